@@ -1,0 +1,149 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "engine/app/Log.h"
+#include "engine/app/SceneEntry.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Singleton.h"
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+template <class F>
+void GuardPhase(const char* phase, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Debug::LogException(std::string("Exception in frame phase '") + phase + "': " + e.what());
+  } catch (...) {
+    Debug::LogException(std::string("Unknown exception in frame phase '") + phase + "'");
+  }
+}
+
+std::vector<std::pair<std::string, std::function<void()>>>& ResetHooks() {
+  static std::vector<std::pair<std::string, std::function<void()>>> hooks;  // filled by RegisterEngine
+  return hooks;
+}
+}  // namespace
+
+Application& Application::Get() {
+  static Application app;  // one application per process; Reset() clears it for tests
+  return app;
+}
+
+void Application::SetSceneEntry(SceneEntry* entry) {
+  entry_ = Handle<Object>(entry);
+  entryStarted_ = false;
+}
+
+SceneEntry* Application::sceneEntry() const { return dynamic_cast<SceneEntry*>(entry_.Get()); }
+
+void Application::AddHook(Phase phase, std::string name, Hook hook) {
+  RemoveHook(phase, name);
+  hooks_[static_cast<int>(phase)].push_back({std::move(name), std::move(hook)});
+}
+
+void Application::RemoveHook(Phase phase, const std::string& name) {
+  std::erase_if(hooks_[static_cast<int>(phase)], [&](const NamedHook& h) { return h.name == name; });
+}
+
+void Application::RunHooks(Phase phase, float dt) {
+  auto copy = hooks_[static_cast<int>(phase)];
+  for (auto& h : copy) GuardPhase(h.name.c_str(), [&] { h.fn(dt); });
+}
+
+void Application::RunSceneEntry(float dt) {
+  SceneEntry* e = sceneEntry();
+  if (!e || !e->isActiveAndEnabled()) return;
+  if (!entryStarted_) {
+    entryStarted_ = true;
+    e->OnSceneStart();
+  }
+  e->OnFrame(dt);
+}
+
+void Application::Tick(float dt) {
+  Runtime& rt = Runtime::Get();
+  GuardPhase("input", [&] { rt.BeginFrame(); Time::Advance(dt); Input::BeginFrame(); });
+  RunHooks(Phase::Services, dt);
+  GuardPhase("scene entry", [&] { RunSceneEntry(Time::deltaTime()); });
+  GuardPhase("updates", [&] { rt.RunStarts(); rt.RunUpdates(); });
+  GuardPhase("routines", [&] { rt.RunRoutines(); });
+  GuardPhase("late updates", [&] { rt.RunLateUpdates(); });
+  RunHooks(Phase::Tweens, dt);
+  GuardPhase("end of frame", [&] { rt.RunEndOfFrame(); });
+  GuardPhase("destroys", [&] { rt.ProcessDestroys(); SceneManager::ProcessUnloads(); });
+  RunHooks(Phase::Render, dt);
+}
+
+int Application::Run(int frames) {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  for (int i = 0; frames < 0 || i < frames; ++i) {
+    if (quit_) break;
+    int fps = Device::targetFrameRate() > 0 ? Device::targetFrameRate() : 60;
+    float step = 1.0f / static_cast<float>(fps);
+    if (platform_) {
+      platform_->PollEvents();
+      if (platform_->QuitRequested()) break;
+      auto target = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(step));
+      std::this_thread::sleep_until(target);
+      auto now = clock::now();
+      float dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      // A stall (window dragged, debugger) must not become one giant step.
+      Tick(dt > 0.1f ? 0.1f : dt);
+      platform_->Present();
+    } else {
+      Tick(step);
+    }
+  }
+  if (SceneEntry* e = sceneEntry()) GuardPhase("quit", [&] { e->OnApplicationQuit(); });
+  return 0;
+}
+
+void Application::Pause(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  if (SceneEntry* e = sceneEntry()) GuardPhase("pause", [&] { e->OnApplicationPause(paused); });
+}
+
+void Application::Reset() {
+  entry_ = {};
+  entryStarted_ = false;
+  paused_ = false;
+  quit_ = false;
+  platform_ = nullptr;
+  // Hooks belong to engine facilities that stay installed across tests.
+}
+
+void AddEngineResetHook(std::string name, std::function<void()> fn) {
+  for (auto& [n, f] : ResetHooks())
+    if (n == name) {
+      f = std::move(fn);
+      return;
+    }
+  ResetHooks().emplace_back(std::move(name), std::move(fn));
+}
+
+void ResetEngine() {
+  Application::Get().Reset();
+  Runtime::Get().Reset();
+  Singletons::ResetAll();
+  Runtime::Get().Reset();  // singletons may have owned scene objects
+  for (auto& [n, f] : ResetHooks()) f();
+  Time::Reset();
+  Clock::Reset();
+  Screen::Reset();
+  Device::Reset();
+  Input::Reset();
+  Debug::ResetCounts();
+}
+
+}  // namespace engine

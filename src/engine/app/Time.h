@@ -1,0 +1,44 @@
+#pragma once
+// Frame time and clocks. Every accumulator is a float, as the game's frame-by-frame timings depend on
+// float sums. The Unix clock and the time zone are injectable for tests.
+#include <cstdint>
+
+namespace engine {
+
+class Time {
+ public:
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float timeScale();
+  static void set_timeScale(float s);
+  static float time();                  // scaled time since start
+  static float unscaledTime();
+  static float timeSinceLevelLoad();    // scaled, since the last scene load
+  static float realtimeSinceStartup();  // unscaled, since start
+  static int64_t frameCount();
+
+  // The application advances time once per frame with the frame's unscaled delta.
+  static void Advance(float unscaledDt);
+  static void MarkLevelLoad();
+  static void Reset();
+};
+
+// Wall clock: real by default; tests fix it, optionally advancing with the frames' unscaled time.
+class Clock {
+ public:
+  static int64_t UnixSeconds();
+  static int64_t UnixMillis();
+  static void SetNowMillis(int64_t ms, bool advanceWithFrames = true);
+  static void AddMillis(int64_t ms);
+  static void UseSystemClock();
+  static bool IsFixed();
+  // Local time zone as minutes east of UTC.
+  static int TimeZoneOffsetMinutes();
+  static void SetTimeZoneOffsetMinutes(int minutes);
+  static void UseSystemTimeZone();
+  // Called by Time::Advance.
+  static void OnFrame(float unscaledDt);
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+enum class RawKind { Touch, MouseButton, MouseMove, Wheel, Back };
+struct RawEvent {
+  RawKind kind;
+  int id = 0;
+  bool down = false;
+  Vector2 pos;
+  TouchPhase phase = TouchPhase::Began;
+  float wheel = 0;
+};
+struct InputState {
+  std::vector<RawEvent> queue;
+  std::vector<Touch> touches;
+  bool held[3] = {false, false, false};
+  bool downNow[3] = {false, false, false};
+  bool upNow[3] = {false, false, false};
+  Vector2 mouse, lastMouse, delta;
+  float wheel = 0;
+  bool back = false;
+  bool multiTouch = true;
+};
+InputState g_in;
+}  // namespace
+
+void Input::QueueTouch(int fingerId, Vector2 position, TouchPhase phase) {
+  g_in.queue.push_back({RawKind::Touch, fingerId, false, position, phase, 0});
+}
+void Input::QueueMouseButton(int button, bool down, Vector2 position) {
+  g_in.queue.push_back({RawKind::MouseButton, button, down, position, TouchPhase::Began, 0});
+}
+void Input::QueueMouseMove(Vector2 position) {
+  g_in.queue.push_back({RawKind::MouseMove, 0, false, position, TouchPhase::Moved, 0});
+}
+void Input::QueueWheel(float delta) { g_in.queue.push_back({RawKind::Wheel, 0, false, {}, TouchPhase::Began, delta}); }
+void Input::QueueBackKey() { g_in.queue.push_back({RawKind::Back, 0, false, {}, TouchPhase::Began, 0}); }
+
+void Input::BeginFrame() {
+  // Ended and canceled touches of last frame leave; the rest become stationary until moved.
+  std::erase_if(g_in.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : g_in.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  for (int i = 0; i < 3; ++i) g_in.downNow[i] = g_in.upNow[i] = false;
+  g_in.wheel = 0;
+  g_in.back = false;
+  g_in.lastMouse = g_in.mouse;
+  for (const RawEvent& e : g_in.queue) {
+    switch (e.kind) {
+      case RawKind::Touch: {
+        auto it = std::find_if(g_in.touches.begin(), g_in.touches.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+        if (e.phase == TouchPhase::Began || it == g_in.touches.end()) {
+          if (it != g_in.touches.end()) g_in.touches.erase(it);
+          g_in.touches.push_back({e.id, e.pos, {}, e.phase == TouchPhase::Began ? TouchPhase::Began : e.phase});
+        } else {
+          // A touch that began this frame keeps "Began" until the next frame even if it also moved.
+          it->deltaPosition = it->deltaPosition + (e.pos - it->position);
+          it->position = e.pos;
+          if (!(it->phase == TouchPhase::Began && e.phase == TouchPhase::Moved)) it->phase = e.phase;
+        }
+        break;
+      }
+      case RawKind::MouseButton:
+        if (e.id >= 0 && e.id < 3) {
+          if (e.down) {
+            g_in.held[e.id] = true;
+            g_in.downNow[e.id] = true;
+          } else {
+            g_in.held[e.id] = false;
+            g_in.upNow[e.id] = true;
+          }
+        }
+        g_in.mouse = e.pos;
+        break;
+      case RawKind::MouseMove: g_in.mouse = e.pos; break;
+      case RawKind::Wheel: g_in.wheel += e.wheel; break;
+      case RawKind::Back: g_in.back = true; break;
+    }
+  }
+  g_in.queue.clear();
+  g_in.delta = g_in.mouse - g_in.lastMouse;
+}
+
+int Input::touchCount() { return static_cast<int>(g_in.touches.size()); }
+Touch Input::GetTouch(int i) { return i >= 0 && i < touchCount() ? g_in.touches[i] : Touch{}; }
+const std::vector<Touch>& Input::touches() { return g_in.touches; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && g_in.held[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && g_in.downNow[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && g_in.upNow[b]; }
+Vector2 Input::mousePosition() { return g_in.mouse; }
+Vector2 Input::mouseDelta() { return g_in.delta; }
+float Input::mouseScrollDelta() { return g_in.wheel; }
+bool Input::GetBackKeyDown() { return g_in.back; }
+bool Input::multiTouchEnabled() { return g_in.multiTouch; }
+void Input::SetMultiTouchEnabled(bool on) { g_in.multiTouch = on; }
+void Input::Reset() { g_in = InputState{}; }
+
+}  // namespace engine

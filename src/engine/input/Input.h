@@ -1,0 +1,46 @@
+#pragma once
+// The input queue: touches, mouse buttons, pointer delta, wheel and the back key. The window (or a
+// test) queues raw events; at the start of each frame they become this frame's state.
+#include <vector>
+
+#include "engine/scene/MathTypes.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // Queued by the window or tests; applied at the next BeginFrame.
+  static void QueueTouch(int fingerId, Vector2 position, TouchPhase phase);
+  static void QueueMouseButton(int button, bool down, Vector2 position);
+  static void QueueMouseMove(Vector2 position);
+  static void QueueWheel(float delta);
+  static void QueueBackKey();
+
+  // This frame's state.
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector2 mousePosition();
+  static Vector2 mouseDelta();
+  static float mouseScrollDelta();
+  static bool GetBackKeyDown();  // Escape on the desktop
+  static bool multiTouchEnabled();
+  static void SetMultiTouchEnabled(bool on);
+
+  static void BeginFrame();
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/scene/Object.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+struct Slot {
+  Object* ptr = nullptr;
+  uint32_t gen = 0;
+};
+struct ObjectTable {
+  std::vector<Slot> slots{Slot{}};  // slot 0 is the null slot
+  std::vector<uint32_t> free;
+  size_t live = 0;
+  int64_t nextInstance = 1;
+};
+ObjectTable& Table() {
+  static ObjectTable t;  // engine-wide identity table; outlives every object
+  return t;
+}
+}  // namespace
+
+Object::Object() {
+  ObjectTable& t = Table();
+  uint32_t slot;
+  if (!t.free.empty()) {
+    slot = t.free.back();
+    t.free.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(t.slots.size());
+    t.slots.push_back({});
+  }
+  Slot& s = t.slots[slot];
+  s.ptr = this;
+  ++s.gen;
+  id_ = {slot, s.gen};
+  instanceId_ = t.nextInstance++;
+  ++t.live;
+}
+
+Object::Object(const Object&) : Object() {}
+
+Object::~Object() {
+  ObjectTable& t = Table();
+  Slot& s = t.slots[id_.slot];
+  s.ptr = nullptr;
+  t.free.push_back(id_.slot);
+  --t.live;
+}
+
+Object* Object::Resolve(ObjectId id) {
+  if (!id.slot) return nullptr;
+  ObjectTable& t = Table();
+  if (id.slot >= t.slots.size()) return nullptr;
+  const Slot& s = t.slots[id.slot];
+  return s.gen == id.gen ? s.ptr : nullptr;
+}
+
+size_t Object::LiveCount() { return Table().live; }
+
+void ThrowMissingReference(const char* typeName) {
+  throw MissingReference(std::string("MissingReferenceException: the object of type ") + typeName +
+                         " has been destroyed but you are still trying to access it.");
+}
+
+}  // namespace engine
