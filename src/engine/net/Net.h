@@ -1,0 +1,49 @@
+#pragma once
+// The network driver: every running WebRequest advances here, on the main thread.
+//
+// The frame loop calls Step() once per frame; it moves the transfers on without blocking and runs
+// the completions of the requests that ended. Its state is a lazy singleton, so
+// Singletons::ResetAll() drops every request in flight (they read as aborted, their completions
+// are not run) and clears the reachability override.
+#include <memory>
+#include <optional>
+
+namespace engine::net {
+
+class WebRequest;
+
+// The answers of the platform's reachability query.
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2,
+};
+
+class Net {
+ public:
+  // Installs Step as the frame loop's "net" service hook (before the scene entry and the
+  // routines, so a routine waiting on a request resumes in the frame it finished). Idempotent;
+  // RegisterEngine calls it.
+  static void Register();
+  static void Step();
+  // Blocks for at most `milliseconds` until a running transfer has something to do (at once when
+  // none runs). For tests and headless loops that would otherwise spin; the game never calls it.
+  static void WaitForActivity(int milliseconds);
+  // Requests sent and not yet completed (a finished one counts until its completion ran).
+  static int PendingCount();
+
+  // The device's network state. On the desktop: the environment variable YELVO_NETWORK ("none",
+  // "carrier", "lan") when set, otherwise "local area network" when any interface besides
+  // loopback is up. Tests set an override.
+  static NetworkReachability InternetReachability();
+  static void SetReachabilityOverride(std::optional<NetworkReachability> value);
+
+ private:
+  friend class WebRequest;
+  static bool Start(const std::shared_ptr<WebRequest>& request);
+  // Takes a running request off the driver; false while the transfers are being advanced, when
+  // it cannot be taken off at once.
+  static bool Cancel(WebRequest& request);
+};
+
+}  // namespace engine::net

@@ -1,0 +1,144 @@
+// The stand-in server as the game and the asset update see it: health, the asset tree, the
+// request log and a clean stop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "NetTestSupport.h"
+#include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
+#include "support/GameServerProcess.h"
+
+namespace {
+
+using engine::net::Net;
+using engine::net::WebRequest;
+using engine::net::WebRequestResult;
+using nettest::RunToEnd;
+using testsupport::GameServerProcess;
+namespace fs = std::filesystem;
+
+std::shared_ptr<WebRequest> Fetch(const std::string& url) {
+  auto r = WebRequest::Get(url);
+  r->Send();
+  EXPECT_TRUE(RunToEnd(*r)) << url;
+  return r;
+}
+
+class GameServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetEngine();
+    root_ = fs::temp_directory_path() / ("yelvo-gameserver-test-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "assets" / "sub");
+    Write(root_ / "assets" / "sub" / "a.txt", "asset a");
+    Write(root_ / "assets" / "project.manifest", "{}");
+    Write(root_ / "secret.txt", "outside the tree");
+    fs::create_symlink(root_ / "secret.txt", root_ / "assets" / "link.txt");
+    Write(root_ / "data" / "settings.json", R"({"server_url":"http://127.0.0.1:1","cipher_key":"KEY-NOT-FOR-LOGS"})");
+  }
+  void TearDown() override {
+    server_.Stop();
+    engine::ResetEngine();
+    fs::remove_all(root_);
+  }
+  static void Write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  bool StartWithAssets() {
+    GameServerProcess::Options o;
+    o.assetsDir = (root_ / "assets").string();
+    o.dataDir = (root_ / "data").string();
+    return server_.Start(o);
+  }
+
+  fs::path root_;
+  GameServerProcess server_;
+};
+
+TEST_F(GameServerTest, HealthAnswers) {
+  ASSERT_TRUE(server_.Start()) << server_.LastError();
+  auto r = Fetch(server_.Url("/health"));
+  EXPECT_EQ(r->ResponseCode(), 200);
+  EXPECT_EQ(r->Text(), R"({"status":"ok"})");
+  EXPECT_EQ(r->GetResponseHeader("Content-Type"), "application/json");
+}
+
+TEST_F(GameServerTest, AssetTreeServesFilesInsideItOnly) {
+  ASSERT_TRUE(StartWithAssets()) << server_.LastError();
+  struct Case {
+    const char* path;
+    long code;
+    const char* body;  // checked when not null
+  };
+  const Case cases[] = {
+      {"/assets/sub/a.txt", 200, "asset a"},
+      {"/assets/project.manifest", 200, "{}"},
+      {"/assets/missing.txt", 404, nullptr},
+      {"/assets/sub", 404, nullptr},                   // a folder is not a file
+      {"/assets/sub/..%2f..%2fsecret.txt", 400, nullptr},  // decoded before the check
+      {"/assets/sub//a.txt", 400, nullptr},
+      {"/assets/link.txt", 404, nullptr},  // a link leading out of the tree
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto r = Fetch(server_.Url(c.path));
+    EXPECT_EQ(r->ResponseCode(), c.code);
+    if (c.body) {
+      EXPECT_EQ(r->Text(), c.body);
+    }
+    EXPECT_EQ(r->Text().find("outside the tree"), std::string::npos);
+  }
+}
+
+TEST_F(GameServerTest, WithoutAnAssetFolderNothingIsServed) {
+  ASSERT_TRUE(server_.Start()) << server_.LastError();
+  EXPECT_EQ(Fetch(server_.Url("/assets/sub/a.txt"))->ResponseCode(), 404);
+}
+
+TEST_F(GameServerTest, LogNamesRequestsButNoBodiesQueriesOrSettings) {
+  ASSERT_TRUE(StartWithAssets()) << server_.LastError();
+  auto r = WebRequest::Post(server_.Url("/echo?api_key=QUERY-SECRET"), std::string_view("BODY-SECRET"));
+  r->Send();
+  ASSERT_TRUE(RunToEnd(*r));
+  Fetch(server_.Url("/no/such/thing"));
+  EXPECT_EQ(server_.Stop(), 0);
+
+  const std::string log = server_.Log();
+  EXPECT_NE(log.find("POST /echo 200\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("GET /no/such/thing 404\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("2 settings"), std::string::npos) << log;  // it did read the file
+  for (const char* secret : {"QUERY-SECRET", "BODY-SECRET", "KEY-NOT-FOR-LOGS"}) {
+    EXPECT_EQ(log.find(secret), std::string::npos) << secret << " in\n" << log;
+  }
+}
+
+TEST_F(GameServerTest, TermStopsAtOnceEvenWithARequestStalling) {
+  ASSERT_TRUE(server_.Start()) << server_.LastError();
+  const std::string dbPath = server_.ScratchDir() + "/server.sqlite";
+  auto r = WebRequest::Get(server_.Url("/stall?seconds=30"));
+  r->Send();
+  for (int i = 0; i < 10; ++i) {
+    Net::WaitForActivity(10);
+    Net::Step();
+  }
+  // Stop escalates to SIGKILL (and reports -1) when the server is not gone within 5 s.
+  EXPECT_EQ(server_.Stop(), 0) << server_.Log();
+  EXPECT_NE(server_.Log().find("stopped"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dbPath));
+  ASSERT_TRUE(RunToEnd(*r));
+  EXPECT_FALSE(r->Result() == WebRequestResult::InProgress);
+}
+
+TEST_F(GameServerTest, BadArgumentsEndTheServerWithAMessage) {
+  GameServerProcess::Options o;
+  o.extraArgs = {"--bogus"};
+  EXPECT_FALSE(server_.Start(o));
+  EXPECT_NE(server_.LastError().find("unknown argument: --bogus"), std::string::npos) << server_.LastError();
+}
+
+}  // namespace

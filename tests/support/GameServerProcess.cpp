@@ -1,0 +1,174 @@
+#include "support/GameServerProcess.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace testsupport {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+int PortFromLog(const std::string& log) {
+  static const std::string kPrefix = "listening on 127.0.0.1:";
+  auto at = log.find(kPrefix);
+  if (at == std::string::npos) return 0;
+  auto end = log.find('\n', at);
+  if (end == std::string::npos) return 0;  // the line is not complete yet
+  return std::atoi(log.substr(at + kPrefix.size(), end - at - kPrefix.size()).c_str());
+}
+
+// Waits up to `seconds` for the child; true with its status when it ended.
+bool WaitFor(pid_t pid, double seconds, int& status) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || r < 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
+}
+
+}  // namespace
+
+GameServerProcess::~GameServerProcess() {
+  Stop();
+  if (!scratch_.empty()) {
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);
+  }
+}
+
+std::string GameServerProcess::BinaryPath() {
+  if (const char* env = std::getenv("YELVO_GAMESERVER"); env && *env) return env;
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return (self.parent_path() / "tools" / "gameserver" / "gameserver").string();
+}
+
+int GameServerProcess::FreePort() {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return 0;
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof(addr);
+  int port = 0;
+  if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0) {
+    port = ntohs(addr.sin_port);
+  }
+  close(fd);
+  return port;
+}
+
+std::string GameServerProcess::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+std::string GameServerProcess::Log() const { return logPath_.empty() ? std::string() : ReadFile(logPath_); }
+
+bool GameServerProcess::Start(const Options& options) {
+  Stop();
+  lastError_.clear();
+  const std::string binary = BinaryPath();
+  if (access(binary.c_str(), X_OK) != 0) {
+    lastError_ = "no gameserver binary at " + binary + " (build the gameserver target)";
+    return false;
+  }
+  if (scratch_.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "yelvo-gameserver-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      lastError_ = "cannot make a scratch folder";
+      return false;
+    }
+    scratch_ = pattern;
+  }
+  logPath_ = scratch_ + "/server.log";
+
+  std::vector<std::string> args = {binary, "--port", "0", "--db",
+                                   options.dbPath.empty() ? scratch_ + "/server.sqlite" : options.dbPath};
+  if (!options.dataDir.empty()) args.insert(args.end(), {"--data", options.dataDir});
+  if (!options.assetsDir.empty()) args.insert(args.end(), {"--assets", options.assetsDir});
+  args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // The child starts with no signal blocked, whatever the test's threads have blocked.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  int rc = posix_spawn(&pid, binary.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    lastError_ = "cannot start " + binary;
+    return false;
+  }
+  pid_ = pid;
+
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < until) {
+    if (int port = PortFromLog(Log()); port > 0) {
+      port_ = port;
+      return true;
+    }
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      lastError_ = "gameserver exited before listening:\n" + Log();
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  lastError_ = "gameserver did not announce a port within 10 s:\n" + Log();
+  Stop();
+  return false;
+}
+
+int GameServerProcess::Stop() {
+  if (pid_ <= 0) return -1;
+  int status = 0;
+  int code = -1;
+  kill(pid_, SIGTERM);
+  if (!WaitFor(pid_, 5.0, status)) {
+    kill(pid_, SIGKILL);
+    WaitFor(pid_, 5.0, status);
+  } else if (WIFEXITED(status)) {
+    code = WEXITSTATUS(status);
+  }
+  pid_ = -1;
+  port_ = 0;
+  return code;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,56 @@
+#pragma once
+// Runs the stand-in server (tools/gameserver) for a test: Start launches it on a free loopback
+// port in a scratch folder of its own, Stop sends SIGTERM and waits; the destructor stops it too.
+// Its output (the request log) goes to a file that Log() reads.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class GameServerProcess {
+ public:
+  struct Options {
+    std::string assetsDir;  // --assets; none when empty
+    std::string dataDir;    // --data; YELVO_DATA_DIR or the source data/ when empty
+    std::string dbPath;     // --db; a file in the scratch folder when empty
+    std::vector<std::string> extraArgs;
+  };
+
+  GameServerProcess() = default;
+  ~GameServerProcess();
+  GameServerProcess(const GameServerProcess&) = delete;
+  GameServerProcess& operator=(const GameServerProcess&) = delete;
+
+  // Starts the server and waits (up to 10 s) for it to announce its port. False, with the
+  // reason in LastError(), when the binary is missing or the server did not come up.
+  bool Start(const Options& options);
+  bool Start() { return Start(Options{}); }
+  // SIGTERM, then SIGKILL after 5 s. The exit code, or -1 when it had to be killed or was not
+  // running.
+  int Stop();
+  bool Running() const { return pid_ > 0; }
+
+  int Port() const { return port_; }
+  std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
+  std::string Url(const std::string& path) const { return BaseUrl() + path; }
+  // Everything the server printed so far.
+  std::string Log() const;
+  const std::string& LastError() const { return lastError_; }
+  const std::string& ScratchDir() const { return scratch_; }
+
+  // $YELVO_GAMESERVER when set, otherwise tools/gameserver/gameserver beside the test binary.
+  static std::string BinaryPath();
+  // A loopback port that nothing listens on right now.
+  static int FreePort();
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string scratch_;
+  std::string logPath_;
+  std::string lastError_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,143 @@
+#include "ServerOptions.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace gameserver {
+namespace {
+
+bool ParsePort(std::string_view text, int& port) {
+  int value = -1;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > 65535) return false;
+  port = value;
+  return true;
+}
+
+std::string DefaultDbPath() {
+  namespace fs = std::filesystem;
+  fs::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    std::error_code ec;
+    base = fs::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+  }
+  // Apart from the game's own home folder, so the game's files and the server's never mix.
+  return (base / "yelvo-gameserver" / "server.sqlite").string();
+}
+
+// "http://127.0.0.1:8640/…" → 8640; -1 when the address names no port.
+int PortOfUrl(const std::string& url) {
+  auto scheme = url.find("://");
+  size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  size_t hostEnd = url.find_first_of("/?#", hostStart);
+  std::string_view host(url.data() + hostStart, (hostEnd == std::string::npos ? url.size() : hostEnd) - hostStart);
+  auto colon = host.rfind(':');
+  if (colon == std::string_view::npos || host.find(']', colon) != std::string_view::npos) return -1;
+  int port = -1;
+  return ParsePort(host.substr(colon + 1), port) ? port : -1;
+}
+
+// The game's rule for overriding a setting: "server_url" → $YELVO_SERVER_URL.
+std::string EnvName(const std::string& key) {
+  std::string name = "YELVO_";
+  for (unsigned char c : key) name.push_back(std::isalnum(c) ? static_cast<char>(std::toupper(c)) : '_');
+  return name;
+}
+
+}  // namespace
+
+const char* ServerOptions::Usage() {
+  return "usage: gameserver [--port N] [--data DIR] [--assets DIR] [--db FILE]\n"
+         "  --port N      port on 127.0.0.1 (default from server_url, else 8640; 0 picks a free one)\n"
+         "  --data DIR    folder of settings.json (default $YELVO_DATA_DIR, else the source data/)\n"
+         "  --assets DIR  folder served under /assets/\n"
+         "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n";
+}
+
+bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string& error) {
+  out = ServerOptions{};
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+      continue;
+    }
+    // Both "--flag value" and "--flag=value".
+    std::string_view name = arg, value;
+    bool hasValue = false;
+    if (auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      hasValue = true;
+    }
+    if (name != "--port" && name != "--data" && name != "--assets" && name != "--db") {
+      error = "unknown argument: " + std::string(arg);
+      return false;
+    }
+    if (!hasValue) {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return false;
+      }
+      value = argv[++i];
+    }
+    if (name == "--port") {
+      if (!ParsePort(value, out.port)) {
+        error = "--port wants a number from 0 to 65535, not " + std::string(value);
+        return false;
+      }
+      out.portGiven = true;
+    } else if (name == "--data") {
+      out.dataDir = value;
+    } else if (name == "--assets") {
+      out.assetsDir = value;
+    } else {
+      out.dbPath = value;
+    }
+  }
+  if (out.dataDir.empty()) {
+    const char* env = std::getenv("YELVO_DATA_DIR");
+    out.dataDir = env && *env ? env : YELVO_DEFAULT_DATA_DIR;
+  }
+  if (out.dbPath.empty()) out.dbPath = DefaultDbPath();
+  return true;
+}
+
+void ServerOptions::LoadSettings(std::string& warning) {
+  settings.clear();
+  const auto path = std::filesystem::path(dataDir) / "settings.json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    warning = "no settings file at " + path.string() + "; using defaults";
+    return;
+  }
+  auto doc = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    warning = "settings file " + path.string() + " is not a JSON object; using defaults";
+    return;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    settings[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    if (const char* env = std::getenv(EnvName(key).c_str())) settings[key] = env;
+  }
+  if (!portGiven) {
+    if (int p = PortOfUrl(Setting("server_url")); p > 0) port = p;
+  }
+}
+
+std::string ServerOptions::Setting(const std::string& key) const {
+  auto it = settings.find(key);
+  return it == settings.end() ? std::string() : it->second;
+}
+
+}  // namespace gameserver

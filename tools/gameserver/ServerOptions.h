@@ -1,0 +1,35 @@
+#pragma once
+// What the server was started with: the command line, the environment and data/settings.json.
+#include <map>
+#include <string>
+
+namespace gameserver {
+
+struct ServerOptions {
+  // The server listens on loopback only.
+  static constexpr const char* kHost = "127.0.0.1";
+  static constexpr int kDefaultPort = 8640;
+
+  int port = kDefaultPort;  // 0 picks a free port
+  bool portGiven = false;
+  std::string dataDir;    // holds settings.json
+  std::string assetsDir;  // served under /assets/; empty serves nothing
+  std::string dbPath;
+  bool help = false;
+  // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
+  // secrets: never log the values.
+  std::map<std::string, std::string> settings;
+
+  // --port N, --data DIR, --assets DIR, --db FILE, --help. The data folder falls back to
+  // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
+  static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
+  static const char* Usage();
+
+  // Reads settings.json from dataDir, each entry overridden by its environment variable as the
+  // game does ("server_url" by $YELVO_SERVER_URL). A missing or broken file leaves the settings empty and says
+  // why in `warning`; without --port the port of server_url is used when it names one.
+  void LoadSettings(std::string& warning);
+  std::string Setting(const std::string& key) const;
+};
+
+}  // namespace gameserver

@@ -1,0 +1,76 @@
+// gameserver: the stand-in for the game's servers on 127.0.0.1.
+//
+// Prints "listening on 127.0.0.1:<port>" (flushed) once it accepts connections, one line per
+// request after that, and exits with 0 after SIGTERM or SIGINT.
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <thread>
+
+#include "GameServer.h"
+#include "ServerOptions.h"
+
+namespace {
+
+// Signals are taken by a watcher thread (blocked everywhere else), so the stop runs as ordinary
+// code rather than inside a handler.
+void WatchSignals(const sigset_t& signals, std::atomic<bool>& done, gameserver::GameServer& server) {
+  const timespec tick{0, 100 * 1000 * 1000};
+  while (!done) {
+    int sig = sigtimedwait(&signals, nullptr, &tick);
+    if (sig == SIGTERM || sig == SIGINT) {
+      server.LogLine(std::string("stopping on ") + (sig == SIGTERM ? "SIGTERM" : "SIGINT"));
+      server.Stop();
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gameserver::ServerOptions options;
+  std::string error;
+  if (!gameserver::ServerOptions::Parse(argc, argv, options, error)) {
+    std::fprintf(stderr, "gameserver: %s\n%s", error.c_str(), gameserver::ServerOptions::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(gameserver::ServerOptions::Usage(), stdout);
+    return 0;
+  }
+  std::string warning;
+  options.LoadSettings(warning);
+  if (!warning.empty()) std::fprintf(stderr, "gameserver: %s\n", warning.c_str());
+
+  // Before any thread starts, so that every thread inherits the mask.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  // A client that hangs up mid-answer must not end the server.
+  signal(SIGPIPE, SIG_IGN);
+
+  gameserver::GameServer server(options);
+  if (!server.Open(error) || server.Bind(error) < 0) {
+    std::fprintf(stderr, "gameserver: %s\n", error.c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "gameserver: data %s, assets %s, database %s, %zu settings\n", options.dataDir.c_str(),
+               options.assetsDir.empty() ? "(none)" : options.assetsDir.c_str(), server.Db().Path().c_str(),
+               options.settings.size());
+  server.LogLine("listening on " + std::string(gameserver::ServerOptions::kHost) + ":" + std::to_string(server.Port()));
+
+  std::atomic<bool> done{false};
+  std::thread watcher(WatchSignals, std::cref(signals), std::ref(done), std::ref(server));
+  const bool ok = server.Run();
+  done = true;
+  watcher.join();
+  server.LogLine(ok ? "stopped" : "listener failed");
+  return ok ? 0 : 1;
+}
