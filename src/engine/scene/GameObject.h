@@ -131,6 +131,8 @@ class GameObject : public Object {
   static bool IsDestroyed(const Component& c);
   bool IsBeingDestroyed() const { return destroying_; }
   void AttachAsChildOf(GameObject& parent, std::unique_ptr<GameObject> self);
+  // Hands a detached template root to the runtime's template store.
+  void AttachAsChildOfNothing(std::unique_ptr<GameObject> self) { AttachTo(nullptr, std::move(self), nullptr); }
   static void PlaceClone(std::unique_ptr<GameObject> self, GameObject* parent) {
     GameObject* raw = self.get();
     raw->PlaceCloneImpl(std::move(self), parent);
@@ -177,3 +179,7 @@ void DestroyImmediate(Object* obj);
 void DontDestroyOnLoad(GameObject& root);
 
 }  // namespace engine
+
+// Components and transforms are part of what an object is; most callers use both.
+#include "engine/scene/Transform.h"
+#include "engine/scene/ComponentRegistry.h"

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "EngineTest.h"
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/EventData.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+using yelvo::test::EngineTest;
+
+namespace {
+
+class SceneTest : public EngineTest {};
+
+TEST_F(SceneTest, SingleLoadReplacesTheSceneButKeepsSurvivors) {
+  Handle<GameObject> plain(&GameObject::Create("Plain"));
+  GameObject& keeper = GameObject::Create("Keeper");
+  DontDestroyOnLoad(keeper);
+  Handle<GameObject> kept(&keeper);
+  int built = 0;
+  SceneManager::RegisterScene("Town", [&](Scene& s) {
+    ++built;
+    EXPECT_EQ(s.name(), "Town");
+    GameObject::Create("TownRoot");
+  });
+  Step(2);
+  SceneManager::LoadScene("Town");
+  EXPECT_FALSE(plain);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Town");
+  EXPECT_NE(GameObject::FindGlobal("TownRoot"), nullptr);
+  EXPECT_NE(GameObject::FindGlobal("Keeper"), nullptr);
+  EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.0f);
+  Step(1, 0.5f);
+  EXPECT_FLOAT_EQ(Time::timeSinceLevelLoad(), 0.5f);
+}
+
+TEST_F(SceneTest, UnloadIsAsynchronous) {
+  Scene& extra = SceneManager::CreateScene("Extra");
+  SceneManager::SetActiveScene(extra);
+  Handle<GameObject> g(&GameObject::Create("InExtra"));
+  SceneManager::SetActiveScene(SceneManager::CreateScene("Other"));
+  auto op = SceneManager::UnloadSceneAsync("Extra");
+  EXPECT_FALSE(op->isDone);
+  EXPECT_TRUE(g);
+  Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FALSE(g);
+  EXPECT_EQ(SceneManager::GetSceneByName("Extra"), nullptr);
+}
+
+TEST_F(SceneTest, TimeAccumulatesInFloatWithScale) {
+  Time::set_timeScale(0.5f);
+  Step(10, 0.1f);
+  float scaled = 0, unscaled = 0;
+  for (int i = 0; i < 10; ++i) {
+    scaled += 0.1f * 0.5f;
+    unscaled += 0.1f;
+  }
+  EXPECT_EQ(Time::time(), scaled);
+  EXPECT_EQ(Time::unscaledTime(), unscaled);
+  EXPECT_EQ(Time::deltaTime(), 0.05f);
+  EXPECT_EQ(Time::frameCount(), 10);
+}
+
+TEST_F(SceneTest, InjectedClockAdvancesWithFrames) {
+  Clock::SetNowMillis(1'700'000'000'000);
+  Clock::SetTimeZoneOffsetMinutes(120);
+  Step(3, 0.5f);
+  EXPECT_EQ(Clock::UnixMillis(), 1'700'000'001'500);
+  EXPECT_EQ(Clock::UnixSeconds(), 1'700'000'001);
+  EXPECT_EQ(Clock::TimeZoneOffsetMinutes(), 120);
+  Clock::SetNowMillis(5000, false);
+  Step(3, 0.5f);
+  EXPECT_EQ(Clock::UnixMillis(), 5000);
+}
+
+TEST_F(SceneTest, TouchPhasesAcrossFrames) {
+  Input::QueueTouch(0, {10, 10}, TouchPhase::Began);
+  Input::QueueTouch(0, {12, 10}, TouchPhase::Moved);
+  Step();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::GetTouch(0).position, (Vector2{12, 10}));
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  Input::QueueTouch(0, {20, 30}, TouchPhase::Moved);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vector2{8, 20}));
+  Input::QueueTouch(0, {20, 30}, TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  Step();
+  EXPECT_EQ(Input::touchCount(), 0);
+  Input::QueueMouseButton(0, true, {1, 2});
+  Input::QueueBackKey();
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_TRUE(Input::GetBackKeyDown());
+  Step();
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetBackKeyDown());
+}
+
+TEST(EventDataText, FollowsCSharpForms) {
+  struct Case {
+    EventData value;
+    const char* text;
+  } cases[] = {
+      {EventData(true), "True"}, {EventData(false), "False"}, {EventData(42), "42"},  {EventData(0.1f), "0.1"},
+      {EventData(2.5), "2.5"},   {EventData("hi"), "hi"},     {EventData(), ""},      {EventData(int64_t{1} << 40), "1099511627776"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.ToString(), c.text);
+  EXPECT_EQ(EventData(3.9f).AsInt(), 3);
+  EXPECT_EQ(EventData("x").AsInt(7), 7);
+}
+
+}  // namespace
