@@ -1,5 +1,6 @@
 #include "engine/app/RegisterEngine.h"
 
+#include "engine/audio/RegisterAudio.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ void RegisterEngine() {
   if (done) return;
   done = true;
   RegisterSceneComponents();
+  RegisterAudio();
 }
 
 }  // namespace engine
