@@ -1,0 +1,306 @@
+#include "engine/json/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Log.h"
+
+namespace engine::json {
+
+bool TryParseQuiet(std::string_view text, Value& out) {
+  Value v = Value::parse(text.begin(), text.end(), nullptr, false);
+  if (v.is_discarded()) return false;
+  out = std::move(v);
+  return true;
+}
+
+bool TryParse(std::string_view text, Value& out, std::string_view what) {
+  try {
+    Value v = Value::parse(text.begin(), text.end());
+    out = std::move(v);
+    return true;
+  } catch (const nlohmann::json::parse_error& e) {
+    Debug::LogError("JSON: cannot parse " + std::string(what) + ": " + e.what());
+  } catch (const std::exception& e) {
+    Debug::LogError("JSON: cannot parse " + std::string(what) + ": " + e.what());
+  }
+  return false;
+}
+
+std::string Dump(const Value& v) {
+  try {
+    return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("JSON: cannot write a value: ") + e.what());
+    return {};
+  }
+}
+
+std::string DumpPretty(const Value& v, int indent) {
+  try {
+    return v.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string("JSON: cannot write a value: ") + e.what());
+    return {};
+  }
+}
+
+double FloatAsDouble(float f) {
+  if (!std::isfinite(f)) return static_cast<double>(f);
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, f);  // shortest text that reads back as f
+  double d = 0;
+  std::from_chars(buf, r.ptr, d);
+  return d;
+}
+
+Value FloatNumber(float f) { return Value(FloatAsDouble(f)); }
+
+namespace {
+const Value* Member(const Value& obj, std::string_view key) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(key);
+  return it == obj.end() ? nullptr : &*it;
+}
+
+template <class Int>
+bool AsInt(const Value& v, Int& out) {
+  if (v.is_number_unsigned()) {
+    uint64_t u = v.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<Int>::max())) return false;
+    out = static_cast<Int>(u);
+    return true;
+  }
+  if (v.is_number_integer()) {
+    int64_t i = v.get<int64_t>();
+    if (i < static_cast<int64_t>(std::numeric_limits<Int>::min()) ||
+        i > static_cast<int64_t>(std::numeric_limits<Int>::max())) {
+      return false;
+    }
+    out = static_cast<Int>(i);
+    return true;
+  }
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    // 2^63 is exact as a double; values at or above it do not fit an int64.
+    if (!(d == std::trunc(d)) || d < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        d >= -static_cast<double>(std::numeric_limits<Int>::min())) {
+      return false;
+    }
+    out = static_cast<Int>(d);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+std::string GetString(const Value& obj, std::string_view key, const std::string& fallback) {
+  const Value* v = Member(obj, key);
+  return v && v->is_string() ? v->get<std::string>() : fallback;
+}
+
+int32_t GetInt(const Value& obj, std::string_view key, int32_t fallback) {
+  const Value* v = Member(obj, key);
+  int32_t out;
+  return v && AsInt(*v, out) ? out : fallback;
+}
+
+int64_t GetInt64(const Value& obj, std::string_view key, int64_t fallback) {
+  const Value* v = Member(obj, key);
+  int64_t out;
+  return v && AsInt(*v, out) ? out : fallback;
+}
+
+float GetFloat(const Value& obj, std::string_view key, float fallback) {
+  const Value* v = Member(obj, key);
+  return v && v->is_number() ? static_cast<float>(v->get<double>()) : fallback;
+}
+
+double GetDouble(const Value& obj, std::string_view key, double fallback) {
+  const Value* v = Member(obj, key);
+  return v && v->is_number() ? v->get<double>() : fallback;
+}
+
+bool GetBool(const Value& obj, std::string_view key, bool fallback) {
+  const Value* v = Member(obj, key);
+  return v && v->is_boolean() ? v->get<bool>() : fallback;
+}
+
+// ---- records
+
+namespace {
+
+// Writes each visited field into `target`: by name into an object, or appended to an array for the
+// unnamed elements of a list.
+class Writer final : public FieldVisitor {
+ public:
+  explicit Writer(Value& target) : target_(target) {}
+
+  void Field(const char* n, bool& v) override { Put(n, Value(v)); }
+  void Field(const char* n, int32_t& v) override { Put(n, Value(v)); }
+  void Field(const char* n, int64_t& v) override { Put(n, Value(v)); }
+  void Field(const char* n, float& v) override { Put(n, FloatNumber(v)); }
+  void Field(const char* n, double& v) override { Put(n, Value(v)); }
+  void Field(const char* n, std::string& v) override { Put(n, Value(v)); }
+  void Ref(const char*, HandleBase&, const RefType&) override {}
+  void Record(const char* n, RecordAccess& rec) override {
+    Value obj = Value::object();
+    Writer w(obj);
+    rec.Visit(w);
+    Put(n, std::move(obj));
+  }
+  void List(const char* n, ListAccess& list) override {
+    Value arr = Value::array();
+    Writer w(arr);
+    for (size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, w);
+    Put(n, std::move(arr));
+  }
+
+ private:
+  void Put(const char* name, Value v) {
+    if (target_.is_array()) {
+      target_.push_back(std::move(v));
+    } else {
+      target_[name] = std::move(v);
+    }
+  }
+  Value& target_;
+};
+
+// Assigns each visited field from the member of the same name (or from the element itself for the
+// unnamed elements of a list); fields the text does not name are left alone.
+class Reader final : public FieldVisitor {
+ public:
+  Reader(const Value* object, const Value* element, std::string path, std::string_view what)
+      : object_(object), element_(element), path_(std::move(path)), what_(what) {}
+
+  void Field(const char* n, bool& v) override {
+    if (const Value* j = Find(n)) {
+      if (j->is_boolean()) {
+        v = j->get<bool>();
+      } else {
+        Mismatch(n, "a boolean");
+      }
+    }
+  }
+  void Field(const char* n, int32_t& v) override { ReadInt(n, v); }
+  void Field(const char* n, int64_t& v) override { ReadInt(n, v); }
+  void Field(const char* n, float& v) override {
+    if (const Value* j = Find(n)) {
+      if (j->is_number()) {
+        v = static_cast<float>(j->get<double>());
+      } else {
+        Mismatch(n, "a number");
+      }
+    }
+  }
+  void Field(const char* n, double& v) override {
+    if (const Value* j = Find(n)) {
+      if (j->is_number()) {
+        v = j->get<double>();
+      } else {
+        Mismatch(n, "a number");
+      }
+    }
+  }
+  void Field(const char* n, std::string& v) override {
+    if (const Value* j = Find(n)) {
+      if (j->is_string()) {
+        v = j->get<std::string>();
+      } else {
+        Mismatch(n, "a string");
+      }
+    }
+  }
+  void Ref(const char*, HandleBase&, const RefType&) override {}
+  void Record(const char* n, RecordAccess& rec) override {
+    if (const Value* j = Find(n)) {
+      if (j->is_object()) {
+        Reader r(j, nullptr, Path(n), what_);
+        rec.Visit(r);
+      } else {
+        Mismatch(n, "an object");
+      }
+    }
+  }
+  void List(const char* n, ListAccess& list) override {
+    if (const Value* j = Find(n)) {
+      if (!j->is_array()) {
+        Mismatch(n, "an array");
+        return;
+      }
+      list.Resize(0);
+      list.Resize(j->size());
+      for (size_t i = 0; i < j->size(); ++i) {
+        Reader r(nullptr, &(*j)[i], Path(n) + "[" + std::to_string(i) + "]", what_);
+        list.VisitElement(i, r);
+      }
+    }
+  }
+
+ private:
+  const Value* Find(const char* name) const {
+    if (!*name) return element_;
+    if (!object_) return nullptr;
+    auto it = object_->find(name);
+    if (it == object_->end() || it->is_null()) return nullptr;
+    return &*it;
+  }
+  template <class I>
+  void ReadInt(const char* n, I& v) {
+    if (const Value* j = Find(n)) {
+      I out;
+      if (AsInt(*j, out)) {
+        v = out;
+      } else {
+        Mismatch(n, "an integer in range");
+      }
+    }
+  }
+  std::string Path(const char* n) const {
+    if (!*n) return path_;
+    return path_.empty() ? std::string(n) : path_ + "." + n;
+  }
+  void Mismatch(const char* n, const char* wanted) const {
+    Debug::LogWarning("JSON: " + std::string(what_) + ": field '" + Path(n) + "' is not " + wanted +
+                      "; keeping its value");
+  }
+
+  const Value* object_;
+  const Value* element_;
+  std::string path_;
+  std::string_view what_;
+};
+}  // namespace
+
+void ToValue(RecordAccess& record, Value& out) {
+  out = Value::object();
+  Writer w(out);
+  record.Visit(w);
+}
+
+std::string ToJson(RecordAccess& record) {
+  Value v;
+  ToValue(record, v);
+  return Dump(v);
+}
+
+bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_view what) {
+  if (!value.is_object()) {
+    Debug::LogError("JSON: " + std::string(what) + " is not an object");
+    return false;
+  }
+  Reader r(&value, nullptr, "", what);
+  record.Visit(r);
+  return true;
+}
+
+bool FromJsonOverwrite(std::string_view text, RecordAccess& record, std::string_view what) {
+  Value v;
+  if (!TryParse(text, v, what)) return false;
+  return FromValueOverwrite(v, record, what);
+}
+
+}  // namespace engine::json
