@@ -1,6 +1,7 @@
 #include "engine/app/RegisterEngine.h"
 
 #include "engine/audio/RegisterAudio.h"
+#include "engine/net/Net.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ void RegisterEngine() {
   done = true;
   RegisterSceneComponents();
   RegisterAudio();
+  net::Net::Register();
 }
 
 }  // namespace engine
