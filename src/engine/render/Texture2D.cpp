@@ -1,0 +1,177 @@
+#include "engine/render/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/app/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/store/Files.h"
+#include "engine/store/Paths.h"
+
+namespace engine {
+namespace {
+uint8_t Channel(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
+  return static_cast<uint8_t>(std::lround(v * 255.0f));
+}
+
+// An SDL stream that appends to a string, for PNG bytes in memory.
+Sint64 StringSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 StringSeek(SDL_RWops* rw, Sint64, int) { return StringSize(rw); }
+size_t StringRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t StringWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+  static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+  return n;
+}
+int StringClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+}  // namespace
+
+Color32 Color32::From(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+Texture2D::Texture2D(int width, int height)
+    : Texture(width, height), pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::string& bytes, const std::string& name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!loaded) {
+    Debug::LogError("Texture2D: '" + name + "' is not a picture (" + IMG_GetError() + ")");
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    Debug::LogError("Texture2D: cannot convert '" + name + "' (" + SDL_GetError() + ")");
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture2D>(rgba->w, rgba->h);
+  t->set_name(name);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&t->pixels_[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& file) {
+  std::string bytes;
+  if (!Files::ReadAllBytes(file, bytes)) {
+    Debug::LogWarning("Texture2D: no picture file '" + file + "'");
+    return nullptr;
+  }
+  size_t slash = file.find_last_of('/');
+  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return FromBytes(bytes, name);
+}
+
+bool Texture2D::Exists(const std::string& path) {
+  return !path.empty() && Files::Exists(Paths::DataDir() + "/" + path + ".png");
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
+  std::string file = Paths::DataDir() + "/" + path + ".png";
+  std::string bytes;
+  if (path.empty() || !Files::ReadAllBytes(file, bytes)) {
+    Debug::LogWarning("Texture2D: no picture '" + path + "' in the data pack");
+    return nullptr;
+  }
+  size_t slash = path.find_last_of('/');
+  return FromBytes(bytes, slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+  const uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  p[0] = c.r;
+  p[1] = c.g;
+  p[2] = c.b;
+  p[3] = c.a;
+}
+
+void Texture2D::Fill(Color32 c) {
+  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
+    pixels_[i] = c.r;
+    pixels_[i + 1] = c.g;
+    pixels_[i + 2] = c.b;
+    pixels_[i + 3] = c.a;
+  }
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  RenderBackend* backend = RenderBackend::current();
+  if (!backend) {
+    Debug::LogWarning("Texture2D::ReadPixels: no renderer; the picture is left as it was");
+    return;
+  }
+  RenderTexture* target = RenderTexture::active();
+  int srcW = target ? target->width() : backend->ScreenWidth();
+  int srcH = target ? target->height() : backend->ScreenHeight();
+  int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
+  int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
+  // Clip to both the source and this picture.
+  if (x < 0) { w += x; destX -= x; x = 0; }
+  if (y < 0) { h += y; destY -= y; y = 0; }
+  w = std::min({w, srcW - x, width_ - destX});
+  h = std::min({h, srcH - y, height_ - destY});
+  if (w <= 0 || h <= 0 || destX < 0 || destY < 0) return;
+  std::vector<uint8_t> rows;
+  // Bottom-left y to the renderer's top-left rows.
+  if (!backend->ReadPixels(target, x, srcH - y - h, w, h, rows)) {
+    Debug::LogWarning("Texture2D::ReadPixels: the renderer could not read the pixels");
+    return;
+  }
+  for (int r = 0; r < h; ++r) {
+    int destRowFromTop = height_ - 1 - (destY + (h - 1 - r));
+    std::memcpy(&pixels_[(static_cast<size_t>(destRowFromTop) * width_ + destX) * 4], &rows[static_cast<size_t>(r) * w * 4],
+                static_cast<size_t>(w) * 4);
+  }
+}
+
+std::string Texture2D::EncodeToPNG() const {
+  std::string out;
+  if (width_ <= 0 || height_ <= 0) return out;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
+                                                      width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return out;
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw) {
+    rw->size = StringSize;
+    rw->seek = StringSeek;
+    rw->read = StringRead;
+    rw->write = StringWrite;
+    rw->close = StringClose;
+    rw->hidden.unknown.data1 = &out;
+    if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
+bool Texture2D::SavePNG(const std::string& file) const {
+  std::string bytes = EncodeToPNG();
+  if (bytes.empty()) {
+    Debug::LogError("Texture2D: cannot encode '" + name() + "' as PNG");
+    return false;
+  }
+  return Files::WriteAllBytes(file, bytes);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// A picture kept in memory as 8-bit RGBA, with coordinates as the game expects them: (0, 0) is the
+// bottom-left pixel. Loaded from PNG (or JPEG) files or bytes, made empty and filled, read back from
+// what the renderer drew (ReadPixels), written out as PNG. Call Apply() after changing pixels so the
+// renderer uploads them again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/MathTypes.h"
+
+namespace engine {
+
+struct Color32 {
+  uint8_t r = 0, g = 0, b = 0, a = 255;
+  constexpr bool operator==(const Color32&) const = default;
+  static Color32 From(const Color& c);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+};
+
+class Texture2D : public Texture {
+ public:
+  // Cleared to transparent black.
+  Texture2D(int width, int height);
+
+  // Built-in picture by path without extension (data/<path>.png); null and a warning when missing.
+  static std::shared_ptr<Texture2D> Load(const std::string& path);
+  static bool Exists(const std::string& path);
+  // Decodes PNG or JPEG bytes; null and an error when they are not a picture.
+  static std::shared_ptr<Texture2D> FromBytes(const std::string& bytes, const std::string& name = {});
+  static std::shared_ptr<Texture2D> FromFile(const std::string& file);
+
+  Color32 GetPixel32(int x, int y) const;  // outside: transparent black
+  Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+  void SetPixel(int x, int y, Color32 c);
+  void SetPixel(int x, int y, const Color& c) { SetPixel(x, y, Color32::From(c)); }
+  void Fill(Color32 c);
+  void Apply() { Touch(); }
+
+  // Copies the rectangle `source` (x, y from the bottom-left, in pixels) of the active render
+  // target (RenderTexture::active(), else the screen) to (destX, destY) of this picture. Without a
+  // renderer the pixels are left as they are and a warning is logged.
+  void ReadPixels(const Rect& source, int destX, int destY);
+
+  // PNG bytes of the picture; empty on failure.
+  std::string EncodeToPNG() const;
+  bool SavePNG(const std::string& file) const;
+
+  // Rows top first, 4 bytes a pixel: the renderer's upload format.
+  const std::vector<uint8_t>& pixelsTopDown() const { return pixels_; }
+  std::vector<uint8_t>& mutablePixelsTopDown() { return pixels_; }
+
+ private:
+  std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine
