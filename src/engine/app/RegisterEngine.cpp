@@ -3,6 +3,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/net/Net.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/video/RegisterVideo.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngine() {
   done = true;
   RegisterSceneComponents();
   RegisterAudio();
+  RegisterVideo();
   net::Net::Register();
 }
 

@@ -17,6 +17,9 @@ constexpr int kChannels = 32;
 struct DeviceState {
   bool open = false;
   std::vector<int64_t> owners = std::vector<int64_t>(kChannels, 0);
+  // Kept here: the mixer's own paused flag is a tick count, 0 (not paused) in the first
+  // millisecond after start-up.
+  std::vector<bool> paused = std::vector<bool>(kChannels, false);
 };
 
 DeviceState& State() {
@@ -86,6 +89,7 @@ int AudioDevice::Play(void* chunk, bool loop, float volume, int64_t owner) {
   if (ch < 0 || ch >= kChannels) return -1;  // every channel busy: this sound stays silent
   Mix_Volume(ch, MixVolume(volume));
   s.owners[ch] = owner;
+  s.paused[ch] = false;
   return ch;
 }
 
@@ -103,13 +107,14 @@ void AudioDevice::Pause(int channel, bool paused, int64_t owner) {
   if (!Owns(channel, owner)) return;
   if (paused) Mix_Pause(channel);
   else Mix_Resume(channel);
+  State().paused[channel] = paused;
 }
 
 bool AudioDevice::IsSounding(int64_t owner) {
   auto& s = State();
   if (!s.open || owner == 0) return false;
   for (int ch = 0; ch < kChannels; ++ch)
-    if (s.owners[ch] == owner && Mix_Playing(ch) && !Mix_Paused(ch)) return true;
+    if (s.owners[ch] == owner && !s.paused[ch] && Mix_Playing(ch)) return true;
   return false;
 }
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/app/Log.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 
@@ -33,12 +33,21 @@ int StringClose(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;
 }
+
+std::string StemOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+  return name;
+}
 }  // namespace
 
 Color32 Color32::From(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-Texture2D::Texture2D(int width, int height)
-    : Texture(width, height), pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+Texture2D::Texture2D(int w, int h, std::string n) : Texture(std::max(w, 0), std::max(h, 0), std::move(n)) {
+  pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+  version = 1;
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::string& bytes, const std::string& name) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -53,11 +62,10 @@ std::shared_ptr<Texture2D> Texture2D::FromBytes(const std::string& bytes, const 
     Debug::LogError("Texture2D: cannot convert '" + name + "' (" + SDL_GetError() + ")");
     return nullptr;
   }
-  auto t = std::make_shared<Texture2D>(rgba->w, rgba->h);
-  t->set_name(name);
+  auto t = std::make_shared<Texture2D>(rgba->w, rgba->h, name);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&t->pixels_[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&t->pixels[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -70,10 +78,7 @@ std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& file) {
     Debug::LogWarning("Texture2D: no picture file '" + file + "'");
     return nullptr;
   }
-  size_t slash = file.find_last_of('/');
-  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-  if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-  return FromBytes(bytes, name);
+  return FromBytes(bytes, StemOf(file));
 }
 
 bool Texture2D::Exists(const std::string& path) {
@@ -81,25 +86,24 @@ bool Texture2D::Exists(const std::string& path) {
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::string& path) {
-  std::string file = Paths::DataDir() + "/" + path + ".png";
   std::string bytes;
-  if (path.empty() || !Files::ReadAllBytes(file, bytes)) {
+  if (path.empty() || !Files::ReadAllBytes(Paths::DataDir() + "/" + path + ".png", bytes)) {
     Debug::LogWarning("Texture2D: no picture '" + path + "' in the data pack");
     return nullptr;
   }
-  size_t slash = path.find_last_of('/');
-  return FromBytes(bytes, slash == std::string::npos ? path : path.substr(slash + 1));
+  return FromBytes(bytes, StemOf(path));
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-  const uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  if (x < 0 || y < 0 || x >= width || y >= height || pixels.size() < static_cast<size_t>(width) * height * 4)
+    return {0, 0, 0, 0};
+  const uint8_t* p = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  uint8_t* p = &pixels_[(static_cast<size_t>(height_ - 1 - y) * width_ + x) * 4];
+  if (x < 0 || y < 0 || x >= width || y >= height || pixels.size() < static_cast<size_t>(width) * height * 4) return;
+  uint8_t* p = &pixels[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
   p[0] = c.r;
   p[1] = c.g;
   p[2] = c.b;
@@ -107,11 +111,12 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
 }
 
 void Texture2D::Fill(Color32 c) {
-  for (size_t i = 0; i + 3 < pixels_.size(); i += 4) {
-    pixels_[i] = c.r;
-    pixels_[i + 1] = c.g;
-    pixels_[i + 2] = c.b;
-    pixels_[i + 3] = c.a;
+  pixels.resize(static_cast<size_t>(width) * height * 4);
+  for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+    pixels[i] = c.r;
+    pixels[i + 1] = c.g;
+    pixels[i + 2] = c.b;
+    pixels[i + 3] = c.a;
   }
 }
 
@@ -121,38 +126,38 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     Debug::LogWarning("Texture2D::ReadPixels: no renderer; the picture is left as it was");
     return;
   }
-  RenderTexture* target = RenderTexture::active();
-  int srcW = target ? target->width() : backend->ScreenWidth();
-  int srcH = target ? target->height() : backend->ScreenHeight();
+  auto target = RenderBackend::activeTarget();
+  int srcW = target ? target->width : backend->ScreenWidth();
+  int srcH = target ? target->height : backend->ScreenHeight();
   int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
   int w = static_cast<int>(source.width), h = static_cast<int>(source.height);
   // Clip to both the source and this picture.
   if (x < 0) { w += x; destX -= x; x = 0; }
   if (y < 0) { h += y; destY -= y; y = 0; }
-  w = std::min({w, srcW - x, width_ - destX});
-  h = std::min({h, srcH - y, height_ - destY});
-  if (w <= 0 || h <= 0 || destX < 0 || destY < 0) return;
+  if (destX < 0 || destY < 0) return;
+  w = std::min({w, srcW - x, width - destX});
+  h = std::min({h, srcH - y, height - destY});
+  if (w <= 0 || h <= 0) return;
   std::vector<uint8_t> rows;
-  // Bottom-left y to the renderer's top-left rows.
-  if (!backend->ReadPixels(target, x, srcH - y - h, w, h, rows)) {
+  // The game counts rows from the bottom, the renderer from the top.
+  if (!backend->ReadPixels(target.get(), x, srcH - y - h, w, h, rows) || rows.size() < static_cast<size_t>(w) * h * 4) {
     Debug::LogWarning("Texture2D::ReadPixels: the renderer could not read the pixels");
     return;
   }
-  for (int r = 0; r < h; ++r) {
-    int destRowFromTop = height_ - 1 - (destY + (h - 1 - r));
-    std::memcpy(&pixels_[(static_cast<size_t>(destRowFromTop) * width_ + destX) * 4], &rows[static_cast<size_t>(r) * w * 4],
+  pixels.resize(static_cast<size_t>(width) * height * 4);
+  int topRow = height - destY - h;  // destination rows from the top
+  for (int r = 0; r < h; ++r)
+    std::memcpy(&pixels[(static_cast<size_t>(topRow + r) * width + destX) * 4], &rows[static_cast<size_t>(r) * w * 4],
                 static_cast<size_t>(w) * 4);
-  }
 }
 
-std::string Texture2D::EncodeToPNG() const {
+std::string Texture2D::EncodeToPNG(const Texture& t) {
   std::string out;
-  if (width_ <= 0 || height_ <= 0) return out;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                      width_ * 4, SDL_PIXELFORMAT_RGBA32);
+  if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height * 4) return out;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(t.pixels.data()), t.width, t.height, 32,
+                                                      t.width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return out;
-  SDL_RWops* rw = SDL_AllocRW();
-  if (rw) {
+  if (SDL_RWops* rw = SDL_AllocRW()) {
     rw->size = StringSize;
     rw->seek = StringSeek;
     rw->read = StringRead;
@@ -165,10 +170,10 @@ std::string Texture2D::EncodeToPNG() const {
   return out;
 }
 
-bool Texture2D::SavePNG(const std::string& file) const {
-  std::string bytes = EncodeToPNG();
+bool Texture2D::SavePNG(const Texture& t, const std::string& file) {
+  std::string bytes = EncodeToPNG(t);
   if (bytes.empty()) {
-    Debug::LogError("Texture2D: cannot encode '" + name() + "' as PNG");
+    Debug::LogError("Texture2D: cannot encode '" + t.name + "' as PNG");
     return false;
   }
   return Files::WriteAllBytes(file, bytes);

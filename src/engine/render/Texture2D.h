@@ -1,12 +1,11 @@
 #pragma once
-// A picture kept in memory as 8-bit RGBA, with coordinates as the game expects them: (0, 0) is the
-// bottom-left pixel. Loaded from PNG (or JPEG) files or bytes, made empty and filled, read back from
-// what the renderer drew (ReadPixels), written out as PNG. Call Apply() after changing pixels so the
-// renderer uploads them again.
+// A picture kept in memory (8-bit RGBA, rows from the top as Texture holds them), with pixel
+// coordinates as the game expects them: (0, 0) is the bottom-left pixel. Loaded from PNG (or JPEG)
+// files or bytes, made empty and filled, read back from what the renderer drew (ReadPixels),
+// written out as PNG. Call Apply() after changing pixels so the renderer uploads them again.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/MathTypes.h"
@@ -23,7 +22,7 @@ struct Color32 {
 class Texture2D : public Texture {
  public:
   // Cleared to transparent black.
-  Texture2D(int width, int height);
+  Texture2D(int width, int height, std::string name = {});
 
   // Built-in picture by path without extension (data/<path>.png); null and a warning when missing.
   static std::shared_ptr<Texture2D> Load(const std::string& path);
@@ -37,23 +36,16 @@ class Texture2D : public Texture {
   void SetPixel(int x, int y, Color32 c);
   void SetPixel(int x, int y, const Color& c) { SetPixel(x, y, Color32::From(c)); }
   void Fill(Color32 c);
-  void Apply() { Touch(); }
 
-  // Copies the rectangle `source` (x, y from the bottom-left, in pixels) of the active render
-  // target (RenderTexture::active(), else the screen) to (destX, destY) of this picture. Without a
-  // renderer the pixels are left as they are and a warning is logged.
+  // Copies the rectangle `source` (x, y from the bottom-left, in pixels) of the renderer's active
+  // target (RenderBackend::activeTarget(), else the screen) to (destX, destY) of this picture.
+  // Without a renderer the pixels are left as they are and a warning is logged.
   void ReadPixels(const Rect& source, int destX, int destY);
 
-  // PNG bytes of the picture; empty on failure.
-  std::string EncodeToPNG() const;
-  bool SavePNG(const std::string& file) const;
-
-  // Rows top first, 4 bytes a pixel: the renderer's upload format.
-  const std::vector<uint8_t>& pixelsTopDown() const { return pixels_; }
-  std::vector<uint8_t>& mutablePixelsTopDown() { return pixels_; }
-
- private:
-  std::vector<uint8_t> pixels_;
+  // PNG bytes of any picture with pixels; empty on failure.
+  static std::string EncodeToPNG(const Texture& t);
+  std::string EncodeToPNG() const { return EncodeToPNG(*this); }
+  static bool SavePNG(const Texture& t, const std::string& file);
 };
 
 }  // namespace engine

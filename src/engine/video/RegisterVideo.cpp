@@ -1,0 +1,20 @@
+#include "engine/video/RegisterVideo.h"
+
+#include "engine/app/Application.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSystem.h"
+
+namespace engine {
+
+void RegisterVideo() {
+  RegisterComponent<VideoPlayer>("VideoPlayer")
+      .Method("Play", &VideoPlayer::Play)
+      .Method("Pause", &VideoPlayer::Pause)
+      .Method("Stop", &VideoPlayer::Stop)
+      .Method("Prepare", &VideoPlayer::Prepare);
+  Application::Get().AddHook(Application::Phase::Services, "video", [](float dt) { VideoSystem::Step(dt); });
+  AddEngineResetHook("video", [] { VideoSystem::Reset(); });
+}
+
+}  // namespace engine
