@@ -5,25 +5,23 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <set>
 
 #include "engine/app/Log.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/store/Files.h"
-#include "engine/store/Paths.h"
 
 namespace engine {
 namespace {
 
 struct ClipTables {
   std::vector<const AudioClip*> live;
-  std::map<std::string, std::weak_ptr<AudioClip>> byPath;
   std::set<std::string> missingLogged;
 };
 
 ClipTables& Tables() {
-  static ClipTables t;  // clips may outlive an engine reset; the logs and the path cache do not
+  static ClipTables t;  // clips may outlive an engine reset; the missing-log does not
   return t;
 }
 
@@ -100,17 +98,6 @@ std::string BaseName(const std::string& path) {
   return n;
 }
 
-bool FindBuiltIn(const std::string& path, std::string& file) {
-  for (const char* ext : {".ogg", ".wav"}) {
-    std::string f = Paths::DataDir() + "/" + path + ext;
-    if (Files::Exists(f)) {
-      file = f;
-      return true;
-    }
-  }
-  return false;
-}
-
 // The data pack has no sound for many names the game asks for, so a missing sound is a warning;
 // bytes that are there but unreadable are an error.
 void LogOnce(const std::string& key, const std::string& message, bool error) {
@@ -149,18 +136,10 @@ std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, std::string 
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  auto& t = Tables();
-  if (auto it = t.byPath.find(path); it != t.byPath.end())
-    if (auto c = it->second.lock()) return c;
-  std::string file, bytes;
-  if (path.empty() || !FindBuiltIn(path, file)) {
-    LogOnce(path, "AudioClip: no sound '" + path + "' (.ogg or .wav) in the data pack; it plays silent", false);
-  } else if (!Files::ReadAllBytes(file, bytes)) {
-    LogOnce(path, "AudioClip: cannot read '" + file + "'; it plays silent", true);
-  }
-  auto c = Make(BaseName(path), std::move(bytes), path);
-  t.byPath[path] = c;
-  return c;
+  if (!path.empty() && Assets::Exists("audio", path))
+    if (auto c = Assets::Load<AudioClip>("audio", path)) return c;
+  LogOnce(path, "AudioClip: no sound '" + path + "' (.ogg or .wav); it plays silent", false);
+  return Make(BaseName(path), {}, path);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, const std::string& name) {
@@ -169,9 +148,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file, const st
   return Make(name.empty() ? BaseName(file) : name, std::move(bytes), file);
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, std::string bytes) {
-  if (bytes.empty()) LogOnce("bytes:" + name, "AudioClip: '" + name + "' has no bytes; it plays silent", true);
-  return Make(name, std::move(bytes), name);
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, std::string bytes, const std::string& origin) {
+  const std::string& o = origin.empty() ? name : origin;
+  if (bytes.empty()) LogOnce("bytes:" + o, "AudioClip: '" + o + "' has no bytes; it plays silent", true);
+  return Make(name, std::move(bytes), o);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(const std::string& name, float seconds) {
@@ -183,10 +163,7 @@ std::shared_ptr<AudioClip> AudioClip::Silent(const std::string& name, float seco
   return c;
 }
 
-bool AudioClip::Exists(const std::string& path) {
-  std::string file;
-  return !path.empty() && FindBuiltIn(path, file);
-}
+bool AudioClip::Exists(const std::string& path) { return !path.empty() && Assets::Exists("audio", path); }
 
 std::vector<const AudioClip*> AudioClip::LiveClips() { return Tables().live; }
 
@@ -209,9 +186,6 @@ void* AudioClip::MixerChunk() {
   return chunk_;
 }
 
-void AudioClip::ResetLoadState() {
-  Tables().missingLogged.clear();
-  Tables().byPath.clear();
-}
+void AudioClip::ResetLoadState() { Tables().missingLogged.clear(); }
 
 }  // namespace engine

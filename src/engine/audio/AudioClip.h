@@ -3,8 +3,8 @@
 // bytes the mixer decodes when a sound device is open. The length is read from the file's own
 // header, so timing is the same with a device and without one.
 //
-// Clips are shared: sources hold them by shared_ptr, and Load() hands out the same clip for the same
-// path while any holder keeps it. A clip that cannot be found or read is still a clip: silent, of
+// Clips are shared: sources hold them by shared_ptr. Load() goes through the asset layer (kind
+// "audio": mounted bundles first, then the data folder), which caches one clip per path. A clip that cannot be found or read is still a clip: silent, of
 // length 0, flagged missing, and its path is logged once (until the engine is reset): a missing
 // file as a warning (the data pack lacks many of the game's sounds), unreadable bytes as an error.
 #include <cstdint>
@@ -16,16 +16,17 @@ namespace engine {
 
 class AudioClip {
  public:
-  // Built-in sound by path without extension ("Sound/button_click" → data/Sound/button_click.ogg or
-  // .wav, the ogg first). Never null.
+  // Sound asset by path without extension ("Sound/button_click" → Sound/button_click.ogg or .wav,
+  // the ogg first). Never null.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   // A sound from a file on disk (downloaded assets, bundles extracted by the asset layer).
   static std::shared_ptr<AudioClip> LoadFile(const std::string& file, const std::string& name);
   // A sound from encoded bytes (WAV or Ogg Vorbis); bad bytes give a silent clip and an error.
-  static std::shared_ptr<AudioClip> FromBytes(const std::string& name, std::string bytes);
+  // `origin` is what path() answers (the asset path); the name by default.
+  static std::shared_ptr<AudioClip> FromBytes(const std::string& name, std::string bytes, const std::string& origin = {});
   // A silent clip of the given length, for tests and generated sounds.
   static std::shared_ptr<AudioClip> Silent(const std::string& name, float seconds);
-  // True when data/<path>.ogg or .wav exists.
+  // True when the asset layer has <path>.ogg or .wav.
   static bool Exists(const std::string& path);
 
   // Every clip alive now, oldest first (the game's debug listing counts them).
@@ -48,7 +49,7 @@ class AudioClip {
   // without a device or for a silent clip.
   void* MixerChunk();
 
-  // Forgets which paths were logged as missing and which clip each path gave (engine reset).
+  // Forgets which paths were logged as missing (engine reset).
   static void ResetLoadState();
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/video/RegisterVideo.h"
 
 #include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
@@ -15,6 +16,10 @@ void RegisterVideo() {
       .Method("Prepare", &VideoPlayer::Prepare);
   Application::Get().AddHook(Application::Phase::Services, "video", [](float dt) { VideoSystem::Step(dt); });
   AddEngineResetHook("video", [] { VideoSystem::Reset(); });
+  Assets::RegisterLoader<VideoClip>("video", {".json"}, [](const AssetSource& src) {
+    size_t slash = src.path.find_last_of('/');
+    return VideoClip::FromJson(slash == std::string::npos ? src.path : src.path.substr(slash + 1), src.bytes, src.path);
+  });
 }
 
 }  // namespace engine

@@ -5,8 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
-#include "engine/store/Files.h"
-#include "engine/store/Paths.h"
+#include "engine/assets/Assets.h"
 
 namespace engine {
 namespace {
@@ -82,13 +81,11 @@ std::shared_ptr<VideoClip> VideoClip::FromJson(const std::string& name, const st
 }
 
 std::shared_ptr<VideoClip> VideoClip::Load(const std::string& path) {
-  std::string text;
-  if (path.empty() || !Files::ReadAllText(Paths::DataDir() + "/" + path + ".json", text)) {
-    Debug::LogError("VideoClip: no video definition '" + path + "' in the data pack");
+  if (path.empty() || !Assets::Exists("video", path)) {
+    Debug::LogError("VideoClip: no video definition '" + path + "' (.json)");
     return nullptr;
   }
-  size_t slash = path.find_last_of('/');
-  return FromJson(slash == std::string::npos ? path : path.substr(slash + 1), text, path);
+  return Assets::Load<VideoClip>("video", path);
 }
 
 }  // namespace engine

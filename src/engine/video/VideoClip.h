@@ -1,7 +1,8 @@
 #pragma once
 // A video clip of the stand-in: a definition in the data pack instead of encoded video.
 //
-//   data/<path>.json  {"duration": 12.5,                 seconds, required, > 0
+//   <path>.json (asset kind "video")
+//                     {"duration": 12.5,                 seconds, required, > 0
 //                      "frameRate": 10,                  stand-in frames a second (default 10)
 //                      "width": 640, "height": 1136,     picture size (default 640×1136)
 //                      "frames": ["Video/v1/0001", …],   optional image sequence (PNG paths without
@@ -21,7 +22,7 @@ namespace engine {
 
 class VideoClip {
  public:
-  // Null and an error when the definition is missing or broken.
+  // Through the asset layer; null and an error when the definition is missing or broken.
   static std::shared_ptr<VideoClip> Load(const std::string& path);
   // Parses a definition; null and an error naming `origin` when it is broken.
   static std::shared_ptr<VideoClip> FromJson(const std::string& name, const std::string& json, const std::string& origin);
