@@ -1,12 +1,10 @@
 #include "engine/scene/Layout.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/app/Log.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -27,21 +25,12 @@ LayoutState& State() {
   return s;
 }
 
-std::string DataDir() {
-  if (const char* d = std::getenv("YELVO_DATA_DIR"); d && *d) return d;
-#ifdef YELVO_DEFAULT_DATA_DIR
-  return YELVO_DEFAULT_DATA_DIR;
-#else
-  return "data";
-#endif
-}
-
-bool ReadFromDataDir(const std::string& path, std::string& out) {
-  std::ifstream f(DataDir() + "/" + path + ".json", std::ios::binary);
-  if (!f) return false;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  out = ss.str();
+// Layout texts come through the asset layer, so bundles and the downloaded folder see them too.
+bool ReadThroughAssets(const std::string& path, std::string& out) {
+  if (!Assets::Exists("text", path)) return false;
+  auto t = Assets::LoadText(path);
+  if (!t) return false;
+  out = t->bytes;
   return true;
 }
 
@@ -483,7 +472,7 @@ GameObject* Layout::Load(const std::string& path) {
     s.cache.erase(it);
   }
   std::string text;
-  bool ok = s.source ? s.source(path, text) : ReadFromDataDir(path, text);
+  bool ok = s.source ? s.source(path, text) : ReadThroughAssets(path, text);
   if (!ok) {
     Debug::LogError("Layout '" + path + "' not found");
     s.errors[path] = {"Layout '" + path + "' not found"};

@@ -28,8 +28,7 @@ class Layout {
   static const std::vector<std::string>& ErrorsOf(const std::string& path);
   static void ClearCache();
 
-  // Where layout texts come from (the asset layer installs its loader); by default files under the data
-  // folder: <data>/<path>.json.
+  // Where layout texts come from; by default the asset layer (bundles, then the data folder, as text).
   using TextSource = std::function<bool(const std::string& path, std::string& out)>;
   static void SetTextSource(TextSource source);
   // Layer names in layouts ("UI") resolve through this; numbers are taken as they are.
