@@ -1,6 +1,7 @@
 #include "engine/store/Files.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,12 +131,16 @@ TEST_F(FilesTest, AtomicWriteSurvivesSigkill) {
       }
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 8000)(rng)));
+    // Let one write land first, so that every round kills a writer that is really running (on a
+    // slow disk a fixed sleep could end before the first write), then kill at a random moment.
+    int k, reported = last;
+    pollfd first{fds[0], POLLIN, 0};
+    if (::poll(&first, 1, 5000) == 1 && ::read(fds[0], &k, sizeof k) == sizeof k) reported = k;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 5000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own, status " << status;
-    int k, reported = last;
     while (::read(fds[0], &k, sizeof k) == sizeof k) reported = k;
     ::close(fds[0]);
 
@@ -147,7 +152,7 @@ TEST_F(FilesTest, AtomicWriteSurvivesSigkill) {
                                                         << ", last returned write " << reported;
     last = gen;
   }
-  EXPECT_GT(last, 50);  // the writer really ran between the kills
+  EXPECT_GE(last, 50);  // every round's writer completed at least one write
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/store/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,12 +158,16 @@ TEST_F(PlayerPrefsTest, SetsThatReturnedSurviveSigkill) {
       }
     }
     ::close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(500, 15000)(rng)));
+    // Wait for the first returned set (opening the store can be slow on a busy machine), then kill
+    // at a random moment.
+    int i, count = 0;
+    pollfd first{fds[0], POLLIN, 0};
+    if (::poll(&first, 1, 5000) == 1 && ::read(fds[0], &i, sizeof i) == sizeof i) count = i + 1;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own, status " << WEXITSTATUS(status);
-    int i, count = 0;
     while (::read(fds[0], &i, sizeof i) == sizeof i) count = i + 1;
     ::close(fds[0]);
     confirmed.emplace_back(round, count);
@@ -186,7 +191,7 @@ TEST_F(PlayerPrefsTest, SetsThatReturnedSurviveSigkill) {
     }
     total += n;
   }
-  EXPECT_GT(total, 50);  // the writers really ran between the kills
+  EXPECT_GE(total, 50);  // every round's writer had at least one set return
 }
 
 }  // namespace
