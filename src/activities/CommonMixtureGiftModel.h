@@ -1,0 +1,6 @@
+#pragma once
+#include "activities/CommonActivityGiftBaseModel.h"
+
+// The model of the mixed gift pack. For now it holds nothing of its own; it grows with its feature. It
+// starts through the shared start-up of its base.
+class CommonMixtureGiftModel : public CommonActivityGiftBaseModel {};

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the furniture gift offer. For now it holds nothing yet and notes its start-up in
+// Orv::CallTrace ("FurnitureModel.InitModel"); it grows with its feature.
+class FurnitureModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

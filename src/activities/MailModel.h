@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the mail box. For now it holds nothing yet and notes its start-up in Orv::CallTrace
+// ("MailModel.InitModel"); it grows with its feature.
+class MailModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

@@ -1,0 +1,5 @@
+#include "activities/SpecialGiftModel.h"
+
+#include "core/CallTrace.h"
+
+void SpecialGiftModel::InitModel() { Orv::CallTrace::Record("SpecialGiftModel.InitModel"); }

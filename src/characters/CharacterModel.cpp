@@ -1,0 +1,5 @@
+#include "characters/CharacterModel.h"
+
+#include "core/CallTrace.h"
+
+void CharacterModel::InitModel() { Orv::CallTrace::Record("CharacterModel.InitModel"); }

@@ -1,0 +1,5 @@
+#include "platform/UserTagModel.h"
+
+#include "core/CallTrace.h"
+
+void UserTagModel::InitModel() { Orv::CallTrace::Record("UserTagModel.InitModel"); }

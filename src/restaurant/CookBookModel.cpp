@@ -1,0 +1,5 @@
+#include "restaurant/CookBookModel.h"
+
+#include "core/CallTrace.h"
+
+void CookBookModel::InitModel() { Orv::CallTrace::Record("CookBookModel.InitModel"); }

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the recipe book. For now it holds nothing yet and notes its start-up in Orv::CallTrace
+// ("CookBookModel.InitModel"); it grows with its feature.
+class CookBookModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

@@ -1,0 +1,5 @@
+#include "restaurant/NPCEmployModel.h"
+
+#include "core/CallTrace.h"
+
+void NPCEmployModel::InitModel() { Orv::CallTrace::Record("NPCEmployModel.InitModel"); }

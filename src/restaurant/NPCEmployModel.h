@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the hired staff per slot. For now it holds nothing yet and notes its start-up in
+// Orv::CallTrace ("NPCEmployModel.InitModel"); it grows with its feature.
+class NPCEmployModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

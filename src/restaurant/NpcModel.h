@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the restaurant guests. For now it holds nothing yet and notes its start-up in Orv::CallTrace
+// ("NpcModel.InitModel"); it grows with its feature.
+class NpcModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

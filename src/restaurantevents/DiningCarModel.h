@@ -1,0 +1,6 @@
+#pragma once
+#include "activities/ActivityBaseDataModel.h"
+
+// The model of the dining-car event. For now it holds nothing of its own; it grows with its feature. It
+// starts through the shared start-up of its base.
+class DiningCarModel : public ActivityBaseDataModel {};

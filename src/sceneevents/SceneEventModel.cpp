@@ -1,0 +1,5 @@
+#include "sceneevents/SceneEventModel.h"
+
+#include "core/CallTrace.h"
+
+void SceneEventModel::InitModel() { Orv::CallTrace::Record("SceneEventModel.InitModel"); }

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the timed events of the restaurant areas. For now it holds nothing yet and notes its start-up
+// in Orv::CallTrace ("SceneEventModel.InitModel"); it grows with its feature.
+class SceneEventModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

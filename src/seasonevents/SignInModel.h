@@ -1,0 +1,10 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the seven-day sign-in. For now it holds nothing yet and notes its start-up in Orv::CallTrace
+// ("SignInModel.InitModel"); it grows with its feature. The registry makes it but never starts it: the
+// sign-in view starts it each time it opens.
+class SignInModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the shop's products and purchase history. For now it holds nothing yet and notes its start-up
+// in Orv::CallTrace ("ShopDataMode.InitModel"); it grows with its feature.
+class ShopDataMode : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

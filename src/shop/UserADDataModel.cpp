@@ -1,0 +1,5 @@
+#include "shop/UserADDataModel.h"
+
+#include "core/CallTrace.h"
+
+void UserADDataModel::InitModel() { Orv::CallTrace::Record("UserADDataModel.InitModel"); }

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/BaseModel.h"
+
+// The model of the decoration shop. For now it holds nothing yet and notes its start-up in Orv::CallTrace
+// ("MoneyForSkinModel.InitModel"); it grows with its feature.
+class MoneyForSkinModel : public Orv::BaseModel {
+ public:
+  void InitModel() override;
+};

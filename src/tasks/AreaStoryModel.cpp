@@ -1,0 +1,5 @@
+#include "tasks/AreaStoryModel.h"
+
+#include "core/CallTrace.h"
+
+void AreaStoryModel::InitModel() { Orv::CallTrace::Record("AreaStoryModel.InitModel"); }

@@ -1,0 +1,5 @@
+#include "town/TownModel.h"
+
+#include "core/CallTrace.h"
+
+void TownModel::InitModel() { Orv::CallTrace::Record("TownModel.InitModel"); }

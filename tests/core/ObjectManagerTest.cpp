@@ -1,0 +1,136 @@
+#include <string>
+#include <vector>
+
+#include "core/CallTrace.h"
+#include "core/CoreTest.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "player/UserDataModel.h"
+#include "seasonevents/SignInModel.h"
+#include "shop/PiggyBankModel.h"
+#include "tasks/MsgStoryModel.h"
+
+namespace {
+
+class ObjectManagerTest : public yelvo::test::CoreTest {
+ protected:
+  static std::vector<std::string> Started() { return Orv::CallTrace::CallsStartingWith(""); }
+};
+
+// The start order of the main build. The chat-story model (step 27) keeps the empty base start-up,
+// so it leaves no trace; the sign-in model is never started here.
+const std::vector<std::string> kMainBuild = {
+      "UserTagModel.InitModel",
+      "AnalyticsModel.InitModel",
+      "UserDataModel.InitModel",
+      "UserADDataModel.InitModel",
+      "ActivityUserDataModel.InitModel",
+      "ABTestModel.InitModel",
+      "GameDataModel.InitModel",
+      "ItemDataModel.InitModel",
+      "ShopDataMode.InitModel",
+      "MainPopModel.InitModel",
+      "PiggyBankModel.InitModel",
+      "SpecialGiftModel.InitModel",
+      "ExchangeModel.InitModel",
+      "MailModel.InitModel",
+      "FacebookModel.InitModel",
+      "WheelModel.InitModel",
+      "WeekendGoLevelModel.InitModel",
+      "AreaStoryModel.InitModel",
+      "RoleClothModel.InitModel",
+      "CharacterModel.InitModel",
+      "CosplayDataModel.InitModel",
+      "TownModel.InitModel",
+      "TownTaskModel.InitModel",
+      "CookBookModel.InitModel",
+      "AlbumCollectionModel.InitModel",
+      "VxStoryModel.InitModel",
+      "PushNoticeModel.InitModel",
+      "NpcModel.InitModel",
+      "NPCStoryModel.InitModel",
+      "NPCEmployModel.InitModel",
+      "FurnitureModel.InitModel",
+      "CommonGoldGiftModel.InitModel",
+      "CommonDiamondGiftModel.InitModel",
+      "CommonPropGiftModel.InitModel",
+      "CommonMixtureGiftModel.InitModel",
+      "DiningCarModel.InitModel",
+      "SceneEventModel.InitModel",
+      "PuzzlePassModel.InitModel",
+      "CommonStrategyGiftDiamondModel.InitModel",
+      "CommonStrategyGiftGoldModel.InitModel",
+      "MonthCardModel.InitModel",
+      "ChallengeLevelModel.InitModel",
+      "MoneyForSkinModel.InitModel",
+      "TakeawayModel.InitModel",
+      "SlotMachineModel.InitModel",
+      "RichManGiftModel.InitModel",
+      "RichmanModel.InitModel",
+      "CosplayChooseDiamondModel.InitModel",
+};
+
+const std::vector<std::string> kWordGameOnly = {
+      "UserTagModel.InitModel",
+      "AnalyticsModel.InitModel",
+      "UserDataModel.InitModel",
+      "UserADDataModel.InitModel",
+      "ActivityUserDataModel.InitModel",
+      "ABTestModel.InitModel",
+      "GameDataModel.InitModel",
+      "ItemDataModel.InitModel",
+      "ShopDataMode.InitModel",
+      "MainPopModel.InitModel",
+      "PiggyBankModel.InitModel",
+      "SpecialGiftModel.InitModel",
+      "ExchangeModel.InitModel",
+      "MailModel.InitModel",
+      "FacebookModel.InitModel",
+      "WheelModel.InitModel",
+      "WeekendGoLevelModel.InitModel",
+      "AreaStoryModel.InitModel",
+};
+
+TEST_F(ObjectManagerTest, OneRegistryWhoseModelsAreMadeOnce) {
+  ObjectManager& first = ObjectManager::GetInstance();
+  UserDataModel* user = first.userDataModel.get();
+  ObjectManager& second = ObjectManager::Instance();
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(second.userDataModel.get(), user);
+  // The piggy bank's constructor registers its purchase listener: once, as it is made once.
+  EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 1);
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_PURCHASE_COMPLETE);
+  EXPECT_EQ(first.piggyBankModel->purchaseCompleteCount, 1);
+  EXPECT_TRUE(Started().empty());  // construction reads and starts nothing
+}
+
+TEST_F(ObjectManagerTest, GetFindsModelsByType) {
+  ObjectManager& om = ObjectManager::GetInstance();
+  EXPECT_EQ(om.Get<UserDataModel>(), om.userDataModel.get());
+  EXPECT_EQ(om.Get<MsgStoryModel>(), om.msgStoryModel.get());
+  EXPECT_EQ(om.Get<Orv::BaseModel>(), nullptr);
+}
+
+TEST_F(ObjectManagerTest, MainBuildStartsBothGroupsInOrder) {
+  ASSERT_EQ(GameConst::GAME_TYPE, GameConstType::MAIN);
+  ObjectManager::GetInstance().InitModel();
+  EXPECT_EQ(Started(), kMainBuild);
+}
+
+TEST_F(ObjectManagerTest, WordGameOnlyBuildStartsTheFirstGroupOnly) {
+  GameConst::GAME_TYPE = GameConstType::SUB;
+  ObjectManager::GetInstance().InitModel();
+  EXPECT_EQ(Started(), kWordGameOnly);
+  EXPECT_NE(ObjectManager::GetInstance().townModel, nullptr);  // made all the same
+}
+
+TEST_F(ObjectManagerTest, SignInStartsOnlyWhenItsViewAsks) {
+  ObjectManager& om = ObjectManager::GetInstance();
+  om.InitModel();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("SignInModel").empty());
+  om.signInModel->InitModel();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("SignInModel"), std::vector<std::string>{"SignInModel.InitModel"});
+}
+
+}  // namespace
