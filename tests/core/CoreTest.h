@@ -1,6 +1,6 @@
 #pragma once
-// Fixture for the core services: a clean engine, an in-memory preference store, a temporary game home
-// and a fixed clock in UTC.
+// Fixture for the core services: a clean engine, a fresh in-memory preference store, a game home of its
+// own (the previous one comes back afterwards) and the clock's time zone at UTC.
 #include <unistd.h>
 
 #include <atomic>
@@ -23,6 +23,7 @@ class CoreTest : public EngineTest {
              ("yelvo-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                 .string();
     std::filesystem::remove_all(home_);
+    previousHome_ = engine::Paths::Home();
     engine::Paths::SetHome(home_);
     engine::PlayerPrefs::UseMemory(true);
     engine::PlayerPrefs::Reset();
@@ -31,13 +32,13 @@ class CoreTest : public EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     engine::PlayerPrefs::Reset();
-    engine::PlayerPrefs::UseMemory(false);
-    engine::Paths::SetHome("");
+    engine::Paths::SetHome(previousHome_);
     std::error_code ec;
     std::filesystem::remove_all(home_, ec);
   }
 
   std::string home_;
+  std::string previousHome_;
 };
 
 }  // namespace yelvo::test
