@@ -3,6 +3,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/net/Net.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/RegisterUi.h"
 #include "engine/video/RegisterVideo.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterEngine() {
   if (done) return;
   done = true;
   RegisterSceneComponents();
+  RegisterUiComponents();  // after the tweens: the layout pass sees this frame's tweened sizes
   RegisterAudio();
   RegisterVideo();
   net::Net::Register();

@@ -1,42 +1,35 @@
 #pragma once
-// Pictures the renderer can draw: the base of Texture2D (pixels kept in memory) and RenderTexture
-// (a target the renderer draws cameras into). Textures are assets, shared by shared_ptr; the
-// renderer keeps its GPU copy keyed by id() and re-uploads when version() changes.
+// Pictures shared between the scene and the renderer: a size, a name and, when something produced them
+// (a video frame, a capture, a loaded picture), RGBA pixels. `version` grows with every pixel change so a
+// renderer knows when to upload again. Held by std::shared_ptr; a RenderTexture is a camera target.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
-enum class FilterMode { Point, Bilinear, Trilinear };
-
 class Texture {
  public:
-  virtual ~Texture();
-  Texture(const Texture&) = delete;
-  Texture& operator=(const Texture&) = delete;
+  Texture() = default;
+  Texture(int w, int h, std::string n = {}) : name(std::move(n)), width(w), height(h) {}
+  virtual ~Texture() = default;
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
-  FilterMode filterMode() const { return filter_; }
-  void set_filterMode(FilterMode f) { filter_ = f; }
-  // Unique for the run; never reused.
-  uint64_t id() const { return id_; }
-  // Bumped each time the content changes.
-  uint64_t version() const { return version_; }
+  std::string name;
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // width * height * 4 bytes, rows from the top, or empty
+  uint64_t version = 0;
 
- protected:
-  Texture(int w, int h);
-  void Touch() { ++version_; }
-  int width_ = 0;
-  int height_ = 0;
+  // Replaces the pixels (RGBA, rows from the top); false when the size does not match.
+  bool SetPixels(const uint8_t* rgba, size_t bytes);
+  void Apply() { ++version; }
+};
 
- private:
-  std::string name_;
-  FilterMode filter_ = FilterMode::Bilinear;
-  uint64_t id_;
-  uint64_t version_ = 1;
+class RenderTexture : public Texture {
+ public:
+  RenderTexture(int w, int h, int depthBits = 0) : Texture(w, h), depth(depthBits) {}
+  int depth = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/LayoutUtility.h"
+
+namespace engine {
+
+void LayoutGroup::OnEnable() { LayoutRebuilder::Register(*this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(*this); }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+  std::vector<RectTransform*> out;
+  for (auto& ch : gameObject().children()) {
+    RectTransform* rt = ch->rectTransform();
+    if (!rt || !ch->activeInHierarchy() || ch->IsBeingDestroyed() || LayoutUtility::IgnoresLayout(*ch)) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+Rect LayoutGroup::OwnRect() const { return rectTransform() ? rectTransform()->rect() : Rect{}; }
+
+void LayoutGroup::CalculateInput(int axis) {
+  if (axis == 0) {
+    CalculateLayoutInputHorizontal();
+  } else {
+    CalculateLayoutInputVertical();
+  }
+}
+
+void LayoutGroup::ApplyAxis(int axis) {
+  if (axis == 0) {
+    SetLayoutHorizontal();
+  } else {
+    SetLayoutVertical();
+  }
+}
+
+void LayoutGroup::BuildSignature(int axis, std::vector<double>& out) const {
+  Rect r = OwnRect();
+  out.push_back(r.width);
+  out.push_back(r.height);
+  out.push_back(padding.left);
+  out.push_back(padding.right);
+  out.push_back(padding.top);
+  out.push_back(padding.bottom);
+  out.push_back(static_cast<int>(childAlignment));
+  AppendSettings(out);
+  for (RectTransform* c : rectChildren()) {
+    out.push_back(static_cast<double>(c->Id().slot));
+    out.push_back(static_cast<double>(c->Id().gen));
+    out.push_back(c->sizeDelta().x);
+    out.push_back(c->sizeDelta().y);
+    out.push_back(LayoutUtility::GetMinSize(*c, axis));
+    out.push_back(LayoutUtility::GetPreferredSize(*c, axis));
+    out.push_back(LayoutUtility::GetFlexibleSize(*c, axis));
+  }
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+  return axis == 0 ? AnchorAlongX(childAlignment) : AnchorAlongY(childAlignment);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+  float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+  Rect r = OwnRect();
+  float available = axis == 0 ? r.width : r.height;
+  float surplus = available - required;
+  return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
+  totalMin_[axis] = totalMin;
+  totalPreferred_[axis] = totalPreferred;
+  totalFlexible_[axis] = totalFlexible;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos) const {
+  SetChildAlongAxis(rect, axis, pos, axis == 0 ? rect.sizeDelta().x : rect.sizeDelta().y);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size) const {
+  rect.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+}
+
+}  // namespace engine
