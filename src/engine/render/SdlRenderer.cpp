@@ -1,0 +1,578 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/app/Application.h"
+#include "engine/app/Log.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/SdlTextPainter.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/store/Files.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+constexpr int kShapeSize = 64;    // the rounded shape's picture
+constexpr float kShapeCorner = 16;  // its corner radius in picture pixels
+constexpr float kCornerPixels = 12;  // corner radius on screen
+
+uint8_t Byte(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= 1) return 255;
+  return static_cast<uint8_t>(std::lround(v * 255.0f));
+}
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A stable colour for a sprite name the data pack has no picture for (FNV-1a into a hue).
+Color ColorFromName(const std::string& name) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  float hue = static_cast<float>(h % 360u) / 60.0f;
+  float s = 0.45f + static_cast<float>((h >> 9) % 20u) / 100.0f, v = 0.85f;
+  float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0: r = c; g = x; break;
+    case 1: r = x; g = c; break;
+    case 2: g = c; b = x; break;
+    case 3: g = x; b = c; break;
+    case 4: r = x; b = c; break;
+    default: r = c; b = x; break;
+  }
+  return {r + m, g + m, b + m, 1};
+}
+
+SDL_Vertex MakeVertex(float x, float y, Color c, float u, float v) {
+  SDL_Vertex out;
+  out.position = {x, y};
+  out.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+  out.tex_coord = {u, v};
+  return out;
+}
+
+// How a mesh's uv0 maps into the picture it is drawn with.
+struct UvMap {
+  float u0 = 0, v0 = 0, du = 1, dv = 1;  // SDL coordinates: (u0 + uv.x * du, v0 + uv.y * dv)
+  static UvMap Whole() { return {0, 1, 1, -1}; }  // uv (0, 0) is the picture's bottom-left
+};
+}  // namespace
+
+struct SdlRenderer::Impl {
+  std::unique_ptr<SdlTextPainter> text;
+  SDL_Texture* shape = nullptr;
+  std::map<std::string, std::shared_ptr<Texture2D>> pictures;  // by sprite picture name; null: none
+  struct RtTarget {
+    std::weak_ptr<RenderTexture> owner;
+    Target target;
+  };
+  std::map<const RenderTexture*, RtTarget> renderTargets;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool software) {
+  SDL_Renderer* r = nullptr;
+  if (!software) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) {
+    Debug::LogError(std::string("SdlRenderer: cannot make a renderer for the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SdlRenderer> out(new SdlRenderer());
+  if (!out->Init(r, window, nullptr)) return nullptr;
+  return out;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+  if (!r) {
+    Debug::LogError(std::string("SdlRenderer: cannot make an offscreen renderer: ") + SDL_GetError());
+    if (s) SDL_FreeSurface(s);
+    return nullptr;
+  }
+  std::unique_ptr<SdlRenderer> out(new SdlRenderer());
+  if (!out->Init(r, nullptr, s)) return nullptr;
+  out->Resize(width, height);
+  return out;
+}
+
+bool SdlRenderer::Init(SDL_Renderer* r, SDL_Window* w, SDL_Surface* s) {
+  renderer_ = r;
+  window_ = w;
+  surface_ = s;
+  impl_ = std::make_unique<Impl>();
+  impl_->text = std::make_unique<SdlTextPainter>(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  Resize(ow, oh);
+  RenderBackend::set_current(this);
+  Camera::SetRenderHook([this](Camera& c) { RenderCamera(c); });
+  Application::Get().AddHook(Application::Phase::Render, "render", [this](float) { RenderFrame(); });
+  return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+  Application::Get().RemoveHook(Application::Phase::Render, "render");
+  Camera::SetRenderHook(nullptr);
+  if (RenderBackend::current() == this) RenderBackend::set_current(nullptr);
+  for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
+  if (impl_) {
+    for (auto& [k, t] : impl_->renderTargets) SDL_DestroyTexture(t.target.texture);
+    if (impl_->shape) SDL_DestroyTexture(impl_->shape);
+    impl_->text.reset();
+  }
+  if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::Resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (frame_.texture && width == width_ && height == height_) return;
+  if (frame_.texture) SDL_DestroyTexture(frame_.texture);
+  width_ = width;
+  height_ = height;
+  frame_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  frame_.width = width;
+  frame_.height = height;
+  if (!frame_.texture) Debug::LogError(std::string("SdlRenderer: cannot make the frame: ") + SDL_GetError());
+}
+
+void SdlRenderer::RenderFrame() {
+  // Cameras place themselves by Screen's size; the frame follows it.
+  Resize(Screen::width(), Screen::height());
+  if (!frame_.texture) return;
+  SDL_SetRenderTarget(renderer_, frame_.texture);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (Camera* cam : Camera::allCameras()) {
+    if (!cam) continue;
+    Target& t = cam->targetTexture ? TargetFor(cam->targetTexture) : frame_;
+    DrawCameraInto(*cam, t);
+  }
+  SDL_SetRenderTarget(renderer_, frame_.texture);
+  for (Canvas* c : Canvas::SortingRoots())
+    if (c && c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) DrawCanvas(*c, nullptr, frame_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SweepTextures();
+  impl_->text->EndFrame();
+}
+
+void SdlRenderer::Present() {
+  if (!window_ || !frame_.texture) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(frame_.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, frame_.texture, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::RenderCamera(Camera& camera) {
+  if (!renderer_) return;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  Resize(Screen::width(), Screen::height());
+  Target& t = camera.targetTexture ? TargetFor(camera.targetTexture) : frame_;
+  DrawCameraInto(camera, t);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, before);
+}
+
+SdlRenderer::Target& SdlRenderer::TargetFor(const std::shared_ptr<RenderTexture>& rt) {
+  auto& entry = impl_->renderTargets[rt.get()];
+  Target& t = entry.target;
+  if (t.texture && entry.owner.lock() != rt) {
+    // Another render texture now lives at this address.
+    SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+  }
+  entry.owner = rt;
+  if (!t.texture || t.width != rt->width || t.height != rt->height) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.width = std::max(rt->width, 1);
+    t.height = std::max(rt->height, 1);
+    t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, t.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+  }
+  return t;
+}
+
+void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
+  SDL_SetRenderTarget(renderer_, target.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Rect pr = cam.pixelRect();
+  SDL_Rect area{static_cast<int>(std::lround(pr.x)), static_cast<int>(std::lround(target.height - pr.y - pr.height)),
+                static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
+  if (cam.clearFlags == CameraClearFlags::SolidColor || cam.clearFlags == CameraClearFlags::Skybox) {
+    Color bg = cam.backgroundColor;
+    // The window has no alpha: the screen is opaque whatever the colour's alpha.
+    uint8_t a = &target == &frame_ ? 255 : Byte(bg.a);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), a);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+
+  // The world's sprites and this camera's canvases, by sorting layer, order, then farther first.
+  struct Item {
+    int layer;
+    int order;
+    float distance;
+    size_t seq;
+    const SpriteRenderer* sprite;
+    const Canvas* canvas;
+  };
+  std::vector<Item> items;
+  Vector3 camPos = cam.transform().position();
+  Vector3 fwd = cam.transform().forward();
+  auto visible = [&](const GameObject& go) { return LayerMask::Contains(cam.cullingMask, go.layer()); };
+  std::vector<SpriteRenderer*> sprites;
+  for (Scene* scene : SceneManager::LoadedScenes())
+    for (auto& root : scene->roots()) root->GetComponentsInChildren(sprites);
+  for (SpriteRenderer* sr : sprites) {
+    if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || !visible(sr->gameObject())) continue;
+    float d = Vector3::Dot(sr->transform().position() - camPos, fwd);
+    items.push_back({SortingLayer::GetLayerValueFromID(sr->sortingLayerID()), sr->sortingOrder, d, items.size(), sr, nullptr});
+  }
+  for (Canvas* c : Canvas::SortingRoots()) {
+    if (!c || !visible(c->gameObject())) continue;
+    RenderMode mode = c->effectiveRenderMode();
+    if (mode == RenderMode::ScreenSpaceOverlay) continue;
+    if (mode == RenderMode::ScreenSpaceCamera && c->eventCamera() != &cam) continue;
+    float d = mode == RenderMode::ScreenSpaceCamera ? c->rootCanvas()->planeDistance
+                                                    : Vector3::Dot(c->transform().position() - camPos, fwd);
+    items.push_back({c->sortingLayerValue(), c->effectiveSortingOrder(), d, items.size(), nullptr, c});
+  }
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.seq < b.seq;
+  });
+  for (const Item& it : items) {
+    if (it.sprite) DrawSpriteRenderer(*it.sprite, cam, target);
+    else DrawCanvas(*it.canvas, &cam, target);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawCanvas(const Canvas& canvas, const Camera* camera, Target& target) {
+  std::vector<Graphic*> graphics;
+  canvas.GetGraphicsInDrawOrder(graphics);
+  for (Graphic* g : graphics)
+    if (g) DrawGraphic(*g, camera, target);
+}
+
+namespace {
+// World point to target pixels, top-left origin.
+SDL_FPoint ToTarget(Vector3 world, const Camera* camera, int targetHeight) {
+  Vector3 s = camera ? camera->WorldToScreenPoint(world) : world;
+  return {s.x, static_cast<float>(targetHeight) - s.y};
+}
+
+// Nine quads of the rounded shape over the quad p (bottom-left, top-left, top-right, bottom-right).
+void AddRoundedQuad(const SDL_FPoint p[4], Color c, std::vector<SDL_Vertex>& verts, std::vector<int>& idx) {
+  auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  float w = len(p[0], p[3]), h = len(p[0], p[1]);
+  if (w < 0.5f || h < 0.5f) return;
+  float r = std::min({kCornerPixels, w / 2, h / 2});
+  float s[4] = {0, r / w, 1 - r / w, 1}, t[4] = {0, r / h, 1 - r / h, 1};
+  float e = kShapeCorner / kShapeSize;
+  float us[4] = {0, e, 1 - e, 1};
+  int base = static_cast<int>(verts.size());
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) {
+      // Bilinear between the corners, so a turned quad stays turned.
+      float x = (1 - s[i]) * ((1 - t[j]) * p[0].x + t[j] * p[1].x) + s[i] * ((1 - t[j]) * p[3].x + t[j] * p[2].x);
+      float y = (1 - s[i]) * ((1 - t[j]) * p[0].y + t[j] * p[1].y) + s[i] * ((1 - t[j]) * p[3].y + t[j] * p[2].y);
+      verts.push_back(MakeVertex(x, y, c, us[i], 1 - us[j]));
+    }
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      int a = base + j * 4 + i;
+      idx.insert(idx.end(), {a, a + 4, a + 5, a + 5, a + 1, a});
+    }
+}
+}  // namespace
+
+void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& target) {
+  if (!g.isActiveAndEnabled()) return;
+  if (auto* m = g.gameObject().GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
+  Color tint = g.MeshTint();
+  if (!(tint.a > 0)) return;
+
+  VertexHelper vh;
+  g.BuildMesh(vh);
+  if (vh.verts.empty() || vh.indices.empty()) return;
+
+  // What the mesh is drawn with.
+  SDL_Texture* tex = nullptr;
+  UvMap map = UvMap::Whole();
+  bool shape = false;
+  Color shapeColor = Color::white();
+  const Text* text = dynamic_cast<const Text*>(&g);
+  if (auto* img = dynamic_cast<const Image*>(&g)) {
+    const Sprite& sp = img->activeSprite();
+    if (sp) {
+      const SpriteInfo* info = sp.info();
+      tex = info ? PictureFor(info->texture) : nullptr;
+      if (tex) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        Rect r = info->textureRect;
+        if (r.width <= 0 || r.height <= 0) r = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
+        map = {r.x / tw, 1 - r.y / th, r.width / tw, -r.height / th};
+      } else {
+        shape = true;
+        shapeColor = ColorFromName(sp.name());
+      }
+    }
+  } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
+    if (raw->texture) {
+      if (auto rt = std::dynamic_pointer_cast<RenderTexture>(raw->texture)) tex = TargetFor(rt).texture;
+      else tex = Upload(raw->texture);
+    }
+  }
+
+  // Masks above clip to their rectangles on screen.
+  std::vector<const RectTransform*> clippers;
+  g.GetClippers(clippers);
+  bool clipped = false;
+  SDL_FRect clip{0, 0, static_cast<float>(target.width), static_cast<float>(target.height)};
+  for (const RectTransform* rt : clippers) {
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (auto& c : corners) {
+      SDL_FPoint p = ToTarget(c, camera, target.height);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+    float nx0 = std::max(clip.x, x0), ny0 = std::max(clip.y, y0);
+    float nx1 = std::min(clip.x + clip.w, x1), ny1 = std::min(clip.y + clip.h, y1);
+    clip = {nx0, ny0, std::max(0.0f, nx1 - nx0), std::max(0.0f, ny1 - ny0)};
+    clipped = true;
+  }
+  if (clipped) {
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_Rect r{static_cast<int>(std::lround(clip.x)), static_cast<int>(std::lround(clip.y)),
+               static_cast<int>(std::lround(clip.x + clip.w)) - static_cast<int>(std::lround(clip.x)),
+               static_cast<int>(std::lround(clip.y + clip.h)) - static_cast<int>(std::lround(clip.y))};
+    if (r.w <= 0 || r.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &r);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+
+  Matrix4x4 toWorld = g.transform().localToWorldMatrix();
+  auto& verts = impl_->verts;
+  auto& idx = impl_->indices;
+  verts.clear();
+  idx.clear();
+  if (text) {
+    impl_->text->Draw(
+        *text, vh,
+        [&](Vector3 local) {
+          SDL_FPoint p = ToTarget(toWorld.MultiplyPoint(local), camera, target.height);
+          return Vector2{p.x, p.y};
+        },
+        tint);
+    return;
+  }
+  if (shape && vh.verts.size() == 4 && vh.indices.size() == 6) {
+    // A plain quad: a proper rounded rectangle with corners of a fixed size on screen.
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = ToTarget(toWorld.MultiplyPoint(vh.verts[i].position), camera, target.height);
+    AddRoundedQuad(p, Mul(Mul(vh.verts[0].color, tint), shapeColor), verts, idx);
+    tex = RoundedShape();
+  } else {
+    if (shape) tex = RoundedShape();
+    verts.reserve(vh.verts.size());
+    for (const UIVertex& v : vh.verts) {
+      SDL_FPoint p = ToTarget(toWorld.MultiplyPoint(v.position), camera, target.height);
+      Color c = Mul(v.color, tint);
+      if (shape) c = Mul(c, shapeColor);
+      verts.push_back(MakeVertex(p.x, p.y, c, map.u0 + v.uv0.x * map.du, map.v0 + v.uv0.y * map.dv));
+    }
+    idx = vh.indices;
+  }
+  if (!verts.empty())
+    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam, Target& target) {
+  Bounds b = sr.LocalBounds();
+  Vector3 mn = b.min(), mx = b.max();
+  Matrix4x4 toWorld = sr.transform().localToWorldMatrix();
+  Vector3 local[4] = {{mn.x, mn.y, 0}, {mn.x, mx.y, 0}, {mx.x, mx.y, 0}, {mx.x, mn.y, 0}};
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToTarget(toWorld.MultiplyPoint(local[i]), &cam, target.height);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  auto& verts = impl_->verts;
+  auto& idx = impl_->indices;
+  verts.clear();
+  idx.clear();
+  const SpriteInfo* info = sr.sprite.info();
+  SDL_Texture* tex = info ? PictureFor(info->texture) : nullptr;
+  if (!tex) {
+    AddRoundedQuad(p, Mul(sr.color, ColorFromName(sr.sprite.name())), verts, idx);
+    tex = RoundedShape();
+  } else {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    Rect r = info->textureRect;
+    if (r.width <= 0 || r.height <= 0) r = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
+    float u0 = r.x / tw, u1 = (r.x + r.width) / tw;
+    float v0 = 1 - r.y / th, v1 = 1 - (r.y + r.height) / th;  // bottom, top in SDL's coordinates
+    if (sr.flipX) std::swap(u0, u1);
+    if (sr.flipY) std::swap(v0, v1);
+    float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    for (int i = 0; i < 4; ++i) verts.push_back(MakeVertex(p[i].x, p[i].y, sr.color, uv[i][0], uv[i][1]));
+    idx = {0, 1, 2, 2, 3, 0};
+  }
+  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t) {
+  if (!t || t->width <= 0 || t->height <= 0 || t->pixels.size() < static_cast<size_t>(t->width) * t->height * 4)
+    return nullptr;
+  auto& c = textures_[t.get()];
+  if (c.texture && (c.owner.lock() != t || c.w != t->width || c.h != t->height)) {
+    // Another picture now lives at this address, or this one changed size.
+    SDL_DestroyTexture(c.texture);
+    c.texture = nullptr;
+  }
+  if (!c.texture) {
+    c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width, t->height);
+    if (!c.texture) return nullptr;
+    SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    c.owner = t;
+    c.w = t->width;
+    c.h = t->height;
+    c.version = t->version - 1;
+  }
+  if (c.version != t->version) {
+    SDL_UpdateTexture(c.texture, nullptr, t->pixels.data(), t->width * 4);
+    c.version = t->version;
+  }
+  return c.texture;
+}
+
+SDL_Texture* SdlRenderer::PictureFor(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto it = impl_->pictures.find(name);
+  if (it == impl_->pictures.end()) {
+    std::shared_ptr<Texture2D> pic;
+    // A picture is named by a file path, or by a path in the data pack without extension.
+    if ((name.ends_with(".png") || name.ends_with(".jpg")) && Files::Exists(name)) pic = Texture2D::FromFile(name);
+    if (!pic && Texture2D::Exists(name)) pic = Texture2D::Load(name);
+    it = impl_->pictures.emplace(name, pic).first;
+  }
+  return it->second ? Upload(it->second) : nullptr;
+}
+
+SDL_Texture* SdlRenderer::RoundedShape() {
+  if (impl_->shape) return impl_->shape;
+  // White, with anti-aliased rounded corners in its alpha.
+  std::vector<uint8_t> px(static_cast<size_t>(kShapeSize) * kShapeSize * 4, 255);
+  for (int y = 0; y < kShapeSize; ++y)
+    for (int x = 0; x < kShapeSize; ++x) {
+      float cx = std::clamp(x + 0.5f, kShapeCorner, kShapeSize - kShapeCorner);
+      float cy = std::clamp(y + 0.5f, kShapeCorner, kShapeSize - kShapeCorner);
+      float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+      px[(static_cast<size_t>(y) * kShapeSize + x) * 4 + 3] = Byte(kShapeCorner + 0.5f - d);
+    }
+  impl_->shape = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kShapeSize, kShapeSize);
+  if (impl_->shape) {
+    SDL_UpdateTexture(impl_->shape, nullptr, px.data(), kShapeSize * 4);
+    SDL_SetTextureBlendMode(impl_->shape, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(impl_->shape, SDL_ScaleModeLinear);
+  }
+  return impl_->shape;
+}
+
+void SdlRenderer::SweepTextures() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.owner.expired()) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = impl_->renderTargets.begin(); it != impl_->renderTargets.end();) {
+    if (it->second.owner.expired() && it->second.target.texture) {
+      SDL_DestroyTexture(it->second.target.texture);
+      it = impl_->renderTargets.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool SdlRenderer::ReadPixels(const RenderTexture* target, int x, int y, int w, int h, std::vector<uint8_t>& out) {
+  Target* t = &frame_;
+  if (target) {
+    auto it = impl_->renderTargets.find(target);
+    if (it == impl_->renderTargets.end()) return false;
+    t = &it->second.target;
+  }
+  if (!t->texture || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > t->width || y + h > t->height) return false;
+  out.assign(static_cast<size_t>(w) * h * 4, 0);
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t->texture);
+  SDL_Rect r{x, y, w, h};
+  int rc = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, out.data(), w * 4);
+  SDL_SetRenderTarget(renderer_, before);
+  if (rc != 0) Debug::LogWarning(std::string("SdlRenderer: cannot read pixels: ") + SDL_GetError());
+  return rc == 0;
+}
+
+std::shared_ptr<Texture2D> SdlRenderer::CaptureFrame() {
+  auto pic = std::make_shared<Texture2D>(width_, height_, "Screenshot");
+  std::vector<uint8_t> rows;
+  if (!ReadPixels(nullptr, 0, 0, width_, height_, rows)) return nullptr;
+  pic->pixels = std::move(rows);
+  // The screen is opaque.
+  for (size_t i = 3; i < pic->pixels.size(); i += 4) pic->pixels[i] = 255;
+  pic->Apply();
+  return pic;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& file) {
+  auto pic = CaptureFrame();
+  if (!pic) {
+    Debug::LogError("SdlRenderer: no frame to save to '" + file + "'");
+    return false;
+  }
+  return Texture2D::SavePNG(*pic, file);
+}
+
+}  // namespace engine

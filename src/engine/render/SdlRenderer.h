@@ -1,0 +1,104 @@
+#pragma once
+// The window renderer on SDL2's 2D renderer: draws every enabled camera by depth into its target
+// (the frame, or its target texture), then the overlay canvases on top.
+//
+// Within a camera: the world's sprite renderers and the canvases drawn by that camera (camera-space
+// canvases naming it, world-space canvases) on layers in its culling mask, sorted by sorting layer,
+// then order, then farther first. UI graphics draw their meshes: images with their sprite's picture
+// from data/ when there is one, else as flat rounded shapes coloured from the sprite's name (an
+// image without a sprite is a flat rectangle); raw images with their texture; text with SDL_ttf and
+// DejaVu Sans; each vertex tinted by the graphic's tint and canvas-group alpha; masks above a
+// graphic clip it to their rectangle.
+//
+// The frame is drawn into a texture the size of the screen, so the pixels can be read back
+// (screenshots, captures) whether or not a window shows them. Made either for a window or on its own
+// software surface (tests and headless screenshots need no video device).
+//
+// While it exists it is the engine's RenderBackend, Camera::Render draws through it, and it installs
+// its frame as the Application's Render hook ("render").
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/MathTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class SpriteRenderer;
+class Texture;
+
+class SdlRenderer : public RenderBackend {
+ public:
+  // On a window (accelerated unless `software`); null with a logged error on failure.
+  static std::unique_ptr<SdlRenderer> ForWindow(::SDL_Window* window, bool software);
+  // A software renderer on its own surface of w × h pixels.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+  ~SdlRenderer() override;
+
+  // Draws the whole frame: cameras by depth, then overlay canvases. The Render hook calls this.
+  void RenderFrame();
+  // Shows the last frame in the window (nothing offscreen).
+  void Present();
+  // The screen changed size: the frame follows (Screen::SetSize is the caller's).
+  void Resize(int width, int height);
+
+  // The last frame as a picture, and written to a PNG file.
+  std::shared_ptr<Texture2D> CaptureFrame();
+  bool SaveScreenshot(const std::string& file);
+
+  // RenderBackend.
+  void RenderCamera(Camera& camera) override;
+  bool ReadPixels(const RenderTexture* target, int x, int y, int w, int h, std::vector<uint8_t>& out) override;
+  int ScreenWidth() const override { return width_; }
+  int ScreenHeight() const override { return height_; }
+
+  // Pictures uploaded now (for tests of the texture cache).
+  size_t CachedTextureCount() const { return textures_.size(); }
+
+ private:
+  SdlRenderer() = default;
+  bool Init(::SDL_Renderer* r, ::SDL_Window* w, ::SDL_Surface* s);
+
+  struct Target {
+    ::SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+  struct Impl;
+
+  void DrawCameraInto(Camera& camera, Target& target);
+  void DrawCanvas(const Canvas& canvas, const Camera* camera, Target& target);
+  void DrawGraphic(const Graphic& g, const Camera* camera, Target& target);
+  void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& camera, Target& target);
+  Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
+  ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
+  ::SDL_Texture* PictureFor(const std::string& textureName);
+  ::SDL_Texture* RoundedShape();
+  void SweepTextures();
+
+  ::SDL_Renderer* renderer_ = nullptr;
+  ::SDL_Window* window_ = nullptr;
+  ::SDL_Surface* surface_ = nullptr;
+  int width_ = 0, height_ = 0;
+  Target frame_;
+  std::unique_ptr<Impl> impl_;
+
+  struct CachedTexture {
+    std::weak_ptr<Texture> owner;  // expired: the picture is gone, drop the upload
+    ::SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t version = 0;
+  };
+  std::map<const Texture*, CachedTexture> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+using engine::Color;
+using engine::Color32;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int kSize = 64;
+const Color32 kBlue{0, 0, 255, 255};
+const Color32 kRed{255, 0, 0, 255};
+
+// A 64 × 64 offscreen frame: a camera clearing to blue over a world sprite, and an overlay canvas
+// (one unit per screen pixel) for the UI. Pixels are read bottom-left first, as the game counts.
+class SdlRendererTest : public yelvo::test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetSize(kSize, kSize);
+    renderer = engine::SdlRenderer::Offscreen(kSize, kSize);
+    ASSERT_NE(renderer, nullptr);
+    auto& camGo = GameObject::Create("Main Camera");
+    camGo.transform().set_position({0, 0, -10});
+    camera = &camGo.AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 0.32f;  // 64 pixels = 0.64 world units: 100 pixels a unit
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 1, 0};
+    auto& canvasGo = GameObject::Create("Canvas", nullptr, true);
+    canvasGo.AddComponent<engine::Canvas>();
+    canvas = &canvasGo;
+  }
+  void TearDown() override {
+    renderer.reset();
+    EngineTest::TearDown();
+  }
+
+  // A UI object with its rectangle at (x, y) from its parent's bottom-left.
+  static GameObject& Place(const std::string& name, engine::Transform& parent, float x, float y, float w, float h) {
+    auto& go = GameObject::Create(name, &parent, true);
+    auto* rt = go.rectTransform();
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({0, 0});
+    rt->set_pivot({0, 0});
+    rt->set_anchoredPosition({x, y});
+    rt->set_sizeDelta({w, h});
+    return go;
+  }
+  engine::Image& FlatImage(const std::string& name, engine::Transform& parent, float x, float y, float w, float h, Color c) {
+    auto& img = Place(name, parent, x, y, w, h).AddComponent<engine::Image>();
+    img.color = c;
+    return img;
+  }
+
+  std::shared_ptr<engine::Texture2D> Frame() {
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    auto f = renderer->CaptureFrame();
+    EXPECT_NE(f, nullptr);
+    return f;
+  }
+
+  std::unique_ptr<engine::SdlRenderer> renderer;
+  engine::Camera* camera = nullptr;
+  GameObject* canvas = nullptr;
+};
+
+::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 3) {
+  auto d = [](int a, int b) { return a > b ? a - b : b - a; };
+  if (d(actual.r, expected.r) <= tolerance && d(actual.g, expected.g) <= tolerance && d(actual.b, expected.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                       << ") wanted (" << int(expected.r) << ", " << int(expected.g) << ", "
+                                       << int(expected.b) << ")";
+}
+
+TEST_F(SdlRendererTest, UiAndWorldLandWhereTheyShould) {
+  // A green 16 × 16 picture for the world sprite, from a PNG file.
+  auto green = std::make_shared<engine::Texture2D>(16, 16);
+  green->Fill({0, 255, 0, 255});
+  std::string png = ::testing::TempDir() + "yelvo_render_green.png";
+  ASSERT_TRUE(engine::Texture2D::SavePNG(*green, png));
+  engine::SpriteInfo info;
+  info.width = info.height = 16;
+  info.texture = png;
+  engine::SpriteCatalog::Register("crate", info);
+  auto& crate = GameObject::Create("Crate").AddComponent<engine::SpriteRenderer>();
+  crate.sprite = engine::Sprite("crate");
+
+  auto& ui = canvas->transform();
+  FlatImage("Red", ui, 0, 0, 16, 16, {1, 0, 0, 1});
+  // Half alpha through a canvas group, over the blue background.
+  auto& faded = Place("Faded", ui, 0, 48, 16, 16);
+  faded.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+  FlatImage("White", faded.transform(), 0, 0, 16, 16, {1, 1, 1, 1});
+  // A 16 × 16 window clips a 48 × 48 red child.
+  auto& window = Place("Window", ui, 48, 48, 16, 16);
+  window.AddComponent<engine::RectMask2D>();
+  FlatImage("Big", window.transform(), -16, -16, 48, 48, {1, 0, 0, 1});
+  // A sprite the data pack has no picture for: a rounded shape in a colour of its own.
+  auto& unknown = FlatImage("Unknown", ui, 48, 0, 16, 16, {1, 1, 1, 1});
+  unknown.sprite = engine::Sprite("btn_not_in_the_pack");
+
+  auto f = Frame();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(Near(f->GetPixel32(32, 20), kBlue)) << "the camera's background, opaque on screen";
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), {0, 255, 0, 255})) << "the world sprite at the centre";
+  EXPECT_TRUE(Near(f->GetPixel32(22, 32), kBlue)) << "the sprite is 16 pixels wide";
+  EXPECT_TRUE(Near(f->GetPixel32(4, 4), kRed));
+  EXPECT_TRUE(Near(f->GetPixel32(20, 4), kBlue));
+  EXPECT_TRUE(Near(f->GetPixel32(8, 56), {128, 128, 255, 255}, 4)) << "canvas-group alpha 0.5";
+  EXPECT_TRUE(Near(f->GetPixel32(56, 56), kRed)) << "inside the mask";
+  EXPECT_TRUE(Near(f->GetPixel32(44, 56), kBlue)) << "the masked child does not spill out";
+  EXPECT_TRUE(Near(f->GetPixel32(56, 44), kBlue));
+  Color32 shape = f->GetPixel32(56, 8);
+  EXPECT_FALSE(Near(shape, kBlue, 20)) << "the shape is drawn";
+  EXPECT_FALSE(Near(shape, {255, 255, 255, 255}, 20)) << "in the name's colour, not plain white";
+  EXPECT_TRUE(Near(f->GetPixel32(48, 0), kBlue, 40)) << "its corners are rounded off";
+  std::remove(png.c_str());
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnInItsColour) {
+  auto& label = Place("Label", canvas->transform(), 0, 0, 64, 64).AddComponent<engine::Text>();
+  label.text = "MM";
+  label.fontSize = 40;
+  label.color = {1, 1, 0, 1};
+  auto f = Frame();
+  ASSERT_NE(f, nullptr);
+  int yellow = 0;
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x)
+      if (Near(f->GetPixel32(x, y), {255, 255, 0, 255}, 10)) ++yellow;
+  EXPECT_GT(yellow, 40) << "glyph pixels in the text's colour";
+  EXPECT_TRUE(Near(f->GetPixel32(2, 2), kBlue)) << "the text is at the top-left; the bottom stays clear";
+}
+
+TEST_F(SdlRendererTest, RawImageShowsItsTextureAndFollowsChanges) {
+  auto tex = std::make_shared<engine::Texture2D>(2, 2);
+  tex->Fill({255, 255, 0, 255});
+  auto& raw = Place("Video", canvas->transform(), 0, 0, 32, 32).AddComponent<engine::RawImage>();
+  raw.texture = tex;
+  auto f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {255, 255, 0, 255}));
+  tex->Fill({255, 0, 255, 255});
+  tex->Apply();
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {255, 0, 255, 255})) << "a new version is uploaded again";
+  raw.texture.reset();
+  tex.reset();
+  f = Frame();
+  EXPECT_EQ(renderer->CachedTextureCount(), 0u) << "a gone picture's upload is dropped";
+}
+
+TEST_F(SdlRendererTest, CameraRendersIntoATextureThatCanBeReadBack) {
+  // As the game captures a camera: render into a target, make it active, read its pixels.
+  auto rt = std::make_shared<engine::RenderTexture>(8, 8);
+  auto& capGo = GameObject::Create("Capture");
+  capGo.transform().set_position({0, 0, -10});
+  auto& cap = capGo.AddComponent<engine::Camera>();
+  cap.orthographic = true;
+  cap.clearFlags = engine::CameraClearFlags::SolidColor;
+  cap.backgroundColor = {1, 0.5f, 0, 1};
+  cap.set_enabled(false);  // only drawn when asked
+  cap.targetTexture = rt;
+  cap.Render();
+  engine::RenderBackend::set_activeTarget(rt);
+  engine::Texture2D pic(8, 8);
+  pic.ReadPixels({0, 0, 8, 8}, 0, 0);
+  engine::RenderBackend::set_activeTarget(nullptr);
+  EXPECT_TRUE(Near(pic.GetPixel32(3, 3), {255, 128, 0, 255}, 2));
+  // The screen is untouched by it.
+  auto f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(3, 3), kBlue));
+}
+
+TEST_F(SdlRendererTest, CullingMaskAndDepthOrder) {
+  auto& crateGo = GameObject::Create("Crate");
+  crateGo.set_layer(8);
+  auto& crate = crateGo.AddComponent<engine::SpriteRenderer>();
+  crate.sprite = engine::Sprite("not_in_pack");
+  engine::SpriteInfo info;
+  info.width = info.height = 32;
+  engine::SpriteCatalog::Register("not_in_pack", info);
+  camera->cullingMask = ~(1 << 8);
+  auto f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), kBlue)) << "a layer outside the mask is not drawn";
+  // A second, deeper camera clears to red over the whole screen and draws layer 8.
+  auto& topGo = GameObject::Create("Top");
+  topGo.transform().set_position({0, 0, -10});
+  auto& top = topGo.AddComponent<engine::Camera>();
+  top.orthographic = true;
+  top.orthographicSize = 0.32f;
+  top.depth = 1;
+  top.clearFlags = engine::CameraClearFlags::Depth;
+  top.cullingMask = 1 << 8;
+  f = Frame();
+  Color32 c = f->GetPixel32(32, 32);
+  EXPECT_FALSE(Near(c, kBlue, 20)) << "drawn by the later camera over the first one's background";
+  EXPECT_TRUE(Near(f->GetPixel32(2, 2), kBlue)) << "a depth-only camera keeps what is below";
+}
+
+TEST_F(SdlRendererTest, ScreenshotIsAPng) {
+  std::string file = ::testing::TempDir() + "yelvo_shot.png";
+  renderer->RenderFrame();
+  ASSERT_TRUE(renderer->SaveScreenshot(file));
+  auto back = engine::Texture2D::FromFile(file);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->width, kSize);
+  EXPECT_EQ(back->height, kSize);
+  EXPECT_TRUE(Near(back->GetPixel32(10, 10), kBlue));
+  std::remove(file.c_str());
+}
+
+}  // namespace
