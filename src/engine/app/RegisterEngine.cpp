@@ -1,8 +1,11 @@
 #include "engine/app/RegisterEngine.h"
 
+#include "engine/anim/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/net/Net.h"
+#include "engine/rx/RegisterRx.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/RegisterTweens.h"
 #include "engine/ui/RegisterUi.h"
 #include "engine/video/RegisterVideo.h"
 
@@ -13,6 +16,9 @@ void RegisterEngine() {
   if (done) return;
   done = true;
   RegisterSceneComponents();
+  RegisterAnimation();
+  RegisterRx();
+  RegisterTweens();
   RegisterUiComponents();  // after the tweens: the layout pass sees this frame's tweened sizes
   RegisterAudio();
   RegisterVideo();

@@ -1,0 +1,104 @@
+#include "engine/anim/skeletal/SkeletonData.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+
+#include "engine/app/Log.h"
+#include "engine/assets/Assets.h"
+
+namespace engine::skeletal {
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::unordered_map<std::string, std::shared_ptr<SkeletonData>>& Registered() {
+  static std::unordered_map<std::string, std::shared_ptr<SkeletonData>> data;  // built-in and test skeletons
+  return data;
+}
+}  // namespace
+
+const AnimationData* SkeletonData::FindAnimation(const std::string& animation) const {
+  for (const AnimationData& a : animations)
+    if (a.name == animation) return &a;
+  return nullptr;
+}
+
+bool SkeletonData::HasSkin(const std::string& skin) const {
+  return std::find(skins.begin(), skins.end(), skin) != skins.end();
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& text, const std::string& fallbackName,
+                                                     const std::string& origin) {
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Debug::LogError("SkeletonData: '" + origin + "' is not a JSON object");
+    return nullptr;
+  }
+  auto err = [&](const std::string& what) { Debug::LogError("SkeletonData '" + origin + "': " + what); };
+  auto d = std::make_shared<SkeletonData>();
+  d->name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : fallbackName;
+  if (j.contains("width") && j["width"].is_number()) d->width = j["width"].get<float>();
+  if (j.contains("height") && j["height"].is_number()) d->height = j["height"].get<float>();
+  if (auto it = j.find("skins"); it != j.end()) {
+    d->skins.clear();
+    if (it->is_array()) {
+      for (const Json& s : *it) {
+        if (s.is_string()) d->skins.push_back(s.get<std::string>());
+        else err("a skin must be a name: " + s.dump());
+      }
+    } else {
+      err("\"skins\" must be a list of names");
+    }
+  }
+  if (j.contains("defaultSkin") && j["defaultSkin"].is_string()) d->defaultSkin = j["defaultSkin"].get<std::string>();
+  if (!d->skins.empty() && !d->HasSkin(d->defaultSkin)) d->defaultSkin = d->skins.front();
+  if (auto it = j.find("animations"); it != j.end() && it->is_array()) {
+    for (const Json& a : *it) {
+      if (!a.is_object() || !a.contains("name") || !a["name"].is_string() || !a.contains("duration") ||
+          !a["duration"].is_number()) {
+        err("an animation needs \"name\" and \"duration\": " + a.dump());
+        continue;
+      }
+      AnimationData ad;
+      ad.name = a["name"].get<std::string>();
+      ad.duration = std::max(0.0f, a["duration"].get<float>());
+      if (auto ev = a.find("events"); ev != a.end() && ev->is_array()) {
+        for (const Json& e : *ev) {
+          if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
+              !e["name"].is_string()) {
+            err("an event of \"" + ad.name + "\" needs \"time\" and \"name\": " + e.dump());
+            continue;
+          }
+          Event x;
+          x.time = e["time"].get<float>();
+          x.name = e["name"].get<std::string>();
+          if (e.contains("int") && e["int"].is_number_integer()) x.intValue = e["int"].get<int>();
+          if (e.contains("float") && e["float"].is_number()) x.floatValue = e["float"].get<float>();
+          if (e.contains("string") && e["string"].is_string()) x.stringValue = e["string"].get<std::string>();
+          ad.events.push_back(std::move(x));
+        }
+        std::stable_sort(ad.events.begin(), ad.events.end(),
+                         [](const Event& x, const Event& y) { return x.time < y.time; });
+      }
+      d->animations.push_back(std::move(ad));
+    }
+  }
+  return d;
+}
+
+void SkeletonData::Register(std::shared_ptr<SkeletonData> data) {
+  if (data) Registered()[data->name] = std::move(data);
+}
+
+void SkeletonData::ClearRegistered() { Registered().clear(); }
+
+std::shared_ptr<SkeletonData> SkeletonData::Find(const std::string& nameOrPath) {
+  auto& reg = Registered();
+  if (auto it = reg.find(nameOrPath); it != reg.end()) return it->second;
+  if (!nameOrPath.empty() && Assets::HasLoader("skeleton") && Assets::Exists("skeleton", nameOrPath))
+    return Assets::Load<SkeletonData>("skeleton", nameOrPath);
+  Debug::LogError("SkeletonData: no skeleton '" + nameOrPath + "' (registered, or a skeleton definition under data/)");
+  return nullptr;
+}
+
+}  // namespace engine::skeletal

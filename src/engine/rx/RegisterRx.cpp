@@ -1,0 +1,16 @@
+#include "engine/rx/RegisterRx.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/Time.h"
+#include "engine/rx/TimerScheduler.h"
+
+namespace engine {
+
+void RegisterRx() {
+  Application::Get().AddHook(Application::Phase::Tweens, "rx", [](float unscaledDt) {
+    rx::TimerScheduler::Get().Update(unscaledDt, Time::deltaTime());
+  });
+  AddEngineResetHook("rx", [] { rx::TimerScheduler::Get().Reset(); });
+}
+
+}  // namespace engine
