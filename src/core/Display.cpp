@@ -6,6 +6,9 @@
 #include "core/EventManager.h"
 #include "engine/app/Log.h"
 #include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasScaler.h"
 #include "ui/UserWidget.h"
 
 namespace Orv {
@@ -58,6 +61,21 @@ void Display::Update() {
   if (engine::Screen::width() == Width && engine::Screen::height() == Height) return;
   Init(DesignWidth, DesignHeight);
   EventManager::Instance().DispatchEvent(EventManager::EVENT_DISPLAY_ALTER);
+}
+
+void Display::FixCamera(engine::Camera& camera) {
+  if (camera.orthographic) {
+    camera.orthographicSize = OrthographicSize();
+    return;
+  }
+  engine::Vector3 p = camera.transform().position();
+  camera.transform().set_position({p.x, p.y, PerspectiveCameraZ(camera.fieldOfView)});
+}
+
+void Display::FixCanvas(engine::CanvasScaler& scaler) {
+  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {static_cast<float>(DesignWidth), static_cast<float>(DesignHeight)};
+  PixelsPerUnit = scaler.referencePixelsPerUnit;
 }
 
 float Display::OrthographicSize() { return static_cast<float>(DesignScreenHeight) / 200.0f; }

@@ -7,6 +7,11 @@
 // Also holds the debug flag that gates LogHelper; nothing in the game sets it.
 #include "engine/scene/MathTypes.h"
 
+namespace engine {
+class Camera;
+class CanvasScaler;
+}  // namespace engine
+
 namespace Orv {
 
 class Display {
@@ -27,6 +32,13 @@ class Display {
   static void Init(int designWidth, int designHeight);
   // When the screen's pixel size changed since Init: Init again and raise EVENT_DISPLAY_ALTER.
   static void Update();
+
+  // An orthographic camera gets OrthographicSize(); a perspective one keeps its x and y and moves to
+  // PerspectiveCameraZ(its field of view).
+  static void FixCamera(engine::Camera& camera);
+  // Scales the canvas with the screen against the design size (the width/height match stays as the
+  // scene set it) and takes over the scaler's reference pixels per unit.
+  static void FixCanvas(engine::CanvasScaler& scaler);
 
   // What fitting a camera sets: an orthographic camera's size (DesignScreenHeight / 200), and the z
   // at which a perspective camera with this vertical field of view (degrees) shows the whole

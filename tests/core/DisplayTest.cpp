@@ -4,6 +4,10 @@
 #include "core/Display.h"
 #include "core/EventManager.h"
 #include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasScaler.h"
 #include "ui/UserWidget.h"
 
 namespace {
@@ -48,11 +52,34 @@ TEST_F(DisplayTest, FitsTheDesignToTheScreen) {
   EXPECT_FLOAT_EQ(Display::PixelsPerUnit, 1);
 }
 
-TEST_F(DisplayTest, PerspectiveCamerasMoveBackToShowTheDesignHeight) {
-  engine::Screen::SetSize(640, 1136);
+TEST_F(DisplayTest, FitsCamerasAndTheCanvas) {
+  engine::Screen::SetSize(1080, 1920);
   Display::Init(640, 1136);
-  // tan(30°) = 0.57735: 1136 / 1.1547 / 100.
-  EXPECT_NEAR(Display::PerspectiveCameraZ(60), -9.8380f, 1e-3);
+  auto& ortho = engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
+  ortho.orthographic = true;
+  Display::FixCamera(ortho);
+  EXPECT_NEAR(ortho.orthographicSize, 5.685f, 1e-5);
+
+  auto& persp = engine::GameObject::Create("GameCamera").AddComponent<engine::Camera>();
+  persp.orthographic = false;
+  persp.fieldOfView = 60;
+  persp.transform().set_position({1, 2, 3});
+  Display::FixCamera(persp);
+  engine::Vector3 p = persp.transform().position();
+  EXPECT_FLOAT_EQ(p.x, 1);
+  EXPECT_FLOAT_EQ(p.y, 2);
+  // tan(30°) = 0.57735: 1137 / 1.1547 / 100.
+  EXPECT_NEAR(p.z, -9.8467f, 1e-3);
+  EXPECT_NEAR(Display::PerspectiveCameraZ(60), p.z, 1e-6);
+
+  auto& scaler = engine::GameObject::Create("Canvas", nullptr, true).AddComponent<engine::CanvasScaler>();
+  scaler.matchWidthOrHeight = 0.5f;
+  scaler.referencePixelsPerUnit = 100;
+  Display::FixCanvas(scaler);
+  EXPECT_EQ(scaler.uiScaleMode, engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  EXPECT_EQ(scaler.referenceResolution, engine::Vector2(640, 1136));
+  EXPECT_FLOAT_EQ(scaler.matchWidthOrHeight, 0.5f);  // as the scene set it
+  EXPECT_FLOAT_EQ(Display::PixelsPerUnit, 100);
 }
 
 TEST_F(DisplayTest, UpdateRefitsOnlyWhenTheScreenChanged) {
