@@ -125,7 +125,7 @@ void Canvas::UpdateCanvasRect() {
   }
   RenderMode mode = effectiveRenderMode();
   if (mode == RenderMode::WorldSpace) return;
-  if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+  if (auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     set_scaleFactor(scaler->ComputeScaleFactor(screen, Screen::dpi()));
     referencePixelsPerUnit = scaler->referencePixelsPerUnit;

@@ -21,7 +21,7 @@ std::vector<Handle<Graphic>>& Fading() {
 }
 }  // namespace
 
-Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::graphic() const { return gameObject().GetComponent<Graphic>(); }
 
 const std::shared_ptr<Material>& Graphic::defaultGraphicMaterial() {
   static const std::shared_ptr<Material> m = [] {
@@ -72,7 +72,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::StartFade(Color to, float duration, bool ignoreTimeScale) {
-  fade_ = {true, tint_, to, duration, 0, ignoreTimeScale};
+  fade_ = {true, tint_, to, duration, 0, ignoreTimeScale, Time::frameCount()};
   if (duration <= 0 || !gameObject().activeInHierarchy()) {
     tint_ = to;
     fade_.active = false;
@@ -88,7 +88,7 @@ void Graphic::StepFade(float dt) {
   if (!fade_.active) return;
   fade_.elapsed += dt;
   float t = Mathf::Clamp01(fade_.elapsed / fade_.duration);
-  tint_ = Color::Lerp(fade_.from, fade_.to, t);
+  tint_ = t >= 1 ? fade_.to : Color::Lerp(fade_.from, fade_.to, t);
   if (t >= 1) fade_.active = false;
 }
 
@@ -100,6 +100,7 @@ void Graphic::UpdateCrossFades() {
     if (!g) continue;
     // A fade stops where it is when its object is switched off, like the routine that ran it.
     if (!g->gameObject().activeInHierarchy()) g->fade_.active = false;
+    if (g->fade_.startFrame == Time::frameCount()) continue;
     g->StepFade(g->fade_.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
   std::erase_if(f, [](const Handle<Graphic>& h) {

@@ -78,6 +78,7 @@ class Graphic : public Component {
     Color from, to;
     float duration = 0, elapsed = 0;
     bool ignoreTimeScale = true;
+    int64_t startFrame = -1;  // the per-frame step skips the frame that started it (it stepped already)
   };
   void StartFade(Color to, float duration, bool ignoreTimeScale);
   void StepFade(float dt);

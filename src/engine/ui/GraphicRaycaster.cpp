@@ -38,7 +38,7 @@ std::vector<BaseRaycaster*> BaseRaycaster::All() {
 
 void BaseRaycaster::ResetRegistry() { Registry().clear(); }
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const { return gameObject().GetComponent<Canvas>(); }
 
 Camera* GraphicRaycaster::eventCamera() const {
   Canvas* c = canvas();

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Graphic* Mask::graphic() const { return GetComponent<Graphic>(); }
+Graphic* Mask::graphic() const { return gameObject().GetComponent<Graphic>(); }
 
 bool Mask::MaskEnabled() const { return isActiveAndEnabled() && graphic() != nullptr; }
 

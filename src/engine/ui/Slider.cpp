@@ -68,7 +68,7 @@ void Slider::UpdateVisuals() {
   float nv = normalizedValue();
   if (RectTransform* fill = fillRect.Get()) {
     Vector2 mn{0, 0}, mx{1, 1};
-    Image* img = fill->GetComponent<Image>();
+    Image* img = fill->gameObject().GetComponent<Image>();
     if (img && img->type == Image::Type::Filled) {
       img->set_fillAmount(nv);
     } else if (reverseValue()) {

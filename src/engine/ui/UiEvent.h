@@ -29,6 +29,9 @@ class UiEvent {
     persistentCalls = o.persistentCalls;
     return *this;
   }
+  // Moving (a list of events growing) keeps everything.
+  UiEvent(UiEvent&&) noexcept = default;
+  UiEvent& operator=(UiEvent&&) noexcept = default;
 
   void AddListener(const Listener& l) { listeners_.push_back(l); }
   // A plain function lives as long as the event; it cannot be removed one by one.

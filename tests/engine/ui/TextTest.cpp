@@ -1,0 +1,157 @@
+// Text measured with DejaVu through SDL_ttf: plausible sizes, wrapping, rich-text tags kept whole.
+#include <gtest/gtest.h>
+
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTestScene.h"
+
+namespace {
+using namespace engine;
+
+class TextTest : public yelvo::test::UiTestScene {
+ protected:
+  void SetUp() override {
+    UiTestScene::SetUp();
+    canvas = &MakeCanvas(&MakeUiCamera());
+  }
+  Text& MakeText(const std::string& s, int size, Vector2 box = {1000, 1000}) {
+    Text& t = MakeRect("T", canvas->gameObject(), {0, 0}, box).AddComponent<Text>();
+    t.text = s;
+    t.fontSize = size;
+    return t;
+  }
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(TextTest, PreferredSizesArePlausible) {
+  Text& t = MakeText("Hello", 20);
+  float w = t.preferredWidth(), h = t.preferredHeight();
+  // DejaVu Sans is about 0.55 to 0.65 em per lower-case letter; a line is about 1.16 em.
+  EXPECT_GT(w, 45);
+  EXPECT_LT(w, 75);
+  EXPECT_GT(h, 20);
+  EXPECT_LT(h, 28);
+  Text& big = MakeText("Hello", 40);
+  EXPECT_NEAR(big.preferredWidth() / w, 2.0f, 0.15f);
+  Text& wide = MakeText("WWWWW", 20);
+  Text& narrow = MakeText("iiiii", 20);
+  EXPECT_GT(wide.preferredWidth(), 2 * narrow.preferredWidth());
+  EXPECT_EQ(MakeText("", 20).preferredWidth(), 0.0f);
+  Text& two = MakeText("Hello\nworld", 20);
+  EXPECT_NEAR(two.preferredHeight(), 2 * h, 0.5f);
+  EXPECT_EQ(two.lineCount(), 2);
+}
+
+TEST_F(TextTest, WrapsAtWordsToTheRectangleWidth) {
+  Text& one = MakeText("aaa", 24);
+  float word = one.preferredWidth();
+  Text& t = MakeText("aaa aaa aaa", 24, {word * 2.5f, 500});
+  EXPECT_EQ(t.lineCount(), 2);  // "aaa aaa" fits, the third word goes below
+  EXPECT_NEAR(t.preferredHeight(), 2 * one.preferredHeight(), 0.5f);
+  EXPECT_GT(t.preferredWidth(), word * 2.5f);  // unwrapped it would be one long line
+  t.horizontalOverflow = HorizontalWrapMode::Overflow;
+  EXPECT_EQ(t.lineCount(), 1);
+  // A word longer than the line breaks between letters.
+  Text& longWord = MakeText("abcdefghijklmnop", 24, {word, 500});
+  EXPECT_GE(longWord.lineCount(), 4);
+  for (const TextLine& l : longWord.GetLayout().lines) EXPECT_LE(l.width, word + 0.01f);
+}
+
+TEST_F(TextTest, RichTextTagsDoNotCountAndChangeRuns) {
+  Text& plain = MakeText("Hello", 20);
+  Text& coloured = MakeText("<color=#ff0000>Hello</color>", 20);
+  EXPECT_FLOAT_EQ(coloured.preferredWidth(), plain.preferredWidth());
+  Text& sized = MakeText("a<size=40>b</size>c", 20);
+  Text& same = MakeText("abc", 20);
+  EXPECT_GT(sized.preferredWidth(), same.preferredWidth());
+  EXPECT_GT(sized.preferredHeight(), same.preferredHeight());
+  const TextLayout& l = sized.GetLayout();
+  ASSERT_EQ(l.runs.size(), 3u);
+  EXPECT_EQ(l.runs[1].text, "b");
+  EXPECT_EQ(l.runs[1].fontSize, 40);
+  const TextLayout& c = coloured.GetLayout();
+  ASSERT_EQ(c.runs.size(), 1u);
+  EXPECT_TRUE(c.runs[0].hasColor);
+  EXPECT_EQ(c.runs[0].color, (Color{1, 0, 0, 1}));
+  Text& raw = MakeText("<color=#ff0000>Hello</color>", 20);
+  raw.supportRichText = false;
+  EXPECT_GT(raw.preferredWidth(), 2 * plain.preferredWidth());
+}
+
+TEST_F(TextTest, TruncatesToTheHeightAndBestFitShrinks) {
+  Text& probe = MakeText("x", 20);
+  float line = probe.preferredHeight();
+  Text& t = MakeText("one\ntwo\nthree", 20, {400, line * 1.5f});
+  EXPECT_EQ(t.lineCount(), 1);
+  EXPECT_TRUE(t.GetLayout().truncated);
+  t.verticalOverflow = VerticalWrapMode::Overflow;
+  EXPECT_EQ(t.lineCount(), 3);
+  Text& fit = MakeText("A fairly long line of text", 40, {200, 60});
+  fit.resizeTextForBestFit = true;
+  fit.resizeTextMinSize = 8;
+  fit.resizeTextMaxSize = 40;
+  const TextLayout& l = fit.GetLayout();
+  EXPECT_LT(l.fontSize, 40);
+  EXPECT_GE(l.fontSize, 8);
+  EXPECT_LE(l.height, 60.01f);
+  EXPECT_FALSE(l.truncated);
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {
+  struct Case {
+    TextAnchor anchor;
+    float left;  // of the line, from the rectangle's left edge, as a share of the free width
+    float top;   // of the block, from the top, as a share of the free height
+  } cases[] = {{TextAnchor::UpperLeft, 0, 0},     {TextAnchor::MiddleCenter, 0.5f, 0.5f},
+               {TextAnchor::LowerRight, 1, 1},    {TextAnchor::UpperCenter, 0.5f, 0}};
+  for (const Case& c : cases) {
+    Text& t = MakeText("Hi", 20, {300, 100});
+    t.alignment = c.anchor;
+    const TextLayout& l = t.GetLayout();
+    ASSERT_EQ(l.lines.size(), 1u);
+    Rect box = t.rectTransform()->rect();
+    float freeW = box.width - l.lines[0].width, freeH = box.height - l.lines[0].height;
+    EXPECT_NEAR(l.runs[0].rect.x - box.xMin(), freeW * c.left, 1e-3f);
+    EXPECT_NEAR(box.yMax() - l.lines[0].top, freeH * c.top, 1e-3f);
+  }
+}
+
+TEST(RichTextTest, PrefixesKeepTagsWhole) {
+  struct Case {
+    const char* text;
+    int count;
+    const char* prefix;
+  } cases[] = {
+      {"<color=#f00>ab</color>c", 0, ""},
+      {"<color=#f00>ab</color>c", 1, "<color=#f00>a</color>"},
+      {"<color=#f00>ab</color>c", 2, "<color=#f00>ab</color>"},
+      {"<color=#f00>ab</color>c", 3, "<color=#f00>ab</color>c"},
+      {"x<size=30><b>yz</b></size>", 2, "x<size=30><b>y</b></size>"},
+      {"a</b>c", 2, "a<"},  // a closing tag with nothing open is text
+      {"日本<color=red>語</color>", 3, "日本<color=red>語</color>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RichText::VisiblePrefix(c.text, c.count), c.prefix) << c.text << " " << c.count;
+  EXPECT_EQ(RichText::VisibleLength("<color=#f00>ab</color>c"), 3);
+  EXPECT_EQ(RichText::StripTags("<b>bold</b> <i>it</i> <size=x>bad</size>"), "bold it <size=x>bad</size>");
+  Color col;
+  EXPECT_TRUE(RichText::ParseColor("#00ff0080", col));
+  EXPECT_NEAR(col.a, 128 / 255.0f, 1e-6f);
+  EXPECT_FALSE(RichText::ParseColor("#12345", col));
+  EXPECT_FALSE(RichText::ParseColor("nocolour", col));
+}
+
+TEST(FontLibraryTest, MeasuresWithDejaVuWithoutAWindow) {
+  int w10 = FontLibrary::MeasureWidth("Arial", 10, false, false, "Sample text");
+  int w20 = FontLibrary::MeasureWidth("Arial", 20, false, false, "Sample text");
+  int bold = FontLibrary::MeasureWidth("Arial", 20, true, false, "Sample text");
+  EXPECT_GT(w10, 0);
+  EXPECT_NEAR(static_cast<float>(w20) / static_cast<float>(w10), 2.0f, 0.2f);
+  EXPECT_GT(bold, w20);
+  FontLibrary::Metrics m = FontLibrary::GetMetrics("Arial", 20, false, false);
+  EXPECT_GE(m.lineSkip, 22);
+  EXPECT_LE(m.lineSkip, 25);
+  EXPECT_NE(FontLibrary::FilePath("Arial", false, false).find("DejaVuSans.ttf"), std::string::npos);
+}
+
+}  // namespace
