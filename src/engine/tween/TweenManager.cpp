@@ -37,6 +37,7 @@ std::unique_ptr<Tween> TweenManager::Detach(Tween& t) {
 }
 
 void TweenManager::Update(float unscaledDt, float scaledDt) {
+  Sweep();
   updating_ = true;
   const size_t n = tweens_.size();  // tweens made during the pass wait for the next frame
   for (size_t i = 0; i < n; ++i) {
@@ -80,7 +81,6 @@ int TweenManager::Kill(ObjectId target, bool complete) {
     t->Kill(complete);
     ++n;
   }
-  if (!updating_) Sweep();
   return n;
 }
 
@@ -93,7 +93,6 @@ int TweenManager::Complete(ObjectId target, bool withCallbacks) {
     if (!t || t->killed_ || t->complete_ || t->TargetId() != target) continue;
     if (t->Complete(withCallbacks)) ++n;
   }
-  if (!updating_) Sweep();
   return n;
 }
 
@@ -107,7 +106,6 @@ int TweenManager::KillRaw(const void* target, bool complete) {
     t->Kill(complete);
     ++n;
   }
-  if (!updating_) Sweep();
   return n;
 }
 
@@ -120,7 +118,6 @@ int TweenManager::KillById(const std::string& id, bool complete) {
     t->Kill(complete);
     ++n;
   }
-  if (!updating_) Sweep();
   return n;
 }
 
@@ -133,7 +130,6 @@ int TweenManager::KillAll(bool complete) {
     t->Kill(complete);
     ++n;
   }
-  if (!updating_) Sweep();
   return n;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // TweenManager: owns the top-level tweens and steps them once per frame, in the order they were
 // made, so of two tweens on one property the later one writes last. Tweens made during the pass
-// (in a callback) start with the next frame; killed tweens leave after the pass. Every tween,
+// (in a callback) start with the next frame. Killed tweens are inert at once and are destroyed only
+// at the edges of a pass, never while a tween call may be on the stack (a Kill from inside another
+// tween's OnComplete is safe). Every tween,
 // nested ones too, is reachable by serial for TweenHandle.
 //
 // RegisterTweens() installs Update as the frame's "tweens" hook and Reset as an engine reset hook.

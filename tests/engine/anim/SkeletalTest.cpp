@@ -148,6 +148,18 @@ TEST_F(SkeletalTest, StateListenerMayRemoveItself) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(SkeletalTest, AListenerMayDestroyTheSkeletonOnTheSpot) {
+  SkeletonAnimation& dog = Dog();
+  GameObject* go = &dog.gameObject();
+  int later = 0;
+  auto e = dog.state().SetAnimation(0, "idle", true);
+  e->Complete += [go](TrackEntry&) { DestroyImmediate(go); };
+  e->Complete += [&](TrackEntry&) { ++later; };
+  Step(3);
+  EXPECT_EQ(later, 1) << "the other listeners of that completion still run, then nothing more";
+  EXPECT_EQ(GameObject::FindGlobal("Dog"), nullptr);
+}
+
 TEST_F(SkeletalTest, SkinsAndSetupPose) {
   SkeletonAnimation& dog = Dog();
   EXPECT_EQ(dog.skeleton().SkinName(), "default");

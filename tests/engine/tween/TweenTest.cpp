@@ -336,6 +336,18 @@ TEST_F(TweenTest, ControlsPauseRewindAndRestart) {
   EXPECT_TRUE(h.IsActive()) << "auto-kill off keeps it";
 }
 
+TEST_F(TweenTest, KillingFromInsideACallbackIsSafe) {
+  Transform& t = NewTransform();
+  int kills = 0;
+  TweenHandle h = DOLocalMoveX(t, 10, 1).OnComplete([&] { DOKill(t); }).OnKill([&] { ++kills; });
+  DOScale(t, 2, 0.1f).OnComplete([&] { KillAll(); });
+  EXPECT_TRUE(h.Complete());  // outside the pass: OnComplete kills the completing tween's own target
+  EXPECT_EQ(kills, 1);
+  EXPECT_FALSE(h);
+  Step(2);  // inside the pass: a callback kills everything
+  EXPECT_EQ(TotalActiveTweens(), 0);
+}
+
 TEST_F(TweenTest, AddingARunningTweenToASequenceIsRefused) {
   yelvo::test::ExpectErrors errors;
   Transform& t = NewTransform();

@@ -49,8 +49,8 @@ class SkeletonBehaviour : public Base, public SkeletonComponent {
       data->name = skeletonDataAsset;
     }
     data_ = data;
-    skeleton_ = std::make_unique<Skeleton>(data_);
-    state_ = std::make_unique<AnimationState>(data_);
+    skeleton_ = std::make_shared<Skeleton>(data_);
+    state_ = std::make_shared<AnimationState>(data_);
     if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
     if (!startingAnimation.empty()) state_->SetAnimation(0, startingAnimation, startingLoop);
   }
@@ -69,8 +69,13 @@ class SkeletonBehaviour : public Base, public SkeletonComponent {
   // Advances the state by `dt` seconds (times timeScale) and poses the skeleton.
   void UpdateSkeleton(float dt) {
     Initialize(false);
-    state_->Update(dt * timeScale);
-    state_->Apply(*skeleton_);
+    // A listener may destroy this component on the spot: keep the state alive through its update
+    // and touch nothing of ours afterwards unless we still exist.
+    Handle<Object> self(this);
+    std::shared_ptr<AnimationState> state = state_;
+    std::shared_ptr<Skeleton> skeleton = skeleton_;
+    state->Update(dt * timeScale);
+    if (self.Get()) state->Apply(*skeleton);
   }
   void ClearState() {
     Initialize(false);
@@ -109,8 +114,8 @@ class SkeletonBehaviour : public Base, public SkeletonComponent {
   bool initialized_ = false;
   bool found_ = false;
   std::shared_ptr<const SkeletonData> data_;
-  std::unique_ptr<Skeleton> skeleton_;
-  std::unique_ptr<AnimationState> state_;
+  std::shared_ptr<Skeleton> skeleton_;
+  std::shared_ptr<AnimationState> state_;
 };
 
 }  // namespace engine::skeletal
