@@ -183,3 +183,18 @@ void DontDestroyOnLoad(GameObject& root);
 // Components and transforms are part of what an object is; most callers use both.
 #include "engine/scene/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return go_ ? go_->GetComponent<T>() : nullptr;
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return go_ ? go_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return go_ ? go_->GetComponentInParent<T>() : nullptr;
+}
+}  // namespace engine

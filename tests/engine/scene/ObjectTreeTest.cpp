@@ -180,3 +180,16 @@ TEST_F(ObjectTreeTest, SizeWithCurrentAnchorsAccountsForStretch) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ObjectTreeTest, ComponentLooksUpSiblingsChildrenAndParents) {
+  GameObject* deep = root->Find("A/A2/Deep");
+  auto& top = root->AddComponent<yelvo::test::Probe>();
+  auto& low = deep->AddComponent<yelvo::test::Probe>();
+  EXPECT_EQ(low.GetComponentInParent<yelvo::test::Probe>(), &low);
+  EXPECT_EQ(a->transform().GetComponentInParent<yelvo::test::Probe>(), &top);
+  EXPECT_EQ(a->transform().GetComponentInChildren<yelvo::test::Probe>(), nullptr) << "Deep is inactive";
+  EXPECT_EQ(a->transform().GetComponentInChildren<yelvo::test::Probe>(true), &low);
+  EXPECT_EQ(top.GetComponent<Transform>(), &root->transform());
+}
+}  // namespace
