@@ -1,6 +1,7 @@
 #include "core/RegisterCore.h"
 
 #include "core/CallTrace.h"
+#include "core/CmdSystem.h"
 #include "core/Display.h"
 #include "core/EventTarget.h"
 #include "core/GameConst.h"
@@ -14,6 +15,7 @@ namespace Orv {
 
 void RegisterCore() {
   engine::RegisterComponent<EventTarget>("EventTarget");
+  engine::RegisterComponent<CmdSystem>("CmdSystem");
   // The bus, the scheduler and the model registry are engine singletons and go with ResetAll; these
   // are the class-level values that would otherwise leak from one test into the next.
   engine::AddEngineResetHook("core", [] {

@@ -1,5 +1,6 @@
 #include "core/RegisterGame.h"
 
+#include "boot/RegisterBoot.h"
 #include "core/RegisterCore.h"
 
 namespace Orv {
@@ -9,6 +10,7 @@ void RegisterGame() {
   if (done) return;
   done = true;
   RegisterCore();
+  RegisterBoot();
 }
 
 }  // namespace Orv

@@ -3,3 +3,9 @@
 #include "core/CallTrace.h"
 
 void UserTagModel::InitModel() { Orv::CallTrace::Record("UserTagModel.InitModel"); }
+
+std::string UserTagModel::GetUserTag() const {
+  if (!userTagVO) return "natural";
+  if (userTagVO->switchTag.empty() || userTagVO->switchTag == "natural") return userTagVO->sourceTag;
+  return userTagVO->switchTag;
+}

@@ -1,9 +1,19 @@
 #pragma once
-#include "core/BaseModel.h"
+#include <memory>
+#include <string>
 
-// The model of the player's segmentation tags. For now it holds nothing yet and notes its start-up in
-// Orv::CallTrace ("UserTagModel.InitModel"); it grows with its feature.
+#include "core/BaseModel.h"
+#include "platform/UserTagVO.h"
+
+// The model of the player's segmentation tags. For now it holds the tag record (absent until it is
+// set; the model's own start-up comes with its feature) and notes its start-up in Orv::CallTrace
+// ("UserTagModel.InitModel").
 class UserTagModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+
+  // The effective tag: the switched tag, unless that is "natural" or empty, then the source tag.
+  std::string GetUserTag() const;
+
+  std::shared_ptr<UserTagVO> userTagVO;
 };

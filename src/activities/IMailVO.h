@@ -1,0 +1,13 @@
+#pragma once
+// A row of the mail table "Mail". For now it holds the fields the core services read; its feature adds
+// the rest.
+#include <cstdint>
+
+#include "engine/scene/Fields.h"
+
+class IMailVO {
+ public:
+  int32_t id = 0;
+
+  YELVO_RECORD(IMailVO, id)
+};

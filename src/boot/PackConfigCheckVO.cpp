@@ -1,0 +1,23 @@
+#include "boot/PackConfigCheckVO.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/json/Json.h"
+
+namespace {
+constexpr const char* kAsset = "pack_bundle_config";
+
+// Read straight from the built-in resources (it is never downloaded) and unloaded after reading.
+template <class T>
+T LoadPackRecord() {
+  T record;
+  if (!engine::Assets::Exists("text", kAsset)) return record;
+  auto text = engine::Assets::LoadText(kAsset);
+  engine::Assets::Unload(kAsset);
+  if (!text) return record;
+  T parsed;
+  if (engine::json::FromJsonOverwrite(text->bytes, parsed)) record = parsed;
+  return record;
+}
+}  // namespace
+
+PackConfigCheckVO PackConfigCheckVO::Load() { return LoadPackRecord<PackConfigCheckVO>(); }

@@ -1,0 +1,14 @@
+#pragma once
+// A row of the character table "CharacterList": chaName is the name the story files use (the island
+// heroine is 89). For now it holds the fields the core services read; its feature adds the rest.
+#include <string>
+
+#include "core/IStoryBaseData.h"
+#include "engine/scene/Fields.h"
+
+class ICharacterItem : public IStoryBaseData {
+ public:
+  std::string chaName;
+
+  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName)
+};

@@ -1,0 +1,61 @@
+#include "core/CmdSequence.h"
+
+namespace Orv {
+
+void CmdSequence::Execute() {
+  indexCmd = -1;
+  mState = CommandState::Execute;
+  if (commands.empty()) {
+    SetState(CommandState::Finish);
+    return;
+  }
+  NextCommand();
+}
+
+void CmdSequence::NextCommand() {
+  while (true) {
+    if (indexCmd >= static_cast<int>(commands.size()) - 1) {
+      SetState(CommandState::Finish);
+      return;
+    }
+    ++indexCmd;
+    CommandPtr child = commands[static_cast<size_t>(indexCmd)];
+    child->Execute();
+    if (child->State() != CommandState::Finish) return;
+  }
+}
+
+void CmdSequence::Upate() {
+  if (indexCmd < 0 || indexCmd >= static_cast<int>(commands.size())) return;
+  CommandPtr child = commands[static_cast<size_t>(indexCmd)];
+  if (child->State() == CommandState::Execute) child->Upate();
+  if (child->State() == CommandState::Finish) NextCommand();
+}
+
+void CmdSequence::Finish() {
+  for (size_t i = FirstUnstarted(); i < commands.size(); ++i) commands[i]->Finish();
+  SetState(CommandState::Finish);
+}
+
+void CmdSequence::QuickExecute() {
+  for (size_t i = FirstUnstarted(); i < commands.size(); ++i) commands[i]->QuickExecute();
+  SetState(CommandState::Finish);
+}
+
+bool CmdSequence::SkipToCmd(const CmdTypeTest& isT) {
+  if (!isT) return false;
+  size_t found = commands.size();
+  for (size_t i = FirstUnstarted(); i < commands.size(); ++i) {
+    if (isT(*commands[i])) {
+      found = i;
+      break;
+    }
+  }
+  if (found == commands.size()) return false;
+  for (size_t i = FirstUnstarted(); i < found; ++i) commands[i]->Finish();
+  indexCmd = static_cast<int>(found) - 1;
+  NextCommand();
+  return true;
+}
+
+}  // namespace Orv

@@ -1,0 +1,187 @@
+#pragma once
+// Owner of the read-only tables of the town and its stories (characters and their actions, portraits,
+// thought pictures, story effects and sounds, equipment, AI actions, NPCs, map areas, building slots,
+// slot actions, skins, path points, area and chat stories), with the indexes and lookups over them.
+//
+// Made on first use; unless this is the word-game-only build it then loads the nineteen marked tables,
+// builds the indexes, the town map and every town's slots and skins. Only the path points change
+// afterwards (LoadSlotJsonDataByTownID). Indexes hold the tables' own rows (slot rows, whose scratch
+// table is emptied after each town, are kept here), so a change to a row (an area's isUnLock) shows in
+// every lookup. Missing assets leave their tables as they were; lookups answer null (or an empty list,
+// or 0) on a miss and never fail. Main thread only; the engine reset discards the instance.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "boot/ResLoader.h"
+#include "characters/IAnimal.h"
+#include "characters/ICarWayInfoVo.h"
+#include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterAiActionItem.h"
+#include "characters/ICharacterEquipItem.h"
+#include "characters/ICharacterItem.h"
+#include "characters/IImagineItem.h"
+#include "core/IMapSerializable.h"
+#include "core/IRandomStoryItemVo.h"
+#include "core/IStoryAudioItem.h"
+#include "core/IStoryEffectItem.h"
+#include "core/SerializableDataList.h"
+#include "core/SerializableDataMap.h"
+#include "core/StaticStoryDataListMeta.h"
+#include "engine/text/OrderedDict.h"
+#include "restaurant/IFoodActionItem.h"
+#include "restaurant/INpcActionItem.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/IOrderDialog.h"
+#include "story/IDialogTypeItem.h"
+#include "story/IPotraitItem.h"
+#include "tasks/IAreaStoryItemVo.h"
+#include "tasks/IAreaStoryVo.h"
+#include "tasks/MsgStoryVO.h"
+#include "town/ITownCosplayItem.h"
+#include "town/ITownMapArea.h"
+#include "town/ITownMapPathPoint.h"
+#include "town/ITownSlotActionItem.h"
+#include "town/ITownSlotItem.h"
+
+class StoryDataManager {
+ public:
+  static StoryDataManager& GetInstance();
+  static StoryDataManager& Instance() { return GetInstance(); }
+  StoryDataManager();
+  StoryDataManager(const StoryDataManager&) = delete;
+  StoryDataManager& operator=(const StoryDataManager&) = delete;
+
+  // The tables, in declared order.
+  Orv::SerializableDataMap<int, ICharacterActionItem> characterActionMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterItem> characterMap{"id"};
+  Orv::SerializableDataMap<int, IAreaStoryItemVo> areaStoryItemMap{"AreaStoryID"};
+  Orv::SerializableDataMap<int, IRandomStoryItemVo> randomStoryItemMap{"ID"};
+  Orv::SerializableDataMap<int, IAreaStoryVo> areaStoryMap{"id"};
+  Orv::SerializableDataMap<int, IImagineItem> imagineMap{"id"};
+  Orv::SerializableDataMap<int, IPotraitItem> potraitMap{"id"};
+  Orv::SerializableDataList<ITownMapArea> storyTownMapList;
+  Orv::SerializableDataList<IAnimal> animalList;
+  Orv::SerializableDataMap<int, IDialogTypeItem> dialogTypeMap{"id"};
+  Orv::SerializableDataMap<int, IStoryEffectItem> storyEffectMap{"id"};
+  Orv::SerializableDataMap<int, IStoryAudioItem> storyAudioMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterEquipItem> characterEquipMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterAiActionItem> ChaAIActionMap{"id"};
+  Orv::SerializableDataMap<int, ITownSlotItem> townSlotMap{"id"};  // scratch, emptied after each town
+  Orv::SerializableDataMap<int, ITownSlotActionItem> townSlotActionMap{"id"};
+  engine::OrderedDict<int, std::unique_ptr<Orv::SerializableDataList<ITownCosplayItem>>> townCosplayItemDic;
+  Orv::SerializableDataMap<int, ITownMapPathPoint> townMapPointMap{"id"};  // the current town only
+  Orv::SerializableDataMap<int, ICarWayInfoVo> carWayInfoMap{"id"};        // no asset fills it
+  Orv::SerializableDataList<MsgStoryVO> MsgStoryDataList;
+  Orv::SerializableDataMap<int, INpcActionItem> NpcActionMap{"id"};
+  Orv::SerializableDataMap<int, IFoodActionItem> FoodActionMap{"id"};  // its rows have no id: scanned only
+  Orv::SerializableDataMap<int, INpcItem> NpcMap{"id"};
+  Orv::SerializableDataMap<int, IOrderDialog> NpcOrderDialogMap{"id"};
+
+  // Indexes.
+  engine::OrderedDict<std::string, engine::OrderedDict<std::string, IPotraitItem*>> chaName_expressName_PotraitMap;
+  engine::OrderedDict<std::string, std::vector<ICharacterActionItem*>> chaName_CharacterActionMap;
+  engine::OrderedDict<std::string, ICharacterItem*> chaName_CharacterMap;
+  engine::OrderedDict<int, std::vector<ICharacterAiActionItem*>> ChaID_ChaAIActionMap;
+  engine::OrderedDict<int, std::vector<ITownMapArea*>> townMapDic;
+  engine::OrderedDict<int, int> townMapAiDic;
+  engine::OrderedDict<int, ITownSlotItem*> slotId_townSlotMap;
+  engine::OrderedDict<int, std::vector<ITownCosplayItem*>> slotId_townCosplayMap;
+  engine::OrderedDict<int, std::vector<ITownSlotItem*>> cosplayMapAreaIDAll;
+
+  // A marked table: its field name, its marker and how to fill it.
+  struct TableField {
+    std::string field;
+    StaticStoryDataListMeta meta;
+    std::function<void(StoryDataManager&, ResLoader&)> load;
+  };
+  const std::vector<TableField>& Tables() const { return tables_; }
+
+  // One JSON table asset into one table, through a loader of its own.
+  template <class Table>
+  void LoadStoryStaticDataByPath(const std::string& assetPath, Table& table) {
+    ResLoader loader;
+    LoadInto(loader, assetPath, table);
+    loader.Dispose();
+  }
+  // The path points of a town ("TownMapPoint" + town id); a town without them keeps the previous ones.
+  void LoadSlotJsonDataByTownID(int townId);
+
+  const std::vector<ICharacterItem>& GetCharacterList() const { return characterMap.list; }
+  ICharacterItem* GetCharacter(const std::string& chaName);
+  ICharacterItem* GetCharacterById(int id);
+  const std::vector<ICharacterActionItem*>* GetCharacterActionList(const std::string& chaName);
+  ICharacterActionItem* GetCharacterActionById(int id);
+  IImagineItem* GetImagineById(int id) { return imagineMap.GetItem(id); }
+  IPotraitItem* GetPotrait(const std::string& chaName, const std::string& expressName);
+  IPotraitItem* GetPortraitItem(const std::string& chaName, const std::string& expressName) {
+    return GetPotrait(chaName, expressName);
+  }
+  std::vector<IPotraitItem*> GetPotraitList(const std::string& chaName);
+  IPotraitItem* GetPotraitById(int id) { return potraitMap.GetItem(id); }
+  IPotraitItem* GetPotraitByName(const std::string& aniName);
+  IDialogTypeItem* GetDialogType(int id) { return dialogTypeMap.GetItem(id); }
+  const std::vector<IStoryEffectItem>& GetStoryEffectList() const { return storyEffectMap.list; }
+  const std::vector<IStoryAudioItem>& GetStoryAudioList() const { return storyAudioMap.list; }
+  IStoryEffectItem* GetStoryEffectById(int id) { return storyEffectMap.GetItem(id); }
+  IStoryAudioItem* GetStoryAudioById(int id) { return storyAudioMap.GetItem(id); }
+  IStoryEffectItem* GetStoryEffectByName(const std::string& effectPath);
+  ICharacterAiActionItem* GetChaAiActionByID(int id) { return ChaAIActionMap.GetItem(id); }
+  const std::vector<ICharacterAiActionItem*>* GetChaAiActionByChaId(int chaId);
+  std::vector<ICharacterAiActionItem*> GetChaAiActionByChaId(int chaId, int type);
+  INpcActionItem* GetINpcActionByNpcIdAndType(int npcId, int actionId);
+  IFoodActionItem* GetFoodActionByNpcIdAndType(int foodId, int npcId, int actionId);
+  INpcItem* GetNpcMapItemByChaID(int chaId);
+  ICharacterEquipItem* GetChaEquipById(int id) { return characterEquipMap.GetItem(id); }
+  const std::vector<ITownCosplayItem*>* GetCosplayListBySlotId(int slotId);
+  // Every skin row, slot after slot; none when no slot has skins.
+  std::optional<std::vector<ITownCosplayItem*>> GetAllCosplayList();
+  ITownCosplayItem* GetCosplayItemByCoplayId(int slotId, int cosplayId);
+  std::optional<std::string> GetBigCosplayNameByCosplayId(int slotId, int cosplayId);
+  int GetCosplayProsperityBySlotIdAndCosplayId(int slotId, int cosplayId);
+  std::optional<std::string> GetCosplayFileNameBySlotIdAndCosplayId(int slotId, int cosplayId);
+  ITownSlotItem* GetSlotById(int slotId);
+  ITownSlotItem* GetSlotByName(const std::string& name);
+  std::vector<ITownSlotItem*> GetAllTownSlot();
+  const std::vector<ITownSlotItem*>* GetCurAreaAllValidSlotByAreaID(int aiAreaId);
+  ITownSlotActionItem* GetSlotActionCmdById(int id) { return townSlotActionMap.GetItem(id); }
+  ITownSlotActionItem* GetSlotActionCmdByActionCmd(SlotAtionCmd cmd);
+  const std::vector<ITownMapPathPoint>& GetTownMapPathPointList() const { return townMapPointMap.list; }
+  ITownMapPathPoint* GetTownMapPathPointByID(int slotId);
+  std::vector<IAreaStoryItemVo*> GetAreaStoryItemVos(int areaId);
+
+  void LoadStoryStaticData();
+  void LoadTownMapJsonData();
+  void LoadSlotCosplayDataHotFinish();
+  void LoadSlotCosplayData(int townId);
+
+ private:
+  template <class Table>
+  void LoadInto(ResLoader& loader, const std::string& assetPath, Table& table) {
+    std::string text;
+    if (!ReadText(loader, assetPath, text)) return;
+    if (!table.FromJsonOverwrite(text)) {
+      ReportUnreadable(assetPath);
+      return;
+    }
+    if constexpr (std::is_base_of_v<Orv::IMapSerializable, Table>) table.InitMap();
+  }
+  template <class Table>
+  void AddTable(std::string field, std::string asset, Table& table) {
+    Table* t = &table;
+    std::string a = asset;
+    tables_.push_back({std::move(field), StaticStoryDataListMeta(std::move(asset)),
+                       [t, a](StoryDataManager& m, ResLoader& l) { m.LoadInto(l, a, *t); }});
+  }
+  static bool ReadText(ResLoader& loader, const std::string& assetPath, std::string& out);
+  static void ReportUnreadable(const std::string& assetPath);
+  static std::string RedirectName(const std::string& chaName);
+  static int RedirectId(int id) { return id == 2 ? 89 : id; }
+
+  std::vector<TableField> tables_;
+  std::deque<ITownSlotItem> slotRows_;  // every town's slot rows, kept after the scratch table empties
+};

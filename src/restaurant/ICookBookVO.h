@@ -1,0 +1,15 @@
+#pragma once
+// A row of the recipe table "CookBook", keyed by ID. For now it holds the fields the core services
+// read; its feature adds the rest.
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Fields.h"
+
+class ICookBookVO {
+ public:
+  int32_t ID = 0;
+  std::string PicName;
+
+  YELVO_RECORD(ICookBookVO, ID, PicName)
+};

@@ -1,0 +1,13 @@
+#pragma once
+// A row of the exchange table "exchange1". For now it holds the fields the core services read; its
+// feature adds the rest.
+#include <cstdint>
+
+#include "engine/scene/Fields.h"
+
+class INoviceExchangeVO {
+ public:
+  int32_t id = 0;
+
+  YELVO_RECORD(INoviceExchangeVO, id)
+};

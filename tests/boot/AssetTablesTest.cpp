@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "boot/AssetBundleRes.h"
+#include "boot/AssetDatas.h"
+#include "boot/AssetRes.h"
+#include "boot/AssetTableBuilder.h"
+#include "boot/BootTest.h"
+#include "boot/ResFactory.h"
+#include "boot/ResMgr.h"
+#include "boot/ResType.h"
+#include "boot/ResourcesRes.h"
+#include "boot/SceneRes.h"
+#include "boot/SpriteSearch.h"
+#include "engine/assets/Bundle.h"
+#include "engine/store/Paths.h"
+
+namespace yelvo::test {
+namespace {
+
+std::unique_ptr<AssetDataGroup> Group(const std::string& key, std::vector<AssetData> entries) {
+  auto g = std::make_unique<AssetDataGroup>(key);
+  for (auto& e : entries) g->AddAssetData(e.mAssetName, e.mType, e.mDepends, e.mAssetPath);
+  return g;
+}
+
+TEST(AssetTables, CommittedTablesAreCurrent) {
+  const std::string data = std::string(YELVO_SOURCE_DIR) + "/data";
+  auto built = AssetTableBuilder::BuildResourcesWrap(data);
+  EXPECT_TRUE(built.duplicates.empty()) << built.duplicates.front();
+  std::string committed;
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "/resourcesWrap.json", committed));
+  EXPECT_EQ(committed, AssetDatas::ToText(built.table)) << "data/resourcesWrap.json is stale: run build/default/tools/reswrap/reswrap";
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "/defaultWrap.json", committed));
+  EXPECT_EQ(committed, AssetDatas::ToText(AssetTableBuilder::EmptyDefaultWrap()));
+}
+
+class AssetTablesTest : public BootTest {};
+
+TEST_F(AssetTablesTest, SearchesTheLastAddedTableFirst) {
+  auto& index = AssetDatas::GetInstance();
+  index.AddAssetDataGroup(Group("resourcesWrap", {{"Both", ResType::Internal, {}, "Config/Both.json"},
+                                                  {"OnlyBuiltIn", ResType::Internal, {}, "Config/Only.json"}}));
+  index.AddAssetDataGroup(Group("defaultWrap", {{"both", ResType::ABAsset, {"bundle_a"}, "In/both.json"}}));
+  // A second table of a key already present is ignored.
+  index.AddAssetDataGroup(Group("defaultWrap", {{"OnlyBuiltIn", ResType::ABAsset, {"x"}, ""}}));
+
+  struct Case {
+    std::string name, group;
+    const char* path;  // nullptr: no entry
+  } cases[] = {
+      {"BOTH", "", "In/both.json"},
+      {"both", "resourcesWrap", "Config/Both.json"},
+      {"onlybuiltin", "", "Config/Only.json"},
+      {"OnlyBuiltIn", "defaultWrap", nullptr},
+      {"both", "noSuchTable", nullptr},
+      {"missing", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    const AssetData* d = index.GetAssetData(c.name, c.group);
+    if (!c.path) {
+      EXPECT_EQ(d, nullptr) << c.name << " in '" << c.group << "'";
+    } else {
+      ASSERT_NE(d, nullptr) << c.name << " in '" << c.group << "'";
+      EXPECT_EQ(d->mAssetPath, c.path) << c.name;
+    }
+  }
+}
+
+TEST_F(AssetTablesTest, DefaultWrapComesFromTheDownloadsOnlyWhenPresent) {
+  const auto table = [](const std::string& key, const std::string& path) {
+    return AssetDatas::ToText(*Group(key, {{"Shared", ResType::Internal, {}, path}}));
+  };
+  Write("resourcesWrap.json", table("resourcesWrap", "builtin/resources"));
+  Write("defaultWrap.json", table("defaultWrap", "builtin/default"));
+  const std::string P = engine::Paths::PersistentDataPath();
+
+  ResMgr::Instance().Init();
+  EXPECT_EQ(AssetDatas::GetInstance().GetAssetData("shared")->mAssetPath, "builtin/default");
+
+  // A downloaded "defaultWrap" replaces the built-in one; a downloaded "resourcesWrap" never counts.
+  ASSERT_TRUE(engine::Files::WriteAllText(P + "/defaultWrap", table("defaultWrap", "downloaded/default")));
+  ASSERT_TRUE(engine::Files::WriteAllText(P + "/resourcesWrap", table("resourcesWrap", "downloaded/resources")));
+  ResMgr::Instance().Init();
+  EXPECT_EQ(AssetDatas::GetInstance().GetAssetData("shared")->mAssetPath, "downloaded/default");
+  EXPECT_EQ(AssetDatas::GetInstance().GetAssetData("shared", "resourcesWrap")->mAssetPath, "builtin/resources");
+  EXPECT_EQ(AssetDatas::GetInstance().Groups().size(), 2u);
+}
+
+TEST_F(AssetTablesTest, UnreadableTableIsSkipped) {
+  LogCapture errors(engine::LogType::Error);
+  Write("defaultWrap.json", "not a table");
+  ResMgr::Instance().Init();
+  EXPECT_TRUE(errors.Has("Failed Load AssetDataTable"));
+  EXPECT_EQ(AssetDatas::GetInstance().GetGroup("defaultWrap"), nullptr);
+}
+
+TEST_F(AssetTablesTest, RepeatedNamesKeepTheFirstEntry) {
+  LogCapture warnings(engine::LogType::Warning);
+  AssetDataGroup g("resourcesWrap");
+  g.AddAssetData("Icon", ResType::Sprite, {"atlas_a"}, "Atlas/atlas_a/Icon.png");
+  g.AddAssetData("icon", ResType::Sprite, {"atlas_b"}, "Atlas/atlas_b/icon.png");  // sprite: silent
+  g.AddAssetData("Table", ResType::Internal, {}, "Config/Table.json");
+  g.AddAssetData("TABLE", ResType::Internal, {}, "Other/TABLE.json");
+  ASSERT_EQ(g.mAssetDataArray.size(), 2u);
+  EXPECT_EQ(g.GetAssetData("ICON")->mDepends[0], "atlas_a");
+  EXPECT_EQ(g.GetAssetData("table")->mAssetPath, "Config/Table.json");
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(warnings.lines[0],
+            "Asset Repetition of Name :TABLE Key : resourcesWrap \n path1: Other/TABLE.json \n path2: Config/Table.json");
+}
+
+TEST_F(AssetTablesTest, FactoryMakesOneObjectKindPerEntryKind) {
+  AssetDatas::GetInstance().AddAssetDataGroup(Group(
+      "resourcesWrap", {{"bundle_a", ResType::AssetBundle, {"bundle_b"}, ""},
+                        {"asset_a", ResType::ABAsset, {"bundle_a"}, "In/asset_a.json"},
+                        {"scene_a", ResType::ABScene, {"bundle_a"}, ""},
+                        {"Table", ResType::Internal, {}, "Config/Table.json"},
+                        {"icon", ResType::Sprite, {"atlas"}, "Atlas/atlas/icon.png"}}));
+  LogCapture warnings(engine::LogType::Warning);
+  EXPECT_NE(std::dynamic_pointer_cast<AssetBundleRes>(ResFactory::Create("bundle_a")), nullptr);
+  EXPECT_EQ(*ResFactory::Create("bundle_a")->GetDependResList(), std::vector<std::string>{"bundle_b"});
+  auto asset = std::dynamic_pointer_cast<AssetRes>(ResFactory::Create("asset_a"));
+  ASSERT_NE(asset, nullptr);
+  EXPECT_EQ(asset->BundleName(), "bundle_a");
+  EXPECT_NE(std::dynamic_pointer_cast<SceneRes>(ResFactory::Create("scene_a")), nullptr);
+  auto builtin = std::dynamic_pointer_cast<ResourcesRes>(ResFactory::Create("table"));
+  ASSERT_NE(builtin, nullptr);
+  EXPECT_EQ(builtin->path(), "Config/Table.json");
+  EXPECT_TRUE(warnings.lines.empty());
+
+  EXPECT_EQ(ResFactory::Create("icon"), nullptr);
+  EXPECT_EQ(ResFactory::Create("nothing"), nullptr);
+  EXPECT_EQ(warnings.lines, (std::vector<std::string>{"Invalid assetType :4", "Failed to Create Res. Not Find AssetData:nothing"}));
+}
+
+TEST_F(AssetTablesTest, SpriteSearchNamesTheHolder) {
+  AssetDatas::GetInstance().AddAssetDataGroup(
+      Group("resourcesWrap", {{"icon_coin", ResType::Sprite, {"ui_common"}, "Atlas/ui_common/icon_coin.png"},
+                              {"Banner", ResType::Internal, {}, "Textures/Banner.png"}}));
+  EXPECT_EQ(SpriteSearch::GetSpriteDepend("ICON_COIN"), "ui_common");
+  EXPECT_EQ(SpriteSearch::GetSpriteDepend("banner"), "Banner");
+  EXPECT_EQ(SpriteSearch::GetSpriteDepend("unknown"), std::nullopt);
+}
+
+TEST_F(AssetTablesTest, BuilderListsFilesAtlasesAndBundles) {
+  Write("Config/Item.json", "{\"list\":[]}");
+  Write("Atlas/ui_common/icon_coin.png", "png");
+  Write("Atlas/ui_common/readme.txt", "not a sprite");
+  Write("settings.json", "{}");
+  Write(".hidden/x.json", "{}");
+  std::filesystem::create_directories(data_ + "/StreamingAssets");
+  ASSERT_TRUE(engine::Bundle::Write(data_ + "/StreamingAssets/town.bundle", {{"Prefab/Town/TownView.json", "{}"}}));
+
+  auto built = AssetTableBuilder::BuildResourcesWrap(data_);
+  std::vector<std::string> rows;
+  for (const auto& e : built.table.mAssetDataArray) {
+    std::string deps;
+    for (const auto& d : e.mDepends) deps += d + ";";
+    rows.push_back(std::to_string(e.mType) + " " + e.mAssetName + " " + e.mAssetPath + " [" + deps + "]");
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "3 ui_common Atlas/ui_common []",
+                      "4 icon_coin Atlas/ui_common/icon_coin.png [ui_common;]",
+                      "3 Item Config/Item.json []",
+                      "0 town.bundle  []",
+                      "1 TownView Prefab/Town/TownView.json [town.bundle;]",
+                  }));
+  EXPECT_TRUE(built.duplicates.empty());
+
+  Write("Other/Item.txt", "x");
+  EXPECT_EQ(AssetTableBuilder::BuildResourcesWrap(data_).duplicates, std::vector<std::string>{"Item (Other/Item.txt)"});
+}
+
+}  // namespace
+}  // namespace yelvo::test
