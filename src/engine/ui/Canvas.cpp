@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -21,19 +22,23 @@ std::vector<Handle<Canvas>>& Registry() {
 
 Canvas* EnabledCanvasOn(const GameObject& g) {
   for (auto& c : g.components())
-    if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->enabled() && !GameObject::IsDestroyed(*cv)) return cv;
+    if (auto* cv = ComponentCast<Canvas>(c.get()); cv && cv->enabled() && !GameObject::IsDestroyed(*cv)) return cv;
   return nullptr;
 }
 
-void CollectGraphics(const GameObject& g, const Canvas& root, std::vector<Graphic*>& out) {
+void CollectGraphics(const GameObject& g, const Canvas& root, const Canvas* owner, std::vector<Graphic*>& out,
+                     std::vector<const Canvas*>* owners) {
   if (!g.activeInHierarchy()) return;
-  if (&g != &root.gameObject()) {
-    if (Canvas* c = EnabledCanvasOn(g); c && c->overrideSorting) return;
+  if (Canvas* c = EnabledCanvasOn(g)) {
+    if (&g != &root.gameObject() && c->overrideSorting) return;
+    owner = c;
   }
   for (auto& c : g.components())
-    if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->enabled() && !GameObject::IsDestroyed(*gr))
+    if (auto* gr = ComponentCast<Graphic>(c.get()); gr && gr->enabled() && !GameObject::IsDestroyed(*gr)) {
       out.push_back(gr);
-  for (auto& ch : g.children()) CollectGraphics(*ch, root, out);
+      if (owners) owners->push_back(owner);
+    }
+  for (auto& ch : g.children()) CollectGraphics(*ch, root, owner, out, owners);
 }
 }  // namespace
 
@@ -125,7 +130,7 @@ void Canvas::UpdateCanvasRect() {
   }
   RenderMode mode = effectiveRenderMode();
   if (mode == RenderMode::WorldSpace) return;
-  if (auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+  if (auto* scaler = FindComponent<CanvasScaler>(gameObject()); scaler && scaler->enabled()) {
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     set_scaleFactor(scaler->ComputeScaleFactor(screen, Screen::dpi()));
     referencePixelsPerUnit = scaler->referencePixelsPerUnit;
@@ -158,7 +163,15 @@ void Canvas::UpdateCanvasRect() {
   t.set_position(pos);
 }
 
-void Canvas::GetGraphicsInDrawOrder(std::vector<Graphic*>& out) const { CollectGraphics(gameObject(), *this, out); }
+void Canvas::GetGraphicsInDrawOrder(std::vector<Graphic*>& out, std::vector<const Canvas*>* owners) const {
+  CollectGraphics(gameObject(), *this, this, out, owners);
+}
+
+bool Canvas::AllDefaultReferencePixels() {
+  for (const Handle<Canvas>& h : Registry())
+    if (Canvas* c = RegisteredObject(h); c && c->referencePixelsPerUnit != 100) return false;
+  return true;
+}
 
 void Canvas::ForceUpdateCanvases() {
   for (Canvas* c : AllCanvases()) c->UpdateCanvasRect();
@@ -168,9 +181,9 @@ void Canvas::ForceUpdateCanvases() {
 std::vector<Canvas*> Canvas::AllCanvases() {
   std::vector<Canvas*> out;
   auto& r = Registry();
-  std::erase_if(r, [](const Handle<Canvas>& h) { return !h.Get(); });
+  std::erase_if(r, [](const Handle<Canvas>& h) { return !RegisteredObject(h); });
   for (const Handle<Canvas>& h : r)
-    if (Canvas* c = h.Get(); c->isActiveAndEnabled()) out.push_back(c);
+    if (Canvas* c = RegisteredObject(h); c->isActiveAndEnabled()) out.push_back(c);
   return out;
 }
 

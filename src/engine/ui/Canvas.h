@@ -59,7 +59,11 @@ class Canvas : public Component {
   void UpdateCanvasRect();
   // Graphics this canvas draws (as a sorting root), in draw order: depth-first, parents before children,
   // components in order; subtrees of nested canvases that override sorting are left to them.
-  void GetGraphicsInDrawOrder(std::vector<Graphic*>& out) const;
+  // With `owners`, also the nearest canvas of each graphic.
+  void GetGraphicsInDrawOrder(std::vector<Graphic*>& out, std::vector<const Canvas*>* owners = nullptr) const;
+  // True while every enabled canvas has the default 100 reference pixels per unit (images then need no
+  // canvas look-up for their pixels per unit).
+  static bool AllDefaultReferencePixels();
 
   // Places every root canvas and runs the layout pass now (the frame does this itself).
   static void ForceUpdateCanvases();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ComponentCast.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ void ForEachGroup(const GameObject& go, F&& f) {
   for (const GameObject* g = &go; g; g = g->parent()) {
     bool stop = false;
     for (auto& c : g->components()) {
-      auto* group = dynamic_cast<CanvasGroup*>(c.get());
+      auto* group = ComponentCast<CanvasGroup>(c.get());
       if (!group || GameObject::IsDestroyed(*group) || !group->enabled()) continue;
       f(*group);
       if (group->ignoreParentGroups) stop = true;

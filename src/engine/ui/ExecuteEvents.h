@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ComponentCast.h"
 #include "engine/app/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventInterfaces.h"
@@ -48,12 +49,12 @@ class ExecuteEvents {
     if (!target) return false;
     std::vector<Handle<Component>> handlers;
     for (auto& c : target->components())
-      if (dynamic_cast<H*>(c.get()) && ShouldSendTo(*c)) handlers.emplace_back(c.get());
+      if (ComponentCast<H>(c.get()) && ShouldSendTo(*c)) handlers.emplace_back(c.get());
     for (const Handle<Component>& h : handlers) {
       Component* c = h.Get();
       if (!c) continue;
       try {
-        fn(*dynamic_cast<H*>(c), data);
+        fn(*ComponentCast<H>(c), data);
       } catch (const std::exception& e) {
         Debug::LogException(std::string("Exception in an event handler on '") + target->Path() + "': " + e.what());
       }
@@ -65,7 +66,7 @@ class ExecuteEvents {
   static bool CanHandleEvent(const GameObject* go) {
     if (!go) return false;
     for (auto& c : go->components())
-      if (dynamic_cast<H*>(c.get()) && ShouldSendTo(*c)) return true;
+      if (ComponentCast<H>(c.get()) && ShouldSendTo(*c)) return true;
     return false;
   }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -21,7 +22,7 @@ std::vector<Handle<Graphic>>& Fading() {
 }
 }  // namespace
 
-Graphic* BaseMeshEffect::graphic() const { return gameObject().GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::graphic() const { return FindComponent<Graphic>(gameObject()); }
 
 const std::shared_ptr<Material>& Graphic::defaultGraphicMaterial() {
   static const std::shared_ptr<Material> m = [] {
@@ -117,12 +118,12 @@ bool Graphic::Raycast(Vector2 sp, const Camera* cam) const {
     bool continueTraversal = true;
     for (auto& comp : g->components()) {
       if (GameObject::IsDestroyed(*comp)) continue;
-      if (auto* cv = dynamic_cast<Canvas*>(comp.get()); cv && cv->enabled() && cv->overrideSorting)
+      if (auto* cv = ComponentCast<Canvas>(comp.get()); cv && cv->enabled() && cv->overrideSorting)
         continueTraversal = false;
-      auto* filter = dynamic_cast<ICanvasRaycastFilter*>(comp.get());
+      auto* filter = ComponentCast<ICanvasRaycastFilter>(comp.get());
       if (!filter) continue;
       bool valid = true;
-      if (auto* group = dynamic_cast<CanvasGroup*>(comp.get())) {
+      if (auto* group = ComponentCast<CanvasGroup>(comp.get())) {
         if (!group->enabled()) continue;
         if (!ignoreParentGroups && group->ignoreParentGroups) {
           ignoreParentGroups = true;
@@ -160,7 +161,7 @@ void Graphic::BuildMesh(VertexHelper& vh) const {
   vh.Clear();
   PopulateMesh(vh);
   for (auto& comp : gameObject().components()) {
-    auto* fx = dynamic_cast<BaseMeshEffect*>(comp.get());
+    auto* fx = ComponentCast<BaseMeshEffect>(comp.get());
     if (fx && fx->enabled() && !GameObject::IsDestroyed(*fx)) fx->ModifyMesh(vh);
   }
 }
@@ -171,8 +172,8 @@ void Graphic::GetClippers(std::vector<const RectTransform*>& out) const {
   for (const GameObject* g = gameObject().parent(); g; g = g->parent()) {
     for (auto& comp : g->components()) {
       if (GameObject::IsDestroyed(*comp)) continue;
-      if (auto* m = dynamic_cast<Mask*>(comp.get()); m && m->MaskEnabled()) out.push_back(g->rectTransform());
-      if (auto* m = dynamic_cast<RectMask2D*>(comp.get()); m && m->isActiveAndEnabled()) out.push_back(g->rectTransform());
+      if (auto* m = ComponentCast<Mask>(comp.get()); m && m->MaskEnabled()) out.push_back(g->rectTransform());
+      if (auto* m = ComponentCast<RectMask2D>(comp.get()); m && m->isActiveAndEnabled()) out.push_back(g->rectTransform());
     }
     if (c && g == &c->gameObject()) break;
   }

@@ -24,7 +24,8 @@ void GridLayoutGroup::AppendSettings(std::vector<double>& out) const {
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
-  int count = static_cast<int>(rectChildren().size());
+  GatherChildren();
+  int count = static_cast<int>(GatheredChildren().size());
   int cc = std::max(1, constraintCount);
   int minColumns, preferredColumns;
   if (constraint == Constraint::FixedColumnCount) {
@@ -41,7 +42,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-  int count = static_cast<int>(rectChildren().size());
+  int count = static_cast<int>(GatheredChildren().size());
   int cc = std::max(1, constraintCount);
   int minRows;
   if (constraint == Constraint::FixedColumnCount) {
@@ -59,7 +60,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-  std::vector<RectTransform*> children = rectChildren();
+  const std::vector<RectTransform*>& children = GatheredChildren();
   int count = static_cast<int>(children.size());
   if (axis == 0) {
     // Cells are anchored top-left and sized first; positions follow in the vertical pass.

@@ -15,18 +15,12 @@ void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<double>& out) c
   out.push_back(childControlHeight);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool controlSize,
-                                                    bool forceExpand, float& min, float& preferred,
-                                                    float& flexible) const {
-  if (!controlSize) {
-    min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
-    preferred = min;
-    flexible = 0;
-  } else {
-    min = LayoutUtility::GetMinSize(child, axis);
-    preferred = LayoutUtility::GetPreferredSize(child, axis);
-    flexible = LayoutUtility::GetFlexibleSize(child, axis);
-  }
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(int axis, size_t index, bool forceExpand, float& min,
+                                                    float& preferred, float& flexible) const {
+  const ChildSizes& c = MeasuredSizes(axis)[index];
+  min = c.min;
+  preferred = c.preferred;
+  flexible = c.flexible;
   if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
 
@@ -36,10 +30,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
   bool alongOtherAxis = isVertical ^ (axis == 1);
-  std::vector<RectTransform*> children = rectChildren();
-  for (RectTransform* child : children) {
+  MeasureChildren(axis, controlSize);
+  const std::vector<RectTransform*>& children = GatheredChildren();
+  for (size_t i = 0; i < children.size(); ++i) {
     float mn, pref, flex;
-    GetChildSizes(*child, axis, controlSize, forceExpand, mn, pref, flex);
+    GetChildSizes(axis, i, forceExpand, mn, pref, flex);
     if (alongOtherAxis) {
       totalMin = std::max(mn + combinedPadding, totalMin);
       totalPreferred = std::max(pref + combinedPadding, totalPreferred);
@@ -65,12 +60,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   float alignment = GetAlignmentOnAxis(axis);
   bool alongOtherAxis = isVertical ^ (axis == 1);
-  std::vector<RectTransform*> children = rectChildren();
+  const std::vector<RectTransform*>& children = GatheredChildren();
+  if (MeasuredSizes(axis).size() != children.size()) MeasureChildren(axis, controlSize);
   if (alongOtherAxis) {
     float inner = size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    for (RectTransform* child : children) {
+    for (size_t i = 0; i < children.size(); ++i) {
+      RectTransform* child = children[i];
       float mn, pref, flex;
-      GetChildSizes(*child, axis, controlSize, forceExpand, mn, pref, flex);
+      GetChildSizes(axis, i, forceExpand, mn, pref, flex);
       float required = std::clamp(inner, mn, std::max(mn, flex > 0 ? size : pref));
       float start = GetStartOffset(axis, required);
       if (controlSize) {
@@ -96,9 +93,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   float minMaxLerp = 0;
   if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
     minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
-  for (RectTransform* child : children) {
+  for (size_t i = 0; i < children.size(); ++i) {
+    RectTransform* child = children[i];
     float mn, pref, flex;
-    GetChildSizes(*child, axis, controlSize, forceExpand, mn, pref, flex);
+    GetChildSizes(axis, i, forceExpand, mn, pref, flex);
     float childSize = mn + (pref - mn) * minMaxLerp + flex * flexMultiplier;
     if (controlSize) {
       SetChildAlongAxis(*child, axis, pos, childSize);

@@ -24,8 +24,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   void SetChildrenAlongAxis(int axis, bool isVertical);
 
  private:
-  void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
-                     float& preferred, float& flexible) const;
+  // Sizes of child `index` as measured by the input pass, made flexible when force-expanding.
+  void GetChildSizes(int axis, size_t index, bool forceExpand, float& min, float& preferred, float& flexible) const;
 };
 
 }  // namespace engine

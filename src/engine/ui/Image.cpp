@@ -32,7 +32,8 @@ bool Image::hasBorder() const {
 
 float Image::pixelsPerUnit() const {
   float ref = 100;
-  if (Canvas* c = canvas()) ref = c->referencePixelsPerUnit > 0 ? c->referencePixelsPerUnit : 100.0f;
+  if (!Canvas::AllDefaultReferencePixels())
+    if (Canvas* c = canvas()) ref = c->referencePixelsPerUnit > 0 ? c->referencePixelsPerUnit : 100.0f;
   return activeSprite().pixelsPerUnit() / ref;
 }
 

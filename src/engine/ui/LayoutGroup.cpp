@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine {
@@ -12,11 +13,39 @@ void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(*this); }
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
   std::vector<RectTransform*> out;
   for (auto& ch : gameObject().children()) {
-    RectTransform* rt = ch->rectTransform();
+    RectTransform* rt = ComponentCast<RectTransform>(&ch->transform());
     if (!rt || !ch->activeInHierarchy() || ch->IsBeingDestroyed() || LayoutUtility::IgnoresLayout(*ch)) continue;
     out.push_back(rt);
   }
   return out;
+}
+
+void LayoutGroup::GatherChildren() {
+  gathered_ = rectChildren();
+  gatheredIds_.clear();
+  for (RectTransform* c : gathered_) gatheredIds_.push_back(c->Id());
+}
+
+const std::vector<RectTransform*>& LayoutGroup::GatheredChildren() {
+  bool stale = gathered_.size() != gatheredIds_.size();
+  for (size_t i = 0; !stale && i < gathered_.size(); ++i) stale = Object::Resolve(gatheredIds_[i]) != gathered_[i];
+  if (stale) GatherChildren();
+  return gathered_;
+}
+
+void LayoutGroup::MeasureChildren(int axis, bool measure) {
+  if (axis == 0) GatherChildren();
+  const std::vector<RectTransform*>& children = GatheredChildren();
+  std::vector<ChildSizes>& out = sizes_[axis];
+  out.resize(children.size());
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (measure) {
+      LayoutUtility::GetSizes(*children[i], axis, out[i].min, out[i].preferred, out[i].flexible);
+    } else {
+      float own = axis == 0 ? children[i]->sizeDelta().x : children[i]->sizeDelta().y;
+      out[i] = {own, own, 0};
+    }
+  }
 }
 
 Rect LayoutGroup::OwnRect() const { return rectTransform() ? rectTransform()->rect() : Rect{}; }
@@ -47,14 +76,17 @@ void LayoutGroup::BuildSignature(int axis, std::vector<double>& out) const {
   out.push_back(padding.bottom);
   out.push_back(static_cast<int>(childAlignment));
   AppendSettings(out);
-  for (RectTransform* c : rectChildren()) {
-    out.push_back(static_cast<double>(c->Id().slot));
-    out.push_back(static_cast<double>(c->Id().gen));
-    out.push_back(c->sizeDelta().x);
-    out.push_back(c->sizeDelta().y);
-    out.push_back(LayoutUtility::GetMinSize(*c, axis));
-    out.push_back(LayoutUtility::GetPreferredSize(*c, axis));
-    out.push_back(LayoutUtility::GetFlexibleSize(*c, axis));
+  // What the input pass just gathered and measured: the children, in order, and their sizes.
+  for (size_t i = 0; i < gathered_.size(); ++i) {
+    out.push_back(static_cast<double>(gatheredIds_[i].slot));
+    out.push_back(static_cast<double>(gatheredIds_[i].gen));
+    out.push_back(gathered_[i]->sizeDelta().x);
+    out.push_back(gathered_[i]->sizeDelta().y);
+  }
+  for (const ChildSizes& c : sizes_[axis]) {
+    out.push_back(c.min);
+    out.push_back(c.preferred);
+    out.push_back(c.flexible);
   }
 }
 

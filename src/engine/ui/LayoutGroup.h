@@ -25,7 +25,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-  // The children it arranges, in sibling order.
+  // The children it arranges, in sibling order (looked up now).
   std::vector<RectTransform*> rectChildren() const;
 
   float minWidth() const override { return totalMin_[0]; }
@@ -58,7 +58,21 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   void SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size) const;
   Rect OwnRect() const;
 
+  // The children gathered by the last horizontal input pass (gathered again if one has gone since).
+  const std::vector<RectTransform*>& GatheredChildren();
+  void GatherChildren();
+  // Records each gathered child's min / preferred / flexible size along the axis (from its layout
+  // elements when `measure`, else its own size); SetLayout and the pass's change check read them.
+  struct ChildSizes {
+    float min = 0, preferred = 0, flexible = 0;
+  };
+  void MeasureChildren(int axis, bool measure);
+  const std::vector<ChildSizes>& MeasuredSizes(int axis) const { return sizes_[axis]; }
+
  private:
+  std::vector<ObjectId> gatheredIds_;
+  std::vector<RectTransform*> gathered_;
+  std::vector<ChildSizes> sizes_[2];
   float totalMin_[2] = {0, 0};
   float totalPreferred_[2] = {0, 0};
   float totalFlexible_[2] = {0, 0};

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ComponentCast.h"
 
 namespace engine {
 namespace {
@@ -45,12 +46,12 @@ void Run(std::vector<Entry>& list, bool force) {
 
 void Collect(std::vector<Entry>& out, const RectTransform* under) {
   auto& r = Registry();
-  std::erase_if(r, [](const Handle<Component>& h) { return !h.Get(); });
+  std::erase_if(r, [](const Handle<Component>& h) { return !RegisteredObject(h); });
   for (const Handle<Component>& h : r) {
-    Component* c = h.Get();
+    Component* c = RegisteredObject(h);
     if (!c->isActiveAndEnabled()) continue;
     if (under && !(c->transform().IsChildOf(*under) || &c->transform() == under)) continue;
-    if (auto* d = dynamic_cast<DrivenLayout*>(c)) out.push_back({c, d, DepthOf(c->gameObject())});
+    if (auto* d = ComponentCast<DrivenLayout>(c)) out.push_back({c, d, DepthOf(c->gameObject())});
   }
 }
 }  // namespace
@@ -70,13 +71,13 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   for (const GameObject* g = &rect.gameObject(); g; g = g->parent())
     for (auto& c : g->components())
-      if (auto* d = dynamic_cast<DrivenLayout*>(c.get())) d->InvalidateLayout();
+      if (auto* d = ComponentCast<DrivenLayout>(c.get())) d->InvalidateLayout();
 }
 
 void LayoutRebuilder::Register(Component& c) {
   auto& r = Registry();
   if (std::find(r.begin(), r.end(), Handle<Component>(&c)) == r.end()) r.emplace_back(&c);
-  if (auto* d = dynamic_cast<DrivenLayout*>(&c)) d->InvalidateLayout();
+  if (auto* d = ComponentCast<DrivenLayout>(&c)) d->InvalidateLayout();
 }
 
 void LayoutRebuilder::Unregister(Component& c) { std::erase(Registry(), Handle<Component>(&c)); }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ float GetProperty(const RectTransform& rect, Prop p, int axis, float fallback) {
   float value = fallback;
   int maxPriority = INT32_MIN;
   for (auto& c : rect.gameObject().components()) {
-    auto* e = dynamic_cast<ILayoutElement*>(c.get());
+    auto* e = ComponentCast<ILayoutElement>(c.get());
     if (!e || GameObject::IsDestroyed(*c) || !c->isActiveAndEnabled()) continue;
     int prio = e->layoutPriority();
     if (prio < maxPriority) continue;
@@ -40,6 +41,32 @@ float GetProperty(const RectTransform& rect, Prop p, int axis, float fallback) {
 }
 }  // namespace
 
+void LayoutUtility::GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible) {
+  // One walk for the three properties, each with its own priority rule.
+  float v[3] = {0, 0, 0};
+  int prio[3] = {INT32_MIN, INT32_MIN, INT32_MIN};
+  for (auto& c : rect.gameObject().components()) {
+    auto* e = ComponentCast<ILayoutElement>(c.get());
+    if (!e || GameObject::IsDestroyed(*c) || !c->isActiveAndEnabled()) continue;
+    int p = e->layoutPriority();
+    const Prop props[3] = {Prop::Min, Prop::Preferred, Prop::Flexible};
+    for (int i = 0; i < 3; ++i) {
+      if (p < prio[i]) continue;
+      float x = Read(*e, props[i], axis);
+      if (x < 0) continue;
+      if (p > prio[i]) {
+        v[i] = x;
+        prio[i] = p;
+      } else if (x > v[i]) {
+        v[i] = x;
+      }
+    }
+  }
+  min = v[0];
+  preferred = std::max(v[0], v[1]);
+  flexible = v[2];
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetProperty(rect, Prop::Min, axis, 0); }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
@@ -52,7 +79,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const GameObject& go) {
   for (auto& c : go.components()) {
-    auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
+    auto* ig = ComponentCast<ILayoutIgnorer>(c.get());
     if (ig && !GameObject::IsDestroyed(*c) && c->isActiveAndEnabled() && ig->ignoreLayout()) return true;
   }
   return false;

@@ -10,6 +10,8 @@ class GameObject;
 class LayoutUtility {
  public:
   static float GetMinSize(const RectTransform& rect, int axis);
+  // The three at once (one walk over the object's components).
+  static void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible);
   static float GetPreferredSize(const RectTransform& rect, int axis);
   static float GetFlexibleSize(const RectTransform& rect, int axis);
   static float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }

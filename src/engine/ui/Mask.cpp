@@ -2,13 +2,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
-Graphic* Mask::graphic() const { return gameObject().GetComponent<Graphic>(); }
+Graphic* Mask::graphic() const { return FindComponent<Graphic>(gameObject()); }
 
 bool Mask::MaskEnabled() const { return isActiveAndEnabled() && graphic() != nullptr; }
 

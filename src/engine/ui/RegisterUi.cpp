@@ -76,8 +76,9 @@ void RegisterUiComponents() {
   RegisterComponent<EventTrigger>("EventTrigger");
 
   Application& app = Application::Get();
+  // Input sees the layout the previous frame ended with, as the renderer drew it.
   app.AddHook(Application::Phase::Services, "ui-input", [](float) {
-    UpdateCanvasesAndLayout();
+    for (Canvas* c : Canvas::AllCanvases()) c->UpdateCanvasRect();
     EventSystem::ProcessFrame();
   });
   app.AddHook(Application::Phase::Tweens, "ui-layout", [](float) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentCast.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -37,7 +38,7 @@ void Selectable::ResetRegistry() { Registry().clear(); }
 std::vector<Selectable*> Selectable::allSelectables() {
   std::vector<Selectable*> out;
   for (const Handle<Selectable>& h : Registry())
-    if (Selectable* s = h.Get()) out.push_back(s);
+    if (Selectable* s = RegisteredObject(h)) out.push_back(s);
   return out;
 }
 

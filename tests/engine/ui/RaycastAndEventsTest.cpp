@@ -1,6 +1,7 @@
 // Raycast order through canvases, masks and canvas groups; pointer events from touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/ui/CanvasGroup.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/EventProbe.h"
 #include "engine/ui/UiTestScene.h"
 
@@ -102,6 +104,38 @@ TEST_F(RaycastAndEventsTest, LaterSiblingsAreNearerAndFiltersDropHits) {
     EXPECT_EQ(HitsAt({10, 10}), c.hits) << c.what;
     DestroyImmediate(&root);
   }
+}
+
+TEST_F(RaycastAndEventsTest, HitsMatchTheRectanglesThroughRotatedScaledAndStretchedParents) {
+  GameObject& turned = MakeRect("Turned", canvas->gameObject(), {30, -20}, {300, 200});
+  turned.transform().set_localEulerAngles({0, 0, 35});
+  turned.transform().set_localScale({1.5f, 0.8f, 1});
+  GameObject& plain = GameObject::Create("Plain", &turned.transform());  // a plain transform in between
+  plain.transform().set_localPosition({10, 5, 0});
+  GameObject& stretched = MakeRect("Stretched", turned, {0, 0}, {0, 0});
+  stretched.rectTransform()->set_anchorMin({0.2f, 0.1f});
+  stretched.rectTransform()->set_anchorMax({0.9f, 0.6f});
+  stretched.rectTransform()->set_sizeDelta({-20, 10});
+  stretched.rectTransform()->set_pivot({0, 1});
+  std::vector<Image*> imgs = {&MakeImage("A", stretched, {15, -10}, {60, 30}), &MakeImage("B", turned, {-40, 30}, {80, 50})};
+  imgs[0]->transform().set_localEulerAngles({0, 0, -70});
+  Image& c = MakeImage("C", plain, {0, 0}, {0, 0});
+  c.rectTransform()->set_sizeDelta({40, 40});
+  imgs.push_back(&c);
+  Canvas::ForceUpdateCanvases();
+  int inside = 0;
+  for (float x = -250; x <= 250; x += 12.5f) {
+    for (float y = -250; y <= 250; y += 12.5f) {
+      Names hits = HitsAt({x, y});
+      for (Image* img : imgs) {
+        bool want = RectTransformUtility::RectangleContainsScreenPoint(*img->rectTransform(), ToScreen({x, y}), cam);
+        bool got = std::find(hits.begin(), hits.end(), img->gameObject().name()) != hits.end();
+        EXPECT_EQ(got, want) << img->gameObject().name() << " at " << x << "," << y;
+        inside += want ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(inside, 20);
 }
 
 TEST_F(RaycastAndEventsTest, CanvasesSortByCameraDepthAndOverlaysComeFirst) {
