@@ -38,14 +38,19 @@ engine::Routine ResourcesRes::Run(std::shared_ptr<ResourcesRes> self, std::funct
     finish();
     co_return;
   }
-  // The engine request reads the file over frames; the asset is made from it once it is done.
-  self->mResourceRequest = engine::Assets::LoadAsync("bytes", self->mPath);
-  auto request = self->mResourceRequest;
-  // The condition holds a plain pointer (the local keeps the request alive): GCC 12 may destroy the
-  // temporaries of a co_await expression twice, which a captured shared_ptr does not survive.
-  co_await engine::WaitUntil([raw = request.get()] { return raw->isDone(); });
-  self->mResourceRequest.reset();
-  engine::Assets::Unload(self->mPath);
+  // The engine request reads the file over frames; the asset is made from it once it is done. A
+  // folder (an atlas) has no file to read and is made on the next frame.
+  if (engine::Assets::Exists("bytes", self->mPath)) {
+    self->mResourceRequest = engine::Assets::LoadAsync("bytes", self->mPath);
+    auto request = self->mResourceRequest;
+    // The condition holds a plain pointer (the local keeps the request alive): GCC 12 may destroy the
+    // temporaries of a co_await expression twice, which a captured shared_ptr does not survive.
+    co_await engine::WaitUntil([raw = request.get()] { return raw->isDone(); });
+    self->mResourceRequest.reset();
+    engine::Assets::Unload(self->mPath);
+  } else {
+    co_await engine::NextFrame{};
+  }
   AssetObject asset = ResAssetKinds::LoadBuiltin(self->mPath);
   if (asset) {
     self->mAsset = std::move(asset);

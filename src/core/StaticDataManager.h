@@ -1,0 +1,212 @@
+#pragma once
+// Owner of every configuration table (one field per table asset, marked with the asset that fills it)
+// and of the configuration constants. LoadAllStaticData loads them all in the first loading step
+// through the manager's own resource loader, indexes the keyed tables and merges the constants; each
+// subsystem then reads its own table fields directly. Tables are plain JSON {"list":[rows]}; a table
+// whose asset is missing keeps its rows (empty at start; the language and name tables log it), one
+// that does not parse logs an error and keeps its rows too.
+//
+// Constants (getConfigConstant): the shipped "ConfigConstant" rows for this build type, with the
+// remote configuration's pairs on top (merged once per run at the first lookup after they arrived,
+// and saved); a player's segment variant (key + "_ut_" + tag) is tried before the plain key. A miss
+// logs an error, reports "g_configConstant" and answers the caller's default.
+//
+// One instance for the run (GetInstance()); main thread only; the engine reset discards it.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "boot/ResLoader.h"
+#include "core/IMapSerializable.h"
+#include "core/SerializableDataList.h"
+#include "core/SerializableDataMap.h"
+#include "core/StaticDataListMeta.h"
+#include "core/UserConfigModel.h"
+#include "activities/IMailVO.h"
+#include "challenge/IChallengeRewardVO.h"
+#include "core/IConfigConstant.h"
+#include "core/IItemVO.h"
+#include "core/ILangVO.h"
+#include "core/ILimitNameVO.h"
+#include "core/INameLanguageVO.h"
+#include "core/IShareUrlVO.h"
+#include "core/IStoryItem.h"
+#include "core/IStorySlotActionVO.h"
+#include "home/MainPopAutoBoardOrderVO.h"
+#include "minigames/RichmanMapVO.h"
+#include "minigames/RichmanRewardVO.h"
+#include "minigames/SlotMachineProbVO.h"
+#include "minigames/SlotMachineRewardVO.h"
+#include "platform/IUserTagNoVideo.h"
+#include "player/INpcAiLangVO.h"
+#include "restaurant/ICookBookVO.h"
+#include "restaurant/INPCEmployShopVO.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurantevents/ActivityNPCNameVO.h"
+#include "restaurantevents/IIcecreamVO.h"
+#include "restaurantevents/PizzaNpcNameVO.h"
+#include "results/IStarBoxVO.h"
+#include "sceneevents/INPCStoryAnswerVO.h"
+#include "sceneevents/INPCStoryDialogueVO.h"
+#include "sceneevents/INPCStoryGreetVO.h"
+#include "sceneevents/ISceneEventVO.h"
+#include "sceneevents/ISceneSubEventVO.h"
+#include "seasonevents/INoviceExchangeVO.h"
+#include "seasonevents/IPuzzlePassVO.h"
+#include "seasonevents/ISignInRewardVO.h"
+#include "seasonevents/ISignInVO.h"
+#include "shop/IPiggyBankVO.h"
+#include "shop/IShopItem.h"
+#include "shop/IShopRankVO.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/CosplayRewardVO.h"
+#include "skins/IClothViewConfig.h"
+#include "skins/IDressupCharacterConfig.h"
+#include "skins/MoneyForSkinVO.h"
+#include "tasks/IAlbumCharacterVO.h"
+#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/ITaskGiftItem.h"
+#include "tasks/ITownTaskVO.h"
+#include "town/IAreaComplete.h"
+#include "player/ItemVO.h"
+
+class StaticDataManager {
+ public:
+  static StaticDataManager& GetInstance();
+  static StaticDataManager& Instance() { return GetInstance(); }
+  StaticDataManager();
+  ~StaticDataManager();
+  StaticDataManager(const StaticDataManager&) = delete;
+  StaticDataManager& operator=(const StaticDataManager&) = delete;
+
+ private:
+  ResLoader _resLoader;
+
+ public:
+  // The tables, in declared (and load) order.
+  Orv::SerializableDataMap<std::string, ILangVO> UILangMap{"key"};
+  Orv::SerializableDataMap<std::string, ILangVO> LanguageStory{"key"};
+  Orv::SerializableDataMap<int, INpcAiLangVO> NpcAiLangMap{"id"};
+  Orv::SerializableDataList<IConfigConstant> configConstant;
+  Orv::SerializableDataMap<int, ITownTaskVO> TaskMap{"TaskID"};
+  Orv::SerializableDataMap<int, IStorySlotActionVO> StorySlotAction{"id"};
+  Orv::SerializableDataMap<int, IStoryItem> storyMap{"id"};
+  Orv::SerializableDataMap<int, ITaskGiftItem> TaskGiftMap{"RewardId"};
+  Orv::SerializableDataList<CosplayRewardVO> CosplayReward;
+  Orv::SerializableDataMap<int, ICookBookVO> CookBookMap{"ID"};
+  Orv::SerializableDataMap<int, IItemVO> ItemMap{"id"};
+  Orv::SerializableDataMap<int, IAlbumPhotoVO> AlbumPhotoMap{"PhotoID"};
+  Orv::SerializableDataMap<int, IAlbumCharacterVO> AlbumCharacterMap{"CharacterID"};
+  Orv::SerializableDataList<ILimitNameVO> NickNameLimitList;
+  Orv::SerializableDataList<ISignInVO> SignInList;
+  Orv::SerializableDataMap<int, ISignInRewardVO> SignInRewardMap{"ID"};
+  Orv::SerializableDataMap<int, IStarBoxVO> StarBoxMap{"id"};
+  Orv::SerializableDataMap<int, IShareUrlVO> ShareUrlMap{"id"};
+  Orv::SerializableDataList<IShopItem> ShopList;
+  Orv::SerializableDataList<IShopItem> CheckShopList;
+  Orv::SerializableDataList<IPiggyBankVO> PiggyBankList;
+  Orv::SerializableDataList<IMailVO> MailVOList;
+  Orv::SerializableDataList<INoviceExchangeVO> ExchangeDataList;
+  Orv::SerializableDataList<IIcecreamVO> IcecreamDataList;
+  Orv::SerializableDataList<IPuzzlePassVO> PuzzlePassList;
+  Orv::SerializableDataList<INPCStoryDialogueVO> NPCStoryDislogueList;
+  Orv::SerializableDataList<INPCStoryAnswerVO> NPCStoryAnswerList;
+  Orv::SerializableDataList<INPCStoryGreetVO> NPCStoryGreetList;
+  Orv::SerializableDataMap<int, INPCEmploySlotVO> NPCEmploySlotList{"Id"};
+  Orv::SerializableDataList<INPCEmployShopVO> NPCEmployShopList;
+  std::unique_ptr<Orv::SerializableDataMap<int, INameLanguageVO>> CharacterNameMap;  // absent until first used
+  std::unique_ptr<Orv::SerializableDataMap<int, INameLanguageVO>> PetNameMap;  // absent until first used
+  Orv::SerializableDataList<ActivityNPCNameVO> ActivityNPCNameList;
+  Orv::SerializableDataMap<int, ISceneEventVO> SenceEventMap{"id"};
+  Orv::SerializableDataMap<int, ISceneSubEventVO> SenceSubEventMap{"type"};
+  Orv::SerializableDataList<IUserTagNoVideo> UserTagNoVideoList;
+  Orv::SerializableDataList<MainPopAutoBoardOrderVO> autoBoardOrderList;
+  Orv::SerializableDataList<ClothConfigVO> ClothConfigMap;
+  Orv::SerializableDataMap<int, IClothViewConfig> ClothViewConfigMap{"characterID"};
+  Orv::SerializableDataMap<int, IDressupCharacterConfig> DressupCharacterMap{"id"};
+  Orv::SerializableDataList<IShopRankVO> shopRankList;
+  Orv::SerializableDataMap<int, IAreaComplete> areaCompleteMap{"taskId"};
+  Orv::SerializableDataMap<int, IChallengeRewardVO> challengeRewardMap{"id"};
+  Orv::SerializableDataList<MoneyForSkinVO> MoneyForSkinDataList;
+  Orv::SerializableDataList<PizzaNpcNameVO> PizzaNpcNameList;
+  Orv::SerializableDataMap<int, SlotMachineRewardVO> SlotMachineRewardMap{"id"};
+  Orv::SerializableDataList<SlotMachineProbVO> SlotMachineProbList;
+  Orv::SerializableDataList<RichmanMapVO> RichmanMapDataList;
+  Orv::SerializableDataList<RichmanRewardVO> RichmanRewardDataList;
+
+  std::unique_ptr<UserConfigModel> userConfigModel;
+  bool isServerConfigUpdate = false;
+  std::optional<std::vector<std::string>> buildOutList;
+  bool needCheck = true;
+  bool isLoadFinish = true;
+
+  // A marked table field: its name, its marker and how to fill it from a table text.
+  struct TableField {
+    std::string field;
+    std::unique_ptr<StaticDataListMeta> meta;
+    std::function<void(StaticDataManager&, const std::string& assetName)> load;
+  };
+  const std::vector<TableField>& Tables() const { return tables_; }
+
+  // Every marked table, then the constants and the dynamic stage settings; releases the loaded texts.
+  void LoadAllStaticData();
+  // One asset into one table: the rows of the text replace the table's rows and a keyed table is
+  // indexed again; a missing asset leaves the table as it was.
+  template <class Table>
+  void LoadStaticList(const std::string& assetName, Table& table) {
+    std::string text;
+    if (!ReadTableText(assetName, text)) return;
+    if (!table.FromJsonOverwrite(text)) {
+      ReportUnreadable(assetName);
+      return;
+    }
+    if constexpr (std::is_base_of_v<Orv::IMapSerializable, Table>) table.InitMap();
+  }
+  // After a language switch: the language tables only, and the name tables on their next use.
+  void ReloadLanguage();
+
+  IItemVO* GetIItemVOByItemId(int itemId);
+  // The recipe row of that id, or a recipe whose picture is "icon_recipe_wings" when there is none.
+  ICookBookVO GetICookBookVOByCookBookId(int cookBookId);
+  IAlbumPhotoVO* GetPhotoVoByName(const std::string& picName);
+  IAlbumCharacterVO* GetAlbumCharacterVoById(int characterId);
+  std::vector<ITownTaskVO*> GetAreaTask(int area);
+  INPCEmploySlotVO* GetNpcItemSlotData(int npcId);
+  bool IsDressupChaId(int chaId);
+  // The item row's price; without a row the built-in prices of the four boosters, else 0.
+  int GetPriceByGameItem(int itemId);
+  // A random name different from the current one when it can be (kind 1: a pet name; any other kind
+  // a player name, the second of a pair for a female player or in 39 of 100 draws).
+  std::string GetUserNameByRandom(bool isFemale, int kind);
+  // True when the nickname, without " ,._-" and in lower case, contains a blacklisted word.
+  bool CheckNameLimit(const std::string& nickname);
+  // Whether every file the base package leaves to the download is in the persistent data folder.
+  bool IsLoadFinish(bool force = false);
+  void ResetLoadCheck() { needCheck = true; }
+
+  std::optional<std::string> getConfigConstant(const std::string& key);
+  std::string getConfigConstant(const std::string& key, const std::string& defaultValue);
+  // The tier of "ExtraWordReward" ("width,_,id;count|…") for a reward count; "" without the constant.
+  std::string GetExtraWordConfig(int rewardCount);
+  std::vector<ItemVO> GetExtraWordReward(int rewardCount);
+  void InitConfigConstant();
+  void InitDynamicStageData();
+
+ private:
+  template <class Table>
+  void AddTable(std::string field, std::unique_ptr<StaticDataListMeta> meta, Table& table) {
+    Table* t = &table;
+    tables_.push_back({std::move(field), std::move(meta),
+                       [t](StaticDataManager& m, const std::string& asset) { m.LoadStaticList(asset, *t); }});
+  }
+  bool ReadTableText(const std::string& assetName, std::string& out);
+  void ReportUnreadable(const std::string& assetName);
+  Orv::SerializableDataMap<int, INameLanguageVO>& NameTable(bool pet);
+  std::optional<std::string> LookUpConstant(const std::string& key);
+  void MergeRemoteConfig();
+
+  std::vector<TableField> tables_;
+};

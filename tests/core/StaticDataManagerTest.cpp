@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "boot/BootTest.h"
+#include "boot/ResMgr.h"
+#include "core/CallTrace.h"
+#include "core/GameConst.h"
+#include "core/StaticDataManager.h"
+#include "engine/app/Random.h"
+#include "engine/store/Paths.h"
+#include "player/EItemID.h"
+
+namespace yelvo::test {
+namespace {
+
+// The shipped data pack, through the whole resource stack.
+class DataPackTest : public CoreTest {};
+
+TEST_F(DataPackTest, EveryTableLoadsWithoutAnError) {
+  const int errors = engine::Debug::ErrorCount(), warnings = engine::Debug::WarningCount();
+  ResMgr::Instance().Init();
+  auto& m = StaticDataManager::GetInstance();
+  m.LoadAllStaticData();
+  EXPECT_EQ(engine::Debug::ErrorCount() - errors, 0) << engine::Debug::LastError();
+  EXPECT_EQ(engine::Debug::WarningCount() - warnings, 0);
+
+  for (int id : {1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019,
+                 1021, 1050, 2000, 2001, 2002, 2003, 3000, 4011})
+    EXPECT_NE(m.GetIItemVOByItemId(id), nullptr) << "item " << id;
+  EXPECT_EQ(m.ItemMap.list.size(), 24u);
+  EXPECT_GT(m.StarBoxMap.list.size(), 0u);
+  EXPECT_NE(m.StarBoxMap.GetItem(1), nullptr);
+  EXPECT_GT(m.UILangMap.map.size(), 0u);
+  EXPECT_EQ(m.getConfigConstant("InitialItem", ""), "1001;300|2001;3|2002;3|2003;3");
+  EXPECT_EQ(GameConst::DynaticStageData.Close_Level, 300);
+  EXPECT_EQ(m.GetExtraWordReward(0).size(), 1u);
+  EXPECT_TRUE(m.IsLoadFinish());
+
+  ResLoader loader;
+  const engine::TextAsset* condition = loader.LoadSync<engine::TextAsset>("Condition");
+  ASSERT_NE(condition, nullptr);
+  EXPECT_NE(condition->text().find("\"conditionList\""), std::string::npos);
+  EXPECT_NE(GameConst::GetPackageConfigJson().find("\"language\""), std::string::npos);
+}
+
+class StaticDataManagerTest : public BootTest {
+ protected:
+  void Table(const std::string& asset, const std::string& rows) { Write("Config/" + asset + ".json", "{\"list\":[" + rows + "]}"); }
+  StaticDataManager& Load() {
+    Index();
+    auto& m = StaticDataManager::GetInstance();
+    ExpectErrors quiet;  // the constants this test does not ship are misses
+    m.LoadAllStaticData();
+    ResMgr::Instance().RemoveUnusedRes();
+    return m;
+  }
+};
+
+TEST_F(StaticDataManagerTest, LanguageTablesFollowTheGameLanguage) {
+  Table("Lang_UI_en", R"({"key":"Play","value":"Play"})");
+  Table("Lang_UI_de", R"({"key":"Play","value":"Spielen"})");
+  Table("Language_Story_en", "");
+  Table("Language_Story_de", "");
+  GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::us;
+  auto& m = Load();
+  ASSERT_NE(m.UILangMap.GetItem("Play"), nullptr);
+  EXPECT_EQ(m.UILangMap.GetItem("Play")->value, "Play") << "\"us\" reads the English tables";
+
+  GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::de;
+  m.ReloadLanguage();
+  EXPECT_EQ(m.UILangMap.GetItem("Play")->value, "Spielen");
+
+  // French has no tables: the German rows stay and the missing UI table is an error; the missing
+  // NPC-text table is silent.
+  GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::fr;
+  ExpectErrors errors;
+  m.ReloadLanguage();
+  EXPECT_EQ(m.UILangMap.GetItem("Play")->value, "Spielen");
+  EXPECT_EQ(errors.Count(), 2);  // Lang_UI_fr, Language_Story_fr
+  EXPECT_EQ(engine::Debug::LastError(), "qvo--这是日志:未配多语言表:<color=#ff0000>[Language_Story_fr]</color>");
+}
+
+TEST_F(StaticDataManagerTest, UnreadableTablesKeepTheirRows) {
+  Table("Item", R"({"id":1001,"price":5},{"id":1001,"price":6})");
+  auto& m = Load();
+  EXPECT_EQ(m.GetIItemVOByItemId(1001)->price, 5) << "the first row of an id wins";
+  Write("Config/Item.json", "{\"list\":[{\"id\":");
+  ExpectErrors errors;
+  m.LoadStaticList("Item", m.ItemMap);
+  EXPECT_GE(errors.Count(), 1);
+  EXPECT_EQ(m.ItemMap.list.size(), 2u);
+  EXPECT_EQ(m.ShareUrlMap.list.size(), 0u);
+  EXPECT_EQ(m.CharacterNameMap, nullptr);
+  EXPECT_EQ(m.Tables().size(), 46u);
+}
+
+TEST_F(StaticDataManagerTest, LookupsOverTheTables) {
+  Table("Item", R"({"id":2002,"price":5},{"id":1001,"price":0})");
+  Table("CookBook", R"({"ID":7,"PicName":"icon_recipe_soup"})");
+  Table("Task", R"({"TaskID":1,"Area":1},{"TaskID":2,"Area":2},{"TaskID":3,"Area":1})");
+  Table("NpcSlot", R"({"Id":1,"DefaultNpcId":30})");
+  Table("DressupList", R"({"id":1,"ChaId":89})");
+  Table("AlbumPhoto", R"({"PhotoID":1,"PicName":"a"},{"PhotoID":2,"PicName":"b"},{"PhotoID":3,"PicName":"b"})");
+  auto& m = Load();
+  struct Price {
+    int item, price;
+  } prices[] = {{2002, 5}, {1001, 0}, {2000, 100}, {2001, 120}, {2003, 100}, {2004, 0}};
+  for (const auto& p : prices) EXPECT_EQ(m.GetPriceByGameItem(p.item), p.price) << p.item;
+
+  EXPECT_EQ(m.GetICookBookVOByCookBookId(7).PicName, "icon_recipe_soup");
+  EXPECT_EQ(m.GetICookBookVOByCookBookId(7).ID, 7);
+  EXPECT_EQ(m.GetICookBookVOByCookBookId(8).PicName, "icon_recipe_wings");
+
+  auto area1 = m.GetAreaTask(1);
+  ASSERT_EQ(area1.size(), 2u);
+  EXPECT_EQ(area1[1]->TaskID, 3);
+  EXPECT_TRUE(m.GetAreaTask(9).empty());
+  EXPECT_EQ(m.GetNpcItemSlotData(30)->Id, 1);
+  EXPECT_EQ(m.GetNpcItemSlotData(31), nullptr);
+  EXPECT_TRUE(m.IsDressupChaId(89));
+  EXPECT_FALSE(m.IsDressupChaId(1));
+  EXPECT_EQ(m.GetPhotoVoByName("b")->PhotoID, 2);
+  EXPECT_EQ(m.GetPhotoVoByName("c"), nullptr);
+}
+
+TEST_F(StaticDataManagerTest, NicknameBlacklist) {
+  Table("NickNameLimit", R"({"id":1,"words":"Admin"},{"id":2,"words":""})");
+  auto& m = Load();
+  struct Case {
+    const char* name;
+    bool blocked;
+  } cases[] = {{"a.D-m_i,n", true}, {"TheADMINistrator", true}, {"A d m i n", true}, {"Adam", false}, {"", false}};
+  for (const auto& c : cases) EXPECT_EQ(m.CheckNameLimit(c.name), c.blocked) << c.name;
+}
+
+TEST_F(StaticDataManagerTest, RandomNames) {
+  Write("Config/CharacterName_en.json", R"({"list":[{"id":1,"value":"Oliver|Olivia"}]})");
+  Write("Config/PetName_en.json", R"({"list":[{"id":1,"value":"Biscuit"}]})");
+  auto& m = Load();
+  EXPECT_EQ(m.GetUserNameByRandom(false, 1), "Biscuit");
+  EXPECT_NE(m.PetNameMap, nullptr);
+  EXPECT_EQ(m.GetUserNameByRandom(true, 0), "Olivia");
+  // The pair splits at a draw of 0..99: above 60 gives the second name.
+  uint32_t draw = 0;
+  engine::Random::Inject([&] { return draw; });
+  struct Case {
+    uint32_t draw;
+    const char* name;
+  } cases[] = {{60, "Oliver"}, {61, "Olivia"}, {99, "Olivia"}, {0, "Oliver"}};
+  for (const auto& c : cases) {
+    draw = c.draw;
+    EXPECT_EQ(m.GetUserNameByRandom(false, 0), c.name) << c.draw;
+  }
+  engine::Random::Inject({});
+
+  Write("Config/CharacterName_en.json", R"({"list":[]})");
+  ResMgr::Instance().RemoveUnusedRes();
+  m.ReloadLanguage();
+  ExpectErrors errors;
+  EXPECT_EQ(m.GetUserNameByRandom(false, 0), "");
+  EXPECT_EQ(engine::Debug::LastError(), "获取角色随机名字列表失败");
+}
+
+TEST_F(StaticDataManagerTest, DownloadCompleteness) {
+  Write("pack_bundle_config.json",
+        R"({"PackType":"main","PackList":[{"pack_type":"MAIN","build_out":["Town.bundle","Story.bundle"]},)"
+        R"({"pack_type":"main","build_out":["other.bundle"]}]})");
+  auto& m = Load();
+  const std::string P = engine::Paths::PersistentDataPath();
+  ASSERT_TRUE(engine::Files::WriteAllText(P + "/town.bundle", "x"));
+  Orv::CallTrace::Clear();
+  EXPECT_FALSE(m.IsLoadFinish());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_update_check"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_update_check,{\"g_update_outFile\":[\"story.bundle\"]})"});
+
+  ASSERT_TRUE(engine::Files::WriteAllText(P + "/story.bundle", "x"));
+  EXPECT_FALSE(m.IsLoadFinish()) << "cached until a reset or a forced test";
+  EXPECT_TRUE(m.IsLoadFinish(true));
+  engine::Files::Delete(P + "/story.bundle");
+  EXPECT_TRUE(m.IsLoadFinish());
+  m.ResetLoadCheck();
+  EXPECT_FALSE(m.IsLoadFinish());
+
+  GameConst::RES_TYPE = ResConstType::FULL;
+  EXPECT_TRUE(m.IsLoadFinish(true));
+}
+
+TEST_F(StaticDataManagerTest, WordGameOnlyBuildsNeverAskTheList) {
+  Write("pack_bundle_config.json", R"({"PackList":[{"pack_type":"main","build_out":["town.bundle"]}]})");
+  GameConst::GAME_TYPE = GameConstType::SUB;
+  EXPECT_TRUE(Load().IsLoadFinish(true));
+  EXPECT_FALSE(StaticDataManager::GetInstance().buildOutList.has_value());
+}
+
+}  // namespace
+}  // namespace yelvo::test
