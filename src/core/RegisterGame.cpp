@@ -2,6 +2,8 @@
 
 #include "boot/RegisterBoot.h"
 #include "core/RegisterCore.h"
+#include "ui/RegisterUi.h"
+#include "ui/RegisterUiWidgets.h"
 
 namespace Orv {
 
@@ -11,6 +13,8 @@ void RegisterGame() {
   done = true;
   RegisterCore();
   RegisterBoot();
+  RegisterUi();
+  RegisterUiWidgets();
 }
 
 }  // namespace Orv

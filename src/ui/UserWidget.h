@@ -1,9 +1,8 @@
 #pragma once
-// Moves an object placed in the design layout so that it keeps its place relative to a screen edge
-// or in proportion, once, when it starts.
-//
-// For now only its class-level sizes exist (the screen fitting sets them); the per-object adjusting
-// grows with the view framework.
+// Moves an object placed in the design layout so that it keeps its place relative to a screen edge or
+// in proportion, once, when it starts (AdjustWidget may also be called directly; a second call does
+// nothing). Per axis: PERCENT scales the local coordinate by the design-space screen over the design
+// size, MAX and MIN shift it by half the difference towards that edge, NONE and MID leave it.
 #include "engine/scene/Component.h"
 
 namespace Orv {
@@ -16,7 +15,8 @@ class UserWidget : public engine::Component {
   UserPivot y = UserPivot::NONE;
   bool isAdjust = false;
 
-  // The design size and the design-space screen size in world units (100 design pixels a unit).
+  // The design size and the design-space screen size in world units (100 design pixels a unit); the
+  // screen fitting sets them.
   static float DesginWidth;
   static float DesginHeight;
   static float AdjustDesginWidth;
@@ -24,7 +24,12 @@ class UserWidget : public engine::Component {
   // The values before the screen fitting runs.
   static void ResetSizes();
 
-  YELVO_FIELDS(UserWidget, engine::Component, x, y)
+  void AdjustWidget();
+
+  YELVO_FIELDS(UserWidget, engine::Component, x, y, isAdjust)
+
+ protected:
+  void Start() override { AdjustWidget(); }
 };
 
 }  // namespace Orv

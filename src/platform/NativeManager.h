@@ -1,0 +1,33 @@
+#pragma once
+// The bridge to the native side of the platform. On the desktop stand-in the answers come from the
+// engine's device and screen settings (settable in tests): the display margins from the screen safe
+// area, converted to design units the way the phone's answer is (one screen pixel is
+// Display::TouchToDesign design units); the system language as the phone's two-letter code (the
+// engine's "Indonesian" answers "in" and "Norwegian" "nb", as the phone's locale does); the network
+// country in lower case; the app version code and the system version from the fields below.
+#include <string>
+#include <vector>
+
+class NativeManager {
+ public:
+  virtual ~NativeManager() = default;
+
+  // Four margins in design units: top, left, bottom, right. Built on the first call and returned
+  // again afterwards, as the native answer is.
+  virtual const std::vector<float>& getSafeArea();
+
+  virtual std::string GetVersionCode() { return versionCode; }
+  virtual std::string GetNetworkCountryIso();
+  // The device language code; GetSystemLanguage is the phone bridge's name for the same answer.
+  virtual std::string GetRealSysLanguage();
+  virtual std::string GetSystemLanguage() { return GetRealSysLanguage(); }
+  virtual int getOSSDKVersion() { return osSdkVersion; }
+
+  // How many times the native side was asked for the margins (tests check the caching).
+  int safeAreaQueries = 0;
+  std::string versionCode = "1.0.0";
+  int osSdkVersion = 33;
+
+ private:
+  std::vector<float> safeArea_;
+};

@@ -1,0 +1,6 @@
+#include "story/GuideManager.h"
+
+#include "engine/app/Singleton.h"
+
+GuideManager& GuideManager::Instance() { return engine::Singleton<GuideManager>::Instance(); }
+

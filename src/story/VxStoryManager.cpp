@@ -1,0 +1,8 @@
+#include "story/VxStoryManager.h"
+
+#include "engine/app/Singleton.h"
+
+VxStoryManager& VxStoryManager::Instance() { return engine::Singleton<VxStoryManager>::Instance(); }
+
+bool VxStoryManager::Exists() { return engine::Singleton<VxStoryManager>::Exists(); }
+

@@ -1,0 +1,14 @@
+#pragma once
+// The story manager, one per game. Only its camera exists so far (the camera that shows the town and
+// the story scene; the canvas conversions project through it).
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+class VxStoryManager {
+ public:
+  static VxStoryManager& Instance();
+  static bool Exists();
+
+  engine::Handle<engine::Camera> mCamera;
+};
+

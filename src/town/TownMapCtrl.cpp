@@ -1,0 +1,14 @@
+#include "town/TownMapCtrl.h"
+
+int TownMapCtrl::curTownMapID = -1;
+
+int TownMapCtrl::GetCurTownMapID() { return curTownMapID; }
+
+MapPartName TownMapCtrl::GetMapNameByMapIDAreaID(int mapId, int areaId) {
+  if (areaId < 0) return MapPartName::None;
+  switch (mapId) {
+    case 1: return MapPartName::R1_Part;
+    case 2: return MapPartName::R2_Part;
+    default: return MapPartName::None;
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The town map's controller. Only the two look-ups the town music asks exist so far: the current town
+// map (-1 until the player's data says one) and the map part of an area of a map.
+enum class MapPartName : int { None = 0, R1_Part = 10, R2_Part = 20 };
+
+class TownMapCtrl {
+ public:
+  static int GetCurTownMapID();
+  // The first town's areas lie in R1_Part, the second's in R2_Part; anything else is None.
+  static MapPartName GetMapNameByMapIDAreaID(int mapId, int areaId);
+
+  // The current map until the town keeps it with the player's data.
+  static int curTownMapID;
+};

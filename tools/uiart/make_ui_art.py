@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Writes the view framework's built-in art and sounds (the output is committed; run again only to
+change them):
+
+  data/Atlas/font_num_atlas/ui_combo_num_0..9.png   the combo digits (bold, orange, white outline)
+  data/Atlas/font_num_atlas/ui_build_time_0..10.png the building-timer digits and the colon (10)
+  data/Atlas/ui_common/ui_pop_panel.png              a pop-up's content panel, drawn at its size
+  data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
+  data/Audio/sound_button_click.wav                  the default click
+  data/Audio/sound_UI_on.wav                         a pop-up opening
+
+Digits are seven-segment glyphs, so their widths differ only for "1" and the colon, which the
+number widgets' layouts rely on. Pure Python: no imaging library is needed.
+"""
+import math
+import os
+import struct
+import wave
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+def write_png(path, width, height, pixels):
+    """pixels: a function (x, y) -> (r, g, b, a), y from the top."""
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            raw += bytes(pixels(x, y))
+    def chunk(tag, data):
+        c = struct.pack(">I", len(data)) + tag + data
+        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+def rounded_coverage(x, y, w, h, r):
+    """Anti-aliased coverage of pixel (x, y) inside a w x h rectangle with corner radius r."""
+    inside = 0
+    for sy in range(4):
+        for sx in range(4):
+            px, py = x + (sx + 0.5) / 4, y + (sy + 0.5) / 4
+            cx = min(max(px, r), w - r)
+            cy = min(max(py, r), h - r)
+            if (px - cx) ** 2 + (py - cy) ** 2 <= r * r:
+                inside += 1
+    return inside / 16.0
+
+# Segments a..g of a seven-segment digit, as rectangles in a 10 x 16 cell.
+SEGMENTS = {
+    "a": (2, 0, 6, 2), "b": (8, 1, 2, 7), "c": (8, 8, 2, 7), "d": (2, 14, 6, 2),
+    "e": (0, 8, 2, 7), "f": (0, 1, 2, 7), "g": (2, 7, 6, 2),
+}
+DIGITS = {
+    "0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc",
+    "5": "afgcd", "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcfgd",
+}
+
+def digit_pixels(glyph, width, height, fill, outline, narrow):
+    scale = height / 18.0
+    x_off = -7.0 * scale if narrow else 0.0
+    def covered(px, py, grow):
+        gx = (px - x_off) / scale - 0.0
+        gy = py / scale - 1.0
+        for s in DIGITS.get(glyph, ""):
+            sx, sy, sw, sh = SEGMENTS[s]
+            if sx - grow <= gx <= sx + sw + grow and sy - grow <= gy <= sy + sh + grow:
+                return True
+        if glyph == ":":
+            for cy in (5.0, 11.0):
+                if (gx - 1.0) ** 2 + (gy - cy) ** 2 <= (1.3 + grow) ** 2:
+                    return True
+        return False
+    def px(x, y):
+        inner = outer = 0
+        for sy in range(3):
+            for sx in range(3):
+                fx, fy = x + (sx + 0.5) / 3, y + (sy + 0.5) / 3
+                if covered(fx, fy, 0):
+                    inner += 1
+                elif covered(fx, fy, 0.9):
+                    outer += 1
+        a = (inner + outer) / 9.0
+        if a == 0:
+            return (0, 0, 0, 0)
+        t = inner / float(inner + outer)
+        c = [int(fill[i] * t + outline[i] * (1 - t)) for i in range(3)]
+        return (c[0], c[1], c[2], int(255 * a))
+    return px
+
+def make_digits():
+    atlas = os.path.join(ROOT, "data", "Atlas", "font_num_atlas")
+    for d in "0123456789":
+        narrow = d == "1"
+        write_png(os.path.join(atlas, "ui_combo_num_%s.png" % d), 24 if narrow else 40, 56,
+                  digit_pixels(d, 24 if narrow else 40, 56, (255, 168, 40), (255, 255, 255), narrow))
+        write_png(os.path.join(atlas, "ui_build_time_%s.png" % d), 16 if narrow else 28, 40,
+                  digit_pixels(d, 16 if narrow else 28, 40, (255, 255, 255), (60, 40, 20), narrow))
+    write_png(os.path.join(atlas, "ui_build_time_10.png"), 12, 40,
+              digit_pixels(":", 12, 40, (255, 255, 255), (60, 40, 20), False))
+
+def make_panels():
+    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
+    w, h, r, border = 560, 640, 36, 6
+    def panel(x, y):
+        a = rounded_coverage(x, y, w, h, r)
+        if a == 0:
+            return (0, 0, 0, 0)
+        edge = rounded_coverage(x - border, y - border, w - 2 * border, h - 2 * border, r - border) \
+            if border <= x < w - border and border <= y < h - border else 0.0
+        top = (255, 250, 238)
+        rim = (214, 160, 96)
+        c = [int(top[i] * edge + rim[i] * (1 - edge)) for i in range(3)]
+        return (c[0], c[1], c[2], int(255 * a))
+    write_png(os.path.join(common, "ui_pop_panel.png"), w, h, panel)
+    bw, bh, br = 240, 88, 40
+    def button(x, y):
+        a = rounded_coverage(x, y, bw, bh, br)
+        shade = 255 if y < bh * 0.55 else 225
+        return (shade, shade, shade, int(255 * a))
+    write_png(os.path.join(common, "ui_btn_round.png"), bw, bh, button)
+
+def write_wav(path, seconds, sample):
+    rate = 22050
+    n = int(rate * seconds)
+    frames = bytearray()
+    for i in range(n):
+        fade = min(1.0, i / 60.0, (n - 1 - i) / 60.0)
+        frames += struct.pack("<h", int(max(-1.0, min(1.0, sample(i / rate, i / n))) * 12000 * fade))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+def make_sounds():
+    audio = os.path.join(ROOT, "data", "Audio")
+    write_wav(os.path.join(audio, "sound_button_click.wav"), 0.08,
+              lambda t, p: math.sin(2 * math.pi * 1800 * t) * math.exp(-p * 6))
+    write_wav(os.path.join(audio, "sound_UI_on.wav"), 0.3,
+              lambda t, p: math.sin(2 * math.pi * (500 + 700 * p) * t) * (1 - p))
+
+if __name__ == "__main__":
+    make_digits()
+    make_panels()
+    make_sounds()
