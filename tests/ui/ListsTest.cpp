@@ -126,7 +126,11 @@ engine::GameObject& ListsTest::MakeScrollArea(engine::Vector2 size, engine::Vect
   scroll.horizontal = false;
   scroll.inertia = false;
   engine::GameObject& tpl = engine::GameObject::Create("Item", &area.transform(), true);
-  tpl.rectTransform()->set_sizeDelta(itemSize);
+  engine::RectTransform* trt = tpl.rectTransform();
+  trt->set_anchorMin({0, 1});
+  trt->set_anchorMax({0, 1});
+  trt->set_pivot({0, 1});
+  trt->set_sizeDelta(itemSize);
   tpl.SetActive(false);
   return area;
 }
