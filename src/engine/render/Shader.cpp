@@ -1,12 +1,13 @@
 #include "engine/render/Shader.h"
 
 #include <deque>
+#include <memory>
 
 namespace engine {
 namespace {
-std::deque<Shader*>& Table() {
+std::deque<std::unique_ptr<Shader>>& Table() {
   // Shaders live for the program (materials point at them); built-ins first.
-  static std::deque<Shader*> t;
+  static std::deque<std::unique_ptr<Shader>> t;
   return t;
 }
 }  // namespace
@@ -17,15 +18,15 @@ const Shader* Shader::Find(std::string_view name) {
                           "Unlit/Color", "Standard", "Particles/Standard Unlit"})
       Register(n);
   }
-  for (Shader* s : Table())
-    if (s->name_ == name) return s;
+  for (const auto& s : Table())
+    if (s->name_ == name) return s.get();
   return nullptr;
 }
 
 const Shader& Shader::Register(const std::string& name) {
-  for (Shader* s : Table())
+  for (const auto& s : Table())
     if (s->name_ == name) return *s;
-  Table().push_back(new Shader(name));  // never freed: materials keep pointers for the program's life
+  Table().push_back(std::unique_ptr<Shader>(new Shader(name)));
   return *Table().back();
 }
 

@@ -19,9 +19,15 @@ struct FontState {
   std::map<std::pair<std::string, int>, TTF_Font*> faces;
   std::unordered_map<std::string, int> widths;
   std::map<std::string, bool> reportedMissing;
+
+  ~FontState() {
+    for (auto& [k, f] : faces)
+      if (f) TTF_CloseFont(f);
+    if (ttfReady) TTF_Quit();
+  }
 };
 FontState& State() {
-  static FontState s;  // faces stay open for the process; ClearCache closes them
+  static FontState s;  // faces stay open until the program ends (or ClearCache)
   return s;
 }
 
