@@ -2,7 +2,8 @@
 // Casting components to the UI's interfaces without dynamic_cast in per-frame loops. A component's type
 // information is shared by every object of its C++ type, and for one type the offset from the Component
 // part to an interface part is always the same, so the first cast per (interface, type) is a dynamic_cast
-// and later ones are a table look-up. The UI walks thousands of components a frame (layout sizes, canvas
+// and later ones are a table look-up (this relies on typeInfo() naming the object's own type, as
+// AddComponent, layouts and Instantiate set it). The UI walks thousands of components a frame (layout sizes, canvas
 // lookups, raycast filters), where dynamic_cast's type-name comparisons dominated the frame.
 #include <cstddef>
 #include <vector>
