@@ -3,6 +3,7 @@
 #include "boot/RegisterBoot.h"
 #include "core/RegisterCore.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiLists.h"
 #include "ui/RegisterUiWidgets.h"
 
 namespace Orv {
@@ -14,6 +15,7 @@ void RegisterGame() {
   RegisterCore();
   RegisterBoot();
   RegisterUi();
+  RegisterUiLists();
   RegisterUiWidgets();
 }
 

@@ -1,0 +1,21 @@
+#include "ui/ScreenMoveLightControl.h"
+
+#include "engine/app/Time.h"
+#include "engine/scene/GameObject.h"
+#include "ui/EffectMaterial.h"
+
+namespace Orv {
+
+void ScreenMoveLightControl::Start() { image = TakeOwnImage(*this, "ScreenMoveLightControl"); }
+
+void ScreenMoveLightControl::Update() {
+  engine::Image* img = image.Get();
+  if (!img) return;
+  if (m_type == type1::curve) {
+    if (!curve.keys.empty()) EffectMaterial(*img).SetFloat("_Offset", curve.Evaluate(engine::Time::time()));
+  } else if (m_type == type1::animation) {
+    EffectMaterial(*img).SetFloat("_Offset", ani);
+  }
+}
+
+}  // namespace Orv
