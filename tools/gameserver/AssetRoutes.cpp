@@ -1,4 +1,5 @@
-// The static file tree of the asset update: GET /assets/<path> from the --assets folder.
+// The static file tree of the asset update: GET /assets/<path> from the --assets folder, laid out by
+// tools/assetversion (version.manifest at the top, one folder per content version).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,8 @@ void RegisterAssetRoutes(GameServer& server) {
       res.status = 500;
       return;
     }
+    // A manifest changes in place whenever a new version is published; the files of a version never do.
+    if (file.extension() == ".manifest") res.set_header("Cache-Control", "no-cache");
     res.set_content(body.str(), ContentType(file));
   });
 }
