@@ -155,6 +155,23 @@ float SmoothStep(float from, float to, float t) {
   t = -2.0f * t * t * t + 3.0f * t * t;
   return to * t + from * (1.0f - t);
 }
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  float omega = 2.0f / smoothTime;
+  float x = omega * dt;
+  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  float originalTo = target;
+  target = current - change;
+  float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * e;
+  float out = target + (change + temp) * e;
+  if ((originalTo - current > 0.0f) == (out > originalTo)) {
+    out = originalTo;
+    velocity = dt > 0 ? (out - originalTo) / dt : 0;
+  }
+  return out;
+}
 }  // namespace Mathf
 
 }  // namespace engine

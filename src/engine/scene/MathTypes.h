@@ -145,6 +145,8 @@ inline float PingPong(float t, float length) { t = Repeat(t, length * 2); return
 float DeltaAngle(float current, float target);
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
+// A critically damped spring step towards `target`; `velocity` carries between calls.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 }  // namespace Mathf
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // A routine runs at once up to its first wait. It stops when its host component is disabled, its
 // object deactivated or destroyed, or when stopped by its handle. Seconds accumulate the frame delta
 // in float, starting with the frame after the wait began.
+//
+// GCC 12 can destroy a temporary of a co_await expression twice. A condition that captures an owning
+// value (a shared_ptr) must be built as a named local first:
+//   WaitUntil wait([req] { return req->IsDone(); });
+//   co_await wait;
 #include <coroutine>
 #include <cstdint>
 #include <exception>

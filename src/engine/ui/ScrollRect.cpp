@@ -16,25 +16,6 @@ float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float AxisOf(Vector3 v, int axis) { return axis == 0 ? v.x : v.y; }
 float& Axis3(Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// A critically damped spring step (the original's SmoothDamp).
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float originalTo = target;
-  target = current - change;
-  float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((originalTo - current > 0.0f) == (out > originalTo)) {
-    out = originalTo;
-    velocity = dt > 0 ? (out - originalTo) / dt : 0;
-  }
-  return out;
-}
-
 // How far past the view an over-stretched drag shows: it resists more the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
   if (viewSize == 0) return 0;
@@ -282,7 +263,7 @@ void ScrollRect::LateUpdate() {
       if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
         float speed = Axis(velocity_, axis);
         float smooth = scrolling_ ? elasticity * 3.0f : elasticity;
-        Axis(position, axis) = SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed, smooth, dt);
+        Axis(position, axis) = Mathf::SmoothDamp(Axis(position, axis), Axis(position, axis) + Axis(offset, axis), speed, smooth, dt);
         if (std::fabs(speed) < 1) speed = 0;
         Axis(velocity_, axis) = speed;
       } else if (inertia) {

@@ -158,3 +158,24 @@ TEST_F(RoutineTest, WaitUntilChecksFromTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RoutineTest, WaitConditionMayOwnSharedState) {
+  struct W : Component {
+    bool done = false;
+    Routine Run(std::shared_ptr<int> counter) {
+      // Built as a named local first: GCC 12 can destroy a temporary of the co_await expression
+      // twice, which would release the lambda's capture one time too many.
+      WaitUntil wait([counter] { return ++*counter >= 3; });
+      co_await wait;
+      done = true;
+    }
+  };
+  auto counter = std::make_shared<int>(0);
+  auto& w = GameObject::Create("W").AddComponent<W>();
+  w.StartRoutine(w.Run(counter));
+  Step(5);
+  EXPECT_TRUE(w.done);
+  EXPECT_EQ(counter.use_count(), 1) << "the routine released its share exactly once";
+}
+}  // namespace
