@@ -35,7 +35,9 @@ TTF_Font* Face(const std::string& path, int size) {
   FontState& s = State();
   if (s.ttfFailed) return nullptr;
   if (!s.ttfReady) {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // SDL_ttf counts starts: take our own, so the renderer's TTF_Quit cannot free FreeType under our
+    // open faces.
+    if (TTF_Init() != 0) {
       s.ttfFailed = true;
       Debug::LogError(std::string("SDL_ttf could not start: ") + TTF_GetError() + "; text sizes are approximate");
       return nullptr;
