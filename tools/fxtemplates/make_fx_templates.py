@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Writes the particle effect templates of the effect pool (the output is committed; run again only to
+change them):
+
+  data/Prefab/Effect/<name>.json   one layout per effect name the level preloads
+
+Each template is a small UI object: a ParticleSystem (its duration and particle lifetime), a
+ParticlePlayHelper, and an Image, so that the window draws the effect as a tinted shape while it
+plays. Cell frames get the four edge parts "<name>_left", "_right", "_up" and "_down", each an edge
+system with an emitter child, which the word board hides toward neighbouring cells and stretches to
+wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
+light when a trigger word is found.
+"""
+import json
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = os.path.join(ROOT, "data", "Prefab", "Effect")
+
+# name: (kind, size, colour, duration, lifetime)
+#   kind: "burst" a short spray, "trail" a trail behind a flying icon, "frame" a cell frame with
+#   edges, "glow" a steady light held until recycled.
+EFFECTS = {
+    "Effect_ui_huancifangkuan_lizi": ("burst", 110, "#FFE27AC0", 0.4, 0.4),
+    "Effect_ui_huancifangkuan_hao": ("burst", 120, "#FFF4B0C0", 0.3, 0.3),
+    "effect_ui_daoju_tishi_1": ("glow", 130, "#7CD6FFA0", 1.0, 0.6),
+    "effect_daoju_huojian_baozha": ("burst", 160, "#FF7A3AC0", 0.5, 0.5),
+    "effect_ui_jinbici_baoxiang_1": ("burst", 140, "#FFD23AC0", 1.0, 0.8),
+    "Effect_ui_ewaijinbici_b": ("glow", 110, "#FFD23A90", 1.0, 0.8),
+    "effect_jinbici_tuowei": ("trail", 60, "#FFD23AD0", 2.5, 0.5),
+    "effect_jinbici_ewaici_bk_1": ("frame", 104, "#FFD23AC0", 2.0, 0.6),
+    "Effect_ui_huancifangkuan_b": ("frame", 104, "#8FE3FFC0", 1.0, 0.6),
+    "effect_ui_daoju_shandian_new": ("burst", 130, "#C6A6FFC0", 0.3, 0.3),
+    "effect_ewaici_chuxian": ("burst", 120, "#A6FFB8C0", 0.6, 0.5),
+    "effect_daoju_huojian_1": ("trail", 80, "#FF9A3AD0", 1.0, 0.4),
+    "Laser_1": ("trail", 40, "#E0B6FFD0", 0.6, 0.3),
+    "effect_ui_jinbici_baoxiang": ("glow", 150, "#FFD23A90", 1.0, 0.8),
+    "Effect_SettlementView_jinbi_flip": ("burst", 90, "#FFD23AC0", 0.6, 0.5),
+    "Effect_SettlementView_jinbi": ("burst", 120, "#FFE27AC0", 0.8, 0.6),
+    "effect_combo_caidai_1": ("burst", 200, "#FF8AD0C0", 1.0, 0.9),
+    "effect_YelvoRestaurant_combo_chuxian_tuowei": ("trail", 70, "#FFB0E0D0", 0.8, 0.4),
+    "Effect_ui_qieyewanfa_biankuang": ("frame", 104, "#B8E87AC0", 1.0, 0.6),
+    "Effect_ui_qieyewanfa_tuowei": ("trail", 60, "#B8E87AD0", 0.8, 0.4),
+    "Effect_ui_qieyewanfa_liangbian": ("frame", 104, "#E8FF9AC0", 1.0, 0.6),
+    "Effect_ui_qieyewanfa_liangbian2": ("burst", 120, "#E8FF9AC0", 0.5, 0.4),
+    "Effect_ui_key_min": ("glow", 70, "#FFE9A0C0", 1.0, 0.6),
+    "Effect_ui_key_max": ("glow", 120, "#FFE9A0C0", 1.0, 0.6),
+    "Effect_ui_lock": ("glow", 90, "#C0C8D8D0", 1.0, 0.6),
+    "lock_frame_dark": ("lock", 104, "#30384AC0", 1.0, 0.6),
+    "lock_frame": ("glow", 104, "#FFE27AA0", 1.0, 0.6),
+    "effect_challengestar": ("burst", 120, "#FFF07AC0", 0.8, 0.6),
+    "Effect_LimitStepCount_lizituowei_1": ("trail", 50, "#7AE8FFD0", 0.5, 0.3),
+    "effect_ui_shoujifankui": ("burst", 120, "#A6FFB8C0", 0.6, 0.5),
+    "effect_shucaishouji_fankui": ("burst", 120, "#9AE86AC0", 0.6, 0.5),
+    "effect_shucaishouji_tuowei": ("trail", 60, "#9AE86AD0", 0.6, 0.4),
+    "caipu_ani": ("glow", 140, "#FFC890A0", 1.0, 0.8),
+    "dagou_anim": ("burst", 100, "#6AE86AC0", 0.6, 0.5),
+    "effect_caipuwancheng_lizi": ("burst", 160, "#FFC890C0", 0.8, 0.6),
+    "ui_effect_LeavesCollect": ("burst", 120, "#6AC85AC0", 0.8, 0.6),
+    "effect_cancheshouji_tuowei": ("trail", 60, "#FFB070D0", 0.6, 0.4),
+}
+
+SETTINGS = {
+    #        speed, rate, loop
+    "burst": (120, 40, False),
+    "trail": (20, 30, True),
+    "frame": (10, 20, True),
+    "glow": (5, 12, True),
+    "lock": (0, 6, True),
+}
+
+
+def rect(size, pos=(0, 0)):
+    w, h = size if isinstance(size, tuple) else (size, size)
+    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5], "pos": list(pos), "size": [w, h]}
+
+
+def particles(kind, duration, lifetime, size, colour):
+    speed, rate, loop = SETTINGS[kind]
+    return {"type": "ParticleSystem", "fields": {
+        "duration": duration, "loop": loop, "playOnAwake": False, "startLifetime": lifetime,
+        "startSpeed": speed, "startSize": round(size * 0.2, 1), "startColor": colour, "emissionRate": rate}}
+
+
+def image(colour):
+    return {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}
+
+
+def edges(name, size, colour, duration, lifetime):
+    # The edge parts sit where the widening of a cell frame puts them (horizontal word, scale 1).
+    parts = [("_left", (-51, 5), (8, size)), ("_right", (51, 5), (8, size)),
+             ("_up", (0, 53), (size, 8)), ("_down", (0, -50), (size, 8))]
+    out = []
+    for suffix, pos, bar in parts:
+        out.append({
+            "name": name + suffix, "rect": rect(bar, pos),
+            "components": [particles("frame", duration, lifetime, 20, colour), image(colour)],
+            "children": [{"name": "emitter", "rect": rect((8, 8)),
+                          "components": [particles("frame", duration, lifetime, 10, colour)]}]})
+    return out
+
+
+def template(name, spec):
+    kind, size, colour, duration, lifetime = spec
+    root = {
+        "name": name, "layer": "UI", "rect": rect(size),
+        "components": [{"type": "ParticlePlayHelper", "fields": {"FxName": name}},
+                       particles(kind, duration, lifetime, size, colour)],
+    }
+    if kind == "frame":
+        root["children"] = edges(name, size, colour, duration, lifetime)
+    else:
+        root["components"].append(image(colour))
+    if kind == "lock":
+        root["children"] = [{"name": "lock_frame", "active": False, "rect": rect(size),
+                             "components": [particles("glow", duration, lifetime, size, "#FFE27AA0"),
+                                            image("#FFE27AA0")]}]
+    return root
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, spec in EFFECTS.items():
+        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+            text = json.dumps(template(name, spec), indent=1)
+            # Number pairs on one line, as the hand-written layouts have them.
+            text = re.sub(r"\[\s*([-\d.]+),\s*([-\d.]+)\s*\]", r"[\1, \2]", text)
+            f.write(text + "\n")
+    print("wrote %d effect templates to %s" % (len(EFFECTS), OUT))
+
+
+if __name__ == "__main__":
+    main()
