@@ -3,3 +3,5 @@
 #include "core/CallTrace.h"
 
 void CharacterModel::InitModel() { Orv::CallTrace::Record("CharacterModel.InitModel"); }
+
+void CharacterModel::SaveDirty() { Orv::CallTrace::Record("CharacterModel.SaveDirty"); }

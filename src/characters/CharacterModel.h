@@ -1,9 +1,11 @@
 #pragma once
 #include "core/BaseModel.h"
 
-// The model of the saved state of the town's characters. For now it holds nothing yet and notes its start-up
-// in Orv::CallTrace ("CharacterModel.InitModel"); it grows with its feature.
+// The model of the saved state of the town's characters. For now it holds nothing yet and notes its calls
+// in Orv::CallTrace ("CharacterModel.InitModel", "CharacterModel.SaveDirty"); it grows with its feature.
 class CharacterModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // Saves every character record changed since its last save (none yet) and clears the change list.
+  void SaveDirty();
 };

@@ -1,8 +1,12 @@
 #include "platform/NativeManager.h"
 
+#include "core/CallTrace.h"
 #include "core/Display.h"
+#include "engine/app/Log.h"
 #include "engine/app/Screen.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "platform/SDKManager.h"
 
 const std::vector<float>& NativeManager::getSafeArea() {
   if (!safeArea_.empty()) return safeArea_;
@@ -34,4 +38,34 @@ std::string NativeManager::GetRealSysLanguage() {
   for (const auto& [n, code] : kCodes)
     if (name == n) return code;
   return engine::Utf8::ToLower(name);
+}
+
+void NativeManager::removeLaunch() {
+  launchRemoved = true;
+  Orv::CallTrace::Record("NativeManager.removeLaunch");
+}
+
+std::string NativeManager::getDispalyMarginMethod() {
+  const std::vector<float>& m = getSafeArea();
+  std::string text;
+  for (size_t i = 0; i < m.size(); ++i) {
+    if (i) text += "/";
+    text += engine::NumberFormat::ToString(m[i]);
+  }
+  return text;
+}
+
+void NativeManager::SetGameAppearListener(bool on) {
+  gameAppear = on;
+  Orv::CallTrace::Record(std::string("NativeManager.SetGameAppearListener(") + (on ? "True" : "False") + ")");
+}
+
+void NativeManager::OpenURL(const std::string& address) {
+  engine::Debug::Log("NativeManager.OpenURL " + address);
+  Orv::CallTrace::Record("NativeManager.OpenURL(" + address + ")");
+}
+
+std::string NativeManager::GetPraiseUrl() {
+  const SDKManager& sdk = SDKManager::Instance();
+  return sdk.nativeManager ? sdk.nativeManager->config.praiseUrl_android : std::string();
 }

@@ -4,9 +4,13 @@
 // area, converted to design units the way the phone's answer is (one screen pixel is
 // Display::TouchToDesign design units); the system language as the phone's two-letter code (the
 // engine's "Indonesian" answers "in" and "Norwegian" "nb", as the phone's locale does); the network
-// country in lower case; the app version code and the system version from the fields below.
+// country in lower case; the app version code and the system version from the fields below. The
+// launch cover and the game-on-screen notice are noted in Orv::CallTrace ("NativeManager.removeLaunch",
+// "NativeManager.SetGameAppearListener(<on>)").
 #include <string>
 #include <vector>
+
+#include "platform/NativeConfigVO.h"
 
 class NativeManager {
  public:
@@ -22,6 +26,21 @@ class NativeManager {
   virtual std::string GetRealSysLanguage();
   virtual std::string GetSystemLanguage() { return GetRealSysLanguage(); }
   virtual int getOSSDKVersion() { return osSdkVersion; }
+  // Asks the native side to take its launch cover away.
+  virtual void removeLaunch();
+  // The display margins as "top/left/bottom/right" in design units (the safe area's margins).
+  virtual std::string getDispalyMarginMethod();
+  // Tells the native side whether the game screen is shown.
+  virtual void SetGameAppearListener(bool on);
+  // Opens an address outside the app; the desktop stand-in notes it in Orv::CallTrace
+  // ("NativeManager.OpenURL(<address>)") and the log.
+  static void OpenURL(const std::string& address);
+  // The app's store page: the bridge configuration's Android address ("" without a bridge).
+  static std::string GetPraiseUrl();
+
+  NativeConfigVO config;
+  bool launchRemoved = false;
+  bool gameAppear = false;
 
   // How many times the native side was asked for the margins (tests check the caching).
   int safeAreaQueries = 0;

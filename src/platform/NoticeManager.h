@@ -15,6 +15,9 @@ class NoticeManager {
   virtual void SetPushState(bool isOn, const std::string& channel);
   virtual void SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc);
   virtual void RemoveNotification(const std::string& tagKey);
+  // The tag of the notification that opened the app; "-1" when none did.
+  virtual std::string GetPushOpenValue() { return pushOpenValue; }
+  std::string pushOpenValue = "-1";
 
   // What the platform answers for GetPushState (false, as the empty default does).
   bool allowPush = false;

@@ -1,5 +1,6 @@
 #include "platform/SDKManager.h"
 
+#include "core/CallTrace.h"
 #include "engine/app/Singleton.h"
 
 SDKManager::SDKManager()
@@ -9,3 +10,21 @@ SDKManager& SDKManager::Instance() { return engine::Singleton<SDKManager>::Insta
 
 void SDKManager::SetPushState(bool isOn, const std::string& channel) { noticeManager->SetPushState(isOn, channel); }
 
+
+void SDKManager::CreateSDKMessenger(engine::GameObject* parent) {
+  if (!parent) return;
+  Orv::CallTrace::Record("SDKManager.CreateSDKMessenger");
+  engine::GameObject& messenger = engine::GameObject::Create("SDKMessenger", &parent->transform());
+  sdkMessenger = &messenger;
+}
+
+void SDKManager::InitSDK() {
+  if (isInit) return;
+  isInit = true;
+  Orv::CallTrace::Record("SDKManager.InitSDK");
+  if (!noticeManager) noticeManager = std::make_unique<NoticeManager>();
+  if (!nativeManager) nativeManager = std::make_unique<NativeManager>();
+  payManager = std::make_unique<PayManager>();
+  thridAccountManager = std::make_unique<ThirdAccountManager>();
+  vigiloManager = std::make_unique<VigiloManager>();
+}

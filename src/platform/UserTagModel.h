@@ -14,6 +14,9 @@ class UserTagModel : public Orv::BaseModel {
 
   // The effective tag: the switched tag, unless that is "natural" or empty, then the source tag.
   std::string GetUserTag() const;
+  // Once per player, derives the source tag from the attribution data; for now it notes itself in
+  // Orv::CallTrace ("UserTagModel.setOneLinkUserTag") until the attribution data comes.
+  void setOneLinkUserTag();
 
   std::shared_ptr<UserTagVO> userTagVO;
 };

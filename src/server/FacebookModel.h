@@ -1,9 +1,17 @@
 #pragma once
 #include "core/BaseModel.h"
 
-// The model of the account-binding state. For now it holds nothing yet and notes its start-up in
-// Orv::CallTrace ("FacebookModel.InitModel"); it grows with its feature.
+// Where a Facebook bind attempt came from.
+enum class FacebookBindViewFrom : int { LoadingView = 0 };
+
+// The model of the account-binding state. For now it holds the login mark (never set until the account
+// binding comes) and notes its calls in Orv::CallTrace ("FacebookModel.InitModel",
+// "FacebookModel.FacebookEventBind(<isClick>,<from>)"); it grows with its feature.
 class FacebookModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The analytics event of a bind attempt ("g_facebook").
+  void FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom);
+
+  bool isFBLogin = false;
 };

@@ -3,3 +3,8 @@
 #include "core/CallTrace.h"
 
 void RoleClothModel::InitModel() { Orv::CallTrace::Record("RoleClothModel.InitModel"); }
+
+std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {
+  Orv::CallTrace::Record(std::string("RoleClothModel.PassLevelUnlockCloth(") + (isSuccessView ? "True" : "False") + ")");
+  return {};
+}

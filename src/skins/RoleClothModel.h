@@ -1,9 +1,15 @@
 #pragma once
 #include "core/BaseModel.h"
 
+#include <string>
+
 // The model of the worn and unlocked clothes of characters. For now it holds nothing yet and notes its
-// start-up in Orv::CallTrace ("RoleClothModel.InitModel"); it grows with its feature.
+// calls in Orv::CallTrace ("RoleClothModel.InitModel", "RoleClothModel.PassLevelUnlockCloth(<flag>)");
+// it grows with its feature.
 class RoleClothModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // Unlocks the clothes due for the levels passed so far; the text names what was unlocked ("" for
+  // nothing, always for now).
+  std::string PassLevelUnlockCloth(bool isSuccessView);
 };

@@ -8,6 +8,11 @@ class GuideManager {
  public:
   static GuideManager& Instance();
 
+  // Loads the tutorial progress and the guide table for the build type; for now it notes itself in
+  // Orv::CallTrace ("GuideManager.Init") until the tutorial comes.
+  void Init();
+  bool isInit = false;
+
   bool mIsOpenGuide = false;
   engine::Handle<engine::GameObject> mGuideLayer;
 };

@@ -10,5 +10,8 @@ class VxStoryManager {
   static bool Exists();
 
   engine::Handle<engine::Camera> mCamera;
+  // The town camera object of the story session (none until the story engine comes); switched off before
+  // the first level.
+  engine::Handle<engine::GameObject> m_townCamera;
 };
 

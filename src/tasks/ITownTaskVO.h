@@ -9,6 +9,7 @@ class ITownTaskVO {
  public:
   int32_t TaskID = 0;
   int32_t Area = 0;
+  int32_t Version = 0;  // the table's version (read from its first row)
 
-  YELVO_RECORD(ITownTaskVO, TaskID, Area)
+  YELVO_RECORD(ITownTaskVO, TaskID, Area, Version)
 };

@@ -1,6 +1,10 @@
 #pragma once
-// The town's touch picking. Only the camera that renders the UI canvas exists so far.
+// The town's touch picking. So far: the camera that renders the UI canvas and the game layer (stored by
+// Init), the ignore switch of POLYGONTOUCH_IGNORE_CLICK, and the per-frame advance, which counts frames
+// and notes its first call in Orv::CallTrace ("PolygonTouchMrg.Update"). InitPolygonTouch notes itself
+// ("PolygonTouchMrg.InitPolygonTouch"); the pickable polygons come with the town's slots.
 #include "engine/render/Camera.h"
+#include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
 
 class PolygonTouchMrg {
@@ -8,5 +12,16 @@ class PolygonTouchMrg {
   static PolygonTouchMrg& Instance();
   static bool Exists();
 
+  // Stores the game layer and the UI camera, and starts listening for the ignore switch.
+  void Init(engine::GameObject* gameLayer, engine::Camera* uiCamera);
+  void Update(float dt);
+  // Builds the pickable polygons of the current town's slots (none until the town has slots).
+  void InitPolygonTouch();
+  void OnIgnoreClick(int tag, const engine::EventData& data);
+
   engine::Handle<engine::Camera> uiCamea;
+  engine::Handle<engine::GameObject> gameLayer;
+  bool ignoreClick = false;
+  bool polygonsBuilt = false;
+  int updates = 0;
 };

@@ -1,5 +1,8 @@
 #include "town/TownMapCtrl.h"
 
+#include "core/CallTrace.h"
+#include "engine/app/Singleton.h"
+
 int TownMapCtrl::curTownMapID = -1;
 
 int TownMapCtrl::GetCurTownMapID() { return curTownMapID; }
@@ -11,4 +14,10 @@ MapPartName TownMapCtrl::GetMapNameByMapIDAreaID(int mapId, int areaId) {
     case 2: return MapPartName::R2_Part;
     default: return MapPartName::None;
   }
+}
+
+TownMapCtrl& TownMapCtrl::Instance() { return engine::Singleton<TownMapCtrl>::Instance(); }
+
+void TownMapCtrl::Update(float) {
+  if (updates++ == 0) Orv::CallTrace::Record("TownMapCtrl.Update");
 }

@@ -5,6 +5,12 @@ enum class MapPartName : int { None = 0, R1_Part = 10, R2_Part = 20 };
 
 class TownMapCtrl {
  public:
+  // The per-frame advance of the map switch; for now it counts frames and notes its first call in
+  // Orv::CallTrace ("TownMapCtrl.Update"). One instance for the run.
+  static TownMapCtrl& Instance();
+  void Update(float dt);
+  int updates = 0;
+
   static int GetCurTownMapID();
   // The first town's areas lie in R1_Part, the second's in R2_Part; anything else is None.
   static MapPartName GetMapNameByMapIDAreaID(int mapId, int areaId);

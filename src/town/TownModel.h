@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/BaseModel.h"
 
 // The model of the town state: maps, areas and slots. For now it holds nothing yet and notes its start-up in
@@ -6,4 +9,7 @@
 class TownModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The assets the town needs before it is shown; preloadResList until the town's maps come (empty).
+  std::vector<std::string> GetPreloadResList() const { return preloadResList; }
+  std::vector<std::string> preloadResList;
 };

@@ -1,0 +1,8 @@
+#include "shop/PayManager.h"
+
+#include "core/CallTrace.h"
+
+void PayManager::SetPayListener() {
+  listening = true;
+  Orv::CallTrace::Record("PayManager.SetPayListener");
+}

@@ -1,0 +1,11 @@
+#include "shop/ProductModel.h"
+
+#include "core/CallTrace.h"
+#include "engine/app/Singleton.h"
+
+ProductModel& ProductModel::Instance() { return engine::Singleton<ProductModel>::Instance(); }
+
+void ProductModel::InitModel() {
+  initialized = true;
+  Orv::CallTrace::Record("ProductModel.InitModel");
+}

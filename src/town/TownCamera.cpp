@@ -1,0 +1,11 @@
+#include "town/TownCamera.h"
+
+#include "core/CallTrace.h"
+#include "engine/app/Singleton.h"
+
+TownCamera& TownCamera::Instance() { return engine::Singleton<TownCamera>::Instance(); }
+
+void TownCamera::FocusToCharacter() {
+  ++focusRequests;
+  Orv::CallTrace::Record("TownCamera.FocusToCharacter");
+}
