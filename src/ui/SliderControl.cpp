@@ -1,7 +1,6 @@
 #include "ui/SliderControl.h"
 
 #include <cmath>
-#include <limits>
 
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
@@ -11,26 +10,6 @@
 #include "engine/text/NumberFormat.h"
 
 namespace Orv {
-namespace {
-
-// A critically damped step toward the target with unlimited speed, carrying the speed between frames.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  const float omega = 2.0f / smoothTime;
-  const float x = omega * dt;
-  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  const float change = current - target;
-  const float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((target - current > 0.0f) == (out > target)) {
-    out = target;
-    velocity = dt > 0 ? (out - target) / dt : 0;
-  }
-  return out;
-}
-
-}  // namespace
 
 void SliderControl::Init(int pageCount) {
   if (pageCount < 2) {
@@ -133,7 +112,7 @@ void SliderControl::Update() {
                                            engine::EventData(bar->value()));
     return;
   }
-  bar->set_value(SmoothDamp(v, mTargetValue, mMoveSpeed, SMOOTH_TIME, engine::Time::deltaTime()));
+  bar->set_value(engine::Mathf::SmoothDamp(v, mTargetValue, mMoveSpeed, SMOOTH_TIME, engine::Time::deltaTime()));
 }
 
 }  // namespace Orv
