@@ -2,6 +2,14 @@
 
 #include "boot/RegisterBoot.h"
 #include "core/RegisterCore.h"
+#include "core/RegisterGeneralUtilities.h"
+#include "debug/RegisterDebug.h"
+#include "home/RegisterHome.h"
+#include "level/RegisterLevel.h"
+#include "player/RegisterPlayer.h"
+#include "results/RegisterResults.h"
+#include "story/RegisterStory.h"
+#include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiLists.h"
 #include "ui/RegisterUiWidgets.h"
@@ -13,10 +21,18 @@ void RegisterGame() {
   if (done) return;
   done = true;
   RegisterCore();
+  RegisterGeneralUtilities();
+  RegisterPlayer();
   RegisterBoot();
   RegisterUi();
+  RegisterLevel();
+  RegisterHome();
+  RegisterResults();
   RegisterUiLists();
   RegisterUiWidgets();
+  RegisterTown();
+  RegisterStory();
+  RegisterDebug();
 }
 
 }  // namespace Orv

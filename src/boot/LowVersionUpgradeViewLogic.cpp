@@ -1,0 +1,53 @@
+#include "boot/LowVersionUpgradeViewLogic.h"
+
+#include "boot/HotViewLogic.h"
+#include "boot/VersionUpdateViewLogic.h"
+#include "platform/AnalyticInit.h"
+#include "platform/NativeManager.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
+
+namespace {
+engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h.Get()->gameObject() : nullptr; }
+void SetKey(const engine::Handle<engine::Text>& label, LangTypeKey key) {
+  LocalizedLang::SetUITextLocalization(label.Get(), key, nullptr);
+}
+}  // namespace
+
+void LowVersionUpgradeViewLogic::OnEnter() {
+  Data = GetViewData<LowVersionUpgradeViewData>();
+  if (!Data) Data = std::make_shared<LowVersionUpgradeViewData>();
+  if (engine::Button* confirm = ConfirmButton.Get())
+    confirm->onClick.AddListener(engine::Bind(this, &LowVersionUpgradeViewLogic::OnClickJumpNetShop));
+  AnalyticInit::OnEvent("g_versionLow", "{\"g_open\":1}");
+  rewardList = VersionUpdateViewLogic::ReadUpdateReward();
+  HotViewLogic::ShowRewardPreview(*this, RewardPos.Get(), rewardList);
+}
+
+void LowVersionUpgradeViewLogic::OnExit() {
+  Orv::BaseViewLogic::OnExit();
+  if (engine::Button* confirm = ConfirmButton.Get())
+    confirm->onClick.RemoveListener(engine::Bind(this, &LowVersionUpgradeViewLogic::OnClickJumpNetShop));
+}
+
+void LowVersionUpgradeViewLogic::SetLocalization(int, const engine::EventData&) {
+  SetKey(CommonTitleLab, LangTypeKey::VersionUpdate_Title);
+  SetKey(UpdateAwardText, LangTypeKey::Update_Reward);
+  SetKey(ContentLab, LangTypeKey::VersionUpdate_ContentTitle);
+  SetKey(ContentInfoLab, LangTypeKey::VersionUpdate_ContentInfo);
+  SetKey(ConfirmButtonLab, LangTypeKey::VersionUpdate_Confirm);
+}
+
+void LowVersionUpgradeViewLogic::OnClickJumpNetShop() {
+  NativeManager::OpenURL(NativeManager::GetPraiseUrl());
+  AnalyticInit::OnEvent("g_versionLow", "{\"g_jump\":1}");
+}
+
+void LowVersionUpgradeViewLogic::EnterAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+}
+
+void LowVersionUpgradeViewLogic::ExitAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+}

@@ -1,0 +1,5 @@
+#include "results/UILevelMainLogic.h"
+
+#include "core/CallTrace.h"
+
+void UILevelMainLogic::OnEnter() { Orv::CallTrace::Record("UILevelMainLogic.OnEnter"); }

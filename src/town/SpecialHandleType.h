@@ -1,0 +1,4 @@
+#pragma once
+
+// What a building slot's special handler is asked to do.
+enum class SpecialHandleType : int { None = 0, Update = 1 };
