@@ -1,9 +1,12 @@
 #pragma once
 #include "core/BaseModel.h"
+#include "platform/FirebaseEventType.h"
 
-// The model of the analytics and attribution state. For now it holds nothing yet and notes its start-up in
-// Orv::CallTrace ("AnalyticsModel.InitModel"); it grows with its feature.
+// The model of the analytics and attribution state. For now it holds nothing yet: it notes its start-up
+// ("AnalyticsModel.InitModel") and every milestone it is handed ("AnalyticsModel.OnFirebaseEvent(<type>,<value>)")
+// in Orv::CallTrace; the one-shot attribution events come with its feature.
 class AnalyticsModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  void OnFirebaseEvent(FirebaseEventType type, int judgeValue);
 };

@@ -28,3 +28,18 @@ void SDKManager::InitSDK() {
   thridAccountManager = std::make_unique<ThirdAccountManager>();
   vigiloManager = std::make_unique<VigiloManager>();
 }
+
+bool SDKManager::ShowRewardVdeo(const std::string& tag, engine::Action onSuccess, engine::Action onFail) {
+  Orv::CallTrace::Record("SDKManager.ShowRewardVdeo(" + tag + ")");
+  if (!rewardVideoReady) return false;
+  rewardVideoSuccess = std::move(onSuccess);
+  rewardVideoFail = std::move(onFail);
+  return true;
+}
+
+void SDKManager::FinishRewardVideo(bool watched) {
+  engine::Action run = watched ? rewardVideoSuccess : rewardVideoFail;
+  rewardVideoSuccess = {};
+  rewardVideoFail = {};
+  if (run) run();
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
 #include "platform/NativeManager.h"
 #include "platform/NoticeManager.h"
@@ -26,6 +27,16 @@ class SDKManager {
   void CreateSDKMessenger(engine::GameObject* parent);
   // Makes the platform's managers (the desktop stand-in's defaults); once.
   void InitSDK();
+
+  // The rewarded video of the test advert network: ready while rewardVideoReady is set. A show keeps
+  // the two actions and notes itself in Orv::CallTrace ("SDKManager.ShowRewardVdeo(<tag>)"); the
+  // advert's answer (FinishRewardVideo, from tests and the debug options) runs one of them.
+  bool IsRewardVideoReady() const { return rewardVideoReady; }
+  bool ShowRewardVdeo(const std::string& tag, engine::Action onSuccess, engine::Action onFail);
+  void FinishRewardVideo(bool watched);
+  bool rewardVideoReady = false;
+  engine::Action rewardVideoSuccess;
+  engine::Action rewardVideoFail;
 
   bool isDebug = false;
   bool isInit = false;

@@ -1,6 +1,11 @@
 #pragma once
 #include "activities/ActivityBaseDataModel.h"
 
-// The model of the dining-car event. For now it holds nothing of its own; it grows with its feature. It
-// starts through the shared start-up of its base.
-class DiningCarModel : public ActivityBaseDataModel {};
+// The model of the dining-car event. For now it holds nothing of its own; the profile's day marks are
+// noted in Orv::CallTrace ("DiningCarModel.SaveCurrentLocalMark", "DiningCarModel.UpdateLocalMarkData(<True|False>)")
+// and change nothing until the event comes. It starts through the shared start-up of its base.
+class DiningCarModel : public ActivityBaseDataModel {
+ public:
+  void SaveCurrentLocalMark();
+  void UpdateLocalMarkData(bool forced);
+};

@@ -1,5 +1,17 @@
 #include "shop/UserADDataModel.h"
 
 #include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "engine/text/NumberFormat.h"
 
 void UserADDataModel::InitModel() { Orv::CallTrace::Record("UserADDataModel.InitModel"); }
+
+void UserADDataModel::ChangeADItemStatus(ADItemStatus status) {
+  Orv::CallTrace::Record("UserADDataModel.ChangeADItemStatus(" +
+                         engine::NumberFormat::ToString(static_cast<int>(status)) + ")");
+  const int s = static_cast<int>(status);
+  if (s >= 1 && s <= 3 && adItemStatus != ADItemStatus::None) return;
+  adItemStatus = status;
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::UPDATE_ADITEM);
+}

@@ -1,9 +1,20 @@
 #pragma once
 #include "core/BaseModel.h"
+#include "player/EItemID.h"
+#include "shop/ADItemStatus.h"
 
-// The model of the advert counters and the booster offered for an advert. For now it holds nothing yet and
-// notes its start-up in Orv::CallTrace ("UserADDataModel.InitModel"); it grows with its feature.
+// The model of the advert counters and the booster offered for an advert. For now it holds the offer's
+// status and booster; it notes its start-up ("UserADDataModel.InitModel") and every status change
+// ("UserADDataModel.ChangeADItemStatus(<status>)") in Orv::CallTrace. Saving the advert record comes
+// with its feature.
 class UserADDataModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+
+  // A status from 1 to 3 is ignored while one is already set; otherwise it is taken and the word game
+  // hears UPDATE_ADITEM.
+  void ChangeADItemStatus(ADItemStatus status);
+
+  ADItemStatus adItemStatus = ADItemStatus::None;
+  EItemID useItemID = EItemID::None;
 };

@@ -1,6 +1,10 @@
 #include "wordpuzzle/GameCsvData.h"
 
-#include "core/CallTrace.h"
+#include <algorithm>
+
+#include "engine/json/Json.h"
+#include "player/CsvDataCached.h"
+#include "wordpuzzle/GamePlayCsvData.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 
@@ -22,14 +26,30 @@ std::vector<int32_t> GameCsvData::getGameplayIdList() const {
   return out;
 }
 
+namespace {
+
+// The stage row's JSON followed by the JSON of each of its sub-level rows, in gameplay id order.
+std::string Fingerprint(const std::string& stageFile, const std::string& gameplayFile, int stage) {
+  auto row = CsvDataCached::GetCsvLineData<GameCsvData>(stageFile, stage);
+  if (!row) {
+    CsvDataCached::CachedCsvFile<GameCsvData>(stageFile);
+    CsvDataCached::CachedCsvFile<GamePlayCsvData>(gameplayFile);
+    row = CsvDataCached::GetCsvLineData<GameCsvData>(stageFile, stage);
+  }
+  if (!row) return {};
+  std::string out = engine::json::ToJson(*row);
+  for (int32_t id : row->getGameplayIdList())
+    if (auto sub = CsvDataCached::GetCsvLineData<GamePlayCsvData>(gameplayFile, id)) out += engine::json::ToJson(*sub);
+  return out;
+}
+
+}  // namespace
+
 std::string GameCsvData::GetStageJsonData(const std::string& stageFile, const std::string& gameplayFile, int stage) {
-  Orv::CallTrace::Record("GameCsvData.GetStageJsonData(" + stageFile + "," + gameplayFile + "," +
-                         engine::NumberFormat::ToString(stage) + ")");
-  return {};
+  const std::string page = engine::NumberFormat::ToString(stage / 50 + std::min(stage % 50, 1));
+  return Fingerprint(stageFile + "_" + page, gameplayFile + "_" + page, stage);
 }
 
 std::string GameCsvData::GetChallengeJsonData(const std::string& challengeFile, int stage) {
-  Orv::CallTrace::Record("GameCsvData.GetChallengeJsonData(" + challengeFile + "," +
-                         engine::NumberFormat::ToString(stage) + ")");
-  return {};
+  return Fingerprint(challengeFile, engine::Strings::Replace(challengeFile, "stage", "gameplay"), stage);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One stage row of a level spreadsheet: the definition of a level or sub-level, its columns by name.
-// For now Analysis derives the word pools and the extra stage list; the reward parse and the
-// fingerprints of a stage (GetStageJsonData, GetChallengeJsonData, which need the spreadsheet cache)
-// answer as if there were no row until the word puzzle comes, and note their calls in Orv::CallTrace.
+// For now Analysis derives the word pools and the extra stage list; the reward parse comes with the
+// word puzzle. The fingerprint of a stage (GetStageJsonData, GetChallengeJsonData) is the JSON of its
+// row followed by the JSON of each of its sub-level rows, read through the spreadsheet cache; "" when
+// the row does not exist.
 #include <cstdint>
 #include <string>
 #include <vector>

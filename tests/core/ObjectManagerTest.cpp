@@ -15,7 +15,13 @@ namespace {
 
 class ObjectManagerTest : public yelvo::test::CoreTest {
  protected:
-  static std::vector<std::string> Started() { return Orv::CallTrace::CallsStartingWith(""); }
+  // The start-up notes of the models, in order (started models also note other calls).
+  static std::vector<std::string> Started() {
+    std::vector<std::string> out;
+    for (const auto& c : Orv::CallTrace::Calls())
+      if (c.ends_with(".InitModel")) out.push_back(c);
+    return out;
+  }
 };
 
 // The start order of the main build. The chat-story model (step 27) keeps the empty base start-up,
