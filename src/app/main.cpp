@@ -1,5 +1,6 @@
-// yelvo: the game program. Registers everything, makes the application, and runs the frame loop in a
-// window or headless.
+// yelvo: the game program. Registers everything, makes the application, loads the main scene (whose
+// entry object carries the scene entry YelvoMariskMain, which the scene's builder hands to the
+// application) and runs the frame loop in a window or headless.
 //   yelvo [--headless] [--frames N] [--screenshot out.png]
 // Without a display ($DISPLAY and $WAYLAND_DISPLAY empty) it says so and runs headless. A screenshot
 // is the last frame drawn: in the window, or headless on an offscreen renderer at the design size.
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "boot/YelvoMariskMain.h"
 #include "core/RegisterGame.h"
 #include "engine/app/Application.h"
 #include "engine/app/Log.h"
@@ -64,7 +66,12 @@ int main(int argc, char** argv) {
   }
   if (!screenshot.empty() && frames < 0) frames = 60;
 
-  engine::SceneManager::LoadScene("Main");
+  engine::SceneManager::LoadScene(YelvoMariskMain::kSceneName);
+  if (!engine::Application::Get().sceneEntry()) {
+    std::fprintf(stderr, "yelvo: the main scene has no scene entry; nothing to run\n");
+    engine::ResetEngine();
+    return 1;
+  }
   if (headless && frames < 0) frames = 1;
   int rc = engine::Application::Get().Run(frames);
 

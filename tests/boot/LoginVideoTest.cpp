@@ -1,0 +1,162 @@
+// The story video view: its start watchdog, the single end callback, typed subtitles and the
+// analytics of a play.
+#include <gtest/gtest.h>
+
+#include "boot/LoginVideoLogic.h"
+#include "boot/StartUpTest.h"
+#include "core/TimeManager.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "player/LocalizedLang.h"
+
+namespace yelvo::test {
+namespace {
+
+class LoginVideoTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    engine::GameObject& camObj = engine::GameObject::Create("UICamera");
+    auto& cam = camObj.AddComponent<engine::Camera>();
+    engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
+    auto& canvas = canvasObj.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &cam;
+    Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameLayer"));
+  }
+
+  LoginVideoLogic* Open(const std::string& clip, std::deque<SubtitleVO> subtitles = {}) {
+    auto data = std::make_shared<LoginVideoData>();
+    data->videoFilePath = clip;
+    data->subtitlesList = std::move(subtitles);
+    data->endCallback = engine::Action::Forever([this] { ++ends; }, "test.end");
+    engine::GameObject* obj =
+        Orv::ViewManager::Instance().ShowView<LoginVideoLogic>(data, Orv::ViewManager::ViewLayer::POP, false);
+    view = obj ? obj->GetComponent<LoginVideoLogic>() : nullptr;
+    handle = view;
+    return view;
+  }
+  // Frames as the scene entry drives them: the scheduler first, then the engine frame.
+  static void ServiceFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(kDt);
+      engine::Application::Get().Tick(kDt);
+    }
+  }
+  static SubtitleVO Sub(const char* txt, float begin, float end, float delay, float offY = 0) {
+    SubtitleVO s;
+    s.txt = txt;
+    s.begin = begin;
+    s.end = end;
+    s.delay = delay;
+    s.offY = offY;
+    return s;
+  }
+
+  int ends = 0;
+  LoginVideoLogic* view = nullptr;
+  engine::Handle<LoginVideoLogic> handle;
+};
+
+TEST_F(LoginVideoTest, AClipThatNeverStartsIsGivenUpAfterTwoSeconds) {
+  ExpectErrors missing;
+  ASSERT_NE(Open("Video/no_such_clip"), nullptr);
+  EXPECT_EQ(view->m_videoState, VideoState::Load);
+  ServiceFrames(119);  // 1.98 s
+  EXPECT_EQ(ends, 0);
+  ServiceFrames(3);
+  EXPECT_EQ(ends, 1);
+  ServiceFrames(1);
+  EXPECT_FALSE(handle.Get());
+  const auto finish = Events("g_CG_finish");
+  ASSERT_EQ(finish.size(), 1u);
+  EXPECT_EQ(finish[0], "{\"g_CG_Name\":\"VIDEO_Video/no_such_clip\",\"g_CG_type\":1}");
+  EXPECT_TRUE(Events("g_CG_start").empty());
+}
+
+TEST_F(LoginVideoTest, PlaysTheIntroWithItsEventsAndEndsAtTheClipsEnd) {
+  ASSERT_NE(Open("Video/video1", LoginVideoLogic::CreateSubtitleCG1()), nullptr);
+  ServiceFrames(3);
+  EXPECT_EQ(view->m_videoState, VideoState::Play);
+  EXPECT_EQ(Events("g_CG_init").size(), 1u);
+  EXPECT_EQ(Events("g_CG_prepared").size(), 1u);
+  EXPECT_EQ(Events("g_CG_start"), (std::vector<std::string>{"{\"g_CG_Name\":\"VIDEO_Video/video1\"}"}));
+  ServiceFrames(60 * 13);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Events("g_CG_finish"), (std::vector<std::string>{"{\"g_CG_Name\":\"VIDEO_Video/video1\",\"g_CG_type\":0}"}));
+}
+
+TEST_F(LoginVideoTest, EndOfClipAndSkipInTheSameFrameCallBackOnce) {
+  ASSERT_NE(Open("Video/video1"), nullptr);
+  ServiceFrames(3);
+  view->CloseCG(0);
+  view->OnClickSkipBtn();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Events("g_CG_finish").size(), 1u);
+}
+
+TEST_F(LoginVideoTest, SubtitlesTypeAtTheirTimesAndOnlyTheOneWithADelayFades) {
+  ASSERT_NE(Open("Video/video1", {Sub("Hello there", 0.1f, 0.6f, -1), Sub("Second", 1.0f, 1.5f, 0.5f, -100)}),
+            nullptr);
+  const float layoutY = dynamic_cast<engine::RectTransform&>(view->subtitlesText->transform()).anchoredPosition().y;
+  ServiceFrames(3);
+  ASSERT_EQ(view->m_videoState, VideoState::Play);
+  auto until = [&](float videoTime) {
+    for (int i = 0; i < 600 && view->timeIdx < videoTime; ++i) ServiceFrames(1);
+  };
+  until(0.35f);  // half typed
+  EXPECT_GT(view->subtitlesText->text.size(), 0u);
+  EXPECT_LT(view->subtitlesText->text.size(), std::string("Hello there").size());
+  until(0.9f);  // typed, and it stays: no fade without a delay
+  EXPECT_EQ(view->subtitlesText->text, "Hello there");
+  EXPECT_FLOAT_EQ(view->subtitlesText->color.a, 1);
+  until(1.6f);  // the second line replaces it, typed, moved down by 100
+  EXPECT_EQ(view->subtitlesText->text, "Second");
+  EXPECT_NEAR(dynamic_cast<engine::RectTransform&>(view->subtitlesText->transform()).anchoredPosition().y,
+              layoutY - 100, 1e-3f);
+  EXPECT_FLOAT_EQ(view->subtitlesText->color.a, 1);
+  ServiceFrames(30 + 60);  // 0.5 s pause, then the 0.94 s fade
+  EXPECT_LT(view->subtitlesText->color.a, 0.05f);
+}
+
+TEST_F(LoginVideoTest, SubtitlesWhoseTimesPassedStartOnConsecutiveFrames) {
+  ASSERT_NE(Open("Video/video1"), nullptr);
+  ServiceFrames(3);
+  view->timeIdx = 5;  // frames were missing for a while
+  view->Data->subtitlesList = {Sub("one", 1, 2, -1), Sub("two", 2, 3, -1), Sub("three", 9, 10, -1)};
+  ServiceFrames(1);
+  EXPECT_EQ(view->Data->subtitlesList.size(), 2u);
+  ServiceFrames(1);
+  EXPECT_EQ(view->Data->subtitlesList.size(), 1u);
+  ServiceFrames(1);
+  EXPECT_EQ(view->Data->subtitlesList.size(), 1u);
+}
+
+TEST_F(LoginVideoTest, SkippingWhileTypingEndsAtOnceAndNoSubtitleTimerActsAfterwards) {
+  ASSERT_NE(Open("Video/video1", {Sub("Typing a long line slowly", 0.05f, 3.0f, 0.2f)}), nullptr);
+  ServiceFrames(10);
+  engine::Text* line = view->subtitlesText.Get();
+  ASSERT_NE(line, nullptr);
+  EXPECT_NE(line->text, "Typing a long line slowly");
+  view->OnClickSkipBtn();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(line), 0);
+  ServiceFrames(300);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(handle.Get());
+}
+
+TEST_F(LoginVideoTest, SubtitleTablesAreBuiltInTheCurrentLanguage) {
+  const auto cg1 = LoginVideoLogic::CreateSubtitleCG1();
+  ASSERT_EQ(cg1.size(), 3u);
+  EXPECT_FLOAT_EQ(cg1[2].begin, 8.26f);
+  EXPECT_FLOAT_EQ(cg1[2].delay, 1);
+  EXPECT_EQ(cg1[0].txt, LocalizedLang::GetUIValueByKey("CG_1_1"));
+  const auto cg2 = LoginVideoLogic::CreateSubtitleCG2();
+  ASSERT_EQ(cg2.size(), 5u);
+  EXPECT_FLOAT_EQ(cg2[0].offY, -180);
+  EXPECT_EQ(cg2[4].txt, LocalizedLang::GetUIValueByKey("CG_2_6"));
+}
+
+}  // namespace
+}  // namespace yelvo::test

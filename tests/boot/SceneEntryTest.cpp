@@ -1,0 +1,206 @@
+// The scene entry: the start-up sequence per build mode and type, the per-frame tick, the back key,
+// the one-second clock tick and the background hook.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "boot/StartUpTest.h"
+#include "characters/AnimalMrg.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "debug/DebugConsole.h"
+#include "engine/app/Settings.h"
+#include "engine/app/Time.h"
+#include "engine/input/Input.h"
+#include "platform/PushNoticeManager.h"
+#include "platform/SDKManager.h"
+#include "server/ServerManager.h"
+#include "town/PolygonTouchMrg.h"
+#include "town/TownMapCtrl.h"
+#include "ui/AniButton.h"
+
+namespace yelvo::test {
+namespace {
+
+std::string Pack(const char* mode, const char* type) {
+  return std::string(R"({"PackType": ")") + type + R"(", "PackMode": ")" + mode +
+         R"(", "ResMode": "full", "Language": "en"})";
+}
+
+class SceneEntryTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    ::unsetenv("YELVO_LOG");
+  }
+};
+
+TEST_F(SceneEntryTest, StartUpRunsInOrderForEachBuildModeAndType) {
+  struct Case {
+    const char* mode;
+    const char* type;
+    bool console, sdkDebug, logOutput;
+  } cases[] = {
+      {"release", "main", false, false, false}, {"Prepare", "main", true, false, true},
+      {"DEBUG", "main", true, true, true},      {"release", "sub", false, false, false},
+      {"debug", "SUB", true, true, true},
+  };
+  const std::vector<std::string> watched = {
+      "CrossTools.InitLetterNumberTap", "DebugConsole.Init", "SDKManager.CreateSDKMessenger", "SDKManager.InitSDK",
+      "VigiloManager.VigiloInit", "ServerManager.LoginGameGetUserID", "PayManager.SetPayListener",
+      "ProductModel.InitModel", "CrashReporter.InitCrashReport", "AnalyticInit.OnEvent(g_loading_int",
+      "AnalyticInit.OnEvent(g_opengame"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + "/" + c.type);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    UsePackConfig(Pack(c.mode, c.type));
+    ExpectErrors quiet;  // the word-game-only loading screen is not part of this build's data yet
+    YelvoMariskMain* entry = Start();
+    ASSERT_NE(entry, nullptr);
+    const bool sub = std::string(c.type) == "sub" || std::string(c.type) == "SUB";
+    EXPECT_EQ(GameConst::GAME_TYPE, sub ? GameConstType::SUB : GameConstType::MAIN);
+    EXPECT_EQ(DebugConsole::IsInitialized(), c.console);
+    EXPECT_EQ(SDKManager::Instance().isDebug, c.sdkDebug);
+    EXPECT_EQ(YelvoMariskMain::EngineLogOutput(), c.logOutput);
+
+    std::vector<std::string> expected = {"CrossTools.InitLetterNumberTap"};
+    if (c.console) expected.push_back("DebugConsole.Init");
+    for (const char* s : {"SDKManager.CreateSDKMessenger", "SDKManager.InitSDK", "VigiloManager.VigiloInit",
+                          "ServerManager.LoginGameGetUserID", "PayManager.SetPayListener",
+                          "AnalyticInit.OnEvent(g_loading_int", "ProductModel.InitModel",
+                          "CrashReporter.InitCrashReport", "AnalyticInit.OnEvent(g_loading_int",
+                          "AnalyticInit.OnEvent(g_loading_int", "AnalyticInit.OnEvent(g_loading_int",
+                          "AnalyticInit.OnEvent(g_loading_int"})
+      expected.push_back(s);
+    // The main build's loading view reports the app opening as it builds its queue (step 28).
+    if (!sub) expected.push_back("AnalyticInit.OnEvent(g_opengame");
+    expected.push_back("AnalyticInit.OnEvent(g_loading_int");
+    std::vector<std::string> got = CallsAmong(watched);
+    // The word-game-only loading view is another step's; whether it opened is not this test's concern.
+    if (sub) std::erase(got, "AnalyticInit.OnEvent(g_opengame");
+    EXPECT_EQ(got, expected);
+    const auto steps = Events("g_loading_int");
+    ASSERT_EQ(steps.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(steps[i], "{\"g_enter_step\":" + std::to_string(i + 1) + "}");
+
+    // The loading view of the build type is the first and only view the start-up opens.
+    const auto& views = Orv::ViewManager::Instance().GetViewLogicList();
+    EXPECT_LE(views.size(), 1u);
+    EXPECT_EQ(TitleScreen() != nullptr, !sub);
+    EXPECT_EQ(Orv::AniButton::DefaultSound, "sound_button_click");
+    EXPECT_TRUE(Orv::AniButton::DefaultMaterial);
+    EXPECT_EQ(engine::Device::targetFrameRate(), 60);
+    EXPECT_TRUE(SDKManager::Instance().sdkMessenger.Get());
+    EXPECT_EQ(SDKManager::Instance().nativeManager->config.supportMail, engine::Settings::GetString("support_mail"));
+    EXPECT_EQ(PolygonTouchMrg::Instance().gameLayer.Get(), entry->gameLayer.Get());
+    EXPECT_EQ(Orv::ViewManager::Instance().gameLayer.Get(), entry->gameLayer.Get());
+  }
+}
+
+TEST_F(SceneEntryTest, BrokenPackageConfigStartsAsAReleaseMainBuildWithAnError) {
+  UsePackConfig("{\"PackMode\": \"debug\", broken");
+  ExpectErrors errors;
+  Start();
+  EXPECT_GE(errors.Count(), 1);
+  EXPECT_EQ(GameConst::GAME_MODE, GameConstMode::RELEASE);
+  EXPECT_EQ(GameConst::GAME_TYPE, GameConstType::MAIN);
+  EXPECT_EQ(GameConst::RES_TYPE, ResConstType::BASE);
+  EXPECT_NE(TitleScreen(), nullptr);
+}
+
+TEST_F(SceneEntryTest, TickAdvancesTheSharedServicesInOrderThenTheBackKey) {
+  Start();
+  GameConst::isFinishInit = true;  // the title screen answers the back key with the quit pop-up
+  ServerManager::Instance().InitModelOver();
+  Orv::TimeManager::Instance().Schedule(
+      this, Orv::ScheduleAction::Forever([](float) { Orv::CallTrace::Record("timer"); }, "test.timer"), 0, 1, -1);
+  Frames(1);  // the timer's first frame only clears its mark
+  PolygonTouchMrg::Instance().updates = 0;
+  TownMapCtrl::Instance().updates = 0;
+  AnimalMrg::Instance().updates = 0;
+  ServerManager::Instance().workingUpdates = 0;
+  Orv::CallTrace::Clear();
+  engine::Input::QueueBackKey();
+  Frames(1);
+  EXPECT_EQ(CallsAmong({"timer", "PolygonTouchMrg.Update", "ServerManager.Update", "TownMapCtrl.Update",
+                        "AnimalMrg.Update", "QuitGameAlertViewLogic.OnEnter"}),
+            (std::vector<std::string>{"timer", "PolygonTouchMrg.Update", "ServerManager.Update", "TownMapCtrl.Update",
+                                      "AnimalMrg.Update", "QuitGameAlertViewLogic.OnEnter"}));
+  EXPECT_FLOAT_EQ(AnimalMrg::Instance().lastDeltaTime, kDt);
+}
+
+TEST_F(SceneEntryTest, BackKeyReachesTheViewsOnlyOnAndroidWithoutTheTouchMask) {
+  struct Case {
+    const char* name;
+    engine::RuntimePlatform platform;
+    bool mask, modelsReady, quitPopup;
+  } cases[] = {
+      {"android, models ready", engine::RuntimePlatform::Android, false, true, true},
+      {"android, before the models", engine::RuntimePlatform::Android, false, false, false},
+      {"android, touch mask up", engine::RuntimePlatform::Android, true, true, false},
+      {"desktop", engine::RuntimePlatform::LinuxPlayer, false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) {
+      TearDown();
+      SetUp();
+    }
+    Start();
+    engine::Device::SetPlatform(c.platform);
+    GameConst::isFinishInit = c.modelsReady;
+    Orv::ViewManager::Instance().SetTouchMaskVisible(c.mask);
+    Orv::CallTrace::Clear();
+    engine::Input::QueueBackKey();
+    Frames(1);
+    EXPECT_EQ(!Orv::CallTrace::CallsStartingWith("QuitGameAlertViewLogic.OnEnter").empty(), c.quitPopup);
+  }
+}
+
+TEST_F(SceneEntryTest, ClockTickRaisesUpdateTimerEverySecondFromTheFirstFrames) {
+  int ticks = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::UPDATE_TIMER,
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) {
+        ++ticks;
+        EXPECT_TRUE(d.IsNone());
+      }, "test.ticks"));
+  Start();
+  FramesUntil([&] { return ticks == 1; }, 120);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_LT(engine::Time::time(), 1.1f);
+  Frames(3 * 60);
+  EXPECT_GE(ticks, 3);
+  EXPECT_LE(ticks, 4);
+}
+
+TEST_F(SceneEntryTest, BackgroundHookSchedulesNoticesOnlyOnceTheyAreInitialised) {
+  YelvoMariskMain* entry = Start();
+  entry->OnApplicationPause(true);
+  entry->OnApplicationPause(false);
+  EXPECT_EQ(PushNoticeManager::Instance().scheduledBatches, 0);
+  PushNoticeManager::Instance().Init();
+  Orv::CallTrace::Clear();
+  engine::Application::Get().Pause(true);
+  engine::Application::Get().Pause(false);
+  EXPECT_EQ(PushNoticeManager::Instance().scheduledBatches, 1);
+  EXPECT_EQ(CallsAmong({"PushNoticeManager.OpenPushNotice", "PushNoticeManager.ClosePushNotice"}),
+            (std::vector<std::string>{"PushNoticeManager.OpenPushNotice", "PushNoticeManager.ClosePushNotice"}));
+}
+
+TEST_F(SceneEntryTest, BootSceneReplacesItselfByTheMainScene) {
+  engine::SceneManager::LoadScene("EnterScene");
+  EXPECT_NE(engine::GameObject::FindGlobal("EnterScene"), nullptr);
+  Frames(1);
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), YelvoMariskMain::kSceneName);
+  EXPECT_EQ(engine::GameObject::FindGlobal("EnterScene"), nullptr);
+  EXPECT_NE(dynamic_cast<YelvoMariskMain*>(engine::Application::Get().sceneEntry()), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,115 @@
+// The scene-switch overlay: the swap at 2 s behind the closed logo, input back at 3 s, one overlay
+// for the run, and callers that never hang.
+#include <gtest/gtest.h>
+
+#include "boot/StartUpTest.h"
+#include "boot/UILOGO2Logic.h"
+#include "core/EventManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+
+namespace yelvo::test {
+namespace {
+
+class SceneSwitchOverlayTest : public StartUpTest {
+ protected:
+  void SetUp() override {
+    StartUpTest::SetUp();
+    engine::GameObject& camObj = engine::GameObject::Create("UICamera");
+    auto& cam = camObj.AddComponent<engine::Camera>();
+    engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
+    auto& canvas = canvasObj.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &cam;
+    Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameLayer"));
+    eventSystem = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::POLYGONTOUCH_IGNORE_CLICK,
+        Orv::EventListener::Forever([this](int, const engine::EventData& d) { ignore.push_back(d.ToString()); },
+                                    "test.ignore"));
+  }
+  static void ServiceFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(kDt);
+      engine::Application::Get().Tick(kDt);
+    }
+  }
+  void Show() {
+    UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([this] { swaps.push_back(t()); }, "swap"),
+                       engine::Action::Forever([this] { ends.push_back(t()); }, "end"));
+  }
+  float t() const { return static_cast<float>(frame) * kDt; }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      ++frame;
+      ServiceFrames(1);
+    }
+  }
+
+  engine::EventSystem* eventSystem = nullptr;
+  int frame = 0;
+  std::vector<float> swaps, ends;
+  std::vector<std::string> ignore;
+};
+
+TEST_F(SceneSwitchOverlayTest, SwapRunsAtTwoSecondsAndInputReturnsAtThree) {
+  Show();
+  engine::GameObject* overlay = UILOGO2Logic::uiLogoModel.Get();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->activeSelf());
+  EXPECT_EQ(overlay->parent(), &Orv::ViewManager::Instance().canvas->gameObject());
+  EXPECT_FALSE(eventSystem->enabled());
+  EXPECT_FALSE(Orv::ViewManager::Instance().backPressedActive);
+  EXPECT_EQ(ignore, (std::vector<std::string>{"True"}));
+  Run(60 * 4);
+  ASSERT_EQ(swaps.size(), 1u);
+  // Each timer starts counting in the frame after it was made (the second one is made inside the
+  // scheduler's walk, so it waits one more frame).
+  EXPECT_NEAR(swaps[0], 2.0f + kDt, 1.5f * kDt);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_NEAR(ends[0] - swaps[0], 1.0f + 2 * kDt, 1.5f * kDt);
+  EXPECT_TRUE(eventSystem->enabled());
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+  EXPECT_FALSE(overlay->activeSelf());
+  EXPECT_EQ(overlay->parent(), UILOGO2Logic::cacheObjectParent.Get());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownCamera.FocusToCharacter").size(), 1u);
+}
+
+TEST_F(SceneSwitchOverlayTest, SwallowsTheBackKeyWhileItShows) {
+  Show();
+  EXPECT_TRUE(UILOGO2Logic::Instance()->OnBackPressed());
+}
+
+TEST_F(SceneSwitchOverlayTest, ShowingAgainKeepsOneOverlayAndRunsEachSwapOnce) {
+  Show();
+  engine::GameObject* first = UILOGO2Logic::uiLogoModel.Get();
+  Run(60);  // 1 s into the first show
+  Show();
+  EXPECT_EQ(UILOGO2Logic::uiLogoModel.Get(), first);
+  Run(60 * 5);
+  EXPECT_EQ(swaps.size(), 1u) << "the first show's swap was replaced before it ran";
+  EXPECT_EQ(ends.size(), 1u);
+  EXPECT_NEAR(swaps[0], 3.0f + kDt, 1.5f * kDt);
+  Show();
+  Run(60 * 4);
+  EXPECT_EQ(swaps.size(), 2u);
+  EXPECT_EQ(ends.size(), 2u);
+  EXPECT_EQ(UILOGO2Logic::cacheObjectParent->transform().childCount(), 1u);
+}
+
+TEST_F(SceneSwitchOverlayTest, WithoutAnimationBothCallbacksRunAtOnceInOrder) {
+  Show();
+  UILOGO2Logic::Instance()->Animation = nullptr;
+  Run(60 * 4);
+  swaps.clear();
+  ends.clear();
+  Show();
+  EXPECT_EQ(swaps.size(), 1u);
+  EXPECT_EQ(ends.size(), 1u);
+  EXPECT_FALSE(UILOGO2Logic::uiLogoModel->activeSelf());
+}
+
+}  // namespace
+}  // namespace yelvo::test
