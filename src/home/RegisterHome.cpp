@@ -2,9 +2,11 @@
 
 #include "home/CharacterNameViewLogic.h"
 #include "home/CommonRewardViewLogic.h"
+#include "home/CosplayRewardViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "ui/ViewRegistry.h"
 
@@ -16,6 +18,9 @@ void RegisterHome() {
   RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");
   RegisterView<TopUIViewLogic>("TopUIViewLogic");
   RegisterView<MainUIViewLogic>("MainUIViewLogic");
+  RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
+  RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic")
+      .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin));
   RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic")
       .Method("OnClickSure", &QuitGameAlertViewLogic::OnClickSure)
       .Method("OnClickCancel", &QuitGameAlertViewLogic::OnClickCancel);
