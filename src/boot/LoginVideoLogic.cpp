@@ -44,8 +44,11 @@ void LoginVideoLogic::SendCGEvent(const char* event, int from) const {
 void LoginVideoLogic::OnEnter() {
   Data = GetViewData<LoginVideoData>();
   if (!Data) Data = std::make_shared<LoginVideoData>();
-  if (!Data->videoFilePath.empty()) mVideoClip = engine::VideoClip::Load(Data->videoFilePath);
-  if (!mVideoClip) engine::Debug::LogError("LoginVideoLogic: no video clip '" + Data->videoFilePath + "'");
+  // Without a clip the start watchdog ends the view as skipped, so the game goes on without the video.
+  if (Data->videoFilePath.empty())
+    engine::Debug::LogWarning("LoginVideoLogic: opened without a video");
+  else if (!(mVideoClip = engine::VideoClip::Load(Data->videoFilePath)))
+    engine::Debug::LogError("LoginVideoLogic: no video clip '" + Data->videoFilePath + "'");
   if (engine::RawImage* image = RawImage.Get()) {
     videoPlayer = image->gameObject().GetComponent<engine::VideoPlayer>();
     // The picture stays hidden until frames arrive; the object stays active, its player plays on it.

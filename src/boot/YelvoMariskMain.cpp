@@ -6,6 +6,7 @@
 
 #include "boot/AssetDatas.h"
 #include "boot/LoadingMainViewLogic.h"
+#include "boot/LoadingSubViewLogic.h"
 #include "boot/ResLoader.h"
 #include "boot/ResMgr.h"
 #include "characters/AnimalMrg.h"
@@ -120,7 +121,7 @@ void YelvoMariskMain::OnSceneStart() {
   if (GameConst::GAME_TYPE == GameConstType::MAIN)
     Orv::ViewManager::Instance().ShowView<LoadingMainViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
   else
-    Orv::ViewManager::Instance().ShowView("LoadingSubView", nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    Orv::ViewManager::Instance().ShowView<LoadingSubViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
   PolygonTouchMrg::Instance().Init(gameLayer.Get(), uiCamera.Get());
   EnterLogEvent(6);
 }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "boot/LoginVideoLogic.h"
+#include "boot/YelvoLoginAnimation.h"
 #include "boot/StartUpTest.h"
+#include "core/EventManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "player/LocalizedLang.h"
@@ -156,6 +160,43 @@ TEST_F(LoginVideoTest, SubtitleTablesAreBuiltInTheCurrentLanguage) {
   ASSERT_EQ(cg2.size(), 5u);
   EXPECT_FLOAT_EQ(cg2[0].offY, -180);
   EXPECT_EQ(cg2[4].txt, LocalizedLang::GetUIValueByKey("CG_2_6"));
+}
+
+TEST_F(LoginVideoTest, LoginAnimationShowsSkipForAWhileAndEndsItselfOnce) {
+  engine::GameObject& root = engine::GameObject::Create("LoginAnimation", nullptr, true);
+  auto& anim = root.AddComponent<YelvoLoginAnimation>();
+  engine::GameObject& skipObj = engine::GameObject::Create("Skip", &root.transform(), true);
+  anim.skipBtn = &skipObj.AddComponent<Orv::AniButton>();
+  anim.skipText = &engine::GameObject::Create("SkipText", &root.transform(), true).AddComponent<engine::Text>();
+  for (int i = 0; i < 7; ++i)
+    anim.textArray.emplace_back(
+        &engine::GameObject::Create("Line" + std::to_string(i), &root.transform(), true).AddComponent<engine::Text>());
+  anim.textArray[6]->set_text("left alone");
+  int ends = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::LOGIN_CG_END, Orv::EventListener::Forever([&](int, const engine::EventData&) { ++ends; }, "t"));
+  ServiceFrames(1);  // Start
+  EXPECT_FALSE(skipObj.activeSelf());
+  EXPECT_FALSE(Orv::ViewManager::Instance().backPressedActive);
+  EXPECT_EQ(anim.textArray[0]->text, LocalizedLang::GetUIValueByKey("CG_2_1"));
+  EXPECT_EQ(anim.textArray[5]->text, LocalizedLang::GetUIValueByKey("CG_2_6"));
+  EXPECT_EQ(anim.textArray[6]->text, "left alone");
+  EXPECT_EQ(anim.skipText->text, LocalizedLang::GetUIValueByKey("Skip"));
+  auto runTo = [&](float seconds) {
+    while (engine::Time::time() < seconds) ServiceFrames(1);
+  };
+  runTo(2.1f);
+  EXPECT_TRUE(skipObj.activeSelf());
+  runTo(18.1f);
+  EXPECT_FALSE(skipObj.activeSelf());
+  EXPECT_EQ(ends, 0);
+  runTo(19.7f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+  anim.OnClickSkipBtn();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Events("g_CG_start"), (std::vector<std::string>{"{\"g_CG_Name\":\"VIDEO_Enter\"}"}));
+  EXPECT_EQ(Events("g_CG_finish"), (std::vector<std::string>{"{\"g_CG_Name\":\"VIDEO_Enter\",\"g_CG_type\":0}"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "boot/LoadingSubViewLogic.h"
 #include "boot/StartUpTest.h"
 #include "characters/AnimalMrg.h"
 #include "core/EventManager.h"
@@ -59,7 +60,6 @@ TEST_F(SceneEntryTest, StartUpRunsInOrderForEachBuildModeAndType) {
       SetUp();
     }
     UsePackConfig(Pack(c.mode, c.type));
-    ExpectErrors quiet;  // the word-game-only loading screen is not part of this build's data yet
     YelvoMariskMain* entry = Start();
     ASSERT_NE(entry, nullptr);
     const bool sub = std::string(c.type) == "sub" || std::string(c.type) == "SUB";
@@ -77,21 +77,19 @@ TEST_F(SceneEntryTest, StartUpRunsInOrderForEachBuildModeAndType) {
                           "AnalyticInit.OnEvent(g_loading_int", "AnalyticInit.OnEvent(g_loading_int",
                           "AnalyticInit.OnEvent(g_loading_int"})
       expected.push_back(s);
-    // The main build's loading view reports the app opening as it builds its queue (step 28).
-    if (!sub) expected.push_back("AnalyticInit.OnEvent(g_opengame");
+    // The loading view reports the app opening as it builds its queue (step 28).
+    expected.push_back("AnalyticInit.OnEvent(g_opengame");
     expected.push_back("AnalyticInit.OnEvent(g_loading_int");
-    std::vector<std::string> got = CallsAmong(watched);
-    // The word-game-only loading view is another step's; whether it opened is not this test's concern.
-    if (sub) std::erase(got, "AnalyticInit.OnEvent(g_opengame");
-    EXPECT_EQ(got, expected);
+    EXPECT_EQ(CallsAmong(watched), expected);
     const auto steps = Events("g_loading_int");
     ASSERT_EQ(steps.size(), 6u);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(steps[i], "{\"g_enter_step\":" + std::to_string(i + 1) + "}");
 
     // The loading view of the build type is the first and only view the start-up opens.
     const auto& views = Orv::ViewManager::Instance().GetViewLogicList();
-    EXPECT_LE(views.size(), 1u);
+    ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(TitleScreen() != nullptr, !sub);
+    EXPECT_EQ(dynamic_cast<LoadingSubViewLogic*>(views[0].Get()) != nullptr, sub);
     EXPECT_EQ(Orv::AniButton::DefaultSound, "sound_button_click");
     EXPECT_TRUE(Orv::AniButton::DefaultMaterial);
     EXPECT_EQ(engine::Device::targetFrameRate(), 60);
