@@ -376,14 +376,17 @@ TEST_F(HotViewsTest, TheWordGameLoadingScreenOpensTheNextScreenUnderneathAndLeav
     ASSERT_NE(view, nullptr);
     view->isFinish = true;  // the queue itself is the loading view's; here only the end of it
     view->LoadFinish();
+    engine::Handle<LoadingSubViewLogic> alive(view);
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UILevelMainLogic.OnEnter").size(), stage == 1 ? 0u : 1u);
     EXPECT_NE(Find<TopUIViewLogic>(), nullptr) << "the top bar opens in both cases";
     // 0.5 s, the logo's and the background's "over" (0.6 s and 0.8 s), then 1.4 s.
     Step(30, 0.1f);
+    ASSERT_NE(alive.Get(), nullptr);
     EXPECT_FALSE(view->IsClosed()) << "it still covers the screen opened underneath";
+    EXPECT_EQ(vm().GetViewLogicList().back().Get(), view) << "on top of the screens opened after it";
     EXPECT_FALSE(Active(view->Version.Get()));
     Step(12, 0.1f);
-    EXPECT_TRUE(view->IsClosed());
+    EXPECT_EQ(alive.Get(), nullptr) << "closed and gone";
     vm().CloseAllView();
     Step(1);
   }
