@@ -127,13 +127,16 @@ void CircularListView::UpdateItemInfo(int count) {
   const int perLine = PerLine();
   const float stepX = m_ItemObjectWidth + static_cast<float>(m_Spacing);
   const float stepY = m_ItemObjectHeight + static_cast<float>(m_Spacing);
+  engine::RectTransform* content = m_ContentRectTrans.Get();
+  const engine::Vector2 contentPos = content ? content->anchoredPosition() : engine::Vector2{};
+  const engine::Vector2 view = ViewportSize();
   for (int i = 0; i < count; ++i) {
     const int line = i / perLine, place = i % perLine;
     const float x = static_cast<float>(Horizontal() ? line : place) * stepX;
     const float y = static_cast<float>(Horizontal() ? place : line) * stepY;
     ItemInfo& info = m_ItemInfos[static_cast<size_t>(i)];
     info.pos = {x, -y, 0};
-    if (IsOutRange(Horizontal() ? x : -y)) continue;
+    if (IsOutRange(Horizontal() ? x : -y, contentPos, view)) continue;
     engine::GameObject* item = AddItem();
     if (!item) continue;
     if (engine::RectTransform* rt = item->rectTransform()) rt->set_anchoredPosition({x, -y});
@@ -146,8 +149,10 @@ void CircularListView::UpdateItemInfo(int count) {
 
 bool CircularListView::IsOutRange(float p) const {
   engine::RectTransform* content = m_ContentRectTrans.Get();
-  const engine::Vector2 c = content ? content->anchoredPosition() : engine::Vector2{};
-  const engine::Vector2 view = ViewportSize();
+  return IsOutRange(p, content ? content->anchoredPosition() : engine::Vector2{}, ViewportSize());
+}
+
+bool CircularListView::IsOutRange(float p, engine::Vector2 c, engine::Vector2 view) const {
   const float s = static_cast<float>(m_Spacing);
   if (!Horizontal()) {
     const float q = c.y + p;
@@ -160,10 +165,17 @@ bool CircularListView::IsOutRange(float p) const {
 void CircularListView::ScrollRectListener(engine::Vector2) { UpdateCheck(); }
 
 void CircularListView::UpdateCheck() {
+  if (m_ItemInfos.empty()) return;
+  // Read once: nothing in the walk moves the content or resizes the viewport.
+  engine::RectTransform* content = m_ContentRectTrans.Get();
+  const engine::Vector2 contentPos = content ? content->anchoredPosition() : engine::Vector2{};
+  const engine::Vector2 view = ViewportSize();
+  const bool horizontal = Horizontal();
   for (size_t i = 0; i < m_ItemInfos.size(); ++i) {
     ItemInfo& info = m_ItemInfos[i];
-    const bool out = IsOutRange(Horizontal() ? info.pos.x : info.pos.y);
-    engine::GameObject* obj = info.obj.Get();
+    const bool out = IsOutRange(horizontal ? info.pos.x : info.pos.y, contentPos, view);
+    // Most rows have no item; an unset handle needs no look-up.
+    engine::GameObject* obj = info.obj.WasSet() ? info.obj.Get() : nullptr;
     if (out && obj) {
       std::erase(_items, engine::Handle<engine::GameObject>(obj));
       Pool().Release(*obj);

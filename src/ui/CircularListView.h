@@ -81,6 +81,7 @@ class CircularListView : public engine::Component {
   void UpdateItemInfo(int count);
   void UpdateCheck();
   void CheckAnchor(engine::RectTransform& rt) const;
+  bool IsOutRange(float p, engine::Vector2 contentPos, engine::Vector2 viewport) const;
   // Items per line, never below 1 (a layout's 0 would divide by zero).
   int PerLine() const;
   engine::Vector2 ViewportSize() const;

@@ -1,18 +1,26 @@
 #include "ui/RegisterUiLists.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/AlertViewLogic.h"
 #include "ui/AniControlID.h"
 #include "ui/AniPlay.h"
 #include "ui/AniPlayeA2B.h"
 #include "ui/AniPlayeA2B2.h"
+#include "ui/Ani_UIpiaoziLogic.h"
 #include "ui/BaseTableItem.h"
 #include "ui/BaseTableView.h"
 #include "ui/CGPlayer.h"
+#include "ui/ChooseLanguageItemLogic.h"
+#include "ui/ChooseLanguageLogic.h"
+#include "ui/ChooseLanguageViewLogic.h"
 #include "ui/CircularListView.h"
+#include "ui/CommonAlertViewLogic.h"
 #include "ui/EffectUIColor.h"
 #include "ui/ExtendTableViewLogic.h"
 #include "ui/GradientEffect.h"
+#include "ui/LangItemLogic.h"
 #include "ui/ListView.h"
+#include "ui/MessageTipViewLogic.h"
 #include "ui/MoveLightControl.h"
 #include "ui/MoveLightControl2.h"
 #include "ui/MoveLightControl3.h"
@@ -26,13 +34,33 @@
 #include "ui/ScreenMoveLightControl.h"
 #include "ui/SwitchImageTools.h"
 #include "ui/TesselAnimationSpinCtrl.h"
+#include "ui/TipViewLogic.h"
 #include "ui/TransRectImage.h"
+#include "ui/UIParticleDepthObject.h"
 #include "ui/UI_dagou.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
 
 void RegisterUiLists() {
+  RegisterView<TipViewLogic>("TipViewLogic");
+  RegisterView<CommonAlertViewLogic>("CommonAlertViewLogic")
+      .Method("OnConfirm", &CommonAlertViewLogic::OnConfirm)
+      .Method("OnCancel", &CommonAlertViewLogic::OnCancel);
+  RegisterView<AlertViewLogic>("AlertViewLogic")
+      .Method("OnClickClose", &AlertViewLogic::OnClickClose)
+      .Method("OnClickConfirm", &AlertViewLogic::OnClickConfirm)
+      .Method("OnClickAD", &AlertViewLogic::OnClickAD);
+  RegisterView<MessageTipViewLogic>("MessageTipViewLogic").Method("onClickBtnClose", &MessageTipViewLogic::onClickBtnClose);
+  RegisterView<Ani_UIpiaoziLogic>("Ani_UIpiaoziLogic");
+  engine::RegisterComponent<UIParticleDepthObject>("UIParticleDepthObject");
+  RegisterView<ChooseLanguageViewLogic>("ChooseLanguageViewLogic")
+      .Method("OnClickSelectLanguage", &ChooseLanguageViewLogic::OnClickSelectLanguage)
+      .Method("OnClickClose", &ChooseLanguageViewLogic::OnClickClose);
+  RegisterView<ChooseLanguageItemLogic>("ChooseLanguageItemLogic")
+      .Method("OnClickLanItem", &ChooseLanguageItemLogic::OnClickLanItem);
+  RegisterView<ChooseLanguageLogic>("ChooseLanguageLogic");
+  RegisterView<LangItemLogic>("LangItemLogic");
   RegisterView<BaseTableView>("BaseTableView")
       .Method("onEventScroll", static_cast<void (BaseTableView::*)()>(&BaseTableView::onEventScroll));
   RegisterView<BaseTableItem>("BaseTableItem");

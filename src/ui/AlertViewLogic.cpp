@@ -1,0 +1,151 @@
+#include "ui/AlertViewLogic.h"
+
+#include "boot/SpriteSearch.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Strings.h"
+#include "home/MainUIViewLogic.h"
+#include "home/MainUIViewSubCell.h"
+#include "home/TopUIViewLogic.h"
+#include "home/TopViewSubCell.h"
+#include "platform/SDKManager.h"
+#include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
+#include "ui/TipViewData.h"
+#include "ui/TipViewLogic.h"
+#include "ui/UIParticleDepthObject.h"
+#include "ui/ViewManager.h"
+
+namespace Orv {
+namespace {
+engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
+void SetShown(engine::Button* b, bool on) {
+  if (b) b->gameObject().SetActive(on);
+}
+void Dispatch(int tag, const engine::EventData& data = {}) { EventManager::Instance().DispatchEvent(tag, data); }
+constexpr int kBanOperation = static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION);
+}  // namespace
+
+bool AlertViewLogic::ShowsCounter() const {
+  return Data && Data->iconItemId && (*Data->iconItemId == EItemID::Coin || *Data->iconItemId == EItemID::Money);
+}
+
+void AlertViewLogic::OnEnter() {
+  Data = GetViewData<AlertViewData>();
+  if (!Data) Data = std::make_shared<AlertViewData>();
+  if (engine::Button* b = CloseBtn.Get()) b->onClick.AddListener(engine::Bind(this, &AlertViewLogic::OnClickClose));
+  if (engine::Button* b = ConfirmButton.Get())
+    b->onClick.AddListener(engine::Bind(this, &AlertViewLogic::OnClickConfirm));
+  if (engine::Button* b = ADButton.Get()) b->onClick.AddListener(engine::Bind(this, &AlertViewLogic::OnClickAD));
+  Fill();
+  SetUpParticleCover();
+  Dispatch(kBanOperation, true);
+  if (ShowsCounter()) {
+    const bool coin = *Data->iconItemId == EItemID::Coin;
+    TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {coin ? TopUIInfoType::COIN : TopUIInfoType::MONEY}), false);
+    Dispatch(static_cast<int>(UserEventType::TOP_ADD_SUB_UPDATE),
+             engine::EventData::List{engine::EventData::List{static_cast<int>(*Data->iconItemId), 0}});
+  }
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  Dispatch(static_cast<int>(UserEventType::CHANGE_SUCCESS_VIEW_STAR), false);
+}
+
+void AlertViewLogic::Fill() {
+  if (Data->title)
+    if (engine::Text* t = TitleLb.Get()) t->text = *Data->title;
+  if (Data->content)
+    if (engine::Text* t = ContentLb.Get()) t->text = *Data->content;
+  if (ShowsCounter()) {
+    const char* sprite = *Data->iconItemId == EItemID::Coin ? "ui_common_BigGoldMore" : "ui_common_BigGemMore";
+    if (engine::Image* icon = ContentIcon.Get()) {
+      // An icon that cannot be loaded leaves the image empty rather than showing another item.
+      const std::optional<std::string> holder = SpriteSearch::GetSpriteDepend(sprite);
+      if (!holder || !SetImageSprite(icon, sprite, *holder)) icon->sprite = {};
+    }
+  }
+  engine::Button* confirm = ConfirmButton.Get();
+  if (Data->btnStr && confirm)
+    if (auto* label = confirm->GetComponentInChildren<engine::Text>(true)) label->text = *Data->btnStr;
+  SetShown(confirm, !Data->judgeAD);
+  SetShown(ADButton.Get(), Data->judgeAD);
+  if (!Data->judgeAD) return;
+  std::string reward;
+  if (Data->adVideoRewardBtnStr && !Data->adVideoRewardBtnStr->empty()) {
+    reward = *Data->adVideoRewardBtnStr;
+  } else {
+    // A missing, empty or unreadable constant gives the standard reward.
+    const std::string constant = StaticDataManager::GetInstance().getConfigConstant("ADVideoRewardCoinNum", "");
+    int count = 0;
+    reward = std::to_string(!constant.empty() && engine::Strings::TryParse(constant, count) ? count : kDefaultVideoReward);
+  }
+  if (engine::Text* t = ADRewardLb.Get()) t->text = "+" + reward;
+}
+
+void AlertViewLogic::SetUpParticleCover() {
+  engine::Image* bg = ContentBg.Get();
+  if (!Data->needParticleCover || !bg) return;
+  engine::RectTransform* rt = bg->rectTransform();
+  auto* depth = bg->GetComponent<UIParticleDepthObject>();
+  if (!rt || !depth) return;
+  depth->set_enabled(true);
+  engine::Vector3 p = rt->localPosition();
+  rt->set_localPosition({p.x, p.y, kParticleDepth});
+}
+
+void AlertViewLogic::CloseThen(engine::Action after) {
+  if (closing_) return;  // a second tap during the exit motion would call the callbacks twice
+  closing_ = true;
+  CloseViewAin(std::move(after), false);
+}
+
+void AlertViewLogic::OnClickClose() {
+  const engine::Action close = Data ? Data->closeCallback : engine::Action{};
+  CloseThen(engine::Action::Forever([close] {
+    if (close) close();
+  }));
+}
+
+void AlertViewLogic::OnClickConfirm() {
+  const engine::Action confirm = Data ? Data->callback : engine::Action{};
+  CloseThen(engine::Action::Forever([confirm] {
+    if (confirm) confirm();
+  }));
+}
+
+void AlertViewLogic::OnClickAD() {
+  SDKManager& sdk = SDKManager::Instance();
+  if (!sdk.IsRewardVideoReady()) {
+    ViewManager::Instance().ShowView<TipViewLogic>(
+        std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
+        ViewManager::ViewLayer::POP, false);
+    return;
+  }
+  const std::string tag = Data->eventFrom.empty() ? "5" : Data->eventFrom;
+  const engine::Action watched = Data->ADCallback;
+  sdk.ShowRewardVdeo(tag, engine::Action::Forever([watched] {
+                       if (watched) watched();
+                     }),
+                     {});
+  OnClickClose();
+}
+
+void AlertViewLogic::OnExit() {
+  BaseViewLogic::OnExit();
+  Dispatch(kBanOperation, false);
+  if (ShowsCounter()) TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  Dispatch(static_cast<int>(UserEventType::CHANGE_SUCCESS_VIEW_STAR), true);
+}
+
+void AlertViewLogic::EnterAnimation(engine::Action onComplete) {
+  GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+}
+
+void AlertViewLogic::ExitAnimation(engine::Action onComplete) {
+  GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+}
+
+}  // namespace Orv

@@ -1,0 +1,22 @@
+#pragma once
+// What a toast shows: its text (none keeps the layout's), how long it floats (seconds; callers
+// mostly pass 2) and what runs just before it closes.
+#include <optional>
+#include <string>
+
+#include "engine/scene/Callback.h"
+#include "ui/ViewData.h"
+
+namespace Orv {
+
+class TipViewData : public ViewData {
+ public:
+  TipViewData() = default;
+  explicit TipViewData(std::string t, float seconds = 3, engine::Action end = {})
+      : text(std::move(t)), duration(seconds), endCallback(std::move(end)) {}
+  std::optional<std::string> text;
+  float duration = 3;
+  engine::Action endCallback;
+};
+
+}  // namespace Orv

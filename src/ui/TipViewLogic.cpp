@@ -1,0 +1,53 @@
+#include "ui/TipViewLogic.h"
+
+#include <algorithm>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Orv {
+namespace tw = engine::tween;
+
+void TipViewLogic::OnEnter() {
+  Data = GetViewData<TipViewData>();
+  if (!Data) Data = std::make_shared<TipViewData>();
+  if (Data->text) {
+    if (engine::Text* label = TipLb.Get()) label->text = *Data->text;
+    FitSize();
+  }
+  StartFlight();
+}
+
+void TipViewLogic::FitSize() {
+  engine::Text* label = TipLb.Get();
+  engine::Image* bg = TipBg.Get();
+  if (!label || !bg || !label->rectTransform() || !bg->rectTransform()) return;
+  using Axis = engine::RectTransform::Axis;
+  const float wanted = label->preferredWidth();
+  if (!(wanted > bg->rectTransform()->rect().width - 40)) return;
+  const float width = std::min(wanted, kMaxLabelWidth);
+  label->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width);
+  const float height = label->preferredHeight();
+  label->rectTransform()->SetSizeWithCurrentAnchors(Axis::Vertical, height);
+  bg->rectTransform()->SetSizeWithCurrentAnchors(Axis::Horizontal, width + 60);
+  bg->rectTransform()->SetSizeWithCurrentAnchors(Axis::Vertical, height + 40);
+}
+
+void TipViewLogic::StartFlight() {
+  engine::Image* bg = TipBg.Get();
+  const float duration = Data->duration;
+  if (!bg) {
+    CloseView(false);
+    return;
+  }
+  if (auto* group = bg->GetComponent<engine::CanvasGroup>())
+    tw::DOFade(*group, 0, std::max(0.0f, duration - 0.1f)).SetEase(tw::Ease::InSine);
+  engine::Transform& t = bg->transform();
+  tw::DOMoveY(t, t.position().y + kRise, duration).OnComplete(engine::Action::Owned(this, "TipViewLogic.Landed", [this] {
+    if (Data && Data->endCallback) Data->endCallback();
+    CloseView(false);
+  }));
+}
+
+}  // namespace Orv
