@@ -2,6 +2,8 @@
 // Shaders by name. The renderer decides what a shader means; the scene only needs to know which names
 // exist (a material is made from one, and the game tests for its grey shader). The built-in names are
 // always there; the game and the renderer register the rest.
+#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@ class Shader {
   static const Shader& Register(const std::string& name);
 
  private:
+  static std::deque<std::unique_ptr<Shader>>& Table();
   explicit Shader(std::string n) : name_(std::move(n)) {}
   std::string name_;
 };
