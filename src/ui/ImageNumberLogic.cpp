@@ -1,9 +1,9 @@
 #include "ui/ImageNumberLogic.h"
 
 #include "engine/app/Log.h"
-#include "engine/scene/Layout.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "ui/DigitObjects.h"
 
 namespace Orv {
 
@@ -12,31 +12,10 @@ void ImageNumberLogic::OnEnter() {
   isInit = true;
 }
 
-void ImageNumberLogic::ClearShown() {
-  for (const auto& h : numRenderList) {
-    if (engine::Image* img = h.Get()) {
-      img->gameObject().SetActive(false);
-      numberPool.emplace_back(&img->gameObject());
-    }
-  }
-  numRenderList.clear();
-}
+void ImageNumberLogic::ClearShown() { DigitObjects::ReturnAll(numRenderList, numberPool); }
 
 engine::GameObject* ImageNumberLogic::TakeCharObject() {
-  while (!numberPool.empty()) {
-    engine::GameObject* go = numberPool.back().Get();
-    numberPool.pop_back();
-    if (go) {
-      go->SetActive(true);
-      return go;
-    }
-  }
-  engine::GameObject* tpl = engine::Layout::Load(kCharTemplate);
-  if (!tpl) {
-    engine::Debug::LogError(std::string("ImageNumberLogic: missing character template ") + kCharTemplate);
-    return nullptr;
-  }
-  return &engine::Instantiate(*tpl, &transform(), false);
+  return DigitObjects::Take(numberPool, kCharTemplate, transform(), "ImageNumberLogic");
 }
 
 void ImageNumberLogic::setNum(int num, engine::Color color, ImageNumberAlign alignTo) {

@@ -1,9 +1,9 @@
 #include "ui/SpriteNumberLogic.h"
 
 #include "engine/app/Log.h"
-#include "engine/scene/Layout.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "ui/DigitObjects.h"
 #include "engine/tween/Tweens.h"
 
 namespace Orv {
@@ -15,31 +15,10 @@ void SpriteNumberLogic::OnEnter() {
 
 void SpriteNumberLogic::setNum(int num, engine::Color color) { setString(engine::NumberFormat::ToString(num), color); }
 
-void SpriteNumberLogic::ClearShown() {
-  for (const auto& h : numRenderList) {
-    if (engine::SpriteRenderer* sr = h.Get()) {
-      sr->gameObject().SetActive(false);
-      numberPool.emplace_back(&sr->gameObject());
-    }
-  }
-  numRenderList.clear();
-}
+void SpriteNumberLogic::ClearShown() { DigitObjects::ReturnAll(numRenderList, numberPool); }
 
 engine::GameObject* SpriteNumberLogic::TakeCharObject() {
-  while (!numberPool.empty()) {
-    engine::GameObject* go = numberPool.back().Get();
-    numberPool.pop_back();
-    if (go) {
-      go->SetActive(true);
-      return go;
-    }
-  }
-  engine::GameObject* tpl = engine::Layout::Load(kCharTemplate);
-  if (!tpl) {
-    engine::Debug::LogError(std::string("SpriteNumberLogic: missing character template ") + kCharTemplate);
-    return nullptr;
-  }
-  return &engine::Instantiate(*tpl, &transform(), false);
+  return DigitObjects::Take(numberPool, kCharTemplate, transform(), "SpriteNumberLogic");
 }
 
 void SpriteNumberLogic::setString(const std::string& numStr, engine::Color color) {
