@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 
 #include "core/BaseModel.h"
 
@@ -21,5 +22,14 @@ class ChallengeLevelModel : public Orv::BaseModel {
   // Rebuilds the challenge level table in the current language.
   void ReloadChallenge();
 
+  // Keep the best medals and score of a challenge level (noted in Orv::CallTrace until the challenge
+  // records come).
+  void SetChallengeStar(int32_t levelId, int32_t stars);
+  void SetChallengeScore(int32_t levelId, int32_t score);
+  int32_t GetChallengeStar(int32_t levelId) const;
+  int32_t GetChallengeScore(int32_t levelId) const;
   ChallengeLevelVo challengeLevelVo;
+
+ private:
+  std::map<int32_t, int32_t> bestStars_, bestScores_;
 };

@@ -1,6 +1,11 @@
 #pragma once
+#include <cstdint>
+
 #include "activities/ActivityBaseDataModel.h"
 
 // The model of the daily lucky wheel. For now it holds nothing of its own; it grows with its feature. It
 // starts through the shared start-up of its base.
-class WheelModel : public ActivityBaseDataModel {};
+class WheelModel : public ActivityBaseDataModel {
+ public:
+  int64_t LastShowGameWheelBtnTime = 0;  // Unix seconds: when the in-level wheel button was last shown
+};

@@ -3,4 +3,11 @@
 class ABTestManager {
  public:
   static int GetActivityTag() { return 2; }
+  // The challenge group: 1 step limit, 2 time limit, 0 when the group value is empty. Settable until the
+  // experiment groups come from the server.
+  static int ChallengeABTestTag() { return challengeTag; }
+  static void SetChallengeABTestTag(int tag) { challengeTag = tag; }
+
+ private:
+  static inline int challengeTag = 1;
 };

@@ -1,7 +1,10 @@
 #pragma once
-// The data of the running level, one shared instance: the line being played and the level itself
-// (absent outside a level); the rest of the level screen's records come with the level flow.
+// The data of the level screen, one shared instance for the run: the line being played (every part of
+// the word game reads it from here: which record, which files, which scoring) and the running level,
+// made with the instance and refilled per level.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "player/GameCSVType.h"
 #include "wordpuzzle/StageLogicData.h"
@@ -9,7 +12,15 @@
 class GameViewLogicData {
  public:
   static GameViewLogicData& m_Instance();
+  static GameViewLogicData& Instance() { return m_Instance(); }
 
   GameCSVType m_gameCsvType = GameCSVType::None;
-  std::shared_ptr<StageLogicData> m_stageData;
+  std::shared_ptr<StageLogicData> m_stageData = std::make_shared<StageLogicData>();
+  bool LockWordDictionary = false;
+
+  const std::shared_ptr<StageLogicData>& StageData() const { return m_stageData; }
+  GameCSVType GameCsvType() const { return m_gameCsvType; }
+  void SetGameCsvType(GameCSVType type) { m_gameCsvType = type; }
+  // One unfilled word of the current board; none without a running level or once it is won.
+  std::optional<std::string> GetRestOneWord() const;
 };

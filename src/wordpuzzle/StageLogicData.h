@@ -1,13 +1,107 @@
 #pragma once
-// The level being played. For now the stage row and the current board that the player models read;
-// the boards and their switching come with the word puzzle.
+// The level being played: one board per stage row (in the order of the level's rows), the current
+// board, the extra words and known words of the level and, in challenge levels, the steps or time left
+// and the score with its breakdown and medals. Lives in GameViewLogicData for the whole run; the level
+// screen fills it with Init and empties it with Clear. Main thread only.
+//
+// The score breakdown (ScoreAddMap) always adds up to the score: a combo step i credits the word score
+// to Normal and (i - 1) word scores to Combo.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/scene/MathTypes.h"
+#include "engine/text/OrderedDict.h"
+#include "player/ItemVO.h"
+#include "wordpuzzle/ComboRewardWordVo.h"
+#include "wordpuzzle/ElementInfoVo.h"
 #include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/LetterConfigData.h"
 #include "wordpuzzle/PlaneLogicData.h"
+#include "wordpuzzle/StageType.h"
 
 class StageLogicData {
  public:
-  std::shared_ptr<GameCsvData> m_mainStage;        // the level's own stage row
-  std::shared_ptr<PlaneLogicData> m_NowPlaneData;  // the current board; null between boards
+  StageLogicData();
+
+  engine::Vector3 m_FanAnchorPos{};
+  ::StageType StageType = ::StageType::None;
+  std::shared_ptr<GameCsvData> m_mainStage;
+  engine::OrderedDict<int32_t, std::shared_ptr<PlaneLogicData>> m_planeDataList;
+  std::shared_ptr<PlaneLogicData> m_NowPlaneData;  // the current board; null between levels
+  std::vector<std::string> m_extraWordsPool;
+  std::set<std::string> m_wordDictionary;
+  // Online dictionary results already fetched in this run, as their JSON texts.
+  engine::OrderedDict<std::string, std::vector<std::string>> m_wordDictionaryResultTab;
+  bool IsResumeCombo = false;
+  engine::OrderedDict<int, int> ScoreAddMap;
+  int m_challengeItemCount = 0;
+  int m_challengeItemID = 0;
+  float ChallengeRestTime = 0;
+  int m_challengeRestStep = 0;
+  int WordScoreConfig = 0;
+  int ExtraWordScoreConfig = 0;
+  float ComboRateConfig = 0;
+  float RestStepRateConfig = 0;
+  float RestTimeRateConfig = 0;
+  int CookbookScoreConfig = 0;
+  int m_challengeScore = 0;
+  int m_medalCount = 0;
+  int m_challengeItem_AddTime = 0;
+  int m_challengeItem_AddStep = 0;
+  int m_challenge_dish = 0;
+  int lastScoreCombo = 0;
+  // The element last requested with CreateChallengeItem (the bus payload carries no records).
+  std::optional<ElementInfoVo> m_requestedChallengeItem;
+
+  const std::shared_ptr<PlaneLogicData>& NowPlaneData() const { return m_NowPlaneData; }
+  void Init(const std::vector<std::shared_ptr<GameCsvData>>& stageList, const std::shared_ptr<GameCsvData>& curStage,
+            const std::shared_ptr<GameCsvData>& mainStage);
+  void Clear();
+  void RefreshCurStage(int32_t stage);
+  std::shared_ptr<PlaneLogicData> GetPlaneLogicData(int32_t stage) const;
+  std::shared_ptr<PlaneLogicData> GetMainPlaneData() const;
+  std::shared_ptr<GameCsvData> GetStageConfig(int32_t stage) const;
+  int GetPlaneIndex(int32_t stage) const;
+  int GetCurStageIndex() const;
+  int GetStateCount() const { return static_cast<int>(m_planeDataList.size()); }
+  std::vector<std::shared_ptr<GameCsvData>> GetAllGamCsvData() const;
+  const std::shared_ptr<GameCsvData>& GetMainStage() const { return m_mainStage; }
+  std::optional<ComboRewardWordVo> GetComboRewardVo() const;
+  std::optional<std::string> GetOneRestWord() const;
+  void SetFanAnchor(float x, float y, float z) { m_FanAnchorPos = {x, y, z}; }
+  engine::Vector3 GetFanAnchor() const { return m_FanAnchorPos; }
+  bool LetterIsPit(const LetterConfigData& cell, int32_t stage) const;
+  engine::OrderedDict<int, ItemVO> GetWinReward() const;
+  engine::OrderedDict<int, ItemVO> GetInGameReward() const;
+  engine::OrderedDict<int, ItemVO> GetTotalReward() const;
+  static const ItemVO* GetItemVOByList(const std::vector<ItemVO>& list, int itemId);
+
+  void InitChallengeScoreConfig();
+  int ChallengeRestStep() const { return m_challengeRestStep; }
+  void SetChallengeRestStep(int value);
+  // A time limit under challenge group 2; every other group counts steps.
+  static bool IsTimeLimitChallenge();
+  // A swipe that costs a step (neither a filled board word nor a known extra word): one step fewer,
+  // unless the level is time-limited. True when no step is left afterwards.
+  bool TakeChallengeStep();
+  void RefreshChallengeScore(bool isExtraWord);
+  void SetLastScoreCombo(int combo) { lastScoreCombo = combo; }
+  void UpdateGameOverScore();
+  void CollectCookbookScore();
+  void OnCollectChallengeItem(const ElementInfoVo& element);
+  void OnCollectCookbook() { CollectDish(false); }
+  void OnCollectJumpCookbook() { CollectDish(true); }
+  int ChallengeScore() const { return m_challengeScore; }
+  int GetMedalCount() const { return m_medalCount; }
+  int ChallengeDish() const { return m_challenge_dish; }
+
+ private:
+  int CountMedals() const;
+  void CollectDish(bool jumping);
+  void RequestChallengeItem(ElementInfoVo element);
+  bool CurrentBoardWon() const { return m_NowPlaneData && m_NowPlaneData->IsWin(); }
 };

@@ -1,0 +1,15 @@
+#pragma once
+// The board's request to fly an accepted word's letters to their cells; the level screen calls
+// EveryLetterFlyOver with a letter's index as each flying copy lands.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/MathTypes.h"
+
+class LetterFly2PlaneData {
+ public:
+  std::string Word;
+  std::vector<engine::Vector3> LetterPosList;
+  std::function<void(int)> EveryLetterFlyOver;
+};

@@ -1,0 +1,10 @@
+#include "wordpuzzle/RegisterWordPuzzle.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "wordpuzzle/StaticItem.h"
+
+namespace Orv {
+
+void RegisterWordPuzzle() { engine::RegisterComponent<StaticItem>("StaticItem"); }
+
+}  // namespace Orv
