@@ -13,6 +13,7 @@
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiLists.h"
 #include "ui/RegisterUiWidgets.h"
+#include "wordpuzzle/RegisterWordPuzzle.h"
 
 namespace Orv {
 
@@ -25,6 +26,7 @@ void RegisterGame() {
   RegisterPlayer();
   RegisterBoot();
   RegisterUi();
+  RegisterWordPuzzle();
   RegisterLevel();
   RegisterHome();
   RegisterResults();
