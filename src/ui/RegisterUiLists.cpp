@@ -31,6 +31,7 @@
 #include "ui/OsvikGraphicsCtrl.h"
 #include "ui/RawImageLogic.h"
 #include "ui/RotateObject.h"
+#include "ui/ScaleItem.h"
 #include "ui/ScreenMoveLightControl.h"
 #include "ui/SwitchImageTools.h"
 #include "ui/TesselAnimationSpinCtrl.h"
@@ -84,6 +85,7 @@ void RegisterUiLists() {
   engine::RegisterComponent<OsvikGraphicsCtrl>("OsvikGraphicsCtrl");
   engine::RegisterComponent<RawImageLogic>("RawImageLogic");
   engine::RegisterComponent<RotateObject>("RotateObject");
+  engine::RegisterComponent<ScaleItem>("ScaleItem");
   engine::RegisterComponent<ScreenMoveLightControl>("ScreenMoveLightControl");
   engine::RegisterComponent<SwitchImageTools>("SwitchImageTools");
   engine::RegisterComponent<TesselAnimationSpinCtrl>("TesselAnimationSpinCtrl");

@@ -4,12 +4,20 @@
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "platform/ABTestManager.h"
+#include "wordpuzzle/MovingItem.h"
+#include "wordpuzzle/RotateAroundItem.h"
+#include "wordpuzzle/RotateModel.h"
+#include "wordpuzzle/RotatingItem.h"
 #include "wordpuzzle/StaticItem.h"
 
 namespace Orv {
 
 void RegisterWordPuzzle() {
   engine::RegisterComponent<StaticItem>("StaticItem");
+  engine::RegisterComponent<MovingItem>("MovingItem");
+  engine::RegisterComponent<RotateAroundItem>("RotateAroundItem");
+  engine::RegisterComponent<RotatingItem>("RotatingItem");
+  engine::RegisterComponent<RotateModel>("RotateModel");
   // Class-level switches the level reads; back to their start values with every engine reset.
   engine::AddEngineResetHook("wordpuzzle", [] {
     ABTestManager::SetChallengeABTestTag(1);

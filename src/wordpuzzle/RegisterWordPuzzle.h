@@ -2,7 +2,7 @@
 
 namespace Orv {
 
-// The word puzzle's component types; called by RegisterGame.
+// The word puzzle's component types and reset hooks; called by RegisterGame.
 void RegisterWordPuzzle();
 
 }  // namespace Orv
