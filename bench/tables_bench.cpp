@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "boot/AssetDatas.h"
-#include "boot/ResMgr.h"
-#include "boot/ResType.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResMgr.h"
+#include "boot/res/ResType.h"
 #include "core/RegisterGame.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "boot/HotData.h"
+#include "boot/res/HotData.h"
 #include "boot/HotPatchPath.h"
 #include "engine/app/Settings.h"
 #include "engine/app/Time.h"

@@ -4,7 +4,7 @@
 
 #include "boot/HotPatchManager.h"
 #include "boot/LoadingViewLogic.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/TimeManager.h"
 #include "engine/app/Log.h"
 #include "engine/app/Time.h"

@@ -8,7 +8,7 @@
 
 #include "boot/DownLoadAsset.h"
 #include "boot/HotPatchPath.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/EventManager.h"
 #include "core/MD5.h"
 #include "core/StaticDataManager.h"

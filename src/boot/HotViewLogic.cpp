@@ -4,7 +4,7 @@
 
 #include "boot/HotPatchManager.h"
 #include "boot/HotUpdateUIViewLogic.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"

@@ -5,7 +5,7 @@
 #include "boot/GameInit.h"
 #include "boot/LoadTown.h"
 #include "boot/LoadUI.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "boot/SynchronizedTask.h"
 #include "core/GameConst.h"
 #include "core/UserEventType.h"

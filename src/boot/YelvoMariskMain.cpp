@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "boot/AssetDatas.h"
+#include "boot/res/AssetDatas.h"
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/LoadingSubViewLogic.h"
-#include "boot/ResLoader.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResLoader.h"
+#include "boot/res/ResMgr.h"
 #include "characters/AnimalMrg.h"
 #include "core/Display.h"
 #include "core/EventManager.h"

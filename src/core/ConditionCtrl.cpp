@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/ConditionAsset.h"
 #include "core/ObjectManager.h"
 #include "engine/app/Log.h"

@@ -5,8 +5,12 @@
 #include "engine/text/Utf8.h"
 #include "player/LanguageModel.h"
 #include "wordpuzzle/CrossTools.h"
+#include "wordpuzzle/DynamicStageData.h"
 
-DynamicStageData GameConst::DynaticStageData;
+namespace {
+DynamicStageData gDynaticStageData;
+}
+DynamicStageData& GameConst::DynaticStageData = gDynaticStageData;
 GameConstMode GameConst::GAME_MODE = GameConstMode::RELEASE;
 GameConstType GameConst::GAME_TYPE = GameConstType::MAIN;
 ResConstType GameConst::RES_TYPE = ResConstType::BASE;

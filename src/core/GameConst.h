@@ -10,7 +10,8 @@
 
 #include "engine/scene/MathTypes.h"
 #include "engine/text/OrderedDict.h"
-#include "wordpuzzle/DynamicStageData.h"
+
+class DynamicStageData;  // wordpuzzle/DynamicStageData.h, included where its fields are read
 
 enum class GameConstMode : int { RELEASE = 0, PREPARE = 1, DEBUG = 2 };
 enum class GameConstType : int { MAIN = 0, SUB = 1 };  // the main build with the town, the word-game-only build
@@ -25,7 +26,9 @@ enum class LANGUAGE_ENUM : int {
 
 class GameConst {
  public:
-  static DynamicStageData DynaticStageData;
+  // The stage settings parsed from "DynamicDiffultLevel"; held by reference so that this header, which
+  // the resource stack includes, names no game subsystem's type.
+  static DynamicStageData& DynaticStageData;
   static GameConstMode GAME_MODE;
   static GameConstType GAME_TYPE;
   static ResConstType RES_TYPE;

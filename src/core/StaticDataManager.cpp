@@ -4,6 +4,7 @@
 
 #include "boot/PackConfigCheckVO.h"
 #include "core/GameConst.h"
+#include "wordpuzzle/DynamicStageData.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataListMetaLanguage.h"
 #include "engine/app/Log.h"

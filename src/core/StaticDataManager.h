@@ -19,7 +19,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/IMapSerializable.h"
 #include "core/SerializableDataList.h"
 #include "core/SerializableDataMap.h"

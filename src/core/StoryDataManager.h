@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "characters/IAnimal.h"
 #include "characters/ICarWayInfoVo.h"
 #include "characters/ICharacterActionItem.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "engine/app/Log.h"
 #include "engine/app/Singleton.h"
 #include "engine/assets/Assets.h"

@@ -23,6 +23,7 @@
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/DynamicStageData.h"
 
 using engine::NumberFormat;
 using Orv::GameDataVO;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/UserDefault.h"
 #include "core/XXTEA.h"
 #include "engine/app/Log.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"

@@ -9,7 +9,7 @@
 #include "engine/app/Singleton.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/scene/Callback.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 
 namespace Orv {
 

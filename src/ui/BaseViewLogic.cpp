@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boot/AtlasAsset.h"
+#include "boot/res/AtlasAsset.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "engine/app/Log.h"

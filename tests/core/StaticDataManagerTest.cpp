@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
+#include "wordpuzzle/DynamicStageData.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Random.h"
 #include "engine/store/Paths.h"

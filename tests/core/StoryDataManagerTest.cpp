@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/GameConst.h"
 #include "core/StoryDataManager.h"
 

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <vector>
 
-#include "boot/AssetDatas.h"
+#include "boot/res/AssetDatas.h"
 #include "boot/AssetVersionBuilder.h"
 #include "boot/YelvoMariskMain.h"
 #include "core/GameConst.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/CoreTest.h"

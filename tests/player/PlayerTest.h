@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
