@@ -18,6 +18,7 @@
 #include "player/UserDataModel.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
+#include "player/ItemVO.h"
 
 const std::vector<TopUIInfoType> VersionUpdateViewLogic::TopSub = {};
 bool VersionUpdateViewLogic::VersionUpdateReward = false;

@@ -3,7 +3,6 @@
 #include "boot/PackConfigVO.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Utf8.h"
-#include "player/LanguageModel.h"
 #include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/DynamicStageData.h"
 
@@ -22,6 +21,7 @@ engine::OrderedDict<int, engine::Vector3> GameConst::planRot;
 engine::OrderedDict<int, engine::Vector3> GameConst::cubeRot;
 bool GameConst::isFinishInit = false;
 bool GameConst::isInit = false;
+engine::Callback<void(const PackConfigVO&)> GameConst::onPackConfigRead;
 
 namespace {
 constexpr const char* kLanguageNames[] = {"all", "en", "de", "fr", "ja", "it", "es", "pt", "pl",
@@ -58,7 +58,7 @@ void GameConst::InitPackConfigData() {
     RES_TYPE = ResConstType::BASE;
   else if (res == "full")
     RES_TYPE = ResConstType::FULL;
-  LanguageModel::SetDefaultLanguage(config);
+  onPackConfigRead(config);
   CrossTools::InitLetterNumberTap();
 }
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/text/OrderedDict.h"
 
-class DynamicStageData;  // wordpuzzle/DynamicStageData.h, included where its fields are read
+class DynamicStageData;
+class PackConfigVO;  // boot/PackConfigVO.h  // wordpuzzle/DynamicStageData.h, included where its fields are read
 
 enum class GameConstMode : int { RELEASE = 0, PREPARE = 1, DEBUG = 2 };
 enum class GameConstType : int { MAIN = 0, SUB = 1 };  // the main build with the town, the word-game-only build
@@ -49,6 +51,9 @@ class GameConst {
   // case; an unknown or missing text leaves the setting as it is), hands the record to the language
   // model and builds the glyph tables. Called once by the scene entry.
   static void InitPackConfigData();
+  // Told the package configuration by InitPackConfigData; the player subsystem sets it at registration
+  // (the language model takes its default language from it). Unset, nothing is told. Reset() keeps it.
+  static engine::Callback<void(const PackConfigVO&)> onPackConfigRead;
   // The game language; "us" reads as "en" unless the country variant is asked for.
   static LANGUAGE_ENUM GetLanguage(bool hasCountryUS = false);
   // The text of the built-in "PackageConfig" (pack language -> {"language":[offered languages]}),

@@ -10,6 +10,7 @@
 #include "engine/text/Strings.h"
 #include "player/GameDataModel.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "results/IStarBoxVO.h"
 
 namespace Orv {
 

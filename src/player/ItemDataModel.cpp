@@ -24,6 +24,9 @@
 #include "server/ServerManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "core/IItemVO.h"
+#include "player/ItemVO.h"
+#include "results/IStarBoxVO.h"
 
 using engine::NumberFormat;
 

@@ -22,6 +22,8 @@
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
+#include "core/ILangVO.h"
+#include "player/INpcAiLangVO.h"
 
 namespace {
 

@@ -14,6 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LanguageModel.h"
+#include "characters/ICharacterItem.h"
+#include "core/IItemVO.h"
+#include "restaurant/ICookBookVO.h"
+#include "tasks/IAlbumCharacterVO.h"
+#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/ITownTaskVO.h"
+#include "town/ITownCosplayItem.h"
 
 namespace {
 

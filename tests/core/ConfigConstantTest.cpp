@@ -12,6 +12,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"
+#include "player/ItemVO.h"
 
 namespace yelvo::test {
 namespace {

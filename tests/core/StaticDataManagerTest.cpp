@@ -9,6 +9,16 @@
 #include "engine/app/Random.h"
 #include "engine/store/Paths.h"
 #include "player/EItemID.h"
+#include "core/IItemVO.h"
+#include "core/ILangVO.h"
+#include "core/INameLanguageVO.h"
+#include "core/IShareUrlVO.h"
+#include "player/ItemVO.h"
+#include "restaurant/ICookBookVO.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "results/IStarBoxVO.h"
+#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/ITownTaskVO.h"
 
 namespace yelvo::test {
 namespace {
