@@ -14,9 +14,9 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/RegisterEngine.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 

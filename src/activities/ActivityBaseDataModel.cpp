@@ -1,6 +1,6 @@
 #include "activities/ActivityBaseDataModel.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/TypeName.h"
+#include "engine/base/TypeName.h"
 
 void ActivityBaseDataModel::InitModel() { Orv::CallTrace::Record(engine::TypeName(typeid(*this)) + ".InitModel"); }

@@ -1,7 +1,7 @@
 #include "activities/CommonActivityGiftBaseModel.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/TypeName.h"
+#include "engine/base/TypeName.h"
 
 void CommonActivityGiftBaseModel::InitModel() {
   Orv::CallTrace::Record(engine::TypeName(typeid(*this)) + ".InitModel");

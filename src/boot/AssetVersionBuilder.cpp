@@ -5,7 +5,7 @@
 #include "boot/res/HotData.h"
 #include "boot/HotPatchPath.h"
 #include "engine/app/Settings.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"

@@ -6,8 +6,8 @@
 #include "boot/LoadingViewLogic.h"
 #include "boot/res/ResMgr.h"
 #include "core/TimeManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/AnalyticInit.h"
 

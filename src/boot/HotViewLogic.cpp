@@ -9,7 +9,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainUIViewLogic.h"

@@ -9,7 +9,7 @@
 #include "boot/SynchronizedTask.h"
 #include "core/GameConst.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
 

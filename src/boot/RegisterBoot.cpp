@@ -16,7 +16,7 @@
 #include "boot/res/ResMgr.h"
 #include "boot/res/ResType.h"
 #include "engine/app/Application.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteCatalog.h"

@@ -19,7 +19,7 @@
 #include "debug/DebugConsole.h"
 #include "debug/FPSSetOrGet.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Settings.h"
 #include "engine/input/Input.h"

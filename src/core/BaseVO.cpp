@@ -1,6 +1,6 @@
 #include "core/BaseVO.h"
 
-#include "engine/app/TypeName.h"
+#include "engine/base/TypeName.h"
 #include "engine/json/Json.h"
 
 namespace Orv {

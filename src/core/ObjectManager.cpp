@@ -5,9 +5,9 @@
 
 #include "core/BaseModel.h"
 #include "core/GameConst.h"
-#include "engine/app/TypeName.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "activities/ActivityUserDataModel.h"
 #include "activities/CommonDiamondGiftModel.h"
 #include "activities/CommonGoldGiftModel.h"

@@ -14,8 +14,8 @@
 #include "core/IMapSerializable.h"
 #include "core/SerializableDataList.h"
 #include "core/TableJson.h"
-#include "engine/app/TypeName.h"
-#include "engine/app/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/OrderedDict.h"
 

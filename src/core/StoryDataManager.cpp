@@ -28,8 +28,8 @@
 #include <deque>
 
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/NumberFormat.h"
 

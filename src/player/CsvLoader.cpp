@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "boot/res/ResLoader.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/store/Files.h"
 #include "engine/text/NumberFormat.h"

@@ -10,7 +10,7 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LanguageModel.h"

@@ -8,7 +8,7 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Screen.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"

@@ -6,7 +6,7 @@
 #include "core/GameConst.h"
 #include "wordpuzzle/DynamicStageData.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/store/Paths.h"
 #include "player/EItemID.h"
 #include "core/IItemVO.h"

@@ -19,7 +19,7 @@
 #include "boot/YelvoMariskMain.h"
 #include "core/GameConst.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Md5.h"
 #include "engine/net/Net.h"
 #include "engine/scene/Scene.h"

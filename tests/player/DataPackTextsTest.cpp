@@ -9,7 +9,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/CsvDataCached.h"

@@ -11,7 +11,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "player/GameDataModel.h"

@@ -3,7 +3,7 @@
 #include "boot/res/AssetRes.h"
 #include "boot/res/ResKitUtil.h"
 #include "boot/res/ResMgr.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 

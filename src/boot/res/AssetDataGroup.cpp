@@ -1,7 +1,7 @@
 #include "boot/res/AssetDataGroup.h"
 
 #include "boot/res/ResType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Utf8.h"
 
 void AssetDataGroup::AddAssetData(const std::string& assetName, int16_t assetType,

@@ -4,7 +4,7 @@
 #include "boot/res/ResAssetKinds.h"
 #include "boot/res/ResMgr.h"
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Bundle.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"

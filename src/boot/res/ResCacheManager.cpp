@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 ResCacheManager& ResCacheManager::GetInstance() { return engine::Singleton<ResCacheManager>::Instance(); }
 

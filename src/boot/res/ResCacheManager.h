@@ -10,7 +10,7 @@
 
 #include "boot/res/ResBase.h"
 #include "boot/res/ResLoader.h"
-#include "engine/app/TypeName.h"
+#include "engine/base/TypeName.h"
 #include "engine/scene/GameObject.h"
 
 class ResCacheManager {

@@ -6,7 +6,7 @@
 #include "boot/res/ResType.h"
 #include "boot/res/ResourcesRes.h"
 #include "boot/res/SceneRes.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 

@@ -4,7 +4,7 @@
 #include "boot/res/AtlasAsset.h"
 #include "boot/res/ResMgr.h"
 #include "boot/res/SpriteSearch.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"
 #include "engine/text/Utf8.h"

@@ -6,7 +6,7 @@
 #include "boot/res/ProjectManifest.h"
 #include "boot/res/ResFactory.h"
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"

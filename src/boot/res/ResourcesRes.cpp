@@ -2,7 +2,7 @@
 
 #include "boot/res/ResAssetKinds.h"
 #include "boot/res/ResMgr.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 
 bool ResourcesRes::LoadSync() {

@@ -2,7 +2,7 @@
 
 #include "boot/res/AssetBundleRes.h"
 #include "boot/res/ResMgr.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 bool SceneRes::LoadSync() {
   if (BundleName().empty()) return false;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Bundle.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"

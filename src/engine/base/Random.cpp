@@ -1,11 +1,11 @@
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <random>
 
-#include "engine/app/Application.h"
+#include "engine/base/ResetHooks.h"
 
 namespace engine {
 namespace {

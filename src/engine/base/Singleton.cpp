@@ -1,4 +1,4 @@
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 #include <vector>
 

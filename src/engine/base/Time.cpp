@@ -1,4 +1,4 @@
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 
 #include <chrono>
 #include <ctime>

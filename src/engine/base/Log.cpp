@@ -1,4 +1,4 @@
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 #include <cstdio>
 #include <vector>

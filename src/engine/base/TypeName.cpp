@@ -1,4 +1,4 @@
-#include "engine/app/TypeName.h"
+#include "engine/base/TypeName.h"
 
 #include <cxxabi.h>
 
