@@ -68,10 +68,7 @@ LANGUAGE_ENUM GameConst::GetLanguage(bool hasCountryUS) {
 }
 
 std::string GameConst::GetPackageConfigJson() {
-  if (!engine::Assets::Exists("text", "PackageConfig")) return {};
-  auto text = engine::Assets::LoadText("PackageConfig");
-  engine::Assets::Unload("PackageConfig");
-  return text ? text->bytes : std::string();
+  return engine::Assets::ReadTextOnce("PackageConfig").value_or(std::string());
 }
 
 void GameConst::InitCubePos() {

@@ -68,12 +68,10 @@ std::vector<ResAssetKind> Defaults() {
                    {}});
   kinds.push_back({"text", "", {".json", ".txt", ".csv", ".bytes", ".xml", ".yaml", ".html", ".htm", ".fnt"},
                    [](const std::string& path) {
-                     // By its stem, so the asset layer tries the text extensions instead of every
-                     // extension appended to the full name; the asset tables never hold two files of
-                     // one name, so the stem finds the same file.
-                     const std::string stem = ResAssetKinds::StripExtension(path);
-                     if (!engine::Assets::Exists("text", stem)) return AssetObject();
-                     return AssetObject::Of(engine::Assets::LoadText(stem));
+                     // The asset table lists the file with its extension: it is opened and read once,
+                     // with no look-up per extension and nothing cached behind the resource object.
+                     auto text = engine::Assets::ReadTextFile(path);
+                     return text ? AssetObject::Of(text) : AssetObject();
                    },
                    [](const std::string& entry, const std::string& bytes) {
                      auto t = std::make_shared<engine::TextAsset>();

@@ -22,24 +22,8 @@ engine::Handle<ResMgr>& InstanceHandle() {
   return h;
 }
 
-// A built-in text asset read once and unloaded straight away; none when it is missing.
-std::optional<std::string> ReadBuiltinText(const std::string& name) {
-  if (!engine::Assets::Exists("text", name)) return std::nullopt;
-  auto t = engine::Assets::LoadText(name);
-  engine::Assets::Unload(name);
-  if (!t) return std::nullopt;
-  return t->bytes;
-}
-
-template <class T>
-std::optional<T> ParseRecord(const std::string& text, std::string_view what) {
-  T record;
-  engine::json::Value v;
-  if (!engine::json::TryParse(text, v, what) || !v.is_object()) return std::nullopt;
-  engine::detail::RecordAdapter<T> a(record);
-  engine::json::FromValueOverwrite(v, a, what);
-  return record;
-}
+using engine::json::ParseRecord;
+std::optional<std::string> ReadBuiltinText(const std::string& name) { return engine::Assets::ReadTextOnce(name); }
 
 int32_t VersionNumber(const VersionManifest& vm) { return engine::Strings::ToInt(vm.Versions); }
 

@@ -297,6 +297,17 @@ bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_vi
   return true;
 }
 
+bool ParseObjectOverwrite(std::string_view text, RecordAccess& record, std::string_view what) {
+  Value v;
+  if (!TryParse(text, v, what)) return false;
+  if (!v.is_object()) {
+    Debug::LogError(std::string(what) + " is not a JSON object");
+    return false;
+  }
+  FromValueOverwrite(v, record, what);
+  return true;
+}
+
 bool FromJsonOverwrite(std::string_view text, RecordAccess& record, std::string_view what) {
   Value v;
   if (!TryParse(text, v, what)) return false;
