@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace {

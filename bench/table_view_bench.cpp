@@ -12,10 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "boot/AssetDataGroup.h"
-#include "boot/AssetDatas.h"
-#include "boot/AssetTableBuilder.h"
-#include "boot/ResType.h"
+#include "boot/res/AssetDataGroup.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "boot/res/ResType.h"
 #include "core/RegisterGame.h"
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"

@@ -3,20 +3,22 @@
 // parse of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "boot/AssetDatas.h"
-#include "boot/ResMgr.h"
-#include "boot/ResType.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResMgr.h"
+#include "boot/res/ResType.h"
 #include "core/RegisterGame.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/RegisterEngine.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 
@@ -33,14 +35,22 @@ void Setup() {
   ResMgr::Instance().Init();
 }
 
-// Every built-in table text of the data pack (the files under Config/).
+// Every JSON table file of the data pack (under Config/; the level pages there are CSV sheets, read by
+// the level loader, not tables).
+std::vector<std::string> TableFiles() {
+  std::vector<std::string> out;
+  for (const auto& e : AssetDatas::GetInstance().GetGroup("resourcesWrap")->mAssetDataArray)
+    if (e.mType == ResType::Internal && e.mAssetPath.rfind("Config/", 0) == 0 && e.mAssetPath.ends_with(".json"))
+      out.push_back(engine::Paths::DataDir() + "/" + e.mAssetPath);
+  return out;
+}
+
 std::vector<std::string> TableBytes(size_t& total) {
   std::vector<std::string> out;
   total = 0;
-  for (const auto& e : AssetDatas::GetInstance().GetGroup("resourcesWrap")->mAssetDataArray) {
-    if (e.mType != ResType::Internal || e.mAssetPath.rfind("Config/", 0) != 0) continue;
+  for (const auto& f : TableFiles()) {
     std::string bytes;
-    if (engine::Files::ReadAllBytes(engine::Paths::DataDir() + "/" + e.mAssetPath, bytes)) {
+    if (engine::Files::ReadAllBytes(f, bytes)) {
       total += bytes.size();
       out.push_back(std::move(bytes));
     }
@@ -48,10 +58,25 @@ std::vector<std::string> TableBytes(size_t& total) {
   return out;
 }
 
+// Microseconds for one bare parse of every text (the best of a few rounds, to steady the figure).
+double BareParseMicros(const std::vector<std::string>& texts) {
+  double best = 1e300;
+  for (int round = 0; round < 20; ++round) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const auto& t : texts) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(t));
+    best = std::min(best, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
 void BM_LoadAllTables(benchmark::State& state) {
   Setup();
   size_t bytes = 0;
-  const size_t files = TableBytes(bytes).size();
+  const std::vector<std::string> texts = TableBytes(bytes);
+  const size_t files = texts.size();
+  // The bare parse of the same bytes, measured in this run, so the ratio compares like with like.
+  const double bareMicros = BareParseMicros(texts);
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     engine::Singleton<StaticDataManager>::Destroy();
     engine::Singleton<StoryDataManager>::Destroy();
@@ -60,8 +85,13 @@ void BM_LoadAllTables(benchmark::State& state) {
     benchmark::DoNotOptimize(StoryDataManager::GetInstance().GetCharacterById(89));
     ResMgr::Instance().RemoveUnusedRes();
   }
+  const double perRound =
+      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+      static_cast<double>(state.iterations());
   state.counters["files"] = static_cast<double>(files);
   state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["bare_parse_us"] = bareMicros;
+  state.counters["vs_bare_parse"] = perRound / bareMicros;
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMicrosecond);
 
@@ -80,10 +110,7 @@ BENCHMARK(BM_BareJsonParse)->Unit(benchmark::kMicrosecond);
 // The same files read from disk and parsed, without the resource stack.
 void BM_ReadAndParse(benchmark::State& state) {
   Setup();
-  std::vector<std::string> files;
-  for (const auto& e : AssetDatas::GetInstance().GetGroup("resourcesWrap")->mAssetDataArray)
-    if (e.mType == ResType::Internal && e.mAssetPath.rfind("Config/", 0) == 0)
-      files.push_back(engine::Paths::DataDir() + "/" + e.mAssetPath);
+  const std::vector<std::string> files = TableFiles();
   std::string bytes;
   for (auto _ : state) {
     for (const auto& f : files) {

@@ -1,6 +1,6 @@
 #include "activities/ActivityBaseDataModel.h"
 
 #include "core/CallTrace.h"
-#include "core/TypeName.h"
+#include "engine/base/TypeName.h"
 
-void ActivityBaseDataModel::InitModel() { Orv::CallTrace::Record(Orv::TypeName(typeid(*this)) + ".InitModel"); }
+void ActivityBaseDataModel::InitModel() { Orv::CallTrace::Record(engine::TypeName(typeid(*this)) + ".InitModel"); }

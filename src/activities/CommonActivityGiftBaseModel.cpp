@@ -1,8 +1,8 @@
 #include "activities/CommonActivityGiftBaseModel.h"
 
 #include "core/CallTrace.h"
-#include "core/TypeName.h"
+#include "engine/base/TypeName.h"
 
 void CommonActivityGiftBaseModel::InitModel() {
-  Orv::CallTrace::Record(Orv::TypeName(typeid(*this)) + ".InitModel");
+  Orv::CallTrace::Record(engine::TypeName(typeid(*this)) + ".InitModel");
 }

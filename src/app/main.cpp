@@ -13,7 +13,7 @@
 #include "boot/YelvoMariskMain.h"
 #include "core/RegisterGame.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/RegisterEngine.h"
 #include "engine/app/Screen.h"
 #include "engine/app/SdlPlatform.h"

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "boot/HotData.h"
+#include "boot/res/HotData.h"
 #include "boot/HotPatchPath.h"
 #include "engine/app/Settings.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "boot/ProjectManifest.h"
-#include "boot/VersionManifest.h"
+#include "boot/res/ProjectManifest.h"
+#include "boot/res/VersionManifest.h"
 
 class AssetVersionBuilder {
  public:

@@ -4,10 +4,10 @@
 
 #include "boot/HotPatchManager.h"
 #include "boot/LoadingViewLogic.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/TimeManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/AnalyticInit.h"
 

@@ -10,7 +10,7 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "home/MainPopManager.h"
 #include "platform/AnalyticInit.h"
 #include "platform/PushNoticeManager.h"

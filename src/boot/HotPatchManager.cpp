@@ -8,14 +8,14 @@
 
 #include "boot/DownLoadAsset.h"
 #include "boot/HotPatchPath.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/EventManager.h"
 #include "core/MD5.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Settings.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
@@ -34,26 +34,10 @@ engine::Handle<HotPatchManager>& InstanceHandle() {
 
 template <class T>
 std::optional<T> ParseRecord(const std::string& text, const std::string& what) {
-  engine::json::Value v;
-  if (!engine::json::TryParse(text, v, what)) return std::nullopt;
-  if (!v.is_object()) {
-    engine::Debug::LogError("[HotPatchManager] " + what + " is not a JSON object");
-    return std::nullopt;
-  }
-  T record;
-  engine::detail::RecordAdapter<T> a(record);
-  engine::json::FromValueOverwrite(v, a, what);
-  return record;
+  return engine::json::ParseRecord<T>(text, "[HotPatchManager] " + what);
 }
 
-// A built-in text asset, read once and unloaded straight away.
-std::optional<std::string> ReadBuiltinText(const std::string& name) {
-  if (!engine::Assets::Exists("text", name)) return std::nullopt;
-  auto t = engine::Assets::LoadText(name);
-  engine::Assets::Unload(name);
-  if (!t) return std::nullopt;
-  return t->bytes;
-}
+std::optional<std::string> ReadBuiltinText(const std::string& name) { return engine::Assets::ReadTextOnce(name); }
 
 std::optional<std::string> ReadFile(const std::string& path) {
   std::string text;

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "boot/DownLoadItem.h"
-#include "boot/FileData.h"
-#include "boot/ProjectManifest.h"
-#include "boot/VersionManifest.h"
+#include "boot/res/FileData.h"
+#include "boot/res/ProjectManifest.h"
+#include "boot/res/VersionManifest.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"

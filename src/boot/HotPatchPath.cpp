@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/Paths.h"
 
 namespace {

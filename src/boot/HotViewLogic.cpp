@@ -4,12 +4,12 @@
 
 #include "boot/HotPatchManager.h"
 #include "boot/HotUpdateUIViewLogic.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainUIViewLogic.h"
@@ -72,7 +72,7 @@ std::optional<std::vector<ItemVO>> HotViewLogic::SplitReward(const std::string& 
 bool HotViewLogic::CheckHotUpdateDone() {
   const auto hot = ResMgr::Instance().GetHotDataBy(VersionInfoType::DONE);
   if (!hot) return false;
-  UserDataModel* user = ObjectManager::GetInstance().Get<UserDataModel>();
+  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
   const std::string claimed = user ? user->GetHotRwardVersion() : std::string();
   if (!claimed.empty() && claimed == hot->Version) return false;
   auto rewards = SplitReward(hot->Reward);
@@ -172,13 +172,13 @@ void HotViewLogic::Update() {
 }
 
 int HotViewLogic::ReportLevelId() {
-  GameDataModel* game = ObjectManager::GetInstance().Get<GameDataModel>();
+  GameDataModel* game = ObjectManager::GetInstance().gameDataModel.get();
   Orv::GameDataVO* vo = game ? game->GetGameDataVO(GameCSVType::MainLine) : nullptr;
   return vo ? vo->level_id : -1;
 }
 
 int HotViewLogic::ReportTaskId() {
-  TownTaskModel* tasks = ObjectManager::GetInstance().Get<TownTaskModel>();
+  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
   return tasks ? tasks->curTaskID : 0;
 }
 
@@ -199,7 +199,7 @@ void HotViewLogic::CollectReward() {
   });
   // The box grants the items as it opens; the version counts as claimed only once that has happened.
   if (Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL)) {
-    if (UserDataModel* user = ObjectManager::GetInstance().Get<UserDataModel>()) user->SaveHotRewardVersion(rewardVersion);
+    if (UserDataModel* user = ObjectManager::GetInstance().userDataModel.get()) user->SaveHotRewardVersion(rewardVersion);
   } else {
     engine::Debug::LogError("HotViewLogic: the reward box did not open; the update reward stays unclaimed");
   }

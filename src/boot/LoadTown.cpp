@@ -2,7 +2,7 @@
 
 #include "boot/LoadingViewLogic.h"
 #include "core/ObjectManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "platform/AnalyticInit.h"
 #include "town/TownModel.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "boot/LoadingStateBase.h"
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 
 class LoadTown : public LoadingStateBase {
  public:

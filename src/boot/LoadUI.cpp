@@ -4,7 +4,7 @@
 
 #include "boot/LoadingViewLogic.h"
 #include "core/GameConst.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "boot/LoadingStateBase.h"
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 
 class LoadUI : public LoadingStateBase {
  public:

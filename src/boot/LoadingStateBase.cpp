@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "boot/LoadingViewLogic.h"
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 
 namespace {
 std::vector<std::unique_ptr<ResLoader>>& KeptLoaders() {

@@ -35,7 +35,7 @@ void LoadingSubViewLogic::OnEnter() {
 }
 
 void LoadingSubViewLogic::LoadFinish() {
-  GameDataModel* game = ObjectManager::GetInstance().Get<GameDataModel>();
+  GameDataModel* game = ObjectManager::GetInstance().gameDataModel.get();
   Orv::GameDataVO* progress = game ? game->GetGameDataVO(GameCSVType::MainLine) : nullptr;
   auto& vm = Orv::ViewManager::Instance();
   if (progress && progress->stage == 1)

@@ -5,11 +5,11 @@
 #include "boot/GameInit.h"
 #include "boot/LoadTown.h"
 #include "boot/LoadUI.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "boot/SynchronizedTask.h"
 #include "core/GameConst.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
 

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/TimeManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/tween/Tweens.h"
 #include "platform/AnalyticInit.h"

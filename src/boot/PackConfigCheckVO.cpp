@@ -10,12 +10,10 @@ constexpr const char* kAsset = "pack_bundle_config";
 template <class T>
 T LoadPackRecord() {
   T record;
-  if (!engine::Assets::Exists("text", kAsset)) return record;
-  auto text = engine::Assets::LoadText(kAsset);
-  engine::Assets::Unload(kAsset);
+  auto text = engine::Assets::ReadTextOnce(kAsset);
   if (!text) return record;
   T parsed;
-  if (engine::json::FromJsonOverwrite(text->bytes, parsed)) record = parsed;
+  if (engine::json::FromJsonOverwrite(*text, parsed)) record = parsed;
   return record;
 }
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "characters/CharacterModel.h"
 #include "core/ObjectManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/AnalyticInit.h"

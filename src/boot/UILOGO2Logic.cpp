@@ -4,7 +4,7 @@
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "town/TownCamera.h"

@@ -9,7 +9,7 @@
 // are cancelled, so every show's swap runs once and the later show decides when input returns.
 #include <memory>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "boot/UILOGO2Data.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Callback.h"

@@ -18,6 +18,7 @@
 #include "player/UserDataModel.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
+#include "player/ItemVO.h"
 
 const std::vector<TopUIInfoType> VersionUpdateViewLogic::TopSub = {};
 bool VersionUpdateViewLogic::VersionUpdateReward = false;
@@ -113,7 +114,7 @@ void VersionUpdateViewLogic::OnExit() {
   RemoveEventListener(UserEventType::MANDATORY_UPGRADE_VERSION);
   // This view is still counted while it leaves: "no other view open" is a count of one.
   if (Orv::ViewManager::Instance().GetOpenViewIdx() > 1) return;
-  UserDataModel* user = ObjectManager::GetInstance().Get<UserDataModel>();
+  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
   if (!user || !user->IsPopNotice()) return;
   user->ResetGameNoticeVersion();
   auto notice = std::make_shared<GameNoticeViewData>();

@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "boot/AssetDatas.h"
+#include "boot/res/AssetDatas.h"
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/LoadingSubViewLogic.h"
-#include "boot/ResLoader.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResLoader.h"
+#include "boot/res/ResMgr.h"
 #include "characters/AnimalMrg.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
@@ -19,7 +19,7 @@
 #include "debug/DebugConsole.h"
 #include "debug/FPSSetOrGet.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Settings.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 #include "characters/AnimalMrg.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 AnimalMrg& AnimalMrg::Instance() { return engine::Singleton<AnimalMrg>::Instance(); }
 

@@ -1,6 +1,6 @@
 #include "core/BaseVO.h"
 
-#include "core/TypeName.h"
+#include "engine/base/TypeName.h"
 #include "engine/json/Json.h"
 
 namespace Orv {
@@ -22,7 +22,7 @@ std::string BaseVO::ToJson() const {
 
 bool BaseVO::FromJsonOverwrite(const std::string& text) {
   VOAccess a(*this);
-  return engine::json::FromJsonOverwrite(text, static_cast<engine::RecordAccess&>(a), TypeName(typeid(*this)));
+  return engine::json::FromJsonOverwrite(text, static_cast<engine::RecordAccess&>(a), engine::TypeName(typeid(*this)));
 }
 
 }  // namespace Orv

@@ -1,6 +1,6 @@
 #include "core/CmdDelay.h"
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/text/Strings.h"
 
 namespace Orv {

@@ -4,8 +4,8 @@
 
 #include "core/CmdDelay.h"
 #include "core/CmdSpawn.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/text/Strings.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
 std::optional<ConditionAsset> ConditionAsset::Parse(const std::string& text, const std::string& name) {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/ConditionAsset.h"
 #include "core/ObjectManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "player/GameDataModel.h"

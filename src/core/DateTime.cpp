@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 
 namespace Orv {

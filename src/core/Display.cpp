@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/EventManager.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"

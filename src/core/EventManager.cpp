@@ -1,6 +1,6 @@
 #include "core/EventManager.h"
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 namespace Orv {
 

@@ -3,10 +3,13 @@
 #include "boot/PackConfigVO.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Utf8.h"
-#include "player/LanguageModel.h"
 #include "wordpuzzle/CrossTools.h"
+#include "wordpuzzle/DynamicStageData.h"
 
-DynamicStageData GameConst::DynaticStageData;
+namespace {
+DynamicStageData gDynaticStageData;
+}
+DynamicStageData& GameConst::DynaticStageData = gDynaticStageData;
 GameConstMode GameConst::GAME_MODE = GameConstMode::RELEASE;
 GameConstType GameConst::GAME_TYPE = GameConstType::MAIN;
 ResConstType GameConst::RES_TYPE = ResConstType::BASE;
@@ -18,6 +21,7 @@ engine::OrderedDict<int, engine::Vector3> GameConst::planRot;
 engine::OrderedDict<int, engine::Vector3> GameConst::cubeRot;
 bool GameConst::isFinishInit = false;
 bool GameConst::isInit = false;
+engine::Callback<void(const PackConfigVO&)> GameConst::onPackConfigRead;
 
 namespace {
 constexpr const char* kLanguageNames[] = {"all", "en", "de", "fr", "ja", "it", "es", "pt", "pl",
@@ -54,7 +58,7 @@ void GameConst::InitPackConfigData() {
     RES_TYPE = ResConstType::BASE;
   else if (res == "full")
     RES_TYPE = ResConstType::FULL;
-  LanguageModel::SetDefaultLanguage(config);
+  onPackConfigRead(config);
   CrossTools::InitLetterNumberTap();
 }
 
@@ -64,10 +68,7 @@ LANGUAGE_ENUM GameConst::GetLanguage(bool hasCountryUS) {
 }
 
 std::string GameConst::GetPackageConfigJson() {
-  if (!engine::Assets::Exists("text", "PackageConfig")) return {};
-  auto text = engine::Assets::LoadText("PackageConfig");
-  engine::Assets::Unload("PackageConfig");
-  return text ? text->bytes : std::string();
+  return engine::Assets::ReadTextOnce("PackageConfig").value_or(std::string());
 }
 
 void GameConst::InitCubePos() {

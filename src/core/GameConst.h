@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Callback.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/text/OrderedDict.h"
-#include "wordpuzzle/DynamicStageData.h"
+
+class DynamicStageData;
+class PackConfigVO;  // boot/PackConfigVO.h  // wordpuzzle/DynamicStageData.h, included where its fields are read
 
 enum class GameConstMode : int { RELEASE = 0, PREPARE = 1, DEBUG = 2 };
 enum class GameConstType : int { MAIN = 0, SUB = 1 };  // the main build with the town, the word-game-only build
@@ -25,7 +28,9 @@ enum class LANGUAGE_ENUM : int {
 
 class GameConst {
  public:
-  static DynamicStageData DynaticStageData;
+  // The stage settings parsed from "DynamicDiffultLevel"; held by reference so that this header, which
+  // the resource stack includes, names no game subsystem's type.
+  static DynamicStageData& DynaticStageData;
   static GameConstMode GAME_MODE;
   static GameConstType GAME_TYPE;
   static ResConstType RES_TYPE;
@@ -46,6 +51,9 @@ class GameConst {
   // case; an unknown or missing text leaves the setting as it is), hands the record to the language
   // model and builds the glyph tables. Called once by the scene entry.
   static void InitPackConfigData();
+  // Told the package configuration by InitPackConfigData; the player subsystem sets it at registration
+  // (the language model takes its default language from it). Unset, nothing is told. Reset() keeps it.
+  static engine::Callback<void(const PackConfigVO&)> onPackConfigRead;
   // The game language; "us" reads as "en" unless the country variant is asked for.
   static LANGUAGE_ENUM GetLanguage(bool hasCountryUS = false);
   // The text of the built-in "PackageConfig" (pack language -> {"language":[offered languages]}),

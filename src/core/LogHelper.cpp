@@ -1,7 +1,7 @@
 #include "core/LogHelper.h"
 
 #include "core/Display.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 

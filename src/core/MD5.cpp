@@ -1,6 +1,6 @@
 #include "core/MD5.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Md5.h"
 #include "engine/store/Files.h"
 

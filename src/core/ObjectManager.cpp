@@ -5,9 +5,9 @@
 
 #include "core/BaseModel.h"
 #include "core/GameConst.h"
-#include "core/TypeName.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "activities/ActivityUserDataModel.h"
 #include "activities/CommonDiamondGiftModel.h"
 #include "activities/CommonGoldGiftModel.h"
@@ -134,7 +134,7 @@ void Start(Orv::BaseModel* model) {
   try {
     model->InitModel();
   } catch (const std::exception& e) {
-    engine::Debug::LogException("ObjectManager.InitModel: " + Orv::TypeName(typeid(*model)) + ": " + e.what());
+    engine::Debug::LogException("ObjectManager.InitModel: " + engine::TypeName(typeid(*model)) + ": " + e.what());
   }
 }
 }  // namespace

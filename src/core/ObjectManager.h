@@ -1,8 +1,9 @@
 #pragma once
 // The model registry: exactly one instance of each of the game's 50 models, made together on first
 // use (in the order of the fields below, each with its parameterless constructor) and started in a
-// fixed order by InitModel during loading. Callers reach a model by its field or by Get<T>() and
-// include the model's own header; there is no removal, replacement or iteration.
+// fixed order by InitModel during loading. Callers reach a model by its field and include the model's
+// own header; there is no removal, replacement or iteration. Get<T>() is for code generic over the
+// model type, which cannot name the field; no game code needs it today.
 //
 // A model constructor must not reach GetInstance (the registry is stored only once all 50 exist).
 // Main thread only; the engine reset discards the registry and its models.
@@ -81,7 +82,8 @@ class ObjectManager {
   // right after the unlock conditions are loaded.
   void InitModel();
 
-  // The registered model of type T; null when T is not one of the 50.
+  // The registered model of type T; null when T is not one of the 50. Only for templates that cannot
+  // name the field; everywhere else use the field.
   template <class T>
   T* Get() const {
     return static_cast<T*>(Find(typeid(T)));

@@ -1,7 +1,7 @@
 #include "core/RandomHelper.h"
 
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/text/NumberFormat.h"
 
 int32_t RandomHelper::NextR(int32_t total) { return total <= 0 ? 0 : engine::Random::Range(0, total); }

@@ -14,8 +14,8 @@
 #include "core/IMapSerializable.h"
 #include "core/SerializableDataList.h"
 #include "core/TableJson.h"
-#include "core/TypeName.h"
-#include "engine/app/Log.h"
+#include "engine/base/TypeName.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/OrderedDict.h"
 
@@ -38,7 +38,7 @@ class SerializableDataMap : public IMapSerializable {
       if (!ReadKey(list[i], key)) continue;
       if (map.try_emplace(key, i).second) continue;
       const std::string keyText = KeyText(key);
-      const std::string typeName = TypeNameOf<VT>();
+      const std::string typeName = engine::TypeNameOf<VT>();
       if (keyText != "0") engine::Debug::LogWarning("。。id....id...." + keyText + " type:" + typeName);
       engine::Debug::LogWarning("已经包含key: [" + typeName + "  " + keyText + "]");
     }

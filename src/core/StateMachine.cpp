@@ -1,6 +1,6 @@
 #include "core/StateMachine.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 StateMachine::~StateMachine() = default;
 

@@ -1,15 +1,64 @@
 #include "core/StaticDataManager.h"
 
+#include "activities/IMailVO.h"
+#include "challenge/IChallengeRewardVO.h"
+#include "core/IConfigConstant.h"
+#include "core/IItemVO.h"
+#include "core/ILangVO.h"
+#include "core/ILimitNameVO.h"
+#include "core/INameLanguageVO.h"
+#include "core/IShareUrlVO.h"
+#include "core/IStoryItem.h"
+#include "core/IStorySlotActionVO.h"
+#include "home/MainPopAutoBoardOrderVO.h"
+#include "minigames/RichmanMapVO.h"
+#include "minigames/RichmanRewardVO.h"
+#include "minigames/SlotMachineProbVO.h"
+#include "minigames/SlotMachineRewardVO.h"
+#include "platform/IUserTagNoVideo.h"
+#include "player/INpcAiLangVO.h"
+#include "restaurant/ICookBookVO.h"
+#include "restaurant/INPCEmployShopVO.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurantevents/ActivityNPCNameVO.h"
+#include "restaurantevents/IIcecreamVO.h"
+#include "restaurantevents/PizzaNpcNameVO.h"
+#include "results/IStarBoxVO.h"
+#include "sceneevents/INPCStoryAnswerVO.h"
+#include "sceneevents/INPCStoryDialogueVO.h"
+#include "sceneevents/INPCStoryGreetVO.h"
+#include "sceneevents/ISceneEventVO.h"
+#include "sceneevents/ISceneSubEventVO.h"
+#include "seasonevents/INoviceExchangeVO.h"
+#include "seasonevents/IPuzzlePassVO.h"
+#include "seasonevents/ISignInRewardVO.h"
+#include "seasonevents/ISignInVO.h"
+#include "shop/IPiggyBankVO.h"
+#include "shop/IShopItem.h"
+#include "shop/IShopRankVO.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/CosplayRewardVO.h"
+#include "skins/IClothViewConfig.h"
+#include "skins/IDressupCharacterConfig.h"
+#include "skins/MoneyForSkinVO.h"
+#include "tasks/IAlbumCharacterVO.h"
+#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/ITaskGiftItem.h"
+#include "tasks/ITownTaskVO.h"
+#include "town/IAreaComplete.h"
+#include "player/ItemVO.h"
+
 #include <nlohmann/json.hpp>
 
 #include "boot/PackConfigCheckVO.h"
 #include "core/GameConst.h"
+#include "wordpuzzle/DynamicStageData.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataListMetaLanguage.h"
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/app/Screen.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"
@@ -19,8 +68,59 @@
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"
-#include "player/LanguageModel.h"
 #include "player/UserDataModel.h"
+
+
+// The tables themselves, held apart so that the header names the row types only.
+struct StaticDataManager::TableSet {
+  Orv::SerializableDataMap<std::string, ILangVO> UILangMap{"key"};
+  Orv::SerializableDataMap<std::string, ILangVO> LanguageStory{"key"};
+  Orv::SerializableDataMap<int, INpcAiLangVO> NpcAiLangMap{"id"};
+  Orv::SerializableDataList<IConfigConstant> configConstant;
+  Orv::SerializableDataMap<int, ITownTaskVO> TaskMap{"TaskID"};
+  Orv::SerializableDataMap<int, IStorySlotActionVO> StorySlotAction{"id"};
+  Orv::SerializableDataMap<int, IStoryItem> storyMap{"id"};
+  Orv::SerializableDataMap<int, ITaskGiftItem> TaskGiftMap{"RewardId"};
+  Orv::SerializableDataList<CosplayRewardVO> CosplayReward;
+  Orv::SerializableDataMap<int, ICookBookVO> CookBookMap{"ID"};
+  Orv::SerializableDataMap<int, IItemVO> ItemMap{"id"};
+  Orv::SerializableDataMap<int, IAlbumPhotoVO> AlbumPhotoMap{"PhotoID"};
+  Orv::SerializableDataMap<int, IAlbumCharacterVO> AlbumCharacterMap{"CharacterID"};
+  Orv::SerializableDataList<ILimitNameVO> NickNameLimitList;
+  Orv::SerializableDataList<ISignInVO> SignInList;
+  Orv::SerializableDataMap<int, ISignInRewardVO> SignInRewardMap{"ID"};
+  Orv::SerializableDataMap<int, IStarBoxVO> StarBoxMap{"id"};
+  Orv::SerializableDataMap<int, IShareUrlVO> ShareUrlMap{"id"};
+  Orv::SerializableDataList<IShopItem> ShopList;
+  Orv::SerializableDataList<IShopItem> CheckShopList;
+  Orv::SerializableDataList<IPiggyBankVO> PiggyBankList;
+  Orv::SerializableDataList<IMailVO> MailVOList;
+  Orv::SerializableDataList<INoviceExchangeVO> ExchangeDataList;
+  Orv::SerializableDataList<IIcecreamVO> IcecreamDataList;
+  Orv::SerializableDataList<IPuzzlePassVO> PuzzlePassList;
+  Orv::SerializableDataList<INPCStoryDialogueVO> NPCStoryDislogueList;
+  Orv::SerializableDataList<INPCStoryAnswerVO> NPCStoryAnswerList;
+  Orv::SerializableDataList<INPCStoryGreetVO> NPCStoryGreetList;
+  Orv::SerializableDataMap<int, INPCEmploySlotVO> NPCEmploySlotList{"Id"};
+  Orv::SerializableDataList<INPCEmployShopVO> NPCEmployShopList;
+  Orv::SerializableDataList<ActivityNPCNameVO> ActivityNPCNameList;
+  Orv::SerializableDataMap<int, ISceneEventVO> SenceEventMap{"id"};
+  Orv::SerializableDataMap<int, ISceneSubEventVO> SenceSubEventMap{"type"};
+  Orv::SerializableDataList<IUserTagNoVideo> UserTagNoVideoList;
+  Orv::SerializableDataList<MainPopAutoBoardOrderVO> autoBoardOrderList;
+  Orv::SerializableDataList<ClothConfigVO> ClothConfigMap;
+  Orv::SerializableDataMap<int, IClothViewConfig> ClothViewConfigMap{"characterID"};
+  Orv::SerializableDataMap<int, IDressupCharacterConfig> DressupCharacterMap{"id"};
+  Orv::SerializableDataList<IShopRankVO> shopRankList;
+  Orv::SerializableDataMap<int, IAreaComplete> areaCompleteMap{"taskId"};
+  Orv::SerializableDataMap<int, IChallengeRewardVO> challengeRewardMap{"id"};
+  Orv::SerializableDataList<MoneyForSkinVO> MoneyForSkinDataList;
+  Orv::SerializableDataList<PizzaNpcNameVO> PizzaNpcNameList;
+  Orv::SerializableDataMap<int, SlotMachineRewardVO> SlotMachineRewardMap{"id"};
+  Orv::SerializableDataList<SlotMachineProbVO> SlotMachineProbList;
+  Orv::SerializableDataList<RichmanMapVO> RichmanMapDataList;
+  Orv::SerializableDataList<RichmanRewardVO> RichmanRewardDataList;
+};
 
 namespace {
 // The player's name or the pet's, from the profile.
@@ -34,7 +134,56 @@ bool StartsWith(const std::string& s, std::string_view head) { return s.compare(
 
 StaticDataManager& StaticDataManager::GetInstance() { return engine::Singleton<StaticDataManager>::Instance(); }
 
-StaticDataManager::StaticDataManager() : userConfigModel(std::make_unique<UserConfigModel>()) {
+StaticDataManager::StaticDataManager()
+    : rows_(std::make_unique<TableSet>()),
+      UILangMap(rows_->UILangMap),
+      LanguageStory(rows_->LanguageStory),
+      NpcAiLangMap(rows_->NpcAiLangMap),
+      configConstant(rows_->configConstant),
+      TaskMap(rows_->TaskMap),
+      StorySlotAction(rows_->StorySlotAction),
+      storyMap(rows_->storyMap),
+      TaskGiftMap(rows_->TaskGiftMap),
+      CosplayReward(rows_->CosplayReward),
+      CookBookMap(rows_->CookBookMap),
+      ItemMap(rows_->ItemMap),
+      AlbumPhotoMap(rows_->AlbumPhotoMap),
+      AlbumCharacterMap(rows_->AlbumCharacterMap),
+      NickNameLimitList(rows_->NickNameLimitList),
+      SignInList(rows_->SignInList),
+      SignInRewardMap(rows_->SignInRewardMap),
+      StarBoxMap(rows_->StarBoxMap),
+      ShareUrlMap(rows_->ShareUrlMap),
+      ShopList(rows_->ShopList),
+      CheckShopList(rows_->CheckShopList),
+      PiggyBankList(rows_->PiggyBankList),
+      MailVOList(rows_->MailVOList),
+      ExchangeDataList(rows_->ExchangeDataList),
+      IcecreamDataList(rows_->IcecreamDataList),
+      PuzzlePassList(rows_->PuzzlePassList),
+      NPCStoryDislogueList(rows_->NPCStoryDislogueList),
+      NPCStoryAnswerList(rows_->NPCStoryAnswerList),
+      NPCStoryGreetList(rows_->NPCStoryGreetList),
+      NPCEmploySlotList(rows_->NPCEmploySlotList),
+      NPCEmployShopList(rows_->NPCEmployShopList),
+      ActivityNPCNameList(rows_->ActivityNPCNameList),
+      SenceEventMap(rows_->SenceEventMap),
+      SenceSubEventMap(rows_->SenceSubEventMap),
+      UserTagNoVideoList(rows_->UserTagNoVideoList),
+      autoBoardOrderList(rows_->autoBoardOrderList),
+      ClothConfigMap(rows_->ClothConfigMap),
+      ClothViewConfigMap(rows_->ClothViewConfigMap),
+      DressupCharacterMap(rows_->DressupCharacterMap),
+      shopRankList(rows_->shopRankList),
+      areaCompleteMap(rows_->areaCompleteMap),
+      challengeRewardMap(rows_->challengeRewardMap),
+      MoneyForSkinDataList(rows_->MoneyForSkinDataList),
+      PizzaNpcNameList(rows_->PizzaNpcNameList),
+      SlotMachineRewardMap(rows_->SlotMachineRewardMap),
+      SlotMachineProbList(rows_->SlotMachineProbList),
+      RichmanMapDataList(rows_->RichmanMapDataList),
+      RichmanRewardDataList(rows_->RichmanRewardDataList),
+      userConfigModel(std::make_unique<UserConfigModel>()) {
   AddTable("UILangMap", std::make_unique<StaticDataListMetaLanguage>("Lang_UI_"), UILangMap);
   AddTable("LanguageStory", std::make_unique<StaticDataListMetaLanguage>("Language_Story_"), LanguageStory);
   AddTable("NpcAiLangMap", std::make_unique<StaticDataListMetaLanguage>("AI_Language_"), NpcAiLangMap);
@@ -85,6 +234,8 @@ StaticDataManager::StaticDataManager() : userConfigModel(std::make_unique<UserCo
 
 StaticDataManager::~StaticDataManager() = default;
 
+engine::Callback<void()> StaticDataManager::onLanguageReloaded;
+
 bool StaticDataManager::ReadTableText(const std::string& assetName, std::string& out) {
   const engine::TextAsset* asset = _resLoader.LoadSync<engine::TextAsset>(assetName);
   if (!asset) {
@@ -114,7 +265,7 @@ void StaticDataManager::ReloadLanguage() {
     if (dynamic_cast<const StaticDataListMetaLanguage*>(t.meta.get())) t.load(*this, t.meta->filePath());
   CharacterNameMap.reset();
   PetNameMap.reset();
-  if (LanguageModel* m = LanguageModel::Current()) m->SetUILang();
+  onLanguageReloaded();
 }
 
 IItemVO* StaticDataManager::GetIItemVOByItemId(int itemId) { return ItemMap.GetItem(itemId); }

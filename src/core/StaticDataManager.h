@@ -19,59 +19,62 @@
 #include <type_traits>
 #include <vector>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
+#include "engine/scene/Callback.h"
 #include "core/IMapSerializable.h"
 #include "core/SerializableDataList.h"
 #include "core/SerializableDataMap.h"
 #include "core/StaticDataListMeta.h"
 #include "core/UserConfigModel.h"
-#include "activities/IMailVO.h"
-#include "challenge/IChallengeRewardVO.h"
-#include "core/IConfigConstant.h"
-#include "core/IItemVO.h"
-#include "core/ILangVO.h"
-#include "core/ILimitNameVO.h"
-#include "core/INameLanguageVO.h"
-#include "core/IShareUrlVO.h"
-#include "core/IStoryItem.h"
-#include "core/IStorySlotActionVO.h"
-#include "home/MainPopAutoBoardOrderVO.h"
-#include "minigames/RichmanMapVO.h"
-#include "minigames/RichmanRewardVO.h"
-#include "minigames/SlotMachineProbVO.h"
-#include "minigames/SlotMachineRewardVO.h"
-#include "platform/IUserTagNoVideo.h"
-#include "player/INpcAiLangVO.h"
-#include "restaurant/ICookBookVO.h"
-#include "restaurant/INPCEmployShopVO.h"
-#include "restaurant/INPCEmploySlotVO.h"
-#include "restaurantevents/ActivityNPCNameVO.h"
-#include "restaurantevents/IIcecreamVO.h"
-#include "restaurantevents/PizzaNpcNameVO.h"
-#include "results/IStarBoxVO.h"
-#include "sceneevents/INPCStoryAnswerVO.h"
-#include "sceneevents/INPCStoryDialogueVO.h"
-#include "sceneevents/INPCStoryGreetVO.h"
-#include "sceneevents/ISceneEventVO.h"
-#include "sceneevents/ISceneSubEventVO.h"
-#include "seasonevents/INoviceExchangeVO.h"
-#include "seasonevents/IPuzzlePassVO.h"
-#include "seasonevents/ISignInRewardVO.h"
-#include "seasonevents/ISignInVO.h"
-#include "shop/IPiggyBankVO.h"
-#include "shop/IShopItem.h"
-#include "shop/IShopRankVO.h"
-#include "skins/ClothConfigVO.h"
-#include "skins/CosplayRewardVO.h"
-#include "skins/IClothViewConfig.h"
-#include "skins/IDressupCharacterConfig.h"
-#include "skins/MoneyForSkinVO.h"
-#include "tasks/IAlbumCharacterVO.h"
-#include "tasks/IAlbumPhotoVO.h"
-#include "tasks/ITaskGiftItem.h"
-#include "tasks/ITownTaskVO.h"
-#include "town/IAreaComplete.h"
-#include "player/ItemVO.h"
+
+// The row types are declared only: each is included where its rows are read.
+class IMailVO;
+class IChallengeRewardVO;
+class IConfigConstant;
+class IItemVO;
+class ILangVO;
+class ILimitNameVO;
+class INameLanguageVO;
+class IShareUrlVO;
+class IStoryItem;
+class IStorySlotActionVO;
+class MainPopAutoBoardOrderVO;
+class RichmanMapVO;
+class RichmanRewardVO;
+class SlotMachineProbVO;
+class SlotMachineRewardVO;
+class IUserTagNoVideo;
+class INpcAiLangVO;
+class ICookBookVO;
+class INPCEmployShopVO;
+class INPCEmploySlotVO;
+class ActivityNPCNameVO;
+class IIcecreamVO;
+class PizzaNpcNameVO;
+class IStarBoxVO;
+class INPCStoryAnswerVO;
+class INPCStoryDialogueVO;
+class INPCStoryGreetVO;
+class ISceneEventVO;
+class ISceneSubEventVO;
+class INoviceExchangeVO;
+class IPuzzlePassVO;
+class ISignInRewardVO;
+class ISignInVO;
+class IPiggyBankVO;
+class IShopItem;
+class IShopRankVO;
+class ClothConfigVO;
+class CosplayRewardVO;
+class IClothViewConfig;
+class IDressupCharacterConfig;
+class MoneyForSkinVO;
+class IAlbumCharacterVO;
+class IAlbumPhotoVO;
+class ITaskGiftItem;
+class ITownTaskVO;
+class IAreaComplete;
+class ItemVO;
 
 class StaticDataManager {
  public:
@@ -83,59 +86,61 @@ class StaticDataManager {
   StaticDataManager& operator=(const StaticDataManager&) = delete;
 
  private:
+  struct TableSet;
+  std::unique_ptr<TableSet> rows_;  // made first: the table fields below refer into it
   ResLoader _resLoader;
 
  public:
   // The tables, in declared (and load) order.
-  Orv::SerializableDataMap<std::string, ILangVO> UILangMap{"key"};
-  Orv::SerializableDataMap<std::string, ILangVO> LanguageStory{"key"};
-  Orv::SerializableDataMap<int, INpcAiLangVO> NpcAiLangMap{"id"};
-  Orv::SerializableDataList<IConfigConstant> configConstant;
-  Orv::SerializableDataMap<int, ITownTaskVO> TaskMap{"TaskID"};
-  Orv::SerializableDataMap<int, IStorySlotActionVO> StorySlotAction{"id"};
-  Orv::SerializableDataMap<int, IStoryItem> storyMap{"id"};
-  Orv::SerializableDataMap<int, ITaskGiftItem> TaskGiftMap{"RewardId"};
-  Orv::SerializableDataList<CosplayRewardVO> CosplayReward;
-  Orv::SerializableDataMap<int, ICookBookVO> CookBookMap{"ID"};
-  Orv::SerializableDataMap<int, IItemVO> ItemMap{"id"};
-  Orv::SerializableDataMap<int, IAlbumPhotoVO> AlbumPhotoMap{"PhotoID"};
-  Orv::SerializableDataMap<int, IAlbumCharacterVO> AlbumCharacterMap{"CharacterID"};
-  Orv::SerializableDataList<ILimitNameVO> NickNameLimitList;
-  Orv::SerializableDataList<ISignInVO> SignInList;
-  Orv::SerializableDataMap<int, ISignInRewardVO> SignInRewardMap{"ID"};
-  Orv::SerializableDataMap<int, IStarBoxVO> StarBoxMap{"id"};
-  Orv::SerializableDataMap<int, IShareUrlVO> ShareUrlMap{"id"};
-  Orv::SerializableDataList<IShopItem> ShopList;
-  Orv::SerializableDataList<IShopItem> CheckShopList;
-  Orv::SerializableDataList<IPiggyBankVO> PiggyBankList;
-  Orv::SerializableDataList<IMailVO> MailVOList;
-  Orv::SerializableDataList<INoviceExchangeVO> ExchangeDataList;
-  Orv::SerializableDataList<IIcecreamVO> IcecreamDataList;
-  Orv::SerializableDataList<IPuzzlePassVO> PuzzlePassList;
-  Orv::SerializableDataList<INPCStoryDialogueVO> NPCStoryDislogueList;
-  Orv::SerializableDataList<INPCStoryAnswerVO> NPCStoryAnswerList;
-  Orv::SerializableDataList<INPCStoryGreetVO> NPCStoryGreetList;
-  Orv::SerializableDataMap<int, INPCEmploySlotVO> NPCEmploySlotList{"Id"};
-  Orv::SerializableDataList<INPCEmployShopVO> NPCEmployShopList;
+  Orv::SerializableDataMap<std::string, ILangVO>& UILangMap;
+  Orv::SerializableDataMap<std::string, ILangVO>& LanguageStory;
+  Orv::SerializableDataMap<int, INpcAiLangVO>& NpcAiLangMap;
+  Orv::SerializableDataList<IConfigConstant>& configConstant;
+  Orv::SerializableDataMap<int, ITownTaskVO>& TaskMap;
+  Orv::SerializableDataMap<int, IStorySlotActionVO>& StorySlotAction;
+  Orv::SerializableDataMap<int, IStoryItem>& storyMap;
+  Orv::SerializableDataMap<int, ITaskGiftItem>& TaskGiftMap;
+  Orv::SerializableDataList<CosplayRewardVO>& CosplayReward;
+  Orv::SerializableDataMap<int, ICookBookVO>& CookBookMap;
+  Orv::SerializableDataMap<int, IItemVO>& ItemMap;
+  Orv::SerializableDataMap<int, IAlbumPhotoVO>& AlbumPhotoMap;
+  Orv::SerializableDataMap<int, IAlbumCharacterVO>& AlbumCharacterMap;
+  Orv::SerializableDataList<ILimitNameVO>& NickNameLimitList;
+  Orv::SerializableDataList<ISignInVO>& SignInList;
+  Orv::SerializableDataMap<int, ISignInRewardVO>& SignInRewardMap;
+  Orv::SerializableDataMap<int, IStarBoxVO>& StarBoxMap;
+  Orv::SerializableDataMap<int, IShareUrlVO>& ShareUrlMap;
+  Orv::SerializableDataList<IShopItem>& ShopList;
+  Orv::SerializableDataList<IShopItem>& CheckShopList;
+  Orv::SerializableDataList<IPiggyBankVO>& PiggyBankList;
+  Orv::SerializableDataList<IMailVO>& MailVOList;
+  Orv::SerializableDataList<INoviceExchangeVO>& ExchangeDataList;
+  Orv::SerializableDataList<IIcecreamVO>& IcecreamDataList;
+  Orv::SerializableDataList<IPuzzlePassVO>& PuzzlePassList;
+  Orv::SerializableDataList<INPCStoryDialogueVO>& NPCStoryDislogueList;
+  Orv::SerializableDataList<INPCStoryAnswerVO>& NPCStoryAnswerList;
+  Orv::SerializableDataList<INPCStoryGreetVO>& NPCStoryGreetList;
+  Orv::SerializableDataMap<int, INPCEmploySlotVO>& NPCEmploySlotList;
+  Orv::SerializableDataList<INPCEmployShopVO>& NPCEmployShopList;
   std::unique_ptr<Orv::SerializableDataMap<int, INameLanguageVO>> CharacterNameMap;  // absent until first used
   std::unique_ptr<Orv::SerializableDataMap<int, INameLanguageVO>> PetNameMap;  // absent until first used
-  Orv::SerializableDataList<ActivityNPCNameVO> ActivityNPCNameList;
-  Orv::SerializableDataMap<int, ISceneEventVO> SenceEventMap{"id"};
-  Orv::SerializableDataMap<int, ISceneSubEventVO> SenceSubEventMap{"type"};
-  Orv::SerializableDataList<IUserTagNoVideo> UserTagNoVideoList;
-  Orv::SerializableDataList<MainPopAutoBoardOrderVO> autoBoardOrderList;
-  Orv::SerializableDataList<ClothConfigVO> ClothConfigMap;
-  Orv::SerializableDataMap<int, IClothViewConfig> ClothViewConfigMap{"characterID"};
-  Orv::SerializableDataMap<int, IDressupCharacterConfig> DressupCharacterMap{"id"};
-  Orv::SerializableDataList<IShopRankVO> shopRankList;
-  Orv::SerializableDataMap<int, IAreaComplete> areaCompleteMap{"taskId"};
-  Orv::SerializableDataMap<int, IChallengeRewardVO> challengeRewardMap{"id"};
-  Orv::SerializableDataList<MoneyForSkinVO> MoneyForSkinDataList;
-  Orv::SerializableDataList<PizzaNpcNameVO> PizzaNpcNameList;
-  Orv::SerializableDataMap<int, SlotMachineRewardVO> SlotMachineRewardMap{"id"};
-  Orv::SerializableDataList<SlotMachineProbVO> SlotMachineProbList;
-  Orv::SerializableDataList<RichmanMapVO> RichmanMapDataList;
-  Orv::SerializableDataList<RichmanRewardVO> RichmanRewardDataList;
+  Orv::SerializableDataList<ActivityNPCNameVO>& ActivityNPCNameList;
+  Orv::SerializableDataMap<int, ISceneEventVO>& SenceEventMap;
+  Orv::SerializableDataMap<int, ISceneSubEventVO>& SenceSubEventMap;
+  Orv::SerializableDataList<IUserTagNoVideo>& UserTagNoVideoList;
+  Orv::SerializableDataList<MainPopAutoBoardOrderVO>& autoBoardOrderList;
+  Orv::SerializableDataList<ClothConfigVO>& ClothConfigMap;
+  Orv::SerializableDataMap<int, IClothViewConfig>& ClothViewConfigMap;
+  Orv::SerializableDataMap<int, IDressupCharacterConfig>& DressupCharacterMap;
+  Orv::SerializableDataList<IShopRankVO>& shopRankList;
+  Orv::SerializableDataMap<int, IAreaComplete>& areaCompleteMap;
+  Orv::SerializableDataMap<int, IChallengeRewardVO>& challengeRewardMap;
+  Orv::SerializableDataList<MoneyForSkinVO>& MoneyForSkinDataList;
+  Orv::SerializableDataList<PizzaNpcNameVO>& PizzaNpcNameList;
+  Orv::SerializableDataMap<int, SlotMachineRewardVO>& SlotMachineRewardMap;
+  Orv::SerializableDataList<SlotMachineProbVO>& SlotMachineProbList;
+  Orv::SerializableDataList<RichmanMapVO>& RichmanMapDataList;
+  Orv::SerializableDataList<RichmanRewardVO>& RichmanRewardDataList;
 
   std::unique_ptr<UserConfigModel> userConfigModel;
   bool isServerConfigUpdate = false;
@@ -167,6 +172,9 @@ class StaticDataManager {
   }
   // After a language switch: the language tables only, and the name tables on their next use.
   void ReloadLanguage();
+  // Run at the end of ReloadLanguage; the player subsystem sets it at registration (the language model
+  // sets its UI texts again). Unset, nothing runs.
+  static engine::Callback<void()> onLanguageReloaded;
 
   IItemVO* GetIItemVOByItemId(int itemId);
   // The recipe row of that id, or a recipe whose picture is "icon_recipe_wings" when there is none.

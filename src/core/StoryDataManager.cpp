@@ -1,14 +1,96 @@
 #include "core/StoryDataManager.h"
 
+#include "characters/IAnimal.h"
+#include "characters/ICarWayInfoVo.h"
+#include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterAiActionItem.h"
+#include "characters/ICharacterEquipItem.h"
+#include "characters/ICharacterItem.h"
+#include "characters/IImagineItem.h"
+#include "core/IRandomStoryItemVo.h"
+#include "core/IStoryAudioItem.h"
+#include "core/IStoryEffectItem.h"
+#include "restaurant/IFoodActionItem.h"
+#include "restaurant/INpcActionItem.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/IOrderDialog.h"
+#include "story/IDialogTypeItem.h"
+#include "story/IPotraitItem.h"
+#include "tasks/IAreaStoryItemVo.h"
+#include "tasks/IAreaStoryVo.h"
+#include "tasks/MsgStoryVO.h"
+#include "town/ITownCosplayItem.h"
+#include "town/ITownMapArea.h"
+#include "town/ITownMapPathPoint.h"
+#include "town/ITownSlotActionItem.h"
+#include "town/ITownSlotItem.h"
+
+#include <deque>
+
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/NumberFormat.h"
 
 StoryDataManager& StoryDataManager::GetInstance() { return engine::Singleton<StoryDataManager>::Instance(); }
 
-StoryDataManager::StoryDataManager() {
+
+// The tables themselves, held apart so that the header names the row types only.
+struct StoryDataManager::TableSet {
+  std::deque<ITownSlotItem> slotRows;  // every town's slot rows, kept after the scratch table empties
+  Orv::SerializableDataMap<int, ICharacterActionItem> characterActionMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterItem> characterMap{"id"};
+  Orv::SerializableDataMap<int, IAreaStoryItemVo> areaStoryItemMap{"AreaStoryID"};
+  Orv::SerializableDataMap<int, IRandomStoryItemVo> randomStoryItemMap{"ID"};
+  Orv::SerializableDataMap<int, IAreaStoryVo> areaStoryMap{"id"};
+  Orv::SerializableDataMap<int, IImagineItem> imagineMap{"id"};
+  Orv::SerializableDataMap<int, IPotraitItem> potraitMap{"id"};
+  Orv::SerializableDataList<ITownMapArea> storyTownMapList;
+  Orv::SerializableDataList<IAnimal> animalList;
+  Orv::SerializableDataMap<int, IDialogTypeItem> dialogTypeMap{"id"};
+  Orv::SerializableDataMap<int, IStoryEffectItem> storyEffectMap{"id"};
+  Orv::SerializableDataMap<int, IStoryAudioItem> storyAudioMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterEquipItem> characterEquipMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterAiActionItem> ChaAIActionMap{"id"};
+  Orv::SerializableDataMap<int, ITownSlotItem> townSlotMap{"id"};
+  Orv::SerializableDataMap<int, ITownSlotActionItem> townSlotActionMap{"id"};
+  engine::OrderedDict<int, std::unique_ptr<Orv::SerializableDataList<ITownCosplayItem>>> townCosplayItemDic;
+  Orv::SerializableDataMap<int, ITownMapPathPoint> townMapPointMap{"id"};
+  Orv::SerializableDataMap<int, ICarWayInfoVo> carWayInfoMap{"id"};
+  Orv::SerializableDataList<MsgStoryVO> MsgStoryDataList;
+  Orv::SerializableDataMap<int, INpcActionItem> NpcActionMap{"id"};
+  Orv::SerializableDataMap<int, IFoodActionItem> FoodActionMap{"id"};
+  Orv::SerializableDataMap<int, INpcItem> NpcMap{"id"};
+  Orv::SerializableDataMap<int, IOrderDialog> NpcOrderDialogMap{"id"};
+};
+
+StoryDataManager::StoryDataManager()
+    : rows_(std::make_unique<TableSet>()),
+      characterActionMap(rows_->characterActionMap),
+      characterMap(rows_->characterMap),
+      areaStoryItemMap(rows_->areaStoryItemMap),
+      randomStoryItemMap(rows_->randomStoryItemMap),
+      areaStoryMap(rows_->areaStoryMap),
+      imagineMap(rows_->imagineMap),
+      potraitMap(rows_->potraitMap),
+      storyTownMapList(rows_->storyTownMapList),
+      animalList(rows_->animalList),
+      dialogTypeMap(rows_->dialogTypeMap),
+      storyEffectMap(rows_->storyEffectMap),
+      storyAudioMap(rows_->storyAudioMap),
+      characterEquipMap(rows_->characterEquipMap),
+      ChaAIActionMap(rows_->ChaAIActionMap),
+      townSlotMap(rows_->townSlotMap),
+      townSlotActionMap(rows_->townSlotActionMap),
+      townCosplayItemDic(rows_->townCosplayItemDic),
+      townMapPointMap(rows_->townMapPointMap),
+      carWayInfoMap(rows_->carWayInfoMap),
+      MsgStoryDataList(rows_->MsgStoryDataList),
+      NpcActionMap(rows_->NpcActionMap),
+      FoodActionMap(rows_->FoodActionMap),
+      NpcMap(rows_->NpcMap),
+      NpcOrderDialogMap(rows_->NpcOrderDialogMap) {
   AddTable("characterActionMap", "CharacterActionList", characterActionMap);
   AddTable("characterMap", "CharacterList", characterMap);
   AddTable("areaStoryItemMap", "AreaStory", areaStoryItemMap);
@@ -76,8 +158,8 @@ void StoryDataManager::LoadSlotCosplayData(int townId) {
   LoadStoryStaticDataByPath("TownSlotList" + town, townSlotMap);
   for (const auto& row : townSlotMap.list) {
     if (slotId_townSlotMap.contains(row.id)) continue;  // an earlier town keeps its slot
-    slotRows_.push_back(row);
-    slotId_townSlotMap.try_emplace(row.id, &slotRows_.back());
+    rows_->slotRows.push_back(row);
+    slotId_townSlotMap.try_emplace(row.id, &rows_->slotRows.back());
   }
   townSlotMap.list.clear();
   townSlotMap.InitMap();
@@ -247,3 +329,17 @@ std::vector<IAreaStoryItemVo*> StoryDataManager::GetAreaStoryItemVos(int areaId)
     if (row.AreaID == areaId) out.push_back(&row);
   return out;
 }
+
+const std::vector<ICharacterItem>& StoryDataManager::GetCharacterList() const { return characterMap.list; }
+IImagineItem* StoryDataManager::GetImagineById(int id) { return imagineMap.GetItem(id); }
+IPotraitItem* StoryDataManager::GetPotraitById(int id) { return potraitMap.GetItem(id); }
+IDialogTypeItem* StoryDataManager::GetDialogType(int id) { return dialogTypeMap.GetItem(id); }
+const std::vector<IStoryEffectItem>& StoryDataManager::GetStoryEffectList() const { return storyEffectMap.list; }
+const std::vector<IStoryAudioItem>& StoryDataManager::GetStoryAudioList() const { return storyAudioMap.list; }
+IStoryEffectItem* StoryDataManager::GetStoryEffectById(int id) { return storyEffectMap.GetItem(id); }
+IStoryAudioItem* StoryDataManager::GetStoryAudioById(int id) { return storyAudioMap.GetItem(id); }
+ICharacterAiActionItem* StoryDataManager::GetChaAiActionByID(int id) { return ChaAIActionMap.GetItem(id); }
+ICharacterEquipItem* StoryDataManager::GetChaEquipById(int id) { return characterEquipMap.GetItem(id); }
+ITownSlotActionItem* StoryDataManager::GetSlotActionCmdById(int id) { return townSlotActionMap.GetItem(id); }
+const std::vector<ITownMapPathPoint>& StoryDataManager::GetTownMapPathPointList() const { return townMapPointMap.list; }
+StoryDataManager::~StoryDataManager() = default;

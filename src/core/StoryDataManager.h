@@ -17,70 +17,78 @@
 #include <type_traits>
 #include <vector>
 
-#include "boot/ResLoader.h"
-#include "characters/IAnimal.h"
-#include "characters/ICarWayInfoVo.h"
-#include "characters/ICharacterActionItem.h"
-#include "characters/ICharacterAiActionItem.h"
-#include "characters/ICharacterEquipItem.h"
-#include "characters/ICharacterItem.h"
-#include "characters/IImagineItem.h"
+#include "boot/res/ResLoader.h"
 #include "core/IMapSerializable.h"
-#include "core/IRandomStoryItemVo.h"
-#include "core/IStoryAudioItem.h"
-#include "core/IStoryEffectItem.h"
 #include "core/SerializableDataList.h"
 #include "core/SerializableDataMap.h"
 #include "core/StaticStoryDataListMeta.h"
 #include "engine/text/OrderedDict.h"
-#include "restaurant/IFoodActionItem.h"
-#include "restaurant/INpcActionItem.h"
-#include "restaurant/INpcItem.h"
-#include "restaurant/IOrderDialog.h"
-#include "story/IDialogTypeItem.h"
-#include "story/IPotraitItem.h"
-#include "tasks/IAreaStoryItemVo.h"
-#include "tasks/IAreaStoryVo.h"
-#include "tasks/MsgStoryVO.h"
-#include "town/ITownCosplayItem.h"
-#include "town/ITownMapArea.h"
-#include "town/ITownMapPathPoint.h"
-#include "town/ITownSlotActionItem.h"
-#include "town/ITownSlotItem.h"
+
+// The row types are declared only: each is included where its rows are read.
+class IAnimal;
+class ICarWayInfoVo;
+class ICharacterActionItem;
+class ICharacterAiActionItem;
+class ICharacterEquipItem;
+class ICharacterItem;
+class IImagineItem;
+class IRandomStoryItemVo;
+class IStoryAudioItem;
+class IStoryEffectItem;
+class IFoodActionItem;
+class INpcActionItem;
+class INpcItem;
+class IOrderDialog;
+class IDialogTypeItem;
+class IPotraitItem;
+class IAreaStoryItemVo;
+class IAreaStoryVo;
+class MsgStoryVO;
+class ITownCosplayItem;
+class ITownMapArea;
+class ITownMapPathPoint;
+class ITownSlotActionItem;
+class ITownSlotItem;
+enum class SlotAtionCmd : int;
 
 class StoryDataManager {
+ private:
+  struct TableSet;
+  std::unique_ptr<TableSet> rows_;  // made first: the table fields below refer into it
+
  public:
   static StoryDataManager& GetInstance();
   static StoryDataManager& Instance() { return GetInstance(); }
   StoryDataManager();
+  ~StoryDataManager();
   StoryDataManager(const StoryDataManager&) = delete;
   StoryDataManager& operator=(const StoryDataManager&) = delete;
 
   // The tables, in declared order.
-  Orv::SerializableDataMap<int, ICharacterActionItem> characterActionMap{"id"};
-  Orv::SerializableDataMap<int, ICharacterItem> characterMap{"id"};
-  Orv::SerializableDataMap<int, IAreaStoryItemVo> areaStoryItemMap{"AreaStoryID"};
-  Orv::SerializableDataMap<int, IRandomStoryItemVo> randomStoryItemMap{"ID"};
-  Orv::SerializableDataMap<int, IAreaStoryVo> areaStoryMap{"id"};
-  Orv::SerializableDataMap<int, IImagineItem> imagineMap{"id"};
-  Orv::SerializableDataMap<int, IPotraitItem> potraitMap{"id"};
-  Orv::SerializableDataList<ITownMapArea> storyTownMapList;
-  Orv::SerializableDataList<IAnimal> animalList;
-  Orv::SerializableDataMap<int, IDialogTypeItem> dialogTypeMap{"id"};
-  Orv::SerializableDataMap<int, IStoryEffectItem> storyEffectMap{"id"};
-  Orv::SerializableDataMap<int, IStoryAudioItem> storyAudioMap{"id"};
-  Orv::SerializableDataMap<int, ICharacterEquipItem> characterEquipMap{"id"};
-  Orv::SerializableDataMap<int, ICharacterAiActionItem> ChaAIActionMap{"id"};
-  Orv::SerializableDataMap<int, ITownSlotItem> townSlotMap{"id"};  // scratch, emptied after each town
-  Orv::SerializableDataMap<int, ITownSlotActionItem> townSlotActionMap{"id"};
-  engine::OrderedDict<int, std::unique_ptr<Orv::SerializableDataList<ITownCosplayItem>>> townCosplayItemDic;
-  Orv::SerializableDataMap<int, ITownMapPathPoint> townMapPointMap{"id"};  // the current town only
-  Orv::SerializableDataMap<int, ICarWayInfoVo> carWayInfoMap{"id"};        // no asset fills it
-  Orv::SerializableDataList<MsgStoryVO> MsgStoryDataList;
-  Orv::SerializableDataMap<int, INpcActionItem> NpcActionMap{"id"};
-  Orv::SerializableDataMap<int, IFoodActionItem> FoodActionMap{"id"};  // its rows have no id: scanned only
-  Orv::SerializableDataMap<int, INpcItem> NpcMap{"id"};
-  Orv::SerializableDataMap<int, IOrderDialog> NpcOrderDialogMap{"id"};
+  Orv::SerializableDataMap<int, ICharacterActionItem>& characterActionMap;
+  Orv::SerializableDataMap<int, ICharacterItem>& characterMap;
+  Orv::SerializableDataMap<int, IAreaStoryItemVo>& areaStoryItemMap;
+  Orv::SerializableDataMap<int, IRandomStoryItemVo>& randomStoryItemMap;
+  Orv::SerializableDataMap<int, IAreaStoryVo>& areaStoryMap;
+  Orv::SerializableDataMap<int, IImagineItem>& imagineMap;
+  Orv::SerializableDataMap<int, IPotraitItem>& potraitMap;
+  Orv::SerializableDataList<ITownMapArea>& storyTownMapList;
+  Orv::SerializableDataList<IAnimal>& animalList;
+  Orv::SerializableDataMap<int, IDialogTypeItem>& dialogTypeMap;
+  Orv::SerializableDataMap<int, IStoryEffectItem>& storyEffectMap;
+  Orv::SerializableDataMap<int, IStoryAudioItem>& storyAudioMap;
+  Orv::SerializableDataMap<int, ICharacterEquipItem>& characterEquipMap;
+  Orv::SerializableDataMap<int, ICharacterAiActionItem>& ChaAIActionMap;
+  Orv::SerializableDataMap<int, ITownSlotItem>& townSlotMap;  // scratch, emptied after each town
+  Orv::SerializableDataMap<int, ITownSlotActionItem>& townSlotActionMap;
+  engine::OrderedDict<int, std::unique_ptr<Orv::SerializableDataList<ITownCosplayItem>>>& townCosplayItemDic;
+  Orv::SerializableDataMap<int, ITownMapPathPoint>& townMapPointMap;  // the current town only
+  Orv::SerializableDataMap<int, ICarWayInfoVo>& carWayInfoMap;        // no asset fills it
+  Orv::SerializableDataList<MsgStoryVO>& MsgStoryDataList;
+  Orv::SerializableDataMap<int, INpcActionItem>& NpcActionMap;
+  Orv::SerializableDataMap<int, IFoodActionItem>& FoodActionMap;  // its rows have no id: scanned only
+  Orv::SerializableDataMap<int, INpcItem>& NpcMap;
+  Orv::SerializableDataMap<int, IOrderDialog>& NpcOrderDialogMap;
 
   // Indexes.
   engine::OrderedDict<std::string, engine::OrderedDict<std::string, IPotraitItem*>> chaName_expressName_PotraitMap;
@@ -111,32 +119,32 @@ class StoryDataManager {
   // The path points of a town ("TownMapPoint" + town id); a town without them keeps the previous ones.
   void LoadSlotJsonDataByTownID(int townId);
 
-  const std::vector<ICharacterItem>& GetCharacterList() const { return characterMap.list; }
+  const std::vector<ICharacterItem>& GetCharacterList() const;
   ICharacterItem* GetCharacter(const std::string& chaName);
   ICharacterItem* GetCharacterById(int id);
   const std::vector<ICharacterActionItem*>* GetCharacterActionList(const std::string& chaName);
   ICharacterActionItem* GetCharacterActionById(int id);
-  IImagineItem* GetImagineById(int id) { return imagineMap.GetItem(id); }
+  IImagineItem* GetImagineById(int id);
   IPotraitItem* GetPotrait(const std::string& chaName, const std::string& expressName);
   IPotraitItem* GetPortraitItem(const std::string& chaName, const std::string& expressName) {
     return GetPotrait(chaName, expressName);
   }
   std::vector<IPotraitItem*> GetPotraitList(const std::string& chaName);
-  IPotraitItem* GetPotraitById(int id) { return potraitMap.GetItem(id); }
+  IPotraitItem* GetPotraitById(int id);
   IPotraitItem* GetPotraitByName(const std::string& aniName);
-  IDialogTypeItem* GetDialogType(int id) { return dialogTypeMap.GetItem(id); }
-  const std::vector<IStoryEffectItem>& GetStoryEffectList() const { return storyEffectMap.list; }
-  const std::vector<IStoryAudioItem>& GetStoryAudioList() const { return storyAudioMap.list; }
-  IStoryEffectItem* GetStoryEffectById(int id) { return storyEffectMap.GetItem(id); }
-  IStoryAudioItem* GetStoryAudioById(int id) { return storyAudioMap.GetItem(id); }
+  IDialogTypeItem* GetDialogType(int id);
+  const std::vector<IStoryEffectItem>& GetStoryEffectList() const;
+  const std::vector<IStoryAudioItem>& GetStoryAudioList() const;
+  IStoryEffectItem* GetStoryEffectById(int id);
+  IStoryAudioItem* GetStoryAudioById(int id);
   IStoryEffectItem* GetStoryEffectByName(const std::string& effectPath);
-  ICharacterAiActionItem* GetChaAiActionByID(int id) { return ChaAIActionMap.GetItem(id); }
+  ICharacterAiActionItem* GetChaAiActionByID(int id);
   const std::vector<ICharacterAiActionItem*>* GetChaAiActionByChaId(int chaId);
   std::vector<ICharacterAiActionItem*> GetChaAiActionByChaId(int chaId, int type);
   INpcActionItem* GetINpcActionByNpcIdAndType(int npcId, int actionId);
   IFoodActionItem* GetFoodActionByNpcIdAndType(int foodId, int npcId, int actionId);
   INpcItem* GetNpcMapItemByChaID(int chaId);
-  ICharacterEquipItem* GetChaEquipById(int id) { return characterEquipMap.GetItem(id); }
+  ICharacterEquipItem* GetChaEquipById(int id);
   const std::vector<ITownCosplayItem*>* GetCosplayListBySlotId(int slotId);
   // Every skin row, slot after slot; none when no slot has skins.
   std::optional<std::vector<ITownCosplayItem*>> GetAllCosplayList();
@@ -148,9 +156,9 @@ class StoryDataManager {
   ITownSlotItem* GetSlotByName(const std::string& name);
   std::vector<ITownSlotItem*> GetAllTownSlot();
   const std::vector<ITownSlotItem*>* GetCurAreaAllValidSlotByAreaID(int aiAreaId);
-  ITownSlotActionItem* GetSlotActionCmdById(int id) { return townSlotActionMap.GetItem(id); }
+  ITownSlotActionItem* GetSlotActionCmdById(int id);
   ITownSlotActionItem* GetSlotActionCmdByActionCmd(SlotAtionCmd cmd);
-  const std::vector<ITownMapPathPoint>& GetTownMapPathPointList() const { return townMapPointMap.list; }
+  const std::vector<ITownMapPathPoint>& GetTownMapPathPointList() const;
   ITownMapPathPoint* GetTownMapPathPointByID(int slotId);
   std::vector<IAreaStoryItemVo*> GetAreaStoryItemVos(int areaId);
 
@@ -183,5 +191,4 @@ class StoryDataManager {
   static int RedirectId(int id) { return id == 2 ? 89 : id; }
 
   std::vector<TableField> tables_;
-  std::deque<ITownSlotItem> slotRows_;  // every town's slot rows, kept after the scratch table empties
 };

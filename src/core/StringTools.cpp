@@ -1,7 +1,7 @@
 #include "core/StringTools.h"
 
 #include "core/MD5.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 

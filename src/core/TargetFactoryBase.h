@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 template <class F, class V>
 class TargetFactoryBase {

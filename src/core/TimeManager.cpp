@@ -1,6 +1,6 @@
 #include "core/TimeManager.h"
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 namespace Orv {
 

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "core/TimeManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 

@@ -1,7 +1,7 @@
 #include "core/TimeUtils.h"
 
 #include "core/TimeManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/LogHelper.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/RenderBackend.h"

@@ -1,6 +1,6 @@
 #include "core/UserDefault.h"
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "platform/SDKManager.h"
 #include "ui/AudioManager.h"
 

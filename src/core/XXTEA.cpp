@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Settings.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Xxtea.h"

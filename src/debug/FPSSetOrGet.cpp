@@ -1,7 +1,7 @@
 #include "debug/FPSSetOrGet.h"
 
 #include "core/GameConst.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 
 void FPSSetOrGet::Awake() {
   if (GameConst::GAME_MODE != GameConstMode::DEBUG) set_enabled(false);

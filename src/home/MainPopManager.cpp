@@ -2,7 +2,8 @@
 
 #include "core/CallTrace.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
+#include "home/MainPopAutoBoardOrderVO.h"
 
 MainPopManager& MainPopManager::Instance() { return engine::Singleton<MainPopManager>::Instance(); }
 

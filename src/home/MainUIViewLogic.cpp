@@ -3,7 +3,7 @@
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 bool MainUIViewLogic::hotUpdateDone = false;
 bool MainUIViewLogic::isShowHotReward = true;

@@ -12,7 +12,7 @@ void TaskView_openbox_nodeLogic::OnEnter() {
   std::string items;
   for (const ItemVO& item : Data->RewardList) {
     items += "," + std::to_string(item.id) + "x" + std::to_string(item.num);
-    if (ItemDataModel* inventory = ObjectManager::GetInstance().Get<ItemDataModel>())
+    if (ItemDataModel* inventory = ObjectManager::GetInstance().itemDataModel.get())
       inventory->ChangeItemNum(item.id, item.num);
   }
   Orv::CallTrace::Record("TaskView_openbox_nodeLogic.OnEnter(" + std::to_string(Data->boxType) + "," +

@@ -1,7 +1,7 @@
 #include "platform/AnalyticManager.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 AnalyticManager& AnalyticManager::Instance() { return engine::Singleton<AnalyticManager>::Instance(); }
 

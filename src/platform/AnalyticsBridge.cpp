@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"

@@ -3,8 +3,8 @@
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace Orv {
 

@@ -2,7 +2,7 @@
 
 #include "core/CallTrace.h"
 #include "core/Display.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"

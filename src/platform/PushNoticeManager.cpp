@@ -1,7 +1,7 @@
 #include "platform/PushNoticeManager.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 PushNoticeManager& PushNoticeManager::Instance() { return engine::Singleton<PushNoticeManager>::Instance(); }
 

@@ -1,7 +1,7 @@
 #include "platform/SDKManager.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 SDKManager::SDKManager()
     : noticeManager(std::make_unique<NoticeManager>()), nativeManager(std::make_unique<NativeManager>()) {}

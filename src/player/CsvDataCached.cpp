@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/ObjectManager.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/text/NumberFormat.h"

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/OrderedDict.h"
 #include "player/CsvLoader.h"
 #include "player/ReflectUtil.h"

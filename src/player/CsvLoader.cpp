@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "boot/ResLoader.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "boot/res/ResLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/store/Files.h"
 #include "engine/text/NumberFormat.h"

@@ -10,8 +10,8 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "home/MainPopManager.h"
@@ -23,6 +23,7 @@
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/DynamicStageData.h"
 
 using engine::NumberFormat;
 using Orv::GameDataVO;

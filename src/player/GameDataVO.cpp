@@ -4,12 +4,13 @@
 
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "player/GameDataModel.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "results/IStarBoxVO.h"
 
 namespace Orv {
 

@@ -10,8 +10,8 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/NumberFormat.h"
@@ -24,6 +24,9 @@
 #include "server/ServerManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "core/IItemVO.h"
+#include "player/ItemVO.h"
+#include "results/IStarBoxVO.h"
 
 using engine::NumberFormat;
 

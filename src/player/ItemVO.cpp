@@ -3,6 +3,7 @@
 #include "core/StaticDataManager.h"
 #include "engine/text/NumberFormat.h"
 #include "home/ItemRewardVO.h"
+#include "core/IItemVO.h"
 
 EItemType ItemVO::GetItemType(int itemId) {
   const IItemVO* row = StaticDataManager::GetInstance().ItemMap.GetItem(itemId);

@@ -11,8 +11,8 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
@@ -22,6 +22,8 @@
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
+#include "core/ILangVO.h"
+#include "player/INpcAiLangVO.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/UserDefault.h"
 #include "core/XXTEA.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Text.h"

@@ -4,16 +4,23 @@
 #include <memory>
 #include <unordered_map>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LanguageModel.h"
+#include "characters/ICharacterItem.h"
+#include "core/IItemVO.h"
+#include "restaurant/ICookBookVO.h"
+#include "tasks/IAlbumCharacterVO.h"
+#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/ITownTaskVO.h"
+#include "town/ITownCosplayItem.h"
 
 namespace {
 

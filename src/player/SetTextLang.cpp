@@ -1,7 +1,7 @@
 #include "player/SetTextLang.h"
 
 #include "core/EventManager.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Strings.h"
 #include "player/Localization.h"

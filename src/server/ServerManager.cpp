@@ -2,7 +2,7 @@
 
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 ServerManager& ServerManager::Instance() { return engine::Singleton<ServerManager>::Instance(); }
 

@@ -2,7 +2,7 @@
 
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 PiggyBankModel::PiggyBankModel() {
   Orv::EventManager::Instance().AddEventListener(Orv::EventManager::EVENT_PURCHASE_COMPLETE,

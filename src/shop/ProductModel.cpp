@@ -1,7 +1,7 @@
 #include "shop/ProductModel.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 ProductModel& ProductModel::Instance() { return engine::Singleton<ProductModel>::Instance(); }
 

@@ -1,7 +1,7 @@
 #include "story/GuideManager.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 GuideManager& GuideManager::Instance() { return engine::Singleton<GuideManager>::Instance(); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 VxStoryAutoRun& VxStoryAutoRun::Instance() { return engine::Singleton<VxStoryAutoRun>::Instance(); }
 

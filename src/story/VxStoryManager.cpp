@@ -1,6 +1,6 @@
 #include "story/VxStoryManager.h"
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 VxStoryManager& VxStoryManager::Instance() { return engine::Singleton<VxStoryManager>::Instance(); }
 

@@ -2,6 +2,7 @@
 
 #include "core/CallTrace.h"
 #include "core/StaticDataManager.h"
+#include "tasks/ITownTaskVO.h"
 
 void TownTaskModel::InitModel() { Orv::CallTrace::Record("TownTaskModel.InitModel"); }
 

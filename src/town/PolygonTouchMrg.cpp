@@ -3,7 +3,7 @@
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 PolygonTouchMrg& PolygonTouchMrg::Instance() { return engine::Singleton<PolygonTouchMrg>::Instance(); }
 

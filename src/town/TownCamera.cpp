@@ -1,7 +1,7 @@
 #include "town/TownCamera.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 TownCamera& TownCamera::Instance() { return engine::Singleton<TownCamera>::Instance(); }
 

@@ -1,7 +1,7 @@
 #include "town/TownMapCtrl.h"
 
 #include "core/CallTrace.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 int TownMapCtrl::curTownMapID = -1;
 

@@ -2,7 +2,7 @@
 
 #include "core/CallTrace.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "ui/ViewManager.h"
 
 void TownViewLogic::OnEnter() {

@@ -1,6 +1,6 @@
 #include "ui/AlertViewLogic.h"
 
-#include "boot/SpriteSearch.h"
+#include "boot/res/SpriteSearch.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"

@@ -1,7 +1,7 @@
 #include "ui/AniButton.h"
 
 #include "core/EventManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"

@@ -1,6 +1,6 @@
 #include "ui/AniPlay.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "ui/PrimaryPress.h"

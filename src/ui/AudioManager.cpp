@@ -5,11 +5,11 @@
 #include "core/Display.h"
 #include "core/LogHelper.h"
 #include "core/TimeManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/scene/Callback.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 
 namespace Orv {
 

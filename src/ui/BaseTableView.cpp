@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/LogHelper.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "ui/ViewManager.h"
 
 namespace Orv {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "boot/AtlasAsset.h"
+#include "boot/res/AtlasAsset.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"

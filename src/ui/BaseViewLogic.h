@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "core/EventTarget.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/scene/Callback.h"

@@ -6,7 +6,7 @@
 #include "core/LogHelper.h"
 #include "core/GameConst.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MainUIViewSubCell.h"
 #include "home/TopUIViewLogic.h"

@@ -1,7 +1,7 @@
 #include "ui/CurveMoveList.h"
 
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 
 namespace Orv {

@@ -5,7 +5,7 @@
 // writing into the default would change every plain image on screen.
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"

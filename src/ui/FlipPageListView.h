@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "ui/IListItem.h"

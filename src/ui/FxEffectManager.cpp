@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 
 namespace Orv {
 namespace {

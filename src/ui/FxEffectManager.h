@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "boot/ResLoader.h"
+#include "boot/res/ResLoader.h"
 #include "engine/scene/GameObject.h"
 #include "ui/FxEffectType.h"
 #include "ui/ParticlePlayHelper.h"

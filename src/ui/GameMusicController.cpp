@@ -1,8 +1,8 @@
 #include "ui/GameMusicController.h"
 
 #include "core/TimeManager.h"
-#include "engine/app/Random.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Random.h"
+#include "engine/base/Singleton.h"
 #include "ui/AudioManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 

@@ -1,6 +1,6 @@
 #include "ui/GlimmerixUITools.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

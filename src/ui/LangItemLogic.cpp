@@ -1,8 +1,8 @@
 #include "ui/LangItemLogic.h"
 
-#include "boot/AtlasAsset.h"
-#include "boot/ResLoader.h"
-#include "boot/SpriteSearch.h"
+#include "boot/res/AtlasAsset.h"
+#include "boot/res/ResLoader.h"
+#include "boot/res/SpriteSearch.h"
 
 namespace Orv {
 

@@ -4,8 +4,8 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Random.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Random.h"
+#include "engine/base/Singleton.h"
 #include "town/TownMapCtrl.h"
 #include "ui/AudioManager.h"
 

@@ -1,6 +1,6 @@
 #include "ui/MoveLightControl3.h"
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "ui/EffectMaterial.h"
 

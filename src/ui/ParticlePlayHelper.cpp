@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 

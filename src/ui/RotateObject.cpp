@@ -1,6 +1,6 @@
 #include "ui/RotateObject.h"
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 
 namespace Orv {

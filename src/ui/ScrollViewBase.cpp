@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace Orv {
 

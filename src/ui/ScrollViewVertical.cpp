@@ -1,6 +1,6 @@
 #include "ui/ScrollViewVertical.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace Orv {
 

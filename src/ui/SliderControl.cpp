@@ -4,8 +4,8 @@
 
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/NumberFormat.h"
 

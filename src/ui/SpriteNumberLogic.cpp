@@ -1,6 +1,6 @@
 #include "ui/SpriteNumberLogic.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 #include "ui/DigitObjects.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 
 namespace Orv {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/ComponentUtil.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Strings.h"
 
 namespace Orv {

@@ -6,7 +6,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/render/LayerMask.h"
 #include "engine/scene/Layout.h"
 #include "engine/text/Utf8.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"

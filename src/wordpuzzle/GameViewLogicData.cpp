@@ -1,6 +1,6 @@
 #include "wordpuzzle/GameViewLogicData.h"
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 GameViewLogicData& GameViewLogicData::m_Instance() { return engine::Singleton<GameViewLogicData>::Instance(); }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "boot/AssetDatas.h"
+#include "boot/res/AssetDatas.h"
 #include "boot/CheckUpdate.h"
 #include "boot/DownLoadScrollbar.h"
 #include "boot/HotPatchTest.h"

@@ -18,7 +18,7 @@
 #include "boot/AssetVersionBuilder.h"
 #include "boot/BootTest.h"
 #include "boot/HotPatchManager.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"

@@ -10,7 +10,7 @@
 #include "boot/HotViewLogic.h"
 #include "boot/LoadingSubViewLogic.h"
 #include "boot/LowVersionUpgradeViewLogic.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/CoreTest.h"

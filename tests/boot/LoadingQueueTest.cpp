@@ -9,7 +9,7 @@
 #include "boot/LoadTown.h"
 #include "boot/LoadUI.h"
 #include "boot/LoadingViewLogic.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "boot/StartUpTest.h"
 #include "boot/SynchronizedTask.h"
 #include "core/GameConst.h"

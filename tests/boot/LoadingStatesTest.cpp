@@ -17,6 +17,7 @@
 #include "tasks/TownTaskModel.h"
 #include "town/TownModel.h"
 #include "town/TownViewLogic.h"
+#include "tasks/ITownTaskVO.h"
 
 namespace yelvo::test {
 namespace {

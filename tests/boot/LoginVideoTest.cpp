@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "player/LocalizedLang.h"

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "boot/AssetBundleRes.h"
+#include "boot/res/AssetBundleRes.h"
 #include "boot/BootTest.h"
-#include "boot/ResCacheManager.h"
-#include "boot/ResLoader.h"
-#include "boot/ResMgr.h"
-#include "boot/ResType.h"
-#include "boot/ResourcesRes.h"
+#include "boot/res/ResCacheManager.h"
+#include "boot/res/ResLoader.h"
+#include "boot/res/ResMgr.h"
+#include "boot/res/ResType.h"
+#include "boot/res/ResourcesRes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/Texture2D.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "boot/AssetBundleRes.h"
-#include "boot/AssetRes.h"
+#include "boot/res/AssetBundleRes.h"
+#include "boot/res/AssetRes.h"
 #include "boot/BootTest.h"
-#include "boot/ResLoader.h"
-#include "boot/ResMgr.h"
-#include "boot/ResType.h"
-#include "boot/ResourcesRes.h"
-#include "boot/SceneRes.h"
+#include "boot/res/ResLoader.h"
+#include "boot/res/ResMgr.h"
+#include "boot/res/ResType.h"
+#include "boot/res/ResourcesRes.h"
+#include "boot/res/SceneRes.h"
 
 namespace yelvo::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/UserEventType.h"
 #include "debug/DebugConsole.h"
 #include "engine/app/Settings.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "platform/PushNoticeManager.h"
 #include "platform/SDKManager.h"

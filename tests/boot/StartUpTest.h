@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "boot/AssetDatas.h"
-#include "boot/AssetTableBuilder.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/YelvoMariskMain.h"
 #include "core/CallTrace.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTest.h"
-#include "boot/ProjectManifest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ProjectManifest.h"
+#include "boot/res/ResMgr.h"
 #include "core/GameConst.h"
 #include "engine/json/Json.h"
 #include "engine/store/Paths.h"

@@ -8,7 +8,7 @@
 #include "core/DateTime.h"
 #include "core/TimeManager.h"
 #include "core/TimeUtils.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 
 namespace {
 using Orv::DateTime;

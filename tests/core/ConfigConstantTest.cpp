@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
+#include "wordpuzzle/DynamicStageData.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Screen.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"
+#include "player/ItemVO.h"
 
 namespace yelvo::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PlayerPrefs.h"
 #include "support/EngineTest.h"

@@ -4,7 +4,7 @@
 #include "core/CoreTest.h"
 #include "core/Display.h"
 #include "core/LogHelper.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/IRandomObject.h"
 #include "core/RandomHelper.h"
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "support/EngineTest.h"
 
 namespace yelvo::test {

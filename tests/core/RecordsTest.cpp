@@ -8,7 +8,7 @@
 #include "core/KeyValueVO.h"
 #include "core/SerializableDataList.h"
 #include "core/SerializableDataMap.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/CoreTest.h"
 #include "core/StateMachine.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
+#include "wordpuzzle/DynamicStageData.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/store/Paths.h"
 #include "player/EItemID.h"
+#include "core/IItemVO.h"
+#include "core/ILangVO.h"
+#include "core/INameLanguageVO.h"
+#include "core/IShareUrlVO.h"
+#include "player/ItemVO.h"
+#include "restaurant/ICookBookVO.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "results/IStarBoxVO.h"
+#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/ITownTaskVO.h"
 
 namespace yelvo::test {
 namespace {

@@ -1,9 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/GameConst.h"
 #include "core/StoryDataManager.h"
+#include "town/SlotAtionCmd.h"
+#include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterAiActionItem.h"
+#include "characters/ICharacterItem.h"
+#include "restaurant/IFoodActionItem.h"
+#include "restaurant/INpcActionItem.h"
+#include "restaurant/INpcItem.h"
+#include "story/IPotraitItem.h"
+#include "town/ITownCosplayItem.h"
+#include "town/ITownMapArea.h"
+#include "town/ITownMapPathPoint.h"
+#include "town/ITownSlotActionItem.h"
+#include "town/ITownSlotItem.h"
 
 namespace yelvo::test {
 namespace {

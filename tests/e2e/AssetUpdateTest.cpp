@@ -14,12 +14,12 @@
 #include <mutex>
 #include <vector>
 
-#include "boot/AssetDatas.h"
+#include "boot/res/AssetDatas.h"
 #include "boot/AssetVersionBuilder.h"
 #include "boot/YelvoMariskMain.h"
 #include "core/GameConst.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Md5.h"
 #include "engine/net/Net.h"
 #include "engine/scene/Scene.h"

@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/CoreTest.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/CsvDataCached.h"

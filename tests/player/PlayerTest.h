@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "boot/BootTest.h"
-#include "boot/ResMgr.h"
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "player/GameDataModel.h"

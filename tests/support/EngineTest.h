@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace yelvo::test {
 

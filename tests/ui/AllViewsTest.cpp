@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "boot/AssetDatas.h"
-#include "boot/ResAssetKinds.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResAssetKinds.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"

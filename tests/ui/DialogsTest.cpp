@@ -7,7 +7,7 @@
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RectTransform.h"

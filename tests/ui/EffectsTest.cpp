@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"

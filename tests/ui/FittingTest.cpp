@@ -2,7 +2,7 @@
 
 #include "core/Display.h"
 #include "engine/app/Screen.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "boot/AssetDatas.h"
-#include "boot/ResType.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResType.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Layout.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "boot/AssetDatas.h"
-#include "boot/AssetTableBuilder.h"
-#include "boot/ResType.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "boot/res/ResType.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "boot/AssetDatas.h"
-#include "boot/AssetTableBuilder.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
 #include "core/CoreTest.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

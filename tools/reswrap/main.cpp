@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "boot/AssetDatas.h"
-#include "boot/AssetTableBuilder.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 

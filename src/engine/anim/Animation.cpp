@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 
 namespace engine {

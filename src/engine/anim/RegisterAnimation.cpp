@@ -8,7 +8,7 @@
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Application.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 

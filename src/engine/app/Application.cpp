@@ -4,11 +4,11 @@
 #include <exception>
 #include <thread>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/SceneEntry.h"
 #include "engine/app/Screen.h"
-#include "engine/app/Singleton.h"
-#include "engine/app/Time.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Scene.h"
@@ -26,10 +26,6 @@ void GuardPhase(const char* phase, F&& f) {
   }
 }
 
-std::vector<std::pair<std::string, std::function<void()>>>& ResetHooks() {
-  static std::vector<std::pair<std::string, std::function<void()>>> hooks;  // filled by RegisterEngine
-  return hooks;
-}
 }  // namespace
 
 Application& Application::Get() {
@@ -123,21 +119,12 @@ void Application::Reset() {
   // Hooks belong to engine facilities that stay installed across tests.
 }
 
-void AddEngineResetHook(std::string name, std::function<void()> fn) {
-  for (auto& [n, f] : ResetHooks())
-    if (n == name) {
-      f = std::move(fn);
-      return;
-    }
-  ResetHooks().emplace_back(std::move(name), std::move(fn));
-}
-
 void ResetEngine() {
   Application::Get().Reset();
   Runtime::Get().Reset();
   Singletons::ResetAll();
   Runtime::Get().Reset();  // singletons may have owned scene objects
-  for (auto& [n, f] : ResetHooks()) f();
+  RunEngineResetHooks();
   Time::Reset();
   Clock::Reset();
   Screen::Reset();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ResetHooks.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -71,7 +72,5 @@ class Application {
 // Resets every engine facility: scenes and objects, routines, time, clock, screen, device, input,
 // singletons, log counters. Test fixtures call it before and after each test.
 void ResetEngine();
-// Facilities with state of their own add their reset here (called by ResetEngine, in order).
-void AddEngineResetHook(std::string name, std::function<void()> fn);
 
 }  // namespace engine

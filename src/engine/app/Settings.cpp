@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/text/Strings.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Bundle.h"
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"
@@ -197,6 +197,28 @@ std::shared_ptr<const json::Value> Assets::LoadJson(const std::string& path) {
 }
 
 bool Assets::Exists(const std::string& kind, const std::string& path) { return !Locate(kind, path).empty(); }
+
+std::optional<std::string> Assets::ReadTextOnce(const std::string& path) {
+  if (!Exists("text", path)) return std::nullopt;
+  auto t = LoadText(path);
+  Unload(path);
+  if (!t) return std::nullopt;
+  return t->bytes;
+}
+
+std::shared_ptr<const TextAsset> Assets::ReadTextFile(const std::string& file) {
+  State& s = S();
+  std::string p;
+  if (!Normalise(file, p)) return nullptr;
+  auto t = std::make_shared<TextAsset>();
+  t->path = p;
+  t->file = p;
+  for (auto it = s.mounted.rbegin(); it != s.mounted.rend(); ++it)
+    if ((*it)->Contains(p)) return (*it)->Read(p, t->bytes) ? t : nullptr;
+  // One open: a missing file is simply not read.
+  if (!Files::ReadAllBytes(RootDir(s) + "/" + p, t->bytes)) return nullptr;
+  return t;
+}
 
 std::string Assets::Locate(const std::string& kind, const std::string& path) {
   State& s = S();

@@ -19,6 +19,7 @@
 // a request needs max(1, ceil(size / AsyncBytesPerStep())) steps and loads on its last one.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <typeindex>
@@ -87,6 +88,13 @@ class Assets {
     return std::static_pointer_cast<T>(LoadAs(kind, path, typeid(T)));
   }
   static bool Exists(const std::string& kind, const std::string& path);
+  // The file at exactly this path (with its extension), from the mounted bundles or the data folder,
+  // read once and not cached; null without a log line when there is none. For callers that already
+  // know the file (the resource stack's asset tables list it) and keep the text themselves.
+  static std::shared_ptr<const TextAsset> ReadTextFile(const std::string& file);
+  // A built-in text read once and unloaded straight away (a configuration record, a manifest); none,
+  // without a log line, when it is missing.
+  static std::optional<std::string> ReadTextOnce(const std::string& path);
   // Where (kind, path) would load from: "<origin>:<file>", or "" when nothing matches.
   static std::string Locate(const std::string& kind, const std::string& path);
   // Asset paths (without extension) of the files under `folder`, from the data folder and the

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <set>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/store/Files.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

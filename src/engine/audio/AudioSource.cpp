@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::Md5 {
 namespace {

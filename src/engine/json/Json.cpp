@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::json {
 
@@ -294,6 +294,17 @@ bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_vi
   }
   Reader r(&value, nullptr, "", what);
   record.Visit(r);
+  return true;
+}
+
+bool ParseObjectOverwrite(std::string_view text, RecordAccess& record, std::string_view what) {
+  Value v;
+  if (!TryParse(text, v, what)) return false;
+  if (!v.is_object()) {
+    Debug::LogError(std::string(what) + " is not a JSON object");
+    return false;
+  }
+  FromValueOverwrite(v, record, what);
   return true;
 }
 

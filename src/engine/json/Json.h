@@ -18,6 +18,7 @@
 //                                   with a logged error; a value of the wrong type leaves its field
 //                                   as it was and logs a warning.
 #include <cstdint>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -68,6 +69,19 @@ template <class T>
 bool FromJsonOverwrite(std::string_view text, T& record) {
   detail::RecordAdapter<T> a(record);
   return FromJsonOverwrite(text, static_cast<RecordAccess&>(a));
+}
+
+// One JSON object into a record: false (logged) when the text does not parse or is not an object.
+bool ParseObjectOverwrite(std::string_view text, RecordAccess& record, std::string_view what);
+
+// A record parsed from a JSON object text (manifests, configuration records); none, with a logged error,
+// when the text does not parse or is not an object.
+template <class T>
+std::optional<T> ParseRecord(std::string_view text, std::string_view what) {
+  T record{};
+  detail::RecordAdapter<T> a(record);
+  if (!ParseObjectOverwrite(text, static_cast<RecordAccess&>(a), what)) return std::nullopt;
+  return record;
 }
 
 // A fresh record from text: default-constructed, then overwritten. Malformed text gives the default.

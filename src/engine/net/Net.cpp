@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine::net {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/net/Net.h"
 
 namespace engine::net {

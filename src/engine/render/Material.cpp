@@ -3,7 +3,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Shader.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"

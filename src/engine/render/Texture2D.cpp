@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"

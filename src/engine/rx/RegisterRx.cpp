@@ -1,7 +1,7 @@
 #include "engine/rx/RegisterRx.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/rx/TimerScheduler.h"
 
 namespace engine {

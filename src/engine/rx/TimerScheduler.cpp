@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 
 namespace engine::rx {
 

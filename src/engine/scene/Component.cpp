@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Runtime.h"

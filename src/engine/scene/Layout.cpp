@@ -3,7 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 

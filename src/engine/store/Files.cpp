@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::Files {
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 

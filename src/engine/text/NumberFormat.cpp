@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {

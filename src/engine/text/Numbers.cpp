@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::Numbers {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/tween/RegisterTweens.h"
 
 #include "engine/app/Application.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TargetAccess.h"
 #include "engine/tween/TweenManager.h"

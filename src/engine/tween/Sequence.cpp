@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine::tween {

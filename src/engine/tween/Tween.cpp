@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine::tween {

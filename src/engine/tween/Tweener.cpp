@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::tween {
 

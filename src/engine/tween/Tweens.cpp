@@ -1,6 +1,6 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TargetAccess.h"
 #include "engine/tween/TweenManager.h"

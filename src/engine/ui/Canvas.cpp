@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/Screen.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/scene/GameObject.h"

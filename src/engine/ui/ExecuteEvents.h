@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ui/ComponentCast.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"

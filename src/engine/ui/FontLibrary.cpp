@@ -6,7 +6,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Fields.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/assets/Assets.h"
 
 namespace engine {

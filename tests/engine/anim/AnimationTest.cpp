@@ -8,7 +8,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"

@@ -8,7 +8,7 @@
 
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Xxtea.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"

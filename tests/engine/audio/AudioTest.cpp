@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/app/Log.h"
-#include "engine/app/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Md5.h"
 #include "engine/crypto/Xxtea.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/net/Net.h"
 #include "NetTestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/TimerScheduler.h"
 #include "engine/scene/GameObject.h"

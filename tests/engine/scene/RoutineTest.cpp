@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 

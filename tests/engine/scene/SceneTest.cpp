@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/EventData.h"
 #include "engine/scene/Scene.h"

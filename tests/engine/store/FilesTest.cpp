@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/TempFolder.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "support/EngineTest.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/store/TempFolder.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/video/VideoClip.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/skeletal/Skeleton.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::skeletal {
 

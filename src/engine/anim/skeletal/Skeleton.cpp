@@ -1,6 +1,6 @@
 #include "engine/anim/skeletal/Skeleton.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine::skeletal {
 
