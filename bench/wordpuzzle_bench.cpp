@@ -10,7 +10,7 @@
 #include "core/ObjectManager.h"
 #include "core/RegisterGame.h"
 #include "engine/app/Application.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/app/RegisterEngine.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"

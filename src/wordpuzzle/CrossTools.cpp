@@ -5,8 +5,8 @@
 
 #include "core/CallTrace.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Singleton.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"

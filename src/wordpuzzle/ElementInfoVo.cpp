@@ -1,5 +1,6 @@
 #include "wordpuzzle/ElementInfoVo.h"
 
+#include "core/IItemVO.h"
 #include "core/StaticDataManager.h"
 #include "player/EItemID.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/ObjectManager.h"
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/json/Json.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"

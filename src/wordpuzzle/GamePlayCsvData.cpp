@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameConst.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"

@@ -11,7 +11,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/CallTrace.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "minigames/WheelModel.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/Time.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "wordpuzzle/RotateAroundPoint.h"
 

@@ -7,7 +7,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "platform/ABTestManager.h"

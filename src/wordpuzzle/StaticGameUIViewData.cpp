@@ -1,5 +1,5 @@
 #include "wordpuzzle/StaticGameUIViewData.h"
 
-#include "engine/app/Singleton.h"
+#include "engine/base/Singleton.h"
 
 StaticGameUIViewData& StaticGameUIViewData::Instance() { return engine::Singleton<StaticGameUIViewData>::Instance(); }

@@ -6,7 +6,7 @@
 
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "player/CsvDataCached.h"
 #include "player/PlayerTest.h"
 #include "wordpuzzle/GameCsvData.h"
