@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/EventData.h"
 #include "engine/scene/MathTypes.h"
 
 class LetterFly2PlaneData {
@@ -12,4 +13,9 @@ class LetterFly2PlaneData {
   std::string Word;
   std::vector<engine::Vector3> LetterPosList;
   std::function<void(int)> EveryLetterFlyOver;
+
+  // The bus payload form: [word, [[x, y, z]...], [one action per letter]] (the actions call
+  // EveryLetterFlyOver with their letter's index; none when it is unset).
+  engine::EventData ToEventData() const;
+  static LetterFly2PlaneData FromEventData(const engine::EventData& data);
 };

@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "platform/ABTestManager.h"
+#include "wordpuzzle/LineImage.h"
 #include "wordpuzzle/MovingItem.h"
 #include "wordpuzzle/RotateAroundItem.h"
 #include "wordpuzzle/RotateModel.h"
@@ -18,6 +19,7 @@ void RegisterWordPuzzle() {
   engine::RegisterComponent<RotateAroundItem>("RotateAroundItem");
   engine::RegisterComponent<RotatingItem>("RotatingItem");
   engine::RegisterComponent<RotateModel>("RotateModel");
+  engine::RegisterComponent<LineImage>("LineImage");
   // Class-level switches the level reads; back to their start values with every engine reset.
   engine::AddEngineResetHook("wordpuzzle", [] {
     ABTestManager::SetChallengeABTestTag(1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
 
 class TouchWordVo {
@@ -13,4 +14,8 @@ class TouchWordVo {
   TouchWordVo() = default;
   TouchWordVo(std::vector<int> touch, std::string word, engine::Handle<engine::GameObject> preview)
       : TouchList(std::move(touch)), Word(std::move(word)), Preview(preview) {}
+
+  // The bus payload form: [[indexes...], word, preview]; a payload of another shape reads as empty.
+  engine::EventData ToEventData() const;
+  static TouchWordVo FromEventData(const engine::EventData& data);
 };

@@ -1,0 +1,146 @@
+#pragma once
+// The level screen's HUD. What is built here is its letter wheel and the feedback around the wheel's
+// preview: the wheel letters on their circle for the current board, the swipe (hit test, selection
+// with walk-back, slide sounds, the line segments to the finger, the preview), the release that sends
+// a word of three or more letters (ADDWORDTOGAME, then CheckWordAlpha), the shuffle, the lock
+// (LockUI/UnLockUI) and the ban (BAN_OPERTION); then the board's answers: letter flights to the board,
+// extra words, wrong and repeated words. The HUD's other parts (boosters, combo bar, goals basket,
+// challenge panel, mascot) come with the level flow.
+//
+// Opened by the level view on the GAME layer; everything runs on the main thread, in Update and in
+// bus callbacks. Bus dispatch is synchronous: the board answers a word inside the release step, before
+// the selection is cleared, so the feedback still reads the released word's preview.
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "ui/BaseViewLogic.h"
+#include "ui/PrefabPath.h"
+#include "wordpuzzle/GamePlayCsvData.h"
+#include "wordpuzzle/LetterObject.h"
+#include "wordpuzzle/StageLogicData.h"
+
+class GameCsvData;
+class LetterFly2PlaneData;
+
+class GameUIViewLogic : public Orv::BaseViewLogic {
+  YELVO_PREFAB_PATH("Prefab/Game/GameUIView")
+
+ public:
+  // ---- set in the layout
+  engine::Handle<engine::RectTransform> LetterPanelBg;
+  engine::Handle<engine::RectTransform> LetterPanel;
+  engine::Handle<engine::RectTransform> MouseImage;
+  engine::Handle<engine::GameObject> Preview;
+  engine::Handle<engine::Text> PreviewText;
+  engine::Handle<engine::GameObject> TouchLetter;  // letter template (inactive)
+  engine::Handle<engine::Text> PreviewLetter;      // flying label template (inactive)
+  engine::Handle<engine::Transform> TopArea;       // parent of the idle flying labels
+  engine::Handle<engine::Text> ExtraWordCount;
+  engine::Handle<engine::GameObject> ExtraWordBtnAnim;
+  engine::Handle<engine::GameObject> Shandian;  // lightning booster button
+  engine::Handle<engine::GameObject> Shouzhi;   // finger booster button
+  engine::Handle<engine::GameObject> Tishi;     // hint booster button
+  engine::Handle<engine::GameObject> highComboFx;
+  engine::Handle<engine::GameObject> middleComboFx;
+  engine::Handle<engine::GameObject> lowComboFx;
+  float radius = 130;
+
+  // ---- wheel state
+  bool TouchStart = false;
+  engine::Vector2 Pointer{};
+  engine::Vector2 MousePointer{};
+  std::vector<int> LetterList;
+  std::vector<LetterObject*> LetterObjects;  // wheel order; owned by ownedLetters_
+  std::vector<LetterObject*> letterPools;
+  std::shared_ptr<GamePlayCsvData> m_comboPlayData;
+  bool DisableDraw = false;
+  bool IsErrorAnimation = false;
+  engine::Handle<engine::GameObject> LineImageCache;
+  std::shared_ptr<StageLogicData> m_stageData;
+  bool isDrawingLetter = false;
+  std::unordered_map<const LetterObject*, engine::Vector3> LettersPosList;
+  float m_angle = 0;
+  std::unordered_map<const LetterObject*, std::string> letterAudioTab;
+  std::vector<engine::Handle<engine::Text>> m_flyLetterCache;
+  engine::Vector3 m_localPreviewPos{};
+  bool isExitUI = false;
+  bool m_isLock = false;
+
+  // Sounds go through here (the audio manager by default); tests listen in.
+  std::function<void(const std::string&)> playSound;
+  // The board's wrong-word counter is reset when a booster is nudged; the level view wires it to the
+  // current board (Plane.PropContinueErrorTimes = 0).
+  std::function<void()> resetPropContinueErrorTimes;
+
+  void OnEnter() override;
+  void OnExit() override;
+  void Update() override;
+
+  // ---- the wheel
+  void UpdateData(int tag, const engine::EventData& data);
+  void CreateAllLetter(const std::vector<std::string>& letters);
+  LetterObject* CreateLetter(const std::string& letter);
+  void RecoveryWordRes();
+  void UpdateUIView(const GameCsvData& row);
+  void InitByRecord(const std::shared_ptr<GamePlayCsvData>& row);
+  int GetTouchLetter();
+  void OnPointerEnter(int index);
+  void SetUILetter();
+  void SetDraw();
+  std::string GetWord() const;
+  void SetPreviewText(const std::string& text);
+  void ClearLetterPanel(int tag = 0, const engine::EventData& data = {});
+  void LockUI(int tag, const engine::EventData& data);
+  void UnLockUI(int tag, const engine::EventData& data);
+  void BanOpertion(int tag, const engine::EventData& data);
+  void DoRefreshEffect();
+  void SwitchPanel_UIAnimatin();
+  engine::Camera* GetLocalCamera();
+  static bool judgeScreenRange(engine::Vector2 screenPoint);
+  // A released word that costs a challenge step: not filled on the current board, not a known extra.
+  bool CostsChallengeStep(const std::string& word) const;
+
+  // ---- feedback
+  void UILetterFly2PlaneLetter(int tag, const engine::EventData& data);
+  void FlyWord(const LetterFly2PlaneData& data);
+  void PlayExistWordAni(int tag, const engine::EventData& data);
+  void PlayErrorWordAni(int tag, const engine::EventData& data);
+  engine::Text* CreateTextLb(const std::string& text, engine::Transform& parent, engine::Vector3 pos);
+  void HideComboScreenFx();
+  void DestroyFlyLetter(engine::GameObject*) {}
+  // The booster button a wrong-word nudge picks for these counts (a random one when all are 0).
+  static int ChooseNudgedBooster(int lightning, int finger, int hint);
+
+  static constexpr float kLetterPopTime = 0.5f;
+  static constexpr float kShuffleTime = 0.5f;
+  static constexpr float kPreviewShakeTime = 0.34f;
+  static constexpr int kFlyLabelPool = 10;
+  static constexpr int kMinWordLength = 3;
+  static constexpr const char* kExtraWordFx = "effect_ewaici_chuxian";
+
+  YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
+               TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
+               highComboFx, middleComboFx, lowComboFx, radius)
+
+ private:
+  void Play(const std::string& sound);
+  void Release();
+  void PressIfInside(engine::Vector2 screen);
+  void LandLetter(int index, int count, bool isExtra, engine::Text* label, engine::GameObject* fx,
+                  const LetterFly2PlaneData& data);
+  void NudgeBooster();
+  void ReturnLabel(engine::Text* label);
+  engine::Transform& Root() { return transform(); }
+
+  std::vector<std::unique_ptr<LetterObject>> ownedLetters_;
+  engine::Handle<engine::Camera> camera_;
+  engine::tween::TweenHandle previewShake_;
+};
