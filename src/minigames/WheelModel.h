@@ -8,4 +8,5 @@
 class WheelModel : public ActivityBaseDataModel {
  public:
   int64_t LastShowGameWheelBtnTime = 0;  // Unix seconds: when the in-level wheel button was last shown
+  int ErrorTime = 0;  // wrong swipes in a row on the board; a board word sets it back to 0
 };

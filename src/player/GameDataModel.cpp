@@ -322,6 +322,12 @@ void GameDataModel::GotoStageLogic(int32_t stage, int32_t level_id, bool needNot
 }
 
 void GameDataModel::DoNextStageLogic(const GameCsvData& curStage, bool needNotice) {
+  // The won level's stars go into the inventory in the same step that moves the line on, so no
+  // moment exists in which the progress has moved and the stars are not yet saved.
+  const auto& level = GameViewLogicData::m_Instance().m_stageData;
+  if (level && level->m_mainStage && level->m_mainStage->stage == curStage.stage && level->NowPlaneData() &&
+      level->NowPlaneData()->IsWin())
+    level->GrantWinReward();
   switch (PlayingLine()) {
     case GameCSVType::Challenge:
       if (challengeVO) GotoStageLogic(challengeVO->stage + 1, curStage.level_id + 1, needNotice, GameCSVType::Challenge);

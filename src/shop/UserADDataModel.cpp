@@ -15,3 +15,7 @@ void UserADDataModel::ChangeADItemStatus(ADItemStatus status) {
   adItemStatus = status;
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::UPDATE_ADITEM);
 }
+
+void UserADDataModel::JudgeADItem(int continueErrorTimes) {
+  Orv::CallTrace::Record("UserADDataModel.JudgeADItem(" + engine::NumberFormat::ToString(continueErrorTimes) + ")");
+}

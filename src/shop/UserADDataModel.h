@@ -14,6 +14,9 @@ class UserADDataModel : public Orv::BaseModel {
   // A status from 1 to 3 is ignored while one is already set; otherwise it is taken and the word game
   // hears UPDATE_ADITEM.
   void ChangeADItemStatus(ADItemStatus status);
+  // Asked after every wrong swipe with the wrong swipes in a row; the advert booster offer that decides
+  // on it comes with its feature, so for now the question is noted ("UserADDataModel.JudgeADItem(<n>)").
+  void JudgeADItem(int continueErrorTimes);
 
   ADItemStatus adItemStatus = ADItemStatus::None;
   EItemID useItemID = EItemID::None;

@@ -35,3 +35,13 @@ LetterFly2PlaneData LetterFly2PlaneData::FromEventData(const engine::EventData& 
     };
   return d;
 }
+
+#include "engine/base/Singleton.h"
+
+namespace {
+struct LastFlight {
+  std::shared_ptr<LetterFly2PlaneData> data;
+};
+}  // namespace
+
+std::shared_ptr<LetterFly2PlaneData>& LetterFly2PlaneData::Last() { return engine::Singleton<LastFlight>::Instance().data; }

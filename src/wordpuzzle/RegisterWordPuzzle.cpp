@@ -9,6 +9,11 @@
 #include "wordpuzzle/RotateAroundItem.h"
 #include "wordpuzzle/RotateModel.h"
 #include "wordpuzzle/RotatingItem.h"
+#include "wordpuzzle/CoinImageTool.h"
+#include "wordpuzzle/CubeAnimation.h"
+#include "wordpuzzle/GameLetterElement.h"
+#include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/ReverseLetterAlpha.h"
 #include "wordpuzzle/StaticItem.h"
 
 namespace Orv {
@@ -25,6 +30,12 @@ void RegisterWordPuzzle() {
     ABTestManager::SetChallengeABTestTag(1);
     RobotPassLevelController::IsAutoPassLevel = false;
   });
+  engine::RegisterComponent<LetterBase>("LetterBase");
+  engine::RegisterComponent<GeneralLetter>("GeneralLetter");
+  engine::RegisterComponent<GameLetterElement>("GameLetterElement");
+  engine::RegisterComponent<CoinImageTool>("CoinImageTool");
+  engine::RegisterComponent<ReverseLetterAlpha>("ReverseLetterAlpha");
+  engine::RegisterComponent<CubeAnimation>("CubeAnimation");
 }
 
 }  // namespace Orv

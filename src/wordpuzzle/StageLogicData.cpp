@@ -37,6 +37,7 @@ StageLogicData::StageLogicData() { ResetScoreMap(ScoreAddMap); }
 void StageLogicData::Init(const std::vector<std::shared_ptr<GameCsvData>>& stageList,
                           const std::shared_ptr<GameCsvData>& curStage, const std::shared_ptr<GameCsvData>& mainStage) {
   m_planeDataList.clear();
+  m_winRewardGranted = false;
   m_mainStage = mainStage;
   for (size_t i = 0; i < stageList.size(); ++i)
     m_planeDataList.insert_or_assign(stageList[i]->stage,
@@ -131,6 +132,13 @@ engine::OrderedDict<int, ItemVO> StageLogicData::GetWinReward() const {
   if (m_mainStage)
     for (const auto& item : m_mainStage->RewardList) PlaneLogicData::TryAddReward(out, item.id, item.num);
   return out;
+}
+
+void StageLogicData::GrantWinReward() {
+  if (m_winRewardGranted) return;
+  m_winRewardGranted = true;
+  auto& items = *ObjectManager::GetInstance().itemDataModel;
+  for (const auto& [id, item] : GetWinReward()) items.ChangeItemNum(id, item.num, EItemChgReason::RewardGameOver, false);
 }
 
 engine::OrderedDict<int, ItemVO> StageLogicData::GetInGameReward() const {

@@ -76,6 +76,11 @@ class StageLogicData {
   engine::Vector3 GetFanAnchor() const { return m_FanAnchorPos; }
   bool LetterIsPit(const LetterConfigData& cell, int32_t stage) const;
   engine::OrderedDict<int, ItemVO> GetWinReward() const;
+  // Adds the win reward to the inventory (reason RewardGameOver, no notice) once per level: the
+  // progress step of a won level grants it together with moving the line on, so a process killed
+  // before the exit animation ends loses nothing; the exit animation's grant then does nothing.
+  void GrantWinReward();
+  bool WinRewardGranted() const { return m_winRewardGranted; }
   engine::OrderedDict<int, ItemVO> GetInGameReward() const;
   engine::OrderedDict<int, ItemVO> GetTotalReward() const;
   static const ItemVO* GetItemVOByList(const std::vector<ItemVO>& list, int itemId);
@@ -100,6 +105,7 @@ class StageLogicData {
   int ChallengeDish() const { return m_challenge_dish; }
 
  private:
+  bool m_winRewardGranted = false;
   int CountMedals() const;
   void CollectDish(bool jumping);
   void RequestChallengeItem(ElementInfoVo element);

@@ -16,4 +16,11 @@ class TileWord {
   std::vector<TileLetter> Letters;
 
   std::string Key() const { return Word + "|" + engine::NumberFormat::ToString(StageId); }
+  std::string GetWordKey() const { return Key(); }
+  // The marked letter at list position `index` when it is `letter`; null otherwise.
+  const TileLetter* FindLetter(const std::string& letter, int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(Letters.size())) return nullptr;
+    const TileLetter& l = Letters[static_cast<size_t>(index)];
+    return l.Letter == letter ? &l : nullptr;
+  }
 };

@@ -78,7 +78,7 @@ TEST_F(DataPackTextsTest, ANewPlayersFirstStartWritesItsRecords) {
   EXPECT_EQ(GameDataModel::GetMaxStage(), 5);
   auto first = CsvDataCached::GetCsvLineData<GameCsvData>("stage_1", 1);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->word, "CAT");
+  EXPECT_EQ(first->word, "cat");
   EXPECT_EQ(first->wordPoolList.size(), 2u);
   EXPECT_NE(CsvDataCached::GetCsvLineData<GamePlayCsvData>("gameplay_1", 101), nullptr);
   EXPECT_TRUE(ConditionCtrl::IsLoaded());

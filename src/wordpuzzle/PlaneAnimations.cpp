@@ -1,0 +1,117 @@
+// The board's entry and exit animations (with the rewards the exit grants) and the fan turn.
+#include <algorithm>
+
+#include "core/ObjectManager.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "home/TopViewSubCell.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "ui/AudioManager.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GamePlayCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/Plane.h"
+#include "wordpuzzle/PlaneLogicData.h"
+#include "wordpuzzle/StageLogicData.h"
+
+namespace tw = engine::tween;
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kMove = 0.8f;
+
+float Drop() { return static_cast<float>(engine::Screen::height()) * 1.5f; }
+
+}  // namespace
+
+void Plane::PlayLevelEnterAnim(Done callback) {
+  std::vector<GeneralLetter*> cells = Cells();
+  if (cells.empty()) return;
+  std::stable_sort(cells.begin(), cells.end(), [](GeneralLetter* a, GeneralLetter* b) { return a->Index < b->Index; });
+  tw::Sequence& seq = tw::NewSequence();
+  seq.SetLink(&gameObject());
+  float t = kStep;
+  for (GeneralLetter* c : cells) {
+    engine::Transform& tr = c->transform();
+    seq.Insert(t, tw::DOLocalMoveY(tr, tr.localPosition().y + Drop(), kMove));
+    seq.Insert(t, tw::DOScale(tr, 0.9f, kMove));
+    seq.Insert(t + kMove, tw::DOScale(tr, 1.0f, 0.3f));
+    t += kStep;
+  }
+  seq.InsertCallback(t + kMove, engine::Action::Owned(this, "Plane.EnterEnd", [callback = std::move(callback)] {
+    if (callback) callback();
+  }));
+}
+
+void Plane::PlayLevelEndAnim(Done callback) {
+  auto& om = ObjectManager::GetInstance();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_HIDE_SUB_UPDATE,
+                                              engine::EventData::List{static_cast<int>(TopUIInfoType::COIN)});
+  const auto& now = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
+  const auto& main = m_stageData ? m_stageData->m_mainStage : nullptr;
+  if (now && now->NormalComboComplete && main && main->comboPlayData) {
+    if (Orv::GameDataVO* record = om.gameDataModel->GetGameDataVO(GameViewLogicData::m_Instance().m_gameCsvType)) {
+      record->completeNormalCombo = false;
+      om.gameDataModel->SaveGameData(GameCSVType::None);
+    }
+    now->NormalComboComplete = false;
+    if (auto reward = main->comboPlayData->GetComboReward()) {
+      om.itemDataModel->GetItem(reward->Type, reward->Count, EItemChgReason::GPT_COMBO_NORMAL, InfoReportSource::UIGame);
+      om.itemDataModel->ChangeItemNum(reward->Type, reward->Count, EItemChgReason::GPT_COMBO_NORMAL, false);
+    }
+  }
+  std::vector<GeneralLetter*> cells = Cells();
+  if (cells.empty()) return;
+  std::stable_sort(cells.begin(), cells.end(), [](GeneralLetter* a, GeneralLetter* b) { return a->Index > b->Index; });
+  tw::Sequence& seq = tw::NewSequence();
+  seq.SetLink(&gameObject());
+  float t = kStep;
+  for (GeneralLetter* c : cells) {
+    engine::Transform& tr = c->transform();
+    seq.Insert(t, tw::DOLocalMoveY(tr, tr.localPosition().y - Drop(), kMove));
+    t += kStep;
+  }
+  Orv::AudioManager::Instance().FadeInOutGameMusic(t + kMove + 1.0f, false);
+  seq.InsertCallback(t + kMove, engine::Action::Owned(this, "Plane.ExitEnd", [this, callback = std::move(callback)] {
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    // Granted once per level: the progress step may have granted the stars already (GrantWinReward).
+    if (m_stageData) m_stageData->GrantWinReward();
+    for (GeneralLetter* c : Cells())
+      if (c->TileFx.Get()) {
+        LetterBase::RecycleFx(c->TileFx);
+      }
+    if (callback) callback();
+  }));
+}
+
+void Plane::FanToNext(float angle, float time, bool isClock, Done onOver) {
+  const engine::Vector3 anchor = m_stageData ? m_stageData->m_FanAnchorPos : engine::Vector3{};
+  const engine::Vector3 start = transform().localPosition() - anchor;
+  const engine::Quaternion startRot = transform().localRotation();
+  const float axis = isClock ? 1.0f : -1.0f;
+  auto turn = [this, anchor, start, startRot, axis](float a) {
+    const engine::Quaternion q = engine::Quaternion::Euler({0, 0, axis * a});
+    transform().set_localPosition(anchor + q * start);
+    transform().set_localRotation(q * startRot);
+  };
+  if (time <= 0) {
+    turn(angle);
+    if (onOver) onOver();
+    return;
+  }
+  tw::DOVirtualFloat(0, angle, time, turn)
+      .SetTarget(&transform())
+      .SetEase(tw::Ease::Linear)
+      .OnComplete(engine::Action::Owned(this, "Plane.FanToNext", [onOver = std::move(onOver)] {
+        if (onOver) onOver();
+      }));
+}
+
+void Plane::LettersFlyToPosition(float time, engine::Vector3 target) {
+  for (GeneralLetter* c : Cells()) c->FlyToPosition(time, target);
+}
