@@ -1,4 +1,4 @@
-#include "ui/MoveLightControl4.h"
+#include "ui/OffsetLightDriver.h"
 
 #include "engine/app/Time.h"
 #include "engine/scene/GameObject.h"
@@ -6,9 +6,9 @@
 
 namespace Orv {
 
-void MoveLightControl4::Start() { image = TakeOwnImage(*this, "MoveLightControl4"); }
+void OffsetLightDriver::Start() { image = TakeOwnImage(*this, DriverName()); }
 
-void MoveLightControl4::Update() {
+void OffsetLightDriver::Update() {
   engine::Image* img = image.Get();
   if (!img) return;
   if (m_type == type1::curve) {
