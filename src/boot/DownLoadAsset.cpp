@@ -26,6 +26,7 @@ void DownLoadAsset::Download(DoneCallback callback) {
   m_WebRequest = engine::net::WebRequest::Get(m_Url);
   m_WebRequest->SetTimeout(TimeoutSeconds(m_FileLength));
   m_WebRequest->SetDownloadFile(m_SaveFilePath);
+  m_WebRequest->SetMaxDownloadBytes(m_MaxBytes);
   m_StartDownLoad = true;
   engine::Debug::Log("[DownLoadAsset] Download start " + m_FileName + " (" + std::to_string(m_FileLength) + " KiB) from " + m_Url);
 
@@ -34,7 +35,10 @@ void DownLoadAsset::Download(DoneCallback callback) {
     auto self = std::static_pointer_cast<DownLoadAsset>(weak.lock());
     if (!self) return;
     self->m_StartDownLoad = false;
-    if (r.IsHttpError() || r.IsNetworkError()) {
+    if (r.IsOverSizeLimit()) {
+      engine::Debug::LogWarning("[DownLoadAsset] Download Error " + self->m_FileName + " sends more than its declared " +
+                                std::to_string(self->m_MaxBytes) + " bytes");
+    } else if (r.IsHttpError() || r.IsNetworkError()) {
       engine::Debug::LogWarning("[DownLoadAsset] Download Error " + r.Error() + " (" + self->m_FileName + ")");
     } else {
       self->LogEvent("g_download_file_finish");

@@ -4,7 +4,8 @@
 // failed transfer leaves whatever was there; the manager then checks the digest.
 //
 // Every transfer has a time-out: a fifth of the file's KiB in seconds (at least 5 KiB per second),
-// never under 10 s, so small files cannot hang the update either.
+// never under 10 s, so small files cannot hang the update either. A server sending more bytes than the
+// manifest declared ends the transfer as failed.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -35,6 +35,7 @@ class DownLoadItem : public std::enable_shared_from_this<DownLoadItem> {
   std::string m_FileName;
   std::string m_SaveFilePath;
   int64_t m_FileLength = 0;  // KiB, from the manifest, rounded down
+  uint64_t m_MaxBytes = 0;   // a transfer sending more fails; 0 for no limit
   int64_t m_CurLength = 0;
   bool m_StartDownLoad = false;
 };

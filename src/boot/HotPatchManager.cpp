@@ -100,7 +100,40 @@ std::optional<VersionManifest> HotPatchManager::ParseVersionManifest(const std::
   return vm;
 }
 
+uint64_t HotPatchManager::MaxUpdateBytes() {
+  const int64_t set = engine::Settings::GetInt64("hot_update_max_bytes", static_cast<int64_t>(kDefaultMaxUpdateBytes));
+  return set > 0 ? static_cast<uint64_t>(set) : kDefaultMaxUpdateBytes;
+}
+
+uint64_t HotPatchManager::DeclaredBytesLimit(float sizeKiB) {
+  const double bytes = static_cast<double>(sizeKiB) * 1024.0;
+  // A float keeps 24 bits: the declared size is within one part in 2^23 of the real one.
+  return static_cast<uint64_t>(std::ceil(bytes + bytes / 8388608.0)) + 1;
+}
+
 std::optional<ProjectManifest> HotPatchManager::ParseProjectManifest(const std::string& text, const std::string& what) {
+  // The sizes are read from the text itself, before any of them becomes a float or an integer.
+  engine::json::Value raw;
+  if (engine::json::TryParseQuiet(text, raw) && raw.is_object()) {
+    const double maxKiB = static_cast<double>(MaxUpdateBytes()) / 1024.0;
+    const auto list = raw.find("DataList");
+    if (list != raw.end() && list->is_array()) {
+      for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        const auto size = entry.find("Size");
+        if (size == entry.end()) continue;
+        const double kib = size->is_number() ? size->get<double>() : std::numeric_limits<double>::quiet_NaN();
+        if (!std::isfinite(kib) || kib < 0 || kib > maxKiB) {
+          const auto name = entry.find("Name");
+          engine::Debug::LogError("[HotPatchManager] " + what + ": bad entry \"" +
+                                  (name != entry.end() && name->is_string() ? name->get<std::string>() : std::string()) +
+                                  "\" (size " + engine::json::Dump(*size) + " KiB; at most " +
+                                  std::to_string(MaxUpdateBytes()) + " bytes)");
+          return std::nullopt;
+        }
+      }
+    }
+  }
   auto pm = ParseRecord<ProjectManifest>(text, what);
   if (!pm) return std::nullopt;
   for (const FileData& f : pm->DataList) {
@@ -146,6 +179,9 @@ void HotPatchManager::ReadPM() {
 }
 
 std::string HotPatchManager::VersionManifestUrl(const VersionManifest& vm) const {
+  // The override points a build at another asset server (or port) whatever its manifests name.
+  const std::string override = engine::Settings::GetString("manifest_url_override");
+  if (!override.empty()) return Trimmed(override);
   // A manifest built without an address checks the configured asset server.
   if (vm.versionManifestUrl.empty()) return Trimmed(engine::Settings::GetString("manifest_url"));
   return Trimmed(vm.versionManifestUrl);
@@ -335,7 +371,7 @@ void HotPatchManager::DownLoad(HotCallBack hotCallBack, int from) {
                    if (auto text = ReadFile(path)) mServerPM = ParseProjectManifest(*text, "server project.manifest");
                    if (!mServerPM || !ComputeDownload()) {
                      engine::Debug::LogError("[HotPatchManager] the server project manifest is refused; the update stops");
-                     engine::Files::Delete(path);
+                     DropFetchedManifests();
                      mServerPM.reset();
                      EndDownLoad(false);
                      return;
@@ -355,12 +391,17 @@ void HotPatchManager::DownLoad(HotCallBack hotCallBack, int from) {
                  kProjectManifestTimeout);
 }
 
+void HotPatchManager::DropFetchedManifests() {
+  for (const char* manifest : {kProjectManifest, kVersionManifest}) engine::Files::Delete(mDownLoadPath + "/" + manifest);
+}
+
 bool HotPatchManager::ComputeDownload() {
   LoadSumSize = 0;
   mDownLoadDic.clear();
   mDownLoadList.clear();
   const std::string P = engine::Paths::PersistentDataPath();
   std::set<std::string> seen;
+  double wantedBytes = 0;
   for (const FileData& f : mServerPM->DataList) {
     if (!HotPatchPath::Resolve(mDownLoadPath, f.Name) || !HotPatchPath::Resolve(P, f.Name)) return false;
     if (!seen.insert(f.Name).second) {
@@ -374,8 +415,25 @@ bool HotPatchManager::ComputeDownload() {
     mDownLoadList.push_back(f);
     mDownLoadDic[f.Name] = f;
     LoadSumSize += f.Size;
+    wantedBytes += static_cast<double>(f.Size) * 1024.0;
   }
   LoadFileCount = static_cast<int>(mDownLoadList.size());
+  if (wantedBytes > static_cast<double>(MaxUpdateBytes())) {
+    engine::Debug::LogError("[HotPatchManager] the update would fetch " + std::to_string(static_cast<uint64_t>(wantedBytes)) +
+                            " bytes, more than the bound of " + std::to_string(MaxUpdateBytes()));
+    return false;
+  }
+  std::error_code ec;
+  const auto space = std::filesystem::space(mDownLoadPath, ec);
+  if (ec) {
+    engine::Debug::LogError("[HotPatchManager] the free space of " + mDownLoadPath + " is unknown: " + ec.message());
+    return false;
+  }
+  if (wantedBytes > static_cast<double>(space.available)) {
+    engine::Debug::LogError("[HotPatchManager] the update would fetch " + std::to_string(static_cast<uint64_t>(wantedBytes)) +
+                            " bytes; the disk of " + mDownLoadPath + " has " + std::to_string(space.available) + " free");
+    return false;
+  }
   return true;
 }
 
@@ -391,7 +449,8 @@ void HotPatchManager::CheckDownload() {
     auto item = std::make_shared<DownLoadAsset>(Trimmed(mServerVM->projectManifestUrl), f.Name, mDownLoadPath);
     item->m_Version = version;
     item->m_FormType = fromType;
-    item->m_FileLength = static_cast<int64_t>(std::floor(f.Size));
+    item->m_FileLength = static_cast<int64_t>(std::floor(f.Size));  // in range: checked when parsed
+    item->m_MaxBytes = DeclaredBytesLimit(f.Size);
     mAwaitDownLoadList.push_back(std::move(item));
   }
 }

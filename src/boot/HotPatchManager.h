@@ -43,6 +43,9 @@ class HotPatchManager : public engine::Component {
   static constexpr int kProjectManifestTimeout = 15;
   static constexpr const char* kVersionManifest = "version.manifest";
   static constexpr const char* kProjectManifest = "project.manifest";
+  // The bound of one update (every file it fetches together) and of any one file, unless the setting
+  // "hot_update_max_bytes" gives another positive one.
+  static constexpr uint64_t kDefaultMaxUpdateBytes = 512ull * 1024 * 1024;
 
   static HotPatchManager& Instance();
   // The manager if it has been made (and not destroyed); never makes one.
@@ -79,9 +82,14 @@ class HotPatchManager : public engine::Component {
   bool ReTryDownload();
   static void ClearDownloadList(std::vector<std::shared_ptr<DownLoadItem>>& list);
 
+  static uint64_t MaxUpdateBytes();
+  // The most bytes a file declared with that many KiB may send: the declared size, with room for the
+  // rounding of the float it is written as.
+  static uint64_t DeclaredBytesLimit(float sizeKiB);
   // The version manifest's "Versions" as a 32-bit integer; none when it is not one.
   static std::optional<int32_t> VersionNumber(const VersionManifest& vm);
-  // Manifest texts; none (logged) when the text does not parse or breaks the format.
+  // Manifest texts; none (logged) when the text does not parse or breaks the format. A file size must
+  // be a finite number of KiB from 0 up to MaxUpdateBytes().
   static std::optional<VersionManifest> ParseVersionManifest(const std::string& text, const std::string& what);
   static std::optional<ProjectManifest> ParseProjectManifest(const std::string& text, const std::string& what);
 
@@ -113,7 +121,8 @@ class HotPatchManager : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // Fills the download list from the server manifest; false when a name is refused.
+  // Fills the download list from the server manifest; false when a name is refused, or when what is to
+  // be fetched is more than MaxUpdateBytes() or than the download folder's disk has free.
   bool ComputeDownload();
   // Queues the listed files the download folder does not hold with the right digest.
   void CheckDownload();
@@ -123,5 +132,7 @@ class HotPatchManager : public engine::Component {
   void ReTryDownloadLogic();
   void MoveFile();
   void EndDownLoad(bool ok);
+  // Drops the fetched manifests of an update that will not run, so nothing reads it as one in progress.
+  void DropFetchedManifests();
   std::string VersionManifestUrl(const VersionManifest& vm) const;
 };

@@ -14,6 +14,8 @@ void CmdSequence::Execute() {
 
 void CmdSequence::NextCommand() {
   while (true) {
+    // A child may have ended this sequence (finished or removed its script) inside its own call.
+    if (Ended()) return;
     if (indexCmd >= static_cast<int>(commands.size()) - 1) {
       SetState(CommandState::Finish);
       return;
@@ -26,9 +28,11 @@ void CmdSequence::NextCommand() {
 }
 
 void CmdSequence::Upate() {
-  if (indexCmd < 0 || indexCmd >= static_cast<int>(commands.size())) return;
+  if (Ended() || indexCmd < 0 || indexCmd >= static_cast<int>(commands.size())) return;
   CommandPtr child = commands[static_cast<size_t>(indexCmd)];
-  if (child->State() == CommandState::Execute) child->Upate();
+  if (child->State() == CommandState::Execute && !child->IsDestroyed()) child->Upate();
+  // A skip from inside the child has moved the sequence on already.
+  if (commands[static_cast<size_t>(indexCmd)] != child) return;
   if (child->State() == CommandState::Finish) NextCommand();
 }
 
@@ -43,7 +47,7 @@ void CmdSequence::QuickExecute() {
 }
 
 bool CmdSequence::SkipToCmd(const CmdTypeTest& isT) {
-  if (!isT) return false;
+  if (!isT || Ended()) return false;
   size_t found = commands.size();
   for (size_t i = FirstUnstarted(); i < commands.size(); ++i) {
     if (isT(*commands[i])) {

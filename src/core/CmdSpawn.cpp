@@ -8,19 +8,22 @@ void CmdSpawn::Execute() {
     SetState(CommandState::Finish);
     return;
   }
-  for (size_t i = 0; i < commands.size(); ++i) commands[i]->Execute();
+  for (size_t i = 0; i < commands.size() && !Ended(); ++i) commands[i]->Execute();
   CheckFinish();
 }
 
 void CmdSpawn::CheckFinish() {
+  // A child may have ended this group (finished or removed its script) inside its own call.
+  if (Ended()) return;
   for (const auto& c : commands)
     if (c->State() == CommandState::Execute) return;
   SetState(CommandState::Finish);
 }
 
 void CmdSpawn::Upate() {
-  for (size_t i = 0; i < commands.size(); ++i)
-    if (commands[i]->State() == CommandState::Execute) commands[i]->Upate();
+  if (Ended()) return;
+  for (size_t i = 0; i < commands.size() && !Ended(); ++i)
+    if (commands[i]->State() == CommandState::Execute && !commands[i]->IsDestroyed()) commands[i]->Upate();
   CheckFinish();
 }
 
@@ -37,7 +40,7 @@ void CmdSpawn::QuickExecute() {
 }
 
 bool CmdSpawn::SkipToCmd(const CmdTypeTest& isT) {
-  if (!isT) return false;
+  if (!isT || Ended()) return false;
   for (const auto& c : commands) {
     if (isT(*c)) {
       Finish();

@@ -27,10 +27,10 @@ CmdSystem& CmdSystem::GetInstance() {
 void CmdSystem::PlayCmd(const CommandPtr& cmd) {
   if (!cmd) return;
   cmd->Execute();
-  if (cmd->State() != CommandState::Finish)
+  if (!cmd->Ended())
     commands.push_back(cmd);
   else
-    cmd->Destroy();
+    cmd->Destroy();  // finished at once, or removed from inside its own Execute
 }
 
 CommandPtr CmdSystem::PlayCmd(const std::string& line, const CommandListener& listener) {
@@ -58,8 +58,8 @@ void CmdSystem::Update() {
     }
     CommandPtr cmd = commands[static_cast<size_t>(i)];
     if (!atStart.count(cmd.get()) || !advanced.insert(cmd.get()).second) continue;
-    if (cmd->State() == CommandState::Execute) cmd->Upate();
-    if (cmd->State() == CommandState::Finish) {
+    if (cmd->State() == CommandState::Execute && !cmd->IsDestroyed()) cmd->Upate();
+    if (cmd->Ended()) {
       cmd->Destroy();
       auto it = std::find(commands.begin(), commands.end(), cmd);
       if (it != commands.end()) commands.erase(it);

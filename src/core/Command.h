@@ -28,6 +28,7 @@ class Command : public ICommand {
   // The first call marks the command destroyed and runs OnDestroy; later calls do nothing.
   void Destroy() override;
   bool isDestroyed() const { return isDestroy; }
+  bool IsDestroyed() const override { return isDestroy; }
 
  protected:
   std::vector<CommandListener> mListener;

@@ -32,6 +32,11 @@ class ICommand {
   virtual void UnRegisteListener(const CommandListener& listener) = 0;
   virtual bool SkipToCmd(const CmdTypeTest& isT) = 0;
   virtual void Destroy() = 0;
+  // True once Destroy ran.
+  virtual bool IsDestroyed() const = 0;
+  // Finished or destroyed: from then on nothing advances the command again, whoever ended it (a
+  // command may end its own script from inside its Execute or Upate).
+  bool Ended() const { return IsDestroyed() || State() == CommandState::Finish; }
 
   template <class T>
   bool SkipToCmd() {

@@ -70,7 +70,13 @@ class CsvDataCached {
     if (!raw) return table;
     for (const auto& [rowKey, cells] : *raw) {
       auto record = std::make_shared<T>();
-      for (const auto& [column, cell] : cells) ReflectUtil::PiSetValue(cell, column, *record);
+      for (const auto& [column, cell] : cells) {
+        bool converted = true;
+        ReflectUtil::PiSetValue(cell, column, *record, &converted);
+        if (!converted)
+          engine::Debug::LogError("CsvDataCached: " + key + " row " + std::to_string(rowKey) + ": \"" + cell +
+                                  "\" in column " + column + " is not a number; read as 0");
+      }
       table.insert_or_assign(rowKey, record);
       record->Analysis();
     }

@@ -53,6 +53,11 @@ std::optional<CsvLoader::RawRows> CsvLoader::LoadCsvFile(const std::string& asse
 CsvLoader::RawRows CsvLoader::ParseCsvText(const std::string& fileName, const std::string& text) {
   RawRows rows;
   const std::vector<std::string> lines = SplitLines(text);
+  if (!lines.empty() && lines.size() < 3) {
+    engine::Debug::LogError("CsvLoader: " + fileName + " is not a spreadsheet: " + std::to_string(lines.size()) +
+                            " line(s), fewer than the three header lines");
+    return rows;
+  }
   if (lines.size() < 4) return rows;
   const std::string name = BaseName(fileName);
   const bool isStage = name.find("stage") != std::string::npos;
@@ -68,7 +73,10 @@ CsvLoader::RawRows CsvLoader::ParseCsvText(const std::string& fileName, const st
   for (size_t i = 3; i < lines.size(); ++i) {
     const std::vector<std::string> cells = engine::Strings::Split(lines[i], ',');
     int32_t key = 0;
-    engine::Strings::TryParse(cells[0], key);  // not an integer: key 0
+    if (!engine::Strings::TryParse(cells[0], key)) {  // not an integer: key 0, as the game has always read it
+      engine::Debug::LogError("CsvLoader: " + fileName + " line " + std::to_string(i + 1) + ": the key \"" + cells[0] +
+                              "\" is not an integer");
+    }
     if (key == -1) continue;
     Cells row;
     for (size_t j = 0; j < cells.size() && j < columns.size(); ++j) row.insert_or_assign(columns[j], cells[j]);

@@ -435,6 +435,20 @@ bool ItemDataModel::GrantInitialItems() {
 // ---------------------------------------------------------------- reward pop-up
 
 namespace {
+// The pop-up's data common to every way of opening it; the start point is left to the caller.
+std::shared_ptr<CommonRewardViewData> RewardData(const ItemVO& itemVo, std::function<void()> callBack,
+                                                 engine::Transform* endTrans, RewardType type,
+                                                 std::vector<engine::EventData> args) {
+  auto data = std::make_shared<CommonRewardViewData>();
+  data->rewardVo = itemVo;
+  data->callBack = std::move(callBack);
+  if (endTrans) data->posEnd = endTrans->position();
+  data->rewardType = type;
+  data->endTrans = endTrans;
+  data->paramsArgs = std::move(args);
+  return data;
+}
+
 void ShowRewardView(std::shared_ptr<CommonRewardViewData> data) {
   Orv::ViewManager::Instance().ShowView<CommonRewardViewLogic>(std::move(data), Orv::ViewManager::ViewLayer::POP);
 }
@@ -442,28 +456,16 @@ void ShowRewardView(std::shared_ptr<CommonRewardViewData> data) {
 
 void ItemDataModel::OpenRewardView(const ItemVO& itemVo, std::function<void()> callBack, engine::Transform* startTrans,
                                    engine::Transform* endTrans, RewardType type, std::vector<engine::EventData> args) {
-  auto data = std::make_shared<CommonRewardViewData>();
-  data->rewardVo = itemVo;
-  data->callBack = std::move(callBack);
+  auto data = RewardData(itemVo, std::move(callBack), endTrans, type, std::move(args));
   if (startTrans) data->posStar = startTrans->position();
-  if (endTrans) data->posEnd = endTrans->position();
-  data->rewardType = type;
-  data->endTrans = endTrans;
-  data->paramsArgs = std::move(args);
   ShowRewardView(std::move(data));
 }
 
 void ItemDataModel::OpenRewardView(const ItemVO& itemVo, engine::Vector3 startPos, std::function<void()> callBack,
                                    engine::Transform* endTrans, RewardType type, engine::GameObject* flyingObj,
                                    std::vector<engine::EventData> args) {
-  auto data = std::make_shared<CommonRewardViewData>();
-  data->rewardVo = itemVo;
-  data->callBack = std::move(callBack);
+  auto data = RewardData(itemVo, std::move(callBack), endTrans, type, std::move(args));
   data->posStar = startPos;
-  if (endTrans) data->posEnd = endTrans->position();
-  data->rewardType = type;
-  data->endTrans = endTrans;
-  data->paramsArgs = std::move(args);
   data->instantiateGameObj = flyingObj;
   ShowRewardView(std::move(data));
 }
@@ -471,15 +473,9 @@ void ItemDataModel::OpenRewardView(const ItemVO& itemVo, engine::Vector3 startPo
 void ItemDataModel::OpenRewardViewDirect(const ItemVO& itemVo, std::function<void()> callBack,
                                          engine::Transform* startTrans, engine::Transform* endTrans, RewardType type,
                                          bool isClockwise, std::vector<engine::EventData> args) {
-  auto data = std::make_shared<CommonRewardViewData>();
-  data->rewardVo = itemVo;
-  data->callBack = std::move(callBack);
+  auto data = RewardData(itemVo, std::move(callBack), endTrans, type, std::move(args));
   if (startTrans) data->posStar = startTrans->position();
-  if (endTrans) data->posEnd = endTrans->position();
-  data->rewardType = type;
-  data->endTrans = endTrans;
   data->isClockwise = isClockwise;
-  data->paramsArgs = std::move(args);
   ShowRewardView(std::move(data));
 }
 

@@ -1,389 +1,395 @@
 #pragma once
 // The fixed UI text keys that views and features name directly; the text key of a value is its name
-// (ChooseLanguage looks up "ChooseLanguage"). Values run from 0 in this order.
+// (ChooseLanguage looks up "ChooseLanguage"). Values run from 0 in this order. One list makes both the
+// enumeration and the names, so the two cannot drift apart.
+#define YELVO_LANG_TYPE_KEYS(X) \
+  X(LangType) \
+  X(LangTypeShow) \
+  X(LangMainImg) \
+  X(ChooseLanguage) \
+  X(Play) \
+  X(Settings) \
+  X(EditInfo) \
+  X(Help) \
+  X(Privacy) \
+  X(Terms) \
+  X(About_Setting_Title) \
+  X(Name) \
+  X(Confirm) \
+  X(HomeScreen) \
+  X(DogName) \
+  X(PlayerName) \
+  X(Title_Setting) \
+  X(Mail_Setting) \
+  X(Language_Setting) \
+  X(Notification_Setting) \
+  X(Share_Setting) \
+  X(Help_Setting) \
+  X(Home_Setting) \
+  X(Copy_Setting) \
+  X(Loading) \
+  X(About_Setting) \
+  X(UI_Help_Title) \
+  X(Title_sign) \
+  X(Day_sign) \
+  X(Claim_sign) \
+  X(Reward_sign) \
+  X(Day7_sign) \
+  X(Spin_Doublereward) \
+  X(Day) \
+  X(Complete) \
+  X(StartNow) \
+  X(Quick) \
+  X(Free) \
+  X(AD) \
+  X(MainTask) \
+  X(AdditionTask) \
+  X(QuickBuildTitle) \
+  X(QuickBuildDes) \
+  X(New_recipes) \
+  X(New_item) \
+  X(Task_Update_Title) \
+  X(Task_Update_Content) \
+  X(Task_Prosperity_Title) \
+  X(Task_Prosperity_Content) \
+  X(Task_Prosperity_Confirm) \
+  X(Task_Update_Confirm) \
+  X(Task_AllComplete_Content) \
+  X(Task_Task_Type) \
+  X(First_Pot_Of_Gold) \
+  X(Restaurant_Grand_Opening) \
+  X(Renovation_Completed) \
+  X(NotOpen) \
+  X(Profession) \
+  X(Files) \
+  X(PhotosNotAvailable) \
+  X(RolesNotAvailable) \
+  X(RecipesSource) \
+  X(Reci_Source1) \
+  X(Reci_Source2) \
+  X(Reci_Source3) \
+  X(Reci_Source4) \
+  X(Reci_Ingredients) \
+  X(Buy_Make) \
+  X(ToCollect) \
+  X(Make_Dishes) \
+  X(Dishes_Introduction) \
+  X(Recipes) \
+  X(Reci_special) \
+  X(Reci_Story) \
+  X(Reci_Note) \
+  X(lobby_carpet_1) \
+  X(Memory) \
+  X(Recipes_Unlock) \
+  X(Recipes_Unlock_Task) \
+  X(Recipes_Unlock_Level) \
+  X(Collect) \
+  X(GoodJob) \
+  X(Home_SuccessView) \
+  X(Next_SuccessView) \
+  X(Title_NotCoin) \
+  X(Title_ShopAD) \
+  X(Title_NotMoney) \
+  X(Content_Coin) \
+  X(Content_AD_Coin) \
+  X(Content_ShopAD) \
+  X(Content_Money) \
+  X(AlertCommit) \
+  X(Tip_NoADFill) \
+  X(Tip_WaitintForUpdate) \
+  X(NameLimit) \
+  X(Tip_IDCopied) \
+  X(Prosperity_Lock_Tips) \
+  X(Data_Conflict_Reload) \
+  X(Guide_1_001_1) \
+  X(Guide_1_001_2) \
+  X(Guide_6_001) \
+  X(Guide_6_002) \
+  X(Guide_6_003) \
+  X(Guide_6_004) \
+  X(Guide_6_005) \
+  X(Guide_5_001) \
+  X(Guide_5_002) \
+  X(Guide_5_004) \
+  X(Guide_5_005) \
+  X(Guide_5_003) \
+  X(Guide_2_001) \
+  X(Guide_5_006) \
+  X(Guide_5_007) \
+  X(Email_Title) \
+  X(Email_AlertTitle) \
+  X(Email_AlertMessage) \
+  X(Email_AlertBtnTitle) \
+  X(Share_url) \
+  X(Share_Message) \
+  X(Share_DialogTitle) \
+  X(Share_ImgPath) \
+  X(Title_ExtraWords) \
+  X(Extra_NoText) \
+  X(Shop_More) \
+  X(Shop_RestorePurchases) \
+  X(Shop_Pack_1) \
+  X(Shop_Hot) \
+  X(Shop_Off) \
+  X(Shop_Title) \
+  X(Shop_Tips) \
+  X(Shop_Connected_Failed) \
+  X(Shop_DailyPack) \
+  X(Shop_DailyPack_Limit) \
+  X(Remove_ads) \
+  X(Remove_ads_content) \
+  X(Currency_OK) \
+  X(Task_All_Complete) \
+  X(Task_Complete_Tips_1) \
+  X(Task_Complete_Tips_2) \
+  X(Tip_NoLevelTitle) \
+  X(Level_Done) \
+  X(Skip) \
+  X(gift_title) \
+  X(gift_buy) \
+  X(gift_bubble) \
+  X(gift_day) \
+  X(gift_days) \
+  X(Piggy_ContentTitle01) \
+  X(Piggy_ContentTitle02) \
+  X(Piggy_ContentTitle03) \
+  X(Piggy_Content01) \
+  X(Piggy_Content02) \
+  X(Piggy_Content03) \
+  X(Piggy_Title) \
+  X(Piggy_CourseTitle) \
+  X(Piggy_CourseContent) \
+  X(Piggy_Course1) \
+  X(Piggy_Course2) \
+  X(Piggy_Course3) \
+  X(Piggy_tips) \
+  X(Piggy_tips1) \
+  X(Piggy_Course) \
+  X(push_notifition_1) \
+  X(push_notifition_2) \
+  X(Currency_Yes) \
+  X(Currency_Later) \
+  X(Push_Title) \
+  X(Push_Content) \
+  X(Event_Push_Content) \
+  X(Jurisdiction_Title) \
+  X(Jurisdiction_Context2) \
+  X(Rank_Title) \
+  X(Rank_Course1) \
+  X(Rank_Course2) \
+  X(Rank_Course3) \
+  X(Rank_Reward) \
+  X(Rank_Tips) \
+  X(Update_Title) \
+  X(Update_Reward) \
+  X(Update_Claim) \
+  X(Update_NewVersion) \
+  X(Update_Now) \
+  X(Update_Instability) \
+  X(Update_Succeed) \
+  X(Update_Succeed_gift) \
+  X(Update_Restart) \
+  X(VersionUpdate_Title) \
+  X(VersionUpdate_ContentTitle) \
+  X(VersionUpdate_ContentInfo) \
+  X(VersionUpdate_Confirm) \
+  X(Update_VersionTitle) \
+  X(Update_VersionContent) \
+  X(Update_VersionSucceed) \
+  X(Update_Updating) \
+  X(Notice_Default_Title) \
+  X(Notice_Default_Content) \
+  X(Facebook_Title) \
+  X(Facebook_Reward) \
+  X(Facebook_Content) \
+  X(Facebook_Login_Button) \
+  X(Facebook_Binding_Failed) \
+  X(Facebook_Unbunding_Content) \
+  X(Facebook_Retry_Button) \
+  X(Facebook_Cancel_Button) \
+  X(Facebook_Confirm_Button) \
+  X(Facebook_Save_Progress) \
+  X(Facebook_Setting_Login) \
+  X(Facebook_Setting_Connected) \
+  X(NPCStory_CONTENT) \
+  X(NPCStory_BTN_DIALOGUE) \
+  X(NPCStory_BTN_EAT) \
+  X(NPCStory_BTN_ANSWER) \
+  X(Guide_leafs1) \
+  X(Guide_leafs2) \
+  X(Ex1change_Insufficient_Title) \
+  X(Exchange_Title) \
+  X(Exchange_Insufficient_Content) \
+  X(Exchange_Timeout_Content) \
+  X(Prosperity_NotOpen) \
+  X(Prosperity_NotOpen_Task) \
+  X(Prosperity_NotOpen_Level) \
+  X(Prosperity_Level) \
+  X(Prosperity_Reward) \
+  X(Prosperity_Insufficient) \
+  X(Prosperity_Lock_Max) \
+  X(Prosperity_Tips2) \
+  X(Prosperity_Tech1) \
+  X(Prosperity_Tech2) \
+  X(Prosperity_Tech3) \
+  X(Prosperity_Task1) \
+  X(Prosperity_Task2) \
+  X(NPCEmployee_Locked_Tips) \
+  X(Prosperity_Start) \
+  X(Prosperity_Lock_willGet) \
+  X(Prosperity_Lock_Character) \
+  X(Prosperity_Lock_Rewards) \
+  X(offline_Income_Title) \
+  X(offline_Income_Content) \
+  X(offline_Income_collect) \
+  X(Pack_Coin) \
+  X(Pack_Diamond) \
+  X(Pack_Item) \
+  X(Pack_All) \
+  X(NPC_EMPLOY_OCC_UnlockSlotTips_Task) \
+  X(NPC_EMPLOY_OCC_UnlockSlotTips_Prosperity) \
+  X(Guide_Star4) \
+  X(Halloween_title) \
+  X(Halloween_activity_button1) \
+  X(Halloween_activity_button2) \
+  X(Halloween_activity_button3) \
+  X(Halloween_activity_button4) \
+  X(Activity_tips) \
+  X(EnterLevel_button) \
+  X(Playlevel_button) \
+  X(Levelsfinished_tips) \
+  X(Progressbar_tips) \
+  X(Pack_Furniture) \
+  X(Pack_Combo) \
+  X(HalloweenGuide_1) \
+  X(HalloweenGuide_2) \
+  X(HalloweenGuide_3) \
+  X(HalloweenGuide_4) \
+  X(HalloweenGuide_5) \
+  X(EventEnded) \
+  X(Click_continue) \
+  X(Prosperity_Open) \
+  X(Energy_Title) \
+  X(Energy_Content) \
+  X(Facebook) \
+  X(Guide_Star5) \
+  X(Prosperity_Task_Title) \
+  X(Map_Lock) \
+  X(ice_cream) \
+  X(make) \
+  X(collection_box) \
+  X(collection_tips) \
+  X(collect_vowels) \
+  X(title_notenough) \
+  X(ice_cream_tips1) \
+  X(ice_cream_tips2) \
+  X(ice_cream_tips3) \
+  X(ice_cream_tips4) \
+  X(ice_cream_tips5) \
+  X(ice_cream_tips6) \
+  X(ice_cream_tips7) \
+  X(ice_event_ended) \
+  X(Ranking) \
+  X(Ranking_tips) \
+  X(Ranking_tips2) \
+  X(Ranking_tips3) \
+  X(Ranking_tips4) \
+  X(Ranking_tips5) \
+  X(Ranking_tips6) \
+  X(Ranking_tips7) \
+  X(Ranking_tips8) \
+  X(Ranking_tips9) \
+  X(World) \
+  X(Friends) \
+  X(Ranking_rewards) \
+  X(Rank) \
+  X(Rewards) \
+  X(Ranking_rewards_tips) \
+  X(Num1) \
+  X(Num2) \
+  X(Num3) \
+  X(Message_content) \
+  X(Area_Unlock_Prosperity) \
+  X(Area_Unlock_Tips) \
+  X(Area_Unlock_HotFixRequires) \
+  X(Area_Unlock_HotFixTips) \
+  X(Task_Day_value) \
+  X(Prosperity_lv_value) \
+  X(NewEnergy_Active_Title) \
+  X(NewEnergy_Active_Content) \
+  X(NewEnergy_Passive_Title) \
+  X(NewEnergy_Passive_Content) \
+  X(Energy_Tech1) \
+  X(Energy_Tech2) \
+  X(SCENE_EVENT_FINISH) \
+  X(NewYear_title) \
+  X(NewYearTask_title) \
+  X(NewYearTask_title1) \
+  X(NewYear_Button) \
+  X(NewYearHelp_tips) \
+  X(NewYearHelp_tips1) \
+  X(ChristmasPack_title) \
+  X(ChristmasPack_tips) \
+  X(ChristmasActivities_title) \
+  X(ChristmasActivities_tips1) \
+  X(ChristmasActivities_tips2) \
+  X(ChristmasHelp_tips2) \
+  X(ChristmasPack) \
+  X(ChristmasPack1) \
+  X(Guide_Star1) \
+  X(ChristmasActivities_rewardstips) \
+  X(ChristmasActivities_rewardstips1) \
+  X(PuzzlePass_Name) \
+  X(PuzzlePass_OneLevel) \
+  X(PuzzlePass_AllLevel) \
+  X(PuzzlePass_Free) \
+  X(PuzzlePass_GetPass) \
+  X(PuzzlePass_Gold) \
+  X(PuzzlePass_TapTip_Lock) \
+  X(PuzzlePass_TapTip_Unlock) \
+  X(PuzzlePass_Enter) \
+  X(PuzzlePass_ExpTips) \
+  X(PuzzlePass_Description) \
+  X(PuzzlePass_FullLevel) \
+  X(PuzzlePass_Tutorial_One) \
+  X(PuzzlePass_Tutorial_Two) \
+  X(PuzzlePass_Tutorial_Three) \
+  X(PuzzlePass_Tutorial_Four) \
+  X(PuzzlePass_OneLevelConfirm) \
+  X(PuzzlePass_AllLevelConfirm) \
+  X(Exchange1_RewardTips) \
+  X(Exchange1_RedeemTips) \
+  X(Decoration_Shop_title) \
+  X(Thanksgiving_title) \
+  X(Unlocking_conditions) \
+  X(Decoration_title) \
+  X(Decoration_title1) \
+  X(Decoration_Shop_Guide) \
+  X(Decoration_Shop_Guide1) \
+  X(EasterEvent_title) \
+  X(EasterPace_title1) \
+  X(EasterPace_title2) \
+  X(EasterEvent_Furniture_title) \
+  X(EasterEvent_End_title) \
+  X(EasterHelp_tips1) \
+  X(EasterHelp_tips2) \
+  X(EasterHelp_tips3) \
+  X(EasterHelp_tips4) \
+  X(EasterTokens_title1) \
+  X(EasterTokens_title2) \
+  X(EasterEve_title) \
+  X(EasterEve_Help_tips1) \
+  X(EasterEve_Help_tips2) \
+  X(EasterEve_Help_tips3) \
+  X(Dictionary_title) \
+  X(Dictionary_content) \
+  X(limited_coin_gift) \
+  X(limited_diamond_gift)
+
 enum class LangTypeKey : int {
-  LangType,
-  LangTypeShow,
-  LangMainImg,
-  ChooseLanguage,
-  Play,
-  Settings,
-  EditInfo,
-  Help,
-  Privacy,
-  Terms,
-  About_Setting_Title,
-  Name,
-  Confirm,
-  HomeScreen,
-  DogName,
-  PlayerName,
-  Title_Setting,
-  Mail_Setting,
-  Language_Setting,
-  Notification_Setting,
-  Share_Setting,
-  Help_Setting,
-  Home_Setting,
-  Copy_Setting,
-  Loading,
-  About_Setting,
-  UI_Help_Title,
-  Title_sign,
-  Day_sign,
-  Claim_sign,
-  Reward_sign,
-  Day7_sign,
-  Spin_Doublereward,
-  Day,
-  Complete,
-  StartNow,
-  Quick,
-  Free,
-  AD,
-  MainTask,
-  AdditionTask,
-  QuickBuildTitle,
-  QuickBuildDes,
-  New_recipes,
-  New_item,
-  Task_Update_Title,
-  Task_Update_Content,
-  Task_Prosperity_Title,
-  Task_Prosperity_Content,
-  Task_Prosperity_Confirm,
-  Task_Update_Confirm,
-  Task_AllComplete_Content,
-  Task_Task_Type,
-  First_Pot_Of_Gold,
-  Restaurant_Grand_Opening,
-  Renovation_Completed,
-  NotOpen,
-  Profession,
-  Files,
-  PhotosNotAvailable,
-  RolesNotAvailable,
-  RecipesSource,
-  Reci_Source1,
-  Reci_Source2,
-  Reci_Source3,
-  Reci_Source4,
-  Reci_Ingredients,
-  Buy_Make,
-  ToCollect,
-  Make_Dishes,
-  Dishes_Introduction,
-  Recipes,
-  Reci_special,
-  Reci_Story,
-  Reci_Note,
-  lobby_carpet_1,
-  Memory,
-  Recipes_Unlock,
-  Recipes_Unlock_Task,
-  Recipes_Unlock_Level,
-  Collect,
-  GoodJob,
-  Home_SuccessView,
-  Next_SuccessView,
-  Title_NotCoin,
-  Title_ShopAD,
-  Title_NotMoney,
-  Content_Coin,
-  Content_AD_Coin,
-  Content_ShopAD,
-  Content_Money,
-  AlertCommit,
-  Tip_NoADFill,
-  Tip_WaitintForUpdate,
-  NameLimit,
-  Tip_IDCopied,
-  Prosperity_Lock_Tips,
-  Data_Conflict_Reload,
-  Guide_1_001_1,
-  Guide_1_001_2,
-  Guide_6_001,
-  Guide_6_002,
-  Guide_6_003,
-  Guide_6_004,
-  Guide_6_005,
-  Guide_5_001,
-  Guide_5_002,
-  Guide_5_004,
-  Guide_5_005,
-  Guide_5_003,
-  Guide_2_001,
-  Guide_5_006,
-  Guide_5_007,
-  Email_Title,
-  Email_AlertTitle,
-  Email_AlertMessage,
-  Email_AlertBtnTitle,
-  Share_url,
-  Share_Message,
-  Share_DialogTitle,
-  Share_ImgPath,
-  Title_ExtraWords,
-  Extra_NoText,
-  Shop_More,
-  Shop_RestorePurchases,
-  Shop_Pack_1,
-  Shop_Hot,
-  Shop_Off,
-  Shop_Title,
-  Shop_Tips,
-  Shop_Connected_Failed,
-  Shop_DailyPack,
-  Shop_DailyPack_Limit,
-  Remove_ads,
-  Remove_ads_content,
-  Currency_OK,
-  Task_All_Complete,
-  Task_Complete_Tips_1,
-  Task_Complete_Tips_2,
-  Tip_NoLevelTitle,
-  Level_Done,
-  Skip,
-  gift_title,
-  gift_buy,
-  gift_bubble,
-  gift_day,
-  gift_days,
-  Piggy_ContentTitle01,
-  Piggy_ContentTitle02,
-  Piggy_ContentTitle03,
-  Piggy_Content01,
-  Piggy_Content02,
-  Piggy_Content03,
-  Piggy_Title,
-  Piggy_CourseTitle,
-  Piggy_CourseContent,
-  Piggy_Course1,
-  Piggy_Course2,
-  Piggy_Course3,
-  Piggy_tips,
-  Piggy_tips1,
-  Piggy_Course,
-  push_notifition_1,
-  push_notifition_2,
-  Currency_Yes,
-  Currency_Later,
-  Push_Title,
-  Push_Content,
-  Event_Push_Content,
-  Jurisdiction_Title,
-  Jurisdiction_Context2,
-  Rank_Title,
-  Rank_Course1,
-  Rank_Course2,
-  Rank_Course3,
-  Rank_Reward,
-  Rank_Tips,
-  Update_Title,
-  Update_Reward,
-  Update_Claim,
-  Update_NewVersion,
-  Update_Now,
-  Update_Instability,
-  Update_Succeed,
-  Update_Succeed_gift,
-  Update_Restart,
-  VersionUpdate_Title,
-  VersionUpdate_ContentTitle,
-  VersionUpdate_ContentInfo,
-  VersionUpdate_Confirm,
-  Update_VersionTitle,
-  Update_VersionContent,
-  Update_VersionSucceed,
-  Update_Updating,
-  Notice_Default_Title,
-  Notice_Default_Content,
-  Facebook_Title,
-  Facebook_Reward,
-  Facebook_Content,
-  Facebook_Login_Button,
-  Facebook_Binding_Failed,
-  Facebook_Unbunding_Content,
-  Facebook_Retry_Button,
-  Facebook_Cancel_Button,
-  Facebook_Confirm_Button,
-  Facebook_Save_Progress,
-  Facebook_Setting_Login,
-  Facebook_Setting_Connected,
-  NPCStory_CONTENT,
-  NPCStory_BTN_DIALOGUE,
-  NPCStory_BTN_EAT,
-  NPCStory_BTN_ANSWER,
-  Guide_leafs1,
-  Guide_leafs2,
-  Ex1change_Insufficient_Title,
-  Exchange_Title,
-  Exchange_Insufficient_Content,
-  Exchange_Timeout_Content,
-  Prosperity_NotOpen,
-  Prosperity_NotOpen_Task,
-  Prosperity_NotOpen_Level,
-  Prosperity_Level,
-  Prosperity_Reward,
-  Prosperity_Insufficient,
-  Prosperity_Lock_Max,
-  Prosperity_Tips2,
-  Prosperity_Tech1,
-  Prosperity_Tech2,
-  Prosperity_Tech3,
-  Prosperity_Task1,
-  Prosperity_Task2,
-  NPCEmployee_Locked_Tips,
-  Prosperity_Start,
-  Prosperity_Lock_willGet,
-  Prosperity_Lock_Character,
-  Prosperity_Lock_Rewards,
-  offline_Income_Title,
-  offline_Income_Content,
-  offline_Income_collect,
-  Pack_Coin,
-  Pack_Diamond,
-  Pack_Item,
-  Pack_All,
-  NPC_EMPLOY_OCC_UnlockSlotTips_Task,
-  NPC_EMPLOY_OCC_UnlockSlotTips_Prosperity,
-  Guide_Star4,
-  Halloween_title,
-  Halloween_activity_button1,
-  Halloween_activity_button2,
-  Halloween_activity_button3,
-  Halloween_activity_button4,
-  Activity_tips,
-  EnterLevel_button,
-  Playlevel_button,
-  Levelsfinished_tips,
-  Progressbar_tips,
-  Pack_Furniture,
-  Pack_Combo,
-  HalloweenGuide_1,
-  HalloweenGuide_2,
-  HalloweenGuide_3,
-  HalloweenGuide_4,
-  HalloweenGuide_5,
-  EventEnded,
-  Click_continue,
-  Prosperity_Open,
-  Energy_Title,
-  Energy_Content,
-  Facebook,
-  Guide_Star5,
-  Prosperity_Task_Title,
-  Map_Lock,
-  ice_cream,
-  make,
-  collection_box,
-  collection_tips,
-  collect_vowels,
-  title_notenough,
-  ice_cream_tips1,
-  ice_cream_tips2,
-  ice_cream_tips3,
-  ice_cream_tips4,
-  ice_cream_tips5,
-  ice_cream_tips6,
-  ice_cream_tips7,
-  ice_event_ended,
-  Ranking,
-  Ranking_tips,
-  Ranking_tips2,
-  Ranking_tips3,
-  Ranking_tips4,
-  Ranking_tips5,
-  Ranking_tips6,
-  Ranking_tips7,
-  Ranking_tips8,
-  Ranking_tips9,
-  World,
-  Friends,
-  Ranking_rewards,
-  Rank,
-  Rewards,
-  Ranking_rewards_tips,
-  Num1,
-  Num2,
-  Num3,
-  Message_content,
-  Area_Unlock_Prosperity,
-  Area_Unlock_Tips,
-  Area_Unlock_HotFixRequires,
-  Area_Unlock_HotFixTips,
-  Task_Day_value,
-  Prosperity_lv_value,
-  NewEnergy_Active_Title,
-  NewEnergy_Active_Content,
-  NewEnergy_Passive_Title,
-  NewEnergy_Passive_Content,
-  Energy_Tech1,
-  Energy_Tech2,
-  SCENE_EVENT_FINISH,
-  NewYear_title,
-  NewYearTask_title,
-  NewYearTask_title1,
-  NewYear_Button,
-  NewYearHelp_tips,
-  NewYearHelp_tips1,
-  ChristmasPack_title,
-  ChristmasPack_tips,
-  ChristmasActivities_title,
-  ChristmasActivities_tips1,
-  ChristmasActivities_tips2,
-  ChristmasHelp_tips2,
-  ChristmasPack,
-  ChristmasPack1,
-  Guide_Star1,
-  ChristmasActivities_rewardstips,
-  ChristmasActivities_rewardstips1,
-  PuzzlePass_Name,
-  PuzzlePass_OneLevel,
-  PuzzlePass_AllLevel,
-  PuzzlePass_Free,
-  PuzzlePass_GetPass,
-  PuzzlePass_Gold,
-  PuzzlePass_TapTip_Lock,
-  PuzzlePass_TapTip_Unlock,
-  PuzzlePass_Enter,
-  PuzzlePass_ExpTips,
-  PuzzlePass_Description,
-  PuzzlePass_FullLevel,
-  PuzzlePass_Tutorial_One,
-  PuzzlePass_Tutorial_Two,
-  PuzzlePass_Tutorial_Three,
-  PuzzlePass_Tutorial_Four,
-  PuzzlePass_OneLevelConfirm,
-  PuzzlePass_AllLevelConfirm,
-  Exchange1_RewardTips,
-  Exchange1_RedeemTips,
-  Decoration_Shop_title,
-  Thanksgiving_title,
-  Unlocking_conditions,
-  Decoration_title,
-  Decoration_title1,
-  Decoration_Shop_Guide,
-  Decoration_Shop_Guide1,
-  EasterEvent_title,
-  EasterPace_title1,
-  EasterPace_title2,
-  EasterEvent_Furniture_title,
-  EasterEvent_End_title,
-  EasterHelp_tips1,
-  EasterHelp_tips2,
-  EasterHelp_tips3,
-  EasterHelp_tips4,
-  EasterTokens_title1,
-  EasterTokens_title2,
-  EasterEve_title,
-  EasterEve_Help_tips1,
-  EasterEve_Help_tips2,
-  EasterEve_Help_tips3,
-  Dictionary_title,
-  Dictionary_content,
-  limited_coin_gift,
-  limited_diamond_gift,
+#define YELVO_LANG_TYPE_KEY_ENUM(name) name,
+  YELVO_LANG_TYPE_KEYS(YELVO_LANG_TYPE_KEY_ENUM)
+#undef YELVO_LANG_TYPE_KEY_ENUM
 };
 
 // The key's name, which is its text key; "" for a value outside the enumeration.

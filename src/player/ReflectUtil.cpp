@@ -11,20 +11,20 @@ class CellSetter final : public engine::NullFieldVisitor {
   void Field(const char* name, bool& v) override {
     if (!Mine(name)) return;
     int32_t n = 0;
-    engine::Strings::TryParse(cell_, n);
+    Note(engine::Strings::TryParse(cell_, n));
     v = n != 0;  // cells hold "0" and "1"
   }
   void Field(const char* name, int32_t& v) override {
-    if (Mine(name)) engine::Strings::TryParse(cell_, v);  // an empty or bad cell gives 0
+    if (Mine(name)) Note(engine::Strings::TryParse(cell_, v));  // an empty or bad cell gives 0
   }
   void Field(const char* name, int64_t& v) override {
-    if (Mine(name)) engine::Strings::TryParse(cell_, v);
+    if (Mine(name)) Note(engine::Strings::TryParse(cell_, v));
   }
   void Field(const char* name, float& v) override {
-    if (Mine(name)) engine::Strings::TryParse(cell_, v);
+    if (Mine(name)) Note(engine::Strings::TryParse(cell_, v));
   }
   void Field(const char* name, double& v) override {
-    if (Mine(name)) engine::Strings::TryParse(cell_, v);
+    if (Mine(name)) Note(engine::Strings::TryParse(cell_, v));
   }
   void Field(const char* name, std::string& v) override {
     if (Mine(name)) v = cell_;
@@ -34,8 +34,12 @@ class CellSetter final : public engine::NullFieldVisitor {
   void List(const char*, engine::ListAccess&) override {}
 
   bool found = false;
+  bool converted = true;
 
  private:
+  void Note(bool parsed) {
+    if (!parsed && !cell_.empty()) converted = false;
+  }
   bool Mine(const char* name) {
     if (found || property_ != name) return false;
     found = true;
@@ -47,8 +51,10 @@ class CellSetter final : public engine::NullFieldVisitor {
 
 }  // namespace
 
-bool ReflectUtil::PiSetValue(const std::string& cell, std::string_view property, engine::RecordAccess& record) {
+bool ReflectUtil::PiSetValue(const std::string& cell, std::string_view property, engine::RecordAccess& record,
+                             bool* converted) {
   CellSetter setter(cell, property);
   record.Visit(setter);
+  if (converted) *converted = setter.converted;
   return setter.found;
 }

@@ -10,11 +10,13 @@
 class ReflectUtil {
  public:
   // Sets the record's field named `property` from the cell; false when the record has no such field.
-  static bool PiSetValue(const std::string& cell, std::string_view property, engine::RecordAccess& record);
+  // `converted` (optional) becomes false when a non-empty cell is not a number of the field's type.
+  static bool PiSetValue(const std::string& cell, std::string_view property, engine::RecordAccess& record,
+                         bool* converted = nullptr);
 
   template <class T>
-  static bool PiSetValue(const std::string& cell, std::string_view property, T& record) {
+  static bool PiSetValue(const std::string& cell, std::string_view property, T& record, bool* converted = nullptr) {
     engine::detail::RecordAdapter<T> a(record);
-    return PiSetValue(cell, property, static_cast<engine::RecordAccess&>(a));
+    return PiSetValue(cell, property, static_cast<engine::RecordAccess&>(a), converted);
   }
 };

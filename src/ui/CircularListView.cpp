@@ -3,14 +3,9 @@
 #include <algorithm>
 
 #include "engine/ui/ContentSizeFitter.h"
+#include "ui/ScrollAnchors.h"
 
 namespace Orv {
-namespace {
-bool SameAnchors(const engine::RectTransform& rt, engine::Vector2 min, engine::Vector2 max) {
-  return rt.anchorMin() == min && rt.anchorMax() == max;
-}
-}  // namespace
-
 void CircularListView::InitLayout() {
   engine::ScrollRect* scroll = GetComponent<engine::ScrollRect>();
   _scrollRect = scroll;
@@ -34,7 +29,7 @@ void CircularListView::InitLayout() {
   if (engine::GameObject* tpl = itemTemplate.Get()) {
     if (engine::RectTransform* it = tpl->rectTransform()) {
       it->set_pivot({0, 1});
-      CheckAnchor(*it);
+      CheckAnchor(*it, !Horizontal());
       it->set_anchoredPosition({0, 0});
       engine::Rect r = it->rect();
       m_ItemObjectWidth = r.width;
@@ -49,19 +44,7 @@ void CircularListView::InitLayout() {
   m_ContentWidth = cr.width;
   m_ContentHeight = cr.height;
   content->set_pivot({0, 1});
-  CheckAnchor(*content);
-}
-
-void CircularListView::CheckAnchor(engine::RectTransform& rt) const {
-  if (!Horizontal()) {
-    if (SameAnchors(rt, {0, 1}, {0, 1}) || SameAnchors(rt, {0, 1}, {1, 1})) return;
-    rt.set_anchorMin({0, 1});
-    rt.set_anchorMax({1, 1});
-  } else {
-    if (SameAnchors(rt, {0, 1}, {0, 1}) || SameAnchors(rt, {0, 0}, {0, 1})) return;
-    rt.set_anchorMin({0, 0});
-    rt.set_anchorMax({0, 1});
-  }
+  CheckAnchor(*content, !Horizontal());
 }
 
 int CircularListView::PerLine() const {

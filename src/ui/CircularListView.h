@@ -80,7 +80,6 @@ class CircularListView : public engine::Component {
   void UpdateScrollRectInfo(int count);
   void UpdateItemInfo(int count);
   void UpdateCheck();
-  void CheckAnchor(engine::RectTransform& rt) const;
   bool IsOutRange(float p, engine::Vector2 contentPos, engine::Vector2 viewport) const;
   // Items per line, never below 1 (a layout's 0 would divide by zero).
   int PerLine() const;

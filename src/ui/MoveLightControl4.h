@@ -1,26 +1,15 @@
 #pragma once
-// Drives a light sweep's "_Offset" every frame: with m_type curve, `curve` at the time since the game started (when it has keys);
-// with m_type animation, the value `ani`, which the object's own animation moves.
-#include "engine/anim/AnimationCurve.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
+// A light sweep's "_Offset" driver (see OffsetLightDriver).
+#include "ui/OffsetLightDriver.h"
 
 namespace Orv {
 
-class MoveLightControl4 : public engine::Component {
+class MoveLightControl4 : public OffsetLightDriver {
  public:
-  enum class type1 { curve = 0, animation = 1 };
-
-  engine::Handle<engine::Image> image;
-  type1 m_type = type1::curve;
-  engine::AnimationCurve curve;
-  float ani = 0;
-
-  YELVO_FIELDS(MoveLightControl4, engine::Component, image, m_type, curve, ani)
+  YELVO_NO_FIELDS(MoveLightControl4, OffsetLightDriver)
 
  protected:
-  void Start() override;
-  void Update() override;
+  const char* DriverName() const override { return "MoveLightControl4"; }
 };
 
 }  // namespace Orv

@@ -1,26 +1,15 @@
 #pragma once
-// The screen-wide sweep's driver: writes "_Offset" every frame: with m_type curve, `curve` at the time since the game started (when it has keys);
-// with m_type animation, the value `ani`, which the object's own animation moves.
-#include "engine/anim/AnimationCurve.h"
-#include "engine/scene/Component.h"
-#include "engine/ui/Image.h"
+// The screen-wide sweep's "_Offset" driver (see OffsetLightDriver).
+#include "ui/OffsetLightDriver.h"
 
 namespace Orv {
 
-class ScreenMoveLightControl : public engine::Component {
+class ScreenMoveLightControl : public OffsetLightDriver {
  public:
-  enum class type1 { curve = 0, animation = 1 };
-
-  engine::Handle<engine::Image> image;
-  type1 m_type = type1::curve;
-  engine::AnimationCurve curve;
-  float ani = 0;
-
-  YELVO_FIELDS(ScreenMoveLightControl, engine::Component, image, m_type, curve, ani)
+  YELVO_NO_FIELDS(ScreenMoveLightControl, OffsetLightDriver)
 
  protected:
-  void Start() override;
-  void Update() override;
+  const char* DriverName() const override { return "ScreenMoveLightControl"; }
 };
 
 }  // namespace Orv

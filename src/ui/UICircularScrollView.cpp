@@ -6,16 +6,9 @@
 #include "core/ComponentUtil.h"
 #include "engine/base/Log.h"
 #include "engine/text/Strings.h"
+#include "ui/ScrollAnchors.h"
 
 namespace Orv {
-namespace {
-
-bool SameAnchors(const engine::RectTransform& rt, engine::Vector2 min, engine::Vector2 max) {
-  return rt.anchorMin() == min && rt.anchorMax() == max;
-}
-
-}  // namespace
-
 void UICircularScrollView::Init(CellCallback callBack) { Init(std::move(callBack), {}); }
 
 void UICircularScrollView::Init(CellCallback callBack, ClickCallback onClickCallBack) {
@@ -40,7 +33,7 @@ void UICircularScrollView::Init(CellCallback callBack, ClickCallback onClickCall
   }
   cellRect->set_pivot({0, 1});
   AlterItemSize(*cellRect);
-  CheckAnchor(*cellRect);
+  CheckAnchor(*cellRect, Vertical());
   cellRect->set_anchoredPosition({0, 0});
   m_CellObjectWidth = cellRect->rect().width;
   m_CellObjectHeight = cellRect->rect().height;
@@ -51,7 +44,7 @@ void UICircularScrollView::Init(CellCallback callBack, ClickCallback onClickCall
   m_ContentWidth = content->rect().width;
   m_ContentHeight = content->rect().height;
   content->set_pivot({0, 1});
-  CheckAnchor(*content);
+  CheckAnchor(*content, Vertical());
 
   scroll->onValueChanged.RemoveAllListeners();
   scroll->onValueChanged.AddListener(engine::Bind(this, &UICircularScrollView::ScrollRectListener));
@@ -60,18 +53,6 @@ void UICircularScrollView::Init(CellCallback callBack, ClickCallback onClickCall
     UpdateArrows();
   }
   m_isInited = true;
-}
-
-void UICircularScrollView::CheckAnchor(engine::RectTransform& rt) const {
-  if (Vertical()) {
-    if (SameAnchors(rt, {0, 1}, {0, 1}) || SameAnchors(rt, {0, 1}, {1, 1})) return;
-    rt.set_anchorMin({0, 1});
-    rt.set_anchorMax({1, 1});
-  } else {
-    if (SameAnchors(rt, {0, 1}, {0, 1}) || SameAnchors(rt, {0, 0}, {0, 1})) return;
-    rt.set_anchorMin({0, 0});
-    rt.set_anchorMax({0, 1});
-  }
 }
 
 void UICircularScrollView::UpdateSize() {

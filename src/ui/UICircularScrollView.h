@@ -99,7 +99,6 @@ class UICircularScrollView : public engine::Component,
   void Func(engine::GameObject* cell);
 
  private:
-  void CheckAnchor(engine::RectTransform& rt) const;
   void UpdateCheck();
   void UpdateArrows();
   void OnArrowScroll(engine::Vector2) { UpdateArrows(); }

@@ -60,9 +60,15 @@ class BootTest : public CoreTest {
     std::filesystem::create_directories(path.parent_path());
     ASSERT_TRUE(engine::Files::WriteAllText(path.string(), text));
   }
-  // Adds a table of every file of the folder (key "resourcesWrap") to the asset index.
+  // Lists every file of the folder in the asset index (key "resourcesWrap"). Called again, it lists the
+  // folder as it is now: the index keeps the first group of a key, so the group is refilled in place.
   void Index() const {
     auto built = AssetTableBuilder::BuildResourcesWrap(data_);
+    if (AssetDataGroup* existing = AssetDatas::GetInstance().GetGroup(built.table.mKey)) {
+      *existing = built.table;
+      existing->refreshDictionary();
+      return;
+    }
     auto group = std::make_unique<AssetDataGroup>(built.table);
     group->refreshDictionary();
     AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));

@@ -9,6 +9,7 @@
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Settings.h"
 #include "engine/net/WebRequest.h"
 
 #include <nlohmann/json.hpp>
@@ -183,7 +184,7 @@ TEST_F(HotPatchTest, AFileThatNeverMatchesItsDigestFailsAfterFiveAttemptsAndLeav
   Install(1, {{"table.json", "installed"}});
   ResMgr::CreatDownloadingTag();
   Publish(2, {{"table.json", "published"}, {"other.txt", "fine"}});
-  WriteServerFile(2, "table.json", "corrupted on the way");
+  WriteServerFile(2, "table.json", "corrupted");  // the declared size, the wrong digest
   ASSERT_EQ(CheckVersion(), true);
   EXPECT_EQ(DownLoad(), false);
   EXPECT_EQ(Requests("2/table.json"), 5);
@@ -251,6 +252,91 @@ TEST_F(HotPatchTest, AProjectManifestWithAnUnsafeOrMalformedEntryIsRefusedWhole)
     EXPECT_EQ(DownLoad(), false) << "a project manifest that does not parse is a failed fetch";
   }
   EXPECT_EQ(HotPatchManager::VersionNumber(*ResMgr::ReadVersionManifest(P + "/version.manifest")), 1);
+}
+
+TEST_F(HotPatchTest, AFileSizeMustBeAFiniteNumberWithinTheBound) {
+  const std::string md5 = Md5("x");
+  struct Case {
+    const char* size;  // as the manifest writes it
+    bool accepted;
+  } cases[] = {
+      {"0", true},     {"1.5", true},      {"524288", true},  // 512 MiB, the default bound
+      {"524289", false}, {"1e30", false},  {"1e300", false},  {"-1", false},
+      {"-0.5", false}, {"\"NaN\"", false}, {"\"12\"", false}, {"null", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    ExpectErrors quiet;
+    const auto pm = HotPatchManager::ParseProjectManifest(
+        std::string("{\"Versions\":\"2\",\"DataList\":[{\"Name\":\"a.txt\",\"Md5\":\"") + md5 + "\",\"Size\":" + c.size + "}]}",
+        "test manifest");
+    EXPECT_EQ(pm.has_value(), c.accepted);
+    EXPECT_EQ(quiet.Count() > 0, !c.accepted) << "a refusal says why";
+  }
+  engine::Settings::Set("hot_update_max_bytes", "2048");
+  ExpectErrors quiet;
+  EXPECT_FALSE(HotPatchManager::ParseProjectManifest(
+      "{\"Versions\":\"2\",\"DataList\":[{\"Name\":\"a.txt\",\"Md5\":\"" + md5 + "\",\"Size\":2.5}]}", "bound"))
+      << "the setting lowers the bound";
+  EXPECT_TRUE(HotPatchManager::ParseProjectManifest(
+      "{\"Versions\":\"2\",\"DataList\":[{\"Name\":\"a.txt\",\"Md5\":\"" + md5 + "\",\"Size\":2}]}", "bound"));
+}
+
+TEST_F(HotPatchTest, AnUpdateTooBigForTheBoundOrTheDiskIsRefusedBeforeAnythingIsFetched) {
+  Package(1, {});
+  Install(1, {{"a.txt", "installed"}});
+  struct Case {
+    const char* what;
+    const char* maxBytes;
+    std::string entries;
+  } cases[] = {
+      // Each file within the bound of 1000 bytes, together beyond it.
+      {"the bound", "1000",
+       "{\"Name\":\"a.txt\",\"Md5\":\"" + Md5("new") + "\",\"Size\":0.6},{\"Name\":\"b.txt\",\"Md5\":\"" + Md5("b") +
+           "\",\"Size\":0.6}"},
+      // A bound no disk reaches, and a file of 1 EiB.
+      {"the disk", "4611686018427387904", "{\"Name\":\"a.txt\",\"Md5\":\"" + Md5("new") + "\",\"Size\":1125899906842624}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Settings::Set("hot_update_max_bytes", c.maxBytes);
+    ExpectErrors quiet;
+    PublishRaw("{\"Versions\":\"2\",\"DataList\":[" + c.entries + "]}");
+    WriteServerFile(2, "a.txt", "new");
+    WriteServerFile(2, "b.txt", "b");
+    HotPatchManager::Instance().ResetData();
+    ASSERT_EQ(CheckVersion(), true);
+    EXPECT_EQ(DownLoad(), false);
+    EXPECT_EQ(Requests("2/a.txt") + Requests("2/b.txt"), 0) << "nothing is fetched";
+    EXPECT_EQ(ReadText(P + "/a.txt"), "installed");
+    EXPECT_GE(quiet.Count(), 1);
+    // Nothing left that the update pop-up would read as an update under way.
+    EXPECT_FALSE(engine::Files::Exists(D + "/version.manifest"));
+    EXPECT_FALSE(engine::Files::Exists(D + "/project.manifest"));
+    EXPECT_FALSE(ResMgr::Instance().GetHotDataBy(VersionInfoType::DOING));
+  }
+}
+
+TEST_F(HotPatchTest, AServerSendingMoreThanTheDeclaredSizeFailsThatFile) {
+  Package(1, {});
+  Install(1, {{"table.json", "installed"}});
+  Publish(2, {{"table.json", "published"}});
+  WriteServerFile(2, "table.json", std::string(64 * 1024, 'x'));  // far beyond the 9 bytes declared
+  ExpectErrors quiet;
+  std::vector<std::string> warnings;
+  const uint64_t listener = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Warning) warnings.push_back(m);
+  });
+  ASSERT_EQ(CheckVersion(), true);
+  EXPECT_EQ(DownLoad(), false);
+  engine::Debug::RemoveListener(listener);
+  EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                          [](const std::string& w) { return w.find("sends more than its declared") != std::string::npos; }),
+            HotPatchManager::DOWNLOADCOUNT)
+      << "every attempt is cut off";
+  EXPECT_FALSE(engine::Files::Exists(D + "/table.json")) << "nothing of the body is kept";
+  EXPECT_EQ(ReadText(P + "/table.json"), "installed");
+  EXPECT_EQ(HotPatchManager::DeclaredBytesLimit(0.0087890625f), 11u) << "9 bytes declared, with room for rounding";
 }
 
 TEST_F(HotPatchTest, NamesAreResolvedInsideTheirFolderWithLinksFollowed) {

@@ -41,6 +41,7 @@
 #include "player/UserDataModel.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
+#include "support/UiCanvas.h"
 
 namespace yelvo::test {
 namespace {
@@ -63,19 +64,7 @@ class HotViewsTest : public CoreTest {
     models.gameDataModel->InitGameVO();
     models.userDataModel->InitUserData();
 
-    auto& camObj = engine::GameObject::Create("UICamera");
-    auto& camera = camObj.AddComponent<engine::Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 1136.0f / 200.0f;
-    auto& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-    canvasObj.set_layer(5);
-    auto& scaler = canvasObj.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {640, 1136};
-    scaler.matchWidthOrHeight = 1;
-    canvas = &canvasObj.AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = &camera;
+    canvas = CreateMainUiSpace().canvas;
     vm().InitViewManager(canvas, &engine::GameObject::Create("GameRoot"));
     Orv::CallTrace::Clear();
   }

@@ -14,6 +14,7 @@
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "story/VxStoryEngine.h"
+#include "support/UiCanvas.h"
 #include "tasks/TownTaskModel.h"
 #include "town/TownModel.h"
 #include "town/TownViewLogic.h"
@@ -26,16 +27,8 @@ class LoadingStatesTest : public StartUpTest {
  protected:
   void SetUp() override {
     StartUpTest::SetUp();
-    engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-    auto& cam = camObj.AddComponent<engine::Camera>();
-    cam.orthographic = true;
-    engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-    canvasObj.set_layer(5);
-    auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.worldCamera = &cam;
     gameLayer = &engine::GameObject::Create("GameLayer");
-    Orv::ViewManager::Instance().InitViewManager(&canvas, gameLayer);
+    Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, gameLayer);
   }
 
   void SetTaskTableVersion(int version) {

@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/render/Camera.h"
+#include "support/UiCanvas.h"
 #include "engine/tween/Tween.h"
 #include "player/LocalizedLang.h"
 
@@ -20,13 +21,7 @@ class LoginVideoTest : public StartUpTest {
  protected:
   void SetUp() override {
     StartUpTest::SetUp();
-    engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-    auto& cam = camObj.AddComponent<engine::Camera>();
-    engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-    auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.worldCamera = &cam;
-    Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameLayer"));
+    Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
   }
 
   LoginVideoLogic* Open(const std::string& clip, std::deque<SubtitleVO> subtitles = {}) {

@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/render/Camera.h"
+#include "support/UiCanvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace yelvo::test {
@@ -17,13 +18,7 @@ class SceneSwitchOverlayTest : public StartUpTest {
  protected:
   void SetUp() override {
     StartUpTest::SetUp();
-    engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-    auto& cam = camObj.AddComponent<engine::Camera>();
-    engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-    auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas.worldCamera = &cam;
-    Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameLayer"));
+    Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
     eventSystem = &engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
     Orv::EventManager::Instance().AddEventListener(
         UserEventType::POLYGONTOUCH_IGNORE_CLICK,

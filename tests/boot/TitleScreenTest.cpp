@@ -131,10 +131,12 @@ TEST_F(TitleScreenTest, EnteringTheGameTakesTheWayTheProfileSays) {
     const char* name;
     bool finishedEntering, firstStoryDue;
     bool video, firstLevel, town;
+    bool finishedAfter;  // only the way into the first level marks the entry as done
   } cases[] = {
-      {"first run", false, true, true, true, false},
-      {"first story still due", true, true, false, true, false},
-      {"later run", true, false, false, false, true},
+      {"first run", false, true, true, true, false, true},
+      {"first story still due", true, true, false, true, false, true},
+      {"first run, first story already played", false, false, true, false, true, false},
+      {"later run", true, false, false, false, true, true},
   };
   const std::vector<std::string> watched = {
       "AnalyticInit.OnEvent(g_loading_enter", "PolygonTouchMrg.InitPolygonTouch",
@@ -171,7 +173,7 @@ TEST_F(TitleScreenTest, EnteringTheGameTakesTheWayTheProfileSays) {
       expected.push_back(s);
     EXPECT_EQ(CallsAmong(watched), expected);
     EXPECT_TRUE(ServerManager::Instance().isEnterGame);
-    EXPECT_TRUE(Profile().userDataVo.isFinishEnterGame);
+    EXPECT_EQ(Profile().userDataVo.isFinishEnterGame, c.finishedAfter);
     Frames(1);
     EXPECT_FALSE(titleHandle.Get()) << "the title screen closes itself";
     const bool overlay = UILOGO2Logic::Instance() && UILOGO2Logic::uiLogoModel->activeSelf();

@@ -247,5 +247,63 @@ TEST_F(CommandScriptTest, RemovalsDuringTheWalk) {
   system.RemoveCmd(nullptr);
 }
 
+// A command that, at its first update, ends its own script the way its data names, then finishes.
+class EnderCmd : public Orv::Command {
+ public:
+  static inline std::vector<std::string>* log = nullptr;
+  static inline Orv::CommandPtr script;
+  void Init(const std::string& data) override { action_ = data; }
+  void Upate() override {
+    if (log) log->push_back("act " + action_);
+    if (action_ == "abort") Orv::CmdSystem::GetInstance().RemoveCmd(script);
+    if (action_ == "finish") script->Finish();
+    if (action_ == "skip") Orv::CmdSystem::GetInstance().SkipToCmd<OtherCmd>();
+    Finish();
+  }
+
+ private:
+  std::string action_;
+};
+
+TEST_F(CommandScriptTest, AScriptEndedFromInsideIsNeverAdvancedAgain) {
+  Orv::CmdFactory::GetInstance().Register<EnderCmd>("EnderCmd");
+  EnderCmd::log = &log;
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<std::string> log;  // what the frame after the start does
+    bool running;
+  } cases[] = {
+      {"removed", "EnderCmd:abort\nProbeCmd:after", {"act abort", "destroy after"}, false},
+      {"finished", "EnderCmd:finish\nProbeCmd:after", {"act finish", "destroy after"}, false},
+      {"skipped past the ender", "EnderCmd:skip\nProbeCmd:after\nOtherCmd:target\nProbeCmd:last",
+       {"act skip", "exec target"}, true},
+      {"removed from a parallel group", "{\nEnderCmd:abort\nProbeCmd:sib\n}\nProbeCmd:after",
+       {"act abort", "destroy sib", "destroy after"}, false},
+  };
+  auto& system = Orv::CmdSystem::GetInstance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto root = Parse(c.script);
+    EnderCmd::script = root;
+    system.PlayCmd(root);
+    log.clear();
+    Step(1);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(!system.running().empty(), c.running);
+    if (c.running) {
+      EXPECT_EQ(root->currentIndex(), 2) << "the skip target is the current command";
+    }
+    Step(1);
+    if (!c.running) {
+      EXPECT_EQ(log, c.log) << "nothing runs in later frames";
+    }
+    system.RemoveCmd(root);
+    log.clear();
+  }
+  EnderCmd::script.reset();
+  EnderCmd::log = nullptr;
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -11,6 +11,7 @@
 #include "engine/store/Files.h"
 #include "engine/ui/Canvas.h"
 #include "story/VxStoryManager.h"
+#include "support/UiCanvas.h"
 #include "town/PolygonTouchMrg.h"
 #include "ui/ViewManager.h"
 #include "engine/ui/EventSystem.h"
@@ -222,17 +223,10 @@ class CanvasPointsTest : public CoreTest {
     world->orthographicSize = 1;
     world->clearFlags = engine::CameraClearFlags::SolidColor;
     world->backgroundColor = {1, 0, 0, 1};
-    GameObject& u = GameObject::Create("UICamera");
-    u.transform().set_position({100, 0, -10});
-    ui = &u.AddComponent<engine::Camera>();
-    ui->orthographic = true;
-    ui->orthographicSize = 0.32f;
+    ui = &CreateUiCamera(64, {100, 0, -10});
     ui->depth = 1;
     ui->clearFlags = engine::CameraClearFlags::Depth;
-    GameObject& c = GameObject::Create("Canvas", nullptr, true);
-    canvas = &c.AddComponent<engine::Canvas>();
-    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-    canvas->worldCamera = ui;
+    canvas = &CreateUiCanvas(ui, {0, 0});
     engine::Canvas::ForceUpdateCanvases();
   }
   engine::Camera* world = nullptr;

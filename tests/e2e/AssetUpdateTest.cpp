@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -164,6 +165,20 @@ TEST_F(AssetUpdateTest, APublishedVersionArrivesWithItsDigestAndTheTablesAreRead
   EXPECT_LT(installed, reread);
   EXPECT_TRUE(tableReloaded_) << "the asset table of version 3 is the one in use";
   EXPECT_NE(server_.Log().find("GET /assets/3/Config/UpdateNote.json 200"), std::string::npos);
+}
+
+TEST_F(AssetUpdateTest, TheOverrideSettingPointsThePackagesManifestsAtAServerOnAnotherPort) {
+  // A fresh home with only the lock: the package's own manifests name the default port, and the
+  // environment entry of the "manifest_url_override" setting sends the check to this server instead.
+  Write(P() + "/DownLoad/downloading.txt", "");
+  PublishVersion3();
+  ::setenv("YELVO_MANIFEST_URL_OVERRIDE", base_.c_str(), 1);
+  const std::string out = StartGame();
+  ::unsetenv("YELVO_MANIFEST_URL_OVERRIDE");
+  EXPECT_NE(server_.Log().find("GET /assets/version.manifest 200"), std::string::npos) << out;
+  EXPECT_EQ(Read(P() + "/defaultWrap"), kPublishedTable) << out;
+  EXPECT_NE(Read(P() + "/version.manifest").find("\"Versions\":\"3\""), std::string::npos);
+  EXPECT_FALSE(fs::exists(P() + "/DownLoad/downloading.txt"));
 }
 
 TEST_F(AssetUpdateTest, ACorruptFileLeavesTheInstalledAssets) {

@@ -221,6 +221,87 @@ TEST_F(InventoryTest, TheInventorySurvivesARestart) {
   EXPECT_GE(errors.Count(), 2);
 }
 
+TEST_F(InventoryTest, EachRecordIsWrittenOnlyWhenItsTextChanged) {
+  Items().ChangeItemNum(1001, 5);
+  // Stand-ins written behind the model's back show which records a later change writes again.
+  for (const char* key : {"ITEM_MAP_DATA", "FOOD_MAP_DATA", "LIMIT_ITEM_MAP_DATA", "ITEM_USED_MAP_DATA"})
+    engine::PlayerPrefs::SetString(key, "untouched");
+  Items().ChangeItemNum(1001, 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("ITEM_MAP_DATA", ""), Items().lastSaveItemMap) << "changed: written";
+  EXPECT_NE(Items().lastSaveItemMap.find("\"num\":7"), std::string::npos) << Items().lastSaveItemMap;
+  for (const char* key : {"FOOD_MAP_DATA", "LIMIT_ITEM_MAP_DATA", "ITEM_USED_MAP_DATA"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(key, ""), "untouched") << "unchanged: not written";
+  }
+  Items().ChangeItemNum(4001, 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("FOOD_MAP_DATA", ""), Items().lastFoodMapKey);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("ITEM_MAP_DATA", ""), Items().lastSaveItemMap);
+}
+
+TEST_F(InventoryTest, CookFoodsRaiseTheirOwnEvent) {
+  std::vector<int> foodEvents;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::FOOD_ITEM_UPDATE,
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { foodEvents.push_back(d.AsInt()); }, "food"));
+  itemEvents.clear();
+  EXPECT_EQ(Items().ChangeItemNum(4001, 3), 3);
+  EXPECT_EQ(foodEvents, std::vector<int>{4001});
+  EXPECT_TRUE(itemEvents.empty()) << "not the plain item event";
+  EXPECT_EQ(Items().foodMap.get(4001)->num, 3);
+  EXPECT_EQ(Items().itemMap.get(4001), nullptr);
+  Items().ChangeItemNum(4001, -1, EItemChgReason::None, false);
+  EXPECT_EQ(foodEvents.size(), 1u) << "a change without notice raises nothing";
+  Items().ChangeItemNum(1001, 1);
+  EXPECT_EQ(foodEvents.size(), 1u);
+  EXPECT_EQ(itemEvents, std::vector<int>{1001});
+}
+
+TEST_F(InventoryTest, TheStacksAreStoredAsJsonByBooster) {
+  Items().ChangeItemNum(2101, 2);
+  Items().ChangeItemNum(2103, 1);
+  Items().ChangeItemNum(2102, 4);
+  const std::string t = std::to_string(kNowSeconds);
+  // Within a booster, the soonest to expire first (2101: one hour, 2102: a day).
+  EXPECT_EQ(engine::PlayerPrefs::GetString("LIMIT_ITEM_MAP_DATA", ""),
+            "{\"2002\":[{\"id\":2101,\"num\":2,\"startTime\":" + t + "},{\"id\":2102,\"num\":4,\"startTime\":" + t +
+                "}],\"2001\":[{\"id\":2103,\"num\":1,\"startTime\":" + t + "}]}");
+}
+
+TEST_F(InventoryTest, BoosterUsesReportTheSumOfTheThreeBoosters) {
+  struct Case {
+    int item, amount;
+    const char* reported;  // the last "useProp" event, or "" when none
+  } cases[] = {
+      {2001, 2, "AnalyticsModel.OnFirebaseEvent(3,2)"},
+      {2002, 3, "AnalyticsModel.OnFirebaseEvent(3,5)"},
+      {2003, 1, "AnalyticsModel.OnFirebaseEvent(3,6)"},
+      {1001, 50, ""},  // not a booster: nothing reported
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Orv::CallTrace::Clear();
+    Items().UseItem(c.item, c.amount, EItemChgReason::None, InfoReportSource::None, 0);
+    const auto calls = Orv::CallTrace::CallsStartingWith("AnalyticsModel.OnFirebaseEvent(3,");
+    EXPECT_EQ(calls, c.reported[0] ? std::vector<std::string>{c.reported} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(InventoryTest, ABoosterRecordNeedsItsStackList) {
+  Items().ChangeItemNum(2002, 3);
+  EXPECT_EQ(Items().GetItemByID(2002), nullptr) << "no stack list yet: none, though a plain count exists";
+  Items().ChangeItemNum(2101, 1);
+  ASSERT_NE(Items().GetItemByID(2002), nullptr);
+  EXPECT_EQ(Items().GetItemByID(2002)->id, 2101) << "the soonest stack";
+  Items().ChangeItemNum(2002, -1);  // spends the stack
+  EXPECT_EQ(Stacks(2002), std::vector<int>{});
+  ASSERT_NE(Items().GetItemByID(2002), nullptr) << "an empty stack list: the plain record";
+  EXPECT_EQ(Items().GetItemByID(2002)->id, 2002);
+  EXPECT_EQ(Items().GetItemByID(2002)->num, 3);
+  EXPECT_EQ(Items().GetItemByID(1002), nullptr) << "a plain item never held";
+  Items().ChangeItemNum(1002, 4);
+  EXPECT_EQ(Items().GetItemByID(1002)->num, 4);
+}
+
 class InitialItemTest : public PlayerTest {};
 
 TEST_F(InitialItemTest, EntriesThatAreNotTwoPositiveNumbersAreSkipped) {

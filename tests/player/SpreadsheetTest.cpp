@@ -56,6 +56,37 @@ TEST_F(SpreadsheetTest, CellsFillTheFieldsOfTheirColumns) {
   EXPECT_TRUE(CsvDataCached::LoadCsvData<GameCsvData>("stage_404_en").empty());
 }
 
+TEST_F(SpreadsheetTest, ASpreadsheetThatDoesNotParseLogsAnErrorNamingTheFile) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* error;  // the start of the first error logged; "" for none
+  } cases[] = {
+      {"stage_81_en", std::string(kHeader) + "1,11,CAT,2\n", ""},
+      {"stage_82_en", kHeader, ""},
+      {"stage_83_en", "", ""},
+      {"stage_84_en", "first line\nstage,level_id\n", "CsvLoader: stage_84_en is not a spreadsheet"},
+      {"gameplay_85_en", "first line\n", "CsvLoader: gameplay_85_en is not a spreadsheet"},
+      {"stage_86_en", std::string(kHeader) + "1,11,CAT,2\nx1,12,DOG,1\n",
+       "CsvLoader: stage_86_en line 5: the key \"x1\" is not an integer"},
+      {"stage_87_en", std::string(kHeader) + "1,eleven,CAT,2\n",
+       "CsvDataCached: stage_87_en row 1: \"eleven\" in column level_id is not a number"},
+  };
+  for (const auto& c : cases) Write(std::string("Config/ConfigStageFolder/") + c.file + ".csv", c.text);
+  Index();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    LogCapture errors(engine::LogType::Error);
+    CsvDataCached::LoadCsvData<GameCsvData>(c.file);
+    if (c.error[0]) {
+      ASSERT_FALSE(errors.lines.empty());  // a bad key is also a bad cell of its column
+      EXPECT_EQ(errors.lines[0].rfind(c.error, 0), 0u) << errors.lines[0];
+    } else {
+      EXPECT_TRUE(errors.lines.empty()) << errors.lines[0];
+    }
+  }
+}
+
 TEST_F(SpreadsheetTest, OneKeyPerFileAndLanguageReadOnce) {
   Write("Config/ConfigStageFolder/stage_3_de.csv", std::string(kHeader) + "101,5,HUND,1\n");
   Index();

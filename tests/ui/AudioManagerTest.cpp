@@ -31,7 +31,21 @@ class AudioManagerTest : public UiTest {
   }
 };
 
-TEST_F(AudioManagerTest, RunsOnTheSilentDevice) { EXPECT_FALSE(engine::AudioDevice::IsOpen()); }
+// Without a sound device the manager still plays: sources sound for their clip's length in frame time.
+TEST_F(AudioManagerTest, KeepsTimeOnTheSilentDevice) {
+  ASSERT_FALSE(engine::AudioDevice::IsOpen()) << "the tests run without a sound device";
+  EXPECT_FLOAT_EQ(audio().PlayMusic("music_b", false), 2.0f);
+  EXPECT_TRUE(audio().MusicIsPlaying());
+  audio().PlayEffect("sfx_a");
+  EXPECT_TRUE(Playing("sfx_a"));
+  Step(9, 0.1f);
+  EXPECT_TRUE(Playing("sfx_a")) << "0.9 s of a 1 s effect";
+  Step(2, 0.1f);
+  EXPECT_FALSE(Playing("sfx_a")) << "over after its second";
+  EXPECT_TRUE(audio().MusicIsPlaying());
+  Step(10, 0.1f);
+  EXPECT_FALSE(audio().MusicIsPlaying()) << "the 2 s track, not looping, has ended";
+}
 
 TEST_F(AudioManagerTest, NewestEffectsSoundWithinTheLimit) {
   struct Case {

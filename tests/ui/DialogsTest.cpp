@@ -404,17 +404,20 @@ TEST_F(DialogsTest, TheFloatingNumberPlaysInRealTimeThenClosesAndLetsThePopUpQue
   engine::Time::set_timeScale(0.25f);
   auto* go = vm().ShowView("Ani_UIpiaozi", nullptr, Layer::POP, false);
   ASSERT_NE(go, nullptr);
-  auto* number = go->GetComponent<Orv::Ani_UIpiaoziLogic>();
+  // A handle: the view is destroyed once it closes.
+  engine::Handle<Orv::Ani_UIpiaoziLogic> number(go->GetComponent<Orv::Ani_UIpiaoziLogic>());
+  ASSERT_NE(number.Get(), nullptr);
   EXPECT_EQ(vm().GetOpenViewIdx(), 1);
   int done = 0;
   number->PlayTextAnim(25, engine::Action::Forever([&] { ++done; }));
   EXPECT_EQ(number->numLab->text, "+25");
   Step(9, 0.1f);
   EXPECT_EQ(done, 0);
+  ASSERT_NE(number.Get(), nullptr);
   EXPECT_FALSE(number->IsClosed());
   Step(2, 0.1f);
   EXPECT_EQ(done, 1) << "one second of real time, whatever the time scale";
-  EXPECT_TRUE(number->IsClosed());
+  EXPECT_EQ(number.Get(), nullptr) << "closed, and destroyed at the end of that frame";
   EXPECT_EQ(vm().GetOpenViewIdx(), 0);
   EXPECT_EQ(Of(kPopClose).size(), 1u);
   engine::Time::set_timeScale(1);

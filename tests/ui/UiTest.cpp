@@ -15,6 +15,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/CanvasScaler.h"
+#include "support/UiCanvas.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewRegistry.h"
 
@@ -147,22 +148,11 @@ void UiTest::SetUp() {
   group->refreshDictionary();
   AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
 
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  uiCamera = &camObj.AddComponent<engine::Camera>();
-  uiCamera->orthographic = true;
-  uiCamera->orthographicSize = 1136.0f / 200.0f;
+  const UiSpace space = CreateMainUiSpace();
+  uiCamera = space.camera;
+  canvas = space.canvas;
   uiCamera->clearFlags = engine::CameraClearFlags::SolidColor;
   uiCamera->backgroundColor = {0.1f, 0.1f, 0.1f, 1};
-  camObj.transform().set_position({0, 0, -100});
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  canvasObj.set_layer(5);
-  auto& scaler = canvasObj.AddComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {640, 1136};
-  scaler.matchWidthOrHeight = 1;
-  canvas = &canvasObj.AddComponent<engine::Canvas>();
-  canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas->worldCamera = uiCamera;
   gameLayer = &engine::GameObject::Create("GameRoot");
   vm().InitViewManager(canvas, gameLayer);
 }

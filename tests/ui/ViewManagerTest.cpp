@@ -4,7 +4,9 @@
 
 #include "core/EventManager.h"
 #include "core/GameConst.h"
+#include "core/ObjectManager.h"
 #include "engine/input/Input.h"
+#include "player/UserDataModel.h"
 #include "story/GuideManager.h"
 #include "story/VxStoryAutoRun.h"
 #include "ui/BackPressedTrigger.h"
@@ -295,12 +297,15 @@ TEST_F(ViewManagerTest, TouchMaskIsOneFlag) {
 }
 
 TEST_F(ViewManagerTest, TwoOverlappingMotionsShareTheMask) {
-  auto* a = vm().ShowView(kPop, nullptr, Layer::POP, true);
+  ASSERT_NE(vm().ShowView(kPop, nullptr, Layer::POP, true), nullptr);
+  EXPECT_TRUE(vm().touchMaskActive) << "the first motion raises it";
   Step(5, 0.1f);
-  vm().ShowView(kPop, nullptr, Layer::POP, true);
+  ASSERT_NE(vm().ShowView(kPop, nullptr, Layer::POP, true), nullptr);
+  EXPECT_TRUE(vm().touchMaskActive) << "raised while both move";
   Step(4, 0.1f);  // the first ends at 0.8 s
   EXPECT_FALSE(vm().touchMaskActive) << "the first to finish drops it";
-  ASSERT_NE(a, nullptr);
+  Step(5, 0.1f);  // the second ends at 1.3 s
+  EXPECT_FALSE(vm().touchMaskActive) << "and the second does not raise it again";
 }
 
 TEST_F(ViewManagerTest, CloseAllClosesBottomFirstWithoutMotions) {
@@ -373,6 +378,11 @@ TEST_F(ViewManagerTest, TownBackdropCoversEveryLayerWhileTheFirstStoryIsDue) {
   vm().DeleteMaskTownBackImage();
   Step(1);
   EXPECT_EQ(vm().MaskTownBackImage.Get(), nullptr);
+
+  ObjectManager::GetInstance().userDataModel->userDataVo.isPlayFirstStory = false;
+  vm().CreateMaskTownBackImage();
+  EXPECT_EQ(vm().MaskTownBackImage.Get(), nullptr) << "once the first story has played, no backdrop";
+  EXPECT_EQ(engine::GameObject::FindGlobal("MaskTownBackImage"), nullptr);
 }
 
 }  // namespace

@@ -141,6 +141,11 @@ void WebRequest::SetDownloadFile(std::string path) {
   downloadPath_ = std::move(path);
 }
 
+void WebRequest::SetMaxDownloadBytes(uint64_t bytes) {
+  if (!CheckNotSent("SetMaxDownloadBytes")) return;
+  maxDownloadBytes_ = bytes;
+}
+
 void WebRequest::SetCertificateCheck(CertificateCheck check) {
   if (!CheckNotSent("SetCertificateCheck")) return;
   certificateCheck_ = std::move(check);
@@ -273,6 +278,10 @@ size_t WebRequest::OnWrite(char* data, size_t size, size_t count, void* self) {
   auto& r = *static_cast<WebRequest*>(self);
   const size_t n = size * count;
   if (r.abortPending_) return 0;
+  if (r.maxDownloadBytes_ > 0 && (n > r.maxDownloadBytes_ || r.downloaded_ > r.maxDownloadBytes_ - n)) {
+    r.overLimit_ = true;
+    return 0;
+  }
   if (!r.downloadPath_.empty()) {
     if (!r.downloadFile_) {
       r.asidePath_ = r.downloadPath_ + ".download";
@@ -376,6 +385,9 @@ void WebRequest::Finish(int curlCode) {
   if (code != CURLE_OK) {
     if (certificateRefused_) {
       Fail(WebRequestResult::ConnectionError, "Certificate rejected", "the certificate check refused the server's chain");
+    } else if (overLimit_) {
+      Fail(WebRequestResult::ConnectionError, "Download exceeds its size limit",
+           "more than " + std::to_string(maxDownloadBytes_) + " bytes");
     } else if (writeFailed_) {
       Fail(WebRequestResult::DataProcessingError, "Failed to write downloaded data", "cannot write " + asidePath_);
     } else {

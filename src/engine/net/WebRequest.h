@@ -77,6 +77,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // renamed over it only when the request succeeds, so a failed download leaves the old file.
   void SetDownloadFile(std::string path);
   const std::string& DownloadFile() const { return downloadPath_; }
+  // A body longer than this many bytes stops the transfer as a network error ("Download exceeds its
+  // size limit"); nothing of it is kept. 0 means no limit.
+  void SetMaxDownloadBytes(uint64_t bytes);
+  uint64_t MaxDownloadBytes() const { return maxDownloadBytes_; }
+  // The body went past the limit set with SetMaxDownloadBytes.
+  bool IsOverSizeLimit() const { return overLimit_; }
   void SetCertificateCheck(CertificateCheck check);
 
   // ---- running
@@ -163,6 +169,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool abortPending_ = false;
   bool timedOut_ = false;
   bool writeFailed_ = false;
+  bool overLimit_ = false;
+  uint64_t maxDownloadBytes_ = 0;
   bool certificateRefused_ = false;
   bool certificateChecked_ = false;
   WebRequestResult result_ = WebRequestResult::InProgress;

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -88,6 +93,24 @@ struct SdlRenderer::Impl {
   std::vector<int> indices;
 };
 
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer can name the library of a leak only while that library is mapped, and SDL unloads the
+// system's GL driver when the window goes. In sanitizer builds every library loaded once the renderer
+// exists stays mapped, so tests/lsan.supp can suppress the driver's own leaks by library name.
+void KeepLoadedLibrariesMapped() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLoadedLibrariesMapped() {}
+#endif
+}  // namespace
+
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool software) {
   SDL_Renderer* r = nullptr;
   if (!software) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
@@ -96,6 +119,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool sof
     Debug::LogError(std::string("SdlRenderer: cannot make a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
+  KeepLoadedLibrariesMapped();
   std::unique_ptr<SdlRenderer> out(new SdlRenderer());
   if (!out->Init(r, window, nullptr)) return nullptr;
   return out;

@@ -353,6 +353,48 @@ TEST_F(DownloadTest, SuccessReplacesTheFileFailureLeavesIt) {
   }
 }
 
+TEST_F(DownloadTest, ABodyBeyondItsLimitEndsTheDownloadAndKeepsNothing) {
+  struct Case {
+    const char* name;
+    uint64_t limit;
+    size_t bytes;
+    bool success;
+  };
+  const Case cases[] = {
+      {"exactly the limit", 1000, 1000, true},
+      {"one byte over", 1000, 1001, false},
+      {"far over", 1000, 3000017, false},
+      {"no limit", 0, 3000017, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = dir_ / "files" / "part.bin";
+    fs::create_directories(target.parent_path());
+    WriteFile(target, "old content");
+    auto r = WebRequest::Get(Url("/bytes?n=" + std::to_string(c.bytes)));
+    r->SetDownloadFile(target.string());
+    r->SetMaxDownloadBytes(c.limit);
+    r->Send();
+    ASSERT_TRUE(RunToEnd(*r));
+    EXPECT_EQ(r->Result() == WebRequestResult::Success, c.success) << r->Error();
+    EXPECT_EQ(r->IsOverSizeLimit(), !c.success);
+    EXPECT_EQ(ReadFile(target), c.success ? Pattern(c.bytes) : "old content");
+    EXPECT_EQ(Files(), std::vector<std::string>{"files/part.bin"}) << "no partial file is left beside it";
+    if (!c.success) {
+      EXPECT_TRUE(r->IsNetworkError());
+      EXPECT_EQ(r->Error(), "Download exceeds its size limit");
+      EXPECT_LE(r->DownloadedBytes(), c.limit);
+    }
+  }
+  // The limit holds for bodies kept in memory too.
+  auto r = WebRequest::Get(Url("/bytes?n=5000"));
+  r->SetMaxDownloadBytes(4096);
+  r->Send();
+  ASSERT_TRUE(RunToEnd(*r));
+  EXPECT_TRUE(r->IsOverSizeLimit());
+  EXPECT_LE(r->Data().size(), 4096u);
+}
+
 TEST_F(DownloadTest, MissingFolderIsCreated) {
   const fs::path target = dir_ / "a" / "b" / "c.bin";
   auto r = WebRequest::Get(Url("/bytes?n=10"));

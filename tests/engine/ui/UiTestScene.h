@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
+#include "support/UiCanvas.h"
 
 namespace yelvo::test {
 
@@ -29,11 +30,7 @@ class UiTestScene : public EngineTest {
   }
 
   engine::Camera& MakeUiCamera(engine::Vector3 pos = {0, 0, -100}, float depth = 1, const char* name = "UICamera") {
-    engine::GameObject& go = engine::GameObject::Create(name);
-    go.transform().set_position(pos);
-    auto& cam = go.AddComponent<engine::Camera>();
-    cam.orthographic = true;
-    cam.orthographicSize = 1136.0f / 200.0f;
+    engine::Camera& cam = CreateUiCamera(1136, pos, name);
     cam.depth = depth;
     cam.clearFlags = engine::CameraClearFlags::Depth;
     return cam;
@@ -41,15 +38,8 @@ class UiTestScene : public EngineTest {
 
   // A root canvas: camera space when `cam` is given, else overlay; scaled against 640 x 1136.
   engine::Canvas& MakeCanvas(engine::Camera* cam, const char* name = "Canvas", bool raycaster = true) {
-    engine::GameObject& go = engine::GameObject::Create(name, nullptr, true);
-    go.set_layer(5);
-    auto& c = go.AddComponent<engine::Canvas>();
-    c.renderMode = cam ? engine::RenderMode::ScreenSpaceCamera : engine::RenderMode::ScreenSpaceOverlay;
-    c.worldCamera = cam;
-    auto& s = go.AddComponent<engine::CanvasScaler>();
-    s.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    s.referenceResolution = {640, 1136};
-    if (raycaster) go.AddComponent<engine::GraphicRaycaster>();
+    engine::Canvas& c = CreateUiCanvas(cam, {640, 1136}, 0, name);
+    if (raycaster) c.gameObject().AddComponent<engine::GraphicRaycaster>();
     engine::Canvas::ForceUpdateCanvases();
     return c;
   }

@@ -1,4 +1,4 @@
-#include "ui/ScreenMoveLightControl.h"
+#include "ui/OffsetLightDriver.h"
 
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
@@ -6,9 +6,9 @@
 
 namespace Orv {
 
-void ScreenMoveLightControl::Start() { image = TakeOwnImage(*this, "ScreenMoveLightControl"); }
+void OffsetLightDriver::Start() { image = TakeOwnImage(*this, DriverName()); }
 
-void ScreenMoveLightControl::Update() {
+void OffsetLightDriver::Update() {
   engine::Image* img = image.Get();
   if (!img) return;
   if (m_type == type1::curve) {
