@@ -105,19 +105,14 @@ void LayoutGroup::AddFingerprint(LayoutFingerprint& out) const {
   for (double v : settings) out.Add(v);
   // Every child, gathered or not, in sibling order: what rectChildren() and the measuring read.
   for (auto& ch : gameObject().children()) {
-    out.Add(static_cast<std::uint64_t>(ch->Id().slot));
-    out.Add(static_cast<std::uint64_t>(ch->Id().gen));
-    out.Add(ch->activeInHierarchy());
-    out.Add(ch->IsBeingDestroyed());
     const RectTransform* rt = ComponentCast<RectTransform>(&ch->transform());
-    out.Add(rt != nullptr);
+    out.Add(static_cast<std::uint64_t>(ch->Id().slot) << 32 | ch->Id().gen);
+    out.Add(static_cast<int>(ch->activeInHierarchy()) | static_cast<int>(ch->IsBeingDestroyed()) << 1 |
+            static_cast<int>(rt != nullptr) << 2);
     if (!rt) continue;
-    out.Add(rt->sizeDelta().x);
-    out.Add(rt->sizeDelta().y);
-    out.Add(rt->anchorMin().x);
-    out.Add(rt->anchorMin().y);
-    out.Add(rt->anchorMax().x);
-    out.Add(rt->anchorMax().y);
+    out.Add(rt->sizeDelta().x, rt->sizeDelta().y);
+    out.Add(rt->anchorMin().x, rt->anchorMin().y);
+    out.Add(rt->anchorMax().x, rt->anchorMax().y);
     LayoutUtility::AddLayoutInputs(*ch, out);
   }
 }

@@ -20,6 +20,10 @@ class LayoutFingerprint {
   void Add(bool v) { Add(static_cast<std::uint64_t>(v)); }
   void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
   void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+  // Two floats in one word (sizes, anchors).
+  void Add(float a, float b) {
+    Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a)) << 32 | std::bit_cast<std::uint32_t>(b));
+  }
   void Add(const std::string& s) {
     Add(static_cast<std::uint64_t>(std::hash<std::string>{}(s)));
     Add(static_cast<std::uint64_t>(s.size()));
@@ -47,12 +51,9 @@ class ILayoutElement {
   // sizes cost a measurement (text) adds its inputs instead.
   virtual void AddLayoutInputs(LayoutFingerprint& out) const {
     out.Add(layoutPriority());
-    out.Add(minWidth());
-    out.Add(preferredWidth());
-    out.Add(flexibleWidth());
-    out.Add(minHeight());
-    out.Add(preferredHeight());
-    out.Add(flexibleHeight());
+    out.Add(minWidth(), minHeight());
+    out.Add(preferredWidth(), preferredHeight());
+    out.Add(flexibleWidth(), flexibleHeight());
   }
 };
 
