@@ -11,7 +11,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 
 namespace {
 using namespace engine;
@@ -71,6 +74,55 @@ void BM_TweenPassOnly(benchmark::State& state) {
   ResetEngine();
 }
 BENCHMARK(BM_TweenPassOnly)->Unit(benchmark::kMicrosecond);
+
+// 50 horizontal layout groups of 20 cells (19 images and a label), sizes controlled by the groups.
+RectTransform& BuildLayoutRows() {
+  GameObject& canvas = GameObject::Create("Canvas", nullptr, true);
+  canvas.AddComponent<Canvas>();
+  canvas.rectTransform()->set_sizeDelta({640, 1136});
+  for (int p = 0; p < 50; ++p) {
+    GameObject& row = GameObject::Create("Row" + std::to_string(p), &canvas.transform(), true);
+    row.rectTransform()->set_anchoredPosition({0, static_cast<float>(p * 20 - 500)});
+    row.rectTransform()->set_sizeDelta({600, 20});
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    group.spacing = 2;
+    group.childControlWidth = true;
+    group.childControlHeight = true;
+    for (int i = 0; i < 20; ++i) {
+      GameObject& cell = GameObject::Create("Cell" + std::to_string(i), &row.transform(), true);
+      if (i == 0) {
+        cell.AddComponent<Text>().text = "Row " + std::to_string(p);
+      } else {
+        cell.AddComponent<Image>();
+      }
+    }
+  }
+  return *canvas.rectTransform();
+}
+
+// The layout pass on a frame in which nothing changed: fingerprints only.
+void BM_LayoutPassIdle(benchmark::State& state) {
+  RegisterEngine();
+  ResetEngine();
+  BuildLayoutRows();
+  for (int i = 0; i < 3; ++i) LayoutRebuilder::UpdateAll();
+  for (auto _ : state) LayoutRebuilder::UpdateAll();
+  state.counters["checked"] = LayoutRebuilder::lastPass().checked;
+  ResetEngine();
+}
+BENCHMARK(BM_LayoutPassIdle)->Unit(benchmark::kMicrosecond);
+
+// The same 50 groups laid out from scratch.
+void BM_LayoutPassForced(benchmark::State& state) {
+  RegisterEngine();
+  ResetEngine();
+  RectTransform& root = BuildLayoutRows();
+  LayoutRebuilder::UpdateAll();
+  for (auto _ : state) LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+  state.counters["checked"] = LayoutRebuilder::lastPass().checked;
+  ResetEngine();
+}
+BENCHMARK(BM_LayoutPassForced)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,9 +6,9 @@
 
 void EnterScene::Awake() {
   // The single load destroys this object with its scene, so it must not run inside this object's own
-  // hook: it runs at the next services phase of the frame loop, once.
-  engine::Application::Get().AddHook(engine::Application::Phase::Services, "EnterScene", [](float) {
-    engine::Application::Get().RemoveHook(engine::Application::Phase::Services, "EnterScene");
+  // hook: it runs in the next frame's scene-load slot, once.
+  engine::Application::Get().AddHook(engine::FrameSlot::SceneLoad, "EnterScene", [](float) {
+    engine::Application::Get().RemoveHook("EnterScene");
     engine::SceneManager::LoadScene(YelvoMariskMain::kSceneName);
   });
 }

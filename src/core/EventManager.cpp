@@ -1,5 +1,9 @@
 #include "core/EventManager.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 
 namespace Orv {
@@ -57,7 +61,14 @@ void EventManager::DispatchEvent(int tag, const engine::EventData& data) {
       continue;
     }
     std::shared_ptr<const EventListener> call = list[i].listener;
-    (*call)(tag, data);
+    // One listener's fault must not keep the event from the others.
+    try {
+      (*call)(tag, data);
+    } catch (const std::exception& e) {
+      engine::Debug::LogException("Exception in a listener of event " + std::to_string(tag) + ": " + e.what());
+    } catch (...) {
+      engine::Debug::LogException("Unknown exception in a listener of event " + std::to_string(tag));
+    }
   }
 }
 

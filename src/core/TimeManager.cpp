@@ -1,6 +1,11 @@
 #include "core/TimeManager.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Orv {
 
@@ -42,9 +47,27 @@ void TimeManager::ScheduleEvent::Update(float dt) {
 
 void TimeManager::ScheduleEvent::ExecAction(float elapsed) {
   if (!updateAction || target.IsDestroyed()) return;
-  updateAction(elapsed);
+  // A throwing action counts as a run (a once-timer does not throw again every frame) and the
+  // other timers still advance.
+  try {
+    updateAction(elapsed);
+  } catch (const std::exception& e) {
+    engine::Debug::LogException("Exception in timer " + Describe() + ": " + e.what());
+  } catch (...) {
+    engine::Debug::LogException("Unknown exception in timer " + Describe());
+  }
   ++repeatCount;
   if (repeatTimes >= 0 && repeatCount >= repeatTimes) isDone = true;
+}
+
+std::string TimeManager::ScheduleEvent::Describe() const {
+  const std::string& key = updateAction.Key().key;
+  // A bound member's key is its mangled pointer, which says nothing to a reader; a lambda's key was
+  // chosen by its author.
+  bool readable = !key.empty() && key.find('#') == std::string::npos;
+  std::string text = readable ? "'" + key + "'" : "(unnamed)";
+  text += " every " + engine::NumberFormat::ToString(duration) + " s";
+  return text;
 }
 
 void TimeManager::Add(std::shared_ptr<ScheduleEvent> timer) {

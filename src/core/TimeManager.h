@@ -52,6 +52,8 @@ class TimeManager {
                                                               std::function<void(ScheduleEvent&)> done);
     void Update(float dt);
     void ExecAction(float elapsed);
+    // The timer as a log line names it: its key (when readable) and its interval.
+    std::string Describe() const;
 
    private:
     friend class TimeManager;

@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/EventTarget.h"
 #include "core/UserEventType.h"
 #include "core/CoreTest.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -214,6 +216,31 @@ TEST_F(EventBusTest, ListenersOfADestroyedOwnerAreSkippedAndDropped) {
   Dispatch();
   EXPECT_EQ(Take(), (std::vector<std::string>{"A"}));
   EXPECT_EQ(bus().ListenerCount(kTag), 1);
+}
+
+TEST_F(EventBusTest, AThrowingListenerIsLoggedWithItsEventAndTheOthersStillRun) {
+  struct Case {
+    const char* where;
+    Named* thrower;  // listeners run C, B, A: C first, B in the middle, A last
+  };
+  const Case cases[] = {{"first", &c}, {"middle", &b}, {"last", &a}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.where);
+    bus().RemoveAllListener();
+    for (Named* n : {&a, &b, &c}) n->react = nullptr;
+    k.thrower->react = [] { throw std::runtime_error("listener broke"); };
+    bus().AddEventListener(kTag, a.L());
+    bus().AddEventListener(kTag, b.L());
+    bus().AddEventListener(kTag, c.L());
+    yelvo::test::ExpectErrors quiet;
+    Dispatch();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(quiet.Count(), 1);
+    EXPECT_NE(engine::Debug::LastError().find("listener broke"), std::string::npos);
+    EXPECT_NE(engine::Debug::LastError().find(std::to_string(kTag)), std::string::npos) << "names the event";
+    Dispatch();  // the thrower stays registered
+    EXPECT_EQ(Take().size(), 3u);
+  }
 }
 
 }  // namespace

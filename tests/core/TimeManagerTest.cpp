@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -242,6 +244,38 @@ TEST_F(TimerTest, ModelOwnersAreNeverDestroyedAndOwnerlessTimersRun) {
   EXPECT_EQ(model.runs, 2);
   EXPECT_EQ(ownerless, 1);
   EXPECT_TRUE(tm().eventList().empty());
+}
+
+TEST_F(TimerTest, AThrowingTimerIsLoggedWithItsKeyAndTheOthersStillRun) {
+  // Ownerless timers advance newest first: "t3", "t2", "t1".
+  const char* cases[] = {"t3", "t2", "t1"};
+  for (const char* thrower : cases) {
+    SCOPED_TRACE(thrower);
+    tm().Clear();
+    std::vector<std::string> ran;
+    for (const char* key : {"t1", "t2", "t3"}) {
+      std::string k = key;
+      bool throws = k == thrower;
+      tm().Schedule(nullptr, ScheduleAction::Forever(
+                                 [&ran, k, throws](float) {
+                                   ran.push_back(k);
+                                   if (throws) throw std::runtime_error("timer broke");
+                                 },
+                                 k),
+                    0, 2, -1);
+    }
+    yelvo::test::ExpectErrors quiet;
+    Advance(2, 0.1f);  // the first advance only clears the first-frame marks
+    EXPECT_EQ(ran, (std::vector<std::string>{"t3", "t2", "t1"}));
+    EXPECT_EQ(quiet.Count(), 1);
+    EXPECT_NE(engine::Debug::LastError().find("timer broke"), std::string::npos);
+    EXPECT_NE(engine::Debug::LastError().find(std::string("'") + thrower + "'"), std::string::npos)
+        << "names the timer";
+    // A throwing run still counts: each timer had two runs and is then done.
+    Advance(3, 0.1f);
+    EXPECT_EQ(ran.size(), 6u);
+    EXPECT_TRUE(tm().eventList().empty());
+  }
 }
 
 }  // namespace

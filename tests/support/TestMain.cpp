@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/CallTrace.h"
 #include "core/RegisterGame.h"
 #include "engine/app/RegisterEngine.h"
 #include "engine/store/Paths.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   engine::PlayerPrefs::UseMemory(true);
   engine::RegisterEngine();
   Orv::RegisterGame();
+  Orv::CallTrace::SetEnabled(true);  // the least-form services note their calls for the tests to read
   int rc = RUN_ALL_TESTS();
   engine::PlayerPrefs::Close();
   if (home) {

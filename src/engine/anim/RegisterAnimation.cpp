@@ -31,7 +31,7 @@ void RegisterAnimation() {
   Assets::RegisterLoader<skeletal::SkeletonData>("skeleton", {".json"}, [](const AssetSource& src) {
     return skeletal::SkeletonData::FromJson(src.bytes, BaseName(src.path), src.path);
   });
-  Application::Get().AddHook(Application::Phase::Tweens, "animation", [](float unscaledDt) {
+  Application::Get().AddHook(FrameSlot::Animation, "animation", [](float unscaledDt) {
     AnimationSystem::Update(unscaledDt, Time::deltaTime());
   });
   AddEngineResetHook("animation", [] {

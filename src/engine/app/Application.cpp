@@ -40,17 +40,50 @@ void Application::SetSceneEntry(SceneEntry* entry) {
 
 SceneEntry* Application::sceneEntry() const { return dynamic_cast<SceneEntry*>(entry_.Get()); }
 
-void Application::AddHook(Phase phase, std::string name, Hook hook) {
-  RemoveHook(phase, name);
-  hooks_[static_cast<int>(phase)].push_back({std::move(name), std::move(hook)});
+void Application::AddHook(FrameSlot slot, std::string name, Hook hook) {
+  RemoveHook(name);
+  hooks_[static_cast<size_t>(slot)].push_back({std::move(name), std::move(hook)});
 }
 
-void Application::RemoveHook(Phase phase, const std::string& name) {
-  std::erase_if(hooks_[static_cast<int>(phase)], [&](const NamedHook& h) { return h.name == name; });
+void Application::RemoveHook(const std::string& name) {
+  for (auto& list : hooks_) std::erase_if(list, [&](const NamedHook& h) { return h.name == name; });
 }
 
-void Application::RunHooks(Phase phase, float dt) {
-  auto copy = hooks_[static_cast<int>(phase)];
+std::vector<std::string> Application::HookNames(FrameSlot slot) const {
+  std::vector<std::string> names;
+  for (const auto& h : hooks_[static_cast<size_t>(slot)]) names.push_back(h.name);
+  return names;
+}
+
+void Application::RunSlot(const FrameSlotInfo& slot, float dt) {
+  if (slot.frameWork) {
+    Runtime& rt = Runtime::Get();
+    GuardPhase(slot.name, [&] {
+      switch (slot.slot) {
+        case FrameSlot::Input:
+          rt.BeginFrame();
+          Time::Advance(dt);
+          Input::BeginFrame();
+          break;
+        case FrameSlot::SceneEntry: RunSceneEntry(Time::deltaTime()); break;
+        case FrameSlot::Updates:
+          rt.RunStarts();
+          rt.RunUpdates();
+          break;
+        case FrameSlot::Routines: rt.RunRoutines(); break;
+        case FrameSlot::LateUpdates: rt.RunLateUpdates(); break;
+        case FrameSlot::EndOfFrame: rt.RunEndOfFrame(); break;
+        case FrameSlot::Destroys:
+          rt.ProcessDestroys();
+          SceneManager::ProcessUnloads();
+          break;
+        default: break;
+      }
+    });
+  }
+  const auto& list = hooks_[static_cast<size_t>(slot.slot)];
+  if (list.empty()) return;
+  auto copy = list;  // hooks may add or remove hooks (a hook that runs once removes itself)
   for (auto& h : copy) GuardPhase(h.name.c_str(), [&] { h.fn(dt); });
 }
 
@@ -65,17 +98,7 @@ void Application::RunSceneEntry(float dt) {
 }
 
 void Application::Tick(float dt) {
-  Runtime& rt = Runtime::Get();
-  GuardPhase("input", [&] { rt.BeginFrame(); Time::Advance(dt); Input::BeginFrame(); });
-  RunHooks(Phase::Services, dt);
-  GuardPhase("scene entry", [&] { RunSceneEntry(Time::deltaTime()); });
-  GuardPhase("updates", [&] { rt.RunStarts(); rt.RunUpdates(); });
-  GuardPhase("routines", [&] { rt.RunRoutines(); });
-  GuardPhase("late updates", [&] { rt.RunLateUpdates(); });
-  RunHooks(Phase::Tweens, dt);
-  GuardPhase("end of frame", [&] { rt.RunEndOfFrame(); });
-  GuardPhase("destroys", [&] { rt.ProcessDestroys(); SceneManager::ProcessUnloads(); });
-  RunHooks(Phase::Render, dt);
+  for (const FrameSlotInfo& slot : kFrameSlots) RunSlot(slot, dt);
 }
 
 int Application::Run(int frames) {

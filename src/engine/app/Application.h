@@ -1,9 +1,10 @@
 #pragma once
-// The application: owns the frame loop. Tick(dt) runs one frame, one phase per line:
-//   input → services → scene entry → starts and updates → routines → late updates → tweens →
-//   end of frame → deferred destroys and unloads → render
-// Services (web requests, asset loads, audio), tweens and rendering are hooks that those facilities
-// install, so the engine's core does not depend on them.
+// The application: owns the frame loop. Tick(dt) runs one frame: the slots of FrameSlot, in order.
+// Web requests, asset loads, audio, tweens, the UI and rendering are hooks that those facilities
+// install into their slots, so the engine's core does not depend on them, and the frame's order does
+// not depend on which facility happened to register first.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,64 @@
 namespace engine {
 
 class SceneEntry;
+
+// The frame, in order. Slots marked "frame" are the frame's own work; every slot also runs the hooks
+// registered into it, after that work, in registration order.
+enum class FrameSlot {
+  Input,        // frame: time advances, queued input becomes this frame's state
+  Net,          // web requests: transfers advance, finished requests complete
+  AssetLoads,   // asynchronous asset loads and bundle opens
+  UiInput,      // canvases placed and sized, touches become pointer events (on last frame's layout)
+  Audio,        // sources advance, finished one-shots stop
+  Video,        // video players advance
+  SceneLoad,    // scene loads asked for by an object that the load itself destroys (the boot's entry)
+  SceneEntry,   // frame: the scene entry's OnFrame
+  Updates,      // frame: pending Starts, then Updates
+  Routines,     // frame: routines resume
+  LateUpdates,  // frame: LateUpdates
+  Animation,    // clip players, animators, skeletons, particles
+  Timers,       // reactive timers
+  Tweens,       // tweens and sequences
+  UiLayout,     // selectable fades, canvas groups, canvases, layout pass (sees this frame's tweens)
+  EndOfFrame,   // frame: end-of-frame routine waits
+  Destroys,     // frame: deferred destroys, scene unloads
+  Render,       // drawing and presenting
+};
+
+struct FrameSlotInfo {
+  FrameSlot slot;
+  const char* name;
+  bool frameWork;  // the application's own work runs in this slot (before its hooks)
+};
+
+// The whole frame in one table; Tick walks it from top to bottom.
+inline constexpr std::array<FrameSlotInfo, 18> kFrameSlots{{
+    {FrameSlot::Input, "input", true},
+    {FrameSlot::Net, "net", false},
+    {FrameSlot::AssetLoads, "asset loads", false},
+    {FrameSlot::UiInput, "ui input", false},
+    {FrameSlot::Audio, "audio", false},
+    {FrameSlot::Video, "video", false},
+    {FrameSlot::SceneLoad, "scene load", false},
+    {FrameSlot::SceneEntry, "scene entry", true},
+    {FrameSlot::Updates, "updates", true},
+    {FrameSlot::Routines, "routines", true},
+    {FrameSlot::LateUpdates, "late updates", true},
+    {FrameSlot::Animation, "animation", false},
+    {FrameSlot::Timers, "timers", false},
+    {FrameSlot::Tweens, "tweens", false},
+    {FrameSlot::UiLayout, "ui layout", false},
+    {FrameSlot::EndOfFrame, "end of frame", true},
+    {FrameSlot::Destroys, "destroys", true},
+    {FrameSlot::Render, "render", false},
+}};
+
+constexpr bool FrameSlotsInOrder() {
+  for (size_t i = 0; i < kFrameSlots.size(); ++i)
+    if (static_cast<size_t>(kFrameSlots[i].slot) != i) return false;
+  return true;
+}
+static_assert(FrameSlotsInOrder(), "kFrameSlots lists every slot once, in FrameSlot order");
 
 // Something that drives frames in a window: polls the OS, presents, reports closing.
 class Platform {
@@ -28,14 +87,17 @@ class Platform {
 class Application {
  public:
   using Hook = std::function<void(float dt)>;
-  enum class Phase { Services, Tweens, Render };
 
   static Application& Get();
 
   void SetSceneEntry(SceneEntry* entry);
   SceneEntry* sceneEntry() const;
-  void AddHook(Phase phase, std::string name, Hook hook);
-  void RemoveHook(Phase phase, const std::string& name);
+  // Hook names are unique over the frame: adding a name again moves it to the end of `slot`.
+  // A hook gets the frame's unscaled delta.
+  void AddHook(FrameSlot slot, std::string name, Hook hook);
+  void RemoveHook(const std::string& name);
+  // The hook names of a slot, in the order they run (tests, diagnostics).
+  std::vector<std::string> HookNames(FrameSlot slot) const;
 
   // One frame with the given unscaled delta.
   void Tick(float dt);
@@ -54,7 +116,7 @@ class Application {
   void Reset();
 
  private:
-  void RunHooks(Phase phase, float dt);
+  void RunSlot(const FrameSlotInfo& slot, float dt);
   void RunSceneEntry(float dt);
 
   Handle<Object> entry_;
@@ -63,7 +125,7 @@ class Application {
     std::string name;
     Hook fn;
   };
-  std::vector<NamedHook> hooks_[3];
+  std::array<std::vector<NamedHook>, kFrameSlots.size()> hooks_;
   Platform* platform_ = nullptr;
   bool paused_ = false;
   bool quit_ = false;

@@ -19,7 +19,7 @@ void RegisterEngine() {
   RegisterAnimation();
   RegisterRx();
   RegisterTweens();
-  RegisterUiComponents();  // after the tweens: the layout pass sees this frame's tweened sizes
+  RegisterUiComponents();
   RegisterAudio();
   RegisterVideo();
   net::Net::Register();

@@ -47,7 +47,7 @@ State& S() {
     auto* st = new State();  // lives for the process; Reset() empties it
     RegisterBuiltInKinds(*st);
     // The frame loop drives asynchronous loads; the engine reset empties the cache between tests.
-    Application::Get().AddHook(Application::Phase::Services, "assets", [](float) { Assets::Step(); });
+    Application::Get().AddHook(FrameSlot::AssetLoads, "assets", [](float) { Assets::Step(); });
     AddEngineResetHook("Assets", [] { Assets::Reset(); });
     return st;
   }();

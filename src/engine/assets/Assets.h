@@ -15,7 +15,7 @@
 //
 // Loaded objects are cached per (kind, path) until Unload/UnloadUnused/Reset. A missing asset gives
 // null and a logged error (use Exists for optional assets). Asynchronous requests finish over
-// frames: each Step() (the frame loop's services phase) moves every pending request on by one step;
+// frames: each Step() (the frame's asset-loads slot) moves every pending request on by one step;
 // a request needs max(1, ceil(size / AsyncBytesPerStep())) steps and loads on its last one.
 #include <functional>
 #include <memory>

@@ -12,7 +12,7 @@ void RegisterAudio() {
   RegisterComponent<AudioSource>("AudioSource")
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
-  Application::Get().AddHook(Application::Phase::Services, "audio", [](float dt) { AudioSystem::Step(dt); });
+  Application::Get().AddHook(FrameSlot::Audio, "audio", [](float dt) { AudioSystem::Step(dt); });
   AddEngineResetHook("audio", [] { AudioSystem::Reset(); });
   Assets::RegisterLoader<AudioClip>("audio", {".ogg", ".wav"}, [](const AssetSource& src) {
     size_t slash = src.path.find_last_of('/');

@@ -81,8 +81,7 @@ bool AnyInterfaceUp() {
 
 void Net::Register() {
   auto& app = Application::Get();
-  app.RemoveHook(Application::Phase::Services, "net");
-  app.AddHook(Application::Phase::Services, "net", [](float) { Net::Step(); });
+  app.AddHook(FrameSlot::Net, "net", [](float) { Net::Step(); });
 }
 
 bool Net::Start(const std::shared_ptr<WebRequest>& request) {

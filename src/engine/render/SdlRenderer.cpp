@@ -151,12 +151,12 @@ bool SdlRenderer::Init(SDL_Renderer* r, SDL_Window* w, SDL_Surface* s) {
   Resize(ow, oh);
   RenderBackend::set_current(this);
   Camera::SetRenderHook([this](Camera& c) { RenderCamera(c); });
-  Application::Get().AddHook(Application::Phase::Render, "render", [this](float) { RenderFrame(); });
+  Application::Get().AddHook(FrameSlot::Render, "render", [this](float) { RenderFrame(); });
   return true;
 }
 
 SdlRenderer::~SdlRenderer() {
-  Application::Get().RemoveHook(Application::Phase::Render, "render");
+  Application::Get().RemoveHook("render");
   Camera::SetRenderHook(nullptr);
   if (RenderBackend::current() == this) RenderBackend::set_current(nullptr);
   for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);

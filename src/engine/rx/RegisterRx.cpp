@@ -7,7 +7,7 @@
 namespace engine {
 
 void RegisterRx() {
-  Application::Get().AddHook(Application::Phase::Tweens, "rx", [](float unscaledDt) {
+  Application::Get().AddHook(FrameSlot::Timers, "rx", [](float unscaledDt) {
     rx::TimerScheduler::Get().Update(unscaledDt, Time::deltaTime());
   });
   AddEngineResetHook("rx", [] { rx::TimerScheduler::Get().Reset(); });

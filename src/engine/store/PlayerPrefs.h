@@ -3,9 +3,12 @@
 //
 // Backed by SQLite (one table; WAL with synchronous NORMAL; every set is its own committed
 // transaction, so a value whose set returned survives a killed process). The file is
-// Paths::PrefsFile(), opened on first use. A file that is not a healthy database is renamed aside
-// ("prefs.sqlite.corrupt-<unix time>", with its -wal/-shm files), an error is logged, and the game
-// goes on with an empty store. If no file can be opened at all the store lives in memory for the run.
+// Paths::PrefsFile(), opened on first use. Each clean open copies the store to "<file>.last-good"
+// (online backup to a temporary file, then a rename). A file that is not a healthy database is
+// renamed aside ("prefs.sqlite.corrupt-<unix time>", with its -wal/-shm files); the new store gets the
+// last good copy, then every row still readable in the damaged file, and one error line says how many
+// keys were kept and lost. A 0-byte store is restored from the last good copy with a warning. If no
+// file can be opened at all the store lives in memory for the run.
 //
 // Each key has one type, that of its last set: reading it as another type gives the default (as the
 // engine the game was written for does). Failures are logged and return false; nothing throws.

@@ -297,6 +297,10 @@ std::string FormatArg::Text(std::string_view format) const {
   return {};
 }
 
+namespace {
+constexpr int kAlignmentLimit = 1000000;  // .NET's limit: -1000000 < alignment < 1000000
+}  // namespace
+
 std::string NumberFormat::Compose(std::string_view pattern, std::initializer_list<FormatArg> args) {
   std::string out;
   const FormatArg* argv = args.begin();
@@ -342,14 +346,16 @@ std::string NumberFormat::Compose(std::string_view pattern, std::initializer_lis
       bool neg = !a.empty() && a.front() == '-';
       if (neg) a.remove_prefix(1);
       auto r = std::from_chars(a.data(), a.data() + a.size(), align);
-      if (a.empty() || r.ptr != a.data() + a.size()) return fail("bad alignment");
+      if (a.empty() || r.ec != std::errc() || r.ptr != a.data() + a.size()) return fail("bad alignment");
+      // As in .NET, the width stays under a million: "{0,1999999999}" would ask for gigabytes.
+      if (align >= kAlignmentLimit) return fail("alignment too large");
       if (neg) align = -align;
       item = item.substr(0, comma);
     }
     while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
     size_t index = 0;
     auto r = std::from_chars(item.data(), item.data() + item.size(), index);
-    if (item.empty() || r.ptr != item.data() + item.size()) return fail("bad argument index");
+    if (item.empty() || r.ec != std::errc() || r.ptr != item.data() + item.size()) return fail("bad argument index");
     if (index >= argc) return fail("missing argument");
     std::string text = argv[index].Text(fmt);
     size_t width = Utf8::Length(text);

@@ -29,7 +29,7 @@ void RegisterTweenTargets() {
 
 void RegisterTweens() {
   RegisterTweenTargets();
-  Application::Get().AddHook(Application::Phase::Tweens, "tweens", [](float unscaledDt) {
+  Application::Get().AddHook(FrameSlot::Tweens, "tweens", [](float unscaledDt) {
     tween::TweenManager::Get().Update(unscaledDt, Time::deltaTime());
   });
   AddEngineResetHook("tweens", [] { tween::TweenManager::Get().Reset(); });

@@ -1,5 +1,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutUtility.h"
 
@@ -20,6 +21,18 @@ void ContentSizeFitter::BuildSignature(int axis, std::vector<double>& out) const
     Rect r = rt->rect();
     out.push_back(axis == 0 ? r.width : r.height);
   }
+}
+
+void ContentSizeFitter::AddFingerprint(LayoutFingerprint& out) const {
+  out.Add(static_cast<int>(horizontalFit));
+  out.Add(static_cast<int>(verticalFit));
+  RectTransform* rt = rectTransform();
+  out.Add(rt != nullptr);
+  if (!rt) return;
+  Rect r = rt->rect();
+  out.Add(r.width);
+  out.Add(r.height);
+  LayoutUtility::AddLayoutInputs(gameObject(), out);
 }
 
 void ContentSizeFitter::Fit(int axis) {

@@ -18,6 +18,7 @@ class ContentSizeFitter : public Component, public ILayoutController, public Dri
   void SetLayoutVertical() override { Fit(1); }
 
   void BuildSignature(int axis, std::vector<double>& out) const override;
+  void AddFingerprint(LayoutFingerprint& out) const override;
   void ApplyAxis(int axis) override { Fit(axis); }
   bool IsSelfController() const override { return true; }
 

@@ -57,6 +57,16 @@ float Image::preferredHeight() const {
   return s.size().y / pixelsPerUnit();
 }
 
+void Image::AddLayoutInputs(LayoutFingerprint& out) const {
+  // Without a sprite the sizes are constants. A sprite's size is read, not its name: the catalog may
+  // learn it later (a resolver, a search folder).
+  if (!activeSprite()) {
+    out.Add(layoutPriority());
+    return;
+  }
+  ILayoutElement::AddLayoutInputs(out);
+}
+
 void Image::SetNativeSize() {
   const Sprite& s = activeSprite();
   RectTransform* rt = rectTransform();

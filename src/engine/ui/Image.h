@@ -44,6 +44,7 @@ class Image : public Graphic, public ILayoutElement {
   float preferredWidth() const override;
   float minHeight() const override { return 0; }
   float preferredHeight() const override;
+  void AddLayoutInputs(LayoutFingerprint& out) const override;
 
   YELVO_NAMED_FIELDS(Image, Graphic, (sprite, sprite), (type, type), (preserveAspect, preserveAspect),
                      (fillCenter, fillCenter), (fillMethod, fillMethod), (fillAmount, fillAmount_),

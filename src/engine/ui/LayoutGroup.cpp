@@ -90,6 +90,33 @@ void LayoutGroup::BuildSignature(int axis, std::vector<double>& out) const {
   }
 }
 
+void LayoutGroup::AddFingerprint(LayoutFingerprint& out) const {
+  Rect r = OwnRect();
+  out.Add(r.width);
+  out.Add(r.height);
+  out.Add(padding.left);
+  out.Add(padding.right);
+  out.Add(padding.top);
+  out.Add(padding.bottom);
+  out.Add(static_cast<int>(childAlignment));
+  static std::vector<double> settings;
+  settings.clear();
+  AppendSettings(settings);
+  for (double v : settings) out.Add(v);
+  // Every child, gathered or not, in sibling order: what rectChildren() and the measuring read.
+  for (auto& ch : gameObject().children()) {
+    const RectTransform* rt = ComponentCast<RectTransform>(&ch->transform());
+    out.Add(static_cast<std::uint64_t>(ch->Id().slot) << 32 | ch->Id().gen);
+    out.Add(static_cast<int>(ch->activeInHierarchy()) | static_cast<int>(ch->IsBeingDestroyed()) << 1 |
+            static_cast<int>(rt != nullptr) << 2);
+    if (!rt) continue;
+    out.Add(rt->sizeDelta().x, rt->sizeDelta().y);
+    out.Add(rt->anchorMin().x, rt->anchorMin().y);
+    out.Add(rt->anchorMax().x, rt->anchorMax().y);
+    LayoutUtility::AddLayoutInputs(*ch, out);
+  }
+}
+
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
   return axis == 0 ? AnchorAlongX(childAlignment) : AnchorAlongY(childAlignment);
 }

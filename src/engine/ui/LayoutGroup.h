@@ -38,6 +38,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   void CalculateInput(int axis) override;
   void ApplyAxis(int axis) override;
   void BuildSignature(int axis, std::vector<double>& out) const override;
+  void AddFingerprint(LayoutFingerprint& out) const override;
 
   YELVO_FIELDS(LayoutGroup, Component, padding, childAlignment)
 

@@ -85,4 +85,19 @@ bool LayoutUtility::IgnoresLayout(const GameObject& go) {
   return false;
 }
 
+void LayoutUtility::AddLayoutInputs(const GameObject& go, LayoutFingerprint& out) {
+  const Component* transform = &go.transform();  // never an element; skipped as the most common component
+  for (auto& c : go.components()) {
+    if (c.get() == transform) continue;
+    auto* e = ComponentCast<ILayoutElement>(c.get());
+    auto* ig = ComponentCast<ILayoutIgnorer>(c.get());
+    if ((!e && !ig) || GameObject::IsDestroyed(*c)) continue;
+    bool on = c->isActiveAndEnabled();
+    out.Add(on);
+    if (!on) continue;
+    if (e) e->AddLayoutInputs(out);
+    if (ig) out.Add(ig->ignoreLayout());
+  }
+}
+
 }  // namespace engine

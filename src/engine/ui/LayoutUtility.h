@@ -4,6 +4,7 @@
 // Preferred sizes are never below the minimum sizes.
 namespace engine {
 
+class LayoutFingerprint;
 class RectTransform;
 class GameObject;
 
@@ -22,6 +23,9 @@ class LayoutUtility {
   static float GetFlexibleHeight(const RectTransform& rect) { return GetFlexibleSize(rect, 1); }
   // True when an enabled component of the object takes it out of layout groups.
   static bool IgnoresLayout(const GameObject& go);
+  // What the sizes above and IgnoresLayout read of the object: its layout elements' and ignorers'
+  // inputs, and whether each is active and enabled.
+  static void AddLayoutInputs(const GameObject& go, LayoutFingerprint& out);
 };
 
 }  // namespace engine

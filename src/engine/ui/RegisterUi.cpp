@@ -77,11 +77,11 @@ void RegisterUiComponents() {
 
   Application& app = Application::Get();
   // Input sees the layout the previous frame ended with, as the renderer drew it.
-  app.AddHook(Application::Phase::Services, "ui-input", [](float) {
+  app.AddHook(FrameSlot::UiInput, "ui-input", [](float) {
     for (Canvas* c : Canvas::AllCanvases()) c->UpdateCanvasRect();
     EventSystem::ProcessFrame();
   });
-  app.AddHook(Application::Phase::Tweens, "ui-layout", [](float) {
+  app.AddHook(FrameSlot::UiLayout, "ui-layout", [](float) {
     Graphic::UpdateCrossFades();
     Selectable::RefreshAll();
     UpdateCanvasesAndLayout();

@@ -273,6 +273,20 @@ float Text::preferredHeight() const {
   return GetPreferredSize(w).y;
 }
 
+void Text::AddLayoutInputs(LayoutFingerprint& out) const {
+  out.Add(layoutPriority());
+  out.Add(text);
+  out.Add(font);
+  out.Add(fontSize);
+  out.Add(static_cast<int>(fontStyle));
+  out.Add(lineSpacing);
+  out.Add(supportRichText);
+  out.Add(static_cast<int>(horizontalOverflow));
+  out.Add(resizeTextForBestFit);
+  out.Add(resizeTextMinSize);
+  out.Add(resizeTextMaxSize);
+}
+
 void Text::PopulateMesh(VertexHelper& vh) const {
   const TextLayout& l = GetLayout();
   for (size_t i = 0; i < l.runs.size(); ++i) {

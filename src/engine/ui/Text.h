@@ -71,6 +71,9 @@ class Text : public Graphic, public ILayoutElement {
   float preferredWidth() const override;
   float minHeight() const override { return 0; }
   float preferredHeight() const override;
+  // The text and font settings, not the measured sizes (the wrapping width is the rectangle's, which
+  // whoever lays the text out fingerprints itself).
+  void AddLayoutInputs(LayoutFingerprint& out) const override;
   // The size of the text laid out with this wrapping width (no limit when width <= 0), untruncated.
   Vector2 GetPreferredSize(float wrapWidth) const;
 

@@ -14,7 +14,7 @@ void RegisterVideo() {
       .Method("Pause", &VideoPlayer::Pause)
       .Method("Stop", &VideoPlayer::Stop)
       .Method("Prepare", &VideoPlayer::Prepare);
-  Application::Get().AddHook(Application::Phase::Services, "video", [](float dt) { VideoSystem::Step(dt); });
+  Application::Get().AddHook(FrameSlot::Video, "video", [](float dt) { VideoSystem::Step(dt); });
   AddEngineResetHook("video", [] { VideoSystem::Reset(); });
   Assets::RegisterLoader<VideoClip>("video", {".json"}, [](const AssetSource& src) {
     size_t slash = src.path.find_last_of('/');

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <thread>
@@ -131,6 +132,115 @@ TEST_F(PlayerPrefsTest, DamagedPagesAreDetectedOnOpen) {
   EXPECT_GT(errors.Count(), before);
   EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
   EXPECT_TRUE(PlayerPrefs::SetInt("works", 1));
+}
+
+// A store of 2,000 rows ("k0000".."k1999", 100-character values) plus the player's stage, which sorts
+// before them, all checkpointed into the main file.
+void WriteRows(const std::string& file, int stage) {
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  ASSERT_TRUE(PlayerPrefs::SetInt("UserStage", stage));
+  for (int i = 0; i < 2000; ++i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "k%04d", i);
+    PlayerPrefs::SetString(key, std::string(100, static_cast<char>('a' + i % 26)));
+  }
+  PlayerPrefs::Close();
+  ASSERT_FALSE(Files::Exists(file + "-wal") && Files::Size(file + "-wal") > 0);
+}
+
+int CountRows() {
+  int n = 0;
+  for (int i = 0; i < 2000; ++i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "k%04d", i);
+    n += PlayerPrefs::HasKey(key) ? 1 : 0;
+  }
+  return n;
+}
+
+// The later half of the file: truncated away, or overwritten with garbage.
+void DamageLaterPages(const std::string& file, bool truncate) {
+  std::string bytes;
+  ASSERT_TRUE(Files::ReadAllBytes(file, bytes));
+  ASSERT_GT(bytes.size(), 100000u);
+  size_t half = bytes.size() / 2 / 4096 * 4096;
+  if (truncate) {
+    bytes.resize(half);
+  } else {
+    for (size_t i = half; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+  }
+  ASSERT_TRUE(Files::WriteAllBytes(file, bytes));
+}
+
+TEST_F(PlayerPrefsTest, ADamagedStoreKeepsEveryRowThatCanStillBeRead) {
+  for (bool truncate : {true, false}) {
+    SCOPED_TRACE(truncate ? "truncated" : "garbled");
+    testing::TempFolder dir;
+    const std::string file = dir / "prefs.sqlite";
+    WriteRows(file, 37);
+    DamageLaterPages(file, truncate);
+    ASSERT_TRUE(Files::Delete(file + ".last-good"));  // only what the damaged file still holds
+
+    yelvo::test::ExpectErrors errors;
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    EXPECT_GE(errors.Count(), 1);
+    EXPECT_NE(Debug::LastError().find("kept"), std::string::npos) << Debug::LastError();
+    EXPECT_NE(Debug::LastError().find("lost"), std::string::npos) << Debug::LastError();
+    EXPECT_EQ(PlayerPrefs::GetInt("UserStage"), 37) << "the player keeps the stage";
+    int kept = CountRows();
+    EXPECT_GT(kept, 500) << "the readable pages are kept";
+    EXPECT_LT(kept, 2000) << "the damage was real";
+    EXPECT_EQ(PlayerPrefs::GetString("k0000"), std::string(100, 'a'));
+    EXPECT_TRUE(PlayerPrefs::SetInt("works", 1));
+    PlayerPrefs::Close();
+    Debug::ResetCounts();
+    ASSERT_TRUE(PlayerPrefs::Open(file));  // the rebuilt store is healthy
+    EXPECT_EQ(Debug::ErrorCount(), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("works"), 1);
+    PlayerPrefs::Close();
+  }
+}
+
+TEST_F(PlayerPrefsTest, ADamagedStoreRestoresTheLastGoodCopyThenItsOwnReadableRows) {
+  const std::string file = tmp / "prefs.sqlite";
+  WriteRows(file, 37);
+  ASSERT_TRUE(PlayerPrefs::Open(file));  // a clean open: the last good copy now holds every row
+  ASSERT_TRUE(PlayerPrefs::SetInt("UserStage", 38));
+  ASSERT_TRUE(PlayerPrefs::SetString("Later", "x"));
+  PlayerPrefs::Close();
+  DamageLaterPages(file, false);
+
+  yelvo::test::ExpectErrors errors;
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  EXPECT_EQ(PlayerPrefs::GetInt("UserStage"), 38) << "the damaged file's newer value wins";
+  EXPECT_EQ(PlayerPrefs::GetString("Later"), "x");
+  EXPECT_EQ(CountRows(), 2000) << "rows on damaged pages come back from the last good copy";
+  EXPECT_EQ(PlayerPrefs::GetString("k1999"), std::string(100, static_cast<char>('a' + 1999 % 26)));
+}
+
+TEST_F(PlayerPrefsTest, AnEmptiedStoreWarnsAndRestoresTheLastGoodCopy) {
+  for (bool haveCopy : {true, false}) {
+    SCOPED_TRACE(haveCopy ? "with a last good copy" : "without one");
+    testing::TempFolder dir;
+    const std::string file = dir / "prefs.sqlite";
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    ASSERT_TRUE(PlayerPrefs::SetInt("UserStage", 12));
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(file));  // the clean open copies the stage into the last good file
+    PlayerPrefs::Close();
+    ASSERT_TRUE(Files::Exists(file + ".last-good"));
+    if (!haveCopy) {
+      ASSERT_TRUE(Files::Delete(file + ".last-good"));
+    }
+    ASSERT_TRUE(Files::WriteAllBytes(file, ""));
+
+    Debug::ResetCounts();
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    EXPECT_EQ(Debug::WarningCount(), 1) << "an emptied store is not reset without a word";
+    EXPECT_EQ(Debug::ErrorCount(), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserStage"), haveCopy ? 12 : 0);
+    PlayerPrefs::Close();
+  }
 }
 
 // A writer killed at random moments: every key whose set had returned is in the store, and the store

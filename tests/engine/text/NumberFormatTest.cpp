@@ -126,5 +126,29 @@ TEST_F(NumberFormatTest, ComposeLikeStringFormat) {
   EXPECT_EQ(Debug::ErrorCount(), 3);
 }
 
+TEST_F(NumberFormatTest, AlignmentIsCappedAsInDotNet) {
+  struct Case {
+    const char* pattern;
+    size_t length;  // of the result; 0: a format error (the pattern comes back as it is)
+  };
+  const Case cases[] = {
+      {"{0,999999}", 999999},  {"{0,-999999}", 999999},   {"{0,1000000}", 0},
+      {"{0,-1000000}", 0},     {"{0,1999999999}", 0},     {"{0,99999999999999}", 0},
+      {"{99999999999999999999999}", 0},  // an index too large for its type is no index 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    int errors = Debug::ErrorCount();
+    std::string out = NumberFormat::Compose(c.pattern, {"x"});
+    if (c.length == 0) {
+      EXPECT_EQ(out, c.pattern);
+      EXPECT_EQ(Debug::ErrorCount(), errors + 1);
+    } else {
+      EXPECT_EQ(out.size(), c.length);
+      EXPECT_EQ(Debug::ErrorCount(), errors);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

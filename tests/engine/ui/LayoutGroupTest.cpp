@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -211,6 +212,169 @@ TEST_F(LayoutGroupTest, AChildMovedByATweenStaysUntilTheLayoutChanges) {
   row.spacing = 50;
   Step(1, kDt);
   EXPECT_EQ(kids[0]->anchoredPosition(), (Vector2{7, 7}));
+}
+
+// The pass lays out only what changed since the last frame, and then exactly as a full layout would.
+class LayoutPassTest : public LayoutGroupTest {
+ protected:
+  // A row of a text and two sized elements, plus an untouched second row.
+  void Build() {
+    GameObject& a = Panel({600, 60});
+    GameObject& b = MakeRect("Other", canvas->gameObject(), {0, 200}, {600, 60});
+    for (GameObject* p : {&a, &b}) {
+      auto& g = p->AddComponent<HorizontalLayoutGroup>();
+      g.childControlWidth = true;
+      g.childControlHeight = false;
+      g.childForceExpandWidth = false;
+      g.childAlignment = TextAnchor::MiddleLeft;
+      g.spacing = 4;
+    }
+    panel = &a;
+    other = &b;
+    row = panel->GetComponent<HorizontalLayoutGroup>();
+    label = &MakeRect("Label", *panel, {0, 0}, {0, 30}).AddComponent<Text>();
+    label->text = "Hi";
+    label->fontSize = 20;
+    for (float w : {50.0f, 70.0f}) {
+      auto& e = MakeRect("E", *panel, {0, 0}, {0, 20}).AddComponent<LayoutElement>();
+      e.set_preferredWidth(w);
+      elements.push_back(&e);
+    }
+    MakeRect("O", *other, {0, 0}, {0, 20}).AddComponent<LayoutElement>().set_preferredWidth(40);
+  }
+  std::vector<Box> Boxes() const {
+    std::vector<Box> out;
+    for (RectTransform* c : row->rectChildren()) out.push_back(BoxOf(*c));
+    return out;
+  }
+  static bool Same(const std::vector<Box>& x, const std::vector<Box>& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+      if (std::abs(x[i].left - y[i].left) > 1e-3f || std::abs(x[i].top - y[i].top) > 1e-3f ||
+          std::abs(x[i].width - y[i].width) > 1e-3f || std::abs(x[i].height - y[i].height) > 1e-3f)
+        return false;
+    return true;
+  }
+  void ExpectIdle() {
+    Step(1, kDt);
+    EXPECT_EQ(LayoutRebuilder::lastPass().changed, 0);
+    EXPECT_EQ(LayoutRebuilder::lastPass().checked, 0);
+    EXPECT_EQ(LayoutRebuilder::lastPass().controllers, 2);
+  }
+
+ public:  // the case table's changes reach in
+  GameObject* panel = nullptr;
+  GameObject* other = nullptr;
+  HorizontalLayoutGroup* row = nullptr;
+  Text* label = nullptr;
+  std::vector<LayoutElement*> elements;
+};
+
+TEST_F(LayoutPassTest, EachKindOfChangeIsLaidOutOnTheNextFrameAndOnlyThen) {
+  struct Case {
+    const char* what;
+    std::function<void(LayoutPassTest&)> change;
+    int checked;  // controllers whose inputs were looked at again
+  } cases[] = {
+      {"add a child", [](LayoutPassTest& t) { MakeRect("New", *t.panel, {0, 0}, {0, 10}); }, 1},
+      {"remove a child", [](LayoutPassTest& t) { DestroyImmediate(&t.elements[0]->gameObject()); }, 1},
+      {"deactivate a child", [](LayoutPassTest& t) { t.elements[0]->gameObject().SetActive(false); }, 1},
+      {"resize a child", [](LayoutPassTest& t) { t.elements[1]->rectTransform()->set_sizeDelta({0, 44}); }, 1},
+      {"change the text", [](LayoutPassTest& t) { t.label->text = "Hello there"; }, 1},
+      {"change the font size", [](LayoutPassTest& t) { t.label->fontSize = 36; }, 1},
+      {"change the padding", [](LayoutPassTest& t) { t.row->padding.left = 12; }, 1},
+      {"change the spacing", [](LayoutPassTest& t) { t.row->spacing = 20; }, 1},
+      {"reorder", [](LayoutPassTest& t) { t.elements[1]->gameObject().SetAsFirstSibling(); }, 1},
+      {"layout element value", [](LayoutPassTest& t) { t.elements[0]->set_preferredWidth(90); }, 1},
+      {"ignore layout", [](LayoutPassTest& t) { t.elements[0]->set_ignoreLayout(true); }, 1},
+      {"disable a layout element", [](LayoutPassTest& t) { t.elements[0]->set_enabled(false); }, 1},
+      {"resize the group", [](LayoutPassTest& t) { t.panel->rectTransform()->set_sizeDelta({600, 100}); }, 1},
+      {"re-parent a child to the other row",
+       [](LayoutPassTest& t) { t.elements[0]->gameObject().SetParent(t.other, false); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build();
+    Step(2, kDt);  // laid out, then the echo of its own writes
+    ExpectIdle();
+    std::vector<Box> before = Boxes();
+    c.change(*this);
+    Step(1, kDt);
+    EXPECT_GE(LayoutRebuilder::lastPass().changed, 1);
+    EXPECT_EQ(LayoutRebuilder::lastPass().checked, c.checked);
+    EXPECT_GE(LayoutRebuilder::lastPass().laidOut, 1);
+    std::vector<Box> got = Boxes();
+    EXPECT_FALSE(Same(before, got)) << "the change should move something";
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->rectTransform());
+    EXPECT_TRUE(Same(got, Boxes())) << "the pass should match a full layout";
+    Step(2, kDt);
+    ExpectIdle();
+    DestroyImmediate(panel);
+    DestroyImmediate(other);
+    elements.clear();
+  }
+}
+
+TEST_F(LayoutPassTest, NestedGroupsAndFittersFollowAChangeInside) {
+  // A column fitted to two rows; a text in the first row grows.
+  GameObject& colGo = Panel({300, 10});
+  auto& col = colGo.AddComponent<VerticalLayoutGroup>();
+  col.childControlHeight = true;
+  col.childForceExpandHeight = false;
+  colGo.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  std::vector<Text*> texts;
+  for (int r = 0; r < 2; ++r) {
+    GameObject& rowGo = MakeRect("Row", colGo, {0, 0}, {0, 0});
+    auto& rowGroup = rowGo.AddComponent<HorizontalLayoutGroup>();
+    rowGroup.childControlHeight = true;
+    Text& t = MakeRect("T", rowGo, {0, 0}, {0, 0}).AddComponent<Text>();
+    t.text = "Row";
+    t.fontSize = 20;
+    texts.push_back(&t);
+  }
+  // A text sized by its own fitter, elsewhere.
+  Text& solo = MakeRect("Solo", canvas->gameObject(), {0, 300}, {0, 0}).AddComponent<Text>();
+  solo.text = "Short";
+  solo.fontSize = 20;
+  solo.horizontalOverflow = HorizontalWrapMode::Overflow;
+  solo.gameObject().AddComponent<ContentSizeFitter>().horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  Step(3, kDt);
+  Step(1, kDt);
+  EXPECT_EQ(LayoutRebuilder::lastPass().checked, 0);
+  float height = colGo.rectTransform()->rect().height;
+  float soloWidth = solo.rectTransform()->rect().width;
+
+  texts[0]->fontSize = 40;
+  Step(1, kDt);
+  EXPECT_EQ(LayoutRebuilder::lastPass().checked, 4) << "the column, its fitter and both rows";
+  EXPECT_GT(colGo.rectTransform()->rect().height, height);
+  EXPECT_FLOAT_EQ(texts[0]->rectTransform()->rect().height, texts[0]->preferredHeight());
+  float grown = colGo.rectTransform()->rect().height;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->rectTransform());
+  EXPECT_FLOAT_EQ(colGo.rectTransform()->rect().height, grown);
+  EXPECT_FLOAT_EQ(solo.rectTransform()->rect().width, soloWidth);
+
+  solo.text = "A good deal longer";
+  Step(1, kDt);
+  EXPECT_GT(solo.rectTransform()->rect().width, soloWidth);
+  EXPECT_FLOAT_EQ(solo.rectTransform()->rect().width, solo.preferredWidth());
+  Step(3, kDt);
+  Step(1, kDt);
+  EXPECT_EQ(LayoutRebuilder::lastPass().checked, 0);
+}
+
+TEST_F(LayoutPassTest, MarkingForRebuildLaysOutAnUnchangedGroup) {
+  Build();
+  Step(3, kDt);
+  ExpectIdle();
+  elements[0]->rectTransform()->set_anchoredPosition({-200, 0});  // not an input: stays
+  ExpectIdle();
+  EXPECT_EQ(elements[0]->rectTransform()->anchoredPosition().x, -200);
+  LayoutRebuilder::MarkLayoutForRebuild(*elements[0]->rectTransform());
+  Step(1, kDt);
+  EXPECT_EQ(LayoutRebuilder::lastPass().changed, 1);
+  EXPECT_EQ(LayoutRebuilder::lastPass().laidOut, 1);
+  EXPECT_NE(elements[0]->rectTransform()->anchoredPosition().x, -200);
 }
 
 }  // namespace
