@@ -1,5 +1,6 @@
 #include "level/RegisterLevel.h"
 
+#include "level/CollectNumberMoveLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "ui/ViewRegistry.h"
@@ -9,6 +10,7 @@ namespace Orv {
 void RegisterLevel() {
   RegisterView<GameViewLogic>("GameViewLogic");
   RegisterView<GameUIViewLogic>("GameUIViewLogic");
+  RegisterView<CollectNumberMoveLogic>("CollectNumberMoveLogic");
 }
 
 }  // namespace Orv

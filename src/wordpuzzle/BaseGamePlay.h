@@ -3,6 +3,7 @@
 // kinds). The board keeps one per row that has a rule and offers it its cells; the rules themselves
 // come with the play types, so for now no row makes one (GamePlayFactory answers null).
 #include <memory>
+#include <string>
 
 class GamePlayCsvData;
 class GameCsvData;
@@ -18,6 +19,11 @@ class BaseGamePlay {
     return false;
   }
   virtual void CleanUp() {}
+  // Whether the word may carry the combo reward box (the gold word).
+  virtual bool CanOpenBox(const std::string& word) {
+    (void)word;
+    return true;
+  }
 };
 
 class GamePlayFactory {

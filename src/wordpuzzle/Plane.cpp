@@ -180,8 +180,10 @@ void Plane::CreateElements() {
   for (const auto& row : config->GamePlayList)
     for (const ElementInfoVo& info : row->collectItems) createElementByInfoVo(info);
   if (m_curGameVO && !m_curGameVO->comboRewardWord.empty() && config->comboPlayData && m_curGameVO->openWordBox)
-    if (auto reward = config->comboPlayData->GetComboReward())
+    if (auto reward = config->comboPlayData->GetComboReward()) {
       m_logicData->m_comboRewardWord = ComboRewardWordVo(*reward, m_curGameVO->comboRewardWord);
+      OpenComboRewardBox(0, 0, 0, false, {});
+    }
 }
 
 void Plane::CreateAppendGoldTrap() {
@@ -381,7 +383,7 @@ GameLetterElement* Plane::createElementByInfoVo(const ElementInfoVo& info) {
   return e;
 }
 
-void Plane::CheckIsElement(int key, bool needNotice, bool isRewardWord) {
+void Plane::CheckIsElement(int key, bool needNotice, bool isRewardWord, GeneralLetter* letter) {
   const auto* list = m_Elements.get(key);
   if (!list) return;
   const LetterElementList copy = **list;
@@ -392,6 +394,7 @@ void Plane::CheckIsElement(int key, bool needNotice, bool isRewardWord) {
     if (needNotice) {
       Orv::EventManager::Instance().DispatchEvent(Ev::ELEMENTCOLLECTION, e);
       if (GeneralLetter* c = CellAt(key)) c->RemoveElement(e, e->Data.GPT);
+      if (letter) letter->RemoveElement(e, e->Data.GPT);
     } else {
       (*list)->erase(std::remove((*list)->begin(), (*list)->end(), h), (*list)->end());
       e->Recovery();

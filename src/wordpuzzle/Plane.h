@@ -14,9 +14,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boot/res/ResBase.h"
+#include "core/TimeManager.h"
 #include "engine/text/OrderedDict.h"
 #include "wordpuzzle/BaseGamePlay.h"
 #include "wordpuzzle/CollectNumberInfo.h"
@@ -87,16 +89,37 @@ class Plane : public ResBase {
   std::vector<GeneralLetter*> FindWordLetters(const std::string& word) const;
   std::vector<GeneralLetter*> GetEmptyLetters(int letterNum, bool findShortestWordLetter);
   void SetLetterAlpha(GeneralLetter& cell);
-  // The last-word hint timer; the hint itself comes with the hints.
-  void CheckLastWord() {}
 
   // ---- elements (collecting what the filled cells carry)
   GameLetterElement* createElementByInfoVo(const ElementInfoVo& info);
   // Collects the elements on the cell of `key` (RightColumn + RightRow x width): kinds 1, 2, 11, 12, 13
   // always, the others only for a reward word. With notice each raises ELEMENTCOLLECTION and leaves the
   // cell; without, it returns to the pool at once.
-  void CheckIsElement(int key, bool needNotice, bool isRewardWord);
+  // `letter`, when given, also gives up the collected elements it holds.
+  void CheckIsElement(int key, bool needNotice, bool isRewardWord, GeneralLetter* letter = nullptr);
   std::vector<GeneralLetter*> getElementGridList() const;
+
+  // ---- hints, boosters, gold word, hidden cells and challenge scores (PlaneHints.cpp, PlaneElements.cpp)
+  using GoldPair = std::pair<engine::Handle<GameLetterElement>, engine::Handle<GeneralLetter>>;
+  std::vector<GoldPair> seqRewardSeqList;  // gold elements and their cells, in letter order
+  std::vector<std::string> GetUnDoneWordList() const;
+  // A booster fill: the cells become filled (glyphs hidden with `hide`), their elements are collected and
+  // the completion pass runs as for a swipe.
+  void FillLetter(const std::vector<GeneralLetter*>& cells, bool hide, bool needFly, bool needTileFill);
+  void FillLetter(const std::string& word, int letterIndex, bool needFly, bool hide);
+  // Restarts the last-word hint: the first tick 5 s from now, then every 5 s.
+  void CheckLastWord();
+  void PlayLastWordAnim(float elapsed);
+  GameLetterElement* GetCollectElement(int key, GamePlayType gpt) const;
+  // Reveals the hidden cells once `filledCount` reaches the hidden-element row's condition.
+  void AppendGoldLogic(const std::vector<std::string>& words, int filledCount);
+  void CreatComboRewardWord();
+  void OpenComboRewardBox(float x, float y, float z, bool fly2Letter,
+                          const std::vector<engine::Handle<engine::GameObject>>& coins);
+  void AlphaComboWord(const std::vector<GameLetterElement*>& elements);
+  void PlayComboWordAnim(float elapsed);
+  void ComboRewardWordLogic(const std::vector<std::string>& added);
+  void PlayChallengeScoreFly();
 
   // ---- animations
   void PlayLevelEnterAnim(Done callback);
@@ -127,4 +150,13 @@ class Plane : public ResBase {
   std::vector<GeneralLetter*> CellsOfWordInOrder(const std::vector<GeneralLetter*>& cells, const std::string& word,
                                                  int n) const;
   void SaveProgress();
+  // ---- hints and elements (PlaneHints.cpp, PlaneElements.cpp)
+  Orv::ScheduleAction LastWordTimer();
+  Orv::ScheduleAction ComboWordCycleTimer();
+  // A one-shot scheduler timer owned by `owner`.
+  static void After(engine::Object* owner, float seconds, const std::string& key, std::function<void()> fn);
+  // The word's cells letter by letter (null where a letter has none).
+  std::vector<GeneralLetter*> WordCells(const std::string& word) const;
+  bool HasGoldPair(const GoldPair& pair) const;
+  void ComboWordPairStep(const GoldPair& pair, bool circle, const std::shared_ptr<int>& completed, int pairs);
 };

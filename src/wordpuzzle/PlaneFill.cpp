@@ -177,8 +177,9 @@ void Plane::conditionPlayModeLogic(const std::vector<std::string>& added) {
     lastFillWord.reset();
   else
     lastFillWord = added.back();
-  // The hidden-cell reveal and the gold word come with the board's elements.
+  AppendGoldLogic(added, m_logicData ? static_cast<int>(m_logicData->m_fillWordList.size()) : 0);
   ComboLogic(added);
+  ComboRewardWordLogic(added);
 }
 
 void Plane::ComboLogic(const std::vector<std::string>& added) {
