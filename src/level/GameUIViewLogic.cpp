@@ -94,6 +94,7 @@ void GameUIViewLogic::OnEnter() {
   AddEventListener(Ev::BAN_OPERTION, engine::Bind(this, &GameUIViewLogic::BanOpertion));
   AddEventListener(Ev::LockUI, engine::Bind(this, &GameUIViewLogic::LockUI));
   AddEventListener(Ev::UnLockUI, engine::Bind(this, &GameUIViewLogic::UnLockUI));
+  InitPlayTypeHooks();
 }
 
 void GameUIViewLogic::OnExit() {
@@ -215,6 +216,7 @@ void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) 
 void GameUIViewLogic::Update() {
   if (isExitUI) return;
   if (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->IsWin()) return;
+  CheckIdleOffers();
   const bool released = Orv::PrimaryReleaseThisFrame();
   if (released) isDrawingLetter = false;
   if (DisableDraw || m_isLock) return;

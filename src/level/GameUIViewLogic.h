@@ -29,6 +29,9 @@
 
 class GameCsvData;
 class LetterFly2PlaneData;
+class PlayKeyFxData;
+class SpecialGiftModel;
+class WheelModel;
 
 class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Game/GameUIView")
@@ -118,6 +121,26 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void DestroyFlyLetter(engine::GameObject*) {}
   // The booster button a wrong-word nudge picks for these counts (a random one when all are 0).
   static int ChooseNudgedBooster(int lightning, int finger, int hint);
+
+  // ---- play-type hooks and idle offers (GameUIViewLogicPlayTypes.cpp)
+  // The anchor of the combo box's coins: the small keys of a released word gather there.
+  engine::Handle<engine::Transform> ComboboxCoinParent;
+  SpecialGiftModel* giftModel = nullptr;
+  WheelModel* wheelModel = nullptr;
+  float lastSpecialGiftTime = 0;  // seconds since the scene was loaded
+  float lastTouchTime = 0;
+  int gameIdleTime = 0;
+  static constexpr float kKeyFlyTime = 0.3f;
+  static constexpr float kBigKeyTime = 0.5f;
+  static constexpr float kUnlockTime = 1.3f;
+  // Registers the key effect and takes the offer models and clocks; called when the screen opens.
+  void InitPlayTypeHooks();
+  // The keys of a trigger word fly off and merge into a big key, which opens the locks (PlayKeyFx).
+  void PlayKeyFx(int tag, const engine::EventData& data);
+  // The per-frame offer checks, before the wheel's input.
+  void CheckIdleOffers();
+  void CheckIceGiftOffer();
+  void CheckGameWheelOffer();
 
   static constexpr float kLetterPopTime = 0.5f;
   static constexpr float kShuffleTime = 0.5f;

@@ -3,10 +3,36 @@
 
 #include "activities/ActivityBaseDataModel.h"
 
-// The model of the daily lucky wheel. For now it holds nothing of its own; it grows with its feature. It
-// starts through the shared start-up of its base.
+// When the in-level lucky wheel may be offered: seconds between offers, the coin limit below which
+// wrong words bring it, the first level, the spins allowed per level and per day, the wrong words in
+// a row and the idle seconds that bring it.
+struct GameWheelCondition {
+  int32_t CDTime = 0;
+  int32_t GoldLimit = 0;
+  int32_t OpenLevelId = 0;
+  int32_t LevelGetTimeLimit = 0;
+  int32_t DailyGetTimeLimit = 0;
+  int32_t ContinueErrorTime = 0;
+  int32_t IdleTime = 0;
+};
+
+// The model of the daily lucky wheel. Least form so far: the condition of the in-level offer and the
+// spin counts it is checked against; the wheel itself grows with its feature. It starts through the
+// shared start-up of its base.
 class WheelModel : public ActivityBaseDataModel {
  public:
   int64_t LastShowGameWheelBtnTime = 0;  // Unix seconds: when the in-level wheel button was last shown
   int ErrorTime = 0;  // wrong swipes in a row on the board; a board word sets it back to 0
+  // The level screen turns the offer check on when it opens.
+  bool CanCheckWheel = true;
+  GameWheelCondition wheelCondition;
+  int32_t levelGetTimes = 0;  // spins in the level being played
+  int32_t dailyGetTimes = 0;  // spins today
+
+  int32_t GetContinueErrorTime() const { return wheelCondition.ContinueErrorTime; }
+  int32_t GetGameIdleTime() const { return wheelCondition.IdleTime; }
+  bool CheckWheelBasicCondition(int32_t level) const {
+    return level >= wheelCondition.OpenLevelId && levelGetTimes < wheelCondition.LevelGetTimeLimit &&
+           dailyGetTimes < wheelCondition.DailyGetTimeLimit;
+  }
 };

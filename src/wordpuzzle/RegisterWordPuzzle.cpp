@@ -11,6 +11,7 @@
 #include "wordpuzzle/RotatingItem.h"
 #include "wordpuzzle/CoinImageTool.h"
 #include "wordpuzzle/CubeAnimation.h"
+#include "wordpuzzle/FanMap.h"
 #include "wordpuzzle/GameLetterElement.h"
 #include "wordpuzzle/GeneralLetter.h"
 #include "wordpuzzle/ReverseLetterAlpha.h"
@@ -36,6 +37,8 @@ void RegisterWordPuzzle() {
   engine::RegisterComponent<CoinImageTool>("CoinImageTool");
   engine::RegisterComponent<ReverseLetterAlpha>("ReverseLetterAlpha");
   engine::RegisterComponent<CubeAnimation>("CubeAnimation");
+  engine::RegisterComponent<FanMap>("FanMap");
+  engine::RegisterComponent<FanLevelGamePlay>("FanLevelGamePlay");
 }
 
 }  // namespace Orv

@@ -45,10 +45,9 @@ class BoardPlayTest : public BoardTest {
 };
 
 TEST_F(BoardPlayTest, EveryBoardOfTheDataPackCanBeFilledWordByWord) {
-  for (int stage = 1; stage <= 5; ++stage) {
+  int boards = 0;
+  for (int stage = 1; auto row = PackRow(stage); ++stage, ++boards) {
     SCOPED_TRACE(stage);
-    auto row = PackRow(stage);
-    ASSERT_NE(row, nullptr);
     Plane* p = EnterOne(row);
     ASSERT_NE(p, nullptr);
     events.clear();
@@ -64,6 +63,7 @@ TEST_F(BoardPlayTest, EveryBoardOfTheDataPackCanBeFilledWordByWord) {
         EXPECT_EQ(c->BackImage.Get()->sprite.name(), "blue_fang_en");
       }
   }
+  EXPECT_GE(boards, 8);
 }
 
 TEST_F(BoardPlayTest, TheBoardIsDrawnWithFilledAndEmptyCells) {

@@ -9,7 +9,8 @@ ParticlePlayHelper, and an Image, so that the window draws the effect as a tinte
 plays. Cell frames get the four edge parts "<name>_left", "_right", "_up" and "_down", each an edge
 system with an emitter child, which the word board hides toward neighbouring cells and stretches to
 wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
-light when a trigger word is found.
+light when a trigger word is found; the small key "Effect_ui_key_min" carries the hidden trail "Trail"
+that shows while it flies, the big key "Effect_ui_key_max" its picture "key".
 """
 import json
 import os
@@ -116,6 +117,11 @@ def template(name, spec):
         root["children"] = [{"name": "lock_frame", "active": False, "rect": rect(size),
                              "components": [particles("glow", duration, lifetime, size, "#FFE27AA0"),
                                             image("#FFE27AA0")]}]
+    if name == "Effect_ui_key_min":
+        root["children"] = [{"name": "Trail", "active": False, "rect": rect(size),
+                             "components": [particles("trail", duration, lifetime, size, colour)]}]
+    if name == "Effect_ui_key_max":
+        root["children"] = [{"name": "key", "rect": rect(size), "components": [image(colour)]}]
     return root
 
 
