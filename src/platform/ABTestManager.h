@@ -1,5 +1,7 @@
 #pragma once
-// The experiment groups. For now only the activity group exists; it is always 2 in this build.
+// The experiment groups: the activity group (always 2 in this build), the challenge group, the results
+// screen's next-button group and the star box advert group (settable until the groups come from the
+// server; the engine reset puts them back).
 class ABTestManager {
  public:
   static int GetActivityTag() { return 2; }
@@ -7,6 +9,13 @@ class ABTestManager {
   // experiment groups come from the server.
   static int ChallengeABTestTag() { return challengeTag; }
   static void SetChallengeABTestTag(int tag) { challengeTag = tag; }
+
+ // The next-button group: true when its value is "1".
+  static bool GetNextState() { return nextState; }
+  static inline bool nextState = true;
+  // The star box advert group (0 none, 1 the new button layout).
+  static int IncentivesADABTestTag() { return incentivesADTag; }
+  static inline int incentivesADTag = 0;
 
  private:
   static inline int challengeTag = 1;

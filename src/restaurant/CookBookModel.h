@@ -6,4 +6,6 @@
 class CookBookModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // A cook book won in a level; for now noted in Orv::CallTrace ("CookBookModel.AddCookBook(<id>,<notice>)").
+  void AddCookBook(int cookBookId, bool notice);
 };

@@ -10,6 +10,7 @@ class ICookBookVO {
  public:
   int32_t ID = 0;
   std::string PicName;
+  std::string EnName;  // text key of the recipe's name
 
-  YELVO_RECORD(ICookBookVO, ID, PicName)
+  YELVO_RECORD(ICookBookVO, ID, PicName, EnName)
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Orv {
-// Registers the results screens' view types (the level menu of the word-game-only build so far).
+// Registers the results screens, the star box, the extra-word pop-ups, the dictionary and the level menu.
 // Called by RegisterGame.
 void RegisterResults();
 }  // namespace Orv

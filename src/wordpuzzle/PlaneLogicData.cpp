@@ -1,3 +1,4 @@
+#include "results/ExtraWordAwardViewLogic.h"
 #include "wordpuzzle/PlaneLogicData.h"
 
 #include <algorithm>
@@ -137,10 +138,7 @@ engine::OrderedDict<int, ItemVO> PlaneLogicData::GetRewardInGame() const {
 
 void PlaneLogicData::GetExtraWordAward() {
   const Orv::GameDataVO* main = ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
-  if (!main || main->extraWordCount < main->extraWordTargetNum || RobotPassLevelController::IsAutoPassLevel) return;
-  const auto rewards = StaticDataManager::GetInstance().GetExtraWordReward(main->extraWordRewardNum);
-  // The extra-word reward view comes with the results; until then the request is noted.
-  Orv::CallTrace::Record("ExtraWordAwardViewLogic.Open(" + engine::NumberFormat::ToString(rewards.size()) + ")");
+  if (main) ExtraWordAwardViewLogic::TryOpen(*main);
 }
 
 void PlaneLogicData::PlayComboTips() {

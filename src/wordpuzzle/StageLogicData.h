@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "results/WordJsonData.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/text/OrderedDict.h"
 #include "player/ItemVO.h"
@@ -34,8 +35,8 @@ class StageLogicData {
   std::shared_ptr<PlaneLogicData> m_NowPlaneData;  // the current board; null between levels
   std::vector<std::string> m_extraWordsPool;
   std::set<std::string> m_wordDictionary;
-  // Online dictionary results already fetched in this run, as their JSON texts.
-  engine::OrderedDict<std::string, std::vector<std::string>> m_wordDictionaryResultTab;
+  // Online definitions already fetched in this run, by upper-case word; an entry is never replaced.
+  engine::OrderedDict<std::string, std::vector<WordJsonData>> m_wordDictionaryResultTab;
   bool IsResumeCombo = false;
   engine::OrderedDict<int, int> ScoreAddMap;
   int m_challengeItemCount = 0;

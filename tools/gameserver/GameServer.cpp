@@ -45,6 +45,7 @@ void GameServer::RegisterRoutes() {
   RegisterHealthRoutes(*this);
   RegisterTestRoutes(*this);
   RegisterAssetRoutes(*this);
+  RegisterDictionaryRoutes(*this);
 }
 
 int GameServer::Bind(std::string& error) {

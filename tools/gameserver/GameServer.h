@@ -57,5 +57,6 @@ class GameServer {
 void RegisterHealthRoutes(GameServer& server);
 void RegisterTestRoutes(GameServer& server);
 void RegisterAssetRoutes(GameServer& server);
+void RegisterDictionaryRoutes(GameServer& server);
 
 }  // namespace gameserver

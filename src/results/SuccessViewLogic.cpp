@@ -1,0 +1,684 @@
+#include "results/SuccessViewLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "boot/UILOGO2Logic.h"
+#include "boot/res/SpriteSearch.h"
+#include "core/CallTrace.h"
+#include "core/ConditionCtrl.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "debug/RobotPassLevelController.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/text/Strings.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/CanvasGroup.h"
+#include "home/MainUIViewLogic.h"
+#include "home/MainUIViewSubCell.h"
+#include "home/RewardType.h"
+#include "home/TopUIViewLogic.h"
+#include "home/TopViewSubCell.h"
+#include "platform/ABTestManager.h"
+#include "platform/AnalyticInit.h"
+#include "platform/SDKManager.h"
+#include "player/EItemChgReason.h"
+#include "player/EItemID.h"
+#include "player/GameDataModel.h"
+#include "platform/InfoReportSource.h"
+#include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "restaurant/CookBookModel.h"
+#include "results/SuccessOpenBoxViewLogic.h"
+#include "results/WordDictionaryViewLogic.h"
+#include "skins/RoleClothModel.h"
+#include "tasks/TownTaskModel.h"
+#include "ui/AudioManager.h"
+#include "ui/TipViewData.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/CrossTools.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/StageLogicData.h"
+
+namespace {
+using Orv::EventManager;
+template <class T>
+void Show(const engine::Handle<T>& h, bool on) {
+  if (T* c = h.Get()) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+      c->SetActive(on);
+    else
+      c->gameObject().SetActive(on);
+  }
+}
+template <class T>
+bool Shown(const engine::Handle<T>& h) {
+  if (T* c = h.Get()) {
+    if constexpr (std::is_same_v<T, engine::GameObject>)
+      return c->activeSelf();
+    else
+      return c->gameObject().activeSelf();
+  }
+  return false;
+}
+void Dispatch(UserEventType tag, const engine::EventData& data = {}) { EventManager::Instance().DispatchEvent(tag, data); }
+GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
+ItemDataModel& Items() { return *ObjectManager::GetInstance().itemDataModel; }
+GameCSVType Line() { return GameViewLogicData::m_Instance().m_gameCsvType; }
+constexpr int kCoin = static_cast<int>(EItemID::Coin);
+}  // namespace
+
+// ---------------------------------------------------------------- layout rules
+
+SuccessViewLogic::Grid SuccessViewLogic::LayoutGrid(const std::vector<ItemVO>& rewards, bool outfit) {
+  Grid g;
+  const bool cookbook = std::any_of(rewards.begin(), rewards.end(),
+                                    [](const ItemVO& i) { return ItemVO::GetItemType(i.id) == EItemType::Cookbook; });
+  const size_t entries = rewards.size() + (outfit ? 1 : 0);
+  g.totalRows = cookbook ? static_cast<int>(rewards.size()) : static_cast<int>((entries + 1) / 2);
+  g.contentY = g.totalRows == 1 ? 37.0f : g.totalRows == 2 ? 64.0f : 105.0f;
+  g.moveButton = g.totalRows > 3;
+  if (rewards.empty()) return g;
+  if (rewards.size() == 1) {
+    g.slots.push_back({{0, 0, 0}, 1, false});
+    return g;
+  }
+  for (size_t i = 0; i < entries; ++i) {
+    const int idx = static_cast<int>(i);
+    float x = 0, y = 0;
+    int row = 0;
+    if (cookbook) {
+      y = -80.0f * idx;
+      row = idx + 1;
+    } else {
+      x = idx % 2 == 0 ? -100.0f : 100.0f;
+      y = -80.0f * (idx / 2);
+      row = idx / 2 + 1;
+    }
+    const bool isOutfit = outfit && i == 0;
+    g.slots.push_back({{isOutfit ? x - 16 : x, y, 0}, row, isOutfit});
+  }
+  return g;
+}
+
+std::optional<IStarBoxVO> SuccessViewLogic::BoxRow(int boxId) {
+  auto& boxes = StaticDataManager::GetInstance().StarBoxMap;
+  if (IStarBoxVO* row = boxes.GetItem(boxId)) return *row;
+  // A saved id past the table (a player who claimed its last box, or a table that shrank) keeps the
+  // nearest row below it, so every results screen still has a box and a way on.
+  const IStarBoxVO* best = nullptr;
+  for (const IStarBoxVO& row : boxes.list)
+    if (row.id <= boxId && (!best || row.id > best->id)) best = &row;
+  if (!best)
+    for (const IStarBoxVO& row : boxes.list)
+      if (!best || row.id < best->id) best = &row;
+  if (best) return *best;
+  return std::nullopt;
+}
+
+int SuccessViewLogic::BoxCoins(const IStarBoxVO& row) {
+  const auto list = row.GetRewardList();
+  return list.empty() ? 0 : list.front().num;
+}
+
+// ---------------------------------------------------------------- opening
+
+void SuccessViewLogic::Awake() {
+  if (engine::Button* b = WordBtn.Get()) b->onClick.AddListener(engine::Bind(this, &SuccessViewLogic::OnClickWordBtn));
+  if (engine::Button* b = HomeBtn.Get()) b->onClick.AddListener(engine::Bind(this, &SuccessViewLogic::OnClickHome));
+  if (engine::Button* b = CommonButton.Get())
+    b->onClick.AddListener(engine::Bind(this, &SuccessViewLogic::OnClickCollect));
+  Show(WordBtn, false);
+  Show(HomeBtn, false);
+  int nextOpen = 0;
+  if (auto v = StaticDataManager::GetInstance().getConfigConstant("NextOpen")) engine::Strings::TryParse(*v, nextOpen);
+  btnType = BTNType::Collect;
+  if (nextOpen == 1 && ABTestManager::GetNextState())
+    btnType = ConditionCtrl::IsHideNext(Progress().GetStageId(GameCSVType::MainLine)) ? BTNType::Next_Hide
+                                                                                      : BTNType::Next_Normal;
+  if (RobotPassLevelController::IsAutoPassLevel) btnType = BTNType::Next_Normal;
+}
+
+void SuccessViewLogic::OnEnter() {
+  isSuccessView = true;
+  clickHome = collecting_ = answered_ = finished_ = false;
+  Show(WordBtn, false);
+  Show(Infos, false);
+  Show(CommonButton, false);
+  Show(HomeBtn, false);
+  Show(EnergyBg, false);
+  Show(OpenBoxNode, false);
+  Show(RewardBubble, false);
+  Show(BoxComplete, false);
+  const GameCSVType line = Line();
+  if (line == GameCSVType::Challenge) {
+    TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::CHALLENGETICKE}), false);
+    After(0.9f, "SuccessView.ChallengeButtons", [this] {
+      Show(CommonButton, true);
+      if (ShowWordBtn()) Show(WordBtn, true);
+    });
+    Show(BoxProgressNode, false);
+  } else if (line == GameCSVType::MainLine) {
+    TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
+                            false);
+    CheckBoxProgress();
+  }
+  hasWatchAd = false;
+  Orv::AudioManager& audio = Orv::AudioManager::Instance();
+  audio.StopMusic();
+  audio.PlayMusic("sound_game_win", false, true);
+  audio.ResetFaceMusic();
+  Data = GetViewData<SuccessViewData>();
+  if (!Data) Data = std::make_shared<SuccessViewData>();
+  if (engine::Image* bg = ContentBg.Get()) {
+    const std::string name = "ui_main_scene_theme_" + CrossTools::GetColor();
+    if (const auto holder = SpriteSearch::GetSpriteDepend(name)) SetImageSprite(bg, name, *holder);
+  }
+  collectDic.clear();
+  takeAwayAction.clear();
+  SpecialHandle();
+  dataLogic();
+  UpdateView();
+  AddEventListener(UserEventType::CHANGE_SUCCESS_VIEW_STAR,
+                   Orv::EventListener::Owned(this, "SuccessView.Star", [this](int, const engine::EventData& d) {
+                     Show(StarEffectParent, d.AsBool());
+                   }));
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  Dispatch(UserEventType::HOTPATCH_CHECK);
+}
+
+void SuccessViewLogic::SetLocalization(int, const engine::EventData&) {
+  if (engine::Text* t = collectTxt.Get()) {
+    const LangTypeKey key = btnType == BTNType::Collect     ? LangTypeKey::Collect
+                            : btnType == BTNType::Next_Hide ? LangTypeKey::Home_SuccessView
+                                                            : LangTypeKey::Next_SuccessView;
+    t->text = LocalizedLang::GetUIValueByKey(key);
+  }
+}
+
+void SuccessViewLogic::SpecialHandle() {
+  auto& list = Data->rewardList;
+  auto star = std::find_if(list.begin(), list.end(), [](const ItemVO& i) { return i.id == static_cast<int>(EItemID::ComboStar); });
+  if (star != list.end()) list.erase(star);
+  auto ex = std::find_if(list.begin(), list.end(),
+                         [](const ItemVO& i) { return ItemVO::GetItemType(i.id) == EItemType::ExchangeItem; });
+  if (ex != list.end()) {
+    if (ex->num > 0) exchangeItem = *ex;
+    list.erase(ex);
+  }
+}
+
+void SuccessViewLogic::dataLogic() {
+  // The board's end animation grants the stage's win reward (StageLogicData::GrantWinReward), coins
+  // included; here only what it has not granted is added, so a win pays its coins once.
+  StageLogicData* level = GameViewLogicData::m_Instance().m_stageData.get();
+  engine::OrderedDict<int, ItemVO> granted;
+  if (level && level->WinRewardGranted()) granted = level->GetWinReward();
+  for (const ItemVO& item : Data->rewardList) {
+    if (ItemVO::GetItemType(item.id) == EItemType::Cookbook) {
+      ObjectManager::GetInstance().cookBookModel->AddCookBook(item.num, true);
+    } else if (item.id == static_cast<int>(EItemID::EasterEgg) || item.id == kCoin) {
+      const ItemVO* done = granted.get(item.id);
+      const int rest = item.num - (done ? done->num : 0);
+      if (rest > 0) Items().ChangeItemNum(item.id, rest, EItemChgReason::None, false);
+    }
+  }
+}
+
+bool SuccessViewLogic::ShowWordBtn() const {
+  const Orv::GameDataVO* vo = Progress().GetGameDataVO(Line());
+  if (vo && vo->stage == 2) return false;
+  const auto& level = GameViewLogicData::m_Instance().m_stageData;
+  if (!level || level->m_wordDictionary.empty()) return false;
+  return !GameViewLogicData::m_Instance().LockWordDictionary && GameConst::GetLanguage() == LANGUAGE_ENUM::en;
+}
+
+void SuccessViewLogic::UpdateView() {
+  Show(EnergyBg, false);
+  engine::GameObject* content = Content.Get();
+  const auto& rewards = Data->rewardList;
+  if (rewards.empty() || !content) return;
+  const std::string cloth = ObjectManager::GetInstance().roleClothModel->PassLevelUnlockCloth(true);
+  const Grid grid = LayoutGrid(rewards, !cloth.empty() && rewards.size() > 1);
+  content->transform().set_localPosition({0, grid.contentY, 0});
+  if (grid.moveButton)
+    if (engine::Button* b = CommonButton.Get())
+      if (auto* rt = b->rectTransform()) rt->set_anchoredPosition({0, 37});
+  size_t next = 0;
+  for (const GridSlot& slot : grid.slots) {
+    if (slot.outfit) {
+      CreateClothTile(cloth, grid.totalRows, slot.pos);
+      continue;
+    }
+    SettlementElementLogic* cell = CreateRewardItem(content->transform(), rewards[next++]);
+    if (!cell) continue;
+    cell->transform().set_localPosition(slot.pos);
+    collectDic.emplace_back(engine::Handle<SettlementElementLogic>(cell), 0.0f);
+    cell->ChangeTextScal(grid.totalRows, slot.row);
+  }
+  if (exchangeItem && exchangeItem->num > 0)
+    Orv::CallTrace::Record("SuccessViewLogic.ExchangeCounter(" + std::to_string(exchangeItem->num) + ")");
+}
+
+SettlementElementLogic* SuccessViewLogic::CreateRewardItem(engine::Transform& parent, const ItemVO& item) {
+  SettlementElementLogic* tpl = SettlementElement.Get();
+  if (!tpl) return nullptr;
+  engine::GameObject& copy = engine::Instantiate(tpl->gameObject(), &parent, false);
+  copy.SetActive(true);
+  copy.transform().set_localScale(engine::Vector3::one());
+  copy.transform().set_localPosition({0, 0, 0});
+  auto* cell = copy.GetComponent<SettlementElementLogic>();
+  if (cell) cell->UpdateView(item, this);
+  return cell;
+}
+
+void SuccessViewLogic::CreateClothTile(const std::string& icon, int totalRows, engine::Vector3 pos) {
+  engine::GameObject* content = Content.Get();
+  if (!content) return;
+  const float f = totalRows <= 3 && totalRows >= 1 ? SettlementElementLogic::propScals[totalRows - 1].firstRow : 1.0f;
+  auto image = [this](engine::GameObject& go, const std::string& sprite) {
+    auto& img = go.AddComponent<engine::Image>();
+    if (const auto holder = SpriteSearch::GetSpriteDepend(sprite)) SetImageSprite(&img, sprite, *holder);
+    img.SetNativeSize();
+    return &img;
+  };
+  engine::GameObject& bg = engine::GameObject::Create("clothBg", &content->transform(), true);
+  image(bg, "ui_tex_chgCloth_itemBg1");
+  bg.transform().set_localPosition(pos);
+  bg.transform().set_localScale(engine::Vector3::one() * (0.6f * f));
+  engine::GameObject& ic = engine::GameObject::Create("clothIcon", &bg.transform(), true);
+  image(ic, icon);
+  engine::GameObject& tag = engine::GameObject::Create("tagBg", &bg.transform(), true);
+  image(tag, "ui_CC_cloth_newBg");
+  tag.transform().set_localPosition({50, 63, 0});
+  tag.transform().set_localScale({-1.8f, 1.8f, 1});
+  engine::GameObject& lb = engine::GameObject::Create("lbnew", &tag.transform(), true);
+  auto& text = lb.AddComponent<engine::Text>();
+  lb.transform().set_localScale({-1, 1, 1});
+  lb.transform().set_localPosition({0, 9, 0});
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.fontSize = 20;
+  text.color = engine::Color::white();
+  text.text = "new";
+  if (engine::Text* font = collectTxt.Get()) text.font = font->font;
+}
+
+void SuccessViewLogic::AddTakeAwayAction(SettlementElementLogic* cell) {
+  takeAwayAction.emplace_back(cell);
+}
+
+// ---------------------------------------------------------------- star box
+
+void SuccessViewLogic::SetBar(float fill) {
+  if (engine::Image* bar = BoxProgress.Get()) bar->set_fillAmount(fill);
+}
+
+void SuccessViewLogic::CheckBoxProgress() {
+  Show(BoxProgressNode, true);
+  GameDataModel& progress = Progress();
+  coinRewardBoxConfig = BoxRow(progress.CurSuccessViewBoxId);
+  if (!coinRewardBoxConfig || coinRewardBoxConfig->Count <= 0) {
+    // No usable box: the screen still leads on.
+    coinRewardBoxConfig.reset();
+    After(kBoxBarDelay, "SuccessView.NoBox", [this] { ShowPanel(); });
+    return;
+  }
+  const IStarBoxVO& row = *coinRewardBoxConfig;
+  int p = std::clamp(progress.CurSuccessViewBoxProgress, 0, row.Count - 1);
+  starProgress = static_cast<float>(p) / static_cast<float>(row.Count);
+  if (engine::Text* t = BoxProgressText.Get()) t->text = std::to_string(p) + "/" + std::to_string(row.Count);
+  SetBar(starProgress);
+  ++p;
+  endProgress = static_cast<float>(p) / static_cast<float>(row.Count);
+  int boxId = row.id;
+  if (p >= row.Count) {
+    p = 0;
+    // The last row repeats once the table ends.
+    if (StaticDataManager::GetInstance().StarBoxMap.GetItem(row.id + 1)) boxId = row.id + 1;
+    // The box's coins are granted before its progress is reset, so a run cut short between the two
+    // never loses them; the doubled claim later adds the second share.
+    if (const int n = BoxCoins(row); n > 0) Items().ChangeItemNum(kCoin, n, EItemChgReason::SuccessBox, false);
+  }
+  progress.SaveSuccessViewBox(boxId, p);
+  if (endProgress >= 1) {
+    engine::GameObject* node = OpenBoxNode.Get();
+    engine::GameObject* tpl = node ? Load<engine::GameObject>("SuccessOpenBoxView") : nullptr;
+    if (tpl) {
+      engine::GameObject& box = engine::Instantiate(*tpl, &node->transform(), false);
+      box.set_name("SuccessOpenBoxView");
+      box.transform().set_localPosition({0, 0, 0});
+      box.transform().set_localScale(engine::Vector3::one());
+      if (auto* logic = box.GetComponent<SuccessOpenBoxViewLogic>()) {
+        m_OpenBoxViewLogic = engine::Handle<SuccessOpenBoxViewLogic>(logic);
+        auto data = std::make_shared<SuccessOpenBoxViewData>();
+        data->doubleCallBack = engine::Bind(this, &SuccessViewLogic::OnClickDoubleBtn);
+        data->confirmCallBack = engine::Bind(this, &SuccessViewLogic::OnClickConfirmReward);
+        logic->InitDataView(data);
+      }
+    }
+  }
+  curProgressTime = 0;
+  After(kBoxBarDelay, "SuccessView.BoxBar", [this] { canProgress = true; });
+}
+
+void SuccessViewLogic::Update() {
+  if (!canProgress || !coinRewardBoxConfig) return;
+  curProgressTime += engine::Time::deltaTime();
+  if (curProgressTime <= progressTime) {
+    SetBar(starProgress + (endProgress - starProgress) * (curProgressTime / progressTime));
+    return;
+  }
+  canProgress = false;
+  SetBar(endProgress);
+  if (endProgress < 1) {
+    ShowPanel();
+    if (engine::Text* t = BoxProgressText.Get())
+      t->text = std::to_string(Progress().CurSuccessViewBoxProgress) + "/" + std::to_string(coinRewardBoxConfig->Count);
+    return;
+  }
+  OpenBox();
+}
+
+void SuccessViewLogic::OpenBox() {
+  const IStarBoxVO& row = *coinRewardBoxConfig;
+  SuccessOpenBoxViewLogic* box = m_OpenBoxViewLogic.Get();
+  if (box && !SDKManager::Instance().IsRewardVideoReady()) box->VideoNotReadyGood();
+  if (box)
+    if (engine::Image* bg = ContentBg.Get())
+      if (bg->sprite) box->SetContentBg(bg->sprite);
+  AnalyticInit::OnEvent("g_successview_box_open",
+                        "{\"g_level_id\":" + std::to_string(Progress().GetStageId(GameCSVType::MainLine)) +
+                            ",\"g_task_id\":" + std::to_string(ObjectManager::GetInstance().townTaskModel->curTaskID) + "}");
+  if (engine::Text* t = BoxProgressText.Get()) t->text = std::to_string(row.Count) + "/" + std::to_string(row.Count);
+  Show(BoxComplete, true);
+  Show(OpenBoxNode, true);
+  if (!box) {
+    // Without the box view the coins (granted when the box filled) are simply claimed.
+    OnClickConfirmReward();
+    return;
+  }
+  box->PlayOpenBoxAnim(0);
+  box->SetBoxRewardCount(std::nullopt, BoxCoins(row));
+  box->SetBoxMoveAnim(transform().position());
+  if (RobotPassLevelController::IsAutoPassLevel) OnClickConfirmReward();
+}
+
+void SuccessViewLogic::ShowPanel() {
+  for (auto& cell : takeAwayAction)
+    if (SettlementElementLogic* c = cell.Get()) c->PlayCountUp();
+  takeAwayAction.clear();
+  Show(Infos, true);
+  Show(CommonButton, true);
+  if (ShowWordBtn()) Show(WordBtn, true);
+  if (btnType == BTNType::Next_Normal) {
+    Show(HomeBtn, true);
+    JudgeHomeGuide();
+  }
+  if (RobotPassLevelController::IsAutoPassLevel) OnClickCollect();
+}
+
+void SuccessViewLogic::JudgeHomeGuide() {
+  if (Progress().GetStageId(GameCSVType::MainLine) - 1 >= 5)
+    Dispatch(UserEventType::GUIDE_OPEN_NEW_FUNCTION, 18);  // SelectViewHome
+}
+
+void SuccessViewLogic::OnClickConfirmReward() {
+  if (!coinRewardBoxConfig || boxClaimed_) return;
+  boxClaimed_ = true;
+  const int n = BoxCoins(*coinRewardBoxConfig);
+  AnalyticInit::OnEvent("g_successview_box_close", "{\"g_claim_type\":\"1\"}");
+  Items().GetItem(kCoin, n, EItemChgReason::SuccessBox, InfoReportSource::UIGame);
+  const engine::Vector3 from = transform().position();
+  After(0.5f, "SuccessView.BoxFly", [n, from] {
+    Items().OpenRewardView(ItemVO(kCoin, n), from, {}, nullptr, RewardType::SingleCoin, nullptr, {1});
+  });
+  PlayBoxEnd(0.5f, 0.8f);
+}
+
+void SuccessViewLogic::OnClickDoubleBtn() {
+  if (!coinRewardBoxConfig || boxClaimed_) return;
+  boxClaimed_ = true;
+  const int n = BoxCoins(*coinRewardBoxConfig);
+  SDKManager& sdk = SDKManager::Instance();
+  const engine::Vector3 from = transform().position();
+  if (!sdk.IsRewardVideoReady()) {
+    AnalyticInit::OnEvent("g_successview_box_close", "{\"g_claim_type\":\"1\"}");
+    Items().GetItem(kCoin, n, EItemChgReason::SuccessBox, InfoReportSource::UIGame);
+    Items().OpenRewardView(ItemVO(kCoin, n), from, {}, nullptr, RewardType::SingleCoin, nullptr, {2});
+    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
+        Orv::ViewManager::ViewLayer::POP, false);
+    PlayBoxEnd(-1, 0.5f);
+    return;
+  }
+  sdk.ShowRewardVdeo(
+      "12", engine::Action::Owned(this, "SuccessView.BoxVideoDone", [this, n, from] {
+        AnalyticInit::OnEvent("g_successview_box_close", "{\"g_claim_type\":\"2\"}");
+        // The first share was granted when the box filled; the video adds the second.
+        Items().ChangeItemNum(kCoin, n, EItemChgReason::WatchAD, false);
+        Items().GetItem(kCoin, 2 * n, EItemChgReason::WatchAD, InfoReportSource::UIGame);
+        if (SuccessOpenBoxViewLogic* box = m_OpenBoxViewLogic.Get())
+          box->SetBoxRewardCount(engine::Color{252 / 255.0f, 244 / 255.0f, 23 / 255.0f, 1}, 2 * n);
+        hasWatchAd = true;
+        After(0.3f, "SuccessView.BoxFly", [n, from] {
+          Items().OpenRewardView(ItemVO(kCoin, 2 * n), from, {}, nullptr, RewardType::SingleCoin, nullptr, {2});
+        });
+        PlayBoxEnd(0.6f, 0.6f);
+      }),
+      engine::Action::Owned(this, "SuccessView.BoxVideoFailed", [this, n, from] {
+        AnalyticInit::OnEvent("g_successview_box_close", "{\"g_claim_type\":\"1\"}");
+        Items().GetItem(kCoin, n, EItemChgReason::SuccessBox, InfoReportSource::UIGame);
+        Items().OpenRewardView(ItemVO(kCoin, n), from, {}, nullptr, RewardType::SingleCoin, nullptr, {1});
+        PlayBoxEnd(0.5f, 0.5f);
+      }));
+}
+
+void SuccessViewLogic::PlayBoxEnd(float hideAt, float panelAt) {
+  if (SuccessOpenBoxViewLogic* box = m_OpenBoxViewLogic.Get()) box->PlayOpenBoxAnim(1);
+  if (hideAt >= 0) After(hideAt, "SuccessView.BoxHide", [this] { Show(OpenBoxNode, false); });
+  After(panelAt, "SuccessView.BoxPanel", [this] { ShowPanel(); });
+}
+
+void SuccessViewLogic::OnClickBoxIcon() {
+  engine::GameObject* bubble = RewardBubble.Get();
+  if (!bubble || bubble->activeSelf() || !coinRewardBoxConfig) return;
+  bubble->SetActive(true);
+  const std::string text = "x" + std::to_string(BoxCoins(*coinRewardBoxConfig));
+  if (auto* t = bubble->GetComponentInChildren<engine::Text>(true)) t->text = text;
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&bubble->transform()))
+    rt->set_sizeDelta({15.0f * static_cast<float>(engine::Utf8::Length(text)) + 60, 68});
+  After(2.0f, "SuccessView.Bubble", [this] { Show(RewardBubble, false); });
+}
+
+// ---------------------------------------------------------------- collecting
+
+bool SuccessViewLogic::OnBackPressed() {
+  if (Shown(CommonButton)) OnClickCollect();
+  return true;
+}
+
+void SuccessViewLogic::OnClickCollect() {
+  if (collecting_) return;
+  if (btnType == BTNType::Next_Normal && !clickHome) {
+    engine::PlayerPrefs::SetInt(kTapNextKey, engine::PlayerPrefs::GetInt(kTapNextKey, 0) + 1);
+    AnalyticInit::OnEvent("FunctionNext", "{\"TapNext\":1}");
+  }
+  Collect();
+}
+
+void SuccessViewLogic::OnClickHome() {
+  if (collecting_) return;
+  clickHome = true;
+  Collect();
+  AnalyticInit::OnEvent("FunctionNext",
+                        "{\"TapHome\":1,\"NextTime\":" + std::to_string(engine::PlayerPrefs::GetInt(kTapNextKey, 0)) + "}");
+  engine::PlayerPrefs::SetInt(kTapNextKey, 0);
+}
+
+void SuccessViewLogic::Collect() {
+  collecting_ = true;
+  if (!hasWatchAd && !RobotPassLevelController::IsAutoPassLevel) Orv::CallTrace::Record("SuccessViewLogic.Interstitial");
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  // The top bar may never answer (not shown, or another screen over it): the finishing steps then run
+  // without the flight, so the screen never waits for ever behind its touch mask.
+  After(kCollectAnswerSeconds, "SuccessView.CollectFallback", [this] {
+    if (!answered_) PlayCollectAnimFinish({});
+  });
+  Dispatch(UserEventType::PLAY_COLLECT_ANIM, engine::EventData(static_cast<const engine::Object*>(&gameObject())));
+}
+
+void SuccessViewLogic::PlayCollectAnimFinish(const std::vector<engine::GameObject*>& nodes) {
+  if (answered_ || !collecting_) return;
+  answered_ = true;
+  auto child = [&](size_t i, const char* name) -> engine::GameObject* {
+    if (i >= nodes.size() || !nodes[i]) return nullptr;
+    engine::Transform* t = nodes[i]->transform().Find(name);
+    return t ? &t->gameObject() : nodes[i];
+  };
+  engine::GameObject* star = child(0, "StarIcon");
+  engine::GameObject* gold = child(1, "GoldIcon");
+  engine::GameObject* money = child(2, "MoneyIcon");
+  if (!star || !gold || !money) {
+    Finish(0, 0);
+    return;
+  }
+  std::vector<SettlementElementLogic*> cells;
+  for (auto& [h, f] : collectDic)
+    if (SettlementElementLogic* c = h.Get())
+      if (c->ItemVo.id == kCoin || c->ItemVo.id == static_cast<int>(EItemID::Money) ||
+          c->ItemVo.id == static_cast<int>(EItemID::Star))
+        cells.push_back(c);
+  FlyCells(std::move(cells), star, gold, money);
+}
+
+void SuccessViewLogic::FlyCells(std::vector<SettlementElementLogic*> cells, engine::GameObject* star,
+                                engine::GameObject* gold, engine::GameObject* money) {
+  for (auto& [h, f] : collectDic)
+    if (SettlementElementLogic* c = h.Get())
+      if (engine::Animation* a = c->anim.Get()) a->Play("SettlementElement_over2_ani");
+  if (engine::Animation* a = Animation.Get()) a->Play("SuccessView_over_ani");
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const SettlementElementLogic* a, const SettlementElementLogic* b) { return a->ItemVo.id < b->ItemVo.id; });
+  struct Flight {
+    engine::Handle<engine::GameObject> cell, target, model;
+    int id;
+  };
+  auto flights = std::make_shared<std::vector<Flight>>();
+  for (SettlementElementLogic* c : cells) {
+    const int id = c->ItemVo.id;
+    engine::GameObject* target = id == kCoin ? gold : id == static_cast<int>(EItemID::Star) ? star : money;
+    const auto& model = id == kCoin ? CoinEffectModel : id == static_cast<int>(EItemID::Star) ? StarEffectModel : MoneyEffectModel;
+    flights->push_back({engine::Handle<engine::GameObject>(&c->gameObject()), engine::Handle<engine::GameObject>(target), model, id});
+  }
+  After(0.4f, "SuccessView.FlyStart", [this, flights] {
+    if (flights->empty()) {
+      Finish(0, 0);
+      return;
+    }
+    auto left = std::make_shared<int>(static_cast<int>(flights->size()));
+    for (size_t i = 0; i < flights->size(); ++i) {
+      const Flight fl = (*flights)[i];
+      After(0.2f * static_cast<float>(i) + 0.0001f, "SuccessView.FlyOne", [this, fl, left] {
+        engine::GameObject* cell = fl.cell.Get();
+        engine::GameObject* model = fl.model.Get();
+        engine::Handle<engine::GameObject> copy;
+        if (cell && model) {
+          engine::GameObject& c = engine::Instantiate(*model, &transform(), false);
+          c.SetActive(true);
+          c.transform().set_localScale(engine::Vector3::one() * 1.2f);
+          c.transform().set_position(cell->transform().position());
+          copy = engine::Handle<engine::GameObject>(&c);
+        }
+        if (fl.id == kCoin) Orv::AudioManager::Instance().PlayEffect("sound_coins_fly");
+        After(0.7f, "SuccessView.FlyLand", [this, fl, left, copy] {
+          if (engine::GameObject* c = copy.Get()) {
+            if (engine::GameObject* t = fl.target.Get()) c->transform().set_position(t->transform().position());
+            engine::Destroy(c);
+          }
+          if (fl.id == kCoin) Orv::AudioManager::Instance().PlayEffect("sound_coins_get");
+          Finish(fl.id, --*left);
+        });
+      });
+    }
+  });
+}
+
+void SuccessViewLogic::Finish(int itemId, int left) {
+  if (itemId != 0) {
+    Dispatch(UserEventType::ITEM_UPDATE, itemId);
+    if (left > 0) return;
+  }
+  if (finished_) return;
+  finished_ = true;
+  engine::EventData::List books;
+  for (auto& [h, f] : collectDic)
+    if (SettlementElementLogic* c = h.Get())
+      if (static_cast<int>(ItemVO::GetItemType(c->ItemVo.id)) > static_cast<int>(EItemType::SkillItem))
+        books.push_back(engine::EventData::List{c->ItemVo.id, c->ItemVo.id == 3000 ? 1 : c->ItemVo.num});
+  if (!books.empty()) Dispatch(UserEventType::COOK_BOOK_PROP_ANIM, books);
+  After(0.2f, "SuccessView.Transition", [this] {
+    UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Owned(this, "SuccessView.Leave", [this] { Leave(); }),
+                       {});
+  });
+}
+
+void SuccessViewLogic::Leave() {
+  const bool next = btnType == BTNType::Next_Normal && !clickHome;
+  const GameCSVType line = Line();
+  GameDataModel& progress = Progress();
+  CloseView(false);
+  if (next) {
+    if (line == GameCSVType::Challenge && !RobotPassLevelController::IsAutoPassLevel) {
+      Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+      return;
+    }
+    if (line == GameCSVType::MainLine || line == GameCSVType::Challenge) {
+      if (line == GameCSVType::MainLine) GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+      progress.DoPlayStageLogic();
+    }
+    return;
+  }
+  if (progress.gameDataVO && progress.gameDataVO->stage == 2) Dispatch(UserEventType::ENTER_TOWN);
+  if (line == GameCSVType::Challenge) Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+  const engine::EventData pop = engine::EventData::List{false, true, true};  // isDelay, isUpdata, isFromSuccessView
+  for (int i = 0; i < 2; ++i) {
+    Dispatch(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+    Dispatch(UserEventType::STAGE_TO_HOMESCENE_END, 2);
+    if (i == 0) Dispatch(UserEventType::MAIN_AUTO_POP_SHOW, pop);
+  }
+  if (GameConst::GAME_TYPE == GameConstType::SUB) progress.DoPlayStageLogic();
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+}
+
+void SuccessViewLogic::OnClickWordBtn() {
+  Show(CharacterArea, false);
+  WordDictionaryViewLogic::closeStarEffect.push_back(engine::Action::Owned(this, "SuccessView.DictClosed", [this] {
+    After(0.15f, "SuccessView.ShowCharacter", [this] { Show(CharacterArea, true); });
+  }));
+  Orv::ViewManager::Instance().ShowView<WordDictionaryViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
+
+void SuccessViewLogic::OnExit() {
+  BaseViewLogic::OnExit();
+  isSuccessView = false;
+  if (auto& level = GameViewLogicData::m_Instance().m_stageData) level->m_wordDictionary.clear();
+  Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  RemoveEventListener(UserEventType::CHANGE_SUCCESS_VIEW_STAR);
+  if (SuccessOpenBoxViewLogic* box = m_OpenBoxViewLogic.Get()) box->Clear();
+  Orv::TimeManager::Instance().ClearSchedule(this);
+}
+
+void SuccessViewLogic::After(float seconds, const char* key, std::function<void()> fn) {
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, key, [fn = std::move(fn)](float) { fn(); }),
+                                        seconds, 1, -1);
+}

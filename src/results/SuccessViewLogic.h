@@ -1,0 +1,134 @@
+#pragma once
+// The results screen after a won level (main build). It shows the rewards as a grid of cells, moves the
+// star box bar one win on (opening the box when it fills), and its main button flies the currencies
+// to the top bar and leads to the next level or home. It grants on entry only the coins and easter
+// eggs the board has not granted already (the board's end animation grants the stage's win reward,
+// StageLogicData::GrantWinReward) and the cook books.
+//
+// Collecting raises PLAY_COLLECT_ANIM with this view's object as payload; the top bar answers by calling
+// PlayCollectAnimFinish with its star, coin, money (and booming) nodes. Without an answer within
+// kCollectAnswerSeconds the screen goes on to its finishing steps without the flight.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "results/IStarBoxVO.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "results/SettlementElementLogic.h"
+#include "results/SuccessViewData.h"
+#include "ui/BaseViewLogic.h"
+
+class SuccessOpenBoxViewLogic;
+
+class SuccessViewLogic : public Orv::BaseViewLogic {
+ public:
+  YELVO_PREFAB_PATH("Prefab/Results/SuccessView")
+
+  enum class BTNType : int { Collect = 0, Next_Hide = 1, Next_Normal = 2 };
+  static constexpr int kOutfitPlaceholderId = -31286457;
+  static constexpr float kCollectAnswerSeconds = 2.0f;
+  static constexpr float kProgressTime = 0.5f;
+  static constexpr float kBoxBarDelay = 1.1f;
+  static inline bool isSuccessView = false;
+  // Prefs "SuccessView_TapNext": next-level presses since the last home press.
+  static constexpr const char* kTapNextKey = "SuccessView_TapNext";
+
+  engine::Handle<engine::Button> HomeBtn, WordBtn, CommonButton;
+  engine::Handle<engine::GameObject> Infos, Content, CharacterArea, Main_p, StarEffectParent;
+  engine::Handle<engine::Image> goodJobImg, ContentBg, BoxProgress, BoxComplete;
+  engine::Handle<engine::Text> collectTxt, BoxProgressText;
+  engine::Handle<engine::Animation> Animation;
+  engine::Handle<engine::GameObject> CoinEffectModel, MoneyEffectModel, StarEffectModel;
+  engine::Handle<engine::GameObject> ExchangeEffectNode, EnergyBg, OpenBoxNode, BoxProgressNode, BoxIcon,
+      RewardBubble, PigContent;
+  engine::Handle<SettlementElementLogic> SettlementElement;
+
+  BTNType btnType = BTNType::Collect;
+  bool clickHome = false;
+  bool hasWatchAd = false;
+  std::shared_ptr<SuccessViewData> Data;
+  std::vector<std::pair<engine::Handle<SettlementElementLogic>, float>> collectDic;
+  std::optional<ItemVO> exchangeItem;
+  std::optional<IStarBoxVO> coinRewardBoxConfig;
+  engine::Handle<SuccessOpenBoxViewLogic> m_OpenBoxViewLogic;
+  float starProgress = 0, endProgress = 0, progressTime = kProgressTime, curProgressTime = 0;
+  bool canProgress = false;
+  // Cells whose count-up runs when the panel is shown.
+  std::vector<engine::Handle<SettlementElementLogic>> takeAwayAction;
+
+  // Where the grid puts its entries: content y, whether the main button moves, and per entry its
+  // local position, row number and whether it is the outfit tile.
+  struct GridSlot {
+    engine::Vector3 pos;
+    int row = 1;
+    bool outfit = false;
+  };
+  struct Grid {
+    int totalRows = 0;
+    float contentY = 0;
+    bool moveButton = false;
+    std::vector<GridSlot> slots;
+  };
+  // rewards: the list after SpecialHandle; outfit: whether an outfit tile comes first.
+  static Grid LayoutGrid(const std::vector<ItemVO>& rewards, bool outfit);
+  // The row of the saved box id; past the table's end the last row, before its start the first.
+  static std::optional<IStarBoxVO> BoxRow(int boxId);
+  // The coins a box pays (the first valid entry's count); 0 without one.
+  static int BoxCoins(const IStarBoxVO& row);
+
+  void OnEnter() override;
+  void OnExit() override;
+  void SetLocalization(int tag, const engine::EventData& data) override;
+  bool OnBackPressed() override;
+
+  void OnClickCollect();
+  void OnClickHome();
+  void OnClickWordBtn();
+  void OnClickDoubleBtn();
+  void OnClickConfirmReward();
+  void OnClickBoxIcon();
+  bool ShowWordBtn() const;
+  // The top bar's answer to PLAY_COLLECT_ANIM: star, gold and money icon parents (and more).
+  void PlayCollectAnimFinish(const std::vector<engine::GameObject*>& nodes);
+  SettlementElementLogic* CreateRewardItem(engine::Transform& parent, const ItemVO& item);
+  void AddTakeAwayAction(SettlementElementLogic* cell);
+  void CheckBoxProgress();
+
+  YELVO_FIELDS(SuccessViewLogic, Orv::BaseViewLogic, HomeBtn, WordBtn, CommonButton, Infos, Content, CharacterArea,
+               Main_p, StarEffectParent, goodJobImg, ContentBg, BoxProgress, BoxComplete, collectTxt, BoxProgressText,
+               Animation, CoinEffectModel, MoneyEffectModel, StarEffectModel, ExchangeEffectNode, EnergyBg, OpenBoxNode,
+               BoxProgressNode, BoxIcon, RewardBubble, PigContent, SettlementElement)
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void SpecialHandle();
+  void dataLogic();
+  void UpdateView();
+  void CreateClothTile(const std::string& icon, int totalRows, engine::Vector3 pos);
+  void SetBar(float fill);
+  void ShowPanel();
+  void OpenBox();
+  void JudgeHomeGuide();
+  void Collect();
+  void FlyCells(std::vector<SettlementElementLogic*> cells, engine::GameObject* star, engine::GameObject* gold,
+                engine::GameObject* money);
+  void Finish(int itemId, int left);
+  void Leave();
+  void After(float seconds, const char* key, std::function<void()> fn);
+  // The box view's end clip; hides the box node at hideAt (none when negative), shows the panel at panelAt.
+  void PlayBoxEnd(float hideAt, float panelAt);
+
+  bool collecting_ = false;
+  bool answered_ = false;
+  bool finished_ = false;
+  bool boxClaimed_ = false;
+};

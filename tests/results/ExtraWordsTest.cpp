@@ -1,0 +1,99 @@
+// The extra-word reward tiers, the reward pop-up's opening and claims, and the word list pop-up.
+#include <gtest/gtest.h>
+
+#include "core/ObjectManager.h"
+#include "platform/SDKManager.h"
+#include "player/GameDataModel.h"
+#include "results/ExtraWordAwardViewLogic.h"
+#include "results/ExtraWordsViewLogic.h"
+#include "results/ResultsTest.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+Orv::GameDataVO& Main() { return *ObjectManager::GetInstance().gameDataModel->gameDataVO; }
+
+class ExtraWordsTest : public ResultsTest {
+ protected:
+  static constexpr const char* kTiers = "2,5,1001;20|3,8,1001;30|1,10,1001;50";
+  ExtraWordAwardViewLogic* Award() {
+    for (auto& v : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* a = dynamic_cast<ExtraWordAwardViewLogic*>(v.Get())) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(ExtraWordsTest, TiersFollowTheBoxCountAndTheLastTierStays) {
+  SetConstant("ExtraWordReward", kTiers);
+  const struct {
+    int box, target, amount;
+  } cases[] = {{0, 5, 20}, {1, 5, 20}, {2, 8, 30}, {4, 8, 30}, {5, 10, 50}, {40, 10, 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    const auto tier = ExtraWordAwardViewLogic::ValidTier(c.box);
+    ASSERT_TRUE(tier);
+    EXPECT_EQ(tier->target, c.target);
+    EXPECT_EQ(tier->reward.num, c.amount);
+  }
+}
+
+TEST_F(ExtraWordsTest, AMissingOrBrokenTierNeverOpensNorAdvances) {
+  for (const char* bad : {"", "abc", "2,5", "2,0,1001;20", "2,5,1001", "2,5,1001;0", "2,x,1001;20"}) {
+    SCOPED_TRACE(bad);
+    SetConstant("ExtraWordReward", bad);
+    Main().extraWordCount = 7;
+    Main().extraWordTargetNum = 0;
+    Main().extraWordRewardNum = 3;
+    EXPECT_FALSE(ExtraWordAwardViewLogic::TryOpen(Main()));
+    EXPECT_EQ(Award(), nullptr);
+    EXPECT_EQ(Main().extraWordRewardNum, 3);
+  }
+}
+
+TEST_F(ExtraWordsTest, ClaimPaysOnceMovesToTheNextTierAndEmptiesTheCount) {
+  SetConstant("ExtraWordReward", kTiers);
+  Main().extraWordRewardNum = 1;
+  Main().extraWordTargetNum = 5;
+  Main().extraWordCount = 5;
+  const int before = Coins();
+  ASSERT_TRUE(ExtraWordAwardViewLogic::TryOpen(Main()));
+  ExtraWordAwardViewLogic* view = Award();
+  ASSERT_NE(view, nullptr);
+  view->OnClickClaim();
+  view->OnClickClaim();
+  EXPECT_EQ(Coins(), before + 20);
+  EXPECT_EQ(Main().extraWordRewardNum, 2);
+  EXPECT_EQ(Main().extraWordCount, 0);
+  EXPECT_EQ(Main().extraWordTargetNum, 8);
+  EXPECT_TRUE(view->OnBackPressed());
+}
+
+TEST_F(ExtraWordsTest, DoubledClaimPaysTwice) {
+  SetConstant("ExtraWordReward", kTiers);
+  Main().extraWordRewardNum = 0;
+  Main().extraWordTargetNum = 5;
+  Main().extraWordCount = 6;
+  SDKManager::Instance().rewardVideoReady = true;
+  const int before = Coins();
+  ASSERT_TRUE(ExtraWordAwardViewLogic::TryOpen(Main()));
+  Award()->OnLookAd();
+  SDKManager::Instance().FinishRewardVideo(true);
+  EXPECT_EQ(Coins(), before + 40);
+  EXPECT_EQ(Award()->RewardCoinNum, 40);
+}
+
+TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {
+  EXPECT_EQ(ExtraWordsViewLogic::WordsText({"cat", "act"}), "CAT     ACT     ");
+  Main().extraWordCount = 3;
+  Main().extraWordTargetNum = 0;
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_NE(go, nullptr);
+  auto* view = go->GetComponent<ExtraWordsViewLogic>();
+  EXPECT_EQ(view->progressText->text, "3/0");
+  EXPECT_EQ(view->progressBar->value(), 0.0f);
+  EXPECT_TRUE(view->noExtraWordText->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace yelvo::test

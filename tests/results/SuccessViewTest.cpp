@@ -1,0 +1,206 @@
+// The results screen after a won level: the reward grid, the reward cells, the star box steps and
+// saves, the claims, the collect flow with its fallback and the "FunctionNext" counts.
+#include <gtest/gtest.h>
+
+#include "core/CallTrace.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/EItemID.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "platform/SDKManager.h"
+#include "restaurantevents/TakeawayModel.h"
+#include "results/ResultsTest.h"
+#include "results/SettlementElementLogic.h"
+#include "results/SuccessViewLogic.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr int kCoin = static_cast<int>(EItemID::Coin);
+GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
+
+class SuccessViewTest : public ResultsTest {
+ protected:
+  SuccessViewLogic* Open(std::vector<ItemVO> rewards) {
+    auto data = std::make_shared<SuccessViewData>();
+    data->rewardList = std::move(rewards);
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+    return go ? go->GetComponent<SuccessViewLogic>() : nullptr;
+  }
+  static std::vector<engine::Vector3> Positions(const SuccessViewLogic::Grid& g) {
+    std::vector<engine::Vector3> out;
+    for (const auto& s : g.slots) out.push_back(s.pos);
+    return out;
+  }
+};
+
+TEST_F(SuccessViewTest, GridPlacesCellsByRowCountCookBooksAndTheOutfitTile) {
+  const ItemVO coin(1001, 10), gem(1004, 1), star(1002, 1), booster(2001, 1), egg(1014, 1), book(3000, 7);
+  struct Case {
+    const char* name;
+    std::vector<ItemVO> rewards;
+    bool outfit;
+    float contentY;
+    bool moveButton;
+    std::vector<engine::Vector3> positions;
+    std::vector<int> rows;
+  } cases[] = {
+      {"one reward sits in the middle", {coin}, false, 37, false, {{0, 0, 0}}, {1}},
+      {"five rewards make three rows", {coin, gem, star, booster, egg}, false, 105, false,
+       {{-100, 0, 0}, {100, 0, 0}, {-100, -80, 0}, {100, -80, 0}, {-100, -160, 0}}, {1, 1, 2, 2, 3}},
+      {"the outfit takes the first slot", {coin, gem, star, booster}, true, 105, false,
+       {{-116, 0, 0}, {100, 0, 0}, {-100, -80, 0}, {100, -80, 0}, {-100, -160, 0}}, {1, 1, 2, 2, 3}},
+      {"a cook book makes one column", {book, coin, gem}, false, 105, false, {{0, 0, 0}, {0, -80, 0}, {0, -160, 0}},
+       {1, 2, 3}},
+      {"four rows move the button", {coin, gem, star, booster, egg, ItemVO(2002, 1), ItemVO(2003, 1)}, false, 105, true,
+       {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto g = SuccessViewLogic::LayoutGrid(c.rewards, c.outfit);
+    EXPECT_EQ(g.contentY, c.contentY);
+    EXPECT_EQ(g.moveButton, c.moveButton);
+    if (c.positions.empty()) continue;
+    EXPECT_EQ(Positions(g), c.positions);
+    std::vector<int> rows;
+    for (const auto& s : g.slots) rows.push_back(s.row);
+    EXPECT_EQ(rows, c.rows);
+  }
+}
+
+TEST_F(SuccessViewTest, CellsScaleByGridRowsAndIconsBySpriteSize) {
+  engine::GameObject& go = engine::GameObject::Create("Cell", nullptr, true);
+  auto& cell = go.AddComponent<SettlementElementLogic>();
+  auto& lb = engine::GameObject::Create("Lb", &go.transform(), true).AddComponent<engine::Text>();
+  cell.ElementLb = engine::Handle<engine::Text>(&lb);
+  cell.ItemVo = ItemVO(2001, 1);
+  cell.ChangeTextScal(3, 1);
+  EXPECT_FLOAT_EQ(go.transform().localScale().x, 0.85f);
+  EXPECT_EQ(lb.fontSize, 35);
+  cell.ChangeTextScal(3, 2);
+  EXPECT_FLOAT_EQ(go.transform().localScale().x, 0.75f);
+  lb.fontSize = 22;
+  cell.ChangeTextScal(4, 1);  // four rows keep the template's sizes
+  EXPECT_EQ(lb.fontSize, 22);
+  const auto square = SettlementElementLogic::IconScale({120, 120});
+  EXPECT_NEAR(square.x, 0.6133f, 1e-3);
+  EXPECT_NEAR(square.y, 0.6133f, 1e-3);
+  const auto wide = SettlementElementLogic::IconScale({184, 92});
+  EXPECT_NEAR(wide.x, 0.4f, 1e-4);
+  EXPECT_NEAR(wide.y, 0.2f, 1e-4);
+}
+
+TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareButTheRewardKeepsItsCount) {
+  ObjectManager::GetInstance().takeawayModel->doubleItemMultiple = 2;
+  SuccessViewLogic* view = Open({ItemVO(1016, 2), ItemVO(1021, 1), ItemVO(1001, 5)});
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->collectDic.size(), 3u);
+  SettlementElementLogic* pizza = view->collectDic[0].first.Get();
+  SettlementElementLogic* dice = view->collectDic[1].first.Get();
+  EXPECT_EQ(pizza->ElementLb->text, "+1");
+  EXPECT_EQ(pizza->ItemVo.num, 2);
+  EXPECT_EQ(view->Data->rewardList[0].num, 2) << "the screen's list keeps the whole count";
+  EXPECT_EQ(dice->ElementLb->text, "+1");
+  EXPECT_EQ(view->takeAwayAction.size(), 1u) << "a single die does not count up";
+  StepSeconds(1.1f + 0.5f + 0.1f + SettlementElementLogic::kCountUpDelay + 0.1f);
+  EXPECT_EQ(pizza->ElementLb->text, "+2");
+}
+
+TEST_F(SuccessViewTest, BoxFillsOneWinAtATimeOpensOnTheLastAndKeepsTheLastRow) {
+  SetBoxes(R"({"id":1001,"Count":3,"reward":"1001|50;1004|5"},{"id":1002,"Count":1,"reward":"1001|20"})");
+  struct BoxStep {
+    int id, progress;
+    std::string textBefore;
+    bool opens;
+  } steps[] = {{1001, 1, "0/3", false}, {1001, 2, "1/3", false}, {1002, 0, "2/3", true},
+               {1002, 0, "0/1", true}, {1002, 0, "0/1", true}};
+  int coins = Coins();
+  int n = 0;
+  for (const auto& s : steps) {
+    SCOPED_TRACE(++n);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->BoxProgressText->text, s.textBefore);
+    EXPECT_EQ(Progress().CurSuccessViewBoxId, s.id);
+    EXPECT_EQ(Progress().CurSuccessViewBoxProgress, s.progress);
+    // A full box's coins are in the inventory before its progress is reset.
+    const int pay = s.opens ? (n == 3 ? 50 : 20) : 0;
+    EXPECT_EQ(Coins(), coins + pay);
+    coins = Coins();
+    StepSeconds(1.1f + 0.6f);
+    EXPECT_EQ(view->OpenBoxNode->activeSelf(), s.opens);
+    if (s.opens) view->OnClickConfirmReward();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(view->CommonButton->gameObject().activeSelf()) << "the screen always leads on";
+    EXPECT_EQ(Coins(), coins) << "a plain claim pays nothing more";
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
+TEST_F(SuccessViewTest, DoubledClaimPaysTwiceTheBoxOnce) {
+  SetBoxes(R"({"id":1001,"Count":1,"reward":"1001|50"})");
+  SDKManager::Instance().rewardVideoReady = true;
+  const int before = Coins();
+  SuccessViewLogic* view = Open({});
+  StepSeconds(1.7f);
+  view->OnClickDoubleBtn();
+  view->OnClickDoubleBtn();
+  SDKManager::Instance().FinishRewardVideo(true);
+  view->OnClickConfirmReward();
+  EXPECT_EQ(Coins(), before + 100);
+  EXPECT_TRUE(view->hasWatchAd);
+  EXPECT_EQ(Calls("AnalyticInit.OnEvent(g_successview_box_close"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_successview_box_close,{\"g_claim_type\":\"2\"})"});
+}
+
+TEST_F(SuccessViewTest, WinCoinsArePaidOnceBetweenTheBoardAndTheScreen) {
+  auto row = std::make_shared<GameCsvData>();
+  row->stage = 1;
+  row->RewardList = {ItemVO(kCoin, 30)};
+  Level().m_mainStage = row;
+  const int before = Coins();
+  Level().GrantWinReward();  // the board's end animation
+  SuccessViewLogic* view = Open({ItemVO(kCoin, 30)});
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Coins(), before + 30);
+}
+
+TEST_F(SuccessViewTest, NextPressesAreCountedAndAHomePressReportsThem) {
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  for (int i = 0; i < 3; ++i) {
+    SuccessViewLogic* view = Open({});
+    ASSERT_EQ(view->btnType, SuccessViewLogic::BTNType::Next_Normal);
+    view->OnClickCollect();
+    view->CloseView(false);
+    Step(2);
+  }
+  SuccessViewLogic* view = Open({});
+  view->OnClickHome();
+  EXPECT_EQ(Calls("AnalyticInit.OnEvent(FunctionNext"),
+            (std::vector<std::string>{"AnalyticInit.OnEvent(FunctionNext,{\"TapNext\":1})",
+                                      "AnalyticInit.OnEvent(FunctionNext,{\"TapNext\":1})",
+                                      "AnalyticInit.OnEvent(FunctionNext,{\"TapNext\":1})",
+                                      "AnalyticInit.OnEvent(FunctionNext,{\"TapHome\":1,\"NextTime\":3})"}));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(SuccessViewLogic::kTapNextKey, -1), 0);
+}
+
+TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
+  Listen({static_cast<int>(UserEventType::PLAY_COLLECT_ANIM), static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
+  SuccessViewLogic* view = Open({ItemVO(kCoin, 5)});
+  const engine::Handle<SuccessViewLogic> h(view);
+  view->OnClickHome();
+  ASSERT_EQ(events.size(), 1u);
+  StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+  EXPECT_EQ(h.Get(), nullptr) << "the screen closed behind the transition";
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+  EXPECT_GE(events.size(), 2u);
+}
+
+}  // namespace
+}  // namespace yelvo::test

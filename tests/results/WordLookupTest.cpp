@@ -1,0 +1,166 @@
+// The dictionary: chip rows, the lookup address, the reply, the markup stripping, the cache and a
+// look-up against the stand-in server.
+#include <gtest/gtest.h>
+
+#include "core/CallTrace.h"
+#include "core/ObjectManager.h"
+#include "player/GameDataModel.h"
+#include "engine/app/Settings.h"
+#include "engine/net/Net.h"
+#include "results/ResultsTest.h"
+#include "results/WordDictionaryViewLogic.h"
+#include "results/WordSearchViewLogic.h"
+#include "support/GameServerProcess.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+using Search = WordSearchViewLogic;
+
+TEST(WordLookup, ChipsWrapIntoRowsOf430) {
+  // One line as the layout group placed it: widths 200, 200, 100, 150 (8 apart).
+  const std::vector<float> w{200, 200, 100, 150};
+  const std::vector<float> x{0, 208, 416, 524};
+  const auto places = WordDictionaryViewLogic::LayoutChips(x, w);
+  ASSERT_EQ(places.size(), 4u);
+  EXPECT_EQ(places[0].row, 0);
+  EXPECT_EQ(places[1].row, 0);
+  EXPECT_EQ(places[1].pos, (engine::Vector2{208, 0}));
+  EXPECT_EQ(places[2].row, 1);
+  EXPECT_EQ(places[2].pos, (engine::Vector2{0, -50}));
+  EXPECT_EQ(places[3].row, 1);
+  EXPECT_EQ(places[3].index, 1);
+  EXPECT_EQ(places[3].pos, (engine::Vector2{108, -50}));
+}
+
+TEST(WordLookup, ClearHtmlRemovesTagsAndNumericReferences) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {{"", ""},
+               {"<b>bold</b> and <i>it</i>", "bold and it"},
+               {"a&#160;b &amp; c", "a c"},  // greedy: up to the last ";" before the next ">"
+               {"x&#39;y;z>w", "xz>w"},
+               {"<xref>cat</xref><br/>", "cat"},
+               {"click onclick=1 javascript:go", "click =1 go"},
+               {"no\xC2\xA0" "break", "nobreak"},
+               {"<SPAN class=q>Q</SPAN>", "Q"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(Search::ClearHtml(c.in), c.out);
+  }
+}
+
+TEST(WordLookup, RepliesThatAreNotAnArrayAreNotDefinitions) {
+  EXPECT_FALSE(Search::ParseReply("{\"message\":\"bad\"}"));
+  EXPECT_FALSE(Search::ParseReply("not json"));
+  const auto empty = Search::ParseReply("[]");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+  const auto one = Search::ParseReply(R"([{"partOfSpeech":"noun","text":"a <i>small</i> cat"},{"text":7}])");
+  ASSERT_TRUE(one);
+  ASSERT_EQ(one->size(), 2u);
+  EXPECT_EQ((*one)[0].text, "a small cat");
+  EXPECT_EQ((*one)[1].text, "");
+}
+
+class WordLookupTest : public ResultsTest {
+ protected:
+  WordDictionaryViewLogic* OpenDictionary() {
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<WordDictionaryViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    return go ? go->GetComponent<WordDictionaryViewLogic>() : nullptr;
+  }
+  static bool Contains(const std::string& what) {
+    for (const auto& c : Orv::CallTrace::Calls())
+      if (c.find(what) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(WordLookupTest, TheAddressEncodesTheWordAndCarriesTheKey) {
+  engine::Settings::Set("dictionary_url", "http://127.0.0.1:1/dict/");
+  engine::Settings::Set("dictionary_key", "k&y");
+  EXPECT_EQ(Search::LookupUrl("Ice Cream/é"),
+            "http://127.0.0.1:1/dict/v4/word.json/ice%20cream%2F%C3%A9/definitions?limit=10&includeRelated=false&"
+            "sourceDictionaries=wiktionary&useCanonical=false&includeTags=false&api_key=k%26y");
+}
+
+TEST_F(WordLookupTest, ACachedWordShowsWithoutARequest) {
+  Level().m_wordDictionaryResultTab.insert_or_assign("CAT", std::vector<WordJsonData>{{"noun", "", "", "a cat"}});
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  main.AddDictionaryWord("cat");
+  main.AddDictionaryWord("act");
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->WordList, (std::vector<std::string>{"CAT", "ACT"}));
+  view->OnClickWord("CAT");
+  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  EXPECT_FALSE(panel->RequestRunning());
+  EXPECT_FALSE(panel->LoadingLogo->activeSelf());
+  Step(5);
+  EXPECT_EQ(panel->Word->text, "CAT");
+  EXPECT_FALSE(panel->LastWordBtn->gameObject().activeSelf());
+  EXPECT_TRUE(panel->NextWordBtn->gameObject().activeSelf());
+  EXPECT_TRUE(Contains("{\"g_dictionary_click\":\"success\"}"));
+}
+
+TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  engine::Settings::Set("dictionary_url", server.Url("/dict"));
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  main.AddDictionaryWord("cat");
+  main.AddDictionaryWord("qzxv");
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  view->OnClickWord("CAT");
+  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  ASSERT_TRUE(panel->RequestRunning());
+  EXPECT_TRUE(panel->LoadingLogo->activeSelf());
+  for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
+    engine::net::Net::WaitForActivity(20);
+    Step(1);
+  }
+  ASSERT_FALSE(panel->RequestRunning());
+  const auto* cat = Level().m_wordDictionaryResultTab.get("CAT");
+  ASSERT_NE(cat, nullptr);
+  ASSERT_FALSE(cat->empty());
+  EXPECT_EQ(cat->front().partOfSpeech, "noun");
+  EXPECT_NE(cat->front().text.find("feline"), std::string::npos) << cat->front().text;
+  EXPECT_EQ(server.Log().find(engine::Settings::GetString("dictionary_key")), std::string::npos);
+
+  panel->OnClickNextWordBtn();
+  for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
+    engine::net::Net::WaitForActivity(20);
+    Step(1);
+  }
+  const auto* unknown = Level().m_wordDictionaryResultTab.get("QZXV");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_TRUE(unknown->empty()) << "an unknown word is an empty array";
+}
+
+TEST_F(WordLookupTest, AWrongKeyIsAFailureAndIsNotKept) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  engine::Settings::Set("dictionary_url", server.Url("/dict"));
+  engine::Settings::Set("dictionary_key", "wrong");
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->AddDictionaryWord("dog");
+  WordDictionaryViewLogic* view = OpenDictionary();
+  view->OnClickWord("DOG");
+  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  for (int i = 0; i < 500 && panel->RequestRunning(); ++i) {
+    engine::net::Net::WaitForActivity(20);
+    Step(1);
+  }
+  EXPECT_TRUE(panel->NoWifi->activeSelf());
+  EXPECT_EQ(Level().m_wordDictionaryResultTab.get("DOG"), nullptr);
+  EXPECT_FALSE(Contains("{\"g_dictionary_click\":\"success\"}"));
+}
+
+}  // namespace
+}  // namespace yelvo::test

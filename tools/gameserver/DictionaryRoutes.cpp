@@ -1,0 +1,122 @@
+// The word look-up stand-in: definitions from the WordNet data files of Debian's wordnet-base
+// (/usr/share/wordnet, or $YELVO_WORDNET_DIR), answered in the online dictionary's reply format: a
+// JSON array of {"partOfSpeech","attributionText","sourceDictionary","text"}. An unknown word gives
+// an empty array. The query's api_key must equal the "dictionary_key" setting (never logged).
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameServer.h"
+
+namespace gameserver {
+namespace {
+
+struct PartFiles {
+  const char* suffix;
+  const char* name;
+};
+constexpr PartFiles kParts[] = {{"noun", "noun"}, {"verb", "verb"}, {"adj", "adjective"}, {"adv", "adverb"}};
+
+std::string WordNetDir() {
+  const char* env = std::getenv("YELVO_WORDNET_DIR");
+  return env && *env ? env : "/usr/share/wordnet";
+}
+
+// lemma -> synset offsets, one map per part of speech; read once, on the first look-up.
+class WordNet {
+ public:
+  std::vector<std::pair<std::string, std::string>> Definitions(const std::string& lemma, size_t limit) {
+    std::lock_guard lock(mutex_);
+    Load();
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t p = 0; p < std::size(kParts) && out.size() < limit; ++p) {
+      auto it = index_[p].find(lemma);
+      if (it == index_[p].end()) continue;
+      std::ifstream data(WordNetDir() + "/data." + kParts[p].suffix, std::ios::binary);
+      for (long offset : it->second) {
+        if (out.size() >= limit) break;
+        data.clear();
+        data.seekg(offset);
+        std::string line;
+        if (!std::getline(data, line)) continue;
+        const size_t bar = line.find(" | ");
+        if (bar == std::string::npos) continue;
+        std::string gloss = line.substr(bar + 3);
+        while (!gloss.empty() && (gloss.back() == ' ' || gloss.back() == '\r')) gloss.pop_back();
+        out.emplace_back(kParts[p].name, gloss);
+      }
+    }
+    return out;
+  }
+
+ private:
+  void Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    for (size_t p = 0; p < std::size(kParts); ++p) {
+      std::ifstream in(WordNetDir() + "/index." + kParts[p].suffix);
+      std::string line;
+      while (std::getline(in, line)) {
+        if (line.empty() || line[0] == ' ') continue;  // the licence header
+        std::istringstream f(line);
+        std::string lemma, pos;
+        int synsets = 0, pointers = 0;
+        f >> lemma >> pos >> synsets >> pointers;
+        std::string skip;
+        for (int i = 0; i < pointers; ++i) f >> skip;
+        f >> skip >> skip;  // sense count, tagged sense count
+        std::vector<long> offsets;
+        for (int i = 0; i < synsets; ++i) {
+          long o = 0;
+          if (f >> o) offsets.push_back(o);
+        }
+        index_[p].emplace(lemma, std::move(offsets));
+      }
+    }
+  }
+
+  std::mutex mutex_;
+  bool loaded_ = false;
+  std::map<std::string, std::vector<long>> index_[std::size(kParts)];
+};
+
+WordNet& Data() {
+  static WordNet wordnet;
+  return wordnet;
+}
+
+}  // namespace
+
+void RegisterDictionaryRoutes(GameServer& server) {
+  // The game's dictionary address is the server's "/dict"; the service's own path follows it.
+  server.Http().Get(R"((?:/dict)?/v4/word\.json/([^/]+)/definitions)", [&server](const httplib::Request& req,
+                                                                               httplib::Response& res) {
+    const std::string key = server.Options().Setting("dictionary_key");
+    if (key.empty() || req.get_param_value("api_key") != key) {
+      res.status = 401;
+      res.set_content("{\"message\":\"unauthorized\"}", "application/json");
+      return;
+    }
+    std::string word = req.matches[1];  // already percent-decoded by the listener
+    for (char& c : word) c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t limit = 10;
+    if (req.has_param("limit")) {
+      const long n = std::strtol(req.get_param_value("limit").c_str(), nullptr, 10);
+      if (n > 0 && n <= 100) limit = static_cast<size_t>(n);
+    }
+    nlohmann::ordered_json reply = nlohmann::ordered_json::array();
+    for (const auto& [pos, text] : Data().Definitions(word, limit))
+      reply.push_back({{"partOfSpeech", pos},
+                       {"attributionText", "from WordNet 3.0, Princeton University"},
+                       {"sourceDictionary", "wordnet"},
+                       {"text", text}});
+    res.set_content(reply.dump(), "application/json");
+  });
+}
+
+}  // namespace gameserver
