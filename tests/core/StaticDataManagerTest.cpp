@@ -39,7 +39,7 @@ TEST_F(DataPackTest, EveryTableLoadsWithoutAnError) {
     EXPECT_NE(m.GetIItemVOByItemId(id), nullptr) << "item " << id;
   EXPECT_EQ(m.ItemMap.list.size(), 24u);
   EXPECT_GT(m.StarBoxMap.list.size(), 0u);
-  EXPECT_NE(m.StarBoxMap.GetItem(1), nullptr);
+  EXPECT_NE(m.StarBoxMap.GetItem(1001), nullptr) << "the main build's first box";
   EXPECT_GT(m.UILangMap.map.size(), 0u);
   EXPECT_EQ(m.getConfigConstant("InitialItem", ""), "1001;300|2001;3|2002;3|2003;3");
   EXPECT_EQ(GameConst::DynaticStageData.Close_Level, 300);
