@@ -28,7 +28,7 @@ void MascotTimedState::OnUpdate() {
 void MascotTimedState::PlayAnimation(const std::string& name, bool loop) {
   lastAnimation = name;
   if (engine::GameObject* holder = m_Machine->GetHolder<engine::GameObject>())
-    if (auto* skeleton = holder->GetComponent<engine::skeletal::SkeletonAnimation>())
+    if (auto* skeleton = holder->GetComponent<engine::skeletal::SkeletonAnimation>(); skeleton && skeleton->valid())
       skeleton->state().SetAnimation(0, name, loop);
 }
 

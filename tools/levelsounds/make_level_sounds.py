@@ -3,6 +3,7 @@
 deterministic; the output is committed):
   sound_level_entrance_on.wav / _off.wav  a rising / falling sweep when the level screen opens / leaves
   sound_game_win.wav                      a short major arpeggio
+  sound_word_hint.wav, sound_slide_word_win.wav   a board letter landing, a board word found
   music_Level_scene_1..4.wav              four short looping tunes, one per playlist entry
 Run it from the repository root, then `build/default/tools/reswrap/reswrap data`."""
 import math
@@ -48,6 +49,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     write_wav(os.path.join(out, "sound_level_entrance_on.wav"), sweep(300, 900, 0.35))
     write_wav(os.path.join(out, "sound_level_entrance_off.wav"), sweep(900, 300, 0.35))
+    write_wav(os.path.join(out, "sound_word_hint.wav"), note(880, 0.12, 5.0))
+    write_wav(os.path.join(out, "sound_slide_word_win.wav"), sum((note(f, 0.1, 4.0) for f in (659, 784, 988)), []))
     write_wav(os.path.join(out, "sound_game_win.wav"), sum((note(f, 0.15) for f in (523, 659, 784, 1047)), []))
     melodies = [[0, 4, 7, 12, 7, 4, 0, 4], [0, 2, 4, 7, 9, 7, 4, 2], [0, 5, 9, 12, 9, 5, 2, 5], [0, 3, 7, 10, 7, 3, 0, 7]]
     for i, m in enumerate(melodies, 1):
