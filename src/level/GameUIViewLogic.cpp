@@ -95,9 +95,11 @@ void GameUIViewLogic::OnEnter() {
   AddEventListener(Ev::LockUI, engine::Bind(this, &GameUIViewLogic::LockUI));
   AddEventListener(Ev::UnLockUI, engine::Bind(this, &GameUIViewLogic::UnLockUI));
   InitPlayTypeHooks();
+  EnterFrame();
 }
 
 void GameUIViewLogic::OnExit() {
+  ExitFrame();
   Orv::BaseViewLogic::OnExit();
   if (engine::GameObject* cache = LineImageCache.Get()) engine::Destroy(cache);
   LineImageCache = {};
@@ -195,9 +197,9 @@ void GameUIViewLogic::RecoveryWordRes() {
   LetterObjects.clear();
 }
 
-void GameUIViewLogic::UpdateUIView(const GameCsvData&) {
-  // The level label, the advert and booster marks and the combo button are the level flow's part of
-  // this screen.
+void GameUIViewLogic::UpdateUIView(const GameCsvData& row) {
+  // The advert and booster marks and the combo button come with the boosters and the combo bar.
+  UpdateStageLbView(row.stage);
 }
 
 void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) {
@@ -219,6 +221,7 @@ void GameUIViewLogic::Update() {
   CheckIdleOffers();
   const bool released = Orv::PrimaryReleaseThisFrame();
   if (released) isDrawingLetter = false;
+  UpdateFrame();
   if (DisableDraw || m_isLock) return;
   const engine::Vector2 pos = Orv::PrimaryPointerPosition();
   if (Orv::PrimaryPressThisFrame()) PressIfInside(pos);
@@ -407,9 +410,19 @@ void GameUIViewLogic::ClearLetterPanel(int, const engine::EventData&) {
   isDrawingLetter = false;
 }
 
-void GameUIViewLogic::LockUI(int, const engine::EventData&) { m_isLock = true; }
+void GameUIViewLogic::LockUI(int, const engine::EventData&) {
+  if (m_stageData && m_stageData->StageType != ::StageType::Single) {
+    const int n = m_stageData->GetStateCount();
+    SetLevelCounter(n - m_stageData->GetCurStageIndex(), n);
+  }
+  m_isLock = true;
+  SetActive(MaskUI, true);
+}
 
-void GameUIViewLogic::UnLockUI(int, const engine::EventData&) { m_isLock = false; }
+void GameUIViewLogic::UnLockUI(int, const engine::EventData&) {
+  m_isLock = false;
+  SetActive(MaskUI, false);
+}
 
 void GameUIViewLogic::BanOpertion(int, const engine::EventData& data) {
   TouchStart = false;

@@ -1,15 +1,16 @@
 #pragma once
-// The level screen's HUD. What is built here is its letter wheel and the feedback around the wheel's
-// preview: the wheel letters on their circle for the current board, the swipe (hit test, selection
-// with walk-back, slide sounds, the line segments to the finger, the preview), the release that sends
-// a word of three or more letters (ADDWORDTOGAME, then CheckWordAlpha), the shuffle, the lock
-// (LockUI/UnLockUI) and the ban (BAN_OPERTION); then the board's answers: letter flights to the board,
-// extra words, wrong and repeated words. The HUD's other parts (boosters, combo bar, goals basket,
-// challenge panel, mascot) come with the level flow.
+// The level screen's HUD over the boards: the letter wheel and the feedback around the wheel's preview
+// (the wheel letters on their circle for the current board, the swipe with its hit test, walk-back,
+// slide sounds, line segments and preview, the release that sends a word of three or more letters as
+// ADDWORDTOGAME then CheckWordAlpha, the shuffle, lock and ban; the board's answers: letter flights,
+// extra, wrong and repeated words), and its frame (GameUIViewLogicFrame.cpp): the stage label, the
+// extra-word counter, the settings and back buttons, the exit animation, the mascot and hint-button
+// machines and the multi-board HUD. Boosters, combo bar, goals basket and challenge panel come later.
 //
-// Opened by the level view on the GAME layer; everything runs on the main thread, in Update and in
-// bus callbacks. Bus dispatch is synchronous: the board answers a word inside the release step, before
-// the selection is cleared, so the feedback still reads the released word's preview.
+// Opened by the board view on the NORMAL layer before the boards exist; everything runs on the main
+// thread, in Update and in bus callbacks. Bus dispatch is synchronous: the board answers a word inside
+// the release step, before the selection is cleared, so the feedback still reads the released word's
+// preview.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "wordpuzzle/StageLogicData.h"
+#include "core/StateMachine.h"
+#include "player/GameDataVO.h"
 
 class GameCsvData;
 class LetterFly2PlaneData;
@@ -149,9 +152,66 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   static constexpr int kMinWordLength = 3;
   static constexpr const char* kExtraWordFx = "effect_ewaici_chuxian";
 
+  // ---- the frame: stage label, counters, settings and back buttons, exit, mascot and hint button,
+  // multi-board HUD (GameUIViewLogicFrame.cpp)
+  engine::Handle<engine::Text> LevelNumLab;
+  engine::Handle<engine::Text> levelLb;
+  engine::Handle<engine::GameObject> Set;
+  engine::Handle<engine::GameObject> BackBtn;
+  engine::Handle<engine::GameObject> Shuaxin;   // shuffle button
+  engine::Handle<engine::GameObject> Xingxing;  // extra-word button
+  engine::Handle<engine::GameObject> Dog;       // the mascot
+  engine::Handle<engine::GameObject> MaskUI;
+  engine::Handle<engine::Text> LevelFinishText;  // its parent is the sub-level counter
+
+  Orv::GameDataVO* curGameVO = nullptr;
+  Orv::GameDataVO* m_mainLineGameVO = nullptr;
+  std::shared_ptr<GameCsvData> gameConfig;
+  int curStage = 0;
+  bool isFirstStage = false;
+  bool dogAnim = false;
+  std::unique_ptr<StateMachine> m_dogStateMachine;
+  std::unique_ptr<StateMachine> m_tishiStateMachine;
+  // The settings pop-ups come with their own views; the requests go through here.
+  std::function<void()> openSettings;
+
+  // Without enter and exit clips in the layout the screen keeps these lengths.
+  static constexpr float kEnterAnimLength = 0.5f;
+  static constexpr float kExitAnimLength = 0.5f;
+  static constexpr float kExitLetterScaleTime = 0.3f;
+  static constexpr float kCaptionMoveTime = 0.3f;
+
+  void EnterFrame();
+  void ExitFrame();
+  void UpdateFrame();
+  void DelayedOpening(float elapsed);
+  bool OnBackPressed() override;
+  void DoCloseView();
+  void OnClickBack();
+  void PlayExitAnim(int tag, const engine::EventData& data);
+  void OnCloseGame(int tag, const engine::EventData& data);
+  void PlayLevelEndAinm(int tag, const engine::EventData& data);
+  void UpdateExtraWordInfo(int tag, const engine::EventData& data);
+  void UpdateStageLbView(int stage);
+  void EnterStage(int tag, const engine::EventData& data);
+  void ShowUISlider(int tag, const engine::EventData& data);
+  // ---- mascot and hint button
+  void OnFillLetter(int tag, const engine::EventData& data);
+  void ChangeDogAnim(int tag, const engine::EventData& data);
+  void ShakeTishiBtn(int tag, const engine::EventData& data);
+  // ---- multi-board HUD
+  void InitMultipleLevelUI();
+  void ShowCurLevelInfo(int tag, const engine::EventData& data);
+  void ShowLevelText(int tag, const engine::EventData& data);
+  void SwitchPanel_UIAnimatin(int tag, const engine::EventData& data);
+  void SetLevelCounter(int left, int total);
+  // The stage label: "57" for a one-board stage, "57-3" with the boards left counted down.
+  std::string StageLabel() const;
+
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
-               highComboFx, middleComboFx, lowComboFx, radius)
+               highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
+               Dog, MaskUI, LevelFinishText)
 
  private:
   void Play(const std::string& sound);

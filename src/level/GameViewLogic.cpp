@@ -1,11 +1,338 @@
 #include "level/GameViewLogic.h"
 
+#include <algorithm>
+
+#include "boot/res/ResCacheManager.h"
 #include "core/CallTrace.h"
-#include "engine/text/NumberFormat.h"
+#include "core/GameConst.h"
+#include "core/TimeManager.h"
+#include "debug/RobotPassLevelController.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/tween/Tweens.h"
+#include "level/DrawingWordsState.h"
+#include "level/EndingVideoState.h"
+#include "level/GameUIViewLogic.h"
+#include "level/LevelLine.h"
+#include "level/MultipleLevelWelcomVideoState.h"
+#include "level/SingleWelcomVideoState.h"
+#include "level/TransitVideoState.h"
+#include "seasonevents/SignInModel.h"
+#include "shop/UserADDataModel.h"
+#include "story/GuideManager.h"
+#include "ui/FxEffectManagerHelper.h"
 #include "ui/ViewData.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/CrossTools.h"
+#include "wordpuzzle/GamePlayType.h"
+#include "wordpuzzle/StaticGameUIViewData.h"
+#include "wordpuzzle/TouchWordVo.h"
+
+namespace {
+using Ev = CustomEvent::EventTypeVal;
+constexpr int kRobotWatchdogPerBoard = 30;
+}  // namespace
+
+GameViewLogic::GameViewLogic()
+    : m_musicController(std::make_unique<Orv::GameMusicController>()),
+      m_stageData(GameViewLogicData::Instance().m_stageData) {}
+
+GameViewLogic::~GameViewLogic() = default;
 
 void GameViewLogic::OnEnter() {
   const int* s = Orv::UnboxViewData<int>(viewData);
   stage = s ? *s : 0;
   Orv::CallTrace::Record("GameViewLogic.OnEnter(" + engine::NumberFormat::ToString(stage) + ")");
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  auto& timers = Orv::TimeManager::Instance();
+  timers.ClearSchedule(this);
+  timers.Schedule(this, engine::Bind(this, &GameViewLogic::SaveTick), kSaveInterval, 2147483647, -1);
+
+  GameDataModel& progress = level::Progress();
+  progress.LoadLetterRecords();
+  csvData = level::StageRow(stage);
+  if (csvData) {
+    csvData->InitGamePlayList();
+    CrossTools::InitCurStageStyle(*csvData);
+  } else if (stage > 0) {
+    engine::Debug::LogError("GameViewLogic: no stage row " + engine::NumberFormat::ToString(stage));
+  } else {
+    engine::Debug::LogWarning("GameViewLogic: opened without a stage; no boards");
+  }
+  Orv::FxEffectManagerHelper::PreloadLevelFx(resLoader.get());
+  if (engine::Image* bg = BackBG.Get())
+    if (const engine::Sprite* sp = resLoader->LoadSync<engine::Sprite>("ui_main_scene_theme_" + CrossTools::GetColor()))
+      bg->sprite = *sp;
+
+  AddListeners();
+  const Orv::GameDataVO* main = progress.GetGameDataVO(GameCSVType::MainLine);
+  if (!main || main->stage != 1) level::Raise(UserEventType::GAME_STATUS, true);
+  m_musicController->PlayMusic();
+  engine::GameObject* ui =
+      Orv::ViewManager::Instance().ShowView<GameUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  levelScreen_ = engine::Handle<engine::GameObject>(ui);
+  InitViewLogic();
+  GuideManager::Instance().mGameViewLogic = engine::Handle<engine::GameObject>(&gameObject());
+  ObjectManager::GetInstance().signInModel->SaveEnterLevel();
+  ObjectManager::GetInstance().userADDataModel->JudgeVideoCount();
+  if (RobotPassLevelController::IsAutoPassLevel) {
+    const size_t boards = std::max<size_t>(1, csvData ? csvData->extraStageList.size() : 0);
+    timers.Schedule(this,
+                    Orv::ScheduleAction::Owned(this, "GameViewLogic.Robot",
+                                               [this](float) {
+                                                 if (m_stateMachine &&
+                                                     m_stateMachine->GetCurStateType() == StateType::EndingVideo)
+                                                   return;
+                                                 RobotPassLevelController::TryToWritePassLevelResult(
+                                                     m_stageData->GetAllGamCsvData(),
+                                                     level::Progress().GetGameDataVO(GameCSVType::MainLine));
+                                                 level::Raise(Ev::LevelWin);
+                                               }),
+                    static_cast<float>(boards * kRobotWatchdogPerBoard), 1, -1);
+  }
+}
+
+void GameViewLogic::SaveTick(float) {
+  GameDataModel& progress = level::Progress();
+  if (engine::Time::timeSinceLevelLoad() - progress.lastSaveTime >= kSaveInterval) progress.SaveGameData(GameCSVType::None);
+}
+
+void GameViewLogic::AddListeners() {
+  const auto add = [this](Ev tag, const Orv::EventListener& l) {
+    AddEventListener(tag, l);
+    listened_.push_back(static_cast<int>(tag));
+  };
+  add(Ev::ADDWORDTOGAME, engine::Bind(this, &GameViewLogic::FillWord));
+  add(Ev::CLICK_COMBOBTN, engine::Bind(this, &GameViewLogic::OnClickCombo));
+  add(Ev::CLOSE_GAME, engine::Bind(this, &GameViewLogic::OnCloseGame));
+  add(Ev::SwitchPlane, engine::Bind(this, &GameViewLogic::SwitchPlane));
+  add(Ev::InitViewLogic, engine::Bind(this, &GameViewLogic::InitViewLogic));
+  add(Ev::SwitchGameState, engine::Bind(this, &GameViewLogic::SwitchGameState));
+  add(Ev::LettersMove2Game, engine::Bind(this, &GameViewLogic::LettersMove2Game));
+  add(Ev::UnScheduleLastWord, engine::Bind(this, &GameViewLogic::UnScheduleLastWord));
+  add(Ev::CheckHidePlane, engine::Bind(this, &GameViewLogic::CheckHidePlane));
+}
+
+void GameViewLogic::RemoveListeners() {
+  for (int tag : listened_) RemoveEventListener(tag);
+  listened_.clear();
+}
+
+void GameViewLogic::Update() {
+  if (m_stateMachine) m_stateMachine->OnUpdate();
+}
+
+void GameViewLogic::InitViewLogic(int, const engine::EventData&) {
+  if (m_stateMachine) m_stateMachine->OnDestroy();
+  m_stateMachine = std::make_unique<StateMachine>(this);
+  if (engine::RectTransform* fan = FanAnchor.Get()) {
+    fan->set_localRotation(engine::Quaternion::identity());
+    fan->set_localScale({1, 1, 1});
+    fan->set_localPosition({0, 800, 0});
+    m_stageData->m_FanAnchorPos = fan->position();
+  }
+  const auto multi = csvData ? csvData->GetMultiLevelGamePlayCsvData() : nullptr;
+  InitStateMachine(multi ? multi->gameplay_type : 0);
+  if (engine::RectTransform* cube = Cube.Get()) {
+    cube->set_localRotation(engine::Quaternion::identity());
+    cube->set_localScale({1, 1, 1});
+    cube->set_localPosition({0, 0, 282});
+  }
+  m_Parent = Cube;
+  GameConst::InitCubePos();
+  if (csvData) CreatePlanes(csvData);
+  m_stateMachine->ChangeState(StateType::WelcomeVideo);
+}
+
+void GameViewLogic::InitStateMachine(int gameplayType) {
+  StateMachine* m = m_stateMachine.get();
+  const auto type = static_cast<GamePlayType>(gameplayType);
+  if (type == GamePlayType::GPT_MULTI_LEVEL_Fan || type == GamePlayType::GPT_MULTI_LEVEL_Tile ||
+      type == GamePlayType::GPT_MULTI_LEVEL_CUBE) {
+    m_stageData->StageType = type == GamePlayType::GPT_MULTI_LEVEL_Fan    ? ::StageType::Multiple_Fan
+                             : type == GamePlayType::GPT_MULTI_LEVEL_Tile ? ::StageType::Multiple_Tile
+                                                                          : ::StageType::Multiple_Cube;
+    // The cube, tile and fan variants override these templates' hooks with their own motions.
+    m->AddState(std::make_unique<MultipleLevelWelcomVideoState>(m));
+    m->AddState(std::make_unique<TransitVideoState>(m));
+    m->AddState(std::make_unique<EndingVideoState>(m));
+  } else {
+    m_stageData->StageType = ::StageType::Single;
+    m->AddState(std::make_unique<SingleWelcomVideoState>(m));
+    m->AddState(std::make_unique<NormalEndingVideoState>(m));
+  }
+  m->AddState(std::make_unique<DrawingWordsState>(m));
+}
+
+void GameViewLogic::CreatePlanes(const std::shared_ptr<GameCsvData>& config) {
+  const bool mainLine = level::PlayedLine() == GameCSVType::MainLine;
+  std::vector<std::shared_ptr<GameCsvData>> stages;
+  int32_t current = config->stage;
+  const auto multi = config->GetMultiLevelGamePlayCsvData();
+  if (multi && !multi->LevelList.empty()) {
+    GameDataModel& progress = level::Progress();
+    for (int32_t id : multi->LevelList) {
+      const std::string file = progress.stageFileName() + "_" + engine::NumberFormat::ToString(GameDataModel::PageOf(id));
+      CsvDataCached::CachedCsvFile<GameCsvData>(file);
+      auto row = CsvDataCached::GetCsvLineData<GameCsvData>(file, id);
+      if (!row) {
+        engine::Debug::LogError("GameViewLogic: no stage row " + engine::NumberFormat::ToString(id) + " of stage " +
+                                engine::NumberFormat::ToString(config->stage));
+        continue;
+      }
+      if (std::find(stages.begin(), stages.end(), row) != stages.end()) continue;
+      stages.push_back(row);
+      row->InitGamePlayList();
+      row->RejustCSVData(row->stage == config->stage && mainLine);
+    }
+    if (stages.empty()) return;
+    m_stageData->Init(stages, stages.front(), config);
+    for (size_t i = 0; i < stages.size(); ++i)
+      CreateOnePlane(m_stageData->GetPlaneLogicData(stages[i]->stage),
+                     i < multi->IndexList.size() ? multi->IndexList[i] : static_cast<int>(i));
+    current = stages.front()->stage;
+  } else {
+    stages.push_back(config);
+    config->InitGamePlayList();
+    config->RejustCSVData(mainLine);
+    m_stageData->Init(stages, config, config);
+    CreateOnePlane(m_stageData->GetPlaneLogicData(config->stage), 0);
+  }
+  m_stageData->RefreshCurStage(current);
+}
+
+void GameViewLogic::CreateOnePlane(const std::shared_ptr<PlaneLogicData>& logicData, int index) {
+  if (!logicData) {
+    engine::Debug::LogError("CreateOnePlane Error! config null");
+    return;
+  }
+  Plane* p = ResCacheManager::GetInstance().GetRes<Plane>();
+  if (!p) {
+    engine::Debug::LogError("GameViewLogic: no board from the resource cache");
+    return;
+  }
+  p->transform().SetParent(m_Parent.Get(), false);
+  p->gameObject().set_name("Plane_" + engine::NumberFormat::ToString(logicData->m_stage ? logicData->m_stage->stage : 0));
+  p->gameObject().SetActive(true);
+  p->Init(logicData, index);
+  m_planeList.emplace_back(p);
+}
+
+Plane* GameViewLogic::FindPlane(int stageId) const {
+  for (const auto& h : m_planeList)
+    if (Plane* p = h.Get(); p && p->Stage() == stageId) return p;
+  return nullptr;
+}
+
+GeneralLetter* GameViewLogic::FindLetter(int stageId, const std::string& letter, const std::string& word,
+                                         int letterIndex) const {
+  const Plane* p = FindPlane(stageId);
+  return p ? p->FindLetter(letter, letterIndex, word) : nullptr;
+}
+
+void GameViewLogic::PlanesFanToNext(float angle, float time, bool isClock, const Plane::Done& onOver) {
+  for (const auto& h : m_planeList)
+    if (Plane* p = h.Get()) p->FanToNext(angle, time, isClock, onOver);
+}
+
+void GameViewLogic::PlanesTileToNext(float time, bool gotoRight, float delay) {
+  engine::RectTransform* cube = Cube.Get();
+  if (!cube) return;
+  const float offset = GameConst::width * (gotoRight ? 1.5f : -1.5f);
+  engine::Vector3 p = cube->localPosition();
+  if (time <= 0) {
+    cube->set_localPosition({p.x + offset, p.y, p.z});
+    return;
+  }
+  engine::tween::DOLocalMoveX(*cube, p.x + offset, time).SetDelay(delay).SetLink(&cube->gameObject());
+}
+
+// ---- in-level events
+
+void GameViewLogic::FillWord(int, const engine::EventData& data) {
+  const TouchWordVo vo = TouchWordVo::FromEventData(data);
+  if (vo.Word.empty()) return;
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.mIsOpenGuide && !guide.CrossWordValid(vo.Word)) {
+    level::Raise(Ev::PlayErrorWordAni, 1);
+    return;
+  }
+  Plane* plane = nowPlane.Get();
+  if (!plane) return;
+  if (plane->FillWord(vo.Word)) {
+    engine::EventData::List touched;
+    for (int i : vo.TouchList) touched.emplace_back(i);
+    level::Raise(Ev::RIGHTWORD, engine::EventData(std::move(touched)));
+  }
+}
+
+void GameViewLogic::OnClickCombo(int, const engine::EventData&) {
+  if (Plane* plane = nowPlane.Get()) plane->ContinueCombo();
+}
+
+void GameViewLogic::OnCloseGame(int, const engine::EventData&) { CloseView(); }
+
+void GameViewLogic::SwitchPlane(int, const engine::EventData&) {
+  const int i = m_stageData->GetCurStageIndex();
+  Plane* plane = i >= 0 && static_cast<size_t>(i) < m_planeList.size() ? m_planeList[static_cast<size_t>(i)].Get() : nullptr;
+  nowPlane = engine::Handle<Plane>(plane);
+  if (plane) {
+    plane->InitLetterByRecord();
+    plane->InitCommboByRecord();
+  }
+  level::Raise(Ev::GAMEUIVIEW_UPDATE);
+}
+
+void GameViewLogic::SwitchGameState(int, const engine::EventData&) {
+  if (m_stateMachine) m_stateMachine->ChangeState(StateType::DrawingWords);
+  if (RobotPassLevelController::IsAutoPassLevel) level::Raise(Ev::AutoPressLighting);
+}
+
+void GameViewLogic::LettersMove2Game(int, const engine::EventData&) {
+  Plane* plane = nowPlane.Get();
+  if (m_stageData->StageType != ::StageType::Single || !plane) return;
+  const engine::Handle<Plane> board(plane);
+  plane->PlayLevelEnterAnim([board] {
+    Plane* p = board.Get();
+    if (!p) return;
+    for (const auto& cell : p->GridObject)
+      if (GeneralLetter* c = cell.Get()) c->transform().set_localScale({1, 1, 1});
+    level::Raise(Ev::ShowUISlider);
+    p->CheckLastWord();
+  });
+}
+
+void GameViewLogic::UnScheduleLastWord(int, const engine::EventData&) {
+  if (Plane* plane = nowPlane.Get()) plane->CheckLastWord();
+}
+
+void GameViewLogic::CheckHidePlane(int, const engine::EventData& data) {
+  if (m_stageData->StageType != ::StageType::Multiple_Cube) return;
+  const bool show = data.AsBool();
+  Plane* current = nowPlane.Get();
+  for (const auto& h : m_planeList)
+    if (Plane* p = h.Get(); p && p != current) p->gameObject().SetActive(show);
+}
+
+void GameViewLogic::OnExit() {
+  m_musicController->StopMusic();
+  Orv::TimeManager::Instance().ClearSchedule(this);
+  m_stageData->Clear();
+  StaticGameUIViewData::Instance().CleanUp();
+  if (m_stateMachine) m_stateMachine->OnDestroy();
+  m_stateMachine.reset();
+  RemoveListeners();
+  for (const auto& h : m_planeList) {
+    if (Plane* p = h.Get()) {
+      p->CleanUp();
+      Orv::TimeManager::Instance().ClearSchedule(p);
+    }
+  }
+  const Orv::GameDataVO* main = level::Progress().GetGameDataVO(GameCSVType::MainLine);
+  if (!main || main->stage != 1) level::Raise(UserEventType::GAME_STATUS, false);
+  GuideManager::Instance().mGameViewLogic = {};
+  Orv::BaseViewLogic::OnExit();
+  // CLOSE_GAME closes both views; a board view closed any other way takes its level screen along.
+  if (engine::GameObject* ui = levelScreen_.Get())
+    if (auto* view = ui->GetComponent<GameUIViewLogic>()) view->CloseView(false);
 }

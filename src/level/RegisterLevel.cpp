@@ -8,8 +8,11 @@
 namespace Orv {
 
 void RegisterLevel() {
-  RegisterView<GameViewLogic>("GameViewLogic");
-  RegisterView<GameUIViewLogic>("GameUIViewLogic");
+  RegisterView<GameViewLogic>("GameViewLogic", {"HorizontalTileParent", "VerticleTileParent"});
+  RegisterView<GameUIViewLogic>("GameUIViewLogic")
+      .Method("DoCloseView", &GameUIViewLogic::DoCloseView)
+      .Method("OnClickBack", &GameUIViewLogic::OnClickBack)
+      .Method("DoRefreshEffect", &GameUIViewLogic::DoRefreshEffect);
   RegisterView<CollectNumberMoveLogic>("CollectNumberMoveLogic");
 }
 

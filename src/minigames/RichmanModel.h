@@ -1,6 +1,13 @@
 #pragma once
+#include <optional>
+
 #include "activities/ActivityBaseDataModel.h"
+#include "player/ItemVO.h"
 
 // The model of the dice board. For now it holds nothing of its own; it grows with its feature. It starts
 // through the shared start-up of its base.
-class RichmanModel : public ActivityBaseDataModel {};
+class RichmanModel : public ActivityBaseDataModel {
+ public:
+  // The item a won level adds to the results (none until the event exists).
+  std::optional<ItemVO> GetSettlementNeedAddItemData(int) const { return std::nullopt; }
+};

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "activities/ActivityBaseDataModel.h"
+#include "core/CallTrace.h"
 
 // When the in-level lucky wheel may be offered: seconds between offers, the coin limit below which
 // wrong words bring it, the first level, the spins allowed per level and per day, the wrong words in
@@ -35,4 +36,6 @@ class WheelModel : public ActivityBaseDataModel {
     return level >= wheelCondition.OpenLevelId && levelGetTimes < wheelCondition.LevelGetTimeLimit &&
            dailyGetTimes < wheelCondition.DailyGetTimeLimit;
   }
+  // A won level counts towards the in-level wheel; noted in Orv::CallTrace until the wheel comes.
+  void GameWheelPassLevel() { Orv::CallTrace::Record("WheelModel.GameWheelPassLevel"); }
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BaseModel.h"
+#include "core/CallTrace.h"
 #include "platform/UserTagVO.h"
 
 // The model of the player's segmentation tags. For now it holds the tag record (absent until it is
@@ -17,6 +18,13 @@ class UserTagModel : public Orv::BaseModel {
   // Once per player, derives the source tag from the attribution data; for now it notes itself in
   // Orv::CallTrace ("UserTagModel.setOneLinkUserTag") until the attribution data comes.
   void setOneLinkUserTag();
+  // The touch and pass-speed tags; noted in Orv::CallTrace ("UserTagModel.AddTag(<type>)",
+  // "UserTagModel.AddTag_PassStage(<fast>,<count>)") until the tags are computed.
+  void AddTag(int touchType) { Orv::CallTrace::Record("UserTagModel.AddTag(" + std::to_string(touchType) + ")"); }
+  void AddTag_PassStage(bool isFastPassLevel, bool addPassStageNum) {
+    Orv::CallTrace::Record(std::string("UserTagModel.AddTag_PassStage(") + (isFastPassLevel ? "True" : "False") + "," +
+                           (addPassStageNum ? "True" : "False") + ")");
+  }
 
   std::shared_ptr<UserTagVO> userTagVO;
 };

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "activities/ActivityBaseDataModel.h"
+#include "player/ItemVO.h"
 
 // The model of the pizza-delivery event. It starts through the shared start-up of its base. For now it
 // holds only the double offer's multiple the results screen reads (2 while the offer runs, else 1);
@@ -8,4 +11,6 @@ class TakeawayModel : public ActivityBaseDataModel {
  public:
   int GetDoubleItemMultiple() const { return doubleItemMultiple; }
   int doubleItemMultiple = 1;
+  // The item a won level adds to the results (none until the event exists).
+  std::optional<ItemVO> GetSettlementNeedAddItemData(int) const { return std::nullopt; }
 };

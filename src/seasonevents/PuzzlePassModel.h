@@ -1,9 +1,14 @@
 #pragma once
 #include "core/BaseModel.h"
+#include "player/ItemVO.h"
 
 // The model of the season pass. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("PuzzlePassModel.InitModel"); it grows with its feature.
 class PuzzlePassModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The pass item a won level adds (none until the pass exists) and whether the pass is at its top.
+  ItemVO GetPuzzlePassCollectItem() const { return ItemVO(0, 0); }
+  bool JudgeIsMaxLevel() const { return false; }
+  bool playIconCollectAnim = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/BaseModel.h"
+#include "core/CallTrace.h"
 
 // The model of the seven-day sign-in. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("SignInModel.InitModel"); it grows with its feature. The registry makes it but never starts it: the
@@ -7,4 +8,6 @@
 class SignInModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The time a level was entered; noted ("SignInModel.SaveEnterLevel") until the sign-in uses it.
+  void SaveEnterLevel() { Orv::CallTrace::Record("SignInModel.SaveEnterLevel"); }
 };

@@ -12,6 +12,9 @@ class PiggyBankModel : public Orv::BaseModel {
   void InitModel() override;
 
   int purchaseCompleteCount = 0;
+  // The piggy bank is closed until the shop builds it, so a won level shows the plain results.
+  bool judgePiggyBankOpen() const { return false; }
+  bool judgeCurPiggyBankStateIsFull() const { return false; }
 
  private:
   void OnPurchaseComplete(int tag, const engine::EventData& data);

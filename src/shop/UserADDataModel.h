@@ -1,5 +1,6 @@
 #pragma once
 #include "core/BaseModel.h"
+#include "core/CallTrace.h"
 #include "player/EItemID.h"
 #include "shop/ADItemStatus.h"
 
@@ -17,6 +18,8 @@ class UserADDataModel : public Orv::BaseModel {
   // Asked after every wrong swipe with the wrong swipes in a row; the advert booster offer that decides
   // on it comes with its feature, so for now the question is noted ("UserADDataModel.JudgeADItem(<n>)").
   void JudgeADItem(int continueErrorTimes);
+  // The daily advert count reset on entering a level; noted ("UserADDataModel.JudgeVideoCount").
+  void JudgeVideoCount() { Orv::CallTrace::Record("UserADDataModel.JudgeVideoCount"); }
 
   ADItemStatus adItemStatus = ADItemStatus::None;
   EItemID useItemID = EItemID::None;

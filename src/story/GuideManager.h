@@ -2,6 +2,8 @@
 // The tutorial manager, one per game. Only what the view framework reads exists so far: whether a
 // guide is open (views then announce the end of their opening) and the object that hosts views opened
 // into the guide layer (may be missing: such views stay unparented).
+#include <string>
+
 #include "engine/scene/GameObject.h"
 
 class GuideManager {
@@ -15,5 +17,14 @@ class GuideManager {
 
   bool mIsOpenGuide = false;
   engine::Handle<engine::GameObject> mGuideLayer;
+
+  // The level views while a level is open (the tutorial points into them); null otherwise.
+  engine::Handle<engine::GameObject> mGameViewLogic;
+  engine::Handle<engine::GameObject> mGameUIViewLogic;
+  // Whether a swiped word is the one an open guide waits for; without guides every word is.
+  bool CrossWordValid(const std::string&) const { return true; }
+  // Whether a function (booster "2001" lightning, "2002" hint, "2003" finger) is unlocked; the guide
+  // table comes with the tutorial, until then every function is open.
+  bool GetOpenState(const std::string&) const { return true; }
 };
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the results screens' short sound effects into data/Audio (pure Python; output committed)."""
+"""Writes the results screens' short sound effects into data/Audio (pure Python; output committed).
+The win tune "sound_game_win" comes with the level sounds (tools/levelsounds)."""
 import math
 import struct
 import sys
@@ -9,7 +10,6 @@ from pathlib import Path
 RATE = 22050
 # name: (notes in Hz, seconds per note)
 SOUNDS = {
-    "sound_game_win": ([523.25, 659.25, 783.99, 1046.5], 0.18),
     "sound_level_settlement": ([392.0, 523.25, 659.25], 0.15),
     "sound_level_gold": ([1318.5, 1568.0], 0.08),
     "sound_coins_fly": ([987.77], 0.06),

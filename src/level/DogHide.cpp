@@ -1,0 +1,2 @@
+#include "level/DogHide.h"
+

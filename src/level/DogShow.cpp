@@ -1,0 +1,5 @@
+#include "level/DogShow.h"
+
+void DogShow::OnTimer() {
+  ChangeTo(StateType::IdleState);
+}

@@ -1,0 +1,317 @@
+// The level screen's frame: what it shows and does around the wheel. Opening and closing, the stage
+// label, the extra-word counter, the settings and back buttons and the back key, the exit animation,
+// the mascot and hint-button machines, and the multi-board HUD (sub-level counter, lock mask, the
+// caption's slide between boards).
+#include <algorithm>
+
+#include "core/CallTrace.h"
+#include "core/GameConst.h"
+#include "core/TimeManager.h"
+#include "debug/RobotPassLevelController.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/anim/skeletal/SkeletonAnimation.h"
+#include "engine/text/Strings.h"
+#include "wordpuzzle/LineImage.h"
+#include "engine/tween/Tweens.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "level/CheerState.h"
+#include "level/DogHide.h"
+#include "level/DogShow.h"
+#include "level/GameUIViewLogic.h"
+#include "level/HappyState.h"
+#include "level/IdleState.h"
+#include "level/LevelLine.h"
+#include "level/SadOverState.h"
+#include "level/SadState.h"
+#include "level/ShowOffState.h"
+#include "level/SleepyOverState.h"
+#include "level/SleepyState.h"
+#include "level/TishiIdleState.h"
+#include "level/TishiShakeState.h"
+#include "player/LocalizedLang.h"
+#include "results/UILevelMainLogic.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/Plane.h"
+
+namespace {
+using Ev = CustomEvent::EventTypeVal;
+
+void Show(const engine::Handle<engine::GameObject>& h, bool on) {
+  if (engine::GameObject* o = h.Get()) o->SetActive(on);
+}
+template <class C>
+void Show(const engine::Handle<C>& h, bool on) {
+  if (C* c = h.Get()) c->gameObject().SetActive(on);
+}
+std::string Num(int v) { return engine::NumberFormat::ToString(v); }
+}  // namespace
+
+void GameUIViewLogic::EnterFrame() {
+  GameDataModel& progress = level::Progress();
+  m_mainLineGameVO = progress.GetGameDataVO(GameCSVType::MainLine);
+  if (engine::Text* caption = levelLb.Get()) caption->text = LocalizedLang::GetUIValueByKey("Level");
+  const GameCSVType line = level::PlayedLine();
+  curGameVO = progress.GetGameDataVO(line);
+  curStage = curGameVO ? curGameVO->stage : 0;
+  gameConfig = level::StageRow(curStage);
+  if (gameConfig && line == GameCSVType::MainLine) gameConfig->RejustCSVData(true);
+  const bool firstMainStage = line == GameCSVType::MainLine && curStage == 1;
+  if (firstMainStage)
+    if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
+  Show(Shuaxin, !firstMainStage);
+  Show(Xingxing, !firstMainStage);
+  UpdateExtraWordInfo(0, {});
+
+  m_dogStateMachine = std::make_unique<StateMachine>(Dog.Get());
+  if (line == GameCSVType::MainLine) {
+    StateMachine* m = m_dogStateMachine.get();
+    m->AddState(std::make_unique<IdleState>(m));
+    m->AddState(std::make_unique<HappyState>(m));
+    m->AddState(std::make_unique<SleepyState>(m));
+    m->AddState(std::make_unique<CheerState>(m));
+    m->AddState(std::make_unique<ShowOffState>(m));
+    m->AddState(std::make_unique<SadState>(m));
+    m->AddState(std::make_unique<SadOverState>(m));
+    m->AddState(std::make_unique<SleepyOverState>(m));
+    m->AddState(std::make_unique<DogShow>(m));
+    m->AddState(std::make_unique<DogHide>(m));
+  } else {
+    Show(Dog, false);
+  }
+  m_tishiStateMachine = std::make_unique<StateMachine>(Tishi.Get());
+  m_tishiStateMachine->AddState(std::make_unique<TishiShakeState>(m_tishiStateMachine.get()));
+  m_tishiStateMachine->AddState(std::make_unique<TishiIdleState>(m_tishiStateMachine.get()));
+  if (!resetPropContinueErrorTimes) resetPropContinueErrorTimes = [] { Plane::PropContinueErrorTimes = 0; };
+
+  isFirstStage = curStage == 1;
+  level::Raise(Ev::AwakeDog);
+  AddEventListener(Ev::ShowCurLevelInfo, engine::Bind(this, &GameUIViewLogic::ShowCurLevelInfo));
+  AddEventListener(Ev::ShowLevelText, engine::Bind(this, &GameUIViewLogic::ShowLevelText));
+  AddEventListener(Ev::SwitchPanel_UIAnimatin,
+                   engine::Bind(this, static_cast<void (GameUIViewLogic::*)(int, const engine::EventData&)>(
+                                          &GameUIViewLogic::SwitchPanel_UIAnimatin)));
+  AddEventListener(UserEventType::ENTER_STAGE, engine::Bind(this, &GameUIViewLogic::EnterStage));
+  AddEventListener(Ev::OnFillLetter, engine::Bind(this, &GameUIViewLogic::OnFillLetter));
+  AddEventListener(Ev::ChangeDogAnim, engine::Bind(this, &GameUIViewLogic::ChangeDogAnim));
+  AddEventListener(Ev::ShakeTishiBtn, engine::Bind(this, &GameUIViewLogic::ShakeTishiBtn));
+  AddEventListener(Ev::ShowUISlider, engine::Bind(this, &GameUIViewLogic::ShowUISlider));
+  AddEventListener(UserEventType::UPDATE_EXTRAWORD_INFO, engine::Bind(this, &GameUIViewLogic::UpdateExtraWordInfo));
+  AddEventListener(Ev::PlayUIExitAnim, engine::Bind(this, &GameUIViewLogic::PlayExitAnim));
+  AddEventListener(Ev::CLOSE_GAME, engine::Bind(this, &GameUIViewLogic::OnCloseGame));
+  AddEventListener(Ev::PlayLevelEndAnim, engine::Bind(this, &GameUIViewLogic::PlayLevelEndAinm));
+  InitMultipleLevelUI();
+
+  const bool sub = GameConst::GAME_TYPE == GameConstType::SUB;
+  Show(BackBtn, sub);
+  if (sub) {
+    Show(Set, false);
+  } else {
+    Show(Set, !firstMainStage);
+    if (firstMainStage) Show(levelLb, false);
+  }
+  if (curGameVO) curGameVO->beginTime = engine::Time::timeSinceLevelLoad();
+  Play("sound_level_entrance_on");
+  Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), kEnterAnimLength, 1, -1);
+  Schedule(Orv::ScheduleAction::Owned(this, "GameUIViewLogic.LettersMove2Game",
+                                      [](float) { level::Raise(Ev::LettersMove2Game); }),
+           0.3f * kEnterAnimLength, 1, -1);
+  dogAnim = true;
+  GuideManager& guide = GuideManager::Instance();
+  guide.mGameUIViewLogic = engine::Handle<engine::GameObject>(&gameObject());
+  Show(Shandian, guide.GetOpenState("2001") || RobotPassLevelController::IsAutoPassLevel);
+  Show(Tishi, guide.GetOpenState("2002"));
+  Show(Shouzhi, guide.GetOpenState("2003"));
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN}), false);
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  level::Raise(UserEventType::TOP_ADD_SUB_UPDATE,
+               engine::EventData(engine::EventData::List{engine::EventData(static_cast<int>(TopUIInfoType::COIN)),
+                                                         engine::EventData(1)}));
+}
+
+void GameUIViewLogic::DelayedOpening(float) {
+  if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
+  if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
+  if (curGameVO && curGameVO->newStage) {
+    curGameVO->newStage = false;
+    level::Progress().SaveGameData(GameCSVType::None);
+  }
+  if (curGameVO) curGameVO->lastRightWordTime = engine::Time::timeSinceLevelLoad();
+}
+
+void GameUIViewLogic::ExitFrame() {
+  GuideManager::Instance().mGameUIViewLogic = {};
+  level::Raise(UserEventType::TOP_HIDE_ALL_SUB_UPDATE);
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  if (engine::GameObject* dog = Dog.Get())
+    if (auto* skeleton = dog->GetComponent<engine::skeletal::SkeletonAnimation>()) skeleton->state().ClearTracks();
+  m_dogStateMachine.reset();
+  m_tishiStateMachine.reset();
+}
+
+void GameUIViewLogic::UpdateFrame() {
+  if (m_dogStateMachine) m_dogStateMachine->OnUpdate();
+  if (m_tishiStateMachine) m_tishiStateMachine->OnUpdate();
+  if (dogAnim) {
+    dogAnim = false;
+    if (engine::GameObject* dog = Dog.Get()) dog->transform().set_localScale({0.65f, 0.65f, 0.65f});
+  }
+}
+
+bool GameUIViewLogic::OnBackPressed() {
+  if (engine::GameObject* set = Set.Get(); set && set->activeSelf()) DoCloseView();
+  return true;
+}
+
+void GameUIViewLogic::DoCloseView() {
+  if (isDrawingLetter || (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->IsWin())) return;
+  Play("sound_button_click");
+  if (openSettings) {
+    openSettings();
+    return;
+  }
+  // The in-level settings pop-ups come with their own views; until then the request is noted.
+  Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
+                                                                   : "GameStageSettingViewLogic.Open");
+}
+
+void GameUIViewLogic::OnClickBack() {
+  if (isDrawingLetter || !m_stageData || !m_stageData->m_NowPlaneData || m_stageData->m_NowPlaneData->IsWin()) return;
+  m_stageData->m_NowPlaneData->UploadGameOverData(false);
+  PlayExitAnim(0, {});
+  engine::tween::DelayedCall(kExitAnimLength, engine::Action::Forever(
+                                                  [] {
+                                                    level::Raise(Ev::CLOSE_GAME);
+                                                    Orv::ViewManager::Instance().ShowView<UILevelMainLogic>(
+                                                        nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+                                                  },
+                                                  "GameUIViewLogic.BackToMenu"),
+                             false);
+}
+
+void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
+  HideComboScreenFx();
+  isExitUI = true;
+  for (LetterObject* l : LetterObjects)
+    if (::LineImage* seg = l ? l->LineImage.Get() : nullptr) seg->gameObject().SetActive(false);
+  if (engine::Text* counter = LevelFinishText.Get())
+    if (engine::Transform* parent = counter->transform().parent()) parent->gameObject().SetActive(false);
+  Show(Set, false);
+  Show(Preview, false);
+  Show(ExtraWordCount, false);
+  Show(levelLb, false);
+  Show(BackBtn, false);
+  Play("sound_level_entrance_off");
+  for (LetterObject* l : LetterObjects)
+    if (engine::GameObject* node = l ? l->Obj() : nullptr)
+      engine::tween::DOScale(node->transform(), {0, 0, 0}, kExitLetterScaleTime).SetLink(node);
+  Orv::TimeManager::Instance().ClearSchedule(this);
+}
+
+void GameUIViewLogic::OnCloseGame(int, const engine::EventData&) { CloseView(false); }
+
+void GameUIViewLogic::PlayLevelEndAinm(int, const engine::EventData&) { Show(Preview, false); }
+
+void GameUIViewLogic::UpdateExtraWordInfo(int, const engine::EventData&) {
+  if (engine::Text* counter = ExtraWordCount.Get(); counter && m_mainLineGameVO)
+    counter->text = Num(m_mainLineGameVO->extraWordCount) + "/" + Num(m_mainLineGameVO->extraWordTargetNum);
+}
+
+std::string GameUIViewLogic::StageLabel() const {
+  const auto& main = m_stageData ? m_stageData->m_mainStage : nullptr;
+  if (!main) return gameConfig ? Num(gameConfig->level_id) : "";
+  if (main->extraStageList.empty()) return Num(main->level_id);
+  return Num(main->level_id) + "-" + Num(m_stageData->GetStateCount() - m_stageData->GetCurStageIndex());
+}
+
+void GameUIViewLogic::UpdateStageLbView(int) {
+  if (engine::Text* label = LevelNumLab.Get()) label->text = StageLabel();
+}
+
+void GameUIViewLogic::EnterStage(int, const engine::EventData&) {
+  // The challenge clock starts here; it comes with the challenge panel.
+}
+
+void GameUIViewLogic::ShowUISlider(int, const engine::EventData&) {
+  // The goals panel slides in here before the play begins; it comes with the goals basket.
+  level::Raise(Ev::SwitchGameState);
+}
+
+// ---- mascot and hint button
+
+void GameUIViewLogic::OnFillLetter(int, const engine::EventData&) {
+  if (m_dogStateMachine && m_dogStateMachine->GetCurStateType() == StateType::SadState)
+    m_dogStateMachine->ChangeState(StateType::SadOverState);
+}
+
+void GameUIViewLogic::ChangeDogAnim(int, const engine::EventData& data) {
+  if (!m_dogStateMachine) return;
+  const std::string text = data.ToString();
+  int value = -1;
+  if (engine::Strings::TryParse(text, value)) {
+    m_dogStateMachine->ChangeState(static_cast<StateType>(value));
+    return;
+  }
+  for (int t = 0; t <= static_cast<int>(StateType::JieSuanIdleState); ++t)
+    if (StateTypeName(static_cast<StateType>(t)) == text) {
+      m_dogStateMachine->ChangeState(static_cast<StateType>(t));
+      return;
+    }
+  engine::Debug::LogWarning("ChangeDogAnim: no state named " + text);
+}
+
+void GameUIViewLogic::ShakeTishiBtn(int, const engine::EventData&) {
+  if (m_tishiStateMachine && m_tishiStateMachine->GetCurStateType() == StateType::TiShiIdleState)
+    m_tishiStateMachine->ChangeState(StateType::TiShiShakeState);
+}
+
+// ---- multi-board HUD
+
+void GameUIViewLogic::InitMultipleLevelUI() {
+  m_isLock = false;
+  Show(MaskUI, false);
+  if (engine::Text* counter = LevelFinishText.Get())
+    if (engine::Transform* parent = counter->transform().parent()) parent->gameObject().SetActive(false);
+}
+
+void GameUIViewLogic::SetLevelCounter(int left, int total) {
+  engine::Text* counter = LevelFinishText.Get();
+  if (!counter) return;
+  counter->text = Num(left) + "/" + Num(total);
+  if (engine::Transform* parent = counter->transform().parent()) parent->gameObject().SetActive(true);
+}
+
+void GameUIViewLogic::ShowCurLevelInfo(int, const engine::EventData&) {
+  if (!m_stageData || !curGameVO) return;
+  SetLevelCounter(curGameVO->gameIndex + 1, m_stageData->GetStateCount());
+}
+
+void GameUIViewLogic::ShowLevelText(int, const engine::EventData&) {
+  if (engine::Text* label = LevelNumLab.Get(); label && m_stageData && m_stageData->m_mainStage)
+    label->text = Num(m_stageData->m_mainStage->level_id) + "-" +
+                  Num(m_stageData->GetStateCount() - m_stageData->GetCurStageIndex());
+}
+
+void GameUIViewLogic::SwitchPanel_UIAnimatin(int, const engine::EventData&) {
+  if (!m_stageData) return;
+  const int n = m_stageData->GetStateCount();
+  SetLevelCounter(n - m_stageData->GetCurStageIndex(), n);
+  SwitchPanel_UIAnimatin();
+  engine::Text* caption = levelLb.Get();
+  if (!caption) return;
+  engine::Transform& t = caption->transform();
+  const float home = t.localPosition().x;
+  const engine::Handle<engine::Text> h(caption);
+  engine::tween::DOLocalMoveX(t, -400, kCaptionMoveTime)
+      .SetLink(&caption->gameObject())
+      .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.CaptionBack", [this, h, home] {
+        ShowLevelText(0, {});
+        if (engine::Text* c = h.Get())
+          engine::tween::DOLocalMoveX(c->transform(), home, kCaptionMoveTime).SetLink(&c->gameObject());
+      }));
+}

@@ -1,0 +1,5 @@
+#include "level/HappyState.h"
+
+void HappyState::OnTimer() {
+  ChangeTo(StateType::IdleState);
+}

@@ -1,0 +1,5 @@
+#include "level/IdleState.h"
+
+void IdleState::OnTimer() {
+  ChangeTo(StateType::SleepyState);
+}

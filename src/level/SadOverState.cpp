@@ -1,0 +1,5 @@
+#include "level/SadOverState.h"
+
+void SadOverState::OnTimer() {
+  ChangeTo(StateType::IdleState);
+}

@@ -1,0 +1,5 @@
+#include "level/ShowOffState.h"
+
+void ShowOffState::OnTimer() {
+  ChangeTo(StateType::IdleState);
+}

@@ -1,0 +1,5 @@
+#include "level/SleepyOverState.h"
+
+void SleepyOverState::OnTimer() {
+  ChangeTo(StateType::IdleState);
+}

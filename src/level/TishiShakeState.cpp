@@ -1,0 +1,20 @@
+#include "level/TishiShakeState.h"
+
+#include "core/StateMachine.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/scene/GameObject.h"
+
+void TishiShakeState::OnTimer() {
+  ChangeTo(StateType::TiShiIdleState);
+}
+
+void TishiShakeState::OnEnter() {
+  MascotTimedState::OnEnter();
+  engine::GameObject* holder = m_Machine->GetHolder<engine::GameObject>();
+  auto* anim = holder ? holder->GetComponent<engine::Animation>() : nullptr;
+  if (auto clip = anim ? anim->defaultClip() : nullptr) {
+    lastAnimation = clip->name;
+    anim->Play(clip->name);
+  }
+}

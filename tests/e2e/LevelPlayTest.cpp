@@ -1,0 +1,177 @@
+// Level 1 played headless from the title screen's play button: the press, the intro video and the
+// scene switch, the board and the wheel, every word swiped through the engine's input queue, the win,
+// the results, and the progress the store keeps; and a picture of the level in play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/LoginVideoLogic.h"
+#include "boot/StartUpTest.h"
+#include "engine/input/Input.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/json/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "results/SuccessViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+template <class T>
+T* OpenView() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
+  return nullptr;
+}
+
+class LevelPlayTest : public StartUpTest {
+ protected:
+  static void Touch(engine::Vector2 p, engine::TouchPhase phase) { engine::Input::QueueTouch(0, p, phase); }
+  static void Tap(engine::Vector2 p) {
+    Touch(p, engine::TouchPhase::Began);
+    Frames(1);
+    Touch(p, engine::TouchPhase::Ended);
+    Frames(1);
+  }
+  static engine::Camera* UICamera() {
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    return cam ? cam->GetComponent<engine::Camera>() : nullptr;
+  }
+  static engine::Vector2 ScreenOf(const engine::Transform& t) {
+    return engine::RectTransformUtility::WorldToScreenPoint(UICamera(), t.position());
+  }
+
+  // From a fresh start to the level's drawing-words state, through the play button.
+  GameUIViewLogic* PlayFromTitle() {
+    Start();
+    LoadingMainViewLogic* title = TitleScreen();
+    if (!title) return nullptr;
+    FramesUntil([&] { return title->loginBtn->activeSelf(); }, 60 * 20);
+    engine::Handle<LoadingMainViewLogic> h(title);
+    Tap(ScreenOf(title->loginBtn->transform()));
+    // A first run plays the intro video: the player skips it; the overlay then swaps the title for
+    // the first level.
+    Frames(30);
+    LoginVideoLogic* video = OpenView<LoginVideoLogic>();
+    EXPECT_NE(video, nullptr) << "a first run plays the intro video";
+    if (video && video->skipBtn.Get()) {
+      Frames(60 * 2);  // the skip button shows after a moment
+      Tap(ScreenOf(video->skipBtn->transform()));
+    }
+    FramesUntil([&] { return !h.Get(); }, 60 * 30);
+    EXPECT_FALSE(h.Get()) << "the play button left the title screen";
+    FramesUntil([] {
+      GameViewLogic* v = OpenView<GameViewLogic>();
+      return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords;
+    }, 60 * 20);
+    return OpenView<GameUIViewLogic>();
+  }
+
+  // Swipes `word` over the wheel: press on its first letter, a move onto each next, release.
+  static void SwipeWord(GameUIViewLogic& ui, const std::string& word) {
+    std::vector<int> used;
+    std::vector<engine::Vector2> points;
+    for (const std::string& ch : engine::Utf8::Chars(word)) {
+      for (size_t i = 0; i < ui.LetterObjects.size(); ++i) {
+        LetterObject* l = ui.LetterObjects[i];
+        if (!l || l->Name() != ch || std::find(used.begin(), used.end(), static_cast<int>(i)) != used.end()) continue;
+        used.push_back(static_cast<int>(i));
+        points.push_back(ScreenOf(l->Obj()->transform()));
+        break;
+      }
+    }
+    ASSERT_EQ(points.size(), engine::Utf8::Length(word)) << word << " is not on the wheel";
+    Touch(points[0], engine::TouchPhase::Began);
+    Frames(1);
+    for (size_t k = 1; k < points.size(); ++k) {
+      const float side = k % 2 ? 1.0f : -1.0f;
+      Touch(points[k] + engine::Vector2{2 * side, -3 * side}, engine::TouchPhase::Moved);
+      Frames(1);
+    }
+    Touch(points.back(), engine::TouchPhase::Ended);
+    Frames(1);
+  }
+};
+
+TEST_F(LevelPlayTest, LevelOneIsPlayedFromThePlayButtonToTheResultsAndTheProgressIsStored) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GameViewLogic* view = OpenView<GameViewLogic>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetNowPlane(), nullptr);
+  EXPECT_EQ(view->stage, 1);
+  const auto words = view->csvData->RightWordsList;
+  ASSERT_EQ(words, (std::vector<std::string>{"cat", "act"}));
+  EXPECT_EQ(ui->LevelNumLab->text, "1");
+  for (const std::string& w : words) {
+    SwipeWord(*ui, w);
+    Frames(60);  // the letters land
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  ASSERT_NE(OpenView<SuccessViewLogic>(), nullptr);
+  EXPECT_EQ(OpenView<GameViewLogic>(), nullptr) << "the level views closed";
+  EXPECT_EQ(OpenView<GameUIViewLogic>(), nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+
+  engine::json::Value record;
+  ASSERT_TRUE(engine::json::TryParse(engine::PlayerPrefs::GetString("GAME_STAGE_DATA"), record, "record"));
+  EXPECT_EQ(record["stage"], 2);
+  EXPECT_EQ(record["level_id"], 2);
+  EXPECT_EQ(record["gameIndex"], 0);
+  EXPECT_EQ(record["letterGridRecord"], "") << "the won level's cells are not kept";
+}
+
+TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  SwipeWord(*ui, "cat");
+  Frames(90);
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  if (!renderer) GTEST_SKIP() << "this machine cannot render offscreen";
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"))
+    engine::Files::WriteAllBytes((std::filesystem::path(dir) / "level1.png").string(), frame->EncodeToPNG());
+  Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  // A filled cell of "cat" (top row) is solid in the level's colour; an empty cell of "act" is pale.
+  const engine::Vector2 filled = ScreenOf(board->CellAt(0)->transform());
+  ASSERT_NE(board->CellAt(4), nullptr);  // "act" runs down the middle column
+  const engine::Vector2 empty = ScreenOf(board->CellAt(4)->transform());
+  const engine::Color32 f = frame->GetPixel32(static_cast<int>(filled.x) + 20, static_cast<int>(filled.y) - 20);
+  const engine::Color32 e = frame->GetPixel32(static_cast<int>(empty.x) + 20, static_cast<int>(empty.y) - 20);
+  const engine::Color32 bg = frame->GetPixel32(320, 1136 - 200);
+  EXPECT_NE(f, bg) << "the filled cell is drawn";
+  EXPECT_NE(e, bg) << "the empty cell is drawn";
+  EXPECT_NE(f, e) << "filled and empty cells differ";
+  // Each wheel letter's text is drawn over the wheel's backdrop: somewhere in its box a dark pixel.
+  for (LetterObject* l : ui->LetterObjects) {
+    const engine::Vector2 p = ScreenOf(l->Obj()->transform());
+    int dark = 0;
+    for (int dy = -15; dy <= 15; dy += 3)
+      for (int dx = -15; dx <= 15; dx += 3) {
+        const engine::Color32 c = frame->GetPixel32(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+        if (c.r < 190 && c.g < 140) ++dark;
+      }
+    EXPECT_GT(dark, 0) << "wheel letter " << l->Name() << " is drawn";
+  }
+  renderer.reset();
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,294 @@
+// The level flow on the data pack's first levels: opening, event routing to the board and back to the
+// wheel, the states from welcome to the ending, the win's progress step and saved records, the wait
+// before the ending, the results hand-off and the level screen's listeners and back key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "player/CsvDataCached.h"
+#include "wordpuzzle/GamePlayType.h"
+#include "engine/json/Json.h"
+#include "engine/store/PlayerPrefs.h"
+#include "level/DrawingWordsState.h"
+#include "level/GameSettlementBase.h"
+#include "level/LevelTest.h"
+#include "level/MultipleLevelWelcomVideoState.h"
+#include "level/TransitVideoState.h"
+#include "player/EItemID.h"
+#include "player/GameDataModel.h"
+#include "results/SuccessViewLogic.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/TouchWordVo.h"
+
+namespace yelvo::test {
+namespace {
+
+using Ev = CustomEvent::EventTypeVal;
+int Id(Ev e) { return static_cast<int>(e); }
+GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
+
+template <class T>
+T* OpenView() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
+  return nullptr;
+}
+
+class LevelFlowTest : public LevelTest {};
+
+TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingWords) {
+  Listen({Id(Ev::LockUI), Id(Ev::SwitchPlane), Id(Ev::LettersMove2Game), Id(Ev::ShowUISlider), Id(Ev::SwitchGameState),
+          Id(Ev::UnLockUI)});
+  Open(2);
+  GameViewLogic* view = Board();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(view->stage, 2);
+  ASSERT_NE(view->csvData, nullptr);
+  EXPECT_EQ(view->csvData->word, "dog") << "the main line's page 1 of the current file set";
+  ASSERT_EQ(view->m_planeList.size(), 1u);
+  EXPECT_EQ(view->GetNowPlane(), view->m_planeList[0].Get());
+  EXPECT_EQ(view->GetNowPlane()->gameObject().name(), "Plane_2");
+  EXPECT_EQ(view->m_stageData->StageType, StageType::Single);
+  EXPECT_EQ(LevelState(), StateType::DrawingWords);
+  // The boards are built after the level screen opened (SwitchPlane comes from inside the opening).
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0], "41:");
+  EXPECT_EQ(events[1], "38:") << "the welcome locks the screen once the boards exist";
+  for (const char* e : {"66:", "67:", "65:", "39:"})
+    EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
+  EXPECT_FALSE(Screen()->m_isLock);
+  EXPECT_TRUE(Progress().gameDataVO->welcomeFinish);
+}
+
+TEST_F(LevelFlowTest, ASwipedWordReachesTheBoardAndEachLandingLetterFinishesItsCell) {
+  Open(1);
+  Listen({Id(Ev::ADDWORDTOGAME), Id(Ev::UILetterFly2PlaneLetter), Id(Ev::RIGHTWORD)});
+  Plane* board = Board()->GetNowPlane();
+  Swipe("cat");
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].substr(0, 2), "1:");
+  EXPECT_EQ(events[1].substr(0, 3), "51:") << "the board asks for the flight inside the word's dispatch";
+  EXPECT_EQ(events[2].substr(0, 2), "2:");
+  for (int i : {0, 1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(board->CellAt(i)->IsFill);
+    EXPECT_FALSE(board->CellAt(i)->letterImg->gameObject().activeSelf()) << "not before its letter lands";
+  }
+  Step(50);  // the last label lands at 0.5 + 0.05 x 2 s
+  for (int i : {0, 1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(board->CellAt(i)->letterImg->gameObject().activeSelf()) << "its letter landed";
+  }
+  EXPECT_FALSE(board->CellAt(4)->IsFill);
+  // A word the board does not hold goes nowhere and breaks nothing.
+  events.clear();
+  engine::EventData vo = TouchWordVo({0, 1}, "", {}).ToEventData();
+  Orv::EventManager::Instance().DispatchEvent(Ev::ADDWORDTOGAME, vo);
+  EXPECT_EQ(events, std::vector<std::string>{"1:" + vo.ToString()});
+}
+
+TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResults) {
+  Open(1);
+  Orv::CallTrace::Clear();
+  Swipe("cat");
+  Step(50);
+  Swipe("act");
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMaskActive) << "touches blocked from the win";
+  EXPECT_EQ(Progress().gameDataVO->stage, 2) << "the progress step comes with the win";
+  nlohmann::ordered_json saved = nlohmann::ordered_json::parse(engine::PlayerPrefs::GetString("GAME_STAGE_DATA"));
+  EXPECT_EQ(saved["stage"], 2);
+  EXPECT_EQ(saved["level_id"], 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("levelid", ""), "");  // the server copy goes through server sync
+  for (const char* call : {"RobotPassLevelController.TryToWritePassLevelResult(1)", "WheelModel.GameWheelPassLevel",
+                           "UserTagModel.AddTag(1)", "AnalyticsModel.StandardEvent_PassStage",
+                           "PushNoticeModel.SetPopPassStageNum(False,1)"}) {
+    const auto& calls = Orv::CallTrace::Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), call), calls.end()) << call;
+  }
+  // A single-board win without a combo row waits 1.5 s before the ending.
+  EXPECT_FLOAT_EQ(DrawingWordsState::WaitFinishAnimTime, 1.5f);
+  const float toEnding = Until([this] { return LevelState() == StateType::EndingVideo; }, 3);
+  EXPECT_NEAR(toEnding, 1.5f, 0.05f);  // a timer starts counting on its second frame
+  // The exit: 1.2 s, then the cells fall (0.02 x 6 + 0.8 s); the views close and the results open.
+  EXPECT_TRUE(Screen()->isExitUI);
+  const float toResults = Until([] { return OpenView<SuccessViewLogic>() != nullptr; }, 4);
+  EXPECT_NEAR(toResults, 1.2f + 0.02f * 6 + 0.8f, 0.06f);
+  EXPECT_EQ(Board(), nullptr);
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+  EXPECT_EQ(GameViewLogicData::Instance().m_stageData->m_NowPlaneData, nullptr) << "the running level is cleared";
+}
+
+TEST_F(LevelFlowTest, TheWaitBeforeTheEndingCountsWhatIsStillToShowUpToFourSeconds) {
+  Open(1);
+  Orv::GameDataVO& record = *Progress().gameDataVO;
+  StageLogicData& level = *GameViewLogicData::Instance().m_stageData;
+  auto combo = std::make_shared<GamePlayCsvData>();
+  combo->gameplay_type = static_cast<int>(GamePlayType::GPT_COMBO_WORD);
+  combo->ComboStarTab[2] = ItemVO(static_cast<int>(EItemID::ComboStar), 1);
+  struct Case {
+    const char* name;
+    bool comboRow, payable, boxOpen, normalCombo;
+    float wait;
+  } cases[] = {
+      {"no combo row", false, false, false, false, 1.5f},
+      {"combo row, nothing to show", true, false, true, false, 2.0f},
+      {"closed word box", true, false, false, false, 4.0f},
+      {"everything at once is capped", true, true, false, true, 4.0f},
+      {"a payable star", true, true, true, false, 4.0f},
+  };
+  auto* state = dynamic_cast<DrawingWordsState*>(Board()->m_stateMachine->GetCurState());
+  ASSERT_NE(state, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    level.m_mainStage->comboPlayData = c.comboRow ? combo : nullptr;
+    record.biggestCombo = c.payable ? 3 : 0;
+    record.comboRewardCount = 0;
+    record.openWordBox = c.boxOpen;
+    level.m_NowPlaneData->NormalComboComplete = c.normalCombo;
+    DrawingWordsState::WaitFinishAnimTime = 2;
+    state->DelayAnimationToEndState(record, true, false);
+    EXPECT_FLOAT_EQ(DrawingWordsState::WaitFinishAnimTime, c.wait);
+    Orv::TimeManager::Instance().ClearSchedule(state);
+  }
+}
+
+TEST_F(LevelFlowTest, AMultiBoardStageTargetsBoardsLeftAndEndsAfterItsLastBoard) {
+  Open(1);
+  Orv::GameDataVO& record = *Progress().gameDataVO;
+  StateMachine machine(Board());
+  auto welcome = std::make_unique<MultipleLevelWelcomVideoState>(&machine);
+  MultipleLevelWelcomVideoState* w = welcome.get();
+  machine.AddState(std::move(welcome));
+  auto transit = std::make_unique<TransitVideoState>(&machine);
+  machine.AddState(std::move(transit));
+  machine.AddState(std::make_unique<DrawingWordsState>(&machine));
+  struct Ending : State {
+    explicit Ending(StateMachine* m) : State(m) { m_Type = StateType::EndingVideo; }
+    void OnEnter() override {}
+    void OnLeave() override {}
+    void OnDestroy() override {}
+  };
+  machine.AddState(std::make_unique<Ending>(&machine));
+  // A stage row of three boards in the running stage file.
+  auto row = CsvDataCached::GetCsvLineData<GameCsvData>(Progress().stageFileName() + "_1", record.stage);
+  ASSERT_NE(row, nullptr);
+  auto multi = std::make_shared<GamePlayCsvData>();
+  multi->gameplay_type = static_cast<int>(GamePlayType::GPT_MULTI_LEVEL_Tile);
+  multi->LevelList = {3, 2, 1};
+  const auto keep = row->GamePlayList;
+  row->GamePlayList.push_back(multi);
+  for (int g : {0, 1, 2}) {
+    SCOPED_TRACE(g);
+    record.gameIndex = g;
+    record.welcomeFinish = g > 0;
+    machine.ChangeState(StateType::WelcomeVideo);
+    EXPECT_EQ(w->m_targetIndex, 3 - 1 - g);
+    machine.ChangeState(StateType::DrawingWords);
+  }
+  record.gameIndex = 0;  // the last board was won: the line already points at the next stage
+  machine.ChangeState(StateType::TransitVideo);
+  EXPECT_NEAR(Until([&] { return machine.GetCurStateType() == StateType::EndingVideo; }, 2), 0.5f, 0.03f);
+  row->GamePlayList = keep;
+  machine.OnDestroy();
+}
+
+TEST_F(LevelFlowTest, TheLevelScreenListensToItsEventsAndDropsThemWhenItCloses) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  for (int tag : {Id(Ev::GAMEUIVIEW_UPDATE), Id(Ev::UILetterFly2PlaneLetter), Id(Ev::PlayErrorWordAni),
+                  Id(Ev::PlayExistWordAni), Id(Ev::BAN_OPERTION), Id(Ev::LockUI), Id(Ev::UnLockUI),
+                  Id(Ev::ShowCurLevelInfo), Id(Ev::ShowLevelText), Id(Ev::SwitchPanel_UIAnimatin), Id(Ev::OnFillLetter),
+                  Id(Ev::ChangeDogAnim), Id(Ev::ShakeTishiBtn), Id(Ev::ShowUISlider), Id(Ev::PlayUIExitAnim),
+                  Id(Ev::CLOSE_GAME), Id(Ev::PlayLevelEndAnim), static_cast<int>(UserEventType::ENTER_STAGE),
+                  static_cast<int>(UserEventType::UPDATE_EXTRAWORD_INFO), static_cast<int>(UserEventType::PLAY_GUIDE)}) {
+    SCOPED_TRACE(tag);
+    EXPECT_TRUE(ui->HasListener(tag));
+  }
+  GameViewLogic* board = Board();
+  for (int tag : {Id(Ev::ADDWORDTOGAME), Id(Ev::CLOSE_GAME), Id(Ev::SwitchPlane), Id(Ev::SwitchGameState),
+                  Id(Ev::LettersMove2Game), Id(Ev::CheckHidePlane)})
+    EXPECT_TRUE(board->HasListener(tag)) << tag;
+  Orv::EventManager::Instance().DispatchEvent(Ev::CLOSE_GAME);
+  Step(2);
+  EXPECT_EQ(Screen(), nullptr);
+  EXPECT_EQ(Board(), nullptr);
+  // Events after the level closed find no view and fail nothing.
+  Orv::EventManager::Instance().DispatchEvent(Ev::ADDWORDTOGAME, TouchWordVo({0}, "cat", {}).ToEventData());
+  Orv::EventManager::Instance().DispatchEvent(Ev::LevelWin);
+}
+
+TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows) {
+  Open(2);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
+  EXPECT_EQ(ui->LevelNumLab->text, "2");
+  Orv::CallTrace::Clear();
+  EXPECT_TRUE(ui->OnBackPressed());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic.Open").size(), 1u);
+  ui->isDrawingLetter = true;  // a swipe in progress
+  EXPECT_TRUE(ui->OnBackPressed());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic.Open").size(), 1u);
+  ui->isDrawingLetter = false;
+  ui->PlayExitAnim(0, {});
+  EXPECT_FALSE(ui->Set->activeSelf());
+  EXPECT_TRUE(ui->OnBackPressed()) << "consumed even while nothing opens";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic.Open").size(), 1u);
+}
+
+TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordButtons) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_FALSE(ui->Set->activeSelf());
+  EXPECT_FALSE(ui->levelLb->gameObject().activeSelf());
+  EXPECT_FALSE(ui->Shuaxin->activeSelf());
+  EXPECT_FALSE(ui->Xingxing->activeSelf());
+  Orv::CallTrace::Clear();
+  EXPECT_TRUE(ui->OnBackPressed());
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic").empty());
+}
+
+TEST_F(LevelFlowTest, TheLockMaskAndTheSubLevelCounterFollowTheBoards) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  StageLogicData& level = *GameViewLogicData::Instance().m_stageData;
+  engine::GameObject* counter = &ui->LevelFinishText->transform().parent()->gameObject();
+  Orv::EventManager::Instance().DispatchEvent(Ev::LockUI);
+  EXPECT_TRUE(ui->MaskUI->activeSelf());
+  EXPECT_FALSE(counter->activeSelf()) << "a single-board stage shows no counter";
+  // Three boards: the counter counts the boards left, the label ends in the same number.
+  auto a = std::make_shared<GameCsvData>(*level.m_mainStage);
+  auto b = std::make_shared<GameCsvData>(*level.m_mainStage);
+  auto c = std::make_shared<GameCsvData>(*level.m_mainStage);
+  a->stage = 101, b->stage = 102, c->stage = 103;
+  a->level_id = 57;
+  a->extraStageList = {102, 103};
+  level.Init({a, b, c}, a, a);
+  level.StageType = StageType::Multiple_Tile;
+  for (int i : {0, 1, 2}) {
+    SCOPED_TRACE(i);
+    level.RefreshCurStage(101 + i);
+    Orv::EventManager::Instance().DispatchEvent(Ev::LockUI);
+    EXPECT_EQ(ui->LevelFinishText->text, std::to_string(3 - i) + "/3");
+    EXPECT_EQ(ui->StageLabel(), "57-" + std::to_string(3 - i));
+  }
+  Orv::EventManager::Instance().DispatchEvent(Ev::UnLockUI);
+  EXPECT_FALSE(ui->MaskUI->activeSelf());
+  EXPECT_FALSE(ui->m_isLock);
+  level.Clear();
+}
+
+}  // namespace
+}  // namespace yelvo::test
