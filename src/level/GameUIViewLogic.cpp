@@ -94,6 +94,8 @@ void GameUIViewLogic::OnEnter() {
   AddEventListener(Ev::BAN_OPERTION, engine::Bind(this, &GameUIViewLogic::BanOpertion));
   AddEventListener(Ev::LockUI, engine::Bind(this, &GameUIViewLogic::LockUI));
   AddEventListener(Ev::UnLockUI, engine::Bind(this, &GameUIViewLogic::UnLockUI));
+  RegisterComboListeners();
+  RegisterBoosterListeners();
 }
 
 void GameUIViewLogic::OnExit() {

@@ -8,5 +8,9 @@
 class WheelModel : public ActivityBaseDataModel {
  public:
   int64_t LastShowGameWheelBtnTime = 0;  // Unix seconds: when the in-level wheel button was last shown
-  int ErrorTime = 0;  // wrong swipes in a row on the board; a board word sets it back to 0
+  int ErrorTime = 0;
+  // False makes the finger target view hide its close button once (a finger won on the in-level wheel).
+  bool ShowFingerClose = true;
+  // The level screen checks the in-level wheel offer only while this is set.
+  static inline bool CanCheckWheel = true;  // wrong swipes in a row on the board; a board word sets it back to 0
 };

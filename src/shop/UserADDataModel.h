@@ -18,6 +18,12 @@ class UserADDataModel : public Orv::BaseModel {
   // on it comes with its feature, so for now the question is noted ("UserADDataModel.JudgeADItem(<n>)").
   void JudgeADItem(int continueErrorTimes);
 
+  ADItemStatus GetADItemStatus() const { return adItemStatus; }
+  // Adverts left today; the daily reset from "ADVideoCountMax" comes with the advert record.
+  int GetVideoCount() const { return dateVideoCount; }
+  void ChangeVideoCount(int change) { dateVideoCount += change; }
+
   ADItemStatus adItemStatus = ADItemStatus::None;
+  int dateVideoCount = 10;
   EItemID useItemID = EItemID::None;
 };

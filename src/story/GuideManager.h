@@ -3,6 +3,7 @@
 // guide is open (views then announce the end of their opening) and the object that hosts views opened
 // into the guide layer (may be missing: such views stay unparented).
 #include "engine/scene/GameObject.h"
+#include "story/GuideModel.h"
 
 class GuideManager {
  public:
@@ -15,5 +16,6 @@ class GuideManager {
 
   bool mIsOpenGuide = false;
   engine::Handle<engine::GameObject> mGuideLayer;
+  GuideModel mGuideModel;
 };
 
