@@ -99,7 +99,7 @@ std::shared_ptr<PlaneLogicData> LevelScreenTest::Board() const {
 
 void LevelScreenTest::SetCount(int id, int n) {
   const int have = Items().GetItemNum(id, false);
-  if (n != have) Items().ChangeItemNum(id, n - have, EItemChgReason::None, false);
+  if (n != have) Items().ChangeItemNum(id, n - have, EItemChgReason::None, true);
 }
 
 void LevelScreenTest::Listen(std::initializer_list<int> tags) {

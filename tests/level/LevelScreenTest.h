@@ -29,7 +29,7 @@ class LevelScreenTest : public CoreTest {
   // Bus events of these ids, as "<id>:<payload text>".
   void Listen(std::initializer_list<int> tags);
   static ItemDataModel& Items() { return *ObjectManager::GetInstance().itemDataModel; }
-  // Sets the owned count of an item (plain count).
+  // Sets the owned count of an item (plain count), raising ITEM_UPDATE as a real change does.
   static void SetCount(int id, int n);
   std::shared_ptr<PlaneLogicData> Board() const;
 
