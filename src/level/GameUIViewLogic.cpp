@@ -96,6 +96,8 @@ void GameUIViewLogic::OnEnter() {
   AddEventListener(Ev::UnLockUI, engine::Bind(this, &GameUIViewLogic::UnLockUI));
   InitPlayTypeHooks();
   EnterFrame();
+  RegisterComboListeners();
+  RegisterBoosterListeners();
 }
 
 void GameUIViewLogic::OnExit() {

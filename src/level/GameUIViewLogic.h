@@ -17,18 +17,22 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/StateMachine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "level/ComboTipLogic.h"
+#include "level/ComboViewLogic.h"
+#include "level/GameButtonLogic.h"
+#include "player/EItemID.h"
+#include "player/GameDataVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/PrefabPath.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "wordpuzzle/StageLogicData.h"
-#include "core/StateMachine.h"
-#include "player/GameDataVO.h"
 
 class GameCsvData;
 class LetterFly2PlaneData;
@@ -211,7 +215,113 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText)
+               Dog, MaskUI, LevelFinishText, comboUi, boosterUi)
+
+  // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
+  // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's
+  // field list stays short.
+  struct ComboParts {
+    engine::Handle<ComboViewLogic> ComboView;
+    engine::Handle<engine::GameObject> ComboBtn;  // carries a GameButtonLogic
+    engine::Handle<engine::GameObject> ComboFullCoin;
+    engine::Handle<engine::Image> ComboFullRewardImg;
+    engine::Handle<engine::Text> ComboFullRewardLab;
+    engine::Handle<engine::GameObject> ComboboxCoinParent;
+    engine::Handle<engine::Transform> GoldIcon;
+    engine::Handle<engine::GameObject> ClearComboEffect;
+    engine::Handle<ComboTipLogic> ComboTip;
+    engine::Handle<engine::RectTransform> ComoboTipsTraceEffect;
+    engine::Handle<engine::Transform> ComboScreenEffectParent;
+    YELVO_RECORD(ComboParts, ComboView, ComboBtn, ComboFullCoin, ComboFullRewardImg, ComboFullRewardLab,
+                 ComboboxCoinParent, GoldIcon, ClearComboEffect, ComboTip, ComoboTipsTraceEffect,
+                 ComboScreenEffectParent)
+  };
+  ComboParts comboUi;
+  bool comboFreeRecovery = false;
+  engine::Vector2 comboTracePos{0, 440};
+  // The combo-box sequence's rewards: paid once per opening, whatever the visuals manage.
+  bool comboBoxPaid = false;
+  void RegisterComboListeners();
+  ComboViewLogic* ComboView() const { return comboUi.ComboView.Get(); }
+  void InitComboView(int tag, const engine::EventData& data);
+  void UpdateCombo(int tag = 0, const engine::EventData& data = {});
+  void UpdateComboBtnView();
+  void OnUpdateComboBtn(int tag, const engine::EventData& data);
+  void onClickCombo();
+  void DoClickCombo();
+  void ClearComboBar(int tag, const engine::EventData& data);
+  void OpenComboBox(int tag, const engine::EventData& data);
+  void FinishNormalCombo(int tag, const engine::EventData& data);
+  void ComboFinish(int tag, const engine::EventData& data);
+  void CreateGlodLetter(const ComboRewardVo& reward);
+  void OnRightWord(int tag, const engine::EventData& data);
+  void ComboRward(int tag, const engine::EventData& data);
+  void DogComboFinish(int tag, const engine::EventData& data);
+  void OnComboScreenEntered();
+  // Pays the opened box's reward into the inventory (once per opening).
+  void PayComboBoxReward(const ComboRewardVo& reward, const ComboRewardVo& config);
+  // combo tips
+  void UpdateComboTips(int tag, const engine::EventData& data);
+  void ShowComboTip(int comboCount);
+  void ComboTipSMoveEffect(float dt = 0);
+  void CreateScreenFx(engine::Handle<engine::GameObject>& slot, const std::string& templateName);
+  // The tint of the screen effects for a colour style; none for an unknown style.
+  static std::optional<engine::Color> ComboFxTint(const std::string& style);
+
+  // ---- boosters, their effects and the free buttons (GameUIViewLogicBoosters.cpp,
+  // GameUIViewLogicBoosterFx.cpp, GameUIViewLogicButtons.cpp)
+  struct BoosterParts {
+    engine::Handle<engine::GameObject> Shuaxin;
+    engine::Handle<engine::GameObject> Xingxing;
+    engine::Handle<engine::GameObject> ADBtn;
+    engine::Handle<engine::GameObject> WheelBtn;
+    engine::Handle<engine::Text> ADCountLb;
+    engine::Handle<engine::Text> ADRewardLb;
+    YELVO_RECORD(BoosterParts, Shuaxin, Xingxing, ADBtn, WheelBtn, ADCountLb, ADRewardLb)
+  };
+  BoosterParts boosterUi;
+  float lastClickLightTime = 0, lastClickHintTime = 0, lastClickFingerTime = 0;
+  std::vector<engine::Vector3> myPath;
+  engine::Handle<engine::GameObject> buyLightingView;
+  void RegisterBoosterListeners();
+  GameButtonLogic* BoosterWidget(EItemID id) const;
+  void onClickLightning();
+  void onClickHint();
+  void onClickFinger();
+  void _lightningLogic();
+  void UpdateShandianBtnView();
+  void UpdateTishiBtnView();
+  void UpdateShouzhiBtnView();
+  void RefreshTimeLimitedProps(int tag, const engine::EventData& data);
+  void OnItemChange(int tag, const engine::EventData& data);
+  void OnUpdateFingerBtn(int tag, const engine::EventData& data);
+  void UpdateADItemView(int tag = 0, const engine::EventData& data = {});
+  void WheelUseItem(int tag, const engine::EventData& data);
+  void AutoPressLighting(int tag, const engine::EventData& data);
+  void DoAutoPressLighting(float dt);
+  void onCoinNotEnoughLogic();
+  void onMoneyNotEnoughLogic();
+  void showNoADFill();
+  void ShowBuyPropView(engine::Action confirm, engine::Action close, int price);
+  // The boosters' shared rules: stock first, then the price in coins; a price of 0 is free.
+  enum class Payment { Stock, Coins, Lacking };
+  static Payment PayBooster(EItemID id);
+  static bool PayCoins(int price);
+  // effects
+  void ShowLaserFx(int tag, const engine::EventData& data);
+  engine::Routine ShowLaser(std::vector<engine::Handle<engine::RectTransform>> cells);
+  static float GetAngle(const engine::Transform& cell, const engine::Transform& beam);
+  // The beam's height for a cell at this distance from the lightning button.
+  static float BeamLength(float distance) { return distance - 55 + (distance / -100) * 5; }
+  void FlyRocketToLetter(int tag, const engine::EventData& data);
+  static std::vector<engine::Vector3> RocketPath(engine::Vector3 icon, engine::Vector3 button, engine::Vector3 target);
+  // free buttons
+  void onClickExtraWord();
+  void onClickADBtn();
+  void ShowAD();
+  void UpdateADBtnView(int tag = 0, const engine::EventData& data = {});
+  void ShowGameWheel(int tag, const engine::EventData& data);
+  static int AdvertCoinReward();
 
  private:
   void Play(const std::string& sound);

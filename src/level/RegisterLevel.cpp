@@ -1,7 +1,14 @@
 #include "level/RegisterLevel.h"
 
+#include "level/BuyPropViewLogic.h"
 #include "level/CollectNumberMoveLogic.h"
+#include "level/ComboTipLogic.h"
+#include "level/ComboTipsComponent.h"
+#include "level/ComboViewLogic.h"
+#include "level/FingerHintViewLogic.h"
+#include "level/GameButtonLogic.h"
 #include "level/GameUIViewLogic.h"
+#include "level/TimeLimitPropItem.h"
 #include "level/GameViewLogic.h"
 #include "ui/ViewRegistry.h"
 
@@ -14,6 +21,13 @@ void RegisterLevel() {
       .Method("OnClickBack", &GameUIViewLogic::OnClickBack)
       .Method("DoRefreshEffect", &GameUIViewLogic::DoRefreshEffect);
   RegisterView<CollectNumberMoveLogic>("CollectNumberMoveLogic");
+  RegisterView<ComboViewLogic>("ComboViewLogic");
+  RegisterView<ComboTipLogic>("ComboTipLogic");
+  RegisterView<GameButtonLogic>("GameButtonLogic", {"AddIcon"});
+  RegisterView<BuyPropViewLogic>("BuyPropViewLogic");
+  RegisterView<FingerHintViewLogic>("FingerHintViewLogic");
+  engine::RegisterComponent<TimeLimitPropItem>("TimeLimitPropItem");
+  engine::RegisterComponent<ComboTipsComponent>("ComboTipsComponent");
 }
 
 }  // namespace Orv

@@ -38,4 +38,6 @@ class WheelModel : public ActivityBaseDataModel {
   }
   // A won level counts towards the in-level wheel; noted in Orv::CallTrace until the wheel comes.
   void GameWheelPassLevel() { Orv::CallTrace::Record("WheelModel.GameWheelPassLevel"); }
+  // False makes the finger target view hide its close button once (a finger won on the in-level wheel).
+  bool ShowFingerClose = true;
 };

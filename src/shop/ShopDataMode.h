@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/BaseModel.h"
 
 // The model of the shop's products and purchase history. For now it holds nothing yet and notes its start-up
@@ -6,4 +8,7 @@
 class ShopDataMode : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The shop catalogue, by product id; empty until the shop's tables come with its feature.
+  const std::vector<int>& GetAllShopList() const { return shopList; }
+  std::vector<int> shopList;
 };

@@ -21,6 +21,12 @@ class UserADDataModel : public Orv::BaseModel {
   // The daily advert count reset on entering a level; noted ("UserADDataModel.JudgeVideoCount").
   void JudgeVideoCount() { Orv::CallTrace::Record("UserADDataModel.JudgeVideoCount"); }
 
+  ADItemStatus GetADItemStatus() const { return adItemStatus; }
+  // Adverts left today; the daily reset from "ADVideoCountMax" comes with the advert record.
+  int GetVideoCount() const { return dateVideoCount; }
+  void ChangeVideoCount(int change) { dateVideoCount += change; }
+
   ADItemStatus adItemStatus = ADItemStatus::None;
+  int dateVideoCount = 10;
   EItemID useItemID = EItemID::None;
 };

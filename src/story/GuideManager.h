@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "story/GuideModel.h"
 
 class GuideManager {
  public:
@@ -26,5 +27,6 @@ class GuideManager {
   // Whether a function (booster "2001" lightning, "2002" hint, "2003" finger) is unlocked; the guide
   // table comes with the tutorial, until then every function is open.
   bool GetOpenState(const std::string&) const { return true; }
+  GuideModel mGuideModel;
 };
 

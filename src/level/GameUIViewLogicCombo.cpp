@@ -1,0 +1,406 @@
+// The level screen's combo operations: the combo bar driven by the board's combo events, the combo box
+// of combo-word rows, the normal-combo reward pile, the gold wheel letter of combo-letter rows, the
+// combo-lost sequence and the combo-recover button.
+#include <algorithm>
+
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/text/Utf8.h"
+#include "engine/tween/Tweens.h"
+#include "level/GameUIViewLogic.h"
+#include "platform/InfoReportSource.h"
+#include "player/EItemChgReason.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "player/ItemDataModel.h"
+#include "shop/UserADDataModel.h"
+#include "story/GuideManager.h"
+#include "ui/FxEffectManager.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/MovingItem.h"
+
+namespace {
+using Ev = CustomEvent::EventTypeVal;
+void Raise(Ev tag, const engine::EventData& data = {}) { Orv::EventManager::Instance().DispatchEvent(tag, data); }
+ItemDataModel& Items() { return *ObjectManager::GetInstance().itemDataModel; }
+Orv::GameDataVO* LineRecord() {
+  return ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameViewLogicData::Instance().m_gameCsvType);
+}
+constexpr int kGuideComboRecover = 6;  // GuideNewFunctionType.ComboRecover
+constexpr const char* kTrailFx = "effect_YelvoRestaurant_combo_chuxian_tuowei";
+constexpr const char* kBoxFx = "effect_ui_jinbici_baoxiang";
+constexpr const char* kCoinFx = "Effect_SettlementView_jinbi_flip";
+
+void Show(const engine::Handle<engine::GameObject>& h, bool on) {
+  if (engine::GameObject* o = h.Get()) o->SetActive(on);
+}
+}  // namespace
+
+void GameUIViewLogic::RegisterComboListeners() {
+  AddEventListener(Ev::RIGHTWORD, engine::Bind(this, &GameUIViewLogic::OnRightWord));
+  AddEventListener(Ev::UPDATE_COMBOBTN, engine::Bind(this, &GameUIViewLogic::OnUpdateComboBtn));
+  AddEventListener(Ev::INIT_COMBO_VIEW, engine::Bind(this, &GameUIViewLogic::InitComboView));
+  AddEventListener(Ev::UPDATE_COMBO_VIEW, engine::Bind(this, &GameUIViewLogic::UpdateCombo));
+  AddEventListener(Ev::ResumeCombo, engine::Callback<void(int, const engine::EventData&)>::Owned(
+                                        this, "GameUIViewLogic.ResumeCombo",
+                                        [this](int, const engine::EventData&) { ComboTipSMoveEffect(); }));
+  AddEventListener(Ev::UPDATE_COMBO_TIPS, engine::Bind(this, &GameUIViewLogic::UpdateComboTips));
+  AddEventListener(Ev::COMBO_FINISH, engine::Bind(this, &GameUIViewLogic::ComboFinish));
+  AddEventListener(Ev::COMBO_ADD_REWARD, engine::Bind(this, &GameUIViewLogic::ComboRward));
+  AddEventListener(Ev::ComboBox_Open, engine::Bind(this, &GameUIViewLogic::OpenComboBox));
+  AddEventListener(Ev::ClearComboBar, engine::Bind(this, &GameUIViewLogic::ClearComboBar));
+  AddEventListener(Ev::DogComboFinish, engine::Bind(this, &GameUIViewLogic::DogComboFinish));
+  AddEventListener(Ev::FinishNormalCombo, engine::Bind(this, &GameUIViewLogic::FinishNormalCombo));
+}
+
+void GameUIViewLogic::InitComboView(int, const engine::EventData&) {
+  const auto main = m_stageData ? m_stageData->GetMainStage() : nullptr;
+  m_comboPlayData = main ? main->comboPlayData : nullptr;
+  if (ComboViewLogic* bar = ComboView()) bar->initData(m_comboPlayData);
+  InitByRecord(m_comboPlayData);
+}
+
+void GameUIViewLogic::UpdateCombo(int, const engine::EventData&) {
+  ComboViewLogic* bar = ComboView();
+  const Orv::GameDataVO* r = LineRecord();
+  if (!m_comboPlayData || !bar || !r) return;
+  const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
+  bar->UpdateView(r->comboFinsh ? (plane ? plane->m_maxCombo : 0) + 1 : r->commboCount, true, false);
+}
+
+void GameUIViewLogic::UpdateComboBtnView() {
+  GameButtonLogic* w = BoosterWidget(EItemID::Combo);
+  if (GuideManager::Instance().mGuideModel.IsFinish("Guide_5_006")) {
+    if (w) w->SetPrice(StaticDataManager::GetInstance().GetPriceByGameItem(static_cast<int>(EItemID::Combo)));
+  } else {
+    if (w) w->SetPrice(0);
+    comboFreeRecovery = true;
+  }
+}
+
+void GameUIViewLogic::OnUpdateComboBtn(int, const engine::EventData& data) {
+  const bool on = data.AsBool();
+  Show(comboUi.ComboBtn, on);
+  if (!on) return;
+  UpdateComboBtnView();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION, kGuideComboRecover);
+}
+
+void GameUIViewLogic::onClickCombo() {
+  if (isDrawingLetter || (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->m_isWin)) return;
+  Raise(Ev::AwakeDog);
+  Raise(Ev::UnScheduleLastWord);
+  const int combo = static_cast<int>(EItemID::Combo);
+  if (comboFreeRecovery) {
+    comboFreeRecovery = false;
+    Items().UseItem(combo, 1, EItemChgReason::CutStock, InfoReportSource::UIGame, 0);
+    engine::PlayerPrefs::SetString("ClickCombo", "Click");
+  } else if (Items().ChangeItemNum(combo, -1, EItemChgReason::None, true) >= 0) {
+    Items().UseItem(combo, 1, EItemChgReason::CutStock, InfoReportSource::UIGame, 0);
+  } else {
+    const int price = StaticDataManager::GetInstance().GetPriceByGameItem(combo);
+    if (!PayCoins(price)) {
+      onCoinNotEnoughLogic();
+      return;
+    }
+    Items().UseItem(static_cast<int>(EItemID::Coin), price, EItemChgReason::CutCoin, InfoReportSource::UIGame, 0);
+  }
+  DoClickCombo();
+}
+
+void GameUIViewLogic::DoClickCombo() {
+  Play("sound_special_button_click_3");
+  if (GameViewLogicData::Instance().m_gameCsvType == GameCSVType::Challenge) {
+    if (m_stageData) m_stageData->IsResumeCombo = true;
+    Raise(Ev::CLICK_COMBOBTN);
+    if (m_stageData) m_stageData->IsResumeCombo = false;
+  } else {
+    const Orv::GameDataVO* r = LineRecord();
+    engine::GameObject* btn = comboUi.ComboBtn.Get();
+    ComboViewLogic* bar = ComboView();
+    engine::GameObject* trail =
+        btn ? Orv::FxEffectManager::Instance().PlayFxAtPosition(kTrailFx, &transform(),
+                                                                btn->transform().position() + engine::Vector3{0.5f, 0, 0},
+                                                                {1, 1, 1}, 1, FxEffectType::InGame, true)
+            : nullptr;
+    if (bar && r) bar->UpdateComboBubble(r->comboCountCache - 1, false);
+    Raise(Ev::CLICK_COMBOBTN);
+    engine::GameObject* text = bar ? bar->ComboTextImage.Get() : nullptr;
+    auto* mover = trail ? &trail->AddComponent<MovingItem>() : nullptr;
+    if (mover && text) {
+      mover->Move2Target(text->transform().position(), false,
+                         MovingItem::OnMoveOver::Owned(this, "GameUIViewLogic.RecoverArrived",
+                                                       [this](MovingItem*) { ComboTipSMoveEffect(); }),
+                         0.5f, 0.0f, false);
+    } else {
+      ComboTipSMoveEffect();  // the bar still shows the restored count without its trail
+    }
+  }
+  Show(comboUi.ComboBtn, false);
+}
+
+void GameUIViewLogic::ClearComboBar(int, const engine::EventData&) {
+  if (ComboViewLogic* bar = ComboView()) Show(bar->ComboBarClearEffect, true);
+  Raise(Ev::BAN_OPERTION, true);
+  auto& timers = Orv::TimeManager::Instance();
+  timers.Schedule(this, Orv::ScheduleAction::Owned(this, "GameUIViewLogic.ComboLost", [this](float) {
+                    ComboViewLogic* bar = ComboView();
+                    const Orv::GameDataVO* r = LineRecord();
+                    const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
+                    if (bar) Show(bar->ComboBarClearEffect, false);
+                    Show(comboUi.ClearComboEffect, true);
+                    Orv::TimeManager::Instance().Schedule(
+                        this, Orv::ScheduleAction::Owned(this, "GameUIViewLogic.ComboLostBlink", [this](float) {
+                          if (engine::GameObject* o = comboUi.ClearComboEffect.Get()) o->SetActive(!o->activeSelf());
+                        }),
+                        0.15f, 5, 0);
+                    if (bar && r && plane) {
+                      if (r->commboCount <= 1) Show(engine::Handle<engine::GameObject>(bar->ComboBarGray.Get() ? &bar->ComboBarGray->gameObject() : nullptr), true);
+                      if (engine::Image* gray = bar->ComboBarGray.Get())
+                        gray->set_fillAmount(ComboViewLogic::Share(r->comboCountCache - 1, plane->m_maxCombo));
+                    }
+                    UpdateCombo();
+                    if (bar) {
+                      bar->UpdateComboBubble(0, true);
+                      bar->HideComboCount();
+                    }
+                  }),
+                  0.5f, 1, 0);
+  timers.Schedule(this, Orv::ScheduleAction::Owned(this, "GameUIViewLogic.ComboLostTrail", [this](float) {
+                    // Without the trail the button still comes back and the ban still lifts.
+                    auto arrive = [this] {
+                      const Orv::GameDataVO* r = LineRecord();
+                      UpdateComboBtnView();
+                      Show(comboUi.ComboBtn, r && r->commboCount < 2);
+                      Raise(Ev::BAN_OPERTION, false);
+                      Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+                                                                  kGuideComboRecover);
+                    };
+                    ComboViewLogic* bar = ComboView();
+                    engine::GameObject* from = bar ? bar->ComboTextImage.Get() : nullptr;
+                    GameButtonLogic* w = BoosterWidget(EItemID::Combo);
+                    engine::Image* icon = w ? w->BtnIcon.Get() : nullptr;
+                    engine::GameObject* trail =
+                        from && icon ? Orv::FxEffectManager::Instance().PlayFxAtPosition(
+                                           kTrailFx, &transform(), from->transform().position(), {1, 1, 1}, 1,
+                                           FxEffectType::InGame, true)
+                                     : nullptr;
+                    if (!trail) {
+                      arrive();
+                      return;
+                    }
+                    trail->AddComponent<MovingItem>().Move2Target(
+                        icon->transform().position(), false,
+                        MovingItem::OnMoveOver::Owned(this, "GameUIViewLogic.LostArrived", [arrive](MovingItem* m) {
+                          if (m) m->gameObject().SetActive(false);
+                          arrive();
+                        }),
+                        0.5f, 0.0f, false);
+                  }),
+                  1.1f, 1, 0);
+}
+
+void GameUIViewLogic::PayComboBoxReward(const ComboRewardVo& reward, const ComboRewardVo& config) {
+  if (comboBoxPaid) return;
+  comboBoxPaid = true;
+  Items().ChangeItemNum(reward.Type, reward.Count, EItemChgReason::GPT_COMBO_WORD, false);
+  Items().GetItem(config.Type, config.Count, EItemChgReason::GPT_COMBO_WORD, InfoReportSource::UIGame);
+}
+
+void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
+  Raise(Ev::CheckCreateComboWord);
+  const auto main = m_stageData ? m_stageData->GetMainStage() : nullptr;
+  const auto row = main ? main->comboPlayData : nullptr;
+  const std::optional<ComboRewardVo> config = row ? row->GetComboReward() : std::nullopt;
+  const std::optional<ComboRewardWordVo> gold = m_stageData ? m_stageData->GetComboRewardVo() : std::nullopt;
+  if (!gold || !config) {
+    engine::Debug::LogError("GameUIViewLogic: the combo box opened without a gold word");
+    return;
+  }
+  Play("sound_level_award");
+  const auto plane = m_stageData->m_NowPlaneData;
+  const auto isNullWord = [plane, word = gold->Word] {
+    return word.empty() ||
+           (plane && std::find(plane->m_fillWordList.begin(), plane->m_fillWordList.end(), word) != plane->m_fillWordList.end());
+  };
+  comboBoxPaid = false;
+  const bool nullWord = isNullWord();
+  // The reward does not depend on the box's visuals: a filled (or empty) gold word pays now, a pending
+  // one is handed to the board, which pays when the word is filled.
+  if (nullWord) {
+    PayComboBoxReward(gold->RewardVo, *config);
+    if (Orv::GameDataVO* r = LineRecord()) r->AddGamePlayFinishTime(main->stage, 4);
+  }
+  ComboViewLogic* bar = ComboView();
+  engine::GameObject* box = bar ? bar->ComboBox.Get() : nullptr;
+  engine::GameObject* flyBox =
+      box ? Orv::FxEffectManager::Instance().PlayFxAtPosition(kBoxFx, &transform(), box->transform().position(),
+                                                              {0.25f, 0.25f, 0.25f}, 2.3f, FxEffectType::InGame, true)
+          : nullptr;
+  if (!flyBox) {
+    engine::Debug::LogError(box ? "GameUIViewLogic: no combo box effect" : "GameUIViewLogic: no combo box marker");
+    if (nullWord) {
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, config->Type);
+    } else {
+      Raise(Ev::BoxFlyItem2Letter, engine::EventData::List{});
+    }
+    return;
+  }
+  engine::tween::DOMove(flyBox->transform(), transform().position(), 0.5f).SetEase(engine::tween::Ease::InSine).SetLink(flyBox);
+  const int coins = nullWord ? std::min(8, config->Count) : static_cast<int>(engine::Utf8::Length(gold->Word));
+  const ComboRewardWordVo goldCopy = *gold;
+  const ComboRewardVo configCopy = *config;
+  Orv::TimeManager::Instance().Schedule(
+      this, Orv::ScheduleAction::Owned(this, "GameUIViewLogic.BoxOpened", [this, coins, goldCopy, configCopy, isNullWord, main](float) {
+        if (ComboViewLogic* b = ComboView())
+          if (engine::GameObject* boxObj = b->ComboBox.Get())
+            if (auto* img = boxObj->GetComponent<engine::Image>()) {
+              const IItemVO* item = StaticDataManager::GetInstance().GetIItemVOByItemId(ComboViewLogic::kBoxItem);
+              if (const engine::Sprite* s = item ? resLoader->LoadSync<engine::Sprite>(item->icon + "_open") : nullptr)
+                img->sprite = *s;
+            }
+        engine::EventData::List flying;
+        engine::GameObject* parent = comboUi.ComboboxCoinParent.Get();
+        for (int i = 0; i < coins; ++i) {
+          const engine::Vector3 at = parent ? parent->transform().position() : transform().position();
+          if (engine::GameObject* c = Orv::FxEffectManager::Instance().PlayFxAtPosition(kCoinFx, &transform(), at, {1, 1, 1}, 3,
+                                                                                        FxEffectType::InGame, true))
+            flying.emplace_back(c);
+        }
+        if (isNullWord()) {
+          PayComboBoxReward(goldCopy.RewardVo, configCopy);
+          engine::Transform* gold = comboUi.GoldIcon.Get();
+          for (size_t i = 0; i < flying.size(); ++i) {
+            auto* coin = dynamic_cast<engine::GameObject*>(flying[i].AsObject());
+            if (!coin || !gold) continue;
+            const bool last = i + 1 == flying.size();
+            const int type = configCopy.Type;
+            engine::tween::DOMove(coin->transform(), gold->position(), 0.5f)
+                .SetDelay(0.1f * static_cast<float>(flying.size()))
+                .SetEase(engine::tween::Ease::InSine)
+                .SetLink(coin)
+                .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.CoinLanded", [coin = engine::Handle<engine::GameObject>(coin), last, type] {
+                  if (engine::GameObject* o = coin.Get()) o->SetActive(false);
+                  if (last) Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, type);
+                }));
+          }
+          if (flying.empty() || !gold) Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, configCopy.Type);
+        } else {
+          Raise(Ev::BoxFlyItem2Letter, flying);
+        }
+        (void)main;
+      }),
+      0.3f, 1, 0);
+}
+
+void GameUIViewLogic::FinishNormalCombo(int, const engine::EventData&) {
+  if (engine::Image* img = comboUi.ComboFullRewardImg.Get()) img->gameObject().SetActive(false);
+  engine::GameObject* host = comboUi.ComboFullCoin.Get();
+  if (auto* anim = host ? host->GetComponent<engine::Animation>() : nullptr) {
+    const auto main = m_stageData ? m_stageData->GetMainStage() : nullptr;
+    const auto row = main ? main->comboPlayData : nullptr;
+    const auto reward = row ? row->GetComboReward() : std::nullopt;
+    const bool gold = row && row->gameplay_type == 3 && reward && reward->Type == static_cast<int>(EItemID::Coin);
+    const std::string fx = gold ? "effect_Masonry_par" : "effect_Masonry_par_diamond";
+    const std::string pile = gold ? "gold_Masonry" : "Masonry";
+    if (engine::GameObject* tpl = Load<engine::GameObject>(fx)) {
+      engine::GameObject& copy = engine::Instantiate(*tpl, &host->transform(), false);
+      copy.set_name(fx);
+      copy.transform().set_localRotation(engine::Quaternion::Euler(-90, -43, 42));
+      if (auto* r = copy.rectTransform()) r->set_anchoredPosition3D({5.5f, 20.6f, -50.2f});
+    }
+    if (engine::GameObject* tpl = Load<engine::GameObject>(pile)) engine::Instantiate(*tpl, &host->transform(), false).set_name(pile);
+    anim->Play(gold ? "ui_ComboRewardLayer2" : "ui_ComboRewardLayer");
+    if (engine::Text* lab = comboUi.ComboFullRewardLab.Get()) lab->transform().SetAsLastSibling();
+  }
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "GameUIViewLogic.Heap", [this](float) {
+                                          engine::GameObject* h = comboUi.ComboFullCoin.Get();
+                                          engine::GameObject* tpl = Load<engine::GameObject>("Heap");
+                                          if (!h || !tpl) return;
+                                          engine::GameObject& heap = engine::Instantiate(*tpl, &h->transform(), false);
+                                          if (auto* r = heap.rectTransform()) r->set_anchoredPosition({5, 30});
+                                        }),
+                                        1, 1, 0);
+}
+
+void GameUIViewLogic::ComboFinish(int, const engine::EventData&) {
+  // The bus carries the combo row's id; the row itself is the main stage's.
+  const auto main = m_stageData ? m_stageData->GetMainStage() : nullptr;
+  const auto row = main ? main->comboPlayData : nullptr;
+  const auto reward = row ? row->GetComboReward() : std::nullopt;
+  if (!reward || reward->Type == 0) return;
+  if (row->gameplay_type == 3) {
+    Orv::GameDataVO* r = LineRecord();
+    const auto plane = m_stageData->m_NowPlaneData;
+    if (r) r->AddGamePlayFinishTime(main->stage, 3);
+    if (plane) {
+      plane->AddNormalComboReward(reward->Type, reward->Count);
+      plane->NormalComboComplete = true;
+    }
+    if (r) r->completeNormalCombo = true;
+    ObjectManager::GetInstance().gameDataModel->SaveGameData(GameCSVType::None);
+  } else if (row->gameplay_type == 5) {
+    CreateGlodLetter(*reward);
+  }
+}
+
+void GameUIViewLogic::CreateGlodLetter(const ComboRewardVo& reward) {
+  std::vector<LetterObject*> free;
+  for (LetterObject* l : LetterObjects)
+    if (l && !l->m_RewarVo) free.push_back(l);
+  if (free.empty()) return;
+  LetterObject* pick = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(free.size())))];
+  pick->m_RewarVo = reward;
+  if (Orv::GameDataVO* r = LineRecord()) {
+    r->comboRewardLetterIndex = pick->m_index;
+    ObjectManager::GetInstance().gameDataModel->SaveGameData(GameCSVType::None);
+  }
+}
+
+void GameUIViewLogic::OnRightWord(int, const engine::EventData& data) {
+  ObjectManager::GetInstance().userADDataModel->useItemID = EItemID::None;
+  for (const engine::EventData& e : data.AsList()) {
+    const int idx = e.AsInt(-1);
+    if (idx < 0 || static_cast<size_t>(idx) >= LetterObjects.size() || !LetterObjects[static_cast<size_t>(idx)]) continue;
+    const auto& reward = LetterObjects[static_cast<size_t>(idx)]->m_RewarVo;
+    if (!reward) continue;
+    Items().ChangeItemNum(reward->Type, reward->Count, EItemChgReason::None, true);
+    Items().GetItem(reward->Type, reward->Count, EItemChgReason::GPT_COMBO_LETTER, InfoReportSource::UIGame);
+  }
+}
+
+void GameUIViewLogic::ComboRward(int, const engine::EventData& data) {
+  const engine::EventData::List& pair = data.AsList();
+  if (pair.size() >= 2) Items().ChangeItemNum(pair[0].AsInt(), pair[1].AsInt(), EItemChgReason::None, true);
+}
+
+// The mascot's states come with the level flow; the bar's cue is raised for it as ChangeDogAnim.
+void GameUIViewLogic::DogComboFinish(int, const engine::EventData&) {}
+
+void GameUIViewLogic::OnComboScreenEntered() {
+  const Orv::GameDataVO* r = LineRecord();
+  ComboViewLogic* bar = ComboView();
+  if (!r) return;
+  if (r->commboCount >= r->comboCountCache || r->comboFinsh) {
+    Show(comboUi.ComboBtn, false);
+  } else {
+    Show(comboUi.ComboBtn, true);
+    if (bar) {
+      bar->UpdateGrayBar(r->comboCountCache);
+      bar->UpdateComboBubble(0, true);
+    }
+  }
+  if (!bar) return;
+  const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
+  bar->UpdateView(r->comboFinsh ? (plane ? plane->m_maxCombo : 0) + 1 : r->commboCount, true, false);
+  bar->InitComboStar();
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "level/LevelScreenTest.h"
+
+namespace yelvo::test {
+namespace {
+
+class BoosterEffectsTest : public LevelScreenTest {};
+
+TEST_F(BoosterEffectsTest, TheBeamPointsAtItsCell) {
+  engine::GameObject& a = engine::GameObject::Create("Cell");
+  engine::GameObject& b = engine::GameObject::Create("Beam");
+  struct Case {
+    engine::Vector3 cell;
+    float angle;
+  } cases[] = {{{0, 3, 0}, 0}, {{3, 0, 0}, -90}, {{-3, 0, 0}, 90}, {{0, -3, 0}, 180}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle);
+    a.transform().set_position(c.cell);
+    b.transform().set_position({0, 0, 0});
+    const float angle = GameUIViewLogic::GetAngle(a.transform(), b.transform());
+    EXPECT_NEAR(std::fabs(angle) == 180 ? 180 : angle, c.angle, 1e-3);
+  }
+  EXPECT_FLOAT_EQ(GameUIViewLogic::BeamLength(300), 0.95f * 300 - 55);
+}
+
+TEST_F(BoosterEffectsTest, TheRocketPathBendsRightWhicheverSideTheCellIsOn) {
+  for (float tx : {-3.0f, 3.0f}) {
+    SCOPED_TRACE(tx);
+    const engine::Vector3 icon{0, -4, 0}, button{0, -4, 0}, target{tx, 2, 0};
+    const auto path = GameUIViewLogic::RocketPath(icon, button, target);
+    ASSERT_EQ(path.size(), 7u);
+    EXPECT_EQ(path.front().x, icon.x);
+    EXPECT_EQ(path.back().x, target.x);
+    EXPECT_FLOAT_EQ(path[1].y, -4 + 0.2f * 6);
+    const engine::Vector3 m = (icon + target) * 0.5f;
+    EXPECT_FLOAT_EQ(path[2].x, m.x + 0.4f * 3);
+    EXPECT_FLOAT_EQ(path[5].x, target.x + 0.2f * 3);
+  }
+}
+
+// Seven letters: three pairs swap places and one keeps its own.
+TEST_F(BoosterEffectsTest, TheShuffleSwapsInPairs) {
+  StartLevel("abcdefg");
+  std::vector<engine::Vector3> before;
+  for (LetterObject* l : view->LetterObjects) before.push_back(view->LettersPosList.at(l));
+  engine::Random::InitState(7);
+  view->DoRefreshEffect();
+  Step(30);
+  int stayed = 0;
+  for (size_t i = 0; i < view->LetterObjects.size(); ++i) {
+    const engine::Vector3 now = view->LettersPosList.at(view->LetterObjects[i]);
+    EXPECT_LT(engine::Vector3::Distance(now, view->LetterObjects[i]->Obj()->transform().localPosition()), 1e-3f)
+        << "the letter moved to its new place";
+    if (now == before[i]) {
+      ++stayed;
+      continue;
+    }
+    const auto j = std::find(before.begin(), before.end(), now) - before.begin();
+    EXPECT_EQ(view->LettersPosList.at(view->LetterObjects[static_cast<size_t>(j)]), before[i]) << "a swap, not a cycle";
+  }
+  EXPECT_EQ(stayed, 1);
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_special_button_click_4"), sounds.end());
+}
+
+}  // namespace
+}  // namespace yelvo::test

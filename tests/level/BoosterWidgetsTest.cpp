@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/CustomEvent.h"
+#include "core/StaticDataManager.h"
+#include "level/LevelScreenTest.h"
+#include "level/TimeLimitPropItem.h"
+
+namespace yelvo::test {
+namespace {
+using Ev = CustomEvent::EventTypeVal;
+
+class BoosterWidgetsTest : public LevelScreenTest {};
+
+TEST_F(BoosterWidgetsTest, TheBadgeShowsTheFirstRuleThatHolds) {
+  struct Case {
+    bool video;
+    int count;
+    bool add;
+    int price;
+    GameButtonStatus status;
+  } cases[] = {{false, 0, false, 0, GameButtonStatus::GBS_NONE},  {false, 2, false, 120, GameButtonStatus::GBS_COUNT},
+               {true, 2, false, 120, GameButtonStatus::GBS_VIDEO}, {false, 0, true, 120, GameButtonStatus::GBS_ADD},
+               {false, 0, false, 80, GameButtonStatus::GBS_COIN}};
+  GameButtonLogic* w = view->BoosterWidget(EItemID::Hint);
+  ASSERT_NE(w, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.status));
+    w->isAdd = c.add;
+    w->isVideo = c.video;
+    w->SetCount(c.count);
+    w->SetPrice(c.price);
+    EXPECT_EQ(w->status, c.status);
+    EXPECT_EQ(w->CoinBg->gameObject().activeSelf(), c.status == GameButtonStatus::GBS_COIN);
+    EXPECT_EQ(w->CountBg->gameObject().activeSelf(), c.status == GameButtonStatus::GBS_COUNT);
+    EXPECT_EQ(w->ADIcon->gameObject().activeSelf(), c.status == GameButtonStatus::GBS_VIDEO);
+    EXPECT_EQ(w->AddIcon->gameObject().activeSelf(), c.status == GameButtonStatus::GBS_ADD);
+  }
+}
+
+TEST_F(BoosterWidgetsTest, TheCountDownTexts) {
+  struct Case {
+    int64_t left;
+    const char* text;
+  } cases[] = {{432000, "120h"}, {356400, "99h"}, {356399, "98h59min"}, {7505, "2h5min"}, {7205, "2h5s"},
+               {3601, "1h1s"},   {3600, "60m0s"}, {61, "1m1s"},         {60, "60s"},      {59, "59s"}, {1, "1s"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    EXPECT_EQ(TimeLimitPropItem::FormatLeft(c.left), c.text);
+  }
+}
+
+// A stack in the last minute makes the button shake; when it runs out the booster's badge is asked to
+// show the next stack.
+TEST_F(BoosterWidgetsTest, AnExpiringStackRaisesTheRefreshWithItsBooster) {
+  Listen({static_cast<int>(Ev::RefreshTimeLimitedProps)});
+  GameButtonLogic* w = view->BoosterWidget(EItemID::Lightning);
+  ASSERT_NE(w, nullptr);
+  TimeLimitPropItem* badge = w->TimePropItem.Get();
+  ASSERT_NE(badge, nullptr);
+  badge->gameObject().SetActive(true);
+  IItemVO row;
+  row.id = 2103;
+  row.lifetime = 1;
+  row.relatedID = 2001;
+  badge->UpdateTimeLimitedProp(ItemVO(2103, 1, kNowSeconds - 3600 + 2), row, nullptr);
+  EXPECT_EQ(badge->TimeLab->text, "2s");
+  engine::Clock::SetNowMillis((kNowSeconds + 2) * 1000, false);
+  Step();
+  EXPECT_FALSE(badge->canRefresh);
+  EXPECT_EQ(events, std::vector<std::string>{"106:2001"});
+  EXPECT_EQ(badge->TimeLab->text, "2s") << "the text keeps its last value";
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "core/CustomEvent.h"
+#include "level/LevelScreenTest.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+using Ev = CustomEvent::EventTypeVal;
+
+class ComboBarTest : public LevelScreenTest {
+ protected:
+  ComboViewLogic& Bar() { return *view->ComboView(); }
+  std::string Label() { return Bar().ComboBarLab->text; }
+  float Fill() { return Bar().ComboBar->fillAmount(); }
+  Orv::GameDataVO& Record() {
+    return *ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
+  }
+};
+
+TEST_F(ComboBarTest, TheBarShowsTheCountLessOneUpToTheTarget) {
+  StartLevel("cat", 3, "5");
+  ASSERT_NE(view->ComboView(), nullptr);
+  struct Case {
+    int combo;
+    const char* label;
+    float fill;
+  } cases[] = {{1, "0/5", 0}, {3, "2/5", 0.4f}, {6, "5/5", 1}, {9, "5/5", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combo);
+    Bar().UpdateView(c.combo, true, false);
+    Step(30);  // past the 0.5 s fill animation
+    EXPECT_EQ(Label(), c.label);
+    EXPECT_FLOAT_EQ(Fill(), c.fill);
+  }
+}
+
+TEST_F(ComboBarTest, AnUnchangedValueIsDrawnAgainOnlyWhileItIsZero) {
+  StartLevel("cat", 3, "5");
+  Bar().UpdateView(3, true, false);
+  EXPECT_TRUE(Bar().canBarAnim);
+  Step(30);
+  Bar().UpdateView(3, true, false);
+  EXPECT_FALSE(Bar().canBarAnim) << "same value: not redrawn";
+  Bar().UpdateView(1, false, false);
+  Bar().ComboBar->set_fillAmount(0.7f);
+  Bar().UpdateView(1, false, false);
+  EXPECT_FLOAT_EQ(Fill(), 0) << "value 0 is drawn again";
+}
+
+TEST_F(ComboBarTest, AZeroTargetDrawsAnEmptyBarInsteadOfDividing) {
+  StartLevel("cat", 3, "0");
+  ASSERT_EQ(Board()->m_maxCombo, 0);
+  Bar().UpdateView(4, false, false);
+  EXPECT_EQ(Label(), "0/0");
+  EXPECT_FLOAT_EQ(Fill(), 0);
+  EXPECT_FLOAT_EQ(ComboViewLogic::Share(3, 0), 0);
+  Record().commboCount = 1;
+  Bar().UpdateGrayBar(4);
+  EXPECT_FLOAT_EQ(Bar().ComboBarGray->fillAmount(), 0);
+}
+
+TEST_F(ComboBarTest, MarkersFollowAShallowDip) {
+  struct Case {
+    int combo, maxCombo;
+    float x, y;
+  } cases[] = {{5, 10, 250 - 22 - 7, -23 + 29 / 25.0f}, {10, 10, 500 - 22 - 7, -18}, {2, 0, -29, -18}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combo);
+    const engine::Vector2 at = ComboViewLogic::MarkerPosition(500, 44, c.combo, c.maxCombo);
+    EXPECT_FLOAT_EQ(at.x, c.x);
+    EXPECT_FLOAT_EQ(at.y, std::min(-18.0f, c.y));
+  }
+}
+
+TEST_F(ComboBarTest, TheComboBoxMarkerOpensOncePerLevel) {
+  StartLevel("cat", 4, "3");
+  Listen({static_cast<int>(Ev::ComboBox_Open), static_cast<int>(Ev::UPDATE_COMBO_VIEW)});
+  Record().HasShowCollectPanel = true;
+  Bar().InitComboStar();
+  ASSERT_NE(Bar().ComboBox.Get(), nullptr);
+  EXPECT_EQ(Bar().boxOpenCombo, 3);
+  EXPECT_TRUE(Bar().ComboBox->activeSelf());
+  EXPECT_EQ(events, std::vector<std::string>{"15:"});
+  events.clear();
+  Board()->BiggestCombo = 4;
+  Board()->m_comboCount = 4;
+  for (int i = 0; i < 2; ++i) {
+    Bar().CheckReward();
+  }
+  EXPECT_EQ(std::count(events.begin(), events.end(), "21:"), 1);
+  EXPECT_TRUE(Record().openWordBox);
+}
+
+TEST_F(ComboBarTest, TheNormalComboRewardIsRaisedOnceAfterTheBoardCompletesIt) {
+  StartLevel("cat", 3, "3");
+  Listen({static_cast<int>(Ev::FinishNormalCombo)});
+  Bar().InitComboStar();
+  Board()->BiggestCombo = 4;
+  Bar().CheckReward();
+  EXPECT_TRUE(events.empty()) << "the board has not reported the combo complete";
+  Board()->NormalComboComplete = true;
+  Bar().CheckReward();
+  Bar().CheckReward();
+  EXPECT_EQ(events, std::vector<std::string>{"76:"});
+}
+
+TEST_F(ComboBarTest, AFullBarFromANewComboShowsTheBannerOnce) {
+  StartLevel("cat", 3, "2");
+  Listen({static_cast<int>(Ev::DogComboFinish)});
+  Bar().InitComboStar();
+  Bar().UpdateView(3, true, true);
+  Step(30);
+  EXPECT_TRUE(Bar().success);
+  EXPECT_EQ(events, std::vector<std::string>{"61:"});
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_combo_win"), sounds.end());
+  Bar().targetCombo = 0;
+  Bar().UpdateView(3, true, true);
+  Step(30);
+  EXPECT_EQ(events.size(), 1u) << "once per level";
+}
+
+TEST_F(ComboBarTest, TheBubbleSaysUsePropAfterALostRun) {
+  StartLevel("cat", 3, "5");
+  Board()->m_comboCount = 1;
+  Board()->BiggestCombo = 3;
+  Bar().UpdateComboBubble(2, false);
+  EXPECT_EQ(Bar().ComboInfoLab->text, "USE PROP ");
+  Board()->m_comboCount = 3;
+  Bar().UpdateComboBubble(2, false);
+  EXPECT_EQ(Bar().ComboInfoLab->text, "COMBO x 2");
+  EXPECT_TRUE(Bar().ComboInfoLayer->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace yelvo::test

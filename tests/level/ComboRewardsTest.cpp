@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "level/LevelScreenTest.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "story/GuideManager.h"
+#include "ui/FxEffectManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+using Ev = CustomEvent::EventTypeVal;
+constexpr int kCoin = 1001, kCombo = 2000;
+
+class ComboRewardsTest : public LevelScreenTest {
+ protected:
+  Orv::GameDataVO& Record() { return *ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine); }
+  void GoldWord(const std::string& word, int type, int count) {
+    ComboRewardWordVo gold;
+    gold.Word = word;
+    gold.RewardVo = ComboRewardVo(type, count);
+    Board()->m_comboRewardWord = gold;
+  }
+};
+
+// The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
+TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
+  StartLevel("cat", 4, "3", "1001;30");
+  Listen({static_cast<int>(UserEventType::ITEM_UPDATE), static_cast<int>(Ev::BoxFlyItem2Letter)});
+  SetCount(kCoin, 100);
+  events.clear();
+  GoldWord("cat", kCoin, 30);
+  Board()->m_fillWordList.push_back("cat");
+  ASSERT_EQ(view->ComboView()->ComboBox.Get(), nullptr) << "no marker placed: the art is missing";
+  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  Step(60);
+  EXPECT_EQ(Items().GetItemNum(kCoin), 130);
+  EXPECT_EQ(events, std::vector<std::string>{"1008:1001"}) << "the coin counter hears of it once";
+}
+
+TEST_F(ComboRewardsTest, APendingGoldWordIsHandedToTheBoard) {
+  StartLevel("cat", 4, "3", "1001;30");
+  Listen({static_cast<int>(Ev::BoxFlyItem2Letter)});
+  SetCount(kCoin, 100);
+  GoldWord("cat", kCoin, 30);
+  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  Step(60);
+  EXPECT_EQ(Items().GetItemNum(kCoin), 100) << "paid when the word is filled";
+  EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(ComboRewardsTest, TheFirstRecoveryIsFreeThenAComboItemThenCoins) {
+  StartLevel("cat", 3, "5");
+  Listen({static_cast<int>(Ev::CLICK_COMBOBTN)});
+  SetCount(kCoin, 150);
+  SetCount(kCombo, 1);
+  view->UpdateComboBtnView();  // the guide is not finished: free
+  view->onClickCombo();
+  EXPECT_EQ(Items().GetItemNum(kCombo), 1);
+  EXPECT_EQ(Items().GetItemNum(kCoin), 150);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("ClickCombo", ""), "Click");
+  GuideManager::Instance().mGuideModel.finished.insert("Guide_5_006");
+  view->UpdateComboBtnView();
+  view->onClickCombo();
+  EXPECT_EQ(Items().GetItemNum(kCombo), 0);
+  EXPECT_EQ(Items().GetItemNum(kCoin), 150);
+  view->onClickCombo();
+  EXPECT_EQ(Items().GetItemNum(kCoin), 50);
+  view->onClickCombo();
+  EXPECT_EQ(Items().GetItemNum(kCoin), 50) << "coins short: nothing spent";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "7:"), 3);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open").size(), 1u);
+}
+
+TEST_F(ComboRewardsTest, TheGoldLetterPaysForEveryWordThroughItAndIsChosenOnce) {
+  StartLevel("cat", 5, "3", "1001;5");
+  SetCount(kCoin, 0);
+  Orv::EventManager::Instance().DispatchEvent(Ev::COMBO_FINISH, 101);
+  int marked = -1;
+  for (LetterObject* l : view->LetterObjects)
+    if (l->m_RewarVo) marked = l->m_index;
+  ASSERT_GE(marked, 0);
+  EXPECT_EQ(Record().comboRewardLetterIndex, marked);
+  for (int i = 0; i < 2; ++i)
+    Orv::EventManager::Instance().DispatchEvent(Ev::RIGHTWORD, engine::EventData::List{marked});
+  EXPECT_EQ(Items().GetItemNum(kCoin), 10);
+  for (int i = 0; i < 3; ++i) Orv::EventManager::Instance().DispatchEvent(Ev::COMBO_FINISH, 101);
+  int count = 0;
+  for (LetterObject* l : view->LetterObjects) count += l->m_RewarVo ? 1 : 0;
+  EXPECT_EQ(count, 3) << "all letters carry rewards; no fourth";
+}
+
+TEST_F(ComboRewardsTest, TheNormalComboRewardJoinsTheBoardsItems) {
+  StartLevel("cat", 3, "3", "1001;10");
+  Orv::EventManager::Instance().DispatchEvent(Ev::COMBO_FINISH, 101);
+  EXPECT_TRUE(Board()->NormalComboComplete);
+  EXPECT_TRUE(Record().completeNormalCombo);
+}
+
+TEST_F(ComboRewardsTest, TipsPickTheScreenEffectByStep) {
+  StartLevel("cat", 3, "9");
+  struct Case {
+    int count;
+    int shown;  // 0 low, 1 middle, 2 high, -1 none
+  } cases[] = {{1, -1}, {2, 0}, {4, 1}, {6, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    view->HideComboScreenFx();
+    view->ShowComboTip(c.count);
+    const engine::GameObject* fx[] = {view->lowComboFx.Get(), view->middleComboFx.Get(), view->highComboFx.Get()};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fx[i] && fx[i]->activeSelf(), i == c.shown) << i;
+  }
+  EXPECT_EQ(ComboTipLogic::Digits(5), std::vector<int>{5});
+  EXPECT_EQ(ComboTipLogic::Digits(12), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ComboTipLogic::Digits(123), (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(GameUIViewLogic::ComboFxTint("grey").has_value());
+  EXPECT_FLOAT_EQ(GameUIViewLogic::ComboFxTint("orange")->a, 180 / 255.0f);
+}
+
+}  // namespace
+}  // namespace yelvo::test
