@@ -1,6 +1,22 @@
 #pragma once
+#include <cstdint>
+#include <algorithm>
+#include <vector>
 #include "activities/ActivityBaseDataModel.h"
 
 // The model of the weekend level event. For now it holds nothing of its own; it grows with its feature. It
 // starts through the shared start-up of its base.
-class WeekendGoLevelModel : public ActivityBaseDataModel {};
+class WeekendGoLevelModel : public ActivityBaseDataModel {
+ public:
+  // Answers for the home pop-up queue and icons (settable until the event comes).
+  int32_t curActivitySection = 0;
+  std::vector<int32_t> canPopSections;  // sections whose view may pop
+  std::vector<int32_t> FristSectionClaimList, SecondSectionClaimList;
+  int32_t unClaimSectionReward = -1;
+  bool hasPopWeekendGolevelView = false;
+  int32_t GetCurActivitySection() const { return curActivitySection; }
+  bool CanPopWeekendGoLevelSectionView(int32_t section) const {
+    return std::find(canPopSections.begin(), canPopSections.end(), section) != canPopSections.end();
+  }
+  int32_t GetUnClaimSectionReward(int32_t) const { return unClaimSectionReward; }
+};

@@ -35,4 +35,13 @@ class WheelModel : public ActivityBaseDataModel {
     return level >= wheelCondition.OpenLevelId && levelGetTimes < wheelCondition.LevelGetTimeLimit &&
            dailyGetTimes < wheelCondition.DailyGetTimeLimit;
   }
+ public:
+  // Answers for the home pop-up queue (settable until the wheel comes); the calls are noted in
+  // Orv::CallTrace.
+  bool wheelIsOpen = false;
+  bool todayIsAutoPoped = false;
+  bool judgeWheelIsOpen() const { return wheelIsOpen; }
+  bool TodayIsAutoPoped() const { return todayIsAutoPoped; }
+  void showWheelView();
+  void SaveWheelViewAutoPopDayID();
 };

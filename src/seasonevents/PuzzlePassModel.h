@@ -6,4 +6,11 @@
 class PuzzlePassModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+ public:
+  // Answers for the home pop-up queue and icons (settable until the pass comes); the calls are noted in
+  // Orv::CallTrace.
+  int64_t countDownTime = 0;
+  int64_t GetCountDownTime(int status) const { return (void)status, countDownTime; }
+  void OpenPuzzlePassActivityLogic();
+  void ShowPuzzlePassView();
 };

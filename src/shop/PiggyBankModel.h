@@ -15,4 +15,11 @@ class PiggyBankModel : public Orv::BaseModel {
 
  private:
   void OnPurchaseComplete(int tag, const engine::EventData& data);
+ public:
+  // Answers for the home pop-up queue (settable until the piggy bank comes); AutoOpenView asks the queue
+  // to open the piggy bank once more today.
+  bool piggyBankOpen = false;
+  bool AutoOpenView = false;
+  bool judgePiggyBankOpen() const { return piggyBankOpen; }
+  void CheckPiggyBankOpen();
 };

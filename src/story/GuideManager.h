@@ -15,5 +15,9 @@ class GuideManager {
 
   bool mIsOpenGuide = false;
   engine::Handle<engine::GameObject> mGuideLayer;
+  // Whether a guide is open or one is playing; the home screen and its pop-up queue wait for both.
+  bool mIsPlayGuide = false;
+  bool HasOpenGuide() const { return mIsOpenGuide; }
+  bool IsPlayGuide() const { return mIsPlayGuide; }
 };
 
