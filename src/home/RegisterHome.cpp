@@ -22,7 +22,7 @@ void RegisterHome() {
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
   RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");
-  RegisterView<TopUIViewLogic>("TopUIViewLogic");
+  RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
   RegisterView<MainUIViewLogic>("MainUIViewLogic");
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
   RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic")
