@@ -6,4 +6,8 @@
 class CommonActivityGiftBaseModel : public ActivityBaseDataModel {
  public:
   void InitModel() override;
+ public:
+  // Whether the offer runs, for the status asked (settable until the offers come).
+  bool giftSysOpen = false;
+  bool JudgeCommonGiftSysOpen(int status) const { return (void)status, giftSysOpen; }
 };

@@ -6,4 +6,8 @@
 class FurnitureModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+ public:
+  // Answer for the home pop-up queue (settable until the offer comes).
+  bool furnitureSysOpen = false;
+  bool JudgeFurnitureSysIsOpen() const { return furnitureSysOpen; }
 };

@@ -19,4 +19,10 @@ class SpecialGiftModel : public Orv::BaseModel {
 
   bool IsCheckIceGift() const { return checkIceGift; }
   void OpenIceView();
+ public:
+  // Answers for the home pop-up queue and icons (settable until the offer comes).
+  bool iceCanOpen = false;
+  bool iceGiftOpenState = false;
+  bool GetIceCanOpen() const { return iceCanOpen; }
+  bool GetIceGiftOpenState() const { return iceGiftOpenState; }
 };

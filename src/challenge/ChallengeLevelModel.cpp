@@ -33,3 +33,5 @@ void ChallengeLevelModel::SetChallengeScore(int32_t levelId, int32_t score) {
 
 int32_t ChallengeLevelModel::GetChallengeStar(int32_t levelId) const { return Lookup(bestStars_, levelId); }
 int32_t ChallengeLevelModel::GetChallengeScore(int32_t levelId) const { return Lookup(bestScores_, levelId); }
+
+void ChallengeLevelModel::CheckNewChallengeOpen() { Orv::CallTrace::Record("ChallengeLevelModel.CheckNewChallengeOpen"); }

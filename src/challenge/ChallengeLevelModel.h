@@ -32,4 +32,12 @@ class ChallengeLevelModel : public Orv::BaseModel {
 
  private:
   std::map<int32_t, int32_t> bestStars_, bestScores_;
+ public:
+  // Answers for the home pop-up queue and icons (settable until the challenge mode comes);
+  // ChallengeIsNewOpen makes the queue show the challenge preview first.
+  bool ChallengeIsNewOpen = false;
+  bool challengeOpenState = false, challengeLevelIsOpen = false, IsUnlockStep = false;
+  bool GetChallengeOpenState() const { return challengeOpenState; }
+  bool ChallengeLevelIsOpen() const { return challengeLevelIsOpen; }
+  void CheckNewChallengeOpen();
 };

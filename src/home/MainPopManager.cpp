@@ -1,20 +1,551 @@
 #include "home/MainPopManager.h"
 
+#include <memory>
+#include <string>
+
+#include "activities/ActivityUserDataModel.h"
+#include "activities/CommonActivityGiftBaseModel.h"
+#include "activities/CommonDiamondGiftModel.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonPropGiftModel.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/FurnitureModel.h"
+#include "activities/SpecialGiftModel.h"
+#include "boot/HotViewData.h"
+#include "boot/HotViewLogic.h"
+#include "boot/VersionUpdateViewData.h"
+#include "boot/VersionUpdateViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
 #include "core/CallTrace.h"
+#include "core/ConditionCtrl.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "engine/text/Strings.h"
 #include "home/MainPopAutoBoardOrderVO.h"
+#include "home/MainPopModel.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/SlotMachineModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/WheelModel.h"
+#include "platform/NativeManager.h"
+#include "platform/PushNoticeModel.h"
+#include "platform/SDKManager.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
+#include "player/UserDataModel.h"
+#include "restaurant/CookBookManager.h"
+#include "restaurant/NpcManager.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "seasonevents/SignInViewLogic.h"
+#include "server/FacebookModel.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/UserADDataModel.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
+
+using Id = MainPopId;
+using Layer = Orv::ViewManager::ViewLayer;
+
+const std::vector<MainPopId> MainPopManager::popOrder{
+    Id::REMOVE_ADS_LimitedGift, Id::REMOVE_ADS, Id::VERSION_UPDATE, Id::HOT_REWARD, Id::FBBindFail, Id::PUSH_NOTICE,
+    Id::SIGN, Id::DINING_CAR, Id::WeekendGoLevel_preHot, Id::WeekendGoLevel, Id::OFFLINEINCOME, Id::EXCHANGE,
+    Id::FURNITURE, Id::RANKING, Id::ICE_GIFT, Id::PIG_BANK, Id::COMMON_GOLD_GIFT, Id::COMMON_DIAMOND_GIFT,
+    Id::COMMON_PROP_GIFT, Id::COMMON_MIXTURE_GIFT, Id::WHEEL, Id::RATE, Id::FBLoginView, Id::TASK, Id::BOOMING,
+    Id::PUZZLE_VIEW, Id::PREFERENTIAL_GIFT_GEM, Id::PREFERENTIAL_GIFT_GOLD, Id::CHALLENGE_LEVEL,
+    Id::Challenge_Unlock_Stage, Id::EXCHANGE_FURNITURE, Id::EXCHANGE_DOUBLE, Id::EXCHANGE_LEAF, Id::PRIVACY_NOTICE,
+    Id::TAKEAWAY, Id::SLOTMACHINE, Id::RICHMAN};
+
+namespace {
+
+ObjectManager& Models() { return ObjectManager::GetInstance(); }
+
+bool StoryOrGuideOrRecipe() {
+  return VxStoryManager::Instance().isStorying || GuideManager::Instance().HasOpenGuide() ||
+         GuideManager::Instance().IsPlayGuide() || CookBookManager::Instance().IsHaveCompleteCookBook();
+}
+
+int Sign(Id id) { return Models().mainPopModel->CheckPopSign(static_cast<int32_t>(id)); }
+void Mark(Id id) { Models().mainPopModel->SavePopSign(static_cast<int32_t>(id)); }
+int32_t Stage() { return Models().gameDataModel->GetStageId(GameCSVType::MainLine); }
+
+// Opens a registered view by its layout; a view whose feature is not built yet is only noted
+// ("MainPopManager.OpenPopView(<view>,<detail>)"), so that tests read what the queue asked for.
+void OpenNamed(const std::string& view, const std::string& detail, Layer layer, bool animate,
+               std::shared_ptr<Orv::ViewData> data = nullptr) {
+  Orv::CallTrace::Record("MainPopManager.OpenPopView(" + view + (detail.empty() ? "" : "," + detail) + ")");
+  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find(view);
+  if (!info || info->prefabName.empty()) return;
+  Orv::ViewManager::Instance().ShowView(info->prefabName, std::move(data), layer, animate, {});
+}
+
+std::string State(const MainPopCheckData& d) { return "state=" + std::to_string(d.state); }
+
+CommonActivityGiftBaseModel* GiftModel(Id id) {
+  switch (id) {
+    case Id::COMMON_GOLD_GIFT: return Models().commonGoldGiftModel.get();
+    case Id::COMMON_DIAMOND_GIFT: return Models().commonDiamondGiftModel.get();
+    case Id::COMMON_PROP_GIFT: return Models().commonPropGiftModel.get();
+    case Id::COMMON_MIXTURE_GIFT: return Models().commonMixtureGiftModel.get();
+    case Id::PREFERENTIAL_GIFT_GEM: return Models().commonStrategyGiftDiamondModel.get();
+    case Id::PREFERENTIAL_GIFT_GOLD: return Models().commonStrategyGiftGoldModel.get();
+    default: return nullptr;
+  }
+}
+
+}  // namespace
 
 MainPopManager& MainPopManager::Instance() { return engine::Singleton<MainPopManager>::Instance(); }
 
-void MainPopManager::ExitUpdatePopList() {
-  Orv::CallTrace::Record("MainPopManager.ExitUpdatePopList");
-  CanPop = true;
-  curPopCount = 0;
-}
-
 void MainPopManager::InitAutoBoardOrderConfig() {
   Orv::CallTrace::Record("MainPopManager.InitAutoBoardOrderConfig");
-  autoBoardOrder.clear();
-  for (const auto& row : StaticDataManager::GetInstance().autoBoardOrderList.list) autoBoardOrder.push_back(row.id);
+  m_PopOrderList.clear();
+  const auto& rows = StaticDataManager::GetInstance().autoBoardOrderList.list;
+  if (!rows.empty()) {
+    for (const auto& row : rows) m_PopOrderList.push_back({static_cast<MainPopId>(row.BoardId), row.Screen});
+    return;
+  }
+  for (MainPopId id : popOrder) m_PopOrderList.push_back({id, 0});
+}
+
+void MainPopManager::AddMainPop(const MainPopCheckData& popData, int32_t param) {
+  const MainPopId key = popData.popId;
+  MainPopData* entry = popDic.get(key);
+  if (entry && popData.isForcePop) {
+    if (popData.popType != entry->stateMark) {
+      entry->showNum += 1;
+      entry->stateMark = popData.popType;
+    }
+    MainPopCheckData& stored = entry->popData;
+    if (stored.other == -1) stored.other = popData.other;
+    stored.isForcePop = true;
+    if (stored.strategyGroupIdx == 0) stored.strategyGroupIdx = popData.strategyGroupIdx;
+    if (stored.strategyOpenIdx == 0) stored.strategyOpenIdx = popData.strategyOpenIdx;
+    if (stored.strategyPopCount == 0) stored.strategyPopCount = popData.strategyPopCount;
+    if (stored.strategyStageNum == 0) stored.strategyStageNum = popData.strategyStageNum;
+  }
+  if (entry) {
+    if (popData.replaceIdx < entry->popData.replaceIdx) {
+      entry->popData = popData;
+    } else {
+      engine::Debug::Log("MainPopManager: " + MainPopIdName(key) + " already queued, showNum " +
+                         std::to_string(entry->showNum));
+    }
+    return;
+  }
+  MainPopData created;
+  created.popId = key;
+  created.param = param;
+  created.popData = popData;
+  created.showNum = 1;
+  created.stateMark = popData.popType;
+  popDic[key] = created;
+}
+
+void MainPopManager::RemoveMainPop(MainPopId popId) { popDic.erase(popId); }
+
+void MainPopManager::PopShowUpdate(bool isDelay) {
+  for (;;) {
+    const MainPopId id = PopShowUpdatePopId();
+    if (id == MainPopId::None) return;
+    if (!PopShowView(id, isDelay)) return;
+  }
+}
+
+bool MainPopManager::_CheckScreenByData(const MainPopOrderData* data) const {
+  if (!data || data->popId == MainPopId::None) return false;
+  if (data->screen == 0) return true;
+  if (GameConst::GAME_SCENE == GameSceneType::ChallengeScene) return data->screen == 2;
+  return data->screen == 1;
+}
+
+MainPopId MainPopManager::PopShowUpdatePopId() const {
+  for (const MainPopOrderData& place : m_PopOrderList) {
+    const MainPopData* entry = popDic.get(place.popId);
+    if (entry && _CheckScreenByData(&place) && entry->showNum >= 1) return place.popId;
+  }
+  return MainPopId::None;
+}
+
+bool MainPopManager::PopShowView(MainPopId id, bool isDelay) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  if (!isCanPop || !CanPop || vm.GetOpenViewIdx() > 0 || currentSceneType != CurrentSceneType::MAIN ||
+      StoryOrGuideOrRecipe())
+    return false;
+  ChallengeLevelModel& challenge = *Models().challengeLevelModel;
+  if (challenge.ChallengeIsNewOpen) {
+    challenge.ChallengeIsNewOpen = false;
+    Mark(MainPopId::CHALLENGE_LEVEL);
+    OpenNamed("ChallengePreviewViewLogic", "", Layer::POP, true);
+    return false;
+  }
+  MainPopData* entry = popDic.get(id);
+  if (!entry) return false;
+  if (!entry->popData.isForcePop && popNum > 2) {
+    entry->showNum = 0;
+    return true;
+  }
+  ++popNum;
+  if (!isDelay) {
+    entry->showNum = std::max(0, entry->showNum - 1);
+    OpenPopView(entry->popData);
+    return false;
+  }
+  isCanPop = false;
+  vm.SetCanTouchMaskOff(false);
+  vm.SetTouchMaskVisible(true);
+  const MainPopCheckData request = entry->popData;
+  Orv::TimeManager::Instance().Schedule(
+      this, Orv::ScheduleAction::Forever([this, request](float) { OnDelayedPop(request); }, "MainPopManager.Delay"), 0.8f,
+      0, 0);
+  return false;
+}
+
+void MainPopManager::OnDelayedPop(MainPopCheckData request) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  vm.SetCanTouchMaskOff(true);
+  vm.SetTouchMaskVisible(false);
+  // The entry may have gone meanwhile (the visit ended); the captured request still opens, as asked.
+  if (MainPopData* entry = popDic.get(request.popId)) entry->showNum = std::max(0, entry->showNum - 1);
+  OpenPopView(request);
+  isCanPop = true;
+}
+
+bool MainPopManager::IsShowPopOver() const {
+  if (StoryOrGuideOrRecipe()) return false;
+  for (const auto& [id, entry] : popDic) {
+    const bool pending = entry.popData.isForcePop ? entry.showNum >= 1 : popNum <= 2;
+    if (pending) return false;
+  }
+  return true;
+}
+
+void MainPopManager::ExitUpdatePopList() {
+  Orv::CallTrace::Record("MainPopManager.ExitUpdatePopList");
+  popDic.clear();
+  if (MainPopModel* model = Models().mainPopModel.get()) model->MarkPopClear();
+  CanPop = true;
+  popNum = 0;
+}
+
+void MainPopManager::PopGuide() { Orv::CallTrace::Record("MainPopManager.PopGuide"); }
+
+// ---- refresh passes
+
+void MainPopManager::EnterUpdatePopList() {
+  const std::vector<MainPopOrderData> places = m_PopOrderList;  // a condition may queue into the list's ids
+  for (const MainPopOrderData& place : places) {
+    MainPopCheckData request = CheckPopIdValue(place.popId, MainPopType::DEFALUT);
+    if (request.popId != MainPopId::None) AddMainPop(request, 0);
+  }
+}
+
+void MainPopManager::UpdateTimePopList() {
+  MainPopCheckData request = CheckPopIdValue(MainPopId::RANKING, MainPopType::DEFALUT);
+  if (request.popId != MainPopId::None && request.popType == MainPopType::TIME) {
+    request.isForcePop = true;
+    AddMainPop(request, 0);
+  }
+}
+
+bool MainPopManager::IsQueuedForIce() const {
+  const SpecialGiftModel& ice = *ObjectManager::GetInstance().specialGiftModel;
+  return popDic.contains(MainPopId::ICE_GIFT) && ice.GetIceCanOpen() && !ice.GetIceGiftOpenState();
+}
+
+void MainPopManager::RunStrategyGroups() {
+  ActivityUserDataModel& groups = *Models().activityUserDataModel;
+  for (int32_t group : {1, 2}) {
+    groups.UpdateGroupOpenInfo(group);
+    bool anyQueued = false;
+    for (int id : groups.GetGroupDataMainPopIdList(group)) {
+      if (MainPopData* entry = popDic.get(static_cast<MainPopId>(id))) {
+        _AddStrategyPopData(*entry, group);
+        anyQueued = true;
+      }
+    }
+    if (!anyQueued) groups.UpdateGroupPopInfo(group);
+  }
+}
+
+void MainPopManager::EnterUpdatePreferentialGiftPopList() {
+  ActivityUserDataModel& groups = *Models().activityUserDataModel;
+  groups.UpdateGroupOpenDataList();
+  groups.CheckIsNextDayUpdate();
+  bool iceMarked = false;
+  if (IsQueuedForIce()) {
+    int seen = 0;
+    for (const MainPopOrderData& place : m_PopOrderList) {
+      if (!popDic.contains(place.popId)) continue;
+      if (place.popId == MainPopId::ICE_GIFT) {
+        groups.AddGroupIceGiftUpdateMark();
+        iceMarked = true;
+        break;
+      }
+      if (++seen >= 3) break;
+    }
+  }
+  RunStrategyGroups();
+  if (!iceMarked || !IsQueuedForIce()) return;
+  int count = 0;
+  for (const MainPopOrderData& place : m_PopOrderList) {
+    if (!popDic.contains(place.popId)) continue;
+    if (place.popId == MainPopId::ICE_GIFT && count < 3) return;
+    if (++count >= 4) {
+      groups.RemoveGroupIceGiftUpdateMark();
+      RunStrategyGroups();
+      return;
+    }
+  }
+}
+
+void MainPopManager::_AddStrategyPopData(MainPopData& popData, int32_t groupIdx) {
+  MainPopCheckData& stored = popData.popData;
+  if (groupIdx > 0 && stored.strategyGroupIdx == 0) stored.strategyGroupIdx = groupIdx;
+  if (stored.strategyStageNum == 0)
+    stored.strategyStageNum = Models().activityUserDataModel->GetNextPopStageNum(groupIdx);
+}
+
+void MainPopManager::_UpdateStrategyPopData(MainPopCheckData& popData) {
+  if (popData.strategyGroupIdx < 1) return;
+  Models().activityUserDataModel->UpdateRecordData(popData.strategyGroupIdx, popData.strategyOpenIdx,
+                                                   popData.strategyPopCount, popData.strategyStageNum);
+  if (popData.strategyOpenIdx > 0 || popData.strategyPopCount >= 1) popData.state = 4;
+}
+
+// ---- conditions
+
+MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
+  ObjectManager& m = Models();
+  MainPopCheckData r;
+  auto due = [&](bool on) {
+    if (on) r.popId = popId;
+  };
+  // Due when not shown today, with state 1 unless it was never shown.
+  auto dueBySign = [&](bool open) {
+    const int sign = Sign(popId);
+    if (sign >= 1 && open) {
+      r.popId = popId;
+      if (sign != 1) r.state = 1;
+    }
+  };
+  switch (popId) {
+    case Id::SIGN: dueBySign(SignInViewLogic::CheckPopSignIn()); break;
+    case Id::ICE_GIFT: {
+      const SpecialGiftModel& ice = *m.specialGiftModel;
+      const int sign = Sign(popId);
+      if (ice.GetIceCanOpen() && (!ice.GetIceGiftOpenState() || sign >= 1)) {
+        r.popId = popId;
+        if (sign != 1) r.state = 1;
+      }
+      break;
+    }
+    case Id::PIG_BANK: {
+      const PiggyBankModel& pig = *m.piggyBankModel;
+      if (!pig.judgePiggyBankOpen()) break;
+      const int sign = Sign(popId);
+      if (sign >= 1) {
+        r.popId = popId;
+        if (sign != 1) r.state = 1;
+      } else if (pig.AutoOpenView) {
+        r.popId = popId;
+        r.state = 1;
+      }
+      break;
+    }
+    case Id::PUSH_NOTICE: due(m.pushNoticeModel->CheckPushNoticeVisible()); break;
+    case Id::RATE: {
+      UserDataModel& user = *m.userDataModel;
+      NativeManager* native = SDKManager::Instance().nativeManager.get();
+      int32_t interval = 10;
+      const std::string text = StaticDataManager::GetInstance().getConfigConstant("ScoreConfig", "");
+      if (!text.empty() && !engine::Strings::TryParse(text, interval)) interval = 10;
+      due(popNum == 0 && !user.isRated() && ConditionCtrl::GetConditionById(9) && native &&
+          native->IsNetAvailable() && !user.GetRateIsShield() && Stage() >= user.GetOpenRateLevel() + interval);
+      break;
+    }
+    case Id::HOT_REWARD: due(HotViewLogic::CheckHotUpdateDone()); break;
+    case Id::EXCHANGE: {
+      const ExchangeModel& ex = *m.exchangeModel;
+      due((ex.CheckOpen() && Sign(popId) >= 1 && (ex.GetStatus() == 1 || ex.GetStatus() == 2)) ||
+          (ex.GetStatus() == 3 && !ex.GetExchangeGoldStatus()));
+      break;
+    }
+    case Id::WHEEL: due(m.wheelModel->judgeWheelIsOpen() && !m.wheelModel->TodayIsAutoPoped()); break;
+    case Id::REMOVE_ADS: due(m.userADDataModel->JudgeIsPopRemoveAdsBoard()); break;
+    case Id::FURNITURE: dueBySign(m.furnitureModel->JudgeFurnitureSysIsOpen()); break;
+    case Id::COMMON_GOLD_GIFT:
+    case Id::COMMON_DIAMOND_GIFT:
+    case Id::COMMON_PROP_GIFT:
+    case Id::COMMON_MIXTURE_GIFT:
+    case Id::PREFERENTIAL_GIFT_GEM:
+    case Id::PREFERENTIAL_GIFT_GOLD: dueBySign(GiftModel(popId)->JudgeCommonGiftSysOpen(0)); break;
+    case Id::VERSION_UPDATE: due(m.userDataModel->userDataVo.isVersionUpdate); break;
+    case Id::OFFLINEINCOME: due(NpcManager::Instance().OffineProsperity > 0); break;
+    case Id::FBBindFail: due(m.facebookModel->popFbBindFailView); break;
+    case Id::FBLoginView: due(m.facebookModel->JudgePopFacebookLogin()); break;
+    case Id::WeekendGoLevel_preHot: {
+      const WeekendGoLevelModel& w = *m.weekendGoLevelModel;
+      due(w.GetCurActivitySection() != 0 && w.CanPopWeekendGoLevelSectionView(1));
+      break;
+    }
+    case Id::WeekendGoLevel: {
+      const WeekendGoLevelModel& w = *m.weekendGoLevelModel;
+      const int32_t s = w.GetCurActivitySection();
+      if (s != 2 && s != 3) break;
+      const auto& claimed = s == 2 ? w.FristSectionClaimList : w.SecondSectionClaimList;
+      due(claimed.size() < 3 && !w.CanPopWeekendGoLevelSectionView(1) &&
+          (w.GetUnClaimSectionReward(s) >= 0 || !w.hasPopWeekendGolevelView || w.CanPopWeekendGoLevelSectionView(s)));
+      break;
+    }
+    case Id::DINING_CAR: dueBySign(m.diningCarModel->CheckOpen()); break;
+    case Id::PUZZLE_VIEW: m.puzzlePassModel->OpenPuzzlePassActivityLogic(); break;
+    case Id::EXCHANGE_LEAF:
+      due(Sign(popId) >= 1 && m.exchangeModel->CheckLeafGiftOpen());
+      r.isForcePop = r.popId != Id::None;
+      break;
+    case Id::TAKEAWAY: dueBySign(m.takeawayModel->CheckOpen()); break;
+    case Id::REMOVE_ADS_LimitedGift: due(m.userADDataModel->CanPopLimitedNoAdsView(false)); break;
+    case Id::RICHMAN: dueBySign(m.richmanModel->CheckOpen()); break;
+    case Id::PRIVACY_NOTICE:
+      due(m.pushNoticeModel->CheckADPrivacyVisible(m.mainPopModel->GetPopLevelSign(static_cast<int32_t>(popId))));
+      break;
+    case Id::CHALLENGE_LEVEL:
+      dueBySign(m.challengeLevelModel->GetChallengeOpenState() && m.challengeLevelModel->ChallengeLevelIsOpen());
+      break;
+    case Id::Challenge_Unlock_Stage:
+      due(m.challengeLevelModel->IsUnlockStep);
+      r.state = 1;
+      break;
+    case Id::SLOTMACHINE: dueBySign(m.slotMachineModel->CheckOpen()); break;
+    default: break;
+  }
+  return r;
+}
+
+// ---- openers
+
+bool MainPopManager::OpenPopView(MainPopCheckData d) {
+  ObjectManager& m = Models();
+  const Id id = d.popId;
+  switch (id) {
+    case Id::SIGN: OpenNamed("SignInViewLogic", "", Layer::POP, true); return true;
+    case Id::ICE_GIFT:
+      _UpdateStrategyPopData(d);
+      OpenNamed("IceGiftViewLogic", State(d), Layer::NORMAL, true);
+      return true;
+    case Id::PIG_BANK:
+      _UpdateStrategyPopData(d);
+      m.piggyBankModel->AutoOpenView = false;
+      OpenNamed("PiggyBankShowViewLogic", State(d), Layer::NORMAL, true);
+      return true;
+    case Id::PUSH_NOTICE:
+      m.pushNoticeModel->SetPopShowNum(1);
+      m.pushNoticeModel->SetPopPassStageNum(true, 1);
+      OpenNamed("PushNoticeViewLogic", "isAutoPop=True", Layer::POP, true);
+      return true;
+    case Id::RATE: {
+      NativeManager* native = SDKManager::Instance().nativeManager.get();
+      if (!native || !native->IsNetAvailable()) return false;
+      m.userDataModel->SetOpenRateLevel(Stage());
+      OpenNamed("FiveStarViewLogic", "", Layer::POP, true);
+      return true;
+    }
+    case Id::HOT_REWARD:
+      OpenNamed("HotViewLogic", "", Layer::NORMAL, true, std::make_shared<HotViewData>(engine::Action{}, true, true, nullptr));
+      return true;
+    case Id::EXCHANGE:
+      if (d.other != 1) Mark(id);
+      if (d.state == 0) m.exchangeModel->SetOpenNum(1);
+      m.userDataModel->SetExchangeLevel(Stage());
+      OpenNamed("NoviceExchangeViewLogic", "state=2", Layer::NORMAL, true);
+      return true;
+    case Id::TASK: Orv::CallTrace::Record("TaskViewLogic.Show(isPlayGiftBarParticle=True)"); return true;
+    case Id::WHEEL:
+      m.wheelModel->showWheelView();
+      m.wheelModel->SaveWheelViewAutoPopDayID();
+      return true;
+    case Id::REMOVE_ADS: OpenNamed("RemoveADsViewLogic", "", Layer::POP, true); return true;
+    case Id::FURNITURE:
+      Mark(id);
+      OpenNamed("FurnitureGiftViewLogic", State(d), Layer::NORMAL, true);
+      return true;
+    case Id::COMMON_GOLD_GIFT:
+    case Id::COMMON_DIAMOND_GIFT:
+    case Id::COMMON_MIXTURE_GIFT:
+    case Id::COMMON_PROP_GIFT:
+      if (id != Id::COMMON_PROP_GIFT) _UpdateStrategyPopData(d);
+      Mark(id);
+      OpenNamed("CommonGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true);
+      return true;
+    case Id::VERSION_UPDATE:
+      m.userDataModel->SetVersionUpdateReward(false);
+      VersionUpdateViewLogic::VersionUpdateReward = true;
+      OpenNamed("VersionUpdateViewLogic", "isReward=True", Layer::NORMAL, true, std::make_shared<VersionUpdateViewData>(true));
+      return true;
+    case Id::OFFLINEINCOME:
+      OpenNamed("OfflineIncomeViewLogic", "ProsperityValue=" + std::to_string(NpcManager::Instance().OffineProsperity),
+                Layer::POP, true);
+      return true;
+    case Id::FBBindFail:
+      if (!m.facebookModel->popFbBindFailView) return false;
+      OpenNamed("FacebookLoginFailViewLogic", "", Layer::POP, true);
+      m.facebookModel->popFbBindFailView = false;
+      return true;
+    case Id::FBLoginView: m.facebookModel->AutoPopFacebookLoginView(); return true;
+    case Id::WeekendGoLevel_preHot: OpenNamed("WeekendGoLevelPreViewLogic", "", Layer::NORMAL, true); return true;
+    case Id::WeekendGoLevel: OpenNamed("WeekendGoLevelViewLogic", "", Layer::NORMAL, true); return true;
+    case Id::DINING_CAR:
+      Mark(id);
+      OpenNamed("DiningCarViewLogic", State(d) + (d.other != -1 ? ",showType=" + std::to_string(d.other) : ""),
+                Layer::NORMAL, true);
+      return true;
+    case Id::PUZZLE_VIEW: m.puzzlePassModel->ShowPuzzlePassView(); return true;
+    case Id::PREFERENTIAL_GIFT_GEM:
+    case Id::PREFERENTIAL_GIFT_GOLD:
+      _UpdateStrategyPopData(d);
+      Mark(id);
+      OpenNamed("CommonStrategyGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true);
+      return true;
+    case Id::EXCHANGE_FURNITURE: OpenNamed("ExchangeFurnitureViewLogic", "state=2", Layer::NORMAL, true); return true;
+    case Id::EXCHANGE_DOUBLE: OpenNamed("ExchangeDoubleViewLogic", "state=2", Layer::NORMAL, true); return true;
+    case Id::EXCHANGE_LEAF: OpenNamed("ExchangeLeafGiftViewLogic", "state=2", Layer::NORMAL, true); return true;
+    case Id::TAKEAWAY:
+      Mark(id);
+      OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true);
+      return true;
+    case Id::REMOVE_ADS_LimitedGift: OpenNamed("RemoveADsGiftViewLogic", "", Layer::POP, true); return true;
+    case Id::RICHMAN:
+      Mark(id);
+      OpenNamed("RichmanViewLogic", State(d), Layer::NORMAL, true);
+      return true;
+    case Id::PRIVACY_NOTICE:
+      if (m.pushNoticeModel->HasADPrivacyReward()) {
+        OpenNamed("PrivacyTrackViewLogic", "isAutoPop=True", Layer::POP, true);
+        m.mainPopModel->SavePopLevelSign(static_cast<int32_t>(id));
+      } else if (NativeManager* native = SDKManager::Instance().nativeManager.get()) {
+        native->RequestPrivacyTrack();
+      }
+      return true;
+    case Id::CHALLENGE_LEVEL:
+      Mark(id);
+      OpenNamed("ChallengePreviewViewLogic", "", Layer::POP, true);
+      return true;
+    case Id::Challenge_Unlock_Stage: OpenNamed("ChallengeUnlockStageViewLogic", "", Layer::POP, true); return true;
+    case Id::SLOTMACHINE:
+      Mark(id);
+      OpenNamed("SlotMachineViewLogic", "", Layer::NORMAL, false);
+      return true;
+    default: return false;
+  }
 }

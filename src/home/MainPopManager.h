@@ -1,24 +1,72 @@
 #pragma once
-// The home pop-up queue. For now only what the level progress model calls exists: leaving the home
-// queue (noted in Orv::CallTrace as "MainPopManager.ExitUpdatePopList") and the scene it believes it is
-// in; the queue itself comes with the home screen. One instance for the run; the engine reset discards it.
+// The one queue of automatic home pop-ups (offers, event openings, reminders, reward notices). Requests
+// are collected per id for one home visit (from one ExitUpdatePopList to the next); an order list picks
+// the first due id; one pop-up opens at a time, the next when the home screen asks again after the
+// counted view closed (MAIN_POP_CLOSE_SHOW). Once three have opened in a visit, requests that are not
+// forced are dropped. The conditions of each id and what each opens are CheckPopIdValue and OpenPopView.
+//
+// One instance for the run (Instance / GetInstance); the engine reset discards it. Main thread only.
+#include <cstdint>
 #include <vector>
 
+#include "engine/text/OrderedDict.h"
 #include "home/CurrentSceneType.h"
+#include "home/MainPopCheckData.h"
+#include "home/MainPopData.h"
 
 class MainPopManager {
  public:
   static MainPopManager& Instance();
+  static MainPopManager& GetInstance() { return Instance(); }
 
-  // Clears the pending pop-ups and the pop-up marks, allows popping again and resets the count of
-  // pop-ups shown in this visit.
-  void ExitUpdatePopList();
-  // Rebuilds the ordered home pop-up list from the table "AutoBoardOrder" (noted in Orv::CallTrace as
-  // "MainPopManager.InitAutoBoardOrderConfig"); the pop-ups themselves come with the home screen.
+  // The built-in order, used when the table "AutoBoardOrder" has no rows.
+  static const std::vector<MainPopId> popOrder;
+  // Rebuilds the order list from "AutoBoardOrder" (row order) or the built-in order.
   void InitAutoBoardOrderConfig();
-  std::vector<int> autoBoardOrder;  // pop-up ids in table order
 
+  // Queues or updates the request of its id; param is kept and not read.
+  void AddMainPop(const MainPopCheckData& popData, int32_t param);
+  void RemoveMainPop(MainPopId popId);
+  // Opens the next due pop-up when the situation allows; with isDelay it opens after 0.8 s behind the
+  // touch blocker. At most one opens per call; entries dropped by the per-visit limit are skipped.
+  void PopShowUpdate(bool isDelay);
+  // Whether nothing more is due in this visit.
+  bool IsShowPopOver() const;
+  // Ends the home visit: the queued entries, the visit's marks and the count go; popping is allowed.
+  void ExitUpdatePopList();
+
+  // The refresh passes of an arrival home, always in this order before PopShowUpdate.
+  void EnterUpdatePopList();
+  void UpdateTimePopList();
+  void EnterUpdatePreferentialGiftPopList();
+  // A new request for the id, due (popId set) or not (popId None); checkPopType is not read.
+  MainPopCheckData CheckPopIdValue(MainPopId popId, MainPopType checkPopType);
+  // Opens what the id stands for; false when it opened nothing.
+  bool OpenPopView(MainPopCheckData popCheckData);
+
+  void SetCurrentSceneType(CurrentSceneType t) { currentSceneType = t; }
+  CurrentSceneType GetCurrentSceneType() const { return currentSceneType; }
+  void SetMarkPopState(bool on) { CanPop = on; }
+  bool GetMarkPopState() const { return CanPop; }
+  // Offers the mail guide when a valid mail waits (nothing in the game calls it).
+  void PopGuide();
+
+  std::vector<MainPopOrderData> m_PopOrderList;
+  engine::OrderedDict<MainPopId, MainPopData> popDic;
+  int32_t popNum = 0;    // pop-ups started in this visit, forced ones included
+  bool isCanPop = true;  // false only while a delayed pop-up waits for its timer
   CurrentSceneType currentSceneType = CurrentSceneType::None;
+  // Off while a view shows something that must not be covered; the view switches it on again.
   bool CanPop = true;
-  int curPopCount = 0;
+
+  MainPopId PopShowUpdatePopId() const;
+  bool PopShowView(MainPopId id, bool isDelay);
+  bool _CheckScreenByData(const MainPopOrderData* data) const;
+  void _AddStrategyPopData(MainPopData& popData, int32_t groupIdx);
+  void _UpdateStrategyPopData(MainPopCheckData& popData);
+
+ private:
+  void OnDelayedPop(MainPopCheckData request);
+  bool IsQueuedForIce() const;
+  void RunStrategyGroups();
 };

@@ -1,9 +1,18 @@
 #include "home/MainUIViewLogic.h"
 
+#include <algorithm>
+
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
 #include "core/UserEventType.h"
-#include "engine/base/Log.h"
+#include "home/MainPopEventData.h"
+#include "home/MainPopManager.h"
+#include "home/QuitGameAlertViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "player/UserDataModel.h"
+#include "restaurant/CookBookManager.h"
+#include "town/TownCamera.h"
 
 bool MainUIViewLogic::hotUpdateDone = false;
 bool MainUIViewLogic::isShowHotReward = true;
@@ -26,29 +35,108 @@ void MainUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &MainUIViewLogic::OnEnterTown));
   AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &MainUIViewLogic::OnPushSub));
   AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &MainUIViewLogic::OnPopSub));
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
+}
+
+void MainUIViewLogic::OnExit() {
+  TopUIViewLogic::PopSub(&gameObject());
+  PopSub(&gameObject());
+  Orv::BaseViewLogic::OnExit();
+}
+
+bool MainUIViewLogic::OnBackPressed() {
+  Orv::CallTrace::Record("MainUIViewLogic.OnBackPressed");
+  return true;
 }
 
 void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   Orv::CallTrace::Record("MainUIViewLogic.OnEnterTown");
-  engine::Debug::Log("MainUIViewLogic: entered the town; the home screen is not built yet");
   SetViewVisible(true);
+  AddEventListener(UserEventType::MAIN_AUTO_POP_SHOW, engine::Bind(this, &MainUIViewLogic::OnAutoPopShow));
+  AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
+  AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
+  AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.currentSceneType = CurrentSceneType::MAIN;
+  // The screen's own requests of its previous entry are replaced, not stacked.
+  TopUIViewLogic::PopSub(&gameObject());
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::AllSubList), false);
+  const engine::Handle<engine::GameObject> self(&gameObject());
+  std::erase_if(subList, [&](const MainUIViewSubCell& c) { return c.cKey == self && c.visibleType == MainUIInfoType::ALL; });
+  PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::ALL));
+  CookBookManager& cook = CookBookManager::Instance();
+  cook.CheckCookBookCollectComplete();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 5);
+  const bool queueAllowed = !cook.IsHaveCompleteCookBook();
+  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  if (user && user->userDataVo.isFirstEnterMain) {
+    user->SetIsFirstEnterMain(false);
+  } else {
+    if (user) {
+      user->SetFinishEnterGame(true, true);
+      user->SetSecondEnterGame(true);
+    }
+    if (queueAllowed) {
+      queue.EnterUpdatePopList();
+      queue.UpdateTimePopList();
+      queue.EnterUpdatePreferentialGiftPopList();
+      queue.PopShowUpdate(true);
+    }
+    TownCamera::Instance().FocusToCharacter();
+  }
+  m_SubVisible = false;  // hidden at once; the next frame shows the front request with its clips
 }
 
 void MainUIViewLogic::OnPushSub(int, const engine::EventData& data) {
   MainUIViewSubCell cell = MainUIViewSubCell::FromEventData(data);
-  if (!cell.cKey.WasSet()) return;
-  std::erase_if(subList, [&](const MainUIViewSubCell& c) { return c.cKey == cell.cKey; });
+  if (!cell.cKey.WasSet()) return;  // a request without an owner could never be withdrawn
   subList.insert(subList.begin(), cell);
-  ApplySub();
+  m_Current_TopSub = cell.visibleType;
+  isSubViewChange = true;
 }
 
 void MainUIViewLogic::OnPopSub(int, const engine::EventData& data) {
-  const engine::Handle<engine::GameObject> key(data.As<engine::GameObject>());
-  std::erase_if(subList, [&](const MainUIViewSubCell& c) { return c.cKey == key || !c.cKey.Get(); });
-  ApplySub();
+  Withdraw(engine::Handle<engine::GameObject>(data.As<engine::GameObject>()));
 }
 
-void MainUIViewLogic::ApplySub() {
-  const bool show = subList.empty() || subList.front().visibleType == MainUIInfoType::ALL;
+void MainUIViewLogic::Withdraw(const engine::Handle<engine::GameObject>& key) {
+  auto it = std::find_if(subList.begin(), subList.end(), [&](const MainUIViewSubCell& c) { return c.cKey == key; });
+  if (it != subList.end()) subList.erase(it);
+  m_Current_TopSub = subList.empty() ? MainUIInfoType::ALL : subList.front().visibleType;
+  isSubViewChange = true;
+}
+
+void MainUIViewLogic::OnAutoPopShow(int, const engine::EventData& data) {
+  const MainPopEventData e = MainPopEventData::FromEventData(data);
+  MainPopManager& queue = MainPopManager::Instance();
+  if (e.isUpdata) {
+    queue.currentSceneType = CurrentSceneType::MAIN;
+    queue.EnterUpdatePopList();
+    queue.UpdateTimePopList();
+    queue.EnterUpdatePreferentialGiftPopList();
+  }
+  queue.PopShowUpdate(true);
+}
+
+void MainUIViewLogic::OnPopCloseShow(int, const engine::EventData&) { MainPopManager::Instance().PopShowUpdate(false); }
+
+void MainUIViewLogic::OnStartStory(int, const engine::EventData&) {
+  subList.insert(subList.begin(), MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  m_Current_TopSub = MainUIInfoType::EMPTY;
+  isSubViewChange = true;
+}
+
+void MainUIViewLogic::OnEndStory(int, const engine::EventData&) { Withdraw(engine::Handle<engine::GameObject>(&gameObject())); }
+
+void MainUIViewLogic::Update() {
+  if (!isSubViewChange) return;
+  isSubViewChange = false;
+  Apply(m_Current_TopSub);
+}
+
+void MainUIViewLogic::Apply(MainUIInfoType v) {
+  const bool show = v == MainUIInfoType::ALL;
+  m_SubVisible = show;
   for (size_t i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetActive(show);
 }

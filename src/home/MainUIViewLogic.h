@@ -1,8 +1,9 @@
 #pragma once
-// The home screen over the town. For now it is its least form: the loading screen opens it hidden,
-// ENTER_TOWN shows it with a note that the home screen comes later (logged once), and it keeps the
-// requests that open views make (PushSub / PopSub, through the bus), hiding its own content while the
-// newest request says EMPTY. Its buttons, event icons and pop-up queue come with the home screen.
+// The home screen over the town. Opened hidden while the game loads; every ENTER_TOWN shows it, pushes
+// its own top-bar and home requests (replacing the ones of its previous entry, so the stacks do not grow
+// with every return home), and starts the home pop-up queue. Other views hide its controls with an
+// EMPTY request (PushSub / PopSub, through the bus); the newest request still present decides, applied
+// on the next frame. The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
 #include <vector>
 
 #include "home/MainUIViewSubCell.h"
@@ -12,26 +13,33 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Home/MainUIView")
 
  public:
-  // A view's request while it is open: raises MAIN_PUSH_SUB_UPDATE with it.
   static void PushSub(const MainUIViewSubCell& cell);
-  // Withdraws the object's request: raises MAIN_POP_SUB_UPDATE with it.
   static void PopSub(const engine::GameObject* key);
 
-  // Set when the asset update has finished downloading in this run.
   static bool hotUpdateDone;
-  // Whether the update reward may still be shown (cleared once it was claimed).
   static bool isShowHotReward;
   static void ResetStatics();
 
   void OnEnter() override;
+  void OnExit() override;
+  bool OnBackPressed() override;
   void OnEnterTown(int tag, const engine::EventData& data);
   void OnPushSub(int tag, const engine::EventData& data);
   void OnPopSub(int tag, const engine::EventData& data);
+  void OnAutoPopShow(int tag, const engine::EventData& data);
+  void OnPopCloseShow(int tag, const engine::EventData& data);
+  void OnStartStory(int tag, const engine::EventData& data);
+  void OnEndStory(int tag, const engine::EventData& data);
+  void Update() override;
 
   std::vector<MainUIViewSubCell> subList;  // newest first
+  MainUIInfoType m_Current_TopSub = MainUIInfoType::ALL;
+  bool isSubViewChange = false;
+  bool m_SubVisible = false;
 
   YELVO_NO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic)
 
  private:
-  void ApplySub();
+  void Apply(MainUIInfoType v);
+  void Withdraw(const engine::Handle<engine::GameObject>& key);
 };

@@ -8,15 +8,21 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "engine/base/ResetHooks.h"
+#include "seasonevents/SignInViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
 
 void RegisterHome() {
+  engine::AddEngineResetHook("home", [] {
+    MainUIViewLogic::ResetStatics();
+    SignInViewLogic::popSignIn = false;
+  });
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
   RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");
-  RegisterView<TopUIViewLogic>("TopUIViewLogic");
+  RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
   RegisterView<MainUIViewLogic>("MainUIViewLogic");
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
   RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic")

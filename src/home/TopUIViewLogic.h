@@ -1,9 +1,19 @@
 #pragma once
-// The top bar of counters over the home screen. For now it is the home screen's least form: the
-// loading screen opens it hidden, ENTER_TOWN shows it, and it keeps the requests of open views
-// (PushSub / PopSub, through the bus), newest first; its counters come with the home screen.
+// The top bar of counters over the home screen and most views. It decides nothing by itself: every view
+// that opens pushes a request (TopViewSubCell) naming the items it wants and withdraws it by its own
+// object when it closes; the newest request still present decides, applied on the next frame.
+//
+// Each request carries its own add-state (whether the counters' add buttons are usable) and title, so a
+// view that closes out of order takes only its own state with it (the design popped these two stacks by
+// position, which let a closing view remove a newer view's state).
+//
+// Opened once while the game loads and hidden; ENTER_TOWN shows it. Not counted.
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 
@@ -11,19 +21,42 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Home/TopUIView")
 
  public:
-  // A view's request while it is open: raises TOP_PUSH_SUB_LIST (or TOP_PUSH_SUB_LIST_IMMEDIATELY).
+  using AddState = std::vector<std::pair<TopUIInfoType, int>>;
+  struct Request {
+    TopViewSubCell cell;
+    AddState addState;
+    std::string title;
+  };
+
   static void PushSub(const TopViewSubCell& cell, bool immediately);
-  // Withdraws the object's request: raises TOP_POP_SUB_LIST with it.
   static void PopSub(const engine::GameObject* key);
-  // The empty item list: the bar shows nothing.
   static const std::vector<TopUIInfoType> EmptySubList;
+  static const std::vector<TopUIInfoType> AllSubList;
+  static const std::vector<TopUIInfoType> AllGroupList;
+  static const AddState DefaultAddState;
+
+  engine::Handle<engine::Text> GoldText, MoneyText, StarText;
 
   void OnEnter() override;
   void OnEnterTown(int tag, const engine::EventData& data);
   void OnPushSub(int tag, const engine::EventData& data);
   void OnPopSub(int tag, const engine::EventData& data);
+  void OnAddSub(int tag, const engine::EventData& data);
+  void OnNameSub(int tag, const engine::EventData& data);
+  void OnItemUpdate(int tag, const engine::EventData& data);
+  void Update() override;
 
-  std::vector<TopViewSubCell> subList;  // newest first
+  // The items the bar applies next, the newest add-state (the default without requests) and title.
+  const std::vector<TopUIInfoType>& CurrentList() const;
+  const AddState& CurrentAddState() const;
+  std::string CurrentTitle() const;
+  // Whether an item's add button is usable under the current add-state.
+  bool IsAddUsable(TopUIInfoType item) const;
+  void RefreshCounters();
 
-  YELVO_NO_FIELDS(TopUIViewLogic, Orv::BaseViewLogic)
+  std::vector<Request> m_TopList;  // newest first
+  bool isSubViewChange = false;
+  bool isAddIconChange = false;
+
+  YELVO_FIELDS(TopUIViewLogic, Orv::BaseViewLogic, GoldText, MoneyText, StarText)
 };

@@ -10,4 +10,7 @@ class RichmanModel : public ActivityBaseDataModel {
  public:
   // The item a won level adds to the results (none until the event exists).
   std::optional<ItemVO> GetSettlementNeedAddItemData(int) const { return std::nullopt; }
+  // Answer for the home pop-up queue and icons (settable until the event comes).
+  bool checkOpen = false;
+  bool CheckOpen() const { return checkOpen; }
 };

@@ -3,4 +3,11 @@
 
 // The model of the slot machine. For now it holds nothing of its own; it grows with its feature. It starts
 // through the shared start-up of its base.
-class SlotMachineModel : public ActivityBaseDataModel {};
+class SlotMachineModel : public ActivityBaseDataModel {
+ public:
+  // Answers for the home pop-up queue, icons and red dot (settable until the machine comes).
+  bool checkOpen = false;
+  bool redPoint = false;
+  bool CheckOpen() const { return checkOpen; }
+  bool JudgeRedPoint() const { return redPoint; }
+};

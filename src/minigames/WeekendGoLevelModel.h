@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 #include "activities/ActivityBaseDataModel.h"
 #include "core/CallTrace.h"
 
@@ -8,4 +11,15 @@ class WeekendGoLevelModel : public ActivityBaseDataModel {
  public:
   // A won level; noted in Orv::CallTrace until the event counts it.
   void AddWeekendGoLevelNum() { Orv::CallTrace::Record("WeekendGoLevelModel.AddWeekendGoLevelNum"); }
+  // Answers for the home pop-up queue and icons (settable until the event comes).
+  int32_t curActivitySection = 0;
+  std::vector<int32_t> canPopSections;  // sections whose view may pop
+  std::vector<int32_t> FristSectionClaimList, SecondSectionClaimList;
+  int32_t unClaimSectionReward = -1;
+  bool hasPopWeekendGolevelView = false;
+  int32_t GetCurActivitySection() const { return curActivitySection; }
+  bool CanPopWeekendGoLevelSectionView(int32_t section) const {
+    return std::find(canPopSections.begin(), canPopSections.end(), section) != canPopSections.end();
+  }
+  int32_t GetUnClaimSectionReward(int32_t) const { return unClaimSectionReward; }
 };

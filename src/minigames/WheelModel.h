@@ -40,4 +40,12 @@ class WheelModel : public ActivityBaseDataModel {
   void GameWheelPassLevel() { Orv::CallTrace::Record("WheelModel.GameWheelPassLevel"); }
   // False makes the finger target view hide its close button once (a finger won on the in-level wheel).
   bool ShowFingerClose = true;
+  // Answers for the home pop-up queue (settable until the wheel comes); the calls are noted in
+  // Orv::CallTrace.
+  bool wheelIsOpen = false;
+  bool todayIsAutoPoped = false;
+  bool judgeWheelIsOpen() const { return wheelIsOpen; }
+  bool TodayIsAutoPoped() const { return todayIsAutoPoped; }
+  void showWheelView();
+  void SaveWheelViewAutoPopDayID();
 };

@@ -69,3 +69,5 @@ std::string NativeManager::GetPraiseUrl() {
   const SDKManager& sdk = SDKManager::Instance();
   return sdk.nativeManager ? sdk.nativeManager->config.praiseUrl_android : std::string();
 }
+
+void NativeManager::RequestPrivacyTrack() { Orv::CallTrace::Record("NativeManager.RequestPrivacyTrack"); }

@@ -46,6 +46,11 @@ class NativeManager {
   int safeAreaQueries = 0;
   std::string versionCode = "1.0.0";
   int osSdkVersion = 33;
+  // Whether the device has a network (settable in tests); the tracking prompt is noted in
+  // Orv::CallTrace ("NativeManager.RequestPrivacyTrack").
+  bool netAvailable = true;
+  virtual bool IsNetAvailable() { return netAvailable; }
+  virtual void RequestPrivacyTrack();
 
  private:
   std::vector<float> safeArea_;

@@ -8,4 +8,8 @@ class DiningCarModel : public ActivityBaseDataModel {
  public:
   void SaveCurrentLocalMark();
   void UpdateLocalMarkData(bool forced);
+ public:
+  // Answer for the home pop-up queue and icons (settable until the event comes).
+  bool checkOpen = false;
+  bool CheckOpen() const { return checkOpen; }
 };

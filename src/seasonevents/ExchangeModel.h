@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "core/BaseModel.h"
 
 // The model of the exchange event. For now it holds nothing yet and notes its start-up in Orv::CallTrace
@@ -16,4 +17,20 @@ class ExchangeModel : public Orv::BaseModel {
   int gameItemId = 0;
   int gameMinCount = 0;
   int gameMaxCount = 0;
+ public:
+  // Answers for the home screen and its queue (settable until the event comes); the calls are noted in
+  // Orv::CallTrace.
+  bool checkOpen = false;
+  int32_t status = 0;  // 1 running, 2 and 3 its later states
+  bool exchangeGoldStatus = false;
+  bool isFirstOpen = false;
+  bool doubleLeafOpen = false, furnitureOpen = false, leafGiftOpen = false, DoubleLeafIsBuy = false;
+  bool CheckOpen() const { return checkOpen; }
+  int32_t GetStatus() const { return status; }
+  bool GetExchangeGoldStatus() const { return exchangeGoldStatus; }
+  bool CheckDoubleLeafOpen() const { return doubleLeafOpen; }
+  bool CheckFurnitureOpen() const { return furnitureOpen; }
+  bool CheckLeafGiftOpen() const { return leafGiftOpen; }
+  void UpdateLocalMarkData(bool isNextDay);
+  void SetOpenNum(int32_t n);
 };

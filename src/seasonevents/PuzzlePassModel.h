@@ -11,4 +11,10 @@ class PuzzlePassModel : public Orv::BaseModel {
   ItemVO GetPuzzlePassCollectItem() const { return ItemVO(0, 0); }
   bool JudgeIsMaxLevel() const { return false; }
   bool playIconCollectAnim = false;
+  // Answers for the home pop-up queue and icons (settable until the pass comes); the calls are noted in
+  // Orv::CallTrace.
+  int64_t countDownTime = 0;
+  int64_t GetCountDownTime(int status) const { return (void)status, countDownTime; }
+  void OpenPuzzlePassActivityLogic();
+  void ShowPuzzlePassView();
 };

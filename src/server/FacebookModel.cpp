@@ -10,3 +10,5 @@ void FacebookModel::FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom
   Orv::CallTrace::Record("FacebookModel.FacebookEventBind(" + std::to_string(isClick) + "," +
                          std::to_string(static_cast<int>(bindFrom)) + ")");
 }
+
+void FacebookModel::AutoPopFacebookLoginView() { Orv::CallTrace::Record("FacebookModel.AutoPopFacebookLoginView"); }

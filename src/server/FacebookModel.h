@@ -14,4 +14,11 @@ class FacebookModel : public Orv::BaseModel {
   void FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom);
 
   bool isFBLogin = false;
+ public:
+  // Answers for the home pop-up queue (settable until the login pop-ups come); the automatic login
+  // pop-up is noted in Orv::CallTrace.
+  bool popFbBindFailView = false;
+  bool popFacebookLogin = false;
+  bool JudgePopFacebookLogin() const { return popFacebookLogin; }
+  void AutoPopFacebookLoginView();
 };

@@ -19,3 +19,5 @@ PiggyBankModel::~PiggyBankModel() {
 void PiggyBankModel::InitModel() { Orv::CallTrace::Record("PiggyBankModel.InitModel"); }
 
 void PiggyBankModel::OnPurchaseComplete(int, const engine::EventData&) { ++purchaseCompleteCount; }
+
+void PiggyBankModel::CheckPiggyBankOpen() { Orv::CallTrace::Record("PiggyBankModel.CheckPiggyBankOpen"); }

@@ -12,9 +12,14 @@ class PiggyBankModel : public Orv::BaseModel {
   void InitModel() override;
 
   int purchaseCompleteCount = 0;
-  // The piggy bank is closed until the shop builds it, so a won level shows the plain results.
-  bool judgePiggyBankOpen() const { return false; }
+  // Answers for the level results and the home pop-up queue (settable until the piggy bank comes; closed
+  // by default, so a won level shows the plain results); AutoOpenView asks the queue to open the piggy
+  // bank once more today.
+  bool piggyBankOpen = false;
+  bool AutoOpenView = false;
+  bool judgePiggyBankOpen() const { return piggyBankOpen; }
   bool judgeCurPiggyBankStateIsFull() const { return false; }
+  void CheckPiggyBankOpen();
 
  private:
   void OnPurchaseComplete(int tag, const engine::EventData& data);

@@ -29,4 +29,12 @@ class UserADDataModel : public Orv::BaseModel {
   ADItemStatus adItemStatus = ADItemStatus::None;
   int dateVideoCount = 10;
   EItemID useItemID = EItemID::None;
+ public:
+  // Answers for the home pop-up queue and icons (settable until the offers come).
+  bool popRemoveAdsBoard = false;
+  bool popLimitedNoAdsView = false;
+  bool showLimitedNoAdsIcon = false;
+  bool JudgeIsPopRemoveAdsBoard() const { return popRemoveAdsBoard; }
+  bool CanPopLimitedNoAdsView(bool) const { return popLimitedNoAdsView; }
+  bool CanShowLimitedNoAdsIcon() const { return showLimitedNoAdsIcon; }
 };

@@ -28,5 +28,9 @@ class GuideManager {
   // table comes with the tutorial, until then every function is open.
   bool GetOpenState(const std::string&) const { return true; }
   GuideModel mGuideModel;
+  // Whether a guide is open or one is playing; the home screen and its pop-up queue wait for both.
+  bool mIsPlayGuide = false;
+  bool HasOpenGuide() const { return mIsOpenGuide; }
+  bool IsPlayGuide() const { return mIsPlayGuide; }
 };
 

@@ -13,5 +13,7 @@ class VxStoryManager {
   // The town camera object of the story session (none until the story engine comes); switched off before
   // the first level.
   engine::Handle<engine::GameObject> m_townCamera;
+  // True while a story plays (set by the story engine when it comes; tests set it).
+  bool isStorying = false;
 };
 

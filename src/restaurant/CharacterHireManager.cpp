@@ -1,0 +1,14 @@
+#include "restaurant/CharacterHireManager.h"
+
+#include <string>
+
+#include "core/CallTrace.h"
+#include "engine/base/Singleton.h"
+
+CharacterHireManager& CharacterHireManager::Instance() { return engine::Singleton<CharacterHireManager>::Instance(); }
+
+void CharacterHireManager::UpdateNpc(int source) {
+  Orv::CallTrace::Record("CharacterHireManager.UpdateNpc(" + std::to_string(source) + ")");
+}
+
+void CharacterHireManager::OpenCharacterHireView() { Orv::CallTrace::Record("CharacterHireManager.OpenCharacterHireView"); }

@@ -1,0 +1,9 @@
+#pragma once
+// The staff hiring flow, one per game. Least form: its refresh is noted in Orv::CallTrace
+// ("CharacterHireManager.UpdateNpc(<source>)") until the staff screens come.
+class CharacterHireManager {
+ public:
+  static CharacterHireManager& Instance();
+  void UpdateNpc(int source);
+  void OpenCharacterHireView();
+};

@@ -1,0 +1,8 @@
+#include "restaurant/CookBookManager.h"
+
+#include "core/CallTrace.h"
+#include "engine/base/Singleton.h"
+
+CookBookManager& CookBookManager::Instance() { return engine::Singleton<CookBookManager>::Instance(); }
+
+void CookBookManager::CheckCookBookCollectComplete() { Orv::CallTrace::Record("CookBookManager.CheckCookBookCollectComplete"); }

@@ -1,0 +1,14 @@
+#pragma once
+// The recipe-book flow over the town, one per game. Least form: whether a collected recipe waits to be
+// made (the home pop-up queue waits for it; settable until the recipe book comes) and its checks, noted
+// in Orv::CallTrace ("CookBookManager.CheckCookBookCollectComplete").
+class CookBookManager {
+ public:
+  static CookBookManager& Instance();
+
+  bool haveCompleteCookBook = false;
+  bool ViewJumping = false;
+  bool IsHaveCompleteCookBook() const { return haveCompleteCookBook; }
+  bool HasCookbookCanMake() const { return haveCompleteCookBook; }
+  void CheckCookBookCollectComplete();
+};

@@ -1,0 +1,3 @@
+#include "seasonevents/SignInViewLogic.h"
+
+bool SignInViewLogic::popSignIn = false;

@@ -1,0 +1,164 @@
+// The home screen and the top bar: their request stacks, the counters, and an arrival home that shows
+// the due pop-ups one after another.
+#include "boot/VersionUpdateViewLogic.h"
+#include "core/UserEventType.h"
+#include "home/HomeTest.h"
+#include "home/MainPopModel.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "minigames/SlotMachineModel.h"
+#include "player/ItemDataModel.h"
+#include "player/UserDataModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "seasonevents/SignInViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+using T = TopUIInfoType;
+
+class HomeScreenTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    top = vm.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)->GetComponent<TopUIViewLogic>();
+    home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(home, nullptr);
+    Queue().InitAutoBoardOrderConfig();
+  }
+  engine::GameObject& Owner(const char* name) { return engine::GameObject::Create(name); }
+  static void EnterTown() { Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN); }
+  static void AddState(std::vector<std::pair<T, int>> pairs) {
+    engine::EventData::List list;
+    for (auto [t, v] : pairs) list.push_back(engine::EventData::List{static_cast<int>(t), v});
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, list);
+  }
+  TopUIViewLogic* top = nullptr;
+  MainUIViewLogic* home = nullptr;
+};
+
+TEST_F(HomeScreenTest, ViewsClosingOutOfOrderTakeOnlyTheirOwnBarState) {
+  engine::GameObject& shop = Owner("Shop");
+  engine::GameObject& alert = Owner("Alert");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::BACK, T::TITLE, T::COIN, T::MONEY}), false);
+  AddState({{T::COIN, 0}, {T::MONEY, 0}});
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_NAME_SUB_UPDATE, std::string("Shop"));
+  TopUIViewLogic::PushSub(TopViewSubCell(&alert, {T::COIN}), false);
+  AddState({{T::COIN, 1}});
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_NAME_SUB_UPDATE, std::string("Alert"));
+  TopUIViewLogic::PopSub(&shop);  // the older view closes first
+  EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN}));
+  EXPECT_EQ(top->CurrentTitle(), "Alert");
+  EXPECT_TRUE(top->IsAddUsable(T::COIN));
+  TopUIViewLogic::PopSub(&alert);
+  EXPECT_TRUE(top->CurrentList().empty());
+  EXPECT_EQ(top->CurrentTitle(), "");
+  EXPECT_TRUE(top->IsAddUsable(T::MONEY));  // the default add-state without requests
+}
+
+TEST_F(HomeScreenTest, APopOfAnOwnerWithoutARequestLeavesTheOthersStateAlone) {
+  engine::GameObject& shop = Owner("Shop");
+  engine::GameObject& stray = Owner("Stray");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN, T::MONEY}), false);
+  AddState({{T::COIN, 0}, {T::MONEY, 0}});
+  TopUIViewLogic::PopSub(&stray);
+  EXPECT_FALSE(top->IsAddUsable(T::COIN));
+  EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN, T::MONEY}));
+}
+
+TEST_F(HomeScreenTest, TwoRequestsOfOneOwnerArePoppedOneAtATime) {
+  engine::GameObject& v = Owner("View");
+  TopUIViewLogic::PushSub(TopViewSubCell(&v, {T::COIN}), false);
+  TopUIViewLogic::PushSub(TopViewSubCell(&v, {T::STAR}), false);
+  TopUIViewLogic::PopSub(&v);
+  EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN}));
+}
+
+TEST_F(HomeScreenTest, CountersShowThousandsFromOneHundredThousand) {
+  ItemDataModel& items = *Models().itemDataModel;
+  struct Case {
+    int coins;
+    const char* text;
+  } cases[] = {{99999, "99999"}, {123456, "123K"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    items.itemMap[1001] = ItemVO(1001, c.coins);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, 1001);
+    EXPECT_EQ(top->GoldText->text, c.text);
+  }
+}
+
+TEST_F(HomeScreenTest, EveryArrivalReplacesTheScreensOwnRequests) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  for (int i = 0; i < 3; ++i) EnterTown();
+  EXPECT_EQ(top->m_TopList.size(), 1u);
+  EXPECT_EQ(top->CurrentList(), TopUIViewLogic::AllSubList);
+  EXPECT_EQ(home->subList.size(), 1u);
+  Step(1);
+  EXPECT_TRUE(home->m_SubVisible);
+}
+
+TEST_F(HomeScreenTest, AnEmptyRequestHidesTheButtonsOnTheNextFrameUntilItsOwnerCloses) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  EnterTown();
+  Step(1);
+  engine::GameObject& older = Owner("Older");
+  engine::GameObject& newer = Owner("Newer");
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&older, MainUIInfoType::EMPTY));
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&newer, MainUIInfoType::EMPTY));
+  EXPECT_TRUE(home->m_SubVisible);  // applied on the next frame
+  Step(1);
+  EXPECT_FALSE(home->m_SubVisible);
+  MainUIViewLogic::PopSub(&older);
+  Step(1);
+  EXPECT_FALSE(home->m_SubVisible);
+  MainUIViewLogic::PopSub(&newer);
+  Step(1);
+  EXPECT_TRUE(home->m_SubVisible);
+}
+
+TEST_F(HomeScreenTest, TheFirstArrivalOnANewInstallStartsNoQueue) {
+  SignInViewLogic::popSignIn = true;
+  EnterTown();
+  Step(20);
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownCamera.FocusToCharacter").size(), 0u);
+  EnterTown();
+  Step(20);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+}
+
+TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
+  SignInViewLogic::popSignIn = true;
+  Models().diningCarModel->checkOpen = true;
+  Models().slotMachineModel->checkOpen = true;
+  EnterTown();
+  EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 1);
+  Step(5);
+  EXPECT_TRUE(Opened().empty());  // 0.8 s behind the touch blocker
+  Step(20);
+  ASSERT_EQ(Opened(), (std::vector<std::string>{"VersionUpdateViewLogic,isReward=True"}));
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  EXPECT_EQ(vm.GetOpenViewIdx(), 1);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  EXPECT_EQ(Opened().size(), 1u);  // the counted view is still open
+  VersionUpdateViewLogic* update = nullptr;
+  for (const auto& h : vm.GetViewLogicList())
+    if (auto* v = dynamic_cast<VersionUpdateViewLogic*>(h.Get())) update = v;
+  ASSERT_NE(update, nullptr);
+  update->CloseView();  // its close raises MAIN_POP_CLOSE_SHOW
+  EXPECT_EQ(Opened().back(), "SignInViewLogic");
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  EXPECT_EQ(Opened().back(), "DiningCarViewLogic,state=0");
+  EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 0);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  EXPECT_EQ(Opened().size(), 3u);  // three in this visit: the slot machine waits for the next
+  EXPECT_TRUE(Queue().IsShowPopOver());
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,67 @@
+#pragma once
+// Fixture for the home screen: the core fixture with the asset tables of data/, a portrait screen with
+// the main canvas under "UICamera", the view manager on it, and the clock fixed at a known local time
+// (UTC). Frames are stepped as the scene entry drives them (scheduler first).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "core/CallTrace.h"
+#include "core/CoreTest.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/store/Paths.h"
+#include "home/MainPopManager.h"
+#include "support/UiCanvas.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+
+class HomeTest : public CoreTest {
+ protected:
+  static constexpr int64_t kNowSeconds = 1700000000;  // 2023-11-14 22:13:20 UTC
+
+  void SetUp() override {
+    CoreTest::SetUp();
+    engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
+    engine::Screen::SetSize(640, 1136);
+    auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+    auto group = std::make_unique<AssetDataGroup>(built.table);
+    group->refreshDictionary();
+    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+    const UiSpace space = CreateMainUiSpace();
+    canvas = space.canvas;
+    gameLayer = &engine::GameObject::Create("GameRoot");
+    Orv::ViewManager::Instance().InitViewManager(canvas, gameLayer);
+    Orv::CallTrace::Clear();
+  }
+
+  static void Step(int n = 1, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      engine::Application::Get().Tick(dt);
+    }
+  }
+  static ObjectManager& Models() { return ObjectManager::GetInstance(); }
+  static MainPopManager& Queue() { return MainPopManager::Instance(); }
+  // The views the queue asked to open, in order ("SignInViewLogic", "CommonGiftViewLogic,COMMON_GOLD_GIFT,state=0").
+  static std::vector<std::string> Opened() {
+    std::vector<std::string> out;
+    const std::string prefix = "MainPopManager.OpenPopView(";
+    for (const auto& c : Orv::CallTrace::CallsStartingWith(prefix)) out.push_back(c.substr(prefix.size(), c.size() - prefix.size() - 1));
+    return out;
+  }
+
+  engine::Canvas* canvas = nullptr;
+  engine::GameObject* gameLayer = nullptr;
+};
+
+}  // namespace yelvo::test

@@ -1,0 +1,192 @@
+// The home pop-up queue: order, merging of requests, the three-per-visit limit, replacement, the 0.8 s
+// delay behind the touch blocker, the refusals and the end of a visit.
+#include "home/MainPopManager.h"
+
+#include "challenge/ChallengeLevelModel.h"
+#include "core/GameConst.h"
+#include "home/HomeTest.h"
+#include "home/MainPopModel.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using Id = MainPopId;
+
+class MainPopManagerTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    Queue().InitAutoBoardOrderConfig();
+    Queue().currentSceneType = CurrentSceneType::MAIN;
+  }
+  static MainPopCheckData Req(Id id, bool forced = false, int replaceIdx = 0, MainPopType type = MainPopType::DEFALUT) {
+    MainPopCheckData d(id);
+    d.isForcePop = forced;
+    d.replaceIdx = replaceIdx;
+    d.popType = type;
+    return d;
+  }
+};
+
+TEST_F(MainPopManagerTest, TheBuiltInOrderIsUsedWithoutRowsAndPicksTheFirstDueId) {
+  ASSERT_EQ(Queue().m_PopOrderList.size(), 37u);
+  EXPECT_EQ(Queue().m_PopOrderList.front().popId, Id::REMOVE_ADS_LimitedGift);
+  EXPECT_EQ(Queue().m_PopOrderList.back().popId, Id::RICHMAN);
+  Queue().AddMainPop(Req(Id::WHEEL), 0);
+  Queue().AddMainPop(Req(Id::DINING_CAR), 0);
+  Queue().AddMainPop(Req(Id::HALLOWEEN), 0);  // not in the order: queued, never shown
+  EXPECT_EQ(Queue().PopShowUpdatePopId(), Id::DINING_CAR);
+  Queue().PopShowUpdate(false);
+  Queue().PopShowUpdate(false);
+  Queue().PopShowUpdate(false);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"DiningCarViewLogic,state=0"}));
+  EXPECT_EQ(Queue().popDic.get(Id::WHEEL)->showNum, 0);
+  EXPECT_EQ(Queue().popDic.get(Id::HALLOWEEN)->showNum, 1);
+  EXPECT_EQ(Queue().popNum, 2);
+}
+
+TEST_F(MainPopManagerTest, RequestsOfAQueuedIdMergeAsDesigned) {
+  struct Case {
+    const char* name;
+    MainPopCheckData second;
+    int showNum;
+    int other;
+    int replaceIdx;
+  } cases[] = {
+      {"ordinary, equal replaceIdx: the stored request stays", Req(Id::EXCHANGE, false, 1), 1, 1, 1},
+      {"forced, same kind: not due twice", Req(Id::EXCHANGE, true, 1), 1, 1, 1},
+      {"forced, other kind: due once more", Req(Id::EXCHANGE, true, 1, MainPopType::TIME), 2, 1, 1},
+      {"smaller replaceIdx replaces the request", Req(Id::EXCHANGE, false, 0), 1, -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Queue().ExitUpdatePopList();
+    MainPopCheckData first = Req(Id::EXCHANGE, true, 1);
+    first.state = 1;
+    first.other = 1;
+    Queue().AddMainPop(first, 0);
+    Queue().AddMainPop(c.second, 0);
+    const MainPopData* e = Queue().popDic.get(Id::EXCHANGE);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->showNum, c.showNum);
+    EXPECT_EQ(e->popData.other, c.other);
+    EXPECT_EQ(e->popData.replaceIdx, c.replaceIdx);
+  }
+}
+
+TEST_F(MainPopManagerTest, AForcedRequestFillsTheStoredBlanks) {
+  MainPopCheckData first = Req(Id::PREFERENTIAL_GIFT_GOLD);
+  first.strategyOpenIdx = 3;
+  Queue().AddMainPop(first, 0);
+  MainPopCheckData forced = Req(Id::PREFERENTIAL_GIFT_GOLD, true);
+  forced.other = 7;
+  forced.strategyGroupIdx = 1;
+  forced.strategyOpenIdx = 9;
+  Queue().AddMainPop(forced, 0);
+  const MainPopCheckData& stored = Queue().popDic.get(Id::PREFERENTIAL_GIFT_GOLD)->popData;
+  EXPECT_TRUE(stored.isForcePop);
+  EXPECT_EQ(stored.other, 7);
+  EXPECT_EQ(stored.strategyGroupIdx, 1);
+  EXPECT_EQ(stored.strategyOpenIdx, 3);
+}
+
+TEST_F(MainPopManagerTest, AfterThreePerVisitOnlyForcedEntriesOpenInTheSameCall) {
+  for (Id id : {Id::SIGN, Id::DINING_CAR, Id::FURNITURE, Id::ICE_GIFT, Id::PIG_BANK}) Queue().AddMainPop(Req(id), 0);
+  Queue().AddMainPop(Req(Id::SLOTMACHINE, true), 0);
+  for (int i = 0; i < 3; ++i) Queue().PopShowUpdate(false);
+  ASSERT_EQ(Opened().size(), 3u);
+  Queue().PopShowUpdate(false);  // ICE_GIFT and PIG_BANK dropped, the forced slot machine opens
+  EXPECT_EQ(Opened().back(), "SlotMachineViewLogic");
+  EXPECT_EQ(Queue().popDic.get(Id::ICE_GIFT)->showNum, 0);
+  EXPECT_EQ(Queue().popDic.get(Id::PIG_BANK)->showNum, 0);
+  EXPECT_EQ(Queue().popNum, 4);
+  EXPECT_TRUE(Queue().IsShowPopOver());
+}
+
+TEST_F(MainPopManagerTest, RefusalsChangeNothing) {
+  struct Case {
+    const char* name;
+    void (*set)();
+  } cases[] = {
+      {"CanPop off", [] { Queue().CanPop = false; }},
+      {"not at home", [] { Queue().currentSceneType = CurrentSceneType::STAGE; }},
+      {"a story plays", [] { VxStoryManager::Instance().isStorying = true; }},
+      {"a guide is open", [] { GuideManager::Instance().mIsOpenGuide = true; }},
+      {"a guide plays", [] { GuideManager::Instance().mIsPlayGuide = true; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    Queue().AddMainPop(Req(Id::SIGN), 0);
+    c.set();
+    Queue().PopShowUpdate(false);
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_EQ(Queue().popNum, 0);
+    EXPECT_EQ(Queue().popDic.get(Id::SIGN)->showNum, 1);
+    EXPECT_FALSE(Queue().IsShowPopOver());
+  }
+}
+
+TEST_F(MainPopManagerTest, TheDelayedFormOpensAfterPointEightSecondsBehindTheBlocker) {
+  Queue().AddMainPop(Req(Id::SIGN), 0);
+  Queue().AddMainPop(Req(Id::DINING_CAR), 0);
+  Queue().PopShowUpdate(true);
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  EXPECT_FALSE(Queue().isCanPop);
+  EXPECT_TRUE(vm.GetTouchMaskVisible());
+  vm.SetTouchMaskVisible(false);  // ignored while the queue holds the blocker
+  EXPECT_TRUE(vm.GetTouchMaskVisible());
+  Queue().PopShowUpdate(false);  // refused while waiting
+  int frames = 0;
+  while (Opened().empty() && frames < 40) {
+    Step(1, 0.05f);
+    ++frames;
+  }
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+  // The first frame after scheduling only clears the timer's first-frame mark; 16 frames of 0.05 s follow.
+  EXPECT_EQ(frames, 17);
+  EXPECT_TRUE(Queue().isCanPop);
+  EXPECT_FALSE(vm.GetTouchMaskVisible());
+  EXPECT_EQ(Queue().popNum, 1);
+}
+
+TEST_F(MainPopManagerTest, ANewlyOpenedChallengeShowsItsPreviewFirst) {
+  Queue().AddMainPop(Req(Id::SIGN), 0);
+  Models().challengeLevelModel->ChallengeIsNewOpen = true;
+  Queue().PopShowUpdate(false);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"ChallengePreviewViewLogic"}));
+  EXPECT_EQ(Models().mainPopModel->CheckPopSign(46), 0);
+  EXPECT_EQ(Queue().popNum, 0);
+  Queue().PopShowUpdate(false);
+  EXPECT_EQ(Opened().back(), "SignInViewLogic");
+}
+
+TEST_F(MainPopManagerTest, TheScreenRuleFollowsTheChallengeScene) {
+  Queue().m_PopOrderList = {{Id::SIGN, 1}, {Id::DINING_CAR, 2}, {Id::WHEEL, 0}};
+  for (Id id : {Id::SIGN, Id::DINING_CAR, Id::WHEEL}) Queue().AddMainPop(Req(id), 0);
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  EXPECT_EQ(Queue().PopShowUpdatePopId(), Id::DINING_CAR);
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+  EXPECT_EQ(Queue().PopShowUpdatePopId(), Id::SIGN);
+  GameConst::GAME_SCENE = GameSceneType::None;
+}
+
+TEST_F(MainPopManagerTest, LeavingTheTownEndsTheVisit) {
+  Queue().AddMainPop(Req(Id::SIGN), 0);
+  Queue().PopShowUpdate(false);
+  Models().mainPopModel->MarkPopClose(3);
+  Queue().CanPop = false;
+  Queue().ExitUpdatePopList();
+  EXPECT_EQ(Queue().popDic.size(), 0u);
+  EXPECT_EQ(Queue().popNum, 0);
+  EXPECT_TRUE(Queue().CanPop);
+  EXPECT_TRUE(Models().mainPopModel->MarkPopCheck(3));
+  Queue().AddMainPop(Req(Id::SIGN), 0);  // due again in the next visit
+  EXPECT_EQ(Queue().PopShowUpdatePopId(), Id::SIGN);
+}
+
+}  // namespace
+}  // namespace yelvo::test
