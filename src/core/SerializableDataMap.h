@@ -33,6 +33,7 @@ class SerializableDataMap : public IMapSerializable {
 
   void InitMap() override {
     map.clear();
+    map.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
       KT key{};
       if (!ReadKey(list[i], key)) continue;

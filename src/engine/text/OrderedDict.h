@@ -172,6 +172,11 @@ class OrderedDict {
     index_.clear();
     freeList_ = -1;
   }
+  // Room for `n` entries without growing (for a dictionary about to be filled).
+  void reserve(size_t n) {
+    slots_.reserve(n);
+    index_.reserve(n);
+  }
 
   std::vector<K> Keys() const {
     std::vector<K> out;
