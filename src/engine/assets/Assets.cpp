@@ -229,11 +229,15 @@ std::shared_ptr<const TextAsset> Assets::ReadTextFile(const std::string& file) {
   if (!Normalise(file, p)) return nullptr;
   auto t = std::make_shared<TextAsset>();
   t->path = p;
-  t->file = p;
-  for (auto it = s.mounted.rbegin(); it != s.mounted.rend(); ++it)
-    if ((*it)->Contains(p)) return (*it)->Read(p, t->bytes) ? t : nullptr;
+  for (auto it = s.mounted.rbegin(); it != s.mounted.rend(); ++it) {
+    if (!(*it)->Contains(p)) continue;
+    if (!(*it)->Read(p, t->bytes)) return nullptr;
+    t->file = std::move(p);
+    return t;
+  }
   // One open: a missing file is simply not read.
   if (!Files::ReadAllBytes(RootDir(s) + "/" + p, t->bytes)) return nullptr;
+  t->file = std::move(p);
   return t;
 }
 
