@@ -58,50 +58,60 @@ std::vector<std::string> TableBytes(size_t& total) {
   return out;
 }
 
-// Microseconds for one bare parse of every text (the best of a few rounds, to steady the figure).
-double BareParseMicros(const std::vector<std::string>& texts) {
-  double best = 1e300;
-  for (int round = 0; round < 20; ++round) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (const auto& t : texts) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(t));
-    best = std::min(best, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
+double Micros(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+  return std::chrono::duration<double, std::micro>(to - from).count();
 }
 
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One bare parse of every text.
+void BareParse(const std::vector<std::string>& texts) {
+  for (const auto& t : texts) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(t));
+}
+
+// Each iteration is one full load, then one bare parse of the same bytes, each timed on its own; the
+// benchmark's time is the load's (manual time), and the ratio compares the two medians over the same
+// rounds, so both figures are taken the same way and under the same machine load.
 void BM_LoadAllTables(benchmark::State& state) {
   Setup();
   size_t bytes = 0;
   const std::vector<std::string> texts = TableBytes(bytes);
   const size_t files = texts.size();
-  // The bare parse of the same bytes, measured in this run, so the ratio compares like with like.
-  const double bareMicros = BareParseMicros(texts);
-  const auto start = std::chrono::steady_clock::now();
+  std::vector<double> loadMicros, bareMicros;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     engine::Singleton<StaticDataManager>::Destroy();
     engine::Singleton<StoryDataManager>::Destroy();
     ResMgr::Instance().RemoveUnusedRes();  // nothing cached from the last round
     StaticDataManager::GetInstance().LoadAllStaticData();
     benchmark::DoNotOptimize(StoryDataManager::GetInstance().GetCharacterById(89));
     ResMgr::Instance().RemoveUnusedRes();
+    const auto t1 = std::chrono::steady_clock::now();
+    BareParse(texts);
+    const auto t2 = std::chrono::steady_clock::now();
+    loadMicros.push_back(Micros(t0, t1));
+    bareMicros.push_back(Micros(t1, t2));
+    state.SetIterationTime(loadMicros.back() / 1e6);
   }
-  const double perRound =
-      std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-      static_cast<double>(state.iterations());
+  const double load = Median(loadMicros), bare = Median(bareMicros);
   state.counters["files"] = static_cast<double>(files);
   state.counters["bytes"] = static_cast<double>(bytes);
-  state.counters["bare_parse_us"] = bareMicros;
-  state.counters["vs_bare_parse"] = perRound / bareMicros;
+  state.counters["load_us"] = load;
+  state.counters["bare_parse_us"] = bare;
+  state.counters["vs_bare_parse"] = bare > 0 ? load / bare : 0;
 }
-BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAllTables)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BareJsonParse(benchmark::State& state) {
   Setup();
   size_t bytes = 0;
   const std::vector<std::string> texts = TableBytes(bytes);
-  for (auto _ : state) {
-    for (const auto& t : texts) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(t));
-  }
+  for (auto _ : state) BareParse(texts);
   state.counters["files"] = static_cast<double>(texts.size());
   state.counters["bytes"] = static_cast<double>(bytes);
 }

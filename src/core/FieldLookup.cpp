@@ -68,12 +68,9 @@ class IntegerReader final : public TopLevelVisitor {
 class TextReader final : public TopLevelVisitor {
  public:
   using TopLevelVisitor::TopLevelVisitor;
-  bool found = false;
-  std::string value;
+  const std::string* value = nullptr;  // the last text field of that name, as the copy kept it
   void Field(const char* n, std::string& v) override {
-    if (!Is(n)) return;
-    found = true;
-    value = v;
+    if (Is(n)) value = &v;
   }
 };
 }  // namespace
@@ -91,11 +88,16 @@ bool ReadIntegerField(engine::RecordAccess& record, std::string_view field, int6
   return r.found;
 }
 
-bool ReadTextField(engine::RecordAccess& record, std::string_view field, std::string& out) {
+const std::string* TextFieldOf(engine::RecordAccess& record, std::string_view field) {
   TextReader r(field);
   record.Visit(r);
-  if (r.found) out = r.value;
-  return r.found;
+  return r.value;
+}
+
+bool ReadTextField(engine::RecordAccess& record, std::string_view field, std::string& out) {
+  const std::string* v = TextFieldOf(record, field);
+  if (v) out = *v;
+  return v != nullptr;
 }
 
 }  // namespace Orv

@@ -19,6 +19,8 @@ bool FieldEquals(engine::RecordAccess& record, std::string_view field, const eng
 // The value of an integer field (false when there is no such field or it is not an integer).
 bool ReadIntegerField(engine::RecordAccess& record, std::string_view field, int64_t& out);
 bool ReadTextField(engine::RecordAccess& record, std::string_view field, std::string& out);
+// The text field itself, inside the record (null when there is no such text field): no copy.
+const std::string* TextFieldOf(engine::RecordAccess& record, std::string_view field);
 
 template <class T>
 bool FieldEquals(T& row, std::string_view field, const engine::EventData& value) {

@@ -33,14 +33,17 @@ class SerializableDataMap : public IMapSerializable {
 
   void InitMap() override {
     map.clear();
+    map.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-      KT key{};
-      if (!ReadKey(list[i], key)) continue;
-      if (map.try_emplace(key, i).second) continue;
-      const std::string keyText = KeyText(key);
-      const std::string typeName = engine::TypeNameOf<VT>();
-      if (keyText != "0") engine::Debug::LogWarning("。。id....id...." + keyText + " type:" + typeName);
-      engine::Debug::LogWarning("已经包含key: [" + typeName + "  " + keyText + "]");
+      if constexpr (std::is_same_v<KT, std::string>) {
+        // A text id is looked at where it stands in the row; the index makes its own copies.
+        engine::detail::RecordAdapter<VT> a(list[i]);
+        const std::string* key = TextFieldOf(a, idKey_);
+        if (key && !map.try_emplace(*key, i).second) ReportRepeated(*key);
+      } else {
+        KT key{};
+        if (ReadKey(list[i], key) && !map.try_emplace(key, i).second) ReportRepeated(key);
+      }
     }
   }
 
@@ -66,16 +69,20 @@ class SerializableDataMap : public IMapSerializable {
   YELVO_RECORD(SerializableDataMap, list)
 
  private:
+  // An integer id (text ids are read in place by InitMap).
   bool ReadKey(VT& row, KT& key) {
     engine::detail::RecordAdapter<VT> a(row);
-    if constexpr (std::is_same_v<KT, std::string>) {
-      return ReadTextField(a, idKey_, key);
-    } else {
-      int64_t v = 0;
-      if (!ReadIntegerField(a, idKey_, v)) return false;
-      key = static_cast<KT>(v);
-      return true;
-    }
+    int64_t v = 0;
+    if (!ReadIntegerField(a, idKey_, v)) return false;
+    key = static_cast<KT>(v);
+    return true;
+  }
+  // A second row of the same id stays unindexed; two warnings name it.
+  static void ReportRepeated(const KT& key) {
+    const std::string keyText = KeyText(key);
+    const std::string typeName = engine::TypeNameOf<VT>();
+    if (keyText != "0") engine::Debug::LogWarning("。。id....id...." + keyText + " type:" + typeName);
+    engine::Debug::LogWarning("已经包含key: [" + typeName + "  " + keyText + "]");
   }
   static std::string KeyText(const KT& key) {
     if constexpr (std::is_same_v<KT, std::string>) {

@@ -236,16 +236,15 @@ StaticDataManager::~StaticDataManager() = default;
 
 engine::Callback<void()> StaticDataManager::onLanguageReloaded;
 
-bool StaticDataManager::ReadTableText(const std::string& assetName, std::string& out) {
+const std::string* StaticDataManager::ReadTableText(const std::string& assetName) {
   const engine::TextAsset* asset = _resLoader.LoadSync<engine::TextAsset>(assetName);
   if (!asset) {
     if (StartsWith(assetName, "Lang_UI_") || StartsWith(assetName, "Language_Story_") ||
         StartsWith(assetName, "CharacterName_"))
       engine::Debug::LogError("qvo--这是日志:未配多语言表:<color=#ff0000>[" + assetName + "]</color>");
-    return false;
+    return nullptr;
   }
-  out = asset->text();
-  return true;
+  return &asset->text();
 }
 
 void StaticDataManager::ReportUnreadable(const std::string& assetName) {

@@ -162,9 +162,9 @@ class StaticDataManager {
   // indexed again; a missing asset leaves the table as it was.
   template <class Table>
   void LoadStaticList(const std::string& assetName, Table& table) {
-    std::string text;
-    if (!ReadTableText(assetName, text)) return;
-    if (!table.FromJsonOverwrite(text)) {
+    const std::string* text = ReadTableText(assetName);  // the loaded asset's own text, not a copy
+    if (!text) return;
+    if (!table.FromJsonOverwrite(*text)) {
       ReportUnreadable(assetName);
       return;
     }
@@ -210,7 +210,8 @@ class StaticDataManager {
     tables_.push_back({std::move(field), std::move(meta),
                        [t](StaticDataManager& m, const std::string& asset) { m.LoadStaticList(asset, *t); }});
   }
-  bool ReadTableText(const std::string& assetName, std::string& out);
+  // The text of the table asset, held by the manager's loader until it is disposed; null when missing.
+  const std::string* ReadTableText(const std::string& assetName);
   void ReportUnreadable(const std::string& assetName);
   Orv::SerializableDataMap<int, INameLanguageVO>& NameTable(bool pet);
   std::optional<std::string> LookUpConstant(const std::string& key);

@@ -116,11 +116,9 @@ StoryDataManager::StoryDataManager()
   LoadSlotCosplayDataHotFinish();
 }
 
-bool StoryDataManager::ReadText(ResLoader& loader, const std::string& assetPath, std::string& out) {
+const std::string* StoryDataManager::ReadText(ResLoader& loader, const std::string& assetPath) {
   const engine::TextAsset* asset = loader.LoadSync<engine::TextAsset>(assetPath);
-  if (!asset) return false;
-  out = asset->text();
-  return true;
+  return asset ? &asset->text() : nullptr;
 }
 
 void StoryDataManager::ReportUnreadable(const std::string& assetPath) {

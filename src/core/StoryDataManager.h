@@ -170,9 +170,9 @@ class StoryDataManager {
  private:
   template <class Table>
   void LoadInto(ResLoader& loader, const std::string& assetPath, Table& table) {
-    std::string text;
-    if (!ReadText(loader, assetPath, text)) return;
-    if (!table.FromJsonOverwrite(text)) {
+    const std::string* text = ReadText(loader, assetPath);  // the loaded asset's own text, not a copy
+    if (!text) return;
+    if (!table.FromJsonOverwrite(*text)) {
       ReportUnreadable(assetPath);
       return;
     }
@@ -185,7 +185,8 @@ class StoryDataManager {
     tables_.push_back({std::move(field), StaticStoryDataListMeta(std::move(asset)),
                        [t, a](StoryDataManager& m, ResLoader& l) { m.LoadInto(l, a, *t); }});
   }
-  static bool ReadText(ResLoader& loader, const std::string& assetPath, std::string& out);
+  // The text of the table asset, held by the loader; null when missing.
+  static const std::string* ReadText(ResLoader& loader, const std::string& assetPath);
   static void ReportUnreadable(const std::string& assetPath);
   static std::string RedirectName(const std::string& chaName);
   static int RedirectId(int id) { return id == 2 ? 89 : id; }

@@ -2,6 +2,7 @@
 
 #include "boot/res/AssetBundleRes.h"
 #include "boot/res/AssetRes.h"
+#include "boot/res/ResAssetKinds.h"
 #include "boot/BootTest.h"
 #include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
@@ -18,6 +19,28 @@ class ResourceObjectsTest : public BootTest {
     return ResListener::Forever([&told](bool ok, IRes&) { told.push_back(ok); }, key);
   }
 };
+
+// A path's kind comes from its folder and its extension, the extension in any case.
+TEST_F(ResourceObjectsTest, KindsByFolderAndExtension) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Prefab/Main/LoadingMainView.json", "layout"},
+      {"Config/Item.json", "text"},
+      {"Config/Item.JSON", "text"},
+      {"Config/Sheet.Csv", "text"},
+      {"Atlas/common", "atlas"},
+      {"Atlas/common/icon_coin.png", "texture"},
+      {"Textures/Bg.JPEG", "texture"},
+      {"Audio/sound_button_click.OGG", "audio"},
+      {"Config.d/Item", ""},  // the dot is in a folder's name: no extension, and not under Atlas/
+      {"Config/Item.", ""},
+      {"Config/Item.jsonx", ""},
+  };
+  for (const auto& [path, kind] : cases) {
+    SCOPED_TRACE(path);
+    const ResAssetKind* k = ResAssetKinds::Find(path);
+    EXPECT_EQ(k ? k->name : std::string(), kind);
+  }
+}
 
 TEST_F(ResourceObjectsTest, ListenersHearTheEndOfLoadingOnce) {
   Write("Config/A.json", "{}");

@@ -7,15 +7,25 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
-#include "engine/text/Utf8.h"
 
 namespace {
 
-std::string Extension(const std::string& path) {
+// The extension with its dot ("" when the last path part has none), as it stands in the path.
+std::string_view Extension(std::string_view path) {
   size_t slash = path.rfind('/');
   size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return engine::Utf8::ToLower(path.substr(dot));
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  return path.substr(dot);
+}
+
+// Extensions are matched regardless of case; the registered ones are lower case.
+bool SameExtension(std::string_view lowered, std::string_view ext) {
+  if (lowered.size() != ext.size()) return false;
+  for (size_t i = 0; i < ext.size(); ++i) {
+    const char c = ext[i] >= 'A' && ext[i] <= 'Z' ? static_cast<char>(ext[i] - 'A' + 'a') : ext[i];
+    if (c != lowered[i]) return false;
+  }
+  return true;
 }
 
 std::string BaseName(const std::string& path) {
@@ -89,12 +99,11 @@ std::vector<ResAssetKind>& Kinds() {
   return kinds;
 }
 
-bool Matches(const ResAssetKind& k, const std::string& path) {
+bool Matches(const ResAssetKind& k, const std::string& path, std::string_view ext) {
   if (!k.folderPrefix.empty() && path.compare(0, k.folderPrefix.size(), k.folderPrefix) != 0) return false;
-  std::string ext = Extension(path);
   if (k.extensions.empty()) return ext.empty();
   for (const auto& e : k.extensions)
-    if (e == ext) return true;
+    if (SameExtension(e, ext)) return true;
   return false;
 }
 
@@ -107,8 +116,9 @@ void ResAssetKinds::Register(ResAssetKind kind) {
 }
 
 const ResAssetKind* ResAssetKinds::Find(const std::string& path) {
+  const std::string_view ext = Extension(path);
   for (const auto& k : Kinds())
-    if (Matches(k, path)) return &k;
+    if (Matches(k, path, ext)) return &k;
   return nullptr;
 }
 

@@ -75,7 +75,24 @@ void RegisterBuiltInKinds(State& s) {
 }
 
 // Asset paths are relative, with '/' separators and no way out of their source.
+bool AlreadyNormal(std::string_view in) {
+  if (in.empty() || in.front() == '/') return false;
+  size_t start = 0;
+  while (start <= in.size()) {
+    size_t end = in.find('/', start);
+    if (end == std::string_view::npos) end = in.size();
+    const std::string_view part = in.substr(start, end - start);
+    if ((part.empty() && end < in.size()) || part == ".." || part.find('\\') != std::string_view::npos) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 bool Normalise(const std::string& in, std::string& out) {
+  if (AlreadyNormal(in)) {  // the usual case (paths from the asset tables): one copy, no rebuilding
+    out = in;
+    return true;
+  }
   out.clear();
   for (char c : in) out.push_back(c == '\\' ? '/' : c);
   while (!out.empty() && out.front() == '/') out.erase(0, 1);
@@ -212,11 +229,15 @@ std::shared_ptr<const TextAsset> Assets::ReadTextFile(const std::string& file) {
   if (!Normalise(file, p)) return nullptr;
   auto t = std::make_shared<TextAsset>();
   t->path = p;
-  t->file = p;
-  for (auto it = s.mounted.rbegin(); it != s.mounted.rend(); ++it)
-    if ((*it)->Contains(p)) return (*it)->Read(p, t->bytes) ? t : nullptr;
+  for (auto it = s.mounted.rbegin(); it != s.mounted.rend(); ++it) {
+    if (!(*it)->Contains(p)) continue;
+    if (!(*it)->Read(p, t->bytes)) return nullptr;
+    t->file = std::move(p);
+    return t;
+  }
   // One open: a missing file is simply not read.
   if (!Files::ReadAllBytes(RootDir(s) + "/" + p, t->bytes)) return nullptr;
+  t->file = std::move(p);
   return t;
 }
 

@@ -44,7 +44,7 @@ void Write(LogType type, std::string_view message, std::string_view stack) {
   if (s.echo) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
   }
-  if (s.inListener) return;  // a listener that logs must not recurse into the listeners
+  if (s.inListener || s.listeners.empty()) return;  // a listener that logs must not recurse into the listeners
   s.inListener = true;
   std::string msg(message), st(stack);
   auto copy = s.listeners;

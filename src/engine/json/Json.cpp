@@ -170,11 +170,15 @@ class Writer final : public FieldVisitor {
 };
 
 // Assigns each visited field from the member of the same name (or from the element itself for the
-// unnamed elements of a list); fields the text does not name are left alone.
+// unnamed elements of a list); fields the text does not name are left alone. A reader knows where it is
+// (its parent, the field it reads, the element's index) and spells out the path only for a warning.
 class Reader final : public FieldVisitor {
  public:
-  Reader(const Value* object, const Value* element, std::string path, std::string_view what)
-      : object_(object), element_(element), path_(std::move(path)), what_(what) {}
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+
+  Reader(const Value* object, const Value* element, std::string_view what, const Reader* parent = nullptr,
+         const char* field = "", size_t index = kNoIndex)
+      : object_(object), element_(element), what_(what), parent_(parent), field_(field), index_(index) {}
 
   void Field(const char* n, bool& v) override {
     if (const Value* j = Find(n)) {
@@ -208,7 +212,7 @@ class Reader final : public FieldVisitor {
   void Field(const char* n, std::string& v) override {
     if (const Value* j = Find(n)) {
       if (j->is_string()) {
-        v = j->get<std::string>();
+        v = j->get_ref<const std::string&>();  // straight from the tree, no temporary
       } else {
         Mismatch(n, "a string");
       }
@@ -218,7 +222,7 @@ class Reader final : public FieldVisitor {
   void Record(const char* n, RecordAccess& rec) override {
     if (const Value* j = Find(n)) {
       if (j->is_object()) {
-        Reader r(j, nullptr, Path(n), what_);
+        Reader r(j, nullptr, what_, this, n);
         rec.Visit(r);
       } else {
         Mismatch(n, "an object");
@@ -234,19 +238,29 @@ class Reader final : public FieldVisitor {
       list.Resize(0);
       list.Resize(j->size());
       for (size_t i = 0; i < j->size(); ++i) {
-        Reader r(nullptr, &(*j)[i], Path(n) + "[" + std::to_string(i) + "]", what_);
+        Reader r(nullptr, &(*j)[i], what_, this, n, i);
         list.VisitElement(i, r);
       }
     }
   }
 
  private:
-  const Value* Find(const char* name) const {
+  // Records visit their fields mostly in the order the text lists them, so the search starts after the
+  // member found last and wraps round (the members' names are unique).
+  const Value* Find(const char* name) {
     if (!*name) return element_;
     if (!object_) return nullptr;
-    auto it = object_->find(name);
-    if (it == object_->end() || it->is_null()) return nullptr;
-    return &*it;
+    const auto& members = object_->get_ref<const Value::object_t&>();
+    const auto first = members.begin();
+    const size_t count = members.size();
+    for (size_t k = 0, i = next_; k < count; ++k, ++i) {
+      if (i == count) i = 0;
+      const auto& m = first[static_cast<std::ptrdiff_t>(i)];
+      if (m.first != name) continue;
+      next_ = i + 1;
+      return m.second.is_null() ? nullptr : &m.second;
+    }
+    return nullptr;
   }
   template <class I>
   void ReadInt(const char* n, I& v) {
@@ -259,9 +273,17 @@ class Reader final : public FieldVisitor {
       }
     }
   }
+  // "list[3].reward", as the field's place in the text.
+  std::string Here() const {
+    if (!parent_) return {};
+    std::string p = parent_->Path(field_);
+    if (index_ != kNoIndex) p += "[" + std::to_string(index_) + "]";
+    return p;
+  }
   std::string Path(const char* n) const {
-    if (!*n) return path_;
-    return path_.empty() ? std::string(n) : path_ + "." + n;
+    std::string here = Here();
+    if (!*n) return here;
+    return here.empty() ? std::string(n) : here + "." + n;
   }
   void Mismatch(const char* n, const char* wanted) const {
     Debug::LogWarning("JSON: " + std::string(what_) + ": field '" + Path(n) + "' is not " + wanted +
@@ -270,8 +292,11 @@ class Reader final : public FieldVisitor {
 
   const Value* object_;
   const Value* element_;
-  std::string path_;
   std::string_view what_;
+  const Reader* parent_;
+  const char* field_;
+  size_t index_;
+  size_t next_ = 0;
 };
 }  // namespace
 
@@ -292,7 +317,7 @@ bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_vi
     Debug::LogError("JSON: " + std::string(what) + " is not an object");
     return false;
   }
-  Reader r(&value, nullptr, "", what);
+  Reader r(&value, nullptr, what);
   record.Visit(r);
   return true;
 }

@@ -105,15 +105,23 @@ bool ReadAllBytes(const std::string& path, std::string& out) {
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool statted = ::fstat(fd, &st) == 0;
+  if (statted && S_ISDIR(st.st_mode)) {
     ::close(fd);
     Fail("cannot read", path, "is a folder");
     return false;
   }
-  if (st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buf[64 * 1024];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+  // A regular file is read straight into the string at the size fstat gave and the read ends there, with
+  // no extra read to find the end (bytes appended after the fstat are not seen; a file cut short in the
+  // meantime gives what is left). Files of unknown size (pipes, /proc) are read on, growing the string,
+  // until the end.
+  const bool sized = statted && S_ISREG(st.st_mode) && st.st_size > 0;
+  const size_t want = sized ? static_cast<size_t>(st.st_size) : 0;
+  out.resize(sized ? want : 16 * 1024);
+  size_t got = 0;
+  while (!(sized && got == want)) {
+    if (got == out.size()) out.resize(got * 2);
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail("cannot read", path, std::strerror(errno));
@@ -122,8 +130,9 @@ bool ReadAllBytes(const std::string& path, std::string& out) {
       return false;
     }
     if (n == 0) break;
-    out.append(buf, static_cast<size_t>(n));
+    got += static_cast<size_t>(n);
   }
+  out.resize(got);
   ::close(fd);
   return true;
 }

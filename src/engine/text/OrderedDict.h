@@ -125,20 +125,25 @@ class OrderedDict {
   // Adds when absent (C#'s TryAdd); returns the entry and whether it was added.
   template <class... Args>
   std::pair<iterator, bool> try_emplace(const K& key, Args&&... args) {
-    auto it = index_.find(key);
-    if (it != index_.end()) return {iterator(this, it->second), false};
-    size_t slot;
-    if (freeList_ >= 0) {
-      slot = static_cast<size_t>(freeList_);
+    // One hash look-up: the index entry is made first and given its slot once the slot is filled.
+    auto [it, added] = index_.try_emplace(key, size_t{0});
+    if (!added) return {iterator(this, it->second), false};
+    const bool reuse = freeList_ >= 0;
+    const size_t slot = reuse ? static_cast<size_t>(freeList_) : slots_.size();
+    try {
+      if (!reuse) slots_.emplace_back();
+      slots_[slot].entry.emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                                 std::forward_as_tuple(std::forward<Args>(args)...));
+    } catch (...) {
+      if (!reuse && slots_.size() > slot) slots_.pop_back();
+      index_.erase(it);
+      throw;
+    }
+    if (reuse) {
       freeList_ = slots_[slot].nextFree;
       slots_[slot].nextFree = -1;
-    } else {
-      slot = slots_.size();
-      slots_.emplace_back();
     }
-    slots_[slot].entry.emplace(std::piecewise_construct, std::forward_as_tuple(key),
-                               std::forward_as_tuple(std::forward<Args>(args)...));
-    index_.emplace(key, slot);
+    it->second = slot;
     return {iterator(this, slot), true};
   }
   // C#'s `dict[key] = value`: an existing key keeps its place.
@@ -171,6 +176,11 @@ class OrderedDict {
     slots_.clear();
     index_.clear();
     freeList_ = -1;
+  }
+  // Room for `n` entries without growing (for a dictionary about to be filled).
+  void reserve(size_t n) {
+    slots_.reserve(n);
+    index_.reserve(n);
   }
 
   std::vector<K> Keys() const {

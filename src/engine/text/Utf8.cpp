@@ -221,7 +221,11 @@ std::string MapCase(std::string_view s, F f) {
   std::string out;
   out.reserve(s.size());
   char32_t cp;
-  for (size_t i = 0; i < s.size();) {
+  size_t i = 0;
+  // Plain ASCII (asset names, keys) maps byte by byte without decoding.
+  for (; i < s.size() && static_cast<unsigned char>(s[i]) < 0x80; ++i)
+    out.push_back(static_cast<char>(f(static_cast<char32_t>(s[i]))));
+  while (i < s.size()) {
     size_t n = DecodeAt(s, i, cp);
     if (cp == 0xFFFD && n == 1) {
       out.push_back(s[i]);  // keep malformed bytes as they were

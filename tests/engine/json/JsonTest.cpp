@@ -114,6 +114,45 @@ TEST_F(JsonTest, MalformedTextChangesNothing) {
   EXPECT_EQ(p.level, 3);
 }
 
+// The reader looks members up from where the last one was found; texts in any member order, with
+// unknown members in between, must read the same. A warning names the field's place in the text.
+TEST_F(JsonTest, MembersInAnyOrderAndWarningsNamingTheirPlace) {
+  const std::vector<std::pair<const char*, const char*>> orders = {
+      {"declared", R"({"name":"n","level":4,"coins":9,"vip":true,"best":{"id":1,"kind":2,"amount":3}})"},
+      {"reversed", R"({"best":{"amount":3,"kind":2,"id":1},"vip":true,"coins":9,"level":4,"name":"n"})"},
+      {"mixed", R"({"x":0,"coins":9,"best":{"kind":2,"y":1,"amount":3,"id":1},"name":"n","vip":true,"level":4})"},
+  };
+  for (const auto& [label, text] : orders) {
+    SCOPED_TRACE(label);
+    Profile p;
+    ASSERT_TRUE(json::FromJsonOverwrite(text, p));
+    EXPECT_EQ(p.name, "n");
+    EXPECT_EQ(p.level, 4);
+    EXPECT_EQ(p.coins, 9);
+    EXPECT_TRUE(p.vip);
+    EXPECT_EQ(p.best.id, 1);
+    EXPECT_EQ(p.best.kind, Kind::Gold);
+    EXPECT_EQ(p.best.amount, 3.0f);
+  }
+
+  std::vector<std::string> warnings;
+  const uint64_t id = Debug::AddListener([&](const std::string& m, const std::string&, LogType t) {
+    if (t == LogType::Warning) warnings.push_back(m);
+  });
+  Profile p;
+  detail::RecordAdapter<Profile> record(p);
+  EXPECT_TRUE(json::FromJsonOverwrite(
+      R"({"best":{"id":"x"},"rewards":[{"id":1},{"amount":"lots"}],"grid":[[1,true]],"tags":["a",2]})", record,
+      "save"));
+  Debug::RemoveListener(id);
+  const std::vector<std::string> places = {"best.id", "rewards[1].amount", "tags[1]", "grid[0][1]"};  // field order
+  ASSERT_EQ(warnings.size(), places.size());
+  for (size_t i = 0; i < places.size(); ++i)
+    EXPECT_NE(warnings[i].find("save: field '" + places[i] + "'"), std::string::npos) << warnings[i];
+  EXPECT_EQ(p.rewards.size(), 2u);
+  EXPECT_EQ(p.rewards[0].id, 1);
+}
+
 TEST_F(JsonTest, ParseAndTypedReadsNeverThrow) {
   yelvo::test::ExpectErrors errors;
   json::Value v;

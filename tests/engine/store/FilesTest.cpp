@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -51,6 +52,45 @@ TEST_F(FilesTest, WriteAndReadWholeFilesWithOptionalBom) {
   ASSERT_TRUE(Files::AppendAllText(tmp / "log.txt", "b\n"));
   ASSERT_TRUE(Files::ReadAllText(tmp / "log.txt", text));
   EXPECT_EQ(text, "a\nb\n");
+  EXPECT_EQ(Debug::ErrorCount(), 0);
+}
+
+// Regular files are read at their stat size, files of unknown size to their end: both must give every
+// byte, whatever the size against the read chunk.
+TEST_F(FilesTest, ReadsWholeFilesOfKnownAndUnknownSize) {
+  std::mt19937 rng(7);
+  for (size_t size : {size_t{0}, size_t{1}, size_t{16 * 1024}, size_t{100'003}}) {
+    SCOPED_TRACE(size);
+    std::string bytes(size, '\0');
+    for (auto& c : bytes) c = static_cast<char>(rng());
+    const std::string path = tmp / "f.bin";
+    ASSERT_TRUE(Files::WriteAllBytes(path, bytes));
+    std::string out = "left over";
+    ASSERT_TRUE(Files::ReadAllBytes(path, out));
+    EXPECT_EQ(out, bytes);
+
+    // A pipe has no size: read in growing chunks until the writer closes it.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::thread writer([&] {
+      std::string_view rest = bytes;
+      while (!rest.empty()) {
+        ssize_t n = ::write(fds[1], rest.data(), std::min<size_t>(rest.size(), 4096));
+        if (n <= 0) break;
+        rest.remove_prefix(static_cast<size_t>(n));
+      }
+      ::close(fds[1]);
+    });
+    out = "left over";
+    const bool ok = Files::ReadAllBytes("/proc/self/fd/" + std::to_string(fds[0]), out);
+    writer.join();
+    ::close(fds[0]);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(out, bytes);
+  }
+  std::string status;
+  ASSERT_TRUE(Files::ReadAllText("/proc/self/status", status));  // stat size 0
+  EXPECT_NE(status.find("Pid:"), std::string::npos);
   EXPECT_EQ(Debug::ErrorCount(), 0);
 }
 
