@@ -95,10 +95,10 @@ TEST_F(DynamicDifficultyTest, AFileSetTheTableDoesNotListNeverSwitches) {
 }
 
 TEST_F(DynamicDifficultyTest, AMissingRowIsNeitherAndOutsideTheRangeOrInAnotherLanguageTheStreakStays) {
-  Model().set_StageDifficulty("hard");
-  GameConst::DynaticStageData.StageNameList = {"stage_easy", "stage", "stage_hard"};
+  Model().set_StageDifficulty("missing");
+  GameConst::DynaticStageData.StageNameList = {"stage_easy", "stage", "stage_missing"};
   Model().CurStagePassCount = 3;
-  // stage_hard has no page in the pack: the row is missing, so the verdict is neither.
+  // stage_missing has no page in the pack: the row is missing, so the verdict is neither.
   WinIn(10);
   EXPECT_EQ(Model().CurStagePassCount, 0);
   Model().set_StageDifficulty("");

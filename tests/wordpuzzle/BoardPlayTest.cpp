@@ -54,16 +54,18 @@ TEST_F(BoardPlayTest, EveryBoardOfTheDataPackCanBeFilledWordByWord) {
     Orv::EventManager::Instance().RemoveAllListener();
     Listen({static_cast<int>(Ev::LockUI), static_cast<int>(Ev::LevelWin)});
     Solve(*p);
+    // The pack's colour bands ("Uilevel"): blue from level 1, green from 21, orange from 41.
+    const std::string back = std::string(stage < 21 ? "blue" : stage < 41 ? "green" : "orange") + "_fang_en";
     EXPECT_EQ(events, (std::vector<std::string>{"38:", "40:"}));
     EXPECT_TRUE(p->GetPlaneLogicData()->IsWin());
     for (const auto& h : p->GridObject)
       if (GeneralLetter* c = h.Get()) {
         EXPECT_TRUE(c->IsFill);
         EXPECT_TRUE(c->letterImg.Get()->sprite) << c->gameObject().name();
-        EXPECT_EQ(c->BackImage.Get()->sprite.name(), "blue_fang_en");
+        EXPECT_EQ(c->BackImage.Get()->sprite.name(), back);
       }
   }
-  EXPECT_GE(boards, 8);
+  EXPECT_EQ(boards, 50) << "the first page of the pack";
 }
 
 TEST_F(BoardPlayTest, TheBoardIsDrawnWithFilledAndEmptyCells) {
