@@ -66,6 +66,7 @@ void GameUIViewLogic::EnterFrame() {
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
   UpdateExtraWordInfo(0, {});
 
   m_dogStateMachine = std::make_unique<StateMachine>(Dog.Get());

@@ -84,6 +84,19 @@ class LevelPlayTest : public StartUpTest {
     return OpenView<GameUIViewLogic>();
   }
 
+  // The frame as drawn now, offscreen at the design size (null where this machine cannot render); also
+  // written to $YELVO_SCREENSHOT_DIR/<name> when that is set.
+  static std::shared_ptr<engine::Texture2D> Snapshot(const char* name) {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir)
+      engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
+    return frame;
+  }
+
   // Swipes `word` over the wheel: press on its first letter, a move onto each next, release.
   static void SwipeWord(GameUIViewLogic& ui, const std::string& word) {
     std::vector<int> used;
@@ -176,8 +189,13 @@ TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButt
       if (std::find(done.begin(), done.end(), w) != done.end()) continue;
       SwipeWord(*ui, w);
       EXPECT_NE(std::find(done.begin(), done.end(), w), done.end()) << w << " was filled";
+      if (stage == 6 && std::getenv("YELVO_SCREENSHOT_DIR")) {
+        Frames(20);
+        Snapshot(("level6_" + w + ".png").c_str());
+      }
       Frames(150);  // the letters land; a released word finishes its walk or turn
     }
+    if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot(("level" + std::to_string(stage) + "_won.png").c_str());
     FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
     SuccessViewLogic* results = OpenView<SuccessViewLogic>();
     ASSERT_NE(results, nullptr) << "the results follow the win";
@@ -204,14 +222,8 @@ TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
   ASSERT_NE(ui, nullptr);
   SwipeWord(*ui, "cat");
   Frames(90);
-  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-  if (!renderer) GTEST_SKIP() << "this machine cannot render offscreen";
-  engine::Canvas::ForceUpdateCanvases();
-  renderer->RenderFrame();
-  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
-  ASSERT_NE(frame, nullptr);
-  if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"))
-    engine::Files::WriteAllBytes((std::filesystem::path(dir) / "level1.png").string(), frame->EncodeToPNG());
+  std::shared_ptr<engine::Texture2D> frame = Snapshot("level1.png");
+  if (!frame) GTEST_SKIP() << "this machine cannot render offscreen";
   Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
   ASSERT_NE(board, nullptr);
   // A filled cell of "cat" (top row) is solid in the level's colour; an empty cell of "act" is pale.
@@ -235,7 +247,6 @@ TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
       }
     EXPECT_GT(dark, 0) << "wheel letter " << l->Name() << " is drawn";
   }
-  renderer.reset();
 }
 
 }  // namespace

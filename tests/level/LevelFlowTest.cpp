@@ -240,6 +240,7 @@ TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows)
   GameUIViewLogic* ui = Screen();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
+  EXPECT_TRUE(ui->ComboView()->gameObject().activeSelf()) << "and the combo bar";
   EXPECT_EQ(ui->LevelNumLab->text, "2");
   Orv::CallTrace::Clear();
   EXPECT_TRUE(ui->OnBackPressed());
@@ -262,6 +263,8 @@ TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordBut
   EXPECT_FALSE(ui->levelLb->gameObject().activeSelf());
   EXPECT_FALSE(ui->Shuaxin->activeSelf());
   EXPECT_FALSE(ui->Xingxing->activeSelf());
+  ASSERT_NE(ui->ComboView(), nullptr);
+  EXPECT_FALSE(ui->ComboView()->gameObject().activeSelf()) << "no combo bar on the first stage";
   Orv::CallTrace::Clear();
   EXPECT_TRUE(ui->OnBackPressed());
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic").empty());
