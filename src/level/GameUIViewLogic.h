@@ -30,6 +30,7 @@
 #include "player/GameDataVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/PrefabPath.h"
+#include "wordpuzzle/FanMap.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "wordpuzzle/StageLogicData.h"
@@ -167,6 +168,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::GameObject> Dog;       // the mascot
   engine::Handle<engine::GameObject> MaskUI;
   engine::Handle<engine::Text> LevelFinishText;  // its parent is the sub-level counter
+  engine::Handle<::FanMap> FanMap;                // the fan level's disc of boards
 
   Orv::GameDataVO* curGameVO = nullptr;
   Orv::GameDataVO* m_mainLineGameVO = nullptr;
@@ -209,13 +211,22 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void ShowLevelText(int tag, const engine::EventData& data);
   void SwitchPanel_UIAnimatin(int tag, const engine::EventData& data);
   void SetLevelCounter(int left, int total);
+  // ---- the fan map (payloads: the number of fans, a fan index, or seconds for the turn)
+  void ShowFanMap(int tag, const engine::EventData& data);
+  void ShowFanTile(int tag, const engine::EventData& data);
+  void UIFanRotate(int tag, const engine::EventData& data);
+  void ShowOneFanTile(int tag, const engine::EventData& data);
+  void FinishOneFanTile(int tag, const engine::EventData& data);
+  void SetTargetFan(int tag, const engine::EventData& data);
+  // 360 / N degrees: one board's share of the fan.
+  float FanStep() const;
   // The stage label: "57" for a one-board stage, "57-3" with the boards left counted down.
   std::string StageLabel() const;
 
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText, comboUi, boosterUi)
+               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's

@@ -14,6 +14,7 @@
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/text/Strings.h"
 #include "wordpuzzle/LineImage.h"
+#include "wordpuzzle/StaticGameUIViewData.h"
 #include "engine/tween/Tweens.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -65,6 +66,7 @@ void GameUIViewLogic::EnterFrame() {
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
   UpdateExtraWordInfo(0, {});
 
   m_dogStateMachine = std::make_unique<StateMachine>(Dog.Get());
@@ -92,6 +94,12 @@ void GameUIViewLogic::EnterFrame() {
   level::Raise(Ev::AwakeDog);
   AddEventListener(Ev::ShowCurLevelInfo, engine::Bind(this, &GameUIViewLogic::ShowCurLevelInfo));
   AddEventListener(Ev::ShowLevelText, engine::Bind(this, &GameUIViewLogic::ShowLevelText));
+  AddEventListener(Ev::ShowFanMap, engine::Bind(this, &GameUIViewLogic::ShowFanMap));
+  AddEventListener(Ev::ShowFanTile, engine::Bind(this, &GameUIViewLogic::ShowFanTile));
+  AddEventListener(Ev::UIFanRotate, engine::Bind(this, &GameUIViewLogic::UIFanRotate));
+  AddEventListener(Ev::ShowOneFanTile, engine::Bind(this, &GameUIViewLogic::ShowOneFanTile));
+  AddEventListener(Ev::FinishOneFanTile, engine::Bind(this, &GameUIViewLogic::FinishOneFanTile));
+  AddEventListener(Ev::SetTargetFan, engine::Bind(this, &GameUIViewLogic::SetTargetFan));
   AddEventListener(Ev::SwitchPanel_UIAnimatin,
                    engine::Bind(this, static_cast<void (GameUIViewLogic::*)(int, const engine::EventData&)>(
                                           &GameUIViewLogic::SwitchPanel_UIAnimatin)));
@@ -275,6 +283,10 @@ void GameUIViewLogic::ShakeTishiBtn(int, const engine::EventData&) {
 void GameUIViewLogic::InitMultipleLevelUI() {
   m_isLock = false;
   Show(MaskUI, false);
+  if (::FanMap* fan = FanMap.Get()) {
+    fan->gameObject().SetActive(false);
+    fan->transform().set_localRotation(engine::Quaternion::identity());
+  }
   if (engine::Text* counter = LevelFinishText.Get())
     if (engine::Transform* parent = counter->transform().parent()) parent->gameObject().SetActive(false);
 }
@@ -314,4 +326,53 @@ void GameUIViewLogic::SwitchPanel_UIAnimatin(int, const engine::EventData&) {
         if (engine::Text* c = h.Get())
           engine::tween::DOLocalMoveX(c->transform(), home, kCaptionMoveTime).SetLink(&c->gameObject());
       }));
+}
+
+// ---- the fan map
+
+float GameUIViewLogic::FanStep() const {
+  const int n = m_stageData ? m_stageData->GetStateCount() : 0;
+  return n > 0 ? 360.0f / static_cast<float>(n) : 0.0f;
+}
+
+void GameUIViewLogic::ShowFanMap(int, const engine::EventData& data) {
+  ::FanMap* fan = FanMap.Get();
+  if (!fan) return;
+  StaticGameUIViewData::Instance().LetterFlyPosition = fan->transform().position();
+  fan->gameObject().SetActive(true);
+  fan->ResetFans(data.AsInt());
+}
+
+void GameUIViewLogic::ShowFanTile(int, const engine::EventData& data) {
+  if (::FanMap* fan = FanMap.Get()) fan->SetCurFan(data.AsInt());
+}
+
+void GameUIViewLogic::UIFanRotate(int, const engine::EventData& data) {
+  ::FanMap* fan = FanMap.Get();
+  engine::Image* bg = fan ? fan->BgImage.Get() : nullptr;
+  if (!bg) return;
+  // The disc turns with the boards: forwards while the welcome runs, backwards once it is over.
+  const bool welcomed = curGameVO && curGameVO->welcomeFinish;
+  engine::Vector3 to = bg->transform().localEulerAngles();
+  to.z += welcomed ? -FanStep() : FanStep();
+  engine::tween::DOLocalRotate(bg->transform(), to, data.AsFloat())
+      .SetLink(&bg->gameObject());
+}
+
+void GameUIViewLogic::ShowOneFanTile(int, const engine::EventData& data) {
+  if (::FanMap* fan = FanMap.Get()) fan->ShowOneFanTile(data.AsInt());
+}
+
+void GameUIViewLogic::FinishOneFanTile(int, const engine::EventData&) {
+  if (::FanMap* fan = FanMap.Get()) fan->FinishOneFanTile();
+}
+
+void GameUIViewLogic::SetTargetFan(int, const engine::EventData& data) {
+  ::FanMap* fan = FanMap.Get();
+  if (!fan) return;
+  const int index = data.AsInt();
+  if (engine::Image* bg = fan->BgImage.Get())
+    bg->transform().set_localRotation(
+        engine::Quaternion::Euler(0, 0, -static_cast<float>(index + 1) * FanStep()));
+  fan->SetTargetFan(index);
 }

@@ -7,11 +7,13 @@
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "debug/RobotPassLevelController.h"
+#include "player/EItemID.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/tween/Tweens.h"
 #include "level/DrawingWordsState.h"
 #include "level/EndingVideoState.h"
+#include "level/FingerHintViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/LevelLine.h"
 #include "level/MultipleLevelWelcomVideoState.h"
@@ -111,6 +113,15 @@ void GameViewLogic::AddListeners() {
   add(Ev::LettersMove2Game, engine::Bind(this, &GameViewLogic::LettersMove2Game));
   add(Ev::UnScheduleLastWord, engine::Bind(this, &GameViewLogic::UnScheduleLastWord));
   add(Ev::CheckHidePlane, engine::Bind(this, &GameViewLogic::CheckHidePlane));
+  add(Ev::ON_CLICK_TIP, engine::Bind(this, &GameViewLogic::FillLetterAtShortestWord));
+  add(Ev::ON_CLICK_LIGHTNING, engine::Bind(this, &GameViewLogic::FillLetter));
+  add(Ev::ON_CLICK_FINGER, engine::Bind(this, &GameViewLogic::DoFinger));
+  add(Ev::FillGroupLetters, engine::Bind(this, &GameViewLogic::FillGroupLetters));
+  add(Ev::BoxFlyItem2Letter, engine::Bind(this, &GameViewLogic::BoxFlyItem2Letter));
+  add(Ev::LetterPlayRocketFx, engine::Bind(this, &GameViewLogic::LetterPlayRocketFx));
+  add(Ev::RefreshLetterAlpha, engine::Bind(this, &GameViewLogic::RefreshLetterAlpha));
+  add(Ev::CheckCreateComboWord, engine::Bind(this, &GameViewLogic::CheckCreateComboWord));
+  add(Ev::OnChallengeScoreFly, engine::Bind(this, &GameViewLogic::OnChallengeScoreFly));
 }
 
 void GameViewLogic::RemoveListeners() {
@@ -303,7 +314,104 @@ void GameViewLogic::LettersMove2Game(int, const engine::EventData&) {
 }
 
 void GameViewLogic::UnScheduleLastWord(int, const engine::EventData&) {
-  if (Plane* plane = nowPlane.Get()) plane->CheckLastWord();
+  if (Plane* plane = nowPlane.Get()) {
+    plane->CheckLastWord();
+    plane->PlayChallengeScoreFly();
+  }
+}
+
+void GameViewLogic::FillLetters(const std::vector<GeneralLetter*>& letters, bool isHide, bool needFly) {
+  Plane* plane = nowPlane.Get();
+  if (plane && !letters.empty()) plane->FillLetter(letters, isHide, needFly, true);
+}
+
+void GameViewLogic::FillLetterAtShortestWord(int, const engine::EventData&) {
+  Plane* plane = nowPlane.Get();
+  if (!plane) return;
+  const std::vector<GeneralLetter*> cells = plane->GetEmptyLetters(1, true);
+  for (GeneralLetter* c : cells) c->PlayLightBtnFx();
+  FillLetters(cells, false, false);
+}
+
+void GameViewLogic::FillLetter(int, const engine::EventData& data) {
+  Plane* plane = nowPlane.Get();
+  if (!plane) return;
+  const std::vector<GeneralLetter*> cells = plane->GetEmptyLetters(data.AsInt(), false);
+  engine::EventData::List beams;
+  for (GeneralLetter* c : cells) beams.emplace_back(&c->gameObject());
+  FillLetters(cells, true, false);
+  level::Raise(Ev::ShowLaserFx, engine::EventData(std::move(beams)));
+}
+
+void GameViewLogic::DoFinger(int, const engine::EventData& data) {
+  Plane* plane = nowPlane.Get();
+  if (!plane) return;
+  auto finger = std::make_shared<FingerHintViewData>();
+  for (GeneralLetter* c : plane->GetEmptyLetters(2147483647, false)) finger->letters.emplace_back(c);
+  finger->isAd = data.AsBool();
+  Orv::ViewManager::Instance().ShowView<FingerHintViewLogic>(finger, Orv::ViewManager::ViewLayer::POP, false);
+}
+
+namespace {
+// A cell payload: the cell's object or the cell component itself.
+GeneralLetter* CellOf(const engine::EventData& e) {
+  engine::Object* o = e.AsObject();
+  if (auto* cell = dynamic_cast<GeneralLetter*>(o)) return cell;
+  auto* obj = dynamic_cast<engine::GameObject*>(o);
+  return obj ? obj->GetComponent<GeneralLetter>() : nullptr;
+}
+}  // namespace
+
+void GameViewLogic::FillGroupLetters(int, const engine::EventData& data) {
+  std::vector<GeneralLetter*> cells;
+  for (const engine::EventData& e : data.AsList())
+    if (GeneralLetter* c = CellOf(e)) cells.push_back(c);
+  FillLetters(cells, true, false);
+}
+
+void GameViewLogic::BoxFlyItem2Letter(int, const engine::EventData& data) {
+  Plane* plane = nowPlane.Get();
+  if (!plane) return;
+  std::vector<engine::Handle<engine::GameObject>> coins;
+  for (const engine::EventData& e : data.AsList())
+    if (auto* o = dynamic_cast<engine::GameObject*>(e.AsObject())) coins.emplace_back(o);
+  plane->OpenComboRewardBox(0, 0, 0, true, coins);
+}
+
+void GameViewLogic::LetterPlayRocketFx(int, const engine::EventData& data) {
+  Plane* plane = nowPlane.Get();
+  if (!plane) return;
+  const int index = data.AsInt(-1);
+  for (const auto& h : plane->GridObject) {
+    GeneralLetter* cell = h.Get();
+    if (!cell || cell->Index != index) continue;
+    cell->PlayRocketFx();
+    plane->SetLetterAlpha(*cell);
+    break;
+  }
+  if (const auto& logic = plane->GetPlaneLogicData()) logic->PlayComboTips();
+}
+
+void GameViewLogic::RefreshLetterAlpha(int, const engine::EventData& data) {
+  Plane* plane = nowPlane.Get();
+  if (GeneralLetter* cell = CellOf(data); plane && cell) plane->SetLetterAlpha(*cell);
+}
+
+void GameViewLogic::CheckCreateComboWord(int, const engine::EventData&) {
+  Plane* plane = nowPlane.Get();
+  const auto main = m_stageData->GetMainStage();
+  const auto combo = main ? main->comboPlayData : nullptr;
+  const auto& logic = plane ? plane->GetPlaneLogicData() : nullptr;
+  if (!combo || !logic) return;
+  for (const auto& [count, item] : combo->ComboStarTab)
+    if (item.id == static_cast<int32_t>(EItemID::ComboExtraWord) && count <= logic->m_comboCount - 1) {
+      plane->CreatComboRewardWord();
+      return;
+    }
+}
+
+void GameViewLogic::OnChallengeScoreFly(int, const engine::EventData&) {
+  if (Plane* plane = nowPlane.Get()) plane->PlayChallengeScoreFly();
 }
 
 void GameViewLogic::CheckHidePlane(int, const engine::EventData& data) {

@@ -70,6 +70,21 @@ class GameViewLogic : public Orv::BaseViewLogic {
   void LettersMove2Game(int tag, const engine::EventData& data);
   void UnScheduleLastWord(int tag, const engine::EventData& data);
   void CheckHidePlane(int tag, const engine::EventData& data);
+  // Boosters: the hint fills one cell of the shortest unfinished word, the lightning n cells hidden (then
+  // ShowLaserFx with the cells' objects), the finger opens its picker over every empty cell.
+  void FillLetterAtShortestWord(int tag, const engine::EventData& data);
+  void FillLetter(int tag, const engine::EventData& data);
+  void DoFinger(int tag, const engine::EventData& data);
+  // Payload: a list of cell objects (the finger's pick); they are filled hidden.
+  void FillGroupLetters(int tag, const engine::EventData& data);
+  // Payload: the list of coin effects flying from the combo box to the gold word.
+  void BoxFlyItem2Letter(int tag, const engine::EventData& data);
+  // Payload: the picked cell's index on the current board (the bus carries no records).
+  void LetterPlayRocketFx(int tag, const engine::EventData& data);
+  void RefreshLetterAlpha(int tag, const engine::EventData& data);
+  void CheckCreateComboWord(int tag, const engine::EventData& data);
+  void OnChallengeScoreFly(int tag, const engine::EventData& data);
+  void FillLetters(const std::vector<GeneralLetter*>& letters, bool isHide, bool needFly);
   void SaveTick(float elapsed);
 
   YELVO_FIELDS(GameViewLogic, Orv::BaseViewLogic, BackBG, Cube, FanAnchor, HorizontalTileParent, VerticleTileParent,

@@ -145,6 +145,12 @@ void SuccessViewLogic::Awake() {
     btnType = ConditionCtrl::IsHideNext(Progress().GetStageId(GameCSVType::MainLine)) ? BTNType::Next_Hide
                                                                                       : BTNType::Next_Normal;
   if (RobotPassLevelController::IsAutoPassLevel) btnType = BTNType::Next_Normal;
+  // Past the line's last level there is nothing to go on to: the main button leads home, where the
+  // next button would only close the screen onto an empty scene.
+  GameDataModel& progress = Progress();
+  if (btnType == BTNType::Next_Normal && Line() == GameCSVType::MainLine && progress.gameDataVO &&
+      !progress.IsExistStage(progress.gameDataVO->stage))
+    btnType = BTNType::Next_Hide;
 }
 
 void SuccessViewLogic::OnEnter() {

@@ -25,6 +25,10 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
+#include "core/ObjectManager.h"
+#include "player/EItemID.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
 #include "results/SuccessViewLogic.h"
 
 namespace yelvo::test {
@@ -78,6 +82,19 @@ class LevelPlayTest : public StartUpTest {
       return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords;
     }, 60 * 20);
     return OpenView<GameUIViewLogic>();
+  }
+
+  // The frame as drawn now, offscreen at the design size (null where this machine cannot render); also
+  // written to $YELVO_SCREENSHOT_DIR/<name> when that is set.
+  static std::shared_ptr<engine::Texture2D> Snapshot(const char* name) {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir)
+      engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
+    return frame;
   }
 
   // Swipes `word` over the wheel: press on its first letter, a move onto each next, release.
@@ -134,19 +151,79 @@ TEST_F(LevelPlayTest, LevelOneIsPlayedFromThePlayButtonToTheResultsAndTheProgres
   EXPECT_EQ(record["letterGridRecord"], "") << "the won level's cells are not kept";
 }
 
+// The data pack's levels 1 to 8 in a row: each board's words swiped on the wheel (the hint booster used
+// once on level 2), each results screen left by its next button, and the progress stored at stage 9.
+TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButton) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  const auto drawing = [](int stage) {
+    GameViewLogic* v = OpenView<GameViewLogic>();
+    return v && v->stage == stage && v->m_stateMachine &&
+           v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && OpenView<GameUIViewLogic>();
+  };
+  std::vector<int> homeAfter;
+  for (int stage = 1; stage <= 8; ++stage) {
+    SCOPED_TRACE(stage);
+    FramesUntil([&] { return drawing(stage); }, 60 * 20);
+    ASSERT_TRUE(drawing(stage)) << "the level opens into drawing words";
+    GameViewLogic* view = OpenView<GameViewLogic>();
+    ui = OpenView<GameUIViewLogic>();
+    Plane* board = view->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(ui->LevelNumLab->text, std::to_string(stage));
+    const auto& logic = board->GetPlaneLogicData();
+    if (stage == 2) {
+      engine::GameObject* hint = ui->Tishi.Get();
+      ASSERT_NE(hint, nullptr);
+      ASSERT_TRUE(hint->activeInHierarchy()) << "the hint button shows";
+      const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Hint), true);
+      Tap(ScreenOf(hint->transform()));
+      Frames(30);
+      int filled = 0;
+      for (const auto& c : board->GridObject) filled += c.Get() && c->IsFill ? 1 : 0;
+      EXPECT_EQ(filled, 1) << "the hint filled one cell";
+      EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Hint), true), coins - 1);
+    }
+    for (const std::string& w : view->csvData->RightWordsList) {
+      const auto& done = logic->m_fillWordList;
+      if (std::find(done.begin(), done.end(), w) != done.end()) continue;
+      SwipeWord(*ui, w);
+      EXPECT_NE(std::find(done.begin(), done.end(), w), done.end()) << w << " was filled";
+      if (stage == 6 && std::getenv("YELVO_SCREENSHOT_DIR")) {
+        Frames(20);
+        Snapshot(("level6_" + w + ".png").c_str());
+      }
+      Frames(150);  // the letters land; a released word finishes its walk or turn
+    }
+    if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot(("level" + std::to_string(stage) + "_won.png").c_str());
+    FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
+    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+    ASSERT_NE(results, nullptr) << "the results follow the win";
+    FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+    ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy()) << "the next button shows";
+    // Where a level opens a new function the main button leads home instead; the home screen's play
+    // button (built with the home screen) starts the next level as the progress model does.
+    const bool home = results->btnType == SuccessViewLogic::BTNType::Next_Hide;
+    if (home) homeAfter.push_back(stage);
+    Tap(ScreenOf(results->CommonButton->transform()));
+    FramesUntil([] { return OpenView<SuccessViewLogic>() == nullptr; }, 60 * 10);
+    EXPECT_EQ(OpenView<SuccessViewLogic>(), nullptr) << "the main button left the results";
+    if (home && stage < 8) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
+  }
+  EXPECT_LE(homeAfter.size(), 2u) << "most results lead straight to the next level";
+  Frames(60 * 3);
+  engine::json::Value record;
+  ASSERT_TRUE(engine::json::TryParse(engine::PlayerPrefs::GetString("GAME_STAGE_DATA"), record, "record"));
+  EXPECT_EQ(record["stage"], 9);
+}
+
 TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
   GameUIViewLogic* ui = PlayFromTitle();
   ASSERT_NE(ui, nullptr);
   SwipeWord(*ui, "cat");
   Frames(90);
-  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-  if (!renderer) GTEST_SKIP() << "this machine cannot render offscreen";
-  engine::Canvas::ForceUpdateCanvases();
-  renderer->RenderFrame();
-  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
-  ASSERT_NE(frame, nullptr);
-  if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"))
-    engine::Files::WriteAllBytes((std::filesystem::path(dir) / "level1.png").string(), frame->EncodeToPNG());
+  std::shared_ptr<engine::Texture2D> frame = Snapshot("level1.png");
+  if (!frame) GTEST_SKIP() << "this machine cannot render offscreen";
   Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
   ASSERT_NE(board, nullptr);
   // A filled cell of "cat" (top row) is solid in the level's colour; an empty cell of "act" is pale.
@@ -170,7 +247,6 @@ TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
       }
     EXPECT_GT(dark, 0) << "wheel letter " << l->Name() << " is drawn";
   }
-  renderer.reset();
 }
 
 }  // namespace

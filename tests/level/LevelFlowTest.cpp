@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/CallTrace.h"
@@ -26,6 +27,7 @@
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/StaticGameUIViewData.h"
 #include "wordpuzzle/TouchWordVo.h"
 
 namespace yelvo::test {
@@ -211,13 +213,18 @@ TEST_F(LevelFlowTest, TheLevelScreenListensToItsEventsAndDropsThemWhenItCloses) 
                   Id(Ev::ShowCurLevelInfo), Id(Ev::ShowLevelText), Id(Ev::SwitchPanel_UIAnimatin), Id(Ev::OnFillLetter),
                   Id(Ev::ChangeDogAnim), Id(Ev::ShakeTishiBtn), Id(Ev::ShowUISlider), Id(Ev::PlayUIExitAnim),
                   Id(Ev::CLOSE_GAME), Id(Ev::PlayLevelEndAnim), static_cast<int>(UserEventType::ENTER_STAGE),
-                  static_cast<int>(UserEventType::UPDATE_EXTRAWORD_INFO), static_cast<int>(UserEventType::PLAY_GUIDE)}) {
+                  static_cast<int>(UserEventType::UPDATE_EXTRAWORD_INFO), static_cast<int>(UserEventType::PLAY_GUIDE),
+                  Id(Ev::ShowFanMap), Id(Ev::ShowFanTile), Id(Ev::UIFanRotate), Id(Ev::ShowOneFanTile),
+                  Id(Ev::FinishOneFanTile), Id(Ev::SetTargetFan)}) {
     SCOPED_TRACE(tag);
     EXPECT_TRUE(ui->HasListener(tag));
   }
   GameViewLogic* board = Board();
   for (int tag : {Id(Ev::ADDWORDTOGAME), Id(Ev::CLOSE_GAME), Id(Ev::SwitchPlane), Id(Ev::SwitchGameState),
-                  Id(Ev::LettersMove2Game), Id(Ev::CheckHidePlane)})
+                  Id(Ev::LettersMove2Game), Id(Ev::CheckHidePlane), Id(Ev::ON_CLICK_TIP), Id(Ev::ON_CLICK_LIGHTNING),
+                  Id(Ev::ON_CLICK_FINGER), Id(Ev::FillGroupLetters), Id(Ev::BoxFlyItem2Letter),
+                  Id(Ev::LetterPlayRocketFx), Id(Ev::RefreshLetterAlpha), Id(Ev::CheckCreateComboWord),
+                  Id(Ev::UnScheduleLastWord), Id(Ev::OnChallengeScoreFly)})
     EXPECT_TRUE(board->HasListener(tag)) << tag;
   Orv::EventManager::Instance().DispatchEvent(Ev::CLOSE_GAME);
   Step(2);
@@ -233,6 +240,7 @@ TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows)
   GameUIViewLogic* ui = Screen();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
+  EXPECT_TRUE(ui->ComboView()->gameObject().activeSelf()) << "and the combo bar";
   EXPECT_EQ(ui->LevelNumLab->text, "2");
   Orv::CallTrace::Clear();
   EXPECT_TRUE(ui->OnBackPressed());
@@ -255,6 +263,8 @@ TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordBut
   EXPECT_FALSE(ui->levelLb->gameObject().activeSelf());
   EXPECT_FALSE(ui->Shuaxin->activeSelf());
   EXPECT_FALSE(ui->Xingxing->activeSelf());
+  ASSERT_NE(ui->ComboView(), nullptr);
+  EXPECT_FALSE(ui->ComboView()->gameObject().activeSelf()) << "no combo bar on the first stage";
   Orv::CallTrace::Clear();
   EXPECT_TRUE(ui->OnBackPressed());
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic").empty());
@@ -287,6 +297,57 @@ TEST_F(LevelFlowTest, TheLockMaskAndTheSubLevelCounterFollowTheBoards) {
   Orv::EventManager::Instance().DispatchEvent(Ev::UnLockUI);
   EXPECT_FALSE(ui->MaskUI->activeSelf());
   EXPECT_FALSE(ui->m_isLock);
+  level.Clear();
+}
+
+TEST_F(LevelFlowTest, TheFanEventsDriveTheFanMapOfTheLevelScreen) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  FanMap* fan = ui->FanMap.Get();
+  ASSERT_NE(fan, nullptr) << "the layout carries the fan map";
+  ASSERT_GE(fan->FanList.size(), 4u);
+  EXPECT_FALSE(fan->gameObject().activeSelf()) << "hidden outside fan stages";
+  StageLogicData& level = *GameViewLogicData::Instance().m_stageData;
+  std::vector<std::shared_ptr<GameCsvData>> rows;
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back(std::make_shared<GameCsvData>(*level.m_mainStage));
+    rows.back()->stage = 201 + i;
+  }
+  level.Init(rows, rows[0], rows[0]);
+  level.StageType = StageType::Multiple_Fan;
+  const auto raise = [](Ev e, const engine::EventData& d = {}) { Orv::EventManager::Instance().DispatchEvent(e, d); };
+  const auto degrees = [](const engine::Transform& t) { return std::fmod(t.localEulerAngles().z + 720.0f, 360.0f); };
+  const auto colour = [fan](size_t i) { return fan->FanList[i]->color; };
+  engine::Transform& bg = fan->BgImage->transform();
+
+  raise(Ev::ShowFanMap, 4);
+  EXPECT_TRUE(fan->gameObject().activeInHierarchy());
+  EXPECT_EQ(StaticGameUIViewData::Instance().LetterFlyPosition, fan->transform().position()) << "letters fly to the map";
+  for (size_t i = 0; i < fan->FanList.size(); ++i) EXPECT_EQ(fan->FanList[i]->gameObject().activeSelf(), i < 4) << i;
+  EXPECT_FLOAT_EQ(fan->FanList[0]->fillAmount(), 0.25f);
+
+  raise(Ev::SetTargetFan, 1);
+  EXPECT_NEAR(degrees(bg), 180, 0.01f) << "-(1 + 1) x 90";
+  EXPECT_EQ(colour(0), fan->m_finishColor);
+  EXPECT_EQ(colour(1), FanMap::kCurrentColor);
+
+  Progress().gameDataVO->welcomeFinish = false;
+  raise(Ev::UIFanRotate, 0.5f);
+  Step(30);
+  EXPECT_NEAR(degrees(bg), 270, 0.5f) << "one sector on, forwards during the welcome";
+  Progress().gameDataVO->welcomeFinish = true;
+  raise(Ev::UIFanRotate, 0.5f);
+  Step(30);
+  EXPECT_NEAR(degrees(bg), 180, 0.5f) << "backwards once the welcome is over";
+
+  raise(Ev::FinishOneFanTile);
+  EXPECT_EQ(colour(1), fan->m_finishColor);
+  raise(Ev::ShowOneFanTile, 2);
+  EXPECT_EQ(colour(2), FanMap::kCurrentColor);
+  raise(Ev::ShowFanTile, 3);
+  EXPECT_EQ(colour(3), fan->m_finishColor);
+  EXPECT_NEAR(degrees(bg), 270, 0.01f) << "the board in front turns the disc one sector";
   level.Clear();
 }
 

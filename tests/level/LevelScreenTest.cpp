@@ -44,6 +44,9 @@ void LevelScreenTest::SetUp() {
   CrossTools::InitLetterNumberTap();
   CrossTools::InitMainColor();
   models.wheelModel->CanCheckWheel = true;
+  // Past the first stage, which hides the combo bar and the free buttons: the levels these tests
+  // describe come later in the line.
+  models.gameDataModel->gameDataVO->stage = 2;
   const UiSpace ui = CreateMainUiSpace();
   Orv::ViewManager::Instance().InitViewManager(ui.canvas, &engine::GameObject::Create("GameRoot"));
   engine::GameObject* go =

@@ -190,6 +190,18 @@ TEST_F(SuccessViewTest, NextPressesAreCountedAndAHomePressReportsThem) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt(SuccessViewLogic::kTapNextKey, -1), 0);
 }
 
+TEST_F(SuccessViewTest, PastTheLastLevelTheMainButtonLeadsHome) {
+  Listen({static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
+  GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.gameDataVO->stage = GameDataModel::GetMaxStage() + 1;  // the last level was won
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->btnType, SuccessViewLogic::BTNType::Next_Hide);
+  view->OnClickCollect();
+  StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+  EXPECT_FALSE(events.empty()) << "the player is taken home";
+}
+
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   Listen({static_cast<int>(UserEventType::PLAY_COLLECT_ANIM), static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
   SuccessViewLogic* view = Open({ItemVO(kCoin, 5)});
