@@ -98,6 +98,7 @@ void GameUIViewLogic::OnEnter() {
   EnterFrame();
   RegisterComboListeners();
   RegisterBoosterListeners();
+  RegisterGoalListeners();
 }
 
 void GameUIViewLogic::OnExit() {
@@ -133,6 +134,7 @@ void GameUIViewLogic::UpdateData(int, const engine::EventData&) {
   const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
   const auto row = plane ? plane->m_stage : nullptr;
   CreateAllLetter(row ? engine::Utf8::Chars(row->word) : std::vector<std::string>{});
+  UpdateUICollectItem();
   if (!row) return;
   UpdateUIView(*row);
   InitByRecord(m_comboPlayData);

@@ -26,6 +26,12 @@
 #include "level/ComboTipLogic.h"
 #include "level/ComboViewLogic.h"
 #include "level/GameButtonLogic.h"
+#include "level/UICollectItemsPanel.h"
+#include "level/UIElement.h"
+#include "challenge/ChallengeUI.h"
+#include "engine/anim/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "player/EItemID.h"
 #include "player/GameDataVO.h"
 #include "ui/BaseViewLogic.h"
@@ -36,6 +42,7 @@
 #include "wordpuzzle/StageLogicData.h"
 
 class GameCsvData;
+class GameLetterElement;
 class LetterFly2PlaneData;
 class PlayKeyFxData;
 class SpecialGiftModel;
@@ -226,7 +233,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi)
+               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's
@@ -333,6 +340,62 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void UpdateADBtnView(int tag = 0, const engine::EventData& data = {});
   void ShowGameWheel(int tag, const engine::EventData& data);
   static int AdvertCoinReward();
+
+
+  // ---- goals: the goals panel and basket, collected element flights, wheel-letter icons
+  // (GameUIViewLogicGoals.cpp). The layout objects sit in the record goalsUi.
+  struct GoalParts {
+    engine::Handle<engine::GameObject> Basket;
+    engine::Handle<engine::Text> BasketText;
+    engine::Handle<engine::GameObject> ChipImg;
+    engine::Handle<engine::GameObject> CookFood;
+    engine::Handle<engine::GameObject> CookBook;
+    engine::Handle<engine::GameObject> CookbookFinshObj;
+    engine::Handle<engine::Transform> ChipLogo;
+    engine::Handle<engine::Transform> CookParent;
+    engine::Handle<engine::Transform> ExchangeTarget;
+    engine::Handle<engine::Animation> ExchangeItemPanelAnim;
+    engine::Handle<engine::Text> ExchangeCount;
+    engine::Handle<engine::Button> ExchangeBtn;
+    engine::Handle<engine::Image> ExchangeItemImg;
+    engine::Handle<engine::Button> CreamBtn;
+    YELVO_RECORD(GoalParts, Basket, BasketText, ChipImg, CookFood, CookBook, CookbookFinshObj, ChipLogo, CookParent,
+                 ExchangeTarget, ExchangeItemPanelAnim, ExchangeCount, ExchangeBtn, ExchangeItemImg, CreamBtn)
+  };
+  GoalParts goalsUi;
+  engine::Handle<UICollectItemsPanel> CollectItemsPanel;  // made by the goals panel
+  engine::Handle<ChallengeUI> ChallengeUIPanel;           // the challenge panel, when one was made
+  int m_ChipCount = 0, m_FoodCount = 0, m_CookbookCount = 0;  // need totals of the current board
+  bool m_exchangeOpen = false;
+  bool addComboWord = false;            // the combo reward of the combo-word elements was granted
+  bool playComboBoxCoinAudio = false;   // their coin sound was played
+  static constexpr const char* kGoalsPanel = "PanelectItemsPanel";
+  static constexpr const char* kGoalsPanelHard = "PanelectItemsPanelHard";
+  void RegisterGoalListeners();
+  // The goals of the level's main stage row: the four collection rows, then the combo extra-word goal.
+  std::vector<ElementInfoVo> GatherGoalElements() const;
+  void UpdateUICollectItem(int tag = 0, const engine::EventData& data = {});
+  void UpdateBasket(int itemId, int count);
+  void AddElement(int key, const engine::EventData& element);
+  engine::GameObject* AddElementFx(engine::GameObject& obj, int itemId);
+  engine::Vector3 GetItemTargetPos(int itemId) const;
+  void GetTargetScale(engine::GameObject& obj, int itemId);
+  // The bonus time (challenge group 2) or steps of a challenge item; 1 for other items.
+  static int ChallengeBonus(int itemId);
+  void ShowCreamCollectLetterFx(int tag, const engine::EventData& data);
+  UIElement* CreateElement(LetterObject& letterObj);
+  void FlyGoals();
+  void LandElement(const engine::Handle<GameLetterElement>& element, int itemId, bool recipe);
+  void CollectExchangeItem();
+  void SetExchangeActive(float dt = 0);
+  void AutoHideExchangePanel(float dt = 0);
+  // The challenge panel's answers (noted in Orv::CallTrace until the panel exists).
+  void PlaySpineAndCookAim(bool isCook);
+  void OnCollectItem();
+
+  // ---- the in-level settings pop-up (GameUIViewLogicSettings.cpp)
+  bool isClickBackHome = false;  // the player left for home from the settings pop-up
+  void OpenStageSetting();
 
  private:
   void Play(const std::string& sound);

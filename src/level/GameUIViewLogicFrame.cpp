@@ -183,9 +183,10 @@ void GameUIViewLogic::DoCloseView() {
     openSettings();
     return;
   }
-  // The in-level settings pop-ups come with their own views; until then the request is noted.
+  // The request is noted; the word-game-only build's settings pop-up comes with its own view.
   Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
                                                                    : "GameStageSettingViewLogic.Open");
+  if (GameConst::GAME_TYPE != GameConstType::SUB) OpenStageSetting();
 }
 
 void GameUIViewLogic::OnClickBack() {
@@ -243,11 +244,6 @@ void GameUIViewLogic::UpdateStageLbView(int) {
 
 void GameUIViewLogic::EnterStage(int, const engine::EventData&) {
   // The challenge clock starts here; it comes with the challenge panel.
-}
-
-void GameUIViewLogic::ShowUISlider(int, const engine::EventData&) {
-  // The goals panel slides in here before the play begins; it comes with the goals basket.
-  level::Raise(Ev::SwitchGameState);
 }
 
 // ---- mascot and hint button

@@ -7,8 +7,13 @@
 #include "level/ComboViewLogic.h"
 #include "level/FingerHintViewLogic.h"
 #include "level/GameButtonLogic.h"
+#include "level/GameStageSettingViewLogic.h"
 #include "level/GameUIViewLogic.h"
+#include "level/StageADAlertViewLogic.h"
+#include "level/StarLackAlertViewLogic.h"
 #include "level/TimeLimitPropItem.h"
+#include "level/UICollectItemsPanel.h"
+#include "level/UIElement.h"
 #include "level/GameViewLogic.h"
 #include "ui/ViewRegistry.h"
 
@@ -26,8 +31,18 @@ void RegisterLevel() {
   RegisterView<GameButtonLogic>("GameButtonLogic", {"AddIcon"});
   RegisterView<BuyPropViewLogic>("BuyPropViewLogic");
   RegisterView<FingerHintViewLogic>("FingerHintViewLogic");
+  RegisterView<GameStageSettingViewLogic>("GameStageSettingViewLogic");
+  RegisterView<StarLackAlertViewLogic>("StarLackAlertViewLogic")
+      .Method("OnClickClose", &StarLackAlertViewLogic::OnClickClose)
+      .Method("OnClickGotoLevel", &StarLackAlertViewLogic::OnClickGotoLevel);
+  RegisterView<StageADAlertViewLogic>("StageADAlertViewLogic")
+      .Method("OnConfirm", &StageADAlertViewLogic::OnConfirm)
+      .Method("OnClickClose", &StageADAlertViewLogic::OnClickClose);
   engine::RegisterComponent<TimeLimitPropItem>("TimeLimitPropItem");
   engine::RegisterComponent<ComboTipsComponent>("ComboTipsComponent");
+  engine::RegisterComponent<UICollectItemsPanel>("UICollectItemsPanel");
+  engine::RegisterComponent<UICollectItem>("UICollectItem");
+  engine::RegisterComponent<UIElement>("UIElement");
 }
 
 }  // namespace Orv

@@ -60,9 +60,13 @@ TEST_F(AllViewsTest, EveryRegisteredViewOpensShowsAndClosesOnItsLayout) {
     MissingRefs refs(info.optionalRefs);
     view->typeInfo()->visit(*view, refs);
     EXPECT_TRUE(refs.missing.empty()) << "unset reference " << (refs.missing.empty() ? "" : refs.missing[0]);
+    const engine::Handle<engine::GameObject> alive(go);
     Step(12);
-    EXPECT_FALSE(view->isPlayAnimation);
-    view->CloseViewAin();
+    // A view that ends itself (the flying number closes once it has landed) is already gone here.
+    if (alive.Get()) {
+      EXPECT_FALSE(view->isPlayAnimation);
+      view->CloseViewAin();
+    }
     Step(6);
     EXPECT_TRUE(vm().GetViewLogicList().empty());
     EXPECT_FALSE(vm().touchMaskActive);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "home/MainPopManager.h"
+#include "level/LevelScreenTest.h"
+#include "level/StageADAlertViewLogic.h"
+#include "level/StarLackAlertViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class AlertViewsTest : public LevelScreenTest {};
+
+TEST_F(AlertViewsTest, EachKindOfMissingItemHasItsTextsAndIcon) {
+  struct Case {
+    int kind;
+    const char* title;
+    const char* content;
+    const char* icon;
+    bool keepIcon, nativeSize;
+  } cases[] = {{-1, "StarNotEnough_Title", "StarNotEnough_Content", "", true, false},
+               {0, "StarNotEnough_Title", "StarNotEnough_Content", "", true, false},
+               {1, "Exchange_Insufficient_title", "Exchange_Insufficient_content", "NotEnough_Leaf", false, false},
+               {2, "title_notenough", "collect_vowels", "NotEnough_dining_car", false, true},
+               {3, "EasterTokens_title1", "EasterTokens_title2", "notenough_easter_eggs", false, false},
+               {4, "Pizza_Tokens_title1", "Pizza_Tokens_title2", "ui_takeaway_help2", false, true},
+               {5, "Richman_remind_title", "Richman_remind_test", "ui_richman_playIcon1", false, true},
+               {6, "", "", "", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const StarLackAlertViewLogic::Kind k = StarLackAlertViewLogic::KindOf(c.kind);
+    EXPECT_EQ(k.title, c.title);
+    EXPECT_EQ(k.content, c.content);
+    EXPECT_EQ(k.icon, c.icon);
+    EXPECT_EQ(k.keepIcon, c.keepIcon);
+    EXPECT_EQ(k.nativeSize, c.nativeSize);
+  }
+}
+
+// Accepting drops the home pop-ups, closes the feature views and plays the stage behind the logo.
+TEST_F(AlertViewsTest, AcceptingTheLackAlertPlaysTheCurrentStage) {
+  Listen({static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView)});
+  auto data = std::make_shared<StarLackAlertViewData>();
+  data->imgNotEnoughIconType = 5;
+  int dots = 0;
+  data->goLevelDotCallBack = engine::Action::Forever([&dots] { ++dots; }, "AlertViewsTest.Dot");
+  engine::GameObject* go =
+      Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  ASSERT_NE(go, nullptr);
+  auto* alert = go->GetComponent<StarLackAlertViewLogic>();
+  Step(50);
+  MainPopManager::Instance().currentSceneType = CurrentSceneType::MAIN;
+  Orv::CallTrace::Clear();
+  alert->OnClickGotoLevel();
+  EXPECT_EQ(dots, 1);
+  EXPECT_EQ(MainPopManager::Instance().currentSceneType, CurrentSceneType::None);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("MainPopManager.ExitUpdatePopList").size(), 1u);
+  EXPECT_EQ(events, (std::vector<std::string>{"80:"}));
+  Step(150);
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetViewLogicList().empty() ||
+              Orv::ViewManager::Instance().GetViewLogicList().back().Get() != alert);
+}
+
+TEST_F(AlertViewsTest, TheAdvertAlertShowsItsRewardAndCallsBackOnConfirm) {
+  auto data = std::make_shared<StageADAlertViewData>();
+  data->rewardNum = 25;
+  int sure = 0;
+  data->SureCallback = engine::Action::Forever([&sure] { ++sure; }, "AlertViewsTest.Sure");
+  engine::GameObject* go =
+      Orv::ViewManager::Instance().ShowView<StageADAlertViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+  ASSERT_NE(go, nullptr);
+  auto* ad = go->GetComponent<StageADAlertViewLogic>();
+  EXPECT_EQ(ad->RewardText->text, "+25");
+  Step(50);
+  ad->OnConfirm();
+  EXPECT_EQ(sure, 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test

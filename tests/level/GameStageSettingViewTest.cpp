@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/UserDefault.h"
+#include "core/UserEventType.h"
+#include "engine/store/PlayerPrefs.h"
+#include "level/GameStageSettingViewLogic.h"
+#include "level/LevelScreenTest.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+using Ev = CustomEvent::EventTypeVal;
+
+class GameStageSettingViewTest : public LevelScreenTest {
+ protected:
+  GameStageSettingViewLogic* OpenSettings() {
+    view->OpenStageSetting();
+    Step(50);
+    for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* s = dynamic_cast<GameStageSettingViewLogic*>(v.Get())) return s;
+    return nullptr;
+  }
+  static bool IconOn(engine::Button& b) { return b.transform().Find("icon")->gameObject().activeSelf(); }
+};
+
+// Home from a main-line level: the level is reported closed, the pop-up answers false then true, the
+// town comes back behind the logo with the home pop-ups queued, and the level closes 0.7 s after the
+// pop-up's exit.
+TEST_F(GameStageSettingViewTest, HomeLeavesAMainLineLevelInOrder) {
+  StartLevel("cat");
+  GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
+  engine::PlayerPrefs::SetInt("SuccessView_TapNext", 3);
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  Listen({static_cast<int>(Ev::BAN_OPERTION), static_cast<int>(Ev::PlayUIExitAnim), static_cast<int>(Ev::CLOSE_GAME),
+          static_cast<int>(UserEventType::MAIN_AUTO_POP_SHOW), static_cast<int>(UserEventType::POLYGONTOUCH_IGNORE_CLICK),
+          static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END), static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW)});
+  engine::Handle<engine::GameObject> screen(&view->gameObject());
+  s->OnClickBackHome();
+  EXPECT_TRUE(view->isClickBackHome);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SuccessView_TapNext", -1), 0);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(FunctionNext"),
+            (std::vector<std::string>{"AnalyticInit.OnEvent(FunctionNext,{\"home\":1,\"NextTime\":3})"}));
+  Step(150);
+  // The logo takes town taps away at once; the pop-up's exit brings the level's exit animation, wheel
+  // input back, the pop-up queue's turn, and 0.7 s later the close; the covered town follows the logo.
+  EXPECT_EQ(events, (std::vector<std::string>{"1059:True", "58:", "23:False", "1064:", "22:",
+                                              "1063:System.Collections.Generic.List", "1059:False", "1038:1"}));
+  EXPECT_FALSE(screen.Get()) << "the level screen closed";
+}
+
+TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallengeToItsDialog) {
+  StartLevel("cat");
+  GameViewLogicData::Instance().m_gameCsvType = GameCSVType::Halloween;
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  s->OnClickBackHome();
+  Step(30);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetViewLogicList().back().Get(), s) << "still open";
+  GameViewLogicData::Instance().m_gameCsvType = GameCSVType::Challenge;
+  s->OnClickBackHome();
+  EXPECT_FALSE(view->isClickBackHome);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChallengeGoHomeAlert.Open").size(), 1u);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_level_end").empty());
+  GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
+}
+
+TEST_F(GameStageSettingViewTest, TheMusicSwitchFlipsBackAndNoticesNeedThePlatformsPermission) {
+  StartLevel("cat");
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  const bool music = Orv::UserDefault::Instance().IsMusicOn();
+  EXPECT_EQ(IconOn(*s->MusicBtn), music);
+  s->OnClickMusic();
+  EXPECT_EQ(Orv::UserDefault::Instance().IsMusicOn(), !music);
+  EXPECT_EQ(IconOn(*s->MusicBtn), !music);
+  s->OnClickMusic();
+  EXPECT_EQ(IconOn(*s->MusicBtn), music);
+  const bool notice = Orv::UserDefault::Instance().IsNoticeOn();
+  s->OnClickNotice();
+  EXPECT_EQ(Orv::UserDefault::Instance().IsNoticeOn(), notice);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), 1u);
+}
+
+}  // namespace
+}  // namespace yelvo::test
