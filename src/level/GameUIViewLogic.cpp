@@ -135,6 +135,7 @@ void GameUIViewLogic::UpdateData(int, const engine::EventData&) {
   const auto row = plane ? plane->m_stage : nullptr;
   CreateAllLetter(row ? engine::Utf8::Chars(row->word) : std::vector<std::string>{});
   UpdateUICollectItem();
+  RefreshBoostersForBoard();
   if (!row) return;
   UpdateUIView(*row);
   InitByRecord(m_comboPlayData);

@@ -302,6 +302,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Vector3> myPath;
   engine::Handle<engine::GameObject> buyLightingView;
   void RegisterBoosterListeners();
+  void RefreshBoostersForBoard();
   GameButtonLogic* BoosterWidget(EItemID id) const;
   void onClickLightning();
   void onClickHint();

@@ -73,16 +73,6 @@ void GameUIViewLogic::RegisterBoosterListeners() {
   AddEventListener(Ev::FlyRocketToLetter, engine::Bind(this, &GameUIViewLogic::FlyRocketToLetter));
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &GameUIViewLogic::UpdateADBtnView));
   AddEventListener(Ev::ShowGameWheel, engine::Bind(this, &GameUIViewLogic::ShowGameWheel));
-  // A board's data taken: the advert-coin button, the advert mode, the expired stacks, the three badges.
-  AddEventListener(Ev::GAMEUIVIEW_UPDATE, Orv::EventListener::Owned(this, "GameUIViewLogic.BoostersForBoard",
-                                                                    [this](int, const engine::EventData&) {
-                                                                      UpdateADBtnView();
-                                                                      UpdateADItemView();
-                                                                      Items().CheckLimitItem();
-                                                                      for (EItemID id : {EItemID::Lightning, EItemID::Finger, EItemID::Hint})
-                                                                        RefreshTimeLimitedProps(0, ItemNo(id));
-                                                                      UpdateComboBtnView();
-                                                                    }));
   const auto bind = [this](const engine::Handle<engine::GameObject>& h, const char* key, void (GameUIViewLogic::*fn)()) {
     if (auto* b = h.Get() ? h->GetComponent<engine::Button>() : nullptr)
       b->onClick.AddListener(engine::Action::Owned(this, key, [this, fn] { (this->*fn)(); }));
@@ -361,4 +351,14 @@ void GameUIViewLogic::ShowBuyPropView(engine::Action confirm, engine::Action clo
   data->closeCallback = std::move(close);
   buyLightingView = engine::Handle<engine::GameObject>(
       Orv::ViewManager::Instance().ShowView<BuyPropViewLogic>(data, Orv::ViewManager::ViewLayer::DIALOG, true));
+}
+
+// A board's data taken (called from UpdateData, the screen's one GAMEUIVIEW_UPDATE listener): the
+// advert-coin button, the advert mode, the expired stacks, the three badges.
+void GameUIViewLogic::RefreshBoostersForBoard() {
+  UpdateADBtnView();
+  UpdateADItemView();
+  Items().CheckLimitItem();
+  for (EItemID id : {EItemID::Lightning, EItemID::Finger, EItemID::Hint}) RefreshTimeLimitedProps(0, ItemNo(id));
+  UpdateComboBtnView();
 }
