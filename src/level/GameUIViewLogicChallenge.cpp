@@ -332,7 +332,7 @@ void GameUIViewLogic::UpdateChallengeTime(float dt) {
   }
   if (!StageLogicData::IsTimeLimitChallenge() || !m_stageData) return;
   float& rest = m_stageData->ChallengeRestTime;
-  if (!canShowTime && rest >= 1) {
+  if (!canShowTime && canUpdateChallengeTime && rest >= 1) {
     // Time was added while the counter was over: it runs and shows again.
     canShowTime = true;
     PlayClip(ui->TimeLimitObj.Get(), "GameUIView_LimitStepCount_over_ani");
@@ -428,7 +428,10 @@ void GameUIViewLogic::PlayChallengeScoreAnim(int, const engine::EventData&) {
         },
         0.2f * static_cast<float>(i), "GameUIViewLogic.ScoreParticle" + Num(i));
   Later([this] { UpdateChallengeScore(); }, 1.0f, "GameUIViewLogic.ScoreCount");
-  if (timed) canShowTime = false;
+  if (timed) {
+    canShowTime = false;
+    canUpdateChallengeTime = false;  // the count-down and its show-again test stop for good
+  }
   if (auto* scroll = (timed ? static_cast<Orv::UIAutoScrollNumber*>(ui->TimeScroller.Get()) : ui->StepScroller.Get())) {
     scroll->ScrollTime = 1;
     scroll->set_TargetNumber(0);
