@@ -5,6 +5,7 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "engine/base/Time.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
@@ -98,6 +99,7 @@ void GameUIViewLogic::OnEnter() {
   EnterFrame();
   RegisterComboListeners();
   RegisterBoosterListeners();
+  AddChallengeEvent();
 }
 
 void GameUIViewLogic::OnExit() {
@@ -220,6 +222,7 @@ void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) 
 void GameUIViewLogic::Update() {
   if (isExitUI) return;
   if (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->IsWin()) return;
+  UpdateChallengeTime(engine::Time::deltaTime());
   CheckIdleOffers();
   const bool released = Orv::PrimaryReleaseThisFrame();
   if (released) isDrawingLetter = false;

@@ -1,5 +1,6 @@
 #include "level/RegisterLevel.h"
 
+#include "challenge/ChallengeUI.h"
 #include "level/BuyPropViewLogic.h"
 #include "level/CollectNumberMoveLogic.h"
 #include "level/ComboTipLogic.h"
@@ -27,6 +28,8 @@ void RegisterLevel() {
   RegisterView<BuyPropViewLogic>("BuyPropViewLogic");
   RegisterView<FingerHintViewLogic>("FingerHintViewLogic");
   engine::RegisterComponent<TimeLimitPropItem>("TimeLimitPropItem");
+  // The challenge panel's parts are the level screen's to show; the challenge mode has no registration yet.
+  engine::RegisterComponent<ChallengeUI>("ChallengeUI");
   engine::RegisterComponent<ComboTipsComponent>("ComboTipsComponent");
 }
 
