@@ -5,6 +5,7 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "engine/base/Time.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
@@ -99,6 +100,7 @@ void GameUIViewLogic::OnEnter() {
   RegisterComboListeners();
   RegisterBoosterListeners();
   RegisterGoalListeners();
+  AddChallengeEvent();
 }
 
 void GameUIViewLogic::OnExit() {
@@ -223,6 +225,7 @@ void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) 
 void GameUIViewLogic::Update() {
   if (isExitUI) return;
   if (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->IsWin()) return;
+  UpdateChallengeTime(engine::Time::deltaTime());
   CheckIdleOffers();
   const bool released = Orv::PrimaryReleaseThisFrame();
   if (released) isDrawingLetter = false;

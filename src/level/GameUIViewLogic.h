@@ -37,10 +37,12 @@
 #include "ui/BaseViewLogic.h"
 #include "ui/PrefabPath.h"
 #include "wordpuzzle/FanMap.h"
+#include "ui/UIAutoScrollNumber.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "wordpuzzle/StageLogicData.h"
 
+class ChallengeUI;
 class GameCsvData;
 class GameLetterElement;
 class LetterFly2PlaneData;
@@ -233,7 +235,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi)
+               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi, challengeUi)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's
@@ -365,7 +367,6 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   };
   GoalParts goalsUi;
   engine::Handle<UICollectItemsPanel> CollectItemsPanel;  // made by the goals panel
-  engine::Handle<ChallengeUI> ChallengeUIPanel;           // the challenge panel, when one was made
   int m_ChipCount = 0, m_FoodCount = 0, m_CookbookCount = 0;  // need totals of the current board
   bool m_exchangeOpen = false;
   bool addComboWord = false;            // the combo reward of the combo-word elements was granted
@@ -390,13 +391,78 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void CollectExchangeItem();
   void SetExchangeActive(float dt = 0);
   void AutoHideExchangePanel(float dt = 0);
-  // The challenge panel's answers (noted in Orv::CallTrace until the panel exists).
-  void PlaySpineAndCookAim(bool isCook);
-  void OnCollectItem();
 
   // ---- the in-level settings pop-up (GameUIViewLogicSettings.cpp)
   bool isClickBackHome = false;  // the player left for home from the settings pop-up
   void OpenStageSetting();
+
+  // ---- challenge panel (GameUIViewLogicChallenge.cpp): score counter and medal bar, step or time
+  // limit, item icons, cook bubble and waiters, the end-of-level score flight. Built only in challenge
+  // levels; its listeners are added in every level and find no panel elsewhere.
+  struct ChallengeParts {
+    engine::Handle<engine::Transform> TopUI;  // the panel's parent (the screen's root without one)
+    engine::Handle<engine::GameObject> NormalDesk;
+    engine::Handle<engine::GameObject> CookBook;
+    engine::Handle<engine::GameObject> Basket;
+    YELVO_RECORD(ChallengeParts, TopUI, NormalDesk, CookBook, Basket)
+  };
+  struct ChallengeSpineData {
+    std::string SpineName;
+    engine::Vector2 AnchorPosition{};
+    engine::Vector3 Scale{1, 1, 1};
+    float ComplimentLength = 1.5f;
+  };
+  ChallengeParts challengeUi;
+  engine::Handle<ChallengeUI> m_challengeUI;
+  std::vector<ChallengeSpineData> m_challengeSpineList;
+  std::vector<int> validWaiterList;
+  int curWaiterIndex = -1;
+  engine::Handle<engine::GameObject> curWaiterSpine;
+  std::unordered_map<int, engine::Handle<engine::GameObject>> spineCacheTab;
+  bool isThumbsUp = false;
+  std::vector<engine::Handle<engine::GameObject>> challengItems;
+  std::vector<engine::Handle<engine::GameObject>> medalList;
+  std::vector<int32_t> medalScoreList;
+  int32_t biggestScore = 0;
+  int medalScoreIndex = 0;
+  float curPercent = 0, starBarPercent = 0, targetPercent = 0, curBarAnimTime = 0;
+  static constexpr float barAnimTime = 0.5f;
+  bool canBarAnim = false;
+  engine::Handle<engine::GameObject> MedalBarEffect;
+  engine::Handle<Orv::UIAutoScrollNumber> m_autoScrollNumber;
+  bool isHideStep = false;
+  bool canShowTime = true;
+  bool canUpdateChallengeTime = false;
+  std::vector<engine::Vector3> path_1, path_2, path_3;
+  static constexpr float kWaiterIdleDelay = 0.03f;
+  static constexpr float kCookBubbleDelay = 1.0f;
+  static constexpr float kWaiterLeaveTime = 0.5f;
+  void AddChallengeEvent();
+  void RemoveChallengeEvent();
+  bool IsChallengeLevel() const;
+  void SwitchChallengeState();
+  void InitChallengeSpineData();
+  void LoadNextWaiterSpine();
+  void ShowCookBookAnim(float dt = 0);
+  // A waiter leaves: with a score after its compliment, without one at once.
+  void PlaySpineAndCookAim(bool withScore);
+  void OnRefreshCookbook(int tag, const engine::EventData& data);
+  void UpdateChallengeScore(int tag = 0, const engine::EventData& data = {});
+  // The per-frame work of a challenge level: the bar animation with its medals, the time limit.
+  void UpdateChallengeTime(float dt);
+  void SetMedalStar();
+  void UpdateChallengeStep(int tag = 0, const engine::EventData& data = {});
+  void OnCollectItem();
+  void PlayChallengeScoreAnim(int tag = 0, const engine::EventData& data = {});
+  void HideChallengeUI();
+  // A medal's place on the bar's shallow arc for its score.
+  static engine::Vector2 MedalPosition(int32_t score, int32_t biggest);
+  // "1:30" for 90 s.
+  static std::string ChallengeTimeText(int seconds);
+  // The bar's share for a score: score / biggest, at most 1; without medal scores the first score fills it.
+  static float ChallengeBarTarget(int32_t score, int32_t biggest);
+  // A one-shot timer owned by the screen (cleared with its other timers).
+  void Later(std::function<void()> fn, float seconds, const std::string& key);
 
  private:
   void Play(const std::string& sound);

@@ -205,6 +205,7 @@ void GameUIViewLogic::OnClickBack() {
 
 void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
   HideComboScreenFx();
+  HideChallengeUI();
   isExitUI = true;
   for (LetterObject* l : LetterObjects)
     if (::LineImage* seg = l ? l->LineImage.Get() : nullptr) seg->gameObject().SetActive(false);
@@ -242,9 +243,7 @@ void GameUIViewLogic::UpdateStageLbView(int) {
   if (engine::Text* label = LevelNumLab.Get()) label->text = StageLabel();
 }
 
-void GameUIViewLogic::EnterStage(int, const engine::EventData&) {
-  // The challenge clock starts here; it comes with the challenge panel.
-}
+void GameUIViewLogic::EnterStage(int, const engine::EventData&) { canUpdateChallengeTime = true; }
 
 // ---- mascot and hint button
 

@@ -443,8 +443,9 @@ engine::GameObject* GameUIViewLogic::AddElementFx(engine::GameObject& obj, int i
 
 engine::Vector3 GameUIViewLogic::GetItemTargetPos(int itemId) const {
   auto at = [](const engine::Transform* t) { return t ? t->position() : engine::Vector3{}; };
-  const ChallengeUI* challenge = ChallengeUIPanel.Get();
-  if (itemId == kDish) return challenge ? at(challenge->ChallengeCookImg.Get()) : engine::Vector3{};
+  const ChallengeUI* challenge = m_challengeUI.Get();
+  auto atObject = [&at](const auto* c) { return at(c ? &c->gameObject().transform() : nullptr); };
+  if (itemId == kDish) return atObject(challenge ? challenge->ChallengeCookImg.Get() : nullptr);
   if (itemId == kChip) return at(goalsUi.ChipLogo.Get()) + engine::Vector3{0, 0.08f, 0};
   if (itemId == kCoin) return at(comboUi.GoldIcon.Get());
   const EItemType type = TypeOf(itemId);
@@ -455,7 +456,8 @@ engine::Vector3 GameUIViewLogic::GetItemTargetPos(int itemId) const {
   if (type == EItemType::ExchangeItem) return at(goalsUi.ExchangeTarget.Get());
   if (type == EItemType::ChallengeItem) {
     if (!challenge) return {};
-    return at(ABTestManager::ChallengeABTestTag() == 2 ? challenge->TimeLimitObj.Get() : challenge->StepLimitObj.Get());
+    engine::GameObject* limit = ABTestManager::ChallengeABTestTag() == 2 ? challenge->TimeLimitObj.Get() : challenge->StepLimitObj.Get();
+    return at(limit ? &limit->transform() : nullptr);
   }
   engine::GameObject* food = goalsUi.CookFood.Get();
   return at(food ? &food->transform() : nullptr);
@@ -518,9 +520,3 @@ UIElement* GameUIViewLogic::CreateElement(LetterObject& letterObj) {
   e->gameObject().SetActive(true);
   return e;
 }
-
-void GameUIViewLogic::PlaySpineAndCookAim(bool isCook) {
-  Orv::CallTrace::Record(std::string("GameUIViewLogic.PlaySpineAndCookAim(") + (isCook ? "True" : "False") + ")");
-}
-
-void GameUIViewLogic::OnCollectItem() { Orv::CallTrace::Record("GameUIViewLogic.OnCollectItem"); }

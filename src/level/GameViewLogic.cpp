@@ -11,13 +11,22 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/tween/Tweens.h"
+#include "level/CubeEndingVideoState.h"
+#include "level/CubeTransitVideoState.h"
+#include "level/CubeWelcomVideoState.h"
 #include "level/DrawingWordsState.h"
 #include "level/EndingVideoState.h"
+#include "level/FanEndingVideoState.h"
+#include "level/FanTransitVideoState.h"
+#include "level/FanWelcomVideoState.h"
 #include "level/FingerHintViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/LevelLine.h"
 #include "level/MultipleLevelWelcomVideoState.h"
 #include "level/SingleWelcomVideoState.h"
+#include "level/TileEndingVideoState.h"
+#include "level/TileTransitVideoState.h"
+#include "level/TileWelcomVideoState.h"
 #include "level/TransitVideoState.h"
 #include "seasonevents/SignInModel.h"
 #include "shop/UserADDataModel.h"
@@ -163,10 +172,19 @@ void GameViewLogic::InitStateMachine(int gameplayType) {
     m_stageData->StageType = type == GamePlayType::GPT_MULTI_LEVEL_Fan    ? ::StageType::Multiple_Fan
                              : type == GamePlayType::GPT_MULTI_LEVEL_Tile ? ::StageType::Multiple_Tile
                                                                           : ::StageType::Multiple_Cube;
-    // The cube, tile and fan variants override these templates' hooks with their own motions.
-    m->AddState(std::make_unique<MultipleLevelWelcomVideoState>(m));
-    m->AddState(std::make_unique<TransitVideoState>(m));
-    m->AddState(std::make_unique<EndingVideoState>(m));
+    if (type == GamePlayType::GPT_MULTI_LEVEL_Fan) {
+      m->AddState(std::make_unique<FanWelcomVideoState>(m));
+      m->AddState(std::make_unique<FanTransitVideoState>(m));
+      m->AddState(std::make_unique<FanEndingVideoState>(m));
+    } else if (type == GamePlayType::GPT_MULTI_LEVEL_Tile) {
+      m->AddState(std::make_unique<TileWelcomVideoState>(m));
+      m->AddState(std::make_unique<TileTransitVideoState>(m));
+      m->AddState(std::make_unique<TileEndingVideoState>(m));
+    } else {
+      m->AddState(std::make_unique<CubeWelcomVideoState>(m));
+      m->AddState(std::make_unique<CubeTransitVideoState>(m));
+      m->AddState(std::make_unique<CubeEndingVideoState>(m));
+    }
   } else {
     m_stageData->StageType = ::StageType::Single;
     m->AddState(std::make_unique<SingleWelcomVideoState>(m));

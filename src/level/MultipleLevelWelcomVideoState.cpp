@@ -26,9 +26,13 @@ void MultipleLevelWelcomVideoState::OnEnter() {
   }
   level::Raise(CustomEvent::EventTypeVal::LockUI);
   SetFirstPlane();
+  Loop2TargetLevel();
+}
+
+void MultipleLevelWelcomVideoState::Loop2TargetLevel() {
   initLastPlane();
-  Orv::TimeManager::Instance().Schedule(this, engine::Bind(this, &MultipleLevelWelcomVideoState::DoLevelAnim), 2.0f, 1,
-                                        -1);
+  Orv::TimeManager::Instance().Schedule(this, engine::Bind(this, &MultipleLevelWelcomVideoState::DoLevelAnim),
+                                        kTourStep, 1, -1);
 }
 
 void MultipleLevelWelcomVideoState::OnWelcomOver() {

@@ -22,6 +22,9 @@ class MultipleLevelWelcomVideoState : public State {
   virtual void OnWelcomOver();
   virtual void initLastPlane() {}
   virtual void DoLevelAnim(float) {}
+  // One more step of the welcome tour: initLastPlane, then DoLevelAnim once, 2 s later.
+  void Loop2TargetLevel();
+  static constexpr float kTourStep = 2.0f;
 
   std::shared_ptr<StageLogicData> m_stageData;
   std::shared_ptr<GamePlayCsvData> m_gamePlayConfig;

@@ -1,5 +1,6 @@
 #include "level/RegisterLevel.h"
 
+#include "challenge/ChallengeUI.h"
 #include "level/BuyPropViewLogic.h"
 #include "level/CollectNumberMoveLogic.h"
 #include "level/ComboTipLogic.h"
@@ -39,6 +40,8 @@ void RegisterLevel() {
       .Method("OnConfirm", &StageADAlertViewLogic::OnConfirm)
       .Method("OnClickClose", &StageADAlertViewLogic::OnClickClose);
   engine::RegisterComponent<TimeLimitPropItem>("TimeLimitPropItem");
+  // The challenge panel's parts are the level screen's to show; the challenge mode has no registration yet.
+  engine::RegisterComponent<ChallengeUI>("ChallengeUI");
   engine::RegisterComponent<ComboTipsComponent>("ComboTipsComponent");
   engine::RegisterComponent<UICollectItemsPanel>("UICollectItemsPanel");
   engine::RegisterComponent<UICollectItem>("UICollectItem");

@@ -41,18 +41,18 @@ class BoostersTest : public LevelScreenTest {
 TEST_F(BoostersTest, ThePaymentTakesStockThenCoinsElseOpensTheShop) {
   struct Case {
     const char* name;
-    void (GameUIViewLogic::*press)();
+    bool lightning;  // else the hint
     int id, stock, coins, price;
     int stockAfter, coinsAfter;
     bool raised, shop;
   } cases[] = {
-      {"lightning from stock", &GameUIViewLogic::onClickLightning, kLightning, 2, 500, 120, 1, 500, true, false},
-      {"lightning for coins", &GameUIViewLogic::onClickLightning, kLightning, 0, 500, 120, 0, 380, true, false},
-      {"lightning lacking", &GameUIViewLogic::onClickLightning, kLightning, 0, 119, 120, 0, 119, false, true},
-      {"hint from stock", &GameUIViewLogic::onClickHint, kHint, 1, 79, 80, 0, 79, true, false},
-      {"hint lacking", &GameUIViewLogic::onClickHint, kHint, 0, 79, 80, 0, 79, false, true},
-      {"free hint", &GameUIViewLogic::onClickHint, kHint, 0, 0, 0, 0, 0, true, false},
-      {"free lightning", &GameUIViewLogic::onClickLightning, kLightning, 0, 5, 0, 0, 5, true, false},
+      {"lightning from stock", true, kLightning, 2, 500, 120, 1, 500, true, false},
+      {"lightning for coins", true, kLightning, 0, 500, 120, 0, 380, true, false},
+      {"lightning lacking", true, kLightning, 0, 119, 120, 0, 119, false, true},
+      {"hint from stock", false, kHint, 1, 79, 80, 0, 79, true, false},
+      {"hint lacking", false, kHint, 0, 79, 80, 0, 79, false, true},
+      {"free hint", false, kHint, 0, 0, 0, 0, 0, true, false},
+      {"free lightning", true, kLightning, 0, 5, 0, 0, 5, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,7 +62,10 @@ TEST_F(BoostersTest, ThePaymentTakesStockThenCoinsElseOpensTheShop) {
     events.clear();
     Orv::CallTrace::Clear();
     Wait();
-    (view->*c.press)();
+    if (c.lightning)
+      view->onClickLightning();
+    else
+      view->onClickHint();
     EXPECT_EQ(Items().GetItemNum(c.id, true), c.stockAfter);
     EXPECT_EQ(Items().GetItemNum(kCoin), c.coinsAfter);
     EXPECT_EQ(!events.empty(), c.raised);

@@ -216,14 +216,18 @@ TEST_F(GoalsTest, AChallengeItemBooksItsBonusAfterTheNumberLands) {
   StartLevel("cat");
   GameViewLogicData::Instance().m_gameCsvType = GameCSVType::Challenge;
   GameLetterElement* e = Element(kChallengeItem, 1, GamePlayType::GPT_CHALLENGE_COLLECTION);
+  // The panel's icon of the item collected; the landing number books the item and takes it away.
+  engine::Handle<engine::GameObject> icon(&engine::GameObject::Create("ChallengeItemIcon"));
+  view->challengItems.push_back(icon);
   Collect(e);
   Step(10);
   EXPECT_FALSE(e->gameObject().activeSelf()) << "back in its pool";
   e->Data = ElementInfoVo("dog", 0, 1001, 9);  // the pool hands it on
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CollectNumberMoveLogic.OnEnter"),
             (std::vector<std::string>{"CollectNumberMoveLogic.OnEnter(3,0)"}));
+  EXPECT_NE(icon.Get(), nullptr) << "not before the number lands";
   Step(100);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameUIViewLogic.OnCollectItem").size(), 1u);
+  EXPECT_EQ(icon.Get(), nullptr) << "the item was booked";
   GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
 }
 

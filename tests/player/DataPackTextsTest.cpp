@@ -75,7 +75,7 @@ TEST_F(DataPackTextsTest, ANewPlayersFirstStartWritesItsRecords) {
   for (const auto& e : ServerManager::Instance().EntriesOf("items")) deltas.push_back(e.data);
   EXPECT_EQ(deltas, (std::vector<std::string>{R"({"1001":300})", R"({"2001":3})", R"({"2002":3})", R"({"2003":3})"}));
 
-  EXPECT_EQ(GameDataModel::GetMaxStage(), 300);
+  EXPECT_EQ(GameDataModel::GetMaxStage(), 350);
   auto first = CsvDataCached::GetCsvLineData<GameCsvData>("stage_1", 1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->word, "cat");

@@ -13,6 +13,8 @@
 #include "player/GameDataModel.h"
 #include "wordpuzzle/BoardTest.h"
 #include "wordpuzzle/GamePlayCsvData.h"
+#include "wordpuzzle/GamePlayType.h"
+#include "wordpuzzle/StageType.h"
 #include "wordpuzzle/GeneralLetter.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/PlaneLogicData.h"
@@ -20,8 +22,25 @@
 namespace yelvo::test {
 namespace {
 
-constexpr int kStages = 300;
+constexpr int kStages = 350;
 constexpr int kHandMade = 8;  // the first levels of every set are drawn by hand, not generated
+// The hand-made multi-board levels of every set: first stage, its other boards, the board kind.
+struct MultiBoardLevel {
+  int first;
+  std::vector<int> others;
+  GamePlayType type;
+  StageType stageType;
+};
+const MultiBoardLevel kMultiBoard[] = {
+    {42, {43, 44}, GamePlayType::GPT_MULTI_LEVEL_CUBE, StageType::Multiple_Cube},
+    {45, {46, 47}, GamePlayType::GPT_MULTI_LEVEL_Fan, StageType::Multiple_Fan},
+    {48, {49, 50}, GamePlayType::GPT_MULTI_LEVEL_Tile, StageType::Multiple_Tile},
+};
+const MultiBoardLevel* MultiBoardOf(int stage) {
+  for (const auto& m : kMultiBoard)
+    if (m.first == stage || std::find(m.others.begin(), m.others.end(), stage) != m.others.end()) return &m;
+  return nullptr;
+}
 const char* const kSets[] = {"", "easy", "hard"};
 
 using Square = std::pair<int, int>;  // column, row
@@ -138,6 +157,13 @@ class LevelPackTest : public BoardTest {
     if (row) row->InitGamePlayList();
     return row;
   }
+  // The rows of the level that opens at this stage: one, or a multi-board level's boards, first first.
+  std::vector<std::shared_ptr<GameCsvData>> LevelRows(const std::string& set, int stage) {
+    std::vector<std::shared_ptr<GameCsvData>> rows{Row(set, stage)};
+    if (const MultiBoardLevel* m = MultiBoardOf(stage))
+      for (int s : m->others) rows.push_back(Row(set, s));
+    return rows;
+  }
   void TearDown() override {
     ObjectManager::GetInstance().gameDataModel->set_StageDifficulty("");
     BoardTest::TearDown();
@@ -151,11 +177,34 @@ TEST_F(LevelPackTest, EveryLevelOfEverySetIsACrosswordOfItsWheel) {
   for (const std::string set : kSets) {
     int moving = 0, rotating = 0;
     std::vector<double> letters(kStages / 50 + 1), words(kStages / 50 + 1);
+    int levelId = 0, firstBoardId = 0;
     for (int stage = 1; stage <= kStages; ++stage) {
       SCOPED_TRACE(set + " " + std::to_string(stage));
       auto row = Row(set, stage);
       ASSERT_NE(row, nullptr);
-      EXPECT_EQ(row->level_id, stage);
+      // Level ids count levels: the boards of a multi-board level share the id of its first row.
+      const MultiBoardLevel* multi = MultiBoardOf(stage);
+      if (multi && multi->first != stage) {
+        EXPECT_EQ(row->level_id, firstBoardId);
+        EXPECT_TRUE(row->extraStageList.empty()) << "a board lists boards of its own";
+        EXPECT_EQ(row->GetMultiLevelGamePlayCsvData(), nullptr);
+      } else {
+        EXPECT_EQ(row->level_id, ++levelId);
+        firstBoardId = levelId;
+        if (multi) {
+          EXPECT_EQ(row->extraStageList, multi->others);
+          auto g = row->GetMultiLevelGamePlayCsvData();
+          ASSERT_NE(g, nullptr);
+          EXPECT_TRUE(g->judgePlayType(multi->type)) << g->gameplay_type;
+          std::vector<int> boards{multi->first};
+          boards.insert(boards.end(), multi->others.begin(), multi->others.end());
+          std::vector<int> listed(g->LevelList.rbegin(), g->LevelList.rend());
+          EXPECT_EQ(listed, boards) << "the gameplay row lists the level's boards in order";
+        } else {
+          EXPECT_TRUE(row->extraStageList.empty());
+          EXPECT_EQ(row->GetMultiLevelGamePlayCsvData(), nullptr);
+        }
+      }
       ExpectLevel(*row, offensive);
       if (stage > kHandMade) ExpectCrossword(*row);
       const int page = GameDataModel::GetStageFileID();
@@ -182,6 +231,7 @@ TEST_F(LevelPackTest, EveryLevelOfEverySetIsACrosswordOfItsWheel) {
     EXPECT_GT(words[kStages / 50], words[1] + 100) << set;
     EXPECT_GE(moving, 30) << set;
     EXPECT_GE(rotating, 20) << set;
+    EXPECT_EQ(levelId, kStages - 6) << set << ": three levels of three boards";
   }
 }
 
@@ -193,22 +243,30 @@ TEST_P(LevelPackWinTest, EveryLevelCanBeWonByFillingItsWords) {
   const auto& [set, page] = GetParam();
   for (int stage = (page - 1) * 50 + 1; stage <= page * 50; ++stage) {
     SCOPED_TRACE(set + " " + std::to_string(stage));
-    auto row = Row(set, stage);
-    ASSERT_NE(row, nullptr);
-    Plane* p = EnterOne(row);
-    ASSERT_NE(p, nullptr);
-    std::vector<std::string> words;
-    for (const auto& [w, cells] : p->GetPlaneLogicData()->WordList) words.push_back(w);
-    ASSERT_EQ(words.size(), row->RightWordsList.size());
-    for (const auto& w : words) {
-      p->FillWord(w);
-      LandFlight();
-    }
-    ASSERT_TRUE(p->GetPlaneLogicData()->IsWin());
-    for (const auto& h : p->GridObject)
-      if (GeneralLetter* c = h.Get()) {
-        EXPECT_TRUE(c->IsFill) << c->gameObject().name();
+    const MultiBoardLevel* multi = MultiBoardOf(stage);
+    if (multi && multi->first != stage) continue;  // played with its first board
+    const auto rows = LevelRows(set, stage);
+    for (const auto& row : rows) ASSERT_NE(row, nullptr);
+    const auto boards = Enter(rows, multi ? multi->stageType : StageType::Single);
+    ASSERT_EQ(boards.size(), rows.size());
+    // The boards of a multi-board level are played one after the other, the first first.
+    for (size_t b = 0; b < boards.size(); ++b) {
+      SCOPED_TRACE("board " + std::to_string(rows[b]->stage));
+      Plane* p = boards[b];
+      ASSERT_NE(p, nullptr);
+      std::vector<std::string> words;
+      for (const auto& [w, cells] : p->GetPlaneLogicData()->WordList) words.push_back(w);
+      ASSERT_EQ(words.size(), rows[b]->RightWordsList.size());
+      for (const auto& w : words) {
+        p->FillWord(w);
+        LandFlight();
       }
+      ASSERT_TRUE(p->GetPlaneLogicData()->IsWin());
+      for (const auto& h : p->GridObject)
+        if (GeneralLetter* c = h.Get()) {
+          EXPECT_TRUE(c->IsFill) << c->gameObject().name();
+        }
+    }
   }
 }
 

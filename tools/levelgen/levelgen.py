@@ -7,8 +7,9 @@ Writes the level spreadsheets of the main line (stage_<page>_en.csv and gameplay
 stages a page), its easy and hard sets (stage_easy_<page>_en.csv, stage_hard_<page>_en.csv and their
 gameplay files) and the two challenge files of each challenge version (stage_challenge_<v>_en.csv,
 gameplay_challenge_<v>_en.csv) into DIR (default: data/Config/ConfigStageFolder of the checkout).
-The hand-made levels 1 to 8 (handmade/) open every set unchanged; the rest is generated, and the same
-seed and word list always give the same bytes. With --check nothing is written: exit code 1 when a
+The hand-made levels (handmade/: stages 1 to 8 and the multi-board levels at stages 42 to 50) are
+copied into every set unchanged but for their level ids; the rest is generated, and the same seed and
+word list always give the same bytes. Level ids count levels: a multi-board level's rows share one. With --check nothing is written: exit code 1 when a
 committed file differs from what would be written, 77 when the word list is missing or is not the one
 the pack was made from (the check cannot tell anything then).
 
@@ -28,9 +29,9 @@ DEFAULT_DICT = "/usr/share/dict/american-english"
 # list gives other files.
 DICT_SHA256 = "9f513f1ceadb6a01c5485b7dbdfd5118dc66cd70b59cae2851292112d4066a32"
 DEFAULT_SEED = 2024
-STAGES = 300          # main-line stages of each set
+STAGES = 350          # main-line stages of each set
 PAGE = 50             # stages a file
-HANDMADE = 8          # stages 1..8 come from handmade/
+HANDMADE = 8          # stages 1..8 come from handmade/, as do the multi-board levels there
 MAX_SIDE = 8          # widest and tallest board
 CHALLENGES = 30       # levels of each challenge file
 
@@ -437,12 +438,39 @@ def gameplay_line(gid, row):
 
 
 def handmade_rows():
+    """({stage: row cells}, {gameplay id: row}): the hand-made stages 1..HANDMADE and every multi-board
+    level of handmade/, whose first row lists its other boards in extraStage (they share its level_id)."""
     def data_rows(name):
         with open(os.path.join(HERE, "handmade", name), encoding="utf-8") as f:
             lines = [l for l in f.read().splitlines() if l]
         return lines[3:]
-    stages = [l for l in data_rows("stage.csv") if 1 <= int(l.split(",", 1)[0]) <= HANDMADE]
-    return stages, data_rows("gameplay.csv")
+    stages = {}
+    for line in data_rows("stage.csv"):
+        cells = line.split(",")
+        if len(cells) != len(STAGE_COLUMNS.split(",")):
+            raise SystemExit("levelgen: handmade/stage.csv: %d cells in %r" % (len(cells), line))
+        stage = int(cells[0])
+        if stage < 1:
+            continue  # the summary row is the generator's
+        if stage in stages or stage > STAGES:
+            raise SystemExit("levelgen: handmade/stage.csv: stage %d twice or past the last stage" % stage)
+        stages[stage] = cells
+    gameplays = {}
+    for line in data_rows("gameplay.csv"):
+        gameplays[int(line.split(",", 1)[0])] = line
+    boards = set()
+    for stage, cells in stages.items():
+        extra = [int(s) for s in cells[9].split(";") if s]
+        for s in extra:
+            if s not in stages or s in boards or stages[s][9]:
+                raise SystemExit("levelgen: hand-made stage %d lists board %d, which is no lone hand-made row" % (stage, s))
+            boards.add(s)
+        for gid in (int(g) for g in cells[10].split(";") if g):
+            if gid not in gameplays:
+                raise SystemExit("levelgen: hand-made stage %d names gameplay %d, which handmade/ lacks" % (stage, gid))
+        if stage > HANDMADE and not extra and stage not in boards:
+            raise SystemExit("levelgen: hand-made stage %d past %d is no board of a multi-board level" % (stage, HANDMADE))
+    return stages, gameplays
 
 
 def header(kind, what, page=None):
@@ -459,23 +487,39 @@ def text(lines):
 def main_line(rng, lex, suffix, shift):
     """Files of one set: {file name: text}."""
     hand_stages, hand_gameplays = handmade_rows()
+    first_board = {}  # a multi-board level's other stages -> its first stage
+    for stage, cells in hand_stages.items():
+        for s in cells[9].split(";"):
+            if s:
+                first_board[int(s)] = stage
     what = "main line" + (" (%s)" % suffix if suffix else "")
     stage_name = "stage" + ("_" + suffix if suffix else "")
     gameplay_name = "gameplay" + ("_" + suffix if suffix else "")
     pages = {p: ([], []) for p in range(1, STAGES // PAGE + 1)}
     if not suffix:
         pages[1][0].append("0,1,,%d,,0,0,,,,,0,0,0,0,0,0,0,0,," % STAGES)
-    pages[1][0].extend(hand_stages)
-    pages[1][1].extend(hand_gameplays)
-    used = {}
-    for stage in range(HANDMADE + 1, STAGES + 1):
+    used, level_ids, level_id = {}, {}, 0
+    for stage in range(1, STAGES + 1):
+        page = (stage - 1) // PAGE + 1
+        if stage in first_board:
+            level_ids[stage] = level_ids[first_board[stage]]
+        else:
+            level_id += 1
+            level_ids[stage] = level_id
+        if stage in hand_stages:
+            cells = list(hand_stages[stage])
+            cells[1] = str(level_ids[stage])
+            pages[page][0].append(",".join(cells))
+            pages[page][1].extend(hand_gameplays[int(g)] for g in cells[10].split(";") if g)
+            continue
         letters, count = shape(stage, shift)
         level = make_level(rng, lex, letters, count, used)
         level = add_play_types(rng, lex, level, stage, letters, count, used)
-        page = (stage - 1) // PAGE + 1
         ids = [stage * 100 + k for k in range(1, len(level.gameplays) + 1)]
+        if any(i in hand_gameplays for i in ids):
+            raise SystemExit("levelgen: stage %d's gameplay ids meet a hand-made one" % stage)
         reward, star = ("%d;20" % COIN, 2) if stage % 10 == 0 else ("", 1)
-        pages[page][0].append(stage_line(stage, stage, level, ids, reward, star))
+        pages[page][0].append(stage_line(stage, level_ids[stage], level, ids, reward, star))
         pages[page][1].extend(gameplay_line(i, g) for i, g in zip(ids, level.gameplays))
     files = {}
     for p, (stages, gameplays) in pages.items():

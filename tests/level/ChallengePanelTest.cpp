@@ -1,0 +1,131 @@
+// The level screen's challenge panel: medal places on the bar, the time texts, the bar's share with and
+// without medal scores, medals lit one a frame as the bar passes them, and waiters that never come
+// twice in a row.
+#include <gtest/gtest.h>
+
+#include "challenge/ChallengeUI.h"
+#include "level/LevelTest.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+TEST(ChallengePanelRules, MedalsSitOnAShallowArcAndTimesReadAsMinutesAndSeconds) {
+  const struct {
+    int score, biggest;
+    float x, y;
+  } medals[] = {{0, 400, 15, -43.4375f}, {200, 400, 250, -49.708f}, {400, 400, 485, -42.854f}, {100, 0, 15, -43.4375f}};
+  for (const auto& m : medals) {
+    SCOPED_TRACE(m.score);
+    const engine::Vector2 p = GameUIViewLogic::MedalPosition(m.score, m.biggest);
+    EXPECT_NEAR(p.x, m.x, 0.01f);
+    EXPECT_NEAR(p.y, m.y, 0.01f);
+  }
+  const struct {
+    int s;
+    const char* text;
+  } times[] = {{90, "1:30"}, {0, "0:00"}, {59, "0:59"}, {600, "10:00"}, {-3, "0:00"}};
+  for (const auto& t : times) EXPECT_EQ(GameUIViewLogic::ChallengeTimeText(t.s), t.text) << t.s;
+}
+
+TEST(ChallengePanelRules, TheBarShareNeverDividesByAZeroBestScore) {
+  EXPECT_FLOAT_EQ(GameUIViewLogic::ChallengeBarTarget(100, 400), 0.25f);
+  EXPECT_FLOAT_EQ(GameUIViewLogic::ChallengeBarTarget(900, 400), 1.0f);
+  EXPECT_FLOAT_EQ(GameUIViewLogic::ChallengeBarTarget(50, 0), 1.0f) << "no medal scores: the first score fills it";
+  EXPECT_FLOAT_EQ(GameUIViewLogic::ChallengeBarTarget(0, 0), 0.0f) << "0 / 0 used to give a share that is not a number";
+}
+
+class ChallengePanelTest : public LevelTest {
+ protected:
+  // A bare panel on the level screen of level 1: a bar and `medals` medals with two stars each.
+  ChallengeUI& Panel(GameUIViewLogic& ui, int medals) {
+    engine::GameObject& root = engine::GameObject::Create("ChallengeUI", &ui.transform(), true);
+    ChallengeUI& panel = root.AddComponent<ChallengeUI>();
+    engine::GameObject& bar = engine::GameObject::Create("MedalBar", &root.transform(), true);
+    panel.MedalBar = engine::Handle<engine::Image>(&bar.AddComponent<engine::Image>());
+    for (int i = 0; i < medals; ++i) {
+      engine::GameObject& m = engine::GameObject::Create("Medal", &root.transform(), true);
+      engine::GameObject::Create("Star", &m.transform(), true).SetActive(false);
+      engine::GameObject::Create("RedStar", &m.transform(), true).SetActive(false);
+      ui.medalList.emplace_back(&m);
+    }
+    ui.m_challengeUI = engine::Handle<ChallengeUI>(&panel);
+    return panel;
+  }
+  static bool Lit(const GameUIViewLogic& ui, size_t medal, size_t star) {
+    return ui.medalList[medal]->transform().GetChild(star)->gameObject().activeSelf();
+  }
+};
+
+TEST_F(ChallengePanelTest, MedalsLightOneAFrameAsTheAnimatedBarPassesTheirScores) {
+  Open(1);
+  GameUIViewLogic& ui = *Screen();
+  Panel(ui, 4);
+  ui.medalScoreList = {10, 20, 30, 40};
+  ui.biggestScore = 40;
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  ui.m_stageData->m_challengeScore = 40;
+  ui.UpdateChallengeScore();
+  ASSERT_TRUE(ui.canBarAnim);
+  // 0.3 s into the half-second animation the bar is at 0.6 (score 24): two bands passed, but one a frame.
+  ui.UpdateChallengeTime(0.3f);
+  EXPECT_EQ(ui.medalScoreIndex, 1);
+  EXPECT_TRUE(Lit(ui, 0, 0));
+  EXPECT_FALSE(Lit(ui, 1, 0));
+  ui.UpdateChallengeTime(0.01f);
+  EXPECT_EQ(ui.medalScoreIndex, 2);
+  ui.UpdateChallengeTime(0.5f);
+  ui.UpdateChallengeTime(0.0f);
+  EXPECT_FALSE(ui.canBarAnim);
+  EXPECT_FLOAT_EQ(ui.curPercent, 1.0f);
+  ui.canBarAnim = true;  // the bar stays full: the remaining medals still light, one a frame
+  ui.starBarPercent = ui.targetPercent = 1;
+  ui.UpdateChallengeTime(0.01f);
+  ui.UpdateChallengeTime(0.01f);
+  EXPECT_EQ(ui.medalScoreIndex, 4);
+  EXPECT_TRUE(Lit(ui, 2, 0));
+  EXPECT_FALSE(Lit(ui, 3, 0)) << "the fourth medal shows its red star instead";
+  EXPECT_TRUE(Lit(ui, 3, 1));
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+}
+
+TEST_F(ChallengePanelTest, TheNextWaiterIsNeverTheOneLeavingAndALeaveIsNotStartedTwice) {
+  Open(1);
+  GameUIViewLogic& ui = *Screen();
+  Panel(ui, 0);
+  ui.InitChallengeSpineData();
+  ui.LoadNextWaiterSpine();
+  ASSERT_GE(ui.curWaiterIndex, 0);
+  EXPECT_EQ(ui.validWaiterList.size(), 4u);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const int leaving = ui.curWaiterIndex;
+    ui.PlaySpineAndCookAim(true);
+    EXPECT_TRUE(ui.isThumbsUp);
+    ui.PlaySpineAndCookAim(false);  // a second dish while the waiter compliments
+    Until([&] { return !ui.isThumbsUp; }, 2);
+    EXPECT_NE(ui.curWaiterIndex, leaving);
+    EXPECT_EQ(ui.validWaiterList.size(), 4u) << "one leave, one return";
+  }
+}
+
+TEST_F(ChallengePanelTest, ThePanelBuildsFromItsLayoutWithTheStepLimitAndAWaiter) {
+  Open(2);
+  GameUIViewLogic& ui = *Screen();
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  ui.gameConfig->step = 12;
+  ui.SwitchChallengeState();
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+  ChallengeUI* panel = ui.m_challengeUI.Get();
+  ASSERT_NE(panel, nullptr) << "layout ChallengeUI";
+  ASSERT_NE(panel->StepLimitText.Get(), nullptr);
+  EXPECT_EQ(panel->StepLimitText->text, "12");
+  EXPECT_TRUE(panel->StepLimitObj->activeSelf());
+  EXPECT_FALSE(panel->TimeLimitObj->activeSelf());
+  EXPECT_EQ(ui.biggestScore, 0) << "a row without medal scores";
+  EXPECT_TRUE(ui.medalList.empty());
+  EXPECT_NE(ui.curWaiterSpine.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test
