@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -166,6 +167,7 @@ void SettlementViewLogic::OnEnter() {
   closed_ = false;
   Data = GetViewData<SettlementViewData>();
   if (!Data) Data = std::make_shared<SettlementViewData>();
+  Orv::CallTrace::Record("SettlementViewLogic.OnEnter(" + engine::NumberFormat::ToString(Data->rewardList.size()) + ")");
   curGameVO = Models().gameDataModel->GetGameDataVO(GameViewLogicData::Instance().m_gameCsvType);
   InitData();
   PlayEnterAnim();
