@@ -269,6 +269,19 @@ TEST_F(SettlementViewTest, FullBoxSequenceEndsOnTheFullScreenButtonAndTheRewardV
   EXPECT_EQ(Calls("GameViewLogic.OnEnter"), std::vector<std::string>{"GameViewLogic.OnEnter(8)"});
 }
 
+TEST_F(SettlementViewTest, BoxBubbleWaitsForTheEnterSequenceAndAnyPressHidesIt) {
+  SetBoxes(R"({"id":1001,"Count":10,"reward":"1001|50"})");
+  SettlementViewLogic* view = Open(0);
+  view->BoxOnDown();
+  EXPECT_FALSE(Active(view->BubbleNode.Get())) << "ignored while the screen enters";
+  StepSeconds(1.2f);
+  view->BoxOnDown();
+  EXPECT_TRUE(Active(view->BoxBubble));
+  EXPECT_FALSE(Active(view->ThemeBubble));
+  view->BoxThemeOnUp();
+  EXPECT_FALSE(Active(view->BoxBubble));
+}
+
 TEST_F(SettlementViewTest, FullScreenButtonBeforeAnyBoxClosesAtOnce) {
   SettlementViewLogic* view = Open(0);
   const engine::Handle<SettlementViewLogic> h(view);
@@ -327,6 +340,12 @@ TEST_F(LevelMenuTest, LabelUsesTheRowsLevelIdAndFollowsStageUpdates) {
   Progress().gameDataVO->stage = 9;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE, {});
   EXPECT_EQ(menu->LevelText->text, "Level " + std::to_string(Row(9)->level_id));
+}
+
+TEST_F(LevelMenuTest, OpeningLetsTheHomePopUpQueueGoOn) {
+  Listen({static_cast<int>(UserEventType::MAIN_AUTO_POP_SHOW)});
+  OpenMenu();
+  EXPECT_EQ(events, std::vector<std::string>{"1063:" + engine::EventData(engine::EventData::List{false, true, false}).ToString()});
 }
 
 TEST_F(LevelMenuTest, PlayButtonAppearsHalfwayAndStartsTheStage) {
