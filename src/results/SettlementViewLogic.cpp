@@ -190,6 +190,12 @@ void SettlementViewLogic::OnExit() {
     b->onClick.RemoveListener(engine::Bind(this, &SettlementViewLogic::OnFullNextClick));
   Orv::TimeManager::Instance().ClearSchedule(this);
   if (m_dogStateMachine) m_dogStateMachine->OnDestroy();
+  // Closed from outside (all views closed at once): the top bar and home screen get their state back.
+  if (!closed_) {
+    closed_ = true;
+    TopUIViewLogic::PopSub(&gameObject());
+    MainUIViewLogic::PopSub(&gameObject());
+  }
   Orv::BaseViewLogic::OnExit();
 }
 
