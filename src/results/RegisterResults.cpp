@@ -7,6 +7,7 @@
 #include "results/ExtraWordItemLogic.h"
 #include "results/ExtraWordsViewLogic.h"
 #include "results/SettlementElementLogic.h"
+#include "results/SettlementViewLogic.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "results/UILevelMainLogic.h"
@@ -18,7 +19,12 @@
 namespace Orv {
 
 void RegisterResults() {
-  RegisterView<UILevelMainLogic>("UILevelMainLogic");
+  RegisterView<UILevelMainLogic>("UILevelMainLogic").Method("OnClickSet", &UILevelMainLogic::OnClickSet);
+  RegisterView<SettlementViewLogic>("SettlementViewLogic")
+      .Method("ShowAdButton", &SettlementViewLogic::ShowAdButton)
+      .Method("ShowNextBigButton", &SettlementViewLogic::ShowNextBigButton)
+      .Method("BoxOnDown", &SettlementViewLogic::BoxOnDown)
+      .Method("BoxThemeOnUp", &SettlementViewLogic::BoxThemeOnUp);
   engine::RegisterComponent<SettlementElementLogic>("SettlementElementLogic");
   engine::RegisterComponent<SuccessOpenBoxViewLogic>("SuccessOpenBoxViewLogic");
   RegisterView<SuccessViewLogic>("SuccessViewLogic").Method("OnClickBoxIcon", &SuccessViewLogic::OnClickBoxIcon);

@@ -14,6 +14,11 @@ SOUNDS = {
     "sound_level_gold": ([1318.5, 1568.0], 0.08),
     "sound_coins_fly": ([987.77], 0.06),
     "sound_coins_get": ([1567.98, 2093.0], 0.05),
+    "sound_close_star_fly1": ([1174.66, 1396.91], 0.06),
+    "sound_close_star_fly2": ([1760.0, 2349.32], 0.07),
+    "sound_main_entrance_on": ([523.25, 783.99, 1046.5], 0.09),
+    # The level menu's loop: a slow arpeggio, long enough not to tire at once.
+    "music_main_scene_c_1": ([261.63, 329.63, 392.0, 523.25, 392.0, 329.63, 293.66, 349.23, 440.0, 349.23], 0.4),
 }
 
 
