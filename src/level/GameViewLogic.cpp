@@ -104,6 +104,7 @@ void GameViewLogic::AddListeners() {
   };
   add(Ev::ADDWORDTOGAME, engine::Bind(this, &GameViewLogic::FillWord));
   add(Ev::CLICK_COMBOBTN, engine::Bind(this, &GameViewLogic::OnClickCombo));
+  add(Ev::ON_CLICK_LIGHTNING, engine::Bind(this, &GameViewLogic::OnClickLightning));
   add(Ev::CLOSE_GAME, engine::Bind(this, &GameViewLogic::OnCloseGame));
   add(Ev::SwitchPlane, engine::Bind(this, &GameViewLogic::SwitchPlane));
   add(Ev::InitViewLogic, engine::Bind(this, &GameViewLogic::InitViewLogic));
@@ -248,6 +249,14 @@ void GameViewLogic::PlanesTileToNext(float time, bool gotoRight, float delay) {
 }
 
 // ---- in-level events
+
+void GameViewLogic::OnClickLightning(int, const engine::EventData& data) {
+  Plane* plane = nowPlane.Get();
+  const int count = data.AsInt();
+  if (!plane || count <= 0) return;
+  const std::vector<GeneralLetter*> cells = plane->GetEmptyLetters(count, true);
+  if (!cells.empty()) plane->FillLetter(cells, false, true, false);
+}
 
 void GameViewLogic::FillWord(int, const engine::EventData& data) {
   const TouchWordVo vo = TouchWordVo::FromEventData(data);

@@ -64,6 +64,9 @@ class GameViewLogic : public Orv::BaseViewLogic {
   // ---- in-level events
   void FillWord(int tag, const engine::EventData& data);
   void OnClickCombo(int tag, const engine::EventData& data);
+  // The lightning booster's answer: up to that many empty cells of the current board are filled, those
+  // of its shortest unfinished word first (the word is kept until it is full).
+  void OnClickLightning(int tag, const engine::EventData& data);
   void OnCloseGame(int tag, const engine::EventData& data);
   void SwitchPlane(int tag, const engine::EventData& data);
   void SwitchGameState(int tag, const engine::EventData& data);
