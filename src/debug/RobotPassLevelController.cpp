@@ -87,9 +87,10 @@ void Toast(const std::string& text) {
 
 std::string FileName() {
   GameDataModel* progress = Progress();
-  if (!progress) return "stage";
-  return RobotPassLevelController::LevelType == GameCSVType::Challenge ? progress->ChallengeFileName()
-                                                                       : progress->stageFileName();
+  const std::string name = !progress ? std::string()
+                           : RobotPassLevelController::LevelType == GameCSVType::Challenge ? progress->ChallengeFileName()
+                                                                                           : progress->stageFileName();
+  return name.empty() ? "stage" : name;
 }
 
 }  // namespace
