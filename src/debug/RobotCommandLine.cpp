@@ -102,8 +102,6 @@ void RobotCommandLine::Start(int32_t from, int32_t to) {
   engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, Watch);
 }
 
-bool RobotCommandLine::Active() { return State().phase != Phase::Off; }
-
 int RobotCommandLine::ExitStatus() {
   const Run& r = State();
   const int32_t expected = r.to - r.from + 1;
@@ -120,9 +118,4 @@ std::string RobotCommandLine::Summary() {
          N(RobotPassLevelController::ProblemLevels) + " with findings" +
          (r.stalled ? ", stalled" : "") + (r.phase != Phase::Done ? ", not finished" : "") +
          "; report: " + RobotPassLevelController::ReportPath();
-}
-
-void RobotCommandLine::Reset() {
-  State() = Run{};
-  engine::Application::Get().RemoveHook(kHookName);
 }

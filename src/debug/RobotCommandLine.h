@@ -16,6 +16,4 @@ class RobotCommandLine {
   static int ExitStatus();
   // The run's outcome in one line, for the console.
   static std::string Summary();
-  static bool Active();
-  static void Reset();
 };
