@@ -1,17 +1,24 @@
 // yelvo: the game program. Registers everything, makes the application, loads the main scene (whose
 // entry object carries the scene entry YelvoMariskMain, which the scene's builder hands to the
 // application) and runs the frame loop in a window or headless.
-//   yelvo [--headless] [--frames N] [--screenshot out.png]
+//   yelvo [--headless] [--frames N] [--screenshot out.png] [--pack-mode MODE] [--robot FROM TO]
+// --pack-mode overrides the build configuration's PackMode (release, prepare, debug) for the run.
+// --robot plays the main-line levels FROM..TO by itself (debug tools: refused in release, status 2),
+// writes its report under <home>/files/AutoPassLevel and exits 0 without findings, 1 with.
 // Without a display ($DISPLAY and $WAYLAND_DISPLAY empty) it says so and runs headless. A screenshot
 // is the last frame drawn: in the window, or headless on an offscreen renderer at the design size.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <memory>
 #include <string>
 
 #include "boot/YelvoMariskMain.h"
+#include "boot/PackConfigVO.h"
+#include "core/GameConst.h"
 #include "core/RegisterGame.h"
+#include "debug/RobotCommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/app/RegisterEngine.h"
@@ -20,9 +27,22 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Utf8.h"
+
+namespace {
+
+std::optional<int> LevelNumber(const char* text) {
+  char* end = nullptr;
+  const long n = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || n < 1 || n > 1000000) return std::nullopt;
+  return static_cast<int>(n);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   bool headless = false;
+  std::optional<std::pair<int, int>> robot;
   int frames = -1;
   std::string screenshot;
   for (int i = 1; i < argc; ++i) {
@@ -33,8 +53,25 @@ int main(int argc, char** argv) {
       frames = std::atoi(argv[++i]);
     } else if (a == "--screenshot" && i + 1 < argc) {
       screenshot = argv[++i];
+    } else if (a == "--pack-mode" && i + 1 < argc) {
+      const std::string mode = engine::Utf8::ToLower(argv[++i]);
+      if (mode != "release" && mode != "prepare" && mode != "debug") {
+        std::fprintf(stderr, "yelvo: --pack-mode takes release, prepare or debug, not '%s'\n", argv[i]);
+        return 2;
+      }
+      GameConst::PackModeOverride = mode;
+    } else if (a == "--robot" && i + 2 < argc) {
+      const auto from = LevelNumber(argv[i + 1]);
+      const auto to = LevelNumber(argv[i + 2]);
+      if (!from || !to || *to < *from) {
+        std::fprintf(stderr, "yelvo: --robot takes FROM TO with 1 <= FROM <= TO, not '%s %s'\n", argv[i + 1],
+                     argv[i + 2]);
+        return 2;
+      }
+      robot = std::make_pair(*from, *to);
+      i += 2;
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: yelvo [--headless] [--frames N] [--screenshot out.png]\n");
+      std::printf("usage: yelvo [--headless] [--frames N] [--screenshot out.png] [--pack-mode MODE] [--robot FROM TO]\n");
       return 0;
     } else {
       std::fprintf(stderr, "yelvo: unknown argument '%s'\n", argv[i]);
@@ -43,6 +80,21 @@ int main(int argc, char** argv) {
   }
   engine::RegisterEngine();
   Orv::RegisterGame();
+  if (robot) {
+    const std::string mode = GameConst::PackModeOverride.empty()
+                                 ? engine::Utf8::ToLower(PackConfigVO::Load().PackMode)
+                                 : GameConst::PackModeOverride;
+    if (mode != "prepare" && mode != "debug") {
+      std::fprintf(stderr,
+                   "yelvo: --robot needs the debug tools of the prepare or debug pack mode; this run is '%s' "
+                   "(use --pack-mode debug)\n",
+                   mode.c_str());
+      engine::ResetEngine();
+      return 2;
+    }
+    headless = true;
+    RobotCommandLine::Start(robot->first, robot->second);
+  }
 
   std::unique_ptr<engine::SdlPlatform> window;
   std::unique_ptr<engine::SdlRenderer> offscreen;
@@ -72,8 +124,12 @@ int main(int argc, char** argv) {
     engine::ResetEngine();
     return 1;
   }
-  if (headless && frames < 0) frames = 1;
+  if (headless && frames < 0) frames = robot ? -1 : 1;
   int rc = engine::Application::Get().Run(frames);
+  if (robot) {
+    std::printf("yelvo: robot %s\n", RobotCommandLine::Summary().c_str());
+    rc = RobotCommandLine::ExitStatus();
+  }
 
   if (!screenshot.empty()) {
     engine::SdlRenderer* r = window ? &window->renderer() : offscreen.get();

@@ -41,6 +41,7 @@ std::optional<LANGUAGE_ENUM> GameConst::ParseLanguage(std::string_view name) {
 
 void GameConst::InitPackConfigData() {
   PackConfigVO config = PackConfigVO::Load();
+  if (!PackModeOverride.empty()) config.PackMode = PackModeOverride;
   const std::string mode = engine::Utf8::ToLower(config.PackMode);
   if (mode == "debug")
     GAME_MODE = GameConstMode::DEBUG;

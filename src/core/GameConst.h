@@ -51,6 +51,9 @@ class GameConst {
   // case; an unknown or missing text leaves the setting as it is), hands the record to the language
   // model and builds the glyph tables. Called once by the scene entry.
   static void InitPackConfigData();
+  // When set (the command line's --pack-mode), used instead of the configuration's PackMode. Reset()
+  // keeps it: it holds for the whole run.
+  static inline std::string PackModeOverride;
   // Told the package configuration by InitPackConfigData; the player subsystem sets it at registration
   // (the language model takes its default language from it). Unset, nothing is told. Reset() keeps it.
   static engine::Callback<void(const PackConfigVO&)> onPackConfigRead;

@@ -29,7 +29,7 @@ void RegisterWordPuzzle() {
   // Class-level switches the level reads; back to their start values with every engine reset.
   engine::AddEngineResetHook("wordpuzzle", [] {
     ABTestManager::SetChallengeABTestTag(1);
-    RobotPassLevelController::IsAutoPassLevel = false;
+    RobotPassLevelController::ResetStatics();
   });
   engine::RegisterComponent<LetterBase>("LetterBase");
   engine::RegisterComponent<GeneralLetter>("GeneralLetter");
