@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/CallTrace.h"
+#include "core/TimeManager.h"
+#include "engine/app/Application.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
@@ -10,7 +12,12 @@
 #include "home/MainPopManager.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
 #include "restaurant/CookBookManager.h"
 #include "town/TownCamera.h"
 
@@ -45,7 +52,12 @@ void MainUIViewLogic::OnExit() {
 }
 
 bool MainUIViewLogic::OnBackPressed() {
-  Orv::CallTrace::Record("MainUIViewLogic.OnBackPressed");
+  auto data = std::make_shared<QuitGameAlertViewData>();
+  data->content = LocalizedLang::GetUIValueByKey("exit_Context");
+  data->SureBtnStr = LocalizedLang::GetUIValueByKey(LangTypeKey::Facebook_Confirm_Button);
+  data->CancelBtnStr = LocalizedLang::GetUIValueByKey(LangTypeKey::Facebook_Cancel_Button);
+  data->SureCallback = engine::Action::Forever([] { engine::Application::Get().Quit(); });
+  Orv::ViewManager::Instance().ShowView<QuitGameAlertViewLogic>(data, Orv::ViewManager::ViewLayer::MESSAGE, true);
   return true;
 }
 
@@ -56,6 +68,7 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
+  AddEventListener(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN, engine::Bind(this, &MainUIViewLogic::OnButtonTouchBegin));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
   MainPopManager& queue = MainPopManager::Instance();
   queue.currentSceneType = CurrentSceneType::MAIN;
@@ -130,10 +143,48 @@ void MainUIViewLogic::OnStartStory(int, const engine::EventData&) {
 void MainUIViewLogic::OnEndStory(int, const engine::EventData&) { Withdraw(engine::Handle<engine::GameObject>(&gameObject())); }
 
 void MainUIViewLogic::Update() {
-  if (!isSubViewChange) return;
-  isSubViewChange = false;
-  Apply(m_Current_TopSub);
+  if (isSubViewChange) {
+    isSubViewChange = false;
+    Apply(m_Current_TopSub);
+  }
+  UpdateArrowTip();
 }
+
+bool MainUIViewLogic::ArrowTipAllowed() const {
+  const MainPopManager& queue = MainPopManager::Instance();
+  return queue.currentSceneType == CurrentSceneType::MAIN && queue.CanPop && !GuideManager::Instance().IsPlayGuide() &&
+         !VxStoryManager::Instance().isStorying && Orv::ViewManager::Instance().GetOpenViewIdx() <= 0 &&
+         m_Current_TopSub == MainUIInfoType::ALL;
+}
+
+void MainUIViewLogic::HideArrowTip() {
+  if (engine::GameObject* arrow = PlayGameArrowNode.Get()) arrow->SetActive(false);
+  arrowState = 0;
+  arrowTime = 0;
+}
+
+void MainUIViewLogic::UpdateArrowTip() {
+  if (!ArrowTipAllowed()) {
+    HideArrowTip();
+    return;
+  }
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  const float elapsed = static_cast<float>(now - arrowTime);
+  engine::GameObject* arrow = PlayGameArrowNode.Get();
+  if (arrowState == 0) {
+    arrowState = 1;
+    arrowTime = now;
+    if (arrow) arrow->SetActive(false);
+  } else if (arrowState == 1 && elapsed >= arrowTipTime) {
+    arrowState = 2;
+    arrowTime = now;
+    if (arrow) arrow->SetActive(true);
+  } else if (arrowState == 2 && elapsed >= arrowTipTimeShow) {
+    HideArrowTip();
+  }
+}
+
+void MainUIViewLogic::OnButtonTouchBegin(int, const engine::EventData&) { HideArrowTip(); }
 
 void MainUIViewLogic::Apply(MainUIInfoType v) {
   const bool show = v == MainUIInfoType::ALL;

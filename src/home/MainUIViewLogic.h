@@ -4,6 +4,7 @@
 // with every return home), and starts the home pop-up queue. Other views hide its controls with an
 // EMPTY request (PushSub / PopSub, through the bus); the newest request still present decides, applied
 // on the next frame. The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
+#include <cstdint>
 #include <vector>
 
 #include "home/MainUIViewSubCell.h"
@@ -30,14 +31,26 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   void OnPopCloseShow(int tag, const engine::EventData& data);
   void OnStartStory(int tag, const engine::EventData& data);
   void OnEndStory(int tag, const engine::EventData& data);
+  void OnButtonTouchBegin(int tag, const engine::EventData& data);
   void Update() override;
+  // The idle hint on the play button: while nothing else asks for the player's attention it waits
+  // arrowTipTime seconds, shows for arrowTipTimeShow seconds, and starts over; a press restarts it.
+  void UpdateArrowTip();
+  void HideArrowTip();
+  bool ArrowTipAllowed() const;
+
+  engine::Handle<engine::GameObject> PlayGameArrowNode;
+  float arrowTipTime = 10;
+  float arrowTipTimeShow = 3;
+  int64_t arrowTime = 0;
+  int arrowState = 0;  // 0 idle, 1 waiting, 2 showing
 
   std::vector<MainUIViewSubCell> subList;  // newest first
   MainUIInfoType m_Current_TopSub = MainUIInfoType::ALL;
   bool isSubViewChange = false;
   bool m_SubVisible = false;
 
-  YELVO_NO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic)
+  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameArrowNode)
 
  private:
   void Apply(MainUIInfoType v);

@@ -12,4 +12,7 @@ class RoleClothModel : public Orv::BaseModel {
   // Unlocks the clothes due for the levels passed so far; the text names what was unlocked ("" for
   // nothing, always for now).
   std::string PassLevelUnlockCloth(bool isSuccessView);
+  // Whether clothes unlocked by levels wait to be seen (settable until the feature comes).
+  bool newLevelCloth = false;
+  bool JudgeHasNewLevelCloth() const { return newLevelCloth; }
 };

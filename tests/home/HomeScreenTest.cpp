@@ -3,7 +3,9 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "home/BackBtnViewLogic.h"
 #include "home/MainPopModel.h"
+#include "home/QuitGameAlertViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "minigames/SlotMachineModel.h"
@@ -11,6 +13,8 @@
 #include "player/UserDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -158,6 +162,98 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
   EXPECT_EQ(Opened().size(), 3u);  // three in this visit: the slot machine waits for the next
   EXPECT_TRUE(Queue().IsShowPopOver());
+}
+
+// The arrow on the play button: 10 s idle, 3 s shown, again; whole seconds of the Unix clock.
+class ArrowTipTest : public HomeScreenTest {
+ protected:
+  void SetUp() override {
+    HomeScreenTest::SetUp();
+    engine::Clock::SetNowMillis(kNowSeconds * 1000, true);
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    EnterTown();
+    Step(1, 1.0f);  // the front request applies and the wait starts
+  }
+  bool Shown() const { return home->PlayGameArrowNode->activeSelf(); }
+};
+
+TEST_F(ArrowTipTest, OnAnIdleHomeScreenTheArrowShowsForThreeSecondsAfterEveryTen) {
+  Step(9, 1.0f);
+  EXPECT_FALSE(Shown());
+  Step(1, 1.0f);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(home->arrowState, 2);
+  Step(2, 1.0f);
+  EXPECT_TRUE(Shown());
+  Step(1, 1.0f);
+  EXPECT_FALSE(Shown());
+  Step(10, 1.0f);  // a frame to restart, then the ten seconds again
+  EXPECT_FALSE(Shown());
+  Step(1, 1.0f);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(ArrowTipTest, APressRestartsTheWait) {
+  Step(10, 1.0f);
+  ASSERT_TRUE(Shown());
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(home->arrowState, 0);
+  Step(10, 1.0f);
+  EXPECT_FALSE(Shown());
+  Step(1, 1.0f);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(ArrowTipTest, AnythingAskingForAttentionHidesTheArrowAtOnce) {
+  struct Case {
+    const char* name;
+    void (*block)();
+  } cases[] = {
+      {"story", [] { VxStoryManager::Instance().isStorying = true; }},
+      {"guide", [] { GuideManager::Instance().mIsPlayGuide = true; }},
+      {"queue held", [] { MainPopManager::Instance().CanPop = false; }},
+      {"other scene", [] { MainPopManager::Instance().currentSceneType = CurrentSceneType::STAGE; }},
+      {"counted view", [] { Orv::ViewManager::Instance().ShowView<BackBtnViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false); }},
+      {"hidden buttons", [] { MainUIViewLogic::PushSub(MainUIViewSubCell(&engine::GameObject::Create("Shop"), MainUIInfoType::EMPTY)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(12, 1.0f);
+    ASSERT_TRUE(Shown());
+    c.block();
+    Step(1, 1.0f);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(home->arrowState, 0);
+    // undo for the next case
+    VxStoryManager::Instance().isStorying = false;
+    GuideManager::Instance().mIsPlayGuide = false;
+    MainPopManager::Instance().CanPop = true;
+    MainPopManager::Instance().currentSceneType = CurrentSceneType::MAIN;
+    const auto views = Orv::ViewManager::Instance().GetViewLogicList();  // a copy: closing changes the list
+    for (const auto& h : views)
+      if (auto* v = dynamic_cast<BackBtnViewLogic*>(h.Get())) v->CloseView();
+    home->subList.clear();
+    MainUIViewLogic::PopSub(nullptr);
+    Step(1, 1.0f);
+  }
+}
+
+TEST_F(HomeScreenTest, TheBackKeyAsksBeforeQuittingAndCancelKeepsTheGameRunning) {
+  EXPECT_TRUE(home->OnBackPressed());
+  QuitGameAlertViewLogic* alert = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
+  ASSERT_NE(alert, nullptr);
+  ASSERT_NE(alert->data, nullptr);
+  EXPECT_FALSE(alert->data->content.empty());
+  alert->OnClickCancel();
+  EXPECT_FALSE(engine::Application::Get().quitRequested());
+  ASSERT_TRUE(home->OnBackPressed());
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
+  alert->OnClickSure();
+  EXPECT_TRUE(engine::Application::Get().quitRequested());
 }
 
 }  // namespace
