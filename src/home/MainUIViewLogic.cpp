@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "home/MainPopEventData.h"
 #include "home/MainPopManager.h"
+#include "home/MainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "player/LangTypeKey.h"
@@ -23,10 +24,12 @@
 
 bool MainUIViewLogic::hotUpdateDone = false;
 bool MainUIViewLogic::isShowHotReward = true;
+bool MainUIViewLogic::isShowHotUpdateUI = false;
 
 void MainUIViewLogic::ResetStatics() {
   hotUpdateDone = false;
   isShowHotReward = true;
+  isShowHotUpdateUI = false;
 }
 
 void MainUIViewLogic::PushSub(const MainUIViewSubCell& cell) {
@@ -42,6 +45,10 @@ void MainUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &MainUIViewLogic::OnEnterTown));
   AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &MainUIViewLogic::OnPushSub));
   AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &MainUIViewLogic::OnPopSub));
+  fixedButtonParentList.clear();
+  if (engine::GameObject* places = gameObject().Find("FixedPlaces"))
+    for (size_t i = 0; i < places->transform().childCount(); ++i)
+      fixedButtonParentList.emplace_back(&places->transform().GetChild(i)->gameObject());
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
 }
 
@@ -98,7 +105,11 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
     }
     TownCamera::Instance().FocusToCharacter();
   }
-  m_SubVisible = false;  // hidden at once; the next frame shows the front request with its clips
+  CheckRightTopPopShow(true);
+  // Hidden at once; the next frame shows the front request with its clips.
+  m_SubVisible = false;
+  for (auto& [type, icon] : systemButtonMap)
+    if (engine::GameObject* go = icon.Get()) go->SetActive(false);
 }
 
 void MainUIViewLogic::OnPushSub(int, const engine::EventData& data) {
@@ -190,4 +201,10 @@ void MainUIViewLogic::Apply(MainUIInfoType v) {
   const bool show = v == MainUIInfoType::ALL;
   m_SubVisible = show;
   for (size_t i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetActive(show);
+  CheckRightTopPopShow(true);
+  for (auto& [type, icon] : systemButtonMap) {
+    engine::GameObject* go = icon.Get();
+    if (!go || !go->activeSelf()) continue;
+    if (auto* logic = go->GetComponent<MainUIButtonLogic>()) logic->PlayAim(show);
+  }
 }

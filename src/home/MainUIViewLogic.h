@@ -5,8 +5,11 @@
 // EMPTY request (PushSub / PopSub, through the bus); the newest request still present decides, applied
 // on the next frame. The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "home/MainUIButtonType.h"
 #include "home/MainUIViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 
@@ -39,6 +42,24 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   void HideArrowTip();
   bool ArrowTipAllowed() const;
 
+  // Event icons: one per running feature, in the left or right column or a fixed place. Loaded on their
+  // first show while the buttons are shown, kept for the view's life, parked hidden under
+  // "CacheObjecParent".
+  void CheckRightTopPopShow(bool isLocal);
+  void UpdateMainUIButton(MainUIButtonType type);
+  bool IsMainButtonOpen(MainUIButtonType type) const;
+  bool ShowMainUIButton(MainUIButtonType type, bool show);
+  bool LoadMainUIButton(MainUIButtonType type);
+  engine::GameObject* GetMainUIButtonParent(MainUIButtonType type) const;
+  engine::GameObject* GetFixedButtonParent(const std::string& assetName) const;
+  engine::GameObject* CacheObjectParent();
+  static bool isShowHotUpdateUI;
+
+  engine::Handle<engine::GameObject> LeftLayouParent, RightLayouParent;
+  std::vector<engine::Handle<engine::GameObject>> fixedButtonParentList;  // the children of "FixedPlaces"
+  std::map<MainUIButtonType, engine::Handle<engine::GameObject>> systemButtonMap;
+  engine::Handle<engine::GameObject> cacheObjectParent;
+
   engine::Handle<engine::GameObject> PlayGameArrowNode;
   float arrowTipTime = 10;
   float arrowTipTimeShow = 3;
@@ -50,7 +71,7 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   bool isSubViewChange = false;
   bool m_SubVisible = false;
 
-  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameArrowNode)
+  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameArrowNode, LeftLayouParent, RightLayouParent)
 
  private:
   void Apply(MainUIInfoType v);

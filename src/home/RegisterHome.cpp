@@ -5,6 +5,7 @@
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
+#include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
@@ -23,6 +24,7 @@ void RegisterHome() {
     SignInViewLogic::popSignIn = false;
   });
   engine::RegisterComponent<RedPoint>("RedPoint");
+  engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");

@@ -6,4 +6,7 @@
 class MoneyForSkinModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // Whether the shop runs (settable until the feature comes).
+  bool checkOpen = false;
+  bool CheckOpen() const { return checkOpen; }
 };
