@@ -6,6 +6,8 @@
 #include "home/BackBtnViewLogic.h"
 #include "home/MainPopModel.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "core/CustomEvent.h"
+#include "home/TopUIViewCloseData.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "minigames/SlotMachineModel.h"
@@ -254,6 +256,99 @@ TEST_F(HomeScreenTest, TheBackKeyAsksBeforeQuittingAndCancelKeepsTheGameRunning)
     if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
   alert->OnClickSure();
   EXPECT_TRUE(engine::Application::Get().quitRequested());
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+using T = TopUIInfoType;
+
+class TopBarTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    top = Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)->GetComponent<TopUIViewLogic>();
+  }
+  // A plain (not animated) view to be a back target.
+  static BackBtnViewLogic* OpenView() {
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<BackBtnViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    return go ? go->GetComponent<BackBtnViewLogic>() : nullptr;
+  }
+  static void BackTarget(Orv::BaseViewLogic* view, engine::Action action = {}) {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_BACK_SUB_UPDATE, TopUIViewCloseData(view, std::move(action)).ToEventData());
+  }
+  TopUIViewLogic* top = nullptr;
+};
+
+TEST_F(TopBarTest, TheBackButtonActsOnTheFrontRequestsOwnersNewestTarget) {
+  BackBtnViewLogic* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  int older = 0, newer = 0;
+  BackTarget(view, engine::Action::Forever([&] { ++older; }));
+  BackTarget(view, engine::Action::Forever([&] { ++newer; }));
+  top->onClickBack();
+  EXPECT_EQ(newer, 1);
+  EXPECT_EQ(older, 0);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 1);  // an action runs instead of closing
+
+  engine::GameObject& other = engine::GameObject::Create("Other");
+  TopUIViewLogic::PushSub(TopViewSubCell(&other, {T::COIN}), false);
+  top->onClickBack();  // the front request's owner has no target
+  EXPECT_EQ(newer, 1);
+  TopUIViewLogic::PopSub(&other);
+
+  view->CloseView();  // its close withdraws its request and with it its targets
+  EXPECT_TRUE(top->m_AllCloseList.empty());
+}
+
+TEST_F(TopBarTest, WithoutAnActionTheBackButtonClosesTheTargetView) {
+  BackBtnViewLogic* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  BackTarget(view);
+  top->onClickBack();
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+  EXPECT_TRUE(top->m_AllCloseList.empty());
+  top->onClickBack();  // nothing left: nothing happens
+}
+
+TEST_F(TopBarTest, AStoryEmptiesTheBarUntilItEnds) {
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN, T::MONEY}), false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
+  EXPECT_TRUE(top->CurrentList().empty());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
+  EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN, T::MONEY}));
+}
+
+TEST_F(TopBarTest, TheLevelScreensLockHoldsTheBar) {
+  auto& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::LockUI));
+  EXPECT_TRUE(top->mLockUI);
+  bus.DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI));
+  EXPECT_FALSE(top->mLockUI);
+}
+
+TEST_F(TopBarTest, CountersArePackedFromTheRightEdge) {
+  using P = std::vector<std::pair<T, float>>;
+  auto width = [](T t) -> float { return t == T::COIN ? 160.0f : t == T::MENU ? 60.0f : 120.0f; };
+  struct Case {
+    const char* name;
+    std::vector<T> list;
+    P expected;
+  } cases[] = {
+      {"home", TopUIViewLogic::AllSubList, P{{T::SETTING, 235}, {T::COIN, 95}, {T::MONEY, -45}, {T::STAR, -165}}},
+      {"order of the request does not matter", {T::MONEY, T::COIN}, P{{T::COIN, 215}, {T::MONEY, 75}}},
+      {"back and title keep their places", {T::BACK, T::TITLE, T::COIN}, P{{T::COIN, 215}}},
+      {"the menu takes the first place", {T::COIN, T::MENU}, P{{T::MENU, 265}, {T::COIN, 155}}},
+      {"nothing", {}, P{}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TopUIViewLogic::PackPositions(c.list, 600, +width), c.expected);
+  }
 }
 
 }  // namespace
