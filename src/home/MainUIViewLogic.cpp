@@ -16,6 +16,7 @@
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "seasonevents/ExchangeModel.h"
 #include "story/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "ui/ViewManager.h"
@@ -90,6 +91,7 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 5);
   const bool queueAllowed = !cook.IsHaveCompleteCookBook();
   UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  if (user) UpdateExchangeDayMark(*user);
   if (user && user->userDataVo.isFirstEnterMain) {
     user->SetIsFirstEnterMain(false);
   } else {
@@ -110,6 +112,22 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   m_SubVisible = false;
   for (auto& [type, icon] : systemButtonMap)
     if (engine::GameObject* go = icon.Get()) go->SetActive(false);
+}
+
+void MainUIViewLogic::UpdateExchangeDayMark(UserDataModel& user) {
+  ExchangeModel* exchange = ObjectManager::GetInstance().exchangeModel.get();
+  const int64_t sign = user.userDataVo.exchangeSign;  // Unix seconds of the last day mark
+  bool nextDay = false;
+  if (sign > 0) {
+    nextDay = Orv::TimeManager::Instance().isEqualToDay(sign * 1000) == 1;
+  } else if (sign == 0) {
+    user.SetExchangeSign(Orv::TimeManager::GetTimeStamp(true));
+  }
+  if (exchange) exchange->UpdateLocalMarkData(nextDay);
+  if (nextDay) {
+    user.SetOpenNextDayMethod();
+    user.SetExchangeSign(-1);
+  }
 }
 
 void MainUIViewLogic::OnPushSub(int, const engine::EventData& data) {

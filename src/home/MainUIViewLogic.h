@@ -13,6 +13,8 @@
 #include "home/MainUIViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 
+class UserDataModel;
+
 class MainUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Home/MainUIView")
 
@@ -35,6 +37,9 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   void OnStartStory(int tag, const engine::EventData& data);
   void OnEndStory(int tag, const engine::EventData& data);
   void OnButtonTouchBegin(int tag, const engine::EventData& data);
+  // At each entry: a day mark of an earlier local day starts the exchange's next day and is cleared
+  // (-1); a missing mark (0) becomes now.
+  void UpdateExchangeDayMark(UserDataModel& user);
   void Update() override;
   // The idle hint on the play button: while nothing else asks for the player's attention it waits
   // arrowTipTime seconds, shows for arrowTipTimeShow seconds, and starts over; a press restarts it.

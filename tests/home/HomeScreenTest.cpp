@@ -166,6 +166,30 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   EXPECT_TRUE(Queue().IsShowPopOver());
 }
 
+TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
+  struct Case {
+    const char* name;
+    int64_t sign;
+    const char* update;
+    int64_t after;
+  } cases[] = {
+      {"yesterday", kNowSeconds - 86400, "ExchangeModel.UpdateLocalMarkData(True)", -1},
+      {"today", kNowSeconds - 60, "ExchangeModel.UpdateLocalMarkData(False)", kNowSeconds - 60},
+      {"never marked", 0, "ExchangeModel.UpdateLocalMarkData(False)", kNowSeconds},
+      {"cleared", -1, "ExchangeModel.UpdateLocalMarkData(False)", -1},
+  };
+  UserDataModel& user = *Models().userDataModel;
+  user.userDataVo.isFirstEnterMain = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.userDataVo.exchangeSign = c.sign;
+    Orv::CallTrace::Clear();
+    EnterTown();
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ExchangeModel.UpdateLocalMarkData"), (std::vector<std::string>{c.update}));
+    EXPECT_EQ(user.userDataVo.exchangeSign, c.after);
+  }
+}
+
 // The arrow on the play button: 10 s idle, 3 s shown, again; whole seconds of the Unix clock.
 class ArrowTipTest : public HomeScreenTest {
  protected:
