@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/CallTrace.h"
-#include "core/TimeManager.h"
-#include "engine/app/Application.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Application.h"
 #include "home/MainPopEventData.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonLogic.h"
@@ -16,12 +16,16 @@
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "restaurant/CookBookManager.h"
+#include "restaurant/CookBookModel.h"
 #include "seasonevents/ExchangeModel.h"
+#include "skins/MoneyForSkinModel.h"
+#include "skins/RoleClothModel.h"
 #include "story/GuideManager.h"
 #include "story/VxStoryManager.h"
-#include "ui/ViewManager.h"
-#include "restaurant/CookBookManager.h"
 #include "town/TownCamera.h"
+#include "town/TownModel.h"
+#include "ui/ViewManager.h"
 
 bool MainUIViewLogic::hotUpdateDone = false;
 bool MainUIViewLogic::isShowHotReward = true;
@@ -88,9 +92,17 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::ALL));
   CookBookManager& cook = CookBookManager::Instance();
   cook.CheckCookBookCollectComplete();
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.townModel->CheckMapGuide();
+  models.moneyForSkinModel->CheckMoneyForSkinGuide();
+  models.roleClothModel->ChangeClothGuide();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 5);
-  const bool queueAllowed = !cook.IsHaveCompleteCookBook();
-  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  bool queueAllowed = !cook.IsHaveCompleteCookBook();
+  if (models.cookBookModel->IsOpenCookBook() && !models.cookBookModel->IsFinishOpen()) {
+    queueAllowed = false;  // the book's opening comes first; the queue starts when it has shown
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::COOK_BOOK_FUNCTION_OPEN, false);
+  }
+  UserDataModel* user = models.userDataModel.get();
   if (user) UpdateExchangeDayMark(*user);
   if (user && user->userDataVo.isFirstEnterMain) {
     user->SetIsFirstEnterMain(false);

@@ -9,4 +9,6 @@ class MoneyForSkinModel : public Orv::BaseModel {
   // Whether the shop runs (settable until the feature comes).
   bool checkOpen = false;
   bool CheckOpen() const { return checkOpen; }
+  // Starts the shop's tutorial when it is due; for now noted in Orv::CallTrace ("MoneyForSkinModel.CheckMoneyForSkinGuide").
+  void CheckMoneyForSkinGuide();
 };

@@ -15,4 +15,6 @@ class RoleClothModel : public Orv::BaseModel {
   // Whether clothes unlocked by levels wait to be seen (settable until the feature comes).
   bool newLevelCloth = false;
   bool JudgeHasNewLevelCloth() const { return newLevelCloth; }
+  // Starts the dress-up tutorial when it is due; for now noted in Orv::CallTrace ("RoleClothModel.ChangeClothGuide").
+  void ChangeClothGuide();
 };

@@ -16,4 +16,6 @@ class TownModel : public Orv::BaseModel {
   // The unlocked towns (settable until the maps come).
   std::set<int> unlockedTowns;
   bool IsUnLockMapByTownID(int townId) const { return unlockedTowns.count(townId) != 0; }
+  // Starts the map's tutorial when it is due; for now noted in Orv::CallTrace ("TownModel.CheckMapGuide").
+  void CheckMapGuide();
 };

@@ -4,6 +4,7 @@
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
 #include "home/BackBtnViewLogic.h"
+#include "home/MainPopEventData.h"
 #include "home/MainPopModel.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "core/CustomEvent.h"
@@ -13,6 +14,7 @@
 #include "minigames/SlotMachineModel.h"
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
+#include "restaurant/CookBookModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "story/GuideManager.h"
@@ -188,6 +190,43 @@ TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ExchangeModel.UpdateLocalMarkData"), (std::vector<std::string>{c.update}));
     EXPECT_EQ(user.userDataVo.exchangeSign, c.after);
   }
+}
+
+TEST_F(HomeScreenTest, AnArrivalRunsItsStepsInOrder) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::RED_POINT,
+      Orv::EventListener::Forever([](int, const engine::EventData& d) { Orv::CallTrace::Record("RED_POINT(" + d.ToString() + ")"); }));
+  Orv::CallTrace::Clear();
+  EnterTown();
+  std::vector<std::string> steps;
+  for (const auto& c : Orv::CallTrace::Calls())
+    for (const char* p : {"RED_POINT", "CookBookManager.", "TownModel.", "MoneyForSkinModel.", "RoleClothModel.", "ExchangeModel.",
+                          "TownCamera."})
+      if (c.rfind(p, 0) == 0) steps.push_back(c);
+  EXPECT_EQ(steps, (std::vector<std::string>{"RED_POINT(3)", "CookBookManager.CheckCookBookCollectComplete",
+                                             "TownModel.CheckMapGuide", "MoneyForSkinModel.CheckMoneyForSkinGuide",
+                                             "RoleClothModel.ChangeClothGuide", "RED_POINT(5)",
+                                             "ExchangeModel.UpdateLocalMarkData(False)", "TownCamera.FocusToCharacter"}));
+}
+
+TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignInViewLogic::popSignIn = true;
+  Models().cookBookModel->openCookBook = true;
+  Models().cookBookModel->finishOpen = false;
+  int raised = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::COOK_BOOK_FUNCTION_OPEN, Orv::EventListener::Forever([&](int, const engine::EventData& d) { raised += d.AsBool(true) ? 100 : 1; }));
+  EnterTown();
+  Step(20);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(Opened().empty());
+  MainPopEventData again;
+  again.isUpdata = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, again.ToEventData());  // the queue starts later
+  Step(20);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
 }
 
 // The arrow on the play button: 10 s idle, 3 s shown, again; whole seconds of the Unix clock.
