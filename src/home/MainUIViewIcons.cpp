@@ -14,6 +14,7 @@
 #include "core/ConditionCtrl.h"
 #include "core/ObjectManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/RectTransform.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "minigames/RichmanModel.h"
@@ -198,4 +199,18 @@ engine::GameObject* MainUIViewLogic::CacheObjectParent() {
     cacheObjectParent = engine::Handle<engine::GameObject>(found ? found : &engine::GameObject::Create("CacheObjecParent"));
   }
   return cacheObjectParent.Get();
+}
+
+void MainUIViewLogic::EventSideIconAlign(int, const engine::EventData& data) { AlignSideIcons(data.AsBool(false)); }
+
+void MainUIViewLogic::AlignSideIcons(bool open) {
+  engine::GameObject* marker = open ? IconLeftOpen.Get() : IconLeftClose.Get();
+  engine::GameObject* left = LeftLayouParent.Get();
+  engine::RectTransform* leftRect = left ? left->rectTransform() : nullptr;
+  engine::RectTransform* markerRect = marker ? marker->rectTransform() : nullptr;
+  if (!leftRect || !markerRect) return;
+  const float y = markerRect->anchoredPosition().y;
+  leftRect->set_anchoredPosition({open ? 55.0f : 54.0f, y});
+  if (engine::GameObject* right = RightLayouParent.Get())
+    if (engine::RectTransform* r = right->rectTransform()) r->set_anchoredPosition({-55.0f, y + 7});
 }

@@ -80,6 +80,7 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
+  AddEventListener(UserEventType::MAIN_SIDE_ICON_ALIGN, engine::Bind(this, &MainUIViewLogic::EventSideIconAlign));
   AddEventListener(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN, engine::Bind(this, &MainUIViewLogic::OnButtonTouchBegin));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
   MainPopManager& queue = MainPopManager::Instance();
@@ -120,6 +121,7 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
     TownCamera::Instance().FocusToCharacter();
   }
   CheckRightTopPopShow(true);
+  AlignSideIcons(false);
   // Hidden at once; the next frame shows the front request with its clips.
   m_SubVisible = false;
   for (auto& [type, icon] : systemButtonMap)

@@ -58,9 +58,13 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   engine::GameObject* GetMainUIButtonParent(MainUIButtonType type) const;
   engine::GameObject* GetFixedButtonParent(const std::string& assetName) const;
   engine::GameObject* CacheObjectParent();
+  // The two columns' heights: open takes IconLeftOpen's, closed IconLeftClose's; the right column sits
+  // 7 units above the left (MAIN_SIDE_ICON_ALIGN, and closed at each entry).
+  void EventSideIconAlign(int tag, const engine::EventData& data);
+  void AlignSideIcons(bool open);
   static bool isShowHotUpdateUI;
 
-  engine::Handle<engine::GameObject> LeftLayouParent, RightLayouParent;
+  engine::Handle<engine::GameObject> LeftLayouParent, RightLayouParent, IconLeftOpen, IconLeftClose;
   std::vector<engine::Handle<engine::GameObject>> fixedButtonParentList;  // the children of "FixedPlaces"
   std::map<MainUIButtonType, engine::Handle<engine::GameObject>> systemButtonMap;
   engine::Handle<engine::GameObject> cacheObjectParent;
@@ -76,7 +80,8 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   bool isSubViewChange = false;
   bool m_SubVisible = false;
 
-  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameArrowNode, LeftLayouParent, RightLayouParent)
+  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
+               IconLeftClose)
 
  private:
   void Apply(MainUIInfoType v);

@@ -6,6 +6,7 @@
 #include "activities/MailModel.h"
 #include "activities/SpecialGiftModel.h"
 #include "core/UserEventType.h"
+#include "engine/scene/RectTransform.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -101,6 +102,25 @@ TEST_F(HomeIconsTest, AStoryClosesEveryIconOnTheNextRefresh) {
   home->CheckRightTopPopShow(true);
   EXPECT_TRUE(RightColumn().empty());
   VxStoryManager::Instance().isStorying = false;
+}
+
+TEST_F(HomeIconsTest, TheColumnsAlignToTheOpenOrClosedMarker) {
+  EnterTown();  // every entry closes them
+  auto at = [&](const engine::Handle<engine::GameObject>& go) { return go->rectTransform()->anchoredPosition(); };
+  const float closedY = at(home->IconLeftClose).y;
+  const float openY = at(home->IconLeftOpen).y;
+  ASSERT_NE(closedY, openY);
+  struct Case {
+    const char* name;
+    engine::EventData payload;
+    float leftX, y;
+  } cases[] = {{"open", true, 55, openY}, {"closed", false, 54, closedY}, {"no payload", {}, 54, closedY}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_SIDE_ICON_ALIGN, c.payload);
+    EXPECT_EQ(at(home->LeftLayouParent), (engine::Vector2{c.leftX, c.y}));
+    EXPECT_EQ(at(home->RightLayouParent), (engine::Vector2{-55, c.y + 7}));
+  }
 }
 
 }  // namespace
