@@ -13,6 +13,10 @@
 #include "home/MainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "engine/ui/Image.h"
+#include "player/CsvDataCached.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -26,6 +30,7 @@
 #include "town/TownCamera.h"
 #include "town/TownModel.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
 
 bool MainUIViewLogic::hotUpdateDone = false;
 bool MainUIViewLogic::isShowHotReward = true;
@@ -80,11 +85,13 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
+  AddEventListener(UserEventType::STAGE_UPDATE, engine::Bind(this, &MainUIViewLogic::OnStageUpdate));
   AddEventListener(UserEventType::MAIN_SIDE_ICON_ALIGN, engine::Bind(this, &MainUIViewLogic::EventSideIconAlign));
   AddEventListener(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN, engine::Bind(this, &MainUIViewLogic::OnButtonTouchBegin));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
   MainPopManager& queue = MainPopManager::Instance();
   queue.currentSceneType = CurrentSceneType::MAIN;
+  UpatePlayBtnView();
   // The screen's own requests of its previous entry are replaced, not stacked.
   TopUIViewLogic::PopSub(&gameObject());
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::AllSubList), false);
@@ -143,6 +150,34 @@ void MainUIViewLogic::UpdateExchangeDayMark(UserDataModel& user) {
     user.SetExchangeSign(-1);
   }
 }
+
+bool MainUIViewLogic::AllLevelsDone() {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const Orv::GameDataVO* line = progress ? progress->GetGameDataVO(GameCSVType::MainLine) : nullptr;
+  return line && GameDataModel::GetMaxStage() < line->stage;
+}
+
+void MainUIViewLogic::UpatePlayBtnView() {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const Orv::GameDataVO* line = progress ? progress->GetGameDataVO(GameCSVType::MainLine) : nullptr;
+  if (!line) return;
+  if (AllLevelsDone()) {
+    if (engine::Text* t = PlayBtnText.Get()) t->set_text(LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done));
+    return;
+  }
+  const std::string file = progress->stageFileName() + "_" + std::to_string(GameDataModel::GetStageFileID());
+  const std::shared_ptr<GameCsvData> row = CsvDataCached::GetCsvLineData<GameCsvData>(file, line->stage);
+  if (!row) return;
+  if (engine::Text* t = PlayBtnText.Get()) t->set_text(std::to_string(row->level_id));
+  engine::Button* btn = PlayGameBtn.Get();
+  auto* image = btn ? btn->GetComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(row->isHardLevel == 1 ? "uimain_gameplayhard" : "uimain_gameplaynormal"))
+    image->sprite = *s;
+}
+
+void MainUIViewLogic::OnStageUpdate(int, const engine::EventData&) { UpatePlayBtnView(); }
 
 void MainUIViewLogic::OnPushSub(int, const engine::EventData& data) {
   MainUIViewSubCell cell = MainUIViewSubCell::FromEventData(data);

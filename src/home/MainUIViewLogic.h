@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "home/MainUIButtonType.h"
 #include "home/MainUIViewSubCell.h"
 #include "ui/BaseViewLogic.h"
@@ -69,6 +71,15 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   std::map<MainUIButtonType, engine::Handle<engine::GameObject>> systemButtonMap;
   engine::Handle<engine::GameObject> cacheObjectParent;
 
+  // The play button shows the current main-line stage's level number and its normal or hard look, or
+  // the all-done text past the last stage (at entry and on STAGE_UPDATE). A missing stage row changes
+  // nothing.
+  void UpatePlayBtnView();
+  void OnStageUpdate(int tag, const engine::EventData& data);
+  static bool AllLevelsDone();
+
+  engine::Handle<engine::Button> PlayGameBtn;
+  engine::Handle<engine::Text> PlayBtnText;
   engine::Handle<engine::GameObject> PlayGameArrowNode;
   float arrowTipTime = 10;
   float arrowTipTimeShow = 3;
@@ -80,7 +91,7 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   bool isSubViewChange = false;
   bool m_SubVisible = false;
 
-  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
+  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameBtn, PlayBtnText, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
                IconLeftClose)
 
  private:

@@ -12,13 +12,20 @@
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "minigames/SlotMachineModel.h"
+#include "engine/ui/Image.h"
+#include "player/CsvDataCached.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "story/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "wordpuzzle/GameCsvData.h"
 
 namespace yelvo::test {
 namespace {
@@ -227,6 +234,36 @@ TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, again.ToEventData());  // the queue starts later
   Step(20);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+}
+
+TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {
+  GameDataModel& progress = *Models().gameDataModel;
+  progress.InitModel();
+  progress.InitGameVO();
+  EnterTown();
+  Orv::GameDataVO* line = progress.GetGameDataVO(GameCSVType::MainLine);
+  ASSERT_NE(line, nullptr);
+  CsvDataCached::LoadGamePlayData(GameDataModel::GetStageFileID());
+  const std::string file = progress.stageFileName() + "_" + std::to_string(GameDataModel::GetStageFileID());
+  const std::shared_ptr<GameCsvData> row = CsvDataCached::GetCsvLineData<GameCsvData>(file, line->stage);
+  ASSERT_NE(row, nullptr);
+  auto look = [&] { return home->PlayGameBtn->GetComponent<engine::Image>()->sprite.name(); };
+  auto raise = [] { Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE); };
+  raise();
+  EXPECT_EQ(home->PlayBtnText->text, std::to_string(row->level_id));
+  EXPECT_EQ(look(), "uimain_gameplaynormal");
+  row->isHardLevel = 1;
+  raise();
+  EXPECT_EQ(look(), "uimain_gameplayhard");
+  row->isHardLevel = 0;
+  raise();
+  EXPECT_EQ(look(), "uimain_gameplaynormal");
+  const int32_t stage = line->stage;
+  line->stage = GameDataModel::GetMaxStage() + 1;  // past the last stage
+  raise();
+  EXPECT_EQ(home->PlayBtnText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done));
+  EXPECT_EQ(look(), "uimain_gameplaynormal");
+  line->stage = stage;
 }
 
 // The arrow on the play button: 10 s idle, 3 s shown, again; whole seconds of the Unix clock.

@@ -7,6 +7,7 @@ change them):
   data/Atlas/ui_common/ui_pop_panel.png              a pop-up's content panel, drawn at its size
   data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
+  data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
   data/Audio/sound_button_click.wav                  the default click
   data/Audio/sound_UI_on.wav                         a pop-up opening
 
@@ -130,6 +131,13 @@ def make_panels():
         rim = rounded_coverage(x - 3, y - 3, dw - 6, dw - 6, dw / 2 - 3) if 3 <= x < dw - 3 and 3 <= y < dw - 3 else 0.0
         return (int(232 * rim + 255 * (1 - rim)), int(48 * rim + 255 * (1 - rim)), int(40 * rim + 255 * (1 - rim)), int(255 * a))
     write_png(os.path.join(common, "uimain_redpoint.png"), dw, dw, dot)
+    def play(tint):
+        def px(x, y):
+            shade, _, _, a = button(x, y)
+            return tuple(int(tint[i] * shade / 255) for i in range(3)) + (a,)
+        return px
+    write_png(os.path.join(common, "uimain_gameplaynormal.png"), bw, bh, play((82, 184, 72)))
+    write_png(os.path.join(common, "uimain_gameplayhard.png"), bw, bh, play((214, 60, 72)))
 
 def write_wav(path, seconds, sample):
     rate = 22050
