@@ -23,6 +23,8 @@ void BackBtnViewLogic::OnExit() {
 }
 
 void BackBtnViewLogic::OnClickBack() {
+  if (backDone_) return;
+  backDone_ = true;
   // The view is gone before the action runs; keep the data alive past the teardown.
   const std::shared_ptr<BackBtnViewData> data = Data;
   CloseView();

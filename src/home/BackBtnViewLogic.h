@@ -37,5 +37,10 @@ class BackBtnViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter
   void CloseCountCallBack() override;
   void OnClickBack();
 
+
+ private:
+  bool backDone_ = false;  // a second press in the frame of the close must not run the action again
+
+ public:
   YELVO_FIELDS(BackBtnViewLogic, Orv::BaseViewLogic, BackBtn, titalText, TopSub)
 };

@@ -112,5 +112,14 @@ TEST_F(BackBtnViewTest, ClosingLetsTheQueueGoOn) {
   EXPECT_EQ(raised, 1);
 }
 
+TEST_F(BackBtnViewTest, ASecondBackBeforeTheViewIsGoneRunsTheActionOnce) {
+  int runs = 0;
+  BackBtnViewLogic* view = Open(engine::Action::Forever([&] { ++runs; }));
+  ASSERT_NE(view, nullptr);
+  view->BackBtn->onClick.Invoke();
+  EXPECT_TRUE(view->OnBackPressed());  // the object lives until the end of the frame
+  EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace yelvo::test
