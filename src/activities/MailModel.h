@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "core/BaseModel.h"
 
 // The model of the mail box. For now it holds nothing yet and notes its start-up in Orv::CallTrace
@@ -6,4 +7,7 @@
 class MailModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The ids of the mails to show (settable in mailIds until the feature comes).
+  std::vector<int> mailIds;
+  std::vector<int> getIMailVOList(bool updateList) const { return (void)updateList, mailIds; }
 };

@@ -39,5 +39,8 @@ class ChallengeLevelModel : public Orv::BaseModel {
   bool challengeOpenState = false, challengeLevelIsOpen = false, IsUnlockStep = false;
   bool GetChallengeOpenState() const { return challengeOpenState; }
   bool ChallengeLevelIsOpen() const { return challengeLevelIsOpen; }
+  // Whether the challenge levels' icon shows (settable until the feature comes).
+  bool challengeLevelIconOpen = false;
+  bool judgeChallengeLevelOpen() const { return challengeLevelIconOpen; }
   void CheckNewChallengeOpen();
 };

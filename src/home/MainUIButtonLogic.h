@@ -1,9 +1,26 @@
 #pragma once
-// Base of the home screen's buttons (update, events, shop …). For now the least form: the home screen
-// places and orders its buttons when it comes.
+// Base of every home event icon (a feature's icon component derives from it). The home screen gives
+// the icon its own asset loader, calls init each time a refresh shows it (so init must bear repeated
+// calls) and PlayAim when its buttons show or hide.
+#include <string>
+
+#include "boot/res/ResLoader.h"
+#include "engine/anim/Animation.h"
 #include "ui/BaseViewLogic.h"
 
 class MainUIButtonLogic : public Orv::BaseViewLogic {
  public:
-  YELVO_NO_FIELDS(MainUIButtonLogic, Orv::BaseViewLogic)
+  engine::Handle<engine::Animation> btnAnimation;  // the icon root's own animation, when it has one
+  ResLoader* loader = nullptr;  // the home screen's, set when it places the icon
+  int parameter = 0;
+  std::string showAnim = "TopUIView_begin_ani";
+  std::string hideAnim = "TopUIView_over_ani";
+
+  virtual void init() {}
+  virtual void PlayAim(bool show);
+  void Awake() override;
+  // Icons ignore taps while more than one finger touches.
+  static bool IsMutipleTouch();
+
+  YELVO_FIELDS(MainUIButtonLogic, Orv::BaseViewLogic, parameter)
 };

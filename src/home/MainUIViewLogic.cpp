@@ -5,21 +5,41 @@
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Application.h"
 #include "home/MainPopEventData.h"
 #include "home/MainPopManager.h"
+#include "home/MainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "engine/ui/Image.h"
+#include "player/CsvDataCached.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/CookBookModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "skins/MoneyForSkinModel.h"
+#include "skins/RoleClothModel.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
 #include "town/TownCamera.h"
+#include "town/TownModel.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
 
 bool MainUIViewLogic::hotUpdateDone = false;
 bool MainUIViewLogic::isShowHotReward = true;
+bool MainUIViewLogic::isShowHotUpdateUI = false;
 
 void MainUIViewLogic::ResetStatics() {
   hotUpdateDone = false;
   isShowHotReward = true;
+  isShowHotUpdateUI = false;
 }
 
 void MainUIViewLogic::PushSub(const MainUIViewSubCell& cell) {
@@ -35,6 +55,10 @@ void MainUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &MainUIViewLogic::OnEnterTown));
   AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &MainUIViewLogic::OnPushSub));
   AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &MainUIViewLogic::OnPopSub));
+  fixedButtonParentList.clear();
+  if (engine::GameObject* places = gameObject().Find("FixedPlaces"))
+    for (size_t i = 0; i < places->transform().childCount(); ++i)
+      fixedButtonParentList.emplace_back(&places->transform().GetChild(i)->gameObject());
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
 }
 
@@ -45,7 +69,12 @@ void MainUIViewLogic::OnExit() {
 }
 
 bool MainUIViewLogic::OnBackPressed() {
-  Orv::CallTrace::Record("MainUIViewLogic.OnBackPressed");
+  auto data = std::make_shared<QuitGameAlertViewData>();
+  data->content = LocalizedLang::GetUIValueByKey("exit_Context");
+  data->SureBtnStr = LocalizedLang::GetUIValueByKey(LangTypeKey::Facebook_Confirm_Button);
+  data->CancelBtnStr = LocalizedLang::GetUIValueByKey(LangTypeKey::Facebook_Cancel_Button);
+  data->SureCallback = engine::Action::Forever([] { engine::Application::Get().Quit(); });
+  Orv::ViewManager::Instance().ShowView<QuitGameAlertViewLogic>(data, Orv::ViewManager::ViewLayer::MESSAGE, true);
   return true;
 }
 
@@ -56,9 +85,13 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
+  AddEventListener(UserEventType::STAGE_UPDATE, engine::Bind(this, &MainUIViewLogic::OnStageUpdate));
+  AddEventListener(UserEventType::MAIN_SIDE_ICON_ALIGN, engine::Bind(this, &MainUIViewLogic::EventSideIconAlign));
+  AddEventListener(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN, engine::Bind(this, &MainUIViewLogic::OnButtonTouchBegin));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
   MainPopManager& queue = MainPopManager::Instance();
   queue.currentSceneType = CurrentSceneType::MAIN;
+  UpatePlayBtnView();
   // The screen's own requests of its previous entry are replaced, not stacked.
   TopUIViewLogic::PopSub(&gameObject());
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::AllSubList), false);
@@ -67,9 +100,18 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::ALL));
   CookBookManager& cook = CookBookManager::Instance();
   cook.CheckCookBookCollectComplete();
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.townModel->CheckMapGuide();
+  models.moneyForSkinModel->CheckMoneyForSkinGuide();
+  models.roleClothModel->ChangeClothGuide();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 5);
-  const bool queueAllowed = !cook.IsHaveCompleteCookBook();
-  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  bool queueAllowed = !cook.IsHaveCompleteCookBook();
+  if (models.cookBookModel->IsOpenCookBook() && !models.cookBookModel->IsFinishOpen()) {
+    queueAllowed = false;  // the book's opening comes first; the queue starts when it has shown
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::COOK_BOOK_FUNCTION_OPEN, false);
+  }
+  UserDataModel* user = models.userDataModel.get();
+  if (user) UpdateExchangeDayMark(*user);
   if (user && user->userDataVo.isFirstEnterMain) {
     user->SetIsFirstEnterMain(false);
   } else {
@@ -85,8 +127,57 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
     }
     TownCamera::Instance().FocusToCharacter();
   }
-  m_SubVisible = false;  // hidden at once; the next frame shows the front request with its clips
+  CheckRightTopPopShow(true);
+  AlignSideIcons(false);
+  // Hidden at once; the next frame shows the front request with its clips.
+  m_SubVisible = false;
+  for (auto& [type, icon] : systemButtonMap)
+    if (engine::GameObject* go = icon.Get()) go->SetActive(false);
 }
+
+void MainUIViewLogic::UpdateExchangeDayMark(UserDataModel& user) {
+  ExchangeModel* exchange = ObjectManager::GetInstance().exchangeModel.get();
+  const int64_t sign = user.userDataVo.exchangeSign;  // Unix seconds of the last day mark
+  bool nextDay = false;
+  if (sign > 0) {
+    nextDay = Orv::TimeManager::Instance().isEqualToDay(sign * 1000) == 1;
+  } else if (sign == 0) {
+    user.SetExchangeSign(Orv::TimeManager::GetTimeStamp(true));
+  }
+  if (exchange) exchange->UpdateLocalMarkData(nextDay);
+  if (nextDay) {
+    user.SetOpenNextDayMethod();
+    user.SetExchangeSign(-1);
+  }
+}
+
+bool MainUIViewLogic::AllLevelsDone() {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const Orv::GameDataVO* line = progress ? progress->GetGameDataVO(GameCSVType::MainLine) : nullptr;
+  return line && GameDataModel::GetMaxStage() < line->stage;
+}
+
+void MainUIViewLogic::UpatePlayBtnView() {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const Orv::GameDataVO* line = progress ? progress->GetGameDataVO(GameCSVType::MainLine) : nullptr;
+  if (!line) return;
+  if (AllLevelsDone()) {
+    if (engine::Text* t = PlayBtnText.Get()) t->set_text(LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done));
+    return;
+  }
+  const std::string file = progress->stageFileName() + "_" + std::to_string(GameDataModel::GetStageFileID());
+  const std::shared_ptr<GameCsvData> row = CsvDataCached::GetCsvLineData<GameCsvData>(file, line->stage);
+  if (!row) return;
+  if (engine::Text* t = PlayBtnText.Get()) t->set_text(std::to_string(row->level_id));
+  engine::Button* btn = PlayGameBtn.Get();
+  auto* image = btn ? btn->GetComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(row->isHardLevel == 1 ? "uimain_gameplayhard" : "uimain_gameplaynormal"))
+    image->sprite = *s;
+}
+
+void MainUIViewLogic::OnStageUpdate(int, const engine::EventData&) { UpatePlayBtnView(); }
 
 void MainUIViewLogic::OnPushSub(int, const engine::EventData& data) {
   MainUIViewSubCell cell = MainUIViewSubCell::FromEventData(data);
@@ -130,13 +221,57 @@ void MainUIViewLogic::OnStartStory(int, const engine::EventData&) {
 void MainUIViewLogic::OnEndStory(int, const engine::EventData&) { Withdraw(engine::Handle<engine::GameObject>(&gameObject())); }
 
 void MainUIViewLogic::Update() {
-  if (!isSubViewChange) return;
-  isSubViewChange = false;
-  Apply(m_Current_TopSub);
+  if (isSubViewChange) {
+    isSubViewChange = false;
+    Apply(m_Current_TopSub);
+  }
+  UpdateArrowTip();
 }
+
+bool MainUIViewLogic::ArrowTipAllowed() const {
+  const MainPopManager& queue = MainPopManager::Instance();
+  return queue.currentSceneType == CurrentSceneType::MAIN && queue.CanPop && !GuideManager::Instance().IsPlayGuide() &&
+         !VxStoryManager::Instance().isStorying && Orv::ViewManager::Instance().GetOpenViewIdx() <= 0 &&
+         m_Current_TopSub == MainUIInfoType::ALL;
+}
+
+void MainUIViewLogic::HideArrowTip() {
+  if (engine::GameObject* arrow = PlayGameArrowNode.Get()) arrow->SetActive(false);
+  arrowState = 0;
+  arrowTime = 0;
+}
+
+void MainUIViewLogic::UpdateArrowTip() {
+  if (!ArrowTipAllowed()) {
+    HideArrowTip();
+    return;
+  }
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  const float elapsed = static_cast<float>(now - arrowTime);
+  engine::GameObject* arrow = PlayGameArrowNode.Get();
+  if (arrowState == 0) {
+    arrowState = 1;
+    arrowTime = now;
+    if (arrow) arrow->SetActive(false);
+  } else if (arrowState == 1 && elapsed >= arrowTipTime) {
+    arrowState = 2;
+    arrowTime = now;
+    if (arrow) arrow->SetActive(true);
+  } else if (arrowState == 2 && elapsed >= arrowTipTimeShow) {
+    HideArrowTip();
+  }
+}
+
+void MainUIViewLogic::OnButtonTouchBegin(int, const engine::EventData&) { HideArrowTip(); }
 
 void MainUIViewLogic::Apply(MainUIInfoType v) {
   const bool show = v == MainUIInfoType::ALL;
   m_SubVisible = show;
   for (size_t i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetActive(show);
+  CheckRightTopPopShow(true);
+  for (auto& [type, icon] : systemButtonMap) {
+    engine::GameObject* go = icon.Get();
+    if (!go || !go->activeSelf()) continue;
+    if (auto* logic = go->GetComponent<MainUIButtonLogic>()) logic->PlayAim(show);
+  }
 }

@@ -4,10 +4,18 @@
 // with every return home), and starts the home pop-up queue. Other views hide its controls with an
 // EMPTY request (PushSub / PopSub, through the bus); the newest request still present decides, applied
 // on the next frame. The queue goes on when a counted view closes (MAIN_POP_CLOSE_SHOW).
+#include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "home/MainUIButtonType.h"
 #include "home/MainUIViewSubCell.h"
 #include "ui/BaseViewLogic.h"
+
+class UserDataModel;
 
 class MainUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Home/MainUIView")
@@ -30,14 +38,61 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   void OnPopCloseShow(int tag, const engine::EventData& data);
   void OnStartStory(int tag, const engine::EventData& data);
   void OnEndStory(int tag, const engine::EventData& data);
+  void OnButtonTouchBegin(int tag, const engine::EventData& data);
+  // At each entry: a day mark of an earlier local day starts the exchange's next day and is cleared
+  // (-1); a missing mark (0) becomes now.
+  void UpdateExchangeDayMark(UserDataModel& user);
   void Update() override;
+  // The idle hint on the play button: while nothing else asks for the player's attention it waits
+  // arrowTipTime seconds, shows for arrowTipTimeShow seconds, and starts over; a press restarts it.
+  void UpdateArrowTip();
+  void HideArrowTip();
+  bool ArrowTipAllowed() const;
+
+  // Event icons: one per running feature, in the left or right column or a fixed place. Loaded on their
+  // first show while the buttons are shown, kept for the view's life, parked hidden under
+  // "CacheObjecParent".
+  void CheckRightTopPopShow(bool isLocal);
+  void UpdateMainUIButton(MainUIButtonType type);
+  bool IsMainButtonOpen(MainUIButtonType type) const;
+  bool ShowMainUIButton(MainUIButtonType type, bool show);
+  bool LoadMainUIButton(MainUIButtonType type);
+  engine::GameObject* GetMainUIButtonParent(MainUIButtonType type) const;
+  engine::GameObject* GetFixedButtonParent(const std::string& assetName) const;
+  engine::GameObject* CacheObjectParent();
+  // The two columns' heights: open takes IconLeftOpen's, closed IconLeftClose's; the right column sits
+  // 7 units above the left (MAIN_SIDE_ICON_ALIGN, and closed at each entry).
+  void EventSideIconAlign(int tag, const engine::EventData& data);
+  void AlignSideIcons(bool open);
+  static bool isShowHotUpdateUI;
+
+  engine::Handle<engine::GameObject> LeftLayouParent, RightLayouParent, IconLeftOpen, IconLeftClose;
+  std::vector<engine::Handle<engine::GameObject>> fixedButtonParentList;  // the children of "FixedPlaces"
+  std::map<MainUIButtonType, engine::Handle<engine::GameObject>> systemButtonMap;
+  engine::Handle<engine::GameObject> cacheObjectParent;
+
+  // The play button shows the current main-line stage's level number and its normal or hard look, or
+  // the all-done text past the last stage (at entry and on STAGE_UPDATE). A missing stage row changes
+  // nothing.
+  void UpatePlayBtnView();
+  void OnStageUpdate(int tag, const engine::EventData& data);
+  static bool AllLevelsDone();
+
+  engine::Handle<engine::Button> PlayGameBtn;
+  engine::Handle<engine::Text> PlayBtnText;
+  engine::Handle<engine::GameObject> PlayGameArrowNode;
+  float arrowTipTime = 10;
+  float arrowTipTimeShow = 3;
+  int64_t arrowTime = 0;
+  int arrowState = 0;  // 0 idle, 1 waiting, 2 showing
 
   std::vector<MainUIViewSubCell> subList;  // newest first
   MainUIInfoType m_Current_TopSub = MainUIInfoType::ALL;
   bool isSubViewChange = false;
   bool m_SubVisible = false;
 
-  YELVO_NO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic)
+  YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameBtn, PlayBtnText, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
+               IconLeftClose)
 
  private:
   void Apply(MainUIInfoType v);

@@ -1,14 +1,18 @@
 #include "home/RegisterHome.h"
 
+#include "home/BackBtnViewLogic.h"
 #include "home/CharacterNameViewLogic.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
+#include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "home/RedPoint.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "engine/base/ResetHooks.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "ui/ViewRegistry.h"
 
@@ -19,6 +23,9 @@ void RegisterHome() {
     MainUIViewLogic::ResetStatics();
     SignInViewLogic::popSignIn = false;
   });
+  engine::RegisterComponent<RedPoint>("RedPoint");
+  engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
+  RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
   RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "player/ItemDataModel.h"
 #include "player/ItemVO.h"
+#include "ui/IBaseViewAnimation.h"
 
 using T = TopUIInfoType;
 
@@ -36,6 +38,11 @@ void TopUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::TOP_ADD_SUB_UPDATE, engine::Bind(this, &TopUIViewLogic::OnAddSub));
   AddEventListener(UserEventType::TOP_NAME_SUB_UPDATE, engine::Bind(this, &TopUIViewLogic::OnNameSub));
   AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &TopUIViewLogic::OnItemUpdate));
+  AddEventListener(UserEventType::TOP_BACK_SUB_UPDATE, engine::Bind(this, &TopUIViewLogic::OnBackSub));
+  AddEventListener(UserEventType::START_STORY, engine::Bind(this, &TopUIViewLogic::OnStartStory));
+  AddEventListener(UserEventType::END_STORY, engine::Bind(this, &TopUIViewLogic::OnEndStory));
+  AddEventListener(static_cast<int>(CustomEvent::EventTypeVal::LockUI), engine::Bind(this, &TopUIViewLogic::OnLockUI));
+  AddEventListener(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI), engine::Bind(this, &TopUIViewLogic::OnUnLockUI));
   RefreshCounters();
 }
 
@@ -54,7 +61,57 @@ void TopUIViewLogic::OnPopSub(int, const engine::EventData& data) {
   // Only the owner's newest request goes, with its own add-state and title.
   auto it = std::find_if(m_TopList.begin(), m_TopList.end(), [&](const Request& r) { return r.cell.cKey == key; });
   if (it != m_TopList.end()) m_TopList.erase(it);
+  std::erase_if(m_AllCloseList, [&](const TopUIViewCloseData& c) {
+    const Orv::BaseViewLogic* v = c.viewLogic.Get();
+    return !v || engine::Handle<engine::GameObject>(&v->gameObject()) == key;
+  });
   isSubViewChange = isAddIconChange = true;
+}
+
+void TopUIViewLogic::OnBackSub(int, const engine::EventData& data) {
+  TopUIViewCloseData target = TopUIViewCloseData::FromEventData(data);
+  if (target.viewLogic.Get()) m_AllCloseList.push_back(std::move(target));
+}
+
+void TopUIViewLogic::OnStartStory(int, const engine::EventData&) {
+  OnPushSub(0, TopViewSubCell(&gameObject(), EmptySubList).ToEventData());
+}
+
+void TopUIViewLogic::OnEndStory(int, const engine::EventData&) { OnPopSub(0, engine::EventData(engine::HandleBase(&gameObject()))); }
+
+void TopUIViewLogic::OnLockUI(int, const engine::EventData&) { mLockUI = true; }
+void TopUIViewLogic::OnUnLockUI(int, const engine::EventData&) { mLockUI = false; }
+
+void TopUIViewLogic::onClickBack() {
+  if (m_AllCloseList.empty() || m_TopList.empty()) return;
+  const engine::Handle<engine::GameObject> owner = m_TopList.front().cell.cKey;
+  for (auto it = m_AllCloseList.rbegin(); it != m_AllCloseList.rend(); ++it) {
+    Orv::BaseViewLogic* view = it->viewLogic.Get();
+    if (!view || engine::Handle<engine::GameObject>(&view->gameObject()) != owner) continue;
+    if (it->callBack) {
+      const engine::Action action = it->callBack;  // the action may close the view and change the list
+      action();
+    } else if (dynamic_cast<Orv::IBaseViewAnimation*>(view)) {
+      view->CloseViewAin();
+    } else {
+      view->CloseView(false);
+    }
+    return;
+  }
+}
+
+std::vector<std::pair<TopUIInfoType, float>> TopUIViewLogic::PackPositions(std::vector<TopUIInfoType> list, float baseWidth,
+                                                                           float (*width)(TopUIInfoType)) {
+  std::sort(list.begin(), list.end());
+  std::vector<std::pair<TopUIInfoType, float>> out;
+  float offset = 5;
+  for (T item : list) {
+    if (item == T::BACK || item == T::TITLE || item == T::HEAD_PORTRAIT) continue;
+    offset += width(item) / 2;
+    out.emplace_back(item, baseWidth / 2 - offset);
+    offset += width(item) / 2;
+  }
+  return out;
 }
 
 void TopUIViewLogic::OnAddSub(int, const engine::EventData& data) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "home/TopUIViewCloseData.h"
 #include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 
@@ -44,6 +45,19 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void OnAddSub(int tag, const engine::EventData& data);
   void OnNameSub(int tag, const engine::EventData& data);
   void OnItemUpdate(int tag, const engine::EventData& data);
+  void OnBackSub(int tag, const engine::EventData& data);
+  void OnStartStory(int tag, const engine::EventData& data);
+  void OnEndStory(int tag, const engine::EventData& data);
+  void OnLockUI(int tag, const engine::EventData& data);
+  void OnUnLockUI(int tag, const engine::EventData& data);
+  // The back button: closes (or runs the action of) the newest back target of the front request's owner.
+  void onClickBack();
+
+  // The local x of each packed item's anchor: the items of `list` except BACK, TITLE and HEAD_PORTRAIT,
+  // by enumeration value, packed from the right edge of a bar `baseWidth` wide leftwards, 5 units in,
+  // touching each other (`width` gives an item's anchor width).
+  static std::vector<std::pair<TopUIInfoType, float>> PackPositions(std::vector<TopUIInfoType> list, float baseWidth,
+                                                                     float (*width)(TopUIInfoType));
   void Update() override;
 
   // The items the bar applies next, the newest add-state (the default without requests) and title.
@@ -55,6 +69,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void RefreshCounters();
 
   std::vector<Request> m_TopList;  // newest first
+  std::vector<TopUIViewCloseData> m_AllCloseList;  // oldest first
+  bool mLockUI = false;  // while the level screen locks input: settings, menu, coin and gem do nothing
   bool isSubViewChange = false;
   bool isAddIconChange = false;
 

@@ -8,4 +8,8 @@ class CookBookModel : public Orv::BaseModel {
   void InitModel() override;
   // A cook book won in a level; for now noted in Orv::CallTrace ("CookBookModel.AddCookBook(<id>,<notice>)").
   void AddCookBook(int cookBookId, bool notice);
+  // Whether the book is open and its opening finished (settable until the feature comes).
+  bool openCookBook = false, finishOpen = true;
+  bool IsOpenCookBook() const { return openCookBook; }
+  bool IsFinishOpen() const { return finishOpen; }
 };

@@ -6,4 +6,9 @@
 class NPCEmployModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // Answers for the staff button's red dot (settable until the feature comes).
+  bool newNpcActivity = false;
+  bool npcSlotRedPoint = false;
+  bool HasRedPoint_Activity_newNpc() const { return newNpcActivity; }
+  bool NpcSlotRedPoint_All() const { return npcSlotRedPoint; }
 };

@@ -6,4 +6,9 @@
 class SceneEventModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // The running event; CurSceneEventRestID above 0 while one runs (settable until the feature comes).
+  struct UserSceneEventVO {
+    int CurSceneEventRestID = 0;
+  };
+  UserSceneEventVO userSceneEventVO;
 };

@@ -1,9 +1,27 @@
 #pragma once
+#include <set>
+#include <utility>
+
 #include "core/BaseModel.h"
+#include "skins/CosplayRewardVO.h"
+
+class ItemVO;
 
 // The model of the owned and chosen skins of the building slots. For now it holds nothing yet and notes its
 // start-up in Orv::CallTrace ("CosplayDataModel.InitModel"); it grows with its feature.
 class CosplayDataModel : public Orv::BaseModel {
  public:
+  // The area decoration progress; cAreaID below 0 while no area is being decorated.
+  struct CosplayRewardDataVO {
+    int cAreaID = -1;
+  };
+
   void InitModel() override;
+  // The reward row of an area from the "CosplayReward" table, null without one.
+  const CosplayRewardVO* GetCosplayRewardVOByAreaId(int areaId) const;
+  // Whether reward box 1 or 2 of an area can be claimed (settable in claimableBoxes until the feature comes).
+  bool CheckCosplayRewardComplete(int areaId, int boxIndex, const ItemVO* item) const;
+
+  CosplayRewardDataVO cosplayRewardDataVO;
+  std::set<std::pair<int, int>> claimableBoxes;  // (area, box)
 };

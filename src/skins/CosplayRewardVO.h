@@ -8,6 +8,7 @@
 class CosplayRewardVO {
  public:
   int32_t id = 0;
+  int32_t areaID = 0;  // the area whose decoration the row rewards
 
-  YELVO_RECORD(CosplayRewardVO, id)
+  YELVO_RECORD(CosplayRewardVO, id, areaID)
 };

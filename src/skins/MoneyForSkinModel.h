@@ -6,4 +6,9 @@
 class MoneyForSkinModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  // Whether the shop runs (settable until the feature comes).
+  bool checkOpen = false;
+  bool CheckOpen() const { return checkOpen; }
+  // Starts the shop's tutorial when it is due; for now noted in Orv::CallTrace ("MoneyForSkinModel.CheckMoneyForSkinGuide").
+  void CheckMoneyForSkinGuide();
 };

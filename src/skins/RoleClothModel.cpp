@@ -4,6 +4,8 @@
 
 void RoleClothModel::InitModel() { Orv::CallTrace::Record("RoleClothModel.InitModel"); }
 
+void RoleClothModel::ChangeClothGuide() { Orv::CallTrace::Record("RoleClothModel.ChangeClothGuide"); }
+
 std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {
   Orv::CallTrace::Record(std::string("RoleClothModel.PassLevelUnlockCloth(") + (isSuccessView ? "True" : "False") + ")");
   return {};

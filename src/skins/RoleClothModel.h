@@ -12,4 +12,9 @@ class RoleClothModel : public Orv::BaseModel {
   // Unlocks the clothes due for the levels passed so far; the text names what was unlocked ("" for
   // nothing, always for now).
   std::string PassLevelUnlockCloth(bool isSuccessView);
+  // Whether clothes unlocked by levels wait to be seen (settable until the feature comes).
+  bool newLevelCloth = false;
+  bool JudgeHasNewLevelCloth() const { return newLevelCloth; }
+  // Starts the dress-up tutorial when it is due; for now noted in Orv::CallTrace ("RoleClothModel.ChangeClothGuide").
+  void ChangeClothGuide();
 };

@@ -1,11 +1,17 @@
 #include "town/TownMapCtrl.h"
 
+#include <string>
+
 #include "core/CallTrace.h"
 #include "engine/base/Singleton.h"
 
 int TownMapCtrl::curTownMapID = -1;
 
 int TownMapCtrl::GetCurTownMapID() { return curTownMapID; }
+
+void TownMapCtrl::AddOpenActivity(int type, bool open) {
+  Orv::CallTrace::Record("TownMapCtrl.AddOpenActivity(" + std::to_string(type) + "," + (open ? "1" : "0") + ")");
+}
 
 MapPartName TownMapCtrl::GetMapNameByMapIDAreaID(int mapId, int areaId) {
   if (areaId < 0) return MapPartName::None;

@@ -12,6 +12,9 @@ class TownMapCtrl {
   int updates = 0;
 
   static int GetCurTownMapID();
+  // The home screen reports each activity icon it refreshes; for now noted in Orv::CallTrace
+  // ("TownMapCtrl.AddOpenActivity(<type>,<open>)").
+  static void AddOpenActivity(int type, bool open);
   // The first town's areas lie in R1_Part, the second's in R2_Part; anything else is None.
   static MapPartName GetMapNameByMapIDAreaID(int mapId, int areaId);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,4 +13,9 @@ class TownModel : public Orv::BaseModel {
   // The assets the town needs before it is shown; preloadResList until the town's maps come (empty).
   std::vector<std::string> GetPreloadResList() const { return preloadResList; }
   std::vector<std::string> preloadResList;
+  // The unlocked towns (settable until the maps come).
+  std::set<int> unlockedTowns;
+  bool IsUnLockMapByTownID(int townId) const { return unlockedTowns.count(townId) != 0; }
+  // Starts the map's tutorial when it is due; for now noted in Orv::CallTrace ("TownModel.CheckMapGuide").
+  void CheckMapGuide();
 };

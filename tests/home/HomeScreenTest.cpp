@@ -3,14 +3,29 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "home/BackBtnViewLogic.h"
+#include "home/MainPopEventData.h"
 #include "home/MainPopModel.h"
+#include "home/QuitGameAlertViewLogic.h"
+#include "core/CustomEvent.h"
+#include "home/TopUIViewCloseData.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "minigames/SlotMachineModel.h"
+#include "engine/ui/Image.h"
+#include "player/CsvDataCached.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "restaurant/CookBookModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "story/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "wordpuzzle/GameCsvData.h"
 
 namespace yelvo::test {
 namespace {
@@ -158,6 +173,282 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
   EXPECT_EQ(Opened().size(), 3u);  // three in this visit: the slot machine waits for the next
   EXPECT_TRUE(Queue().IsShowPopOver());
+}
+
+TEST_F(HomeScreenTest, TheExchangeDayMarkOfAnEarlierDayStartsTheNextDay) {
+  struct Case {
+    const char* name;
+    int64_t sign;
+    const char* update;
+    int64_t after;
+  } cases[] = {
+      {"yesterday", kNowSeconds - 86400, "ExchangeModel.UpdateLocalMarkData(True)", -1},
+      {"today", kNowSeconds - 60, "ExchangeModel.UpdateLocalMarkData(False)", kNowSeconds - 60},
+      {"never marked", 0, "ExchangeModel.UpdateLocalMarkData(False)", kNowSeconds},
+      {"cleared", -1, "ExchangeModel.UpdateLocalMarkData(False)", -1},
+  };
+  UserDataModel& user = *Models().userDataModel;
+  user.userDataVo.isFirstEnterMain = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user.userDataVo.exchangeSign = c.sign;
+    Orv::CallTrace::Clear();
+    EnterTown();
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ExchangeModel.UpdateLocalMarkData"), (std::vector<std::string>{c.update}));
+    EXPECT_EQ(user.userDataVo.exchangeSign, c.after);
+  }
+}
+
+TEST_F(HomeScreenTest, AnArrivalRunsItsStepsInOrder) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::RED_POINT,
+      Orv::EventListener::Forever([](int, const engine::EventData& d) { Orv::CallTrace::Record("RED_POINT(" + d.ToString() + ")"); }));
+  Orv::CallTrace::Clear();
+  EnterTown();
+  std::vector<std::string> steps;
+  for (const auto& c : Orv::CallTrace::Calls())
+    for (const char* p : {"RED_POINT", "CookBookManager.", "TownModel.", "MoneyForSkinModel.", "RoleClothModel.", "ExchangeModel.",
+                          "TownCamera."})
+      if (c.rfind(p, 0) == 0) steps.push_back(c);
+  EXPECT_EQ(steps, (std::vector<std::string>{"RED_POINT(3)", "CookBookManager.CheckCookBookCollectComplete",
+                                             "TownModel.CheckMapGuide", "MoneyForSkinModel.CheckMoneyForSkinGuide",
+                                             "RoleClothModel.ChangeClothGuide", "RED_POINT(5)",
+                                             "ExchangeModel.UpdateLocalMarkData(False)", "TownCamera.FocusToCharacter"}));
+}
+
+TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
+  Models().userDataModel->userDataVo.isFirstEnterMain = false;
+  SignInViewLogic::popSignIn = true;
+  Models().cookBookModel->openCookBook = true;
+  Models().cookBookModel->finishOpen = false;
+  int raised = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::COOK_BOOK_FUNCTION_OPEN, Orv::EventListener::Forever([&](int, const engine::EventData& d) { raised += d.AsBool(true) ? 100 : 1; }));
+  EnterTown();
+  Step(20);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(Opened().empty());
+  MainPopEventData again;
+  again.isUpdata = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, again.ToEventData());  // the queue starts later
+  Step(20);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+}
+
+TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {
+  GameDataModel& progress = *Models().gameDataModel;
+  progress.InitModel();
+  progress.InitGameVO();
+  EnterTown();
+  Orv::GameDataVO* line = progress.GetGameDataVO(GameCSVType::MainLine);
+  ASSERT_NE(line, nullptr);
+  CsvDataCached::LoadGamePlayData(GameDataModel::GetStageFileID());
+  const std::string file = progress.stageFileName() + "_" + std::to_string(GameDataModel::GetStageFileID());
+  const std::shared_ptr<GameCsvData> row = CsvDataCached::GetCsvLineData<GameCsvData>(file, line->stage);
+  ASSERT_NE(row, nullptr);
+  auto look = [&] { return home->PlayGameBtn->GetComponent<engine::Image>()->sprite.name(); };
+  auto raise = [] { Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE); };
+  raise();
+  EXPECT_EQ(home->PlayBtnText->text, std::to_string(row->level_id));
+  EXPECT_EQ(look(), "uimain_gameplaynormal");
+  row->isHardLevel = 1;
+  raise();
+  EXPECT_EQ(look(), "uimain_gameplayhard");
+  row->isHardLevel = 0;
+  raise();
+  EXPECT_EQ(look(), "uimain_gameplaynormal");
+  const int32_t stage = line->stage;
+  line->stage = GameDataModel::GetMaxStage() + 1;  // past the last stage
+  raise();
+  EXPECT_EQ(home->PlayBtnText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done));
+  EXPECT_EQ(look(), "uimain_gameplaynormal");
+  line->stage = stage;
+}
+
+// The arrow on the play button: 10 s idle, 3 s shown, again; whole seconds of the Unix clock.
+class ArrowTipTest : public HomeScreenTest {
+ protected:
+  void SetUp() override {
+    HomeScreenTest::SetUp();
+    engine::Clock::SetNowMillis(kNowSeconds * 1000, true);
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    EnterTown();
+    Step(1, 1.0f);  // the front request applies and the wait starts
+  }
+  bool Shown() const { return home->PlayGameArrowNode->activeSelf(); }
+};
+
+TEST_F(ArrowTipTest, OnAnIdleHomeScreenTheArrowShowsForThreeSecondsAfterEveryTen) {
+  Step(9, 1.0f);
+  EXPECT_FALSE(Shown());
+  Step(1, 1.0f);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(home->arrowState, 2);
+  Step(2, 1.0f);
+  EXPECT_TRUE(Shown());
+  Step(1, 1.0f);
+  EXPECT_FALSE(Shown());
+  Step(10, 1.0f);  // a frame to restart, then the ten seconds again
+  EXPECT_FALSE(Shown());
+  Step(1, 1.0f);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(ArrowTipTest, APressRestartsTheWait) {
+  Step(10, 1.0f);
+  ASSERT_TRUE(Shown());
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN);
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(home->arrowState, 0);
+  Step(10, 1.0f);
+  EXPECT_FALSE(Shown());
+  Step(1, 1.0f);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(ArrowTipTest, AnythingAskingForAttentionHidesTheArrowAtOnce) {
+  struct Case {
+    const char* name;
+    void (*block)();
+  } cases[] = {
+      {"story", [] { VxStoryManager::Instance().isStorying = true; }},
+      {"guide", [] { GuideManager::Instance().mIsPlayGuide = true; }},
+      {"queue held", [] { MainPopManager::Instance().CanPop = false; }},
+      {"other scene", [] { MainPopManager::Instance().currentSceneType = CurrentSceneType::STAGE; }},
+      {"counted view", [] { Orv::ViewManager::Instance().ShowView<BackBtnViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false); }},
+      {"hidden buttons", [] { MainUIViewLogic::PushSub(MainUIViewSubCell(&engine::GameObject::Create("Shop"), MainUIInfoType::EMPTY)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(12, 1.0f);
+    ASSERT_TRUE(Shown());
+    c.block();
+    Step(1, 1.0f);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(home->arrowState, 0);
+    // undo for the next case
+    VxStoryManager::Instance().isStorying = false;
+    GuideManager::Instance().mIsPlayGuide = false;
+    MainPopManager::Instance().CanPop = true;
+    MainPopManager::Instance().currentSceneType = CurrentSceneType::MAIN;
+    const auto views = Orv::ViewManager::Instance().GetViewLogicList();  // a copy: closing changes the list
+    for (const auto& h : views)
+      if (auto* v = dynamic_cast<BackBtnViewLogic*>(h.Get())) v->CloseView();
+    home->subList.clear();
+    MainUIViewLogic::PopSub(nullptr);
+    Step(1, 1.0f);
+  }
+}
+
+TEST_F(HomeScreenTest, TheBackKeyAsksBeforeQuittingAndCancelKeepsTheGameRunning) {
+  EXPECT_TRUE(home->OnBackPressed());
+  QuitGameAlertViewLogic* alert = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
+  ASSERT_NE(alert, nullptr);
+  ASSERT_NE(alert->data, nullptr);
+  EXPECT_FALSE(alert->data->content.empty());
+  alert->OnClickCancel();
+  EXPECT_FALSE(engine::Application::Get().quitRequested());
+  ASSERT_TRUE(home->OnBackPressed());
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
+  alert->OnClickSure();
+  EXPECT_TRUE(engine::Application::Get().quitRequested());
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+using T = TopUIInfoType;
+
+class TopBarTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    top = Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)->GetComponent<TopUIViewLogic>();
+  }
+  // A plain (not animated) view to be a back target.
+  static BackBtnViewLogic* OpenView() {
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<BackBtnViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    return go ? go->GetComponent<BackBtnViewLogic>() : nullptr;
+  }
+  static void BackTarget(Orv::BaseViewLogic* view, engine::Action action = {}) {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_BACK_SUB_UPDATE, TopUIViewCloseData(view, std::move(action)).ToEventData());
+  }
+  TopUIViewLogic* top = nullptr;
+};
+
+TEST_F(TopBarTest, TheBackButtonActsOnTheFrontRequestsOwnersNewestTarget) {
+  BackBtnViewLogic* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  int older = 0, newer = 0;
+  BackTarget(view, engine::Action::Forever([&] { ++older; }));
+  BackTarget(view, engine::Action::Forever([&] { ++newer; }));
+  top->onClickBack();
+  EXPECT_EQ(newer, 1);
+  EXPECT_EQ(older, 0);
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 1);  // an action runs instead of closing
+
+  engine::GameObject& other = engine::GameObject::Create("Other");
+  TopUIViewLogic::PushSub(TopViewSubCell(&other, {T::COIN}), false);
+  top->onClickBack();  // the front request's owner has no target
+  EXPECT_EQ(newer, 1);
+  TopUIViewLogic::PopSub(&other);
+
+  view->CloseView();  // its close withdraws its request and with it its targets
+  EXPECT_TRUE(top->m_AllCloseList.empty());
+}
+
+TEST_F(TopBarTest, WithoutAnActionTheBackButtonClosesTheTargetView) {
+  BackBtnViewLogic* view = OpenView();
+  ASSERT_NE(view, nullptr);
+  BackTarget(view);
+  top->onClickBack();
+  EXPECT_EQ(Orv::ViewManager::Instance().GetOpenViewIdx(), 0);
+  EXPECT_TRUE(top->m_AllCloseList.empty());
+  top->onClickBack();  // nothing left: nothing happens
+}
+
+TEST_F(TopBarTest, AStoryEmptiesTheBarUntilItEnds) {
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN, T::MONEY}), false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
+  EXPECT_TRUE(top->CurrentList().empty());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
+  EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN, T::MONEY}));
+}
+
+TEST_F(TopBarTest, TheLevelScreensLockHoldsTheBar) {
+  auto& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::LockUI));
+  EXPECT_TRUE(top->mLockUI);
+  bus.DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI));
+  EXPECT_FALSE(top->mLockUI);
+}
+
+TEST_F(TopBarTest, CountersArePackedFromTheRightEdge) {
+  using P = std::vector<std::pair<T, float>>;
+  auto width = [](T t) -> float { return t == T::COIN ? 160.0f : t == T::MENU ? 60.0f : 120.0f; };
+  struct Case {
+    const char* name;
+    std::vector<T> list;
+    P expected;
+  } cases[] = {
+      {"home", TopUIViewLogic::AllSubList, P{{T::SETTING, 235}, {T::COIN, 95}, {T::MONEY, -45}, {T::STAR, -165}}},
+      {"order of the request does not matter", {T::MONEY, T::COIN}, P{{T::COIN, 215}, {T::MONEY, 75}}},
+      {"back and title keep their places", {T::BACK, T::TITLE, T::COIN}, P{{T::COIN, 215}}},
+      {"the menu takes the first place", {T::COIN, T::MENU}, P{{T::MENU, 265}, {T::COIN, 155}}},
+      {"nothing", {}, P{}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TopUIViewLogic::PackPositions(c.list, 600, +width), c.expected);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ change them):
   data/Atlas/font_num_atlas/ui_build_time_0..10.png the building-timer digits and the colon (10)
   data/Atlas/ui_common/ui_pop_panel.png              a pop-up's content panel, drawn at its size
   data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
+  data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
+  data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
   data/Audio/sound_button_click.wav                  the default click
   data/Audio/sound_UI_on.wav                         a pop-up opening
 
@@ -123,6 +125,19 @@ def make_panels():
         shade = 255 if y < bh * 0.55 else 225
         return (shade, shade, shade, int(255 * a))
     write_png(os.path.join(common, "ui_btn_round.png"), bw, bh, button)
+    dw = 28
+    def dot(x, y):
+        a = rounded_coverage(x, y, dw, dw, dw / 2)
+        rim = rounded_coverage(x - 3, y - 3, dw - 6, dw - 6, dw / 2 - 3) if 3 <= x < dw - 3 and 3 <= y < dw - 3 else 0.0
+        return (int(232 * rim + 255 * (1 - rim)), int(48 * rim + 255 * (1 - rim)), int(40 * rim + 255 * (1 - rim)), int(255 * a))
+    write_png(os.path.join(common, "uimain_redpoint.png"), dw, dw, dot)
+    def play(tint):
+        def px(x, y):
+            shade, _, _, a = button(x, y)
+            return tuple(int(tint[i] * shade / 255) for i in range(3)) + (a,)
+        return px
+    write_png(os.path.join(common, "uimain_gameplaynormal.png"), bw, bh, play((82, 184, 72)))
+    write_png(os.path.join(common, "uimain_gameplayhard.png"), bw, bh, play((214, 60, 72)))
 
 def write_wav(path, seconds, sample):
     rate = 22050

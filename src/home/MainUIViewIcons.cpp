@@ -1,0 +1,216 @@
+// The home screen's event icons: the open tests, the refresh walk and the placing of each icon.
+#include <initializer_list>
+
+#include "activities/CommonDiamondGiftModel.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonPropGiftModel.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/FurnitureModel.h"
+#include "activities/MailModel.h"
+#include "activities/SpecialGiftModel.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "core/ConditionCtrl.h"
+#include "core/ObjectManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "home/MainUIButtonLogic.h"
+#include "home/MainUIViewLogic.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/SlotMachineModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/WheelModel.h"
+#include "player/UserDataModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
+#include "sceneevents/SceneEventModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/UserADDataModel.h"
+#include "skins/MoneyForSkinModel.h"
+#include "story/VxStoryManager.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
+
+namespace {
+
+using B = MainUIButtonType;
+
+// The common gift icons 100 + i follow these four models in this order.
+const CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i) {
+  switch (i) {
+    case 0: return m.commonGoldGiftModel.get();
+    case 1: return m.commonDiamondGiftModel.get();
+    case 2: return m.commonPropGiftModel.get();
+    case 3: return m.commonMixtureGiftModel.get();
+    default: return nullptr;
+  }
+}
+constexpr int kCommonGiftModels = 4;
+
+bool GiftOpen(const CommonActivityGiftBaseModel* gift) { return gift && gift->JudgeCommonGiftSysOpen(0); }
+
+}  // namespace
+
+bool MainUIViewLogic::IsMainButtonOpen(MainUIButtonType type) const {
+  if (VxStoryManager::Instance().isStorying) return false;  // every icon counts as closed during a story
+  const ObjectManager& m = ObjectManager::GetInstance();
+  switch (type) {
+    case B::PuzzlePassIcon_Left: return m.puzzlePassModel->GetCountDownTime(0) > 0;
+    case B::MoneyForSkinIconUIView_Left: return m.moneyForSkinModel->CheckOpen();
+    case B::WheelPosition_Left: return m.wheelModel->judgeWheelIsOpen();
+    case B::SlotMachineIcon_Left: return m.slotMachineModel->CheckOpen();
+    case B::ExchangeIconView_Left: return m.exchangeModel->CheckOpen();
+    case B::WeekendGoLevelIcon_Left: return m.weekendGoLevelModel->GetCurActivitySection() != 0;
+    case B::DiningCarIconView_Left: return m.diningCarModel->CheckOpen();
+    case B::ChallengeLevelIconView_Left: return m.challengeLevelModel->judgeChallengeLevelOpen();
+    case B::TakeawayIconUIView_Left: return m.takeawayModel->CheckOpen();
+    case B::RichmanIconUIView_Left: return m.richmanModel->CheckOpen();
+    case B::PiggyBankIconUIView_Right: return m.piggyBankModel->judgePiggyBankOpen();
+    case B::HotUpdate_position_Right: return isShowHotUpdateUI;
+    case B::IceGiftIconUIView_Right: return m.specialGiftModel->GetIceGiftOpenState();
+    case B::FurnitureGiftIconUIView_Right: return m.furnitureModel->JudgeFurnitureSysIsOpen();
+    case B::MailBtn_position_Right: return !m.mailModel->getIMailVOList(true).empty();
+    case B::CommonGiftIconUIView_Right:
+    case B::CommonGiftIconUIView1_Right:
+    case B::CommonGiftIconUIView2_Right:
+    case B::CommonGiftIconUIView3_Right:
+      return GiftOpen(CommonGiftModel(m, static_cast<int>(type) - static_cast<int>(B::CommonGiftIconUIView_Right)));
+    case B::BigEventIconUIView_Fixed: return m.sceneEventModel->userSceneEventVO.CurSceneEventRestID > 0;
+    case B::UIMainMapBtn_Fixed: return m.townModel->IsUnLockMapByTownID(1);
+    case B::FacebookFansBtn_Fixed: return !m.userDataModel->userDataVo.fbFansClaim && ConditionCtrl::GetConditionById(38);
+    case B::ChallengeIconUIView_Fixed: return m.challengeLevelModel->ChallengeLevelIsOpen();
+    case B::CommonStrategyGiftIconGoldUIView_Right: return GiftOpen(m.commonStrategyGiftGoldModel.get());
+    case B::CommonStrategyGiftIconGemUIView_Right: return GiftOpen(m.commonStrategyGiftDiamondModel.get());
+    case B::ExchangeDoubleIconView_Right: return m.exchangeModel->CheckDoubleLeafOpen();
+    case B::ExchangeFurnitureIconView_Right: return m.exchangeModel->CheckFurnitureOpen();
+    case B::ExchangeLeafGiftIconView_Right: return m.exchangeModel->CheckLeafGiftOpen();
+    case B::NoAdsLimitedGiftIcon_Right: return m.userADDataModel->CanShowLimitedNoAdsIcon();
+    default: return false;
+  }
+}
+
+void MainUIViewLogic::CheckRightTopPopShow(bool isLocal) {
+  // The piggy bank is refreshed only locally (entry, visibility changes), not by the activity list.
+  if (isLocal) UpdateMainUIButton(B::PiggyBankIconUIView_Right);
+  for (B t : {B::HotUpdate_position_Right, B::IceGiftIconUIView_Right, B::MailBtn_position_Right,
+              B::ExchangeDoubleIconView_Right, B::ExchangeFurnitureIconView_Right, B::ExchangeLeafGiftIconView_Right,
+              B::PuzzlePassIcon_Left, B::MoneyForSkinIconUIView_Left, B::WheelPosition_Left, B::SlotMachineIcon_Left,
+              B::ExchangeIconView_Left, B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left,
+              B::TakeawayIconUIView_Left, B::NoAdsLimitedGiftIcon_Right, B::RichmanIconUIView_Left})
+    UpdateMainUIButton(t);
+  for (int i = 0; i < kCommonGiftModels; ++i)
+    UpdateMainUIButton(static_cast<B>(static_cast<int>(B::CommonGiftIconUIView_Right) + i));
+  UpdateMainUIButton(B::CommonStrategyGiftIconGoldUIView_Right);
+  UpdateMainUIButton(B::CommonStrategyGiftIconGemUIView_Right);
+  UpdateMainUIButton(B::ChallengeLevelIconView_Left);
+  for (B t : {B::UIMainMapBtn_Fixed, B::FacebookFansBtn_Fixed, B::ChallengeIconUIView_Fixed}) UpdateMainUIButton(t);
+}
+
+void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
+  const bool open = IsMainButtonOpen(type);
+  if (open) {
+    if (ShowMainUIButton(type, true)) {
+      engine::GameObject* icon = systemButtonMap[type].Get();
+      if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
+        logic->init();
+        icon->SetActive(true);
+      } else {
+        engine::Debug::LogError("MainUIViewLogic: the icon " + MainUIButtonAssetName(type) + " has no MainUIButtonLogic");
+      }
+    }
+  } else {
+    ShowMainUIButton(type, false);
+  }
+  TownMapCtrl::AddOpenActivity(static_cast<int>(type), open);
+}
+
+bool MainUIViewLogic::ShowMainUIButton(MainUIButtonType type, bool show) {
+  auto it = systemButtonMap.find(type);
+  engine::GameObject* icon = it != systemButtonMap.end() ? it->second.Get() : nullptr;
+  if (!show) {
+    if (!icon) return true;
+    engine::GameObject* cache = CacheObjectParent();
+    if (cache && icon->transform().parent() != &cache->transform()) icon->transform().SetParent(&cache->transform(), false);
+    icon->SetActive(false);
+    return true;
+  }
+  if (!icon) {
+    if (!m_SubVisible || !LoadMainUIButton(type)) return false;
+    icon = systemButtonMap[type].Get();
+    if (!icon) return false;
+  }
+  engine::GameObject* parent = GetMainUIButtonParent(type);
+  engine::Transform* target = parent ? &parent->transform() : nullptr;
+  if (icon->transform().parent() != target) {
+    icon->transform().SetParent(target, false);
+    icon->transform().set_localScale(engine::Vector3::one());
+  }
+  if (type == B::UIMainMapBtn_Fixed) icon->transform().set_localEulerAngles({0, 0, 90});
+  const int place = static_cast<int>(type);
+  if (icon->transform().GetSiblingIndex() != place) icon->transform().SetSiblingIndex(place);
+  icon->SetActive(true);
+  return true;
+}
+
+bool MainUIViewLogic::LoadMainUIButton(MainUIButtonType type) {
+  if (systemButtonMap.count(type)) return true;
+  const std::string asset = MainUIButtonAssetName(type);
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  const engine::GameObject* tpl = resLoader->LoadSync<engine::GameObject>(asset);
+  if (!tpl) {
+    engine::Debug::LogError("MainUIViewLogic: the icon layout " + asset + " is missing");
+    return false;
+  }
+  engine::GameObject* parent = GetMainUIButtonParent(type);
+  engine::GameObject& icon = engine::Instantiate(*tpl, parent ? &parent->transform() : nullptr, false);
+  icon.set_name(asset);
+  if (auto* logic = icon.GetComponent<MainUIButtonLogic>()) {
+    logic->loader = resLoader.get();
+  } else {
+    engine::Debug::LogError("MainUIViewLogic: the icon " + asset + " has no MainUIButtonLogic");
+  }
+  icon.transform().set_localPosition({0, 0, 0});
+  icon.transform().set_localEulerAngles({0, 0, type == B::UIMainMapBtn_Fixed ? 90.0f : 0.0f});
+  icon.transform().set_localScale(engine::Vector3::one());
+  icon.transform().SetSiblingIndex(static_cast<int>(type));
+  systemButtonMap[type] = engine::Handle<engine::GameObject>(&icon);
+  return true;
+}
+
+engine::GameObject* MainUIViewLogic::GetMainUIButtonParent(MainUIButtonType type) const {
+  const std::string name = MainUIButtonTypeName(type);
+  if (name.find("_Right") != std::string::npos) return RightLayouParent.Get();
+  if (name.find("_Left") != std::string::npos) return LeftLayouParent.Get();
+  return GetFixedButtonParent(MainUIButtonAssetName(type));
+}
+
+engine::GameObject* MainUIViewLogic::GetFixedButtonParent(const std::string& assetName) const {
+  for (const auto& place : fixedButtonParentList)
+    if (engine::GameObject* go = place.Get(); go && go->name().find(assetName) != std::string::npos) return go;
+  return nullptr;
+}
+
+engine::GameObject* MainUIViewLogic::CacheObjectParent() {
+  if (!cacheObjectParent.Get()) {
+    engine::GameObject* found = engine::GameObject::FindGlobal("CacheObjecParent");
+    cacheObjectParent = engine::Handle<engine::GameObject>(found ? found : &engine::GameObject::Create("CacheObjecParent"));
+  }
+  return cacheObjectParent.Get();
+}
+
+void MainUIViewLogic::EventSideIconAlign(int, const engine::EventData& data) { AlignSideIcons(data.AsBool(false)); }
+
+void MainUIViewLogic::AlignSideIcons(bool open) {
+  engine::GameObject* marker = open ? IconLeftOpen.Get() : IconLeftClose.Get();
+  engine::GameObject* left = LeftLayouParent.Get();
+  engine::RectTransform* leftRect = left ? left->rectTransform() : nullptr;
+  engine::RectTransform* markerRect = marker ? marker->rectTransform() : nullptr;
+  if (!leftRect || !markerRect) return;
+  const float y = markerRect->anchoredPosition().y;
+  leftRect->set_anchoredPosition({open ? 55.0f : 54.0f, y});
+  if (engine::GameObject* right = RightLayouParent.Get())
+    if (engine::RectTransform* r = right->rectTransform()) r->set_anchoredPosition({-55.0f, y + 7});
+}

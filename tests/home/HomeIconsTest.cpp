@@ -1,0 +1,127 @@
+// The home screen's event icons: the refresh walks them in a fixed order, an icon is made only while
+// the buttons show, and hidden icons leave their column.
+#include <string>
+#include <vector>
+
+#include "activities/MailModel.h"
+#include "activities/SpecialGiftModel.h"
+#include "core/UserEventType.h"
+#include "engine/scene/RectTransform.h"
+#include "home/HomeTest.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "player/UserDataModel.h"
+#include "shop/PiggyBankModel.h"
+#include "story/VxStoryManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using B = MainUIButtonType;
+
+class HomeIconsTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    vm.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    Models().userDataModel->userDataVo.isFirstEnterMain = true;  // no pop-up queue at the first arrival
+  }
+  static void EnterTown() { Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN); }
+  // The icon types in the order the last refreshes reported them to the town map.
+  static std::vector<int> Reported() {
+    std::vector<int> out;
+    const std::string prefix = "TownMapCtrl.AddOpenActivity(";
+    for (const auto& c : Orv::CallTrace::CallsStartingWith(prefix)) out.push_back(std::stoi(c.substr(prefix.size())));
+    return out;
+  }
+  std::vector<std::string> RightColumn() const {
+    std::vector<std::string> names;
+    const engine::Transform& col = home->RightLayouParent->transform();
+    for (size_t i = 0; i < col.childCount(); ++i)
+      if (col.GetChild(i)->gameObject().activeSelf()) names.push_back(col.GetChild(i)->gameObject().name());
+    return names;
+  }
+  static void OpenRightIcons(bool piggy, bool ice, bool mail) {
+    Models().piggyBankModel->piggyBankOpen = piggy;
+    Models().specialGiftModel->iceGiftOpenState = ice;
+    Models().mailModel->mailIds = mail ? std::vector<int>{7} : std::vector<int>{};
+  }
+  MainUIViewLogic* home = nullptr;
+};
+
+TEST_F(HomeIconsTest, TheRefreshWalksTheIconsInItsOrderAndTheActivityUpdateSkipsThePiggyBank) {
+  const std::vector<int> local = {11, 12, 13, 15, 110, 111, 112, 1, 2, 3, 4, 5, 6, 7, 9, 113, 10,
+                                  100, 101, 102, 103, 108, 109, 8, 105, 106, 107};
+  home->CheckRightTopPopShow(true);
+  EXPECT_EQ(Reported(), local);
+  Orv::CallTrace::Clear();
+  home->CheckRightTopPopShow(false);
+  EXPECT_EQ(Reported(), std::vector<int>(local.begin() + 1, local.end()));
+}
+
+TEST_F(HomeIconsTest, AnIconOpenedWhileTheButtonsAreHiddenIsMadeOnTheNextRefreshAfterTheyShow) {
+  OpenRightIcons(false, false, true);
+  home->CheckRightTopPopShow(true);  // hidden while loading: nothing is made
+  EXPECT_TRUE(home->systemButtonMap.empty());
+  EnterTown();
+  Step(1);  // the front ALL request applies and refreshes
+  ASSERT_EQ(home->systemButtonMap.count(B::MailBtn_position_Right), 1u);
+  EXPECT_EQ(RightColumn(), (std::vector<std::string>{"MailBtn_position"}));
+}
+
+TEST_F(HomeIconsTest, IconsTakeThePlaceOfTheirValueAndHiddenOnesLeaveTheColumn) {
+  struct Case {
+    const char* name;
+    bool piggy, ice, mail;
+    std::vector<std::string> column;
+  } cases[] = {
+      {"all three", true, true, true, {"PiggyBankIconUIView", "IceGiftIconUIView", "MailBtn_position"}},
+      {"the middle one closes", true, false, true, {"PiggyBankIconUIView", "MailBtn_position"}},
+      {"only the last", false, false, true, {"MailBtn_position"}},
+      {"it comes back in its place", false, true, true, {"IceGiftIconUIView", "MailBtn_position"}},
+  };
+  EnterTown();
+  Step(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenRightIcons(c.piggy, c.ice, c.mail);
+    home->CheckRightTopPopShow(true);
+    EXPECT_EQ(RightColumn(), c.column);
+  }
+  EXPECT_EQ(home->systemButtonMap.size(), 3u);  // made once, kept
+}
+
+TEST_F(HomeIconsTest, AStoryClosesEveryIconOnTheNextRefresh) {
+  OpenRightIcons(true, true, true);
+  EnterTown();
+  Step(1);
+  ASSERT_EQ(RightColumn().size(), 3u);
+  VxStoryManager::Instance().isStorying = true;
+  home->CheckRightTopPopShow(true);
+  EXPECT_TRUE(RightColumn().empty());
+  VxStoryManager::Instance().isStorying = false;
+}
+
+TEST_F(HomeIconsTest, TheColumnsAlignToTheOpenOrClosedMarker) {
+  EnterTown();  // every entry closes them
+  auto at = [&](const engine::Handle<engine::GameObject>& go) { return go->rectTransform()->anchoredPosition(); };
+  const float closedY = at(home->IconLeftClose).y;
+  const float openY = at(home->IconLeftOpen).y;
+  ASSERT_NE(closedY, openY);
+  struct Case {
+    const char* name;
+    engine::EventData payload;
+    float leftX, y;
+  } cases[] = {{"open", true, 55, openY}, {"closed", false, 54, closedY}, {"no payload", {}, 54, closedY}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_SIDE_ICON_ALIGN, c.payload);
+    EXPECT_EQ(at(home->LeftLayouParent), (engine::Vector2{c.leftX, c.y}));
+    EXPECT_EQ(at(home->RightLayouParent), (engine::Vector2{-55, c.y + 7}));
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test

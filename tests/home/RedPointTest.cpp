@@ -1,0 +1,160 @@
+// Red dots on the home buttons: each follows its own rule, re-evaluated only when RED_POINT names it.
+#include "home/RedPoint.h"
+
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/ui/Image.h"
+#include "home/HomeTest.h"
+#include "minigames/SlotMachineModel.h"
+#include "restaurant/NPCEmployModel.h"
+#include "skins/CosplayDataModel.h"
+#include "skins/CosplayRewardVO.h"
+#include "skins/RoleClothModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using C = RedPointConditionType;
+
+class RedPointTest : public HomeTest {
+ protected:
+  RedPoint& Dot(C condition, bool awakeJudge = false) {
+    engine::GameObject& btn = engine::GameObject::Create("Btn", &canvas->transform(), true);
+    btn.SetActive(false);  // fields are set before its Awake, as a layout does
+    RedPoint& p = btn.AddComponent<RedPoint>();
+    p.condition = condition;
+    p.AwakeJudge = awakeJudge;
+    btn.SetActive(true);
+    return p;
+  }
+  static void Raise(C c) { Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, static_cast<int>(c)); }
+  static bool Lit(const RedPoint& p) { return p._RedPoint.Get() && p._RedPoint->activeSelf(); }
+  static void NothingNew() {
+    Models().npcEmployModel->newNpcActivity = false;
+    Models().npcEmployModel->npcSlotRedPoint = false;
+    Models().roleClothModel->newLevelCloth = false;
+    Models().slotMachineModel->redPoint = false;
+    StaticDataManager::GetInstance().CosplayReward.list.clear();
+    Models().cosplayDataModel->cosplayRewardDataVO.cAreaID = -1;
+    Models().cosplayDataModel->claimableBoxes.clear();
+  }
+  // Turns on the state behind every rule: a dot lights exactly when its own rule reads that state.
+  static void EverythingNew() {
+    Models().npcEmployModel->newNpcActivity = true;
+    Models().roleClothModel->newLevelCloth = true;
+    Models().slotMachineModel->redPoint = true;
+    CosplayRewardVO row;
+    row.id = 1;
+    row.areaID = 4;
+    StaticDataManager::GetInstance().CosplayReward.list.push_back(row);
+    Models().cosplayDataModel->cosplayRewardDataVO.cAreaID = 4;
+    Models().cosplayDataModel->claimableBoxes = {{4, 2}};
+  }
+};
+
+TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
+  struct Case {
+    const char* name;
+    C condition;
+    void (*set)();
+    bool lit;
+  } cases[] = {
+      {"new staff by activity", C::Condition_HasNewNpcSlot, [] { Models().npcEmployModel->newNpcActivity = true; }, true},
+      {"new staff slot", C::Condition_HasNewNpcSlot, [] { Models().npcEmployModel->npcSlotRedPoint = true; }, true},
+      {"staff, nothing new", C::Condition_HasNewNpcSlot, [] { Models().slotMachineModel->redPoint = true; }, false},
+      {"skin box claimable", C::Condition_CosplayBtn, EverythingNew, true},
+      {"menu box claimable", C::Condition_TopMenuBtn, EverythingNew, true},
+      {"season pass never", C::Condition_PuzzlePassBtn, EverythingNew, false},
+      {"new level cloth", C::Condition_ChangeClothBtn, [] { Models().roleClothModel->newLevelCloth = true; }, true},
+      {"slot machine", C::Condition_SlotMachineBtn, [] { Models().slotMachineModel->redPoint = true; }, true},
+      {"no rule", C::Condition_None, EverythingNew, false},
+      {"unknown rule", static_cast<C>(9), EverythingNew, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NothingNew();
+    c.set();
+    RedPoint& p = Dot(c.condition);
+    Raise(c.condition);
+    EXPECT_EQ(Lit(p), c.lit);
+  }
+}
+
+TEST_F(RedPointTest, SkinBoxesNeedADecoratedAreaWithARewardRow) {
+  struct Case {
+    const char* name;
+    int area;
+    int rowArea;
+    std::pair<int, int> box;
+    bool lit;
+  } cases[] = {
+      {"box 1", 4, 4, {4, 1}, true},
+      {"box 2", 4, 4, {4, 2}, true},
+      {"box 3 is not asked", 4, 4, {4, 3}, false},
+      {"no area decorated", -1, 4, {4, 1}, false},
+      {"no reward row for the area", 4, 5, {4, 1}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CosplayRewardVO row;
+    row.areaID = c.rowArea;
+    StaticDataManager::GetInstance().CosplayReward.list = {row};
+    Models().cosplayDataModel->cosplayRewardDataVO.cAreaID = c.area;
+    Models().cosplayDataModel->claimableBoxes = {c.box};
+    RedPoint& p = Dot(C::Condition_CosplayBtn);
+    Raise(C::Condition_CosplayBtn);
+    EXPECT_EQ(Lit(p), c.lit);
+  }
+}
+
+TEST_F(RedPointTest, ADotFollowsOnlyEventsNamingItsCondition) {
+  EverythingNew();
+  RedPoint& skin = Dot(C::Condition_CosplayBtn);
+  RedPoint& menu = Dot(C::Condition_TopMenuBtn);
+  Raise(C::Condition_ChangeClothBtn);
+  EXPECT_EQ(skin._RedPoint.Get(), nullptr);
+  Raise(C::Condition_TopMenuBtn);
+  EXPECT_TRUE(Lit(menu));
+  EXPECT_EQ(skin._RedPoint.Get(), nullptr);
+  Models().cosplayDataModel->claimableBoxes.clear();
+  Raise(C::Condition_CosplayBtn);  // the menu dot keeps its last state until its own event
+  EXPECT_TRUE(Lit(menu));
+  Raise(C::Condition_TopMenuBtn);
+  EXPECT_FALSE(Lit(menu));
+}
+
+TEST_F(RedPointTest, TheDotIsMadeOnceOnItsFirstShowAndOnlyHiddenAfterwards) {
+  RedPoint& p = Dot(C::Condition_SlotMachineBtn);
+  Raise(C::Condition_SlotMachineBtn);  // hidden before any show: nothing is made
+  EXPECT_EQ(p.transform().childCount(), 0u);
+  Models().slotMachineModel->redPoint = true;
+  Raise(C::Condition_SlotMachineBtn);
+  Raise(C::Condition_SlotMachineBtn);
+  ASSERT_EQ(p.transform().childCount(), 1u);
+  engine::GameObject& dot = p.transform().GetChild(0)->gameObject();
+  EXPECT_EQ(dot.transform().localPosition(), (engine::Vector3{30, 30, 30}));
+  const auto* image = dot.GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  EXPECT_TRUE(static_cast<bool>(image->sprite));
+  Models().slotMachineModel->redPoint = false;
+  Raise(C::Condition_SlotMachineBtn);
+  EXPECT_EQ(p.transform().childCount(), 1u);
+  EXPECT_FALSE(dot.activeSelf());
+}
+
+TEST_F(RedPointTest, AwakeJudgeEvaluatesAtCreationAndADestroyedDotStopsListening) {
+  Models().roleClothModel->newLevelCloth = true;
+  RedPoint& eager = Dot(C::Condition_ChangeClothBtn, true);
+  RedPoint& lazy = Dot(C::Condition_ChangeClothBtn, false);
+  EXPECT_TRUE(Lit(eager));
+  EXPECT_EQ(lazy._RedPoint.Get(), nullptr);
+  auto& bus = Orv::EventManager::Instance();
+  const int before = bus.ListenerCount(static_cast<int>(UserEventType::RED_POINT));
+  engine::DestroyImmediate(&eager.gameObject());
+  EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::RED_POINT)), before - 1);
+  Raise(C::Condition_ChangeClothBtn);
+  EXPECT_TRUE(Lit(lazy));
+}
+
+}  // namespace
+}  // namespace yelvo::test
