@@ -392,6 +392,11 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void SetExchangeActive(float dt = 0);
   void AutoHideExchangePanel(float dt = 0);
 
+  // ---- side features (GameUIViewLogicSide.cpp)
+  // The parameters of "g_level_start" as compact JSON; newStage must still be set for "new".
+  std::string EnterGameDataJson() const;
+  void UploadEnterGameData();
+
   // ---- the in-level settings pop-up (GameUIViewLogicSettings.cpp)
   bool isClickBackHome = false;  // the player left for home from the settings pop-up
   void OpenStageSetting();
