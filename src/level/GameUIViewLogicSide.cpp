@@ -53,3 +53,25 @@ void GameUIViewLogic::UploadEnterGameData() {
   engine::Debug::Log("===upload enter data:" + json);
   AnalyticInit::OnEvent("g_level_start", json);
 }
+
+bool GameUIViewLogic::SideButtonsBlocked() const {
+  return isDrawingLetter || (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->m_isWin);
+}
+
+void GameUIViewLogic::CallClickExchangeBtn() {
+  engine::Animation* panel = goalsUi.ExchangeItemPanelAnim.Get();
+  engine::Button* button = goalsUi.ExchangeBtn.Get();
+  // A click during the button's lock (a direct call bypasses the button) or the panel's clip is dropped.
+  if (SideButtonsBlocked() || (panel && panel->isPlaying()) || (button && !button->interactable())) return;
+  if (button) button->set_interactable(false);
+  m_exchangeOpen = !m_exchangeOpen;
+  if (!m_exchangeOpen) {
+    UnSchedule(engine::Bind(this, &GameUIViewLogic::AutoHideExchangePanel));
+    if (panel) panel->Play("ui_LeavesCollect_hide_ani");
+  } else {
+    if (panel) panel->Play("ui_LeavesCollect_show_ani");
+    UnSchedule(engine::Bind(this, &GameUIViewLogic::AutoHideExchangePanel));
+    Schedule(engine::Bind(this, &GameUIViewLogic::AutoHideExchangePanel), kExchangeAutoHide, 1, -1);
+  }
+  Schedule(engine::Bind(this, &GameUIViewLogic::SetExchangeActive), kExchangeLock, 1, -1);
+}
