@@ -392,6 +392,18 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void SetExchangeActive(float dt = 0);
   void AutoHideExchangePanel(float dt = 0);
 
+  // ---- side features (GameUIViewLogicSide.cpp)
+  // The parameters of "g_level_start" as compact JSON; newStage must still be set for "new".
+  std::string EnterGameDataJson() const;
+  void UploadEnterGameData();
+  // The exchange panel opens or closes; open, it closes by itself after kExchangeAutoHide. The button is
+  // locked for kExchangeLock after each click.
+  static constexpr float kExchangeAutoHide = 2.5f;
+  static constexpr float kExchangeLock = 0.5f;
+  void CallClickExchangeBtn();
+  // While a swipe is drawn or the current board is won the side buttons do nothing.
+  bool SideButtonsBlocked() const;
+
   // ---- the in-level settings pop-up (GameUIViewLogicSettings.cpp)
   bool isClickBackHome = false;  // the player left for home from the settings pop-up
   void OpenStageSetting();

@@ -84,6 +84,8 @@ void GameUIViewLogic::RegisterBoosterListeners() {
   bind(boosterUi.Shuaxin, "GameUIViewLogic.DoRefreshEffect", &GameUIViewLogic::DoRefreshEffect);
   bind(boosterUi.Xingxing, "GameUIViewLogic.onClickExtraWord", &GameUIViewLogic::onClickExtraWord);
   bind(boosterUi.ADBtn, "GameUIViewLogic.onClickADBtn", &GameUIViewLogic::onClickADBtn);
+  if (engine::Button* b = goalsUi.ExchangeBtn.Get())
+    b->onClick.AddListener(engine::Action::Owned(this, "GameUIViewLogic.CallClickExchangeBtn", [this] { CallClickExchangeBtn(); }));
   if (ComboViewLogic* bar = ComboView(); bar && comboUi.ComboTip.Get())
     bar->comboTipLogic = engine::Handle<engine::GameObject>(&comboUi.ComboTip->gameObject());
   if (ComboTipLogic* tip = comboUi.ComboTip.Get()) {

@@ -144,6 +144,7 @@ void GameUIViewLogic::EnterFrame() {
 void GameUIViewLogic::DelayedOpening(float) {
   if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
   if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
+  UploadEnterGameData();
   if (curGameVO && curGameVO->newStage) {
     curGameVO->newStage = false;
     level::Progress().SaveGameData(GameCSVType::None);

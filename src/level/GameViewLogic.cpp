@@ -131,6 +131,9 @@ void GameViewLogic::AddListeners() {
   add(Ev::RefreshLetterAlpha, engine::Bind(this, &GameViewLogic::RefreshLetterAlpha));
   add(Ev::CheckCreateComboWord, engine::Bind(this, &GameViewLogic::CheckCreateComboWord));
   add(Ev::OnChallengeScoreFly, engine::Bind(this, &GameViewLogic::OnChallengeScoreFly));
+  add(Ev::CreateChallengeItem, engine::Bind(this, &GameViewLogic::CreateChallengeItem));
+  add(Ev::OnChallengeItemFly2Letter, engine::Bind(this, &GameViewLogic::OnChallengeItemFly2Letter));
+  add(Ev::OnChallengeJumpCookbookRefresh, engine::Bind(this, &GameViewLogic::OnChallengeJump2Letter));
 }
 
 void GameViewLogic::RemoveListeners() {
@@ -228,6 +231,7 @@ void GameViewLogic::CreatePlanes(const std::shared_ptr<GameCsvData>& config) {
     CreateOnePlane(m_stageData->GetPlaneLogicData(config->stage), 0);
   }
   m_stageData->RefreshCurStage(current);
+  if (level::PlayedLine() == GameCSVType::Challenge) CreateChallengeCollection();
 }
 
 void GameViewLogic::CreateOnePlane(const std::shared_ptr<PlaneLogicData>& logicData, int index) {

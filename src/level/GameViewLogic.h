@@ -85,6 +85,19 @@ class GameViewLogic : public Orv::BaseViewLogic {
   void CheckCreateComboWord(int tag, const engine::EventData& data);
   void OnChallengeScoreFly(int tag, const engine::EventData& data);
   void FillLetters(const std::vector<GeneralLetter*>& letters, bool isHide, bool needFly);
+  // ---- challenge collectables on the board (GameViewLogicChallengeItems.cpp)
+  // First placement on a challenge level: one item per challenge gameplay row of the main stage.
+  void CreateChallengeCollection();
+  // Places the item last requested (StageLogicData::m_requestedChallengeItem); tag -1 is the first
+  // placement, which reveals no letter.
+  void CreateChallengeItem(int tag, const engine::EventData& data);
+  void PlaceChallengeItem(ElementInfoVo item, bool viaEvent);
+  void OnChallengeItemFly2Letter(int tag, const engine::EventData& data);
+  void OnChallengeJump2Letter(int tag, const engine::EventData& data);
+  // The free cell the jumping dish moves to along its word, or null.
+  GeneralLetter* GetNextJumpLetter(const ElementInfoVo& element) const;
+  // Lights and fills the cell of `word`'s first letter when it is free (empty, without elements).
+  void RevealFirstLetter(const std::string& word);
   void SaveTick(float elapsed);
 
   YELVO_FIELDS(GameViewLogic, Orv::BaseViewLogic, BackBG, Cube, FanAnchor, HorizontalTileParent, VerticleTileParent,
