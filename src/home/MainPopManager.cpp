@@ -12,7 +12,7 @@
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/GiftOfferModel.h"
 #include "boot/HotViewData.h"
 #include "boot/HotViewLogic.h"
 #include "boot/VersionUpdateViewData.h"
@@ -259,7 +259,7 @@ void MainPopManager::UpdateTimePopList() {
 }
 
 bool MainPopManager::IsQueuedForIce() const {
-  const SpecialGiftModel& ice = *ObjectManager::GetInstance().specialGiftModel;
+  const GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
   return popDic.contains(MainPopId::ICE_GIFT) && ice.GetIceCanOpen() && !ice.GetIceGiftOpenState();
 }
 
@@ -342,7 +342,7 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
   switch (popId) {
     case Id::SIGN: dueBySign(SignInViewLogic::CheckPopSignIn()); break;
     case Id::ICE_GIFT: {
-      const SpecialGiftModel& ice = *m.specialGiftModel;
+      const GiftOfferModel& ice = *m.giftOfferModel;
       const int sign = Sign(popId);
       if (ice.GetIceCanOpen() && (!ice.GetIceGiftOpenState() || sign >= 1)) {
         r.popId = popId;

@@ -47,7 +47,7 @@ class GameCsvData;
 class GameLetterElement;
 class LetterFly2PlaneData;
 class PlayKeyFxData;
-class SpecialGiftModel;
+class GiftOfferModel;
 class WheelModel;
 
 class GameUIViewLogic : public Orv::BaseViewLogic {
@@ -142,7 +142,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // ---- play-type hooks and idle offers (GameUIViewLogicPlayTypes.cpp)
   // The anchor of the combo box's coins: the small keys of a released word gather there.
   engine::Handle<engine::Transform> ComboboxCoinParent;
-  SpecialGiftModel* giftModel = nullptr;
+  GiftOfferModel* giftModel = nullptr;
   WheelModel* wheelModel = nullptr;
   float lastSpecialGiftTime = 0;  // seconds since the scene was loaded
   float lastTouchTime = 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/MailModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/GiftOfferModel.h"
 #include "core/UserEventType.h"
 #include "engine/scene/RectTransform.h"
 #include "home/HomeTest.h"
@@ -45,7 +45,7 @@ class HomeIconsTest : public HomeTest {
   }
   static void OpenRightIcons(bool piggy, bool ice, bool mail) {
     Models().piggyBankModel->piggyBankOpen = piggy;
-    Models().specialGiftModel->iceGiftOpenState = ice;
+    Models().giftOfferModel->iceGiftOpenState = ice;
     Models().mailModel->mailIds = mail ? std::vector<int>{7} : std::vector<int>{};
   }
   MainUIViewLogic* home = nullptr;

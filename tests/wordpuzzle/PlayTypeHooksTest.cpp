@@ -2,7 +2,7 @@
 // lucky wheel) with their gates, on a fixed Unix clock and fixed frames.
 #include <gtest/gtest.h>
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/GiftOfferModel.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -43,7 +43,7 @@ class PlayTypeHooksTest : public WheelTest {
   static void Run(float seconds) { Step(static_cast<int>(seconds / 0.02f + 0.5f)); }
   int WheelOffers() const { return static_cast<int>(std::count(events.begin(), events.end(), "98:")); }
   static int IceOffers() {
-    return static_cast<int>(Orv::CallTrace::CallsStartingWith("SpecialGiftModel.OpenIceView").size());
+    return static_cast<int>(Orv::CallTrace::CallsStartingWith("GiftOfferModel.OpenIceView").size());
   }
   static engine::GameObject* Fx(const std::string& name, engine::Transform* under) {
     return Orv::FxEffectManager::Instance().PlayFxAtTarget(name, under, 1e9f, FxEffectType::InGame);
@@ -109,7 +109,7 @@ TEST_F(PlayTypeHooksTest, KeysGatherIntoABigKeyThatOpensEachLock) {
 }
 
 TEST_F(PlayTypeHooksTest, TheIceBreakerOfferWaitsForIdlenessBelowTheCoinLimit) {
-  SpecialGiftModel& gift = *ObjectManager::GetInstance().specialGiftModel;
+  GiftOfferModel& gift = *ObjectManager::GetInstance().giftOfferModel;
   gift.checkIceGift = true;
   gift.minLevelLimit = 1;
   gift.maxLevelLimit = 10;

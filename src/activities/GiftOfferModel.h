@@ -6,8 +6,8 @@
 // The model of the ice-breaker and special gift offers. Least form so far: the level range, coin and
 // idle limits the level screen's offer check reads, a settable answer for whether the offer may still
 // be shown (off until the offers exist), and OpenIceView noted in Orv::CallTrace
-// ("SpecialGiftModel.OpenIceView"). It notes its start-up there too ("SpecialGiftModel.InitModel").
-class SpecialGiftModel : public Orv::BaseModel {
+// ("GiftOfferModel.OpenIceView"). It notes its start-up there too ("GiftOfferModel.InitModel").
+class GiftOfferModel : public Orv::BaseModel {
  public:
   void InitModel() override;
 
