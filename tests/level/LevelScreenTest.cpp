@@ -17,6 +17,7 @@
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "support/UiCanvas.h"
+#include "support/WordGameModels.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -26,23 +27,9 @@ namespace yelvo::test {
 
 void LevelScreenTest::SetUp() {
   CoreTest::SetUp();
-  engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
-  engine::Screen::SetSize(640, 1136);
-  ResMgr::Instance().Init();
-  GameConst::InitPackConfigData();
-  GameConst::GAME_TYPE = GameConstType::MAIN;
-  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
-  StaticDataManager::GetInstance().LoadAllStaticData();
-  LocalizedLang::InitLocalizationLang();
-  ConditionCtrl::Init();
+  StartWordGameModels(kNowSeconds * 1000);
   ObjectManager& models = ObjectManager::GetInstance();
-  models.userDataModel->InitModel();
-  models.gameDataModel->InitModel();
-  models.itemDataModel->InitModel();
-  models.gameDataModel->InitGameVO();
-  models.userDataModel->InitUserData();
-  CrossTools::InitLetterNumberTap();
-  CrossTools::InitMainColor();
+  GameConst::GAME_TYPE = GameConstType::MAIN;
   models.wheelModel->CanCheckWheel = true;
   // Past the first stage, which hides the combo bar and the free buttons: the levels these tests
   // describe come later in the line.

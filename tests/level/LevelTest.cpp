@@ -19,6 +19,8 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "support/UiCanvas.h"
+#include "support/WordGameModels.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
@@ -28,37 +30,11 @@ namespace yelvo::test {
 
 void LevelTest::SetUp() {
   CoreTest::SetUp();
-  engine::Clock::SetNowMillis(1700000000000, false);
-  engine::Screen::SetSize(640, 1136);
-  ResMgr::Instance().Init();
-  GameConst::InitPackConfigData();
-  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
-  StaticDataManager::GetInstance().LoadAllStaticData();
-  LocalizedLang::InitLocalizationLang();
-  ConditionCtrl::Init();
-  ObjectManager& models = ObjectManager::GetInstance();
-  models.userDataModel->InitModel();
-  models.gameDataModel->InitModel();
-  models.itemDataModel->InitModel();
-  models.gameDataModel->InitGameVO();
-  models.userDataModel->InitUserData();
-  CrossTools::InitLetterNumberTap();
-  CrossTools::InitMainColor();
+  StartWordGameModels();
 
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  uiCamera = &camObj.AddComponent<engine::Camera>();
-  uiCamera->orthographic = true;
-  uiCamera->orthographicSize = 1136.0f / 200.0f;
-  camObj.transform().set_position({0, 0, -100});
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  canvasObj.set_layer(5);
-  auto& scaler = canvasObj.AddComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {640, 1136};
-  scaler.matchWidthOrHeight = 1;
-  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas.worldCamera = uiCamera;
+  const UiSpace ui = CreateMainUiSpace();
+  uiCamera = ui.camera;
+  engine::Canvas& canvas = *ui.canvas;
   Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
 }
 

@@ -21,6 +21,7 @@
 #include "player/UserDataModel.h"
 #include "results/IStarBoxVO.h"
 #include "support/UiCanvas.h"
+#include "support/WordGameModels.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
@@ -30,21 +31,7 @@ namespace yelvo::test {
 
 void ResultsTest::SetUp() {
   CoreTest::SetUp();
-  engine::Clock::SetNowMillis(1700000000000, false);
-  engine::Screen::SetSize(640, 1136);
-  ResMgr::Instance().Init();
-  GameConst::InitPackConfigData();
-  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
-  StaticDataManager::GetInstance().LoadAllStaticData();
-  LocalizedLang::InitLocalizationLang();
-  ConditionCtrl::Init();
-  ObjectManager& models = ObjectManager::GetInstance();
-  models.userDataModel->InitModel();
-  models.gameDataModel->InitModel();
-  models.itemDataModel->InitModel();
-  models.gameDataModel->InitGameVO();
-  models.userDataModel->InitUserData();
-  CrossTools::InitMainColor();
+  StartWordGameModels();
   const UiSpace space = CreateMainUiSpace();
   uiCamera = space.camera;
   canvas = space.canvas;

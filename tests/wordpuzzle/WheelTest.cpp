@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/UiCanvas.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -29,20 +30,9 @@ void WheelTest::SetUp() {
   GameConst::GAME_TYPE = GameConstType::SUB;  // the "purple" style
   CrossTools::InitLetterNumberTap();
 
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  uiCamera = &camObj.AddComponent<engine::Camera>();
-  uiCamera->orthographic = true;
-  uiCamera->orthographicSize = 1136.0f / 200.0f;
-  camObj.transform().set_position({0, 0, -100});
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  canvasObj.set_layer(5);
-  auto& scaler = canvasObj.AddComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = {640, 1136};
-  scaler.matchWidthOrHeight = 1;
-  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas.worldCamera = uiCamera;
+  const UiSpace ui = CreateMainUiSpace();
+  uiCamera = ui.camera;
+  engine::Canvas& canvas = *ui.canvas;
   Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
 
   engine::GameObject* go = Orv::ViewManager::Instance().ShowView("GameUIView", nullptr,
