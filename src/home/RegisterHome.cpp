@@ -1,5 +1,6 @@
 #include "home/RegisterHome.h"
 
+#include "home/AwardItemLogic.h"
 #include "home/BackBtnViewLogic.h"
 #include "home/CharacterNameViewLogic.h"
 #include "home/CommonRewardViewLogic.h"
@@ -9,6 +10,7 @@
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
+#include "home/RewardChestFlight.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "engine/base/ResetHooks.h"
@@ -22,7 +24,10 @@ void RegisterHome() {
   engine::AddEngineResetHook("home", [] {
     MainUIViewLogic::ResetStatics();
     SignInViewLogic::popSignIn = false;
+    TaskView_openbox_nodeLogic::ResetStatics();
   });
+  engine::RegisterComponent<AwardItemLogic>("AwardItemLogic");
+  engine::RegisterComponent<RewardChestFlight>("RewardChestFlight");
   engine::RegisterComponent<RedPoint>("RedPoint");
   engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
@@ -32,8 +37,10 @@ void RegisterHome() {
   RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
   RegisterView<MainUIViewLogic>("MainUIViewLogic");
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
-  RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic")
-      .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin));
+  RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic", {"TaskView_rewardAnim", "AnimRankingText"})
+      .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin))
+      .Method("ClickClose", &TaskView_openbox_nodeLogic::ClickClose)
+      .Method("OnClickVideoDouble", &TaskView_openbox_nodeLogic::OnClickVideoDouble);
   RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic")
       .Method("OnClickSure", &QuitGameAlertViewLogic::OnClickSure)
       .Method("OnClickCancel", &QuitGameAlertViewLogic::OnClickCancel);
