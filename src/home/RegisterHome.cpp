@@ -3,6 +3,8 @@
 #include "home/AwardItemLogic.h"
 #include "home/BackBtnViewLogic.h"
 #include "home/CharacterNameViewLogic.h"
+#include "home/CommonReceiveRewardsItemLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
@@ -25,9 +27,14 @@ void RegisterHome() {
     MainUIViewLogic::ResetStatics();
     SignInViewLogic::popSignIn = false;
     TaskView_openbox_nodeLogic::ResetStatics();
+    CommonReceiveRewardsViewLogic::awardList.clear();
   });
   engine::RegisterComponent<AwardItemLogic>("AwardItemLogic");
   engine::RegisterComponent<RewardChestFlight>("RewardChestFlight");
+  engine::RegisterComponent<CommonReceiveRewardsItemLogic>("CommonReceiveRewardsItemLogic");
+  RegisterView<CommonReceiveRewardsViewLogic>("CommonReceiveRewardsViewLogic")
+      .Method("onClickClamBack", &CommonReceiveRewardsViewLogic::onClickClamBack)
+      .Method("OnClickDouble", &CommonReceiveRewardsViewLogic::OnClickDouble);
   engine::RegisterComponent<RedPoint>("RedPoint");
   engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
