@@ -2,6 +2,7 @@
 
 #include "home/AwardItemLogic.h"
 #include "home/BackBtnViewLogic.h"
+#include "home/CommonCompleteViewLogic.h"
 #include "home/CharacterNameViewLogic.h"
 #include "home/CommonReceiveRewardsItemLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -10,9 +11,11 @@
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/OfflineIncomeViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
 #include "home/RewardChestFlight.h"
+#include "home/StarObtainViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "engine/base/ResetHooks.h"
@@ -35,6 +38,11 @@ void RegisterHome() {
   RegisterView<CommonReceiveRewardsViewLogic>("CommonReceiveRewardsViewLogic")
       .Method("onClickClamBack", &CommonReceiveRewardsViewLogic::onClickClamBack)
       .Method("OnClickDouble", &CommonReceiveRewardsViewLogic::OnClickDouble);
+  RegisterView<StarObtainViewLogic>("StarObtainViewLogic").Method("OnCloseClick", &StarObtainViewLogic::OnCloseClick);
+  RegisterView<OfflineIncomeViewLogic>("OfflineIncomeViewLogic");
+  RegisterView<CommonCompleteViewLogic>("CommonCompleteViewLogic")
+      .Method("onClickClose", &CommonCompleteViewLogic::onClickClose)
+      .Method("onClickPlay", &CommonCompleteViewLogic::onClickPlay);
   engine::RegisterComponent<RedPoint>("RedPoint");
   engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
