@@ -8,6 +8,7 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/FiveStarViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
@@ -40,6 +41,14 @@ void RegisterHome() {
       .Method("OnClickDouble", &CommonReceiveRewardsViewLogic::OnClickDouble);
   RegisterView<StarObtainViewLogic>("StarObtainViewLogic").Method("OnCloseClick", &StarObtainViewLogic::OnCloseClick);
   RegisterView<OfflineIncomeViewLogic>("OfflineIncomeViewLogic");
+  RegisterView<FiveStarViewLogic>("FiveStarViewLogic")
+      .Method("onClickStar0", &FiveStarViewLogic::onClickStar0)
+      .Method("onClickStar1", &FiveStarViewLogic::onClickStar1)
+      .Method("onClickStar2", &FiveStarViewLogic::onClickStar2)
+      .Method("onClickStar3", &FiveStarViewLogic::onClickStar3)
+      .Method("onClickStar4", &FiveStarViewLogic::onClickStar4)
+      .Method("onClickGoRate", &FiveStarViewLogic::onClickGoRate)
+      .Method("onClickClose", &FiveStarViewLogic::onClickClose);
   RegisterView<CommonCompleteViewLogic>("CommonCompleteViewLogic")
       .Method("onClickClose", &CommonCompleteViewLogic::onClickClose)
       .Method("onClickPlay", &CommonCompleteViewLogic::onClickPlay);
@@ -48,7 +57,7 @@ void RegisterHome() {
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
-  RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");
+  RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic").Method("OnClickClose", &GameNoticeViewLogic::OnClickClose);
   RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
   RegisterView<MainUIViewLogic>("MainUIViewLogic");
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");

@@ -4,7 +4,8 @@ change them):
 
   data/Atlas/ui_common/<icon>.png   the reward icons the views name (coins, gems, stars, prosperity,
                                     hint, finger, lightning, the bubble circle, the item-table icons)
-  data/Audio/<sound>.wav            the chest's opening, the star guide, a flying item, a landing
+  data/Audio/<sound>.wav            the chest's opening, the star guide, a flying item, a landing, a
+                                    pop-up closing
 
 Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect.
 Uses the writers of tools/uiart/make_ui_art.py.
@@ -58,6 +59,8 @@ def main():
                     lambda t, p: math.sin(2 * math.pi * (900 + 300 * math.sin(p * 12)) * t) * (1 - p))
     uiart.write_wav(os.path.join(audio, "sound_feiwu.wav"), 0.2,
                     lambda t, p: math.sin(2 * math.pi * (1200 - 600 * p) * t) * (1 - p))
+    uiart.write_wav(os.path.join(audio, "sound_UI_off.wav"), 0.25,
+                    lambda t, p: math.sin(2 * math.pi * (1200 - 700 * p) * t) * (1 - p))
     uiart.write_wav(os.path.join(audio, "sound_xiangqian.wav"), 0.15,
                     lambda t, p: math.sin(2 * math.pi * 1500 * t) * math.exp(-p * 5))
 
