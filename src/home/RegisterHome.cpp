@@ -10,6 +10,7 @@
 #include "home/CosplayRewardViewLogic.h"
 #include "home/FiveStarViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/OfflineIncomeViewLogic.h"
@@ -41,6 +42,16 @@ void RegisterHome() {
       .Method("OnClickDouble", &CommonReceiveRewardsViewLogic::OnClickDouble);
   RegisterView<StarObtainViewLogic>("StarObtainViewLogic").Method("OnCloseClick", &StarObtainViewLogic::OnCloseClick);
   RegisterView<OfflineIncomeViewLogic>("OfflineIncomeViewLogic");
+  RegisterView<GameSettingNewViewLogic>("GameSettingNewViewLogic")
+      .Method("OnCloseClick", &GameSettingNewViewLogic::OnCloseClick)
+      .Method("OnClickMail", &GameSettingNewViewLogic::OnClickMail)
+      .Method("OnClickSelectLang", &GameSettingNewViewLogic::OnClickSelectLang)
+      .Method("OnClickNotifications", &GameSettingNewViewLogic::OnClickNotifications)
+      .Method("OnClickAudio", &GameSettingNewViewLogic::OnClickAudio)
+      .Method("OnClickMusic", &GameSettingNewViewLogic::OnClickMusic)
+      .Method("OnClickAbout", &GameSettingNewViewLogic::OnClickAbout)
+      .Method("OnClickUserId", &GameSettingNewViewLogic::OnClickUserId)
+      .Method("OnClickFaceBook", &GameSettingNewViewLogic::OnClickFaceBook);
   RegisterView<FiveStarViewLogic>("FiveStarViewLogic")
       .Method("onClickStar0", &FiveStarViewLogic::onClickStar0)
       .Method("onClickStar1", &FiveStarViewLogic::onClickStar1)
