@@ -11,6 +11,7 @@
 #include "home/FiveStarViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/OfflineIncomeViewLogic.h"
@@ -52,6 +53,14 @@ void RegisterHome() {
       .Method("OnClickAbout", &GameSettingNewViewLogic::OnClickAbout)
       .Method("OnClickUserId", &GameSettingNewViewLogic::OnClickUserId)
       .Method("OnClickFaceBook", &GameSettingNewViewLogic::OnClickFaceBook);
+  RegisterView<MainMenuCatalogViewLogic>("MainMenuCatalogViewLogic")
+      .Method("OnClickEditHead", &MainMenuCatalogViewLogic::OnClickEditHead)
+      .Method("OnClickSetting", &MainMenuCatalogViewLogic::OnClickSetting)
+      .Method("OnClickFacebook", &MainMenuCatalogViewLogic::OnClickFacebook)
+      .Method("OnClickCosplay", &MainMenuCatalogViewLogic::OnClickCosplay)
+      .Method("OnClickRewardCup", &MainMenuCatalogViewLogic::OnClickRewardCup)
+      .Method("OnClickHelp", &MainMenuCatalogViewLogic::OnClickHelp)
+      .Method("OnClickClose", &MainMenuCatalogViewLogic::OnClickClose);
   RegisterView<FiveStarViewLogic>("FiveStarViewLogic")
       .Method("onClickStar0", &FiveStarViewLogic::onClickStar0)
       .Method("onClickStar1", &FiveStarViewLogic::onClickStar1)
