@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
@@ -82,7 +83,7 @@ void Self::OnClickEditHead() { Orv::CallTrace::Record("ChangeCharacterInfoViewLo
 
 void Self::OnClickSetting() {
   if (GameConst::GAME_TYPE == GameConstType::SUB) {
-    Orv::CallTrace::Record("GameSingleSettingViewLogic.Open");
+    Orv::ViewManager::Instance().ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
     return;
   }
   auto d = std::make_shared<GameSettingNewViewData>();

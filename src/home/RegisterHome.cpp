@@ -11,6 +11,7 @@
 #include "home/FiveStarViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
@@ -61,6 +62,7 @@ void RegisterHome() {
       .Method("OnClickRewardCup", &MainMenuCatalogViewLogic::OnClickRewardCup)
       .Method("OnClickHelp", &MainMenuCatalogViewLogic::OnClickHelp)
       .Method("OnClickClose", &MainMenuCatalogViewLogic::OnClickClose);
+  RegisterView<GameSingleSettingViewLogic>("GameSingleSettingViewLogic");
   RegisterView<FiveStarViewLogic>("FiveStarViewLogic")
       .Method("onClickStar0", &FiveStarViewLogic::onClickStar0)
       .Method("onClickStar1", &FiveStarViewLogic::onClickStar1)

@@ -1,6 +1,7 @@
 // The main settings pop-up: the notification label and its permission, the language gate, the id
 // label, the account decision and the guarded support mail.
 #include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
 
 #include "core/CallTrace.h"
 #include "core/UserDefault.h"
@@ -126,6 +127,30 @@ TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {
   v->OnClickMail();
   Step(6);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.SendMail").size(), 2u);
+}
+
+TEST_F(GameSettingViewTest, TheCompactViewTurnsNotificationsOnOnlyWithThePermission) {
+  struct Case {
+    bool permission, stored, shownOn;
+    size_t asks;
+  } cases[] = {{false, false, false, 1}, {true, true, true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.permission);
+    Orv::CallTrace::Clear();
+    Notices().allowPush = c.permission;
+    Orv::UserDefault::Instance().SetNoticeSwitch(false);
+    ExpectErrors quiet;
+    auto* v = Orv::ViewManager::Instance()
+                  .ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                  ->GetComponent<GameSingleSettingViewLogic>();
+    EXPECT_TRUE(v->noticeGreyBtn->gameObject().activeSelf());
+    v->noticeGreyBtn->onClick.Invoke();
+    EXPECT_EQ(Orv::UserDefault::Instance().userInfo->isNoticeOn, c.stored) << "never stored on without the permission";
+    EXPECT_EQ(v->noticeBtn->gameObject().activeSelf(), c.shownOn);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), c.asks);
+    v->CloseView();
+    Step(1);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "player/LocalizedLang.h"
 #include "server/FacebookModel.h"
@@ -63,7 +64,7 @@ TEST_F(MainMenuCatalogViewTest, TheSettingsEntryOpensTheSettingsOfTheBuild) {
   GameConst::GAME_TYPE = GameConstType::SUB;
   m->OnClickSetting();
   GameConst::GAME_TYPE = before;
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameSingleSettingViewLogic.Open").size(), 1u);
+  EXPECT_NE(Find<GameSingleSettingViewLogic>(), nullptr);
 }
 
 TEST_F(MainMenuCatalogViewTest, TheDrawerSlidesInByItsWidthAndOut) {
