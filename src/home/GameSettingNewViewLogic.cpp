@@ -16,6 +16,7 @@
 #include "engine/json/Json.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "home/GameSettingNewHelpViewLogic.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -194,7 +195,9 @@ void Self::OnClickMusic() {
   RefreshSwitches();
 }
 
-void Self::OnClickAbout() { Orv::CallTrace::Record("GameSettingNewHelpViewLogic.Open"); }
+void Self::OnClickAbout() {
+  Orv::ViewManager::Instance().ShowView<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
 
 void Self::OnClickUserId() {
   const UserDataModel* user = User();

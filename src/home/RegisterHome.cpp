@@ -10,6 +10,7 @@
 #include "home/CosplayRewardViewLogic.h"
 #include "home/FiveStarViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
+#include "home/GameSettingNewHelpViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
@@ -63,6 +64,10 @@ void RegisterHome() {
       .Method("OnClickHelp", &MainMenuCatalogViewLogic::OnClickHelp)
       .Method("OnClickClose", &MainMenuCatalogViewLogic::OnClickClose);
   RegisterView<GameSingleSettingViewLogic>("GameSingleSettingViewLogic");
+  RegisterView<GameSettingNewHelpViewLogic>("GameSettingNewHelpViewLogic")
+      .Method("OnClickClose", &GameSettingNewHelpViewLogic::OnClickClose)
+      .Method("OnClickPrivacy", &GameSettingNewHelpViewLogic::OnClickPrivacy)
+      .Method("onClickTermsService", &GameSettingNewHelpViewLogic::onClickTermsService);
   RegisterView<FiveStarViewLogic>("FiveStarViewLogic")
       .Method("onClickStar0", &FiveStarViewLogic::onClickStar0)
       .Method("onClickStar1", &FiveStarViewLogic::onClickStar1)

@@ -1,6 +1,8 @@
 // The main settings pop-up: the notification label and its permission, the language gate, the id
 // label, the account decision and the guarded support mail.
+#include "home/GameSettingNewHelpViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
+#include "player/LocalizedLang.h"
 #include "home/GameSingleSettingViewLogic.h"
 
 #include "core/CallTrace.h"
@@ -151,6 +153,21 @@ TEST_F(GameSettingViewTest, TheCompactViewTurnsNotificationsOnOnlyWithThePermiss
     v->CloseView();
     Step(1);
   }
+}
+
+TEST_F(GameSettingViewTest, TheAboutPageNamesTheVersionAndItsPages) {
+  SDKManager::Instance().nativeManager->versionCode = "2.3.4";
+  View* v = OpenSettings();
+  v->OnClickAbout();
+  auto* about = Find<GameSettingNewHelpViewLogic>();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->bodyText->text, LocalizedLang::GetUIValueByKey("About_Setting", std::vector<std::string>{"2.3.4"}));
+  EXPECT_FLOAT_EQ(about->content->sizeDelta().y, about->bodyText->preferredHeight() + 15);
+  about->OnClickPrivacy();
+  about->onClickTermsService();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL"),
+            (std::vector<std::string>{std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kPrivacy + ")",
+                                      std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kTerms + ")"}));
 }
 
 }  // namespace
