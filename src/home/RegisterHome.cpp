@@ -9,6 +9,7 @@
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/FiveStarViewLogic.h"
+#include "home/GameHelpViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/GameSettingNewHelpViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
@@ -64,6 +65,8 @@ void RegisterHome() {
       .Method("OnClickHelp", &MainMenuCatalogViewLogic::OnClickHelp)
       .Method("OnClickClose", &MainMenuCatalogViewLogic::OnClickClose);
   RegisterView<GameSingleSettingViewLogic>("GameSingleSettingViewLogic");
+  engine::RegisterComponent<GameHelpPageItemLogic>("GameHelpPageItemLogic");
+  RegisterView<GameHelpViewLogic>("GameHelpViewLogic");
   RegisterView<GameSettingNewHelpViewLogic>("GameSettingNewHelpViewLogic")
       .Method("OnClickClose", &GameSettingNewHelpViewLogic::OnClickClose)
       .Method("OnClickPrivacy", &GameSettingNewHelpViewLogic::OnClickPrivacy)

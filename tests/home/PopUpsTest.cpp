@@ -3,6 +3,7 @@
 #include "core/CallTrace.h"
 #include "home/CharacterNameViewLogic.h"
 #include "home/FiveStarViewLogic.h"
+#include "home/GameHelpViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
 #include "home/PlayerNameRule.h"
 #include "home/QuitGameAlertViewLogic.h"
@@ -191,6 +192,28 @@ TEST_F(PopUpsTest, TheNamingPopUpStoresTheDogsNameLocallyAndRefusesBlacklistedNa
   EXPECT_EQ(calls, 1);
   ASSERT_EQ(Events("g_dogname_finish").size(), 1u);
   EXPECT_NE(Events("g_dogname_finish")[0].find("\"g_name_use\":\"Rex\""), std::string::npos);
+}
+
+TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {
+  const auto pages = GameHelpViewLogic::Pages();
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[0].TitleKey, "Teach1_Setting");
+  EXPECT_EQ(pages[3].IconPath, "ui_settings_help_4");
+  EXPECT_EQ(pages[3].ContentKey, "Teach8_Setting");
+  ExpectErrors quiet;
+  auto* v = OpenAnimated<GameHelpViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  std::vector<GameHelpPageItemLogic*> cells;
+  v->pageList->gameObject().GetComponentsInChildren(cells, false);
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells[0]->titleText->text, Ui("Teach1_Setting"));
+  EXPECT_EQ(v->pageList->GetCurPageIndex(), 0);
+  const engine::Handle<GameHelpViewLogic> h(v);
+  Step(6);
+  v->closeBtn->onClick.Invoke();
+  Step(8);
+  EXPECT_EQ(h.Get(), nullptr);
 }
 
 }  // namespace
