@@ -189,9 +189,9 @@ void HotViewLogic::CollectReward() {
   }
   auto box = std::make_shared<TaskView_openbox_nodeData>();
   box->boxType = 1;
-  box->RewardList = rewardList;
+  box->RewardList = TaskView_openbox_nodeData::Plain(rewardList);
   box->reportTag = InfoReportSource::HotReward;
-  box->startPos = HotPatchManager::Instance().MainUIHotButtonPosition;
+  box->starItem = HotPatchManager::Instance().MainUIHotButtonPosition;
   box->EndCallback = engine::Action::Forever([] {
     MainUIViewLogic::isShowHotReward = false;
     InfoReport::ReportHotRewardClaim(1, ReportLevelId(), ReportTaskId());

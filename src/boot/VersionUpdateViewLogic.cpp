@@ -87,9 +87,9 @@ void VersionUpdateViewLogic::OnClickJumpNetShop() {
   if (Data && Data->isReward) {
     auto box = std::make_shared<TaskView_openbox_nodeData>();
     box->boxType = 1;
-    box->RewardList = rewardList;
+    box->RewardList = TaskView_openbox_nodeData::Plain(rewardList);
     box->reportTag = InfoReportSource::VersionUpdate;
-    box->startPos = HotPatchManager::Instance().MainUIHotButtonPosition;
+    box->starItem = HotPatchManager::Instance().MainUIHotButtonPosition;
     box->EndCallback = engine::Action::Forever([] {
       MainUIViewLogic::isShowHotReward = false;
       InfoReport::ReportHotRewardClaim(2, HotViewLogic::ReportLevelId(), HotViewLogic::ReportTaskId());

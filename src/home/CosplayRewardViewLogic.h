@@ -1,21 +1,42 @@
 #pragma once
-// The shared reward preview (a row of items in a bubble). For now the least form: it takes its data,
-// stands at the given world position and notes its opening in Orv::CallTrace as
-// "CosplayRewardViewLogic.OnEnter(<id>x<count>,…)"; the item cells come with the home screen.
+// The reward preview bubble: a row of rewards (items with their counts, skins as pictures) next to what
+// gives them. Shown as a pop-up or as a sub-view of its owner's view; closes on the next pointer
+// release (isClickClose), after autoClose seconds, or with its owner. Not counted.
 #include <memory>
 
 #include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "home/CosplayRewardViewData.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/IBaseViewAnimation.h"
 
-class CosplayRewardViewLogic : public Orv::BaseViewLogic {
+class CosplayRewardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
   YELVO_PREFAB_PATH("Prefab/Common/CosplayRewardView")
 
  public:
+  engine::Handle<engine::RectTransform> ViewNode;
+  engine::Handle<engine::Image> Content;
   engine::Handle<engine::Animation> bubbleAni;  // optional: the bubble's idle motion
   std::shared_ptr<CosplayRewardViewData> Data;
 
-  void OnEnter() override;
+  // Local x of item i of n in a bubble `width` wide with horizontal pivot `pivotX`.
+  static float ItemX(int i, int n, float width, float pivotX);
 
-  YELVO_FIELDS(CosplayRewardViewLogic, Orv::BaseViewLogic, bubbleAni)
+  void OnEnter() override;
+  void OnExit() override;
+  void EnterAnimation(engine::Action onComplete) override;
+  void ExitAnimation(engine::Action onComplete) override;
+  void IsAutoClose(float elapsed);
+
+ protected:
+  void Update() override;
+
+ private:
+  void _updateReward();
+  void After(float seconds, const char* key, engine::Action then);
+  bool closing_ = false;
+
+ public:
+  YELVO_FIELDS(CosplayRewardViewLogic, Orv::BaseViewLogic, ViewNode, Content, bubbleAni)
 };

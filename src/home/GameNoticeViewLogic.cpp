@@ -1,11 +1,64 @@
 #include "home/GameNoticeViewLogic.h"
 
 #include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "engine/text/NumberFormat.h"
+#include "platform/AnalyticInit.h"
+#include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
+#include "ui/GlimmerixUITools.h"
+
+namespace {
+template <class C>
+engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
+  C* c = h.Get();
+  return c ? &c->gameObject() : nullptr;
+}
+void SetText(const engine::Handle<engine::Text>& h, const std::string& s) {
+  if (engine::Text* t = h.Get()) t->set_text(s);
+}
+}  // namespace
+
+std::pair<std::string, std::string> GameNoticeViewLogic::NoticeTexts(const UserDataModel* user) {
+  const std::string title = user ? user->gameNoticeTitle : std::string();
+  const std::string content = user ? user->gameNoticeContent : std::string();
+  return {title.empty() ? LocalizedLang::GetUIValueByKey("Notice_Default_Title") : title,
+          content.empty() ? LocalizedLang::GetUIValueByKey("Notice_Default_Content") : content};
+}
 
 void GameNoticeViewLogic::OnEnter() {
   data = std::dynamic_pointer_cast<GameNoticeViewData>(viewData);
   if (!data) data = std::make_shared<GameNoticeViewData>();
-  if (engine::Text* t = titleText.Get()) t->set_text(data->textCommonTitle);
-  if (engine::Text* t = contentText.Get()) t->set_text(data->textContent);
+  if (data->isErrorPopDebug) {
+    SetText(noticeTitleText, "");
+    SetText(contentText, data->textContent);
+  } else {
+    const auto [title, body] = NoticeTexts(ObjectManager::GetInstance().userDataModel.get());
+    SetText(noticeTitleText, title);
+    SetText(contentText, body);
+    AnalyticInit::OnEvent("g_notice", "{\"g_notice_open\":1,\"g_notice_openType\":" +
+                                          engine::NumberFormat::ToString(data->openType) + "}");
+  }
+  SetText(titleText, data->textCommonTitle.empty() ? LocalizedLang::GetUIValueByKey("Push_Title") : data->textCommonTitle);
+  SetText(confirmText, LocalizedLang::GetUIValueByKey("Currency_OK"));
   Orv::CallTrace::Record("GameNoticeViewLogic.OnEnter(" + data->textCommonTitle + "," + data->textContent + ")");
 }
+
+void GameNoticeViewLogic::OnExit() {
+  if (data && !data->isErrorPopDebug) AnalyticInit::OnEvent("g_notice", "{\"g_notice_close\":1}");
+  Orv::BaseViewLogic::OnExit();
+}
+
+void GameNoticeViewLogic::OnClickClose() { CloseViewAin(); }
+
+void GameNoticeViewLogic::EnterAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+}
+
+void GameNoticeViewLogic::ExitAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+}
+
+void GameNoticeViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

@@ -1,14 +1,19 @@
 #pragma once
-// The notice pop-up, also the debug error pop-up. For now it takes its data, shows its common title and
-// content, and notes its opening in Orv::CallTrace as "GameNoticeViewLogic.OnEnter(<common title>,<content>)";
-// its other texts and buttons come with the home screen.
+// The game notice the server hands out (title and text, or the default texts when none arrived), shown
+// once after an app update and on the loading screen's notice button; also the debug error board.
+// Counted: the home pop-up queue waits while it is open.
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseViewLogic.h"
-#include "ui/PrefabPath.h"
+#include "ui/IBaseViewAnimation.h"
+#include "ui/IBaseViewCounter.h"
 #include "ui/ViewData.h"
+
+class UserDataModel;
 
 class GameNoticeViewData : public Orv::ViewData {
  public:
@@ -16,18 +21,28 @@ class GameNoticeViewData : public Orv::ViewData {
   std::string textTitle;
   std::string textContent;
   bool isErrorPopDebug = false;
-  int openType = 0;
+  int openType = 1;
 };
 
-class GameNoticeViewLogic : public Orv::BaseViewLogic {
+class GameNoticeViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
   YELVO_PREFAB_PATH("Prefab/Home/GameNoticeView")
 
  public:
   std::shared_ptr<GameNoticeViewData> data;
-  engine::Handle<engine::Text> titleText;
-  engine::Handle<engine::Text> contentText;
+  engine::Handle<engine::Text> titleText;    // the heading
+  engine::Handle<engine::Text> contentText;  // the body
+  engine::Handle<engine::Text> noticeTitleText, confirmText;
+  engine::Handle<engine::Image> GrayBg, ContentBg;
+
+  // The notice's title and body: the profile's, or the default texts where they are empty.
+  static std::pair<std::string, std::string> NoticeTexts(const UserDataModel* user);
 
   void OnEnter() override;
+  void OnExit() override;
+  void EnterAnimation(engine::Action onComplete) override;
+  void ExitAnimation(engine::Action onComplete) override;
+  void CloseCountCallBack() override;
+  void OnClickClose();
 
-  YELVO_FIELDS(GameNoticeViewLogic, Orv::BaseViewLogic, titleText, contentText)
+  YELVO_FIELDS(GameNoticeViewLogic, Orv::BaseViewLogic, titleText, contentText, noticeTitleText, confirmText, GrayBg, ContentBg)
 };

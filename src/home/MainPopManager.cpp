@@ -29,6 +29,7 @@
 #include "engine/text/Strings.h"
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
+#include "home/OfflineIncomeViewLogic.h"
 #include "minigames/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
@@ -495,7 +496,8 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
       return true;
     case Id::OFFLINEINCOME:
       OpenNamed("OfflineIncomeViewLogic", "ProsperityValue=" + std::to_string(NpcManager::Instance().OffineProsperity),
-                Layer::POP, true);
+                Layer::POP, true,
+                std::make_shared<OfflineIncomeViewData>(static_cast<int>(NpcManager::Instance().OffineProsperity)));
       return true;
     case Id::FBBindFail:
       if (!m.facebookModel->popFbBindFailView) return false;

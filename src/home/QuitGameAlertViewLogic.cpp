@@ -1,24 +1,54 @@
 #include "home/QuitGameAlertViewLogic.h"
 
 #include "core/CallTrace.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
+
+namespace {
+template <class C>
+engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
+  C* c = h.Get();
+  return c ? &c->gameObject() : nullptr;
+}
+}  // namespace
 
 void QuitGameAlertViewLogic::OnEnter() {
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   data = GetViewData<QuitGameAlertViewData>();
   if (!data) data = std::make_shared<QuitGameAlertViewData>();
   Orv::CallTrace::Record("QuitGameAlertViewLogic.OnEnter(" + data->content + ")");
+  const std::string confirm = LocalizedLang::GetUIValueByKey("Confirm");
   if (engine::Text* t = contentText.Get()) t->set_text(data->content);
-  if (engine::Text* t = sureText.Get()) t->set_text(data->SureBtnStr);
-  if (engine::Text* t = cancelText.Get()) t->set_text(data->CancelBtnStr);
+  if (engine::Text* t = sureText.Get()) t->set_text(data->SureBtnStr.empty() ? confirm : data->SureBtnStr);
+  if (engine::Text* t = cancelText.Get()) t->set_text(data->CancelBtnStr.empty() ? confirm : data->CancelBtnStr);
 }
 
-void QuitGameAlertViewLogic::OnClickSure() {
-  engine::Action cb = data ? data->SureCallback : engine::Action{};
-  CloseView(false);
+void QuitGameAlertViewLogic::OnExit() {
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  isClick = false;
+  Orv::BaseViewLogic::OnExit();
+}
+
+void QuitGameAlertViewLogic::EnterAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+}
+
+void QuitGameAlertViewLogic::ExitAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete), true);
+}
+
+void QuitGameAlertViewLogic::Press(const engine::Action& callback) {
+  if (isClick) return;
+  isClick = true;
+  const engine::Action cb = callback;
+  CloseViewAin();
   if (cb) cb();
 }
 
-void QuitGameAlertViewLogic::OnClickCancel() {
-  engine::Action cb = data ? data->CancelCallback : engine::Action{};
-  CloseView(false);
-  if (cb) cb();
-}
+void QuitGameAlertViewLogic::OnClickSure() { Press(data ? data->SureCallback : engine::Action{}); }
+
+void QuitGameAlertViewLogic::OnClickCancel() { Press(data ? data->CancelCallback : engine::Action{}); }

@@ -1,13 +1,16 @@
 #pragma once
-// The quit confirmation: a text and two buttons. Confirming runs the confirm callback, cancelling the
-// cancel callback; both close the pop-up. For now it is the home screen's least form of it (no open or
-// close motion).
+// A two-button question (the quit question of the home screen's back key, the slot machine's run
+// question): a text, a confirm and a cancel button, each closing the pop-up with its exit motion and then
+// running its callback; a second press before the close does nothing. Empty labels read "Confirm".
+// While open the top bar and the home screen show nothing. Not counted.
 #include <memory>
 #include <string>
 
 #include "engine/scene/Callback.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/IBaseViewAnimation.h"
 #include "ui/ViewData.h"
 
 class QuitGameAlertViewData : public Orv::ViewData {
@@ -19,18 +22,27 @@ class QuitGameAlertViewData : public Orv::ViewData {
   engine::Action CancelCallback;
 };
 
-class QuitGameAlertViewLogic : public Orv::BaseViewLogic {
+class QuitGameAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
   YELVO_PREFAB_PATH("Prefab/Home/QuitGameAlertView")
 
  public:
   engine::Handle<engine::Text> contentText;
   engine::Handle<engine::Text> sureText;
   engine::Handle<engine::Text> cancelText;
+  engine::Handle<engine::Image> GrayBg, ContentBg;
   std::shared_ptr<QuitGameAlertViewData> data;
+  bool isClick = false;
 
   void OnEnter() override;
+  void OnExit() override;
+  void EnterAnimation(engine::Action onComplete) override;
+  void ExitAnimation(engine::Action onComplete) override;
   void OnClickSure();
   void OnClickCancel();
 
-  YELVO_FIELDS(QuitGameAlertViewLogic, Orv::BaseViewLogic, contentText, sureText, cancelText)
+ private:
+  void Press(const engine::Action& callback);
+
+ public:
+  YELVO_FIELDS(QuitGameAlertViewLogic, Orv::BaseViewLogic, contentText, sureText, cancelText, GrayBg, ContentBg)
 };

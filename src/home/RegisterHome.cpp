@@ -1,14 +1,27 @@
 #include "home/RegisterHome.h"
 
+#include "home/AwardItemLogic.h"
 #include "home/BackBtnViewLogic.h"
+#include "home/CommonCompleteViewLogic.h"
 #include "home/CharacterNameViewLogic.h"
+#include "home/CommonReceiveRewardsItemLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/CosplayRewardViewLogic.h"
+#include "home/FiveStarViewLogic.h"
+#include "home/GameHelpViewLogic.h"
 #include "home/GameNoticeViewLogic.h"
+#include "home/GameSettingNewHelpViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/OfflineIncomeViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
+#include "home/RewardChestFlight.h"
+#include "home/StarObtainViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "engine/base/ResetHooks.h"
@@ -22,18 +35,66 @@ void RegisterHome() {
   engine::AddEngineResetHook("home", [] {
     MainUIViewLogic::ResetStatics();
     SignInViewLogic::popSignIn = false;
+    TaskView_openbox_nodeLogic::ResetStatics();
+    CommonReceiveRewardsViewLogic::awardList.clear();
   });
+  engine::RegisterComponent<AwardItemLogic>("AwardItemLogic");
+  engine::RegisterComponent<RewardChestFlight>("RewardChestFlight");
+  engine::RegisterComponent<CommonReceiveRewardsItemLogic>("CommonReceiveRewardsItemLogic");
+  RegisterView<CommonReceiveRewardsViewLogic>("CommonReceiveRewardsViewLogic")
+      .Method("onClickClamBack", &CommonReceiveRewardsViewLogic::onClickClamBack)
+      .Method("OnClickDouble", &CommonReceiveRewardsViewLogic::OnClickDouble);
+  RegisterView<StarObtainViewLogic>("StarObtainViewLogic").Method("OnCloseClick", &StarObtainViewLogic::OnCloseClick);
+  RegisterView<OfflineIncomeViewLogic>("OfflineIncomeViewLogic");
+  RegisterView<GameSettingNewViewLogic>("GameSettingNewViewLogic")
+      .Method("OnCloseClick", &GameSettingNewViewLogic::OnCloseClick)
+      .Method("OnClickMail", &GameSettingNewViewLogic::OnClickMail)
+      .Method("OnClickSelectLang", &GameSettingNewViewLogic::OnClickSelectLang)
+      .Method("OnClickNotifications", &GameSettingNewViewLogic::OnClickNotifications)
+      .Method("OnClickAudio", &GameSettingNewViewLogic::OnClickAudio)
+      .Method("OnClickMusic", &GameSettingNewViewLogic::OnClickMusic)
+      .Method("OnClickAbout", &GameSettingNewViewLogic::OnClickAbout)
+      .Method("OnClickUserId", &GameSettingNewViewLogic::OnClickUserId)
+      .Method("OnClickFaceBook", &GameSettingNewViewLogic::OnClickFaceBook);
+  RegisterView<MainMenuCatalogViewLogic>("MainMenuCatalogViewLogic")
+      .Method("OnClickEditHead", &MainMenuCatalogViewLogic::OnClickEditHead)
+      .Method("OnClickSetting", &MainMenuCatalogViewLogic::OnClickSetting)
+      .Method("OnClickFacebook", &MainMenuCatalogViewLogic::OnClickFacebook)
+      .Method("OnClickCosplay", &MainMenuCatalogViewLogic::OnClickCosplay)
+      .Method("OnClickRewardCup", &MainMenuCatalogViewLogic::OnClickRewardCup)
+      .Method("OnClickHelp", &MainMenuCatalogViewLogic::OnClickHelp)
+      .Method("OnClickClose", &MainMenuCatalogViewLogic::OnClickClose);
+  RegisterView<GameSingleSettingViewLogic>("GameSingleSettingViewLogic");
+  engine::RegisterComponent<GameHelpPageItemLogic>("GameHelpPageItemLogic");
+  RegisterView<GameHelpViewLogic>("GameHelpViewLogic");
+  RegisterView<GameSettingNewHelpViewLogic>("GameSettingNewHelpViewLogic")
+      .Method("OnClickClose", &GameSettingNewHelpViewLogic::OnClickClose)
+      .Method("OnClickPrivacy", &GameSettingNewHelpViewLogic::OnClickPrivacy)
+      .Method("onClickTermsService", &GameSettingNewHelpViewLogic::onClickTermsService);
+  RegisterView<FiveStarViewLogic>("FiveStarViewLogic")
+      .Method("onClickStar0", &FiveStarViewLogic::onClickStar0)
+      .Method("onClickStar1", &FiveStarViewLogic::onClickStar1)
+      .Method("onClickStar2", &FiveStarViewLogic::onClickStar2)
+      .Method("onClickStar3", &FiveStarViewLogic::onClickStar3)
+      .Method("onClickStar4", &FiveStarViewLogic::onClickStar4)
+      .Method("onClickGoRate", &FiveStarViewLogic::onClickGoRate)
+      .Method("onClickClose", &FiveStarViewLogic::onClickClose);
+  RegisterView<CommonCompleteViewLogic>("CommonCompleteViewLogic")
+      .Method("onClickClose", &CommonCompleteViewLogic::onClickClose)
+      .Method("onClickPlay", &CommonCompleteViewLogic::onClickPlay);
   engine::RegisterComponent<RedPoint>("RedPoint");
   engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
-  RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");
+  RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic").Method("OnClickClose", &GameNoticeViewLogic::OnClickClose);
   RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
   RegisterView<MainUIViewLogic>("MainUIViewLogic");
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
-  RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic")
-      .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin));
+  RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic", {"TaskView_rewardAnim", "AnimRankingText"})
+      .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin))
+      .Method("ClickClose", &TaskView_openbox_nodeLogic::ClickClose)
+      .Method("OnClickVideoDouble", &TaskView_openbox_nodeLogic::OnClickVideoDouble);
   RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic")
       .Method("OnClickSure", &QuitGameAlertViewLogic::OnClickSure)
       .Method("OnClickCancel", &QuitGameAlertViewLogic::OnClickCancel);

@@ -1,19 +1,39 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/MathTypes.h"
 #include "platform/InfoReportSource.h"
+#include "player/EItemChgReason.h"
 #include "player/ItemVO.h"
 #include "ui/ViewData.h"
 
-// The open data of the reward box: its kind, the items it grants, the report source, where the items
-// fly from, and what runs when the box has ended.
+// The open data of the reward chest. The entries are shared with the chest's cells: a doubling
+// changes the count of these very records. In extended mode every entry is an ItemRewardVO.
 class TaskView_openbox_nodeData : public Orv::ViewData {
  public:
-  int boxType = 1;
-  std::vector<ItemVO> RewardList;
-  InfoReportSource reportTag = InfoReportSource::None;
-  engine::Vector3 startPos;
+  using Rewards = std::vector<std::shared_ptr<ItemVO>>;
+  // Plain item entries for a list of counts.
+  static Rewards Plain(const std::vector<ItemVO>& items) {
+    Rewards out;
+    for (const ItemVO& i : items) out.push_back(std::make_shared<ItemVO>(i));
+    return out;
+  }
+
+  Rewards RewardList;
   engine::Action EndCallback;
+  bool isExtendReward = false;
+  engine::Vector3 starItem;  // world position the box starts from (animType 0, boxType above 0)
+  int textType = 0;
+  int animType = 0;
+  int boxType = 0;
+  InfoReportSource reportTag = InfoReportSource::None;
+  EItemChgReason reasonTag = EItemChgReason::None;
+  bool JudgeCloseShowViewCount = true;
+  float haveVideoDouble = 0;
+  bool isUseOutData = false;
+  bool isAddElement = true;
+  bool checkVideoDouble = false;
+  int videoScene = 0;
 };

@@ -1,21 +1,106 @@
 #pragma once
-// The reward box that grants a list of items and shows them flying to the counters. For now the least
-// form: opening it grants every item at once (ItemDataModel.ChangeItemNum) and notes
-// "TaskView_openbox_nodeLogic.OnEnter(<box>,<source>,<id>x<count>,…)" in Orv::CallTrace; closing it runs
-// the end callback. The box motion and the flights come with the home screen.
+// The reward chest shared by the features: a box opens, the rewards come out as cells, the player may
+// double them for a rewarded video, and the claim closes the chest at once while each cell flies to
+// its counter (RewardChestFlight). Counted: the home pop-up queue waits while it is open, and stays
+// held (MainPopManager::CanPop) until the last cell of its flight has ended.
+//
+// The cells and their targets (awardList), the report tags and the flight targets are class-level
+// state because the flight outlives the view; one chest and one flight at a time is assumed, a new
+// chest replaces them.
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/AwardItemLogic.h"
 #include "home/TaskView_openbox_nodeData.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/IBaseViewCounter.h"
 
-class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic {
+class TaskView_openbox_nodeLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   YELVO_PREFAB_PATH("Prefab/Common/TaskView_openbox_node")
 
  public:
+  using AwardList = std::vector<std::pair<engine::Handle<AwardItemLogic>, engine::Vector3>>;
+
+  engine::Handle<engine::GameObject> beijing_light;
+  engine::Handle<engine::GridLayoutGroup> rewardList_coin, rewardList_prop;
+  engine::Handle<engine::RectTransform> startList;
+  engine::Handle<engine::GameObject> AwardItem;
+  engine::Handle<engine::Animation> Animation;
+  engine::Handle<engine::CanvasGroup> ButtonCanvasGroup;
+  engine::Handle<engine::Text> ButtonLab;
+  engine::Handle<engine::Image> OpenBoxImg1, OpenBoxImg2;
+  engine::Handle<engine::GameObject> openBoxNode;
+  engine::Handle<engine::GameObject> VideoDoubleBtn;
+  engine::Handle<engine::CanvasGroup> VideoDoubleBtnCanvasGroup;
+  engine::Handle<engine::Text> VideoDoubleBtnLab, videoAdLab;
+  engine::Handle<engine::CanvasGroup> ClaimBlueBtnCanvasGroup;
+  engine::Handle<engine::Text> ClaimBlueBtnLab;
+  // The banner's animation players, filled at opening (none when the banner did not load).
+  engine::Handle<engine::Animation> TaskView_rewardAnim, AnimRankingText;
+
   std::shared_ptr<TaskView_openbox_nodeData> Data;
+  int boxType = 0;
+  int textType = 0;
+  bool isExtendReward = false;
+  int animType = 0;
+  std::string textAnimIdle, textAnimOver;
+  bool isEnableClick = false;
+
+  static AwardList awardList;
+  static bool isUseOutData;
+  static InfoReportSource reportTagStatic;
+  static EItemChgReason reasonTagStatic;
+  static engine::Handle<engine::GameObject> goldIcon, moneyIcon, boomingGameIcon, playGameIcon;
+  static void ResetStatics();
 
   void OnEnter() override;
   void OnExit() override;
+  bool OnBackPressed() override { return true; }
+  void CloseCountCallBack() override;
+  void ClickClose();
+  void OnClickVideoDouble();
+  void ChangeDoubleRewardData(float multiple);
+  void UpdateUIRewardNum(float multiple);
+  // Sorts the rewards in place: plain mode by id with the diamonds moved to the front, extended mode
+  // skins first, then diamonds, then by id.
+  static void Sort(TaskView_openbox_nodeData::Rewards& rewards, bool extended);
+  // The grid of each reward in order (true: the upper, currency grid), with the grids' fixed counts
+  // per line for an extended chest; plain chests with three or more currencies keep the first two up.
+  struct GridPlan {
+    std::vector<bool> upper;
+    int upperCount = -1, lowerCount = -1;  // -1 keeps the layout's count
+    bool hideUpper = false, hideLower = false;
+  };
+  static GridPlan PlanGrids(const TaskView_openbox_nodeData::Rewards& rewards, bool extended, int upperCapacity);
 
-  YELVO_NO_FIELDS(TaskView_openbox_nodeLogic, Orv::BaseViewLogic)
+  // The flights (RewardChestFlight); the chest's own state is read from the class-level fields.
+  static void ResetData(bool closeShowView);
+  static void PlayFlyRwardData(bool closeShowView);
+
+ private:
+  void LoadBanner();
+  void SetBoxPictures();
+  void ShowButtons();
+  void _CheckVideoDoubleState();
+  void ChangeItem();
+  void InitTopUI();
+  void CreateReward();
+  void GridDisable();
+  void MoveToTarget();
+  engine::Routine StarAnim();
+  bool endCalled_ = false;
+
+ public:
+  YELVO_FIELDS(TaskView_openbox_nodeLogic, Orv::BaseViewLogic, beijing_light, rewardList_coin, rewardList_prop,
+               startList, AwardItem, Animation, ButtonCanvasGroup, ButtonLab, OpenBoxImg1, OpenBoxImg2, openBoxNode,
+               VideoDoubleBtn, VideoDoubleBtnCanvasGroup, VideoDoubleBtnLab, videoAdLab, ClaimBlueBtnCanvasGroup,
+               ClaimBlueBtnLab, TaskView_rewardAnim, AnimRankingText)
 };

@@ -21,4 +21,7 @@ class FacebookModel : public Orv::BaseModel {
   bool popFacebookLogin = false;
   bool JudgePopFacebookLogin() const { return popFacebookLogin; }
   void AutoPopFacebookLoginView();
+
+  // Whether the account binding has succeeded (set by the binding when it comes).
+  bool isFBBinding = false;
 };

@@ -24,4 +24,11 @@ class CosplayDataModel : public Orv::BaseModel {
 
   CosplayRewardDataVO cosplayRewardDataVO;
   std::set<std::pair<int, int>> claimableBoxes;  // (area, box)
+
+  // Whether the skin of a slot is not owned yet, and whether a slot cannot take skins yet; answered
+  // from ownedSkins and lockedSlots until the feature comes.
+  bool isCosplayLock(int slotId, int cosplayId) const { return !ownedSkins.contains({slotId, cosplayId}); }
+  bool isSlotLock(int slotId) const { return lockedSlots.contains(slotId); }
+  std::set<std::pair<int, int>> ownedSkins;  // (slot, skin)
+  std::set<int> lockedSlots;
 };

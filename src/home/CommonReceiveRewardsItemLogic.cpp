@@ -1,0 +1,73 @@
+#include "home/CommonReceiveRewardsItemLogic.h"
+
+#include <algorithm>
+
+#include "core/IItemVO.h"
+#include "core/ObjectManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/text/NumberFormat.h"
+#include "home/RewardVO.h"
+#include "player/ItemDataModel.h"
+
+namespace {
+void Show(engine::GameObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+template <class C>
+void ShowOf(const engine::Handle<C>& h, bool on) {
+  if (C* c = h.Get()) c->gameObject().SetActive(on);
+}
+}  // namespace
+
+engine::Sprite CommonReceiveRewardsItemLogic::SetIcon(engine::Image* image, const std::string& name) {
+  if (!image || name.empty()) return {};
+  const engine::Sprite* s = Load<engine::Sprite>(name);
+  if (!s) return {};
+  image->sprite = *s;
+  image->SetNativeSize();
+  return *s;
+}
+
+void CommonReceiveRewardsItemLogic::UpdateView(const ItemVO& item, const ItemRewardVO* reward) {
+  ShowOf(imgIcon, true);
+  ShowOf(textNum, true);
+  Show(skinNode.Get(), false);
+  Show(LimitedNode.Get(), false);
+  const ItemRewardType kind = reward ? reward->itemType : ItemRewardType::None;
+  using engine::NumberFormat;
+  switch (kind) {
+    case ItemRewardType::Cosplay: {
+      ShowOf(imgIcon, false);
+      ShowOf(textNum, false);
+      Show(skinNode.Get(), true);
+      const std::string name =
+          StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(reward->id, reward->itemValue).value_or("");
+      const engine::Sprite s = SetIcon(skinItemIcon.Get(), name);
+      if (!s) return;
+      const float big = std::max(s.size().x, s.size().y);
+      if (big > 127) skinItemIcon->transform().set_localScale(engine::Vector3(127 / big, 127 / big, 1));
+      return;
+    }
+    case ItemRewardType::ExchangeDouble:
+      ShowOf(textNum, false);
+      if (SetIcon(imgIcon.Get(), "ui_novice_exchange_double_leaf_big")) imgIcon->transform().set_localScale({1.5f, 1.5f, 1});
+      return;
+    case ItemRewardType::Ads:
+      SetIcon(imgIcon.Get(), "ui_AdsIcon_Big");
+      if (reward->itemValue == -1)
+        ShowOf(textNum, false);
+      else if (engine::Text* t = textNum.Get())
+        t->text = NumberFormat::ToString(reward->itemValue) + "<size=28>days</size>";
+      return;
+    case ItemRewardType::None: break;
+  }
+  const ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  const IItemVO* row = items ? items->GetIItemVOById(item.id) : nullptr;
+  const int iconId = row && row->relatedID >= 1 ? row->relatedID : item.id;
+  if (const auto name = RewardVO::getFileBigName(iconId)) SetIcon(imgIcon.Get(), *name);
+  if (engine::Text* t = textNum.Get()) t->text = "x" + NumberFormat::ToString(item.num);
+  if (row) {
+    Show(LimitedNode.Get(), row->lifetime > 0);
+    if (engine::Text* t = LimitedNum.Get()) t->text = NumberFormat::ToString(row->lifetime) + "h";
+  }
+}

@@ -1,0 +1,245 @@
+#include "home/GameSettingNewViewLogic.h"
+
+#include <nlohmann/json.hpp>
+
+#include "boot/PackConfigVO.h"
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserDefault.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Utf8.h"
+#include "home/GameSettingNewHelpViewLogic.h"
+#include "home/MainPopManager.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "platform/AnalyticInit.h"
+#include "platform/SDKManager.h"
+#include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
+#include "server/FacebookModel.h"
+#include "ui/AudioManager.h"
+#include "ui/ChooseLanguageViewLogic.h"
+#include "ui/GlimmerixUITools.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
+
+using Self = GameSettingNewViewLogic;
+
+namespace {
+template <class C>
+engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
+  C* c = h.Get();
+  return c ? &c->gameObject() : nullptr;
+}
+// The "icon" child shows while the switch is on, "closeicon" while it is off.
+void ShowSwitch(const engine::Handle<engine::Button>& b, bool on) {
+  engine::GameObject* o = ObjectOf(b);
+  if (!o) return;
+  if (engine::Transform* t = o->transform().Find("icon")) t->gameObject().SetActive(on);
+  if (engine::Transform* t = o->transform().Find("closeicon")) t->gameObject().SetActive(!on);
+}
+bool Permission() {
+  SDKManager& sdk = SDKManager::Instance();
+  return sdk.noticeManager && sdk.noticeManager->GetPushState();
+}
+UserDataModel* User() { return ObjectManager::GetInstance().userDataModel.get(); }
+FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
+}  // namespace
+
+std::string Self::NoticeLabel(bool storedOn, bool permission) { return storedOn && permission ? "ON" : "OFF"; }
+
+bool Self::LanguageButtonEnabled(const std::string& packLanguage, const std::string& packageConfigJson) {
+  if (packLanguage != "en") return false;
+  engine::json::Value v;
+  if (!engine::json::TryParseQuiet(packageConfigJson, v) || !v.is_object()) return false;
+  const auto en = v.find("en");
+  if (en == v.end() || !en->is_object()) return false;
+  const auto list = en->find("language");
+  return list != en->end() && list->is_array() && list->size() > 1;
+}
+
+std::string Self::UserIdLabel(const std::string& id) { return "id:" + id; }
+
+std::string Self::ShortUserId(const std::string& id) {
+  const size_t n = engine::Utf8::Length(id);
+  if (n <= 8) return id;
+  return "id:" + engine::Utf8::Substring(id, 0, 4) + "..." + engine::Utf8::Substring(id, n - 4, 4);
+}
+
+Self::AccountAction Self::DecideAccount(bool bound, bool loggedIn, bool ios) {
+  if (bound) return AccountAction::Logout;
+  if (loggedIn) return AccountAction::AlreadyRequested;
+  return ios ? AccountAction::ThirdLoginView : AccountAction::PlatformLogin;
+}
+
+void Self::OnEnter() {
+  Data = GetViewData<GameSettingNewViewData>();
+  if (!Data) Data = std::make_shared<GameSettingNewViewData>();
+  AddEventListener(UserEventType::NOTICE_SET_UPDATE_EVENT, engine::Bind(this, &Self::OnNoticeSetUpdate));
+  if (UserDataModel* user = User()) {
+    // The first collected album character becomes the portrait once the album can say which it is.
+    if (user->UserName().empty()) user->set_UserName(StaticDataManager::GetInstance().GetUserNameByRandom(true, 0));
+    const std::string& id = user->UserId();
+    if (engine::Text* t = userIdText.Get()) {
+      t->gameObject().SetActive(!id.empty());
+      t->text = UserIdLabel(id);
+    }
+  }
+  RefreshSwitches();
+  if (engine::Button* b = languageBtn.Get())
+    b->set_interactable(LanguageButtonEnabled(PackConfigVO::Load().Language, GameConst::GetPackageConfigJson()));
+  RefreshAccount();
+  AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &Self::OnFbLogin));
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  SendStates("g_setting_click");
+}
+
+void Self::SetLocalization(int, const engine::EventData&) {
+  LocalizedLang::SetUITextLocalization(titleText.Get(), "Settings");
+  LocalizedLang::SetUITextLocalization(mailText.Get(), "Mail_Setting");
+  LocalizedLang::SetUITextLocalization(languageText.Get(), "Language_Setting");
+  LocalizedLang::SetUITextLocalization(noticeText.Get(), "Notification_Setting");
+  if (engine::Text* t = copyText.Get()) t->text = "(" + LocalizedLang::GetUIValueByKey("Copy_Setting") + ")";
+}
+
+void Self::RefreshSwitches() {
+  Orv::UserDefault& settings = Orv::UserDefault::Instance();
+  ShowSwitch(musicBtn, settings.IsMusicOn());
+  ShowSwitch(effectBtn, settings.IsEffectOn());
+  if (engine::Text* t = noticeStateText.Get()) t->text = NoticeLabel(settings.IsNoticeOn(), Permission());
+}
+
+void Self::RefreshAccount() {
+  const FacebookModel* fb = Facebook();
+  if (engine::Text* t = accountText.Get())
+    t->text = LocalizedLang::GetUIValueByKey(fb && fb->isFBLogin ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
+}
+
+void Self::SendStates(const char* eventName) {
+  Orv::UserDefault& settings = Orv::UserDefault::Instance();
+  using engine::NumberFormat;
+  AnalyticInit::OnEvent(eventName, "{\"g_music_state\":" + NumberFormat::ToString(settings.IsMusicOn() ? 1 : 0) +
+                                       ",\"g_sound_state\":" + NumberFormat::ToString(settings.IsEffectOn() ? 1 : 0) +
+                                       ",\"g_notify_state\":" + NumberFormat::ToString(settings.IsNoticeOn() ? 1 : 0) + "}");
+}
+
+void Self::OnCloseClick() {
+  SendStates("g_setting_close");
+  CloseViewAin();
+}
+
+void Self::OnClickMail() {
+  if (isClickBtn) return;
+  isClickBtn = true;
+  AnalyticInit::OnEvent("g_email", "{}");
+  Orv::AudioManager::Instance().PlayEffect("sound_button_click");
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "GameSettingNew.Mail", [this](float) {
+                                          Orv::CallTrace::Record("NativeManager.SendMail(" +
+                                                                 LocalizedLang::GetUIValueByKey("Email_Title") + ")");
+                                          isClickBtn = false;
+                                        }),
+                                        0.4f, 1, -1);
+}
+
+void Self::OnClickSelectLang() {
+  MainPopManager::Instance().CanPop = false;
+  const engine::Handle<Orv::BaseViewLogic> menu = Data ? Data->mainMenuLogic : engine::Handle<Orv::BaseViewLogic>{};
+  CloseViewAin(engine::Action::Forever([menu] {
+                 auto d = std::make_shared<Orv::ChooseLanguageViewData>();
+                 d->mainMenuLogic = menu;
+                 Orv::ViewManager::Instance().ShowView<Orv::ChooseLanguageViewLogic>(d, Orv::ViewManager::ViewLayer::POP);
+                 MainPopManager::Instance().CanPop = true;
+               }),
+               false);
+}
+
+void Self::OnClickNotifications() {
+  if (!Permission()) {
+    Orv::CallTrace::Record("PushNoticeViewLogic.Open");
+    return;
+  }
+  Orv::UserDefault& settings = Orv::UserDefault::Instance();
+  const bool on = !settings.IsNoticeOn();
+  settings.SetNoticeSwitch(on);
+  SDKManager::Instance().SetPushState(on, "default");
+  RefreshSwitches();
+}
+
+void Self::OnNoticeSetUpdate(int, const engine::EventData&) {
+  if (!Permission()) return;
+  Orv::UserDefault::Instance().SetNoticeSwitch(true);
+  SDKManager::Instance().SetPushState(true, "default");
+  RefreshSwitches();
+}
+
+void Self::OnClickAudio() {
+  Orv::UserDefault& settings = Orv::UserDefault::Instance();
+  settings.SetEffectSwitch(!settings.IsEffectOn());
+  Orv::AudioManager::Instance().SeEffectSwitch(settings.IsEffectOn());
+  RefreshSwitches();
+}
+
+void Self::OnClickMusic() {
+  Orv::UserDefault& settings = Orv::UserDefault::Instance();
+  settings.SetMusicSwitch(!settings.IsMusicOn());
+  Orv::AudioManager::Instance().SetMusicSwitch(settings.IsMusicOn());
+  RefreshSwitches();
+}
+
+void Self::OnClickAbout() {
+  Orv::ViewManager::Instance().ShowView<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
+
+void Self::OnClickUserId() {
+  const UserDataModel* user = User();
+  if (!user || user->UserId().empty()) return;
+  Orv::CallTrace::Record("NativeManager.CopyClipboardByText(" + user->UserId() + ")");
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_IDCopied"), 2), Orv::ViewManager::ViewLayer::POP);
+}
+
+void Self::OnClickFaceBook() {
+  const FacebookModel* fb = Facebook();
+  const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
+  switch (DecideAccount(fb && fb->isFBBinding, fb && fb->isFBLogin, ios)) {
+    case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
+    case AccountAction::AlreadyRequested: engine::Debug::Log("GameSettingNew: the account binding was already asked for"); break;
+    case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
+    case AccountAction::PlatformLogin:
+      Orv::CallTrace::Record("FacebookModel.FacebookEventBind(1,SettingView)");
+      if (auto& m = SDKManager::Instance().thridAccountManager)
+        m->FacebookLogin(FacebookLoginCallback::Forever([](const FacebookLoginData&) {
+          Orv::CallTrace::Record("ServerManager.FacebookBinding");
+        }));
+      break;
+  }
+}
+
+void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
+
+void Self::EnterAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+}
+
+void Self::ExitAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+}
+
+void Self::OnExit() {
+  RemoveEventListener(UserEventType::NOTICE_SET_UPDATE_EVENT);
+  RemoveEventListener(UserEventType::FB_LOGIN);
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  Orv::BaseViewLogic::OnExit();
+}
+
+void Self::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

@@ -1,0 +1,162 @@
+#include "home/MainMenuCatalogViewLogic.h"
+
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "platform/AnalyticInit.h"
+#include "platform/SDKManager.h"
+#include "player/LocalizedLang.h"
+#include "server/FacebookModel.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace tw = engine::tween;
+using Self = MainMenuCatalogViewLogic;
+
+namespace {
+void SetText(const engine::Handle<engine::Text>& h, const char* key) {
+  if (engine::Text* t = h.Get()) t->text = LocalizedLang::GetUIValueByKey(key);
+}
+FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
+}  // namespace
+
+Self::AccountAction Self::DecideAccount(bool resourcesComplete, bool bound, bool loggedIn, bool ios) {
+  if (!resourcesComplete) return AccountAction::UpdateMissing;
+  if (bound) return AccountAction::Logout;
+  if (loggedIn) return AccountAction::BindNow;
+  return ios ? AccountAction::ThirdLoginView : AccountAction::PlatformLogin;
+}
+
+float Self::PanelWidth() const {
+  const engine::RectTransform* p = panel.Get();
+  return p ? p->rect().width : 0;
+}
+
+void Self::OnEnter() {
+  if (engine::RectTransform* p = panel.Get()) {
+    const float half = contentArea.Get() ? contentArea->rect().width / 2 : 0;
+    p->set_anchoredPosition({half, 0});
+  }
+  AddEventListener(UserEventType::UPDATE_USER_INFORMATION, engine::Bind(this, &Self::OnUserInformation));
+  if (engine::GameObject* o = trophyEntry.Get()) o->SetActive(false);
+  // The portrait keeps the layout's pictures until the album rows name their portrait sprites.
+  RefreshAccount();
+  AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &Self::OnFbLogin));
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  if (engine::GameObject* o = helpEntry.Get()) o->SetActive(false);
+}
+
+void Self::SetLocalization(int, const engine::EventData&) {
+  SetText(editText, "EditInfo");
+  SetText(settingText, "Title_Setting");
+  SetText(accountEntryText, "Facebook");
+  SetText(cosplayText, "Menu_Cosplay");
+  SetText(helpText, "Help");
+  SetText(peopleText, "Prosperity_Lock_Character");
+  SetText(greyAccountText, "Facebook");
+  RefreshAccount();
+}
+
+void Self::RefreshAccount() {
+  const FacebookModel* fb = Facebook();
+  const bool login = fb && fb->isFBLogin;
+  SetText(accountStatusText, login ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
+  if (engine::Button* b = accountBtn.Get()) b->set_interactable(!login);
+}
+
+void Self::OnUserInformation(int, const engine::EventData&) {}
+
+void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
+
+void Self::OnClickEditHead() { Orv::CallTrace::Record("ChangeCharacterInfoViewLogic.Open"); }
+
+void Self::OnClickSetting() {
+  if (GameConst::GAME_TYPE == GameConstType::SUB) {
+    Orv::ViewManager::Instance().ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+    return;
+  }
+  auto d = std::make_shared<GameSettingNewViewData>();
+  d->mainMenuLogic = this;
+  Orv::ViewManager::Instance().ShowView<GameSettingNewViewLogic>(d, Orv::ViewManager::ViewLayer::POP, true);
+}
+
+void Self::OnClickFacebook() {
+  const FacebookModel* fb = Facebook();
+  const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
+  switch (DecideAccount(StaticDataManager::GetInstance().IsLoadFinish(false), fb && fb->isFBBinding, fb && fb->isFBLogin, ios)) {
+    case AccountAction::UpdateMissing: Orv::CallTrace::Record("FacebookLoginFailViewLogic.Open(UnHotUpdatedTipsView)"); break;
+    case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
+    case AccountAction::BindNow: Orv::CallTrace::Record("ServerManager.FacebookBinding"); break;
+    case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
+    case AccountAction::PlatformLogin:
+      Orv::CallTrace::Record("FacebookModel.FacebookEventBind(1,SettingView)");
+      if (auto& m = SDKManager::Instance().thridAccountManager)
+        m->FacebookLogin(FacebookLoginCallback::Forever([](const FacebookLoginData&) {
+          Orv::CallTrace::Record("ServerManager.FacebookBinding");
+        }));
+      break;
+  }
+}
+
+void Self::OnClickCosplay() {
+  // The skin screen comes with the skins; until the guide can say its animation has played, the entry
+  // answers with the locked notice and the menu stays.
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Menu_Cosplay_Locked_Tips"), 2),
+      Orv::ViewManager::ViewLayer::POP);
+}
+
+void Self::OnClickRewardCup() { engine::Debug::Log("MainMenuCatalog: the trophy entry has nothing to open"); }
+
+void Self::OnClickHelp() {
+  AnalyticInit::OnEvent("g_help_click", "{}");
+  Orv::CallTrace::Record("NativeManager.ShowFAQs");
+}
+
+void Self::OnClickClose() { CloseViewAin(); }
+
+void Self::EnterAnimation(engine::Action onComplete) {
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  engine::RectTransform* p = panel.Get();
+  if (!p) {
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    if (onComplete) onComplete();
+    return;
+  }
+  tw::DOAnchorPosX(*p, p->anchoredPosition().x - PanelWidth(), openAnimTime)
+      .SetEase(tw::Ease::InSine)
+      .OnComplete(engine::Action::Forever([onComplete] {
+        if (onComplete) onComplete();
+        Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+      }));
+}
+
+void Self::ExitAnimation(engine::Action onComplete) {
+  engine::RectTransform* p = panel.Get();
+  if (!p) {
+    if (onComplete) onComplete();
+    return;
+  }
+  tw::DOAnchorPosX(*p, p->anchoredPosition().x + PanelWidth(), openAnimTime).SetEase(tw::Ease::OutSine).OnComplete(onComplete);
+}
+
+void Self::OnExit() {
+  RemoveEventListener(UserEventType::UPDATE_USER_INFORMATION);
+  RemoveEventListener(UserEventType::FB_LOGIN);
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  Orv::BaseViewLogic::OnExit();
+}
+
+void Self::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

@@ -1,0 +1,14 @@
+#pragma once
+// What a name typed into a name field must be before it is stored: not empty, at most kMaxLength
+// characters, free of control characters (they would break the profile's text and the server copy)
+// and not matching the nickname blacklist (StaticDataManager::CheckNameLimit). The design left the
+// length and the characters to the fields of the layouts, which the desktop build does not have.
+#include <string>
+
+class PlayerNameRule {
+ public:
+  enum class Verdict { Ok, Empty, TooLong, ControlCharacter, Blacklisted };
+  static constexpr size_t kMaxLength = 16;
+
+  static Verdict Check(const std::string& name);
+};

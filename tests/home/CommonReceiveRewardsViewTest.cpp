@@ -1,0 +1,282 @@
+// The reward-receive screen: what it grants and unlocks, its four arrangements of cells, the order of
+// its closing events, the gem doubling, and the skin flow that holds the pop-up queue.
+#include "home/CommonReceiveRewardsViewLogic.h"
+
+#include "core/CallTrace.h"
+#include "home/CommonRewardViewLogic.h"
+#include "home/MainPopEventData.h"
+#include "home/RewardViewsTest.h"
+#include "platform/SDKManager.h"
+#include "skins/CosplayDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using Data = CommonReceiveRewardsViewData;
+using View = CommonReceiveRewardsViewLogic;
+
+ItemRewardVO SkinOf(int slot, int skin) { return ItemRewardVO(slot, 1, ItemRewardType::Cosplay, skin); }
+
+class CommonReceiveRewardsViewTest : public RewardViewsTest {
+ protected:
+  void SetUp() override {
+    RewardViewsTest::SetUp();
+    auto& bus = Orv::EventManager::Instance();
+    for (UserEventType t : {UserEventType::MAIN_AUTO_POP_SHOW, UserEventType::SHOP_EFFECT_ACTIVE_EVENT,
+                            UserEventType::CLOSE_RECEIVE_REWARD, UserEventType::MAIN_POP_CLOSE_SHOW,
+                            UserEventType::OPEN_RECEIVE_REWARD, UserEventType::UPDATE_SHOP_SHOW_LIST_EVENT})
+      bus.AddEventListener(t, Orv::EventListener::Forever([this](int tag, const engine::EventData& d) {
+                             events.push_back(std::to_string(tag) + ":" + d.ToString());
+                           }, "test.order"));
+  }
+  View* OpenScreen(std::shared_ptr<Data> d) {
+    d->callBack = engine::Action::Forever([this] { events.push_back("callBack"); });
+    ExpectErrors quiet;
+    return Open<View>(std::move(d), Orv::ViewManager::ViewLayer::POP);
+  }
+  // The target of each cell in the local space of its container.
+  static std::vector<engine::Vector2> Targets() {
+    std::vector<engine::Vector2> out;
+    for (const auto& [cell, world] : View::awardList) {
+      const engine::Vector3 p = cell->transform().parent()->InverseTransformPoint(world);
+      out.push_back({std::round(p.x * 10) / 10, std::round(p.y * 10) / 10});
+    }
+    return out;
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(CommonReceiveRewardsViewTest, PlainItemsAreGrantedWithNoticeAndProsperityOnlyReported) {
+  const int coins = Count(1001), prosperity = Count(1011), got = Items().itemGetMap[1011];
+  auto d = std::make_shared<Data>();
+  d->rewardList = {ItemVO(1001, 100), ItemVO(1011, 7)};
+  d->from = InfoReportSource::HotReward;
+  OpenScreen(d);
+  EXPECT_EQ(Count(1001), coins + 100);
+  EXPECT_EQ(Count(1011), prosperity);
+  EXPECT_EQ(Items().itemGetMap[1011], got + 7);
+  EXPECT_EQ(itemUpdates, std::vector<int>{1001});
+}
+
+TEST_F(CommonReceiveRewardsViewTest, NothingIsGrantedOrUploadedWhenGrantingIsOff) {
+  const int coins = Count(1001);
+  auto d = std::make_shared<Data>();
+  d->rewardList = {ItemVO(1001, 100)};
+  d->itemRewardList = {SkinOf(40, 2)};
+  d->changeReward = false;
+  View* v = OpenScreen(d);
+  EXPECT_EQ(Count(1001), coins);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ServerManager.SendServerVoToServer").empty());
+  EXPECT_EQ(View::awardList.size(), 2u) << "shown all the same";
+  EXPECT_FALSE(v->slotDic.has_value());
+}
+
+TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkinOfASlotWins) {
+  Models().cosplayDataModel->ownedSkins.insert({12, 1});
+  auto d = std::make_shared<Data>();
+  d->itemRewardList = {SkinOf(12, 1), SkinOf(40, 2), SkinOf(40, 3)};
+  View* v = OpenScreen(d);
+  ASSERT_TRUE(v->slotDic.has_value());
+  EXPECT_EQ(*v->slotDic, (std::vector<std::pair<int, int>>{{40, 2}}));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay"),
+            (std::vector<std::string>{"TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(40,2,-1,True)",
+                                      "TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(40,3,-1,True)"}));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.GOOpenTownMapAreaBySlotID"),
+            std::vector<std::string>{"TownMapCtrl.GOOpenTownMapAreaBySlotID(40,False)"});
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.SendServerVoToServer").size(), 1u);
+}
+
+TEST_F(CommonReceiveRewardsViewTest, MixedListsAreCutIntoRowsOfOneClass) {
+  const auto rows = View::MixedRows({SkinOf(40, 1), SkinOf(12, 1)},
+                                    {ItemVO(2002, 1), ItemVO(1001, 100), ItemVO(1004, 5), ItemVO(1002, 3), ItemVO(1012, 2)});
+  std::vector<std::vector<int>> ids;
+  for (const auto& r : rows) {
+    ids.emplace_back();
+    for (const auto& e : r) ids.back().push_back(e.id);
+  }
+  EXPECT_EQ(ids, (std::vector<std::vector<int>>{{12, 40}, {1001, 1002, 1004, 1012}, {2002}}));
+}
+
+TEST_F(CommonReceiveRewardsViewTest, TheFourArrangementsPlaceTheirCells) {
+  auto skins = [](int n) {
+    std::vector<ItemRewardVO> out;
+    for (int i = 0; i < n; ++i) out.push_back(SkinOf(100 + i, 1));
+    return out;
+  };
+  {
+    SCOPED_TRACE("three plain items: two up, one centred below");
+    auto d = std::make_shared<Data>();
+    d->rewardList = {ItemVO(1001, 1), ItemVO(1002, 1), ItemVO(2002, 1)};
+    View* v = OpenScreen(d);
+    const float sx = 110 + 30, sy = 130 + 50;
+    EXPECT_EQ(Targets(), (std::vector<engine::Vector2>{{-sx / 2, 0}, {sx / 2, 0}, {0, -sy}}));
+    EXPECT_FLOAT_EQ(v->beijing_light->localPosition().y, v->panelRewards->localPosition().y - sx / 2 + 20);
+    v->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("two plain items sit lower and the light stays");
+    auto d = std::make_shared<Data>();
+    d->rewardList = {ItemVO(1001, 1), ItemVO(1002, 1)};
+    View* v = OpenScreen(d);
+    EXPECT_EQ(Targets(), (std::vector<engine::Vector2>{{-70, -38}, {70, -38}}));
+    EXPECT_FALSE(v->m_MoveEffectPos);
+    v->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("six skins: five up, one below");
+    auto d = std::make_shared<Data>();
+    d->itemRewardList = skins(6);
+    d->isAddExtendReward = false;
+    View* v = OpenScreen(d);
+    EXPECT_EQ(Targets(), (std::vector<engine::Vector2>{{-240, 0}, {-120, 0}, {0, 0}, {120, 0}, {240, 0}, {0, -160}}));
+    v->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("eleven skins: the five-column scroll grid");
+    auto d = std::make_shared<Data>();
+    d->itemRewardList = skins(11);
+    d->isAddExtendReward = false;
+    View* v = OpenScreen(d);
+    EXPECT_TRUE(v->ScrollView->gameObject().activeSelf());
+    EXPECT_FALSE(v->panelRewards->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(v->ScrollView->sizeDelta().y, 450);
+    EXPECT_FLOAT_EQ(v->ScrollViewContent->sizeDelta().y, 450);
+    const auto t = Targets();
+    ASSERT_EQ(t.size(), 11u);
+    const float W = 600;
+    EXPECT_EQ(t[0], (engine::Vector2{(W - 600) / 2 + 60, -75}));
+    EXPECT_EQ(t[6], (engine::Vector2{(W - 600) / 2 + 180, -225}));
+    EXPECT_EQ(t[10], (engine::Vector2{(W - 600) / 2 + 60, -375}));
+    v->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("mixed: rows of 180 in the scroll area");
+    auto d = std::make_shared<Data>();
+    d->itemRewardList = {SkinOf(40, 1)};
+    d->rewardList = {ItemVO(1001, 1), ItemVO(1002, 1)};
+    d->isAddExtendReward = false;
+    d->isAddReward = false;
+    View* v = OpenScreen(d);
+    EXPECT_FLOAT_EQ(v->ScrollView->sizeDelta().y, 540);
+    EXPECT_FLOAT_EQ(v->ScrollViewContent->sizeDelta().y, 360);
+    const float w = 110 - 5;
+    EXPECT_EQ(Targets(), (std::vector<engine::Vector2>{{300, -90}, {(600 - 2 * w) / 2 + w / 2, -270}, {(600 - 2 * w) / 2 + 1.5f * w, -270}}));
+    v->CloseView();
+    Step(1);
+  }
+}
+
+TEST_F(CommonReceiveRewardsViewTest, ClosingRaisesItsEventsInOrderAndRunsTheCallback) {
+  auto d = std::make_shared<Data>();
+  d->productBuyType = ProductBuyType::ICE_GIFT;
+  d->completePayData = std::make_shared<PayEventData>();
+  d->completePayData->shopVO.id = 77;
+  View* v = OpenScreen(d);
+  EXPECT_EQ(events, (std::vector<std::string>{"1095:77", "1056:False"}));
+  events.clear();
+  v->onClickClamBack();
+  EXPECT_EQ(events, (std::vector<std::string>{"1057:77", "1063:" + MainPopEventData().ToEventData().ToString(), "1056:True",
+                                              "1096:77", "callBack", "1064:"}));
+  EXPECT_TRUE(Queue().CanPop) << "no skins, no hold";
+}
+
+TEST_F(CommonReceiveRewardsViewTest, BothListsEmptyCloseWithoutGrantOrUpload) {
+  View* v = OpenScreen(std::make_shared<Data>());
+  EXPECT_TRUE(View::awardList.empty());
+  EXPECT_TRUE(v->OnBackPressed());
+  v->onClickClamBack();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ServerManager").empty());
+  EXPECT_EQ(events, (std::vector<std::string>{"1056:False", "1056:True", "1096:", "callBack", "1064:"}));
+}
+
+TEST_F(CommonReceiveRewardsViewTest, ASingleGemRewardDoublesAfterAVideoAndFliesToTheGemCounter) {
+  SDKManager::Instance().rewardVideoReady = true;
+  const int gems = Count(1004);
+  auto d = std::make_shared<Data>();
+  d->rewardList = {ItemVO(1004, 50)};
+  d->checkVideoDouble = true;
+  d->videoScene = 31;
+  View* v = OpenScreen(d);
+  EXPECT_TRUE(v->doubleNode->activeSelf());
+  EXPECT_TRUE(v->m_HaveVideoDouble);
+  v->OnClickDouble();
+  ASSERT_EQ(Orv::CallTrace::CallsStartingWith("SDKManager.ShowRewardVdeo").back(), "SDKManager.ShowRewardVdeo(31)");
+  SDKManager::Instance().FinishRewardVideo(true);
+  EXPECT_EQ(Count(1004), gems + 100);
+  CommonRewardViewLogic* fly = Find<CommonRewardViewLogic>();
+  ASSERT_NE(fly, nullptr);
+  EXPECT_EQ(fly->data->rewardType, RewardType::SingMoney);
+  EXPECT_EQ(fly->moveTarget.Get(), money->transform().Find("MoneyIcon"));
+  EXPECT_EQ(Find<View>(), nullptr) << "closed as on a claim";
+}
+
+TEST_F(CommonReceiveRewardsViewTest, DoublingIsOfferedOnlyForOneGemReward) {
+  SDKManager::Instance().rewardVideoReady = true;
+  struct Case {
+    const char* name;
+    std::vector<ItemVO> plain;
+    std::vector<ItemRewardVO> typed;
+    bool offered;
+  } cases[] = {{"gems and coins", {ItemVO(1004, 5), ItemVO(1001, 5)}, {}, false},
+               {"coins", {ItemVO(1001, 5)}, {}, false},
+               {"a plain typed gem entry", {}, {ItemRewardVO(1004, 5)}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>();
+    d->rewardList = c.plain;
+    d->itemRewardList = c.typed;
+    d->checkVideoDouble = true;
+    View* v = OpenScreen(d);
+    EXPECT_EQ(v->m_HaveVideoDouble, c.offered);
+    v->CloseView();
+    Step(1);
+  }
+}
+
+TEST_F(CommonReceiveRewardsViewTest, SkinFlowsHoldTheQueueUntilTheirEndStep) {
+  struct Case {
+    const char* name;
+    bool moreCreate, unlockSlot;
+    int productType;
+    float holdSeconds;
+    int cosplayCallbacks;
+  } cases[] = {{"one by one", true, true, 0, 0, 0},
+               {"one slot with the chooser", false, true, 0, 2, 1},
+               {"a holiday gift", true, true, 11, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.clear();
+    Orv::CallTrace::Clear();
+    Models().cosplayDataModel->ownedSkins.clear();
+    int cosplayCalls = 0;
+    auto d = std::make_shared<Data>();
+    d->itemRewardList = {SkinOf(40, 2)};
+    d->isMoreCreate = c.moreCreate;
+    d->centerSpecialId = 40;
+    d->isGOUnLockSlot = c.unlockSlot;
+    d->cosplayCallBack = engine::Action::Forever([&] { ++cosplayCalls; });
+    if (c.productType) {
+      d->completePayData = std::make_shared<PayEventData>();
+      d->completePayData->shopVO.type = c.productType;
+    }
+    View* v = OpenScreen(d);
+    v->onClickClamBack();
+    if (c.holdSeconds > 0) {
+      EXPECT_FALSE(Queue().CanPop);
+      EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open"),
+                std::vector<std::string>{"CosplayChoseViewLogic.Open(slot=40,select=2,preview=0)"});
+      Step(static_cast<int>(c.holdSeconds / 0.1f) + 2);
+    }
+    EXPECT_TRUE(Queue().CanPop);
+    EXPECT_EQ(cosplayCalls, c.cosplayCallbacks);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), 2) << "the screen's close and the flow's end";
+    if (c.productType) EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownMapCtrl").empty());
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test

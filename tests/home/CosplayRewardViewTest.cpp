@@ -1,0 +1,133 @@
+// The reward preview bubble: where it stands, how its items are laid out, and the three ways it
+// closes (pointer release, its timer, its owner).
+#include "home/CosplayRewardViewLogic.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "home/ItemRewardVO.h"
+#include "home/RewardViewsTest.h"
+
+namespace yelvo::test {
+namespace {
+
+using Data = CosplayRewardViewData;
+
+class CosplayRewardViewTest : public RewardViewsTest {
+ protected:
+  CosplayRewardViewLogic* Bubble(std::shared_ptr<Data> d, bool animate = false) {
+    ExpectErrors quiet;
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(std::move(d), Orv::ViewManager::ViewLayer::POP, animate);
+    return go ? go->GetComponent<CosplayRewardViewLogic>() : nullptr;
+  }
+  static std::vector<engine::Transform*> Items(CosplayRewardViewLogic& v) {
+    std::vector<engine::Transform*> out;
+    engine::Transform& c = v.Content->transform();
+    for (size_t i = 0; i < c.childCount(); ++i) out.push_back(c.GetChild(i));
+    return out;
+  }
+};
+
+TEST_F(CosplayRewardViewTest, ItemsAreSpreadAcrossTheBubble) {
+  struct Case {
+    int i, n;
+    float width, pivot, x;
+  } cases[] = {{0, 3, 240, 0.5f, -62}, {1, 3, 240, 0.5f, 3}, {2, 3, 240, 0.5f, 68}, {0, 2, 170, 0, 55.6667f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.i);
+    EXPECT_NEAR(CosplayRewardViewLogic::ItemX(c.i, c.n, c.width, c.pivot), c.x, 1e-3f);
+  }
+}
+
+TEST_F(CosplayRewardViewTest, TheBubbleStandsBesideItsPointOrAtItsLocalPlace) {
+  auto world = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(1, 2, 0), false);
+  CosplayRewardViewLogic* v = Bubble(world);
+  ASSERT_NE(v, nullptr);
+  const engine::Vector3 p = v->ViewNode->position();
+  EXPECT_NEAR(p.x, 1.5f, 1e-5f);
+  EXPECT_NEAR(p.y, 2.37f, 1e-5f);
+  v->CloseView();
+  auto local = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(30, -40, 0), false);
+  local->isSetRelativePos = true;
+  v = Bubble(local);
+  EXPECT_EQ(v->ViewNode->localPosition().x, 30);
+  EXPECT_EQ(v->ViewNode->localPosition().y, -40);
+}
+
+TEST_F(CosplayRewardViewTest, OneRewardGetsTheRoundBubbleAndSeveralAWiderOne) {
+  auto one = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(), false);
+  CosplayRewardViewLogic* v = Bubble(one);
+  auto* rect = dynamic_cast<engine::RectTransform*>(&v->Content->transform());
+  const engine::Vector2 size = rect->sizeDelta();
+  ASSERT_EQ(Items(*v).size(), 1u);
+  EXPECT_FLOAT_EQ(Items(*v)[0]->localPosition().y, 8 + size.y / 2 + 4);
+  EXPECT_FLOAT_EQ(rect->localPosition().y, 5);
+  EXPECT_EQ(Items(*v)[0]->Find("NumLb")->gameObject().GetComponent<engine::Text>()->text, "x5");
+  v->CloseView();
+  auto three = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5), ItemVO(1004, 2), ItemVO(2002, 1)},
+                                      engine::Vector3(), false);
+  v = Bubble(three);
+  rect = dynamic_cast<engine::RectTransform*>(&v->Content->transform());
+  EXPECT_FLOAT_EQ(rect->sizeDelta().x, 240);
+  const auto items = Items(*v);
+  ASSERT_EQ(items.size(), 3u);
+  // Each new item goes first among the bubble's children: the last reward is the first child.
+  EXPECT_NEAR(items[2]->localPosition().x, CosplayRewardViewLogic::ItemX(0, 3, 240, rect->pivot().x), 1e-4f);
+  EXPECT_NEAR(items[0]->localPosition().x, CosplayRewardViewLogic::ItemX(2, 3, 240, rect->pivot().x), 1e-4f);
+}
+
+TEST_F(CosplayRewardViewTest, ASkinShowsNoCountAndNoBadge) {
+  auto d = std::make_shared<Data>();
+  d->rewardList = {std::make_shared<ItemRewardVO>(40, 1, ItemRewardType::Cosplay, 3)};
+  d->isClickClose = false;
+  CosplayRewardViewLogic* v = Bubble(d);
+  const auto items = Items(*v);
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_FALSE(items[0]->Find("NumLb")->gameObject().activeSelf());
+  EXPECT_FALSE(items[0]->Find("LimitedNode")->gameObject().activeSelf());
+}
+
+TEST_F(CosplayRewardViewTest, ItClosesOnReleaseOnItsTimerOrNotAtAll) {
+  struct Case {
+    const char* name;
+    bool clickClose;
+    float autoClose;
+    bool release;
+    float wait;
+    bool closed;
+  } cases[] = {{"release closes", true, -1, true, 0.5f, true},
+               {"release ignored", false, -1, true, 0.5f, false},
+               {"timer before its time", false, 3, true, 2.5f, false},
+               {"timer", false, 3, false, 3.5f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto d = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(), c.clickClose);
+    d->autoClose = c.autoClose;
+    CosplayRewardViewLogic* v = Bubble(d, true);
+    const engine::Handle<CosplayRewardViewLogic> h(v);
+    Step(3, 0.1f);
+    if (c.release) {
+      engine::Input::QueueMouseButton(0, true, {10, 10});
+      Step(1, 0.02f);
+      engine::Input::QueueMouseButton(0, false, {10, 10});
+    }
+    StepSeconds(c.wait);
+    EXPECT_EQ(h.Get() == nullptr, c.closed);
+    if (h.Get()) h->CloseView();
+    Step(1);
+  }
+}
+
+TEST_F(CosplayRewardViewTest, ClosingFirstCancelsTheTimer) {
+  auto d = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(), false);
+  d->autoClose = 1;
+  CosplayRewardViewLogic* v = Bubble(d);
+  const engine::Handle<CosplayRewardViewLogic> h(v);
+  v->CloseView();
+  Step(1);
+  EXPECT_EQ(h.Get(), nullptr);
+  StepSeconds(1.5f);  // a timer left behind would act on a dead view
+}
+
+}  // namespace
+}  // namespace yelvo::test

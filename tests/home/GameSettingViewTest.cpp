@@ -1,0 +1,174 @@
+// The main settings pop-up: the notification label and its permission, the language gate, the id
+// label, the account decision and the guarded support mail.
+#include "home/GameSettingNewHelpViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "player/LocalizedLang.h"
+#include "home/GameSingleSettingViewLogic.h"
+
+#include "core/CallTrace.h"
+#include "core/UserDefault.h"
+#include "home/RewardViewsTest.h"
+#include "platform/SDKManager.h"
+#include "player/UserDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using View = GameSettingNewViewLogic;
+
+class GameSettingViewTest : public RewardViewsTest {
+ protected:
+  View* OpenSettings() {
+    ExpectErrors quiet;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<View>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    return go ? go->GetComponent<View>() : nullptr;
+  }
+  static NoticeManager& Notices() { return *SDKManager::Instance().noticeManager; }
+};
+
+TEST_F(GameSettingViewTest, TheNotificationLabelIsOnOnlyWithTheSwitchAndThePermission) {
+  struct Case {
+    bool stored, permission;
+    const char* label;
+  } cases[] = {{true, true, "ON"}, {false, true, "OFF"}, {true, false, "OFF"}, {false, false, "OFF"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + std::to_string(c.permission));
+    EXPECT_EQ(View::NoticeLabel(c.stored, c.permission), c.label);
+  }
+}
+
+TEST_F(GameSettingViewTest, AClickTogglesWithThePermissionAndAsksForItWithout) {
+  Notices().allowPush = true;
+  Orv::UserDefault::Instance().SetNoticeSwitch(false);
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->noticeStateText->text, "OFF");
+  v->OnClickNotifications();
+  EXPECT_EQ(v->noticeStateText->text, "ON");
+  ASSERT_FALSE(Notices().requests.empty());
+  EXPECT_EQ(Notices().requests.back().op, "SetPushState");
+  Notices().allowPush = false;
+  v->OnClickNotifications();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), 1u);
+  EXPECT_TRUE(Orv::UserDefault::Instance().IsNoticeOn() == false);
+  Notices().allowPush = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::NOTICE_SET_UPDATE_EVENT);
+  EXPECT_EQ(v->noticeStateText->text, "ON") << "coming back with the permission turns it on";
+}
+
+TEST_F(GameSettingViewTest, TheLanguageButtonNeedsAnEnglishPackWithSeveralLanguages) {
+  struct Case {
+    const char* name;
+    const char* pack;
+    const char* config;
+    bool enabled;
+  } cases[] = {{"two languages", "en", R"({"en":{"language":["en","de"]}})", true},
+               {"one language", "en", R"({"en":{"language":["en"]}})", false},
+               {"another pack", "de", R"({"en":{"language":["en","de"]}})", false},
+               {"no en entry", "en", R"({"de":{"language":["en","de"]}})", false},
+               {"no list", "en", R"({"en":{"other":["en","de"]}})", false},
+               {"not a list", "en", R"({"en":{"language":"en,de"}})", false},
+               {"unreadable", "en", "{", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(View::LanguageButtonEnabled(c.pack, c.config), c.enabled);
+  }
+}
+
+TEST_F(GameSettingViewTest, IdsAreShownWholeOrAbbreviated) {
+  struct Case {
+    const char* id;
+    const char* shortForm;
+  } cases[] = {{"12345678", "12345678"}, {"123456789", "id:1234...6789"}, {"", ""}, {"abcdefghijkl", "id:abcd...ijkl"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(View::ShortUserId(c.id), c.shortForm);
+  }
+  EXPECT_EQ(View::UserIdLabel("123456789"), "id:123456789");
+}
+
+TEST_F(GameSettingViewTest, TheAccountEntryLogsOutWaitsOrLogsIn) {
+  using A = View::AccountAction;
+  struct Case {
+    bool bound, login, ios;
+    A action;
+  } cases[] = {{true, true, false, A::Logout},
+               {true, false, true, A::Logout},
+               {false, true, false, A::AlreadyRequested},
+               {false, false, true, A::ThirdLoginView},
+               {false, false, false, A::PlatformLogin}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bound) + std::to_string(c.login) + std::to_string(c.ios));
+    EXPECT_EQ(View::DecideAccount(c.bound, c.login, c.ios), c.action);
+  }
+}
+
+TEST_F(GameSettingViewTest, AnEmptyNameGetsARandomOneOnceAndTheIdCopies) {
+  Models().userDataModel->set_UserName("");
+  Models().userDataModel->set_UserId("ABCDEFGHIJ");
+  View* v = OpenSettings();
+  const std::string first = Models().userDataModel->UserName();
+  EXPECT_EQ(v->userIdText->text, "id:ABCDEFGHIJ");
+  v->OnClickUserId();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.CopyClipboardByText"),
+            std::vector<std::string>{"NativeManager.CopyClipboardByText(ABCDEFGHIJ)"});
+  v->CloseView();
+  Step(1);
+  OpenSettings();
+  EXPECT_EQ(Models().userDataModel->UserName(), first);
+}
+
+TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {
+  View* v = OpenSettings();
+  v->OnClickMail();
+  v->OnClickMail();
+  Step(3);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("NativeManager.SendMail").empty());
+  Step(3);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.SendMail").size(), 1u);
+  v->OnClickMail();
+  Step(6);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.SendMail").size(), 2u);
+}
+
+TEST_F(GameSettingViewTest, TheCompactViewTurnsNotificationsOnOnlyWithThePermission) {
+  struct Case {
+    bool permission, stored, shownOn;
+    size_t asks;
+  } cases[] = {{false, false, false, 1}, {true, true, true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.permission);
+    Orv::CallTrace::Clear();
+    Notices().allowPush = c.permission;
+    Orv::UserDefault::Instance().SetNoticeSwitch(false);
+    ExpectErrors quiet;
+    auto* v = Orv::ViewManager::Instance()
+                  .ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                  ->GetComponent<GameSingleSettingViewLogic>();
+    EXPECT_TRUE(v->noticeGreyBtn->gameObject().activeSelf());
+    v->noticeGreyBtn->onClick.Invoke();
+    EXPECT_EQ(Orv::UserDefault::Instance().userInfo->isNoticeOn, c.stored) << "never stored on without the permission";
+    EXPECT_EQ(v->noticeBtn->gameObject().activeSelf(), c.shownOn);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), c.asks);
+    v->CloseView();
+    Step(1);
+  }
+}
+
+TEST_F(GameSettingViewTest, TheAboutPageNamesTheVersionAndItsPages) {
+  SDKManager::Instance().nativeManager->versionCode = "2.3.4";
+  View* v = OpenSettings();
+  v->OnClickAbout();
+  auto* about = Find<GameSettingNewHelpViewLogic>();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->bodyText->text, LocalizedLang::GetUIValueByKey("About_Setting", std::vector<std::string>{"2.3.4"}));
+  EXPECT_FLOAT_EQ(about->content->sizeDelta().y, about->bodyText->preferredHeight() + 15);
+  about->OnClickPrivacy();
+  about->onClickTermsService();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL"),
+            (std::vector<std::string>{std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kPrivacy + ")",
+                                      std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kTerms + ")"}));
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,86 @@
+// The menu drawer: its account decision, the entries it hides and the settings it opens.
+#include "home/MainMenuCatalogViewLogic.h"
+
+#include "core/CallTrace.h"
+#include "core/GameConst.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
+#include "home/RewardViewsTest.h"
+#include "player/LocalizedLang.h"
+#include "server/FacebookModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using Menu = MainMenuCatalogViewLogic;
+
+class MainMenuCatalogViewTest : public RewardViewsTest {
+ protected:
+  Menu* OpenMenu(bool animate = false) {
+    ExpectErrors quiet;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<Menu>(nullptr, Orv::ViewManager::ViewLayer::POP, animate);
+    return go ? go->GetComponent<Menu>() : nullptr;
+  }
+};
+
+TEST_F(MainMenuCatalogViewTest, TheAccountEntryDecidesInItsOrder) {
+  using A = Menu::AccountAction;
+  struct Case {
+    bool complete, bound, login, ios;
+    A action;
+  } cases[] = {{false, true, true, false, A::UpdateMissing},
+               {true, true, true, false, A::Logout},
+               {true, false, true, true, A::BindNow},
+               {true, false, false, true, A::ThirdLoginView},
+               {true, false, false, false, A::PlatformLogin}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.action));
+    EXPECT_EQ(Menu::DecideAccount(c.complete, c.bound, c.login, c.ios), c.action);
+  }
+}
+
+TEST_F(MainMenuCatalogViewTest, TrophyAndHelpNeverShowAndTheAccountEntryFollowsTheLogin) {
+  Menu* m = OpenMenu();
+  ASSERT_NE(m, nullptr);
+  EXPECT_FALSE(m->trophyEntry->activeSelf());
+  EXPECT_FALSE(m->helpEntry->activeSelf());
+  EXPECT_TRUE(m->accountBtn->interactable());
+  EXPECT_EQ(m->accountStatusText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Login"));
+  Models().facebookModel->isFBLogin = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
+  EXPECT_FALSE(m->accountBtn->interactable());
+  EXPECT_EQ(m->accountStatusText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Connected"));
+}
+
+TEST_F(MainMenuCatalogViewTest, TheSettingsEntryOpensTheSettingsOfTheBuild) {
+  Menu* m = OpenMenu();
+  m->OnClickSetting();
+  auto* settings = Find<GameSettingNewViewLogic>();
+  ASSERT_NE(settings, nullptr);
+  ASSERT_NE(settings->Data, nullptr);
+  EXPECT_EQ(settings->Data->mainMenuLogic.Get(), m) << "handed on to the language chooser";
+  EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays open";
+  const GameConstType before = GameConst::GAME_TYPE;
+  GameConst::GAME_TYPE = GameConstType::SUB;
+  m->OnClickSetting();
+  GameConst::GAME_TYPE = before;
+  EXPECT_NE(Find<GameSingleSettingViewLogic>(), nullptr);
+}
+
+TEST_F(MainMenuCatalogViewTest, TheDrawerSlidesInByItsWidthAndOut) {
+  Menu* m = OpenMenu(true);
+  const float start = m->panel->anchoredPosition().x;
+  const float width = m->panel->rect().width;
+  EXPECT_TRUE(Mask());
+  StepSeconds(0.3f);
+  EXPECT_NEAR(m->panel->anchoredPosition().x, start - width, 1e-3f);
+  EXPECT_FALSE(Mask());
+  const engine::Handle<Menu> h(m);
+  m->OnClickClose();
+  StepSeconds(0.4f);
+  EXPECT_EQ(h.Get(), nullptr);
+  EXPECT_EQ(popCloseShows, 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,220 @@
+// The quit question, the rating pop-up, the notice and the naming pop-up: their payloads, their
+// defaults and the names they refuse.
+#include "core/CallTrace.h"
+#include "home/CharacterNameViewLogic.h"
+#include "home/FiveStarViewLogic.h"
+#include "home/GameHelpViewLogic.h"
+#include "home/GameNoticeViewLogic.h"
+#include "home/PlayerNameRule.h"
+#include "home/QuitGameAlertViewLogic.h"
+#include "home/RewardViewsTest.h"
+#include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
+#include "ui/CommonAlertViewLogic.h"
+#include "ui/TipViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+class PopUpsTest : public RewardViewsTest {
+ protected:
+  template <class T>
+  T* OpenAnimated(std::shared_ptr<Orv::ViewData> d, Orv::ViewManager::ViewLayer layer = Orv::ViewManager::ViewLayer::POP) {
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<T>(std::move(d), layer, true);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  static std::vector<std::string> Events(const std::string& name) {
+    return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(" + name + ",");
+  }
+  static std::string Event(const std::string& name, const std::string& json) {
+    return "AnalyticInit.OnEvent(" + name + "," + json + ")";
+  }
+  static UserDataModel& User() { return *Models().userDataModel; }
+  static std::string Ui(const char* key) { return LocalizedLang::GetUIValueByKey(key); }
+};
+
+TEST_F(PopUpsTest, RatingPayloadsNameTheCloseTheMailAnswerAndTheStars) {
+  struct Case {
+    int type;
+    std::optional<int> mail;
+    int grade;
+    const char* json;
+  } cases[] = {{2, std::nullopt, 5, "{\"g_level_id\":7,\"g_rate_type\":2,\"g_rate_result\":5}"},
+               {1, 0, 3, "{\"g_level_id\":7,\"g_rate_type\":1,\"g_rate_mail_type\":0,\"g_rate_result\":3}"},
+               {1, 1, 2, "{\"g_level_id\":7,\"g_rate_type\":1,\"g_rate_mail_type\":1,\"g_rate_result\":2}"},
+               {0, std::nullopt, 0, "{\"g_level_id\":7,\"g_rate_type\":0,\"g_rate_result\":0}"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(FiveStarViewLogic::CloseParams(7, c.type, c.mail, c.grade), c.json);
+  }
+}
+
+TEST_F(PopUpsTest, StarsMarkUpToTheChosenOneAndFiveOpenTheStore) {
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->grade, 0);
+  EXPECT_FALSE(v->btnConfirm->gameObject().activeSelf());
+  ASSERT_EQ(Events("rate_open").size(), 1u);
+  v->onClickStar(2);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(v->starList[i]->activeSelf(), i <= 2);
+  EXPECT_TRUE(v->btnConfirm->gameObject().activeSelf());
+  v->onClickStar(0);
+  EXPECT_EQ(v->grade, 1);
+  EXPECT_FALSE(v->starList[1]->activeSelf());
+  v->onClickStar(4);
+  Step(6);
+  v->onClickGoRate();
+  v->onClickGoRate();
+  ASSERT_EQ(Events("rate_close").size(), 1u) << "a second press within 0.4 s is ignored";
+  EXPECT_NE(Events("rate_close")[0].find("\"g_rate_type\":2,\"g_rate_result\":5}"), std::string::npos);
+  EXPECT_TRUE(User().userDataVo.isRated);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL").size(), 1u);
+  EXPECT_EQ(Find<Orv::CommonAlertViewLogic>(), nullptr);
+  Step(8);
+  EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
+  EXPECT_EQ(popCloseShows, 1);
+}
+
+TEST_F(PopUpsTest, FewerStarsOfferTheMailAndItsCancelLeavesThePlayerUnrated) {
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  v->onClickStar(2);
+  Step(6);
+  v->onClickGoRate();
+  auto* alert = Find<Orv::CommonAlertViewLogic>();
+  ASSERT_NE(alert, nullptr);
+  Step(8);
+  auto data = alert->GetViewData<Orv::CommonAlertViewData>();
+  ASSERT_NE(data, nullptr);
+  data->CancelCallback();
+  ASSERT_EQ(Events("rate_close").size(), 1u);
+  EXPECT_NE(Events("rate_close")[0].find("\"g_rate_type\":1,\"g_rate_mail_type\":0,\"g_rate_result\":3}"), std::string::npos);
+  EXPECT_FALSE(User().userDataVo.isRated);
+}
+
+TEST_F(PopUpsTest, ClosingWithoutAStarReportsGradeZero) {
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  Step(6);
+  v->onClickClose();
+  ASSERT_EQ(Events("rate_close").size(), 1u);
+  EXPECT_NE(Events("rate_close")[0].find("\"g_rate_type\":0,\"g_rate_result\":0}"), std::string::npos);
+  EXPECT_FALSE(User().userDataVo.isRated);
+}
+
+TEST_F(PopUpsTest, AQuitQuestionWithOnlyItsTextOffersTwoConfirmButtonsThatOnlyClose) {
+  auto d = std::make_shared<QuitGameAlertViewData>();
+  d->content = "Leave?";
+  auto* v = OpenAnimated<QuitGameAlertViewLogic>(d, Orv::ViewManager::ViewLayer::MESSAGE);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->sureText->text, Ui("Confirm"));
+  EXPECT_EQ(v->cancelText->text, Ui("Confirm"));
+  int sure = 0;
+  d->SureCallback = engine::Action::Forever([&] { ++sure; });
+  v->OnClickSure();
+  v->OnClickSure();
+  EXPECT_EQ(sure, 1) << "a second press before the close does nothing";
+}
+
+TEST_F(PopUpsTest, TheNoticeShowsTheServerTextsOrTheDefaults) {
+  struct Case {
+    const char* title;
+    const char* content;
+    std::string shownTitle, shownContent;
+  } cases[] = {{"", "", Ui("Notice_Default_Title"), Ui("Notice_Default_Content")},
+               {"News", "", "News", Ui("Notice_Default_Content")},
+               {"News", "Body", "News", "Body"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    User().gameNoticeTitle = c.title;
+    User().gameNoticeContent = c.content;
+    Orv::CallTrace::Clear();
+    auto* v = OpenAnimated<GameNoticeViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->noticeTitleText->text, c.shownTitle);
+    EXPECT_EQ(v->contentText->text, c.shownContent);
+    EXPECT_EQ(v->titleText->text, Ui("Push_Title"));
+    EXPECT_EQ(Events("g_notice"), std::vector<std::string>{Event("g_notice", "{\"g_notice_open\":1,\"g_notice_openType\":1}")});
+    v->CloseView();
+    Step(1);
+  }
+  auto board = std::make_shared<GameNoticeViewData>();
+  board->textCommonTitle = "Error Debug";
+  board->textContent = "boom";
+  board->isErrorPopDebug = true;
+  Orv::CallTrace::Clear();
+  auto* v = OpenAnimated<GameNoticeViewLogic>(board, Orv::ViewManager::ViewLayer::MESSAGE);
+  EXPECT_EQ(v->titleText->text, "Error Debug");
+  EXPECT_EQ(v->noticeTitleText->text, "");
+  v->CloseView();
+  EXPECT_TRUE(Events("g_notice").empty()) << "the error board reports nothing";
+}
+
+TEST_F(PopUpsTest, NamesAreRefusedByTheBlacklistTheirLengthAndControlCharacters) {
+  using V = PlayerNameRule::Verdict;
+  struct Case {
+    const char* name;
+    V verdict;
+  } cases[] = {{"Mila", V::Ok},
+               {"", V::Empty},
+               {"ad min", V::Blacklisted},
+               {"A.D_M-I,N", V::Blacklisted},
+               {"SuperModeratorX", V::Blacklisted},
+               {"Sofía Ødegård", V::Ok},
+               {"abcdefghijklmnop", V::Ok},
+               {"abcdefghijklmnopq", V::TooLong},
+               {"ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ", V::Ok},
+               {"bad\nname", V::ControlCharacter},
+               {"tab\tname", V::ControlCharacter},
+               {"del\x7f", V::ControlCharacter},
+               {"\xff\xfe", V::ControlCharacter}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PlayerNameRule::Check(c.name), c.verdict);
+  }
+}
+
+TEST_F(PopUpsTest, TheNamingPopUpStoresTheDogsNameLocallyAndRefusesBlacklistedNames) {
+  auto d = std::make_shared<CharacterNameViewData>();
+  d->ChangeNameType = 1;
+  int calls = 0;
+  d->CallBack = [&] { ++calls; };
+  auto* v = OpenAnimated<CharacterNameViewLogic>(d);
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->CloseBtn->gameObject().activeSelf());
+  Step(6);
+  v->OnInputChange("Admin");
+  v->OnConfirmClick();
+  EXPECT_EQ(v->fieldText, "") << "emptied";
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr);
+  EXPECT_EQ(calls, 0);
+  v->OnInputChange("Rex");
+  v->OnConfirmClick();
+  EXPECT_EQ(User().PetName(), "Rex");
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(Events("g_dogname_finish").size(), 1u);
+  EXPECT_NE(Events("g_dogname_finish")[0].find("\"g_name_use\":\"Rex\""), std::string::npos);
+}
+
+TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {
+  const auto pages = GameHelpViewLogic::Pages();
+  ASSERT_EQ(pages.size(), 4u);
+  EXPECT_EQ(pages[0].TitleKey, "Teach1_Setting");
+  EXPECT_EQ(pages[3].IconPath, "ui_settings_help_4");
+  EXPECT_EQ(pages[3].ContentKey, "Teach8_Setting");
+  ExpectErrors quiet;
+  auto* v = OpenAnimated<GameHelpViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  Step(2);
+  std::vector<GameHelpPageItemLogic*> cells;
+  v->pageList->gameObject().GetComponentsInChildren(cells, false);
+  ASSERT_FALSE(cells.empty());
+  EXPECT_EQ(cells[0]->titleText->text, Ui("Teach1_Setting"));
+  EXPECT_EQ(v->pageList->GetCurPageIndex(), 0);
+  const engine::Handle<GameHelpViewLogic> h(v);
+  Step(6);
+  v->closeBtn->onClick.Invoke();
+  Step(8);
+  EXPECT_EQ(h.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,279 @@
+// The reward chest and its flight: order and grids of the cells, silent grants, the doubling, the
+// claim, and the flight that holds the touch blocker and the pop-up queue until its last cell ends.
+#include "home/TaskView_openbox_nodeLogic.h"
+
+#include "core/CallTrace.h"
+#include "home/ItemRewardVO.h"
+#include "home/RewardViewsTest.h"
+#include "platform/SDKManager.h"
+#include "ui/TipViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+using Rewards = TaskView_openbox_nodeData::Rewards;
+
+std::shared_ptr<ItemVO> I(int id, int n = 1) { return std::make_shared<ItemVO>(id, n); }
+std::shared_ptr<ItemVO> Skin(int slot, int skin) {
+  return std::make_shared<ItemRewardVO>(slot, 1, ItemRewardType::Cosplay, skin);
+}
+std::vector<int> Ids(const Rewards& r) {
+  std::vector<int> out;
+  for (const auto& i : r) out.push_back(i->id);
+  return out;
+}
+
+class RewardChestTest : public RewardViewsTest {
+ protected:
+  std::shared_ptr<TaskView_openbox_nodeData> Chest(Rewards rewards, int boxType = 1) {
+    auto d = std::make_shared<TaskView_openbox_nodeData>();
+    d->RewardList = std::move(rewards);
+    d->boxType = boxType;
+    d->EndCallback = engine::Action::Forever([this] { ++ends; });
+    return d;
+  }
+  TaskView_openbox_nodeLogic* OpenChest(std::shared_ptr<TaskView_openbox_nodeData> d) {
+    ExpectErrors quiet;  // the pack has no art for most reward icons
+    return Open<TaskView_openbox_nodeLogic>(std::move(d));
+  }
+  int ends = 0;
+};
+
+TEST_F(RewardChestTest, RewardsAreOrderedWithDiamondsAndSkinsFirst) {
+  struct Case {
+    const char* name;
+    Rewards in;
+    bool extended;
+    std::vector<int> out;
+  } cases[] = {
+      {"hint, diamonds, coins", {I(2002), I(1004), I(1001)}, false, {1004, 1001, 2002}},
+      {"coins, stars, diamonds", {I(1001), I(1002), I(1004)}, false, {1004, 1002, 1001}},
+      {"two diamonds", {I(2001), I(1004), I(1001), I(1004)}, false, {1004, 1004, 1001, 2001}},
+      {"extended: skin, diamonds, then ids", {I(2002), I(1001), Skin(40, 3), I(1004)}, true, {40, 1004, 1001, 2002}},
+      {"empty", {}, false, {}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskView_openbox_nodeLogic::Sort(c.in, c.extended);
+    EXPECT_EQ(Ids(c.in), c.out);
+  }
+}
+
+TEST_F(RewardChestTest, CurrenciesGoToTheUpperGridAndExtraOnesBelow) {
+  using Plan = TaskView_openbox_nodeLogic::GridPlan;
+  struct Case {
+    const char* name;
+    Rewards in;
+    bool extended;
+    std::vector<bool> upper;
+    bool hideUpper, hideLower;
+    int upperCount, lowerCount;
+  } cases[] = {
+      {"two currencies and a hint", {I(1004), I(1001), I(2002)}, false, {true, true, false}, false, false, -1, -1},
+      {"one currency first", {I(1001), I(2002), I(2003)}, false, {true, false, false}, false, false, -1, -1},
+      {"only currencies", {I(1004), I(1001)}, false, {true, true}, false, true, -1, -1},
+      {"no currency", {I(2001), I(2002)}, false, {false, false}, true, false, -1, -1},
+      {"three currencies keep two up", {I(1004), I(1001), I(1002)}, false, {true, true, false}, false, false, -1, -1},
+      {"extended with seven", {Skin(1, 1), I(1001), I(1002), I(1004), I(2001), I(2002), I(2003)}, true,
+       {true, true, true, false, false, false, false}, false, false, 3, 4},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Plan p = TaskView_openbox_nodeLogic::PlanGrids(c.in, c.extended, 2);
+    EXPECT_EQ(p.upper, c.upper);
+    EXPECT_EQ(p.hideUpper, c.hideUpper);
+    EXPECT_EQ(p.hideLower, c.hideLower);
+    EXPECT_EQ(p.upperCount, c.upperCount);
+    EXPECT_EQ(p.lowerCount, c.lowerCount);
+  }
+}
+
+TEST_F(RewardChestTest, OpeningGrantsSilentlyAndACellShowsEachReward) {
+  const int coins = Count(1001), hints = Count(2002);
+  auto d = Chest({I(2002, 3), I(1001, 150000)});
+  TaskView_openbox_nodeLogic* chest = OpenChest(d);
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(Count(1001), coins + 150000);
+  EXPECT_EQ(Count(2002), hints + 3);
+  EXPECT_TRUE(itemUpdates.empty()) << "the counters learn each reward when it lands";
+  EXPECT_EQ(Ids(d->RewardList), (std::vector<int>{1001, 2002}));
+  Step(1, 0.02f);
+  ASSERT_EQ(TaskView_openbox_nodeLogic::awardList.size(), 2u);
+  AwardItemLogic* coin = TaskView_openbox_nodeLogic::awardList[0].first.Get();
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->spriteName, "common_gold_big_new");
+  EXPECT_EQ(coin->Text->text, "x150000") << "written in full";
+  EXPECT_EQ(TaskView_openbox_nodeLogic::awardList[1].first->spriteName, "icon_hint");
+}
+
+TEST_F(RewardChestTest, ATaskGiftWithoutGrantKeepsItsBoxAndGrantsNothing) {
+  const int coins = Count(1001);
+  auto d = Chest({I(1001, 10)}, 0);
+  d->isAddElement = false;
+  TaskView_openbox_nodeLogic* chest = OpenChest(d);
+  ASSERT_NE(chest, nullptr);
+  const engine::Vector3 box = chest->openBoxNode->transform().localPosition();
+  StepSeconds(1.3f);
+  EXPECT_EQ(Count(1001), coins);
+  EXPECT_EQ(chest->openBoxNode->transform().localPosition(), box) << "no jump";
+}
+
+TEST_F(RewardChestTest, ClaimWaitsForTheOpeningAndTheBackKeyNeverCloses) {
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}));
+  const engine::Handle<TaskView_openbox_nodeLogic> h(chest);
+  chest->ClickClose();
+  EXPECT_TRUE(chest->OnBackPressed());
+  StepSeconds(0.5f);
+  EXPECT_NE(h.Get(), nullptr);
+  EXPECT_EQ(ends, 0);
+  StepSeconds(0.8f);
+  EXPECT_TRUE(chest->isEnableClick);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("VxStoryAutoRun.TriggerCmd"), std::vector<std::string>{"VxStoryAutoRun.TriggerCmd(6)"});
+  chest->ClickClose();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(Queue().CanPop);
+  Step(1, 0.02f);
+  EXPECT_EQ(h.Get(), nullptr);
+}
+
+TEST_F(RewardChestTest, TheFlightLandsEachRewardThenLetsTheQueueGoOn) {
+  const int before = Items().itemGetMap[1004];
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(2002, 2), I(1004, 5)}));
+  StepSeconds(1.3f);
+  chest->ClickClose();
+  EXPECT_EQ(popCloseShows, 1) << "the chest's own close";
+  Step(1, 0.02f);
+  EXPECT_TRUE(Mask());
+  StepSeconds(0.45f);
+  EXPECT_EQ(collectAsks, 1);
+  EXPECT_EQ(Items().itemGetMap[1004], before + 5) << "the gain is recorded as the cell leaves";
+  EXPECT_TRUE(itemUpdates.empty());
+  EXPECT_FALSE(Queue().CanPop);
+  StepSeconds(1.5f);
+  EXPECT_EQ(itemUpdates, (std::vector<int>{1004, 2002}));
+  EXPECT_FALSE(Mask());
+  EXPECT_TRUE(Queue().CanPop);
+  EXPECT_EQ(popCloseShows, 2);
+  EXPECT_EQ(engine::GameObject::FindGlobal("RewardChestFlight"), nullptr);
+}
+
+TEST_F(RewardChestTest, AnEmptyChestEndsItsFlightAtOnce) {
+  struct Case {
+    bool judge;
+    int boxType;
+    int shows;
+    size_t taskPanels;
+  } cases[] = {{true, 1, 2, 0}, {false, 1, 0, 0}, {true, 0, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxType);
+    popCloseShows = 0;
+    Orv::CallTrace::Clear();
+    auto d = Chest({}, c.boxType);
+    d->JudgeCloseShowViewCount = c.judge;
+    TaskView_openbox_nodeLogic* chest = OpenChest(d);
+    StepSeconds(1.3f);
+    chest->ClickClose();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Mask());
+    EXPECT_TRUE(Queue().CanPop);
+    EXPECT_EQ(popCloseShows, c.shows);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), c.taskPanels);
+  }
+}
+
+TEST_F(RewardChestTest, ATaskGiftBringsTheTaskPanelBackAfterItsLastLanding) {
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}, 0));
+  StepSeconds(1.3f);
+  chest->ClickClose();
+  StepSeconds(0.3f + 0.6f + 0.1f);
+  ASSERT_EQ(itemUpdates, std::vector<int>{1004});
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").empty());
+  EXPECT_TRUE(Mask());
+  StepSeconds(0.4f);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 1u);
+  EXPECT_FALSE(Mask());
+}
+
+TEST_F(RewardChestTest, DoublingGrantsTheTruncatedExtraAndTheFlightRecordsTheDoubledCount) {
+  struct Case {
+    float multiple;
+    int num, granted, shown;
+  } cases[] = {{1, 5, 10, 10}, {1.5f, 3, 7, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.multiple);
+    const int gems = Count(1004), got = Items().itemGetMap[1004];
+    auto d = Chest({I(1004, c.num)});
+    d->haveVideoDouble = c.multiple;
+    TaskView_openbox_nodeLogic* chest = OpenChest(d);
+    EXPECT_TRUE(chest->VideoDoubleBtn->activeSelf());
+    EXPECT_FALSE(chest->ButtonCanvasGroup->gameObject().activeSelf());
+    StepSeconds(1.3f);
+    SDKManager::Instance().rewardVideoReady = true;
+    AwardItemLogic* cell = TaskView_openbox_nodeLogic::awardList[0].first.Get();
+    chest->OnClickVideoDouble();
+    ASSERT_EQ(Orv::CallTrace::CallsStartingWith("SDKManager.ShowRewardVdeo").back(), "SDKManager.ShowRewardVdeo(15)");
+    SDKManager::Instance().FinishRewardVideo(true);
+    EXPECT_EQ(Count(1004), gems + c.granted);
+    EXPECT_EQ(cell->Text->text, "x" + std::to_string(c.shown));
+    EXPECT_EQ(TaskView_openbox_nodeLogic::reasonTagStatic, EItemChgReason::WatchAD);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Items().itemGetMap[1004], got + c.shown);
+    StepSeconds(1.5f);
+  }
+}
+
+TEST_F(RewardChestTest, TheDoublingCheckOffersOnlyOneDiamondRewardWithAReadyVideo) {
+  struct Case {
+    const char* name;
+    Rewards in;
+    bool ready, offered;
+  } cases[] = {{"one diamond reward", {I(1004, 5)}, true, true},
+               {"two rewards", {I(1004, 5), I(1001, 5)}, true, false},
+               {"one coin reward", {I(1001, 5)}, true, false},
+               {"no video", {I(1004, 5)}, false, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDKManager::Instance().rewardVideoReady = c.ready;
+    auto d = Chest(c.in);
+    d->checkVideoDouble = true;
+    TaskView_openbox_nodeLogic* chest = OpenChest(d);
+    EXPECT_EQ(chest->VideoDoubleBtn->activeSelf(), c.offered);
+    EXPECT_EQ(chest->ClaimBlueBtnCanvasGroup->gameObject().activeSelf(), c.offered);
+    EXPECT_EQ(chest->ButtonCanvasGroup->gameObject().activeSelf(), !c.offered);
+    chest->CloseView();
+    Step(1);
+  }
+}
+
+TEST_F(RewardChestTest, WithoutAReadyVideoTheChestStaysAndCountsTheMiss) {
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}));
+  StepSeconds(1.3f);
+  const int gems = Count(1004);
+  chest->OnClickVideoDouble();
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr);
+  EXPECT_EQ(Items().GetSaveSignNoReadyCount(), 1);
+  EXPECT_EQ(Count(1004), gems);
+  EXPECT_TRUE(chest->isEnableClick);
+}
+
+TEST_F(RewardChestTest, ASkinWaitsForTheOtherCellsAndHoldsTheQueueUntilItsChooserOpens) {
+  auto d = Chest({Skin(40, 3), I(1004, 2)});
+  d->isExtendReward = true;
+  TaskView_openbox_nodeLogic* chest = OpenChest(d);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay"),
+            std::vector<std::string>{"TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(40,3,-1)"});
+  StepSeconds(1.3f);
+  chest->ClickClose();
+  StepSeconds(0.3f + 1.2f);
+  EXPECT_EQ(itemUpdates, std::vector<int>{1004});
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open").empty());
+  EXPECT_FALSE(Queue().CanPop);
+  StepSeconds(0.2f);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open"),
+            std::vector<std::string>{"CosplayChoseViewLogic.Open(slot=40,select=0,preview=10000)"});
+  EXPECT_TRUE(Queue().CanPop);
+  EXPECT_FALSE(Mask());
+}
+
+}  // namespace
+}  // namespace yelvo::test
