@@ -4,6 +4,7 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "platform/AnalyticInit.h"
 #include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
@@ -40,7 +41,7 @@ void LowVersionUpgradeViewLogic::SetLocalization(int, const engine::EventData&) 
 }
 
 void LowVersionUpgradeViewLogic::OnClickJumpNetShop() {
-  NativeManager::OpenURL(NativeManager::GetPraiseUrl());
+  if (NativeManager* native = SDKManager::Instance().nativeManager.get()) native->OpenURL(native->GetPraiseUrl());
   AnalyticInit::OnEvent("g_versionLow", "{\"g_jump\":1}");
 }
 

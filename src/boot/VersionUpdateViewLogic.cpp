@@ -13,6 +13,7 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "platform/InfoReport.h"
 #include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -96,7 +97,7 @@ void VersionUpdateViewLogic::OnClickJumpNetShop() {
     });
     Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::POP);
   } else {
-    NativeManager::OpenURL(NativeManager::GetPraiseUrl());
+    if (NativeManager* native = SDKManager::Instance().nativeManager.get()) native->OpenURL(native->GetPraiseUrl());
   }
   CloseViewAin();
 }

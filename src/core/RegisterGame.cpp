@@ -6,6 +6,7 @@
 #include "debug/RegisterDebug.h"
 #include "home/RegisterHome.h"
 #include "level/RegisterLevel.h"
+#include "platform/RegisterPlatform.h"
 #include "player/RegisterPlayer.h"
 #include "results/RegisterResults.h"
 #include "story/RegisterStory.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
   RegisterTown();
   RegisterStory();
   RegisterDebug();
+  RegisterPlatform();
 }
 
 }  // namespace Orv

@@ -1,15 +1,20 @@
 #pragma once
-// Feeds the native crash reporter. For now it only keeps the user id and the debug key it would set and
-// listens to the engine log: every error, exception and assertion line is raised on the event bus
-// (EVENT_SHOW_ERROR_POP with the text), so that the debug error pop-up can show it; forwarding to the
-// native side comes with the platform services. One instance for the run.
+// Feeds the native crash reporter: sets its user id (the device id) and the key "DEBUG", then listens
+// to every log message of the main thread. Errors and exceptions are reported through the native bridge
+// ("Tarnel Err: <message>\nStack: <stack>") and raised on the event bus (EVENT_SHOW_ERROR_POP) for the
+// debug error pop-up; failed assertions are only raised; the tweening library's callback errors
+// (warnings beginning "GLIMMERIX :: An error inside") are reported as they are. One instance for the run.
 #include <cstdint>
 #include <string>
+
+#include "engine/base/Log.h"
 
 namespace Orv {
 
 class CrashReporter {
  public:
+  static constexpr const char* kTweenErrorPrefix = "GLIMMERIX :: An error inside";
+
   static CrashReporter& Instance();
   static CrashReporter& GetInstance() { return Instance(); }
   CrashReporter() = default;
@@ -17,10 +22,7 @@ class CrashReporter {
 
   // Sets the crash keys and starts listening to the log (once).
   void InitCrashReport();
-
-  std::string userId;
-  bool debugKey = false;
-  int forwarded = 0;  // error lines seen
+  void HandleMessage(const std::string& logString, const std::string& logStackTrace, engine::LogType logType);
 
  private:
   uint64_t listener_ = 0;

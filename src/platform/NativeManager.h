@@ -1,12 +1,13 @@
 #pragma once
-// The bridge to the native side of the platform. On the desktop stand-in the answers come from the
-// engine's device and screen settings (settable in tests): the display margins from the screen safe
-// area, converted to design units the way the phone's answer is (one screen pixel is
-// Display::TouchToDesign design units); the system language as the phone's two-letter code (the
-// engine's "Indonesian" answers "in" and "Norwegian" "nb", as the phone's locale does); the network
-// country in lower case; the app version code and the system version from the fields below. The
-// launch cover and the game-on-screen notice are noted in Orv::CallTrace ("NativeManager.removeLaunch",
-// "NativeManager.SetGameAppearListener(<on>)").
+// The game's bridge to the device. The base class answers neutral defaults (empty texts, false, fixed
+// test values): what a platform without a native side gets. NativeManager_Android calls the static
+// methods of the app's Android class com.tessel.gamebridge.NativeManager (on the desktop, the stand-in
+// in NativeBridge); NativeManager_iOS keeps the defaults. The facade builds the one instance the game
+// uses (SDKManager::nativeManager).
+//
+// OpenURL and SetGameAppearListener also note themselves in Orv::CallTrace
+// ("NativeManager.OpenURL(<address>)", "NativeManager.SetGameAppearListener(<True|False>)").
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,44 +15,164 @@
 
 class NativeManager {
  public:
+  static constexpr const char* PRAISE_URL_ANDROID = "market://details?id=";
+  // The App Store's address prefix for app pages (the "praise_url_ios" setting).
+  static std::string PRAISE_URL_IOS();
+
   virtual ~NativeManager() = default;
 
-  // Four margins in design units: top, left, bottom, right. Built on the first call and returned
-  // again afterwards, as the native answer is.
-  virtual const std::vector<float>& getSafeArea();
+  virtual bool IsIPhoneX() { return false; }
+  virtual std::string GetPackageName() { return ""; }
+  virtual std::string GetAppName() { return ""; }
+  virtual std::string GetVersionCode() { return "1.0.1"; }
+  virtual std::string GetDeviceID();
+  virtual std::string GetOpenUDID();
+  virtual std::string GetPraiseUrl() { return ""; }
+  virtual void SetGameAppearListener(bool b);
+  virtual void SendMail(const std::string& title, const std::string& alertTitle, const std::string& alertMessage,
+                        const std::string& alertBtnTitle);
+  virtual void SendShare(const std::string& content, const std::string& dialogTitle, const std::string& imgPath);
+  virtual void OpenURL(const std::string& url);
+  virtual std::string GetSystemLanguage() { return "zhs"; }
+  virtual std::string GetRealSysLanguage() { return "zh"; }
+  virtual std::string GetAppInstallTime() { return ""; }
+  virtual std::string GetAppChannel() { return ""; }
+  virtual std::string GetDeviceModel() { return ""; }
+  virtual std::string GetDeviceOSVersion() { return ""; }
+  virtual std::string GetNetworkCountryIso() { return ""; }
+  virtual void ShowFirebaseADPN() {}
+  virtual void SetShareStatus(bool state) { (void)state; }
+  virtual void CopyClipboardByText(const std::string& text) { (void)text; }
+  virtual void StartRecording() {}
+  virtual void StopRecording() {}
+  virtual void PauseRecording() {}
+  virtual void ResumeRecording() {}
+  virtual void PlayLastRecording() {}
+  virtual void GetFilePath() {}
+  virtual bool IsSupportedEveryPlay() { return false; }
+  virtual bool IsRecordingSupportedEveryPlay() { return false; }
+  virtual void ShareImage() {}
+  virtual void ShareVideo() {}
+  virtual void SendAuthLogin() {}
+  virtual bool IsSupportedDouyinShare() { return false; }
+  virtual bool IsInstalledDouyin() { return false; }
+  virtual std::string GetUserID() { return GetOpenUDID(); }
+  virtual void Vibrate(float duration) { (void)duration; }
+  virtual void Vibrate(int duration) { (void)duration; }
+  virtual bool JoinQQGroup(const std::string& groupKey) { (void)groupKey; return false; }
+  virtual int GetNetWorkStatus() { return 1; }
+  virtual bool IsNetAvailable() { return true; }
+  virtual std::string getDispalyMarginMethod() { return "0/0/0/0"; }
+  virtual void setCrashUserId(const std::string& userId) { (void)userId; }
+  virtual void setCrashBool(const std::string& key, bool value) { (void)key; (void)value; }
+  virtual void setCrashString(const std::string& key, const std::string& value) { (void)key; (void)value; }
+  virtual void reportCrash(const std::string& err, const std::string& stackTrace) { (void)err; (void)stackTrace; }
+  virtual int GetBatteryLevel() { return 0; }
+  virtual void removeLaunch() {}
+  virtual std::string getOSVersion() { return ""; }
+  virtual int getOSSDKVersion() { return 0; }
+  virtual std::string getDeviceScreenHeight() { return "1136"; }
+  virtual std::string getWindowSize() { return "640/1136"; }
+  virtual void ShowFAQs() {}
+  virtual bool CanPrivacyTrackShowPop() { return false; }
+  virtual bool IsGrantPermission() { return false; }
+  virtual void GoToSystemSetting() {}
+  virtual void RequestPrivacyTrack();
+  virtual void ShowConversation() {}
 
-  virtual std::string GetVersionCode() { return versionCode; }
-  virtual std::string GetNetworkCountryIso();
-  // The device language code; GetSystemLanguage is the phone bridge's name for the same answer.
-  virtual std::string GetRealSysLanguage();
-  virtual std::string GetSystemLanguage() { return GetRealSysLanguage(); }
-  virtual int getOSSDKVersion() { return osSdkVersion; }
-  // Asks the native side to take its launch cover away.
-  virtual void removeLaunch();
-  // The display margins as "top/left/bottom/right" in design units (the safe area's margins).
-  virtual std::string getDispalyMarginMethod();
-  // Tells the native side whether the game screen is shown.
-  virtual void SetGameAppearListener(bool on);
-  // Opens an address outside the app; the desktop stand-in notes it in Orv::CallTrace
-  // ("NativeManager.OpenURL(<address>)") and the log.
-  static void OpenURL(const std::string& address);
-  // The app's store page: the bridge configuration's Android address ("" without a bridge).
-  static std::string GetPraiseUrl();
+  void SetNativeConfig(const std::string& jsonData);
+  void SetNativeConfig(const NativeConfigVO& nativeConfig) { config = nativeConfig; }
+  const NativeConfigVO& GetNativeConfig() const { return config; }
+  // The share link of a package for the platform the engine reports; "" when none is configured.
+  std::string GetShareUrl(const std::string& packageName) const;
+  // Design units per unit of the device screen height, and per pixel of the window height.
+  float getOneDpHeight();
+  float getOnePxHeight();
+  // The four screen margins (top, left, bottom, right) in design units, worked out once.
+  const std::vector<float>& getSafeArea();
+  // The height of a 50-unit advert banner in design units, worked out once.
+  float GetBannerHeight();
 
   NativeConfigVO config;
-  bool launchRemoved = false;
-  bool gameAppear = false;
-
-  // How many times the native side was asked for the margins (tests check the caching).
+  std::vector<float> SafeArea;
+  float BannerHeight = 0;
+  // How many times the margins were asked of the native side (tests check the caching).
   int safeAreaQueries = 0;
-  std::string versionCode = "1.0.0";
-  int osSdkVersion = 33;
-  // Whether the device has a network (settable in tests); the tracking prompt is noted in
-  // Orv::CallTrace ("NativeManager.RequestPrivacyTrack").
-  bool netAvailable = true;
-  virtual bool IsNetAvailable() { return netAvailable; }
-  virtual void RequestPrivacyTrack();
 
- private:
-  std::vector<float> safeArea_;
+  // The support mail's body for the given screen size (the template of the Android side).
+  std::string MailBody(int screenWidth, int screenHeight);
+
+  // The record no operation fills or reads.
+  struct SendEmailParam {
+    std::string address, title, message, alertTitle, alertMessage, alertBtnTitle;
+  };
 };
+
+class NativeManager_iOS : public NativeManager {};
+
+class NativeManager_Android : public NativeManager {
+ public:
+  std::string GetPackageName() override;
+  std::string GetAppName() override;
+  std::string GetVersionCode() override;
+  std::string GetDeviceID() override;
+  std::string GetPraiseUrl() override;
+  void SendMail(const std::string& title, const std::string& alertTitle, const std::string& alertMessage,
+                const std::string& alertBtnTitle) override;
+  void SendShare(const std::string& content, const std::string& dialogTitle, const std::string& imgPath) override;
+  void OpenURL(const std::string& url) override;
+  std::string GetSystemLanguage() override;
+  std::string GetRealSysLanguage() override;
+  std::string GetAppInstallTime() override;
+  std::string GetAppChannel() override;
+  std::string GetDeviceModel() override;
+  std::string GetDeviceOSVersion() override;
+  std::string GetNetworkCountryIso() override;
+  void ShowFirebaseADPN() override;
+  void CopyClipboardByText(const std::string& text) override;
+  void Vibrate(int duration) override;
+  using NativeManager::Vibrate;
+  bool JoinQQGroup(const std::string& groupKey) override;
+  int GetNetWorkStatus() override;
+  bool IsNetAvailable() override { return GetNetWorkStatus() != 0; }
+  std::string getDispalyMarginMethod() override;
+  void setCrashUserId(const std::string& userId) override;
+  void setCrashBool(const std::string& key, bool value) override;
+  void setCrashString(const std::string& key, const std::string& value) override;
+  void reportCrash(const std::string& err, const std::string& stackTrace) override;
+  int GetBatteryLevel() override;
+  void removeLaunch() override;
+  std::string getOSVersion() override;
+  int getOSSDKVersion() override;
+  std::string getDeviceScreenHeight() override;
+  std::string getWindowSize() override;
+  void ShowFAQs() override;
+  void ShowConversation() override;
+};
+
+// The build flags of the package. The desktop build is built as the Android package.
+namespace Orv {
+struct Platform {
+  static constexpr bool IsAndroid = true;
+  static constexpr bool IsEditor = false;
+  static constexpr bool IsiOS = false;
+  static constexpr bool IsStandardAlone = false;
+};
+}  // namespace Orv
+
+// Per-platform managers without behaviour, kept by the facade.
+class ShareManager {
+ public:
+  virtual ~ShareManager() = default;
+};
+class ShareManager_Android : public ShareManager {};
+class ShareManager_iOS : public ShareManager {};
+
+class DataManager {
+ public:
+  virtual ~DataManager() = default;
+  static DataManager& Instance();
+  static DataManager& GetInstance() { return Instance(); }
+};
+class DataManager_Android : public DataManager {};
+class DataManager_iOS : public DataManager {};

@@ -1,10 +1,21 @@
 #pragma once
-// The error-reporting manager of the platform facade. For now its start only notes itself in
-// Orv::CallTrace ("VigiloManager.VigiloInit"); the client that posts reports to the error-report
-// endpoint comes with the platform services.
+// The error-report manager: VigiloInit starts the error-reporting client (ErrorReportClient) with the
+// endpoint setting "error_report_url", the debug switch (on in the debug build mode only) and the
+// release name "<version code>_<platform>". It notes itself in Orv::CallTrace ("VigiloManager.VigiloInit").
+#include <string>
+
 class VigiloManager {
  public:
   virtual ~VigiloManager() = default;
+  // The endpoint setting (it carries the public client key): read from the settings, never written in code.
+  static std::string vigiloDsn();
   virtual void VigiloInit();
   bool initialized = false;
 };
+
+// Opens com.tessel.gamebridge.VigiloBridge and makes no call on it.
+class VigiloManager_Android : public VigiloManager {};
+
+namespace Orv {
+class VigiloManager_iOS : public VigiloManager {};
+}  // namespace Orv

@@ -1,5 +1,10 @@
 #pragma once
+#include <string>
+
 #include "core/BaseModel.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "platform/ThirdLoginType.h"
 
 // Where a Facebook bind attempt came from.
 enum class FacebookBindViewFrom : int { LoadingView = 0 };
@@ -24,4 +29,13 @@ class FacebookModel : public Orv::BaseModel {
 
   // Whether the account binding has succeeded (set by the binding when it comes).
   bool isFBBinding = false;
+  // The provider and id of the last successful third-party login (the platform's login bridge sets
+  // them); SetFBLoginID raises FB_LOGIN so login buttons refresh.
+  ThirdLoginType thirdLoginType = ThirdLoginType::Facebook;
+  std::string fbLoginId;
+  void SetThirdLoginType(ThirdLoginType type) { thirdLoginType = type; }
+  void SetFBLoginID(const std::string& id) {
+    fbLoginId = id;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
+  }
 };

@@ -279,7 +279,6 @@ TEST_F(HotViewsTest, NoRewardIsOfferedWithoutARecordARewardOrTheHomeFlag) {
 
 TEST_F(HotViewsTest, TheInvitationLeadsToTheStoreAndAMandatoryUpgradeClosesIt) {
   SDKManager::Instance().InitSDK();
-  if (SDKManager::Instance().nativeManager) SDKManager::Instance().nativeManager->config.praiseUrl_android = "market://yelvo";
   auto* invite = Open<VersionUpdateViewLogic>(nullptr, Layer::POP);
   ASSERT_NE(invite, nullptr);
   EXPECT_EQ(invite->ContentLab->text, Ui(LangTypeKey::Update_VersionTitle));
@@ -287,7 +286,7 @@ TEST_F(HotViewsTest, TheInvitationLeadsToTheStoreAndAMandatoryUpgradeClosesIt) {
   EXPECT_NE(invite->gameObject().GetComponent<engine::Canvas>(), nullptr) << "the invitation keeps its own canvas";
   invite->ConfirmButton->onClick.Invoke();
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL"),
-            std::vector<std::string>{"NativeManager.OpenURL(market://yelvo)"});
+            std::vector<std::string>{"NativeManager.OpenURL(market://details?id=" + SDKManager::Instance().nativeManager->GetPackageName() + ")"});
   Step(6);
   EXPECT_EQ(Find<VersionUpdateViewLogic>(), nullptr);
 

@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "engine/app/Screen.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/NativeBridge.h"
 #include "platform/SDKManager.h"
 #include "player/PlayerTest.h"
 
@@ -32,7 +33,7 @@ TEST_F(ProfileTest, ANewPlayerStartsWithTheFirstRunFlags) {
   EXPECT_TRUE(p.isFirstEnterMain);
   EXPECT_FALSE(p.isFinishEnterGame);
   EXPECT_EQ(p.lastRegisterTime, kNowSeconds);
-  EXPECT_EQ(p.gameInstallVersion, Native().versionCode);
+  EXPECT_EQ(p.gameInstallVersion, Native().GetVersionCode());
   EXPECT_EQ(p.LaunchDayCount, 1);
   UserDataVO stored;
   ASSERT_TRUE(stored.FromJsonOverwrite(engine::PlayerPrefs::GetString("USER_DATA")));
@@ -72,7 +73,7 @@ TEST_F(ProfileTest, AppUpdatesAreFoundPartByPart) {
     SCOPED_TRACE(std::string(c.saved) + " -> " + c.current);
     Profile().userDataVo.gameInstallVersion = c.saved;
     Profile().userDataVo.gameNoticeVersion.clear();
-    Native().versionCode = c.current;
+    Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getVersionCode", std::string(c.current));
     EXPECT_EQ(Profile().CheckGameInstallVersionUpdate(c.saved), c.update ? c.current : "");
     EXPECT_EQ(Profile().userDataVo.gameInstallVersion, c.update ? c.current : c.saved);
     EXPECT_EQ(Profile().IsPopNotice(), c.update);
@@ -148,6 +149,7 @@ TEST_F(ProfileTest, TheRatingIsOfferedOnlyOnMatchingDevices) {
   };
   engine::Device::SetCountry("US");
   engine::Device::SetLanguage("English");
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getVersionCode", std::string("1.0.0"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.constants.back().first + "=" + c.constants.back().second);
     Constants(c.constants);

@@ -46,6 +46,7 @@ void GameServer::RegisterRoutes() {
   RegisterTestRoutes(*this);
   RegisterAssetRoutes(*this);
   RegisterDictionaryRoutes(*this);
+  RegisterErrorRoutes(*this);
 }
 
 int GameServer::Bind(std::string& error) {

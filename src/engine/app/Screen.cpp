@@ -1,5 +1,7 @@
 #include "engine/app/Screen.h"
 
+#include <unistd.h>
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -45,5 +47,10 @@ void Device::SetCountry(std::string c) { g_device.country = std::move(c); }
 int Device::targetFrameRate() { return g_device.fps; }
 void Device::SetTargetFrameRate(int fps) { g_device.fps = fps; }
 void Device::Reset() { g_device = DeviceState{}; }
+std::string Device::name() {
+  char host[256] = {};
+  if (gethostname(host, sizeof host - 1) != 0 || !host[0]) return "desktop";
+  return host;
+}
 
 }  // namespace engine

@@ -33,6 +33,8 @@ class Device {
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);
   static void Reset();
+  // The device's name (the machine's host name on the desktop).
+  static std::string name();
 };
 
 }  // namespace engine

@@ -1,0 +1,253 @@
+// The desktop answers of the app's Android classes: the device from the machine and the engine, the
+// test login provider, the test advert network and the test store.
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Clipboard.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/crypto/Md5.h"
+#include "engine/json/Json.h"
+#include "engine/net/Net.h"
+#include "engine/store/Files.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Utf8.h"
+#include "platform/ErrorReportClient.h"
+#include "platform/NativeBridge.h"
+
+#ifndef YELVO_VERSION_CODE
+#define YELVO_VERSION_CODE "1.0.1"
+#endif
+
+namespace Orv {
+
+namespace {
+using Args = NativeBridge::Args;
+const BridgeValue kNothing{};
+
+std::string Uname(std::string (*pick)(const utsname&)) {
+  utsname u{};
+  if (uname(&u) != 0) return "";
+  return pick(u);
+}
+
+// The phone's two-letter code of the engine's device language (the phone's locale answers "in" for
+// Indonesian and "nb" for Norwegian).
+std::string LanguageCode() {
+  static const std::pair<const char*, const char*> kCodes[] = {
+      {"English", "en"},    {"German", "de"},     {"French", "fr"}, {"Japanese", "ja"},  {"Italian", "it"},
+      {"Spanish", "es"},    {"Portuguese", "pt"}, {"Polish", "pl"}, {"Norwegian", "nb"}, {"Swedish", "sv"},
+      {"Danish", "da"},     {"Czech", "cs"},      {"Dutch", "nl"},  {"Indonesian", "in"}, {"Russian", "ru"},
+  };
+  const std::string& name = engine::Device::language();
+  for (const auto& [n, code] : kCodes)
+    if (name == n) return code;
+  return engine::Utf8::ToLower(name);
+}
+
+// Screen margins in pixels, "top/left/bottom/right", from the engine's safe area.
+std::string MarginsInPixels() {
+  const int w = engine::Screen::width();
+  const int h = engine::Screen::height();
+  const engine::Rect safe = engine::Screen::safeArea();
+  auto px = [](float v) { return engine::NumberFormat::ToString(static_cast<int64_t>(v > 0 ? v + 0.5f : 0.0f)); };
+  return px(static_cast<float>(h) - (safe.y + safe.height)) + "/" + px(safe.x) + "/" + px(safe.y) + "/" +
+         px(static_cast<float>(w) - (safe.x + safe.width));
+}
+
+int64_t NetworkStatus(const NativeBridge& bridge) {
+  if (bridge.offline || engine::Settings::GetBool("offline", false)) return 0;
+  switch (engine::net::Net::InternetReachability()) {
+    case engine::net::NetworkReachability::NotReachable: return 0;
+    case engine::net::NetworkReachability::ReachableViaCarrierDataNetwork: return 2;
+    default: return 1;
+  }
+}
+
+BridgeValue Text(std::string s) { return BridgeValue(std::move(s)); }
+}  // namespace
+
+std::string DesktopDeviceId() {
+  static const std::string id = [] {
+    std::string machine;
+    if (!engine::Files::ReadAllText("/etc/machine-id", machine))
+      engine::Files::ReadAllText("/var/lib/dbus/machine-id", machine);
+    while (!machine.empty() && (machine.back() == '\n' || machine.back() == ' ')) machine.pop_back();
+    const char* user = std::getenv("USER");
+    return engine::Md5::Hex("yelvo-device|" + machine + "|" + (user ? user : std::to_string(getuid())));
+  }();
+  return id;
+}
+
+void NativeBridge::InstallDeviceHandlers() {
+  const std::string c = kNativeManager;
+  auto on = [&](const char* method, Handler h) { builtIn_[c + "." + method] = std::move(h); };
+  auto logged = [&](const char* method) {
+    const std::string name = method;
+    on(method, [name](const Args&) {
+      engine::Debug::Log("NativeBridge: " + name);
+      return kNothing;
+    });
+  };
+  on("getAppPackageName", [](const Args&) { return Text(engine::Settings::GetString("package_name", "com.tessel.yelvo")); });
+  on("getAppName", [](const Args&) { return Text("Yelvo"); });
+  on("getVersionCode", [](const Args&) { return Text(YELVO_VERSION_CODE); });
+  on("getDeviceID", [](const Args&) { return Text(DesktopDeviceId()); });
+  on("getSysLanguage", [](const Args&) { return Text(LanguageCode()); });
+  on("GetRealSysLanguage", [](const Args&) { return Text(LanguageCode()); });
+  on("getAppInstallTime", [](const Args&) { return Text(""); });
+  on("getAppChannel", [](const Args&) { return Text(engine::Settings::GetString("app_channel", "desktop")); });
+  on("getDeviceModel", [](const Args&) {
+    return Text(Uname([](const utsname& u) { return std::string(u.sysname) + " " + u.machine; }));
+  });
+  on("getDeviceOSVersion", [](const Args&) { return Text(Uname([](const utsname& u) { return std::string(u.release); })); });
+  on("getNetworkCountryIso", [](const Args&) { return Text(engine::Utf8::ToLower(engine::Device::country())); });
+  // The release the game's Android rules compare against (basic mode below 8); a desktop is a current phone.
+  on("getOSVersion", [](const Args&) { return Text(engine::Settings::GetString("android_release", "13")); });
+  on("getOSSDKVersion", [](const Args&) { return BridgeValue(int64_t{33}); });
+  on("getInternetConnectionStatus", [this](const Args&) { return BridgeValue(NetworkStatus(*this)); });
+  on("getBatteryLevel", [](const Args&) { return BridgeValue(int64_t{100}); });
+  on("getDispalyMarginMethod", [](const Args&) { return Text(MarginsInPixels()); });
+  on("getDeviceScreenHeight", [](const Args&) { return Text(engine::NumberFormat::ToString(int64_t{engine::Screen::height()})); });
+  on("getWindowSize", [](const Args&) {
+    return Text(engine::NumberFormat::ToString(int64_t{engine::Screen::width()}) + "/" +
+                engine::NumberFormat::ToString(int64_t{engine::Screen::height()}));
+  });
+  on("CopyClipboardByText", [](const Args& a) {
+    engine::Clipboard::SetText(ArgText(a, 0));
+    return kNothing;
+  });
+  on("joinQQGroup", [](const Args&) { return BridgeValue(false); });
+  on("setCrashUserId", [this](const Args& a) {
+    crashKeys["userId"] = ArgText(a, 0);
+    return kNothing;
+  });
+  on("setCrashBool", [this](const Args& a) {
+    crashKeys[ArgText(a, 0)] = ArgBool(a, 1) ? "true" : "false";
+    return kNothing;
+  });
+  on("setCrashString", [this](const Args& a) {
+    crashKeys[ArgText(a, 0)] = ArgText(a, 1);
+    return kNothing;
+  });
+  on("reportCrash", [](const Args& a) {
+    ErrorReportClient::Instance().Capture("native", "crash", ArgText(a, 0), ArgText(a, 1));
+    return kNothing;
+  });
+  on("openURL", [](const Args& a) {
+    engine::Debug::Log("NativeBridge: openURL " + ArgText(a, 0));
+    return kNothing;
+  });
+  // The mail body carries the player's id and device: recorded, not logged.
+  on("sendMail", [](const Args& a) {
+    engine::Debug::Log("NativeBridge: sendMail to " + ArgText(a, 0));
+    return kNothing;
+  });
+  on("shareToFriends", [](const Args& a) {
+    engine::Debug::Log("NativeBridge: shareToFriends " + ArgText(a, 0));
+    return kNothing;
+  });
+  on("vibrate", [](const Args& a) {
+    engine::Debug::Log("NativeBridge: vibrate " + ArgText(a, 0) + " ms");
+    return kNothing;
+  });
+  for (const char* m : {"showFirebaseADPN", "removeLaunch", "ShowFAQs", "ShowConversation"}) logged(m);
+}
+
+void NativeBridge::InstallAccountHandlers() {
+  const std::string c = kFacebookManager;
+  builtIn_[c + ".loginFacebook"] = [this](const Args& a) {
+    const std::string receiver = ArgText(a, 0);
+    const std::string method = ArgText(a, 1);
+    engine::json::Value answer = engine::json::Value::object();
+    switch (login.answer) {
+      case LoginScript::Answer::None: return kNothing;
+      case LoginScript::Answer::Empty: PostMessage(receiver, method, "", login.delay); return kNothing;
+      case LoginScript::Answer::Success:
+        answer["id"] = login.id;
+        answer["photoUrl"] = login.photoUrl;
+        answer["token"] = login.token;
+        answer["isLoginSuccess"] = true;
+        facebookLoggedIn = true;
+        break;
+      case LoginScript::Answer::Failure: answer["isLoginSuccess"] = false; break;
+    }
+    PostMessage(receiver, method, engine::json::Dump(answer), login.delay);
+    return kNothing;
+  };
+  builtIn_[c + ".logOut"] = [this](const Args&) {
+    facebookLoggedIn = false;
+    return kNothing;
+  };
+  builtIn_[c + ".isLogin"] = [this](const Args&) { return BridgeValue(facebookLoggedIn); };
+}
+
+void NativeBridge::InstallShopHandlers() {
+  const std::string ad = kAdsBridge;
+  auto flag = [&](const char* method, bool AdScript::*field) {
+    builtIn_[ad + "." + method] = [this, field](const Args&) { return BridgeValue(ads.*field); };
+  };
+  flag("isRewardVideoReady", &AdScript::rewardReady);
+  flag("isInterstitialReady", &AdScript::interstitialReady);
+  flag("isBannerReady", &AdScript::bannerReady);
+  flag("isInGameADready", &AdScript::inGameReady);
+  builtIn_[ad + ".getConfigConstant"] = [this](const Args&) { return Text(ads.configConstant); };
+  builtIn_[ad + ".showRewardVideo"] = [this](const Args&) {
+    for (const auto& [method, delay] : ads.rewardAnswers) PostMessage("SDKMessenger", method, "", delay);
+    return kNothing;
+  };
+  // Starting the advert service also fetches the remote configuration: on the desktop the JSON file
+  // that the "remote_config_file" setting names (none by default), posted as SetServerConfig.
+  builtIn_[ad + ".start"] = [this](const Args&) {
+    const std::string path = engine::Settings::GetString("remote_config_file");
+    if (path.empty()) return kNothing;
+    RunLater([this, path] {
+      std::string text;
+      if (!engine::Files::ReadAllText(path, text)) {
+        engine::Debug::LogError("NativeBridge: cannot read the remote configuration file '" + path + "'");
+        return;
+      }
+      PostMessage("SDKMessenger", "SetServerConfig", text);
+    });
+    return kNothing;
+  };
+  for (const char* m : {"useCNServer", "showBottomADBannar", "hiddenBottomADBannar", "hiddenAllAds",
+                        "showInterstitialAD", "showInGameAD", "hiddenInGameAD"})
+    builtIn_[ad + "." + m] = [](const Args&) { return kNothing; };
+
+  const std::string pay = kGooglePayBridge;
+  builtIn_[pay + ".InitPay"] = [this](const Args&) {
+    PostMessage("SDKMessenger", "OnRequestProductsComplete", store.localizedProducts);
+    if (!store.shopConfig.empty())
+      PostMessage("SDKMessenger", store.shopConfigFound ? "OnPurchaseConfigDataSucess" : "OnPurchaseConfigDataFailed",
+                  store.shopConfig);
+    if (!store.unconsumedOrders.empty()) PostMessage("SDKMessenger", "OnReplenishOrderLogic", store.unconsumedOrders);
+    return kNothing;
+  };
+  // A purchase of a product id; the test store answers as scripted with a record shaped as the store's.
+  builtIn_[pay + ".pay"] = [this](const Args& a) {
+    if (store.purchaseAnswer.empty()) return kNothing;
+    const int n = ++store.orderCounter;
+    std::string text;
+    if (store.purchaseAnswer == "OnPurchaseComplete") {
+      engine::json::Value order = engine::json::Value::object();
+      order["orderId"] = "TEST." + std::to_string(n);
+      order["productId"] = ArgText(a, 0);
+      order["purchaseToken"] = "test-purchase-" + std::to_string(n);
+      order["packageName"] = engine::Settings::GetString("package_name", "com.tessel.yelvo");
+      order["purchaseTime"] = engine::Clock::UnixMillis();
+      order["purchaseState"] = 0;
+      order["developerPayload"] = "";
+      text = engine::json::Dump(order);
+    }
+    PostMessage("SDKMessenger", store.purchaseAnswer, text, store.purchaseDelay);
+    return kNothing;
+  };
+}
+
+}  // namespace Orv

@@ -1,0 +1,216 @@
+#include "platform/NativeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/Display.h"
+#include "engine/app/Clipboard.h"
+#include "engine/net/Net.h"
+#include "platform/PlatformTest.h"
+
+namespace yelvo::test {
+namespace {
+
+using Orv::NativeBridge;
+
+class NativeManagerTest : public PlatformTest {
+ protected:
+  NativeManager base;
+  NativeManager_Android android;
+};
+
+TEST_F(NativeManagerTest, EveryOperationHasItsDefaultAndItsAndroidCall) {
+  struct Case {
+    const char* name;
+    std::function<std::string(NativeManager&)> op;
+    std::string byDefault;
+    std::string androidCall;  // the bridge call the Android class makes, as recorded
+  };
+  const std::vector<Case> cases = {
+      {"GetPackageName", [](NativeManager& n) { return n.GetPackageName(); }, "", "getAppPackageName()"},
+      {"GetAppName", [](NativeManager& n) { return n.GetAppName(); }, "", "getAppName()"},
+      {"GetVersionCode", [](NativeManager& n) { return n.GetVersionCode(); }, "1.0.1", "getVersionCode()"},
+      {"GetSystemLanguage", [](NativeManager& n) { return n.GetSystemLanguage(); }, "zhs", "getSysLanguage()"},
+      {"GetRealSysLanguage", [](NativeManager& n) { return n.GetRealSysLanguage(); }, "zh", "GetRealSysLanguage()"},
+      {"GetAppInstallTime", [](NativeManager& n) { return n.GetAppInstallTime(); }, "", "getAppInstallTime()"},
+      {"GetAppChannel", [](NativeManager& n) { return n.GetAppChannel(); }, "", "getAppChannel()"},
+      {"GetDeviceModel", [](NativeManager& n) { return n.GetDeviceModel(); }, "", "getDeviceModel()"},
+      {"GetDeviceOSVersion", [](NativeManager& n) { return n.GetDeviceOSVersion(); }, "", "getDeviceOSVersion()"},
+      {"GetNetworkCountryIso", [](NativeManager& n) { return n.GetNetworkCountryIso(); }, "", "getNetworkCountryIso()"},
+      {"getDispalyMarginMethod", [](NativeManager& n) { return n.getDispalyMarginMethod(); }, "0/0/0/0", "getDispalyMarginMethod()"},
+      {"getOSVersion", [](NativeManager& n) { return n.getOSVersion(); }, "", "getOSVersion()"},
+      {"getDeviceScreenHeight", [](NativeManager& n) { return n.getDeviceScreenHeight(); }, "1136", "getDeviceScreenHeight()"},
+      {"getWindowSize", [](NativeManager& n) { return n.getWindowSize(); }, "640/1136", "getWindowSize()"},
+      {"GetPraiseUrl", [](NativeManager& n) { return n.GetPraiseUrl(); }, "", "getAppPackageName()"},
+      {"getOSSDKVersion", [](NativeManager& n) { return std::to_string(n.getOSSDKVersion()); }, "0", "getOSSDKVersion()"},
+      {"GetBatteryLevel", [](NativeManager& n) { return std::to_string(n.GetBatteryLevel()); }, "0", "getBatteryLevel()"},
+      {"GetNetWorkStatus", [](NativeManager& n) { return std::to_string(n.GetNetWorkStatus()); }, "1", "getInternetConnectionStatus()"},
+      {"IsNetAvailable", [](NativeManager& n) { return std::string(n.IsNetAvailable() ? "T" : "F"); }, "T", "getInternetConnectionStatus()"},
+      {"JoinQQGroup", [](NativeManager& n) { return std::string(n.JoinQQGroup("g") ? "T" : "F"); }, "F", "joinQQGroup(g)"},
+      {"CopyClipboardByText", [](NativeManager& n) { n.CopyClipboardByText("id-7"); return std::string(); }, "", "CopyClipboardByText(id-7)"},
+      {"Vibrate", [](NativeManager& n) { n.Vibrate(30); return std::string(); }, "", "vibrate(30)"},
+      {"setCrashUserId", [](NativeManager& n) { n.setCrashUserId("u"); return std::string(); }, "", "setCrashUserId(u)"},
+      {"setCrashBool", [](NativeManager& n) { n.setCrashBool("DEBUG", true); return std::string(); }, "", "setCrashBool(DEBUG,true)"},
+      {"setCrashString", [](NativeManager& n) { n.setCrashString("k", "v"); return std::string(); }, "", "setCrashString(k,v)"},
+      {"removeLaunch", [](NativeManager& n) { n.removeLaunch(); return std::string(); }, "", "removeLaunch()"},
+      {"ShowFAQs", [](NativeManager& n) { n.ShowFAQs(); return std::string(); }, "", "ShowFAQs()"},
+      {"ShowConversation", [](NativeManager& n) { n.ShowConversation(); return std::string(); }, "", "ShowConversation()"},
+      {"ShowFirebaseADPN", [](NativeManager& n) { n.ShowFirebaseADPN(); return std::string(); }, "", "showFirebaseADPN()"},
+      {"OpenURL", [](NativeManager& n) { n.OpenURL("https://x.example"); return std::string(); }, "", "openURL(https://x.example)"},
+      {"IsGrantPermission", [](NativeManager& n) { return std::string(n.IsGrantPermission() ? "T" : "F"); }, "F", ""},
+      {"CanPrivacyTrackShowPop", [](NativeManager& n) { return std::string(n.CanPrivacyTrackShowPop() ? "T" : "F"); }, "F", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bridge().calls.clear();
+    EXPECT_EQ(c.op(base), c.byDefault);
+    EXPECT_TRUE(Bridge().calls.empty()) << "the default asks nothing of the native side";
+    c.op(android);
+    if (c.androidCall.empty()) {
+      EXPECT_TRUE(Bridge().calls.empty());
+    } else {
+      ASSERT_FALSE(Bridge().calls.empty());
+      EXPECT_EQ(Bridge().calls.front().Text(), c.androidCall);
+      EXPECT_EQ(Bridge().calls.front().cls, NativeBridge::kNativeManager);
+    }
+  }
+}
+
+TEST_F(NativeManagerTest, TheDesktopAnswersComeFromTheMachineAndTheEngine) {
+  engine::Device::SetLanguage("Indonesian");
+  engine::Device::SetCountry("DE");
+  engine::Screen::SetSize(1080, 2400);
+  EXPECT_EQ(android.GetSystemLanguage(), "in");
+  EXPECT_EQ(android.GetNetworkCountryIso(), "de");
+  EXPECT_EQ(android.getWindowSize(), "1080/2400");
+  EXPECT_EQ(android.GetVersionCode(), "1.0.1");
+  EXPECT_EQ(android.GetPraiseUrl(), "market://details?id=" + android.GetPackageName());
+  const std::string id = android.GetDeviceID();
+  EXPECT_EQ(id.size(), 32u) << "a digest, never the machine id itself";
+  EXPECT_EQ(id, android.GetDeviceID()) << "stable";
+  EXPECT_FALSE(android.GetDeviceModel().empty());
+
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_TRUE(android.IsNetAvailable());
+  Bridge().offline = true;
+  EXPECT_FALSE(android.IsNetAvailable()) << "switched off by tests and the offline setting";
+  Bridge().offline = false;
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::NotReachable);
+  EXPECT_FALSE(android.IsNetAvailable());
+
+  SDKManager::Copy("player-42");
+  EXPECT_EQ(engine::Clipboard::GetText(), "player-42");
+}
+
+TEST_F(NativeManagerTest, MarginsAreScaledFromPixelsAndWorkedOutOnce) {
+  Orv::Display::Init(640, 1136);
+  Orv::Display::DesignScreenHeight = 1422;
+  Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getWindowSize", std::string("1080/2400"));
+  Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getDispalyMarginMethod", std::string("96/0/48/0"));
+  const std::vector<float>& m = android.getSafeArea();
+  ASSERT_EQ(m.size(), 4u);
+  EXPECT_NEAR(m[0], 56.88f, 1e-3);
+  EXPECT_FLOAT_EQ(m[1], 0);
+  EXPECT_NEAR(m[2], 28.44f, 1e-3);
+  EXPECT_FLOAT_EQ(m[3], 0);
+  EXPECT_EQ(&android.getSafeArea(), &m) << "the same list";
+  EXPECT_EQ(Bridge().CallsOf(NativeBridge::kNativeManager, "getDispalyMarginMethod").size(), 1u);
+
+  struct Case {
+    const char* margins;
+    const char* window;
+    std::string platform;
+    std::vector<float> expected;
+    int errors;
+  };
+  const Case cases[] = {
+      {"", "1080/2400", "android", {0, 0, 0, 0}, 0},
+      {"96/0/48/0", "1080/2400", "ios", {96, 0, 48, 0}, 0},
+      {"96/x/48", "1080/2400", "android", {56.88f, 0, 28.44f, 0}, 0},
+      {"96/0/48/0", "1080/0", "android", {96, 0, 48, 0}, 1},
+      {"96/0/48/0", "garbage", "android", {96, 0, 48, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.margins) + " " + c.window + " " + c.platform);
+    NativeManager_Android fresh;
+    Sdk().platform = c.platform;
+    Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getWindowSize", std::string(c.window));
+    Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getDispalyMarginMethod", std::string(c.margins));
+    ExpectErrors errors;
+    const std::vector<float>& got = fresh.getSafeArea();
+    ASSERT_EQ(got.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-3) << i;
+    EXPECT_EQ(errors.Count(), c.errors) << "a window height that is no positive number falls back to scale 1";
+  }
+}
+
+TEST_F(NativeManagerTest, TheScreenScalesAndTheBannerHeight) {
+  Orv::Display::Init(640, 1136);
+  EXPECT_FLOAT_EQ(base.getOneDpHeight(), 1.0f) << "the defaults on the design screen";
+  EXPECT_FLOAT_EQ(base.getOnePxHeight(), 1.0f);
+  Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getDeviceScreenHeight", std::string("2272"));
+  EXPECT_FLOAT_EQ(android.getOneDpHeight(), 0.5f);
+  EXPECT_FLOAT_EQ(Sdk().nativeManager->GetBannerHeight(), 25.0f);
+  Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getDeviceScreenHeight", std::string("1136"));
+  EXPECT_FLOAT_EQ(Sdk().nativeManager->GetBannerHeight(), 25.0f) << "worked out once";
+  ExpectErrors errors;
+  Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getDeviceScreenHeight", std::string("-5"));
+  EXPECT_FLOAT_EQ(android.getOneDpHeight(), 1.0f);
+  EXPECT_EQ(errors.Count(), 1);
+}
+
+TEST_F(NativeManagerTest, ShareLinksFollowTheEnginesPlatform) {
+  android.config.shareUrl_android = {{"com.a", "first"}, {"com.a", "second"}, {"com.b", "b"}};
+  android.config.shareUrl_ios = {{"com.a", "ios"}};
+  EXPECT_EQ(android.GetShareUrl("com.a"), "first");
+  EXPECT_EQ(android.GetShareUrl("com.c"), "");
+  engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(android.GetShareUrl("com.a"), "ios");
+  engine::Device::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+  EXPECT_EQ(android.GetShareUrl("com.a"), "");
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  Bridge().ScriptAnswer(NativeBridge::kNativeManager, "getAppPackageName", std::string("com.b"));
+  android.SendShare("join me", "Share", "/tmp/pic.png");
+  EXPECT_EQ(Bridge().CallsOf(NativeBridge::kNativeManager, "shareToFriends"),
+            std::vector<std::string>{"shareToFriends(b,join me,Share,/tmp/pic.png)"});
+}
+
+TEST_F(NativeManagerTest, TheSupportMailCarriesTheDeviceAndGoesToTheAddressOfTheMoment) {
+  engine::Screen::SetSize(1080, 2400);
+  for (const auto& [method, answer] : std::vector<std::pair<const char*, const char*>>{
+           {"getVersionCode", "2.3.4"}, {"getAppPackageName", "com.pkg"}, {"getDeviceModel", "Pixel"},
+           {"getDeviceOSVersion", "14"}, {"getNetworkCountryIso", "us"}, {"getSysLanguage", "en"}})
+    Bridge().ScriptAnswer(NativeBridge::kNativeManager, method, std::string(answer));
+  android.config.supportMail = "help@start.example";
+  EventCounter mailEvents(Orv::EventManager::EVENT_UPDATE_MAIL_ID);
+  android.SendMail("Feedback", "a", "b", "c");
+  ASSERT_EQ(Bridge().calls.back().method, "sendMail");
+  const auto& args = Bridge().calls.back().args;
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(Orv::ArgText(args, 0), "help@start.example");
+  EXPECT_EQ(Orv::ArgText(args, 1), "Feedback");
+  EXPECT_EQ(Orv::ArgText(args, 2),
+            "My problem/suggestion is:\n\n\n\n\n\n******\nPlease don't delete the important info below!\n"
+            "Version: 2.3.4\nPlatform: android\nPackageName: com.pkg\nUserID: \nDeviceModel: Pixel\nOSVersion: 14\n"
+            "Region: us\nScreenSize: (1080,2400)\nLanguage: en");
+  EXPECT_EQ(mailEvents.count, 1);
+
+  Orv::EventManager::Instance().AddEventListener(
+      Orv::EventManager::EVENT_UPDATE_MAIL_ID,
+      Orv::EventListener::Owned(this, "vip", [this](int, const engine::EventData&) { android.config.supportMail = "vip@x.example"; }));
+  android.SendMail("Feedback", "", "", "");
+  EXPECT_EQ(Orv::ArgText(Bridge().calls.back().args, 0), "vip@x.example") << "listeners run before the mail goes";
+  EXPECT_EQ(Bridge().CallsOf(Orv::NativeBridge::kNativeManager, "sendMail").size(), 2u);
+}
+
+TEST_F(NativeManagerTest, AnUnknownMethodLogsAndAnswersTheNeutralValue) {
+  ExpectErrors errors;
+  EXPECT_EQ(NativeBridge::CallString(NativeBridge::kNativeManager, "noSuchMethod"), "");
+  EXPECT_EQ(NativeBridge::CallInt(NativeBridge::kNativeManager, "noSuchMethod"), 0);
+  EXPECT_FALSE(NativeBridge::CallBool("com.tessel.gamebridge.Nothing", "x"));
+  EXPECT_EQ(errors.Count(), 3);
+}
+
+}  // namespace
+}  // namespace yelvo::test
