@@ -17,6 +17,8 @@ class CharacterBase : public engine::Component {
   bool isShow = true;
   // Degrees; the figure is drawn facing this way.
   float angle = 0;
+  // While a story walks it (the story camera follows walking characters only).
+  bool isWalking = false;
 
   engine::Vector3 GetPosition() const;
   void SetPosition(engine::Vector3 p);

@@ -51,3 +51,27 @@ void CharacterViewLogic::RemoveCharacter(int32_t id, const std::string& name) {
 }
 
 int32_t CharacterViewLogic::DynChangeCha(int32_t chaId) { return HeroineId(chaId); }
+
+void CharacterViewLogic::StopAllAI() { Orv::CallTrace::Record("CharacterViewLogic.StopAllAI"); }
+
+void CharacterViewLogic::PlayAllAI() { Orv::CallTrace::Record("CharacterViewLogic.PlayAllAI"); }
+
+void CharacterViewLogic::HideAllCharacter() {
+  for (CharacterBase* c : AllCharacters()) c->SetShow(false);
+}
+
+void CharacterViewLogic::ShowAllCharacter() {
+  for (CharacterBase* c : AllCharacters()) c->SetShow(true);
+}
+
+void CharacterViewLogic::ResetAllCharacterOpa() {
+  for (CharacterBase* c : AllCharacters()) c->SetOpa(1);
+}
+
+void CharacterViewLogic::RemoveAllProp_Character() { Orv::CallTrace::Record("CharacterViewLogic.RemoveAllProp_Character"); }
+
+void CharacterViewLogic::RemoveAllStory_Character() {
+  for (CharacterBase* c : AllCharacters()) {
+    if (c->useType == CharacterUseType::STORY) engine::DestroyImmediate(&c->gameObject());
+  }
+}

@@ -28,5 +28,16 @@ class CharacterViewLogic : public engine::Component {
 
   std::vector<CharacterBase*> AllCharacters() const;
 
+  // Over every town and story character. The AI and the props come with the characters; for now these
+  // note their calls ("CharacterViewLogic.StopAllAI", …).
+  void StopAllAI();
+  void PlayAllAI();
+  void HideAllCharacter();
+  void ShowAllCharacter();
+  void ResetAllCharacterOpa();
+  void RemoveAllProp_Character();
+  // Removes every story-use character (a replay's own).
+  void RemoveAllStory_Character();
+
   YELVO_NO_FIELDS(CharacterViewLogic, engine::Component)
 };

@@ -23,6 +23,7 @@ void VxLegecyMoveAction::Trigger(float startTimer, engine::GameObject* actor) {
   if (!character) return;
   initPos = character->GetPosition();
   curAngle = character->GetAngle();
+  character->isWalking = true;
 }
 
 void VxLegecyMoveAction::UpdateTime(float time, float deltaTime, engine::GameObject* actor) {
@@ -46,8 +47,9 @@ void VxLegecyMoveAction::End(float startTimer, engine::GameObject* actor) {
   (void)startTimer;
   (void)actor;
   CharacterBase* character = StoryItemInit::FindCharacter(*this);
-  if (!character || path.empty()) return;
-  character->SetPosition(path.back());
+  if (!character) return;
+  character->isWalking = false;
+  if (!path.empty()) character->SetPosition(path.back());
 }
 
 bool VxLegecyMoveAction::PathPointAt(float t, engine::Vector3& position, float& facing) const {
