@@ -25,6 +25,7 @@
 #include "story/VxStoryModel.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/events/StoryCamera.h"
+#include "story/views/DialogViewLogic.h"
 #include "town/TownMapCtrl.h"
 #include "ui/ViewManager.h"
 
@@ -69,6 +70,11 @@ void VxStoryManager::Init() {
   if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get()) {
     VxStoryEngine* engine = dialog->GetComponent<VxStoryEngine>();
     StoryEngine = engine ? engine : &dialog->AddComponent<VxStoryEngine>();
+    if (!Dialog()) {
+      engine::GameObject& view = engine::GameObject::Create("DialogView", &dialog->transform());
+      view.AddComponent<DialogViewLogic>();
+      mDialog = &view;
+    }
   }
   FirstAddCharacter();
   SkipPointList.clear();
@@ -289,6 +295,16 @@ std::string VxStoryManager::GetStoryEndAnalyticData() const {
 CharacterViewLogic* VxStoryManager::Character() const {
   engine::GameObject* go = mCharacter.Get();
   return go ? go->GetComponent<CharacterViewLogic>() : nullptr;
+}
+
+DialogViewLogic* VxStoryManager::Dialog() const {
+  engine::GameObject* go = mDialog.Get();
+  return go ? go->GetComponent<DialogViewLogic>() : nullptr;
+}
+
+void VxStoryManager::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
+  if (CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE))
+    character->SayBubble(textKey, isLeft, time, true);
 }
 
 StoryCamera* VxStoryManager::GetStoryCamera() const { return m_storyCamera.Get(); }

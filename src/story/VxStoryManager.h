@@ -25,6 +25,7 @@
 
 class CharacterBase;
 class CharacterViewLogic;
+class DialogViewLogic;
 class StoryCamera;
 class VxStoryEngine;
 
@@ -44,6 +45,8 @@ class VxStoryManager {
   engine::Handle<StoryCamera> m_storyCamera;
   // The character view's object (its CharacterViewLogic).
   engine::Handle<engine::GameObject> mCharacter;
+  // The dialog's object (its DialogViewLogic), on the dialog layer.
+  engine::Handle<engine::GameObject> mDialog;
   engine::Handle<VxStoryEngine> StoryEngine;
   // True while a story plays.
   bool isStorying = false;
@@ -87,6 +90,9 @@ class VxStoryManager {
   static int GetSelectTownMap(const std::string& map);
 
   CharacterViewLogic* Character() const;
+  DialogViewLogic* Dialog() const;
+  // A speech bubble over the character (looked up without name) for `time` seconds.
+  void CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
   StoryCamera* GetStoryCamera() const;
   engine::Camera* GetCameraSelf() const { return mCamera.Get(); }
   // The character by id and name; a replay looks among its story-use characters instead of `type`.

@@ -3,6 +3,7 @@
 #include "characters/CharacterViewLogic.h"
 #include "engine/base/Log.h"
 #include "core/ObjectManager.h"
+#include "story/VxStoryEngine.h"
 #include "story/VxStoryManager.h"
 #include "story/VxStoryModel.h"
 #include "story/engine/VxCharacterTrackGroup.h"
@@ -27,4 +28,14 @@ CharacterBase* FindCharacter(const TimelineItem& item) {
 
 void StoryItemInit::LogNotActingYet(const char* className) {
   engine::Debug::Log(std::string("Story item ") + className + " does not act yet");
+}
+
+DialogViewLogic* StoryItemInit::Dialog() { return VxStoryManager::Instance().Dialog(); }
+
+void StoryItemInit::PauseStory() {
+  if (VxStoryEngine* engine = VxStoryManager::Instance().StoryEngine.Get()) engine->Pause();
+}
+
+void StoryItemInit::ResumeStory() {
+  if (VxStoryEngine* engine = VxStoryManager::Instance().StoryEngine.Get()) engine->state = CutsceneState::Playing;
 }

@@ -18,3 +18,13 @@ namespace StoryItemInit {
 // Items whose town, build, flow, screen or sound effect is not built yet say so when they fire.
 void LogNotActingYet(const char* className);
 }  // namespace StoryItemInit
+
+class DialogViewLogic;
+
+namespace StoryItemInit {
+// The story manager's dialog view; null when it has none.
+DialogViewLogic* Dialog();
+// Pausing and resuming the story: the engine's Pause, and its state written back to Playing.
+void PauseStory();
+void ResumeStory();
+}  // namespace StoryItemInit
