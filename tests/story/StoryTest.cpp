@@ -55,6 +55,9 @@ void StoryTest::SetUp() {
   characters_ = &view.AddComponent<CharacterViewLogic>();
   manager.mCharacter = &view;
   camera_ = &engine::GameObject::Create("town_camera").AddComponent<StoryCamera>();
+  engine::GameObject& dialog = engine::GameObject::Create("DialogView");
+  dialog_ = &dialog.AddComponent<DialogViewLogic>();
+  manager.mDialog = &dialog;
   manager.m_storyCamera = camera_;
 }
 

@@ -14,6 +14,7 @@
 #include "story/VxStoryManager.h"
 #include "story/engine/TimelineItem.h"
 #include "story/events/StoryCamera.h"
+#include "story/views/DialogViewLogic.h"
 
 namespace yelvo::test {
 
@@ -77,6 +78,7 @@ class StoryTest : public CoreTest {
   VxStoryEngine* engine_ = nullptr;
   CharacterViewLogic* characters_ = nullptr;
   StoryCamera* camera_ = nullptr;
+  DialogViewLogic* dialog_ = nullptr;
 };
 
 }  // namespace yelvo::test

@@ -44,11 +44,12 @@ class VxStoryManagerTest : public StoryTest {
     TownMapCtrl::curTownMapID = -1;
     StoryTest::TearDown();
   }
-  // Frames with the scheduler advanced as the scene entry does.
+  // Frames with the scheduler advanced as the scene entry does; a line waiting for the player is tapped.
   void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) {
       Orv::TimeManager::Instance().Update(dt);
       Step(1, dt);
+      if (engine_->state == CutsceneState::Paused && dialog_->GetProgress() == DialogProgress::WAIT) dialog_->OnClickDialog();
     }
   }
   engine::Action EndCall(const std::string& name) {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// Frame times add up in float: ten 0.1 s frames fall a hair short of 1 s.
+constexpr float kTimeSlack = 1e-4f;
+
 // The first `count` characters of `text`, a rich-text tag counting as one and never cut.
 std::string TypedPrefix(const std::string& text, size_t count) {
   size_t at = 0;
@@ -167,7 +170,7 @@ void DialogViewLogic::Update() {
   const float dt = engine::Time::deltaTime();
   if (waitLeft_ >= 0) {
     waitLeft_ -= dt;
-    if (waitLeft_ <= 0) {
+    if (waitLeft_ <= kTimeSlack) {
       waitLeft_ = -1;
       engine::Action then = std::move(afterWait_);
       afterWait_ = {};
@@ -176,11 +179,11 @@ void DialogViewLogic::Update() {
   }
   if (_diaProgress == DialogProgress::ACTING) {
     actingLeft_ -= dt;
-    if (actingLeft_ <= 0) StartWriting(_writingStr);
+    if (actingLeft_ <= kTimeSlack) StartWriting(_writingStr);
   } else if (_diaProgress == DialogProgress::WRITING) {
     typed_ += dt;
     const size_t length = VisibleLength(_writingStr);
-    const auto count = static_cast<size_t>(typed_ / kSecondsPerCharacter + 1e-4f);
+    const auto count = static_cast<size_t>(typed_ / kSecondsPerCharacter + kTimeSlack);
     if (count >= length) {
       ShowAtOnce(_writingStr);
     } else {
