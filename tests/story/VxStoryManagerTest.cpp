@@ -11,6 +11,7 @@
 #include "core/UserEventType.h"
 #include "story/StoryTest.h"
 #include "story/engine/EndStoryParams.h"
+#include "story/engine/StoryCommandLine.h"
 #include "town/TownMapCtrl.h"
 #include "ui/ViewManager.h"
 
@@ -262,6 +263,20 @@ TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {
   EXPECT_EQ(ends, 2);
   EXPECT_TRUE(camera_->_isFollowMode);
   EXPECT_EQ(camera_->transform().position(), (engine::Vector3{3, 5, -20}));
+}
+
+TEST_F(VxStoryManagerTest, TheDeveloperSwitchStartsItsStoryWhenTheTownIsEntered) {
+  StoryCommandLine::Start(1);
+  Step(3);  // no title screen in this test: nothing enters the game
+  EXPECT_FALSE(VxStoryManager::Instance().IsBusy());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);
+  EXPECT_TRUE(StoryCommandLine::Started());
+  EXPECT_TRUE(VxStoryManager::Instance().IsBusy());  // switching to the story's map, or playing
+  Frames(300);
+  EXPECT_NE(std::find(events_.begin(), events_.end(), "END_STORY 1"), events_.end());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);  // once per run
+  Frames(30);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY 1"), 1);
 }
 
 }  // namespace
