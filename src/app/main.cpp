@@ -5,6 +5,7 @@
 // --pack-mode overrides the build configuration's PackMode (release, prepare, debug) for the run.
 // --robot plays the main-line levels FROM..TO by itself (debug tools: refused in release, status 2),
 // writes its report under <home>/files/AutoPassLevel and exits 0 without findings, 1 with.
+// --story ID starts the story of that "StoryList" id once the town is entered (debug tools as --robot).
 // Without a display ($DISPLAY and $WAYLAND_DISPLAY empty) it says so and runs headless. A screenshot
 // is the last frame drawn: in the window, or headless on an offscreen renderer at the design size.
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "core/GameConst.h"
 #include "core/RegisterGame.h"
 #include "debug/RobotCommandLine.h"
+#include "story/engine/StoryCommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/app/RegisterEngine.h"
@@ -43,6 +45,7 @@ std::optional<int> LevelNumber(const char* text) {
 int main(int argc, char** argv) {
   bool headless = false;
   std::optional<std::pair<int, int>> robot;
+  std::optional<int> story;
   int frames = -1;
   std::string screenshot;
   for (int i = 1; i < argc; ++i) {
@@ -70,8 +73,15 @@ int main(int argc, char** argv) {
       }
       robot = std::make_pair(*from, *to);
       i += 2;
+    } else if (a == "--story" && i + 1 < argc) {
+      story = LevelNumber(argv[++i]);
+      if (!story) {
+        std::fprintf(stderr, "yelvo: --story takes a story id of 1 or more, not '%s'\n", argv[i]);
+        return 2;
+      }
     } else if (a == "--help" || a == "-h") {
       std::printf("usage: yelvo [--headless] [--frames N] [--screenshot out.png] [--pack-mode MODE] [--robot FROM TO]\n");
+      std::printf("       [--story ID]\n");
       return 0;
     } else {
       std::fprintf(stderr, "yelvo: unknown argument '%s'\n", argv[i]);
@@ -94,6 +104,18 @@ int main(int argc, char** argv) {
     }
     headless = true;
     RobotCommandLine::Start(robot->first, robot->second);
+  }
+  if (story) {
+    const std::string mode = GameConst::PackModeOverride.empty()
+                                 ? engine::Utf8::ToLower(PackConfigVO::Load().PackMode)
+                                 : GameConst::PackModeOverride;
+    if (mode != "prepare" && mode != "debug") {
+      std::fprintf(stderr, "yelvo: --story needs the prepare or debug pack mode; this run is '%s' (use --pack-mode debug)\n",
+                   mode.c_str());
+      engine::ResetEngine();
+      return 2;
+    }
+    StoryCommandLine::Start(*story);
   }
 
   std::unique_ptr<engine::SdlPlatform> window;

@@ -1,11 +1,24 @@
 #pragma once
+#include <cstdint>
+#include <map>
+
 #include "core/BaseModel.h"
 
-// The model of the saved state of the town's characters. For now it holds nothing yet and notes its calls
-// in Orv::CallTrace ("CharacterModel.InitModel", "CharacterModel.SaveDirty"); it grows with its feature.
+// The model of the saved state of the town's characters. For now it keeps the transforms the stories
+// store (not saved yet) and notes its calls in Orv::CallTrace ("CharacterModel.InitModel",
+// "CharacterModel.SaveDirty", "CharacterModel.SetChaTransform 89"); it grows with its feature.
 class CharacterModel : public Orv::BaseModel {
  public:
   void InitModel() override;
   // Saves every character record changed since its last save (none yet) and clears the change list.
   void SaveDirty();
+
+  struct ChaTransform {
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+  };
+  // The character's saved position and angle, marked for saving (2 stands for 89).
+  void SetChaTransform(int32_t id, float x, float y, float angle);
+  std::map<int32_t, ChaTransform> chaTransforms;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A row of the character table "CharacterList": chaName is the name the story files use (the island
-// heroine is 89). For now it holds the fields the core services read; its feature adds the rest.
+// heroine is 89). For now it holds the fields the core services and the story dialog read; its feature adds the rest.
 #include <string>
 
 #include "core/IStoryBaseData.h"
@@ -9,6 +9,7 @@
 class ICharacterItem : public IStoryBaseData {
  public:
   std::string chaName;
+  std::string gameName;  // the story text key of the name the dialog's name plate shows
 
-  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName)
+  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName)
 };

@@ -12,3 +12,7 @@ void CharacterHireManager::UpdateNpc(int source) {
 }
 
 void CharacterHireManager::OpenCharacterHireView() { Orv::CallTrace::Record("CharacterHireManager.OpenCharacterHireView"); }
+
+void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() {
+  Orv::CallTrace::Record("CharacterHireManager.UnlockNpcAndSlot_ByCharacter");
+}

@@ -6,4 +6,7 @@ class CharacterHireManager {
   static CharacterHireManager& Instance();
   void UpdateNpc(int source);
   void OpenCharacterHireView();
+  // At a story's end: the staff slots the story's characters unlock; noted
+  // ("CharacterHireManager.UnlockNpcAndSlot_ByCharacter") until the staff screens come.
+  void UnlockNpcAndSlot_ByCharacter();
 };

@@ -1,10 +1,110 @@
 #include "story/RegisterStory.h"
 
+#include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "story/VxStoryEngine.h"
+#include "story/engine/CinemaClipCurve.h"
+#include "story/engine/StoryClassRegistry.h"
+#include "story/engine/TrackGroup.h"
+#include "story/engine/VxCharacterTrackGroup.h"
+#include "story/events/CharacterAnimationEvents.h"
+#include "story/events/CharacterMoveEvents.h"
+#include "story/events/DialogEvents.h"
+#include "story/events/StoryCamera.h"
+#include "story/events/TownAndScreenEvents.h"
+#include "story/events/VxSayDialogEvent2_0.h"
+#include "story/views/DialogViewLogic.h"
+#include "story/events/VxEndStoryEvent.h"
+#include "story/events/VxLegecyMoveAction.h"
+#include "story/events/VxPlaySlotAnimationEvent.h"
+#include "story/events/VxSetChaAIEvent.h"
+#include "story/events/VxSetTransformEvent.h"
+#include "story/events/VxUnloadCharacterEvent.h"
 
 namespace Orv {
 
-void RegisterStory() { engine::RegisterComponent<VxStoryEngine>("VxStoryEngine"); }
+namespace {
+
+// The classes story files name in "Type", spelled as the files spell them.
+void RegisterStoryClasses() {
+  using R = StoryClassRegistry;
+  R::RegisterGroup<TrackGroup>("TrackGroup");
+  R::RegisterGroup<ActorTrackGroup>("ActorTrackGroup");
+  R::RegisterGroup<VxCharacterTrackGroup>("VxCharacterTrackGroup");
+  R::RegisterGroup<VxDirectorGroup>("VxDirectorGroup");
+  R::RegisterGroup<CameraMoveGroup>("CameraMoveGroup");
+  R::RegisterGroup<CameraSizeGroup>("CameraSizeGroup");
+
+  R::RegisterTrack<TimelineTrack>("TimelineTrack");
+  R::RegisterTrack<GlobalItemTrack>("GlobalItemTrack");
+  R::RegisterTrack<VxGlobalItemTrack>("VxGlobalItemTrack");
+  R::RegisterTrack<VxDialogItemTrack>("VxDialogItemTrack");
+  R::RegisterTrack<VxAudioItemTrack>("VxAudioItemTrack");
+  R::RegisterTrack<VxMusicItemTrack>("VxMusicItemTrack");
+  R::RegisterTrack<VxCurveTrack>("VxCurveTrack");
+  R::RegisterTrack<CurveTrack>("CurveTrack");
+  R::RegisterTrack<ActorItemTrack>("ActorItemTrack");
+  R::RegisterTrack<VxTransformTrack>("VxTransformTrack");
+  R::RegisterTrack<VxMecanimTrack>("VxMecanimTrack");
+  R::RegisterTrack<VxOtherTrack>("VxOtherTrack");
+
+  R::RegisterItem<CinemaClipCurve>("CinemaClipCurve");
+  R::RegisterItem<CinemaActorClipCurve>("CinemaActorClipCurve");
+
+  R::RegisterItem<VxAddPhotoEvent>("VxAddPhotoEvent");
+  R::RegisterItem<VxAddPotraitEvent>("VxAddPotraitEvent");
+  R::RegisterItem<VxAddShadowEvent>("VxAddShadowEvent");
+  R::RegisterItem<VxAnimationGroupAction>("VxAnimationGroupAction");
+  R::RegisterItem<VxBuildActionEvent>("VxBuildActionEvent");
+  R::RegisterItem<VxCrossFadeEvent>("VxCrossFadeEvent");
+  R::RegisterItem<VxEndDialogEvent>("VxEndDialogEvent");
+  R::RegisterItem<VxEndStoryEvent>("VxEndStoryEvent");
+  R::RegisterItem<VxEnterGameEvent>("VxEnterGameEvent");
+  R::RegisterItem<VxFadeToAction>("VxFadeToAction");
+  R::RegisterItem<VxFirstPotCoin>("VxFirstPotCoin");
+  R::RegisterItem<VxHomeFinishEvent>("VxHomeFinishEvent");
+  R::RegisterItem<VxJuGuangDengEvent>("VxJuGuangDengEvent");
+  R::RegisterItem<VxLegecyCrossFadeEvent>("VxLegecyCrossFadeEvent");
+  R::RegisterItem<VxLegecyCrossFadeEventNew>("VxLegecyCrossFadeEventNew");
+  R::RegisterItem<VxLegecyMoveAction>("VxLegecyMoveAction");
+  R::RegisterItem<VxMoveAction>("VxMoveAction");
+  R::RegisterItem<VxMusicSwitchAction>("VxMusicSwitchAction");
+  R::RegisterItem<VxNewDayAction>("VxNewDayAction");
+  R::RegisterItem<VxOpenMsgEvent>("VxOpenMsgEvent");
+  R::RegisterItem<VxPlayAniEvent>("VxPlayAniEvent");
+  R::RegisterItem<VxPlayAudioAction>("VxPlayAudioAction");
+  R::RegisterItem<VxPlayBuildActionEvent>("VxPlayBuildActionEvent");
+  R::RegisterItem<VxPlayClipAtPointAudioEvent>("VxPlayClipAtPointAudioEvent");
+  R::RegisterItem<VxPlayEffectEvent>("VxPlayEffectEvent");
+  R::RegisterItem<VxPlaySlotAnimationEvent>("VxPlaySlotAnimationEvent");
+  R::RegisterItem<VxPlayUIAniEvent>("VxPlayUIAniEvent");
+  R::RegisterItem<VxRemovePotraitEvent>("VxRemovePotraitEvent");
+  R::RegisterItem<VxRotateAction>("VxRotateAction");
+  R::RegisterItem<VxSayBubbleEvent>("VxSayBubbleEvent");
+  R::RegisterItem<VxSayDialogEvent>("VxSayDialogEvent");
+  R::RegisterItem<VxSayDialogEvent2_0>("VxSayDialogEvent2_0");
+  R::RegisterItem<VxScreenShotEvent>("VxScreenShotEvent");
+  R::RegisterItem<VxSetChaAIEvent>("VxSetChaAIEvent");
+  R::RegisterItem<VxSetCharacterNameEvent>("VxSetCharacterNameEvent");
+  R::RegisterItem<VxSetSkinEvent>("VxSetSkinEvent");
+  R::RegisterItem<VxSetStoryBackBlock>("VxSetStoryBackBlock");
+  R::RegisterItem<VxSetTransformEvent>("VxSetTransformEvent");
+  R::RegisterItem<VxStartDialogEvent>("VxStartDialogEvent");
+  R::RegisterItem<VxStoryCurtainEvent>("VxStoryCurtainEvent");
+  R::RegisterItem<VxTransitionActionEvent>("VxTransitionActionEvent");
+  R::RegisterItem<VxUnloadCharacterEvent>("VxUnloadCharacterEvent");
+}
+
+}  // namespace
+
+void RegisterStory() {
+  engine::RegisterComponent<VxStoryEngine>("VxStoryEngine");
+  engine::RegisterComponent<StoryCamera>("StoryCamera");
+  engine::RegisterComponent<CharacterBase>("CharacterBase");
+  engine::RegisterComponent<CharacterViewLogic>("CharacterViewLogic");
+  engine::RegisterComponent<DialogViewLogic>("DialogViewLogic");
+  RegisterStoryClasses();
+}
 
 }  // namespace Orv

@@ -13,3 +13,8 @@ bool VxStoryAutoRun::IsOpenAllowView(const std::string& viewName) const {
   return std::find(allowViewList.begin(), allowViewList.end(), viewName) != allowViewList.end();
 }
 
+
+void VxStoryAutoRun::RequestStep(const std::string& step, const std::function<void()>& action) {
+  (void)step;
+  if (isRun && action) action();
+}

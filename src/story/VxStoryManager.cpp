@@ -1,8 +1,324 @@
 #include "story/VxStoryManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "characters/CharacterBase.h"
+#include "characters/CharacterModel.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/IStoryItem.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Strings.h"
+#include "platform/AnalyticInit.h"
+#include "restaurant/CharacterHireManager.h"
+#include "story/VxStoryAutoRun.h"
+#include "story/VxStoryEngine.h"
+#include "story/VxStoryModel.h"
+#include "story/engine/EndStoryParams.h"
+#include "story/events/StoryCamera.h"
+#include "story/views/DialogViewLogic.h"
+#include "town/TownMapCtrl.h"
+#include "ui/ViewManager.h"
+
+bool VxStoryManager::IS_TEST = false;
+
+namespace {
+constexpr int kHeroine = 89;
+constexpr const char* kHeroineName = "海岛爱丽丝";
+
+void Dispatch(UserEventType type, const engine::EventData& data = {}) {
+  Orv::EventManager::Instance().DispatchEvent(type, data);
+}
+}  // namespace
 
 VxStoryManager& VxStoryManager::Instance() { return engine::Singleton<VxStoryManager>::Instance(); }
 
 bool VxStoryManager::Exists() { return engine::Singleton<VxStoryManager>::Exists(); }
 
+void VxStoryManager::Init() {
+  if (!mCamera.Get()) {
+    engine::GameObject& go = engine::GameObject::Create("town_camera");
+    auto& camera = go.AddComponent<engine::Camera>();
+    camera.transparencySortMode = engine::TransparencySortMode::CustomAxis;
+    camera.transparencySortAxis = {0, 1, 0};
+    camera.cullingMask = 0x41900;  // TownView, Character, TownEffect, TownTouch
+    camera.depth = -2;
+    camera.orthographic = true;
+    camera.orthographicSize = 3.2f;
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    mCamera = &camera;
+    m_townCamera = &go;
+    m_storyCamera = &go.AddComponent<StoryCamera>();
+    go.transform().set_position({17.593f, 5.324f, -20});
+  }
+  if (!Character()) {
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    engine::GameObject& view = engine::GameObject::Create("CharacterView", views.gameLayer.Get() ? &views.gameLayer->transform() : nullptr);
+    view.transform().set_localPosition({0, 0, 30});
+    view.AddComponent<CharacterViewLogic>();
+    mCharacter = &view;
+  }
+  if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get()) {
+    VxStoryEngine* engine = dialog->GetComponent<VxStoryEngine>();
+    StoryEngine = engine ? engine : &dialog->AddComponent<VxStoryEngine>();
+    if (!Dialog()) {
+      engine::GameObject& view = engine::GameObject::Create("DialogView", &dialog->transform());
+      view.AddComponent<DialogViewLogic>();
+      mDialog = &view;
+    }
+  }
+  FirstAddCharacter();
+  SkipPointList.clear();
+}
+
+void VxStoryManager::FirstAddCharacter() {
+  CharacterViewLogic* view = Character();
+  if (!view) return;
+  const std::string ai = TownMapCtrl::GetCurTownMapID() == 2 ? "Alice_R1_Default" : "Alice_R2_Default";
+  CharacterBase* heroine = view->GetCharacterById(kHeroine, kHeroineName);
+  if (!heroine) heroine = view->CreateCharacter(kHeroine, {0, 0, 0}, 180, kHeroineName);
+  heroine->SetAngle(180);
+  AddCharacterAI(kHeroine, ai, true);
+}
+
+void VxStoryManager::AddCharacterAI(int32_t chaId, const std::string& aiId, bool initPos) {
+  (void)initPos;
+  if (aiId.empty() || !GetCharacter(chaId, "", CharacterUseType::NONE)) return;
+  Orv::CallTrace::Record("VxStoryManager.AddCharacterAI " + std::to_string(chaId) + " " + aiId);
+}
+
+std::string VxStoryManager::GetStoryMapID() const {
+  VxStoryEngine* engine = StoryEngine.Get();
+  return engine && !engine->StoryMap.empty() ? engine->StoryMap : "TownMap_1";
+}
+
+void VxStoryManager::StartStoryById(int32_t id, const engine::Action& endCall, int32_t taskID, StorySource storySource) {
+  if (IsBusy()) {
+    engine::Debug::LogWarning("TaskStory: story " + std::to_string(id) + " refused: another story plays or waits for its map");
+    return;
+  }
+  if (id < 1) {
+    endCall();
+    return;
+  }
+  curStoryId = id;
+  source = storySource;
+  curTaskID = taskID;
+  IStoryItem* row = StaticDataManager::Instance().storyMap.GetItem(id);
+  if (!row) {
+    FailStory("story " + std::to_string(id), "no \"StoryList\" row", endCall);
+    return;
+  }
+  engine::Debug::Log("====load file:" + row->filePath);
+  LoadDataStartStory(row->filePath, endCall, taskID);
+}
+
+void VxStoryManager::LoadDataStartStory(const std::string& storyPath, const engine::Action& endCall, int32_t taskID) {
+  engine::Debug::Log("TaskStory:加载剧情json：" + storyPath);
+  storyName_ = storyPath;
+  const auto* text = _resLoader->LoadSync<engine::TextAsset>(storyPath);
+  engine::json::Value root;
+  if (!text) {
+    engine::Debug::LogError("TaskStory:没有找到剧情json：" + storyPath);
+    FailStory(storyPath, "no story file", endCall);
+  } else if (!engine::json::TryParse(text->text(), root, storyPath) || !root.is_object()) {
+    FailStory(storyPath, "the story file is no JSON object", endCall);
+  } else {
+    StartStoryByJson(root, endCall, taskID);
+  }
+  _resLoader->ReleaseRes(storyPath);
+}
+
+void VxStoryManager::StartStoryByJson(const engine::json::Value& root, const engine::Action& endCall, int32_t taskID) {
+  StoryJsonObj = std::make_shared<const engine::json::Value>(root);
+  const std::string map = engine::json::GetString(root, "mapName", "TownMap_1");
+  if (taskID == -1 && isSelectMap(endCall, 0, map)) return;
+  PlayStory(endCall, taskID);
+}
+
+int VxStoryManager::GetSelectTownMap(const std::string& map) {
+  constexpr std::string_view prefix = "TownMap_";
+  int id = 0;
+  if (map.rfind(prefix, 0) != 0 || !engine::Strings::TryParse(std::string_view(map).substr(prefix.size()), id)) {
+    engine::Debug::LogWarning("TaskStory: \"" + map + "\" names no town map; the story plays in the current one");
+    return 0;
+  }
+  return id == TownMapCtrl::GetCurTownMapID() ? 0 : id;
+}
+
+bool VxStoryManager::isSelectMap(const engine::Action& endCall, int32_t taskID, const std::string& map) {
+  (void)taskID;
+  const int id = GetSelectTownMap(map);
+  if (id < 1) return false;
+  switchingMap_ = true;
+  auto afterSwitch = [this, endCall] {
+    Orv::TimeManager::Instance().Schedule(
+        this,
+        Orv::ScheduleAction::Owned(this, "VxStoryManager.PlayAfterMapSwitch",
+                                   [this, endCall](float) {
+                                     switchingMap_ = false;
+                                     PlayStory(endCall);
+                                   }),
+        1, 1, -1);
+  };
+  if (openTownMap) {
+    openTownMap(id, afterSwitch);
+  } else {
+    Orv::CallTrace::Record("TownModel.OpenTownMapByTownID(" + std::to_string(id) + ")");
+    TownMapCtrl::curTownMapID = id;
+    afterSwitch();
+  }
+  return true;
+}
+
+void VxStoryManager::PlayStory(const engine::Action& endCall, int32_t taskID) {
+  (void)taskID;
+  if (CharacterViewLogic* view = Character()) {
+    view->StopAllAI();
+    view->HideAllCharacter();
+    view->RemoveAllProp_Character();
+  }
+  ObjectManager::Instance().vxStoryModel->ClearStoryDataBase();
+  VxStoryEngine* engine = StoryEngine.Get();
+  const std::string story = storyName_.empty() ? "story " + std::to_string(curStoryId) : storyName_;
+  if (!engine) {
+    FailStory(story, "no story engine on the dialog layer", endCall);
+    return;
+  }
+  if (!StoryJsonObj || !engine->InitData(*StoryJsonObj, true, story)) {
+    FailStory(story, engine->lastBuildError.empty() ? "no story to play" : engine->lastBuildError, endCall);
+    return;
+  }
+  isStorying = true;
+  Dispatch(UserEventType::POLYGONTOUCH_IGNORE_CLICK, true);
+  _storyEndCallback = endCall;
+  engine->state = CutsceneState::Playing;
+  Orv::TimeManager::Instance().Schedule(
+      this,
+      Orv::ScheduleAction::Owned(this, "VxStoryManager.HideTouchMask",
+                                 [](float) { Orv::ViewManager::Instance().SetTouchMaskVisible(false); }),
+      0.4f, 1, -1);
+  Orv::ViewManager::Instance().backPressedActive = false;
+  beginTimer = engine::Clock::UnixMillis();
+  Dispatch(UserEventType::START_STORY, EndStoryParams{curStoryId, false}.ToEventData());
+}
+
+void VxStoryManager::StopStory(bool forceEnd) {
+  VxStoryEngine* engine = StoryEngine.Get();
+  if (!engine) return;
+  engine->duration = 0;
+  engine->Stop(forceEnd);
+}
+
+void VxStoryManager::RestoreTown() {
+  if (CharacterViewLogic* view = Character()) {
+    view->ResetAllCharacterOpa();
+    view->RemoveAllProp_Character();
+    view->PlayAllAI();
+    view->ShowAllCharacter();
+    if (source == StorySource::STORY) view->RemoveAllStory_Character();
+  }
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetTouchMaskVisible(false);
+  views.backPressedActive = true;
+  Dispatch(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  // A follow hands the camera away; the next story's zoom and pan curves must reach it again.
+  if (StoryCamera* camera = GetStoryCamera()) camera->LeaveFollowMode();
+}
+
+void VxStoryManager::EndStoryFun(bool forceEnd) {
+  Orv::CallTrace::Record(std::string("VxStoryManager.EndStoryFun ") + (forceEnd ? "True" : "False"));
+  engine::Debug::Log("TaskStory：剧情结束" + std::to_string(curStoryId) + "---------------");
+  if (!isStorying && forceEnd) return;
+  CharacterHireManager::Instance().UnlockNpcAndSlot_ByCharacter();
+  isStorying = false;
+  endTimer = engine::Clock::UnixMillis();
+  StoryTotalTime = static_cast<double>(endTimer - beginTimer) / 1000.0;
+  engine::Debug::Log("剧情总用时:" + std::to_string(StoryTotalTime) + "剧情ID-" + std::to_string(curStoryId));
+  RestoreTown();
+  auto steps = [this, forceEnd] { DeferredEnd(forceEnd); };
+  const int32_t task = curTaskID;
+  source = StorySource::NONE;
+  if (showAreaComplete) showAreaComplete(task, steps);
+  else steps();
+}
+
+void VxStoryManager::DeferredEnd(bool forceEnd) {
+  engine::Action callback = std::move(_storyEndCallback);
+  _storyEndCallback = {};
+  const int32_t endingId = curStoryId;
+  callback();
+  if (!forceEnd) {
+    AnalyticInit::OnEvent("g_plot_end", GetStoryEndAnalyticData());
+    Dispatch(UserEventType::END_STORY, EndStoryParams{endingId, false}.ToEventData());
+  }
+  // The callback may have started the next story; its ids stay.
+  if (!IsBusy()) {
+    curStoryId = -1;
+    curTaskID = -1;
+    storyName_.clear();
+  }
+  ObjectManager::Instance().characterModel->SaveDirty();
+  Dispatch(UserEventType::END_STORY_AFTER);
+  VxStoryAutoRun::Instance().RequestStep("OPEN_TASK_VIEW", {});
+}
+
+void VxStoryManager::FailStory(const std::string& story, const std::string& why, const engine::Action& endCall) {
+  engine::Debug::LogError("TaskStory: story " + story + " cannot play: " + why);
+  switchingMap_ = false;
+  isStorying = false;
+  RestoreTown();
+  source = StorySource::NONE;
+  curStoryId = -1;
+  curTaskID = -1;
+  storyName_.clear();
+  endCall();
+}
+
+std::string VxStoryManager::GetStoryEndAnalyticData() const {
+  engine::json::Value v = engine::json::Value::object();
+  v["g_task_id"] = curTaskID;
+  v["g_plot_id"] = curStoryId;
+  v["g_plot_type"] = StoryTotalTime;
+  return engine::json::Dump(v);
+}
+
+CharacterViewLogic* VxStoryManager::Character() const {
+  engine::GameObject* go = mCharacter.Get();
+  return go ? go->GetComponent<CharacterViewLogic>() : nullptr;
+}
+
+DialogViewLogic* VxStoryManager::Dialog() const {
+  engine::GameObject* go = mDialog.Get();
+  return go ? go->GetComponent<DialogViewLogic>() : nullptr;
+}
+
+void VxStoryManager::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
+  if (CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE))
+    character->SayBubble(textKey, isLeft, time, true);
+}
+
+StoryCamera* VxStoryManager::GetStoryCamera() const { return m_storyCamera.Get(); }
+
+CharacterBase* VxStoryManager::GetCharacter(int32_t chaId, const std::string& chaName, CharacterUseType type) const {
+  CharacterViewLogic* view = Character();
+  if (!view) return nullptr;
+  return view->GetCharacterById(chaId, chaName, source == StorySource::STORY ? CharacterUseType::STORY : type);
+}
+
+CharacterBase* VxStoryManager::CreateCharacter(int32_t chaId, engine::Vector3 position, float angle,
+                                               const std::string& chaName) {
+  CharacterViewLogic* view = Character();
+  if (!view) return nullptr;
+  return view->CreateCharacter(chaId, position, angle, chaName,
+                               source == StorySource::STORY ? CharacterUseType::STORY : CharacterUseType::NONE);
+}

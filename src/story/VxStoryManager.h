@@ -1,19 +1,117 @@
 #pragma once
-// The story manager, one per game. Only its camera exists so far (the camera that shows the town and
-// the story scene; the canvas conversions project through it).
+// The story manager, one per game: sets up the story camera ("town_camera", with StoryCamera) and the
+// character view once, starts a story by table id or from a parsed file, switches the town to the story's
+// map first when a story without task is set elsewhere, blocks the town while the story plays, ends it
+// (restoring the town, raising its events and calling the caller back, in a fixed order) and offers the
+// story items their services (characters, the story camera).
+//
+// While a story plays isStorying is true, the town's characters outside the story are hidden, the back
+// key is off and town picking ignores taps (POLYGONTOUCH_IGNORE_CLICK true). However a story ends (its
+// duration, its end event, a forced stop, a failed load), the touch blocker goes down, the back key and
+// the town's touch come back and the characters are shown. A start while a story plays or while the
+// town switches to a story's map is refused (IsBusy). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/res/ResLoader.h"
+#include "characters/CharacterUseType.h"
+#include "engine/json/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
+
+class CharacterBase;
+class CharacterViewLogic;
+class DialogViewLogic;
+class StoryCamera;
+class VxStoryEngine;
+
+// Why the current story plays: STORY is a replay from the story list, whose characters are story-use.
+enum class StorySource : int { NONE = 0, TASK = 1, STORY = 2 };
 
 class VxStoryManager {
  public:
   static VxStoryManager& Instance();
   static bool Exists();
 
+  static bool IS_TEST;  // the debug tools' test flag; the manager does not read it
+  std::unique_ptr<ResLoader> _resLoader = std::make_unique<ResLoader>();
   engine::Handle<engine::Camera> mCamera;
-  // The town camera object of the story session (none until the story engine comes); switched off before
-  // the first level.
+  // The story camera's object ("town_camera"); switched off before the first level.
   engine::Handle<engine::GameObject> m_townCamera;
-  // True while a story plays (set by the story engine when it comes; tests set it).
+  engine::Handle<StoryCamera> m_storyCamera;
+  // The character view's object (its CharacterViewLogic).
+  engine::Handle<engine::GameObject> mCharacter;
+  // The dialog's object (its DialogViewLogic), on the dialog layer.
+  engine::Handle<engine::GameObject> mDialog;
+  engine::Handle<VxStoryEngine> StoryEngine;
+  // True while a story plays.
   bool isStorying = false;
-};
+  int32_t curStoryId = -1;
+  int32_t curTaskID = -1;
+  StorySource source = StorySource::TASK;
+  int64_t beginTimer = 0;  // Unix milliseconds
+  int64_t endTimer = 0;
+  double StoryTotalTime = 0;
+  std::vector<float> SkipPointList;
+  // The root of the story being started (the skip-point query reads it); none before the first.
+  std::shared_ptr<const engine::json::Value> StoryJsonObj;
+  bool isSkip = false;
 
+  // Seams to the town until its map switch and area completion come: switching opens the map and calls
+  // `done` when it is shown (for now: noted as "TownModel.OpenTownMapByTownID(<id>)", the current map
+  // set, `done` at once); the area completion runs `steps` after its view (for now: at once).
+  std::function<void(int mapId, std::function<void()> done)> openTownMap;
+  std::function<void(int taskId, std::function<void()> steps)> showAreaComplete;
+
+  // Set-up, once per town view: the camera object with its story camera, the character view, the story
+  // engine of the dialog layer (added there when missing), the heroine.
+  void Init();
+  void FirstAddCharacter();
+  bool IsStorying() const { return isStorying; }
+  // Playing, or waiting for the town to switch to the story's map: a new start would be refused.
+  bool IsBusy() const { return isStorying || switchingMap_; }
+  void SetStorySource(StorySource s) { source = s; }
+  std::string GetStoryMapID() const;
+
+  void StartStoryById(int32_t id, const engine::Action& endCall, int32_t taskID, StorySource storySource);
+  void LoadDataStartStory(const std::string& storyPath, const engine::Action& endCall, int32_t taskID);
+  void StartStoryByJson(const engine::json::Value& root, const engine::Action& endCall, int32_t taskID);
+  void PlayStory(const engine::Action& endCall, int32_t taskID = -1);
+  // Ends the playing story at once (force: no END_STORY, no analytics).
+  void StopStory(bool forceEnd);
+  // The engine's end of a story.
+  void EndStoryFun(bool forceEnd);
+  bool isSelectMap(const engine::Action& endCall, int32_t taskID, const std::string& map);
+  // The id of the town map named map ("TownMap_<id>"); 0 when it is the current one or names no map.
+  static int GetSelectTownMap(const std::string& map);
+
+  CharacterViewLogic* Character() const;
+  DialogViewLogic* Dialog() const;
+  // A speech bubble over the character (looked up without name) for `time` seconds.
+  void CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
+  StoryCamera* GetStoryCamera() const;
+  engine::Camera* GetCameraSelf() const { return mCamera.Get(); }
+  // The character by id and name; a replay looks among its story-use characters instead of `type`.
+  CharacterBase* GetCharacter(int32_t chaId, const std::string& chaName, CharacterUseType type) const;
+  // Makes a character (story-use during a replay); null without a character view.
+  CharacterBase* CreateCharacter(int32_t chaId, engine::Vector3 position, float angle, const std::string& chaName);
+  // Gives the character a story AI from its file; noted ("VxStoryManager.AddCharacterAI <id> <ai>") until
+  // the character AI comes.
+  void AddCharacterAI(int32_t chaId, const std::string& aiId, bool initPos);
+  std::string GetStoryEndAnalyticData() const;
+
+ private:
+  void DeferredEnd(bool forceEnd);
+  void RestoreTown();
+  // A story that cannot start (no row, no file, a broken file): the town comes back as at a story's end,
+  // no START_STORY, the end callback once, and an error naming the story.
+  void FailStory(const std::string& story, const std::string& why, const engine::Action& endCall);
+
+  engine::Action _storyEndCallback;
+  std::string storyName_;
+  bool switchingMap_ = false;
+};

@@ -1,0 +1,47 @@
+#include "characters/CharacterBase.h"
+
+#include "core/CallTrace.h"
+#include "engine/scene/Transform.h"
+
+engine::Vector3 CharacterBase::GetPosition() const { return transform().position(); }
+
+void CharacterBase::SetPosition(engine::Vector3 p) { transform().set_position(p); }
+
+namespace {
+void Note(const std::string& op, int32_t id, const std::string& rest = "") {
+  Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + (rest.empty() ? "" : " " + rest));
+}
+}  // namespace
+
+void CharacterBase::CrossFadeAnimation(int32_t actionId, float, float, int32_t, int32_t, float,
+                                       const engine::Action& endCall) {
+  Note("CrossFadeAnimation", ChaId, std::to_string(actionId));
+  endCall();
+}
+
+void CharacterBase::PlayAniEvent(int32_t actionId, float, int32_t, const engine::Action& endCall) {
+  Note("PlayAniEvent", ChaId, std::to_string(actionId));
+  endCall();
+}
+
+void CharacterBase::PlayAniGroup(const std::vector<int32_t>& actionIds, float, int32_t, const engine::Action& endCall,
+                                 bool) {
+  std::string ids;
+  for (int32_t id : actionIds) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+  Note("PlayAniGroup", ChaId, ids);
+  isPlayAniGroup = true;
+  endCall();
+}
+
+void CharacterBase::PlayWalk(float) { Note("PlayWalk", ChaId); }
+
+void CharacterBase::PlayWait(bool) { Note("PlayWait", ChaId); }
+
+void CharacterBase::SetSkin(const std::string& skin) { Note("SetSkin", ChaId, skin); }
+
+void CharacterBase::SayBubble(const std::string& key, bool isLeft, float, bool) {
+  bubbleKey = key;
+  Note("SayBubble", ChaId, key + (isLeft ? " left" : " right"));
+}
+
+void CharacterBase::HideBubble() { bubbleKey.clear(); }

@@ -1,0 +1,49 @@
+#pragma once
+// A town or story character on its scene object (layer "Character"). For now it holds what the story
+// engine reads and writes: who it is, its place and facing, its opacity and whether it is shown; the
+// figure, its animations and AI come with the characters themselves.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "characters/CharacterUseType.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
+
+class CharacterBase : public engine::Component {
+ public:
+  int32_t ChaId = 0;
+  std::string chaName;
+  CharacterUseType useType = CharacterUseType::NONE;
+  float opacity = 1;
+  bool isShow = true;
+  // Degrees; the figure is drawn facing this way.
+  float angle = 0;
+  // While a story walks it (the story camera follows walking characters only).
+  bool isWalking = false;
+
+  engine::Vector3 GetPosition() const;
+  void SetPosition(engine::Vector3 p);
+  float GetAngle() const { return angle; }
+  void SetAngle(float a) { angle = a; }
+  void SetOpa(float a) { opacity = a; }
+  // Shows or hides the figure (the object stays, so the character can be found while hidden).
+  void SetShow(bool show) { isShow = show; }
+
+  // The figure's animation calls. Until the figures come each one is noted in Orv::CallTrace
+  // ("Character.CrossFadeAnimation 89 21", "Character.PlayWait 89", …) and its end call runs at once.
+  void CrossFadeAnimation(int32_t actionId, float speed, float targetWeight, int32_t playMode, int32_t wrapMode,
+                          float playTime, const engine::Action& endCall);
+  void PlayAniEvent(int32_t actionId, float fadeLen, int32_t wrapMode, const engine::Action& endCall);
+  void PlayAniGroup(const std::vector<int32_t>& actionIds, float speed, int32_t playType, const engine::Action& endCall,
+                    bool isWait);
+  void PlayWalk(float speed);
+  void PlayWait(bool isChange);
+  void SetSkin(const std::string& skin);
+  void SayBubble(const std::string& key, bool isLeft, float time, bool isKey);
+  void HideBubble();
+  bool isPlayAniGroup = false;
+  std::string bubbleKey;  // the bubble shown, "" when none
+
+  YELVO_FIELDS(CharacterBase, engine::Component, ChaId, chaName, useType, opacity, isShow, angle)
+};

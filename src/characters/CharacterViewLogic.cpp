@@ -1,0 +1,77 @@
+#include "characters/CharacterViewLogic.h"
+
+#include "core/CallTrace.h"
+#include "engine/render/LayerMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+int32_t HeroineId(int32_t id) { return id == 2 ? 89 : id; }
+}  // namespace
+
+std::vector<CharacterBase*> CharacterViewLogic::AllCharacters() const {
+  std::vector<CharacterBase*> out;
+  engine::GameObject& root = gameObject();
+  for (size_t i = 0; i < root.childCount(); ++i) {
+    if (auto* c = root.GetChild(i)->GetComponent<CharacterBase>()) out.push_back(c);
+  }
+  return out;
+}
+
+CharacterBase* CharacterViewLogic::GetCharacterById(int32_t id, const std::string& name,
+                                                    CharacterUseType type) const {
+  id = HeroineId(id);
+  for (CharacterBase* c : AllCharacters()) {
+    if (c->ChaId == id && c->useType == type && (name.empty() || c->chaName == name)) return c;
+  }
+  return nullptr;
+}
+
+CharacterBase* CharacterViewLogic::CreateCharacter(int32_t id, engine::Vector3 position, float angle,
+                                                   const std::string& name, CharacterUseType type) {
+  id = HeroineId(id);
+  Orv::CallTrace::Record("CharacterViewLogic.CreateCharacter " + std::to_string(id) + " " + name);
+  engine::GameObject& go = engine::GameObject::Create("Character_" + std::to_string(id), &transform());
+  go.set_layer(engine::LayerMask::NameToLayer("Character"));
+  auto& c = go.AddComponent<CharacterBase>();
+  c.ChaId = id;
+  c.chaName = name;
+  c.useType = type;
+  c.SetPosition(position);
+  c.SetAngle(angle);
+  return &c;
+}
+
+void CharacterViewLogic::RemoveCharacter(int32_t id, const std::string& name) {
+  id = HeroineId(id);
+  Orv::CallTrace::Record("CharacterViewLogic.RemoveCharacter " + std::to_string(id));
+  for (CharacterBase* c : AllCharacters()) {
+    if (c->ChaId == id && (name.empty() || c->chaName == name)) engine::DestroyImmediate(&c->gameObject());
+  }
+}
+
+int32_t CharacterViewLogic::DynChangeCha(int32_t chaId) { return HeroineId(chaId); }
+
+void CharacterViewLogic::StopAllAI() { Orv::CallTrace::Record("CharacterViewLogic.StopAllAI"); }
+
+void CharacterViewLogic::PlayAllAI() { Orv::CallTrace::Record("CharacterViewLogic.PlayAllAI"); }
+
+void CharacterViewLogic::HideAllCharacter() {
+  for (CharacterBase* c : AllCharacters()) c->SetShow(false);
+}
+
+void CharacterViewLogic::ShowAllCharacter() {
+  for (CharacterBase* c : AllCharacters()) c->SetShow(true);
+}
+
+void CharacterViewLogic::ResetAllCharacterOpa() {
+  for (CharacterBase* c : AllCharacters()) c->SetOpa(1);
+}
+
+void CharacterViewLogic::RemoveAllProp_Character() { Orv::CallTrace::Record("CharacterViewLogic.RemoveAllProp_Character"); }
+
+void CharacterViewLogic::RemoveAllStory_Character() {
+  for (CharacterBase* c : AllCharacters()) {
+    if (c->useType == CharacterUseType::STORY) engine::DestroyImmediate(&c->gameObject());
+  }
+}

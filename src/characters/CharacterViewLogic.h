@@ -1,0 +1,43 @@
+#pragma once
+// The view that holds the town's and the stories' characters. For now it is the least form the story
+// engine needs: it creates characters as plain scene objects under its own object (layer "Character"),
+// finds them by id, name and use, removes them, and notes each call in Orv::CallTrace
+// ("CharacterViewLogic.CreateCharacter 89 海岛爱丽丝", "CharacterViewLogic.RemoveCharacter 8", …). The
+// figures, the door props and the character table's classes come with the characters themselves.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "characters/CharacterBase.h"
+#include "characters/CharacterUseType.h"
+#include "engine/scene/Component.h"
+
+class CharacterViewLogic : public engine::Component {
+ public:
+  // The character of that id (2 stands for 89) and use; a non-empty name must match too. Null when none.
+  CharacterBase* GetCharacterById(int32_t id, const std::string& name = "",
+                                  CharacterUseType type = CharacterUseType::NONE) const;
+  // Makes and shows a character (2 is read as 89). A story-use character is found only as such.
+  CharacterBase* CreateCharacter(int32_t id, engine::Vector3 position, float angle, const std::string& name,
+                                 CharacterUseType type = CharacterUseType::NONE);
+  // Removes the character of that id (every use; a non-empty name must match).
+  void RemoveCharacter(int32_t id, const std::string& name = "");
+  // The character id a story plays: 2 is read as 89. Door props are swapped for the current door skin's
+  // character when the door props come; until then the id is kept.
+  static int32_t DynChangeCha(int32_t chaId);
+
+  std::vector<CharacterBase*> AllCharacters() const;
+
+  // Over every town and story character. The AI and the props come with the characters; for now these
+  // note their calls ("CharacterViewLogic.StopAllAI", …).
+  void StopAllAI();
+  void PlayAllAI();
+  void HideAllCharacter();
+  void ShowAllCharacter();
+  void ResetAllCharacterOpa();
+  void RemoveAllProp_Character();
+  // Removes every story-use character (a replay's own).
+  void RemoveAllStory_Character();
+
+  YELVO_NO_FIELDS(CharacterViewLogic, engine::Component)
+};

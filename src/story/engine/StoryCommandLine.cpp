@@ -1,0 +1,77 @@
+#include "story/engine/StoryCommandLine.h"
+
+#include <string>
+
+#include "boot/LoadingMainViewLogic.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "player/UserDataModel.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
+
+namespace {
+
+constexpr const char* kHookName = "StoryCommandLine";
+
+struct Run {
+  int32_t storyId = -1;
+  bool entered = false;
+  bool started = false;
+};
+Run& State() {
+  static Run r;  // one switch per run of the program
+  return r;
+}
+
+LoadingMainViewLogic* TitleScreen() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<LoadingMainViewLogic*>(h.Get())) return v;
+  return nullptr;
+}
+
+void EnterWhenTitleIsReady(float) {
+  Run& r = State();
+  if (r.entered) return;
+  LoadingMainViewLogic* title = TitleScreen();
+  if (!GameConst::isFinishInit || !title || !title->loginBtn.Get() || !title->loginBtn->activeSelf()) return;
+  r.entered = true;
+  engine::Application::Get().RemoveHook(kHookName);
+  if (UserDataModel* profile = ObjectManager::GetInstance().userDataModel.get()) {
+    profile->InitUserData();
+    profile->userDataVo.isFinishEnterGame = true;  // no intro video
+    profile->userDataVo.isPlayFirstStory = false;  // straight to the town
+  }
+  title->EnterGame();
+}
+
+}  // namespace
+
+void StoryCommandLine::Start(int32_t storyId) {
+  State() = Run{};
+  State().storyId = storyId;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::ENTER_TOWN,
+      Orv::EventListener::Forever([](int, const engine::EventData&) { StoryCommandLine::OnEnterTown(); },
+                                  "StoryCommandLine.OnEnterTown"));
+  engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, EnterWhenTitleIsReady);
+}
+
+void StoryCommandLine::OnEnterTown() {
+  Run& r = State();
+  if (r.started || r.storyId < 1) return;
+  r.started = true;
+  VxStoryManager& manager = VxStoryManager::Instance();
+  manager.Init();
+  engine::Debug::Log("StoryCommandLine: story " + std::to_string(r.storyId));
+  const int32_t id = r.storyId;
+  manager.StartStoryById(id, engine::Action::Forever([id] {
+                           engine::Debug::Log("StoryCommandLine: story " + std::to_string(id) + " ended");
+                         }),
+                         -1, StorySource::TASK);
+}
+
+bool StoryCommandLine::Started() { return State().started; }

@@ -1,0 +1,14 @@
+#pragma once
+// The developer switch `yelvo --pack-mode debug --story ID` (accepted in the prepare and debug pack
+// modes, as the level robot is): once the title screen is ready it enters the game past the intro and
+// the first level, and when the town is entered (ENTER_TOWN) it sets the story manager up and starts
+// story ID as a story without task, so a story can be watched before the task panel exists.
+#include <cstdint>
+
+class StoryCommandLine {
+ public:
+  static void Start(int32_t storyId);
+  // The town was entered: set up and start the story (once).
+  static void OnEnterTown();
+  static bool Started();
+};

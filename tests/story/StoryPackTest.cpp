@@ -1,0 +1,96 @@
+// The story files of the data pack: every "StoryList" row names a story file that loads, builds without
+// an error or an unknown item type, names only characters, portraits and texts the tables have, and plays
+// through to its end with a tap on every line.
+#include <nlohmann/json.hpp>
+
+#include "boot/res/ResLoader.h"
+#include "boot/res/ResMgr.h"
+#include "characters/ICharacterItem.h"
+#include "core/GameConst.h"
+#include "core/IStoryItem.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/assets/Assets.h"
+#include "player/LocalizedLang.h"
+#include "story/IPotraitItem.h"
+#include "story/StoryTest.h"
+
+namespace yelvo::test {
+namespace {
+
+class StoryPackTest : public StoryTest {};
+
+// Every character group, portrait id and text key a story names.
+void ExpectReferencesExist(const engine::json::Value& node, const std::string& story) {
+  StoryDataManager& tables = StoryDataManager::Instance();
+  if (node.is_array()) {
+    for (const auto& e : node) ExpectReferencesExist(e, story);
+    return;
+  }
+  if (!node.is_object()) return;
+  const std::string type = engine::json::GetString(node, "Type");
+  if (type == "VxCharacterTrackGroup" || type == "VxSayDialogEvent") {
+    EXPECT_NE(tables.GetCharacterById(engine::json::GetInt(node, "ChaId")), nullptr) << story << " " << node.dump();
+  }
+  if (node.contains("SayPotraitId")) {
+    EXPECT_NE(tables.GetPotraitById(engine::json::GetInt(node, "SayPotraitId")), nullptr) << story << " " << node.dump();
+  }
+  if (node.contains("PotraitIdList")) {
+    for (const auto& id : node["PotraitIdList"])
+      if (id.get<int>() > 0) {
+        EXPECT_NE(tables.GetPotraitById(id.get<int>()), nullptr) << story << " portrait " << id;
+      }
+  }
+  if (node.contains("potraitImage")) {
+    EXPECT_NE(tables.GetPotraitByName(engine::json::GetString(node, "potraitImage")), nullptr) << story;
+  }
+  if (node.contains("dialogId")) {
+    const std::string key = engine::json::GetString(node, "dialogId");
+    EXPECT_NE(LocalizedLang::GetStoryValueByKey(key), key) << story << ": no text for " << key;
+  }
+  if (node.contains("list")) ExpectReferencesExist(node["list"], story);
+}
+
+TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
+  ResMgr::Instance().Init();
+  GameConst::InitPackConfigData();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  ASSERT_FALSE(tables.storyMap.list.empty());
+  for (const IStoryItem& row : tables.storyMap.list) {
+    SCOPED_TRACE(row.filePath);
+    ResLoader loader;
+    const auto* text = loader.LoadSync<engine::TextAsset>(row.filePath);
+    ASSERT_NE(text, nullptr);
+    engine::json::Value root;
+    ASSERT_TRUE(engine::json::TryParse(text->text(), root, row.filePath));
+    ExpectReferencesExist(root, row.filePath);
+    const int errors = engine::Debug::ErrorCount(), warnings = engine::Debug::WarningCount();
+    ASSERT_TRUE(engine_->InitData(root, true, row.filePath)) << engine_->lastBuildError;
+    EXPECT_EQ(engine::Debug::WarningCount() - warnings, 0) << "an unknown item type";
+    engine_->state = CutsceneState::Playing;
+    int taps = 0;
+    for (int frame = 0; frame < 60 * 600 && engine_->state != CutsceneState::Inactive; ++frame) {
+      Step(1, 1.0f / 60);
+      if (engine_->state == CutsceneState::Paused && dialog_->GetProgress() == DialogProgress::WAIT) {
+        dialog_->OnClickDialog();
+        ++taps;
+      }
+    }
+    EXPECT_EQ(engine_->state, CutsceneState::Inactive);
+    EXPECT_EQ(engine::Debug::ErrorCount() - errors, 0) << engine::Debug::LastError();
+    if (row.id == 1) {
+      EXPECT_EQ(taps, 5);
+    }
+  }
+  // The first story walks the heroine to the restaurant door, where she turns to Grandpa Oren.
+  CharacterBase* heroine = characters_->GetCharacterById(89);
+  ASSERT_NE(heroine, nullptr);
+  EXPECT_EQ(heroine->GetPosition(), (engine::Vector3{17, 6.5f, 0}));
+  EXPECT_NEAR(heroine->GetAngle(), 90, 10);
+  EXPECT_EQ(dialog_->GetProgress(), DialogProgress::FINISHED);
+}
+
+}  // namespace
+}  // namespace yelvo::test

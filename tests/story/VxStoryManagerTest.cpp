@@ -1,0 +1,283 @@
+// The story manager: starting by id and from a parsed file, the map switch, the story-playing contract,
+// the ordered end with its events and callbacks, refused and failed starts, and the story camera's
+// follow across stories.
+#include <nlohmann/json.hpp>
+
+#include "boot/res/ResMgr.h"
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "story/StoryTest.h"
+#include "story/engine/EndStoryParams.h"
+#include "story/engine/StoryCommandLine.h"
+#include "town/TownMapCtrl.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class VxStoryManagerTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StoryTest::SetUp();
+    ResMgr::Instance().Init();
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    TownMapCtrl::curTownMapID = 1;
+    auto record = [this](const char* name, bool withId) {
+      return Orv::EventListener::Owned(&owner_, name, [this, name, withId](int, const engine::EventData& data) {
+        std::string line = name;
+        if (withId) line += " " + std::to_string(EndStoryParams::FromEventData(data).storyId);
+        if (std::string(name) == "TOUCH") line += data.AsBool() ? " ignore" : " on";
+        events_.push_back(line);
+      });
+    };
+    auto& bus = Orv::EventManager::Instance();
+    bus.AddEventListener(UserEventType::START_STORY, record("START_STORY", true));
+    bus.AddEventListener(UserEventType::END_STORY, record("END_STORY", true));
+    bus.AddEventListener(UserEventType::END_STORY_AFTER, record("END_STORY_AFTER", false));
+    bus.AddEventListener(UserEventType::POLYGONTOUCH_IGNORE_CLICK, record("TOUCH", false));
+  }
+  void TearDown() override {
+    TownMapCtrl::curTownMapID = -1;
+    StoryTest::TearDown();
+  }
+  // Frames with the scheduler advanced as the scene entry does; a line waiting for the player is tapped.
+  void Frames(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      Step(1, dt);
+      if (engine_->state == CutsceneState::Paused && dialog_->GetProgress() == DialogProgress::WAIT) dialog_->OnClickDialog();
+    }
+  }
+  engine::Action EndCall(const std::string& name) {
+    return engine::Action::Forever([this, name] {
+      events_.push_back(name + " " + std::to_string(VxStoryManager::Instance().curStoryId));
+    });
+  }
+  static engine::json::Value Story(const std::string& map, float duration = 2) {
+    return Parse(R"({"duration": )" + std::to_string(duration) + R"(, "mapName": ")" + map + R"(", "list": [
+        {"Type": "VxCharacterTrackGroup", "ChaId": 1, "ChaName": "Grandpa Oren", "list": []}]})");
+  }
+  void ExpectTownRestored() {
+    VxStoryManager& m = VxStoryManager::Instance();
+    EXPECT_FALSE(m.isStorying);
+    EXPECT_FALSE(m.IsBusy());
+    EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+    EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+    for (CharacterBase* c : characters_->AllCharacters()) EXPECT_TRUE(c->isShow) << c->ChaId;
+  }
+
+  Strings events_;
+  int owner_ = 0;
+};
+
+TEST_F(VxStoryManagerTest, AStoryEndsInOrderCallbackFirstThenTheEndEvents) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  m.StartStoryById(1, EndCall("callback"), 12, StorySource::TASK);
+  EXPECT_TRUE(m.isStorying);
+  EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY 1"}));
+  EXPECT_FALSE(Orv::ViewManager::Instance().backPressedActive);
+  Frames(5);  // the touch blocker goes down 0.4 s after the start
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  Frames(200);
+  EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY 1", "TOUCH on", "callback 1", "END_STORY 1", "END_STORY_AFTER"}));
+  EXPECT_EQ(m.curStoryId, -1);
+  EXPECT_EQ(m.curTaskID, -1);
+  EXPECT_EQ(m.source, StorySource::NONE);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_plot_end").size(), 1u);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), 1u);
+  ExpectTownRestored();
+}
+
+TEST_F(VxStoryManagerTest, AForcedEndCallsBackAndRestoresTheTownWithoutTheEndEvent) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  m.StartStoryById(1, EndCall("first"), 12, StorySource::TASK);
+  Frames(3);
+  m.StopStory(true);
+  EXPECT_EQ(Strings(events_.begin() + 2, events_.end()), (Strings{"TOUCH on", "first 1", "END_STORY_AFTER"}));
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_plot_end").empty());
+  ExpectTownRestored();
+  m.StopStory(true);  // nothing plays: nothing more happens
+  EXPECT_EQ(events_.size(), 5u);
+
+  events_.clear();
+  m.StartStoryById(1, EndCall("second"), 12, StorySource::TASK);
+  Frames(200);
+  EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY 1", "TOUCH on", "second 1", "END_STORY 1", "END_STORY_AFTER"}));
+}
+
+TEST_F(VxStoryManagerTest, NoStoryBelowIdOne) {
+  int calls = 0;
+  VxStoryManager::Instance().StartStoryById(0, engine::Action::Forever([&] { ++calls; }), 3, StorySource::TASK);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(events_.empty());
+  EXPECT_FALSE(VxStoryManager::Instance().IsBusy());
+}
+
+TEST_F(VxStoryManagerTest, ATaskStoryPlaysInTheCurrentMapAndOthersSwitchFirst) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  m.StartStoryByJson(Story("TownMap_3"), EndCall("task"), 12);
+  EXPECT_TRUE(m.isStorying);
+  EXPECT_EQ(TownMapCtrl::curTownMapID, 1);
+  m.StopStory(true);
+
+  events_.clear();
+  m.StartStoryByJson(Story("TownMap_3"), EndCall("replay"), -1);
+  EXPECT_FALSE(m.isStorying);
+  EXPECT_TRUE(m.IsBusy());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.OpenTownMapByTownID"), Strings{"TownModel.OpenTownMapByTownID(3)"});
+  EXPECT_EQ(TownMapCtrl::curTownMapID, 3);
+  Frames(9);
+  EXPECT_FALSE(m.isStorying);
+  Frames(3);
+  EXPECT_TRUE(m.isStorying);
+  EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY -1"}));
+}
+
+TEST_F(VxStoryManagerTest, AStartDuringPlayOrDuringTheMapSwitchIsRefused) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  int refused = 0;
+  const auto count = engine::Action::Forever([&] { ++refused; });
+  m.StartStoryByJson(Story("TownMap_2"), EndCall("switching"), -1);
+  ASSERT_TRUE(m.IsBusy());
+  m.StartStoryById(1, count, 12, StorySource::TASK);
+  Frames(12);
+  ASSERT_TRUE(m.isStorying);
+  m.StartStoryById(1, count, 12, StorySource::TASK);
+  Frames(100);
+  EXPECT_EQ(refused, 0);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY -1"), 1);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY 1"), 0);
+  EXPECT_EQ(events_.back(), "END_STORY_AFTER");
+}
+
+TEST_F(VxStoryManagerTest, AStoryThatCannotPlayRestoresTheTownAndCallsBackOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(VxStoryManager&, const engine::Action&)> start;
+  };
+  const Case cases[] = {
+      {"a broken file", [](VxStoryManager& m, const engine::Action& cb) { m.StartStoryByJson(Parse(R"({"list": []})"), cb, 12); }},
+      {"no table row", [](VxStoryManager& m, const engine::Action& cb) { m.StartStoryById(9999, cb, 12, StorySource::TASK); }},
+      {"no file", [](VxStoryManager& m, const engine::Action& cb) { m.LoadDataStartStory("no_such_story", cb, 12); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    events_.clear();
+    CharacterBase* town = characters_->CreateCharacter(3, {}, 0, "Tilly");
+    int calls = 0;
+    ExpectErrors errors;
+    c.start(VxStoryManager::Instance(), engine::Action::Forever([&] { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(errors.Count(), 1);
+    EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY -1") +
+                  std::count(events_.begin(), events_.end(), "START_STORY 9999"),
+              0);
+    EXPECT_TRUE(town->isShow);
+    ExpectTownRestored();
+    Frames(30);
+    EXPECT_EQ(calls, 1);
+  }
+}
+
+TEST_F(VxStoryManagerTest, WhileAStoryPlaysTheTownsOtherCharactersHide) {
+  CharacterBase* tilly = characters_->CreateCharacter(3, {}, 0, "Tilly");
+  VxStoryManager::Instance().StartStoryByJson(Story("TownMap_1"), EndCall("end"), 5);
+  EXPECT_FALSE(tilly->isShow);
+  EXPECT_TRUE(characters_->GetCharacterById(1)->isShow);
+  Frames(30);
+  EXPECT_TRUE(tilly->isShow);
+}
+
+TEST_F(VxStoryManagerTest, AReplayRemovesTheCharactersItMadeATaskStoryKeepsThem) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  m.source = StorySource::STORY;
+  m.StartStoryByJson(Story("TownMap_1"), EndCall("replay"), 5);
+  EXPECT_NE(characters_->GetCharacterById(1, "", CharacterUseType::STORY), nullptr);
+  Frames(30);
+  EXPECT_EQ(characters_->GetCharacterById(1, "", CharacterUseType::STORY), nullptr);
+
+  m.source = StorySource::TASK;
+  m.StartStoryByJson(Story("TownMap_1"), EndCall("task"), 5);
+  Frames(30);
+  EXPECT_NE(characters_->GetCharacterById(1), nullptr);
+}
+
+TEST_F(VxStoryManagerTest, TheEndOfAStoryGivesTheCameraBackToTheNextStorysCurves) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  m.StartStoryByJson(Story("TownMap_1"), EndCall("first"), 5);
+  camera_->SetFollowTarget_always(characters_->GetCharacterById(1), {});
+  camera_->SetCameraScale_Story(2);
+  EXPECT_EQ(camera_->cameraSize, 1);  // a follow holds the camera
+  Frames(30);
+  m.StartStoryByJson(Story("TownMap_1"), EndCall("second"), 5);
+  camera_->SetCameraScale_Story(2);
+  EXPECT_EQ(camera_->cameraSize, 2);
+}
+
+TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  m.mCamera = nullptr;
+  m.mCharacter = nullptr;
+  m.StoryEngine = nullptr;
+  engine::GameObject& dialog = engine::GameObject::Create("DialogLayer");
+  Orv::ViewManager::Instance().dialog = &dialog;
+  m.Init();
+  ASSERT_NE(m.GetCameraSelf(), nullptr);
+  EXPECT_EQ(m.GetCameraSelf()->gameObject().name(), "town_camera");
+  EXPECT_FLOAT_EQ(m.GetCameraSelf()->orthographicSize, 3.2f);
+  EXPECT_NE(m.GetStoryCamera(), nullptr);
+  ASSERT_NE(m.StoryEngine.Get(), nullptr);
+  EXPECT_EQ(&m.StoryEngine->gameObject(), &dialog);
+  ASSERT_NE(m.Character(), nullptr);
+  CharacterBase* heroine = m.Character()->GetCharacterById(89, "海岛爱丽丝");
+  ASSERT_NE(heroine, nullptr);
+  EXPECT_FLOAT_EQ(heroine->GetAngle(), 180);
+  const engine::Camera* camera = m.GetCameraSelf();
+  m.Init();  // once per town view: the camera is kept
+  EXPECT_EQ(m.GetCameraSelf(), camera);
+  EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
+}
+
+TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {
+  int ends = 0;
+  camera_->transform().set_position({1, 1, -20});
+  camera_->ShakeCamera(0.5f, engine::Action::Forever([&] { ++ends; }));
+  Frames(4);
+  EXPECT_EQ(ends, 0);
+  Frames(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(camera_->transform().position(), (engine::Vector3{1, 1, -20}));
+
+  engine::GameObject& target = engine::GameObject::Create("target");
+  target.transform().set_position({3, 5, 0});
+  camera_->SetFollowTarget(&target, 1, engine::Action::Forever([&] { ++ends; }));
+  Frames(5);
+  EXPECT_NEAR(camera_->transform().position().x, 2, 1e-4);
+  EXPECT_FALSE(camera_->_isFollowMode);
+  Frames(5);
+  EXPECT_EQ(ends, 2);
+  EXPECT_TRUE(camera_->_isFollowMode);
+  EXPECT_EQ(camera_->transform().position(), (engine::Vector3{3, 5, -20}));
+}
+
+TEST_F(VxStoryManagerTest, TheDeveloperSwitchStartsItsStoryWhenTheTownIsEntered) {
+  StoryCommandLine::Start(1);
+  Step(3);  // no title screen in this test: nothing enters the game
+  EXPECT_FALSE(VxStoryManager::Instance().IsBusy());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);
+  EXPECT_TRUE(StoryCommandLine::Started());
+  EXPECT_TRUE(VxStoryManager::Instance().IsBusy());  // switching to the story's map, or playing
+  Frames(300);
+  EXPECT_NE(std::find(events_.begin(), events_.end(), "END_STORY 1"), events_.end());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);  // once per run
+  Frames(30);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY 1"), 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test

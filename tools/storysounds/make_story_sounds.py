@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Writes the story dialog's sounds into data/Audio/Story/: "cound_plot_duihua", the soft two-note blip
+played when a dialog line opens. 22.05 kHz mono 16-bit PCM.
+
+The output is committed; run this again only to change the sounds (then regenerate the asset table:
+build/default/tools/reswrap/reswrap data).
+"""
+import math
+import os
+import struct
+import wave
+
+RATE = 22050
+
+
+def blip(notes, seconds_each):
+    frames = bytearray()
+    for freq in notes:
+        n = int(RATE * seconds_each)
+        for i in range(n):
+            t = i / RATE
+            envelope = min(1.0, i / 60.0) * math.exp(-6.0 * t / seconds_each)
+            sample = math.sin(2 * math.pi * freq * t) + 0.3 * math.sin(4 * math.pi * freq * t)
+            frames += struct.pack("<h", int(7000 * envelope * sample))
+    return bytes(frames)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out_dir = os.path.join(root, "data", "Audio", "Story")
+    os.makedirs(out_dir, exist_ok=True)
+    out = os.path.join(out_dir, "cound_plot_duihua.wav")
+    with wave.open(out, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(blip([660.0, 880.0], 0.07))
+    print(out)
+
+
+if __name__ == "__main__":
+    main()
