@@ -363,7 +363,7 @@ void LoadingMainViewLogic::EnterLogic() {
   EnterLogEvent(3);
   CloseView(false);
   EnterLogEvent(4);
-  if (!server.serverModel.SyncServerFinish) {
+  if (!server.serverModel.SyncServerFinish()) {
     server.SyncServerDataByLoadingView();
   } else if (!server.isLoginSuccess) {
     server.LoginGameGetServerData();

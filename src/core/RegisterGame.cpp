@@ -8,6 +8,7 @@
 #include "level/RegisterLevel.h"
 #include "player/RegisterPlayer.h"
 #include "results/RegisterResults.h"
+#include "server/RegisterServer.h"
 #include "story/RegisterStory.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
@@ -35,6 +36,7 @@ void RegisterGame() {
   RegisterTown();
   RegisterStory();
   RegisterDebug();
+  RegisterServer();
 }
 
 }  // namespace Orv

@@ -54,4 +54,16 @@ class NativeManager {
 
  private:
   std::vector<float> safeArea_;
+ public:
+  // The device as the game server sees it (desktop stand-in): the id is the setting "device_id" when
+  // set, else one made on first use and kept in the preference store ("NATIVE_DEVICE_ID"); the
+  // channel and model are fixed texts; the network status is 1 (online) unless a test sets 0.
+  virtual std::string GetDeviceID();
+  virtual std::string GetAppChannel() { return appChannel; }
+  virtual std::string GetDeviceModel() { return deviceModel; }
+  virtual int GetNetWorkStatus() { return netWorkStatus; }
+  std::string deviceId;
+  std::string appChannel = "desktop";
+  std::string deviceModel = "desktop";
+  int netWorkStatus = 1;
 };

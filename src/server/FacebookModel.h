@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/BaseModel.h"
 
 // Where a Facebook bind attempt came from.
@@ -21,4 +23,11 @@ class FacebookModel : public Orv::BaseModel {
   bool popFacebookLogin = false;
   bool JudgePopFacebookLogin() const { return popFacebookLogin; }
   void AutoPopFacebookLoginView();
+ public:
+  // The bound account: its id ("" when none) and its login key for the server ("ios" for an Apple
+  // login, "facebook" otherwise).
+  const std::string& GetFBindingID() const { return fbBindingID; }
+  std::string GetThirdLoginKey() const { return appleLogin ? "ios" : "facebook"; }
+  std::string fbBindingID;
+  bool appleLogin = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <set>
 #include <utility>
 
@@ -24,4 +25,8 @@ class CosplayDataModel : public Orv::BaseModel {
 
   CosplayRewardDataVO cosplayRewardDataVO;
   std::set<std::pair<int, int>> claimableBoxes;  // (area, box)
+ public:
+  // The server's "skins" value (slot id to skin id); until the slot skins come it is noted in
+  // Orv::CallTrace ("CosplayDataModel.SyncSlotCosplayServerData(<json>)").
+  void SyncSlotCosplayServerData(const std::string& dataJson);
 };

@@ -46,6 +46,7 @@ void GameServer::RegisterRoutes() {
   RegisterTestRoutes(*this);
   RegisterAssetRoutes(*this);
   RegisterDictionaryRoutes(*this);
+  RegisterGameRoutes(*this);
 }
 
 int GameServer::Bind(std::string& error) {

@@ -58,5 +58,6 @@ void RegisterHealthRoutes(GameServer& server);
 void RegisterTestRoutes(GameServer& server);
 void RegisterAssetRoutes(GameServer& server);
 void RegisterDictionaryRoutes(GameServer& server);
+void RegisterGameRoutes(GameServer& server);
 
 }  // namespace gameserver
