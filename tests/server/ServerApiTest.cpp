@@ -1,0 +1,316 @@
+// Server sync against the stand-in server's game API on a free loopback port.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "core/ObjectManager.h"
+#include "engine/app/Settings.h"
+#include "engine/net/Net.h"
+#include "player/UserDataModel.h"
+#include "server/ServerSyncTest.h"
+#include "support/GameServerProcess.h"
+
+extern char** environ;
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Steps the requests and the sync tick as frames would, until `done` holds; false after `seconds`.
+bool Until(const std::function<bool()>& done, double seconds = 10.0) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    engine::net::Net::WaitForActivity(10);
+    engine::net::Net::Step();
+    ServerManager::Instance().Update(0.05f);
+  }
+  return true;
+}
+
+class ServerApiTest : public ServerSyncTest {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<testsupport::GameServerProcess>();
+    testsupport::GameServerProcess::Options options;
+    options.extraArgs = {"--test-hooks"};
+    server_->Start(options);
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    ServerSyncTest::SetUp();
+    ASSERT_TRUE(server_->Running()) << server_->LastError();
+    engine::Clock::UseSystemClock();
+    engine::Settings::Set("server_url", server_->BaseUrl());
+    static int device = 0;
+    deviceId_ = "device-" + std::to_string(::getpid()) + "-" + std::to_string(++device);
+    SetOnline(true);
+    SDKManager::Instance().nativeManager->deviceId = deviceId_;
+    NetManager::Instance().Timeout = 2;
+    S().InitModelOver();
+  }
+  void TearDown() override {
+    engine::Settings::Reset();
+    ServerSyncTest::TearDown();
+  }
+
+  void Login() {
+    S().LoginGameGetServerData();
+    ASSERT_TRUE(Until([] { return S().isLoginSuccess && !NetManager::Instance().IsSending(); }));
+    ASSERT_FALSE(S().serverModel.Token().empty()) << "the session cookie was stored";
+  }
+  bool Uploaded() { return Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }); }
+  bool Idle() { return Until([] { return !NetManager::Instance().IsSending() && S().retryDelay < 0; }); }
+
+  // The account's save on the server, read through the test hook.
+  Json ServerSave() {
+    auto r = engine::net::WebRequest::Get(server_->Url("/test/save?device=" + deviceId_));
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    Json doc = Json::parse(r->Text(), nullptr, false);
+    return doc.is_discarded() ? Json() : doc;
+  }
+  void Script(const std::string& path, const std::string& query, const std::string& body = "") {
+    auto r = engine::net::WebRequest::Post(server_->Url("/test/script?path=" + path + "&" + query), body);
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    ASSERT_EQ(r->ResponseCode(), 200);
+  }
+  void QueueSome() {
+    S().UpdateDataToServer("items", R"({"1001":300})");
+    S().UpdateDataToServer("stage", "4");
+    S().UpdateDataToServer("items", R"({"1001":-20,"2001":2})");
+    S().UpdateDataToServer("name", R"("Ann & Bo")");
+    S().SaveServerItem("levelid", "4");
+  }
+
+  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+  std::string deviceId_;
+};
+
+TEST_F(ServerApiTest, AnUploadIsAppliedAndAcknowledgedAndTheSaveEqualsTheMirror) {
+  Login();
+  QueueSome();
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_FALSE(S().serverModel.serverDataVO.ServerPrefsChange) << "the prefs travelled with the batch";
+  EXPECT_GT(S().ServerTime(), 1700000000) << "the Date header set the clock";
+  const Json save = ServerSave();
+  const Json mirror = Mirror();
+  EXPECT_EQ(save["increment"], mirror["increment"]);
+  for (auto it = mirror.begin(); it != mirror.end(); ++it) {
+    SCOPED_TRACE(it.key());
+    EXPECT_EQ(save[it.key()], it.value());
+  }
+  EXPECT_EQ(save["items"], Json::parse(R"({"1001":280,"2001":2})"));
+  EXPECT_EQ(save["prefs"], Json::parse(R"({"levelid":"4"})"));
+}
+
+TEST_F(ServerApiTest, TheSameBatchSentTwiceChangesNothing) {
+  Login();
+  QueueSome();
+  const std::vector<ServerVO> batch = Queue();
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  const Json first = ServerSave();
+  Queue() = batch;  // as after a kill before the acknowledgement was stored
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave(), first);
+  S().UpdateDataToServer("items", R"({"1001":1})");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave()["items"]["1001"], 281) << "a later id is applied";
+}
+
+TEST_F(ServerApiTest, FailedExchangesKeepTheQueueAndAreRetried) {
+  struct Case {
+    const char* name;
+    const char* query;
+  };
+  const Case cases[] = {{"garbage body", "action=garbage"},
+                        {"HTTP 500", "action=http500"},
+                        {"stall past the time-out", "action=stall&seconds=4"},
+                        {"dropped connection", "action=drop"},
+                        {"empty body", "action=code&code=0"}};
+  Login();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectErrors quiet;
+    S().UpdateDataToServer("stage", std::to_string(Queue().size() + 5));
+    const auto ids = Ids();
+    Script("/api/messages", c.query);
+    std::vector<bool> answers;
+    S().SendDataBack([&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(Until([&] { return !answers.empty(); }, 10));
+    EXPECT_EQ(answers, (std::vector<bool>{false})) << "the waiting caller hears of the failure";
+    EXPECT_EQ(Ids(), ids) << "the queue is whole";
+    ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }, 10))
+        << "the retry after the completion uploads it";
+    EXPECT_EQ(S().CurRetryNum, 0);
+  }
+}
+
+TEST_F(ServerApiTest, AnErrorCodeKeepsTheQueueForTheNextSend) {
+  Login();
+  S().UpdateDataToServer("stage", "3");
+  Script("/api/messages", "action=code&code=609", R"("busy")");
+  ExpectErrors quiet;
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{1}));
+  EXPECT_EQ(quiet.Count(), 1) << "the code is logged once";
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+}
+
+TEST_F(ServerApiTest, AServerThatIsDownLeavesEverythingAndTheRetryReachesItWhenBack) {
+  Login();
+  S().UpdateDataToServer("stage", "3");
+  engine::Settings::Set("server_url", "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort()));
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending() && S().CurRetryNum == 2; }, 10))
+      << "the first retry also fails";
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{1}));
+  engine::Settings::Set("server_url", server_->BaseUrl());
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave()["stage"], 3);
+}
+
+TEST_F(ServerApiTest, ARejectedEntryIsNeutralisedAndTheRestArrives) {
+  Login();
+  S().UpdateDataToServer("stage", "3");
+  S().UpdateDataToServer("stage", R"("not a number")");
+  S().UpdateDataToServer("items", R"({"7":1})");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3})) << "the 634 neutralised entry 2 in place";
+  EXPECT_EQ(Queue()[1].payload[0].ServerKey, "");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  const Json save = ServerSave();
+  EXPECT_EQ(save["increment"], 3);
+  EXPECT_EQ(save["stage"], 3);
+  EXPECT_EQ(save["items"], Json::parse(R"({"7":1})"));
+}
+
+TEST_F(ServerApiTest, WithoutASessionTheServerAsksForALogin) {
+  S().CacheUploadedData = true;
+  S().isLoginSuccess = true;  // as if logged in, but no cookie was ever issued
+  S().UpdateDataToServer("stage", "2");
+  Orv::CallTrace::Clear();
+  ExpectErrors quiet;
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && !NetManager::Instance().IsSending() &&
+                                !Orv::CallTrace::CallsStartingWith("ServerManager.LoginCallBack").empty(); }));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u) << "611 logs in";
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+}
+
+TEST_F(ServerApiTest, TheNoticeAndTheDeviceLoginAreRead) {
+  auto r = engine::net::WebRequest::Post(server_->Url("/test/notice"),
+                                         std::string(R"({"title":"Hello","content":"News","version":"2","upgrade":true})"));
+  r->Send();
+  Until([&] { return r->IsDone(); });
+  UserDataModel& user = *ObjectManager::GetInstance().userDataModel;
+  S().GetGameNotice();
+  S().LoginGameGetUserID();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_EQ(user.gameNoticeTitle, "Hello");
+  EXPECT_EQ(user.gameNoticeContent, "News");
+  EXPECT_TRUE(user.isPopVersionUpdate);
+  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("AnalyticManager.SetAccount(").empty()) << "the device login's id";
+  EXPECT_FALSE(S().isLoginSuccess) << "a device login is not the full login";
+}
+
+TEST_F(ServerApiTest, AnOldGameIsAskedToUpgrade) {
+  testsupport::GameServerProcess strict;
+  testsupport::GameServerProcess::Options options;
+  options.extraArgs = {"--min-version", "2.0"};
+  ASSERT_TRUE(strict.Start(options)) << strict.LastError();
+  engine::Settings::Set("server_url", strict.BaseUrl());
+  ExpectErrors quiet;
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_TRUE(S().IsMandatoryUpgrade);
+  EXPECT_FALSE(S().isLoginSuccess);
+}
+
+// ---- a process killed while it queues changes, and while an upload is in flight
+
+// The child: logs in, queues changes for ever and uploads now and then; killed by the parent.
+TEST(ServerKillChild, QueueForEver) {
+  const char* store = std::getenv("YELVO_KILL_STORE");
+  if (!store) GTEST_SKIP() << "run by ServerApiTest.AKillWhileQueuingOrUploadingLosesNoChange";
+  engine::PlayerPrefs::UseMemory(false);
+  engine::PlayerPrefs::Open(store);
+  engine::Settings::Set("server_url", std::getenv("YELVO_KILL_URL"));
+  SDKManager& sdk = SDKManager::Instance();
+  sdk.nativeManager = std::make_unique<NativeManager>();
+  sdk.nativeManager->deviceId = std::getenv("YELVO_KILL_DEVICE");
+  ServerManager& s = ServerManager::Instance();
+  s.InitServerData();
+  s.LoginGameGetServerData();
+  Until([&] { return s.isLoginSuccess; });
+  for (int i = 0;; ++i) {
+    s.UpdateDataToServer("items", R"({"1":1})");
+    if (i % 7 == 0) s.SendServerVoToServer();
+    engine::net::Net::Step();
+  }
+}
+
+TEST_F(ServerApiTest, AKillWhileQueuingOrUploadingLosesNoChange) {
+  const std::string store = home_ + "-kill.sqlite";
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    setenv("YELVO_KILL_STORE", store.c_str(), 1);
+    setenv("YELVO_KILL_URL", server_->BaseUrl().c_str(), 1);
+    setenv("YELVO_KILL_DEVICE", deviceId_.c_str(), 1);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=ServerKillChild.QueueForEver";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400 + 150 * round));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    unsetenv("YELVO_KILL_STORE");
+    // The next start on the same store.
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(false);
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+    engine::Singleton<ServerManager>::Destroy();
+    engine::Singleton<NetManager>::Destroy();
+    S().InitServerData();
+    S().InitModelOver();
+    const auto ids = Ids();
+    for (size_t i = 1; i < ids.size(); ++i) ASSERT_EQ(ids[i], ids[i - 1] + 1) << "ids are consecutive";
+    if (!ids.empty()) {
+      EXPECT_EQ(S().serverModel.ArchiveID(), ids.back()) << "the archive id is the newest queued";
+    }
+    const int64_t changes = S().serverModel.ArchiveID();
+    ASSERT_GT(changes, 0);
+    EXPECT_EQ(Mirror()["items"]["1"], changes) << "every numbered change is in the mirror once";
+    Login();
+    S().SendServerVoToServer();
+    ASSERT_TRUE(Uploaded());
+    EXPECT_EQ(ServerSave()["items"]["1"], changes) << "the server holds every change, none twice";
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(true);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
