@@ -30,4 +30,7 @@ class FacebookModel : public Orv::BaseModel {
   std::string GetThirdLoginKey() const { return appleLogin ? "ios" : "facebook"; }
   std::string fbBindingID;
   bool appleLogin = false;
+  // The login id of an external account that is logged in but not yet bound.
+  std::string fbLoginID;
+  bool IsBindingFacebook() const { return !fbLoginID.empty() && fbLoginID != fbBindingID; }
 };

@@ -42,7 +42,11 @@ enum class SendResult { Sent, NothingToSend, NotPossible };
 ServerManager& ServerManager::Instance() { return engine::Singleton<ServerManager>::Instance(); }
 
 ServerManager::ServerManager() { OnSingletonInit(); }
-ServerManager::~ServerManager() = default;
+ServerManager::~ServerManager() {
+  Orv::EventManager::Instance().RemoveEventListener(
+      UserEventType::BACK_HOT_DOWNLOAD_SUCCEED,
+      Orv::EventListener::Forever([](int, const engine::EventData&) {}, "ServerManager.Logbackin"));
+}
 
 void ServerManager::OnSingletonInit() {
   getIDMsg = std::make_shared<LoginGetIDMsg>();
@@ -67,6 +71,10 @@ void ServerManager::OnSingletonInit() {
   RegisterRespond(ServerKey::BuildingTask, std::make_unique<TaskRespond>());
   RegisterRespond(ServerKey::ChapterId, std::make_unique<ChapterRespond>());
   RegisterRespond(ServerKey::openarea, std::make_unique<OpenAreaRespond>());
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::BACK_HOT_DOWNLOAD_SUCCEED,
+      Orv::EventListener::Forever([](int, const engine::EventData&) { ServerManager::Instance().Logbackin(); },
+                                  "ServerManager.Logbackin"));
 }
 
 void ServerManager::RegisterRespond(const std::string& key, std::unique_ptr<IRespond> respond) {
@@ -480,11 +488,6 @@ void ServerManager::GetDataCallBack(const std::string& data) {
   serverModel.SaveSyncServerVo();
 }
 
-void ServerManager::DataSelectionProcessing(const ServerDataVO& serverDataVO) {
-  (void)serverDataVO;
-  Orv::CallTrace::Record("ServerManager.DataSelectionProcessing");
-}
-
 void ServerManager::SyncServerItemDataToLocal(const ServerDataVO& serverData) {
   IRespond* goods = GetRespond(ServerKey::GoodsData);
   if (!goods) return;
@@ -595,18 +598,16 @@ void ServerManager::LoginGameGetServerData() {
     loginInFlight = false;
     auto back = OnCommonResponse(msg, request);
     if (!back || back->code != 200) return;
+    if (!ParseOr(back->data, Json()).is_object()) {
+      // Not a save at all: nothing is adopted and the queue stays; the next send logs in again.
+      engine::Debug::LogError("ServerManager: the login reply is not a save document; the login is tried again later");
+      return;
+    }
     engine::Debug::Log("ServerManager: logged in");
     isLoginSuccess = true;
     Orv::EventManager::Instance().DispatchEvent(UserEventType::LOGIN_GAME_SERVER_SUCCEED);
     LoginCallBack(back->data);
   });
-}
-
-void ServerManager::LoginCallBack(const std::string& data) {
-  (void)data;
-  Orv::CallTrace::Record("ServerManager.LoginCallBack");
-  reloginsInRow = 0;
-  isProcessingFinish = true;
 }
 
 void ServerManager::GetGameNotice() {
@@ -636,10 +637,6 @@ void ServerManager::UserSignIn() {
   });
 }
 
-void ServerManager::SyncServerDataByLoadingView() {
-  Orv::CallTrace::Record("ServerManager.SyncServerDataByLoadingView");
-}
-
 // ---------------------------------------------------------------- the tick
 
 void ServerManager::Update(float dt) {
@@ -656,6 +653,15 @@ void ServerManager::Update(float dt) {
     intervalTime = 0;
     SendServerVoToServer();
   }
+  if (scheduledSend >= 0.0f) {
+    scheduledSend -= dt;
+    if (scheduledSend <= 0.0f) {
+      scheduledSend = -1.0f;
+      SendServerVoToServer();
+    }
+  }
+  if (localDataSync) localDataSync->OnUpdate();
+  if (rebuild) rebuild->OnUpdate();
   if (retryDelay >= 0.0f) {
     retryDelay -= dt;
     if (retryDelay <= 0.0f) {

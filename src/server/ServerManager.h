@@ -19,6 +19,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/text/OrderedDict.h"
 #include "server/IRespond.h"
+#include "server/ServerDataSync.h"
 #include "server/ServerMessages.h"
 #include "server/ServerModel.h"
 #include "server/ServerVO.h"
@@ -99,8 +100,21 @@ class ServerManager {
   void DataSelectionProcessing(const ServerDataVO& serverDataVO);
   std::string GetServerDataByKey(const std::string& serverKey) const;
   static std::string GetServerDataByKeyAndVo(const std::string& serverKey, const ServerDataVO& dataVo);
-  // The login reply; until the conflict rule comes it only takes the archive ids of the server save.
+  // The login reply and its conflict rule (also the binding reply).
   void LoginCallBack(const std::string& data);
+  // Whether the server's progress is ahead of the local game (level id, then chapter).
+  bool CheckServerDataIsNew(const ServerDataVO* serverDataVO);
+  int GetServerLevelId(const ServerDataVO& dataVo);
+  // The server save's values into the models step by step (without "skins"; "tasks" last when asked).
+  void SyncServerDataToLocal(const ServerDataVO& serverData, bool isSyncTask);
+  // The re-login after a resource update (BACK_HOT_DOWNLOAD_SUCCEED), when one waits.
+  void Logbackin();
+  std::unique_ptr<ServerDataSync> localDataSync;
+  // The rebuild from the stored server save (its step queue runs from the tick).
+  std::unique_ptr<ServerDataSync> rebuild;
+  // A finished queue is kept until the next one replaces it: it ends from inside its own step.
+  std::unique_ptr<ServerDataSync> staleDataSync;
+  float scheduledSend = -1.0f;  // seconds until a send the login reply asked for
 
   // The per-frame work: clock, periodic upload, retry, online time; nothing before InitModelOver.
   void Update(float dt);
@@ -157,6 +171,15 @@ class ServerManager {
  private:
   void AnswerUploadBack(bool reached);
   void AdoptAcknowledged(ServerDataVO doc);
+  // The local game wins: the queue is refilled by the handlers from `serverVo`'s keys, and every key
+  // that waited and that no handler queued again goes back in, numbered after them.
+  void LocalWins(const ServerDataVO& serverVo);
+  void BuildRebuildSteps();
+  void FinishRebuild();
+  void LoginAnalytics(int step, int64_t local = 0, int64_t server = 0);
+  // The players' main-line level id and the mirror chapter of a record.
+  int LocalLevelId();
+  static int ChapterOf(const ServerDataVO& vo);
   void RegisterRespond(const std::string& key, std::unique_ptr<IRespond> respond);
   void OnSingletonInit();
 

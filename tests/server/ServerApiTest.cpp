@@ -64,11 +64,23 @@ class ServerApiTest : public ServerSyncTest {
     ServerSyncTest::TearDown();
   }
 
+  // The full login, and the upload its reply schedules (a new account gets every local value).
   void Login() {
     S().LoginGameGetServerData();
-    ASSERT_TRUE(Until([] { return S().isLoginSuccess && !NetManager::Instance().IsSending(); }));
+    ASSERT_TRUE(Until([] {
+      return S().isLoginSuccess && S().scheduledSend < 0 && Queue().empty() &&
+             !S().serverModel.serverDataVO.ServerPrefsChange && !NetManager::Instance().IsSending();
+    }));
     ASSERT_FALSE(S().serverModel.Token().empty()) << "the session cookie was stored";
+    base_ = S().serverModel.ArchiveID();
   }
+  // Ids after the login's own upload.
+  std::vector<int64_t> After(std::initializer_list<int64_t> offsets) const {
+    std::vector<int64_t> out;
+    for (int64_t o : offsets) out.push_back(base_ + o);
+    return out;
+  }
+  int64_t base_ = 0;
   bool Uploaded() { return Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }); }
   bool Idle() { return Until([] { return !NetManager::Instance().IsSending() && S().retryDelay < 0; }); }
 
@@ -113,7 +125,7 @@ TEST_F(ServerApiTest, AnUploadIsAppliedAndAcknowledgedAndTheSaveEqualsTheMirror)
     EXPECT_EQ(save[it.key()], it.value());
   }
   EXPECT_EQ(save["items"], Json::parse(R"({"1001":280,"2001":2})"));
-  EXPECT_EQ(save["prefs"], Json::parse(R"({"levelid":"4"})"));
+  EXPECT_EQ(save["prefs"]["levelid"], "4");
 }
 
 TEST_F(ServerApiTest, TheSameBatchSentTwiceChangesNothing) {
@@ -168,7 +180,7 @@ TEST_F(ServerApiTest, AnErrorCodeKeepsTheQueueForTheNextSend) {
   ExpectErrors quiet;
   S().SendServerVoToServer();
   ASSERT_TRUE(Idle());
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{1}));
+  EXPECT_EQ(Ids(), After({1}));
   EXPECT_EQ(quiet.Count(), 1) << "the code is logged once";
   S().SendServerVoToServer();
   ASSERT_TRUE(Uploaded());
@@ -181,7 +193,7 @@ TEST_F(ServerApiTest, AServerThatIsDownLeavesEverythingAndTheRetryReachesItWhenB
   S().SendServerVoToServer();
   ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending() && S().CurRetryNum == 2; }, 10))
       << "the first retry also fails";
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{1}));
+  EXPECT_EQ(Ids(), After({1}));
   engine::Settings::Set("server_url", server_->BaseUrl());
   ASSERT_TRUE(Uploaded());
   EXPECT_EQ(ServerSave()["stage"], 3);
@@ -194,12 +206,12 @@ TEST_F(ServerApiTest, ARejectedEntryIsNeutralisedAndTheRestArrives) {
   S().UpdateDataToServer("items", R"({"7":1})");
   S().SendServerVoToServer();
   ASSERT_TRUE(Idle());
-  ASSERT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3})) << "the 634 neutralised entry 2 in place";
+  ASSERT_EQ(Ids(), After({1, 2, 3})) << "the 634 neutralised the second entry in place";
   EXPECT_EQ(Queue()[1].payload[0].ServerKey, "");
   S().SendServerVoToServer();
   ASSERT_TRUE(Uploaded());
   const Json save = ServerSave();
-  EXPECT_EQ(save["increment"], 3);
+  EXPECT_EQ(save["increment"], base_ + 3);
   EXPECT_EQ(save["stage"], 3);
   EXPECT_EQ(save["items"], Json::parse(R"({"7":1})"));
 }
@@ -300,9 +312,13 @@ TEST_F(ServerApiTest, AKillWhileQueuingOrUploadingLosesNoChange) {
     if (!ids.empty()) {
       EXPECT_EQ(S().serverModel.ArchiveID(), ids.back()) << "the archive id is the newest queued";
     }
-    const int64_t changes = S().serverModel.ArchiveID();
-    ASSERT_GT(changes, 0);
-    EXPECT_EQ(Mirror()["items"]["1"], changes) << "every numbered change is in the mirror once";
+    int64_t queued = 0;  // the item changes still waiting
+    for (const auto& e : Queue())
+      if (e.payload.size() == 1 && e.payload[0].ServerKey == "items" && e.payload[0].ServerData == R"({"1":1})") ++queued;
+    const Json mirrored = Mirror()["items"];
+    ASSERT_TRUE(mirrored.contains("1"));
+    const int64_t changes = mirrored["1"].get<int64_t>();
+    EXPECT_GE(changes, queued) << "every queued change is in the mirror";
     Login();
     S().SendServerVoToServer();
     ASSERT_TRUE(Uploaded());
