@@ -216,6 +216,24 @@ TEST_F(ServerApiTest, ARejectedEntryIsNeutralisedAndTheRestArrives) {
   EXPECT_EQ(save["items"], Json::parse(R"({"7":1})"));
 }
 
+TEST_F(ServerApiTest, ALoginReplyThatIsNotASaveIsAFailedLogin) {
+  S().CacheUploadedData = true;
+  S().UpdateDataToServer("stage", "2");
+  S().UpdateDataToServer("items", R"({"1001":4})");
+  const auto ids = Ids();
+  Script("/api/user/login", "action=code&code=200", R"("garbage")");
+  ExpectErrors quiet;
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_FALSE(S().isLoginSuccess);
+  EXPECT_EQ(Ids(), ids) << "nothing adopted, the queue kept";
+  EXPECT_EQ(S().serverModel.ArchiveID(), 2);
+  S().SendServerVoToServer();  // the next send logs in again, and the login reply sends the queue
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && S().scheduledSend < 0 &&
+                                !NetManager::Instance().IsSending(); }));
+  EXPECT_EQ(ServerSave()["increment"], S().serverModel.ArchiveID()) << "a new account gets the full upload";
+}
+
 TEST_F(ServerApiTest, WithoutASessionTheServerAsksForALogin) {
   S().CacheUploadedData = true;
   S().isLoginSuccess = true;  // as if logged in, but no cookie was ever issued
