@@ -260,7 +260,7 @@ void LoadingMainViewLogic::UpdateFacebookBtn(int, const engine::EventData&) {
   engine::GameObject* fb = facebookBtn.Get();
   if (!fb) return;
   FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get();
-  if (facebook && facebook->isFBLogin) {
+  if (facebook && facebook->isFBLogin()) {
     fb->SetActive(false);
     return;
   }
@@ -272,7 +272,7 @@ void LoadingMainViewLogic::UpdateFacebookBtn(int, const engine::EventData&) {
 
 void LoadingMainViewLogic::OnClickFacebook() {
   FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get();
-  if (facebook && facebook->isFBLogin) {
+  if (facebook && facebook->isFBLogin()) {
     EnterGame();
     return;
   }

@@ -22,6 +22,8 @@
 #include "player/UserDataModel.h"
 #include "restaurant/NPCEmployModel.h"
 #include "server/FacebookModel.h"
+#include "server/NetLoadingViewLogic.h"
+#include "server/NetManager.h"
 #include "server/ServerKey.h"
 #include "server/ServerManager.h"
 #include "skins/RoleClothModel.h"
@@ -199,8 +201,7 @@ void ServerManager::LoginCallBack(const std::string& data) {
             user->set_IsFirstEnterGame(false);
             user->SetIsPlayFirstStory(false);
           }
-          if (FacebookModel* facebook = models.facebookModel.get(); facebook && facebook->IsBindingFacebook())
-            Orv::CallTrace::Record("ServerManager.SendFacebookBinding");
+          if (IsBindingFacebook()) SendFacebookBinding();
         }
       } else {
         scheduledSend = 1.0f;
@@ -329,5 +330,86 @@ void ServerManager::FinishRebuild() {
   bus.DispatchEvent(UserEventType::ENTER_TOWN);
   bus.DispatchEvent(UserEventType::LOGIN_GAME_PROCESSING_FINISH);
   bus.DispatchEvent(UserEventType::ACTIVITY_SERVER_DATA_CLEAR);
+  if (IsBindingFacebook()) SendFacebookBinding();
   LanguageModel::SyncLanguage(false);
+}
+
+// ---------------------------------------------------------------- account binding
+
+bool ServerManager::IsBindingFacebook() {
+  FacebookModel* facebook = Models().facebookModel.get();
+  return facebook && facebook->IsBindingFacebook();
+}
+
+void ServerManager::FacebookBinding() {
+  if (!isLoginSuccess) {
+    LoginGameGetServerData();
+    return;
+  }
+  if (!UploadQueue().empty() || serverModel.serverDataVO.ServerPrefsChange) {
+    SendServerVoToServer();
+    return;
+  }
+  NetLoadingViewLogic::Open(NetLoadingViewData(15.0f, NetLoadingType::FBBind));
+  SendFacebookBinding();
+}
+
+void ServerManager::SendFacebookBinding() {
+  FacebookModel* facebook = Models().facebookModel.get();
+  if (!facebook || !facebook->IsBindingFacebook()) return;
+  if (facebook->loginToken.empty()) {
+    // A binding left pending by an earlier run has lost its token: the player logs in again.
+    engine::Debug::LogWarning("ServerManager: a pending binding has no login token any more; the login is dropped");
+    facebook->SetFBLoginID(facebook->GetFBindingID());
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW, std::string("FBBind"));
+    return;
+  }
+  NetManager::Instance().Send(facebookBindMsg, [this](MsgBase& msg, engine::net::WebRequest& request) {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW, std::string("FBBind"));
+    auto back = OnCommonResponse(msg, request);
+    if (!back) return;
+    FacebookModel* fb = Models().facebookModel.get();
+    if (back->code != 200) {
+      if (fb) fb->popFbBindFailView = true;
+      Orv::CallTrace::Record("MainPopManager.AddMainPop(FBBindFail)");
+      return;
+    }
+    const Json data = Json::parse(back->data, nullptr, false);
+    if (!data.is_object()) {
+      engine::Debug::LogError("ServerManager: the binding reply is not a save document; the binding stays pending");
+      if (fb) fb->popFbBindFailView = true;
+      return;
+    }
+    engine::Debug::Log("ServerManager: the account is bound");
+    if (fb) {
+      if (data.value("firstBind", false)) fb->SaveFirstBindingRewardState(true);
+      fb->SaveFBindingSucceedID();
+    }
+    LoginCallBack(back->data);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::FACEBOOK_BIND_SUCCESS);
+  });
+}
+
+void ServerManager::FacebookUnBinding() {
+  FacebookModel* facebook = Models().facebookModel.get();
+  if (facebook) facebook->FacebookEventUnBind(true);
+  if (!CanSendData()) return;
+  NetLoadingViewLogic::Open(NetLoadingViewData(15.0f, NetLoadingType::FBUnbind));
+  NetManager::Instance().Send(facebookUnBindMsg, [this](MsgBase& msg, engine::net::WebRequest& request) {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW, std::string("FBUnbind"));
+    auto back = OnCommonResponse(msg, request);
+    FacebookModel* fb = Models().facebookModel.get();
+    if (!back || back->code != 200) {
+      if (fb) fb->FacebookEventUnBind(false);
+      return;
+    }
+    Orv::CallTrace::Record("ThirdAccountManager.FacebookLogout");
+    if (fb) {
+      fb->SetFBLoginID("");
+      fb->SaveFBindingSucceedID();
+    }
+    UploadCallBack(back->data);
+    if (fb) fb->FacebookEventUnBind(false);
+    LoginGameGetServerData();
+  });
 }

@@ -55,6 +55,8 @@ void ServerManager::OnSingletonInit() {
   getDataMsg = std::make_shared<GetDataMsg>();
   signMsg = std::make_shared<SignMsg>();
   gameNoticeMsg = std::make_shared<GameNoticeMsg>();
+  facebookBindMsg = std::make_shared<FacebookBindingMsg>();
+  facebookUnBindMsg = std::make_shared<FacebookUnBindingMsg>();
   serverModel.InitModel();
   RegisterRespond(ServerKey::GoodsData, std::make_unique<GoodsRespond>());
   RegisterRespond(ServerKey::UnlockSlotData, std::make_unique<UnlockSlotRespond>());
@@ -357,7 +359,10 @@ void ServerManager::ModifyTheErrorData(const ServerBackData& backData) {
 void ServerManager::FacebookUnBindingLocal(int32_t code) {
   engine::Debug::Log("ServerManager: local unbinding after code " + std::to_string(code));
   Orv::CallTrace::Record("ThirdAccountManager.FacebookLogout");
-  if (FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get()) facebook->fbBindingID.clear();
+  if (FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get()) {
+    facebook->SetFBLoginID("");
+    facebook->SaveFBindingSucceedID();
+  }
   ReLogin();
 }
 
@@ -444,6 +449,7 @@ void ServerManager::UploadCallBack(const std::string& data) {
   if (!UploadQueue().empty() || vo.ServerPrefsChange) return;
   AdoptAcknowledged(doc);
   SyncServerItemDataToLocal(doc);
+  if (IsBindingFacebook()) SendFacebookBinding();
 }
 
 void ServerManager::AdoptAcknowledged(ServerDataVO doc) {

@@ -126,6 +126,15 @@ class ServerManager {
   std::shared_ptr<GetDataMsg> getDataMsg;
   std::shared_ptr<SignMsg> signMsg;
   std::shared_ptr<GameNoticeMsg> gameNoticeMsg;
+  std::shared_ptr<FacebookBindingMsg> facebookBindMsg;
+  std::shared_ptr<FacebookUnBindingMsg> facebookUnBindMsg;
+
+  // ---- account binding
+  bool IsBindingFacebook();
+  // Binds the logged-in external account: after the full login, after the pending uploads, else now.
+  void FacebookBinding();
+  void SendFacebookBinding();
+  void FacebookUnBinding();
 
   static constexpr int maxCacheNum = 500;
   static constexpr int maxRetryNum = 3;

@@ -55,3 +55,12 @@ std::optional<std::string> UpdateDataMsg::GetData() {
   if (body.empty()) return std::nullopt;
   return body;
 }
+
+std::optional<std::string> FacebookBindingMsg::GetData() {
+  FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get();
+  if (!facebook) return std::nullopt;
+  Json body = Json::object();
+  body[facebook->GetThirdLoginKey()] = facebook->GetFBLoginID();
+  body["token"] = facebook->loginToken;
+  return body.dump();
+}

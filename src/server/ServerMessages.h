@@ -45,3 +45,16 @@ class GameNoticeMsg : public MsgBase {
   std::string getMethod() override { return "GET"; }
   std::string getRequestURI() const override { return "/api/notice"; }
 };
+
+// The binding: {login key: login id, "token": the login's token}.
+class FacebookBindingMsg : public MsgBase {
+ public:
+  std::string getRequestURI() const override { return "/api/user/binding"; }
+  std::optional<std::string> GetData() override;
+};
+
+class FacebookUnBindingMsg : public MsgBase {
+ public:
+  bool IsUploadCache() const override { return true; }
+  std::string getRequestURI() const override { return "/api/user/unbinding"; }
+};

@@ -115,9 +115,9 @@ TEST_F(DataKeyRespondsTest, TheLoginBodiesCarryTheDeviceAndTheProfile) {
             R"({"avatar":7,"name":"Ann","device":"dev-1","channel":"desktop","channelId":"desktop","platform":"desktop","timezone":5})");
   Profile().set_IsFirstEnterGame(false);
   FacebookModel& fb = *Models().facebookModel;
-  fb.fbBindingID = "fb-9";
+  fb.facebookVO.facebookBindSuccessID = "fb-9";
   EXPECT_EQ(*LoginMsg{}.GetData(), R"({"avatar":7,"name":"Ann","facebook":"fb-9","device":"dev-1"})");
-  fb.appleLogin = true;
+  fb.facebookVO.thirdLoginType = ThirdLoginType::AppleId;
   EXPECT_EQ(*LoginMsg{}.GetData(), R"({"avatar":7,"name":"Ann","ios":"fb-9","device":"dev-1"})");
 }
 

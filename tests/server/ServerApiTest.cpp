@@ -15,6 +15,8 @@
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
 #include "player/UserDataModel.h"
+#include "server/FacebookModel.h"
+#include "server/TestLoginProvider.h"
 #include "server/ServerSyncTest.h"
 #include "support/GameServerProcess.h"
 
@@ -275,6 +277,86 @@ TEST_F(ServerApiTest, AnOldGameIsAskedToUpgrade) {
   ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
   EXPECT_TRUE(S().IsMandatoryUpgrade);
   EXPECT_FALSE(S().isLoginSuccess);
+}
+
+// Another home on another device: a fresh store, service and binding record.
+void NewHome(const std::string& device) {
+  engine::Singleton<ServerManager>::Destroy();
+  engine::Singleton<NetManager>::Destroy();
+  engine::PlayerPrefs::Reset();
+  ObjectManager::GetInstance().facebookModel->facebookVO = FacebookVO{};
+  SDKManager::Instance().nativeManager->deviceId = device;
+  NetManager::Instance().Timeout = 2;
+  ServerManager::Instance().InitModelOver();
+}
+
+TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReachesIt) {
+  const std::string secret = engine::Settings::GetString("test_login_secret");
+  ASSERT_FALSE(secret.empty());
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  // Home A plays, logs in with test account X and binds it.
+  Login();
+  S().SaveServerItem("levelid", "30");
+  S().UpdateDataToServer("items", R"({"1001":500})");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", TestLoginProvider::Token(secret, "facebook", "X"));
+  Orv::CallTrace::Clear();
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  EXPECT_EQ(fb.GetFBindingID(), "X");
+  EXPECT_TRUE(fb.loginToken.empty()) << "the token is dropped once the binding is settled";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("MailModel.AddMailVOToSqlite_activity"),
+            (std::vector<std::string>{"MailModel.AddMailVOToSqlite_activity(202010160,1;1001;100)"}))
+      << "the first binding's mail";
+  const Json saveA = ServerSave();
+
+  // Home B binds X with its token: it is moved to A's account and rebuilt from A's save.
+  NewHome(deviceId_ + "-B");
+  deviceId_ += "-B";
+  Login();
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", TestLoginProvider::Token(secret, "facebook", "X"));
+  Orv::CallTrace::Clear();
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("MailModel.AddMailVOToSqlite_activity").empty()) << "not the first";
+  EXPECT_EQ(S().serverModel.SyncArchive(), saveA["increment"]) << "A's save won: a rebuild";
+  ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData; }));
+  EXPECT_EQ(S().GetServerItem("levelid"), "30");
+  EXPECT_EQ(Mirror()["items"], saveA["items"]);
+  EXPECT_EQ(ServerSave()["id"], saveA["id"]) << "device B is on A's account now";
+
+  // Home C binds X with a wrong token: refused, nothing of A's save, the login stays pending.
+  NewHome(deviceId_ + "-C");
+  deviceId_ += "-C";
+  Login();
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", "not-the-token");
+  ExpectErrors quiet;
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_TRUE(fb.popFbBindFailView);
+  EXPECT_TRUE(fb.IsBindingFacebook());
+  EXPECT_NE(S().GetServerItem("levelid"), "30") << "its own level, not A's";
+  EXPECT_NE(ServerSave()["id"], saveA["id"]);
+
+  // Home D names X in its login without any token: it gets an account of its own.
+  NewHome(deviceId_ + "-D");
+  deviceId_ += "-D";
+  fb.facebookVO.facebookBindSuccessID = "X";
+  Login();
+  EXPECT_NE(ServerSave()["id"], saveA["id"]);
+  EXPECT_NE(S().GetServerItem("levelid"), "30");
+}
+
+TEST_F(ServerApiTest, APendingBindingWithoutItsTokenAsksForANewLogin) {
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  Login();
+  fb.facebookVO.facebookLoginID = "X";  // stored by an earlier run; the token lived only in memory
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_FALSE(fb.IsBindingFacebook());
+  EXPECT_FALSE(fb.isFBLogin());
+  EXPECT_TRUE(fb.GetFBindingID().empty());
 }
 
 // ---- a process killed while it queues changes, and while an upload is in flight

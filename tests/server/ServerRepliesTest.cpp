@@ -38,7 +38,7 @@ TEST_F(ServerRepliesTest, TheErrorTableRowByRow) {
     SCOPED_TRACE(c.code);
     engine::Singleton<ServerManager>::Destroy();
     Queue3();
-    ObjectManager::GetInstance().facebookModel->fbBindingID = "fb-1";
+    ObjectManager::GetInstance().facebookModel->facebookVO.facebookBindSuccessID = "fb-1";
     Orv::CallTrace::Clear();
     S().ErrorHandling(ServerBackData{c.code, c.data});
     EXPECT_EQ(Queue().empty(), c.dropsQueue);
@@ -48,7 +48,7 @@ TEST_F(ServerRepliesTest, TheErrorTableRowByRow) {
     EXPECT_EQ(S().IsMandatoryUpgrade, c.upgrade);
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), c.logsIn ? 1u : 0u);
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ThirdAccountManager.FacebookLogout").size(), c.unbinds ? 1u : 0u);
-    EXPECT_EQ(ObjectManager::GetInstance().facebookModel->fbBindingID.empty(), c.unbinds);
+    EXPECT_EQ(ObjectManager::GetInstance().facebookModel->GetFBindingID().empty(), c.unbinds);
   }
 }
 

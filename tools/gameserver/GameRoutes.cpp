@@ -18,6 +18,7 @@
 #include "engine/crypto/Base64.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
+#include "server/TestLoginProvider.h"
 
 namespace gameserver {
 namespace {
@@ -52,6 +53,13 @@ class GameApi {
     http.Post("/api/user/login", Wrap("/api/user/login", [this](Ctx& c) { Login(c); }));
     http.Post("/api/messages", Wrap("/api/messages", [this](Ctx& c) { Upload(c, false); }));
     http.Post("/api/user", Wrap("/api/user", [this](Ctx& c) { Upload(c, false); }));
+    http.Post("/api/user/binding", Wrap("/api/user/binding", [this](Ctx& c) { Binding(c); }));
+    http.Post("/api/user/unbinding", Wrap("/api/user/unbinding", [this](Ctx& c) {
+                Upload(c, false);
+                if (c.code != 200) return;
+                auto lock = server_.Db().Lock();
+                if (auto account = SessionAccount(c)) store_.Unbind(account->userId);
+              }));
     http.Post("/api/user/signin", Wrap("/api/user/signin", [this](Ctx& c) { Upload(c, true); }));
     http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) {
                 Upload(c, false);
@@ -229,6 +237,44 @@ class GameApi {
     store_.SaveAccount(*account);
     store_.Commit();
     c.data = store_.SaveDocument(*account);
+  }
+
+  // Ties an external id to the session's account when the body carries that id's valid token. An id
+  // tied to another account moves this device (and the session) to that account, whose save is the
+  // answer. A refused binding answers 640, which the game's error table leaves alone.
+  void Binding(Ctx& c) {
+    auto lock = server_.Db().Lock();
+    auto account = SessionAccount(c);
+    if (!account) return;
+    std::string key, id, token;
+    if (c.body.is_object()) {
+      for (const char* k : {"facebook", "ios"})
+        if (c.body.contains(k) && c.body[k].is_string()) key = k, id = c.body[k].get<std::string>();
+      if (c.body.contains("token") && c.body["token"].is_string()) token = c.body["token"].get<std::string>();
+    }
+    const std::string secret = server_.Options().Setting("test_login_secret");
+    if (key.empty() || id.empty() || secret.empty() || token != TestLoginProvider::Token(secret, key, id)) {
+      c.code = 640;
+      c.data = "the login could not be checked";
+      return;
+    }
+    bool firstBind = false;
+    auto bound = store_.BoundUser(key, id);
+    if (!bound) {
+      store_.Bind(key, id, account->userId);
+      firstBind = true;
+    } else if (*bound != account->userId) {
+      store_.MoveDevice(account->deviceId, account->userId, *bound);
+      const std::string cookie = c.req.get_header_value("Cookie");
+      const auto at = cookie.find("session=");
+      if (at != std::string::npos) {
+        const auto end = cookie.find(';', at);
+        store_.SetSessionUser(cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8), *bound);
+      }
+      account = store_.ById(*bound);
+    }
+    c.data = store_.SaveDocument(*account);
+    c.data["firstBind"] = firstBind;
   }
 
   void Plain(Ctx& c) {

@@ -64,6 +64,8 @@ bool GameStore::Prepare(std::string& error) {
       "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id INTEGER NOT NULL, created INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS saves (user_id INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
       " PRIMARY KEY (user_id, key));"
+      "CREATE TABLE IF NOT EXISTS bindings (login_key TEXT NOT NULL, external_id TEXT NOT NULL,"
+      " user_id INTEGER NOT NULL, PRIMARY KEY (login_key, external_id));"
       "CREATE TABLE IF NOT EXISTS notice (id INTEGER PRIMARY KEY CHECK (id = 1), body TEXT NOT NULL);"
       "UPDATE meta SET value = '2' WHERE key = 'schema_version' AND CAST(value AS INTEGER) < 2;",
       error);
@@ -146,6 +148,35 @@ nlohmann::ordered_json GameStore::SaveDocument(const Account& a) {
     if (!v.is_discarded()) doc[s.Text(0)] = v;
   }
   return doc;
+}
+
+std::optional<int64_t> GameStore::BoundUser(const std::string& loginKey, const std::string& externalId) {
+  Stmt s(db_.Handle(), "SELECT user_id FROM bindings WHERE login_key = ? AND external_id = ?");
+  s.Bind(1, loginKey).Bind(2, externalId);
+  if (!s.Row()) return std::nullopt;
+  return s.Int(0);
+}
+
+void GameStore::Bind(const std::string& loginKey, const std::string& externalId, int64_t userId) {
+  Stmt s(db_.Handle(), "INSERT OR REPLACE INTO bindings (login_key, external_id, user_id) VALUES (?, ?, ?)");
+  s.Bind(1, loginKey).Bind(2, externalId).Bind(3, userId).Run();
+}
+
+void GameStore::Unbind(int64_t userId) {
+  Stmt s(db_.Handle(), "DELETE FROM bindings WHERE user_id = ?");
+  s.Bind(1, userId).Run();
+}
+
+void GameStore::MoveDevice(const std::string& deviceId, int64_t fromUser, int64_t toUser) {
+  Stmt retire(db_.Handle(), "UPDATE accounts SET device_id = ? WHERE user_id = ?");
+  retire.Bind(1, "retired-" + std::to_string(fromUser) + "-" + deviceId).Bind(2, fromUser).Run();
+  Stmt move(db_.Handle(), "UPDATE accounts SET device_id = ? WHERE user_id = ?");
+  move.Bind(1, deviceId).Bind(2, toUser).Run();
+}
+
+void GameStore::SetSessionUser(const std::string& token, int64_t userId) {
+  Stmt s(db_.Handle(), "UPDATE sessions SET user_id = ? WHERE token = ?");
+  s.Bind(1, userId).Bind(2, token).Run();
 }
 
 void GameStore::SetNotice(const nlohmann::ordered_json& notice) {

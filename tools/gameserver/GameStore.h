@@ -44,6 +44,14 @@ class GameStore {
   // The save document of an account: the counters, then every data key held.
   nlohmann::ordered_json SaveDocument(const Account& account);
 
+  // The account an external id is tied to under its login key, or none.
+  std::optional<int64_t> BoundUser(const std::string& loginKey, const std::string& externalId);
+  void Bind(const std::string& loginKey, const std::string& externalId, int64_t userId);
+  void Unbind(int64_t userId);
+  // The device moves to another account: its old account keeps its save under a retired device id.
+  void MoveDevice(const std::string& deviceId, int64_t fromUser, int64_t toUser);
+  void SetSessionUser(const std::string& token, int64_t userId);
+
   void SetNotice(const nlohmann::ordered_json& notice);
   nlohmann::ordered_json Notice();
 
