@@ -1,4 +1,6 @@
 #pragma once
+#include "core/CallTrace.h"
+#include <string>
 #include <vector>
 #include "core/BaseModel.h"
 
@@ -10,4 +12,7 @@ class MailModel : public Orv::BaseModel {
   // The ids of the mails to show (settable in mailIds until the feature comes).
   std::vector<int> mailIds;
   std::vector<int> getIMailVOList(bool updateList) const { return (void)updateList, mailIds; }
+ public:
+  // The server mails of a login reply ("mails"); noted in Orv::CallTrace until the server mails come.
+  void addMailGMList(const std::string& replyJson) { (void)replyJson; Orv::CallTrace::Record("MailModel.addMailGMList"); }
 };

@@ -260,7 +260,7 @@ void LoadingMainViewLogic::UpdateFacebookBtn(int, const engine::EventData&) {
   engine::GameObject* fb = facebookBtn.Get();
   if (!fb) return;
   FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get();
-  if (facebook && facebook->isFBLogin) {
+  if (facebook && facebook->isFBLogin()) {
     fb->SetActive(false);
     return;
   }
@@ -272,7 +272,7 @@ void LoadingMainViewLogic::UpdateFacebookBtn(int, const engine::EventData&) {
 
 void LoadingMainViewLogic::OnClickFacebook() {
   FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get();
-  if (facebook && facebook->isFBLogin) {
+  if (facebook && facebook->isFBLogin()) {
     EnterGame();
     return;
   }
@@ -363,7 +363,7 @@ void LoadingMainViewLogic::EnterLogic() {
   EnterLogEvent(3);
   CloseView(false);
   EnterLogEvent(4);
-  if (!server.serverModel.SyncServerFinish) {
+  if (!server.serverModel.SyncServerFinish()) {
     server.SyncServerDataByLoadingView();
   } else if (!server.isLoginSuccess) {
     server.LoginGameGetServerData();

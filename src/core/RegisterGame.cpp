@@ -9,6 +9,7 @@
 #include "platform/RegisterPlatform.h"
 #include "player/RegisterPlayer.h"
 #include "results/RegisterResults.h"
+#include "server/RegisterServer.h"
 #include "story/RegisterStory.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
@@ -37,6 +38,7 @@ void RegisterGame() {
   RegisterStory();
   RegisterDebug();
   RegisterPlatform();
+  RegisterServer();
 }
 
 }  // namespace Orv

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 // The experiment groups: the activity group (always 2 in this build), the challenge group, the results
 // screen's next-button group and the star box advert group (settable until the groups come from the
 // server; the engine reset puts them back).
@@ -19,4 +20,10 @@ class ABTestManager {
 
  private:
   static inline int challengeTag = 1;
+ public:
+  // The experiment groups kept in the server prefs; until the groups come from the server the calls are
+  // noted in Orv::CallTrace ("ABTestManager.<operation>").
+  static void CheckShopTest() { Orv::CallTrace::Record("ABTestManager.CheckShopTest"); }
+  static void SaveABTestToServer() { Orv::CallTrace::Record("ABTestManager.SaveABTestToServer"); }
+  static void SyncServerABTest() { Orv::CallTrace::Record("ABTestManager.SyncServerABTest"); }
 };

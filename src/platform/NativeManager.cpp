@@ -44,8 +44,6 @@ std::string NativeManager::PRAISE_URL_IOS() {
   return engine::Settings::GetString("praise_url_ios", "https://apps.apple.com/app/id");
 }
 
-std::string NativeManager::GetDeviceID() { return engine::Device::name(); }
-
 std::string NativeManager::GetOpenUDID() {
   if (!engine::Singleton<ObjectManager>::Exists()) return "";
   const auto& user = ObjectManager::GetInstance().userDataModel;

@@ -36,8 +36,8 @@ class NativeManager {
   virtual std::string GetSystemLanguage() { return "zhs"; }
   virtual std::string GetRealSysLanguage() { return "zh"; }
   virtual std::string GetAppInstallTime() { return ""; }
-  virtual std::string GetAppChannel() { return ""; }
-  virtual std::string GetDeviceModel() { return ""; }
+  virtual std::string GetAppChannel() { return appChannel; }
+  virtual std::string GetDeviceModel() { return deviceModel; }
   virtual std::string GetDeviceOSVersion() { return ""; }
   virtual std::string GetNetworkCountryIso() { return ""; }
   virtual void ShowFirebaseADPN() {}
@@ -60,7 +60,7 @@ class NativeManager {
   virtual void Vibrate(float duration) { (void)duration; }
   virtual void Vibrate(int duration) { (void)duration; }
   virtual bool JoinQQGroup(const std::string& groupKey) { (void)groupKey; return false; }
-  virtual int GetNetWorkStatus() { return 1; }
+  virtual int GetNetWorkStatus() { return netWorkStatus; }
   virtual bool IsNetAvailable() { return true; }
   virtual std::string getDispalyMarginMethod() { return "0/0/0/0"; }
   virtual void setCrashUserId(const std::string& userId) { (void)userId; }
@@ -106,6 +106,16 @@ class NativeManager {
   struct SendEmailParam {
     std::string address, title, message, alertTitle, alertMessage, alertBtnTitle;
   };
+ private:
+  std::vector<float> safeArea_;
+ public:
+  // The base class's device as the game server sees it: the id is deviceId when set, else the setting
+  // "device_id", else one made on first use and kept in the preference store ("NATIVE_DEVICE_ID");
+  // channel, model and network status answer the fields below (tests set them).
+  std::string deviceId;
+  std::string appChannel;
+  std::string deviceModel;
+  int netWorkStatus = 1;
 };
 
 class NativeManager_iOS : public NativeManager {};

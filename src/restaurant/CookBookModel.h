@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "core/BaseModel.h"
 
 // The model of the recipe book. For now it holds nothing yet and notes its start-up in Orv::CallTrace
@@ -12,4 +13,10 @@ class CookBookModel : public Orv::BaseModel {
   bool openCookBook = false, finishOpen = true;
   bool IsOpenCookBook() const { return openCookBook; }
   bool IsFinishOpen() const { return finishOpen; }
+ public:
+  // The recipe states for the server ("menu"): until the recipe book comes nothing is adopted or
+  // reported ("null"); the calls are noted in Orv::CallTrace ("CookBookModel.<operation>(<json>)").
+  void SyncRecipeServerData(const std::string& dataJson);
+  void DataConflictChange(const std::string& dataJson);
+  std::string GetRecipeDataToServer() { return "null"; }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include "core/BaseModel.h"
 
 // The model of the hired staff per slot. For now it holds nothing yet and notes its start-up in
@@ -11,4 +12,7 @@ class NPCEmployModel : public Orv::BaseModel {
   bool npcSlotRedPoint = false;
   bool HasRedPoint_Activity_newNpc() const { return newNpcActivity; }
   bool NpcSlotRedPoint_All() const { return npcSlotRedPoint; }
+ public:
+  // The staff record from the server prefs; noted in Orv::CallTrace until the staff come.
+  void SyncServerUserData() { Orv::CallTrace::Record("NPCEmployModel.SyncServerUserData"); }
 };

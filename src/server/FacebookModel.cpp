@@ -1,14 +1,98 @@
 #include "server/FacebookModel.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/crypto/Md5.h"
+#include "platform/AnalyticInit.h"
 
-void FacebookModel::InitModel() { Orv::CallTrace::Record("FacebookModel.InitModel"); }
+namespace {
+using Json = nlohmann::ordered_json;
+}
+
+void FacebookModel::InitModel() {
+  Orv::CallTrace::Record("FacebookModel.InitModel");
+  facebookVO = FacebookVO{};
+  auto text = GetItem(std::string(facebookKey));
+  if (!text || text->empty()) return;
+  Json j = Json::parse(*text, nullptr, false);
+  if (!j.is_object()) return;
+  facebookVO.facebookLoginID = j.value("facebookLoginID", std::string());
+  facebookVO.facebookBindSuccessID = j.value("facebookBindSuccessID", std::string());
+  facebookVO.popLoginViewCount = j.value("popLoginViewCount", 0);
+  facebookVO.lastAutoPopLoginDayID = j.value("lastAutoPopLoginDayID", std::string());
+  facebookVO.thirdLoginType = static_cast<ThirdLoginType>(j.value("thirdLoginType", 0));
+}
+
+void FacebookModel::SaveUserData() {
+  const Json j{{"facebookLoginID", facebookVO.facebookLoginID},
+               {"facebookBindSuccessID", facebookVO.facebookBindSuccessID},
+               {"isBudingReward", facebookVO.isBudingReward},
+               {"popLoginViewCount", facebookVO.popLoginViewCount},
+               {"lastAutoPopLoginDayID", facebookVO.lastAutoPopLoginDayID},
+               {"waitClaimFirstBinding", facebookVO.waitClaimFirstBinding},
+               {"thirdLoginType", static_cast<int>(facebookVO.thirdLoginType)}};
+  SaveItem(std::string(facebookKey), j.dump());
+}
+
+void FacebookModel::SetThirdLoginType(ThirdLoginType type) {
+  facebookVO.thirdLoginType = type;
+  SaveUserData();
+}
+
+void FacebookModel::SetFBLoginID(const std::string& id) {
+  facebookVO.facebookLoginID = id;
+  SaveUserData();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
+}
+
+void FacebookModel::SaveFBindingSucceedID() {
+  facebookVO.facebookBindSuccessID = facebookVO.facebookLoginID;
+  loginToken.clear();  // the binding is settled; the token is not needed any more
+  SaveUserData();
+}
+
+void FacebookModel::OnLoginSucceeded(ThirdLoginType type, const std::string& nativeId, const std::string& token) {
+  SetThirdLoginType(type);
+  loginToken = token;
+  SetFBLoginID(type == ThirdLoginType::AppleId ? engine::Md5::Hex(nativeId) : nativeId);
+}
+
+std::pair<int, int> FacebookModel::getFacebookBindingConfig() {
+  const std::string text = StaticDataManager::GetInstance().getConfigConstant("FacebookLogin", "100|5");
+  const auto bar = text.find('|');
+  try {
+    if (bar != std::string::npos) return {std::stoi(text.substr(0, bar)), std::stoi(text.substr(bar + 1))};
+  } catch (...) {
+  }
+  return {100, 5};
+}
+
+void FacebookModel::SaveFirstBindingRewardState(bool) {
+  Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(202010160,1;1001;" +
+                         std::to_string(getFacebookBindingConfig().first) + ")");
+}
 
 void FacebookModel::FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom) {
   Orv::CallTrace::Record("FacebookModel.FacebookEventBind(" + std::to_string(isClick) + "," +
                          std::to_string(static_cast<int>(bindFrom)) + ")");
+  if (!isClick) return;
+  FacebookBindEventData_From = bindFrom;
+  AnalyticInit::OnEvent("g_facebook", Json{{"g_binding", 1},
+                                           {"g_binding_position", static_cast<int>(bindFrom) + 1},
+                                           {"g_binding_retry", ClickRetryFBLogin ? 1 : 0}}
+                                          .dump());
+}
+
+void FacebookModel::FacebookEventUnBind(bool isClick) {
+  if (isClick)
+    AnalyticInit::OnEvent("g_facebook", Json{{"g_unbinding", 1}}.dump());
+  else
+    AnalyticInit::OnEvent("g_facebook", Json{{"g_unbinding_result", isFBBinding() ? 1 : 0}}.dump());
 }
 
 void FacebookModel::AutoPopFacebookLoginView() { Orv::CallTrace::Record("FacebookModel.AutoPopFacebookLoginView"); }

@@ -6,20 +6,62 @@
 #include "core/UserEventType.h"
 #include "platform/ThirdLoginType.h"
 
-// Where a Facebook bind attempt came from.
-enum class FacebookBindViewFrom : int { LoadingView = 0 };
+// Where a binding attempt came from (the analytics position is the value + 1).
+enum class FacebookBindViewFrom : int { LoadingView = 0, SettingView = 1, FBLoginView = 2 };
+enum class ThirdLoginType : int { Facebook = 0, AppleId = 1 };
 
-// The model of the account-binding state. For now it holds the login mark (never set until the account
-// binding comes) and notes its calls in Orv::CallTrace ("FacebookModel.InitModel",
-// "FacebookModel.FacebookEventBind(<isClick>,<from>)"); it grows with its feature.
+// The saved binding record ("FACEBOOK_DATA").
+struct FacebookVO {
+  std::string facebookLoginID;        // the last successful external login ("" when none)
+  std::string facebookBindSuccessID;  // the login id the server last confirmed as bound
+  bool isBudingReward = false;
+  int popLoginViewCount = 0;
+  std::string lastAutoPopLoginDayID;
+  bool waitClaimFirstBinding = false;
+  ThirdLoginType thirdLoginType = ThirdLoginType::Facebook;
+};
+
+// The account binding: the external login id, the bound id and the provider, the login's token (held
+// in memory only, until the binding is sent: never stored, logged or shown), the first-binding reward
+// and the binding analytics ("g_facebook"). The automatic login pop-up and the binding views are noted
+// in Orv::CallTrace until they come.
 class FacebookModel : public Orv::BaseModel {
  public:
+  static constexpr const char* facebookKey = "FACEBOOK_DATA";
+  static constexpr const char* THIRD_BINDING_KEY_Facebook = "facebook";
+  static constexpr const char* THIRD_BINDING_KEY_AppleID = "ios";
+
   void InitModel() override;
+  void SaveUserData();
+  void SetThirdLoginType(ThirdLoginType type);
+  // Stores the login id, saves and raises FB_LOGIN.
+  void SetFBLoginID(const std::string& id);
+  void SaveFBindingSucceedID();
+  const std::string& GetFBLoginID() const { return facebookVO.facebookLoginID; }
+  const std::string& GetFBindingID() const { return facebookVO.facebookBindSuccessID; }
+  bool isFBLogin() const { return !facebookVO.facebookLoginID.empty(); }
+  bool isFBBinding() const { return !facebookVO.facebookBindSuccessID.empty(); }
+  bool IsBindingFacebook() const { return isFBLogin() && GetFBLoginID() != GetFBindingID(); }
+  std::string GetThirdLoginKey() const {
+    return facebookVO.thirdLoginType == ThirdLoginType::AppleId ? THIRD_BINDING_KEY_AppleID : THIRD_BINDING_KEY_Facebook;
+  }
+  // A successful native login: the provider, the id (an Apple id as its MD5 digest) and its token.
+  void OnLoginSucceeded(ThirdLoginType type, const std::string& nativeId, const std::string& token);
+  // [0] the coins of the first-binding reward, [1] the most automatic login pop-ups ("FacebookLogin").
+  std::pair<int, int> getFacebookBindingConfig();
+  // The first-binding mail; noted in Orv::CallTrace until the mail box takes local mails.
+  void SaveFirstBindingRewardState(bool unused);
+
   // The analytics event of a bind attempt ("g_facebook").
   void FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom);
+  void FacebookEventUnBind(bool isClick);
 
-  bool isFBLogin = false;
- public:
+  FacebookVO facebookVO;
+  // The login's token, for the binding request only.
+  std::string loginToken;
+  static inline FacebookBindViewFrom FacebookBindEventData_From = FacebookBindViewFrom::LoadingView;
+  static inline bool ClickRetryFBLogin = false;
+
   // Answers for the home pop-up queue (settable until the login pop-ups come); the automatic login
   // pop-up is noted in Orv::CallTrace.
   bool popFbBindFailView = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include "core/BaseModel.h"
 #include "core/CallTrace.h"
 #include "player/EItemID.h"
@@ -37,4 +39,12 @@ class UserADDataModel : public Orv::BaseModel {
   bool JudgeIsPopRemoveAdsBoard() const { return popRemoveAdsBoard; }
   bool CanPopLimitedNoAdsView(bool) const { return popLimitedNoAdsView; }
   bool CanShowLimitedNoAdsIcon() const { return showLimitedNoAdsIcon; }
+ public:
+  // The end of the advert-free period from the server save ("adFree", Unix seconds); kept and noted in
+  // Orv::CallTrace ("UserADDataModel.SetRemovedTimestamp(<t>)") until the advert record comes.
+  void SetRemovedTimestamp(int64_t timestamp) {
+    removedTimestamp = timestamp;
+    Orv::CallTrace::Record("UserADDataModel.SetRemovedTimestamp(" + std::to_string(timestamp) + ")");
+  }
+  int64_t removedTimestamp = 0;
 };

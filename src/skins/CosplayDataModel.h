@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <set>
 #include <utility>
 
@@ -31,4 +32,8 @@ class CosplayDataModel : public Orv::BaseModel {
   bool isSlotLock(int slotId) const { return lockedSlots.contains(slotId); }
   std::set<std::pair<int, int>> ownedSkins;  // (slot, skin)
   std::set<int> lockedSlots;
+ public:
+  // The server's "skins" value (slot id to skin id); until the slot skins come it is noted in
+  // Orv::CallTrace ("CosplayDataModel.SyncSlotCosplayServerData(<json>)").
+  void SyncSlotCosplayServerData(const std::string& dataJson);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include "core/BaseModel.h"
 
 #include <string>
@@ -17,4 +18,7 @@ class RoleClothModel : public Orv::BaseModel {
   bool JudgeHasNewLevelCloth() const { return newLevelCloth; }
   // Starts the dress-up tutorial when it is due; for now noted in Orv::CallTrace ("RoleClothModel.ChangeClothGuide").
   void ChangeClothGuide();
+ public:
+  // The clothes from the server prefs; noted in Orv::CallTrace until the dress-up comes.
+  void SyncServerRoleCloth() { Orv::CallTrace::Record("RoleClothModel.SyncServerRoleCloth"); }
 };

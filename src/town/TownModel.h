@@ -18,4 +18,9 @@ class TownModel : public Orv::BaseModel {
   bool IsUnLockMapByTownID(int townId) const { return unlockedTowns.count(townId) != 0; }
   // Starts the map's tutorial when it is due; for now noted in Orv::CallTrace ("TownModel.CheckMapGuide").
   void CheckMapGuide();
+ public:
+  // The slots' current skins for the server ("skins"): until the slot records come nothing is reported
+  // ("null") and the calls are noted in Orv::CallTrace ("TownModel.DataConflictChangeSkin(<json>)").
+  void DataConflictChangeSkin(const std::string& dataJson);
+  std::string GetSlotCosplayDataToServer() { return "null"; }
 };

@@ -44,7 +44,7 @@ TEST_F(GameInitTest, StepsRunOnFramesOneFourSevenAndTheStateEndsOnFrame22) {
   EXPECT_EQ(LoadingSteps(), (std::vector<std::string>{"1", "21", "22", "23", "24", "25", "26", "2", "27"}));
   EXPECT_FLOAT_EQ(state.pro, 7);
   EXPECT_EQ(bus, (std::vector<std::string>{"1120", "1109"}));
-  EXPECT_TRUE(ServerManager::Instance().isModelReady);
+  EXPECT_TRUE(ServerManager::Instance().modelDataInit);
   EXPECT_EQ(CallsAmong({"ServerManager.InitServerData", "ServerManager.InitModelOver", "ServerManager.Init",
                         "MainPopManager.InitAutoBoardOrderConfig", "PushNoticeManager.Init", "GuideManager.Init",
                         "CrossTools.InitMainColor", "RoleClothModel.PassLevelUnlockCloth(False)"}),

@@ -140,8 +140,8 @@ TEST_F(TitleScreenTest, EnteringTheGameTakesTheWayTheProfileSays) {
   };
   const std::vector<std::string> watched = {
       "AnalyticInit.OnEvent(g_loading_enter", "PolygonTouchMrg.InitPolygonTouch",
-      "ServerManager.SyncServerDataByLoadingView", "NativeManager.SetGameAppearListener(True)",
-      "MainUIViewLogic.OnEnterTown"};
+      "ServerManager.SyncServerDataByLoadingView", "ServerManager.LoginGameGetServerData",
+      "NativeManager.SetGameAppearListener(True)", "MainUIViewLogic.OnEnterTown"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (&c != cases) {
@@ -169,8 +169,8 @@ TEST_F(TitleScreenTest, EnteringTheGameTakesTheWayTheProfileSays) {
     if (c.town) expected.push_back("MainUIViewLogic.OnEnterTown");
     for (const char* s : {"AnalyticInit.OnEvent(g_loading_enter", "PolygonTouchMrg.InitPolygonTouch",
                           "AnalyticInit.OnEvent(g_loading_enter", "AnalyticInit.OnEvent(g_loading_enter",
-                          "ServerManager.SyncServerDataByLoadingView", "NativeManager.SetGameAppearListener(True)"})
-      expected.push_back(s);
+                          "ServerManager.LoginGameGetServerData", "NativeManager.SetGameAppearListener(True)"})
+      expected.push_back(s);  // no rebuild waits: the full login
     EXPECT_EQ(CallsAmong(watched), expected);
     EXPECT_TRUE(ServerManager::Instance().isEnterGame);
     EXPECT_EQ(Profile().userDataVo.isFinishEnterGame, c.finishedAfter);

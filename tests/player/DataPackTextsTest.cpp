@@ -31,6 +31,7 @@ class DataPackTextsTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     engine::Clock::SetNowMillis(1700000000000, false);
+    ServerManager::Instance().CacheUploadedData = true;  // changes are queued once the full login has started
     ResMgr::Instance().Init();
   }
   // The start-up steps that stand on the player models, in the loading order.

@@ -39,7 +39,7 @@ TEST_F(InventoryTest, CountFormatShowsThousandsFrom100000) {
 
 TEST_F(InventoryTest, RefusedChangesChangeNothingAnywhere) {
   Items().ChangeItemNum(1001, 5);
-  const size_t queued = Server().uploadQueue.size();
+  const size_t queued = Server().UploadQueue().size();
   itemEvents.clear();
   Orv::CallTrace::Clear();
   auto level = std::make_shared<StageLogicData>();
@@ -51,7 +51,7 @@ TEST_F(InventoryTest, RefusedChangesChangeNothingAnywhere) {
   EXPECT_EQ(Items().ChangeItemNum(9999, 3), -1) << "an item without a table row";
   EXPECT_EQ(Items().ChangeItemNum(1001, std::numeric_limits<int>::max()), -1) << "past the 32-bit range";
   EXPECT_EQ(Items().GetItemNum(1001), 5);
-  EXPECT_EQ(Server().uploadQueue.size(), queued);
+  EXPECT_EQ(Server().UploadQueue().size(), queued);
   EXPECT_TRUE(itemEvents.empty());
   EXPECT_TRUE(level->m_NowPlaneData->m_itemUsedTab.empty()) << "a refused spend is no use on the board";
 

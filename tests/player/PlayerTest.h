@@ -30,6 +30,7 @@ class PlayerTest : public BootTest {
   void SetUp() override {
     BootTest::SetUp();
     engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
+    ServerManager::Instance().CacheUploadedData = true;  // changes are queued once the full login has started
     GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::en;
     // Items: currencies, boosters, a cook food, a challenge dish and three time-limited boosters (hours).
     Table("Item", R"({"id":1001,"type":1},{"id":1002,"type":1},{"id":1004,"type":1},{"id":1006,"type":1},

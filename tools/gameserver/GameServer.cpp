@@ -47,6 +47,7 @@ void GameServer::RegisterRoutes() {
   RegisterAssetRoutes(*this);
   RegisterDictionaryRoutes(*this);
   RegisterErrorRoutes(*this);
+  RegisterGameRoutes(*this);
 }
 
 int GameServer::Bind(std::string& error) {

@@ -60,4 +60,6 @@ void RegisterAssetRoutes(GameServer& server);
 void RegisterDictionaryRoutes(GameServer& server);
 void RegisterErrorRoutes(GameServer& server);
 
+void RegisterGameRoutes(GameServer& server);
+
 }  // namespace gameserver

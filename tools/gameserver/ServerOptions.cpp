@@ -61,7 +61,9 @@ const char* ServerOptions::Usage() {
          "  --port N      port on 127.0.0.1 (default from server_url, else 8640; 0 picks a free one)\n"
          "  --data DIR    folder of settings.json (default $YELVO_DATA_DIR, else the source data/)\n"
          "  --assets DIR  folder served under /assets/\n"
-         "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n";
+         "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n"
+         "  --min-version V  answer 608 (upgrade) to a game whose \"version\" is below V\n"
+         "  --test-hooks  the /test/ endpoints that script answers and read saves (tests only)\n";
 }
 
 bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string& error) {
@@ -72,6 +74,10 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.help = true;
       continue;
     }
+    if (arg == "--test-hooks") {
+      out.testHooks = true;
+      continue;
+    }
     // Both "--flag value" and "--flag=value".
     std::string_view name = arg, value;
     bool hasValue = false;
@@ -80,7 +86,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       value = arg.substr(eq + 1);
       hasValue = true;
     }
-    if (name != "--port" && name != "--data" && name != "--assets" && name != "--db") {
+    if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -101,6 +107,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.dataDir = value;
     } else if (name == "--assets") {
       out.assetsDir = value;
+    } else if (name == "--min-version") {
+      out.minVersion = value;
     } else {
       out.dbPath = value;
     }

@@ -16,6 +16,8 @@ struct ServerOptions {
   std::string assetsDir;  // served under /assets/; empty serves nothing
   std::string dbPath;
   bool help = false;
+  std::string minVersion;  // a game below this "version" is answered 608; empty accepts every version
+  bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
   // secrets: never log the values.
   std::map<std::string, std::string> settings;

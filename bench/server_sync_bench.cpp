@@ -1,0 +1,76 @@
+// Server sync: queuing one change while a full queue waits (the queue, the mirror and the record are
+// saved with it, in the in-memory and the file store), and building the upload body of a full queue.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/Singleton.h"
+#include "engine/store/PlayerPrefs.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
+#include "server/ServerManager.h"
+
+namespace {
+
+// A logged-in, offline service with `waiting` changes queued (below the send and compaction triggers).
+ServerManager& Filled(int waiting) {
+  engine::Singletons::ResetAll();
+  SDKManager& sdk = SDKManager::Instance();
+  sdk.nativeManager = std::make_unique<NativeManager>();
+  sdk.nativeManager->netWorkStatus = 0;
+  ServerManager& s = ServerManager::Instance();
+  s.CacheUploadedData = true;
+  s.isLoginSuccess = true;
+  for (int i = 0; i < waiting; ++i)
+    s.UpdateDataToServer(i % 3 ? "items" : "stage", i % 3 ? R"({"1001":-5,"2001":1})" : std::to_string(i));
+  return s;
+}
+
+void QueueOneChange(benchmark::State& state, bool fileStore) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / ("yelvo-server-bench-" + std::to_string(::getpid()) + ".sqlite")).string();
+  engine::PlayerPrefs::UseMemory(!fileStore);
+  if (fileStore) engine::PlayerPrefs::Open(file);
+  ServerManager& s = Filled(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    s.UpdateDataToServer("items", R"({"1001":1})");
+    state.PauseTiming();
+    s.UploadQueue().pop_back();  // keep the queue at its size, below the triggers
+    --s.updateDataMsg->cacheNum;
+    state.ResumeTiming();
+  }
+  engine::PlayerPrefs::Close();
+  std::filesystem::remove(file);
+  std::filesystem::remove(file + "-wal");
+  std::filesystem::remove(file + "-shm");
+}
+
+void BM_QueueOneChange_Memory(benchmark::State& state) { QueueOneChange(state, false); }
+void BM_QueueOneChange_File(benchmark::State& state) { QueueOneChange(state, true); }
+BENCHMARK(BM_QueueOneChange_Memory)->Arg(1)->Arg(450)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueueOneChange_File)->Arg(1)->Arg(450)->Unit(benchmark::kMicrosecond);
+
+void BM_UploadBody(benchmark::State& state) {
+  engine::PlayerPrefs::UseMemory(true);
+  ServerManager& s = Filled(static_cast<int>(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    auto body = s.updateDataMsg->GetData();
+    bytes = body ? body->size() : 0;
+    benchmark::DoNotOptimize(body);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_UploadBody)->Arg(450)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  engine::PlayerPrefs::UseMemory(true);
+  ::benchmark::Initialize(&argc, argv);
+  ::benchmark::RunSpecifiedBenchmarks();
+  engine::PlayerPrefs::Close();
+  return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The data keys of the server save: their server type, how two values of a key combine, and the
+// merge of one value into another. The stand-in server (tools/gameserver) builds this file too, so
+// the client's mirror and the server's save apply the same rules; it therefore uses nothing but the
+// standard library and the JSON library.
+//
+// Values are held as compact JSON text ("null" or "" for none).
+#include <string>
+#include <string_view>
+
+namespace ServerKey {
+
+inline constexpr const char* Archive = "increment";
+inline constexpr const char* Commit = "commit";
+inline constexpr const char* GoodsData = "items";
+inline constexpr const char* UnlockSlotData = "slots";
+inline constexpr const char* Skins = "skins";
+inline constexpr const char* PhotoData = "photos";
+inline constexpr const char* UnlockCharacterData = "characters";
+inline constexpr const char* RecipeData = "menu";
+inline constexpr const char* HeadIconID = "avatar";
+inline constexpr const char* NickName = "name";
+inline constexpr const char* GuideData = "guides";
+inline constexpr const char* GameStageData = "stage";
+inline constexpr const char* CurrentTownID = "area";
+inline constexpr const char* CurrentTownReward = "rewards";
+inline constexpr const char* BuildingTask = "tasks";
+inline constexpr const char* ChapterId = "chapter";
+inline constexpr const char* SigninDays = "signin";
+inline constexpr const char* SigninTime = "signinTime";
+inline constexpr const char* OnlineDays = "online";
+inline constexpr const char* MailsId = "mails";
+inline constexpr const char* openarea = "openarea";
+inline constexpr const char* FirstBind = "firstBind";
+inline constexpr const char* ProsperityLevel = "prosperity";
+inline constexpr const char* ServerPrefs = "prefs";
+inline constexpr const char* UserAmount = "amount";
+inline constexpr const char* UserTagLabels = "labels";
+inline constexpr const char* AreaStory = "areaStory";
+inline constexpr const char* LevelId = "levelid";
+inline constexpr const char* MaxLevelId = "max_level_id";
+
+inline constexpr int kReplace = 1;
+inline constexpr int kAccumulate = 2;
+
+// The server type of a key; -1 for a key that is never queued.
+int GetServerType(std::string_view key);
+// kAccumulate or kReplace; a key outside the catalogue replaces.
+int GetChangeType(std::string_view key);
+
+// The accumulate rule: the newer value folded into the older one. Either value "null" (or empty)
+// gives the other; a value that does not have its key's form keeps the older value.
+std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer);
+// The value a key takes when `newer` arrives on top of `older`: the accumulate rule for accumulate
+// keys, `newer` for the others.
+std::string MergeValue(std::string_view key, const std::string& older, const std::string& newer);
+
+// Whether a value has its key's form (the server refuses an entry that has not): "items" and "skins"
+// an object of integer-named integers, "slots" an object of integer-named texts, "photos",
+// "characters" and "guides" an array of integers, "stage", "avatar", "area", "chapter" an integer,
+// "name" a text, "menu", "tasks", "openarea" an object, "prefs" an object of texts, "rewards" and
+// "labels" an array.
+bool HasKeyForm(std::string_view key, const std::string& value);
+
+}  // namespace ServerKey

@@ -1,0 +1,149 @@
+// The data-key handlers over the player models and the least forms of the other keys, and the login
+// bodies that read the player's profile.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "player/PlayerTest.h"
+#include "platform/SDKManager.h"
+#include "server/FacebookModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class DataKeyRespondsTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    LoadTables();
+    Items().InitModel();
+    Progress().InitModel();
+    Progress().InitGameVO();
+    Orv::CallTrace::Clear();
+  }
+  static IRespond& R(const std::string& key) {
+    IRespond* r = Server().GetRespond(key);
+    EXPECT_NE(r, nullptr) << key;
+    return *r;
+  }
+};
+
+TEST_F(DataKeyRespondsTest, TheRegistryHoldsFifteenKeysInOrder) {
+  EXPECT_EQ(Server().RespondOrder(),
+            (std::vector<std::string>{"items", "slots", "skins", "photos", "characters", "menu", "avatar", "name",
+                                      "guides", "stage", "area", "rewards", "tasks", "chapter", "openarea"}));
+  EXPECT_EQ(Server().GetRespond("prefs"), nullptr) << "carried by the mirror, never adopted";
+}
+
+TEST_F(DataKeyRespondsTest, ItemsAreAdoptedSettledAndReported) {
+  const int coins = Items().GetItemNum(1001);
+  R("items").Process(R"({"1001":77,"2003":4})");
+  EXPECT_EQ(Items().GetItemNum(1001), 77);
+  EXPECT_EQ(Items().GetItemNum(2003), 4);
+  Items().ChangeItemNum(1001, 3);
+  const size_t queued = Queued("items").size();
+  R("items").SpecialProcess(R"({"1001":70,"2003":4,"2002":9})");
+  ASSERT_EQ(Queued("items").size(), queued + 1);
+  EXPECT_EQ(Queued("items").back(), R"({"1001":10})") << "local minus server; equal counts are not reported";
+  EXPECT_EQ(Items().GetItemNum(2002), 9) << "an item the player lacks is created with the server count";
+  const Json full = Json::parse(*R("items").Toobtain());
+  EXPECT_EQ(full["1001"], 80);
+  EXPECT_EQ(full["2003"], 4);
+  (void)coins;
+}
+
+TEST_F(DataKeyRespondsTest, StageAvatarAndNameGoToTheirModels) {
+  R("stage").Process("3");
+  EXPECT_EQ(Progress().GetGameStageDataToServer(), 3);
+  EXPECT_EQ(R("stage").Toobtain(), "3");
+  R("stage").SpecialProcess("1");
+  EXPECT_EQ(Queued("stage").back(), "3") << "the local stage wins";
+  R("avatar").Process("12");
+  EXPECT_EQ(Profile().CharacterID(), 12);
+  EXPECT_EQ(R("avatar").Toobtain(), "12");
+  R("avatar").SpecialProcess("5");
+  EXPECT_EQ(Queued("avatar").back(), "12");
+  R("name").Process(R"("Ann")");
+  EXPECT_EQ(Profile().UserName(), "Ann");
+  EXPECT_EQ(R("name").Toobtain(), R"("Ann")");
+  R("name").SpecialProcess(R"("Bo")");
+  EXPECT_EQ(Queued("name").back(), R"("Ann")");
+}
+
+TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {
+  for (const char* key : {"slots", "skins", "photos", "characters", "menu", "guides", "area", "rewards", "tasks",
+                          "chapter", "openarea"}) {
+    SCOPED_TRACE(key);
+    R(key).Process("[1]");
+    R(key).SpecialProcess("[1]");
+    EXPECT_FALSE(R(key).Toobtain()) << "nothing for a full upload";
+  }
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskRespond."),
+            (std::vector<std::string>{"TaskRespond.Process([1])", "TaskRespond.SpecialProcess([1])"}));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SyncSlotCosplayServerData").size(), 1u);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.DataConflictChangeSkin").size(), 1u);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CookBookModel.").size(), 2u);
+  EXPECT_TRUE(Queued("tasks").empty());
+}
+
+TEST_F(DataKeyRespondsTest, AnUploadReplyThatEmptiesTheQueueRefreshesTheItems) {
+  Server().isLoginSuccess = true;
+  Items().ChangeItemNum(1001, 5);
+  const int64_t last = Server().serverModel.ArchiveID();
+  Server().UploadCallBack(R"({"increment":)" + std::to_string(last) + R"(,"items":{"1001":400},"id":"42","adFree":99})");
+  EXPECT_EQ(Items().GetItemNum(1001), 400);
+  EXPECT_EQ(Profile().UserId(), "42") << "the document's id is the player's server id";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UserADDataModel.SetRemovedTimestamp"),
+            (std::vector<std::string>{"UserADDataModel.SetRemovedTimestamp(99)"}));
+}
+
+TEST_F(DataKeyRespondsTest, TheLoginBodiesCarryTheDeviceAndTheProfile) {
+  SDKManager& sdk = SDKManager::Instance();
+  if (!sdk.nativeManager) sdk.nativeManager = std::make_unique<NativeManager>();
+  sdk.nativeManager->deviceId = "dev-1";
+  sdk.nativeManager->appChannel = sdk.nativeManager->deviceModel = "desktop";
+  engine::Clock::SetTimeZoneOffsetMinutes(-570);
+  EXPECT_EQ(*LoginGetIDMsg{}.GetData(),
+            R"({"device":"dev-1","channel":"desktop","channelId":"desktop","platform":"desktop","timezone":-9})");
+  EXPECT_EQ(LoginGetIDMsg{}.getMethod(), "POST");
+  Profile().set_CharacterID(7);
+  Profile().set_UserName("Ann");
+  engine::Clock::SetTimeZoneOffsetMinutes(330);
+  Profile().set_IsFirstEnterGame(true);
+  EXPECT_EQ(*LoginMsg{}.GetData(),
+            R"({"avatar":7,"name":"Ann","device":"dev-1","channel":"desktop","channelId":"desktop","platform":"desktop","timezone":5})");
+  Profile().set_IsFirstEnterGame(false);
+  FacebookModel& fb = *Models().facebookModel;
+  fb.facebookVO.facebookBindSuccessID = "fb-9";
+  EXPECT_EQ(*LoginMsg{}.GetData(), R"({"avatar":7,"name":"Ann","facebook":"fb-9","device":"dev-1"})");
+  fb.facebookVO.thirdLoginType = ThirdLoginType::AppleId;
+  EXPECT_EQ(*LoginMsg{}.GetData(), R"({"avatar":7,"name":"Ann","ios":"fb-9","device":"dev-1"})");
+}
+
+TEST_F(DataKeyRespondsTest, EveryMessageHasItsMethodAndPath) {
+  struct Case {
+    std::shared_ptr<MsgBase> msg;
+    const char* method;
+    const char* path;
+    bool upload;
+  };
+  const Case cases[] = {{Server().getIDMsg, "POST", "/api/user/login", false},
+                        {Server().loginMsg, "POST", "/api/user/login", false},
+                        {Server().updateDataMsg, "POST", "/api/messages", true},
+                        {Server().getDataMsg, "POST", "/api/user", true},
+                        {Server().signMsg, "POST", "/api/user/signin", true},
+                        {Server().gameNoticeMsg, "GET", "/api/notice", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(c.msg->getMethod(), c.method);
+    EXPECT_EQ(c.msg->getRequestURI(), c.path);
+    EXPECT_EQ(c.msg->IsUploadCache(), c.upload);
+  }
+  EXPECT_EQ(Server().signMsg->GetData(), "") << "the sign-in's own body text is empty";
+  EXPECT_EQ(Server().gameNoticeMsg->GetData(), R"({"payload":"{\"list\":[]}"})") << "the base body, never sent";
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,432 @@
+// Server sync against the stand-in server's game API on a free loopback port.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "core/ObjectManager.h"
+#include "engine/app/Settings.h"
+#include "engine/net/Net.h"
+#include "player/UserDataModel.h"
+#include "server/FacebookModel.h"
+#include "server/TestLoginProvider.h"
+#include "server/ServerSyncTest.h"
+#include "support/GameServerProcess.h"
+
+extern char** environ;
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Steps the requests and the sync tick as frames would, until `done` holds; false after `seconds`.
+bool Until(const std::function<bool()>& done, double seconds = 10.0) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    engine::net::Net::WaitForActivity(10);
+    engine::net::Net::Step();
+    ServerManager::Instance().Update(0.05f);
+  }
+  return true;
+}
+
+class ServerApiTest : public ServerSyncTest {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<testsupport::GameServerProcess>();
+    testsupport::GameServerProcess::Options options;
+    options.extraArgs = {"--test-hooks"};
+    server_->Start(options);
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    ServerSyncTest::SetUp();
+    ASSERT_TRUE(server_->Running()) << server_->LastError();
+    engine::Clock::UseSystemClock();
+    engine::Settings::Set("server_url", server_->BaseUrl());
+    static int device = 0;
+    deviceId_ = "device-" + std::to_string(::getpid()) + "-" + std::to_string(++device);
+    SetOnline(true);
+    SDKManager::Instance().nativeManager->deviceId = deviceId_;
+    NetManager::Instance().Timeout = 2;
+    S().InitModelOver();
+  }
+  void TearDown() override {
+    engine::Settings::Reset();
+    ServerSyncTest::TearDown();
+  }
+
+  // The full login, and the upload its reply schedules (a new account gets every local value).
+  void Login() {
+    S().LoginGameGetServerData();
+    ASSERT_TRUE(Until([] {
+      return S().isLoginSuccess && S().scheduledSend < 0 && Queue().empty() &&
+             !S().serverModel.serverDataVO.ServerPrefsChange && !NetManager::Instance().IsSending();
+    }));
+    ASSERT_FALSE(S().serverModel.Token().empty()) << "the session cookie was stored";
+    base_ = S().serverModel.ArchiveID();
+  }
+  // Ids after the login's own upload.
+  std::vector<int64_t> After(std::initializer_list<int64_t> offsets) const {
+    std::vector<int64_t> out;
+    for (int64_t o : offsets) out.push_back(base_ + o);
+    return out;
+  }
+  int64_t base_ = 0;
+  bool Uploaded() { return Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }); }
+  bool Idle() { return Until([] { return !NetManager::Instance().IsSending() && S().retryDelay < 0; }); }
+
+  // The account's save on the server, read through the test hook.
+  Json ServerSave() {
+    auto r = engine::net::WebRequest::Get(server_->Url("/test/save?device=" + deviceId_));
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    Json doc = Json::parse(r->Text(), nullptr, false);
+    return doc.is_discarded() ? Json() : doc;
+  }
+  void Script(const std::string& path, const std::string& query, const std::string& body = "") {
+    auto r = engine::net::WebRequest::Post(server_->Url("/test/script?path=" + path + "&" + query), body);
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    ASSERT_EQ(r->ResponseCode(), 200);
+  }
+  void QueueSome() {
+    S().UpdateDataToServer("items", R"({"1001":300})");
+    S().UpdateDataToServer("stage", "4");
+    S().UpdateDataToServer("items", R"({"1001":-20,"2001":2})");
+    S().UpdateDataToServer("name", R"("Ann & Bo")");
+    S().SaveServerItem("levelid", "4");
+  }
+
+  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+  std::string deviceId_;
+};
+
+TEST_F(ServerApiTest, AnUploadIsAppliedAndAcknowledgedAndTheSaveEqualsTheMirror) {
+  Login();
+  QueueSome();
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_FALSE(S().serverModel.serverDataVO.ServerPrefsChange) << "the prefs travelled with the batch";
+  EXPECT_GT(S().ServerTime(), 1700000000) << "the Date header set the clock";
+  const Json save = ServerSave();
+  const Json mirror = Mirror();
+  EXPECT_EQ(save["increment"], mirror["increment"]);
+  for (auto it = mirror.begin(); it != mirror.end(); ++it) {
+    SCOPED_TRACE(it.key());
+    EXPECT_EQ(save[it.key()], it.value());
+  }
+  EXPECT_EQ(save["items"], Json::parse(R"({"1001":280,"2001":2})"));
+  EXPECT_EQ(save["prefs"]["levelid"], "4");
+}
+
+TEST_F(ServerApiTest, TheSameBatchSentTwiceChangesNothing) {
+  Login();
+  QueueSome();
+  const std::vector<ServerVO> batch = Queue();
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  const Json first = ServerSave();
+  Queue() = batch;  // as after a kill before the acknowledgement was stored
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave(), first);
+  S().UpdateDataToServer("items", R"({"1001":1})");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave()["items"]["1001"], 281) << "a later id is applied";
+}
+
+TEST_F(ServerApiTest, FailedExchangesKeepTheQueueAndAreRetried) {
+  struct Case {
+    const char* name;
+    const char* query;
+  };
+  const Case cases[] = {{"garbage body", "action=garbage"},
+                        {"HTTP 500", "action=http500"},
+                        {"stall past the time-out", "action=stall&seconds=4"},
+                        {"dropped connection", "action=drop"},
+                        {"empty body", "action=code&code=0"}};
+  Login();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectErrors quiet;
+    S().UpdateDataToServer("stage", std::to_string(Queue().size() + 5));
+    const auto ids = Ids();
+    Script("/api/messages", c.query);
+    std::vector<bool> answers;
+    S().SendDataBack([&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(Until([&] { return !answers.empty(); }, 10));
+    EXPECT_EQ(answers, (std::vector<bool>{false})) << "the waiting caller hears of the failure";
+    EXPECT_EQ(Ids(), ids) << "the queue is whole";
+    ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }, 10))
+        << "the retry after the completion uploads it";
+    EXPECT_EQ(S().CurRetryNum, 0);
+  }
+}
+
+TEST_F(ServerApiTest, AnErrorCodeKeepsTheQueueForTheNextSend) {
+  Login();
+  S().UpdateDataToServer("stage", "3");
+  Script("/api/messages", "action=code&code=609", R"("busy")");
+  ExpectErrors quiet;
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(Ids(), After({1}));
+  EXPECT_EQ(quiet.Count(), 1) << "the code is logged once";
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+}
+
+TEST_F(ServerApiTest, AServerThatIsDownLeavesEverythingAndTheRetryReachesItWhenBack) {
+  Login();
+  S().UpdateDataToServer("stage", "3");
+  engine::Settings::Set("server_url", "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort()));
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending() && S().CurRetryNum == 2; }, 10))
+      << "the first retry also fails";
+  EXPECT_EQ(Ids(), After({1}));
+  engine::Settings::Set("server_url", server_->BaseUrl());
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave()["stage"], 3);
+}
+
+TEST_F(ServerApiTest, ARejectedEntryIsNeutralisedAndTheRestArrives) {
+  Login();
+  S().UpdateDataToServer("stage", "3");
+  S().UpdateDataToServer("stage", R"("not a number")");
+  S().UpdateDataToServer("items", R"({"7":1})");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Idle());
+  ASSERT_EQ(Ids(), After({1, 2, 3})) << "the 634 neutralised the second entry in place";
+  EXPECT_EQ(Queue()[1].payload[0].ServerKey, "");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  const Json save = ServerSave();
+  EXPECT_EQ(save["increment"], base_ + 3);
+  EXPECT_EQ(save["stage"], 3);
+  EXPECT_EQ(save["items"], Json::parse(R"({"7":1})"));
+}
+
+TEST_F(ServerApiTest, ALoginReplyThatIsNotASaveIsAFailedLogin) {
+  S().CacheUploadedData = true;
+  S().UpdateDataToServer("stage", "2");
+  S().UpdateDataToServer("items", R"({"1001":4})");
+  const auto ids = Ids();
+  Script("/api/user/login", "action=code&code=200", R"("garbage")");
+  ExpectErrors quiet;
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_FALSE(S().isLoginSuccess);
+  EXPECT_EQ(Ids(), ids) << "nothing adopted, the queue kept";
+  EXPECT_EQ(S().serverModel.ArchiveID(), 2);
+  S().SendServerVoToServer();  // the next send logs in again, and the login reply sends the queue
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && S().scheduledSend < 0 &&
+                                !NetManager::Instance().IsSending(); }));
+  EXPECT_EQ(ServerSave()["increment"], S().serverModel.ArchiveID()) << "a new account gets the full upload";
+}
+
+TEST_F(ServerApiTest, WithoutASessionTheServerAsksForALogin) {
+  S().CacheUploadedData = true;
+  S().isLoginSuccess = true;  // as if logged in, but no cookie was ever issued
+  S().UpdateDataToServer("stage", "2");
+  Orv::CallTrace::Clear();
+  ExpectErrors quiet;
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && !NetManager::Instance().IsSending() &&
+                                !Orv::CallTrace::CallsStartingWith("ServerManager.LoginCallBack").empty(); }));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u) << "611 logs in";
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+}
+
+TEST_F(ServerApiTest, TheNoticeAndTheDeviceLoginAreRead) {
+  auto r = engine::net::WebRequest::Post(server_->Url("/test/notice"),
+                                         std::string(R"({"title":"Hello","content":"News","version":"2","upgrade":true})"));
+  r->Send();
+  Until([&] { return r->IsDone(); });
+  UserDataModel& user = *ObjectManager::GetInstance().userDataModel;
+  S().GetGameNotice();
+  S().LoginGameGetUserID();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_EQ(user.gameNoticeTitle, "Hello");
+  EXPECT_EQ(user.gameNoticeContent, "News");
+  EXPECT_TRUE(user.isPopVersionUpdate);
+  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("AnalyticManager.SetAccount(").empty()) << "the device login's id";
+  EXPECT_FALSE(S().isLoginSuccess) << "a device login is not the full login";
+}
+
+TEST_F(ServerApiTest, AnOldGameIsAskedToUpgrade) {
+  testsupport::GameServerProcess strict;
+  testsupport::GameServerProcess::Options options;
+  options.extraArgs = {"--min-version", "2.0"};
+  ASSERT_TRUE(strict.Start(options)) << strict.LastError();
+  engine::Settings::Set("server_url", strict.BaseUrl());
+  ExpectErrors quiet;
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_TRUE(S().IsMandatoryUpgrade);
+  EXPECT_FALSE(S().isLoginSuccess);
+}
+
+// Another home on another device: a fresh store, service and binding record.
+void NewHome(const std::string& device) {
+  engine::Singleton<ServerManager>::Destroy();
+  engine::Singleton<NetManager>::Destroy();
+  engine::PlayerPrefs::Reset();
+  ObjectManager::GetInstance().facebookModel->facebookVO = FacebookVO{};
+  SDKManager::Instance().nativeManager->deviceId = device;
+  NetManager::Instance().Timeout = 2;
+  ServerManager::Instance().InitModelOver();
+}
+
+TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReachesIt) {
+  const std::string secret = engine::Settings::GetString("test_login_secret");
+  ASSERT_FALSE(secret.empty());
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  // Home A plays, logs in with test account X and binds it.
+  Login();
+  S().SaveServerItem("levelid", "30");
+  S().UpdateDataToServer("items", R"({"1001":500})");
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", TestLoginProvider::Token(secret, "facebook", "X"));
+  Orv::CallTrace::Clear();
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  EXPECT_EQ(fb.GetFBindingID(), "X");
+  EXPECT_TRUE(fb.loginToken.empty()) << "the token is dropped once the binding is settled";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("MailModel.AddMailVOToSqlite_activity"),
+            (std::vector<std::string>{"MailModel.AddMailVOToSqlite_activity(202010160,1;1001;100)"}))
+      << "the first binding's mail";
+  const Json saveA = ServerSave();
+
+  // Home B binds X with its token: it is moved to A's account and rebuilt from A's save.
+  NewHome(deviceId_ + "-B");
+  deviceId_ += "-B";
+  Login();
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", TestLoginProvider::Token(secret, "facebook", "X"));
+  Orv::CallTrace::Clear();
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("MailModel.AddMailVOToSqlite_activity").empty()) << "not the first";
+  EXPECT_EQ(S().serverModel.SyncArchive(), saveA["increment"]) << "A's save won: a rebuild";
+  ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData; }));
+  EXPECT_EQ(S().GetServerItem("levelid"), "30");
+  EXPECT_EQ(Mirror()["items"], saveA["items"]);
+  EXPECT_EQ(ServerSave()["id"], saveA["id"]) << "device B is on A's account now";
+
+  // Home C binds X with a wrong token: refused, nothing of A's save, the login stays pending.
+  NewHome(deviceId_ + "-C");
+  deviceId_ += "-C";
+  Login();
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", "not-the-token");
+  ExpectErrors quiet;
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_TRUE(fb.popFbBindFailView);
+  EXPECT_TRUE(fb.IsBindingFacebook());
+  EXPECT_NE(S().GetServerItem("levelid"), "30") << "its own level, not A's";
+  EXPECT_NE(ServerSave()["id"], saveA["id"]);
+
+  // Home D names X in its login without any token: it gets an account of its own.
+  NewHome(deviceId_ + "-D");
+  deviceId_ += "-D";
+  fb.facebookVO.facebookBindSuccessID = "X";
+  Login();
+  EXPECT_NE(ServerSave()["id"], saveA["id"]);
+  EXPECT_NE(S().GetServerItem("levelid"), "30");
+}
+
+TEST_F(ServerApiTest, APendingBindingWithoutItsTokenAsksForANewLogin) {
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  Login();
+  fb.facebookVO.facebookLoginID = "X";  // stored by an earlier run; the token lived only in memory
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
+  EXPECT_FALSE(fb.IsBindingFacebook());
+  EXPECT_FALSE(fb.isFBLogin());
+  EXPECT_TRUE(fb.GetFBindingID().empty());
+}
+
+// ---- a process killed while it queues changes, and while an upload is in flight
+
+// The child: logs in, queues changes for ever and uploads now and then; killed by the parent.
+TEST(ServerKillChild, QueueForEver) {
+  const char* store = std::getenv("YELVO_KILL_STORE");
+  if (!store) GTEST_SKIP() << "run by ServerApiTest.AKillWhileQueuingOrUploadingLosesNoChange";
+  engine::PlayerPrefs::UseMemory(false);
+  engine::PlayerPrefs::Open(store);
+  engine::Settings::Set("server_url", std::getenv("YELVO_KILL_URL"));
+  SDKManager& sdk = SDKManager::Instance();
+  sdk.nativeManager = std::make_unique<NativeManager>();
+  sdk.nativeManager->deviceId = std::getenv("YELVO_KILL_DEVICE");
+  ServerManager& s = ServerManager::Instance();
+  s.InitServerData();
+  s.LoginGameGetServerData();
+  Until([&] { return s.isLoginSuccess; });
+  for (int i = 0;; ++i) {
+    s.UpdateDataToServer("items", R"({"1":1})");
+    if (i % 7 == 0) s.SendServerVoToServer();
+    engine::net::Net::Step();
+  }
+}
+
+TEST_F(ServerApiTest, AKillWhileQueuingOrUploadingLosesNoChange) {
+  const std::string store = home_ + "-kill.sqlite";
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    setenv("YELVO_KILL_STORE", store.c_str(), 1);
+    setenv("YELVO_KILL_URL", server_->BaseUrl().c_str(), 1);
+    setenv("YELVO_KILL_DEVICE", deviceId_.c_str(), 1);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=ServerKillChild.QueueForEver";
+    char* argv[] = {self.data(), filter.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400 + 150 * round));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    unsetenv("YELVO_KILL_STORE");
+    // The next start on the same store.
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(false);
+    ASSERT_TRUE(engine::PlayerPrefs::Open(store));
+    engine::Singleton<ServerManager>::Destroy();
+    engine::Singleton<NetManager>::Destroy();
+    S().InitServerData();
+    S().InitModelOver();
+    const auto ids = Ids();
+    for (size_t i = 1; i < ids.size(); ++i) ASSERT_EQ(ids[i], ids[i - 1] + 1) << "ids are consecutive";
+    if (!ids.empty()) {
+      EXPECT_EQ(S().serverModel.ArchiveID(), ids.back()) << "the archive id is the newest queued";
+    }
+    int64_t queued = 0;  // the item changes still waiting
+    for (const auto& e : Queue())
+      if (e.payload.size() == 1 && e.payload[0].ServerKey == "items" && e.payload[0].ServerData == R"({"1":1})") ++queued;
+    const Json mirrored = Mirror()["items"];
+    ASSERT_TRUE(mirrored.contains("1"));
+    const int64_t changes = mirrored["1"].get<int64_t>();
+    EXPECT_GE(changes, queued) << "every queued change is in the mirror";
+    Login();
+    S().SendServerVoToServer();
+    ASSERT_TRUE(Uploaded());
+    EXPECT_EQ(ServerSave()["items"]["1"], changes) << "the server holds every change, none twice";
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(true);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,375 @@
+// The game API: the enciphered wire of the game's server messages on the accounts, sessions and saves
+// of GameStore. Every answer is the Base64 of the enciphered {"code","data"} with a "Date" header;
+// a body that does not decipher or parse gets HTTP 400. With --test-hooks, /test/ endpoints script the
+// next answers of a path, set the notice and read an account's save.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "GameServer.h"
+#include "GameStore.h"
+#include "core/XXTEA.h"
+#include "engine/app/Settings.h"
+#include "engine/crypto/Base64.h"
+#include "server/ServerKey.h"
+#include "server/ServerWire.h"
+#include "server/TestLoginProvider.h"
+
+namespace gameserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// One scripted answer of a path, used once.
+struct Scripted {
+  std::string action;  // "code", "garbage", "stall", "drop", "http500"
+  int code = 200;
+  Json data;
+  int seconds = 0;
+};
+
+class GameApi {
+ public:
+  explicit GameApi(GameServer& server) : server_(server), store_(server.Db()) {
+    const ServerOptions& o = server.Options();
+    key_ = o.Setting("text_cipher_key");
+    // The cipher reads its round constant and base from the engine's settings: the server's own.
+    for (const char* k : {"cipher_delta", "cipher_rounds_base"})
+      if (!o.Setting(k).empty()) engine::Settings::Set(k, o.Setting(k));
+  }
+
+  bool Prepare(std::string& error) {
+    auto lock = server_.Db().Lock();
+    return store_.Prepare(error);
+  }
+
+  void Register() {
+    httplib::Server& http = server_.Http();
+    http.Post("/api/user/login", Wrap("/api/user/login", [this](Ctx& c) { Login(c); }));
+    http.Post("/api/messages", Wrap("/api/messages", [this](Ctx& c) { Upload(c, false); }));
+    http.Post("/api/user", Wrap("/api/user", [this](Ctx& c) { Upload(c, false); }));
+    http.Post("/api/user/binding", Wrap("/api/user/binding", [this](Ctx& c) { Binding(c); }));
+    http.Post("/api/user/unbinding", Wrap("/api/user/unbinding", [this](Ctx& c) {
+                Upload(c, false);
+                if (c.code != 200) return;
+                auto lock = server_.Db().Lock();
+                if (auto account = SessionAccount(c)) store_.Unbind(account->userId);
+              }));
+    http.Post("/api/user/signin", Wrap("/api/user/signin", [this](Ctx& c) { Upload(c, true); }));
+    http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) {
+                Upload(c, false);
+                if (c.code == 200) c.data["activities"] = Json::array();
+              }));
+    http.Post(R"(/api/activity/([^/]+))", Wrap("/api/activity/", [this](Ctx& c) { Plain(c); }));
+    http.Post(R"(/api/mail/([^/]+))", Wrap("/api/mail/", [this](Ctx& c) { Plain(c); }));
+    http.Get("/api/notice", Wrap("/api/notice", [this](Ctx& c) {
+               auto lock = server_.Db().Lock();
+               c.data = store_.Notice();
+             }));
+    if (server_.Options().testHooks) RegisterTestHooks();
+  }
+
+ private:
+  struct Ctx {
+    const httplib::Request& req;
+    Json body;  // null for no body
+    int code = 200;
+    Json data;
+    std::string setCookie;
+  };
+  using Handler = std::function<void(Ctx&)>;
+
+  httplib::Server::Handler Wrap(std::string path, Handler handler) {
+    return [this, path, handler](const httplib::Request& req, httplib::Response& res) {
+      if (auto scripted = NextScripted(path)) {
+        if (PlayScripted(*scripted, res)) return;
+      }
+      Ctx c{req, nullptr, 200, Json::object(), {}};
+      if (!req.body.empty()) {
+        auto text = Orv::XXTEA::Decrypt(req.body, key_);
+        Json body = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!text || body.is_discarded()) {
+          res.status = 400;
+          res.set_content("bad body\n", "text/plain");
+          return;
+        }
+        c.body = std::move(body);
+      }
+      if (!server_.Options().minVersion.empty() &&
+          VersionBelow(req.get_param_value("version"), server_.Options().minVersion)) {
+        c.code = 608;
+        c.data = "the game is too old";
+      } else {
+        handler(c);
+      }
+      Answer(res, c.code, c.data, c.setCookie);
+    };
+  }
+
+  void Answer(httplib::Response& res, int code, const Json& data, const std::string& cookie) {
+    const std::string text = Json{{"code", code}, {"data", data}}.dump();
+    res.set_header("Date", ServerWire::FormatHttpDate(static_cast<int64_t>(std::time(nullptr))));
+    if (!cookie.empty()) res.set_header("Set-Cookie", cookie);
+    res.set_content(engine::Base64::Encode(Orv::XXTEA::Encrypt(text, key_)), "text/plain");
+  }
+
+  static bool VersionBelow(const std::string& version, const std::string& minimum) {
+    const auto parts = [](const std::string& v) {
+      std::vector<long> out;
+      size_t start = 0;
+      while (start <= v.size()) {
+        size_t end = v.find('.', start);
+        if (end == std::string::npos) end = v.size();
+        out.push_back(std::strtol(v.substr(start, end - start).c_str(), nullptr, 10));
+        start = end + 1;
+      }
+      return out;
+    };
+    auto a = parts(version.empty() ? "1.0.0" : version), b = parts(minimum);
+    a.resize(std::max(a.size(), b.size()), 0);
+    b.resize(a.size(), 0);
+    return a < b;
+  }
+
+  // The session's account, or none (answered 611).
+  std::optional<Account> SessionAccount(Ctx& c) {
+    const std::string cookie = c.req.get_header_value("Cookie");
+    const auto at = cookie.find("session=");
+    std::string token;
+    if (at != std::string::npos) {
+      const auto end = cookie.find(';', at);
+      token = cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+    }
+    auto user = store_.SessionUser(token);
+    auto account = user ? store_.ById(*user) : std::nullopt;
+    if (!account) {
+      c.code = 611;
+      c.data = "no session";
+    }
+    return account;
+  }
+
+  static std::string Today() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+    return buf;
+  }
+
+  void Login(Ctx& c) {
+    if (!c.body.is_object() || !c.body.contains("device") || !c.body["device"].is_string() ||
+        c.body["device"].get<std::string>().empty()) {
+      c.code = 602;
+      c.data = "a login names its device";
+      return;
+    }
+    auto lock = server_.Db().Lock();
+    const std::string device = c.body["device"].get<std::string>();
+    auto account = store_.ByDevice(device);
+    if (!account) account = store_.CreateAccount(device, c.body.value("name", std::string()), c.body.value("avatar", 0));
+    if (account->onlineDay != Today()) {
+      account->onlineDay = Today();
+      ++account->online;
+      store_.SaveAccount(*account);
+    }
+    c.setCookie = "session=" + store_.NewSession(account->userId) + "; Path=/; HttpOnly";
+    c.data = store_.SaveDocument(*account);
+  }
+
+  // The upload array in id order: an id not above the increment is skipped (a batch sent again is
+  // harmless), an entry with a key outside the catalogue or a value without its key's form stops the
+  // batch there with 634 {"errorId"}; the empty pair {"": null} only advances the increment.
+  void Upload(Ctx& c, bool signin) {
+    auto lock = server_.Db().Lock();
+    auto account = SessionAccount(c);
+    if (!account) return;
+    if (!c.body.is_null() && !c.body.is_array()) {
+      c.code = 602;
+      c.data = "the upload is not an array";
+      return;
+    }
+    std::vector<const Json*> entries;
+    if (c.body.is_array())
+      for (const auto& e : c.body) entries.push_back(&e);
+    std::stable_sort(entries.begin(), entries.end(), [](const Json* a, const Json* b) {
+      return a->is_array() && b->is_array() && !a->empty() && !b->empty() && (*a)[0].is_number_integer() &&
+             (*b)[0].is_number_integer() && (*a)[0].get<int64_t>() < (*b)[0].get<int64_t>();
+    });
+    store_.Begin();
+    for (const Json* e : entries) {
+      const bool shaped = e->is_array() && e->size() == 4 && (*e)[0].is_number_integer() && (*e)[3].is_object();
+      const int64_t id = shaped ? (*e)[0].get<int64_t>() : -1;
+      if (shaped && id <= account->increment) continue;
+      bool ok = shaped;
+      if (ok)
+        for (auto it = (*e)[3].begin(); it != (*e)[3].end() && ok; ++it) {
+          if (it.key().empty() && it.value().is_null()) continue;
+          ok = ServerKey::GetServerType(it.key()) != -1 && ServerKey::HasKeyForm(it.key(), it.value().dump());
+        }
+      if (!ok) {
+        store_.SaveAccount(*account);
+        store_.Commit();
+        c.code = 634;
+        c.data = Json{{"errorId", id}};
+        return;
+      }
+      for (auto it = (*e)[3].begin(); it != (*e)[3].end(); ++it) {
+        if (it.key().empty()) continue;
+        const std::string old = store_.Value(account->userId, it.key()).value_or("null");
+        store_.SetValue(account->userId, it.key(), ServerKey::MergeValue(it.key(), old, it.value().dump()));
+        if (it.key() == ServerKey::NickName) account->name = it.value().get<std::string>();
+        if (it.key() == ServerKey::HeadIconID) account->avatar = it.value().get<int64_t>();
+      }
+      account->increment = id;
+      ++account->commit;
+    }
+    if (signin && account->signinTime / 86400 != static_cast<int64_t>(std::time(nullptr)) / 86400) {
+      ++account->signin;
+      account->signinTime = static_cast<int64_t>(std::time(nullptr));
+    }
+    store_.SaveAccount(*account);
+    store_.Commit();
+    c.data = store_.SaveDocument(*account);
+  }
+
+  // Ties an external id to the session's account when the body carries that id's valid token. An id
+  // tied to another account moves this device (and the session) to that account, whose save is the
+  // answer. A refused binding answers 640, which the game's error table leaves alone.
+  void Binding(Ctx& c) {
+    auto lock = server_.Db().Lock();
+    auto account = SessionAccount(c);
+    if (!account) return;
+    std::string key, id, token;
+    if (c.body.is_object()) {
+      for (const char* k : {"facebook", "ios"})
+        if (c.body.contains(k) && c.body[k].is_string()) key = k, id = c.body[k].get<std::string>();
+      if (c.body.contains("token") && c.body["token"].is_string()) token = c.body["token"].get<std::string>();
+    }
+    const std::string secret = server_.Options().Setting("test_login_secret");
+    if (key.empty() || id.empty() || secret.empty() || token != TestLoginProvider::Token(secret, key, id)) {
+      c.code = 640;
+      c.data = "the login could not be checked";
+      return;
+    }
+    bool firstBind = false;
+    auto bound = store_.BoundUser(key, id);
+    if (!bound) {
+      store_.Bind(key, id, account->userId);
+      firstBind = true;
+    } else if (*bound != account->userId) {
+      store_.MoveDevice(account->deviceId, account->userId, *bound);
+      const std::string cookie = c.req.get_header_value("Cookie");
+      const auto at = cookie.find("session=");
+      if (at != std::string::npos) {
+        const auto end = cookie.find(';', at);
+        store_.SetSessionUser(cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8), *bound);
+      }
+      account = store_.ById(*bound);
+    }
+    c.data = store_.SaveDocument(*account);
+    c.data["firstBind"] = firstBind;
+  }
+
+  void Plain(Ctx& c) {
+    auto lock = server_.Db().Lock();
+    if (!SessionAccount(c)) return;
+    c.data = Json::object();
+  }
+
+  // ---- test hooks
+
+  std::optional<Scripted> NextScripted(const std::string& path) {
+    std::lock_guard<std::mutex> lock(scriptMutex_);
+    auto it = scripts_.find(path);
+    if (it == scripts_.end() || it->second.empty()) return std::nullopt;
+    Scripted s = it->second.front();
+    it->second.pop_front();
+    return s;
+  }
+
+  // True when the scripted answer replaced the real one.
+  bool PlayScripted(const Scripted& s, httplib::Response& res) {
+    if (s.action == "code") {
+      Answer(res, s.code, s.data, {});
+    } else if (s.action == "garbage") {
+      res.set_header("Date", ServerWire::FormatHttpDate(static_cast<int64_t>(std::time(nullptr))));
+      res.set_content("this is not base64 %%%", "text/plain");
+    } else if (s.action == "stall") {
+      for (int i = 0; i < s.seconds * 10 && !server_.Stopping(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      return false;
+    } else if (s.action == "drop") {
+      // Headers promise a body that never comes: the client sees the connection end mid-answer.
+      res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+    } else if (s.action == "http500") {
+      res.status = 500;
+      res.set_content("scripted failure\n", "text/plain");
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  void RegisterTestHooks() {
+    httplib::Server& http = server_.Http();
+    // POST /test/script?path=/api/messages&action=code&code=634 with the data as the body (JSON).
+    http.Post("/test/script", [this](const httplib::Request& req, httplib::Response& res) {
+      Scripted s;
+      s.action = req.get_param_value("action");
+      s.code = std::atoi(req.get_param_value("code").c_str());
+      s.seconds = std::atoi(req.get_param_value("seconds").c_str());
+      s.data = req.body.empty() ? Json() : Json::parse(req.body, nullptr, false);
+      if (s.data.is_discarded()) s.data = req.body;
+      std::lock_guard<std::mutex> lock(scriptMutex_);
+      scripts_[req.get_param_value("path")].push_back(std::move(s));
+      res.set_content("ok\n", "text/plain");
+    });
+    http.Post("/test/notice", [this](const httplib::Request& req, httplib::Response& res) {
+      Json notice = Json::parse(req.body, nullptr, false);
+      if (!notice.is_object()) {
+        res.status = 400;
+        return;
+      }
+      auto lock = server_.Db().Lock();
+      store_.SetNotice(notice);
+      res.set_content("ok\n", "text/plain");
+    });
+    // The save document of a device's account, as plain JSON.
+    http.Get("/test/save", [this](const httplib::Request& req, httplib::Response& res) {
+      auto lock = server_.Db().Lock();
+      auto account = store_.ByDevice(req.get_param_value("device"));
+      if (!account) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(store_.SaveDocument(*account).dump(), "application/json");
+    });
+  }
+
+  GameServer& server_;
+  GameStore store_;
+  std::string key_;
+  std::mutex scriptMutex_;
+  std::map<std::string, std::deque<Scripted>> scripts_;
+};
+
+}  // namespace
+
+void RegisterGameRoutes(GameServer& server) {
+  // Lives as long as the process: the routes keep pointers into it.
+  static GameApi* api = nullptr;
+  delete api;
+  api = new GameApi(server);
+  std::string error;
+  if (!api->Prepare(error)) server.LogLine("game tables: " + error);
+  api->Register();
+}
+
+}  // namespace gameserver

@@ -1,0 +1,194 @@
+#include "GameStore.h"
+
+#include <sqlite3.h>
+
+#include <random>
+
+namespace gameserver {
+namespace {
+
+// One prepared statement, finalised on scope exit.
+class Stmt {
+ public:
+  Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+  ~Stmt() { sqlite3_finalize(s_); }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+  Stmt& Bind(int i, int64_t v) {
+    sqlite3_bind_int64(s_, i, v);
+    return *this;
+  }
+  Stmt& Bind(int i, const std::string& v) {
+    sqlite3_bind_text(s_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  bool Row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
+  bool Run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
+  int64_t Int(int c) { return sqlite3_column_int64(s_, c); }
+  std::string Text(int c) {
+    const unsigned char* t = sqlite3_column_text(s_, c);
+    return t ? reinterpret_cast<const char*>(t) : "";
+  }
+
+ private:
+  sqlite3_stmt* s_ = nullptr;
+};
+
+constexpr const char* kAccountColumns =
+    "user_id, device_id, name, avatar, increment, commit_no, online, online_day, signin, signin_time, ad_free";
+
+Account ReadAccount(Stmt& s) {
+  Account a;
+  a.userId = s.Int(0);
+  a.deviceId = s.Text(1);
+  a.name = s.Text(2);
+  a.avatar = s.Int(3);
+  a.increment = s.Int(4);
+  a.commit = s.Int(5);
+  a.online = s.Int(6);
+  a.onlineDay = s.Text(7);
+  a.signin = s.Int(8);
+  a.signinTime = s.Int(9);
+  a.adFree = s.Int(10);
+  return a;
+}
+
+}  // namespace
+
+bool GameStore::Prepare(std::string& error) {
+  return db_.Exec(
+      "CREATE TABLE IF NOT EXISTS accounts (user_id INTEGER PRIMARY KEY AUTOINCREMENT, device_id TEXT UNIQUE NOT NULL,"
+      " name TEXT NOT NULL DEFAULT '', avatar INTEGER NOT NULL DEFAULT 0, increment INTEGER NOT NULL DEFAULT 0,"
+      " commit_no INTEGER NOT NULL DEFAULT 0, online INTEGER NOT NULL DEFAULT 0, online_day TEXT NOT NULL DEFAULT '',"
+      " signin INTEGER NOT NULL DEFAULT 0, signin_time INTEGER NOT NULL DEFAULT 0, ad_free INTEGER NOT NULL DEFAULT 0);"
+      "CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id INTEGER NOT NULL, created INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS saves (user_id INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+      " PRIMARY KEY (user_id, key));"
+      "CREATE TABLE IF NOT EXISTS bindings (login_key TEXT NOT NULL, external_id TEXT NOT NULL,"
+      " user_id INTEGER NOT NULL, PRIMARY KEY (login_key, external_id));"
+      "CREATE TABLE IF NOT EXISTS notice (id INTEGER PRIMARY KEY CHECK (id = 1), body TEXT NOT NULL);"
+      "UPDATE meta SET value = '2' WHERE key = 'schema_version' AND CAST(value AS INTEGER) < 2;",
+      error);
+}
+
+bool GameStore::Exec(const std::string& sql) {
+  std::string error;
+  return db_.Exec(sql, error);
+}
+
+std::optional<Account> GameStore::ByDevice(const std::string& deviceId) {
+  Stmt s(db_.Handle(), (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE device_id = ?").c_str());
+  s.Bind(1, deviceId);
+  if (!s.Row()) return std::nullopt;
+  return ReadAccount(s);
+}
+
+std::optional<Account> GameStore::ById(int64_t userId) {
+  Stmt s(db_.Handle(), (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE user_id = ?").c_str());
+  s.Bind(1, userId);
+  if (!s.Row()) return std::nullopt;
+  return ReadAccount(s);
+}
+
+Account GameStore::CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar) {
+  Stmt s(db_.Handle(), "INSERT INTO accounts (device_id, name, avatar) VALUES (?, ?, ?)");
+  s.Bind(1, deviceId).Bind(2, name).Bind(3, avatar).Run();
+  return *ByDevice(deviceId);
+}
+
+void GameStore::SaveAccount(const Account& a) {
+  Stmt s(db_.Handle(),
+         "UPDATE accounts SET device_id = ?, name = ?, avatar = ?, increment = ?, commit_no = ?, online = ?,"
+         " online_day = ?, signin = ?, signin_time = ?, ad_free = ? WHERE user_id = ?");
+  s.Bind(1, a.deviceId).Bind(2, a.name).Bind(3, a.avatar).Bind(4, a.increment).Bind(5, a.commit).Bind(6, a.online);
+  s.Bind(7, a.onlineDay).Bind(8, a.signin).Bind(9, a.signinTime).Bind(10, a.adFree).Bind(11, a.userId).Run();
+}
+
+std::string GameStore::NewSession(int64_t userId) {
+  static thread_local std::mt19937_64 rng{std::random_device{}()};
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string token;
+  for (int i = 0; i < 32; ++i) token.push_back(kHex[rng() % 16]);
+  Stmt s(db_.Handle(), "INSERT INTO sessions (token, user_id, created) VALUES (?, ?, strftime('%s','now'))");
+  s.Bind(1, token).Bind(2, userId).Run();
+  return token;
+}
+
+std::optional<int64_t> GameStore::SessionUser(const std::string& token) {
+  if (token.empty()) return std::nullopt;
+  Stmt s(db_.Handle(), "SELECT user_id FROM sessions WHERE token = ?");
+  s.Bind(1, token);
+  if (!s.Row()) return std::nullopt;
+  return s.Int(0);
+}
+
+std::optional<std::string> GameStore::Value(int64_t userId, const std::string& key) {
+  Stmt s(db_.Handle(), "SELECT value FROM saves WHERE user_id = ? AND key = ?");
+  s.Bind(1, userId).Bind(2, key);
+  if (!s.Row()) return std::nullopt;
+  return s.Text(0);
+}
+
+void GameStore::SetValue(int64_t userId, const std::string& key, const std::string& value) {
+  Stmt s(db_.Handle(), "INSERT INTO saves (user_id, key, value) VALUES (?, ?, ?)"
+                       " ON CONFLICT (user_id, key) DO UPDATE SET value = excluded.value");
+  s.Bind(1, userId).Bind(2, key).Bind(3, value).Run();
+}
+
+nlohmann::ordered_json GameStore::SaveDocument(const Account& a) {
+  using Json = nlohmann::ordered_json;
+  Json doc{{"increment", a.increment}, {"commit", a.commit},      {"online", a.online},
+           {"signin", a.signin},       {"signinTime", a.signinTime}, {"chapter", 0},
+           {"id", std::to_string(a.userId)}, {"adFree", a.adFree}, {"mails", Json::object()},
+           {"amount", 0},              {"labels", Json::array()}};
+  Stmt s(db_.Handle(), "SELECT key, value FROM saves WHERE user_id = ? ORDER BY rowid");
+  s.Bind(1, a.userId);
+  while (s.Row()) {
+    Json v = Json::parse(s.Text(1), nullptr, false);
+    if (!v.is_discarded()) doc[s.Text(0)] = v;
+  }
+  return doc;
+}
+
+std::optional<int64_t> GameStore::BoundUser(const std::string& loginKey, const std::string& externalId) {
+  Stmt s(db_.Handle(), "SELECT user_id FROM bindings WHERE login_key = ? AND external_id = ?");
+  s.Bind(1, loginKey).Bind(2, externalId);
+  if (!s.Row()) return std::nullopt;
+  return s.Int(0);
+}
+
+void GameStore::Bind(const std::string& loginKey, const std::string& externalId, int64_t userId) {
+  Stmt s(db_.Handle(), "INSERT OR REPLACE INTO bindings (login_key, external_id, user_id) VALUES (?, ?, ?)");
+  s.Bind(1, loginKey).Bind(2, externalId).Bind(3, userId).Run();
+}
+
+void GameStore::Unbind(int64_t userId) {
+  Stmt s(db_.Handle(), "DELETE FROM bindings WHERE user_id = ?");
+  s.Bind(1, userId).Run();
+}
+
+void GameStore::MoveDevice(const std::string& deviceId, int64_t fromUser, int64_t toUser) {
+  Stmt retire(db_.Handle(), "UPDATE accounts SET device_id = ? WHERE user_id = ?");
+  retire.Bind(1, "retired-" + std::to_string(fromUser) + "-" + deviceId).Bind(2, fromUser).Run();
+  Stmt move(db_.Handle(), "UPDATE accounts SET device_id = ? WHERE user_id = ?");
+  move.Bind(1, deviceId).Bind(2, toUser).Run();
+}
+
+void GameStore::SetSessionUser(const std::string& token, int64_t userId) {
+  Stmt s(db_.Handle(), "UPDATE sessions SET user_id = ? WHERE token = ?");
+  s.Bind(1, userId).Bind(2, token).Run();
+}
+
+void GameStore::SetNotice(const nlohmann::ordered_json& notice) {
+  Stmt s(db_.Handle(), "INSERT INTO notice (id, body) VALUES (1, ?) ON CONFLICT (id) DO UPDATE SET body = excluded.body");
+  s.Bind(1, notice.dump()).Run();
+}
+
+nlohmann::ordered_json GameStore::Notice() {
+  Stmt s(db_.Handle(), "SELECT body FROM notice WHERE id = 1");
+  if (!s.Row()) return nlohmann::ordered_json::object();
+  auto v = nlohmann::ordered_json::parse(s.Text(0), nullptr, false);
+  return v.is_object() ? v : nlohmann::ordered_json::object();
+}
+
+}  // namespace gameserver

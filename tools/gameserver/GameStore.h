@@ -1,0 +1,67 @@
+#pragma once
+// The game API's tables in the server database: accounts (one per device id, made on first sight),
+// sessions and each account's save as one value per data key, plus the notice. The caller holds
+// Database::Lock() around every call.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "Database.h"
+
+namespace gameserver {
+
+struct Account {
+  int64_t userId = 0;
+  std::string deviceId;
+  std::string name;
+  int64_t avatar = 0;
+  int64_t increment = 0;
+  int64_t commit = 0;
+  int64_t online = 0;
+  std::string onlineDay;
+  int64_t signin = 0;
+  int64_t signinTime = 0;
+  int64_t adFree = 0;
+};
+
+class GameStore {
+ public:
+  explicit GameStore(Database& db) : db_(db) {}
+  // Creates the tables when missing.
+  bool Prepare(std::string& error);
+
+  std::optional<Account> ByDevice(const std::string& deviceId);
+  std::optional<Account> ById(int64_t userId);
+  Account CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar);
+  void SaveAccount(const Account& account);
+  // A new session token for the account.
+  std::string NewSession(int64_t userId);
+  std::optional<int64_t> SessionUser(const std::string& token);
+
+  std::optional<std::string> Value(int64_t userId, const std::string& key);
+  void SetValue(int64_t userId, const std::string& key, const std::string& value);
+  // The save document of an account: the counters, then every data key held.
+  nlohmann::ordered_json SaveDocument(const Account& account);
+
+  // The account an external id is tied to under its login key, or none.
+  std::optional<int64_t> BoundUser(const std::string& loginKey, const std::string& externalId);
+  void Bind(const std::string& loginKey, const std::string& externalId, int64_t userId);
+  void Unbind(int64_t userId);
+  // The device moves to another account: its old account keeps its save under a retired device id.
+  void MoveDevice(const std::string& deviceId, int64_t fromUser, int64_t toUser);
+  void SetSessionUser(const std::string& token, int64_t userId);
+
+  void SetNotice(const nlohmann::ordered_json& notice);
+  nlohmann::ordered_json Notice();
+
+  bool Begin() { return Exec("BEGIN IMMEDIATE"); }
+  bool Commit() { return Exec("COMMIT"); }
+  void Rollback() { Exec("ROLLBACK"); }
+
+ private:
+  bool Exec(const std::string& sql);
+  Database& db_;
+};
+
+}  // namespace gameserver
