@@ -1,11 +1,15 @@
 #pragma once
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "core/BaseModel.h"
 #include "skins/CosplayRewardVO.h"
 
 class ItemVO;
+class TownSlotVO;
 
 // The model of the owned and chosen skins of the building slots. For now it holds nothing yet and notes its
 // start-up in Orv::CallTrace ("CosplayDataModel.InitModel"); it grows with its feature.
@@ -24,4 +28,16 @@ class CosplayDataModel : public Orv::BaseModel {
 
   CosplayRewardDataVO cosplayRewardDataVO;
   std::set<std::pair<int, int>> claimableBoxes;  // (area, box)
+
+  // The owned skins of the slots (slot id -> skin ids in the order they were owned); the skins' feature
+  // fills them from its saves.
+  std::map<int, std::vector<int>> ownedSkins;
+  // The last owned skin id of a slot as text; empty when the slot owns none.
+  std::string GetLastCosplayId(int slotId) const;
+  // Queues the slot's "skins" value (its skin id, or the removal marker) unless the server already has it.
+  void SaveSlotCosplayToServer(int slotId, const TownSlotVO& vo);
+  // Records a skin as owned by a slot (play: its reveal has been shown).
+  void SaveCosplaySlot(int slotId, int cosplayId, bool play);
+  // The "skins" values the server was last sent or gave.
+  std::map<int, int> serverSlotSkins;
 };

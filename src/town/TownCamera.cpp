@@ -9,3 +9,8 @@ void TownCamera::FocusToCharacter() {
   ++focusRequests;
   Orv::CallTrace::Record("TownCamera.FocusToCharacter");
 }
+
+void TownCamera::SetCameraScale(float scale) {
+  cameraScale = scale;
+  if (engine::Camera* c = camera.Get()) c->orthographicSize = initOrthographicSize * scale;
+}
