@@ -12,7 +12,6 @@
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/render/LayerMask.h"
@@ -381,7 +380,8 @@ void TownMapCtrl::Update(float) {
     InitMap(nullptr, GetCurTownMapID(), true);
     loading_curPer += 1;
     RaiseProgress(loading_curPer / 100);
-    engine::Assets::UnloadUnused();
+    // No sweep of unreferenced assets here: the engine's sweep also drops the pictures that the renderer
+    // is drawing (it holds them by name only), and the new map then shows freed pixels.
     return;
   }
   if (!loading_curapParts.empty()) {

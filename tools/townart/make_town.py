@@ -450,7 +450,7 @@ def main():
                                  {"type": "Animation", "fields": {"clips": ["Anim/Town/areaLock_begin_ani"],
                                                                   "playAutomatically": False}}],
                              "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), 80),
-                                          {"name": "Label", "layer": "TownView", "transform": {"pos": [0, -0.7, 0]},
+                                          {"name": "Label", "layer": "TownView", "transform": {"pos": [0, 0.75, 0]},
                                            "components": [{"type": "TextMesh", "fields": {
                                                "text": label, "fontSize": 28, "sortingOrder": 81,
                                                "color": "#FFFFFFFF"}}]}]})
