@@ -44,3 +44,29 @@ void CosplayDataModel::SaveCosplaySlot(int slotId, int cosplayId, bool play) {
     if (id == cosplayId) return;
   list.push_back(cosplayId);
 }
+
+namespace {
+void Note(const std::string& call, const std::string& value) { Orv::CallTrace::Record("CosplayDataModel." + call + "(" + value + ")"); }
+}  // namespace
+
+void CosplayDataModel::SyncCosplayServerData(const std::string& value) { Note("SyncCosplayServerData", value); }
+void CosplayDataModel::DataConflictChangeSlot(const std::string& value) { Note("DataConflictChangeSlot", value); }
+std::string CosplayDataModel::GetCosplayDataToServer() {
+  std::string out = "{";
+  for (const auto& [slot, ids] : ownedSkins) {
+    if (out.size() > 1) out += ",";
+    std::string joined;
+    for (int id : ids) joined += (joined.empty() ? "" : ",") + std::to_string(id);
+    out += "\"" + std::to_string(slot) + "\":\"" + joined + "\"";
+  }
+  return out + "}";
+}
+void CosplayDataModel::SyncTownIDServerData(const std::string& value) { Note("SyncTownIDServerData", value); }
+void CosplayDataModel::DataConflictChangeTownID(const std::string& value) { Note("DataConflictChangeTownID", value); }
+std::optional<std::string> CosplayDataModel::GetTownIDDataToServer() {
+  if (cosplayRewardDataVO.cAreaID <= 0) return std::nullopt;
+  return std::to_string(cosplayRewardDataVO.cAreaID);
+}
+void CosplayDataModel::SyncTownRewardServerData(const std::string& value) { Note("SyncTownRewardServerData", value); }
+void CosplayDataModel::DataConflictChangeTownReward(const std::string& value) { Note("DataConflictChangeTownReward", value); }
+std::optional<std::string> CosplayDataModel::GetTownRewardDataToServer() { return std::nullopt; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,4 +41,17 @@ class CosplayDataModel : public Orv::BaseModel {
   void SaveCosplaySlot(int slotId, int cosplayId, bool play);
   // The "skins" values the server was last sent or gave.
   std::map<int, int> serverSlotSkins;
+
+  // Server data of the skins (the forms until the skins' feature comes): "slots" (slot id -> owned ids
+  // joined by ","), "area" (the decoration area, adopted when above 0 and different), "rewards" (the
+  // claimed boxes). Each call is noted in Orv::CallTrace.
+  void SyncCosplayServerData(const std::string& value);
+  void DataConflictChangeSlot(const std::string& value);
+  std::string GetCosplayDataToServer();
+  void SyncTownIDServerData(const std::string& value);
+  void DataConflictChangeTownID(const std::string& value);
+  std::optional<std::string> GetTownIDDataToServer();
+  void SyncTownRewardServerData(const std::string& value);
+  void DataConflictChangeTownReward(const std::string& value);
+  std::optional<std::string> GetTownRewardDataToServer();
 };

@@ -6,6 +6,7 @@
 #include "town/SimplePolygonTouchMono.h"
 #include "town/SlotMonoList.h"
 #include "town/TownMapAreaTag.h"
+#include "town/TownMap_Active.h"
 #include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "town/UISwitchMapSliderLogic.h"
@@ -22,6 +23,7 @@ void RegisterTown() {
   engine::RegisterComponent<SimplePolygonTouchMono>("SimplePolygonTouchMono");
   engine::RegisterComponent<TownMapAreaTag>("TownMapAreaTag");
   engine::RegisterComponent<RestaurantGrandOpenView>("RestaurantGrandOpenView");
+  engine::RegisterComponent<TownMap_Active>("TownMap_Active");
 }
 
 }  // namespace Orv

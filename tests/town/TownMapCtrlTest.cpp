@@ -3,6 +3,7 @@
 #include "core/UserEventType.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/TownMapAreaTag.h"
+#include "town/TownMap_Active.h"
 #include "town/TownMapTest.h"
 
 namespace yelvo::test {
@@ -205,6 +206,40 @@ TEST_F(TownMapCtrlTest, TwentySlotsTakeThreeFrames) {
   for (int i = 0; i < 4; ++i) map.Update(0.02f);
   const std::string e = std::to_string(static_cast<int>(UserEventType::SWITCH_MAP_LOADING_EVENT)) + ":";
   EXPECT_EQ(progress.seen, (std::vector<std::string>{e + "0.6666667", e + "1", e + "1.3333334", e + "1"}));
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(TownMapCtrlTest, EventTypesSwapTheMarkedLooks) {
+  Build(2);
+  engine::GameObject* anchor = Slots().GetSlotTransformBySlotID(2001);
+  engine::GameObject& show = engine::GameObject::Create("Snow");
+  auto& active = engine::GameObject::Create("Switcher").AddComponent<TownMap_Active>();
+  active.activeNumber = 7;
+  active.normalNumber = 0;
+  active.activeList = {anchor};
+  active.activeGOShowList = {ActiveEntity{CosplayChooseType::Christmas, &show}};
+  Step(1);
+  EXPECT_EQ(active.nameArray, std::vector<std::string>{"r2_cafe__"});
+  auto& bus = Orv::EventManager::Instance();
+  // The anchor is named "pos_r2_cafe_": its looks are "r2_cafe_" + "_" + number.
+  Layout("r2_cafe__7", Look("x", false));
+  Layout("r2_cafe__0", Look("y", false));
+  Index();
+  bus.DispatchEvent(UserEventType::TOWNMAP_ACTIVE_HANDLE, static_cast<int>(CosplayChooseType::Christmas));
+  EXPECT_TRUE(show.activeSelf());
+  ASSERT_EQ(anchor->childCount(), 1u);
+  EXPECT_EQ(anchor->GetChild(0)->name(), "r2_cafe__7");
+  anchor->GetChild(0)->set_name("kept");
+  bus.DispatchEvent(UserEventType::TOWNMAP_ACTIVE_HANDLE, static_cast<int>(CosplayChooseType::Christmas));
+  EXPECT_EQ(anchor->GetChild(0)->name(), "kept") << "the same type does nothing";
+  bus.DispatchEvent(UserEventType::TOWNMAP_ACTIVE_HANDLE, 0);
+  EXPECT_FALSE(show.activeSelf());
+  EXPECT_EQ(anchor->GetChild(0)->name(), "r2_cafe__0");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "tasks/ITownTaskVO.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownServerResponds.h"
 #include "town/TownTest.h"
 
 namespace yelvo::test {
@@ -319,6 +320,41 @@ TEST_F(TownModelTest, PreloadListNamesPartsOnlyWithCompleteAssets) {
   EXPECT_EQ(Town().GetPreloadResList(), std::vector<std::string>{"r2_cafe_1"});
   statics.isLoadFinish = true;
   EXPECT_EQ(Town().GetPreloadResList(), (std::vector<std::string>{"TownMap_2_part_0", "r2_cafe_1"}));
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(TownModelTest, TheTownsServerHandlersForward) {
+  LoadTown();
+  Town().InitModel();
+  OpenAreaRespond openArea;
+  EXPECT_EQ(openArea.Toobtain(), std::nullopt) << "no part: the key is left out of the full upload";
+  openArea.Process(R"({"TownMap_2_part_1":1})");
+  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_part_1"));
+  EXPECT_EQ(openArea.Toobtain(), R"({"TownMap_2_part_1":1})");
+  const size_t queued = Uploads("openarea").size();
+  openArea.SpecialProcess(R"({"TownMap_2_part_2":2})");
+  EXPECT_EQ(Uploads("openarea").size(), queued + 1);
+  EXPECT_FALSE(Town().AreaIsOpen("TownMap_2_part_2")) << "the local list wins";
+
+  UnlockSlotRespond slots;
+  EXPECT_EQ(slots.Toobtain(), "{}") << "always present";
+  Skins().ownedSkins[2001] = {1, 2};
+  EXPECT_EQ(slots.Toobtain(), R"({"2001":"1,2"})");
+  slots.Process(R"({"2001":"3"})");
+  TownIDRespond area;
+  area.Process("7");
+  EXPECT_EQ(area.Toobtain(), std::nullopt);
+  TownRewardRespond rewards;
+  rewards.SpecialProcess("[1]");
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.Sync"),
+            (std::vector<std::string>{R"(CosplayDataModel.SyncCosplayServerData({"2001":"3"}))",
+                                      "CosplayDataModel.SyncTownIDServerData(7)"}))
+      << "the server's value is handed on unchanged";
 }
 
 }  // namespace
