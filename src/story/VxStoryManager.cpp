@@ -4,6 +4,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "town/TownCamera.h"
+#include "town/TownMapCtrl.h"
 #include "town/TownViewLogic.h"
 
 VxStoryManager& VxStoryManager::Instance() { return engine::Singleton<VxStoryManager>::Instance(); }
@@ -24,8 +25,11 @@ void VxStoryManager::Init() {
   cam.cullingMask = 1 << engine::LayerMask::NameToLayer("TownView");
   mCamera = &cam;
   m_townCamera = &go;
-  TownCamera& town = TownCamera::Instance();
-  town.camera = &cam;
+  TownCamera& town = go.AddComponent<TownCamera>();
+  if (const auto* rows = TownMapCtrl::GetTownMapAreaListByMapID(TownMapCtrl::GetCurTownMapID()); rows && !rows->empty())
+    SetMoveRect(rows->front()->GetCameraMoveRect(), rows->front()->maxCameraScale);
+  else
+    SetMoveRect({}, 0);
   town.SetCameraScale(1.2f);
 }
 
@@ -36,7 +40,7 @@ void VxStoryManager::SetTownView(TownViewLogic* view) {
   engine::SpriteRenderer* sr = bg ? bg->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!sr) return;
   const engine::Bounds b = sr->bounds();
-  TownCamera::Instance().moveRect = {b.min().x, b.min().y, b.size().x, b.size().y};
+  TownCamera::Instance().SetMoveRect({0, 0, b.size().x, b.size().y}, 0.8f);
 }
 
 void VxStoryManager::SetMoveRect(engine::Rect rect, float maxCameraScale) {
@@ -44,7 +48,5 @@ void VxStoryManager::SetMoveRect(engine::Rect rect, float maxCameraScale) {
     rect = {0, 0, 32.7f, 22};
     maxCameraScale = 0.8f;
   }
-  TownCamera& town = TownCamera::Instance();
-  town.moveRect = rect;
-  town.maxCameraScale = maxCameraScale;
+  TownCamera::Instance().SetMoveRect(rect, maxCameraScale);
 }
