@@ -15,6 +15,7 @@
 #include "boot/LoginVideoLogic.h"
 #include "boot/StartUpTest.h"
 #include "core/ObjectManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -25,6 +26,7 @@
 #include "player/UserDataModel.h"
 #include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownCamera.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "town/TownViewLogic.h"
@@ -166,6 +168,41 @@ TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce
   EXPECT_EQ(OpenView<LoginVideoLogic>(), nullptr) << "the film plays once";
 }
 
+TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
+  StartToTitle();
+  if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
+  OpenView<TownViewLogic>()->SetTownViewVisible(true);
+  Frames(2);
+  TownCamera& camera = TownCamera::Instance();
+  const engine::Vector3 before = camera.transform().position();
+  // A finger drags the map to the left (the camera goes right), then lifts.
+  engine::Input::QueueTouch(0, {400, 500}, engine::TouchPhase::Began);
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::Input::QueueTouch(0, {400.0f - 20 * i, 500}, engine::TouchPhase::Moved);
+    Frames(1);
+  }
+  engine::Input::QueueTouch(0, {200, 500}, engine::TouchPhase::Ended);
+  Frames(60 * 4);
+  const engine::Vector3 after = camera.transform().position();
+  EXPECT_GT(after.x, before.x + 0.5f) << "the camera followed the finger and glided on";
+  const engine::Rect r = camera.GetMoveRect();
+  EXPECT_GE(after.x, r.xMin() - 1e-3f);
+  EXPECT_LE(after.x, r.xMax() + 1e-3f);
+  // The wheel zooms in steps, never past the limits.
+  const float scale = camera.GetCameraScale();
+  for (int i = 0; i < 5; ++i) {
+    engine::Input::QueueWheel(-1);
+    Frames(1);
+  }
+  EXPECT_NEAR(camera.GetCameraScale(), scale - 0.05f, 1e-4);
+  for (int i = 0; i < 200; ++i) {
+    engine::Input::QueueWheel(1);
+    Frames(1);
+  }
+  EXPECT_FLOAT_EQ(camera.GetCameraScale(), camera._maxCameraScale);
+}
+
 TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   WritePreparedHome();
   StartToTitle();
@@ -189,6 +226,16 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   const engine::Color32 padlock = At(*frame, lock->transform().position() + engine::Vector3{0.15f, -0.07f, 0});
   EXPECT_GT(padlock.r, 200);
   EXPECT_GT(padlock.g, 150);
+  // Its label, a world text, is drawn in white over the grass.
+  engine::GameObject* label = lock->Find("Label");
+  ASSERT_NE(label, nullptr);
+  int white = 0;
+  for (float dx = -0.5f; dx <= 0.5f; dx += 0.02f)
+    for (float dy = -0.12f; dy <= 0.12f; dy += 0.02f) {
+      const engine::Color32 c = At(*frame, label->transform().position() + engine::Vector3{dx, dy, 0});
+      white += c.r > 235 && c.g > 235 && c.b > 235;
+    }
+  EXPECT_GT(white, 5) << "the lock's label is drawn";
 
   // Town 1, reached through the map switch.
   Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
