@@ -147,7 +147,7 @@ void Self::_UpdateItemExtendData() {
     const bool known = std::any_of(slotDic->begin(), slotDic->end(), [&](const auto& e) { return e.first == r.id; });
     if (!known) slotDic->emplace_back(r.id, r.itemValue);
     last = r.id;
-    if (cosplay) cosplay->ownedSkins.insert({r.id, r.itemValue});
+    if (cosplay) cosplay->ownedSkins[r.id].push_back(r.itemValue);
     Orv::CallTrace::Record("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(" + std::to_string(r.id) + "," +
                            std::to_string(r.itemValue) + ",-1," + (Data->isCreateSlotCmd ? "True" : "False") + ")");
   }

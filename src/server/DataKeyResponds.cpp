@@ -31,7 +31,11 @@ std::optional<std::string> GoodsRespond::Toobtain() {
 
 void SkinsRespond::Process(const std::string& data) { Models().cosplayDataModel->SyncSlotCosplayServerData(data); }
 void SkinsRespond::SpecialProcess(const std::string& data) { Models().townModel->DataConflictChangeSkin(data); }
-std::optional<std::string> SkinsRespond::Toobtain() { return Reported(Models().townModel->GetSlotCosplayDataToServer()); }
+std::optional<std::string> SkinsRespond::Toobtain() {
+  nlohmann::ordered_json obj = nlohmann::ordered_json::object();
+  for (const auto& [slot, skin] : Models().townModel->GetSlotCosplayDataToServer()) obj[std::to_string(slot)] = skin;
+  return obj.empty() ? std::nullopt : std::optional<std::string>(obj.dump());
+}
 
 void CharacterRespond::Process(const std::string& data) {
   Models().albumCollectionModel->SyncServerCharacterData(data);

@@ -16,6 +16,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Time.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Strings.h"
 #include "platform/AnalyticInit.h"
@@ -26,7 +28,9 @@
 #include "story/engine/EndStoryParams.h"
 #include "story/events/StoryCamera.h"
 #include "story/views/DialogViewLogic.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownViewLogic.h"
 #include "ui/ViewManager.h"
 
 bool VxStoryManager::IS_TEST = false;
@@ -50,15 +54,22 @@ void VxStoryManager::Init() {
     auto& camera = go.AddComponent<engine::Camera>();
     camera.transparencySortMode = engine::TransparencySortMode::CustomAxis;
     camera.transparencySortAxis = {0, 1, 0};
-    camera.cullingMask = 0x41900;  // TownView, Character, TownEffect, TownTouch
-    camera.depth = -2;
+    camera.cullingMask = 0x41900 | (1 << engine::LayerMask::NameToLayer("TownView"));  // TownView, Character, TownEffect, TownTouch
+    camera.depth = 0.5f;  // over the game camera, under the UI camera
     camera.orthographic = true;
     camera.orthographicSize = 3.2f;
     camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = {0.36f, 0.62f, 0.34f, 1};
     mCamera = &camera;
     m_townCamera = &go;
     m_storyCamera = &go.AddComponent<StoryCamera>();
     go.transform().set_position({17.593f, 5.324f, -20});
+    TownCamera& town = go.AddComponent<TownCamera>();
+    if (const auto* rows = TownMapCtrl::GetTownMapAreaListByMapID(TownMapCtrl::GetCurTownMapID()); rows && !rows->empty())
+      SetMoveRect(rows->front()->GetCameraMoveRect(), rows->front()->maxCameraScale);
+    else
+      SetMoveRect({}, 0);
+    town.SetCameraScale(1.2f);
   }
   if (!Character()) {
     Orv::ViewManager& views = Orv::ViewManager::Instance();
@@ -321,4 +332,21 @@ CharacterBase* VxStoryManager::CreateCharacter(int32_t chaId, engine::Vector3 po
   if (!view) return nullptr;
   return view->CreateCharacter(chaId, position, angle, chaName,
                                source == StorySource::STORY ? CharacterUseType::STORY : CharacterUseType::NONE);
+
+void VxStoryManager::SetTownView(TownViewLogic* view) {
+  townView = view;
+  if (!view) return;
+  engine::GameObject* bg = view->gameObject().FindDeep("TownBackground");
+  engine::SpriteRenderer* sr = bg ? bg->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!sr) return;
+  const engine::Bounds b = sr->bounds();
+  TownCamera::Instance().SetMoveRect({0, 0, b.size().x, b.size().y}, 0.8f);
+}
+
+void VxStoryManager::SetMoveRect(engine::Rect rect, float maxCameraScale) {
+  if (rect == engine::Rect{}) {
+    rect = {0, 0, 32.7f, 22};
+    maxCameraScale = 0.8f;
+  }
+  TownCamera::Instance().SetMoveRect(rect, maxCameraScale);
 }

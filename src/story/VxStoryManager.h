@@ -22,6 +22,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MathTypes.h"
+
+class TownViewLogic;
 
 class CharacterBase;
 class CharacterViewLogic;
@@ -114,4 +117,9 @@ class VxStoryManager {
   engine::Action _storyEndCallback;
   std::string storyName_;
   bool switchingMap_ = false;
+  // Stores the town view and fits the camera's movable rectangle to its "TownBackground" sprite.
+  void SetTownView(TownViewLogic* view);
+  // Gives the town camera the map's movement rectangle and zoom limit ((0, 0, 32.7, 22) and 0.8 without).
+  void SetMoveRect(engine::Rect rect, float maxCameraScale);
+  TownViewLogic* townView = nullptr;
 };

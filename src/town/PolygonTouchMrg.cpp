@@ -32,3 +32,11 @@ void PolygonTouchMrg::InitPolygonTouch() {
   Orv::CallTrace::Record("PolygonTouchMrg.InitPolygonTouch");
   polygonsBuilt = gameLayer.Get() != nullptr;
 }
+
+void PolygonTouchMrg::SetSlotObj(engine::GameObject* anchor, engine::GameObject* obj) {
+  slotObjs.emplace_back(anchor, obj);
+}
+
+void PolygonTouchMrg::AddTargetPolygonBySlotMonoList(engine::GameObject*) {
+  Orv::CallTrace::Record("PolygonTouchMrg.AddTargetPolygonBySlotMonoList");
+}

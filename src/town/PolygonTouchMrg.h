@@ -3,6 +3,9 @@
 // Init), the ignore switch of POLYGONTOUCH_IGNORE_CLICK, and the per-frame advance, which counts frames
 // and notes its first call in Orv::CallTrace ("PolygonTouchMrg.Update"). InitPolygonTouch notes itself
 // ("PolygonTouchMrg.InitPolygonTouch"); the pickable polygons come with the town's slots.
+#include <utility>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
@@ -24,4 +27,11 @@ class PolygonTouchMrg {
   bool ignoreClick = false;
   bool polygonsBuilt = false;
   int updates = 0;
+
+  // The object a slot shows now, for picking; for now it records the pair (the picking comes with the
+  // town's touch).
+  void SetSlotObj(engine::GameObject* anchor, engine::GameObject* obj);
+  // Adds the slot polygons of a newly opened area; for now noted ("PolygonTouchMrg.AddTargetPolygonBySlotMonoList").
+  void AddTargetPolygonBySlotMonoList(engine::GameObject* area);
+  std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Handle<engine::GameObject>>> slotObjs;
 };

@@ -1,10 +1,29 @@
 #include "town/RegisterTown.h"
 
+#include "engine/scene/ComponentRegistry.h"
+#include "town/PolygonTouchMono.h"
+#include "town/RestaurantGrandOpenView.h"
+#include "town/SimplePolygonTouchMono.h"
+#include "town/SlotMonoList.h"
+#include "town/TownMapAreaTag.h"
+#include "town/TownMap_Active.h"
 #include "town/TownViewLogic.h"
+#include "town/UICloudFlipEffectViewLogic.h"
+#include "town/UISwitchMapSliderLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
 
-void RegisterTown() { RegisterView<TownViewLogic>("TownViewLogic"); }
+void RegisterTown() {
+  RegisterView<TownViewLogic>("TownViewLogic");
+  RegisterView<UICloudFlipEffectViewLogic>("UICloudFlipEffectViewLogic");
+  RegisterView<UISwitchMapSliderLogic>("UISwitchMapSliderLogic");
+  engine::RegisterComponent<SlotMonoList>("SlotMonoList");
+  engine::RegisterComponent<PolygonTouchMono>("PolygonTouchMono");
+  engine::RegisterComponent<SimplePolygonTouchMono>("SimplePolygonTouchMono");
+  engine::RegisterComponent<TownMapAreaTag>("TownMapAreaTag");
+  engine::RegisterComponent<RestaurantGrandOpenView>("RestaurantGrandOpenView");
+  engine::RegisterComponent<TownMap_Active>("TownMap_Active");
+}
 
 }  // namespace Orv

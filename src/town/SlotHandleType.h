@@ -1,4 +1,4 @@
 #pragma once
 
 // What a building slot's special handler is asked to do.
-enum class SlotHandleType : int { None = 0, Update = 1 };
+enum class SlotHandleType : int { Create = 0, Update = 1, Delete = 2 };

@@ -1,11 +1,290 @@
 #include "town/TownCamera.h"
 
-#include "core/CallTrace.h"
-#include "engine/base/Singleton.h"
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
-TownCamera& TownCamera::Instance() { return engine::Singleton<TownCamera>::Instance(); }
+#include "core/CallTrace.h"
+#include "core/Display.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/app/Screen.h"
+#include "engine/tween/Tweens.h"
+#include "story/VxStoryManager.h"
+#include "town/TouchManager.h"
+
+namespace {
+float Overflow(float limit, float value) { return std::sqrt(std::fabs(value - limit) + 1) - 1; }
+
+// The stand-in answered before the camera exists: never attached, it finds no camera.
+TownCamera& Detached() {
+  static std::unique_ptr<TownCamera> standIn;
+  if (!standIn) standIn = std::make_unique<TownCamera>();
+  return *standIn;
+}
+}  // namespace
+
+TownCamera& TownCamera::Instance() {
+  if (VxStoryManager::Exists())
+    if (engine::GameObject* go = VxStoryManager::Instance().m_townCamera.Get())
+      if (TownCamera* c = go->GetComponent<TownCamera>()) return *c;
+  return Detached();
+}
 
 void TownCamera::FocusToCharacter() {
-  ++focusRequests;
+  TownCamera& c = Instance();
+  ++c.focusRequests;
   Orv::CallTrace::Record("TownCamera.FocusToCharacter");
+}
+
+engine::Camera* TownCamera::m_camera() const {
+  if (!attached_) return nullptr;
+  return gameObject().GetComponent<engine::Camera>();
+}
+
+void TownCamera::Awake() {
+  attached_ = true;
+  _initCameraSize = static_cast<float>(Orv::Display::DesignHeight) * 0.5f / 100.0f;
+  if (engine::Camera* cam = m_camera()) cam->orthographicSize = _initCameraSize;
+  _cameraSize = {2 * _initCameraSize * static_cast<float>(Orv::Display::DesignScreenWidth) /
+                     static_cast<float>(std::max(1, Orv::Display::DesignScreenHeight)),
+                 2 * _initCameraSize};
+  SetTouchVisible(true);
+}
+
+void TownCamera::OnDestroy() {
+  SetTouchVisible(false);
+  KillMoves();
+}
+
+void TownCamera::SetMoveRect(engine::Rect rect, float scal) {
+  m_mapRect = rect;
+  if (scal > 0) _maxCameraScale = 1 / scal;
+  _updateCameraMoveRect();
+}
+
+void TownCamera::_updateCameraMoveRect() {
+  engine::Camera* cam = m_camera();
+  if (!cam) return;
+  if (_initCameraSize > 0) _cameraScale = cam->orthographicSize / _initCameraSize;
+  const float h = cam->orthographicSize * sizeScale;
+  const float w = h * static_cast<float>(engine::Screen::width()) / static_cast<float>(std::max(1, engine::Screen::height())) + 1.4f;
+  _cameraSize = {w, h};
+  _inertiaRect = {m_mapRect.x + w / 2, m_mapRect.y + h / 2, m_mapRect.width - w, m_mapRect.height - h};
+  _moveRect = {_inertiaRect.x + _inertiaOff, _inertiaRect.y + _inertiaOff, _inertiaRect.width - 2 * _inertiaOff,
+               _inertiaRect.height - 2 * _inertiaOff};
+}
+
+void TownCamera::_setCameraScale(float scale, bool isInertia, bool isStory) {
+  if (isInertia) {
+    if (scale < _minCameraScale) {
+      scale = _minCameraScale - Overflow(_minCameraScale, scale);
+      _scaleState = TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN;
+    } else if (scale > _maxCameraScale) {
+      scale = _maxCameraScale + Overflow(_maxCameraScale, scale);
+      _scaleState = TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX;
+    } else {
+      _scaleState = TOVEL_NEW_SCALE_STATE::SCALE_DRAG;
+    }
+    scale = std::clamp(scale, _minCameraScale - _inertiaScaleOff, _maxCameraScale + _inertiaScaleOff);
+  } else if (isStory) {
+    scale = scale / 1.2f;
+  } else {
+    scale = std::clamp(scale, _minCameraScale, _maxCameraScale);
+  }
+  if (std::isnan(scale)) {
+    engine::Debug::LogError("场景相机_cameraScale是NaN，重新设置为 1/1.2f");
+    scale = 1 / 1.2f;
+  }
+  _cameraScale = scale;
+  engine::Camera* cam = m_camera();
+  if (!cam) return;
+  cam->orthographicSize = _initCameraSize * _cameraScale;
+  if (orthographicSizeBase == 0) orthographicSizeBase = cam->orthographicSize;
+  _updateCameraMoveRect();
+  Orv::CallTrace::Record("PolygonTouchMrg.CalculteSlotIsRender");
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT);
+}
+
+void TownCamera::SetCameraScale(float scale) { _setCameraScale(1 / scale, false, false); }
+void TownCamera::SetCameraScale() { _setCameraScale(5, false, false); }
+void TownCamera::SetCameraScale_Story(float scale) { _setCameraScale(scale, false, true); }
+
+void TownCamera::SetTouchVisible(bool isVisible) {
+  if (_isTouchVisible == isVisible) return;
+  _isTouchVisible = isVisible;
+  if (!attached_) return;
+  TouchManager& touch = TouchManager::Instance();
+  const Orv::TouchListener began = engine::Bind(this, &TownCamera::OnTouchStart);
+  const Orv::TouchListener moved = engine::Bind(this, &TownCamera::OnTouchMoved);
+  const Orv::TouchListener ended = engine::Bind(this, &TownCamera::OnTouchEnded);
+  const Orv::TouchListener cancel = engine::Bind(this, &TownCamera::OnTouchCancel);
+  if (isVisible) {
+    TouchManager::AddListener(touch.touchBeganListener, began);
+    TouchManager::AddListener(touch.touchMoveListener, moved);
+    TouchManager::AddListener(touch.touchEndedListener, ended);
+    TouchManager::AddListener(touch.touchCancelListener, cancel);
+  } else {
+    TouchManager::RemoveListener(touch.touchBeganListener, began);
+    TouchManager::RemoveListener(touch.touchMoveListener, moved);
+    TouchManager::RemoveListener(touch.touchEndedListener, ended);
+    TouchManager::RemoveListener(touch.touchCancelListener, cancel);
+  }
+  _updateCameraMoveRect();
+}
+
+void TownCamera::KillMoves() {
+  for (auto& h : moves_) h.Kill();
+  moves_.clear();
+}
+
+void TownCamera::_setCameraPosition(float x, float y, bool isInertia) {
+  if (!attached_) return;
+  engine::Transform& t = transform();
+  const float z = t.position().z;
+  if (isInertia) {
+    bool crossed = true;
+    if (x <= _moveRect.xMin())
+      x = _moveRect.xMin() - Overflow(_moveRect.xMin(), x);
+    else if (x >= _moveRect.xMax())
+      x = _moveRect.xMax() + Overflow(_moveRect.xMax(), x);
+    else if (y <= _moveRect.yMin())
+      y = _moveRect.yMin() - Overflow(_moveRect.yMin(), y);
+    else if (y >= _moveRect.yMax())
+      y = _moveRect.yMax() + Overflow(_moveRect.yMax(), y);
+    else
+      crossed = false;
+    _scrollState = crossed ? TOVEL_NEW_SCROLL_STATE::SCROLL_TO_BORDER : TOVEL_NEW_SCROLL_STATE::SCROLLING_DRAG;
+    _inertiaSpeed = engine::Vector3{x, y, z} - _lastCameraPos;
+  }
+  x = std::clamp(x, _inertiaRect.xMin() - beyond_X, std::max(_inertiaRect.xMin() - beyond_X, _inertiaRect.xMax() + beyond_X));
+  y = std::clamp(y, _inertiaRect.yMin() - beyond_Y, std::max(_inertiaRect.yMin() - beyond_Y, _inertiaRect.yMax() + beyond_Y));
+  if (std::isnan(x) || std::isnan(y) || std::isnan(z)) return;
+  t.set_position({x, y, z});
+  _lastCameraPos = {x, y, z};
+}
+
+void TownCamera::SetCameraPos(engine::Vector2 endPos) { _setCameraPosition(endPos.x, endPos.y, false); }
+
+void TownCamera::MoveCamera_always(engine::Vector3 position) { _setCameraPosition(position.x, position.y, true); }
+
+void TownCamera::MoveCamera(engine::Vector2 endPos, float multi, float time, std::function<void()> endCall) {
+  if (!attached_) return;
+  if (time <= 0.01f) {
+    SetCameraPos(endPos);
+    _setCameraScale(multi, false, false);
+    if (endCall) endCall();
+    return;
+  }
+  KillMoves();
+  const engine::Vector3 from = transform().position();
+  const float fromScale = _cameraScale;
+  engine::Handle<TownCamera> self(this);
+  moves_.push_back(engine::tween::DOVirtualFloat(0, 1, time, [self, from, endPos, fromScale, multi](float k) {
+                     TownCamera* c = self.Get();
+                     if (!c) return;
+                     c->SetCameraPos({from.x + (endPos.x - from.x) * k, from.y + (endPos.y - from.y) * k});
+                     c->_setCameraScale(fromScale + (multi - fromScale) * k, false, false);
+                   })
+                       .SetEase(engine::tween::Ease::InOutQuart)
+                       .OnComplete([endCall] {
+                         if (endCall) endCall();
+                       }));
+}
+
+void TownCamera::ScalCamera(float multi, float time) {
+  const float fromScale = _cameraScale;
+  engine::Handle<TownCamera> self(this);
+  moves_.push_back(engine::tween::DOVirtualFloat(fromScale, multi, time, [self](float s) {
+    if (TownCamera* c = self.Get()) c->_setCameraScale(s, false, false);
+  }));
+}
+
+void TownCamera::_updateTouch(const std::vector<int>& ids) {
+  _centerPos = TouchManager::GetCenter(ids);
+  _touchBeganDis = TouchManager::GetCenterTotalLen(ids, _centerPos);
+  _touchBeganScale = _cameraScale;
+  const engine::Vector3 p = transform().position();
+  _touchBeganPos = {p.x, p.y};
+}
+
+void TownCamera::OnTouchStart(const std::vector<int>& ids, const engine::Touch&) {
+  _updateTouch(ids);
+  _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
+  KillMoves();
+  _lastCameraPos = {_touchBeganPos.x, _touchBeganPos.y, 0};
+}
+
+void TownCamera::OnTouchMoved(const std::vector<int>& ids, const engine::Touch&) {
+  const engine::Vector2 c = TouchManager::GetCenter(ids);
+  const float d = TouchManager::GetCenterTotalLen(ids, c);
+  const float scale = _cameraSize.x / static_cast<float>(std::max(1, engine::Screen::width()));
+  _setCameraPosition(_touchBeganPos.x - (c.x - _centerPos.x) * scale, _touchBeganPos.y - (c.y - _centerPos.y) * scale, true);
+  if (ids.size() > 1 && _touchBeganDis > 0 && d > 0) _setCameraScale(_touchBeganScale / (d / _touchBeganDis), true, false);
+}
+
+void TownCamera::OnTouchEnded(const std::vector<int>& ids, const engine::Touch&) {
+  _updateTouch(ids);
+  _endDrag();
+}
+
+void TownCamera::OnTouchCancel(const std::vector<int>& ids, const engine::Touch& t) { OnTouchEnded(ids, t); }
+
+void TownCamera::_endDrag() {
+  if (_scrollState == TOVEL_NEW_SCROLL_STATE::SCROLLING_DRAG) {
+    _scrollState = TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA;
+    _inertiaTime = 0;
+  } else if (_scrollState == TOVEL_NEW_SCROLL_STATE::SCROLL_TO_BORDER) {
+    const engine::Vector3 p = transform().position();
+    const float tx = std::clamp(p.x, _moveRect.xMin(), std::max(_moveRect.xMin(), _moveRect.xMax()));
+    const float ty = std::clamp(p.y, _moveRect.yMin(), std::max(_moveRect.yMin(), _moveRect.yMax()));
+    if (tx != p.x || ty != p.y) {
+      _scrollState = TOVEL_NEW_SCROLL_STATE::EDGE_REBOUND;
+      KillMoves();
+      moves_.push_back(engine::tween::DOMoveX(transform(), tx, 0.4f));
+      moves_.push_back(engine::tween::DOMoveY(transform(), ty, 0.4f));
+    } else {
+      _scrollState = TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA;
+    }
+    _inertiaTime = 0;
+  }
+  if (_scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX || _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN) {
+    const float limit = _scaleState == TOVEL_NEW_SCALE_STATE::SCALE_TO_MAX ? _maxCameraScale : _minCameraScale;
+    engine::Debug::Log("=====camera size:" + std::to_string(limit) + " _initCameraSize:" + std::to_string(_initCameraSize));
+    engine::Handle<TownCamera> self(this);
+    engine::Camera* cam = m_camera();
+    if (!cam) return;
+    engine::Handle<engine::Camera> camHandle(cam);
+    moves_.push_back(engine::tween::DOVirtualFloat(cam->orthographicSize, limit * _initCameraSize, BOUNCE_TIME,
+                                                   [self, camHandle](float size) {
+                                                     if (engine::Camera* c = camHandle.Get()) c->orthographicSize = size;
+                                                     if (TownCamera* t = self.Get()) t->_updateCameraMoveRect();
+                                                   })
+                         .OnComplete([self] {
+                           if (TownCamera* t = self.Get()) t->_scaleState = TOVEL_NEW_SCALE_STATE::WAIT;
+                         }));
+  } else if (_scaleState == TOVEL_NEW_SCALE_STATE::SCALE_DRAG) {
+    _scaleState = TOVEL_NEW_SCALE_STATE::WAIT;
+  }
+}
+
+void TownCamera::LateUpdate() {
+  const float wheel = engine::Input::mouseScrollDelta();
+  if (wheel < 0) _setCameraScale(_cameraScale - 0.01f, false, false);
+  if (wheel > 0) _setCameraScale(_cameraScale + 0.01f, false, false);
+  if (_scrollState != TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA) return;
+  _inertiaTime += engine::Time::unscaledDeltaTime();
+  if (_inertiaTime > m_smoothTime) {
+    _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
+    _inertiaTime = m_smoothTime;
+  }
+  const float k = _inertiaTime / m_smoothTime;
+  _inertiaSpeed = _inertiaSpeed + (engine::Vector3{0, 0, 0} - _inertiaSpeed) * k;
+  const engine::Vector3 p = transform().position() + _inertiaSpeed;
+  const float x = std::clamp(p.x, _moveRect.xMin(), std::max(_moveRect.xMin(), _moveRect.xMax()));
+  const float y = std::clamp(p.y, _moveRect.yMin(), std::max(_moveRect.yMin(), _moveRect.yMax()));
+  if (std::isnan(x) || std::isnan(y)) return;
+  transform().set_position({x, y, transform().position().z});
 }

@@ -1,10 +1,95 @@
 #pragma once
-// The town camera. For now only the focus on the player's character exists; it notes itself in
-// Orv::CallTrace ("TownCamera.FocusToCharacter") and moves nothing until the town comes. One instance for
-// the run; the engine reset discards it.
-class TownCamera {
+// The behaviour of the town's orthographic camera ("town_camera", made by the story manager). One finger
+// drags the map, two pinch-zoom; a released drag glides on and slows over m_smoothTime; past the border a
+// drag is damped like a rubber band and springs back on release; a pinch past the zoom limits springs
+// back too; the mouse wheel zooms in steps of 0.01. Each map gives the movable rectangle and the largest
+// zoom-out (SetMoveRect). Scales are factors of the initial orthographic size (larger shows more).
+// Every zoom change raises SCREEN_SCAL_EVENT.
+#include <functional>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MathTypes.h"
+#include "engine/tween/Tween.h"
+
+enum class TOVEL_NEW_SCROLL_STATE : int { SCROLL_TO_BORDER = 0, SCROLLING_DRAG = 1, SCROLLING_INERTIA = 2, WAIT = 3, EDGE_REBOUND = 4 };
+enum class TOVEL_NEW_SCALE_STATE : int { SCALE_TO_MAX = 0, SCALE_TO_MIN = 1, SCALE_DRAG = 2, SCALE_INERTIA = 3, WAIT = 4 };
+
+class TownCamera : public engine::Component {
  public:
+  static constexpr float BOUNCE_TIME = 0.2f;
+
+  // The component on the town camera; when there is none yet, a detached stand-in whose operations
+  // find no camera (so callers need no check).
   static TownCamera& Instance();
-  void FocusToCharacter();
+  // Centres the camera on entering the town (noted in Orv::CallTrace, "TownCamera.FocusToCharacter").
+  static void FocusToCharacter();
+
+  engine::Camera* m_camera() const;
+  void SetMoveRect(engine::Rect rect, float scal);
+  engine::Rect GetMoveRect() const { return _moveRect; }
+  void SetCameraScale(float scale);  // zooms at once to 1 / scale, clamped
+  void SetCameraScale();             // the largest scale
+  void SetCameraScale_Story(float scale);
+  float GetCameraScale() const { return _cameraScale; }
+  void SetTouchVisible(bool isVisible);
+  void InitTouch() { SetTouchVisible(true); }
+  void MoveCamera(engine::Vector2 endPos, float multi, float time, std::function<void()> endCall);
+  void ScalCamera(float multi, float time);
+  void SetCameraPos(engine::Vector2 endPos);
+  void MoveCamera_always(engine::Vector3 position);
+
+  void OnTouchStart(const std::vector<int>& ids, const engine::Touch& t);
+  void OnTouchMoved(const std::vector<int>& ids, const engine::Touch& t);
+  void OnTouchEnded(const std::vector<int>& ids, const engine::Touch& t);
+  void OnTouchCancel(const std::vector<int>& ids, const engine::Touch& t);
+
+  float m_smoothTime = 3.5f;
+  engine::Rect m_mapRect{};
+  float _inertiaOff = 0;
+  float _inertiaScaleOff = 0.05f;
+  engine::Rect _inertiaRect{};
+  engine::Rect _moveRect{};
+  float _maxCameraScale = 1.25f;
+  float _minCameraScale = 0.625f;
+  engine::Vector2 _cameraSize{};
+  TOVEL_NEW_SCROLL_STATE _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
+  TOVEL_NEW_SCALE_STATE _scaleState = TOVEL_NEW_SCALE_STATE::WAIT;
+  engine::Vector2 _centerPos{};
+  engine::Vector2 _touchBeganPos{};
+  float _cameraScale = 1;
+  float _touchBeganDis = 1;
+  float _touchBeganScale = 1;
+  float _initCameraSize = 0;
+  engine::Vector3 _lastCameraPos{};
+  engine::Vector3 _inertiaSpeed{};
+  float _inertiaTime = 0;
+  bool _isTouchVisible = false;
+  float beyond_X = 0.7f;
+  float beyond_Y = 0.7f;
+  float sizeScale = 2.3f;
+  float orthographicSizeBase = 0;
   int focusRequests = 0;
+
+  // Engine use: the limits after a change of rectangle, zoom or subscription.
+  void _updateCameraMoveRect();
+  void _setCameraScale(float scale, bool isInertia, bool isStory);
+  void _setCameraPosition(float x, float y, bool isInertia);
+
+  YELVO_NO_FIELDS(TownCamera, engine::Component)
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void _updateTouch(const std::vector<int>& ids);
+  void _endDrag();
+  void KillMoves();
+  std::vector<engine::tween::TweenHandle> moves_;
+  bool attached_ = false;  // false for the stand-in, which has no object
 };

@@ -72,7 +72,7 @@ TEST_F(CommonReceiveRewardsViewTest, NothingIsGrantedOrUploadedWhenGrantingIsOff
 }
 
 TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkinOfASlotWins) {
-  Models().cosplayDataModel->ownedSkins.insert({12, 1});
+  Models().cosplayDataModel->ownedSkins[12] = {1};
   auto d = std::make_shared<Data>();
   d->itemRewardList = {SkinOf(12, 1), SkinOf(40, 2), SkinOf(40, 3)};
   View* v = OpenScreen(d);

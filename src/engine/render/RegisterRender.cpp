@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Layout.h"
 
@@ -19,6 +20,7 @@ void RegisterRenderComponents() {
   RegisterComponent<MeshRenderer>("MeshRenderer");
   RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   RegisterComponent<SortingGroup>("SortingGroup");
+  RegisterComponent<TextMesh>("TextMesh");
   Layout::SetLayerResolver([](std::string_view name) { return LayerMask::NameToLayer(name); });
   AddEngineResetHook("render", [] {
     Camera::ResetRegistry();

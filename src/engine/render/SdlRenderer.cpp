@@ -19,6 +19,8 @@
 #include "engine/render/SdlTextPainter.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -270,6 +272,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
     size_t seq;
     const SpriteRenderer* sprite;
     const Canvas* canvas;
+    const TextMesh* textMesh = nullptr;
   };
   std::vector<Item> items;
   Vector3 camPos = cam.transform().position();
@@ -282,6 +285,15 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
     if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || !visible(sr->gameObject())) continue;
     float d = Vector3::Dot(sr->transform().position() - camPos, fwd);
     items.push_back({SortingLayer::GetLayerValueFromID(sr->sortingLayerID()), sr->sortingOrder, d, items.size(), sr, nullptr});
+  }
+  std::vector<TextMesh*> texts;
+  for (Scene* scene : SceneManager::LoadedScenes())
+    for (auto& root : scene->roots()) root->GetComponentsInChildren(texts);
+  for (TextMesh* tm : texts) {
+    if (!tm || !tm->isActiveAndEnabled() || tm->text.empty() || !visible(tm->gameObject())) continue;
+    float d = Vector3::Dot(tm->transform().position() - camPos, fwd);
+    items.push_back({SortingLayer::GetLayerValueFromID(tm->sortingLayerID()), tm->sortingOrder, d, items.size(), nullptr,
+                     nullptr, tm});
   }
   for (Canvas* c : Canvas::SortingRoots()) {
     if (!c || !visible(c->gameObject())) continue;
@@ -300,6 +312,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   });
   for (const Item& it : items) {
     if (it.sprite) DrawSpriteRenderer(*it.sprite, cam, target);
+    else if (it.textMesh) DrawTextMesh(*it.textMesh, cam, target);
     else DrawCanvas(*it.canvas, &cam, target);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -482,6 +495,17 @@ void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam
     idx = {0, 1, 2, 2, 3, 0};
   }
   SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {
+  const Vector3 centre = tm.transform().position();
+  const Vector3 up = tm.transform().TransformPoint({0, tm.LineHeight(), 0});
+  SDL_FPoint c = ToTarget(centre, &cam, target.height);
+  SDL_FPoint u = ToTarget(up, &cam, target.height);
+  const float pixels = std::hypot(u.x - c.x, u.y - c.y);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  impl_->text->DrawLine(FontLibrary::FilePath("", tm.bold, false), tm.text, static_cast<int>(std::lround(pixels)),
+                        {c.x, c.y}, tm.color);
 }
 
 SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t) {

@@ -35,6 +35,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class SpriteRenderer;
+class TextMesh;
 class Texture;
 
 class SdlRenderer : public RenderBackend {
@@ -79,6 +80,7 @@ class SdlRenderer : public RenderBackend {
   void DrawCanvas(const Canvas& canvas, const Camera* camera, Target& target);
   void DrawGraphic(const Graphic& g, const Camera* camera, Target& target);
   void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& camera, Target& target);
+  void DrawTextMesh(const TextMesh& tm, const Camera& camera, Target& target);
   Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
   ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
   ::SDL_Texture* PictureFor(const std::string& textureName);

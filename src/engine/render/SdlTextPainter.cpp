@@ -72,6 +72,22 @@ const SdlTextPainter::Picture* SdlTextPainter::PictureFor(const std::string& fil
   return it->second.texture ? &it->second : nullptr;
 }
 
+void SdlTextPainter::DrawLine(const std::string& fontFile, const std::string& line, int pixels, Vector2 centre,
+                              Color color) {
+  if (line.empty() || pixels < 1) return;
+  const Picture* pic = PictureFor(fontFile, line, std::clamp(pixels, 1, kMaxPixels));
+  if (!pic || !pic->texture) return;
+  const float w = static_cast<float>(pic->width), h = static_cast<float>(pic->height);
+  SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  SDL_SetTextureColorMod(pic->texture, static_cast<Uint8>(std::clamp(color.r, 0.f, 1.f) * 255),
+                         static_cast<Uint8>(std::clamp(color.g, 0.f, 1.f) * 255),
+                         static_cast<Uint8>(std::clamp(color.b, 0.f, 1.f) * 255));
+  SDL_SetTextureAlphaMod(pic->texture, static_cast<Uint8>(std::clamp(color.a, 0.f, 1.f) * 255));
+  SDL_RenderCopyF(renderer_, pic->texture, nullptr, &dst);
+  SDL_SetTextureColorMod(pic->texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(pic->texture, 255);
+}
+
 void SdlTextPainter::Draw(const Text& text, const VertexHelper& mesh, const Project& project, Color tint) {
   const TextLayout& layout = text.GetLayout();
   if (layout.runs.empty()) return;

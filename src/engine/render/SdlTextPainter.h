@@ -30,6 +30,8 @@ class SdlTextPainter {
   SdlTextPainter& operator=(const SdlTextPainter&) = delete;
 
   void Draw(const Text& text, const VertexHelper& mesh, const Project& project, Color tint);
+  // One line rasterised at `pixels` high, centred on `centre` (target pixels).
+  void DrawLine(const std::string& fontFile, const std::string& line, int pixels, Vector2 centre, Color color);
   // Ages the cache; pictures unused for a while are freed.
   void EndFrame();
   size_t CachedCount() const { return runs_.size(); }

@@ -1,0 +1,16 @@
+#pragma once
+// A plain tap target of the town: the lock sign of a locked area. areaID is the area's MapPartName;
+// saveTKV is the object holding the sign's label (its first active 3D text shows the lock text).
+#include <cstdint>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/GameObject.h"
+#include "town/PolygonTouchMono.h"
+
+class SimplePolygonTouchMono : public PolygonTouchMono {
+ public:
+  int32_t areaID = 0;
+  engine::Handle<engine::GameObject> saveTKV;
+
+  YELVO_FIELDS(SimplePolygonTouchMono, PolygonTouchMono, areaID, saveTKV)
+};

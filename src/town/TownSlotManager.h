@@ -1,0 +1,81 @@
+#pragma once
+// The owner of the building slots' looks. A slot shows its look by an ordered list of display commands
+// saved with its record (TownSlotVO.cmdData): a template placed under the slot's anchor, a child removed,
+// or an animation clip played. The manager composes and saves such lists, plays one pair or a whole list,
+// brings every slot of a loaded map to its saved look, and parses the slots' link tables. The anchors
+// come from the SlotMonoList components of the loaded areas. One instance for the run.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boot/res/ResLoader.h"
+#include "engine/scene/EventData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/OrderedDict.h"
+#include "town/ITownSlotItem.h"
+#include "town/SlotMonoList.h"
+#include "town/TownSlotVO.h"
+
+enum class SlotManagerMode : int { SMM_NORMAL = 0 };
+
+class TownSlotManager {
+ public:
+  using EndCall = std::function<void()>;
+
+  static TownSlotManager& Instance();
+  TownSlotManager();
+
+  // Anchors and look-ups.
+  void InitMapPartList(std::vector<int>* slotIds = nullptr);
+  void InitSlotHandle();
+  void InitSlotBySlotID(int slotId);
+  void InitManager();
+  void InitSlotByCmd();
+  engine::GameObject* GetSlotTransformBySlotID(int slotId);
+  SlotMonoData* GetSlotMonoDataBySlotID(int slotId);
+  engine::OrderedDict<int, SlotMonoData>& GetCurTownMapParts() { return townMapPartsChangeDic; }
+  void SetCosplayMode(SlotManagerMode mode) { _slotMode = mode; }
+
+  // Composing and saving commands (nothing is played).
+  TownSlotPair CreateSlotCmdPair(int slotId, int cosplayId, SlotAtionCmd cmd, const std::optional<std::string>& state = {});
+  void CreateSlotSimpleCmd(int slotId, int cosplayId, SlotAtionCmd cmd);
+  void CreateSlotCmdListByList(int slotId, int cosplayId, const std::vector<SlotAtionCmd>& cmds);
+  void CreateSlotAnimCmdList(int slotId, int cosplayId);
+  void CreaetCmdAnimAndSaveCosplay(int slotId, int cosplayId, bool withAnim);
+  void CreateCmdAndSaveStatuSaveCosplay(int slotId, int cosplayId, int taskId, bool createCmd);
+
+  // Playing commands.
+  // Plays one pair; false when nothing was played, so the end call will not come.
+  bool PlaySlotCmdPair(int slotId, const TownSlotPair& pair, EndCall end);
+  void PlaySlotCacheLastCmd(int slotId);
+  // Plays the saved list over a copy; a completed play leaves its last pair saved (one save). A second
+  // request on a running chain adds its end call: all run, in request order, when the chain ends.
+  void PlaySlotAllCmd(int slotId, EndCall end);
+  void CreateSlotPreviewCmdAndPlay(int slotId, int cosplayId, EndCall end, bool save);
+  void PlaySlotAnimByType(int slotId, SlotAtionCmd cmd, EndCall end);
+  void SlotBuildOrDelete(int slotId, SlotAtionCmd cmd, const std::string& param, EndCall end);
+
+  // Support.
+  static void ClearSlot(engine::GameObject* anchor);
+  engine::GameObject* CreateSlot(engine::GameObject* anchor, const std::string& name);
+  static bool ExcuteCallBack(engine::GameObject* anchor, const EndCall& end);
+  // The link table of a linkAction text; none for an empty text or one that does not parse (logged).
+  static std::optional<SlotLinkTable> SplitLinkAction(const std::string& text);
+  std::optional<std::map<std::vector<std::string>, std::vector<engine::GameObject*>>> GetLinkActionSlot(
+      const std::optional<SlotLinkTable>& table);
+
+  engine::OrderedDict<int, SlotMonoData> townMapPartsChangeDic;
+  std::map<int, std::vector<EndCall>> slotActionCache;  // end calls of the running whole-list plays
+  SlotManagerMode _slotMode = SlotManagerMode::SMM_NORMAL;
+  std::unique_ptr<ResLoader> resLoader;
+  UnLockSlotCompleteData unLockSlotCompleteData;
+
+ private:
+  void PlayNextSlotCmd(int slotId, std::shared_ptr<std::vector<TownSlotPair>> played, size_t next);
+  void EndChain(int slotId, const std::vector<TownSlotPair>* completed);
+  EndCall WithMenuCardRest(int slotId, EndCall end);
+  bool PlayAnimCmd(int slotId, engine::GameObject* anchor, const TownSlotPair& pair, EndCall& end);
+};

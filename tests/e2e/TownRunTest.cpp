@@ -1,0 +1,258 @@
+// The town under the home screen, in the whole game: a fresh home enters town 2 and stores its town and
+// slots; a second start shows the same looks; with conditions 16 and 17 holding the map switch reaches
+// town 1 behind the clouds and plays its film once; and pictures of both towns on a prepared home
+// (tests/e2e/town_home.json: built slots and a scaffold).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/LoginVideoLogic.h"
+#include "boot/StartUpTest.h"
+#include "core/ObjectManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "player/GameDataModel.h"
+#include "player/UserDataModel.h"
+#include "story/VxStoryManager.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownCamera.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
+#include "town/TownViewLogic.h"
+#include "town/UICloudFlipEffectViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+template <class T>
+T* OpenView() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
+  return nullptr;
+}
+
+class TownRunTest : public StartUpTest {
+ protected:
+  static TownModel& Town() { return *ObjectManager::GetInstance().townModel; }
+
+  // From the start to the title screen, with the town built under it.
+  void StartToTitle() {
+    Start();
+    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
+    ASSERT_NE(TitleScreen(), nullptr);
+    ASSERT_NE(OpenView<TownViewLogic>(), nullptr);
+  }
+  // The names under each anchor of the map on screen, slot by slot.
+  static std::map<int, std::vector<std::string>> Looks() {
+    std::map<int, std::vector<std::string>> out;
+    for (auto& [id, data] : TownSlotManager::Instance().GetCurTownMapParts())
+      if (engine::GameObject* a = data.slotPosTran.Get())
+        for (const auto& c : a->children()) out[id].push_back(c->name());
+    return out;
+  }
+  static void WritePreparedHome() {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/town_home.json", text));
+    const auto home = nlohmann::json::parse(text);
+    for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
+  }
+  // The town alone on screen (the title hidden), drawn offscreen; null where this machine cannot render.
+  static std::shared_ptr<engine::Texture2D> Snapshot(const char* name) {
+    if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
+    OpenView<TownViewLogic>()->SetTownViewVisible(true);
+    Frames(2);
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir)
+      engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
+    return frame;
+  }
+  // The colour drawn at a world point of the town (pixels from the bottom-left).
+  static engine::Color32 At(const engine::Texture2D& frame, engine::Vector3 world) {
+    engine::Camera* cam = VxStoryManager::Instance().mCamera.Get();
+    const engine::Vector3 s = cam->WorldToScreenPoint(world);
+    return frame.GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+  static engine::Vector3 AnchorPos(int slot) {
+    return TownSlotManager::Instance().GetSlotTransformBySlotID(slot)->transform().position();
+  }
+};
+
+TEST_F(TownRunTest, AFreshHomeEntersTownTwoAndAReturnShowsTheSameLooks) {
+  engine::PlayerPrefs::UseMemory(false);
+  StartToTitle();
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+  ASSERT_NE(TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID(), nullptr);
+  EXPECT_EQ(TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID()->name(), "TownMap_2");
+  const auto towns = nlohmann::json::parse(engine::PlayerPrefs::GetString("town_map_key"));
+  ASSERT_EQ(towns.size(), 1u);
+  EXPECT_EQ(towns[0]["townID"], 2);
+  EXPECT_EQ(towns[0]["mapParts"], nlohmann::json::parse(R"([{"k":"TownMap_2_part_0","v":0}])"));
+  for (int slot : {1001, 1131, 2001, 2286, 2901, 10030}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(slot)))["id"], slot);
+  }
+  const auto fresh = Looks();
+  ASSERT_FALSE(fresh.empty());
+  EXPECT_EQ(fresh.at(2001), std::vector<std::string>{"Plot"}) << "an unbuilt slot shows its plot";
+
+  // The player builds two slots; the next start shows them as they were left.
+  TownSlotManager::Instance().CreateSlotSimpleCmd(2002, 2, SlotAtionCmd::Slot_CosplayStatic);
+  TownSlotManager::Instance().PlaySlotAllCmd(2002, {});
+  TownSlotManager::Instance().CreateSlotSimpleCmd(2003, 0, SlotAtionCmd::Slot_DelayBuild);
+  TownSlotManager::Instance().PlaySlotAllCmd(2003, {});
+  const auto built = Looks();
+  EXPECT_EQ(built.at(2002), std::vector<std::string>{"r2_kiosk_2"});
+  EXPECT_EQ(built.at(2003), std::vector<std::string>{"r2_garden_scaffold"});
+  engine::PlayerPrefs::Save();
+
+  // A second start on the same home: the engine from scratch, the store file kept.
+  engine::ResetEngine();
+  engine::Screen::SetSize(640, 1136);
+  auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(tables.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  engine::PlayerPrefs::UseMemory(false);
+  ASSERT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2002)))["curCosplayId"], 2);
+  StartToTitle();
+  EXPECT_EQ(Looks(), built);
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce) {
+  StartToTitle();
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  progress.gameDataVO->stage = 6;
+  progress.gameDataVO->level_id = 6;
+  Town().IsCanOpenTownMapFunByCondition();
+  ASSERT_TRUE(Town().IsUnLockMapByTownID(1));
+  ASSERT_TRUE(Town().IsCanOpenMapByTownID(1));
+
+  int done = 0;
+  Town().OpenTownMapByTownID(1, [&] { ++done; }, SwitchMapSource::OnClick);
+  ASSERT_NE(OpenView<UICloudFlipEffectViewLogic>(), nullptr);
+  FramesUntil([] { return OpenView<LoginVideoLogic>() != nullptr; }, 60 * 10);
+  LoginVideoLogic* film = OpenView<LoginVideoLogic>();
+  ASSERT_NE(film, nullptr) << "the first entry into town 1 plays its film";
+  EXPECT_EQ(film->Data->videoFilePath, "Video/video2");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("first_enter_r1_map_key"), "1");
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  EXPECT_EQ(TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID()->name(), "TownMap_1");
+  EXPECT_EQ(done, 1) << "a switch from the map button does not wait for the film";
+  film->CloseCG(1);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>() && !OpenView<LoginVideoLogic>(); }, 60 * 10);
+  EXPECT_EQ(ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID, 1);
+
+  Town().OpenTownMapByTownID(2, {}, SwitchMapSource::OnClick);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+  Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  EXPECT_EQ(OpenView<LoginVideoLogic>(), nullptr) << "the film plays once";
+}
+
+TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
+  StartToTitle();
+  if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
+  OpenView<TownViewLogic>()->SetTownViewVisible(true);
+  Frames(2);
+  TownCamera& camera = TownCamera::Instance();
+  const engine::Vector3 before = camera.transform().position();
+  // A finger drags the map to the left (the camera goes right), then lifts.
+  engine::Input::QueueTouch(0, {400, 500}, engine::TouchPhase::Began);
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::Input::QueueTouch(0, {400.0f - 20 * i, 500}, engine::TouchPhase::Moved);
+    Frames(1);
+  }
+  engine::Input::QueueTouch(0, {200, 500}, engine::TouchPhase::Ended);
+  Frames(60 * 4);
+  const engine::Vector3 after = camera.transform().position();
+  EXPECT_GT(after.x, before.x + 0.5f) << "the camera followed the finger and glided on";
+  const engine::Rect r = camera.GetMoveRect();
+  EXPECT_GE(after.x, r.xMin() - 1e-3f);
+  EXPECT_LE(after.x, r.xMax() + 1e-3f);
+  // The wheel zooms in steps, never past the limits.
+  const float scale = camera.GetCameraScale();
+  for (int i = 0; i < 5; ++i) {
+    engine::Input::QueueWheel(-1);
+    Frames(1);
+  }
+  EXPECT_NEAR(camera.GetCameraScale(), scale - 0.05f, 1e-4);
+  for (int i = 0; i < 200; ++i) {
+    engine::Input::QueueWheel(1);
+    Frames(1);
+  }
+  EXPECT_FLOAT_EQ(camera.GetCameraScale(), camera._maxCameraScale);
+}
+
+TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
+  WritePreparedHome();
+  StartToTitle();
+  std::shared_ptr<engine::Texture2D> frame = Snapshot("town2.png");
+  if (!frame) GTEST_SKIP() << "this machine cannot render offscreen";
+  const engine::Color32 ground = At(*frame, AnchorPos(2001) + engine::Vector3{0.6f, 0.55f, 0});
+  const engine::Color32 cafe = At(*frame, AnchorPos(2001) + engine::Vector3{0, 0.25f, 0});
+  const engine::Color32 kiosk = At(*frame, AnchorPos(2002) + engine::Vector3{0, 0.25f, 0});
+  const engine::Color32 plot = At(*frame, AnchorPos(2013) + engine::Vector3{0, -0.35f, 0});
+  EXPECT_NE(cafe, ground) << "the cafe is drawn";
+  EXPECT_NE(kiosk, ground) << "the kiosk is drawn";
+  EXPECT_NE(cafe, plot) << "a built slot shows no plot";
+  // The scaffold's sign (yellow) near its foot.
+  const engine::Color32 scaffold = At(*frame, AnchorPos(2003) + engine::Vector3{0, -0.25f, 0});
+  EXPECT_GT(scaffold.r, 200);
+  EXPECT_GT(scaffold.g, 150);
+  EXPECT_LT(scaffold.b, 90);
+  // The lock sign of area 2 (its padlock, yellow on brown).
+  engine::GameObject* lock = TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID()->Find("Lock_2");
+  ASSERT_NE(lock, nullptr);
+  const engine::Color32 padlock = At(*frame, lock->transform().position() + engine::Vector3{0.15f, -0.07f, 0});
+  EXPECT_GT(padlock.r, 200);
+  EXPECT_GT(padlock.g, 150);
+  // Its label, a world text, is drawn in white over the grass.
+  engine::GameObject* label = lock->Find("Label");
+  ASSERT_NE(label, nullptr);
+  int white = 0;
+  for (float dx = -0.5f; dx <= 0.5f; dx += 0.02f)
+    for (float dy = -0.12f; dy <= 0.12f; dy += 0.02f) {
+      const engine::Color32 c = At(*frame, label->transform().position() + engine::Vector3{dx, dy, 0});
+      white += c.r > 235 && c.g > 235 && c.b > 235;
+    }
+  EXPECT_GT(white, 5) << "the lock's label is drawn";
+
+  // Town 1, reached through the map switch.
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");
+  Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  frame = Snapshot("town1.png");
+  ASSERT_TRUE(frame);
+  const engine::Color32 bakery = At(*frame, AnchorPos(1002) + engine::Vector3{0, 0.25f, 0});
+  const engine::Color32 ground1 = At(*frame, AnchorPos(1002) + engine::Vector3{0.6f, 0.55f, 0});
+  EXPECT_NE(bakery, ground1) << "the bakery is drawn";
+  const engine::Color32 scaffold1 = At(*frame, AnchorPos(1003) + engine::Vector3{0, -0.25f, 0});
+  EXPECT_GT(scaffold1.r, 200);
+  EXPECT_LT(scaffold1.b, 90);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,183 @@
+// The town's touch gestures and camera: fingers followed and dropped, the camera's limits, the rubber
+// band past the border, the pinch clamps and spring-backs, the wheel and the zoom operations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Display.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "support/EngineTest.h"
+#include "town/TouchManager.h"
+#include "town/TownCamera.h"
+
+namespace yelvo::test {
+namespace {
+
+class TouchManagerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    TouchManager& t = TouchManager::Instance();
+    for (auto* chain : {&t.touchBeganListener, &t.touchMoveListener, &t.touchEndedListener})
+      TouchManager::AddListener(*chain, Orv::TouchListener::Owned(&t, "test", [this](const std::vector<int>& ids, const engine::Touch& touch) {
+        calls.push_back(std::to_string(touch.fingerId) + ":" + std::to_string(static_cast<int>(touch.phase)) + "/" +
+                        std::to_string(ids.size()));
+      }));
+  }
+  static void Touch(int id, engine::Vector2 p, engine::TouchPhase phase) { engine::Input::QueueTouch(id, p, phase); }
+  std::vector<std::string> calls;
+};
+
+TEST_F(TouchManagerTest, FingersAreFollowedAndDropped) {
+  TouchManager& t = TouchManager::Instance();
+  Touch(0, {100, 100}, engine::TouchPhase::Began);
+  Touch(1, {300, 100}, engine::TouchPhase::Began);
+  Step(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"0:0/1", "1:0/2"})) << "the first call sees only the first finger";
+  EXPECT_EQ(TouchManager::GetCenter(t.touchUIList), (engine::Vector2{200, 100}));
+  EXPECT_EQ(TouchManager::GetCenterTotalLen(t.touchUIList, {200, 100}), 200);
+  Touch(0, {120, 100}, engine::TouchPhase::Moved);
+  Touch(1, {300, 100}, engine::TouchPhase::Stationary);
+  Step(1);
+  EXPECT_EQ(calls.back(), "0:1/2");
+  // Finger 1's end is missed (the component is off); finger 2 comes down: the counts match, yet 1 is dropped.
+  t.set_enabled(false);
+  Touch(1, {300, 100}, engine::TouchPhase::Ended);
+  Step(1);
+  t.set_enabled(true);
+  Touch(2, {500, 100}, engine::TouchPhase::Began);
+  Step(1);
+  EXPECT_EQ(t.touchUIList, (std::vector<int>{0, 2})) << "a finger no longer touching is never followed";
+  EXPECT_EQ(TouchManager::GetCenter(t.touchUIList), (engine::Vector2{310, 100}));
+  Touch(0, {120, 100}, engine::TouchPhase::Ended);
+  Touch(2, {500, 100}, engine::TouchPhase::Ended);
+  Step(1);
+  EXPECT_TRUE(t.touchUIList.empty());
+  EXPECT_EQ(TouchManager::GetCenter({}), (engine::Vector2{0, 0}));
+  EXPECT_EQ(TouchManager::GetTouchByFingerId(7).fingerId, -1);
+  t.set_enabled(false);
+  calls.clear();
+  Touch(3, {10, 10}, engine::TouchPhase::Began);
+  Step(1);
+  EXPECT_TRUE(calls.empty()) << "switched off: no calls";
+}
+
+class TownCameraTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetSize(720, 1280);
+    Orv::Display::DesignHeight = 1136;
+    engine::GameObject& go = engine::GameObject::Create("town_camera");
+    go.transform().set_position({17.593f, 5.324f, -20});
+    cam_ = &go.AddComponent<engine::Camera>();
+    cam_->orthographic = true;
+    town_ = &go.AddComponent<TownCamera>();
+  }
+  engine::Camera* cam_ = nullptr;
+  TownCamera* town_ = nullptr;
+};
+
+TEST_F(TownCameraTest, LimitsFollowTheMapAndTheView) {
+  EXPECT_FLOAT_EQ(cam_->orthographicSize, 5.68f);
+  town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
+  EXPECT_FLOAT_EQ(town_->_maxCameraScale, 1.25f);
+  const engine::Rect r = town_->GetMoveRect();
+  EXPECT_NEAR(r.x, 4.37425f, 1e-4);
+  EXPECT_NEAR(r.y, 6.532f, 1e-4);
+  EXPECT_NEAR(r.width, 23.9515f, 1e-4);
+  EXPECT_NEAR(r.height, 8.936f, 1e-4);
+}
+
+TEST_F(TownCameraTest, DraggingPastTheBorderIsDampedAndSpringsBack) {
+  town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
+  const engine::Rect r = town_->GetMoveRect();
+  struct Case {
+    float pastLeft, pastBottom;
+    float x, y;
+  };
+  const Case cases[] = {
+      {1, 0, r.xMin() - (std::sqrt(2.0f) - 1), 10},
+      {2, 0, r.xMin() - 0.7f, 10},  // sqrt(3) - 1 is cut by the 0.7 allowance
+      {1, 3, r.xMin() - (std::sqrt(2.0f) - 1), r.yMin() - 0.7f},  // only x is damped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pastLeft) + "," + std::to_string(c.pastBottom));
+    town_->_lastCameraPos = {};
+    town_->_setCameraPosition(r.xMin() - c.pastLeft, c.pastBottom ? r.yMin() - c.pastBottom : 10, true);
+    EXPECT_NEAR(town_->transform().position().x, c.x, 1e-4);
+    EXPECT_NEAR(town_->transform().position().y, c.y, 1e-4);
+    EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::SCROLL_TO_BORDER);
+  }
+  town_->OnTouchEnded({}, engine::Touch{});
+  EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::EDGE_REBOUND);
+  Step(5, 0.1f);
+  EXPECT_NEAR(town_->transform().position().x, r.xMin(), 1e-4) << "back inside in 0.4 s";
+  EXPECT_NEAR(town_->transform().position().y, r.yMin(), 1e-4);
+}
+
+TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
+  town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
+  int scaled = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SCREEN_SCAL_EVENT, Orv::EventListener::Forever([&](int, const engine::EventData&) { ++scaled; }, "t"));
+  town_->SetCameraScale(0.5f);
+  EXPECT_FLOAT_EQ(town_->GetCameraScale(), 1.25f) << "asks for 2, gets the largest";
+  town_->SetCameraScale_Story(1.2f);
+  EXPECT_FLOAT_EQ(town_->GetCameraScale(), 1.0f) << "story scales are not clamped";
+  town_->SetCameraScale();
+  EXPECT_FLOAT_EQ(town_->GetCameraScale(), 1.25f);
+  EXPECT_EQ(scaled, 3);
+  // A pinch to four times the spread: damped below the smallest scale, never by more than 0.05.
+  town_->_setCameraScale(1.0f / 4, true, false);
+  EXPECT_NEAR(town_->GetCameraScale(), 0.625f - 0.05f, 1e-5);
+  EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN);
+  town_->OnTouchEnded({}, engine::Touch{});
+  Step(3, 0.1f);
+  EXPECT_NEAR(cam_->orthographicSize, 0.625f * 5.68f, 1e-4) << "springs back in 0.2 s";
+  EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::WAIT);
+  // The wheel, in steps of 0.01.
+  town_->SetCameraScale(1.0f);
+  engine::Input::QueueWheel(1);
+  Step(1);
+  EXPECT_NEAR(town_->GetCameraScale(), 1.01f, 1e-5);
+  // An immediate move places, zooms and calls back within the call.
+  int done = 0;
+  town_->MoveCamera({12, 12}, 0.9f, 0.0f, [&] { ++done; });
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(town_->GetCameraScale(), 0.9f, 1e-5);
+  EXPECT_NEAR(town_->transform().position().x, 12, 1e-4);
+}
+
+TEST_F(TownCameraTest, AReleasedDragGlidesAndStops) {
+  town_->SetMoveRect({0, 0, 32.7f, 22}, 0.8f);
+  town_->transform().set_position({15, 10, -20});
+  town_->_lastCameraPos = {15, 10, -20};
+  town_->_setCameraPosition(15.1f, 10, true);
+  EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::SCROLLING_DRAG);
+  town_->OnTouchEnded({}, engine::Touch{});
+  EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA);
+  Step(2, 0.1f);
+  EXPECT_GT(town_->transform().position().x, 15.1f) << "it glides on";
+  Step(40, 0.1f);
+  EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::WAIT) << "stopped after 3.5 s";
+  const float x = town_->transform().position().x;
+  Step(5, 0.1f);
+  EXPECT_EQ(town_->transform().position().x, x);
+}
+
+TEST_F(TownCameraTest, SubscribingTwiceSubscribesOnce) {
+  TouchManager& t = TouchManager::Instance();
+  const size_t n = t.touchBeganListener.size();
+  town_->SetTouchVisible(true);
+  EXPECT_EQ(t.touchBeganListener.size(), n);
+  town_->SetTouchVisible(false);
+  EXPECT_EQ(t.touchBeganListener.size(), n - 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test

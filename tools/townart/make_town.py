@@ -1,0 +1,514 @@
+#!/usr/bin/python3
+"""Writes the default data pack's two towns (the output is committed; run again only to change it):
+
+  data/Config/Story/TownMap.json, TownSlotList<t>.json, Cosplay<t>.json, TownMapPoint<t>.json,
+  TownSlotActionList.json                       the town tables
+  data/Prefab/Town/TownMap_<t>.json              the big maps (background, the default-open area with its
+                                                 slot anchors, lock signs and placeholders of locked areas)
+  data/Prefab/Town/TownMap_<t>_part_<n>.json     the areas that open later (ground, slot anchors)
+  data/Prefab/Town/Slots/<key>.json              the slot looks, named as the slot manager composes them:
+                                                 <themePre><skin> (static), <themePre><skin>_<skin> (reveal),
+                                                 <themePre>scaffold (a slot under construction)
+  data/Prefab/Town/Effect_areaLock_open.json, UICloudFlipEffectView.json, UISwitchMapSlider.json
+  data/Anim/Town/*.json                          the clips (slot build, centre and over; lock opening; clouds)
+  data/Atlas/town/*.png                          the pictures: ground per area, a building per slot and skin,
+                                                 empty plot, scaffold, lock sign, fence, clouds, points, ship, plane
+
+Town 2 is where every player starts; town 1 opens through conditions 16 and 17. Positions are world units
+(100 design pixels); the town camera starts at (17.593, 5.324) and sees about 4.3 x 7.7 units there.
+Colours come from one seeded generator (SEED), so the same run gives the same bytes. Needs Python 3 with
+PIL (Debian: python3-pil). After running it, regenerate the resource tables (docs/resources-and-tables.md).
+"""
+import json
+import os
+import random
+
+from PIL import Image, ImageDraw
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+SEED = 3011
+SCALE = 4
+
+SCAFFOLD_ACTION = "scaffold"
+CLIP_BUILD, CLIP_CENTER, CLIP_OVER = "slot_build_ani", "slot_center_ani", "slot_over_ani"
+
+# MapPartName values by (town, area).
+PART = {(1, 0): 10, (1, 1): 11, (1, 2): 12, (1, 3): 13, (2, 0): 20, (2, 1): 21, (2, 2): 22, (2, 3): 23, (2, 6): 26}
+
+# Areas: (town, area, aiAreaID, defalutUnLock, hotUpdateArea, centre, size, ground colour).
+AREAS = [
+    (1, 1, 101, True, 0, (17.6, 6.0), (4.6, 5.4), (196, 172, 120)),
+    (1, 2, 102, False, 0, (17.6, 1.9), (4.6, 2.8), (170, 150, 110)),
+    (1, 3, 103, False, 1, (17.6, 10.3), (4.6, 3.2), (186, 160, 130)),
+    (2, 1, 201, True, 0, (17.6, 6.0), (4.6, 5.4), (214, 196, 150)),
+    (2, 2, 202, False, 0, (17.6, 1.9), (4.6, 2.8), (200, 182, 140)),
+    (2, 3, 203, False, 1, (17.6, 10.3), (4.6, 3.2), (190, 170, 150)),
+    (2, 6, 206, False, 0, (21.9, 6.0), (3.8, 5.4), (206, 188, 132)),
+]
+MAP_ROWS = {
+    1: {"aiAreaID": 100, "enterMapPosSlotID": 1002, "maxCameraScale": 0.8, "cameraMoveRect": "0;0;32.7;22"},
+    2: {"aiAreaID": 200, "enterMapPosSlotID": 2001, "maxCameraScale": 0.8, "cameraMoveRect": "0;0;32.7;22"},
+}
+AREA_FOCUS = {(2, 6): 2060, (1, 1): 1002, (2, 1): 2001}
+
+# Slots: (id, area, themePre, slotType, specialLogic, skins, shape, name); positions are laid out per area.
+SLOTS = {
+    1: [
+        (1001, 1, "r1_door_", 10, 10, 2, "door", "restaurant door"),
+        (1002, 1, "r1_bakery_", 0, 0, 1, "house", "bakery"),
+        (1003, 1, "r1_flower_", 8, 0, 2, "tree", "flower bed"),
+        (1004, 1, "r1_fountain_", 0, 0, 3, "round", "fountain"),
+        (1010, 1, "r1_menu_", 12, 12, 2, "sign", "menu board"),
+        (1026, 1, "r1_kitchendoor_", 23, 23, 1, "door", "kitchen door"),
+        (1131, 1, "r1_sculpture_", 36, 36, 2, "round", "sculpture"),
+        (1167, 1, "r1_stool_", 36, 36, 1, "box", "stool sculpture"),
+        (1030, 2, "r1_window_", 33, 33, 2, "house", "kitchen window"),
+        (1050, 2, "r1_halldoor_", 35, 35, 1, "door", "hall door"),
+        (1051, 2, "r1_halldoor2_", 35, 35, 1, "door", "hall door, second wing"),
+        (1060, 3, "r1_jukebox_", 37, 37, 2, "box", "jukebox"),
+    ],
+    2: [
+        (2001, 1, "r2_cafe_", 0, 0, 1, "house", "cafe"),
+        (2002, 1, "r2_kiosk_", 0, 0, 2, "house", "kiosk"),
+        (2003, 1, "r2_garden_", 8, 0, 3, "tree", "garden"),
+        (2013, 1, "r2_lobbywall_", 3, 3, 2, "wall", "lobby wall"),
+        (2014, 1, "r2_vase_", 17, 0, 2, "round", "lobby vase"),
+        (2016, 1, "r2_lamp_", 18, 0, 2, "lamp", "lobby lamp"),
+        (2020, 1, "r2_weeds_", 21, 21, 1, "weeds", "weeds"),
+        (2021, 1, "r2_carton_", 22, 22, 1, "box", "cartons"),
+        (2286, 1, "r2_passstatue_", 36, 301, 2, "round", "season pass statue"),
+        (2030, 1, "r2_special_", 0, 200, 1, "sign", "special slot"),
+        (2031, 1, "r2_unlock_", 0, 100, 1, "sign", "area gate"),
+        (2901, 1, "r2_clean1_", 0, 300, 1, "weeds", "cleaning spot 1"),
+        (2040, 2, "r2_hallbar_", 0, 0, 2, "house", "hall bar"),
+        (2041, 2, "r2_stage_", 0, 0, 1, "box", "stage"),
+        (2905, 2, "r2_clean5_", 0, 300, 1, "weeds", "cleaning spot 5"),
+        (2050, 3, "r2_ktv_", 0, 0, 2, "house", "karaoke room"),
+        (2911, 3, "r2_clean11_", 0, 300, 1, "weeds", "cleaning spot 11"),
+        (2060, 6, "r2_outyou_", 0, 0, 2, "tree", "east terrace"),
+        (2914, 6, "r2_clean14_", 0, 300, 1, "weeds", "cleaning spot 14"),
+        (10030, 6, "r2_spot30_", 0, 300, 2, "weeds", "beach spot 30"),
+    ],
+}
+
+
+def save_png(img, name):
+    path = os.path.join(DATA, "Atlas", "town", name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.save(path, format="PNG", optimize=True)
+
+
+def save_json(obj, *parts, compact=False):
+    path = os.path.join(DATA, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        if compact:
+            f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in obj["list"]) + "\n]}\n")
+        else:
+            json.dump(obj, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+def canvas(w, h):
+    img = Image.new("RGBA", (w * SCALE, h * SCALE), (0, 0, 0, 0))
+    return img, ImageDraw.Draw(img)
+
+
+def done(img, w, h):
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def darker(c, f):
+    return tuple(int(v * f) for v in c[:3]) + (255,)
+
+
+def S(*v):
+    return [x * SCALE for x in v]
+
+
+# ---- pictures
+
+def flat(colour, w=64, h=64, speckle=None, rng=None):
+    img = Image.new("RGBA", (w, h), colour + (255,))
+    if speckle and rng:
+        d = ImageDraw.Draw(img)
+        for _ in range(40):
+            x, y = rng.randrange(w), rng.randrange(h)
+            d.point((x, y), fill=speckle + (255,))
+    return img
+
+
+def plot_picture():
+    img, d = canvas(120, 80)
+    d.ellipse(S(6, 10, 114, 74), fill=(150, 110, 70, 255), outline=(110, 78, 48, 255), width=4 * SCALE)
+    for i in range(3):
+        y = 30 + i * 14
+        d.line(S(26, y, 94, y), fill=(124, 90, 58, 255), width=3 * SCALE)
+    return done(img, 120, 80)
+
+
+def building(shape, wall, roof):
+    w, h = 120, 130
+    img, d = canvas(w, h)
+    outline = darker(wall, 0.55)
+    if shape == "house":
+        d.rectangle(S(16, 52, 104, 124), fill=wall, outline=outline, width=3 * SCALE)
+        d.polygon(S(8, 56, 60, 10, 112, 56), fill=roof, outline=darker(roof, 0.6))
+        d.rectangle(S(50, 88, 70, 124), fill=darker(wall, 0.6))
+        d.rectangle(S(26, 66, 44, 82), fill=(190, 226, 250, 255), outline=outline, width=2 * SCALE)
+        d.rectangle(S(76, 66, 94, 82), fill=(190, 226, 250, 255), outline=outline, width=2 * SCALE)
+    elif shape == "door":
+        d.rectangle(S(20, 20, 100, 124), fill=wall, outline=outline, width=3 * SCALE)
+        d.rounded_rectangle(S(38, 44, 82, 124), radius=18 * SCALE, fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
+        d.ellipse(S(70, 84, 78, 92), fill=(240, 210, 80, 255))
+    elif shape == "tree":
+        d.rectangle(S(54, 80, 66, 124), fill=(120, 84, 50, 255))
+        d.ellipse(S(16, 14, 104, 96), fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
+        d.ellipse(S(36, 30, 60, 52), fill=darker(roof, 1.15) if max(roof[:3]) < 220 else roof)
+    elif shape == "round":
+        d.ellipse(S(14, 60, 106, 124), fill=wall, outline=outline, width=3 * SCALE)
+        d.ellipse(S(34, 16, 86, 76), fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
+    elif shape == "sign":
+        d.rectangle(S(56, 70, 64, 124), fill=(110, 80, 50, 255))
+        d.rounded_rectangle(S(14, 20, 106, 80), radius=10 * SCALE, fill=wall, outline=outline, width=4 * SCALE)
+        d.rectangle(S(28, 38, 92, 46), fill=roof)
+        d.rectangle(S(28, 54, 76, 62), fill=roof)
+    elif shape == "wall":
+        d.rectangle(S(6, 40, 114, 124), fill=wall, outline=outline, width=3 * SCALE)
+        for y in (60, 82, 104):
+            d.line(S(6, y, 114, y), fill=outline, width=2 * SCALE)
+        d.rectangle(S(6, 30, 114, 44), fill=roof)
+    elif shape == "lamp":
+        d.rectangle(S(56, 40, 64, 124), fill=darker(wall, 0.5))
+        d.ellipse(S(38, 12, 82, 52), fill=roof, outline=darker(roof, 0.6), width=3 * SCALE)
+        d.rectangle(S(40, 116, 80, 124), fill=darker(wall, 0.5))
+    elif shape == "weeds":
+        for i, x in enumerate(range(14, 106, 12)):
+            top = 40 + (i * 17) % 36
+            d.polygon(S(x, 124, x + 6, top, x + 12, 124), fill=roof, outline=darker(roof, 0.6))
+    else:  # box
+        d.rectangle(S(18, 48, 102, 124), fill=wall, outline=outline, width=4 * SCALE)
+        d.line(S(18, 48, 102, 124), fill=outline, width=3 * SCALE)
+        d.line(S(102, 48, 18, 124), fill=outline, width=3 * SCALE)
+        d.rectangle(S(18, 40, 102, 50), fill=roof)
+    return done(img, w, h)
+
+
+def scaffold_picture():
+    img, d = canvas(120, 130)
+    wood = (168, 120, 64, 255)
+    for x in (14, 60, 104):
+        d.rectangle(S(x - 3, 10, x + 3, 126), fill=wood)
+    for y in (20, 58, 96):
+        d.rectangle(S(10, y - 3, 110, y + 3), fill=wood)
+    d.line(S(14, 20, 60, 58), fill=wood, width=4 * SCALE)
+    d.line(S(60, 58, 104, 96), fill=wood, width=4 * SCALE)
+    d.line(S(60, 20, 104, 58), fill=wood, width=4 * SCALE)
+    d.rectangle(S(30, 104, 90, 126), fill=(240, 196, 40, 255), outline=(60, 50, 20, 255), width=3 * SCALE)
+    return done(img, 120, 130)
+
+
+def lock_picture():
+    img, d = canvas(100, 110)
+    d.rounded_rectangle(S(8, 34, 92, 102), radius=12 * SCALE, fill=(120, 84, 52, 255), outline=(70, 48, 28, 255),
+                        width=4 * SCALE)
+    d.arc(S(30, 6, 70, 56), 180, 360, fill=(200, 200, 210, 255), width=8 * SCALE)
+    d.rounded_rectangle(S(26, 40, 74, 84), radius=6 * SCALE, fill=(246, 196, 52, 255), outline=(120, 90, 20, 255),
+                        width=3 * SCALE)
+    d.ellipse(S(44, 52, 56, 64), fill=(90, 60, 20, 255))
+    d.rectangle(S(48, 60, 52, 74), fill=(90, 60, 20, 255))
+    return done(img, 100, 110)
+
+
+def fence_picture():
+    img, d = canvas(140, 50)
+    wood = (222, 204, 170, 255)
+    for x in range(8, 136, 18):
+        d.polygon(S(x, 48, x, 12, x + 6, 4, x + 12, 12, x + 12, 48), fill=wood, outline=(150, 130, 100, 255))
+    d.rectangle(S(0, 22, 140, 28), fill=(170, 150, 120, 255))
+    return done(img, 140, 50)
+
+
+def cloud_picture():
+    img, d = canvas(256, 160)
+    for box in [(10, 60, 120, 150), (60, 20, 180, 140), (140, 50, 246, 150), (40, 90, 220, 156)]:
+        d.ellipse(S(*box), fill=(255, 255, 255, 255))
+    return done(img, 256, 160)
+
+
+def point_picture(on):
+    img, d = canvas(32, 32)
+    fill = (255, 208, 64, 255) if on else (120, 130, 150, 255)
+    d.ellipse(S(2, 2, 30, 30), fill=fill, outline=(60, 60, 80, 255), width=2 * SCALE)
+    return done(img, 32, 32)
+
+
+def ship_picture():
+    img, d = canvas(64, 48)
+    d.polygon(S(4, 30, 60, 30, 50, 44, 12, 44), fill=(200, 60, 50, 255))
+    d.rectangle(S(30, 6, 33, 30), fill=(90, 70, 50, 255))
+    d.polygon(S(34, 8, 54, 26, 34, 26), fill=(250, 250, 250, 255))
+    return done(img, 64, 48)
+
+
+def plane_picture():
+    img, d = canvas(64, 48)
+    d.ellipse(S(6, 18, 58, 30), fill=(240, 240, 250, 255), outline=(80, 90, 120, 255), width=2 * SCALE)
+    d.polygon(S(26, 22, 40, 22, 30, 4), fill=(80, 140, 220, 255))
+    d.polygon(S(26, 26, 40, 26, 30, 44), fill=(80, 140, 220, 255))
+    return done(img, 64, 48)
+
+
+def star_picture():
+    img, d = canvas(64, 64)
+    d.polygon(S(32, 2, 40, 24, 62, 32, 40, 40, 32, 62, 24, 40, 2, 32, 24, 24), fill=(255, 240, 150, 255))
+    return done(img, 64, 64)
+
+
+# ---- layout helpers
+
+def sprite_obj(name, sprite, pos=(0, 0, 0), order=0, size=None, active=True):
+    fields = {"sprite": sprite, "sortingOrder": order}
+    if size:
+        fields["drawMode"] = 1
+        fields["size"] = list(size)
+    o = {"name": name, "layer": "TownView", "transform": {"pos": list(pos)},
+         "components": [{"type": "SpriteRenderer", "fields": fields}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def order_for(y):
+    return 20 + int((12 - y) * 10)
+
+
+def slot_positions(n, centre, size):
+    cols = 3
+    rows = (n + cols - 1) // cols
+    cx, cy = centre
+    w, h = size
+    out = []
+    for i in range(n):
+        r, c = divmod(i, cols)
+        x = cx - w / 2 + w * (c + 0.5) / cols
+        y = cy + h / 2 - h * (r + 0.5) / max(rows, 1)
+        out.append((round(x, 3), round(y, 3)))
+    return out
+
+
+def area_holder(town, area, ai, centre, size, ground_name, slots, positions, holder_name):
+    """The area's object: its ground, then one anchor per slot (an empty plot under each)."""
+    anchors = []
+    entries = []
+    for (sid, _a, theme, *_rest), (x, y) in zip(slots, positions):
+        lx, ly = round(x - centre[0], 3), round(y - centre[1], 3)
+        anchors.append({"name": "pos_" + theme, "layer": "TownView", "transform": {"pos": [lx, ly, 0]},
+                        "children": [sprite_obj("Plot", "town_plot", (0, -0.35, 0), order_for(y) - 1)]})
+        entries.append({"slotID": sid, "slotPosTran": {"ref": holder_name + "/pos_" + theme},
+                        "cosplayImgLocalPosition": [0, 0.9, 0], "cameraLocalPosition": [0, 0.2, 0]})
+    return {"name": holder_name, "layer": "TownView", "transform": {"pos": [centre[0], centre[1], 0]},
+            "components": [{"type": "SlotMonoList", "fields": {"SlotMonoDataList": entries}}],
+            "children": [sprite_obj("Ground", ground_name, (0, 0, 0), 2, size)] + anchors}
+
+
+def main():
+    rng = random.Random(SEED)
+    # Tables.
+    town_map, slot_rows, cosplay_rows, point_rows = [], {1: [], 2: []}, {1: [], 2: []}, {1: [], 2: []}
+    for town in (1, 2):
+        row = {"id": town, "areaID": 0, "defalutUnLock": True}
+        row.update(MAP_ROWS[town])
+        town_map.append(row)
+        for (t, area, ai, default, hot, centre, size, colour) in AREAS:
+            if t != town:
+                continue
+            town_map.append({"id": town, "areaID": area, "aiAreaID": ai, "unlockType": 0 if default else 2,
+                             "unlockNumber": 0 if default else area, "enterAreaPosSlotID": AREA_FOCUS.get((town, area), 0),
+                             "prosperityPlus": 10 * area, "hotUpdateArea": hot, "defalutUnLock": default})
+    ai_of = {(t, a): ai for (t, a, ai, *_r) in AREAS}
+    for town, slots in SLOTS.items():
+        for (sid, area, theme, stype, special, skins, shape, name) in slots:
+            slot_rows[town].append({"id": sid, "name": name, "themePre": theme, "slotType": stype,
+                                    "buildEffect": "Effect_slot_build", "overEffect": "", "linkAction": "",
+                                    "specialLogic": special, "clickEffect": 1, "aiAreaID": ai_of[(town, area)]})
+            for k in range(1, skins + 1):
+                cosplay_rows[town].append({"id": k, "des": "Cosplay_" + theme + str(k), "slotID": sid,
+                                           "consumeType": 0 if k == 1 else 1, "consumeNum": 0 if k == 1 else 50 * k,
+                                           "prosperityReward": 5 * k, "fileName": "pic_" + theme + str(k)})
+    # A link between the bakery and the fountain of town 1 (a tap on one sways the other).
+    slot_rows[1][1]["linkAction"] = "pic_r1_bakery_1#1004"
+    save_json({"list": town_map}, "Config", "Story", "TownMap.json", compact=True)
+    for town in (1, 2):
+        save_json({"list": slot_rows[town]}, "Config", "Story", "TownSlotList%d.json" % town, compact=True)
+        save_json({"list": cosplay_rows[town]}, "Config", "Story", "Cosplay%d.json" % town, compact=True)
+    save_json({"list": [
+        {"id": 1, "action": "", "actionCmd": 9998},
+        {"id": 2, "action": "", "actionCmd": 9997},
+        {"id": 3, "action": SCAFFOLD_ACTION, "actionCmd": 9999},
+        {"id": 4, "action": CLIP_BUILD, "actionCmd": 20000},
+        {"id": 5, "action": CLIP_CENTER, "actionCmd": 20001},
+        {"id": 6, "action": CLIP_OVER, "actionCmd": 20002},
+    ]}, "Config", "Story", "TownSlotActionList.json", compact=True)
+
+    # Pictures.
+    save_png(plot_picture(), "town_plot")
+    save_png(scaffold_picture(), "town_scaffold")
+    save_png(lock_picture(), "town_lock")
+    save_png(fence_picture(), "town_fence")
+    save_png(cloud_picture(), "town_cloud")
+    save_png(point_picture(False), "town_point_off")
+    save_png(point_picture(True), "town_point_on")
+    save_png(ship_picture(), "town_ship")
+    save_png(plane_picture(), "town_plane")
+    save_png(star_picture(), "town_star")
+    save_png(flat((96, 160, 84), speckle=(80, 140, 70), rng=rng), "town_bg_1")
+    save_png(flat((104, 170, 92), speckle=(88, 150, 78), rng=rng), "town_bg_2")
+    for (t, a, ai, default, hot, centre, size, colour) in AREAS:
+        save_png(flat(colour, speckle=tuple(max(0, c - 18) for c in colour), rng=rng), "town_ground_%d_%d" % (t, a))
+    for town, slots in SLOTS.items():
+        for (sid, area, theme, stype, special, skins, shape, name) in slots:
+            wall = tuple(rng.randrange(150, 240) for _ in range(3)) + (255,)
+            for k in range(1, skins + 1):
+                roof = tuple(rng.randrange(40, 220) for _ in range(3)) + (255,)
+                save_png(building(shape, wall, roof), "pic_" + theme + str(k))
+
+    # Clips.
+    def clip(name, length, curves):
+        save_json({"name": name, "length": length, "frameRate": 30, "wrapMode": "Once", "curves": curves},
+                  "Anim", "Town", name + ".json")
+    pop = [{"path": "Look", "property": p, "keys": [[0, 0.6], [0.3, 1.15], [0.6, 1.0]]}
+           for p in ("localScale.x", "localScale.y")]
+    clip(CLIP_BUILD, 0.6, pop)
+    clip(CLIP_CENTER, 0.4, [{"path": "Look", "property": "localScale.y", "keys": [[0, 1], [0.2, 1.1], [0.4, 1]]}])
+    clip(CLIP_OVER, 0.5, [{"path": "Look", "property": "localScale.x", "keys": [[0, 1], [0.25, 1.1], [0.5, 1]]}])
+    clip("areaLock_begin_ani", 0.6, [{"path": "Sign", "property": "localScale.x", "keys": [[0, 1], [0.3, 1.3], [0.6, 0]]},
+                                     {"path": "Sign", "property": "localScale.y", "keys": [[0, 1], [0.3, 1.3], [0.6, 0]]}])
+    clip("cloud_guochang_begin_ani", 0.5, [{"path": "Clouds", "property": "alpha", "keys": [[0, 0], [0.5, 1]]}])
+    clip("cloud_guochang_over_ani", 0.5, [{"path": "Clouds", "property": "alpha", "keys": [[0, 1], [0.5, 0]]}])
+    clip("town_point_lit_ani", 0.3, [{"path": "", "property": "localScale.x", "keys": [[0, 1.4], [0.3, 1]]},
+                                     {"path": "", "property": "localScale.y", "keys": [[0, 1.4], [0.3, 1]]}])
+
+    # Where each slot stands: the looks take their anchor's drawing order (lower rows in front).
+    slot_pos = {}
+    for (t, a, ai, default, hot, centre, size, colour) in AREAS:
+        slots = [s for s in SLOTS[t] if s[1] == a]
+        for s, pos in zip(slots, slot_positions(len(slots), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))):
+            slot_pos[s[0]] = pos
+
+    # Slot looks.
+    def look(key, picture, animated, order):
+        comps = []
+        if animated:
+            comps.append({"type": "Animation", "fields": {"clips": ["Anim/Town/" + CLIP_BUILD, "Anim/Town/" + CLIP_CENTER,
+                                                                    "Anim/Town/" + CLIP_OVER], "playAutomatically": False}})
+        save_json({"name": key, "layer": "TownView", "transform": {}, "components": comps,
+                   "children": [sprite_obj("Look", picture, (0, 0.25, 0), order)]}, "Prefab", "Town", "Slots", key + ".json")
+    for town, slots in SLOTS.items():
+        for (sid, area, theme, stype, special, skins, shape, name) in slots:
+            order = order_for(slot_pos[sid][1])
+            for k in range(1, skins + 1):
+                look(theme + str(k), "pic_" + theme + str(k), True, order)
+                look(theme + str(k) + "_" + str(k), "pic_" + theme + str(k), True, order)
+            look(theme + SCAFFOLD_ACTION, "town_scaffold", False, order)
+    save_json({"name": "Effect_slot_build", "layer": "TownView", "transform": {},
+               "children": [sprite_obj("Star", "town_star", (0, 0.6, 0), 90)]}, "Prefab", "Town", "Effect_slot_build.json")
+
+    for town in (1, 2):
+        children = [sprite_obj("TownBackground", "town_bg_%d" % town, (16.35, 11, 0), 0, (32.7, 22))]
+        for (t, a, ai, default, hot, centre, size, colour) in AREAS:
+            if t != town:
+                continue
+            slots = [s for s in SLOTS[town] if s[1] == a]
+            positions = slot_positions(len(slots), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))
+            holder = "TownMap_%d_part_%d" % (town, a)
+            obj = area_holder(town, a, ai, centre, size, "town_ground_%d_%d" % (t, a), slots, positions, holder)
+            if default:
+                obj["name"] = "Area_%d" % a
+                for e in obj["components"][0]["fields"]["SlotMonoDataList"]:
+                    e["slotPosTran"]["ref"] = e["slotPosTran"]["ref"].replace(holder, "Area_%d" % a)
+                children.append(obj)
+                continue
+            obj["components"][0]["fields"]["specailAreaID_LowPolygonLayer"] = 0
+            for e in obj["components"][0]["fields"]["SlotMonoDataList"]:
+                e["slotPosTran"]["ref"] = e["slotPosTran"]["ref"][len(holder) + 1:]
+            root = dict(obj)
+            root["transform"] = {"pos": [centre[0], centre[1], 0]}
+            save_json(root, "Prefab", "Town", holder + ".json")
+            # The locked area on the big map: a fence placeholder and the lock sign with its label.
+            children.append({"name": "Placeholder_%d" % a, "layer": "TownView",
+                             "transform": {"pos": [centre[0], centre[1], 0]},
+                             "components": [{"type": "TownMapAreaTag", "fields": {"MapPartName": PART[(town, a)]}}],
+                             "children": [sprite_obj("Fence", "town_fence", (0, 0, 0), 3, (size[0] - 0.2, 0.5))]})
+            label = "Soon" if hot else "Locked"
+            children.append({"name": "Lock_%d" % a, "layer": "TownView",
+                             "transform": {"pos": [centre[0], centre[1] + 0.3, 0]},
+                             "components": [
+                                 {"type": "SimplePolygonTouchMono",
+                                  "fields": {"areaID": PART[(town, a)], "saveTKV": {"ref": "Lock_%d/Label" % a}}},
+                                 {"type": "Animation", "fields": {"clips": ["Anim/Town/areaLock_begin_ani"],
+                                                                  "playAutomatically": False}}],
+                             "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), 80),
+                                          {"name": "Label", "layer": "TownView", "transform": {"pos": [0, 0.75, 0]},
+                                           "components": [{"type": "TextMesh", "fields": {
+                                               "text": label, "fontSize": 28, "sortingOrder": 81,
+                                               "color": "#FFFFFFFF"}}]}]})
+        save_json({"name": "TownMap_%d" % town, "layer": "TownView", "transform": {}, "children": children},
+                  "Prefab", "Town", "TownMap_%d.json" % town)
+    save_json({"name": "Effect_areaLock_open", "layer": "TownView", "transform": {},
+               "children": [sprite_obj("Star", "town_star", (0, 0.2, 0), 85)]}, "Prefab", "Town", "Effect_areaLock_open.json")
+
+    # The cloud transition and the switch progress view (UI layouts).
+    clouds = []
+    for i, (x, y) in enumerate([(-200, 380), (180, 300), (-160, 40), (200, -60), (-180, -360), (160, -420), (0, 180),
+                                (0, -220)]):
+        clouds.append({"name": "Cloud%d" % i, "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                       "pos": [x, y], "size": [620, 390]},
+                       "components": [{"type": "Image", "fields": {"sprite": "town_cloud", "raycastTarget": False}}]})
+    save_json({"name": "UICloudFlipEffectView", "layer": "UI",
+               "components": [{"type": "UICloudFlipEffectViewLogic", "fields": {"isFullScene": False,
+                                                                                "mAnim": {"ref": "", "comp": "Animation"}}},
+                              {"type": "Animation", "fields": {"clips": ["Anim/Town/cloud_guochang_begin_ani",
+                                                                         "Anim/Town/cloud_guochang_over_ani"],
+                                                               "playAutomatically": False}}],
+               "children": [{"name": "Clouds", "components": [
+                   {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": True}},
+                   {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": True}}], "children": clouds}]},
+              "Prefab", "Town", "UICloudFlipEffectView.json")
+    points = []
+    for i in range(5):
+        x = -200 + i * 100
+        points.append({"name": "Point%d" % i, "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                       "pos": [x, 0], "size": [32, 32]},
+                       "components": [{"type": "Image", "fields": {"sprite": "town_point_off", "raycastTarget": False}},
+                                      {"type": "Animation", "fields": {"clips": ["Anim/Town/town_point_lit_ani"],
+                                                                       "playAutomatically": False}}]})
+    bar = {"name": "Bar", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pos": [0, 0], "size": [420, 16]},
+           "components": [{"type": "Image", "fields": {"color": "#3A4660FF", "sprite": "ui_btn_round", "raycastTarget": False}},
+                          {"type": "Slider", "fields": {"fillRect": {"ref": "Panel/Bar/Fill"}, "interactable": False,
+                                                        "transition": 0, "value": 0}}],
+           "children": [{"name": "Fill", "components": [{"type": "Image", "fields": {
+               "color": "#FFD040FF", "sprite": "ui_btn_round", "raycastTarget": False}}]}]}
+    icon = lambda name, sprite, x: {"name": name, "active": False,
+                                    "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pos": [x, 56], "size": [64, 48]},
+                                    "components": [{"type": "Image", "fields": {"sprite": sprite, "raycastTarget": False}}]}
+    save_json({"name": "UISwitchMapSlider", "layer": "UI",
+               "components": [{"type": "UISwitchMapSliderLogic", "fields": {
+                   "isFullScene": False, "ProgressBarNode": {"ref": "Panel/Bar", "comp": "Slider"},
+                   "persList": [{"ref": "Panel/Point%d" % i, "comp": "Image"} for i in range(5)],
+                   "sp_plane": {"ref": "Panel/Plane"}, "sp_ship": {"ref": "Panel/Ship"}, "sp_point2": "town_point_on"}}],
+               "children": [{"name": "Panel", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": [0, 220],
+                                                       "size": [520, 160]},
+                             "children": [bar] + points + [icon("Ship", "town_ship", -230), icon("Plane", "town_plane", -230)]}]},
+              "Prefab", "Town", "UISwitchMapSlider.json")
+    # Way points: one per slot (the restaurant paths come with the guests).
+    for town, slots in SLOTS.items():
+        rows = []
+        for i, (sid, area, *_r) in enumerate(slots):
+            rows.append({"id": i + 1, "SlotId": sid})
+        save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
+
+
+if __name__ == "__main__":
+    main()
