@@ -8,4 +8,7 @@ class CharacterModel : public Orv::BaseModel {
   void InitModel() override;
   // Saves every character record changed since its last save (none yet) and clears the change list.
   void SaveDirty();
+  // Replaces every character's saved state by a fresh one and saves all; noted in Orv::CallTrace
+  // ("CharacterModel.ClearAll") until the characters come.
+  void ClearAll();
 };

@@ -54,9 +54,9 @@
 #include "skins/RoleClothModel.h"
 #include "story/VxStoryModel.h"
 #include "tasks/AlbumCollectionModel.h"
-#include "tasks/AreaStoryModel.h"
+#include "tasks/taskline/AreaStoryModel.h"
 #include "tasks/MsgStoryModel.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
 
 template <class T>

@@ -43,8 +43,8 @@
 #include "skins/MoneyForSkinVO.h"
 #include "tasks/IAlbumCharacterVO.h"
 #include "tasks/IAlbumPhotoVO.h"
-#include "tasks/ITaskGiftItem.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITaskGiftItem.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "town/IAreaComplete.h"
 #include "player/ItemVO.h"
 

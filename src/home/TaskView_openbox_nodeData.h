@@ -16,4 +16,6 @@ class TaskView_openbox_nodeData : public Orv::ViewData {
   InfoReportSource reportTag = InfoReportSource::None;
   engine::Vector3 startPos;
   engine::Action EndCallback;
+  // False when the items were already added (the area gift): the box only shows them.
+  bool isAddElement = true;
 };

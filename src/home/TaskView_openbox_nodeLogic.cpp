@@ -12,6 +12,7 @@ void TaskView_openbox_nodeLogic::OnEnter() {
   std::string items;
   for (const ItemVO& item : Data->RewardList) {
     items += "," + std::to_string(item.id) + "x" + std::to_string(item.num);
+    if (!Data->isAddElement) continue;
     if (ItemDataModel* inventory = ObjectManager::GetInstance().itemDataModel.get())
       inventory->ChangeItemNum(item.id, item.num);
   }

@@ -19,7 +19,7 @@
 #include "restaurant/ICookBookVO.h"
 #include "tasks/IAlbumCharacterVO.h"
 #include "tasks/IAlbumPhotoVO.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "town/ITownCosplayItem.h"
 
 namespace {

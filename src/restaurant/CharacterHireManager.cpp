@@ -12,3 +12,9 @@ void CharacterHireManager::UpdateNpc(int source) {
 }
 
 void CharacterHireManager::OpenCharacterHireView() { Orv::CallTrace::Record("CharacterHireManager.OpenCharacterHireView"); }
+
+void CharacterHireManager::PlayDressUpEntryGuide(bool flag) {
+  Orv::CallTrace::Record(std::string("CharacterHireManager.PlayDressUpEntryGuide(") + (flag ? "True" : "False") + ")");
+}
+
+void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() { Orv::CallTrace::Record("CharacterHireManager.UnlockNpcAndSlot_ByCharacter"); }

@@ -6,4 +6,8 @@ class CharacterHireManager {
   static CharacterHireManager& Instance();
   void UpdateNpc(int source);
   void OpenCharacterHireView();
+  // Noted in Orv::CallTrace ("CharacterHireManager.PlayDressUpEntryGuide(<flag>)",
+  // "CharacterHireManager.UnlockNpcAndSlot_ByCharacter") until the staff screens come.
+  void PlayDressUpEntryGuide(bool flag);
+  void UnlockNpcAndSlot_ByCharacter();
 };

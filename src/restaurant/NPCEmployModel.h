@@ -11,4 +11,7 @@ class NPCEmployModel : public Orv::BaseModel {
   bool npcSlotRedPoint = false;
   bool HasRedPoint_Activity_newNpc() const { return newNpcActivity; }
   bool NpcSlotRedPoint_All() const { return npcSlotRedPoint; }
+  // Unlocks the staff slots whose unlock task is complete; noted in Orv::CallTrace
+  // ("NPCEmployModel.JudgeUnlockNpcSlot_Task(<showView>)") until the staff slots come.
+  void JudgeUnlockNpcSlot_Task(bool showView);
 };

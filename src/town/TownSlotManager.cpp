@@ -1,0 +1,17 @@
+#include "town/TownSlotManager.h"
+
+#include <string>
+
+#include "core/CallTrace.h"
+#include "engine/base/Singleton.h"
+
+TownSlotManager& TownSlotManager::Instance() { return engine::Singleton<TownSlotManager>::Instance(); }
+
+void TownSlotManager::BuildSlotLogic(int32_t slotId, int32_t taskId, BuildSlotOpenSource source) {
+  Orv::CallTrace::Record("TownSlotManager.BuildSlotLogic(" + std::to_string(slotId) + "," + std::to_string(taskId) + "," +
+                         std::to_string(static_cast<int>(source)) + ")");
+}
+
+void TownSlotManager::CreateSlotBuildTimerBySlotId(int32_t slotId) {
+  Orv::CallTrace::Record("TownSlotManager.CreateSlotBuildTimerBySlotId(" + std::to_string(slotId) + ")");
+}

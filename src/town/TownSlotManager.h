@@ -1,0 +1,14 @@
+#pragma once
+// The town's slot builds, one per game. Least form until the slot builds come: the calls the task line
+// makes are noted in Orv::CallTrace ("TownSlotManager.BuildSlotLogic(<slot>,<task>,<source>)",
+// "TownSlotManager.CreateSlotBuildTimerBySlotId(<slot>)").
+#include <cstdint>
+
+#include "town/UnLockSlotCompleteData.h"
+
+class TownSlotManager {
+ public:
+  static TownSlotManager& Instance();
+  void BuildSlotLogic(int32_t slotId, int32_t taskId, BuildSlotOpenSource source);
+  void CreateSlotBuildTimerBySlotId(int32_t slotId);
+};
