@@ -53,7 +53,7 @@
 #include "skins/MoneyForSkinModel.h"
 #include "skins/RoleClothModel.h"
 #include "story/VxStoryModel.h"
-#include "tasks/AlbumCollectionModel.h"
+#include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/taskline/AreaStoryModel.h"
 #include "tasks/MsgStoryModel.h"
 #include "tasks/taskline/TownTaskModel.h"

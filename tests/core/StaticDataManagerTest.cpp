@@ -17,7 +17,7 @@
 #include "restaurant/ICookBookVO.h"
 #include "restaurant/INPCEmploySlotVO.h"
 #include "results/IStarBoxVO.h"
-#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/album/IAlbumPhotoVO.h"
 #include "tasks/taskline/ITownTaskVO.h"
 
 namespace yelvo::test {

@@ -13,6 +13,7 @@
 #include "player/UserDataModel.h"
 #include "support/UiCanvas.h"
 #include "support/WordGameModels.h"
+#include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/taskline/AreaStoryModel.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -30,6 +31,7 @@ class TaskLineRunTest : public CoreTest {
     Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, nullptr);
     Models().areaStoryModel->InitModel();
     Models().townTaskModel->InitModel();
+    Models().albumCollectionModel->InitModel();
   }
   static ObjectManager& Models() { return ObjectManager::GetInstance(); }
   static TownTaskModel& Tasks() { return *Models().townTaskModel; }
@@ -86,6 +88,12 @@ TEST_F(TaskLineRunTest, ANewPlayerCompletesTheFirstAreaAndKeepsItsTasks) {
   ASSERT_FALSE(open.empty());
   for (int id : open) EXPECT_EQ(StaticDataManager::GetInstance().TaskMap.GetItem(id)->Area, 2);
   EXPECT_NE(Models().areaStoryModel->GetStory(201), nullptr) << "the first area's story is unlocked";
+  // The album collected the area's photo and character.
+  for (const ITownTaskVO* row : StaticDataManager::GetInstance().GetAreaTask(1)) {
+    if (row->PhotoID > 0) EXPECT_EQ(Models().albumCollectionModel->photoDic.get(row->PhotoID)->state, PhotoState::New);
+    if (row->CharacterID > 0)
+      EXPECT_EQ(Models().albumCollectionModel->characterDic.get(row->CharacterID)->state, PhotoState::New);
+  }
 
   // A restart reads the same tasks back.
   engine::Singleton<TownTaskManager>::Destroy();

@@ -148,9 +148,20 @@ TEST_F(TownTaskManagerTest, PlayTaskStoryWithAndWithoutAStory) {
   EXPECT_EQ(Trace({"TownSlotManager.CreateSlotBuildTimerBySlotId"}),
             (std::vector<std::string>{"TownSlotManager.CreateSlotBuildTimerBySlotId(2001)"}));
 
+  // A story already plays: the task ends without its story, and the caller is still called back.
   VxStoryManager::Instance().isStorying = true;
+  Orv::CallTrace::Clear();
+  ExpectErrors quiet;
   Manager().PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(101), [&] { ++ended; });
-  EXPECT_EQ(ended, 2) << "a story already plays";
+  EXPECT_EQ(ended, 3);
+  EXPECT_TRUE(Trace({"VxStoryManager."}).empty());
+  EXPECT_EQ(Trace({"TownSlotManager.CreateSlotBuildTimerBySlotId"}).size(), 1u);
+  EXPECT_TRUE(Manager().IsBusy());
+  VxStoryManager::Instance().isStorying = false;
+  Manager().SetPlayTaskStory(TaskState::STOP);
+  EXPECT_FALSE(Manager().IsBusy());
+  Manager().isSwitchingMap = true;
+  EXPECT_TRUE(Manager().IsBusy());
 }
 
 TEST_F(TownTaskManagerTest, EveryFollowUpRunsOnceAfterTheStory) {

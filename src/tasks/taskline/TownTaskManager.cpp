@@ -203,6 +203,10 @@ bool TownTaskManager::OpenTaskGiftView(const std::function<void()>& callback) {
   return true;
 }
 
+bool TownTaskManager::IsBusy() const {
+  return isSwitchingMap || taskState != TaskState::STOP || (VxStoryManager::Exists() && VxStoryManager::Instance().isStorying);
+}
+
 bool TownTaskManager::IsConsumerProps(int32_t itemId, int32_t count) {
   ItemDataModel* items = Items();
   const int held = items ? items->GetItemNum(itemId) : 0;
@@ -389,8 +393,16 @@ void TownTaskManager::onCosplay_chose_switch(int, const engine::EventData&) {
 void TownTaskManager::PlayTaskStory(const ITownTaskVO& row, const std::function<void()>& onEnd) {
   engine::Debug::Log("TownTaskManager.PlayTaskStory: story " + Num(row.StoryID));
   VxStoryManager& story = VxStoryManager::Instance();
-  if (story.isStorying) return;
   const int32_t taskId = row.TaskID;
+  if (story.isStorying) {
+    // The task is already complete and paid: its follow-ups and the caller's end handler (which releases
+    // the pop-up queue and the touch blocker) must still run, or the player is left waiting.
+    engine::Debug::LogWarning("TownTaskManager.PlayTaskStory: a story already plays; task " + Num(taskId) +
+                              " ends without its story");
+    AddStoryEndAction(taskId);
+    if (onEnd) onEnd();
+    return;
+  }
   if (row.StoryID < 1) {
     taskState = TaskState::TASK;
     AddStoryEndAction(taskId);

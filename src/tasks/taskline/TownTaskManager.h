@@ -38,7 +38,8 @@ class TownTaskManager {
   bool IsShowTaskCompleteRedPoint = false;
 
   void CompleteToTask(TownTaskVO& vo);
-  // Plays the row's story and then the follow-up; a row without story finishes at once.
+  // Plays the row's story and then the follow-up; a row without story finishes at once, and so does a
+  // row whose story cannot start because another plays (the end callback is always called).
   void PlayTaskStory(const ITownTaskVO& row, const std::function<void()>& onEnd);
   void UpdateTaskList(int32_t area);
   void CheckNewTask();
@@ -47,6 +48,10 @@ class TownTaskManager {
   bool IsCanOpenTaskGiftView() const { return TaskGift_Area > 0; }
   bool IsConsumerProps(int32_t itemId, int32_t count);
   void SetPlayTaskStory(TaskState state) { taskState = state; }
+  // A task start is refused while this holds: a story plays, a task is finishing, or the town switches
+  // to the task's map (isSwitchingMap, set by the task row around the switch).
+  bool IsBusy() const;
+  bool isSwitchingMap = false;
 
   // ---- areas
   int32_t GetTaskInArea() const;
