@@ -23,3 +23,8 @@ std::optional<CharacterActionVo> VxStoryManager::GetCharacterAiData(const std::s
   if (it == characterAiData.end()) return std::nullopt;
   return it->second;
 }
+
+int VxStoryManager::GetSelectTownMap(const std::string& mapName) const {
+  auto it = selectTownMap.find(mapName);
+  return it == selectTownMap.end() ? 0 : it->second;
+}

@@ -35,5 +35,9 @@ class VxStoryManager {
   std::optional<CharacterActionVo> GetCharacterAiData(const std::string& name) const;
   std::map<std::string, CharacterActionVo> characterAiData;
   std::unique_ptr<CharacterViewLogic> characterView;
+  // The town of a map name, or 0 when it is the town shown now; least form: the towns put in
+  // selectTownMap (0 otherwise) until the town maps come.
+  int GetSelectTownMap(const std::string& mapName) const;
+  std::map<std::string, int> selectTownMap;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,4 +19,9 @@ class TownModel : public Orv::BaseModel {
   bool IsUnLockMapByTownID(int townId) const { return unlockedTowns.count(townId) != 0; }
   // Starts the map's tutorial when it is due; for now noted in Orv::CallTrace ("TownModel.CheckMapGuide").
   void CheckMapGuide();
+  // Switches to the town behind the map transition; least form until the maps come: noted in
+  // Orv::CallTrace ("TownModel.OpenTownMapByTownID(<town>,<source>)") and completed at once.
+  void OpenTownMapByTownID(int townId, const std::function<void()>& completion, int source);
+  // Re-applies the unlock conditions of further towns; noted ("TownModel.IsCanOpenTownMapFunByCondition").
+  void IsCanOpenTownMapFunByCondition();
 };

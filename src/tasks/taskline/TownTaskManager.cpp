@@ -401,6 +401,7 @@ void TownTaskManager::PlayTaskStory(const ITownTaskVO& row, const std::function<
                               " ends without its story");
     AddStoryEndAction(taskId);
     if (onEnd) onEnd();
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
     return;
   }
   if (row.StoryID < 1) {
