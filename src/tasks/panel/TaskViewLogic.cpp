@@ -103,6 +103,33 @@ void TaskViewLogic::SetTaskNodeView(int index) {
   }
 }
 
+void TaskViewLogic::OnShowTaskNode() {
+  if (PageIndex == 0) return;
+  engine::Debug::Log("TaskViewLogic: the task tab");
+  UpdateView(false, 0);
+}
+
+void TaskViewLogic::OnShowFriendNode() {
+  if (PageIndex == 1) return;
+  engine::Debug::Log("TaskViewLogic: the character tab");
+  SetTaskNodeView(1);
+  if (albumNode.Get()) albumNode->InitData(PhotoType::Character);
+}
+
+void TaskViewLogic::OnShowPhotoNode() {
+  if (PageIndex == 2) return;
+  engine::Debug::Log("TaskViewLogic: the photo tab");
+  SetTaskNodeView(2);
+  if (albumNode.Get()) albumNode->InitData(PhotoType::Album);
+}
+
+void TaskViewLogic::OnShowStoryNode() {
+  if (PageIndex == 3) return;
+  engine::Debug::Log("TaskViewLogic: the story tab");
+  SetTaskNodeView(3);
+  if (areaStoryNode.Get()) areaStoryNode->InitData();
+}
+
 void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
   TaskClick(analyticsCode);
   EventTaskVO row;

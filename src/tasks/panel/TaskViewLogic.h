@@ -17,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "player/ItemVO.h"
+#include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/panel/AreaStoryViewLogic.h"
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/taskline/EventTaskVO.h"
 #include "ui/BaseViewLogic.h"
@@ -53,6 +55,14 @@ class TaskViewLogic : public Orv::BaseViewLogic {
 
   engine::Handle<engine::GameObject> characterRed, photoRed, storyRed;  // the tabs' "red" children
   engine::Handle<engine::Text> PropText, coinNum;
+  engine::Handle<AlbumNodeLogic> albumNode;
+  engine::Handle<AreaStoryViewLogic> areaStoryNode;
+
+  // The tab buttons: each acts only when its tab is not the one shown.
+  void OnShowTaskNode();
+  void OnShowFriendNode();
+  void OnShowPhotoNode();
+  void OnShowStoryNode();
 
   void OnEnter() override;
   void OnExit() override;
@@ -71,7 +81,8 @@ class TaskViewLogic : public Orv::BaseViewLogic {
   // The notice rows' manual layout: each row's centre (y) and the content's height.
   static std::pair<std::vector<float>, float> ItemPositions(const std::vector<EventTaskType>& kinds);
 
-  YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum)
+  YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
+               areaStoryNode)
 
  private:
   void SetTaskNodeView(int index);

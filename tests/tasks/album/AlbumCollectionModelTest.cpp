@@ -172,3 +172,46 @@ TEST_F(AlbumCollectionModelTest, PicturesThatLoadBeforeTheAssetPack) {
 
 }  // namespace
 }  // namespace yelvo::test
+
+#include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
+  Album().InitModel();
+  Album().ChangeState(9, PhotoType::Album, PhotoState::Checked);
+  Album().ChangeState(7, PhotoType::Album, PhotoState::New);
+  auto& tables = StaticDataManager::GetInstance();
+  tables.needCheck = false;
+  auto order = [&] {
+    std::vector<int> ids;
+    for (const auto& vo : AlbumNodeLogic::SortedList(Album().GetAlbumPhotoList())) ids.push_back(vo.ID);
+    return ids;
+  };
+  tables.isLoadFinish = true;
+  EXPECT_EQ(order(), (std::vector<int>{9, 7, 5})) << "Checked, New, NotOpen";
+  tables.isLoadFinish = false;  // only "ui_photo22" (photo 5) can be shown before the asset pack
+  EXPECT_EQ(order(), (std::vector<int>{5, 9, 7}));
+  tables.isLoadFinish = true;
+
+  auto& panel = engine::GameObject::Create("TaskView").AddComponent<TaskViewLogic>();
+  auto& node = engine::GameObject::Create("albumNode").AddComponent<AlbumNodeLogic>();
+  node.prentLogic = &panel;
+  node.InitData(PhotoType::Album);
+  EXPECT_EQ(node.selected, 0);
+  EXPECT_FALSE(panel.isOpenedPhotoRed) << "photo 7 is still new";
+  node.SelectPhoto(1);
+  EXPECT_EQ(Album().photoDic.get(7)->state, PhotoState::Checked);
+  EXPECT_TRUE(panel.isOpenedPhotoRed) << "the red point follows the selection";
+  node.SelectPhoto(2);
+  EXPECT_EQ(Album().photoDic.get(5)->state, PhotoState::NotOpen) << "a photo not collected opens nothing";
+
+  node.InitData(PhotoType::Story);
+  EXPECT_EQ(node.shownType, PhotoType::Character);
+  EXPECT_EQ(node.items.size(), 3u);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -118,6 +118,28 @@ TEST_F(TaskViewLogicTest, RedPointsFollowTheAlbumAndTheStories) {
   EXPECT_FALSE(panel.isOpenedStoryRed);
 }
 
+TEST_F(TaskViewLogicTest, TabsOpenTheAlbumAndTheStoryPageOnce) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  panel.albumNode = &engine::GameObject::Create("albumNode").AddComponent<AlbumNodeLogic>();
+  panel.areaStoryNode = &engine::GameObject::Create("areaStoryNode").AddComponent<AreaStoryViewLogic>();
+  panel.OnEnter();
+  panel.OnShowPhotoNode();
+  EXPECT_EQ(panel.PageIndex, 2);
+  EXPECT_EQ(panel.albumNode->items.size(), 1u);
+  panel.OnShowFriendNode();
+  EXPECT_EQ(panel.albumNode->shownType, PhotoType::Character);
+  panel.albumNode->items.clear();
+  panel.OnShowFriendNode();
+  EXPECT_TRUE(panel.albumNode->items.empty()) << "the shown tab again does nothing";
+  panel.OnShowStoryNode();
+  EXPECT_EQ(panel.PageIndex, 3);
+  Orv::CallTrace::Clear();
+  panel.OnShowTaskNode();
+  EXPECT_EQ(panel.PageIndex, 0);
+  EXPECT_EQ(Clicks().size(), 1u);
+}
+
 TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   Hold({{101, S::STOP}});
   TaskViewLogic::cacheObjectParent = &engine::GameObject::Create("CacheObjecParent");
