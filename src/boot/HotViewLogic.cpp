@@ -22,7 +22,7 @@
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 

@@ -8,8 +8,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "platform/AnalyticInit.h"
 #include "story/VxStoryEngine.h"
-#include "tasks/TownTaskManager.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "ui/ViewManager.h"
 
 SynchronizedTaskVO SynchronizedTask::LoadVO() {
@@ -28,7 +28,7 @@ void SynchronizedTask::OnEnter() {
     if (!dialog->GetComponent<VxStoryEngine>()) dialog->AddComponent<VxStoryEngine>();
   }
   taskModel = ObjectManager::GetInstance().townTaskModel.get();
-  currentVersion_ = std::to_string(taskModel ? taskModel->Version() : 0);
+  currentVersion_ = taskModel ? taskModel->Version() : std::string("0.1");
   if (vo.Version.empty()) {
     vo.Version = currentVersion_;
     Save();
@@ -40,7 +40,7 @@ void SynchronizedTask::OnEnter() {
     return;
   }
   FinishTaskId = std::deque<int>();
-  for (int id : TownTaskManager::GetAllCompleteTaskIdList()) FinishTaskId->push_back(id);
+  for (int id : TownTaskManager::Instance().GetAllCompleteTaskIdList()) FinishTaskId->push_back(id);
   if (!FinishTaskId->empty()) {
     vo.Finish = false;
     vo.Version = currentVersion_;

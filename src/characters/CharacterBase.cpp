@@ -45,3 +45,20 @@ void CharacterBase::SayBubble(const std::string& key, bool isLeft, float, bool) 
 }
 
 void CharacterBase::HideBubble() { bubbleKey.clear(); }
+
+void CharacterBase::SetOpa_Tween(float to, float) { opacity = to; }
+
+void CharacterBase::AddAI(CharacterAiType, const CharacterActionVo& vo, bool isPlayWelcome) {
+  ai = vo;
+  Orv::CallTrace::Record("CharacterBase.AddAI(" + std::to_string(ChaId) + "," + (isPlayWelcome ? "True" : "False") + ")");
+}
+
+void CharacterBase::RemoveAI() {
+  ai.reset();
+  Orv::CallTrace::Record("CharacterBase.RemoveAI(" + std::to_string(ChaId) + ")");
+}
+
+void CharacterBase::PlayAniEvent(int32_t actionId, float, const std::function<void()>& onEnd) {
+  Orv::CallTrace::Record("CharacterBase.PlayAniEvent(" + std::to_string(ChaId) + "," + std::to_string(actionId) + ")");
+  if (onEnd) onEnd();
+}

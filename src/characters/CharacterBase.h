@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <optional>
+
+#include "characters/CharacterActionVo.h"
 #include "characters/CharacterUseType.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
@@ -44,6 +48,17 @@ class CharacterBase : public engine::Component {
   void HideBubble();
   bool isPlayAniGroup = false;
   std::string bubbleKey;  // the bubble shown, "" when none
+
+  // What the task line drives until the figures come: the attached walking behaviour (AddAI/RemoveAI,
+  // noted as "CharacterBase.AddAI(<id>,<welcome>)" and "CharacterBase.RemoveAI(<id>)"), the saved
+  // encouraging actions of skin previews, a fade (set at once) and an action clip whose end call runs at
+  // once ("CharacterBase.PlayAniEvent(<id>,<action>)").
+  std::optional<CharacterActionVo> ai;
+  std::vector<int32_t> encourageAction;
+  void SetOpa_Tween(float to, float seconds);
+  void AddAI(CharacterAiType type, const CharacterActionVo& vo, bool isPlayWelcome);
+  void RemoveAI();
+  void PlayAniEvent(int32_t actionId, float fadeLen, const std::function<void()>& onEnd);
 
   YELVO_FIELDS(CharacterBase, engine::Component, ChaId, chaName, useType, opacity, isShow, angle)
 };

@@ -11,3 +11,5 @@ void CharacterModel::SetChaTransform(int32_t id, float x, float y, float angle) 
   chaTransforms[id] = {x, y, angle};
   Orv::CallTrace::Record("CharacterModel.SetChaTransform " + std::to_string(id));
 }
+
+void CharacterModel::ClearAll() { Orv::CallTrace::Record("CharacterModel.ClearAll"); }

@@ -21,4 +21,7 @@ class CharacterModel : public Orv::BaseModel {
   // The character's saved position and angle, marked for saving (2 stands for 89).
   void SetChaTransform(int32_t id, float x, float y, float angle);
   std::map<int32_t, ChaTransform> chaTransforms;
+  // Replaces every character's saved state by a fresh one and saves all; noted in Orv::CallTrace
+  // ("CharacterModel.ClearAll") until the characters come.
+  void ClearAll();
 };

@@ -1,6 +1,7 @@
 #include "characters/CharacterViewLogic.h"
 
 #include "core/CallTrace.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/render/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -74,4 +75,9 @@ void CharacterViewLogic::RemoveAllStory_Character() {
   for (CharacterBase* c : AllCharacters()) {
     if (c->useType == CharacterUseType::STORY) engine::DestroyImmediate(&c->gameObject());
   }
+}
+
+void CharacterViewLogic::SetCharacterOpa(float opacity) {
+  for (CharacterBase* c : AllCharacters()) c->SetOpa(opacity);
+  Orv::CallTrace::Record("CharacterViewLogic.SetCharacterOpa(" + engine::NumberFormat::ToString(opacity) + ")");
 }

@@ -39,5 +39,8 @@ class CharacterViewLogic : public engine::Component {
   // Removes every story-use character (a replay's own).
   void RemoveAllStory_Character();
 
+  // Sets every character's opacity at once; noted ("CharacterViewLogic.SetCharacterOpa(<opacity>)").
+  void SetCharacterOpa(float opacity);
+
   YELVO_NO_FIELDS(CharacterViewLogic, engine::Component)
 };

@@ -13,7 +13,7 @@
 #include "engine/json/Json.h"
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace {
 

@@ -53,10 +53,10 @@
 #include "skins/MoneyForSkinModel.h"
 #include "skins/RoleClothModel.h"
 #include "story/VxStoryModel.h"
-#include "tasks/AlbumCollectionModel.h"
-#include "tasks/AreaStoryModel.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/taskline/AreaStoryModel.h"
 #include "tasks/MsgStoryModel.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
 
 template <class T>

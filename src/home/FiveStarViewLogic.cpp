@@ -10,6 +10,7 @@
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
 #include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -85,7 +86,7 @@ void FiveStarViewLogic::onClickGoRate() {
     closeType = 2;
     SendClose(std::nullopt);
     if (user) user->setIsRated(true);
-    NativeManager::OpenURL(NativeManager::GetPraiseUrl());
+    if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(n->GetPraiseUrl());
   } else {
     closeType = 1;
     auto alert = std::make_shared<Orv::CommonAlertViewData>();

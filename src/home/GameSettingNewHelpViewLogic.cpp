@@ -39,8 +39,8 @@ void Self::SetLocalization(int, const engine::EventData&) {
 }
 
 void Self::OnClickClose() { CloseViewAin(); }
-void Self::OnClickPrivacy() { NativeManager::OpenURL(Ios() ? kPrivacyIos : kPrivacy); }
-void Self::onClickTermsService() { NativeManager::OpenURL(Ios() ? kTermsIos : kTerms); }
+void Self::OnClickPrivacy() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(Ios() ? kPrivacyIos : kPrivacy); }
+void Self::onClickTermsService() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(Ios() ? kTermsIos : kTerms); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
   Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));

@@ -121,7 +121,7 @@ void Self::RefreshSwitches() {
 void Self::RefreshAccount() {
   const FacebookModel* fb = Facebook();
   if (engine::Text* t = accountText.Get())
-    t->text = LocalizedLang::GetUIValueByKey(fb && fb->isFBLogin ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
+    t->text = LocalizedLang::GetUIValueByKey(fb && fb->isFBLogin() ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
 }
 
 void Self::SendStates(const char* eventName) {
@@ -210,7 +210,7 @@ void Self::OnClickUserId() {
 void Self::OnClickFaceBook() {
   const FacebookModel* fb = Facebook();
   const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
-  switch (DecideAccount(fb && fb->isFBBinding, fb && fb->isFBLogin, ios)) {
+  switch (DecideAccount(fb && fb->isFBBinding(), fb && fb->isFBLogin(), ios)) {
     case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
     case AccountAction::AlreadyRequested: engine::Debug::Log("GameSettingNew: the account binding was already asked for"); break;
     case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;

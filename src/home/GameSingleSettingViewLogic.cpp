@@ -110,9 +110,9 @@ void Self::OnClickNotice() {
   Refresh();
 }
 
-void Self::OnClickTerms() { NativeManager::OpenURL(kTermsUrl); }
+void Self::OnClickTerms() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(kTermsUrl); }
 
-void Self::OnClickPrivacy() { NativeManager::OpenURL(kPrivacyUrl); }
+void Self::OnClickPrivacy() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(kPrivacyUrl); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
   Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));

@@ -70,7 +70,7 @@ void Self::SetLocalization(int, const engine::EventData&) {
 
 void Self::RefreshAccount() {
   const FacebookModel* fb = Facebook();
-  const bool login = fb && fb->isFBLogin;
+  const bool login = fb && fb->isFBLogin();
   SetText(accountStatusText, login ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
   if (engine::Button* b = accountBtn.Get()) b->set_interactable(!login);
 }
@@ -94,7 +94,7 @@ void Self::OnClickSetting() {
 void Self::OnClickFacebook() {
   const FacebookModel* fb = Facebook();
   const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
-  switch (DecideAccount(StaticDataManager::GetInstance().IsLoadFinish(false), fb && fb->isFBBinding, fb && fb->isFBLogin, ios)) {
+  switch (DecideAccount(StaticDataManager::GetInstance().IsLoadFinish(false), fb && fb->isFBBinding(), fb && fb->isFBLogin(), ios)) {
     case AccountAction::UpdateMissing: Orv::CallTrace::Record("FacebookLoginFailViewLogic.Open(UnHotUpdatedTipsView)"); break;
     case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
     case AccountAction::BindNow: Orv::CallTrace::Record("ServerManager.FacebookBinding"); break;

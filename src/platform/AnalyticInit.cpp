@@ -56,3 +56,5 @@ void AnalyticInit::EnterGamePushNotice() {
   params["g_click_notification"] = kind;
   OnEvent("g_notification", engine::json::Dump(params));
 }
+
+void AnalyticInit::TownTaskAnalytic() { Orv::CallTrace::Record("AnalyticInit.TownTaskAnalytic"); }

@@ -23,4 +23,7 @@ class AnalyticInit {
   static void EnterGame(const std::string& eventName, const std::string& openValue);
   // "g_notification" when notification 101 ("level") or 102 ("build") opened the app.
   static void EnterGamePushNotice();
+  // The user properties of the open tasks of the current area; noted in Orv::CallTrace
+  // ("AnalyticInit.TownTaskAnalytic") until analytics come.
+  static void TownTaskAnalytic();
 };

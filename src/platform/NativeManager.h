@@ -24,7 +24,7 @@ class NativeManager {
   virtual bool IsIPhoneX() { return false; }
   virtual std::string GetPackageName() { return ""; }
   virtual std::string GetAppName() { return ""; }
-  virtual std::string GetVersionCode() { return "1.0.1"; }
+  virtual std::string GetVersionCode() { return versionCode; }
   virtual std::string GetDeviceID();
   virtual std::string GetOpenUDID();
   virtual std::string GetPraiseUrl() { return ""; }
@@ -113,6 +113,7 @@ class NativeManager {
   // "device_id", else one made on first use and kept in the preference store ("NATIVE_DEVICE_ID");
   // channel, model and network status answer the fields below (tests set them).
   std::string deviceId;
+  std::string versionCode = "1.0.1";
   std::string appChannel;
   std::string deviceModel;
   int netWorkStatus = 1;

@@ -17,9 +17,9 @@
 #include "characters/ICharacterItem.h"
 #include "core/IItemVO.h"
 #include "restaurant/ICookBookVO.h"
-#include "tasks/IAlbumCharacterVO.h"
-#include "tasks/IAlbumPhotoVO.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/album/IAlbumCharacterVO.h"
+#include "tasks/album/IAlbumPhotoVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "town/ITownCosplayItem.h"
 
 namespace {

@@ -13,6 +13,8 @@ void CharacterHireManager::UpdateNpc(int source) {
 
 void CharacterHireManager::OpenCharacterHireView() { Orv::CallTrace::Record("CharacterHireManager.OpenCharacterHireView"); }
 
-void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() {
-  Orv::CallTrace::Record("CharacterHireManager.UnlockNpcAndSlot_ByCharacter");
+void CharacterHireManager::PlayDressUpEntryGuide(bool flag) {
+  Orv::CallTrace::Record(std::string("CharacterHireManager.PlayDressUpEntryGuide(") + (flag ? "True" : "False") + ")");
 }
+
+void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() { Orv::CallTrace::Record("CharacterHireManager.UnlockNpcAndSlot_ByCharacter"); }

@@ -6,7 +6,8 @@ class CharacterHireManager {
   static CharacterHireManager& Instance();
   void UpdateNpc(int source);
   void OpenCharacterHireView();
-  // At a story's end: the staff slots the story's characters unlock; noted
-  // ("CharacterHireManager.UnlockNpcAndSlot_ByCharacter") until the staff screens come.
+  // Noted in Orv::CallTrace ("CharacterHireManager.PlayDressUpEntryGuide(<flag>)",
+  // "CharacterHireManager.UnlockNpcAndSlot_ByCharacter") until the staff screens come.
+  void PlayDressUpEntryGuide(bool flag);
   void UnlockNpcAndSlot_ByCharacter();
 };

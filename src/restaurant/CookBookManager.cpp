@@ -6,3 +6,5 @@
 CookBookManager& CookBookManager::Instance() { return engine::Singleton<CookBookManager>::Instance(); }
 
 void CookBookManager::CheckCookBookCollectComplete() { Orv::CallTrace::Record("CookBookManager.CheckCookBookCollectComplete"); }
+
+void CookBookManager::CookBookFunctionOpen() { Orv::CallTrace::Record("CookBookManager.CookBookFunctionOpen"); }

@@ -11,4 +11,6 @@ class CookBookManager {
   bool IsHaveCompleteCookBook() const { return haveCompleteCookBook; }
   bool HasCookbookCanMake() const { return haveCompleteCookBook; }
   void CheckCookBookCollectComplete();
+  // Announces the cook-book feature when it is open; noted in Orv::CallTrace ("CookBookManager.CookBookFunctionOpen").
+  void CookBookFunctionOpen();
 };

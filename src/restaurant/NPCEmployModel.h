@@ -15,4 +15,7 @@ class NPCEmployModel : public Orv::BaseModel {
  public:
   // The staff record from the server prefs; noted in Orv::CallTrace until the staff come.
   void SyncServerUserData() { Orv::CallTrace::Record("NPCEmployModel.SyncServerUserData"); }
+  // Unlocks the staff slots whose unlock task is complete; noted in Orv::CallTrace
+  // ("NPCEmployModel.JudgeUnlockNpcSlot_Task(<showView>)") until the staff slots come.
+  void JudgeUnlockNpcSlot_Task(bool showView);
 };

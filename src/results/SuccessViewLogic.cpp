@@ -39,7 +39,7 @@
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "skins/RoleClothModel.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"

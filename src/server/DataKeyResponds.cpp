@@ -8,7 +8,6 @@
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
 #include "skins/CosplayDataModel.h"
-#include "tasks/AlbumCollectionModel.h"
 #include "town/TownModel.h"
 
 namespace {
@@ -37,15 +36,6 @@ std::optional<std::string> SkinsRespond::Toobtain() {
   return obj.empty() ? std::nullopt : std::optional<std::string>(obj.dump());
 }
 
-void CharacterRespond::Process(const std::string& data) {
-  Models().albumCollectionModel->SyncServerCharacterData(data);
-}
-void CharacterRespond::SpecialProcess(const std::string& data) {
-  Models().albumCollectionModel->DataConflictChangeCharacter(data);
-}
-std::optional<std::string> CharacterRespond::Toobtain() {
-  return Reported(Models().albumCollectionModel->GetCharacterDataToServer());
-}
 
 void RecipeRespond::Process(const std::string& data) { Models().cookBookModel->SyncRecipeServerData(data); }
 void RecipeRespond::SpecialProcess(const std::string& data) { Models().cookBookModel->DataConflictChange(data); }

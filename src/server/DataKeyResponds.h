@@ -18,13 +18,6 @@ class SkinsRespond : public IRespond {
   std::optional<std::string> Toobtain() override;
 };
 
-class CharacterRespond : public IRespond {
- public:
-  void Process(const std::string& data) override;
-  void SpecialProcess(const std::string& data) override;
-  std::optional<std::string> Toobtain() override;
-};
-
 class RecipeRespond : public IRespond {
  public:
   void Process(const std::string& data) override;

@@ -8,7 +8,6 @@
 
 // Where a binding attempt came from (the analytics position is the value + 1).
 enum class FacebookBindViewFrom : int { LoadingView = 0, SettingView = 1, FBLoginView = 2 };
-enum class ThirdLoginType : int { Facebook = 0, AppleId = 1 };
 
 // The saved binding record ("FACEBOOK_DATA").
 struct FacebookVO {
@@ -69,15 +68,4 @@ class FacebookModel : public Orv::BaseModel {
   bool JudgePopFacebookLogin() const { return popFacebookLogin; }
   void AutoPopFacebookLoginView();
 
-  // Whether the account binding has succeeded (set by the binding when it comes).
-  bool isFBBinding = false;
-  // The provider and id of the last successful third-party login (the platform's login bridge sets
-  // them); SetFBLoginID raises FB_LOGIN so login buttons refresh.
-  ThirdLoginType thirdLoginType = ThirdLoginType::Facebook;
-  std::string fbLoginId;
-  void SetThirdLoginType(ThirdLoginType type) { thirdLoginType = type; }
-  void SetFBLoginID(const std::string& id) {
-    fbLoginId = id;
-    Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
-  }
 };

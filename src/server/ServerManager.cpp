@@ -21,8 +21,9 @@
 #include "server/ServerKey.h"
 #include "shop/UserADDataModel.h"
 #include "story/GuideRespond.h"
-#include "tasks/TaskResponds.h"
-#include "town/TownResponds.h"
+#include "tasks/album/PhotoRespond.h"
+#include "tasks/taskline/TaskRespond.h"
+#include "town/TownServerResponds.h"
 
 namespace {
 using Json = nlohmann::ordered_json;

@@ -32,5 +32,12 @@ class GuideManager {
   bool mIsPlayGuide = false;
   bool HasOpenGuide() const { return mIsOpenGuide; }
   bool IsPlayGuide() const { return mIsPlayGuide; }
+  // The slot-skin feature's flags that the task line sets once unlock condition 3 holds (kept in memory
+  // until the tutorial's progress comes).
+  bool isOpenCosplay = false;
+  bool finishCosplayAnim = false;
+  bool IsOpenCosplay() const { return isOpenCosplay; }
+  void SetCosplayOpenState(bool open) { isOpenCosplay = open; }
+  void SetFinishCosplayAnim(bool finished) { finishCosplayAnim = finished; }
 };
 

@@ -332,6 +332,7 @@ CharacterBase* VxStoryManager::CreateCharacter(int32_t chaId, engine::Vector3 po
   if (!view) return nullptr;
   return view->CreateCharacter(chaId, position, angle, chaName,
                                source == StorySource::STORY ? CharacterUseType::STORY : CharacterUseType::NONE);
+}
 
 void VxStoryManager::SetTownView(TownViewLogic* view) {
   townView = view;
@@ -349,4 +350,10 @@ void VxStoryManager::SetMoveRect(engine::Rect rect, float maxCameraScale) {
     maxCameraScale = 0.8f;
   }
   TownCamera::Instance().SetMoveRect(rect, maxCameraScale);
+}
+
+std::optional<CharacterActionVo> VxStoryManager::GetCharacterAiData(const std::string& name) const {
+  auto it = characterAiData.find(name);
+  if (it == characterAiData.end()) return std::nullopt;
+  return it->second;
 }

@@ -12,11 +12,14 @@
 // town switches to a story's map is refused (IsBusy). Main thread only.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "boot/res/ResLoader.h"
+#include "characters/CharacterActionVo.h"
 #include "characters/CharacterUseType.h"
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
@@ -117,9 +120,16 @@ class VxStoryManager {
   engine::Action _storyEndCallback;
   std::string storyName_;
   bool switchingMap_ = false;
+
+ public:
   // Stores the town view and fits the camera's movable rectangle to its "TownBackground" sprite.
   void SetTownView(TownViewLogic* view);
   // Gives the town camera the map's movement rectangle and zoom limit ((0, 0, 32.7, 22) and 0.8 without).
   void SetMoveRect(engine::Rect rect, float maxCameraScale);
   TownViewLogic* townView = nullptr;
+
+  // A walking-around behaviour by name: the ones put in characterAiData (none otherwise) until the
+  // character AI files come.
+  std::optional<CharacterActionVo> GetCharacterAiData(const std::string& name) const;
+  std::map<std::string, CharacterActionVo> characterAiData;
 };

@@ -17,7 +17,7 @@
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxSetTransformEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 
 namespace {
 constexpr const char* kSkipClasses[] = {"VxBuildActionEvent", "VxEndStoryEvent", "VxSetCharacterNameEvent",

@@ -18,7 +18,7 @@
 #include "platform/AnalyticInit.h"
 #include "server/ServerManager.h"
 #include "skins/CosplayDataModel.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "town/ITownMapArea.h"
 #include "town/ITownSlotItem.h"
 #include "town/TownMapCtrl.h"

@@ -6,34 +6,36 @@
 #include <optional>
 #include <string>
 
-class OpenAreaRespond {
+#include "server/IRespond.h"
+
+class OpenAreaRespond : public IRespond {
  public:
   static constexpr const char* kKey = "openarea";
-  void Process(const std::string& value);
-  void SpecialProcess(const std::string& value);
-  std::optional<std::string> Toobtain();
+  void Process(const std::string& value) override;
+  void SpecialProcess(const std::string& value) override;
+  std::optional<std::string> Toobtain() override;
 };
 
-class UnlockSlotRespond {
+class UnlockSlotRespond : public IRespond {
  public:
   static constexpr const char* kKey = "slots";
-  void Process(const std::string& value);
-  void SpecialProcess(const std::string& value);
-  std::optional<std::string> Toobtain();
+  void Process(const std::string& value) override;
+  void SpecialProcess(const std::string& value) override;
+  std::optional<std::string> Toobtain() override;
 };
 
-class TownIDRespond {
+class TownIDRespond : public IRespond {
  public:
   static constexpr const char* kKey = "area";
-  void Process(const std::string& value);
-  void SpecialProcess(const std::string& value);
-  std::optional<std::string> Toobtain();
+  void Process(const std::string& value) override;
+  void SpecialProcess(const std::string& value) override;
+  std::optional<std::string> Toobtain() override;
 };
 
-class TownRewardRespond {
+class TownRewardRespond : public IRespond {
  public:
   static constexpr const char* kKey = "rewards";
-  void Process(const std::string& value);
-  void SpecialProcess(const std::string& value);
-  std::optional<std::string> Toobtain();
+  void Process(const std::string& value) override;
+  void SpecialProcess(const std::string& value) override;
+  std::optional<std::string> Toobtain() override;
 };

@@ -18,6 +18,7 @@
 #include "town/ITownSlotItem.h"
 #include "town/SlotMonoList.h"
 #include "town/TownSlotVO.h"
+#include "town/UnLockSlotCompleteData.h"
 
 enum class SlotManagerMode : int { SMM_NORMAL = 0 };
 
@@ -78,4 +79,12 @@ class TownSlotManager {
   void EndChain(int slotId, const std::vector<TownSlotPair>* completed);
   EndCall WithMenuCardRest(int slotId, EndCall end);
   bool PlayAnimCmd(int slotId, engine::GameObject* anchor, const TownSlotPair& pair, EndCall& end);
+ public:
+  // The slot builds the task line starts; until the build flow comes each call is noted in Orv::CallTrace
+  // ("TownSlotManager.BuildSlotLogic(<slot>,<task>,<source>)", "TownSlotManager.CreateSlotBuildTimerBySlotId(<slot>)",
+  // "TownSlotManager.BuildSlotView(<slot>,<source>)", "TownSlotManager.SetSlotCosplayBtnVisibleToTask(<visible>)").
+  void BuildSlotLogic(int32_t slotId, int32_t taskId, BuildSlotOpenSource source);
+  void CreateSlotBuildTimerBySlotId(int32_t slotId);
+  void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
+  void BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, BuildSlotOpenSource source);
 };

@@ -8,6 +8,7 @@
 #include "core/BaseVO.h"
 #include "engine/scene/Fields.h"
 #include "town/SlotAtionCmd.h"
+#include "town/UnLockSlotCompleteData.h"
 
 enum class SlotBuildStatus : int { SBS_UNBUILD = 0, SBS_BUILDING = 1, SBS_BUILDED = 2, SBS_COSPLAYED = 3 };
 
@@ -54,17 +55,3 @@ class TownSlotVO : public Orv::BaseVO {
                BuildStatus, curCosplayId)
 };
 
-enum class BuildSlotOpenSource : int { DEFAULT = 0, TASK = 1 };
-
-// Announced with SLOT_UNLOCK_COMPLETE when a slot's unlock has finished.
-class UnLockSlotCompleteData {
- public:
-  int TaskId = -1;
-  int SlotId = -1;
-  BuildSlotOpenSource openSource = BuildSlotOpenSource::DEFAULT;
-  void SetValue(int taskId, int slotId, BuildSlotOpenSource source) {
-    TaskId = taskId;
-    SlotId = slotId;
-    openSource = source;
-  }
-};

@@ -13,12 +13,13 @@
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
+#include "server/ServerManager.h"
 #include "story/VxStoryEngine.h"
 #include "support/UiCanvas.h"
-#include "tasks/TownTaskModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
 #include "town/TownViewLogic.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 
 namespace yelvo::test {
 namespace {
@@ -34,8 +35,29 @@ class LoadingStatesTest : public StartUpTest {
   void SetTaskTableVersion(int version) {
     ITownTaskVO row;
     row.TaskID = 1;
-    row.Version = version;
+    row.Area = 1;
+    row.Version = std::to_string(version);
     StaticDataManager::GetInstance().TaskMap.list = {row};
+    StaticDataManager::GetInstance().TaskMap.InitMap();
+  }
+  // Rows 1..n of area 1, each received and complete.
+  static void CompleteTasks(int n) {
+    auto& table = StaticDataManager::GetInstance().TaskMap;
+    TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+    tasks->ReceiveTaskDic.emplace();
+    for (int i = 1; i <= n; ++i) {
+      if (i > 1) {
+        ITownTaskVO row;
+        row.TaskID = i;
+        row.Area = 1;
+        table.list.push_back(row);
+      }
+      TownTaskVO vo;
+      vo.InitVo(table.list[static_cast<size_t>(i - 1)]);
+      vo.TaskStatus = TownTaskState::COMPLETE;
+      tasks->ReceiveTaskDic->try_emplace(i, vo);
+    }
+    table.InitMap();
   }
   static SynchronizedTaskVO Stored() { return SynchronizedTask::LoadVO(); }
   static void Store(const std::string& version, bool finish) {
@@ -44,7 +66,8 @@ class LoadingStatesTest : public StartUpTest {
     vo.Finish = finish;
     engine::PlayerPrefs::SetString(SynchronizedTask::VO_KEY, engine::json::ToJson(vo));
   }
-  static int Saves() { return static_cast<int>(Orv::CallTrace::CallsStartingWith("TownTaskModel.SaveData").size()); }
+  // Each save of the task model queues the "tasks" states for the server.
+  static int Saves() { return static_cast<int>(ServerManager::Instance().EntriesOf("tasks").size()); }
 
   engine::GameObject* gameLayer = nullptr;
 };
@@ -74,8 +97,7 @@ TEST_F(LoadingStatesTest, SynchronizedTaskWalksFinishedTasksOnlyForANewTableVers
     }
     SetTaskTableVersion(7);
     if (c.stored) Store(c.stored, c.storedFinish);
-    TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
-    for (int i = 1; i <= c.finishedTasks; ++i) tasks->completedTaskIds.insert(i);
+    CompleteTasks(c.finishedTasks);
     Orv::CallTrace::Clear();
 
     SynchronizedTask state;

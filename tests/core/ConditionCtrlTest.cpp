@@ -3,7 +3,9 @@
 #include "core/ConditionCtrl.h"
 #include "core/TimeManager.h"
 #include "player/PlayerTest.h"
-#include "tasks/TownTaskModel.h"
+#include "core/StaticDataManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -70,7 +72,16 @@ TEST_F(ConditionCtrlTest, ClausesFoldWithAndOrOr) {
 TEST_F(ConditionCtrlTest, ACompletedTaskOpensItsCondition) {
   AtStage(1);
   EXPECT_FALSE(ConditionCtrl::GetConditionById(5));
-  Models().townTaskModel->completedTaskIds.insert(1203);
+  ITownTaskVO row;
+  row.TaskID = 1203;
+  row.Area = 1;
+  StaticDataManager::GetInstance().TaskMap.list = {row};
+  StaticDataManager::GetInstance().TaskMap.InitMap();
+  TownTaskVO done;
+  done.InitVo(row);
+  done.TaskStatus = TownTaskState::COMPLETE;
+  Models().townTaskModel->ReceiveTaskDic.emplace();
+  Models().townTaskModel->ReceiveTaskDic->try_emplace(1203, done);
   EXPECT_TRUE(ConditionCtrl::GetConditionById(5));
 }
 

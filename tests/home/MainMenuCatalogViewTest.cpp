@@ -46,7 +46,7 @@ TEST_F(MainMenuCatalogViewTest, TrophyAndHelpNeverShowAndTheAccountEntryFollowsT
   EXPECT_FALSE(m->helpEntry->activeSelf());
   EXPECT_TRUE(m->accountBtn->interactable());
   EXPECT_EQ(m->accountStatusText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Login"));
-  Models().facebookModel->isFBLogin = true;
+  Models().facebookModel->facebookVO.facebookLoginID = "fb-1";
   Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
   EXPECT_FALSE(m->accountBtn->interactable());
   EXPECT_EQ(m->accountStatusText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Connected"));

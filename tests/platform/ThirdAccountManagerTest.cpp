@@ -73,8 +73,8 @@ TEST_F(ThirdAccountManagerTest, TheTestLoginAnswersAsScripted) {
     EXPECT_EQ(static_cast<bool>(Accounts().facebookLoginCallback), c.called == 0) << "only a success ends the login";
     if (c.called) {
       EXPECT_EQ(id, "test-account-1");
-      EXPECT_EQ(Binding().fbLoginId, "test-account-1");
-      EXPECT_EQ(Binding().thirdLoginType, ThirdLoginType::Facebook);
+      EXPECT_EQ(Binding().GetFBLoginID(), "test-account-1");
+      EXPECT_EQ(Binding().facebookVO.thirdLoginType, ThirdLoginType::Facebook);
       EXPECT_TRUE(Orv::NativeBridge::CallBool(Orv::NativeBridge::kFacebookManager, "isLogin"));
     }
     Accounts().facebookLoginCallback = {};
@@ -128,8 +128,8 @@ TEST_F(ThirdAccountManagerTest, AnAppleAccountIsKnownByTheDigestOfItsId) {
   EXPECT_EQ(id, engine::Md5::Hex("001234.apple.id"));
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-  EXPECT_EQ(Binding().fbLoginId, id);
-  EXPECT_EQ(Binding().thirdLoginType, ThirdLoginType::AppleId);
+  EXPECT_EQ(Binding().GetFBLoginID(), id);
+  EXPECT_EQ(Binding().facebookVO.thirdLoginType, ThirdLoginType::AppleId);
 }
 
 TEST_F(ThirdAccountManagerTest, TokensNeverReachTheLog) {

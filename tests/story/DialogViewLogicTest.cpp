@@ -15,7 +15,7 @@
 #include "player/UserDataModel.h"
 #include "story/StoryTest.h"
 #include "story/views/StoryTools.h"
-#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/album/IAlbumPhotoVO.h"
 
 namespace yelvo::test {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownServerResponds.h"
 #include "town/TownTest.h"

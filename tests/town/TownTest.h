@@ -76,8 +76,7 @@ class TownTest : public PlayerTest {
   // The data the server was sent under a key, in order.
   static std::vector<std::string> Uploads(const std::string& key) {
     std::vector<std::string> out;
-    for (const auto& e : ServerManager::Instance().uploadQueue)
-      if (e.key == key) out.push_back(e.data);
+    for (const auto& e : ServerManager::Instance().EntriesOf(key)) out.push_back(e.data);
     return out;
   }
   // Collects the payloads of events raised on the bus while it lives.

@@ -13,7 +13,7 @@
 #include "story/events/StoryItemInit.h"
 #include "story/events/VxSayDialogEvent2_0.h"
 #include "story/views/DialogViewLogic.h"
-#include "tasks/IAlbumPhotoVO.h"
+#include "tasks/album/IAlbumPhotoVO.h"
 
 namespace {
 

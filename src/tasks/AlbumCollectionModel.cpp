@@ -1,5 +1,0 @@
-#include "tasks/AlbumCollectionModel.h"
-
-#include "core/CallTrace.h"
-
-void AlbumCollectionModel::InitModel() { Orv::CallTrace::Record("AlbumCollectionModel.InitModel"); }

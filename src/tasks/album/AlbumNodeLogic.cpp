@@ -1,0 +1,38 @@
+#include "tasks/album/AlbumNodeLogic.h"
+
+#include <algorithm>
+
+#include "core/ObjectManager.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/panel/TaskViewLogic.h"
+
+std::vector<AlbumCollectionVO> AlbumNodeLogic::SortedList(std::vector<AlbumCollectionVO> list) {
+  std::stable_sort(list.begin(), list.end(), [](const AlbumCollectionVO& a, const AlbumCollectionVO& b) {
+    if (a.state != b.state) return a.state > b.state;
+    return a.ID < b.ID;
+  });
+  std::stable_partition(list.begin(), list.end(), [](const AlbumCollectionVO& vo) { return vo.IsCanLoadImage(); });
+  return list;
+}
+
+void AlbumNodeLogic::InitData(PhotoType type) {
+  shownType = type == PhotoType::Album ? PhotoType::Album : PhotoType::Character;
+  AlbumCollectionModel* album = ObjectManager::GetInstance().albumCollectionModel.get();
+  items = album ? SortedList(shownType == PhotoType::Album ? album->GetAlbumPhotoList() : album->GetAlbumCharacterList())
+                : std::vector<AlbumCollectionVO>{};
+  selected = -1;
+  if (!items.empty()) SelectPhoto(0);
+}
+
+void AlbumNodeLogic::SelectPhoto(int index) {
+  if (index < 0 || index >= static_cast<int>(items.size())) return;
+  selected = index;
+  AlbumCollectionVO& vo = items[static_cast<size_t>(index)];
+  const bool canShow = vo.type == PhotoType::Character || vo.IsCanLoadImage();
+  if (vo.state != PhotoState::NotOpen && canShow) {
+    if (AlbumCollectionModel* album = ObjectManager::GetInstance().albumCollectionModel.get())
+      album->ChangeState(vo.ID, vo.type, PhotoState::Checked);
+    vo.state = PhotoState::Checked;
+  }
+  if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The album tabs of the task panel (characters on tab 1, photos on tab 2): the sorted list of album
+// records, selecting an item (a collected one opens and becomes Checked; the panel's red points follow).
+// Built so far: the list's order and the selection; not yet the cells' layout, the big picture with its
+// reveal, the character card and the entry animation.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "tasks/album/AlbumCollectionVO.h"
+
+class TaskViewLogic;
+
+class AlbumNodeLogic : public engine::Component {
+ public:
+  engine::Handle<TaskViewLogic> prentLogic;
+  PhotoType shownType = PhotoType::Album;
+  std::vector<AlbumCollectionVO> items;  // the cells' records, in list order
+  int selected = -1;
+
+  // Higher state first (Checked, New, NotOpen), equal states by ascending id; then the records whose
+  // picture can be loaded now ahead of the others, keeping that order within each group.
+  static std::vector<AlbumCollectionVO> SortedList(std::vector<AlbumCollectionVO> list);
+  // Lists the records of the type (Album for photos, anything else characters) and selects the first.
+  void InitData(PhotoType type);
+  // Selects the cell; a collected item whose picture can be shown opens and becomes Checked.
+  void SelectPhoto(int index);
+
+  YELVO_FIELDS(AlbumNodeLogic, engine::Component, prentLogic)
+};

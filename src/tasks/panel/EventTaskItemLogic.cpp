@@ -1,0 +1,78 @@
+#include "tasks/panel/EventTaskItemLogic.h"
+
+#include "core/ConditionCtrl.h"
+#include "engine/ui/Image.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
+#include "tasks/panel/TaskItemLogic.h"
+
+namespace {
+void SetKeyText(engine::Text* label, LangTypeKey key) {
+  if (!label) return;
+  const std::string text = LocalizedLang::GetUIValueByKey(key);
+  if (!text.empty() && text != LangTypeKeyName(key)) label->text = text;
+}
+void ShowOnly(engine::GameObject* obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+}  // namespace
+
+void EventTaskItemLogic::Init(const EventTaskVO& row, TaskViewLogic* parent) {
+  parentLogic = parent;
+  // A row without its task or event leaves the object as it was.
+  if (row.type == EventTaskType::TASK && !row.TaskVo) return;
+  if (row.type == EventTaskType::EVENT && !row.EventVo) return;
+  data = row;
+  switch (row.type) {
+    case EventTaskType::TASK:
+      if (taskItem.Get()) {
+        taskItem->SetActive(true);
+        auto* task = taskItem->GetComponent<TaskItemLogic>();
+        if (!task) task = &taskItem->AddComponent<TaskItemLogic>();
+        task->Init(row.TaskVo->TaskID, parent);
+      }
+      break;
+    case EventTaskType::EVENT:
+      if (eventTaskItem.Get()) {
+        eventTaskItem->SetActive(true);
+        // Tutorial guides find the first event entry by this name.
+        if (row.isFristEvent) eventTaskItem->set_name("SceneEventItem1");
+      }
+      break;
+    case EventTaskType::HOT_UPDATE:
+      SetKeyText(hotUpdate_dec.Get(), LangTypeKey::Task_Update_Content);
+      SetKeyText(hotUpdate_BtnText.Get(), LangTypeKey::Task_Update_Confirm);
+      break;
+    case EventTaskType::BOOM_LEVEL:
+      SetKeyText(booming_dec.Get(), LangTypeKey::Task_Prosperity_Content);
+      SetKeyText(booming_BtnText.Get(), LangTypeKey::Task_Prosperity_Confirm);
+      BoomingLevel(confit_BoomingLevel);
+      break;
+    case EventTaskType::ALL_TASK_COMPLETE:
+      SetKeyText(allTaskC_dec.Get(), LangTypeKey::Task_AllComplete_Content);
+      break;
+  }
+  ShowOnly(taskItem.Get(), row.type == EventTaskType::TASK);
+  ShowOnly(eventTaskItem.Get(), row.type == EventTaskType::EVENT);
+  ShowOnly(HotUpdateItem.Get(), row.type == EventTaskType::HOT_UPDATE);
+  ShowOnly(BoomingLiveItem.Get(), row.type == EventTaskType::BOOM_LEVEL);
+  ShowOnly(AllTaskCompleteItem.Get(), row.type == EventTaskType::ALL_TASK_COMPLETE);
+}
+
+void EventTaskItemLogic::BoomingLevel(int level) {
+  if (level < 1) level = ConditionCtrl::GetConditionParmByIndex(17, 0);
+  if (level < 0) level = 0;
+  const std::string digits = std::to_string(level);
+  for (size_t j = 0; j < digits.size(); ++j) {
+    const std::string sprite = std::string("ui_num_booming_") + digits[j];
+    if (j < boomingLvArr.size()) {
+      boomingLvSprites[j] = sprite;
+      continue;
+    }
+    engine::GameObject& image = engine::GameObject::Create("BoomingLv", BoomingLvNode.Get() ? &BoomingLvNode->transform() : nullptr, true);
+    image.AddComponent<engine::Image>();
+    image.transform().set_localScale({0.6f, 0.6f, 0.6f});
+    boomingLvArr.emplace_back(&image);
+    boomingLvSprites.push_back(sprite);
+  }
+}

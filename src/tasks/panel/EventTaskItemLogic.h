@@ -1,0 +1,34 @@
+#pragma once
+// One row object of the task panel's list: it holds one sub-object per row kind (a task, a scene event,
+// the asset-update, prosperity and all-done notices) and shows the one its record needs. Pooled: a row
+// re-bound to another kind shows only that kind's sub-object.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "tasks/taskline/EventTaskVO.h"
+
+class EventTaskItemLogic : public engine::Component {
+ public:
+  EventTaskVO data;
+  engine::Handle<TaskViewLogic> parentLogic;
+
+  engine::Handle<engine::GameObject> taskItem, eventTaskItem, HotUpdateItem, BoomingLiveItem, AllTaskCompleteItem;
+  engine::Handle<engine::Text> hotUpdate_dec, hotUpdate_BtnText, booming_dec, booming_BtnText, allTaskC_dec;
+  engine::Handle<engine::GameObject> BoomingLvNode;
+  std::vector<engine::Handle<engine::GameObject>> boomingLvArr;
+  std::vector<std::string> boomingLvSprites;  // the sprite name each digit image shows
+  int confit_BoomingLevel = 0;
+
+  void Init(const EventTaskVO& row, TaskViewLogic* parent);
+  // The prosperity level's digits, left to right ("ui_num_booming_" + digit); a level below 1 is
+  // parameter 0 of unlock condition 17. Images beyond the last digit keep what they showed.
+  void BoomingLevel(int level);
+
+  YELVO_FIELDS(EventTaskItemLogic, engine::Component, taskItem, eventTaskItem, HotUpdateItem, BoomingLiveItem,
+               AllTaskCompleteItem, hotUpdate_dec, hotUpdate_BtnText, booming_dec, booming_BtnText, allTaskC_dec,
+               BoomingLvNode, confit_BoomingLevel)
+};

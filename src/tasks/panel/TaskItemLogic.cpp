@@ -1,0 +1,194 @@
+#include "tasks/panel/TaskItemLogic.h"
+
+#include "core/CallTrace.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "engine/base/Log.h"
+#include "home/MainPopManager.h"
+#include "platform/InfoReportSource.h"
+#include "platform/SDKManager.h"
+#include "player/ItemDataModel.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
+#include "story/VxStoryManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
+#include "ui/TipViewData.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace {
+TownTaskManager& Manager() { return TownTaskManager::Instance(); }
+
+void SetChildText(engine::GameObject* root, const char* name, const std::string& text) {
+  if (!root) return;
+  if (engine::GameObject* child = root->FindDeep(name))
+    if (auto* label = child->GetComponent<engine::Text>()) label->text = text;
+}
+}  // namespace
+
+TownTaskVO* TaskItemLogic::Record() const {
+  TownTaskModel* model = ObjectManager::GetInstance().townTaskModel.get();
+  return model ? model->GetTownTaskVO(taskId) : nullptr;
+}
+
+const ITownTaskVO* TaskItemLogic::Row() const { return StaticDataManager::GetInstance().TaskMap.GetItem(taskId); }
+
+void TaskItemLogic::Init(int32_t task, TaskViewLogic* parent) {
+  taskId = task;
+  parentLogic = parent;
+  set_enabled(true);
+  UpdateView();
+}
+
+void TaskItemLogic::UpdateView() {
+  const ITownTaskVO* row = Row();
+  const TownTaskVO* vo = Record();
+  if (!row || !vo) return;
+  if (Text.Get()) Text->text = LocalizedLang::GetStoryValueByKey(row->Description);
+  ShowBtnNode(row->Props);
+  const std::string price = vo->PropNum < 1 ? LocalizedLang::GetUIValueByKey(LangTypeKey::Free) : std::to_string(vo->PropNum);
+  for (engine::GameObject* button : {startNode_starBtn.Get(), starAndAdNode_starBtn.Get()}) {
+    SetChildText(button, "BtnText", LocalizedLang::GetUIValueByKey(LangTypeKey::StartNow));
+    SetChildText(button, "Num", price);
+  }
+}
+
+void TaskItemLogic::ShowBtnNode(int itemType) {
+  if (btn_starNode.Get()) btn_starNode->SetActive(itemType == kStar);
+  if (btn_starAndAdNode.Get()) btn_starAndAdNode->SetActive(itemType == kAdStar);
+}
+
+bool TaskItemLogic::CanStart() const {
+  if (!Record() || !Row()) return false;
+  if (parentLogic.Get() && parentLogic->isTouchBtn) return false;
+  if (Manager().IsBusy()) {
+    engine::Debug::LogWarning("TaskItemLogic: task " + std::to_string(taskId) + " cannot start while a story plays or the town switches");
+    return false;
+  }
+  return true;
+}
+
+void TaskItemLogic::OnStartTaskClick_Star() {
+  if (!CanStart()) return;
+  if (parentLogic.Get()) parentLogic->isTouchBtn = true;
+  TownTaskVO* vo = Record();
+  if (Row()->PropNum < 1) {
+    isPlayStarAni = false;
+  } else {
+    if (!Manager().IsConsumerProps(kStar, Row()->PropNum)) {
+      if (parentLogic.Get()) parentLogic->isTouchBtn = false;
+      return;
+    }
+    isPlayStarAni = true;
+    vo->Spend_type = 0;
+  }
+  SwitchTownThen("TaskItemLogic.TaskTypeHandel", [this] { TaskTypeHandel(); });
+}
+
+void TaskItemLogic::OnStartTaskClick_AD() {
+  // Takes the guard like the star start: two taps during the town switch must not complete the task twice.
+  if (!CanStart()) return;
+  if (parentLogic.Get()) parentLogic->isTouchBtn = true;
+  SwitchTownThen("TaskItemLogic.TriggerAdTask", [this] { TriggerAdTask(); });
+}
+
+void TaskItemLogic::SwitchTownThen(const char* key, std::function<void()> next) {
+  const ITownTaskVO* row = Row();
+  const int town = row ? VxStoryManager::Instance().GetSelectTownMap(row->Map) : 0;
+  if (town < 1) {
+    next();
+    return;
+  }
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  Manager().isSwitchingMap = true;
+  TownModel* towns = ObjectManager::GetInstance().townModel.get();
+  auto done = [this, key, next] {
+    Manager().isSwitchingMap = false;
+    After(1.0f, key, next);
+  };
+  if (towns)
+    towns->OpenTownMapByTownID(town, done, SwitchMapSource::Task);
+  else
+    done();
+}
+
+void TaskItemLogic::TriggerAdTask() {
+  SDKManager& sdk = SDKManager::Instance();
+  if (!sdk.IsRewardVideoReady()) {
+    if (parentLogic.Get()) parentLogic->isTouchBtn = false;
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_NoADFill"), 2.0f),
+        Orv::ViewManager::ViewLayer::POP, false);
+    return;
+  }
+  isPlayStarAni = false;
+  if (TownTaskVO* vo = Record()) vo->Spend_type = 1;
+  const engine::Handle<TaskItemLogic> self(this);
+  sdk.ShowRewardVdeo(
+      "13",
+      engine::Action::Owned(this, "TaskItemLogic.AdSuccess", [self] {
+        if (TaskItemLogic* row = self.Get()) row->TaskTypeHandel();
+      }),
+      engine::Action::Owned(this, "TaskItemLogic.AdFail", [self] {
+        // The advert was not watched: the task stays open and the panel takes taps again.
+        if (TaskItemLogic* row = self.Get()) {
+          if (row->parentLogic.Get()) row->parentLogic->isTouchBtn = false;
+          if (TownTaskVO* vo = row->Record()) vo->Spend_type = -1;
+        }
+      }));
+}
+
+void TaskItemLogic::TaskTypeHandel() {
+  TownTaskVO* vo = Record();
+  const ITownTaskVO* row = Row();
+  if (!vo || !row) return;
+  MainPopManager::Instance().CanPop = false;
+  After(3.5f, "TaskItemLogic.ReleaseGuard", [this] {
+    if (parentLogic.Get()) parentLogic->isTouchBtn = false;
+  });
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(false, false);
+  // Only a star start spent stars; the use tally must not count an advert start as a spend.
+  if (vo->Spend_type == 0 && row->PropNum > 0)
+    if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get())
+      items->UseItem(kStar, row->PropNum, EItemChgReason::None, InfoReportSource::TaskUse, 0);
+  Manager().CompleteToTask(*vo);
+  // The star flight to the top bar comes with the top bar's flights; the story follows at once.
+  PalyStoryFunc();
+}
+
+void TaskItemLogic::PalyStoryFunc() {
+  const ITownTaskVO* row = Row();
+  if (!row) return;
+  ShowBtnNode(row->Props);
+  const auto type = static_cast<TownTaskType>(row->TaskType);
+  auto play = [this] {
+    if (const ITownTaskVO* r = Row()) Manager().PlayTaskStory(*r, [this] { mStoryEndHandel(); });
+  };
+  if (type == TownTaskType::NORMAL || type == TownTaskType::BUILD)
+    play();
+  else
+    After(0.5f, "TaskItemLogic.PlayStory", play);
+}
+
+void TaskItemLogic::mStoryEndHandel() {
+  const ITownTaskVO* row = Row();
+  if (row && !VxStoryManager::Instance().isStorying && row->StoryID < 1) {
+    if (parentLogic.Get()) parentLogic->StartStoryEvent();
+    engine::Debug::Log("TaskItemLogic: build slot " + std::to_string(row->BuildID));
+    TownSlotManager::Instance().BuildSlotView(row->BuildID, false, BuildSlotOpenSource::TASK);
+  }
+  Manager().SetPlayTaskStory(TaskState::STOP);
+  MainPopManager::Instance().CanPop = true;
+  if (TownModel* towns = ObjectManager::GetInstance().townModel.get()) towns->IsCanOpenTownMapFunByCondition();
+}
+
+void TaskItemLogic::After(float seconds, const char* key, std::function<void()> next) {
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Forever([next](float) { next(); }, key), seconds, 1, 0);
+}

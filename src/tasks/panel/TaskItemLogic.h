@@ -1,0 +1,53 @@
+#pragma once
+// One open task of the task panel: its description, icon and price button, and the start of the task
+// (pay the stars or watch an advert, switch to the task's town, complete it through the task manager,
+// play its story, then hand a story-less task's slot build to the town). Pooled and re-bound by the
+// panel's list; timers are bound to the row and end with it.
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "tasks/panel/TaskViewLogic.h"
+
+class ITownTaskVO;
+class TownTaskVO;
+
+class TaskItemLogic : public engine::Component {
+ public:
+  static constexpr int kStar = 1002;
+  static constexpr int kAdStar = 1050;
+
+  int32_t taskId = 0;  // the bound task; its record is looked up in the task model on use
+  engine::Handle<TaskViewLogic> parentLogic;
+  bool isPlayStarAni = true;
+
+  engine::Handle<engine::GameObject> btn_starNode, btn_starAndAdNode;
+  engine::Handle<engine::GameObject> startNode_starBtn, starAndAdNode_starBtn;
+  engine::Handle<engine::Text> Text;
+
+  // Binds the row to a received task and refreshes it.
+  void Init(int32_t task, TaskViewLogic* parent);
+  void UpdateView();
+  void ShowBtnNode(int itemType);
+  void OnStartTaskClick_Star();
+  void AutoTaskRun() { OnStartTaskClick_Star(); }
+  void OnStartTaskClick_AD();
+  void TaskTypeHandel();
+  void PalyStoryFunc();
+  void mStoryEndHandel();
+
+  YELVO_FIELDS(TaskItemLogic, engine::Component, btn_starNode, btn_starAndAdNode, startNode_starBtn,
+               starAndAdNode_starBtn, Text)
+
+ private:
+  TownTaskVO* Record() const;
+  const ITownTaskVO* Row() const;
+  // Whether a start may go on: refused, before anything is paid, while the guard is taken or the task
+  // line is busy (a story plays, a task is finishing, the town is switching maps).
+  bool CanStart() const;
+  void SwitchTownThen(const char* key, std::function<void()> next);
+  void TriggerAdTask();
+  void After(float seconds, const char* key, std::function<void()> next);
+};

@@ -1,0 +1,232 @@
+#include "tasks/panel/TaskViewLogic.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/CallTrace.h"
+#include "core/ComponentUtil.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "platform/AnalyticInit.h"
+#include "player/ItemDataModel.h"
+#include "restaurant/CookBookManager.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/taskline/AreaStoryModel.h"
+#include "tasks/taskline/ITaskGiftItem.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "ui/ViewManager.h"
+
+engine::Handle<TaskViewLogic> TaskViewLogic::taskLogic;
+engine::Handle<engine::GameObject> TaskViewLogic::cacheObjectParent;
+std::function<void()> TaskViewLogic::callBack;
+
+namespace {
+constexpr int kCloseTaskView = static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView);
+TownTaskModel* Tasks() { return ObjectManager::GetInstance().townTaskModel.get(); }
+void Bus(UserEventType tag, const engine::EventData& data = {}) { Orv::EventManager::Instance().DispatchEvent(tag, data); }
+void TaskClick(int code) {
+  engine::json::Value v = engine::json::Value::object();
+  v["g_open_with_task"] = code;
+  AnalyticInit::OnEvent("g_task_click", engine::json::Dump(v));
+}
+}  // namespace
+
+void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void()> onShown) {
+  Orv::CallTrace::Record("TaskViewLogic.Show");
+  callBack = std::move(onShown);
+  if (!cacheObjectParent.Get()) {
+    engine::GameObject* found = engine::GameObject::FindGlobal("CacheObjecParent");
+    cacheObjectParent = found ? found : &engine::GameObject::Create("CacheObjecParent");
+  }
+  Orv::ComponentUtil::EnableTouchManager(false);
+  Bus(UserEventType::POLYGONTOUCH_IGNORE_CLICK, true);
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  TaskViewLogic* live = taskLogic.Get();
+  if (!live) {
+    engine::Action done;
+    if (callBack) done = engine::Action::Forever([] { if (callBack) callBack(); }, "TaskViewLogic.Shown");
+    views.ShowView<TaskViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true, done);
+    return;
+  }
+  live->gameObject().SetParent(views.normal.Get(), false);
+  live->gameObject().SetActive(true);
+  live->viewData = data;
+  live->OnEnter();
+  if (callBack) callBack();
+}
+
+void TaskViewLogic::OnEnter() {
+  Data = std::dynamic_pointer_cast<TaskViewData>(viewData);
+  if (!Data) Data = std::make_shared<TaskViewData>();
+  taskLogic = this;
+  AddEventListener(UserEventType::START_STORY,
+                   Orv::EventListener::Owned(this, "TaskViewLogic.StartStoryEvent", [this](int, const engine::EventData&) { StartStoryEvent(); }));
+  AddEventListener(UserEventType::ALBUM_UPDATE_REDPOINT,
+                   Orv::EventListener::Owned(this, "TaskViewLogic.AlbumUpdateRedPoint", [this](int t, const engine::EventData& d) {
+                     AlbumUpdateRedPoint(t, d);
+                     InitRedPoint();
+                   }));
+  AddEventListener(kCloseTaskView, Orv::EventListener::Owned(this, "TaskViewLogic.CloseSelf", [this](int, const engine::EventData&) {
+                     Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+                     hide();
+                   }));
+  AddEventListener(UserEventType::ITEM_UPDATE,
+                   Orv::EventListener::Owned(this, "TaskViewLogic.UpdateProps", [this](int, const engine::EventData&) { UpdateProps(); }));
+  InitRedPoint();
+  CookBookManager::Instance().ViewJumping = false;
+  UpdateView(false, 0);
+  isOpenedTaskView = true;
+}
+
+void TaskViewLogic::SetTaskNodeView(int index) {
+  PageIndex = index;
+  isShowTaskNode = true;
+  if (index != 0) return;
+  TownTaskManager& manager = TownTaskManager::Instance();
+  rows = manager.GetReceivedTaskList();
+  TownTaskModel* tasks = Tasks();
+  const bool allComplete = tasks && tasks->IsAllTaskComplete();
+  const bool assetsComplete = StaticDataManager::GetInstance().IsLoadFinish(true);
+  if (!assetsComplete && manager.IsNeedTaskHotUpdate()) {
+    isShowTaskNode = false;
+    ShowSpecialRow(EventTaskType::HOT_UPDATE, 1);
+  } else if (!allComplete || manager.IsCanOpenTaskGiftView() || !rows.empty()) {
+    TaskClick(rows.empty() ? 4 : 0);
+  } else {
+    isShowTaskNode = false;
+    ShowSpecialRow(EventTaskType::ALL_TASK_COMPLETE, 2);
+  }
+}
+
+void TaskViewLogic::OnShowTaskNode() {
+  if (PageIndex == 0) return;
+  engine::Debug::Log("TaskViewLogic: the task tab");
+  UpdateView(false, 0);
+}
+
+void TaskViewLogic::OnShowFriendNode() {
+  if (PageIndex == 1) return;
+  engine::Debug::Log("TaskViewLogic: the character tab");
+  SetTaskNodeView(1);
+  if (albumNode.Get()) albumNode->InitData(PhotoType::Character);
+}
+
+void TaskViewLogic::OnShowPhotoNode() {
+  if (PageIndex == 2) return;
+  engine::Debug::Log("TaskViewLogic: the photo tab");
+  SetTaskNodeView(2);
+  if (albumNode.Get()) albumNode->InitData(PhotoType::Album);
+}
+
+void TaskViewLogic::OnShowStoryNode() {
+  if (PageIndex == 3) return;
+  engine::Debug::Log("TaskViewLogic: the story tab");
+  SetTaskNodeView(3);
+  if (areaStoryNode.Get()) areaStoryNode->InitData();
+}
+
+void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
+  TaskClick(analyticsCode);
+  EventTaskVO row;
+  row.SetEventTaskType(kind);
+  rows = {row};
+}
+
+void TaskViewLogic::UpdateView(bool, int index) {
+  SetTaskNodeView(index);
+  if (!isShowTaskNode || index != 0) return;
+  isTouchBtn = false;
+  TownTaskManager& manager = TownTaskManager::Instance();
+  const int area = manager.GetTaskInArea();
+  const auto progress = manager.GetAreaTaskProgress();
+  const int done = progress[0], total = progress[1];
+  // The bar animates only on a later entry of this panel object, from what it shows now.
+  int shownDone = 0;
+  if (const auto sep = progressText.find('/'); sep != std::string::npos) shownDone = std::atoi(progressText.substr(0, sep).c_str());
+  playProgressAnimation = isOpenedTaskView && ((shownDone < done && taskArea == area) || taskArea < area);
+  progressText = std::to_string(done) + "/" + std::to_string(total);
+  sliderValue = total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0.0f;
+  taskArea = area;
+  if (TownTaskModel* tasks = Tasks()) tasks->SetLocalization();
+  UpdateProps();
+  rows = manager.GetReceivedTaskList();
+  awardIcons.clear();
+  const ITaskGiftItem* gift = Tasks() ? Tasks()->GetGigftDataDay(area) : nullptr;
+  if (gift) awardIcons = gift->GetAwardList();
+  std::tie(awardNodeWidth, awardNodeX) = AwardNodeGeometry(awardIcons.size());
+}
+
+std::pair<float, float> TaskViewLogic::AwardNodeGeometry(size_t icons) {
+  if (icons <= 3) return {218.0f, 157.4f};
+  const int width = 65 + 70 * static_cast<int>(icons - 1);
+  return {static_cast<float>(width), 157.4f - static_cast<float>(width / 2 - 64)};
+}
+
+std::pair<std::vector<float>, float> TaskViewLogic::ItemPositions(const std::vector<EventTaskType>& kinds) {
+  std::vector<float> centres;
+  float top = 0;
+  for (size_t i = 0; i < kinds.size(); ++i) {
+    const float h = kinds[i] == EventTaskType::TASK ? 161.0f : 190.0f;
+    centres.push_back(-top - 5.0f * static_cast<float>(i) - h / 2);
+    top += h;
+  }
+  return {centres, top + 5.0f * static_cast<float>(kinds.size())};
+}
+
+void TaskViewLogic::InitRedPoint() {
+  if (AlbumCollectionModel* album = ObjectManager::GetInstance().albumCollectionModel.get()) {
+    isOpenedPhotoRed = album->IsPhotoOpen();
+    isOpenedCharacterRed = album->IsCharacterOpen();
+  }
+  if (AreaStoryModel* stories = ObjectManager::GetInstance().areaStoryModel.get()) isOpenedStoryRed = stories->IsAreaStoryOpen();
+  if (characterRed.Get()) characterRed->SetActive(!isOpenedCharacterRed);
+  if (photoRed.Get()) photoRed->SetActive(!isOpenedPhotoRed);
+  if (storyRed.Get()) storyRed->SetActive(!isOpenedStoryRed);
+}
+
+void TaskViewLogic::AlbumUpdateRedPoint(int, const engine::EventData& data) {
+  // The album collects on the same event itself; a second mark of a New item changes nothing.
+  if (AlbumCollectionModel* album = ObjectManager::GetInstance().albumCollectionModel.get()) album->CollectFromEvent(data);
+}
+
+void TaskViewLogic::UpdateProps() {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items) return;
+  if (PropText.Get()) PropText->text = std::to_string(items->GetItemNum(1002));
+  if (coinNum.Get()) coinNum->text = std::to_string(items->GetItemNum(1001));
+}
+
+void TaskViewLogic::StartStoryEvent() {
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  Orv::CallTrace::Record("TaskViewLogic.StartStoryEvent");
+  OnExit();
+}
+
+void TaskViewLogic::hide(const std::function<void()>& onClosed) {
+  Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  OnExit();
+  if (onClosed) onClosed();
+}
+
+void TaskViewLogic::OnExit() {
+  Orv::BaseViewLogic::OnExit();
+  Orv::ComponentUtil::EnableTouchManager(true);
+  Bus(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  Bus(UserEventType::TASK_ITEM_GLINTING_STOP);
+  if (cacheObjectParent.Get()) gameObject().SetParent(cacheObjectParent.Get(), false);
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLOSE_VIEW, std::string("TaskView"));
+  RemoveEventListener(UserEventType::START_STORY);
+  RemoveEventListener(kCloseTaskView);
+  Bus(UserEventType::MAIN_POP_CLOSE_SHOW);
+}
+
+bool TaskViewLogic::OnBackPressed() {
+  if (!taskLogic.Get()) return false;
+  CloseViewAin();
+  return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The task panel: four tabs (tasks, characters, photos, stories) with their red points, the area's gift
+// bar and the list of open task rows and scene-event rows, or one notice row (asset update needed, every
+// task done). The panel object outlives a close by button: it is kept under "CacheObjecParent" and shown
+// again by the next Show; the back key destroys it through the ordinary close.
+//
+// Built so far: opening and re-showing, entry and exit with their listeners and events, the tab state,
+// the task tab's rows and notices, the gift bar's numbers and reward icon geometry, the red points, the
+// start guard the rows share. Not yet: the layout "TaskView" and its art, the row list's binding
+// (EventTaskItem), the animations and the album and story tabs' contents.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "player/ItemVO.h"
+#include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/panel/AreaStoryViewLogic.h"
+#include "tasks/panel/TaskViewData.h"
+#include "tasks/taskline/EventTaskVO.h"
+#include "ui/BaseViewLogic.h"
+
+class TaskViewLogic : public Orv::BaseViewLogic {
+ public:
+  YELVO_PREFAB_PATH("Prefab/Task/TaskView")
+
+  // The live panel (set on every entry) and the holder of a closed one.
+  static engine::Handle<TaskViewLogic> taskLogic;
+  static engine::Handle<engine::GameObject> cacheObjectParent;
+  static std::function<void()> callBack;
+
+  // Opens the panel, or re-shows the kept one.
+  static void Show(std::shared_ptr<Orv::ViewData> data = nullptr, std::function<void()> onShown = {});
+
+  std::shared_ptr<TaskViewData> Data;
+  int PageIndex = -1;
+  bool isShowTaskNode = true;
+  int taskArea = 1;
+  bool isOpenedTaskView = false;
+  // One start at a time for the whole panel (its task rows share it); every list refresh releases it.
+  bool isTouchBtn = false;
+  bool isAddEventItem = false;
+  bool isOpenedPhotoRed = true, isOpenedCharacterRed = true, isOpenedStoryRed = true;
+
+  // What the task tab shows after a refresh: the rows (tasks, then scene events) and the gift bar.
+  std::vector<EventTaskVO> rows;
+  std::string progressText;
+  float sliderValue = 0;
+  bool playProgressAnimation = false;
+  std::vector<ItemVO> awardIcons;
+  float awardNodeWidth = 218, awardNodeX = 157.4f;
+
+  engine::Handle<engine::GameObject> characterRed, photoRed, storyRed;  // the tabs' "red" children
+  engine::Handle<engine::Text> PropText, coinNum;
+  engine::Handle<AlbumNodeLogic> albumNode;
+  engine::Handle<AreaStoryViewLogic> areaStoryNode;
+
+  // The tab buttons: each acts only when its tab is not the one shown.
+  void OnShowTaskNode();
+  void OnShowFriendNode();
+  void OnShowPhotoNode();
+  void OnShowStoryNode();
+
+  void OnEnter() override;
+  void OnExit() override;
+  bool OnBackPressed() override;
+  void hide(const std::function<void()>& onClosed = {});
+  void UpdateView(bool isTaskComplete, int index);
+  void InitRedPoint();
+  static void AlbumUpdateRedPoint(int tag, const engine::EventData& data);
+  void UpdateProps();
+  // Closes the panel at once behind the touch blocker (a story starts, or a task without story ends).
+  void StartStoryEvent();
+  void onClickCloseView() { hide(); }
+
+  // The reward icons' holder for n icons: its width and horizontal position.
+  static std::pair<float, float> AwardNodeGeometry(size_t icons);
+  // The notice rows' manual layout: each row's centre (y) and the content's height.
+  static std::pair<std::vector<float>, float> ItemPositions(const std::vector<EventTaskType>& kinds);
+
+  YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
+               areaStoryNode)
+
+ private:
+  void SetTaskNodeView(int index);
+  void ShowSpecialRow(EventTaskType kind, int analyticsCode);
+};

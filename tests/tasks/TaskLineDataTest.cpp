@@ -1,0 +1,170 @@
+// The data pack's task line: reachable from the first task, and everything its rows name exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "core/CoreTest.h"
+#include "core/IRandomStoryItemVo.h"
+#include "core/IStoryItem.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/store/Files.h"
+#include "engine/json/Json.h"
+#include "player/CsvDataCached.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "player/LanguageModel.h"
+#include "player/LocalizedLang.h"
+#include "restaurant/ICookBookVO.h"
+#include "support/WordGameModels.h"
+#include "tasks/album/IAlbumCharacterVO.h"
+#include "tasks/album/IAlbumPhotoVO.h"
+#include "tasks/taskline/IAreaStoryItemVo.h"
+#include "tasks/taskline/IAreaStoryVo.h"
+#include "tasks/taskline/ITaskGiftItem.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "wordpuzzle/GameCsvData.h"
+
+namespace yelvo::test {
+namespace {
+
+class TaskLineDataTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    StartWordGameModels();
+    StoryDataManager::GetInstance().LoadSlotCosplayData(2);
+  }
+  static std::vector<ITownTaskVO>& Rows() { return StaticDataManager::GetInstance().TaskMap.list; }
+};
+
+TEST_F(TaskLineDataTest, EveryRowIsReachableFromTheFirstTask) {
+  const auto& rows = Rows();
+  ASSERT_GE(rows.size(), 2u);
+  std::set<int> reached{rows.front().TaskID};
+  EXPECT_TRUE(rows.front().PreposeTaskList.empty());
+  std::set<int> areas;
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const ITownTaskVO& row = rows[i];
+    SCOPED_TRACE(row.TaskID);
+    EXPECT_FALSE(row.PreposeTaskList.empty()) << "a row without prerequisites is never received";
+    for (int pre : row.PreposeTaskList) {
+      EXPECT_TRUE(reached.count(pre)) << "prerequisite " << pre << " comes earlier in the line";
+      const ITownTaskVO* preRow = StaticDataManager::GetInstance().TaskMap.GetItem(pre);
+      ASSERT_NE(preRow, nullptr);
+      EXPECT_LE(preRow->Area, row.Area);
+    }
+    reached.insert(row.TaskID);
+  }
+  for (const auto& row : rows) {
+    areas.insert(row.Area);
+    EXPECT_EQ(row.Map, "TownMap_2") << row.TaskID;
+    EXPECT_GE(row.Area, 1) << row.TaskID;
+  }
+  EXPECT_GE(areas.size(), 3u);
+  // Areas run in order without gaps, so the line moves from one area to the next.
+  EXPECT_EQ(*areas.begin(), 1);
+  EXPECT_EQ(*areas.rbegin(), static_cast<int>(areas.size()));
+}
+
+TEST_F(TaskLineDataTest, TheFirstTaskIsAffordableAfterTheFirstLevel) {
+  const ITownTaskVO& first = Rows().front();
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  auto stage = CsvDataCached::GetCsvLineData<GameCsvData>(progress.stageFileName() + "_1", 1);
+  ASSERT_TRUE(stage);
+  const int stars = ObjectManager::GetInstance().itemDataModel->GetItemNum(1002) + stage->star;
+  EXPECT_LE(first.PropNum, stars);
+  EXPECT_EQ(first.Version, "1.0");
+}
+
+TEST_F(TaskLineDataTest, EverythingTheRowsNameExists) {
+  auto& tables = StaticDataManager::GetInstance();
+  auto& story = StoryDataManager::GetInstance();
+  std::set<std::string> kinds;
+  for (const auto& row : Rows()) {
+    SCOPED_TRACE(row.TaskID);
+    if (row.BuildID > 0) {
+      EXPECT_NE(story.GetSlotById(row.BuildID), nullptr) << "slot " << row.BuildID;
+      kinds.insert("build" + std::to_string(row.TaskType));
+      if (row.Timer > 0) kinds.insert("timed build");
+    }
+    for (int id : {row.StoryID, row.RestStoryID})
+      if (id > 0) EXPECT_NE(tables.storyMap.GetItem(id), nullptr) << "story " << id;
+    if (row.AreaStoryID > 0) {
+      const IAreaStoryItemVo* area = story.areaStoryItemMap.GetItem(row.AreaStoryID);
+      ASSERT_NE(area, nullptr) << "area story " << row.AreaStoryID;
+      EXPECT_NE(tables.storyMap.GetItem(area->StoryID), nullptr);
+      kinds.insert("area story");
+    }
+    if (row.PhotoID > 0) {
+      EXPECT_NE(tables.AlbumPhotoMap.GetItem(row.PhotoID), nullptr);
+      kinds.insert("photo");
+    }
+    if (row.CharacterID > 0) {
+      EXPECT_NE(tables.AlbumCharacterMap.GetItem(row.CharacterID), nullptr);
+      EXPECT_NE(row.CharacterID, tables.AlbumCharacterMap.list.front().CharacterID) << "the default avatar is owned already";
+      kinds.insert("character");
+    }
+    for (int recipe : row.RecipeID) {
+      EXPECT_NE(tables.CookBookMap.GetItem(recipe), nullptr) << "recipe " << recipe;
+      kinds.insert("recipe");
+    }
+    for (const auto& food : row.GetFoodDataList()) {
+      ASSERT_EQ(food.size(), 2u);
+      EXPECT_NE(ObjectManager::GetInstance().itemDataModel->GetIItemVOById(food[0]), nullptr) << "food " << food[0];
+      EXPECT_GT(food[1], 0);
+      kinds.insert("food");
+    }
+    for (int random : row.RandomStory) {
+      EXPECT_NE(story.randomStoryItemMap.GetItem(random), nullptr) << "random story " << random;
+      kinds.insert("random story");
+    }
+    EXPECT_FALSE(row.Icon.empty());
+  }
+  for (const char* kind : {"build2", "build3", "build4", "timed build", "area story", "photo", "character", "recipe", "food",
+                           "random story"})
+    EXPECT_TRUE(kinds.count(kind)) << kind;
+
+  std::set<int> areas;
+  for (const auto& row : Rows()) areas.insert(row.Area);
+  for (int area : areas) {
+    SCOPED_TRACE("area " + std::to_string(area));
+    int gifts = 0;
+    for (const auto& gift : tables.TaskGiftMap.list)
+      if (gift.TheXDay == area) {
+        ++gifts;
+        EXPECT_FALSE(gift.GetAwardList().empty());
+        for (const ItemVO& award : gift.GetAwardList())
+          EXPECT_NE(ObjectManager::GetInstance().itemDataModel->GetIItemVOById(award.id), nullptr) << award.id;
+      }
+    EXPECT_EQ(gifts, 1);
+    bool page = false;
+    for (const auto& row : story.areaStoryMap.list) page = page || row.AreaID == area;
+    EXPECT_TRUE(page) << "a story page for the area";
+  }
+  for (const auto& row : story.areaStoryItemMap.list) EXPECT_FALSE(row.Picture.empty()) << row.AreaStoryID;
+}
+
+TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {
+  // The rows read raw: the language start-up replaces the description keys by their texts.
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Task.json", text));
+  engine::json::Value table;
+  ASSERT_TRUE(engine::json::TryParse(text, table));
+  LanguageModel* lang = LocalizedLang::GetLangModel();
+  ASSERT_NE(lang, nullptr);
+  for (const auto& row : table["list"]) {
+    const std::string key = row.value("Description", "");
+    SCOPED_TRACE(key);
+    ASSERT_FALSE(key.empty());
+    EXPECT_NE(LocalizedLang::GetUIValueByKey(key), key);
+    EXPECT_FALSE(LocalizedLang::GetUIValueByKey(key).empty());
+    EXPECT_NE(lang->GetStoryValueByKey(key), key);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test

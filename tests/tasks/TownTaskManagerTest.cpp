@@ -1,0 +1,279 @@
+// The task manager: receiving by area, completing, rewards, the area gift, stories and follow-ups.
+#include <gtest/gtest.h>
+
+#include "characters/CharacterViewLogic.h"
+#include "engine/scene/GameObject.h"
+#include "town/UnLockSlotCompleteData.h"
+#include "engine/json/Json.h"
+#include "tasks/TaskLineTest.h"
+
+namespace yelvo::test {
+namespace {
+
+using S = TownTaskState;
+
+class TownTaskManagerTest : public TaskLineTest {
+ protected:
+  static std::vector<std::string> Trace(const std::vector<std::string>& prefixes) {
+    std::vector<std::string> out;
+    for (const auto& call : Orv::CallTrace::Calls())
+      for (const auto& p : prefixes)
+        if (call.rfind(p, 0) == 0) out.push_back(call);
+    return out;
+  }
+};
+
+TEST_F(TownTaskManagerTest, ReceivingFollowsAreasAndPrerequisites) {
+  Hold({{101, S::STOP}});
+  Manager().UpdateTaskList(-1);
+  EXPECT_EQ(HeldIds(), (std::vector<int>{101})) << "101 is open: nothing follows yet";
+  Complete(101);
+  EXPECT_EQ(OpenIds(), (std::vector<int>{102, 103}));
+  Complete(102);
+  EXPECT_EQ(OpenIds(), (std::vector<int>{103}));
+
+  // The last task of area 1 pays its gift and receives area 2 in the same call; area 1 stays held until
+  // the chest is opened.
+  const int coins = Items().GetItemNum(1001), stars = Items().GetItemNum(1002);
+  Complete(103);
+  EXPECT_EQ(Manager().TaskGift_Area, 1);
+  EXPECT_EQ(Items().GetItemNum(1001), coins + 50);
+  EXPECT_EQ(Items().GetItemNum(1002), stars + 3);
+  EXPECT_EQ(OpenIds(), (std::vector<int>{201}));
+  EXPECT_EQ(HeldIds(), (std::vector<int>{101, 102, 103, 201}));
+  EXPECT_EQ(Manager().GetTaskInArea(), 2);
+
+  EXPECT_TRUE(Manager().OpenTaskGiftView(nullptr));
+  EXPECT_EQ(HeldIds(), (std::vector<int>{201}));
+  EXPECT_EQ(Manager().TaskGift_Area, -1);
+  EXPECT_EQ(Items().GetItemNum(1001), coins + 50) << "the chest only shows the gift";
+  EXPECT_FALSE(Manager().OpenTaskGiftView(nullptr));
+  EXPECT_EQ(Manager().GetAllCompleteTaskIdList(), (std::vector<int>{101, 102, 103}));
+}
+
+TEST_F(TownTaskManagerTest, APrerequisiteInTheSameAreaHoldsARowBack) {
+  // 302 needs 301 (area 3, open) and 202 (area 2, no longer held): not yet; once 301 is done, it is.
+  Hold({{301, S::STOP}});
+  Manager().UpdateTaskList(-1);
+  EXPECT_EQ(HeldIds(), (std::vector<int>{301}));
+  Complete(301);
+  EXPECT_EQ(OpenIds(), (std::vector<int>{302}));
+  // A held row whose prerequisite is open again is dropped.
+  Tasks().GetTownTaskVO(301)->TaskStatus = S::STOP;
+  Manager().UpdateTaskList(-1);
+  EXPECT_EQ(HeldIds(), (std::vector<int>{301}));
+}
+
+TEST_F(TownTaskManagerTest, TheTablesLastAreaKeepsItsRecords) {
+  Hold({{301, S::COMPLETE}, {302, S::STOP}});
+  Complete(302);
+  EXPECT_EQ(Manager().TaskGift_Area, 3);
+  EXPECT_TRUE(Manager().OpenTaskGiftView(nullptr));
+  EXPECT_EQ(HeldIds(), (std::vector<int>{301, 302}));
+  EXPECT_TRUE(Tasks().IsAllTaskComplete());
+}
+
+TEST_F(TownTaskManagerTest, CheckNewTaskReceivesTheNextAreaWhenTheCurrentOneIsDone) {
+  Hold({{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::COMPLETE}});
+  Manager().CheckNewTask();
+  EXPECT_EQ(OpenIds(), (std::vector<int>{201}));
+}
+
+TEST_F(TownTaskManagerTest, CompleteToTaskStepOrder) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::COMPLETE}});
+  Orv::CallTrace::Clear();
+  Complete(102);
+  const auto trace = Trace({"TownSlotManager.", "AnalyticInit.OnEvent(g_task", "AnalyticsModel.OnFirebaseEvent",
+                            "CookBookModel.AddCookBook", "event ", "NPCEmployModel.", "CharacterHireManager."});
+  ASSERT_EQ(trace.size(), 9u) << ::testing::PrintToString(trace);
+  EXPECT_EQ(trace[0], "TownSlotManager.BuildSlotLogic(2002,102,1)");
+  EXPECT_EQ(trace[1].rfind(R"(AnalyticInit.OnEvent(g_task_complete,{"g_task_id":102,"g_task_spend_type":-1,"g_task_type":2,)", 0), 0u) << trace[1];
+  EXPECT_EQ(trace[2], "AnalyticsModel.OnFirebaseEvent(1,102)");
+  EXPECT_EQ(trace[3], "CookBookModel.AddCookBook(4001,True)");
+  EXPECT_EQ(trace[4].rfind("event 1033", 0), 0u) << "the photo";
+  EXPECT_EQ(trace[5].rfind("event 1029", 0), 0u) << "foods, then one entry per recipe";
+  EXPECT_EQ(trace[6], "NPCEmployModel.JudgeUnlockNpcSlot_Task(False)");
+  EXPECT_EQ(trace[7], "CharacterHireManager.UnlockNpcAndSlot_ByCharacter");
+  EXPECT_EQ(trace[8].rfind("AnalyticInit.OnEvent(g_task_accept,{\"g_task_id\":201", 0), 0u) << "the next area's task";
+  EXPECT_EQ(Tasks().GetTownTaskVO(102)->TaskStatus, S::COMPLETE);
+  EXPECT_EQ(Items().GetItemNum(1004), 3);
+}
+
+TEST_F(TownTaskManagerTest, RewardPayloads) {
+  std::vector<engine::EventData> album, anim;
+  auto& bus = Orv::EventManager::Instance();
+  bus.AddEventListener(UserEventType::ALBUM_UPDATE_REDPOINT,
+                       Orv::EventListener::Forever([&](int, const engine::EventData& d) { album.push_back(d); }, "album"));
+  bus.AddEventListener(UserEventType::COOK_BOOK_PROP_ANIM,
+                       Orv::EventListener::Forever([&](int, const engine::EventData& d) { anim.push_back(d); }, "anim"));
+  TownTaskVO vo;
+  vo.InitVo(*StaticDataManager::GetInstance().TaskMap.GetItem(102));
+  vo.RecipeID = {4001, 4002};
+  vo.CharacterID = 3;
+  vo.AreaStoryID = 1;
+  Manager().AddProps(&vo);
+  ASSERT_EQ(album.size(), 2u);
+  EXPECT_EQ(album[0].AsList()[0].AsInt(), 0);
+  EXPECT_EQ(album[0].AsList()[1].AsInt(), 7);
+  EXPECT_EQ(album[1].AsList()[0].AsInt(), 1);
+  EXPECT_EQ(album[1].AsList()[1].AsInt(), 3);
+  ASSERT_EQ(anim.size(), 1u);
+  std::vector<std::pair<int, int>> items;
+  for (const auto& e : anim[0].AsList()) items.emplace_back(e.AsList()[0].AsInt(), e.AsList()[1].AsInt());
+  EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{1004, 3}, {3000, 1}, {3000, 1}}));
+  ASSERT_NE(Stories().GetStory(3005), nullptr);
+  EXPECT_EQ(Stories().GetStory(3005)->state, StoryState::New);
+
+  album.clear();
+  anim.clear();
+  Manager().AddProps(nullptr);
+  TownTaskVO bare;
+  Manager().AddProps(&bare);
+  EXPECT_TRUE(album.empty());
+  EXPECT_TRUE(anim.empty()) << "nothing to show raises nothing";
+}
+
+TEST_F(TownTaskManagerTest, PlayTaskStoryWithAndWithoutAStory) {
+  int ended = 0;
+  Orv::CallTrace::Clear();
+  Manager().PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(103), [&] { ++ended; });
+  EXPECT_EQ(ended, 1) << "no story: at once";
+  EXPECT_EQ(Manager().taskState, TaskState::TASK);
+  EXPECT_TRUE(Trace({"VxStoryManager."}).empty());
+
+  Manager().PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(101), [&] { ++ended; });
+  EXPECT_EQ(Trace({"VxStoryManager."}), (std::vector<std::string>{"VxStoryManager.StartStoryById(5001,101,1)"}));
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(Manager().taskState, TaskState::STORY_TASK);
+  EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide"}).size(), 1u);
+  EXPECT_EQ(Trace({"TownSlotManager.CreateSlotBuildTimerBySlotId"}),
+            (std::vector<std::string>{"TownSlotManager.CreateSlotBuildTimerBySlotId(2001)"}));
+
+  // A story already plays: the task ends without its story, and the caller is still called back.
+  VxStoryManager::Instance().isStorying = true;
+  Orv::CallTrace::Clear();
+  ExpectErrors quiet;
+  Manager().PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(101), [&] { ++ended; });
+  EXPECT_EQ(ended, 3);
+  EXPECT_TRUE(Trace({"VxStoryManager."}).empty());
+  EXPECT_EQ(Trace({"TownSlotManager.CreateSlotBuildTimerBySlotId"}).size(), 1u);
+  EXPECT_TRUE(Manager().IsBusy());
+  VxStoryManager::Instance().isStorying = false;
+  Manager().SetPlayTaskStory(TaskState::STOP);
+  EXPECT_FALSE(Manager().IsBusy());
+  Manager().isSwitchingMap = true;
+  EXPECT_TRUE(Manager().IsBusy());
+}
+
+TEST_F(TownTaskManagerTest, EveryFollowUpRunsOnceAfterTheStory) {
+  struct Case {
+    const char* name;
+    const char* row;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"rest story and build", R"({"TaskID":900,"RestStoryID":4,"BuildID":2005})",
+       {"TownSlotManager.CreateSlotBuildTimerBySlotId(2005)"}},
+      {"build with recipes", R"({"TaskID":901,"BuildID":2006,"RecipeID":[4001]})",
+       {"TownSlotManager.CreateSlotBuildTimerBySlotId(2006)", "CookBookManager.CheckCookBookCollectComplete",
+        "CookBookManager.CookBookFunctionOpen"}},
+      {"prop timer", R"({"TaskID":902,"TaskType":4,"BuildID":2007})", {"TownSlotManager.CreateSlotBuildTimerBySlotId(2007)"}},
+      {"foods only", R"({"TaskID":903,"FoodData2":[1004,1]})",
+       {"CookBookManager.CheckCookBookCollectComplete", "CookBookManager.CookBookFunctionOpen"}},
+      {"rest story only", R"({"TaskID":904,"RestStoryID":4})", {}},
+  };
+  auto& table = StaticDataManager::GetInstance().TaskMap;
+  for (const auto& c : cases) table.list.push_back(engine::json::FromJson<ITownTaskVO>(c.row));
+  table.InitMap();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::CallTrace::Clear();
+    const int id = engine::json::FromJson<ITownTaskVO>(c.row).TaskID;
+    Manager().AddStoryEndAction(id);
+    EXPECT_EQ(Trace({"TownSlotManager.", "CookBookManager."}), c.calls);
+  }
+}
+
+TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
+  auto& story = VxStoryManager::Instance();
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  view.AddComponent<CharacterViewLogic>();
+  story.mCharacter = &view;
+  CharacterActionVo walk;
+  walk.ChaID = 3;
+  walk.initAngle = 90;
+  walk.Points = {CharacterPoint{}};
+  walk.Points[0].x = 4;
+  story.characterAiData["walk_tilly"] = walk;
+  auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
+  IRandomStoryItemVo random;
+  random.ID = 1;
+  random.RandomStory = "walk_tilly";
+  randoms.list = {random};
+  randoms.InitMap();
+
+  auto row = *StaticDataManager::GetInstance().TaskMap.GetItem(103);
+  row.RandomStory = {1, 77};
+  ExpectErrors quiet;
+  Manager().CreateCharacterAI(row);
+  CharacterBase* tilly = story.GetCharacter(3, "", CharacterUseType::NONE);
+  ASSERT_NE(tilly, nullptr);
+  EXPECT_EQ(tilly->GetPosition().x, 4);
+  EXPECT_EQ(tilly->angle, 90);
+  EXPECT_EQ(Manager().aiVoList.size(), 1u) << "a random story without a row is skipped";
+  EXPECT_FALSE(tilly->ai);
+
+  auto& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, 2003);
+  EXPECT_EQ(Manager().aiVoList.size(), 1u) << "a bare slot id changes nothing";
+  Orv::CallTrace::Clear();
+  UnLockSlotCompleteData unlock;
+  unlock.TaskId = 103;
+  unlock.SlotId = 2003;
+  unlock.openSource = BuildSlotOpenSource::TASK;
+  bus.DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, unlock.ToEventData());
+  EXPECT_TRUE(Manager().aiVoList.empty());
+  ASSERT_TRUE(tilly->ai);
+  EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide", "CharacterBase.AddAI"}),
+            (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)", "CharacterBase.AddAI(3,True)"}));
+}
+
+TEST_F(TownTaskManagerTest, ATaskWithoutStoryOrRandomStoriesHidesTheTownCharacters) {
+  auto& story = VxStoryManager::Instance();
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &view;
+  view.AddComponent<CharacterViewLogic>().CreateCharacter(1, {}, 0, "", CharacterUseType::NONE);
+  Manager().CreateCharacterAI(*StaticDataManager::GetInstance().TaskMap.GetItem(103));
+  CharacterBase* grandpa = story.GetCharacter(1, "", CharacterUseType::NONE);
+  EXPECT_FALSE(grandpa->isShow);
+  EXPECT_EQ(grandpa->opacity, 0);
+  EXPECT_TRUE(Manager().aiVoList.empty());
+  Manager().RandomCreateAi(*StaticDataManager::GetInstance().TaskMap.GetItem(103));
+  EXPECT_FALSE(Manager().aiVo);
+}
+
+TEST_F(TownTaskManagerTest, PayingStarsAtAndBelowThePrice) {
+  SetUpViews();
+  Items().ChangeItemNum(1002, 10);
+  EXPECT_TRUE(Manager().IsConsumerProps(1002, 10));
+  EXPECT_EQ(Items().GetItemNum(1002), 0);
+  ExpectErrors quiet;  // the pop-up's layout is not in this test's data
+  EXPECT_FALSE(Manager().IsConsumerProps(1002, 1));
+  EXPECT_EQ(Items().GetItemNum(1002), 0);
+  Items().ChangeItemNum(1002, 4);
+  EXPECT_FALSE(Manager().IsConsumerProps(1002, 5));
+  EXPECT_EQ(Items().GetItemNum(1002), 4);
+}
+
+TEST_F(TownTaskManagerTest, DebugJumpToAnArea) {
+  Manager().SetTaskDay(2, 0);
+  EXPECT_EQ(OpenIds(), (std::vector<int>{201}));
+  EXPECT_EQ(Stories().GetStory(3005)->state, StoryState::New) << "area 1's story";
+  EXPECT_EQ(Stories().GetStory(3006)->state, StoryState::New);
+  Manager().SetTaskDay(2, 2);
+  EXPECT_EQ(HeldIds(), (std::vector<int>{201, 202}));
+  EXPECT_TRUE(OpenIds().empty());
+  EXPECT_EQ(Stored("TOWN_TASK_KEY").rfind(R"({"keys":[201,202])", 0), 0u);
+}
+
+}  // namespace
+}  // namespace yelvo::test

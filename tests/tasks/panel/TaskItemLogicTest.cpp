@@ -1,0 +1,150 @@
+// The task row's start: paying, the guard, the advert, the town switch, completing and the end handler.
+#include <gtest/gtest.h>
+
+#include "core/TimeManager.h"
+#include "engine/json/Json.h"
+#include "home/MainPopManager.h"
+#include "platform/SDKManager.h"
+#include "tasks/TaskLineTest.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+using S = TownTaskState;
+
+class TaskItemLogicTest : public TaskLineTest {
+ protected:
+  void SetUp() override {
+    TaskLineTest::SetUp();
+    SetUpViews();
+    auto& table = StaticDataManager::GetInstance().TaskMap;
+    table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":150,"Area":1,"Props":1050,"PropNum":4,"BuildID":2009})"));
+    table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":160,"Area":1,"PropNum":0})"));
+    table.InitMap();
+    Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}, {150, S::STOP}, {160, S::STOP}});
+    panel = &engine::GameObject::Create("TaskView").AddComponent<TaskViewLogic>();
+    Orv::CallTrace::Clear();
+  }
+  TaskItemLogic& Row(int id) {
+    auto& row = engine::GameObject::Create("Row" + std::to_string(id)).AddComponent<TaskItemLogic>();
+    row.Init(id, panel);
+    return row;
+  }
+  static void Advance(int frames = 1, float dt = 0.5f) {
+    for (int i = 0; i < frames; ++i) Orv::TimeManager::Instance().Update(dt);
+  }
+  static bool Done(int id) { return Tasks().GetTownTaskVO(id)->TaskStatus == S::COMPLETE; }
+  TaskViewLogic* panel = nullptr;
+};
+
+TEST_F(TaskItemLogicTest, StartKindsPayAndRecordTheirSpend) {
+  struct Case {
+    const char* name;
+    int task;
+    int stars;
+    bool advert;        // the advert button
+    int videoAnswer;    // -1 no video ready, 0 not watched, 1 watched
+    bool complete;
+    int spendType;
+    int starsAfter;
+    int useTally;
+    bool guardAfter;
+  } cases[] = {
+      {"stars, exactly the price", 102, 10, false, -1, true, 0, 0, 10, true},
+      {"stars lacking", 102, 9, false, -1, false, -1, 9, 0, false},
+      {"free task", 160, 0, false, -1, true, -1, 0, 0, true},
+      {"advert watched", 150, 2, true, 1, true, 1, 2, 0, true},
+      {"advert not watched", 150, 2, true, 0, false, -1, 2, 0, false},
+      {"no advert ready", 150, 2, true, -1, false, -1, 2, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.stars > 0) Items().ChangeItemNum(1002, c.stars);
+    SDKManager::Instance().rewardVideoReady = c.videoAnswer >= 0;
+    TaskItemLogic& row = Row(c.task);
+    ExpectErrors quiet;  // the pop-ups' layouts are not in this test's data
+    c.advert ? row.OnStartTaskClick_AD() : row.OnStartTaskClick_Star();
+    if (c.videoAnswer >= 0 && c.advert) SDKManager::Instance().FinishRewardVideo(c.videoAnswer == 1);
+    EXPECT_EQ(Done(c.task), c.complete);
+    EXPECT_EQ(Tasks().GetTownTaskVO(c.task)->Spend_type, c.spendType);
+    EXPECT_EQ(Items().GetItemNum(1002), c.starsAfter);
+    EXPECT_EQ(Items().GetItemUsedMap(1002), c.useTally) << "only a star start spends stars";
+    EXPECT_EQ(panel->isTouchBtn, c.guardAfter);
+  }
+}
+
+TEST_F(TaskItemLogicTest, TheGuardHoldsUntilTheTimerAndRefusesOtherRows) {
+  Items().ChangeItemNum(1002, 30);
+  TaskItemLogic& first = Row(102);
+  TaskItemLogic& second = Row(103);
+  first.OnStartTaskClick_Star();
+  EXPECT_TRUE(Done(102));
+  second.OnStartTaskClick_Star();
+  second.OnStartTaskClick_AD();
+  EXPECT_FALSE(Done(103)) << "one start at a time";
+  EXPECT_EQ(Items().GetItemNum(1002), 20);
+  Advance(9);  // 3.5 s after the completion, counting the timer's first advance
+  EXPECT_FALSE(panel->isTouchBtn);
+  second.OnStartTaskClick_Star();
+  EXPECT_TRUE(Done(103));
+}
+
+TEST_F(TaskItemLogicTest, TheTownSwitchComesFirstAndTwoAdvertTapsCompleteOnce) {
+  SDKManager::Instance().rewardVideoReady = true;
+  TaskItemLogic& row = Row(150);
+  row.OnStartTaskClick_AD();
+  row.OnStartTaskClick_AD();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.OpenTownMapByTownID(1,2)").size(), 1u);
+  EXPECT_FALSE(Done(150)) << "1 s after the switch";
+  Advance(4);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("SDKManager.ShowRewardVdeo(13)").size(), 1u);
+  SDKManager::Instance().FinishRewardVideo(true);
+  EXPECT_TRUE(Done(150));
+  EXPECT_EQ(Tasks().GetTownTaskVO(150)->Spend_type, 1);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_task_complete").size(), 1u) << "rewards paid once";
+}
+
+TEST_F(TaskItemLogicTest, StartsAreRefusedBeforePayingWhileTheTaskLineIsBusy) {
+  Items().ChangeItemNum(1002, 10);
+  TaskItemLogic& row = Row(102);
+  VxStoryManager::Instance().isStorying = true;
+  ExpectErrors quiet;
+  row.OnStartTaskClick_Star();
+  EXPECT_FALSE(Done(102));
+  EXPECT_EQ(Items().GetItemNum(1002), 10);
+  EXPECT_FALSE(panel->isTouchBtn);
+  VxStoryManager::Instance().isStorying = false;
+  TownTaskManager::Instance().isSwitchingMap = true;
+  row.OnStartTaskClick_AD();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("SDKManager.ShowRewardVdeo").empty());
+  TownTaskManager::Instance().isSwitchingMap = false;
+  row.OnStartTaskClick_Star();
+  EXPECT_TRUE(Done(102));
+}
+
+TEST_F(TaskItemLogicTest, TheEndHandlerWithAndWithoutStory) {
+  Items().ChangeItemNum(1002, 30);
+  // 102 has no story: the panel closes, the slot's build is shown, the queue runs again.
+  Row(102).OnStartTaskClick_Star();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView"),
+            (std::vector<std::string>{"TownSlotManager.BuildSlotView(2002,1)"}));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.StartStoryEvent").size(), 1u);
+  EXPECT_TRUE(MainPopManager::Instance().CanPop);
+  EXPECT_EQ(TownTaskManager::Instance().taskState, TaskState::STOP);
+
+  // 101 with a story: the story's build events show the build, not the row.
+  Hold({{101, S::STOP}});
+  Orv::CallTrace::Clear();
+  panel->isTouchBtn = false;
+  Row(101).OnStartTaskClick_Star();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("VxStoryManager.StartStoryById(5001,101,1)").size(), 1u);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty());
+  EXPECT_TRUE(MainPopManager::Instance().CanPop);
+}
+
+}  // namespace
+}  // namespace yelvo::test

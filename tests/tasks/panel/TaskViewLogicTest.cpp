@@ -1,0 +1,171 @@
+// The task panel's core: the task tab's rows and notices, the gift bar, the red points, keeping and
+// re-showing the panel object.
+#include <gtest/gtest.h>
+
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "tasks/TaskLineTest.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using S = TownTaskState;
+
+class TaskViewLogicTest : public TaskLineTest {
+ protected:
+  void SetUp() override {
+    TaskLineTest::SetUp();
+    SetUpViews();
+    Table("AlbumPhoto", R"({"PhotoID":9,"PicName":"photo_market"})");
+    LoadTables();
+    Models().albumCollectionModel->InitModel();
+  }
+  TaskViewLogic& Panel() {
+    auto& panel = engine::GameObject::Create("TaskView", &Orv::ViewManager::Instance().normal->transform(), true)
+                      .AddComponent<TaskViewLogic>();
+    panel.photoRed = &engine::GameObject::Create("red");
+    return panel;
+  }
+  static std::vector<std::string> Clicks() { return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_task_click"); }
+};
+
+TEST_F(TaskViewLogicTest, RewardIconHolderAndNoticeRowLayout) {
+  struct Case {
+    size_t icons;
+    float width, x;
+  } cases[] = {{0, 218, 157.4f}, {3, 218, 157.4f}, {4, 275, 84.4f}, {5, 345, 49.4f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.icons);
+    const auto [w, x] = TaskViewLogic::AwardNodeGeometry(c.icons);
+    EXPECT_FLOAT_EQ(w, c.width);
+    EXPECT_FLOAT_EQ(x, c.x);
+  }
+  const auto [one, oneHeight] = TaskViewLogic::ItemPositions({EventTaskType::HOT_UPDATE});
+  EXPECT_EQ(one, (std::vector<float>{-95}));
+  EXPECT_FLOAT_EQ(oneHeight, 195);
+  const auto [two, twoHeight] = TaskViewLogic::ItemPositions({EventTaskType::TASK, EventTaskType::EVENT});
+  EXPECT_EQ(two, (std::vector<float>{-80.5f, -261}));
+  EXPECT_FLOAT_EQ(twoHeight, 361);
+}
+
+TEST_F(TaskViewLogicTest, TheTaskTabListsOpenTasksOrANotice) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, TownTaskState>> held;
+    int giftArea;
+    std::vector<int> tasks;  // task rows
+    EventTaskType notice;    // TASK: no notice
+    const char* click;
+  } cases[] = {
+      {"open tasks", {{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}}, -1, {102, 103}, EventTaskType::TASK, "0"},
+      {"all done", {{301, S::COMPLETE}, {302, S::COMPLETE}}, -1, {}, EventTaskType::ALL_TASK_COMPLETE, "2"},
+      {"all done, gift waiting", {{301, S::COMPLETE}, {302, S::COMPLETE}}, 3, {}, EventTaskType::TASK, "4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(c.held);
+    TownTaskManager::Instance().TaskGift_Area = c.giftArea;
+    Orv::CallTrace::Clear();
+    TaskViewLogic& panel = Panel();
+    panel.UpdateView(false, 0);
+    std::vector<int> ids;
+    for (const auto& row : panel.rows)
+      if (row.type == EventTaskType::TASK && row.TaskVo) ids.push_back(row.TaskVo->TaskID);
+    EXPECT_EQ(ids, c.tasks);
+    if (c.notice == EventTaskType::TASK) {
+      EXPECT_TRUE(panel.isShowTaskNode);
+    } else {
+      EXPECT_FALSE(panel.isShowTaskNode);
+      ASSERT_EQ(panel.rows.size(), 1u);
+      EXPECT_EQ(panel.rows[0].type, c.notice);
+    }
+    EXPECT_EQ(Clicks(), (std::vector<std::string>{std::string("AnalyticInit.OnEvent(g_task_click,{\"g_open_with_task\":") + c.click + "})"}));
+  }
+}
+
+TEST_F(TaskViewLogicTest, TheGiftBarAnimatesOnlyAfterTheFirstEntry) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  Items().ChangeItemNum(1002, 12);
+  TaskViewLogic& panel = Panel();
+  panel.OnEnter();
+  EXPECT_EQ(panel.progressText, "1/3");
+  EXPECT_FLOAT_EQ(panel.sliderValue, 1.0f / 3);
+  EXPECT_FALSE(panel.playProgressAnimation) << "first entry";
+  EXPECT_EQ(panel.awardIcons.size(), 2u);
+  Tasks().GetTownTaskVO(102)->TaskStatus = S::COMPLETE;
+  panel.isTouchBtn = true;
+  panel.UpdateView(false, 0);
+  EXPECT_TRUE(panel.playProgressAnimation);
+  EXPECT_EQ(panel.progressText, "2/3");
+  EXPECT_FALSE(panel.isTouchBtn) << "a refresh releases the start guard";
+  panel.UpdateView(false, 0);
+  EXPECT_FALSE(panel.playProgressAnimation) << "nothing changed";
+}
+
+TEST_F(TaskViewLogicTest, RedPointsFollowTheAlbumAndTheStories) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  panel.OnEnter();
+  EXPECT_FALSE(panel.photoRed->activeSelf());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ALBUM_UPDATE_REDPOINT, engine::EventData::List{0, 9});
+  EXPECT_FALSE(panel.isOpenedPhotoRed);
+  EXPECT_TRUE(panel.photoRed->activeSelf());
+  Stories().AddStory(3005, 103, StoryState::New);
+  panel.InitRedPoint();
+  EXPECT_FALSE(panel.isOpenedStoryRed);
+}
+
+TEST_F(TaskViewLogicTest, TabsOpenTheAlbumAndTheStoryPageOnce) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  panel.albumNode = &engine::GameObject::Create("albumNode").AddComponent<AlbumNodeLogic>();
+  panel.areaStoryNode = &engine::GameObject::Create("areaStoryNode").AddComponent<AreaStoryViewLogic>();
+  panel.OnEnter();
+  panel.OnShowPhotoNode();
+  EXPECT_EQ(panel.PageIndex, 2);
+  EXPECT_EQ(panel.albumNode->items.size(), 1u);
+  panel.OnShowFriendNode();
+  EXPECT_EQ(panel.albumNode->shownType, PhotoType::Character);
+  panel.albumNode->items.clear();
+  panel.OnShowFriendNode();
+  EXPECT_TRUE(panel.albumNode->items.empty()) << "the shown tab again does nothing";
+  panel.OnShowStoryNode();
+  EXPECT_EQ(panel.PageIndex, 3);
+  Orv::CallTrace::Clear();
+  panel.OnShowTaskNode();
+  EXPECT_EQ(panel.PageIndex, 0);
+  EXPECT_EQ(Clicks().size(), 1u);
+}
+
+TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic::cacheObjectParent = &engine::GameObject::Create("CacheObjecParent");
+  TaskViewLogic& panel = Panel();
+  panel.OnEnter();
+  ASSERT_EQ(TaskViewLogic::taskLogic.Get(), &panel);
+  int closeShows = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([&](int, const engine::EventData&) { ++closeShows; }, "t"));
+  panel.onClickCloseView();
+  EXPECT_EQ(panel.gameObject().parent(), TaskViewLogic::cacheObjectParent.Get());
+  EXPECT_EQ(closeShows, 1);
+
+  int shown = 0;
+  TaskViewLogic::Show(nullptr, [&] { ++shown; });
+  EXPECT_EQ(panel.gameObject().parent(), Orv::ViewManager::Instance().normal.Get());
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(panel.Data) << "a fresh open data";
+
+  // A starting story closes it again behind the touch blocker.
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
+  EXPECT_EQ(panel.gameObject().parent(), TaskViewLogic::cacheObjectParent.Get());
+  EXPECT_EQ(closeShows, 2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
+  EXPECT_EQ(closeShows, 2) << "its story listener went with the close";
+}
+
+}  // namespace
+}  // namespace yelvo::test
