@@ -34,6 +34,7 @@
 #include "core/EventManager.h"
 #include "platform/AnalyticsBridge.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideOverlays.h"
 
 namespace yelvo::test {
 namespace {
@@ -268,6 +269,15 @@ TEST_F(LevelPlayTest, TheFirstLevelsGuidesTeachTheSwipeAndSaveThemselves) {
   EXPECT_EQ(guide.playCmdName, "Guide_1_001_1_en");
   EXPECT_FALSE(Orv::ViewManager::Instance().backPressedActive);
   const auto& filled = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+  Frames(15);
+  // The finger points at the first cell of "cat"; the spotlight's hole is a row of three cells.
+  FingerViewLogic* finger = guide.FingerView();
+  ASSERT_NE(finger, nullptr);
+  ASSERT_EQ(finger->FingerObj.size(), 1u);
+  EXPECT_EQ(finger->FingerObj[0].Object.Get(), &OpenView<GameViewLogic>()->GetNowPlane()->CellAt(0)->gameObject());
+  ASSERT_NE(guide.SpotlightView(), nullptr);
+  EXPECT_TRUE(guide.SpotlightView()->hole.found);
+  EXPECT_FLOAT_EQ(guide.SpotlightView()->hole.ratio, 3);
 
   SwipeWord(*ui, "act");
   Frames(30);

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CmdFactory.h"
 #include "core/Command.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/EventData.h"
 #include "story/commands/CmdDataReader.h"
 
@@ -30,6 +32,9 @@ class GuideCmdBase : public Command {
   void FinishNow() { SetState(CommandState::Finish); }
   // Expires when the command is freed: for callbacks that outlive a listener registration.
   std::weak_ptr<int> AliveToken() const { return alive_; }
+  // An end action for an overlay or a view: finishes the command while it executes, does nothing
+  // once the command is gone.
+  engine::Action FinishAction();
 
  private:
   std::vector<int> tags_;
@@ -51,5 +56,16 @@ class GuideCmd : public GuideCmdBase {
   std::optional<D> data;
   std::string dataError;  // what the reader could not take (empty when all went in)
 };
+
+// The tutorial's command names: registered with CmdFactory and noted, so the guide manager can check
+// a script's lines before parsing it.
+void NoteGuideCmd(const std::string& name, bool needsData);
+bool IsGuideCmd(const std::string& name);
+bool GuideCmdNeedsData(const std::string& name);
+template <class T>
+void RegisterGuideCmd(const std::string& name) {
+  CmdFactory::GetInstance().Register<T>(name);
+  NoteGuideCmd(name, T::kNeedsData);
+}
 
 }  // namespace Orv

@@ -1,7 +1,5 @@
 #include "story/commands/GuideFlowCmds.h"
 
-#include <set>
-
 #include "boot/UILOGO2Logic.h"
 #include "boot/res/ResLoader.h"
 #include "core/CmdFactory.h"
@@ -35,28 +33,7 @@ constexpr int kBuildOver = static_cast<int>(UserEventType::AWAIT_SLOT_BUILDOVER)
 constexpr int kGuideClick = static_cast<int>(UserEventType::GUIDE_CLICK);
 constexpr int kCrossWordEnd = static_cast<int>(UserEventType::GUIDE_CROSS_WORD_END);
 
-std::string WithoutClone(std::string s) {
-  const std::string clone = "(Clone)";
-  for (size_t at = s.find(clone); at != std::string::npos; at = s.find(clone)) s.erase(at, clone.size());
-  return s;
-}
-
 GuideManager& Guide() { return GuideManager::Instance(); }
-
-struct GuideCmdNames {
-  std::set<std::string> all, needData;
-};
-GuideCmdNames& Names() {
-  static GuideCmdNames n;
-  return n;
-}
-
-template <class T>
-void RegisterGuideCmd(const std::string& name) {
-  CmdFactory::GetInstance().Register<T>(name);
-  Names().all.insert(name);
-  if (T::kNeedsData) Names().needData.insert(name);
-}
 
 }  // namespace
 
@@ -111,7 +88,7 @@ void AwaitOpenWindowEndCmd::Execute() {
   Listen(kShowViewEnd, [this](const engine::EventData& d) {
     if (!Executing()) return;
     const std::string want = data ? data->WindowName : std::string();
-    if (!want.empty() && WithoutClone(d.AsString()) != want) return;
+    if (!want.empty() && GuideManager::WithoutClone(d.AsString()) != want) return;
     FinishNow();
     Unlisten(kShowViewEnd);
   });
@@ -123,6 +100,7 @@ void AwaitCrossWordCmd::Execute() {
   GuideCmdBase::Execute();
   Guide().SetCrossWordCmd(this);
   Listen(kCrossWordEnd, [this](const engine::EventData& d) { OnWord(d); });
+  Guide().NoteWordBan(false);
   EventManager::Instance().DispatchEvent(kBanOperation, false);
 }
 
@@ -132,6 +110,7 @@ void AwaitCrossWordCmd::OnWord(const engine::EventData& word) {
   FinishNow();
   if (Guide().mCurCrossWordCmd == this) Guide().SetCrossWordCmd(nullptr);
   Unlisten(kCrossWordEnd);
+  Guide().NoteWordBan(true);
   EventManager::Instance().DispatchEvent(kBanOperation, true);
 }
 
@@ -250,10 +229,7 @@ void EnterGameCmd::Execute() {
 
 void ChangeNickNameCmd::Execute() {
   GuideCmdBase::Execute();
-  std::weak_ptr<int> alive = AliveToken();
-  ObjectManager::GetInstance().userDataModel->SetCharacterName(false, [this, alive] {
-    if (!alive.expired() && !Ended()) FinishNow();
-  }, 0);
+  ObjectManager::GetInstance().userDataModel->SetCharacterName(false, [done = FinishAction()] { done(); }, 0);
 }
 
 void AddPrpoCmd::Execute() {
@@ -270,7 +246,7 @@ void OpenWindowCmd::Execute() {
   GuideCmdBase::Execute();
   const std::string name = data ? data->WindowName : std::string();
   Listen(kShowViewEnd, [this, name](const engine::EventData& d) {
-    if (!Executing() || WithoutClone(d.AsString()) != name) return;
+    if (!Executing() || GuideManager::WithoutClone(d.AsString()) != name) return;
     FinishNow();
     Unlisten(kShowViewEnd);
   });
@@ -378,7 +354,5 @@ void RegisterGuideFlowCmds() {
   RegisterGuideCmd<AwaitCardTouchCmd>("AwaitCardTouchCmd");
 }
 
-bool IsGuideCmd(const std::string& name) { return Names().all.count(name) != 0; }
-bool GuideCmdNeedsData(const std::string& name) { return Names().needData.count(name) != 0; }
 
 }  // namespace Orv

@@ -236,8 +236,5 @@ class AwaitCardTouchCmd : public GuideCmd<AwaitCardTouchData> {
 
 // Registers every command above with CmdFactory by its class name.
 void RegisterGuideFlowCmds();
-// Whether the tutorial registered a command of that name, and whether its line needs a data part.
-bool IsGuideCmd(const std::string& name);
-bool GuideCmdNeedsData(const std::string& name);
 
 }  // namespace Orv

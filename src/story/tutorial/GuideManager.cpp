@@ -25,6 +25,8 @@
 #include "engine/store/Files.h"
 #include "engine/text/Strings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/RectTransform.h"
 #include "home/MainUIViewLogic.h"
 #include "platform/AnalyticInit.h"
 #include "player/CsvDataCached.h"
@@ -48,12 +50,6 @@ using Orv::EventManager;
 constexpr int kStarItem = 1002;
 constexpr int kElementWord = 2;  // GPT_ELEMENT_WORD
 constexpr int kGuideLayer = 13;
-
-std::string WithoutClone(std::string s) {
-  const std::string clone = "(Clone)";
-  for (size_t at = s.find(clone); at != std::string::npos; at = s.find(clone)) s.erase(at, clone.size());
-  return s;
-}
 
 int StoryIdOf(const engine::EventData& d) {
   if (d.kind() == engine::EventData::Kind::List) return d.AsList().empty() ? -1 : d.AsList().front().AsInt(-1);
@@ -126,6 +122,8 @@ void GuideManager::SetGuideTable(const std::string& text) {
 }
 
 void GuideManager::InitCamera() {
+  UiCamera = engine::Handle<engine::GameObject>(engine::GameObject::FindGlobal("UICamera"));
+  UiCanvas = engine::Handle<engine::GameObject>(engine::GameObject::FindGlobal("Canvas"));
   engine::GameObject& cam = engine::GameObject::Create("GuideCamera");
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.orthographic = true;
@@ -385,11 +383,25 @@ void GuideManager::OnCmdFinish(Orv::ICommand& script) {
   AnalyticInit::OnEvent("g_tutorial_end", a.GetDataDicToString(true));
   SetGuideCameraOn(false);
   SetBackKey(true);
+  ClearOverlays();
   if (!mWaitQueue.empty()) {
     const GuideData head = mWaitQueue.front();
     mWaitQueue.pop_front();
     PlayGuideCmd(head);
   }
+}
+
+void GuideManager::ClearOverlays() {
+  if (HighlightViewLogic* h = HighlightView()) h->HideHighlight();
+  if (InterceptViewLogic* i = InterceptView()) i->HideIntercept();
+  if (FingerViewLogic* f = FingerView()) f->HideFinger({});
+  if (SpotlightViewLogic* s = SpotlightView()) s->HideSpotlight({});
+  if (DialogueViewLogic* d = DialogueView()) d->HideDialogue({});
+  if (mWordBanByGuide) {
+    mWordBanByGuide = false;
+    EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, false);
+  }
+  if (!VxStoryManager::Instance().isStorying) SetTownTouchVisible(true);
 }
 
 void GuideManager::FinishCmd() {
@@ -413,6 +425,7 @@ void GuideManager::FinishCmd() {
   if (!playCmd) {
     SetGuideCameraOn(false);
     SetBackKey(true);
+    ClearOverlays();
   }
 }
 
@@ -541,12 +554,21 @@ void GuideManager::OnStartTask(int, const engine::EventData& data) {
 }
 
 void GuideManager::OnCloseView(int, const engine::EventData& data) {
-  if (Syncing() || VxStoryManager::Instance().isStorying) return;
+  if (Syncing()) return;
+  const std::string name = WithoutClone(data.AsString());
+  // The view a running guide was started on has closed: nothing of the guide can be reached any more.
+  if (playCmd && GuideID != -1) {
+    const GuideData* row = GetGuideDataById(GuideID);
+    if (row && row->EventType == static_cast<int>(GuideStartType::WindowPop) && row->WindowPopName == name) {
+      engine::Debug::LogWarning("GuideManager: " + name + " closed under its guide " + row->FileName + "; the guide ends");
+      FinishCmd();
+    }
+  }
+  if (VxStoryManager::Instance().isStorying) return;
   if (playCmd || !mCacheQueue.empty()) {
     PlayCacheQueue();
     return;
   }
-  const std::string name = WithoutClone(data.AsString());
   PlayCmd([&](const GuideData& r) { return Candidate(r, GuideStartType::WindowClose) && r.WindowPopName == name; });
 }
 
@@ -571,6 +593,24 @@ void GuideManager::OnSlotBuildOver(int, const engine::EventData& data) {
 }
 
 // ---------------------------------------------------------------- queries
+
+engine::Vector2 GuideManager::ConvertUIPosition(engine::Vector3 world) const {
+  engine::GameObject* camObj = UiCamera.Get();
+  engine::GameObject* canvasObj = UiCanvas.Get();
+  const engine::Camera* cam = camObj ? camObj->GetComponent<engine::Camera>() : nullptr;
+  const engine::RectTransform* rect = canvasObj ? canvasObj->rectTransform() : nullptr;
+  if (!cam || !rect) return {};
+  const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(cam, world);
+  engine::Vector2 local{};
+  if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen, cam, local)) return {};
+  return local;
+}
+
+std::string GuideManager::WithoutClone(std::string s) {
+  const std::string clone = "(Clone)";
+  for (size_t at = s.find(clone); at != std::string::npos; at = s.find(clone)) s.erase(at, clone.size());
+  return s;
+}
 
 const GuideData* GuideManager::GetGuideDataById(int id) const {
   for (const GuideData& row : mGuideList.list)

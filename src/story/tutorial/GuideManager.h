@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideModel.h"
+#include "story/tutorial/GuideObjectData.h"
 
 class ResLoader;
 namespace Orv {
@@ -116,6 +117,16 @@ class GuideManager {
     mSetCmdName = name;
     mSetCmdType = type;
   }
+  // A world position in the root UI canvas's local space, through the UI camera; (0, 0) when it
+  // cannot be mapped.
+  engine::Vector2 ConvertUIPosition(engine::Vector3 world) const;
+  // A scene object's name without every "(Clone)": the name of its view.
+  static std::string WithoutClone(std::string name);
+  // The scene objects a target stands for (empty when none is found).
+  std::vector<engine::GameObject*> GetGuideGameObject(const GuideObjectData& target);
+  // A guide set a ban on drawing words (BAN_OPERTION true): it is lifted when the guide ends.
+  void NoteWordBan(bool banned) { mWordBanByGuide = banned; }
+
   // Town touches with the guide (the town camera's own switch comes with the town's story camera);
   // the last value asked is kept.
   void SetTownTouchVisible(bool on);
@@ -136,6 +147,11 @@ class GuideManager {
     engine::HandleBase item;
   };
   std::function<std::optional<TaskRowInfo>(const engine::EventData&)> taskRowInfo;
+  // The slot's anchor object in the loaded map (none without); the town camera's move to a slot and a
+  // slot's glint (each ignored while unset).
+  std::function<engine::GameObject*(int slotId)> slotAnchor;
+  std::function<void(int slotId)> focusSlot;
+  std::function<void(int slotId, bool on)> glintSlot;
 
   bool isInit = false;
   bool mIsOpenGuide = false;
@@ -171,6 +187,7 @@ class GuideManager {
   engine::Handle<engine::GameObject> mGuideLayer;
   engine::Handle<engine::GameObject> GuideCamera;
   engine::Handle<engine::GameObject> GuideUICanvas;
+  engine::Handle<engine::GameObject> UiCamera, UiCanvas;
 
  private:
   bool Syncing() const;
@@ -184,5 +201,8 @@ class GuideManager {
   void SetBackKey(bool on);
   // The end of a guide that could not start: idle again, nothing marked finished.
   void AbandonStart(const std::string& why);
+  // Every overlay down and the word ban lifted: no guide leaves input locked.
+  void ClearOverlays();
   bool listening_ = false;
+  bool mWordBanByGuide = false;
 };

@@ -73,14 +73,19 @@ TEST_F(GuideDataPackTest, TheFirstLevelsGuidesTeachItsTwoWordsInTurn) {
   EXPECT_EQ(Guide().playCmdName, "Guide_1_001_1_en");
   EXPECT_FALSE(Guide().CrossWordValid("act"));
   EXPECT_TRUE(Guide().CrossWordValid("cat"));
-  Step(3);
+  Step(8);  // the spotlight's close-in (0.55 s) ends its group
   EXPECT_TRUE(Guide().mGuideModel.IsFinish("Guide_1_001_1"));
   EXPECT_EQ(Guide().playCmdName, "Guide_1_001_2_en");
+  ASSERT_NE(Guide().SpotlightView(), nullptr);
+  EXPECT_FALSE(Guide().SpotlightView()->isHide) << "the board is darkened but for the word";
+  EXPECT_EQ(Guide().FingerView()->calls.back().rfind("ShowFinger(act)", 0), 0u);
   EXPECT_TRUE(Guide().CrossWordValid("act"));
-  Step(10);
+  Step(12);
   EXPECT_FALSE(Guide().IsPlayGuide());
   EXPECT_EQ(engine::PlayerPrefs::GetString("GUIDE_VO"), R"({"list":["Guide_1_001_1","Guide_1_001_2"]})");
   EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+  EXPECT_TRUE(Guide().SpotlightView()->isHide) << "the guide's end put its overlays down";
+  EXPECT_TRUE(Guide().FingerView()->FingerObj.empty());
 }
 
 }  // namespace

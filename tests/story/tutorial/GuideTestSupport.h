@@ -30,6 +30,25 @@ inline GuideData Row(int id, const std::string& file, GuideStartType type, int p
   return r;
 }
 
+// Counts the log lines of one kind written while it lives (and quietens the console).
+class LogCounter {
+ public:
+  explicit LogCounter(engine::LogType type) {
+    engine::Debug::SetConsoleEcho(false);
+    id_ = engine::Debug::AddListener([this, type](const std::string&, const std::string&, engine::LogType t) {
+      if (t == type) ++count;
+    });
+  }
+  ~LogCounter() {
+    engine::Debug::RemoveListener(id_);
+    engine::Debug::SetConsoleEcho(true);
+  }
+  int count = 0;
+
+ private:
+  uint64_t id_ = 0;
+};
+
 class GuideTest : public EngineTest {
  protected:
   void SetUp() override {
