@@ -13,6 +13,7 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "core/XXTEA.h"
@@ -488,7 +489,7 @@ void GuideManager::OnStageToHomeScene(int, const engine::EventData&) {
 void GuideManager::OnEnterStage(int, const engine::EventData&) {
   if (Syncing()) return;
   if (mStageFunOpen) {
-    Orv::CallTrace::Record("GuideManager.PlayFunctionOpenAnim");
+    PlayFunctionOpenAnim();
     return;
   }
   const GameViewLogicData& level = GameViewLogicData::Instance();
@@ -590,6 +591,60 @@ void GuideManager::OnSlotBuildOver(int, const engine::EventData& data) {
     return;
   }
   for (const GuideData* row : GetPlayCmd(pass)) mCacheQueue.push_back(*row);
+}
+
+// ---------------------------------------------------------------- boosters
+
+std::string GuideManager::GetNameByFunctionId(int id) {
+  switch (static_cast<GuideNewFunctionType>(id)) {
+    case GuideNewFunctionType::Lightning: return "Shandian";
+    case GuideNewFunctionType::Hint: return "Tishi";
+    case GuideNewFunctionType::Finger: return "Shouzhi";
+    default: return {};
+  }
+}
+
+bool GuideManager::GetOpenState(const std::string& key) {
+  int required = 0;
+  const std::string cond =
+      StaticDataManager::GetInstance().getConfigConstant("LevelFunOpenCondition", "2001,8|2002,4|2003,6");
+  for (const std::string& entry : engine::Strings::Split(cond, '|')) {
+    const auto parts = engine::Strings::Split(entry, ',');
+    if (parts.size() == 2 && parts[0] == key) {
+      required = std::atoi(parts[1].c_str());
+      break;
+    }
+  }
+  if (StageId() < required) return false;
+  if (!mIsOpenGuide || mStageFunOpen) return true;
+  const int id = std::atoi(key.c_str());
+  const auto rows =
+      GetPlayCmd([&](const GuideData& r) { return Candidate(r, GuideStartType::NewFunction) && r.SubType == id; });
+  if (rows.empty()) return true;
+  mStageFunOpen = *rows.front();
+  if (engine::GameObject* button = engine::GameObject::FindGlobal(GetNameByFunctionId(id))) {
+    mParentName = button->parent() ? button->parent()->name() : std::string();
+    button->SetActive(false);
+  }
+  return false;
+}
+
+void GuideManager::PlayFunctionOpenAnim() {
+  if (!mStageFunOpen) return;
+  const int id = mStageFunOpen->SubType;
+  const std::string name = GetNameByFunctionId(id);
+  engine::GameObject* button = name.empty() ? nullptr : engine::GameObject::FindGlobal(name);
+  if (!button && !mParentName.empty() && !name.empty()) {
+    if (engine::GameObject* parent = engine::GameObject::FindGlobal(mParentName)) button = parent->Find(name);
+  }
+  GuideViewLogic* view = GuideView();
+  if (!button || !view) return;
+  engine::Handle<engine::GameObject> b(button);
+  view->PlayNewFunAnim(*button, id, engine::Action::Forever([this, b, id] {
+    if (engine::GameObject* go = b.Get()) go->SetActive(true);
+    mStageFunOpen.reset();
+    EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION, id);
+  }));
 }
 
 // ---------------------------------------------------------------- queries

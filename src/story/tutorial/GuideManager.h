@@ -94,9 +94,14 @@ class GuideManager {
   const GuideData* GetGuideDataByName(const std::string& name) const;
   // The level's check of a drawn word: false for another word than the one a word wait expects.
   bool CrossWordValid(const std::string& word);
-  // Whether a booster (function id "2001" lightning, "2002" hint, "2003" finger) is unlocked; until the
-  // booster gate comes every function is open.
-  bool GetOpenState(const std::string&) const { return true; }
+  // Whether the level screen shows a booster's button (function id "2001" lightning, "2002" hint,
+  // "2003" finger): from the stage "LevelFunOpenCondition" names on, unless the booster's unlock guide
+  // is still to play; then its button is hidden and its unlock waits for the next stage entry (one
+  // booster at a time).
+  bool GetOpenState(const std::string& key);
+  void PlayFunctionOpenAnim();
+  // The booster's button name ("Shandian", "Tishi", "Shouzhi"); empty for other ids.
+  static std::string GetNameByFunctionId(int id);
   bool IsOpenCosplay() const { return mGuideModel.IsOpenCosplay(); }
   bool IsFinishCosplayAnim() const { return mGuideModel.IsFinishCosplayAnim(); }
   void SetCosplayOpenState(bool on) { mGuideModel.SetCosplayOpenState(on); }

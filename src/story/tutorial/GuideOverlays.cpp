@@ -452,5 +452,64 @@ GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
   auto& catcher = view.Intercept->AddComponent<engine::Image>();
   catcher.color = engine::Color{0, 0, 0, 0};
   catcher.raycastTarget = true;
+  engine::GameObject& bg = engine::GameObject::Create("NewFuncBg", &go.transform(), true);
+  Stretch(bg);
+  bg.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.6f};
+  engine::GameObject& badge = engine::GameObject::Create("OpenBtnBg", &go.transform(), true);
+  badge.AddComponent<engine::Image>().raycastTarget = false;
+  bg.SetActive(false);
+  badge.SetActive(false);
+  view.NewFuncBg = engine::Handle<engine::GameObject>(&bg);
+  view.OpenBtnBg = engine::Handle<engine::GameObject>(&badge);
   return view;
+}
+
+std::string GuideViewLogic::GetSpriteNameByFunctionId(int id) {
+  if (id == 2001) return "ui_guide_shandian";
+  if (id == 2003) return "ui_guide_zhadan";
+  return "ui_guide_dengpao";
+}
+
+void GuideViewLogic::PlayNewFunAnim(engine::GameObject& button, int id, engine::Action done) {
+  engine::GameObject* bg = NewFuncBg.Get();
+  engine::GameObject* badge = OpenBtnBg.Get();
+  if (!bg || !badge) {
+    if (done) done();
+    return;
+  }
+  bg->SetActive(true);
+  badge->SetActive(true);
+  if (auto* img = badge->GetComponent<engine::Image>()) {
+    img->sprite = engine::Sprite(GetSpriteNameByFunctionId(id));
+    img->SetNativeSize();
+  }
+  badge->transform().set_localScale({0, 0, 0});
+  engine::Handle<engine::GameObject> target(&button);
+  engine::tween::NewSequence()
+      .Append(engine::tween::DOScale(badge->transform(), 1.2f, 0.6f).SetEase(engine::tween::Ease::InSine))
+      .Append(engine::tween::DOScale(badge->transform(), 1.0f, 0.4f).SetEase(engine::tween::Ease::InSine))
+      .AppendInterval(0.5f)
+      .AppendCallback(engine::Action::Owned(this, "GuideViewLogic.fly", [this, target, done] {
+        engine::GameObject* b = OpenBtnBg.Get();
+        engine::GameObject* to = target.Get();
+        if (!b || !to) {
+          CloseNewFunAnim();
+          if (done) done();
+          return;
+        }
+        engine::tween::DOScale(b->transform(), 0.5f, 0.8f).SetEase(engine::tween::Ease::InOutSine);
+        engine::tween::DOMove(b->transform(), to->transform().position(), 0.8f)
+            .SetEase(engine::tween::Ease::InOutSine)
+            .OnComplete(engine::Action::Owned(this, "GuideViewLogic.landed", [this, done] {
+              if (engine::GameObject* b2 = OpenBtnBg.Get()) b2->SetActive(false);
+              CloseNewFunAnim();
+              if (done) done();
+            }));
+      }))
+      .SetLink(&gameObject());
+}
+
+void GuideViewLogic::CloseNewFunAnim() {
+  if (engine::GameObject* bg = NewFuncBg.Get()) bg->SetActive(false);
+  if (engine::GameObject* badge = OpenBtnBg.Get()) badge->transform().set_localPosition({0, 0, 0});
 }

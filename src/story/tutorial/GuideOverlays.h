@@ -185,4 +185,10 @@ class GuideViewLogic : public engine::Component {
   // "Dialogue" and "Intercept" (a full-screen touch catcher).
   static GuideViewLogic& Create(engine::GameObject* parent);
   engine::Handle<engine::GameObject> Spotlight, Highlight, Finger, Dialogue, Intercept;
+  // The booster unlock: the badge grows in (0.6 s to 1.2, 0.4 s to 1), waits 0.5 s, then flies to the
+  // button shrinking to 0.5 (0.8 s); then the backdrop goes and `done` runs.
+  void PlayNewFunAnim(engine::GameObject& button, int id, engine::Action done);
+  void CloseNewFunAnim();
+  static std::string GetSpriteNameByFunctionId(int id);
+  engine::Handle<engine::GameObject> NewFuncBg, OpenBtnBg;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "platform/SDKManager.h"
 #include "story/commands/GuideOverlayCmds.h"
 #include "story/tutorial/BanOperationLogic.h"
 #include "story/tutorial/GuideOverlays.h"
@@ -402,6 +403,54 @@ TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
       EXPECT_NEAR(x(), c.wantX, 0.05) << "within a frame of the letter";
     }
   }
+}
+
+TEST_F(GuideOverlaysTest, BoostersUnlockAtTheirStagesWithTheirGuides) {
+  SDKManager::Instance().gameConfig["LevelFunOpenCondition"] = "2001,8|2002,4|2003,6";
+  auto booster = [](int id, const char* file) {
+    GuideData r = Row(id, file, GuideStartType::NewFunction);
+    r.SubType = id;
+    return r;
+  };
+  Guide().mGuideList.list = {booster(2001, "Guide_Lightning"), booster(2002, "Guide_Hint"), booster(2003, "Guide_Finger")};
+  scripts = {{"Guide_Lightning", "AwaitTouchCmd\n"}, {"Guide_Hint", "AwaitTouchCmd\n"}, {"Guide_Finger", "AwaitTouchCmd\n"}};
+  engine::GameObject& tishi = engine::GameObject::Create("Tishi", &panel->transform(), true);
+  struct Case {
+    const char* name;
+    int stage;
+    std::vector<std::string> finished;
+    std::vector<bool> open;  // 2001, 2002, 2003 asked in that order
+  } cases[] = {
+      {"stage 3: every button waits for its stage", 3, {}, {false, false, false}},
+      {"stage 4: the hint's unlock is due", 4, {}, {false, false, false}},
+      {"stage 4 with the hint's guide played", 4, {"Guide_Hint"}, {false, true, false}},
+      {"stage 9: only the first due booster waits", 9, {}, {false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetStage(c.stage);
+    Guide().mStageFunOpen.reset();
+    Guide().mGuideModel.GuideVO.list = c.finished;
+    tishi.SetActive(true);
+    std::vector<bool> open;
+    for (const char* key : {"2001", "2002", "2003"}) open.push_back(Guide().GetOpenState(key));
+    EXPECT_EQ(open, c.open);
+  }
+  // Stage 4, hint due: its button is switched off; the next stage entry flies the badge to it, shows
+  // it and starts the hint's guide.
+  SetStage(4);
+  Guide().mStageFunOpen.reset();
+  Guide().mGuideModel.GuideVO.list.clear();
+  tishi.SetActive(true);
+  EXPECT_FALSE(Guide().GetOpenState("2002"));
+  EXPECT_FALSE(tishi.activeSelf());
+  Raise(UserEventType::ENTER_STAGE);
+  EXPECT_TRUE(Guide().GuideView()->OpenBtnBg->activeSelf()) << "the badge flies";
+  Step(26, 0.1f);
+  EXPECT_TRUE(tishi.activeSelf());
+  EXPECT_FALSE(Guide().mStageFunOpen.has_value());
+  EXPECT_EQ(Guide().playCmdName, "Guide_Hint");
+  EXPECT_FALSE(Guide().GuideView()->NewFuncBg->activeSelf());
 }
 
 TEST(FingerPlacementTest, AngleAndDistancePlaceTheFinger) {
