@@ -16,6 +16,11 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "level/GameUIViewLogic.h"
+#include "platform/ABTestManager.h"
+#include "player/GameCSVType.h"
+#include "player/LanguageModel.h"
+#include "player/LocalizedLang.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "story/tutorial/GuideManager.h"
 
@@ -425,16 +430,38 @@ void SpotlightViewLogic::HideSpotlight(engine::Action end) {
   After(*this, endTime, std::move(end));
 }
 
+std::string GuideDialog::TextFor(const std::string& key, const Lookup& uiText) {
+  const std::string a = key + "_A";
+  const std::string atext = uiText(a);
+  if (atext != a) return atext;
+  std::string variant;
+  if (GameConst::GAME_TYPE == GameConstType::MAIN) {
+    const bool challengeKey = key.find("Guide_6_007_2") != std::string::npos || key.find("Guide_6_008") != std::string::npos;
+    if (GameViewLogicData::Instance().GameCsvType() == GameCSVType::Challenge && challengeKey)
+      variant = key + (ABTestManager::ChallengeABTestTag() == 1 ? "_M_S" : "_M_T");
+    else
+      variant = key + "_M";
+  } else {
+    variant = key + "_S";
+  }
+  return uiText(variant);
+}
+
 void DialogueViewLogic::ShowDialogue(int, engine::Vector3, const std::string& textKey, bool, bool, engine::Action end) {
   calls.push_back("ShowDialogue(" + textKey + ")");
   gameObject().SetActive(true);
   shownKey = textKey;
+  shownText = GuideDialog::TextFor(textKey, [](const std::string& k) {
+    LanguageModel* texts = LocalizedLang::GetLangModel();
+    return texts ? texts->GetUIValueByKey(k) : k;
+  });
   if (end) end();
 }
 
 void DialogueViewLogic::HideDialogue(engine::Action end) {
   if (!shownKey.empty()) calls.push_back("HideDialogue");
   shownKey.clear();
+  shownText.clear();
   if (end) end();
 }
 

@@ -169,12 +169,23 @@ class SpotlightViewLogic : public GuideOverlayBase {
   SpotlightHole hole;  // the last entry's: all entries share one material
 };
 
+// One speech box's text: a guide text key's variant for the build. K + "_A" when the texts have it;
+// else, in the main build, K + "_M" (in a challenge level, "Guide_6_007_2" and "Guide_6_008" keys take
+// K + "_M_S" for the step-limit group 1 and K + "_M_T" otherwise), in the word-game-only build K + "_S".
+// A key none of whose variants has a text shows the variant's key.
+class GuideDialog {
+ public:
+  using Lookup = std::function<std::string(const std::string&)>;  // the key itself when missing
+  static std::string TextFor(const std::string& key, const Lookup& uiText);
+};
+
 class DialogueViewLogic : public GuideOverlayBase {
  public:
   void ShowDialogue(int chaType, engine::Vector3 vex, const std::string& textKey, bool isShowArrow,
                     bool isChangeLayer, engine::Action end);
   void HideDialogue(engine::Action end);
   std::string shownKey;  // empty when no speech box shows
+  std::string shownText;
 };
 
 // Holds the five overlay objects, children of the guide view's object.

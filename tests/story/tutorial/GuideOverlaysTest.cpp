@@ -14,7 +14,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "platform/ABTestManager.h"
 #include "platform/SDKManager.h"
+#include "core/GameConst.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "story/commands/GuideOverlayCmds.h"
 #include "story/tutorial/BanOperationLogic.h"
 #include "story/tutorial/GuideOverlays.h"
@@ -451,6 +454,43 @@ TEST_F(GuideOverlaysTest, BoostersUnlockAtTheirStagesWithTheirGuides) {
   EXPECT_FALSE(Guide().mStageFunOpen.has_value());
   EXPECT_EQ(Guide().playCmdName, "Guide_Hint");
   EXPECT_FALSE(Guide().GuideView()->NewFuncBg->activeSelf());
+}
+
+TEST_F(GuideOverlaysTest, SpeechTextsTakeTheVariantOfTheBuildAndTheLevel) {
+  const std::map<std::string, std::string> texts{{"Hi_A", "hi to all"},          {"Main_M", "main text"},
+                                                 {"Word_S", "word text"},        {"Guide_6_008_M_S", "steps"},
+                                                 {"Guide_6_008_M_T", "time"},    {"Guide_6_008_M", "plain"}};
+  const auto lookup = [&](const std::string& k) {
+    auto it = texts.find(k);
+    return it == texts.end() ? k : it->second;
+  };
+  struct Case {
+    const char* name;
+    const char* key;
+    GameConstType build;
+    GameCSVType level;
+    int group;
+    const char* want;
+  } cases[] = {
+      {"the all-builds text first", "Hi", GameConstType::SUB, GameCSVType::MainLine, 0, "hi to all"},
+      {"the main build's", "Main", GameConstType::MAIN, GameCSVType::MainLine, 0, "main text"},
+      {"the word-game build's", "Word", GameConstType::SUB, GameCSVType::MainLine, 0, "word text"},
+      {"a missing variant shows its key", "Word", GameConstType::MAIN, GameCSVType::MainLine, 0, "Word_M"},
+      {"the challenge's step group", "Guide_6_008", GameConstType::MAIN, GameCSVType::Challenge, 1, "steps"},
+      {"the challenge's time group", "Guide_6_008", GameConstType::MAIN, GameCSVType::Challenge, 2, "time"},
+      {"the challenge key outside a challenge", "Guide_6_008", GameConstType::MAIN, GameCSVType::MainLine, 1, "plain"},
+  };
+  const GameConstType build = GameConst::GAME_TYPE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameConst::GAME_TYPE = c.build;
+    GameViewLogicData::Instance().SetGameCsvType(c.level);
+    ABTestManager::SetChallengeABTestTag(c.group);
+    EXPECT_EQ(GuideDialog::TextFor(c.key, lookup), c.want);
+  }
+  GameConst::GAME_TYPE = build;
+  ABTestManager::SetChallengeABTestTag(0);
+  GameViewLogicData::Instance().SetGameCsvType(GameCSVType::MainLine);
 }
 
 TEST(FingerPlacementTest, AngleAndDistancePlaceTheFinger) {
