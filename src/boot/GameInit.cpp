@@ -19,7 +19,7 @@
 #include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
 #include "skins/RoleClothModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "wordpuzzle/CrossTools.h"
 
 namespace {

@@ -50,7 +50,7 @@
 #include "server/FacebookModel.h"
 #include "shop/PiggyBankModel.h"
 #include "shop/UserADDataModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
@@ -72,7 +72,7 @@ namespace {
 ObjectManager& Models() { return ObjectManager::GetInstance(); }
 
 bool StoryOrGuideOrRecipe() {
-  return VxStoryManager::Instance().isStorying || GuideManager::Instance().HasOpenGuide() ||
+  return VxStoryManager::Instance().isStorying || GuideManager::Instance().HasOpenGuide ||
          GuideManager::Instance().IsPlayGuide() || CookBookManager::Instance().IsHaveCompleteCookBook();
 }
 

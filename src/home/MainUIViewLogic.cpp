@@ -25,7 +25,7 @@
 #include "seasonevents/ExchangeModel.h"
 #include "skins/MoneyForSkinModel.h"
 #include "skins/RoleClothModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "town/TownCamera.h"
 #include "town/TownModel.h"

@@ -18,7 +18,7 @@
 #include "level/LevelLine.h"
 #include "platform/ABTestManager.h"
 #include "player/LocalizedLang.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "ui/FxEffectManager.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
 #include "shop/UserADDataModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "ui/FxEffectManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"

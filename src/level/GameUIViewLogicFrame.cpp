@@ -34,7 +34,7 @@
 #include "level/TishiShakeState.h"
 #include "player/LocalizedLang.h"
 #include "results/UILevelMainLogic.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/Plane.h"

@@ -30,7 +30,7 @@
 #include "level/TransitVideoState.h"
 #include "seasonevents/SignInModel.h"
 #include "shop/UserADDataModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "ui/FxEffectManagerHelper.h"
 #include "ui/ViewData.h"
 #include "ui/ViewManager.h"

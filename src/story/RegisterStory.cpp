@@ -2,7 +2,9 @@
 
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "engine/base/ResetHooks.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/ViewRegistry.h"
 #include "story/VxStoryEngine.h"
 #include "story/engine/CinemaClipCurve.h"
 #include "story/engine/StoryClassRegistry.h"
@@ -21,6 +23,10 @@
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxSetTransformEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
+#include "story/commands/GuideFlowCmds.h"
+#include "story/commands/GuideOverlayCmds.h"
+#include "story/tutorial/BanOperationLogic.h"
+#include "story/tutorial/GuideOverlays.h"
 
 namespace Orv {
 
@@ -105,6 +111,20 @@ void RegisterStory() {
   engine::RegisterComponent<CharacterViewLogic>("CharacterViewLogic");
   engine::RegisterComponent<DialogViewLogic>("DialogViewLogic");
   RegisterStoryClasses();
+  engine::RegisterComponent<GuideViewLogic>("GuideViewLogic");
+  engine::RegisterComponent<SpotlightViewLogic>("SpotlightViewLogic");
+  engine::RegisterComponent<HighlightViewLogic>("HighlightViewLogic");
+  engine::RegisterComponent<FingerViewLogic>("FingerViewLogic");
+  engine::RegisterComponent<DialogueViewLogic>("DialogueViewLogic");
+  engine::RegisterComponent<InterceptViewLogic>("InterceptViewLogic");
+  RegisterView<BanOperationLogic>("BanOperationLogic");
+  // The command factory goes with every engine reset: the tutorial's commands come back after it.
+  RegisterGuideFlowCmds();
+  RegisterGuideOverlayCmds();
+  engine::AddEngineResetHook("guide-commands", [] {
+    RegisterGuideFlowCmds();
+    RegisterGuideOverlayCmds();
+  });
 }
 
 }  // namespace Orv

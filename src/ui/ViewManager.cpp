@@ -11,7 +11,7 @@
 #include "engine/scene/Layout.h"
 #include "engine/text/Utf8.h"
 #include "player/UserDataModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryAutoRun.h"
 #include "ui/FitScreen.h"
 #include "ui/IBaseViewAnimation.h"

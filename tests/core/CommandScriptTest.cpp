@@ -94,7 +94,7 @@ TEST_F(CommandScriptTest, Grammar) {
       {"ProbeCmd : {\"ButtonName\": \"Ok, Close\"}", "[{\"ButtonName\":\"Ok,Close\"}]", 0},
       {"ProbeCmd", "[P]", 0},
       {"ProbeCmd:\nProbeCmd::x", "[P :x]", 0},
-      {"OpenWindowCmd:{}\nProbeCmd:a\nTransform:{}", "[a]", 2},
+      {"NoSuchWindowCmd:{}\nProbeCmd:a\nTransform:{}", "[a]", 2},
       {"]\nProbeCmd:a", "[a]", 0},
       {":data", "[]", 1},
   };

@@ -30,6 +30,11 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "results/SuccessViewLogic.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "platform/AnalyticsBridge.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideOverlays.h"
 
 namespace yelvo::test {
 namespace {
@@ -247,6 +252,68 @@ TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
       }
     EXPECT_GT(dark, 0) << "wheel letter " << l->Name() << " is drawn";
   }
+}
+
+// A new player's first level runs its guides from the data pack: each guide waits for its word (another
+// word is refused with the wrong-word animation), saves itself, and reports its start and end; the
+// saved progress keeps the guides from playing again after a restart.
+TEST_F(LevelPlayTest, TheFirstLevelsGuidesTeachTheSwipeAndSaveThemselves) {
+  int wrongWords = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      static_cast<int>(CustomEvent::EventTypeVal::PlayErrorWordAni),
+      Orv::EventListener::Forever([&](int, const engine::EventData&) { ++wrongWords; }, "test.wrongWord"));
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GuideManager& guide = GuideManager::Instance();
+  EXPECT_TRUE(guide.IsPlayGuide()) << "the first guide starts when the level enters drawing words";
+  EXPECT_EQ(guide.playCmdName, "Guide_1_001_1_en");
+  EXPECT_FALSE(Orv::ViewManager::Instance().backPressedActive);
+  const auto& filled = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+  Frames(15);
+  // The finger points at the first cell of "cat"; the spotlight's hole is a row of three cells.
+  FingerViewLogic* finger = guide.FingerView();
+  ASSERT_NE(finger, nullptr);
+  ASSERT_EQ(finger->FingerObj.size(), 1u);
+  EXPECT_EQ(finger->FingerObj[0].Object.Get(), &OpenView<GameViewLogic>()->GetNowPlane()->CellAt(0)->gameObject());
+  ASSERT_NE(guide.SpotlightView(), nullptr);
+  EXPECT_TRUE(guide.SpotlightView()->hole.found);
+  EXPECT_FLOAT_EQ(guide.SpotlightView()->hole.ratio, 3);
+
+  SwipeWord(*ui, "act");
+  Frames(30);
+  EXPECT_EQ(wrongWords, 1) << "the word the guide does not ask for is refused";
+  EXPECT_TRUE(std::find(filled.begin(), filled.end(), "act") == filled.end());
+  SwipeWord(*ui, "cat");
+  Frames(60);
+  EXPECT_TRUE(std::find(filled.begin(), filled.end(), "cat") != filled.end());
+  EXPECT_EQ(guide.playCmdName, "Guide_1_001_2_en") << "the second guide follows the first";
+  SwipeWord(*ui, "act");
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  ASSERT_NE(OpenView<SuccessViewLogic>(), nullptr);
+  EXPECT_FALSE(guide.IsPlayGuide());
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+  const std::string saved = engine::PlayerPrefs::GetString("GUIDE_VO");
+  EXPECT_EQ(saved, R"({"list":["Guide_1_001_1","Guide_1_001_2"]})");
+
+  std::string analytics;
+  ASSERT_TRUE(engine::Files::ReadAllText(AnalyticsBridge::FilePath(), analytics));
+  for (const char* e : {"g_tutorial_start", "g_tutorial_end"}) {
+    size_t count = 0;
+    for (size_t at = analytics.find(e); at != std::string::npos; at = analytics.find(e, at + 1)) ++count;
+    EXPECT_EQ(count, 2u) << e;
+  }
+
+  // A restart with that progress: the first level plays without its guides.
+  TearDown();
+  SetUp();
+  engine::PlayerPrefs::SetString("GUIDE_VO", saved);
+  ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_FALSE(GuideManager::Instance().IsPlayGuide());
+  SwipeWord(*ui, "act");
+  Frames(30);
+  const auto& again = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+  EXPECT_TRUE(std::find(again.begin(), again.end(), "act") != again.end()) << "any word of the board is taken";
 }
 
 }  // namespace

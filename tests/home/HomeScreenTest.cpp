@@ -23,7 +23,7 @@
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "wordpuzzle/GameCsvData.h"
 
@@ -313,7 +313,7 @@ TEST_F(ArrowTipTest, AnythingAskingForAttentionHidesTheArrowAtOnce) {
     void (*block)();
   } cases[] = {
       {"story", [] { VxStoryManager::Instance().isStorying = true; }},
-      {"guide", [] { GuideManager::Instance().mIsPlayGuide = true; }},
+      {"guide", [] { GuideManager::Instance().playCmd = std::make_shared<Orv::CmdSequence>(); }},
       {"queue held", [] { MainPopManager::Instance().CanPop = false; }},
       {"other scene", [] { MainPopManager::Instance().currentSceneType = CurrentSceneType::STAGE; }},
       {"counted view", [] { Orv::ViewManager::Instance().ShowView<BackBtnViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false); }},
@@ -329,7 +329,7 @@ TEST_F(ArrowTipTest, AnythingAskingForAttentionHidesTheArrowAtOnce) {
     EXPECT_EQ(home->arrowState, 0);
     // undo for the next case
     VxStoryManager::Instance().isStorying = false;
-    GuideManager::Instance().mIsPlayGuide = false;
+    GuideManager::Instance().playCmd.reset();
     MainPopManager::Instance().CanPop = true;
     MainPopManager::Instance().currentSceneType = CurrentSceneType::MAIN;
     const auto views = Orv::ViewManager::Instance().GetViewLogicList();  // a copy: closing changes the list

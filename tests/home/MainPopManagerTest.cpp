@@ -6,7 +6,7 @@
 #include "core/GameConst.h"
 #include "home/HomeTest.h"
 #include "home/MainPopModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 
 namespace yelvo::test {
@@ -113,8 +113,8 @@ TEST_F(MainPopManagerTest, RefusalsChangeNothing) {
       {"CanPop off", [] { Queue().CanPop = false; }},
       {"not at home", [] { Queue().currentSceneType = CurrentSceneType::STAGE; }},
       {"a story plays", [] { VxStoryManager::Instance().isStorying = true; }},
-      {"a guide is open", [] { GuideManager::Instance().mIsOpenGuide = true; }},
-      {"a guide plays", [] { GuideManager::Instance().mIsPlayGuide = true; }},
+      {"a guide is due", [] { GuideManager::Instance().HasOpenGuide = true; }},
+      {"a guide plays", [] { GuideManager::Instance().playCmd = std::make_shared<Orv::CmdSequence>(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

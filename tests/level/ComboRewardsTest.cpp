@@ -7,7 +7,7 @@
 #include "level/LevelScreenTest.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "ui/FxEffectManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -63,7 +63,7 @@ TEST_F(ComboRewardsTest, TheFirstRecoveryIsFreeThenAComboItemThenCoins) {
   EXPECT_EQ(Items().GetItemNum(kCombo), 1);
   EXPECT_EQ(Items().GetItemNum(kCoin), 150);
   EXPECT_EQ(engine::PlayerPrefs::GetString("ClickCombo", ""), "Click");
-  GuideManager::Instance().mGuideModel.finished.insert("Guide_5_006");
+  GuideManager::Instance().mGuideModel.GuideVO.list.push_back("Guide_5_006");
   view->UpdateComboBtnView();
   view->onClickCombo();
   EXPECT_EQ(Items().GetItemNum(kCombo), 0);

@@ -7,7 +7,7 @@
 #include "core/ObjectManager.h"
 #include "engine/input/Input.h"
 #include "player/UserDataModel.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryAutoRun.h"
 #include "ui/BackPressedTrigger.h"
 #include "ui/FitScreen.h"

@@ -17,7 +17,7 @@
 #include "player/UserDataModel.h"
 #include "platform/AnalyticInit.h"
 #include "server/ServerManager.h"
-#include "story/GuideManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/VxStoryEngine.h"
 #include "characters/CharacterModel.h"
 #include "tasks/taskline/AreaStoryModel.h"

@@ -1,0 +1,542 @@
+#include "story/tutorial/GuideOverlays.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/UserEventType.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/Image.h"
+#include "level/GameUIViewLogic.h"
+#include "platform/ABTestManager.h"
+#include "player/GameCSVType.h"
+#include "player/LanguageModel.h"
+#include "player/LocalizedLang.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/LetterObject.h"
+#include "story/tutorial/GuideManager.h"
+
+namespace {
+
+void Stretch(engine::GameObject& go) {
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&go.transform())) {
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({1, 1});
+    rt->set_sizeDelta({0, 0});
+  }
+}
+
+template <class T>
+engine::Handle<engine::GameObject> Overlay(engine::GameObject& view, const char* name) {
+  engine::GameObject& go = engine::GameObject::Create(name, &view.transform(), true);
+  Stretch(go);
+  go.AddComponent<T>();
+  return engine::Handle<engine::GameObject>(&go);
+}
+
+// Runs `end` after `seconds` on the tween clock, while `owner` lives; at once for no time.
+void After(const engine::Component& owner, float seconds, engine::Action end) {
+  if (!end) return;
+  if (seconds <= 0) {
+    end();
+    return;
+  }
+  engine::tween::NewSequence().AppendInterval(seconds).AppendCallback(std::move(end)).SetLink(&owner.gameObject());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- highlight
+
+bool HighlightViewLogic::Find(const engine::GameObject* obj) const {
+  return std::any_of(HighlightList.begin(), HighlightList.end(),
+                     [obj](const HighlightInfo& h) { return h.Object.Get() == obj; });
+}
+
+void HighlightViewLogic::AddHighlight(const GuideObjectData& target) {
+  calls.push_back("AddHighlight(" + target.Name + ")");
+  gameObject().SetActive(true);
+  const std::vector<engine::GameObject*> objects = GuideManager::Instance().GetGuideGameObject(target);
+  if (objects.empty() || !objects.front()) return;
+  const auto type = static_cast<GuideObjectType>(target.Type);
+  for (engine::GameObject* obj : objects) {
+    if (!obj || Find(obj)) continue;
+    HighlightInfo info;
+    info.Data = target;
+    info.Object = engine::Handle<engine::GameObject>(obj);
+    info.layer = obj->layer();
+    if (type == GuideObjectType::GameObject || type == GuideObjectType::BuildedSlot) {
+      engine::SetLayerRecursively(*obj, kGuideLayer);
+      HighlightList.push_back(info);
+      continue;
+    }
+    if (auto* group = obj->GetComponent<engine::SortingGroup>()) {
+      info.sortingLayer = group->sortingLayerName;
+      group->sortingLayerName = "UI";
+    }
+    info.Parent = engine::Handle<engine::GameObject>(obj->parent());
+    info.originalPos = obj->transform().localPosition();
+    if (target.isSaveIndex) info.siblingIndex = obj->transform().GetSiblingIndex();
+    if (target.isRefresh) info.selfActive = obj->activeSelf();
+    engine::GameObject* plane = WordPlane.Get();
+    const bool cell = type == GuideObjectType::Word || type == GuideObjectType::GamePlayType;
+    if (cell && plane && obj->parent() && obj->parent()->parent()) {
+      plane->transform().set_localScale(obj->parent()->parent()->transform().localScale());
+      obj->transform().SetParent(&plane->transform(), true);
+    } else {
+      obj->transform().SetParent(&transform(), true);
+    }
+    engine::SetLayerRecursively(*obj, kUiLayer);
+    HighlightList.push_back(info);
+  }
+}
+
+void HighlightViewLogic::HideHighlight() {
+  if (!HighlightList.empty()) calls.push_back("HideHighlight");
+  const std::vector<HighlightInfo> list = std::move(HighlightList);
+  HighlightList.clear();
+  for (const HighlightInfo& h : list) {
+    engine::GameObject* obj = h.Object.Get();
+    if (!obj) continue;  // destroyed while lifted: nothing to put back
+    engine::SetLayerRecursively(*obj, h.layer);
+    const auto type = static_cast<GuideObjectType>(h.Data.Type);
+    if (type == GuideObjectType::GameObject || type == GuideObjectType::BuildedSlot) continue;
+    engine::GameObject* parent = h.Parent.Get();
+    obj->transform().SetParent(parent ? &parent->transform() : nullptr, true);
+    obj->transform().set_localPosition(h.originalPos);
+    if (!h.sortingLayer.empty())
+      if (auto* group = obj->GetComponent<engine::SortingGroup>()) group->sortingLayerName = h.sortingLayer;
+    if (h.siblingIndex >= 0) obj->transform().SetSiblingIndex(h.siblingIndex);
+    if (h.selfActive) {
+      obj->SetActive(false);
+      obj->SetActive(true);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- touch mask
+
+bool InterceptViewLogic::Allowed(const engine::GameObject* go) const {
+  return std::any_of(TouchGameObject.begin(), TouchGameObject.end(), [go](const auto& h) { return h.Get() == go; });
+}
+
+void InterceptViewLogic::AddTouchObject(engine::GameObject* obj) {
+  if (!obj || Allowed(obj)) return;
+  TouchGameObject.emplace_back(obj);
+  for (size_t i = 0; i < obj->childCount(); ++i) AddTouchObject(obj->GetChild(i));
+}
+
+void InterceptViewLogic::AddTouchObject(const GuideObjectData& target) {
+  const auto objects = GuideManager::Instance().GetGuideGameObject(target);
+  if (!objects.empty()) AddTouchObject(objects.front());
+}
+
+void InterceptViewLogic::AddTocuhSlot(int slotId) {
+  GuideObjectData target;
+  target.Type = static_cast<int>(GuideObjectType::GameObject);
+  target.Name = std::to_string(slotId);
+  for (engine::GameObject* go : GuideManager::Instance().GetGuideGameObject(target))
+    if (go && std::none_of(TouchSlot.begin(), TouchSlot.end(), [go](const auto& h) { return h.Get() == go; }))
+      TouchSlot.emplace_back(go);
+}
+
+bool InterceptViewLogic::SlotIsTouch(const engine::GameObject* slot) const {
+  if (!gameObject().activeInHierarchy()) return false;
+  return std::any_of(TouchSlot.begin(), TouchSlot.end(), [slot](const auto& h) { return h.Get() == slot; });
+}
+
+void InterceptViewLogic::ClearTouchObject() {
+  calls.push_back("ClearTouchObject");
+  TouchGameObject.clear();
+  TouchSlot.clear();
+}
+
+void InterceptViewLogic::HideIntercept() {
+  calls.push_back("HideIntercept");
+  TouchGameObject.clear();
+  TouchSlot.clear();
+  downGameObject = {};
+  gameObject().SetActive(false);
+}
+
+void InterceptViewLogic::ReportTap() {
+  tapReported = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_CLICK);
+}
+
+void InterceptViewLogic::OnPointerDown(engine::PointerEventData& e) {
+  tapReported = false;
+  if (TouchGameObject.empty()) ReportTap();
+  PassEvent(e, Kind::Down);
+}
+
+void InterceptViewLogic::OnPointerUp(engine::PointerEventData& e) { PassEvent(e, Kind::Up); }
+
+void InterceptViewLogic::OnPointerClick(engine::PointerEventData& e) {
+  bool passOnly = false;
+  if (GameConst::GAME_TYPE == GameConstType::MAIN) {
+    engine::EventSystem* es = engine::EventSystem::current();
+    engine::GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
+    passOnly = !TouchGameObject.empty() && selected &&
+               std::any_of(TouchGameObject.begin(), TouchGameObject.end(),
+                           [selected](const auto& h) { return h.Get() && h->name() == selected->name(); });
+  } else {
+    passOnly = !TouchGameObject.empty() || !TouchSlot.empty();
+  }
+  // One report per tap: a tap already reported on its pointer-down is not reported again.
+  if (!passOnly && !tapReported) ReportTap();
+  tapReported = false;
+  PassEvent(e, Kind::Click);
+}
+
+void InterceptViewLogic::PassEvent(engine::PointerEventData& e, Kind kind) {
+  if (hasPassedEvent) return;
+  hasPassedEvent = true;
+  std::vector<engine::RaycastResult> hits;
+  if (engine::EventSystem* es = engine::EventSystem::current()) es->RaycastAll(e, hits);
+  for (const engine::RaycastResult& hit : hits) {
+    engine::GameObject* go = hit.gameObject.Get();
+    if (!go || go == &gameObject()) continue;
+    if (!Allowed(go) && !downGameObject.Get()) continue;
+    if (kind == Kind::Up && downGameObject.Get()) {
+      engine::ExecuteEvents::Execute(downGameObject.Get(), e, engine::ExecuteEvents::pointerUpHandler);
+      downGameObject = {};
+      break;
+    }
+    bool took = false;
+    if (kind == Kind::Down) took = engine::ExecuteEvents::Execute(go, e, engine::ExecuteEvents::pointerDownHandler);
+    else if (kind == Kind::Up) took = engine::ExecuteEvents::Execute(go, e, engine::ExecuteEvents::pointerUpHandler);
+    else took = engine::ExecuteEvents::Execute(go, e, engine::ExecuteEvents::pointerClickHandler);
+    if (!took) continue;
+    if (kind == Kind::Down) downGameObject = engine::Handle<engine::GameObject>(go);
+    break;
+  }
+  hasPassedEvent = false;
+}
+
+// ---------------------------------------------------------------- finger, spotlight, speech
+
+engine::Vector3 FingerViewLogic::FingerLocalPosition(const FingerData& data, bool uiTarget) {
+  constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+  const engine::Vector3 offset = uiTarget ? data.offset : engine::Vector3{data.offset.x * 0.01f, data.offset.y * 0.01f,
+                                                                          data.offset.z * 0.01f};
+  const float a = (data.Angle - 90.0f) * kDegToRad;
+  return {-std::cos(a) * data.Distance + offset.x, std::sin(a) * data.Distance + offset.y, offset.z};
+}
+
+bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& target, engine::Action end, int) {
+  gameObject().SetActive(true);
+  const auto objects = GuideManager::Instance().GetGuideGameObject(target);
+  if (objects.empty() || !objects.front()) {
+    calls.push_back("ShowFinger(" + target.Name + ") missing");
+    if (end) end();
+    return false;
+  }
+  calls.push_back("ShowFinger(" + target.Name + ")");
+  engine::GameObject* on = objects.front();
+  // The finger's picture comes with its templates; the object already sits where it points.
+  engine::GameObject& finger = engine::GameObject::Create("GuideFinger", &on->transform(), true);
+  const auto type = static_cast<GuideObjectType>(target.Type);
+  if (type != GuideObjectType::GameObject && type != GuideObjectType::BuildedSlot) {
+    finger.transform().set_localPosition(FingerLocalPosition(data, type == GuideObjectType::UI));
+    finger.transform().set_localEulerAngles({0, 0, -data.Angle});
+  }
+  engine::SetLayerRecursively(finger, on->layer());
+  Shown shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0};
+  if (data.IsPlayMoveAnim) {
+    auto* ui = GuideManager::Instance().mGameUIViewLogic.Get();
+    auto* level = ui ? ui->GetComponent<GameUIViewLogic>() : nullptr;
+    if (level && GuideManager::Instance().mGameViewLogic.Get())
+      for (const std::string& ch : engine::Utf8::Chars(data.PathWord))
+        for (LetterObject* l : level->LetterObjects)
+          if (l && l->Name() == ch && l->Obj()) {
+            shown.mPathGoList.emplace_back(l->Obj());
+            break;
+          }
+  }
+  FingerObj.push_back(std::move(shown));
+  if (!listening_) {
+    listening_ = true;
+    for (UserEventType t : {UserEventType::BEGIN_CROSS_WORD, UserEventType::END_CROSS_WORD})
+      Orv::EventManager::Instance().AddEventListener(t, engine::Bind(this, &FingerViewLogic::OnSwipe));
+  }
+  if (data.IsPlayMoveAnim) PlayMoveAnim(FingerObj.back());
+  After(*this, kFadeIn, std::move(end));
+  return true;
+}
+
+void FingerViewLogic::HideFinger(engine::Action end) {
+  if (!FingerObj.empty()) calls.push_back("HideFinger");
+  for (Shown& f : FingerObj) {
+    ClearMoveAnim(f);
+    if (engine::GameObject* go = f.FingerObject.Get()) engine::DestroyImmediate(go);
+  }
+  FingerObj.clear();
+  if (end) end();
+}
+
+FingerViewLogic::Shown* FingerViewLogic::ByFinger(const engine::GameObject* finger) {
+  for (Shown& f : FingerObj)
+    if (f.FingerObject.Get() == finger) return &f;
+  return nullptr;
+}
+
+void FingerViewLogic::PlayMoveAnim(Shown& f) {
+  engine::GameObject* finger = f.FingerObject.Get();
+  if (!finger || f.mPathGoList.size() < 3) return;
+  WalkLeg(finger, f.walk, 0);
+}
+
+void FingerViewLogic::WalkLeg(engine::GameObject* finger, int walk, int leg) {
+  Shown* f = ByFinger(finger);
+  if (!f || f->walk != walk || f->mPathGoList.size() < 3) return;
+  auto next = [this, finger, walk, leg](const char* key) {
+    return engine::Action::Owned(this, key, [this, finger, walk, leg] { WalkLeg(finger, walk, leg + 1); });
+  };
+  auto at = [f](size_t i) {
+    engine::GameObject* letter = f->mPathGoList[i].Get();
+    return letter ? letter->transform().position() : engine::Vector3{};
+  };
+  switch (leg) {
+    case 0:  // on the first letter; a moment, then along the path
+      finger->transform().set_position(at(0));
+      engine::tween::DelayedCall(kWalkStart, next("FingerViewLogic.walkStart"), false).SetLink(finger);
+      break;
+    case 1:
+    case 2:
+      engine::tween::DOMove(finger->transform(), at(static_cast<size_t>(leg)), kWalkLeg)
+          .SetEase(engine::tween::Ease::InOutSine)
+          .OnComplete(next("FingerViewLogic.walkLeg"));
+      break;
+    default:  // round again
+      engine::tween::DelayedCall(kWalkEnd, engine::Action::Owned(this, "FingerViewLogic.walkAgain",
+                                                                  [this, finger, walk] { WalkLeg(finger, walk, 0); }),
+                                 false)
+          .SetLink(finger);
+      break;
+  }
+}
+
+void FingerViewLogic::ClearMoveAnim(Shown& f) {
+  ++f.walk;
+  if (engine::GameObject* finger = f.FingerObject.Get()) engine::tween::DOKill(finger->transform(), false);
+}
+
+void FingerViewLogic::OnSwipe(int tag, const engine::EventData&) {
+  const bool begin = tag == static_cast<int>(UserEventType::BEGIN_CROSS_WORD);
+  for (Shown& f : FingerObj) {
+    if (!f.Data.AutoHide) continue;
+    if (engine::GameObject* go = f.FingerObject.Get()) go->SetActive(!begin);
+    if (!f.Data.IsPlayMoveAnim) continue;
+    ClearMoveAnim(f);
+    if (!begin) PlayMoveAnim(f);
+  }
+}
+
+void FingerViewLogic::OnDestroy() {
+  if (!listening_) return;
+  listening_ = false;
+  for (UserEventType t : {UserEventType::BEGIN_CROSS_WORD, UserEventType::END_CROSS_WORD})
+    Orv::EventManager::Instance().RemoveEventListener(t, engine::Bind(this, &FingerViewLogic::OnSwipe));
+}
+
+namespace {
+float OutSine(float t) { return std::sin(std::clamp(t, 0.0f, 1.0f) * 3.14159265358979f / 2); }
+bool IsWordLike(const SpotlightData& e) {
+  if (e.Type == static_cast<int>(GuideObjectType::Word)) return true;
+  return e.Type == static_cast<int>(GuideObjectType::GamePlayType) &&
+         (e.Name == "2" || e.Name == "8" || e.Name == "6" || e.Name == "10");
+}
+}  // namespace
+
+engine::Vector2 SpotlightHole::SizeAt(float t) const {
+  const float k = 1 - OutSine(t);
+  if (animateHeight) {
+    const float h = startSize.y * k;
+    return {h * ratio, h};
+  }
+  const float w = startSize.x * k;
+  return {w, w / ratio};
+}
+
+float SpotlightHole::RadiusAt(float t) const {
+  return static_cast<float>(static_cast<int>(startRadius + (endRadius - startRadius) * OutSine(t)));
+}
+
+SpotlightHole SpotlightViewLogic::HoleFor(SpotlightData& entry, const std::vector<engine::Vector2>& ui,
+                                          const std::vector<engine::Vector2>& local) {
+  SpotlightHole h;
+  h.rect = entry.SpotType == 1;
+  if (ui.empty()) return h;  // no object: radius 0 at the origin
+  h.found = true;
+  h.center = ui[ui.size() / 2];
+  if (h.rect) {
+    if (IsWordLike(entry) && ui.size() >= 2 && local.size() == ui.size()) {
+      const float n = static_cast<float>(ui.size());
+      if (local.front().x != local.back().x) entry.Ratio = n;
+      else if (local.front().y != local.back().y) entry.Ratio = 1 / n;
+      h.center = {(ui.front().x + ui.back().x) / 2, (ui.front().y + ui.back().y) / 2};
+    }
+    // A ratio of 0 (every target that is not a word, and a one-cell word) would divide by zero.
+    h.ratio = entry.Ratio > 0 ? entry.Ratio : 1;
+    h.animateHeight = h.ratio > 1;
+    h.startSize = h.animateHeight ? engine::Vector2{800 * h.ratio, 800} : engine::Vector2{800, 800 / h.ratio};
+  } else {
+    h.endRadius = entry.IsSetRatio ? static_cast<float>(static_cast<int>(entry.Ratio)) : 0;
+  }
+  h.center.x += entry.offset.x;
+  h.center.y += entry.offset.y;
+  return h;
+}
+
+void SpotlightViewLogic::ShowSpotlight(const std::vector<SpotlightData>& list, engine::Action end) {
+  calls.push_back("ShowSpotlight");
+  gameObject().SetActive(true);
+  holes = list;
+  isHide = false;
+  GuideManager& guide = GuideManager::Instance();
+  for (SpotlightData& entry : holes) {
+    GuideObjectData target;
+    target.Type = entry.Type;
+    target.Name = entry.Name;
+    std::vector<engine::Vector2> ui, local;
+    for (engine::GameObject* go : guide.GetGuideGameObject(target)) {
+      if (!go) continue;
+      ui.push_back(guide.ConvertUIPosition(go->transform().position()));
+      const engine::Vector3 p = go->transform().localPosition();
+      local.push_back({p.x, p.y});
+    }
+    hole = HoleFor(entry, ui, local);
+  }
+  After(*this, showTime, std::move(end));
+}
+
+void SpotlightViewLogic::HideSpotlight(engine::Action end) {
+  if (isHide) {
+    if (end) end();
+    return;
+  }
+  calls.push_back("HideSpotlight");
+  isHide = true;
+  holes.clear();
+  After(*this, endTime, std::move(end));
+}
+
+std::string GuideDialog::TextFor(const std::string& key, const Lookup& uiText) {
+  const std::string a = key + "_A";
+  const std::string atext = uiText(a);
+  if (atext != a) return atext;
+  std::string variant;
+  if (GameConst::GAME_TYPE == GameConstType::MAIN) {
+    const bool challengeKey = key.find("Guide_6_007_2") != std::string::npos || key.find("Guide_6_008") != std::string::npos;
+    if (GameViewLogicData::Instance().GameCsvType() == GameCSVType::Challenge && challengeKey)
+      variant = key + (ABTestManager::ChallengeABTestTag() == 1 ? "_M_S" : "_M_T");
+    else
+      variant = key + "_M";
+  } else {
+    variant = key + "_S";
+  }
+  return uiText(variant);
+}
+
+void DialogueViewLogic::ShowDialogue(int, engine::Vector3, const std::string& textKey, bool, bool, engine::Action end) {
+  calls.push_back("ShowDialogue(" + textKey + ")");
+  gameObject().SetActive(true);
+  shownKey = textKey;
+  shownText = GuideDialog::TextFor(textKey, [](const std::string& k) {
+    LanguageModel* texts = LocalizedLang::GetLangModel();
+    return texts ? texts->GetUIValueByKey(k) : k;
+  });
+  if (end) end();
+}
+
+void DialogueViewLogic::HideDialogue(engine::Action end) {
+  if (!shownKey.empty()) calls.push_back("HideDialogue");
+  shownKey.clear();
+  shownText.clear();
+  if (end) end();
+}
+
+// ---------------------------------------------------------------- the view
+
+GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
+  engine::GameObject& go = engine::GameObject::Create(kName, parent ? &parent->transform() : nullptr, true);
+  Stretch(go);
+  GuideViewLogic& view = go.AddComponent<GuideViewLogic>();
+  view.Spotlight = Overlay<SpotlightViewLogic>(go, "Spotlight");
+  view.Highlight = Overlay<HighlightViewLogic>(go, "Highlight");
+  view.Finger = Overlay<FingerViewLogic>(go, "Finger");
+  view.Dialogue = Overlay<DialogueViewLogic>(go, "Dialogue");
+  view.Intercept = Overlay<InterceptViewLogic>(go, "Intercept");
+  auto& catcher = view.Intercept->AddComponent<engine::Image>();
+  catcher.color = engine::Color{0, 0, 0, 0};
+  catcher.raycastTarget = true;
+  engine::GameObject& bg = engine::GameObject::Create("NewFuncBg", &go.transform(), true);
+  Stretch(bg);
+  bg.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.6f};
+  engine::GameObject& badge = engine::GameObject::Create("OpenBtnBg", &go.transform(), true);
+  badge.AddComponent<engine::Image>().raycastTarget = false;
+  bg.SetActive(false);
+  badge.SetActive(false);
+  view.NewFuncBg = engine::Handle<engine::GameObject>(&bg);
+  view.OpenBtnBg = engine::Handle<engine::GameObject>(&badge);
+  return view;
+}
+
+std::string GuideViewLogic::GetSpriteNameByFunctionId(int id) {
+  if (id == 2001) return "ui_guide_shandian";
+  if (id == 2003) return "ui_guide_zhadan";
+  return "ui_guide_dengpao";
+}
+
+void GuideViewLogic::PlayNewFunAnim(engine::GameObject& button, int id, engine::Action done) {
+  engine::GameObject* bg = NewFuncBg.Get();
+  engine::GameObject* badge = OpenBtnBg.Get();
+  if (!bg || !badge) {
+    if (done) done();
+    return;
+  }
+  bg->SetActive(true);
+  badge->SetActive(true);
+  if (auto* img = badge->GetComponent<engine::Image>()) {
+    img->sprite = engine::Sprite(GetSpriteNameByFunctionId(id));
+    img->SetNativeSize();
+  }
+  badge->transform().set_localScale({0, 0, 0});
+  engine::Handle<engine::GameObject> target(&button);
+  engine::tween::NewSequence()
+      .Append(engine::tween::DOScale(badge->transform(), 1.2f, 0.6f).SetEase(engine::tween::Ease::InSine))
+      .Append(engine::tween::DOScale(badge->transform(), 1.0f, 0.4f).SetEase(engine::tween::Ease::InSine))
+      .AppendInterval(0.5f)
+      .AppendCallback(engine::Action::Owned(this, "GuideViewLogic.fly", [this, target, done] {
+        engine::GameObject* b = OpenBtnBg.Get();
+        engine::GameObject* to = target.Get();
+        if (!b || !to) {
+          CloseNewFunAnim();
+          if (done) done();
+          return;
+        }
+        engine::tween::DOScale(b->transform(), 0.5f, 0.8f).SetEase(engine::tween::Ease::InOutSine);
+        engine::tween::DOMove(b->transform(), to->transform().position(), 0.8f)
+            .SetEase(engine::tween::Ease::InOutSine)
+            .OnComplete(engine::Action::Owned(this, "GuideViewLogic.landed", [this, done] {
+              if (engine::GameObject* b2 = OpenBtnBg.Get()) b2->SetActive(false);
+              CloseNewFunAnim();
+              if (done) done();
+            }));
+      }))
+      .SetLink(&gameObject());
+}
+
+void GuideViewLogic::CloseNewFunAnim() {
+  if (engine::GameObject* bg = NewFuncBg.Get()) bg->SetActive(false);
+  if (engine::GameObject* badge = OpenBtnBg.Get()) badge->transform().set_localPosition({0, 0, 0});
+}

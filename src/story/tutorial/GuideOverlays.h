@@ -1,0 +1,205 @@
+#pragma once
+// The guide view and its five overlays. The highlight lifts objects above the guide's darkening and
+// puts each back; the touch mask swallows every pointer event and passes it only to allowed objects
+// (and slots), reporting other taps with GUIDE_CLICK. The finger, spotlight and speech overlays keep
+// what they show and call their commands back on the overlay's clock; their pictures are not drawn yet.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PointerEventData.h"
+#include "story/tutorial/GuideObjectData.h"
+
+class GuideOverlayBase : public engine::Component {
+ public:
+  std::vector<std::string> calls;  // what the overlay was asked, for tests and the debug window
+};
+
+// ---- highlight
+
+struct HighlightInfo {
+  GuideObjectData Data;
+  engine::Handle<engine::GameObject> Object;
+  engine::Handle<engine::GameObject> Parent;
+  int layer = 0;
+  std::string sortingLayer;  // the sorting group's layer before; empty when not recorded
+  int siblingIndex = -1;
+  engine::Vector3 originalPos{};
+  bool selfActive = false;
+};
+
+class HighlightViewLogic : public GuideOverlayBase {
+ public:
+  static constexpr int kGuideLayer = 13;
+  static constexpr int kUiLayer = 5;
+  void AddHighlight(const GuideObjectData& target);
+  // Puts every lifted object back (layer, parent, position, order) and forgets them.
+  void HideHighlight();
+  bool Find(const engine::GameObject* obj) const;
+  std::vector<HighlightInfo> HighlightList;
+  engine::Handle<engine::GameObject> WordPlane;  // receives lifted board cells
+};
+
+// ---- touch mask
+
+class InterceptViewLogic : public GuideOverlayBase,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler,
+                           public engine::IPointerClickHandler {
+ public:
+  void AddTouchObject(engine::GameObject* obj);
+  void AddTouchObject(const GuideObjectData& target);
+  void AddTocuhSlot(int slotId);
+  // Whether a town slot may be picked: the mask is up and the slot is allowed.
+  bool SlotIsTouch(const engine::GameObject* slot) const;
+  void ClearTouchObject();
+  void HideIntercept();
+
+  void OnPointerDown(engine::PointerEventData& e) override;
+  void OnPointerUp(engine::PointerEventData& e) override;
+  void OnPointerClick(engine::PointerEventData& e) override;
+
+  std::vector<engine::Handle<engine::GameObject>> TouchGameObject;
+  std::vector<engine::Handle<engine::GameObject>> TouchSlot;
+  engine::Handle<engine::GameObject> downGameObject;
+  bool hasPassedEvent = false;
+  // Whether the tap now under way already raised GUIDE_CLICK (one report per tap).
+  bool tapReported = false;
+
+ private:
+  enum class Kind { Down, Up, Click };
+  bool Allowed(const engine::GameObject* go) const;
+  void PassEvent(engine::PointerEventData& e, Kind kind);
+  void ReportTap();
+};
+
+// ---- finger, spotlight, speech
+
+struct FingerData {
+  float Angle = 0;
+  float Distance = 0;
+  int Type = 0;  // FingerType: None 0, Arrow 1, Finger 2, Line 3, ArrowGameObject 4
+  engine::Vector3 offset{};
+  bool AutoHide = false;
+  bool IsPlayMoveAnim = false;
+  std::string PathWord;
+  YELVO_RECORD(FingerData, Angle, Distance, Type, offset, AutoHide, IsPlayMoveAnim, PathWord)
+};
+
+struct SpotlightData {
+  int Type = 0;
+  std::string Name = "0";
+  int SpotType = 0;  // Circle 0, Rect 1
+  float Ratio = 0;
+  engine::Vector3 offset{};
+  bool IsSetRatio = false;
+  YELVO_RECORD(SpotlightData, Type, Name, SpotType, Ratio, offset, IsSetRatio)
+};
+
+class FingerViewLogic : public GuideOverlayBase {
+ public:
+  static constexpr float kFadeIn = 0.2f;
+  // Where a finger sits on a target that is not a slot: (-cos(a) d, sin(a) d) + offset with
+  // a = Angle - 90 degrees, turned by -Angle. A target that is not a UI object takes offset / 100.
+  static engine::Vector3 FingerLocalPosition(const FingerData& data, bool uiTarget);
+  static constexpr float kWalkStart = 0.667f, kWalkLeg = 1.8f, kWalkEnd = 0.333f;
+  struct Shown {
+    engine::Handle<engine::GameObject> Object;
+    engine::Handle<engine::GameObject> FingerObject;
+    FingerData Data;
+    GuideObjectData ObjectData;
+    std::vector<engine::Handle<engine::GameObject>> mPathGoList;  // the wheel letters it walks over
+    int walk = 0;  // raised by every clear: a step of an older walk does nothing
+  };
+  // Walks the finger over its first three path letters and round again, until cleared; fewer than
+  // three letters: no walk.
+  void PlayMoveAnim(Shown& finger);
+  // Stops the walk where it is: its running move is killed without completing (its completion would
+  // start the next leg).
+  void ClearMoveAnim(Shown& finger);
+  // Shows a finger at the target; `end` runs when it has faded in, or at once when the target is
+  // missing (then nothing is shown). Returns whether a finger is shown.
+  bool ShowFinger(const FingerData& data, const GuideObjectData& target, engine::Action end, int index);
+  void HideFinger(engine::Action end);
+  std::vector<Shown> FingerObj;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void WalkLeg(engine::GameObject* finger, int walk, int leg);
+  Shown* ByFinger(const engine::GameObject* finger);
+  // Fingers that hide themselves while a word is swiped.
+  void OnSwipe(int tag, const engine::EventData&);
+  bool listening_ = false;
+};
+
+// The hole a spotlight closes on, in the root UI canvas's local space: the material's "_Center",
+// "_RectangleSize" (rectangle) or "_Radius" (circle).
+struct SpotlightHole {
+  bool rect = false;
+  bool found = false;
+  engine::Vector2 center{};
+  float ratio = 1;       // the rectangle's width over its height; never 0 or below
+  bool animateHeight = false;
+  engine::Vector2 startSize{};  // the rectangle at the start of the close-in
+  float startRadius = 800;
+  float endRadius = 0;
+  // The rectangle (or radius, in x) at the close-in's progress 0..1 (out-sine).
+  engine::Vector2 SizeAt(float t) const;
+  float RadiusAt(float t) const;
+};
+
+class SpotlightViewLogic : public GuideOverlayBase {
+ public:
+  float showTime = 0.55f;
+  float endTime = 0.5f;
+  bool isHide = true;
+  void ShowSpotlight(const std::vector<SpotlightData>& holes, engine::Action end);
+  void HideSpotlight(engine::Action end);
+  // The hole of one entry over its resolved objects' UI positions (first to last); also stores the
+  // word's aspect into the entry's Ratio as the overlay does.
+  static SpotlightHole HoleFor(SpotlightData& entry, const std::vector<engine::Vector2>& uiPositions,
+                               const std::vector<engine::Vector2>& localPositions);
+  std::vector<SpotlightData> holes;
+  SpotlightHole hole;  // the last entry's: all entries share one material
+};
+
+// One speech box's text: a guide text key's variant for the build. K + "_A" when the texts have it;
+// else, in the main build, K + "_M" (in a challenge level, "Guide_6_007_2" and "Guide_6_008" keys take
+// K + "_M_S" for the step-limit group 1 and K + "_M_T" otherwise), in the word-game-only build K + "_S".
+// A key none of whose variants has a text shows the variant's key.
+class GuideDialog {
+ public:
+  using Lookup = std::function<std::string(const std::string&)>;  // the key itself when missing
+  static std::string TextFor(const std::string& key, const Lookup& uiText);
+};
+
+class DialogueViewLogic : public GuideOverlayBase {
+ public:
+  void ShowDialogue(int chaType, engine::Vector3 vex, const std::string& textKey, bool isShowArrow,
+                    bool isChangeLayer, engine::Action end);
+  void HideDialogue(engine::Action end);
+  std::string shownKey;  // empty when no speech box shows
+  std::string shownText;
+};
+
+// Holds the five overlay objects, children of the guide view's object.
+class GuideViewLogic : public engine::Component {
+ public:
+  static constexpr const char* kName = "GuideView";
+  // Builds the view's object under `parent` with the overlays "Spotlight", "Highlight", "Finger",
+  // "Dialogue" and "Intercept" (a full-screen touch catcher).
+  static GuideViewLogic& Create(engine::GameObject* parent);
+  engine::Handle<engine::GameObject> Spotlight, Highlight, Finger, Dialogue, Intercept;
+  // The booster unlock: the badge grows in (0.6 s to 1.2, 0.4 s to 1), waits 0.5 s, then flies to the
+  // button shrinking to 0.5 (0.8 s); then the backdrop goes and `done` runs.
+  void PlayNewFunAnim(engine::GameObject& button, int id, engine::Action done);
+  void CloseNewFunAnim();
+  static std::string GetSpriteNameByFunctionId(int id);
+  engine::Handle<engine::GameObject> NewFuncBg, OpenBtnBg;
+};

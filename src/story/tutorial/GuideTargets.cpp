@@ -1,0 +1,139 @@
+// GuideManager's target lookup: a target record to the scene objects it stands for.
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/text/Strings.h"
+#include "level/ComboViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "platform/ABTestManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideOverlays.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GamePlayCsvData.h"
+#include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/Plane.h"
+#include "wordpuzzle/PlaneLogicData.h"
+
+namespace {
+
+constexpr int kElementLetter = 1, kElementWord = 2, kComboWord = 4;
+
+engine::GameObject* FindByNameOrPath(const std::string& name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string::npos) return engine::GameObject::FindGlobal(name);
+  engine::GameObject* root = engine::GameObject::FindGlobal(name.substr(0, slash));
+  return root ? root->Find(name.substr(slash + 1)) : nullptr;
+}
+
+bool ReadInt(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (!end || *end != '\0') return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// The parts of a "word;{i:t:c};…|word;…" element text: each entry's word and its further parts.
+struct ElementEntry {
+  std::string word;
+  std::vector<std::string> parts;
+};
+std::vector<ElementEntry> ElementEntries(const std::string& text) {
+  std::vector<ElementEntry> out;
+  for (const std::string& entry : engine::Strings::Split(text, '|')) {
+    std::vector<std::string> parts = engine::Strings::Split(entry, ';');
+    if (parts.empty()) continue;
+    ElementEntry e{parts[0], {}};
+    for (size_t i = 1; i < parts.size(); ++i) e.parts.push_back(parts[i]);
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+void AddCell(std::vector<engine::GameObject*>& out, GeneralLetter* cell) {
+  if (cell) out.push_back(&cell->gameObject());
+}
+
+}  // namespace
+
+std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObjectData& target) {
+  std::vector<engine::GameObject*> out;
+  switch (static_cast<GuideObjectType>(target.Type)) {
+    case GuideObjectType::UI: {
+      if (target.Name == "TaskItem(Clone)") {
+        if (auto* go = dynamic_cast<engine::GameObject*>(mGuideTaskItem.GetObject())) {
+          out.push_back(go);
+          break;
+        }
+      }
+      std::string name = target.Name;
+      if (name == "ChallengeSpotlight") name = ABTestManager::ChallengeABTestTag() == 1 ? "LimitStepCount" : "TimeLimit";
+      if (engine::GameObject* go = FindByNameOrPath(name)) out.push_back(go);
+      break;
+    }
+    case GuideObjectType::GameObject:
+    case GuideObjectType::BuildedSlot: {
+      int slot = GuideSlotId;
+      if (target.Type == static_cast<int>(GuideObjectType::GameObject) && !ReadInt(target.Name, slot)) {
+        engine::Debug::LogWarning("GuideManager: the slot target \"" + target.Name + "\" is not a number");
+        break;
+      }
+      if (engine::GameObject* anchor = slotAnchor ? slotAnchor(slot) : nullptr) {
+        out.push_back(anchor);
+      } else {
+        engine::Debug::Log("GuideManager: slot " + std::to_string(slot) + " has no anchor in the loaded map");
+      }
+      break;
+    }
+    case GuideObjectType::Word: {
+      auto* view = mGameViewLogic.Get() ? mGameViewLogic->GetComponent<GameViewLogic>() : nullptr;
+      Plane* plane = view ? view->GetNowPlane() : nullptr;
+      if (!plane) break;
+      for (GeneralLetter* cell : plane->FindWordLetters(target.Name)) AddCell(out, cell);
+      break;
+    }
+    case GuideObjectType::GamePlayType: {
+      auto* view = mGameViewLogic.Get() ? mGameViewLogic->GetComponent<GameViewLogic>() : nullptr;
+      Plane* plane = view ? view->GetNowPlane() : nullptr;
+      int type = 0;
+      if (!plane || !ReadInt(target.Name, type)) break;
+      const auto& logic = plane->GetPlaneLogicData();
+      if (!logic || !logic->m_stage) break;
+      std::shared_ptr<GamePlayCsvData> row;
+      for (const auto& gp : logic->m_stage->GamePlayList)
+        if (gp && gp->gameplay_type == type) {
+          row = gp;
+          break;
+        }
+      if (!row && type != kComboWord) break;
+      if (type == kElementLetter) {
+        GeneralLetter* last = nullptr;
+        for (const ElementEntry& e : ElementEntries(row->word_element))
+          for (std::string part : e.parts) {
+            std::erase(part, '{');
+            std::erase(part, '}');
+            const auto nums = engine::Strings::Split(part, ':');
+            int index = 0;
+            if (nums.size() != 3 || !ReadInt(nums[0], index) || index < 0 ||
+                index >= static_cast<int>(e.word.size()))
+              continue;
+            if (GeneralLetter* cell = plane->FindLetter(e.word.substr(static_cast<size_t>(index), 1), index, e.word))
+              last = cell;
+          }
+        AddCell(out, last);
+      } else if (type == kElementWord) {
+        for (const ElementEntry& e : ElementEntries(row->word_element))
+          if (e.parts.size() == 2 && !e.word.empty())
+            for (GeneralLetter* cell : plane->FindWordLetters(e.word)) AddCell(out, cell);
+      } else if (type == kComboWord) {
+        auto* ui = mGameUIViewLogic.Get() ? mGameUIViewLogic->GetComponent<GameUIViewLogic>() : nullptr;
+        ComboViewLogic* combo = ui ? ui->ComboView() : nullptr;
+        if (combo && combo->ComboBox.Get()) out.push_back(combo->ComboBox.Get());
+      }
+      break;
+    }
+  }
+  return out;
+}

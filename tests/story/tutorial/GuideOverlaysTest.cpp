@@ -1,0 +1,571 @@
+// The guide's targets and overlays: what a target resolves to, the highlight's put-back, the touch mask's
+// pass-through and its tap reports, and the overlay commands, also when a guide is ended early.
+#include <gtest/gtest.h>
+
+#include "GuideTestSupport.h"
+#include "UiCanvas.h"
+#include "core/CustomEvent.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "platform/ABTestManager.h"
+#include "platform/SDKManager.h"
+#include "core/GameConst.h"
+#include "wordpuzzle/GameViewLogicData.h"
+#include "story/commands/GuideOverlayCmds.h"
+#include "story/tutorial/BanOperationLogic.h"
+#include "story/tutorial/GuideOverlays.h"
+
+namespace yelvo::test {
+namespace {
+
+// Counts the pointer events that reach its object.
+class TapProbe : public engine::Component,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IPointerClickHandler {
+ public:
+  void OnPointerDown(engine::PointerEventData&) override { ++downs; }
+  void OnPointerUp(engine::PointerEventData&) override { ++ups; }
+  void OnPointerClick(engine::PointerEventData&) override { ++clicks; }
+  int downs = 0, ups = 0, clicks = 0;
+};
+
+GuideObjectData Target(GuideObjectType type, const std::string& name) {
+  GuideObjectData t;
+  t.Type = static_cast<int>(type);
+  t.Name = name;
+  return t;
+}
+
+class GuideOverlaysTest : public GuideTest {
+ protected:
+  void SetUp() override {
+    GuideTest::SetUp();
+    engine::Screen::SetSize(640, 1136);
+    const UiSpace space = CreateMainUiSpace();
+    canvas = space.canvas;
+    canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    Orv::ViewManager::Instance().InitViewManager(canvas, &engine::GameObject::Create("GameRoot"));
+    panel = &engine::GameObject::Create("Panel", &Orv::ViewManager::Instance().normal->transform(), true);
+    button = &Box("OkBtn", *panel, {0, -200});
+    button->AddComponent<engine::Button>();
+    engine::GameObject::Create("Label", &button->transform(), true).AddComponent<engine::Image>().raycastTarget = false;
+    other = &Box("Other", *panel, {0, 300});
+    Start({}, {});
+    Step(2);
+  }
+  engine::GameObject& Box(const char* name, engine::GameObject& parent, engine::Vector2 pos) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent.transform(), true);
+    go.rectTransform()->set_sizeDelta({160, 80});
+    go.rectTransform()->set_anchoredPosition(pos);
+    go.AddComponent<engine::Image>();
+    go.AddComponent<TapProbe>();
+    return go;
+  }
+  // A tap at the screen point of a design position (the canvas centre is the screen centre).
+  void TapAt(engine::Vector2 design) {
+    const engine::Vector2 p{320 + design.x, 568 + design.y};
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Step();
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Step();
+  }
+  int GuideClicks() const { return guideClicks; }
+  void CountGuideClicks() {
+    Orv::EventManager::Instance().AddEventListener(
+        static_cast<int>(UserEventType::GUIDE_CLICK),
+        Orv::EventListener::Forever([this](int, const engine::EventData&) { ++guideClicks; }, "test.guideClick"));
+  }
+  InterceptViewLogic& Mask() { return *Guide().InterceptView(); }
+
+  engine::Canvas* canvas = nullptr;
+  engine::GameObject* panel = nullptr;
+  engine::GameObject* button = nullptr;
+  engine::GameObject* other = nullptr;
+  int guideClicks = 0;
+};
+
+TEST_F(GuideOverlaysTest, TargetsResolveToTheirObjects) {
+  engine::GameObject& slotAnchor = engine::GameObject::Create("Slot_12");
+  Guide().slotAnchor = [&](int id) { return id == 12 ? &slotAnchor : nullptr; };
+  Guide().GuideSlotId = 12;
+  struct Case {
+    const char* name;
+    GuideObjectData target;
+    engine::GameObject* want;
+  } cases[] = {
+      {"a UI object by name", Target(GuideObjectType::UI, "OkBtn"), button},
+      {"a UI object by path", Target(GuideObjectType::UI, "Panel/OkBtn/Label"), button->GetChild(0)},
+      {"a missing UI object", Target(GuideObjectType::UI, "Nowhere"), nullptr},
+      {"a slot by id", Target(GuideObjectType::GameObject, "12"), &slotAnchor},
+      {"a slot without anchor", Target(GuideObjectType::GameObject, "13"), nullptr},
+      {"a slot id that is no number", Target(GuideObjectType::GameObject, "twelve"), nullptr},
+      {"the guide's current slot", Target(GuideObjectType::BuildedSlot, "0"), &slotAnchor},
+      {"a word without a level", Target(GuideObjectType::Word, "cat"), nullptr},
+      {"a gameplay type without a level", Target(GuideObjectType::GamePlayType, "2"), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto found = Guide().GetGuideGameObject(c.target);
+    if (!c.want) {
+      EXPECT_TRUE(found.empty());
+    } else {
+      ASSERT_EQ(found.size(), 1u);
+      EXPECT_EQ(found[0], c.want);
+    }
+  }
+}
+
+TEST_F(GuideOverlaysTest, TheHighlightPutsEachObjectBackWhereItWas) {
+  HighlightViewLogic& h = *Guide().HighlightView();
+  engine::GameObject& slot = engine::GameObject::Create("Slot_3");
+  slot.set_layer(0);
+  Guide().slotAnchor = [&](int id) { return id == 3 ? &slot : nullptr; };
+  GuideObjectData ok = Target(GuideObjectType::UI, "OkBtn");
+  ok.isSaveIndex = true;
+  const int index = button->transform().GetSiblingIndex();
+  const engine::Vector3 pos = button->transform().localPosition();
+  const int layer = button->layer();
+  h.AddHighlight(ok);
+  h.AddHighlight(ok);  // once only
+  h.AddHighlight(Target(GuideObjectType::GameObject, "3"));
+  ASSERT_EQ(h.HighlightList.size(), 2u);
+  EXPECT_EQ(button->parent(), &h.gameObject());
+  EXPECT_EQ(button->layer(), HighlightViewLogic::kUiLayer);
+  EXPECT_EQ(slot.layer(), HighlightViewLogic::kGuideLayer);
+  EXPECT_EQ(slot.parent(), nullptr) << "a slot stays where it is";
+  h.HideHighlight();
+  EXPECT_TRUE(h.HighlightList.empty());
+  EXPECT_EQ(button->parent(), panel);
+  EXPECT_EQ(button->transform().GetSiblingIndex(), index);
+  EXPECT_EQ(button->transform().localPosition().y, pos.y);
+  EXPECT_EQ(button->layer(), layer);
+  EXPECT_EQ(slot.layer(), 0);
+
+  // An object destroyed while lifted is skipped when the rest are put back.
+  h.AddHighlight(Target(GuideObjectType::UI, "Other"));
+  h.AddHighlight(ok);
+  engine::DestroyImmediate(other);
+  h.HideHighlight();
+  EXPECT_EQ(button->parent(), panel);
+}
+
+TEST_F(GuideOverlaysTest, TheTouchMaskPassesTapsOnlyToAllowedObjects) {
+  CountGuideClicks();
+  Guide().mInterceptView->SetActive(true);
+  Mask().AddTouchObject(Target(GuideObjectType::UI, "OkBtn"));
+  EXPECT_EQ(Mask().TouchGameObject.size(), 2u) << "the allowed object and its child";
+  TapAt({0, -200});
+  const TapProbe& ok = *button->GetComponent<TapProbe>();
+  EXPECT_EQ(ok.downs, 1);
+  EXPECT_EQ(ok.ups, 1);
+  EXPECT_EQ(ok.clicks, 1);
+  EXPECT_EQ(GuideClicks(), 0) << "a tap on an allowed button is no tap elsewhere";
+  guideClicks = 0;
+  TapAt({0, 300});
+  EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 0) << "an object that is not allowed gets nothing";
+  EXPECT_EQ(GuideClicks(), 1);
+}
+
+TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnce) {
+  CountGuideClicks();
+  Guide().mInterceptView->SetActive(true);
+  TapAt({0, 300});
+  EXPECT_EQ(GuideClicks(), 1);
+  TapAt({0, 300});
+  EXPECT_EQ(GuideClicks(), 2);
+  EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 0);
+}
+
+TEST_F(GuideOverlaysTest, SlotsCountOnlyWhileTheMaskIsUp) {
+  engine::GameObject& slot = engine::GameObject::Create("Slot_4");
+  Guide().slotAnchor = [&](int id) { return id == 4 ? &slot : nullptr; };
+  Mask().AddTocuhSlot(4);
+  Mask().AddTocuhSlot(4);
+  EXPECT_EQ(Mask().TouchSlot.size(), 1u);
+  EXPECT_FALSE(Mask().SlotIsTouch(&slot));
+  Guide().mInterceptView->SetActive(true);
+  EXPECT_TRUE(Mask().SlotIsTouch(&slot));
+  Mask().HideIntercept();
+  EXPECT_FALSE(Mask().SlotIsTouch(&slot));
+  EXPECT_TRUE(Mask().TouchSlot.empty());
+}
+
+class GuideOverlayCmdsTest : public GuideOverlaysTest {
+ protected:
+  void Play(const std::string& script) {
+    GuideData r = Row(1, "G", GuideStartType::WindowPop);
+    r.WindowPopName = "V";
+    Guide().mGuideList.list = {r};
+    scripts["G"] = script;
+    Raise(Orv::EventManager::EVENT_SHOW_VIEW, "V");
+    ASSERT_TRUE(Guide().IsPlayGuide());
+  }
+  Orv::ICommand& Cmd(size_t i) { return *Guide().playCmd->GetCmdList().at(i); }
+};
+
+TEST_F(GuideOverlayCmdsTest, FingersFinishOnceEveryFingerWithATargetHasAppeared) {
+  struct Case {
+    const char* name;
+    const char* data;
+    int frames;  // until the command finishes: the fade-in is 0.2 s
+    int warnings;
+  } cases[] = {
+      {"one target", R"({"ObjectDatas":[{"Name":"OkBtn"}],"FingerDatas":[{"Type":2}]})", 2, 0},
+      {"the first target missing", R"({"ObjectDatas":[{"Name":"Nowhere"},{"Name":"OkBtn"}],"FingerDatas":[{},{}]})", 2, 0},
+      {"no target at all", R"({"ObjectDatas":[],"FingerDatas":[]})", 0, 0},
+      {"fewer fingers than targets", R"({"ObjectDatas":[{"Name":"OkBtn"},{"Name":"Other"}],"FingerDatas":[{}]})", 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    LogCounter warnings(engine::LogType::Warning);
+    Play(std::string("SetFingerCmd:") + c.data + "\nAwaitTouchCmd\n");
+    int frames = 0;
+    while (Cmd(0).State() != Orv::CommandState::Finish && frames < 20) {
+      Step(1, 0.1f);
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(warnings.count, c.warnings);
+  }
+}
+
+TEST_F(GuideOverlayCmdsTest, AnEndedGuideLeavesNoOverlayUpAndNoWordBan) {
+  std::vector<bool> bans;
+  Orv::EventManager::Instance().AddEventListener(
+      static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION),
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { bans.push_back(d.AsBool()); }, "test.ban"));
+  Play("OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"},{\"Type\":1,\"Name\":\"x\"}]}\n"
+       "SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nOpenCrossMaskCmd\n"
+       "ChaSpeakCmd:{\"TextKey\":\"guide_hello\",\"ChaType\":\"TEXTANDBTN\"}\n"
+       "OpenSpotlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\",\"SpotType\":1}]}\nAwaitTouchCmd\n");
+  EXPECT_TRUE(Guide().mInterceptView->activeSelf());
+  EXPECT_EQ(Mask().TouchGameObject.size(), 2u) << "the slot named by no number is ignored";
+  EXPECT_EQ(button->parent(), &Guide().HighlightView()->gameObject());
+  EXPECT_EQ(Guide().DialogueView()->shownKey, "guide_hello");
+  EXPECT_FALSE(Guide().SpotlightView()->isHide);
+  EXPECT_EQ(bans, (std::vector<bool>{true}));
+  Guide().FinishCmd();
+  EXPECT_FALSE(Guide().mInterceptView->activeSelf());
+  EXPECT_TRUE(Mask().TouchGameObject.empty());
+  EXPECT_EQ(button->parent(), panel) << "the highlighted button is back";
+  EXPECT_EQ(Guide().DialogueView()->shownKey, "");
+  EXPECT_TRUE(Guide().SpotlightView()->isHide);
+  EXPECT_EQ(bans, (std::vector<bool>{true, false})) << "the guide's word ban is lifted";
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+}
+
+TEST_F(GuideOverlayCmdsTest, TheCloseCommandsPutTheirOverlayDownWhenEndedEarly) {
+  Play("SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nAwaitTouchCmd\nCloseHighlightCmd\nCloseChaSpeakCmd\n");
+  auto& closeHighlight = Cmd(2);
+  Guide().playCmd->Finish();
+  EXPECT_EQ(closeHighlight.State(), Orv::CommandState::Finish);
+  EXPECT_EQ(button->parent(), panel);
+}
+
+TEST_F(GuideOverlayCmdsTest, AGuideEndsCleanlyWhenItsTargetOrItsViewIsGone) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::function<void()> then;
+  } cases[] = {
+      {"a touch target that is not there",
+       "OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"TaskBtn\"}]}\nAwaitButtonClickCmd:{\"ButtonName\":\"TaskBtn\"}\n",
+       [] {}},
+      {"the guide's view closes",
+       "OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nAwaitButtonClickCmd:{\"ButtonName\":\"OkBtn\"}\n",
+       [] { Raise(Orv::EventManager::EVENT_CLOSE_VIEW, "V(Clone)"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    LogCounter quiet(engine::LogType::Warning);
+    GuideData r = Row(1, "G", GuideStartType::WindowPop);
+    r.WindowPopName = "V";
+    Guide().mGuideList.list = {r};
+    scripts["G"] = c.script;
+    Raise(Orv::EventManager::EVENT_SHOW_VIEW, "V");
+    c.then();
+    EXPECT_FALSE(Guide().IsPlayGuide());
+    EXPECT_FALSE(Guide().mInterceptView->activeSelf());
+    EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
+    CountGuideClicks();
+    TapAt({0, 300});
+    EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 1) << "taps reach the screen again";
+    EXPECT_EQ(GuideClicks(), 0);
+  }
+}
+
+TEST_F(GuideOverlayCmdsTest, TheBanViewBlocksDrawingForItsTime) {
+  std::vector<bool> bans;
+  Orv::EventManager::Instance().AddEventListener(
+      static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION),
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { bans.push_back(d.AsBool()); }, "test.ban"));
+  auto data = std::make_shared<BanOperationData>();
+  data->count = 5;
+  ASSERT_NE(Orv::ViewManager::Instance().ShowView<BanOperationLogic>(data, Orv::ViewManager::ViewLayer::POP), nullptr);
+  EXPECT_EQ(bans, (std::vector<bool>{true}));
+  auto frames = [](int n) {  // the scene entry's scheduler step is the test's here
+    for (int i = 0; i < n; ++i) {
+      Step(1, 0.1f);
+      Orv::TimeManager::Instance().Update(0.1f);
+    }
+  };
+  frames(9);
+  EXPECT_EQ(bans.size(), 1u) << "still banned after 0.9 s";
+  frames(3);
+  EXPECT_EQ(bans, (std::vector<bool>{true, false}));
+  EXPECT_EQ(engine::GameObject::FindGlobal("BanOperation(Clone)"), nullptr);
+}
+
+TEST_F(GuideOverlayCmdsTest, OpeningAViewWithoutAnOpeningAnimationFinishesWhenItHasOpened) {
+  Play("OpenWindowCmd:{\"WindowName\":\"BanOperation\"}\nAwaitTouchCmd\n");
+  EXPECT_NE(engine::GameObject::FindGlobal("BanOperation(Clone)"), nullptr);
+  EXPECT_EQ(Cmd(0).State(), Orv::CommandState::Execute);
+  for (int i = 0; i < 3; ++i) {  // the view manager announces it on its scheduler, 0.1 s later
+    Step(1, 0.1f);
+    Orv::TimeManager::Instance().Update(0.1f);
+  }
+  EXPECT_EQ(Cmd(0).State(), Orv::CommandState::Finish);
+}
+
+TEST_F(GuideOverlayCmdsTest, SlotCommandsUseTheGuidesSlotForZero) {
+  std::vector<std::string> asked;
+  Guide().focusSlot = [&](int id) { asked.push_back("focus " + std::to_string(id)); };
+  Guide().glintSlot = [&](int id, bool on) { asked.push_back("glint " + std::to_string(id) + (on ? " on" : " off")); };
+  Guide().GuideSlotId = 8;
+  Play("SetFocusSlotCmd:{\"slotId\":0}\nSetGlintingSlotCmd:{\"slotId\":5}\nAwaitTouchCmd\n");
+  EXPECT_EQ(asked, (std::vector<std::string>{"focus 8", "glint 5 on"}));
+}
+
+TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
+  FingerViewLogic& view = *Guide().FingerView();
+  std::vector<engine::GameObject*> letters;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& l = engine::GameObject::Create("Letter" + std::to_string(i));
+    l.transform().set_position({static_cast<float>(i), 1, 0});
+    letters.push_back(&l);
+  }
+  auto show = [&](int pathLetters) -> FingerViewLogic::Shown& {
+    view.HideFinger({});
+    FingerData d;
+    d.IsPlayMoveAnim = true;
+    view.ShowFinger(d, Target(GuideObjectType::UI, "OkBtn"), {}, 0);
+    FingerViewLogic::Shown& f = view.FingerObj.back();
+    for (int i = 0; i < pathLetters; ++i) f.mPathGoList.emplace_back(letters[static_cast<size_t>(i)]);
+    view.PlayMoveAnim(f);
+    return f;
+  };
+  auto x = [&] { return view.FingerObj.back().FingerObject->transform().position().x; };
+  struct Case {
+    const char* name;
+    int letters;
+    float clearAt;  // seconds into the walk; negative: never
+    float lookAt;
+    float wantX;
+  } cases[] = {
+      {"on the first letter at first", 3, -1, 0.3f, 0},
+      {"on the second after its first leg", 3, -1, 0.667f + 1.8f, 1},
+      {"on the third after its second leg", 3, -1, 0.667f + 3.6f, 2},
+      {"cleared while it waits", 3, 0.3f, 6, 0},
+      {"cleared in its first leg it stays there", 3, 0.667f + 0.9f, 6, -1},
+      {"two letters do not walk", 2, -1, 3, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FingerViewLogic::Shown& f = show(c.letters);
+    const float before = x();
+    float t = 0;
+    float clearedX = 0;
+    while (t < c.lookAt) {
+      Step(1, 0.1f);
+      t += 0.1f;
+      if (c.clearAt >= 0 && t >= c.clearAt && t < c.clearAt + 0.1f) {
+        view.ClearMoveAnim(f);
+        clearedX = x();
+      }
+    }
+    if (c.wantX == -1) {
+      EXPECT_GT(clearedX, 0.05f);
+      EXPECT_LT(clearedX, 0.95f);
+      EXPECT_FLOAT_EQ(x(), clearedX) << "the killed move does not complete into the next leg";
+    } else if (c.wantX == -2) {
+      EXPECT_FLOAT_EQ(x(), before);
+    } else {
+      EXPECT_NEAR(x(), c.wantX, 0.05) << "within a frame of the letter";
+    }
+  }
+}
+
+TEST_F(GuideOverlaysTest, BoostersUnlockAtTheirStagesWithTheirGuides) {
+  SDKManager::Instance().gameConfig["LevelFunOpenCondition"] = "2001,8|2002,4|2003,6";
+  auto booster = [](int id, const char* file) {
+    GuideData r = Row(id, file, GuideStartType::NewFunction);
+    r.SubType = id;
+    return r;
+  };
+  Guide().mGuideList.list = {booster(2001, "Guide_Lightning"), booster(2002, "Guide_Hint"), booster(2003, "Guide_Finger")};
+  scripts = {{"Guide_Lightning", "AwaitTouchCmd\n"}, {"Guide_Hint", "AwaitTouchCmd\n"}, {"Guide_Finger", "AwaitTouchCmd\n"}};
+  engine::GameObject& tishi = engine::GameObject::Create("Tishi", &panel->transform(), true);
+  struct Case {
+    const char* name;
+    int stage;
+    std::vector<std::string> finished;
+    std::vector<bool> open;  // 2001, 2002, 2003 asked in that order
+  } cases[] = {
+      {"stage 3: every button waits for its stage", 3, {}, {false, false, false}},
+      {"stage 4: the hint's unlock is due", 4, {}, {false, false, false}},
+      {"stage 4 with the hint's guide played", 4, {"Guide_Hint"}, {false, true, false}},
+      {"stage 9: only the first due booster waits", 9, {}, {false, true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetStage(c.stage);
+    Guide().mStageFunOpen.reset();
+    Guide().mGuideModel.GuideVO.list = c.finished;
+    tishi.SetActive(true);
+    std::vector<bool> open;
+    for (const char* key : {"2001", "2002", "2003"}) open.push_back(Guide().GetOpenState(key));
+    EXPECT_EQ(open, c.open);
+  }
+  // Stage 4, hint due: its button is switched off; the next stage entry flies the badge to it, shows
+  // it and starts the hint's guide.
+  SetStage(4);
+  Guide().mStageFunOpen.reset();
+  Guide().mGuideModel.GuideVO.list.clear();
+  tishi.SetActive(true);
+  EXPECT_FALSE(Guide().GetOpenState("2002"));
+  EXPECT_FALSE(tishi.activeSelf());
+  Raise(UserEventType::ENTER_STAGE);
+  EXPECT_TRUE(Guide().GuideView()->OpenBtnBg->activeSelf()) << "the badge flies";
+  Step(26, 0.1f);
+  EXPECT_TRUE(tishi.activeSelf());
+  EXPECT_FALSE(Guide().mStageFunOpen.has_value());
+  EXPECT_EQ(Guide().playCmdName, "Guide_Hint");
+  EXPECT_FALSE(Guide().GuideView()->NewFuncBg->activeSelf());
+}
+
+TEST_F(GuideOverlaysTest, SpeechTextsTakeTheVariantOfTheBuildAndTheLevel) {
+  const std::map<std::string, std::string> texts{{"Hi_A", "hi to all"},          {"Main_M", "main text"},
+                                                 {"Word_S", "word text"},        {"Guide_6_008_M_S", "steps"},
+                                                 {"Guide_6_008_M_T", "time"},    {"Guide_6_008_M", "plain"}};
+  const auto lookup = [&](const std::string& k) {
+    auto it = texts.find(k);
+    return it == texts.end() ? k : it->second;
+  };
+  struct Case {
+    const char* name;
+    const char* key;
+    GameConstType build;
+    GameCSVType level;
+    int group;
+    const char* want;
+  } cases[] = {
+      {"the all-builds text first", "Hi", GameConstType::SUB, GameCSVType::MainLine, 0, "hi to all"},
+      {"the main build's", "Main", GameConstType::MAIN, GameCSVType::MainLine, 0, "main text"},
+      {"the word-game build's", "Word", GameConstType::SUB, GameCSVType::MainLine, 0, "word text"},
+      {"a missing variant shows its key", "Word", GameConstType::MAIN, GameCSVType::MainLine, 0, "Word_M"},
+      {"the challenge's step group", "Guide_6_008", GameConstType::MAIN, GameCSVType::Challenge, 1, "steps"},
+      {"the challenge's time group", "Guide_6_008", GameConstType::MAIN, GameCSVType::Challenge, 2, "time"},
+      {"the challenge key outside a challenge", "Guide_6_008", GameConstType::MAIN, GameCSVType::MainLine, 1, "plain"},
+  };
+  const GameConstType build = GameConst::GAME_TYPE;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameConst::GAME_TYPE = c.build;
+    GameViewLogicData::Instance().SetGameCsvType(c.level);
+    ABTestManager::SetChallengeABTestTag(c.group);
+    EXPECT_EQ(GuideDialog::TextFor(c.key, lookup), c.want);
+  }
+  GameConst::GAME_TYPE = build;
+  ABTestManager::SetChallengeABTestTag(0);
+  GameViewLogicData::Instance().SetGameCsvType(GameCSVType::MainLine);
+}
+
+TEST(FingerPlacementTest, AngleAndDistancePlaceTheFinger) {
+  struct Case {
+    float angle, distance;
+    engine::Vector3 offset;
+    bool ui;
+    engine::Vector3 want;
+  } cases[] = {
+      {0, 100, {}, true, {0, -100, 0}},       // below the target
+      {90, 100, {}, true, {-100, 0, 0}},      // to its left
+      {180, 50, {}, true, {0, 50, 0}},        // above
+      {0, 0, {30, 40, 0}, true, {30, 40, 0}},  // the offset as it stands on a UI target
+      {0, 0, {30, 40, 0}, false, {0.3f, 0.4f, 0}},  // a hundredth on a board or town target
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angle << " / " << c.distance);
+    FingerData d;
+    d.Angle = c.angle;
+    d.Distance = c.distance;
+    d.offset = c.offset;
+    const engine::Vector3 p = FingerViewLogic::FingerLocalPosition(d, c.ui);
+    EXPECT_NEAR(p.x, c.want.x, 1e-3);
+    EXPECT_NEAR(p.y, c.want.y, 1e-3);
+  }
+}
+
+TEST(SpotlightHoleTest, HolesFitWordsAcrossAndDownAndNeverDivideByZero) {
+  auto row = [](int n, bool across) {
+    std::vector<engine::Vector2> ui, local;
+    for (int i = 0; i < n; ++i) {
+      const engine::Vector2 p = across ? engine::Vector2{100.0f * i, 0} : engine::Vector2{0, -100.0f * i};
+      ui.push_back(p);
+      local.push_back(p);
+    }
+    return std::make_pair(ui, local);
+  };
+  struct Case {
+    const char* name;
+    int type;
+    int cells;
+    bool across;
+    float ratio;
+    engine::Vector2 start;
+  } cases[] = {
+      {"five letters across", 2, 5, true, 5, {4000, 800}},
+      {"four letters down", 2, 4, false, 0.25f, {800, 3200}},
+      {"one cell", 2, 1, true, 1, {800, 800}},
+      {"a UI object with no ratio", 0, 1, true, 1, {800, 800}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpotlightData e;
+    e.Type = c.type;
+    e.SpotType = 1;
+    auto [ui, local] = row(c.cells, c.across);
+    const SpotlightHole h = SpotlightViewLogic::HoleFor(e, ui, local);
+    EXPECT_FLOAT_EQ(h.ratio, c.ratio);
+    EXPECT_FLOAT_EQ(h.startSize.x, c.start.x);
+    EXPECT_FLOAT_EQ(h.startSize.y, c.start.y);
+    const engine::Vector2 end = h.SizeAt(1);
+    EXPECT_NEAR(end.x, 0, 1e-3);
+    EXPECT_NEAR(end.y, 0, 1e-3);
+    const engine::Vector2 mid = h.SizeAt(0.5f);
+    EXPECT_NEAR(mid.x / mid.y, c.ratio, 1e-3) << "the hole keeps its aspect while it closes";
+  }
+  SpotlightData circle;
+  circle.IsSetRatio = true;
+  circle.Ratio = 120.7f;
+  const SpotlightHole h = SpotlightViewLogic::HoleFor(circle, {{10, 20}}, {{0, 0}});
+  EXPECT_FALSE(h.rect);
+  EXPECT_EQ(h.RadiusAt(0), 800);
+  EXPECT_EQ(h.RadiusAt(1), 120);
+  EXPECT_FALSE(SpotlightViewLogic::HoleFor(circle, {}, {}).found);
+}
+
+}  // namespace
+}  // namespace yelvo::test

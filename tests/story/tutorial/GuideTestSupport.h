@@ -1,0 +1,93 @@
+#pragma once
+// A tutorial over a table and scripts of the test's own: the models of a new player on the main line,
+// the manager active with the table's rows and its scripts served from memory.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "WordGameModels.h"
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "player/GameDataModel.h"
+#include "story/tutorial/GuideManager.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+
+inline GuideData Row(int id, const std::string& file, GuideStartType type, int priority = 0) {
+  GuideData r;
+  r.id = id;
+  r.VersionType = 0;
+  r.FileName = file;
+  r.EventType = static_cast<int>(type);
+  r.Priority = priority;
+  r.MiniLevel = 0;
+  r.MaxLevel = 1000;
+  r.MiniStar = 0;
+  r.MaxStar = 100000;
+  return r;
+}
+
+// Counts the log lines of one kind written while it lives (and quietens the console).
+class LogCounter {
+ public:
+  explicit LogCounter(engine::LogType type) {
+    engine::Debug::SetConsoleEcho(false);
+    id_ = engine::Debug::AddListener([this, type](const std::string&, const std::string&, engine::LogType t) {
+      if (t == type) ++count;
+    });
+  }
+  ~LogCounter() {
+    engine::Debug::RemoveListener(id_);
+    engine::Debug::SetConsoleEcho(true);
+  }
+  int count = 0;
+
+ private:
+  uint64_t id_ = 0;
+};
+
+class GuideTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    StartWordGameModels();
+    Orv::CallTrace::Clear();
+  }
+
+  GuideManager& Guide() { return GuideManager::Instance(); }
+
+  // Makes the manager active over `rows`; each script named in `scripts` is served from memory.
+  void Start(std::vector<GuideData> rows, std::map<std::string, std::string> scriptTexts = {}) {
+    scripts = std::move(scriptTexts);
+    GuideManager& g = Guide();
+    g.mGuideList.list = std::move(rows);
+    g.mIsOpenGuide = true;
+    g.loadScript = [this](const std::string& name) -> std::optional<std::string> {
+      auto it = scripts.find(name);
+      if (it == scripts.end()) return std::nullopt;
+      return it->second;
+    };
+    g.InitCamera();
+    g.InitView();
+  }
+
+  static void Raise(int tag, const engine::EventData& d = {}) { Orv::EventManager::Instance().DispatchEvent(tag, d); }
+  template <class T>
+  static void Raise(T tag, const engine::EventData& d = {}) {
+    Orv::EventManager::Instance().DispatchEvent(static_cast<int>(tag), d);
+  }
+
+  static void SetStage(int stage) { ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = stage; }
+
+  // The analytics events of a name noted so far.
+  static std::vector<std::string> Events(const std::string& name) {
+    return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(" + name + ",");
+  }
+
+  std::map<std::string, std::string> scripts;
+};
+
+}  // namespace yelvo::test
