@@ -122,6 +122,7 @@ void GameUIViewLogic::EnterFrame() {
     Show(Set, !firstMainStage);
     if (firstMainStage) Show(levelLb, false);
   }
+  EnterSideFeatures();
   if (curGameVO) curGameVO->beginTime = engine::Time::timeSinceLevelLoad();
   Play("sound_level_entrance_on");
   Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), kEnterAnimLength, 1, -1);
@@ -142,6 +143,7 @@ void GameUIViewLogic::EnterFrame() {
 }
 
 void GameUIViewLogic::DelayedOpening(float) {
+  SetupExchangeAndCream();
   if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
   if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
   UploadEnterGameData();
@@ -153,6 +155,7 @@ void GameUIViewLogic::DelayedOpening(float) {
 }
 
 void GameUIViewLogic::ExitFrame() {
+  CloseSideFeatures();
   GuideManager::Instance().mGameUIViewLogic = {};
   level::Raise(UserEventType::TOP_HIDE_ALL_SUB_UPDATE);
   TopUIViewLogic::PopSub(&gameObject());
@@ -207,6 +210,7 @@ void GameUIViewLogic::OnClickBack() {
 void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
   HideComboScreenFx();
   HideChallengeUI();
+  ExitSideFeatures();
   isExitUI = true;
   for (LetterObject* l : LetterObjects)
     if (::LineImage* seg = l ? l->LineImage.Get() : nullptr) seg->gameObject().SetActive(false);
