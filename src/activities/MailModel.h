@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "core/BaseModel.h"
+#include "engine/scene/MathTypes.h"
 
 // The model of the mail box. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("MailModel.InitModel"); it grows with its feature.
@@ -10,4 +11,6 @@ class MailModel : public Orv::BaseModel {
   // The ids of the mails to show (settable in mailIds until the feature comes).
   std::vector<int> mailIds;
   std::vector<int> getIMailVOList(bool updateList) const { return (void)updateList, mailIds; }
+  // Where claimed mail rewards fly to: the home screen's play button (world position).
+  engine::Vector3 Animation_TargetPosition{};
 };

@@ -21,6 +21,7 @@ namespace Orv {
 void RegisterHome() {
   engine::AddEngineResetHook("home", [] {
     MainUIViewLogic::ResetStatics();
+    MainUIViewLogic::toTaskType = 0;
     SignInViewLogic::popSignIn = false;
   });
   engine::RegisterComponent<RedPoint>("RedPoint");
@@ -30,7 +31,17 @@ void RegisterHome() {
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
   RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic");
   RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
-  RegisterView<MainUIViewLogic>("MainUIViewLogic");
+  RegisterView<MainUIViewLogic>("MainUIViewLogic")
+      .Method("DoPlayGame", &MainUIViewLogic::DoPlayGame)
+      .Method("showTaskView", &MainUIViewLogic::showTaskView)
+      .Method("DoCosplay", &MainUIViewLogic::DoCosplay)
+      .Method("OnClickChangeCloth", &MainUIViewLogic::OnClickChangeCloth)
+      .Method("OnClickNpcEmploy", &MainUIViewLogic::OnClickNpcEmploy)
+      .Method("showCookBookView", &MainUIViewLogic::showCookBookView)
+      .Method("DoChallengeLevel", &MainUIViewLogic::DoChallengeLevel)
+      .Method("PlayStory", &MainUIViewLogic::PlayStory)
+      .Method("addCoinAndStar", &MainUIViewLogic::addCoinAndStar)
+      .Method("onLockAllMap", &MainUIViewLogic::onLockAllMap);
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
   RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic")
       .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin));
