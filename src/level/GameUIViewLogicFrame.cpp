@@ -140,6 +140,12 @@ void GameUIViewLogic::EnterFrame() {
   level::Raise(UserEventType::TOP_ADD_SUB_UPDATE,
                engine::EventData(engine::EventData::List{engine::EventData(static_cast<int>(TopUIInfoType::COIN)),
                                                          engine::EventData(1)}));
+  // Coins fly to the top bar's coin counter when the bar answers; the layout's own target otherwise.
+  level::Raise(UserEventType::PLAY_COLLECT_ANIM,
+               engine::EventData(engine::Action::Owned(this, "GameUIViewLogic.CoinTarget", [this] {
+                 const std::vector<engine::GameObject*>& targets = TopUIViewLogic::CollectTargets();
+                 if (targets.size() > 1 && targets[1]) comboUi.GoldIcon = engine::Handle<engine::Transform>(&targets[1]->transform());
+               })));
 }
 
 void GameUIViewLogic::DelayedOpening(float) {

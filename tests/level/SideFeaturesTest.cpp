@@ -10,6 +10,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "engine/ui/ImmediateGui.h"
+#include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
@@ -266,6 +267,16 @@ TEST_F(SideFeaturesTest, TheDebugOverlayDrawsTheLevelTimingsInDebugBuildsOnly) {
     Step(3);
     EXPECT_TRUE(engine::ImmediateGui::Labels().empty()) << "the overlay leaves with the screen";
   }
+}
+
+TEST_F(SideFeaturesTest, CoinsFlyToTheTopBarsCoinCounterWhenTheBarIsOpen) {
+  TopUIViewLogic* bar = Orv::ViewManager::Instance()
+                            .ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                            ->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr);
+  GameUIViewLogic* ui = OpenWith(2, 0);
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->comboUi.GoldIcon.Get(), &bar->nodes.GoldNode->transform());
 }
 
 }  // namespace
