@@ -25,6 +25,7 @@
 #include "engine/json/Json.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
+#include "home/MapMainUIButtonLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "player/EItemID.h"
 #include "player/GameCSVType.h"
@@ -62,6 +63,7 @@ void MainUIViewLogic::RegisterButtonListeners() {
   AddEventListener(static_cast<int>(Ev::SLOTCOSPLAY_TOTASK), engine::Bind(this, &MainUIViewLogic::OnSlotCosplayToTask));
   AddEventListener(UserEventType::MAIN_EXCHANGE_ICON_UPDATE, engine::Bind(this, &MainUIViewLogic::UpdatePlayGameExchangeIcon));
   AddEventListener(UserEventType::END_STORY_AFTER, engine::Bind(this, &MainUIViewLogic::OnEndStoryAfter));
+  AddEventListener(static_cast<int>(Ev::Open_TownMapBtn), engine::Bind(this, &MainUIViewLogic::Open_TownMapBtn));
 }
 
 void MainUIViewLogic::SendMainUi(int n) {
@@ -280,6 +282,23 @@ void MainUIViewLogic::OnBackHotDownload(int, const engine::EventData&) {
 void MainUIViewLogic::OnBackHotDownloadSucceed(int, const engine::EventData&) {
   hotUpdateDone = true;
   CharacterHireManager::Instance().UpdateNpc(1);
+}
+
+// ---- the map icon
+
+void MainUIViewLogic::Open_TownMapBtn(int, const engine::EventData& data) {
+  const MainUIButtonType type = MainUIButtonType::UIMainMapBtn_Fixed;
+  if (!LoadMainUIButton(type)) return;
+  engine::GameObject* icon = systemButtonMap[type].Get();
+  auto* map = icon ? icon->GetComponent<MapMainUIButtonLogic>() : nullptr;
+  if (!map) return;
+  const int status = data.AsInt();
+  if (status == 2) return;
+  if (status == 1) {
+    map->TownMapUnLock(true);
+  } else {
+    map->TownMapOpen(true);
+  }
 }
 
 // ---- translation test

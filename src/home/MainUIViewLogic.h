@@ -151,6 +151,9 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // Hot update: the icon's open test, then (buttons shown) the icon back into the right column.
   void OnBackHotDownload(int tag, const engine::EventData& data);
   void OnBackHotDownloadSucceed(int tag, const engine::EventData& data);
+  // The town model's status for the map icon (event 89): the icon is loaded first when missing (also
+  // while the buttons are hidden); 2 nothing, 1 the unlock animation, else the open state, animated.
+  void Open_TownMapBtn(int tag, const engine::EventData& data);
   // The translation-test panel's actions.
   void PlayStory();
   void addCoinAndStar();

@@ -7,6 +7,7 @@
 #include "home/GameNoticeViewLogic.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/MapMainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -26,6 +27,9 @@ void RegisterHome() {
   });
   engine::RegisterComponent<RedPoint>("RedPoint");
   engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
+  engine::RegisterComponent<MapMainUIButtonLogic>("MapMainUIButtonLogic")
+      .Method("OnClickMapR1", &MapMainUIButtonLogic::OnClickMapR1)
+      .Method("OnClickMapR2", &MapMainUIButtonLogic::OnClickMapR2);
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");

@@ -8,7 +8,11 @@
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "home/HomeTest.h"
+#include "core/CustomEvent.h"
 #include "home/MainUIViewLogic.h"
+#include "home/MapMainUIButtonLogic.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
 #include "home/TopUIViewLogic.h"
 #include "player/GameCSVType.h"
 #include "player/GameDataModel.h"
@@ -223,6 +227,41 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
             (std::vector<std::string>{"TownTaskModel.GotoTask(0)", "TownTaskModel.GotoTask(42)"}));
   home->onLockAllMap();
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.TestOpenMap(").size(), 4u);
+}
+
+TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
+  using Ev = CustomEvent::EventTypeVal;
+  TownModel& town = *Models().townModel;
+  TownMapCtrl::curTownMapID = 1;
+  const auto raise = [](int status) { Orv::EventManager::Instance().DispatchEvent(static_cast<int>(Ev::Open_TownMapBtn), status); };
+  raise(2);
+  ASSERT_TRUE(home->systemButtonMap.contains(MainUIButtonType::UIMainMapBtn_Fixed)) << "loaded even for status 2";
+  auto* map = home->systemButtonMap[MainUIButtonType::UIMainMapBtn_Fixed]->GetComponent<MapMainUIButtonLogic>();
+  ASSERT_NE(map, nullptr);
+  map->init();
+  ASSERT_NE(map->MapIcon_lock.Get(), nullptr) << "town 1 cannot be opened yet: the lock";
+  EXPECT_FALSE(map->MapIcon_open_r2->gameObject().activeSelf());
+
+  raise(1);
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMaskActive);
+  Step(20);
+  EXPECT_TRUE(town.unlockAnimPlayed.contains(2));
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+
+  raise(0);
+  Step(5);
+  EXPECT_EQ(map->MapIcon_lock.Get(), nullptr) << "the open state takes the lock away";
+  EXPECT_TRUE(map->MapIcon_open_r2->gameObject().activeSelf()) << "in town 1 the button leads to town 2";
+  EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf());
+
+  map->MapIcon_open_r2->onClick.Invoke();  // the layout binds it to OnClickMapR2
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownModel.OpenTownMapByTownID").empty()) << "town 2 is not openable";
+  town.openableTowns = {1, 2};
+  map->OnClickMap(2);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.OpenTownMapByTownID"),
+            (std::vector<std::string>{"TownModel.OpenTownMapByTownID(2,1)"}));
+  EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());
+  TownMapCtrl::curTownMapID = -1;
 }
 
 }  // namespace
