@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "core/BaseModel.h"
+#include "engine/scene/MathTypes.h"
 
 // The model of the mail box. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("MailModel.InitModel"); it grows with its feature.
@@ -15,4 +16,6 @@ class MailModel : public Orv::BaseModel {
  public:
   // The server mails of a login reply ("mails"); noted in Orv::CallTrace until the server mails come.
   void addMailGMList(const std::string& replyJson) { (void)replyJson; Orv::CallTrace::Record("MailModel.addMailGMList"); }
+  // Where claimed mail rewards fly to: the home screen's play button (world position).
+  engine::Vector3 Animation_TargetPosition{};
 };

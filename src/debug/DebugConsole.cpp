@@ -17,3 +17,7 @@ void DebugConsole::Init() {
 bool DebugConsole::IsInitialized() { return Initialized(); }
 
 void DebugConsole::Reset() { Initialized() = false; }
+
+void DebugConsole::HidePanel() { Orv::CallTrace::Record("DebugConsole.HidePanel"); }
+
+void DebugConsole::ShowPanel() { Orv::CallTrace::Record("DebugConsole.ShowPanel"); }

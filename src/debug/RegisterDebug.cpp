@@ -1,6 +1,7 @@
 #include "debug/RegisterDebug.h"
 
 #include "debug/DebugConsole.h"
+#include "debug/DebugOptions.h"
 #include "debug/FPSSetOrGet.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -9,7 +10,10 @@ namespace Orv {
 
 void RegisterDebug() {
   engine::RegisterComponent<FPSSetOrGet>("FPSSetOrGet");
-  engine::AddEngineResetHook("debug", [] { DebugConsole::Reset(); });
+  engine::AddEngineResetHook("debug", [] {
+    DebugConsole::Reset();
+    DebugOptions::Reset();
+  });
 }
 
 }  // namespace Orv

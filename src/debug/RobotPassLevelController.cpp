@@ -131,11 +131,27 @@ RobotPassLevelController::Findings RobotPassLevelController::Check(
     const std::vector<std::shared_ptr<GameCsvData>>& stages, const Orv::GameDataVO* record, GameCSVType line,
     const Sources& sources) {
   Findings f;
+  // The row that ties the boards of a cube, tile or fan level together is played by walking them: it
+  // has no finish time of its own type, and it is done once every board of the level is filled.
+  const auto allBoardsFilled = [&] {
+    for (const auto& board : stages) {
+      if (!board) continue;
+      const std::vector<std::string> filled = sources.filledWords ? sources.filledWords(board->stage)
+                                                                  : std::vector<std::string>{};
+      for (const std::string& w : board->RightWordsList)
+        if (std::find(filled.begin(), filled.end(), w) == filled.end()) return false;
+    }
+    return true;
+  };
   for (const auto& board : stages) {
     if (!board) continue;
     const int32_t S = board->stage;
     for (const auto& g : board->GamePlayList) {
       if (!g || g->gameplay_Id <= 0) continue;
+      if (IsMultiBoardGameplay(g->gameplay_type) && stages.size() > 1) {
+        if (!allBoardsFilled()) AddOnce(f.unfinishedGameplays, S, Num(g->gameplay_Id));
+        continue;
+      }
       const auto* times = record ? record->everyGamePlayFinishTime.get(S) : nullptr;
       if (!times || !times->get(g->gameplay_type)) AddOnce(f.unfinishedGameplays, S, Num(g->gameplay_Id));
       if (g->gameplay_type == kGoldWordGameplay) {

@@ -32,6 +32,8 @@ class RobotPassLevelController {
     }
   };
   // What the check needs of the running game, so that it can be tested on its own.
+  // Cube (7), tile (8) and fan (9) rows: the walk over a level's boards.
+  static bool IsMultiBoardGameplay(int32_t type) { return type == 7 || type == 8 || type == 9; }
   struct Sources {
     std::function<std::vector<std::string>(int32_t stage)> filledWords;
     std::function<bool(int32_t gameplayId)> gameplayRowExists;

@@ -8,7 +8,14 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Application.h"
+#include "activities/MailModel.h"
+#include "boot/HotViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "core/ConditionCtrl.h"
+#include "core/StaticDataManager.h"
+#include "engine/assets/Assets.h"
 #include "home/MainPopEventData.h"
+#include "home/MainPopId.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
@@ -20,9 +27,11 @@
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "restaurant/CharacterHireManager.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "seasonevents/ExchangeModel.h"
+#include "shop/PiggyBankModel.h"
 #include "skins/MoneyForSkinModel.h"
 #include "skins/RoleClothModel.h"
 #include "story/tutorial/GuideManager.h"
@@ -59,12 +68,24 @@ void MainUIViewLogic::OnEnter() {
   if (engine::GameObject* places = gameObject().Find("FixedPlaces"))
     for (size_t i = 0; i < places->transform().childCount(); ++i)
       fixedButtonParentList.emplace_back(&places->transform().GetChild(i)->gameObject());
+  AddEventListener(UserEventType::BACK_HOT_DOWNLOAD, engine::Bind(this, &MainUIViewLogic::OnBackHotDownload));
+  AddEventListener(UserEventType::BACK_HOT_DOWNLOAD_SUCCEED, engine::Bind(this, &MainUIViewLogic::OnBackHotDownloadSucceed));
+  if (engine::GameObject* panel = translationTest.Get()) panel->SetActive(false);
+  if (engine::Button* play = PlayGameBtn.Get())
+    ObjectManager::GetInstance().mailModel->Animation_TargetPosition = play->transform().position();
+  isShowHotReward = HotViewLogic::CheckHotUpdateDone();
+  if (UserDataModel* user = ObjectManager::GetInstance().userDataModel.get(); user && user->UserName().empty())
+    user->set_UserName(StaticDataManager::GetInstance().GetUserNameByRandom(true, 0));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
+  CharacterHireManager::Instance().UpdateNpc(0);
+  m_Inited = true;
 }
 
 void MainUIViewLogic::OnExit() {
   TopUIViewLogic::PopSub(&gameObject());
   PopSub(&gameObject());
+  if (engine::skeletal::SkeletonGraphic* skeleton = taskSkeleton.Get()) skeleton->state().ClearTracks();
+  if (engine::GameObject* staff = NpcEmployBtnPosition.Get()) staff->SetActive(false);
   Orv::BaseViewLogic::OnExit();
 }
 
@@ -88,9 +109,11 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::STAGE_UPDATE, engine::Bind(this, &MainUIViewLogic::OnStageUpdate));
   AddEventListener(UserEventType::MAIN_SIDE_ICON_ALIGN, engine::Bind(this, &MainUIViewLogic::EventSideIconAlign));
   AddEventListener(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN, engine::Bind(this, &MainUIViewLogic::OnButtonTouchBegin));
+  RegisterButtonListeners();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 3);
   MainPopManager& queue = MainPopManager::Instance();
   queue.currentSceneType = CurrentSceneType::MAIN;
+  UpateTaskBtnView();
   UpatePlayBtnView();
   // The screen's own requests of its previous entry are replaced, not stacked.
   TopUIViewLogic::PopSub(&gameObject());
@@ -127,12 +150,11 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
     }
     TownCamera::Instance().FocusToCharacter();
   }
+  engine::Assets::UnloadUnused();
   CheckRightTopPopShow(true);
-  AlignSideIcons(false);
   // Hidden at once; the next frame shows the front request with its clips.
-  m_SubVisible = false;
-  for (auto& [type, icon] : systemButtonMap)
-    if (engine::GameObject* go = icon.Get()) go->SetActive(false);
+  HideAllSubVisble();
+  AlignSideIcons(false);
 }
 
 void MainUIViewLogic::UpdateExchangeDayMark(UserDataModel& user) {
@@ -199,10 +221,21 @@ void MainUIViewLogic::Withdraw(const engine::Handle<engine::GameObject>& key) {
 }
 
 void MainUIViewLogic::OnAutoPopShow(int, const engine::EventData& data) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.moneyForSkinModel->CheckMoneyForSkinGuide();
   const MainPopEventData e = MainPopEventData::FromEventData(data);
   MainPopManager& queue = MainPopManager::Instance();
+  if (e.isFromSuccessView) {
+    models.roleClothModel->ChangeClothGuide();
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 5);
+    if (GuideManager::Instance().IsPlayGuide()) queue.RemoveMainPop(MainPopId::TASK);
+  }
   if (e.isUpdata) {
+    models.exchangeModel->UpdateLocalMarkData(false);
+    models.piggyBankModel->CheckPiggyBankOpen();
+    models.challengeLevelModel->CheckNewChallengeOpen();
     queue.currentSceneType = CurrentSceneType::MAIN;
+    Orv::CallTrace::Record("ActivityManager.RequestActivityList()");
     queue.EnterUpdatePopList();
     queue.UpdateTimePopList();
     queue.EnterUpdatePreferentialGiftPopList();
@@ -218,7 +251,14 @@ void MainUIViewLogic::OnStartStory(int, const engine::EventData&) {
   isSubViewChange = true;
 }
 
-void MainUIViewLogic::OnEndStory(int, const engine::EventData&) { Withdraw(engine::Handle<engine::GameObject>(&gameObject())); }
+void MainUIViewLogic::OnEndStory(int, const engine::EventData&) {
+  Withdraw(engine::Handle<engine::GameObject>(&gameObject()));
+  foodPropList.clear();  // the ingredient animation has nothing to show: nothing fills the list yet
+  // The skin feature's tutorial mark comes with that tutorial.
+  ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
+  exchange.UpdateLocalMarkData(false);
+  if (exchange.isFirstOpen) MainPopManager::Instance().PopShowUpdate(false);
+}
 
 void MainUIViewLogic::Update() {
   if (isSubViewChange) {
@@ -266,12 +306,18 @@ void MainUIViewLogic::OnButtonTouchBegin(int, const engine::EventData&) { HideAr
 
 void MainUIViewLogic::Apply(MainUIInfoType v) {
   const bool show = v == MainUIInfoType::ALL;
+  if (show == m_SubVisible) return;
   m_SubVisible = show;
-  for (size_t i = 0; i < transform().childCount(); ++i) transform().GetChild(i)->gameObject().SetActive(show);
+  const auto obj = [](const auto& h) -> engine::GameObject* { return h.Get() ? &h->gameObject() : nullptr; };
+  AnimateButton(obj(PlayGameBtn), PlayGameBtnAni.Get(), show);
   CheckRightTopPopShow(true);
   for (auto& [type, icon] : systemButtonMap) {
     engine::GameObject* go = icon.Get();
     if (!go || !go->activeSelf()) continue;
     if (auto* logic = go->GetComponent<MainUIButtonLogic>()) logic->PlayAim(show);
   }
+  AnimateButton(obj(TaskBtn), TaskBtnAni.Get(), show);
+  AnimateButton(obj(ChangeClothBtn), ChangeClothBtnAni.Get(), show);
+  if (CosplayBtnPosition.Get() && ConditionCtrl::GetConditionById(3))
+    AnimateButton(CosplayBtnPosition.Get(), CosplayBtnAni.Get(), show);
 }

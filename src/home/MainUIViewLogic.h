@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/MainUIButtonType.h"
 #include "home/MainUIViewSubCell.h"
+#include "player/ItemVO.h"
 #include "ui/BaseViewLogic.h"
 
 class UserDataModel;
@@ -91,10 +95,84 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   bool isSubViewChange = false;
   bool m_SubVisible = false;
 
+  // ---- the buttons and what they do (MainUIViewButtons.cpp). Play, task, skins, dress-up, staff,
+  // recipe book and challenge; their show and hide clips follow the visibility requests.
+  engine::Handle<engine::Animation> PlayGameBtnAni, TaskBtnAni, CosplayBtnAni, ChangeClothBtnAni;
+  engine::Handle<engine::Button> TaskBtn, ChangeClothBtn;
+  engine::Handle<engine::skeletal::SkeletonGraphic> taskSkeleton;
+  engine::Handle<engine::GameObject> CosplayBtnPosition, NpcEmployBtnPosition, ExchangeDouble, translationTest;
+  engine::Handle<engine::Image> ExchangeIcon;
+  engine::Handle<engine::Text> StoryIdText;
+  static constexpr const char* showAnim = "TopUIView_begin_ani";
+  static constexpr const char* hideAnim = "TopUIView_over_ani";
+  // How the task panel was last opened from here: 1 the task button, 2 a slot's skin button.
+  static int toTaskType;
+  bool m_Inited = false;
+  std::vector<ItemVO> foodPropList;  // nothing fills it yet; cleared when a level's results return home
+
+  void RegisterButtonListeners();
+  void DoPlayGame();
+  void showTaskView();
+  void DoCosplay();
+  void OnClickChangeCloth();
+  void OnClickNpcEmploy();
+  void showCookBookView();
+  void DoChallengeLevel();
+  // "g_main_ui" with {"g_open_UI":n}: 0 task panel, 1 skins, 2 play.
+  static void SendMainUi(int n);
+  void OnPlayEvent(int tag, const engine::EventData& data);
+  void OnSlotCosplayToTask(int tag, const engine::EventData& data);
+  void OnTaskUpdate(int tag, const engine::EventData& data);
+  void OnStageToHome(int tag, const engine::EventData& data);
+  void OnActivityListUpdate(int tag, const engine::EventData& data);
+  void OnEndStoryAfter(int tag, const engine::EventData& data);
+  // The task button's clip from the task line's state: "idle", "show_T", "show_W", or "" to keep the
+  // current one (the first received task costs something other than stars).
+  struct TaskButtonState {
+    bool resourcesComplete = true;
+    int taskArea = 0;
+    bool allComplete = false;
+    bool completeRedPoint = false;
+    std::vector<int> received;  // task ids
+    int firstCostItem = 0;      // the first received task's cost item and amount
+    int firstCostNum = 0;
+    int ownedStars = 0;
+  };
+  static std::string TaskButtonAnim(const TaskButtonState& s);
+  void UpateTaskBtnView();
+  // The play button's exchange badge (MAIN_EXCHANGE_ICON_UPDATE and after every icon refresh).
+  void UpdatePlayGameExchangeIcon(int tag = 0, const engine::EventData& data = {});
+  // SIGNIN_PROP_FLY carries a plain action: while it runs FlyTarget() is the play button.
+  void OnSignInPropFly(int tag, const engine::EventData& data);
+  static engine::Transform* FlyTarget();
+  // MAIN_COLLECT_ANI: the list of flying objects lands on the play button's grandparent, 0.1 s later.
+  void OnCollectAni(int tag, const engine::EventData& data);
+  void PlayCollectFly(std::vector<engine::Handle<engine::Transform>> list);
+  // Hot update: the icon's open test, then (buttons shown) the icon back into the right column.
+  void OnBackHotDownload(int tag, const engine::EventData& data);
+  void OnBackHotDownloadSucceed(int tag, const engine::EventData& data);
+  // The town model's status for the map icon (event 89): the icon is loaded first when missing (also
+  // while the buttons are hidden); 2 nothing, 1 the unlock animation, else the open state, animated.
+  void Open_TownMapBtn(int tag, const engine::EventData& data);
+  // The translation-test panel's actions.
+  void PlayStory();
+  void addCoinAndStar();
+  void onLockAllMap();
+  // Shows or hides one button with its clip (hiding leaves it active: the clip takes it away).
+  static void AnimateButton(engine::GameObject* button, engine::Animation* anim, bool show);
+  void HideAllSubVisble();
+
   YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameBtn, PlayBtnText, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
-               IconLeftClose)
+               IconLeftClose, PlayGameBtnAni, TaskBtnAni, CosplayBtnAni, ChangeClothBtnAni, TaskBtn, ChangeClothBtn,
+               taskSkeleton, CosplayBtnPosition, NpcEmployBtnPosition, ExchangeDouble, translationTest, ExchangeIcon,
+               StoryIdText)
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  static inline engine::Transform* flyTarget_ = nullptr;
   void Apply(MainUIInfoType v);
   void Withdraw(const engine::Handle<engine::GameObject>& key);
 };

@@ -18,6 +18,7 @@
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/OfflineIncomeViewLogic.h"
+#include "home/MapMainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
 #include "home/RewardChestFlight.h"
@@ -34,6 +35,7 @@ namespace Orv {
 void RegisterHome() {
   engine::AddEngineResetHook("home", [] {
     MainUIViewLogic::ResetStatics();
+    MainUIViewLogic::toTaskType = 0;
     SignInViewLogic::popSignIn = false;
     TaskView_openbox_nodeLogic::ResetStatics();
     CommonReceiveRewardsViewLogic::awardList.clear();
@@ -84,12 +86,25 @@ void RegisterHome() {
       .Method("onClickPlay", &CommonCompleteViewLogic::onClickPlay);
   engine::RegisterComponent<RedPoint>("RedPoint");
   engine::RegisterComponent<MainUIButtonLogic>("MainUIButtonLogic");
+  engine::RegisterComponent<MapMainUIButtonLogic>("MapMainUIButtonLogic")
+      .Method("OnClickMapR1", &MapMainUIButtonLogic::OnClickMapR1)
+      .Method("OnClickMapR2", &MapMainUIButtonLogic::OnClickMapR2);
   RegisterView<BackBtnViewLogic>("BackBtnViewLogic");
   RegisterView<CommonRewardViewLogic>("CommonRewardViewLogic");
   RegisterView<CharacterNameViewLogic>("CharacterNameViewLogic");
   RegisterView<GameNoticeViewLogic>("GameNoticeViewLogic").Method("OnClickClose", &GameNoticeViewLogic::OnClickClose);
   RegisterView<TopUIViewLogic>("TopUIViewLogic", {"MoneyText"});
-  RegisterView<MainUIViewLogic>("MainUIViewLogic");
+  RegisterView<MainUIViewLogic>("MainUIViewLogic")
+      .Method("DoPlayGame", &MainUIViewLogic::DoPlayGame)
+      .Method("showTaskView", &MainUIViewLogic::showTaskView)
+      .Method("DoCosplay", &MainUIViewLogic::DoCosplay)
+      .Method("OnClickChangeCloth", &MainUIViewLogic::OnClickChangeCloth)
+      .Method("OnClickNpcEmploy", &MainUIViewLogic::OnClickNpcEmploy)
+      .Method("showCookBookView", &MainUIViewLogic::showCookBookView)
+      .Method("DoChallengeLevel", &MainUIViewLogic::DoChallengeLevel)
+      .Method("PlayStory", &MainUIViewLogic::PlayStory)
+      .Method("addCoinAndStar", &MainUIViewLogic::addCoinAndStar)
+      .Method("onLockAllMap", &MainUIViewLogic::onLockAllMap);
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
   RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic", {"TaskView_rewardAnim", "AnimRankingText"})
       .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin))

@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
 #include "player/ItemDataModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "ui/AudioManager.h"
+#include "ui/CurveMoveList.h"
+#include "ui/ViewManager.h"
 #include "player/ItemVO.h"
 #include "ui/IBaseViewAnimation.h"
 
@@ -43,7 +51,42 @@ void TopUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &TopUIViewLogic::OnEndStory));
   AddEventListener(static_cast<int>(CustomEvent::EventTypeVal::LockUI), engine::Bind(this, &TopUIViewLogic::OnLockUI));
   AddEventListener(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI), engine::Bind(this, &TopUIViewLogic::OnUnLockUI));
+  AddEventListener(UserEventType::TOP_HIDE_ALL_SUB_UPDATE, engine::Bind(this, &TopUIViewLogic::OnHideAll));
+  AddEventListener(UserEventType::TOP_HIDE_SUB_UPDATE, engine::Bind(this, &TopUIViewLogic::OnHideSub));
+  AddEventListener(UserEventType::TOP_UI_SHOW_CHANGE, engine::Bind(this, &TopUIViewLogic::OnShowChange));
+  AddEventListener(UserEventType::TOPUI_STAR_FLY, engine::Bind(this, &TopUIViewLogic::OnStarFly));
+  AddEventListener(UserEventType::PLAY_COLLECT_ANIM, engine::Bind(this, &TopUIViewLogic::OnPlayCollectAnim));
+  AddEventListener(UserEventType::SETTLEMENT_COIN_COLLECT_ANIM, engine::Bind(this, &TopUIViewLogic::OnSettlementCollectAnim));
+  AddEventListener(UserEventType::PLAY_BUY_CHALLENGETICKET_ANIM, engine::Bind(this, &TopUIViewLogic::OnBuyTicketAnim));
+  const bool sub = GameConst::GAME_TYPE == GameConstType::SUB;
+  if (sub) {
+    for (engine::GameObject* icon : {extras.AddIconCoin.Get(), extras.AddIconMoney.Get(), extras.AddIconEntertain.Get()})
+      if (icon) icon->SetActive(false);
+    for (engine::Text* t : {GoldText.Get(), MoneyText.Get(), extras.ChallengeText.Get()})
+      if (t) t->transform().set_localPosition(t->transform().localPosition() + engine::Vector3{-2, 0, 0});
+    for (T item : AllGroupList)
+      if (engine::GameObject* node = NodeOf(item))
+        if (auto* b = node->GetComponent<engine::Button>()) b->set_interactable(item != T::MONEY && item != T::STAR);
+  }
   RefreshCounters();
+  SetPortrait();
+  const auto bind = [this](const engine::Handle<engine::Button>& h, const char* key, void (TopUIViewLogic::*fn)()) {
+    if (engine::Button* b = h.Get()) b->onClick.AddListener(engine::Action::Owned(this, key, [this, fn] { (this->*fn)(); }));
+  };
+  bind(nodes.SetNode, "TopUIViewLogic.DoSetting", &TopUIViewLogic::DoSetting);
+  bind(nodes.GoldNode, "TopUIViewLogic.OnClickAddCoinBtn", &TopUIViewLogic::OnClickAddCoinBtn);
+  bind(nodes.MoneyNode, "TopUIViewLogic.OnClickAddMoneyBtn", &TopUIViewLogic::OnClickAddMoneyBtn);
+  bind(nodes.ChallengeNode, "TopUIViewLogic.OnClickAddChallengeTicket", &TopUIViewLogic::OnClickAddChallengeTicket);
+  bind(nodes.StarNode, "TopUIViewLogic.OnStarClick", &TopUIViewLogic::OnStarClick);
+  bind(nodes.BackNode, "TopUIViewLogic.onClickBack", &TopUIViewLogic::onClickBack);
+  bind(nodes.MenuNode, "TopUIViewLogic.OnClickMenu", &TopUIViewLogic::OnClickMenu);
+  bind(nodes.HeadPortraitNode, "TopUIViewLogic.OnClickHeadPortrait", &TopUIViewLogic::OnClickHeadPortrait);
+  for (T item : AllGroupList) {
+    m_AllSubVisible[item] = false;
+    if (engine::GameObject* node = NodeOf(item)) node->SetActive(false);
+  }
+  for (engine::Text* t : {extras.EntertainCountDownText.Get(), extras.EntertainFullText.Get()})
+    if (t) t->gameObject().SetActive(false);
 }
 
 void TopUIViewLogic::OnEnterTown(int, const engine::EventData&) { SetViewVisible(true); }
@@ -53,6 +96,7 @@ void TopUIViewLogic::OnPushSub(int tag, const engine::EventData& data) {
   if (!cell.cKey.WasSet()) return;
   m_TopList.insert(m_TopList.begin(), Request{std::move(cell), DefaultAddState, {}});
   isSubViewChange = isAddIconChange = true;
+  ShowTitle();
   if (tag == static_cast<int>(UserEventType::TOP_PUSH_SUB_LIST_IMMEDIATELY)) Update();
 }
 
@@ -66,6 +110,7 @@ void TopUIViewLogic::OnPopSub(int, const engine::EventData& data) {
     return !v || engine::Handle<engine::GameObject>(&v->gameObject()) == key;
   });
   isSubViewChange = isAddIconChange = true;
+  ShowTitle();
 }
 
 void TopUIViewLogic::OnBackSub(int, const engine::EventData& data) {
@@ -126,9 +171,21 @@ void TopUIViewLogic::OnAddSub(int, const engine::EventData& data) {
 
 void TopUIViewLogic::OnNameSub(int, const engine::EventData& data) {
   if (!m_TopList.empty()) m_TopList.front().title = data.ToString();
+  ShowTitle();
 }
 
-void TopUIViewLogic::OnItemUpdate(int, const engine::EventData&) { RefreshCounters(); }
+void TopUIViewLogic::ShowTitle() {
+  if (engine::Text* t = nodes.textTitle.Get()) t->set_text(CurrentTitle());
+}
+
+void TopUIViewLogic::OnItemUpdate(int, const engine::EventData& data) {
+  const int id = data.AsInt();
+  if (id != 0 && id == m_CollectionItemID) {
+    RefreshCollection(id);
+    return;
+  }
+  RefreshCounters();
+}
 
 const std::vector<TopUIInfoType>& TopUIViewLogic::CurrentList() const {
   return m_TopList.empty() ? EmptySubList : m_TopList.front().cell.uiList;
@@ -149,21 +206,356 @@ bool TopUIViewLogic::IsAddUsable(TopUIInfoType item) const {
 void TopUIViewLogic::RefreshCounters() {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
-  if (engine::Text* t = GoldText.Get()) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1001)));
+  if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1001)));
   if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1002)));
-  if (engine::Text* t = MoneyText.Get()) t->set_text(std::to_string(items->GetItemNum(1004)));
+  if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(items->GetItemNum(1004)));
+  if (engine::Text* t = extras.ChallengeText.Get()) t->set_text(items->GetItemNum_K(EItemID::ChallengeTicket));
 }
 
+void TopUIViewLogic::RefreshCollection(int itemId) {
+  if (itemId == 0) return;
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items) return;
+  if (itemId != m_CollectionItemID) {
+    const IItemVO* row = items->GetIItemVOById(itemId);
+    if (engine::Image* img = extras.CollectionImg.Get(); img && row) {
+      if (!resLoader) resLoader = std::make_unique<ResLoader>();
+      if (const engine::Sprite* sprite = resLoader->LoadSync<engine::Sprite>(row->icon)) {
+        img->sprite = *sprite;
+        img->SetNativeSize();
+      }
+    }
+    m_CollectionItemID = itemId;
+  }
+  if (engine::Text* t = extras.CollectionText.Get()) t->set_text(std::to_string(items->GetItemNum(itemId)));
+}
+
+void TopUIViewLogic::SetPortrait() {
+  // The album rows carry no portrait column yet: every player shows the default portrait.
+  const std::string name = "ui_headPortrait_alice";
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  if (engine::Image* img = extras.HeadIcon.Get())
+    if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(name)) img->sprite = *s;
+  if (engine::Image* img = extras.HeadIconBg.Get())
+    if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(name + "_bg")) img->sprite = *s;
+}
+
+// ---- items
+
+engine::GameObject* TopUIViewLogic::NodeOf(TopUIInfoType item) const {
+  const auto obj = [](const auto& h) -> engine::GameObject* { return h.Get() ? &h->gameObject() : nullptr; };
+  switch (item) {
+    case T::MENU: return obj(nodes.MenuNode);
+    case T::SETTING: return obj(nodes.SetNode);
+    case T::COIN: return obj(nodes.GoldNode);
+    case T::MONEY: return obj(nodes.MoneyNode);
+    case T::STAR: return obj(nodes.StarNode);
+    case T::COLLECTION: return obj(nodes.CollectionNode);
+    case T::BACK: return obj(nodes.BackNode);
+    case T::TITLE: return obj(nodes.textTitle);
+    case T::HEAD_PORTRAIT: return obj(nodes.HeadPortraitNode);
+    case T::CHALLENGETICKE: return obj(nodes.ChallengeNode);
+  }
+  return nullptr;
+}
+
+engine::RectTransform* TopUIViewLogic::GetPosBySubView(TopUIInfoType item) const {
+  switch (item) {
+    case T::MENU: return anchors.MenuNodePos.Get();
+    case T::SETTING: return anchors.SetNodePos.Get();
+    case T::COIN: return anchors.GoldNodePos.Get();
+    case T::MONEY: return anchors.MoneyNodePos.Get();
+    case T::STAR: return anchors.StarNodePos.Get();
+    case T::COLLECTION: return anchors.CollectionNodePos.Get();
+    case T::BACK: return anchors.BackNodePos.Get();
+    case T::TITLE: return anchors.TextTitlePos.Get();
+    case T::HEAD_PORTRAIT: return anchors.HeadPortraitPos.Get();
+    case T::CHALLENGETICKE: return anchors.ChallengeTicketNodePos.Get();
+  }
+  return nullptr;
+}
+
+engine::RectTransform* TopUIViewLogic::GetSubView(TopUIInfoType item) const {
+  engine::GameObject* node = NodeOf(item);
+  return node ? node->rectTransform() : nullptr;
+}
+
+std::string TopUIViewLogic::ClipName(TopUIInfoType item, AniType type) {
+  const bool show = type == AniType::SHOW;
+  if (item == T::BACK) return show ? "TopUIView_begin2_ani" : "TopUIView_back_over_ani";
+  if (item == T::TITLE) return show ? "TopUIView_begin3_ani" : "TopUIView_over3_ani";
+  return show ? enterAnimName : overAnimName;
+}
+
+void TopUIViewLogic::SubPlayAnimation(TopUIInfoType item, AniType type, engine::Action callback) {
+  engine::GameObject* node = NodeOf(item);
+  engine::Transform* parent = node ? node->transform().parent() : nullptr;
+  auto* anim = parent ? parent->gameObject().GetComponent<engine::Animation>() : nullptr;
+  if (!anim || (type != AniType::SHOW && type != AniType::HIDE)) {
+    callback();
+    return;
+  }
+  const std::string name = ClipName(item, type);
+  engine::AnimationClip* clip = anim->GetClip(name);
+  if (!clip) return;
+  anim->Stop();
+  anim->Play(name);
+  if (callback) engine::tween::DelayedCall(clip->length, callback, false);
+}
+
+void TopUIViewLogic::ApplyVisibility() {
+  const std::vector<TopUIInfoType>& list = CurrentList();
+  for (T item : AllGroupList) {
+    const bool shown = std::find(list.begin(), list.end(), item) != list.end();
+    engine::GameObject* node = NodeOf(item);
+    if (shown && node) node->SetActive(true);
+    auto it = m_AllSubVisible.find(item);
+    if (it != m_AllSubVisible.end() && it->second != shown) {
+      // Hiding leaves the node active: the clip takes it out of view.
+      SubPlayAnimation(item, shown ? AniType::SHOW : AniType::HIDE);
+      it->second = shown;
+    }
+    if (!shown) continue;
+    if (item == T::COLLECTION) {
+      int id = 0;
+      for (const auto& [type, value] : m_TopList.empty() ? std::vector<std::pair<int, int>>{} : m_TopList.front().cell.uiDataDic)
+        if (type == static_cast<int>(T::COLLECTION)) id = value;
+      if (id == 0) {
+        int min = 0, max = 0;
+        if (const ExchangeModel* exchange = ObjectManager::GetInstance().exchangeModel.get()) exchange->GetGameParams(id, min, max);
+      }
+      RefreshCollection(id);
+    } else if (item == T::CHALLENGETICKE) {
+      const ChallengeLevelModel* challenge = ObjectManager::GetInstance().challengeLevelModel.get();
+      const bool second = challenge && challenge->challengeLevelVo.challengeVersion == 2;
+      if (engine::GameObject* g = extras.ChallengeNewIconGo.Get()) g->SetActive(second);
+      if (engine::GameObject* g = extras.ChallengeIconGo.Get()) g->SetActive(!second);
+    }
+  }
+}
+
+void TopUIViewLogic::ApplyPositions() {
+  engine::RectTransform* base = anchors.BasePos.Get();
+  if (!base) return;
+  static TopUIViewLogic* self = nullptr;  // PackPositions takes a plain function
+  self = this;
+  const auto width = [](TopUIInfoType item) -> float {
+    engine::RectTransform* a = self ? self->GetPosBySubView(item) : nullptr;
+    return a ? a->rect().width : 0.0f;
+  };
+  for (const auto& [item, x] : PackPositions(CurrentList(), base->rect().width, width))
+    if (engine::RectTransform* a = GetPosBySubView(item)) {
+      engine::Vector3 p = a->localPosition();
+      p.x = x;
+      a->set_localPosition(p);
+    }
+  self = nullptr;
+}
+
+void TopUIViewLogic::ApplyAddIcons() {
+  const std::vector<TopUIInfoType>& list = CurrentList();
+  for (T item : list) {
+    if (item != T::COIN && item != T::MONEY && item != T::STAR && item != T::CHALLENGETICKE) continue;
+    engine::GameObject* node = NodeOf(item);
+    const AddState& state = CurrentAddState();
+    const bool hasValue = std::any_of(state.begin(), state.end(), [&](const auto& kv) { return kv.first == item; });
+    if (!node || !hasValue) continue;
+    const bool usable = IsAddUsable(item);
+    if (auto* b = node->GetComponent<engine::Button>()) b->set_enabled(usable);
+    engine::GameObject* icon = item == T::COIN             ? extras.AddIconCoin.Get()
+                               : item == T::MONEY          ? extras.AddIconMoney.Get()
+                               : item == T::CHALLENGETICKE ? extras.AddIconChallenge.Get()
+                                                           : nullptr;
+    if (icon) icon->SetActive(usable);
+  }
+}
+
+void TopUIViewLogic::OnHideAll(int, const engine::EventData&) {
+  for (T item : AllGroupList) {
+    m_AllSubVisible[item] = false;
+    if (engine::GameObject* node = NodeOf(item)) node->SetActive(false);
+  }
+}
+
+void TopUIViewLogic::OnHideSub(int, const engine::EventData& data) {
+  for (const engine::EventData& e : data.AsList()) {
+    const T item = static_cast<T>(e.AsInt());
+    auto it = m_AllSubVisible.find(item);
+    if (it == m_AllSubVisible.end()) continue;
+    SubPlayAnimation(item, AniType::HIDE);
+    it->second = false;
+  }
+}
+
+void TopUIViewLogic::OnShowChange(int, const engine::EventData& data) {
+  const std::vector<TopUIInfoType>& list = CurrentList();
+  for (const engine::EventData& e : data.AsList()) {
+    const engine::EventData::List& pair = e.AsList();
+    if (pair.size() != 2) continue;
+    const T item = static_cast<T>(pair[0].AsInt());
+    if (std::find(list.begin(), list.end(), item) == list.end()) continue;
+    if (engine::GameObject* node = NodeOf(item)) node->SetActive(pair[1].AsBool());
+  }
+}
+
+// ---- fly targets
+
+namespace {
+std::vector<engine::GameObject*>& Targets() {
+  static std::vector<engine::GameObject*> targets;
+  return targets;
+}
+engine::GameObject* Obj(const engine::Handle<engine::Button>& h) { return h.Get() ? &h->gameObject() : nullptr; }
+engine::GameObject* Obj(const engine::Handle<engine::Text>& h) { return h.Get() ? &h->gameObject() : nullptr; }
+}  // namespace
+
+const std::vector<engine::GameObject*>& TopUIViewLogic::CollectTargets() { return Targets(); }
+
+void TopUIViewLogic::RunWithTargets(const engine::EventData& data, std::vector<engine::GameObject*> targets) {
+  const engine::Action* action = data.AsAction();
+  if (!action) return;
+  Targets() = std::move(targets);
+  (*action)();
+  Targets().clear();
+}
+
+void TopUIViewLogic::OnPlayCollectAnim(int, const engine::EventData& data) {
+  RunWithTargets(data, {Obj(nodes.StarNode), Obj(nodes.GoldNode), Obj(nodes.MoneyNode), extras.BoomingNode.Get()});
+}
+
+void TopUIViewLogic::OnSettlementCollectAnim(int, const engine::EventData& data) {
+  engine::GameObject* bar = &gameObject();
+  RunWithTargets(data, {Obj(nodes.GoldNode), Obj(GoldText), bar, Obj(nodes.MoneyNode), Obj(MoneyText), bar,
+                        extras.BoomingNode.Get(), Obj(MoneyText), bar, Obj(nodes.StarNode), Obj(StarText), bar});
+}
+
+void TopUIViewLogic::OnBuyTicketAnim(int, const engine::EventData& data) { RunWithTargets(data, {Obj(nodes.ChallengeNode)}); }
+
+// ---- count-ups
+
+void TopUIViewLogic::PlayCoinAddedAnim(int initial, int endValue, float duration) {
+  coinTween_.Kill();
+  mIsPlayCoinAnim = true;
+  mCoinInitial = static_cast<float>(std::max(initial, 0));
+  coinTween_ = engine::tween::To([this] { return mCoinInitial; }, [this](float v) { mCoinInitial = v; },
+                                 static_cast<float>(endValue), duration)
+                   .SetLink(&gameObject())
+                   .OnComplete(engine::Action::Owned(this, "TopUIViewLogic.CoinCounted", [this] {
+                     mIsPlayCoinAnim = false;
+                     RefreshCounters();
+                   }));
+}
+
+void TopUIViewLogic::PlayMoneyAddedAnim(int initial, int endValue, float duration, int) {
+  moneyTween_.Kill();
+  mIsPlayMoneyAnim = true;
+  mMoneyInitial = static_cast<float>(std::max(initial, 0));
+  moneyTween_ = engine::tween::To([this] { return mMoneyInitial; }, [this](float v) { mMoneyInitial = v; },
+                                  static_cast<float>(endValue), duration)
+                    .SetLink(&gameObject())
+                    .OnComplete(engine::Action::Owned(this, "TopUIViewLogic.MoneyCounted", [this] {
+                      mIsPlayMoneyAnim = false;
+                      RefreshCounters();
+                    }));
+}
+
+// ---- star flight
+
+void TopUIViewLogic::OnStarFly(int, const engine::EventData& data) { StarFly(Orv::StarFlyData::FromEventData(data)); }
+
+void TopUIViewLogic::StarFly(const Orv::StarFlyData& data) {
+  const bool power = data.flyType == Orv::FlyType::Type_Power;
+  engine::Transform* source = nullptr;
+  if (power) {
+    if (engine::GameObject* e = extras.EntertainNode.Get()) source = e->transform().Find("EntertainIcon");
+  } else if (engine::GameObject* star = Obj(nodes.StarNode)) {
+    source = star->transform().Find("StarIcon");
+  }
+  engine::GameObject* effect = data.effect_task_star_tuowei_1.Get();
+  if (!effect || !source) return;
+  std::vector<engine::Transform*> flying;
+  for (int i = 0; i < data.StarNum; ++i) {
+    engine::GameObject& copy = engine::Instantiate(*effect, source, false);
+    copy.SetActive(true);
+    starlist.emplace_back(&copy);
+    flying.push_back(&copy.transform());
+  }
+  if (flying.empty()) return;
+  const engine::Vector3 first = flying.front()->position();
+  const engine::Vector3 middle = power ? data.EndPos : engine::Vector3{first.x - 2, first.y - 2, first.z};
+  const engine::Handle<engine::Transform> icon(source);
+  const int total = data.StarNum;
+  auto landed = std::make_shared<int>(0);
+  const engine::Callback<void(bool)> done = data.OnCompleteCallback;
+  Orv::CurveMoveList::GetEntity().StartMove(
+      0.6f, 0.1f, middle, data.EndPos, flying,
+      Orv::CurveMove::TransformAction::Owned(this, "TopUIViewLogic.StarLanded",
+                                             [this, landed, total, done](engine::Transform* t) {
+                                               if (t) t->gameObject().SetActive(false);
+                                               Orv::AudioManager::Instance().PlayEffect("sound_main_xingxinghuafei_2");
+                                               const bool last = ++*landed >= total;
+                                               done(last);
+                                               if (!last) return;
+                                               for (auto& h : starlist)
+                                                 if (engine::GameObject* g = h.Get()) engine::Destroy(g);
+                                               starlist.clear();
+                                             }),
+      power ? Orv::CurveMove::TransformAction{}
+            : Orv::CurveMove::TransformAction::Owned(this, "TopUIViewLogic.StarStarts", [icon](engine::Transform*) {
+                engine::Transform* i = icon.Get();
+                if (!i) return;
+                engine::tween::DOPunchPosition(*i, {6, 0, 0}, 0.2f, 10, 1)
+                    .OnComplete(engine::Action::Forever([icon] {
+                      if (engine::Transform* t = icon.Get()) t->set_localPosition({-49, 0, 0});
+                    }));
+                Orv::AudioManager::Instance().PlayEffect("sound_main_xingxinghuafei_1");
+              }),
+      false);
+}
+
+// ---- buttons
+
+void TopUIViewLogic::DoSetting() {
+  if (mLockUI) return;
+  Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
+                                                                   : "GameSettingNewViewLogic.Open");
+}
+
+void TopUIViewLogic::OnClickAddCoinBtn() {
+  if (!mLockUI) Orv::CallTrace::Record("ShopViewLogic.Open");
+}
+
+void TopUIViewLogic::OnClickAddMoneyBtn() {
+  if (!mLockUI) Orv::CallTrace::Record("ShopViewLogic.Open");
+}
+
+void TopUIViewLogic::OnClickAddChallengeTicket() { Orv::CallTrace::Record("ChallengeTicketBuyViewLogic.Open"); }
+void TopUIViewLogic::OnStarClick() { Orv::CallTrace::Record("StarObtainViewLogic.Open"); }
+
+void TopUIViewLogic::OnClickMenu() {
+  if (!mLockUI) Orv::CallTrace::Record("MainMenuCatalogViewLogic.Open");
+}
+
+void TopUIViewLogic::OnClickHeadPortrait() { Orv::CallTrace::Record("ChangeCharacterInfoViewLogic.Open"); }
+
+// ---- the frame
+
 void TopUIViewLogic::Update() {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (mIsPlayCoinAnim)
+    if (engine::Text* t = GoldText.Get()) {
+      const int shown = static_cast<int>(mCoinInitial);
+      t->set_text(shown < 100000 || !items ? std::to_string(shown) : ItemVO::GetItemFormat(items->GetItemNum(1001)));
+    }
+  if (mIsPlayMoneyAnim)
+    if (engine::Text* t = MoneyText.Get()) t->set_text(std::to_string(static_cast<int>(mMoneyInitial)));
   if (isSubViewChange) {
     isSubViewChange = false;
-    const std::vector<TopUIInfoType>& shown = CurrentList();
-    if (engine::Text* t = GoldText.Get())
-      t->gameObject().SetActive(std::find(shown.begin(), shown.end(), T::COIN) != shown.end());
-    if (engine::Text* t = StarText.Get())
-      t->gameObject().SetActive(std::find(shown.begin(), shown.end(), T::STAR) != shown.end());
-    if (engine::Text* t = MoneyText.Get())
-      t->gameObject().SetActive(std::find(shown.begin(), shown.end(), T::MONEY) != shown.end());
+    ApplyVisibility();
+    ApplyPositions();
   }
-  isAddIconChange = false;
+  if (isAddIconChange) {
+    isAddIconChange = false;
+    ApplyAddIcons();
+  }
 }

@@ -8,12 +8,20 @@
 // position, which let a closing view remove a newer view's state).
 //
 // Opened once while the game loads and hidden; ENTER_TOWN shows it. Not counted.
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/StarFlyData.h"
 #include "home/TopUIViewCloseData.h"
 #include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
@@ -74,5 +82,92 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   bool isSubViewChange = false;
   bool isAddIconChange = false;
 
-  YELVO_FIELDS(TopUIViewLogic, Orv::BaseViewLogic, GoldText, MoneyText, StarText)
+  // ---- the items' nodes, their anchors and the rest of the bar (set in the layout)
+  struct Nodes {
+    engine::Handle<engine::Button> SetNode, GoldNode, MoneyNode, StarNode, CollectionNode, BackNode, MenuNode,
+        HeadPortraitNode, ChallengeNode;
+    engine::Handle<engine::Text> textTitle;
+    YELVO_RECORD(Nodes, SetNode, GoldNode, MoneyNode, StarNode, CollectionNode, BackNode, MenuNode, HeadPortraitNode,
+                 ChallengeNode, textTitle)
+  };
+  struct Anchors {
+    engine::Handle<engine::RectTransform> SetNodePos, GoldNodePos, MoneyNodePos, StarNodePos, CollectionNodePos,
+        BackNodePos, TextTitlePos, MenuNodePos, HeadPortraitPos, ChallengeTicketNodePos, BasePos;
+    YELVO_RECORD(Anchors, SetNodePos, GoldNodePos, MoneyNodePos, StarNodePos, CollectionNodePos, BackNodePos,
+                 TextTitlePos, MenuNodePos, HeadPortraitPos, ChallengeTicketNodePos, BasePos)
+  };
+  struct Extras {
+    engine::Handle<engine::Text> CollectionText, ChallengeText, EntertainCountDownText, EntertainFullText;
+    engine::Handle<engine::Image> CollectionImg, HeadIcon, HeadIconBg;
+    engine::Handle<engine::GameObject> AddIconCoin, AddIconMoney, AddIconEntertain, AddIconChallenge, ChallengeIconGo,
+        ChallengeNewIconGo, BoomingNode, EntertainNode;
+    YELVO_RECORD(Extras, CollectionText, ChallengeText, EntertainCountDownText, EntertainFullText, CollectionImg,
+                 HeadIcon, HeadIconBg, AddIconCoin, AddIconMoney, AddIconEntertain, AddIconChallenge, ChallengeIconGo,
+                 ChallengeNewIconGo, BoomingNode, EntertainNode)
+  };
+  Nodes nodes;
+  Anchors anchors;
+  Extras extras;
+
+  static constexpr const char* enterAnimName = "TopUIView_begin_ani";
+  static constexpr const char* overAnimName = "TopUIView_over_ani";
+  enum class AniType { SHOW = 0, HIDE = 1 };
+  // An item's node (the title's text object for TITLE), its anchor; null for items without one.
+  engine::GameObject* NodeOf(TopUIInfoType item) const;
+  engine::RectTransform* GetPosBySubView(TopUIInfoType item) const;
+  engine::RectTransform* GetSubView(TopUIInfoType item) const;
+  // The item's show or hide clip on its node's parent; the callback after the clip's length, or at once
+  // without node, parent or animation; nothing at all when the animation lacks the clip.
+  void SubPlayAnimation(TopUIInfoType item, AniType type, engine::Action callback = {});
+  static std::string ClipName(TopUIInfoType item, AniType type);
+
+  // Whether each managed item is shown (a record per item of AllGroupList once the bar has opened).
+  std::map<TopUIInfoType, bool> m_AllSubVisible;
+  int m_CollectionItemID = 0;
+  void ApplyVisibility();
+  void ApplyPositions();
+  void ApplyAddIcons();
+  void OnHideAll(int tag, const engine::EventData& data);
+  void OnHideSub(int tag, const engine::EventData& data);
+  void OnShowChange(int tag, const engine::EventData& data);
+  void RefreshCollection(int itemId);
+
+  // Fly targets: the payload is an action; while it runs CollectTargets() gives the bar's objects
+  // (PLAY_COLLECT_ANIM: star, coin, gem and booming nodes; SETTLEMENT_COIN_COLLECT_ANIM: four triples of
+  // node, counter text and the bar; PLAY_BUY_CHALLENGETICKET_ANIM: the ticket node). Empty otherwise.
+  static const std::vector<engine::GameObject*>& CollectTargets();
+  void OnPlayCollectAnim(int tag, const engine::EventData& data);
+  void OnSettlementCollectAnim(int tag, const engine::EventData& data);
+  void OnBuyTicketAnim(int tag, const engine::EventData& data);
+
+  // Count-ups: the counter shows the running value (coins under 100000 plain, else the real count in
+  // the K form; gems plain) until the tween ends, then the real count.
+  void PlayCoinAddedAnim(int initial, int endValue, float duration);
+  void PlayMoneyAddedAnim(int initial, int endValue, float duration, int addType = 0);
+  float mCoinInitial = 0, mMoneyInitial = 0;
+  bool mIsPlayCoinAnim = false, mIsPlayMoneyAnim = false;
+
+  // Star flight (TOPUI_STAR_FLY with StarFlyData::ToEventData): copies of the effect fly from the star
+  // icon (or the entertainment icon) to the end point, 0.1 s apart, 0.6 s each.
+  void OnStarFly(int tag, const engine::EventData& data);
+  void StarFly(const Orv::StarFlyData& data);
+  std::vector<engine::Handle<engine::GameObject>> starlist;
+
+  // The buttons. The views they open come with their features; the requests are noted in Orv::CallTrace
+  // ("<view>.Open").
+  void DoSetting();
+  void OnClickAddCoinBtn();
+  void OnClickAddMoneyBtn();
+  void OnClickAddChallengeTicket();
+  void OnStarClick();
+  void OnClickMenu();
+  void OnClickHeadPortrait();
+  void SetPortrait();
+
+  YELVO_FIELDS(TopUIViewLogic, Orv::BaseViewLogic, GoldText, MoneyText, StarText, nodes, anchors, extras)
+
+ private:
+  void ShowTitle();
+  void RunWithTargets(const engine::EventData& data, std::vector<engine::GameObject*> targets);
+  engine::tween::TweenHandle coinTween_, moneyTween_;
 };

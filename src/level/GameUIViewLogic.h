@@ -235,7 +235,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi, challengeUi)
+               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's
@@ -392,7 +392,32 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void SetExchangeActive(float dt = 0);
   void AutoHideExchangePanel(float dt = 0);
 
-  // ---- side features (GameUIViewLogicSide.cpp)
+  // ---- side features (GameUIViewLogicSide.cpp): the dictionary, dining-car, exchange and lucky-wheel
+  // buttons, the full-combo reward preview, "g_level_start" and the debug overlay.
+  struct SideParts {
+    engine::Handle<engine::Button> WordTabBtn;  // its parent is what shows or hides
+    engine::Handle<engine::GameObject> WordDictionaryBtnMask;
+    engine::Handle<engine::GameObject> Heap;  // the full-combo preview's pile, once the combo is complete
+    YELVO_RECORD(SideParts, WordTabBtn, WordDictionaryBtnMask, Heap)
+  };
+  SideParts sideUi;
+  // Opening: the lucky wheel's set-up, the wheel and dining-car buttons hidden, the dictionary button,
+  // the full-combo preview and (debug builds) the overlay.
+  void EnterSideFeatures();
+  // Once the enter animation has played (main line only): the exchange panel and the dining-car button.
+  void SetupExchangeAndCream();
+  // The exit animation hides the side buttons and closes the exchange panel; closing drops the overlay.
+  void ExitSideFeatures();
+  void CloseSideFeatures();
+  // Whether the dictionary button may show: English, not stage 1, and (at opening) words found already.
+  bool DictionaryAllowed() const;
+  void ShowWordDictionary(int tag, const engine::EventData& data);
+  void RefreshMainFullComboReward();
+  void OnClickCreamBtn();
+  void OnClickWordBtn();
+  void OnClickWheel();
+  // The debug overlay's labels for this pass (debug builds, once the stage row is known).
+  void DrawDebugOverlay();
   // The parameters of "g_level_start" as compact JSON; newStage must still be set for "new".
   std::string EnterGameDataJson() const;
   void UploadEnterGameData();

@@ -122,6 +122,7 @@ void GameUIViewLogic::EnterFrame() {
     Show(Set, !firstMainStage);
     if (firstMainStage) Show(levelLb, false);
   }
+  EnterSideFeatures();
   if (curGameVO) curGameVO->beginTime = engine::Time::timeSinceLevelLoad();
   Play("sound_level_entrance_on");
   Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), kEnterAnimLength, 1, -1);
@@ -139,9 +140,16 @@ void GameUIViewLogic::EnterFrame() {
   level::Raise(UserEventType::TOP_ADD_SUB_UPDATE,
                engine::EventData(engine::EventData::List{engine::EventData(static_cast<int>(TopUIInfoType::COIN)),
                                                          engine::EventData(1)}));
+  // Coins fly to the top bar's coin counter when the bar answers; the layout's own target otherwise.
+  level::Raise(UserEventType::PLAY_COLLECT_ANIM,
+               engine::EventData(engine::Action::Owned(this, "GameUIViewLogic.CoinTarget", [this] {
+                 const std::vector<engine::GameObject*>& targets = TopUIViewLogic::CollectTargets();
+                 if (targets.size() > 1 && targets[1]) comboUi.GoldIcon = engine::Handle<engine::Transform>(&targets[1]->transform());
+               })));
 }
 
 void GameUIViewLogic::DelayedOpening(float) {
+  SetupExchangeAndCream();
   if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
   if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
   UploadEnterGameData();
@@ -153,6 +161,7 @@ void GameUIViewLogic::DelayedOpening(float) {
 }
 
 void GameUIViewLogic::ExitFrame() {
+  CloseSideFeatures();
   GuideManager::Instance().mGameUIViewLogic = {};
   level::Raise(UserEventType::TOP_HIDE_ALL_SUB_UPDATE);
   TopUIViewLogic::PopSub(&gameObject());
@@ -207,6 +216,7 @@ void GameUIViewLogic::OnClickBack() {
 void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
   HideComboScreenFx();
   HideChallengeUI();
+  ExitSideFeatures();
   isExitUI = true;
   for (LetterObject* l : LetterObjects)
     if (::LineImage* seg = l ? l->LineImage.Get() : nullptr) seg->gameObject().SetActive(false);

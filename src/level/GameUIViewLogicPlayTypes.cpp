@@ -59,6 +59,8 @@ void GameUIViewLogic::InitPlayTypeHooks() {
   giftModel = models.giftOfferModel.get();
   wheelModel = models.wheelModel.get();
   if (wheelModel) {
+    wheelModel->ParseGameWheelCondition();
+    wheelModel->ErrorTime = 0;
     gameIdleTime = wheelModel->GetGameIdleTime();
     wheelModel->CanCheckWheel = true;
   }

@@ -1,4 +1,5 @@
 #include "level/GameViewLogic.h"
+#include "wordpuzzle/RotateAndMoveGamePlay.h"
 
 #include <algorithm>
 
@@ -355,10 +356,34 @@ void GameViewLogic::FillLetterAtShortestWord(int, const engine::EventData&) {
   FillLetters(cells, false, false);
 }
 
+std::vector<GeneralLetter*> GameViewLogic::RobotLightningCells(Plane& plane, int n) {
+  std::vector<std::string> triggers;
+  for (const auto& play : plane.m_GamePlayList)
+    if (const auto* locked = dynamic_cast<const RotateAndMoveGamePlay*>(play.get())) {
+      if (locked->Busy()) return {};  // the released words travel first
+      for (const std::string& t : locked->WaitingTriggers()) triggers.push_back(t);
+    }
+  std::vector<GeneralLetter*> empty = plane.GetEmptyLetters(2147483647, false);
+  const auto ofTrigger = [&](GeneralLetter* c) {
+    return std::any_of(triggers.begin(), triggers.end(), [&](const std::string& t) { return c->ConfigData.WordIndexTab.contains(t); });
+  };
+  // While a trigger waits only its letters are filled, so no fill wins the board before the words it
+  // releases have arrived.
+  if (std::any_of(empty.begin(), empty.end(), ofTrigger)) std::erase_if(empty, [&](GeneralLetter* c) { return !ofTrigger(c); });
+  std::stable_sort(empty.begin(), empty.end(),
+                   [](GeneralLetter* a, GeneralLetter* b) { return a->gameObject().name() < b->gameObject().name(); });
+  std::stable_partition(empty.begin(), empty.end(), [](GeneralLetter* c) { return c->ConfigData.IsFirstLetter(); });
+  if (static_cast<int>(empty.size()) > n) empty.resize(static_cast<size_t>(std::max(n, 0)));
+  return empty;
+}
+
 void GameViewLogic::FillLetter(int, const engine::EventData& data) {
   Plane* plane = nowPlane.Get();
   if (!plane) return;
-  const std::vector<GeneralLetter*> cells = plane->GetEmptyLetters(data.AsInt(), false);
+  const std::vector<GeneralLetter*> cells = RobotPassLevelController::IsAutoPassLevel
+                                                ? RobotLightningCells(*plane, data.AsInt())
+                                                : plane->GetEmptyLetters(data.AsInt(), false);
+  if (cells.empty()) return;
   engine::EventData::List beams;
   for (GeneralLetter* c : cells) beams.emplace_back(&c->gameObject());
   FillLetters(cells, true, false);

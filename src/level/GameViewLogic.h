@@ -55,6 +55,9 @@ class GameViewLogic : public Orv::BaseViewLogic {
   void InitStateMachine(int gameplayType);
   void CreatePlanes(const std::shared_ptr<GameCsvData>& config);
   void CreateOnePlane(const std::shared_ptr<PlaneLogicData>& logicData, int index);
+  // The robot's lightning: the empty cells of waiting trigger words first (only those while any is
+  // left), none while released words travel; then the first letters, by cell name, as the booster does.
+  static std::vector<GeneralLetter*> RobotLightningCells(Plane& plane, int n);
   Plane* GetNowPlane() const { return nowPlane.Get(); }
   Plane* FindPlane(int stageId) const;
   GeneralLetter* FindLetter(int stageId, const std::string& letter, const std::string& word, int letterIndex) const;

@@ -48,4 +48,7 @@ class WheelModel : public ActivityBaseDataModel {
   bool TodayIsAutoPoped() const { return todayIsAutoPoped; }
   void showWheelView();
   void SaveWheelViewAutoPopDayID();
+  // Reads the in-level offer's condition from the configuration; noted in Orv::CallTrace
+  // ("WheelModel.ParseGameWheelCondition") until the wheel comes, wheelCondition is left as set.
+  void ParseGameWheelCondition() { Orv::CallTrace::Record("WheelModel.ParseGameWheelCondition"); }
 };

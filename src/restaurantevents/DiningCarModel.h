@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "activities/ActivityBaseDataModel.h"
 
 // The model of the dining-car event. For now it holds nothing of its own; the profile's day marks are
@@ -12,4 +15,7 @@ class DiningCarModel : public ActivityBaseDataModel {
   // Answer for the home pop-up queue and icons (settable until the event comes).
   bool checkOpen = false;
   bool CheckOpen() const { return checkOpen; }
+  // The letters the boards mark for the dining car (settable until the event comes).
+  std::vector<std::string> wordLetterKeys;
+  std::vector<std::string> GetWordLetterKeyList() const { return wordLetterKeys; }
 };

@@ -538,7 +538,10 @@ void SuccessViewLogic::Collect() {
   After(kCollectAnswerSeconds, "SuccessView.CollectFallback", [this] {
     if (!answered_) PlayCollectAnimFinish({});
   });
-  Dispatch(UserEventType::PLAY_COLLECT_ANIM, engine::EventData(static_cast<const engine::Object*>(&gameObject())));
+  // The bus carries a plain action; the bar's nodes are readable while it runs.
+  Dispatch(UserEventType::PLAY_COLLECT_ANIM,
+           engine::EventData(engine::Action::Owned(this, "SuccessView.CollectTargets",
+                                                   [this] { PlayCollectAnimFinish(TopUIViewLogic::CollectTargets()); })));
 }
 
 void SuccessViewLogic::PlayCollectAnimFinish(const std::vector<engine::GameObject*>& nodes) {

@@ -5,8 +5,9 @@
 // eggs the board has not granted already (the board's end animation grants the stage's win reward,
 // StageLogicData::GrantWinReward) and the cook books.
 //
-// Collecting raises PLAY_COLLECT_ANIM with this view's object as payload; the top bar answers by calling
-// PlayCollectAnimFinish with its star, coin, money (and booming) nodes. Without an answer within
+// Collecting raises PLAY_COLLECT_ANIM with an action; the top bar runs it while its star, coin, money
+// (and booming) nodes are readable (TopUIViewLogic::CollectTargets), and the action hands them to
+// PlayCollectAnimFinish. Without an answer within
 // kCollectAnswerSeconds the screen goes on to its finishing steps without the flight.
 #include <functional>
 #include <memory>

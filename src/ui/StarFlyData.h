@@ -3,6 +3,7 @@
 // scale they shrink to on the way, where they land and the icon template with its trail. Without a
 // template nothing flies.
 #include "engine/scene/Callback.h"
+#include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 
@@ -20,6 +21,12 @@ struct StarFlyData {
   // A per-icon slot that the flights never read.
   engine::Action OnOneCompleteCallback;
   engine::Handle<engine::GameObject> effect_task_star_tuowei_1;
+
+  // On the bus as the list [flyType, StarNum, Scale, x, y, z, effect, on a landing, on the last landing]:
+  // the completion callback travels as two plain actions.
+  engine::EventData ToEventData() const;
+  // A payload that is not such a list gives data without an effect (nothing flies).
+  static StarFlyData FromEventData(const engine::EventData& data);
 };
 
 }  // namespace Orv

@@ -202,6 +202,19 @@ void RotateAndMoveGamePlay::SwitchPlane(int, const engine::EventData&) {
 
 // ---- the release
 
+std::vector<std::string> RotateAndMoveGamePlay::WaitingTriggers() const {
+  const auto& logic = plane ? plane->GetPlaneLogicData() : nullptr;
+  std::vector<std::string> out;
+  const auto add = [&](const std::string& trigger) {
+    if (logic && std::find(logic->m_fillWordList.begin(), logic->m_fillWordList.end(), trigger) != logic->m_fillWordList.end())
+      return;
+    if (std::find(out.begin(), out.end(), trigger) == out.end()) out.push_back(trigger);
+  };
+  for (const auto& [trigger, locks] : lockFxList) add(trigger);
+  for (const auto& [trigger, frames] : lockFrameList) add(trigger);
+  return out;
+}
+
 void RotateAndMoveGamePlay::OnAddWordToPlane(int, const engine::EventData& data) {
   if (!plane) return;
   // A fill happens on the current board; other boards' play types have nothing to release.
@@ -234,7 +247,9 @@ void RotateAndMoveGamePlay::Release(const std::string& word, const std::string& 
   Orv::EventManager::Instance().DispatchEvent(Ev::PlayKeyFx, data->ToEventData());
   // The start keeps the word of this release: a later release of the same kind within the delay
   // starts its own word, not this one's.
+  ++pendingStarts_;
   After(kStartDelay, "RotateAndMoveGamePlay.Start", [this, word, isRotate, data] {
+    --pendingStarts_;
     if (!plane) return;
     CheckRotateAndMove(word, plane->FindWordLetters(word), *plane, isRotate);
     for (const auto& frame : data->lockFrameList) ShowChild(frame, "lock_frame");

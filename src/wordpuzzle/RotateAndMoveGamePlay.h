@@ -55,6 +55,10 @@ class RotateAndMoveGamePlay : public BaseGamePlay {
 
   // Letters of `word` that have started and not arrived yet.
   int TravellingLetters(const std::string& word) const;
+  // A released word waits for its start or has letters on their way.
+  bool Busy() const { return pendingStarts_ > 0 || m_moveCount > 0 || m_rotateCount > 0; }
+  // The trigger words whose locks still wait: their completion releases a locked word.
+  std::vector<std::string> WaitingTriggers() const;
 
   Plane* plane = nullptr;
   engine::OrderedDict<std::string, FxList> lockFxList;     // trigger word -> lock effects
@@ -85,4 +89,5 @@ class RotateAndMoveGamePlay : public BaseGamePlay {
   // Arrivals are called back by the cells, which outlive a board's play types in the pool.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
   int timerSeq_ = 0;
+  int pendingStarts_ = 0;  // releases whose start delay runs
 };

@@ -76,6 +76,11 @@ TEST(RobotCheckTest, FindingsOfTheFourKindsAreListedPerBoardInTheReportOrder) {
     b->GamePlayList = {Gameplay(0, 6), Gameplay(601, 6), Gameplay(602, 10)};
     return b;
   };
+  const auto cubeLevel = [](int type) {
+    auto first = Board(42, "tac", {"cat"});
+    first->GamePlayList = {Gameplay(191, type)};
+    return std::vector<std::shared_ptr<GameCsvData>>{first, Board(43, "tac", {"act"}), Board(44, "dgo", {"dog"})};
+  };
   const std::vector<Case> cases = {
       {"a clean level", {Board(3, "tac", {"cat", "act"}, {"tca"})}, {}, 0, {}, GameCSVType::MainLine, {}},
       {"a right word with a letter off the wheel is listed although it was filled",
@@ -96,6 +101,13 @@ TEST(RobotCheckTest, FindingsOfTheFourKindsAreListedPerBoardInTheReportOrder) {
        {"ErrorStageID:5   ErrorGamePlayID:501"}},
       {"a condition that is no whole number is never reached", {combo(5, "5x")}, {}, 99, {},
        GameCSVType::MainLine, {"ErrorStageID:5   ErrorGamePlayID:501"}},
+      {"a cube, fan or tile row is done once every board of its level is filled", cubeLevel(7), {}, 0, {},
+       GameCSVType::MainLine, {}},
+      {"the same for the fan", cubeLevel(9), {}, 0, {}, GameCSVType::MainLine, {}},
+      {"the tile row of a level with an unfilled board is not", cubeLevel(8), {"dog"}, 0, {}, GameCSVType::MainLine,
+       {"ErrorStageID:42   ErrorGamePlayID:191", "ErrorStageID:44   UnFinishWords:dog"}},
+      {"a lone board's cube row still needs its finish time", {cubeLevel(7).front()}, {}, 0, {},
+       GameCSVType::MainLine, {"ErrorStageID:42   ErrorGamePlayID:191"}},
       {"the challenge line writes no unfinished gameplays", {moving(5)}, {"act"}, 0, {}, GameCSVType::Challenge,
        {"ErrorStageID:5   UnFinishWords:act"}},
       {"groups in report order: gameplays, extra words, words, unfilled",

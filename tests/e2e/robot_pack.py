@@ -4,11 +4,10 @@ on its findings.
 
   robot_pack.py YELVO DATA_DIR FROM TO [--strict]
 
-Without --strict, unfinished-gameplay findings of moving (6), rotating (10) and combo-bar (3) rows are
-tolerated: the lightning fills letters rather than words, so it can win a board before such a play has
-run, which says nothing about the level's data. So are those of the multi-board rows (cube 7, tile 8,
-fan 9): no finish time is recorded for the row that ties the boards together. Every other finding (foreign letters, unfilled words,
-missing gameplay rows, a level without rows), a stalled run or a level left unchecked fails.
+With --strict every finding fails. Without it, unfinished-gameplay findings of moving (6), rotating
+(10), combo-bar (3) and multi-board (cube 7, tile 8, fan 9) rows are tolerated, for trying data whose
+plays the robot may not finish; every other finding (foreign letters, unfilled words, missing gameplay
+rows, a level without rows), a stalled run or a level left unchecked fails in both forms.
 """
 import csv
 import glob

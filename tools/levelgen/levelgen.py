@@ -414,7 +414,8 @@ def add_play_types(rng, lex, level, stage, letters, count, used):
             level = make_level(rng, lex, letters, count, used)
         raise SystemExit("levelgen: stage %d found no room for its locked words" % stage)
     if stage % 10 == 3:
-        level.gameplays.append((GPT_COMBO_NORMAL, "%d;10" % COIN, "3"))
+        # The bar fills at target + 1 right words in a row: a board of few words gets a target it can reach.
+        level.gameplays.append((GPT_COMBO_NORMAL, "%d;10" % COIN, str(min(3, len(level.words) - 1))))
     elif stage % 10 == 8:
         level.gameplays.append((GPT_COMBO_WORD, "%d;1" % COMBO_STAR, "2"))
     return level

@@ -1,0 +1,368 @@
+// The home screen's buttons and what they do: play, the task panel, skins, dress-up, staff, the recipe
+// book and the challenge; the task button's clip, the play button's exchange badge, the reward fly-ins
+// onto the play button, the hot-update icon and the translation-test panel.
+//
+// The views these buttons open come with their features; until then the requests are noted in
+// Orv::CallTrace ("<view>.Open" or the model's call).
+#include <algorithm>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/HotPatchManager.h"
+#include "boot/UILOGO2Logic.h"
+#include "core/CallTrace.h"
+#include "core/ComponentUtil.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/json/Json.h"
+#include "home/MainPopManager.h"
+#include "home/MainUIViewLogic.h"
+#include "home/MapMainUIButtonLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "player/EItemID.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "platform/AnalyticInit.h"
+#include "restaurant/CharacterHireManager.h"
+#include "restaurant/CookBookManager.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/SignInViewLogic.h"
+#include "skins/MoneyForSkinModel.h"
+#include "story/VxStoryManager.h"
+#include "ui/AudioManager.h"
+#include "ui/CurveMoveList.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+int MainUIViewLogic::toTaskType = 0;
+
+namespace {
+
+bool Storying() { return VxStoryManager::Instance().isStorying; }
+
+}  // namespace
+
+void MainUIViewLogic::RegisterButtonListeners() {
+  using Ev = CustomEvent::EventTypeVal;
+  AddEventListener(UserEventType::TASK_UPDATE, engine::Bind(this, &MainUIViewLogic::OnTaskUpdate));
+  AddEventListener(UserEventType::SIGNIN_PROP_FLY, engine::Bind(this, &MainUIViewLogic::OnSignInPropFly));
+  AddEventListener(static_cast<int>(Ev::AutoEnterLevel), engine::Bind(this, &MainUIViewLogic::OnPlayEvent));
+  AddEventListener(UserEventType::FROM_MAINUI_TO_STAGE, engine::Bind(this, &MainUIViewLogic::OnPlayEvent));
+  AddEventListener(UserEventType::STAGE_TO_HOMESCENE_END, engine::Bind(this, &MainUIViewLogic::OnStageToHome));
+  AddEventListener(UserEventType::REQUEST_ACTIVITY_LIST_UPDATE, engine::Bind(this, &MainUIViewLogic::OnActivityListUpdate));
+  AddEventListener(UserEventType::MAIN_COLLECT_ANI, engine::Bind(this, &MainUIViewLogic::OnCollectAni));
+  AddEventListener(static_cast<int>(Ev::SLOTCOSPLAY_TOTASK), engine::Bind(this, &MainUIViewLogic::OnSlotCosplayToTask));
+  AddEventListener(UserEventType::MAIN_EXCHANGE_ICON_UPDATE, engine::Bind(this, &MainUIViewLogic::UpdatePlayGameExchangeIcon));
+  AddEventListener(UserEventType::END_STORY_AFTER, engine::Bind(this, &MainUIViewLogic::OnEndStoryAfter));
+  AddEventListener(static_cast<int>(Ev::Open_TownMapBtn), engine::Bind(this, &MainUIViewLogic::Open_TownMapBtn));
+}
+
+void MainUIViewLogic::SendMainUi(int n) {
+  engine::json::Value v = engine::json::Value::object();
+  v["g_open_UI"] = n;
+  AnalyticInit::OnEvent("g_main_ui", engine::json::Dump(v));
+}
+
+// ---- play
+
+void MainUIViewLogic::DoPlayGame() {
+  if (Storying()) return;
+  SendMainUi(2);
+  if (AllLevelsDone()) {
+    Orv::CallTrace::Record("CommonCompleteViewLogic.showLevelOver");
+    return;
+  }
+  if (engine::Button* b = PlayGameBtn.Get()) {
+    b->set_interactable(false);
+    b->set_enabled(false);
+  }
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_HIDE_SUB_UPDATE, [] {
+    engine::EventData::List items;
+    for (TopUIInfoType t : TopUIViewLogic::AllSubList) items.emplace_back(static_cast<int>(t));
+    return engine::EventData(std::move(items));
+  }());
+  if (!CookBookManager::Instance().ViewJumping) Apply(MainUIInfoType::EMPTY);
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetTouchMaskVisible(true);
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "MainUIViewLogic.PlayExit", [this](float) {
+                                          Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+                                          GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
+                                          UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([] {
+                                                               ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
+                                                             }, "MainUIViewLogic.PlayStage"),
+                                                             {});
+                                        }),
+                                        0.4f, 1, 0);
+}
+
+void MainUIViewLogic::OnPlayEvent(int, const engine::EventData&) { DoPlayGame(); }
+
+// ---- the other buttons
+
+void MainUIViewLogic::showTaskView() {
+  if (Storying()) return;
+  toTaskType = 1;
+  SendMainUi(0);
+  Orv::CallTrace::Record("TaskViewLogic.Show");
+}
+
+void MainUIViewLogic::OnSlotCosplayToTask(int, const engine::EventData&) {
+  showTaskView();
+  toTaskType = 2;
+}
+
+void MainUIViewLogic::DoCosplay() {
+  if (Storying()) return;
+  SendMainUi(1);
+  Orv::CallTrace::Record("CosplayViewLogic.Open");
+}
+
+void MainUIViewLogic::OnClickChangeCloth() { Orv::CallTrace::Record("ChangeClothViewLogic.ShowChangeClothView(89,1)"); }
+
+void MainUIViewLogic::OnClickNpcEmploy() { CharacterHireManager::Instance().OpenCharacterHireView(); }
+
+void MainUIViewLogic::showCookBookView() {
+  if (Storying() || engine::Input::touchCount() > 1) return;
+  Orv::CallTrace::Record("CookBookViewLogic.Open");
+}
+
+void MainUIViewLogic::DoChallengeLevel() { Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView"); }
+
+void MainUIViewLogic::OnStageToHome(int, const engine::EventData& data) {
+  if (data.AsInt() != 1) return;
+  foodPropList.clear();
+  CookBookManager::Instance().CheckCookBookCollectComplete();
+}
+
+void MainUIViewLogic::OnActivityListUpdate(int, const engine::EventData&) {
+  MainPopManager& queue = MainPopManager::Instance();
+  if (queue.currentSceneType != CurrentSceneType::MAIN) return;
+  CheckRightTopPopShow(false);
+  queue.EnterUpdatePopList();
+  queue.UpdateTimePopList();
+  queue.EnterUpdatePreferentialGiftPopList();
+  queue.PopShowUpdate(false);
+}
+
+void MainUIViewLogic::OnEndStoryAfter(int, const engine::EventData&) {
+  ObjectManager::GetInstance().moneyForSkinModel->CheckMoneyForSkinGuide();
+}
+
+// ---- the task button
+
+std::string MainUIViewLogic::TaskButtonAnim(const TaskButtonState& s) {
+  if (!s.resourcesComplete && s.taskArea >= 7) return "idle";
+  if (s.allComplete && s.received.empty()) return "idle";
+  if (s.completeRedPoint) return "show_T";
+  if (s.received.empty()) return "idle";
+  if (s.firstCostItem != static_cast<int>(EItemID::AD_Star) && s.firstCostItem != static_cast<int>(EItemID::Star)) return "";
+  return s.ownedStars >= s.firstCostNum ? "show_W" : "idle";
+}
+
+void MainUIViewLogic::UpateTaskBtnView() {
+  engine::skeletal::SkeletonGraphic* skeleton = taskSkeleton.Get();
+  if (!skeleton) return;
+  // The task line offers no received tasks yet: the state holds the resources and the stars.
+  TaskButtonState state;
+  state.resourcesComplete = StaticDataManager::GetInstance().IsLoadFinish(false);
+  state.ownedStars = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Star));
+  const std::string anim = TaskButtonAnim(state);
+  if (!anim.empty() && skeleton->skeletonData().FindAnimation(anim)) skeleton->state().SetAnimation(0, anim, true);
+}
+
+void MainUIViewLogic::OnTaskUpdate(int, const engine::EventData&) { UpateTaskBtnView(); }
+
+// ---- the exchange badge
+
+void MainUIViewLogic::UpdatePlayGameExchangeIcon(int, const engine::EventData&) {
+  ObjectManager& m = ObjectManager::GetInstance();
+  const Orv::GameDataVO* line = m.gameDataModel->GetGameDataVO(GameCSVType::MainLine);
+  const bool shown = line && line->HasShowCollectPanel
+                         ? !m.gameDataModel->GetItem(GameDataModel::ExchangeItemConfigKey).value_or("").empty()
+                         : m.exchangeModel->GetStatus() == 1;
+  if (engine::Image* icon = ExchangeIcon.Get()) {
+    icon->gameObject().SetActive(shown);
+    if (shown && icon->sprite.name() != "icon_exchanger_leafs") {
+      if (!resLoader) resLoader = std::make_unique<ResLoader>();
+      if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>("icon_exchanger_leafs")) {
+        icon->sprite = *s;
+        icon->SetNativeSize();
+      }
+    }
+  }
+  if (engine::GameObject* d = ExchangeDouble.Get()) d->SetActive(m.exchangeModel->DoubleLeafIsBuy);
+}
+
+// ---- fly-ins
+
+engine::Transform* MainUIViewLogic::FlyTarget() { return flyTarget_; }
+
+void MainUIViewLogic::OnSignInPropFly(int, const engine::EventData& data) {
+  const engine::Action* fly = data.AsAction();
+  if (!fly || !PlayGameBtn.Get()) return;
+  flyTarget_ = &PlayGameBtn->transform();
+  (*fly)();
+  flyTarget_ = nullptr;
+}
+
+void MainUIViewLogic::OnCollectAni(int, const engine::EventData& data) {
+  std::vector<engine::Handle<engine::Transform>> list;
+  for (const engine::EventData& e : data.AsList()) {
+    engine::Object* o = e.AsObject();
+    if (auto* t = dynamic_cast<engine::Transform*>(o)) list.emplace_back(t);
+    else if (auto* g = dynamic_cast<engine::GameObject*>(o)) list.emplace_back(&g->transform());
+  }
+  if (list.empty()) return;
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "MainUIViewLogic.CollectFly",
+                                                                        [this, list](float) { PlayCollectFly(list); }),
+                                        0.1f, 1, 0);
+}
+
+void MainUIViewLogic::PlayCollectFly(std::vector<engine::Handle<engine::Transform>> list) {
+  engine::Button* play = PlayGameBtn.Get();
+  engine::Transform* parent = play ? play->transform().parent() : nullptr;
+  engine::Transform* target = parent && parent->parent() ? parent->parent() : parent;
+  std::vector<engine::Transform*> flying;
+  for (auto& h : list)
+    if (engine::Transform* t = h.Get()) flying.push_back(t);
+  if (!target || flying.empty()) return;
+  const engine::Vector3 end = target->position();
+  const engine::Vector3 middle{0, flying.front()->position().y, 0};
+  const engine::Handle<engine::Transform> first(flying.front()), targetH(target);
+  Orv::CurveMoveList::GetEntity().StartMove(
+      0.8f, 0.1f, middle, end, flying,
+      Orv::CurveMove::TransformAction::Owned(this, "MainUIViewLogic.CollectLanded", [this, first, targetH](engine::Transform* t) {
+        if (!t || t != first.Get()) return;  // one effect, sound and bounce: on the first arrival only
+        engine::Transform* to = targetH.Get();
+        if (!to) return;
+        Orv::AudioManager::Instance().PlayEffect("sound_sign_in_ prop_fly");
+        Orv::ComponentUtil::SequenceScalAnim(to, SignInViewLogic::kvpPropBtn, {}, 1);
+        if (!resLoader) resLoader = std::make_unique<ResLoader>();
+        const engine::GameObject* tpl = resLoader->LoadSync<engine::GameObject>("effect_ui_qiandao_fankui");
+        if (!tpl) return;
+        engine::GameObject& fx = engine::Instantiate(*tpl, to, false);
+        fx.transform().set_localPosition({0, 0, 0});
+        fx.transform().set_localScale(engine::Vector3::one());
+        fx.SetActive(true);
+        engine::Destroy(&fx, 1.0f);
+      }),
+      {}, true);
+}
+
+// ---- hot update
+
+void MainUIViewLogic::OnBackHotDownload(int, const engine::EventData&) {
+  isShowHotUpdateUI = true;
+  if (!m_SubVisible) return;
+  const MainUIButtonType type = MainUIButtonType::HotUpdate_position_Right;
+  auto it = systemButtonMap.find(type);
+  engine::GameObject* icon = it != systemButtonMap.end() ? it->second.Get() : nullptr;
+  if (icon && RightLayouParent.Get()) {
+    icon->transform().SetParent(&RightLayouParent->transform(), false);
+    icon->transform().set_localPosition({0, 0, 0});
+    icon->transform().set_localRotation(engine::Quaternion::identity());
+    icon->transform().set_localScale(engine::Vector3::one());
+  } else if (!LoadMainUIButton(type)) {
+    return;
+  }
+  it = systemButtonMap.find(type);
+  if (it != systemButtonMap.end())
+    if (engine::GameObject* g = it->second.Get()) HotPatchManager::Instance().MainUIHotButtonPosition = g->transform().position();
+}
+
+void MainUIViewLogic::OnBackHotDownloadSucceed(int, const engine::EventData&) {
+  hotUpdateDone = true;
+  CharacterHireManager::Instance().UpdateNpc(1);
+}
+
+// ---- the map icon
+
+void MainUIViewLogic::Open_TownMapBtn(int, const engine::EventData& data) {
+  const MainUIButtonType type = MainUIButtonType::UIMainMapBtn_Fixed;
+  if (!LoadMainUIButton(type)) return;
+  engine::GameObject* icon = systemButtonMap[type].Get();
+  auto* map = icon ? icon->GetComponent<MapMainUIButtonLogic>() : nullptr;
+  if (!map) return;
+  const int status = data.AsInt();
+  if (status == 2) return;
+  if (status == 1) {
+    map->TownMapUnLock(true);
+  } else {
+    map->TownMapOpen(true);
+  }
+}
+
+// ---- translation test
+
+void MainUIViewLogic::PlayStory() {
+  engine::Text* t = StoryIdText.Get();
+  if (!t || t->text.empty()) return;
+  int id = 0;
+  try {
+    id = std::stoi(t->text);
+  } catch (const std::exception&) {
+    id = 0;
+  }
+  Orv::CallTrace::Record("TownTaskModel.GotoTask(" + std::to_string(id) + ")");
+  showTaskView();
+}
+
+void MainUIViewLogic::addCoinAndStar() {
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  items.ChangeItemNum(static_cast<int>(EItemID::Star), 1000, EItemChgReason::None, true);
+  items.ChangeItemNum(static_cast<int>(EItemID::Coin), 1000, EItemChgReason::None, true);
+}
+
+void MainUIViewLogic::onLockAllMap() {
+  for (int part : {13, 12, 14, 15}) Orv::CallTrace::Record("TownMapCtrl.TestOpenMap(" + std::to_string(part) + ")");
+}
+
+// ---- show and hide
+
+void MainUIViewLogic::AnimateButton(engine::GameObject* button, engine::Animation* anim, bool show) {
+  if (!button) return;
+  if (show && !button->activeSelf()) button->SetActive(true);
+  if (!anim) return;
+  anim->Stop();
+  anim->Play(show ? showAnim : hideAnim);
+}
+
+void MainUIViewLogic::HideAllSubVisble() {
+  m_SubVisible = false;
+  for (engine::GameObject* g : {PlayGameBtn.Get() ? &PlayGameBtn->gameObject() : nullptr,
+                                TaskBtn.Get() ? &TaskBtn->gameObject() : nullptr,
+                                ChangeClothBtn.Get() ? &ChangeClothBtn->gameObject() : nullptr, NpcEmployBtnPosition.Get(),
+                                CosplayBtnPosition.Get()})
+    if (g) g->SetActive(false);
+  for (auto& [type, icon] : systemButtonMap)
+    if (engine::GameObject* go = icon.Get()) go->SetActive(false);
+}
+
+// ---- re-activation
+
+void MainUIViewLogic::OnEnable() {
+  Orv::BaseViewLogic::OnEnable();
+  if (!m_Inited) return;
+  engine::Assets::UnloadUnused();
+  if (engine::Button* b = PlayGameBtn.Get()) {
+    b->set_interactable(true);
+    b->set_enabled(true);
+  }
+  UpateTaskBtnView();
+  Orv::CallTrace::Record("TownModel.IsCanOpenTownMapFunByCondition");
+  Orv::CallTrace::Record("TownSlotManager.SetSlotCosplayBtnVisibleToTask(True,True)");
+}
+
+void MainUIViewLogic::OnDisable() {
+  Orv::BaseViewLogic::OnDisable();
+  if (m_Inited) engine::Assets::UnloadUnused();
+}

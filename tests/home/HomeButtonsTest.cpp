@@ -1,0 +1,271 @@
+// The home screen's buttons: play with its exit steps, the other buttons and their analytics, the task
+// button's clip, the exchange badge, the fly-ins onto the play button, the show and hide clips, the
+// hot-update events and the translation-test actions.
+#include <gtest/gtest.h>
+
+#include "core/CallTrace.h"
+#include "core/StaticDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "home/HomeTest.h"
+#include "core/CustomEvent.h"
+#include "home/MainUIViewLogic.h"
+#include "home/MapMainUIButtonLogic.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
+#include "town/TownVO.h"
+#include "home/TopUIViewLogic.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "player/UserDataModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+class HomeButtonsTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    Orv::ViewManager& vm = Orv::ViewManager::Instance();
+    top = vm.ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)->GetComponent<TopUIViewLogic>();
+    home = vm.ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false)->GetComponent<MainUIViewLogic>();
+    ASSERT_NE(home, nullptr);
+    GameDataModel& progress = *Models().gameDataModel;
+    progress.InitModel();
+    progress.InitGameVO();
+    Models().userDataModel->userDataVo.isFirstEnterMain = false;
+    Raise(UserEventType::ENTER_TOWN);
+    Step(1);
+  }
+  void TearDown() override {
+    VxStoryManager::Instance().isStorying = false;
+    HomeTest::TearDown();
+  }
+  static void Raise(UserEventType id, engine::EventData data = {}) {
+    Orv::EventManager::Instance().DispatchEvent(id, std::move(data));
+  }
+  static std::vector<std::string> MainUiEvents() { return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_main_ui,"); }
+  TopUIViewLogic* top = nullptr;
+  MainUIViewLogic* home = nullptr;
+};
+
+TEST_F(HomeButtonsTest, PlayHidesTheScreenAndStartsTheMainLineBehindTheLogo) {
+  GameViewLogicData::Instance().m_gameCsvType = GameCSVType::Challenge;
+  Orv::CallTrace::Clear();
+  home->DoPlayGame();
+  EXPECT_EQ(MainUiEvents(), (std::vector<std::string>{"AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":2})"}));
+  EXPECT_FALSE(home->PlayGameBtn->interactable());
+  EXPECT_FALSE(home->m_SubVisible) << "the buttons hide at once";
+  EXPECT_TRUE(home->PlayGameBtnAni->IsPlaying(MainUIViewLogic::hideAnim));
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMaskActive);
+  Step(5);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+  EXPECT_EQ(GameViewLogicData::Instance().m_gameCsvType, GameCSVType::MainLine);
+
+  home->gameObject().SetActive(false);
+  home->gameObject().SetActive(true);
+  EXPECT_TRUE(home->PlayGameBtn->interactable()) << "re-activation makes the button usable again";
+  EXPECT_TRUE(home->PlayGameBtn->enabled());
+}
+
+TEST_F(HomeButtonsTest, PlayPastTheLastLevelOpensTheCompletionInstead) {
+  Orv::GameDataVO* line = Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
+  ASSERT_NE(line, nullptr);
+  line->stage = GameDataModel::GetMaxStage() + 1;
+  home->DoPlayGame();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CommonCompleteViewLogic.showLevelOver").size(), 1u);
+  EXPECT_TRUE(home->PlayGameBtn->interactable());
+  EXPECT_TRUE(home->m_SubVisible);
+}
+
+TEST_F(HomeButtonsTest, DuringAStoryPlayTaskAndSkinsDoNothing) {
+  VxStoryManager::Instance().isStorying = true;
+  Orv::CallTrace::Clear();
+  home->DoPlayGame();
+  home->showTaskView();
+  home->DoCosplay();
+  home->showCookBookView();
+  EXPECT_TRUE(MainUiEvents().empty());
+  EXPECT_TRUE(home->PlayGameBtn->interactable());
+  VxStoryManager::Instance().isStorying = false;
+  home->showTaskView();
+  EXPECT_EQ(MainUIViewLogic::toTaskType, 1);
+  Raise(static_cast<UserEventType>(93));  // a slot's skin button sends the player to the tasks
+  EXPECT_EQ(MainUIViewLogic::toTaskType, 2);
+  home->DoCosplay();
+  EXPECT_EQ(MainUiEvents(), (std::vector<std::string>{"AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":0})",
+                                                      "AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":0})",
+                                                      "AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":1})"}));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 2u);
+}
+
+TEST_F(HomeButtonsTest, TheTaskButtonsClipFollowsTheTaskLine) {
+  using S = MainUIViewLogic::TaskButtonState;
+  const auto with = [](auto change) {
+    S s;
+    s.received = {101};
+    s.firstCostItem = 1002;
+    s.firstCostNum = 5;
+    change(s);
+    return s;
+  };
+  struct Case {
+    const char* name;
+    S state;
+    const char* anim;
+  };
+  const Case cases[] = {
+      {"stars reach the cost", with([](S& s) { s.ownedStars = 5; }), "show_W"},
+      {"stars short", with([](S& s) { s.ownedStars = 4; }), "idle"},
+      {"advert stars count too", with([](S& s) { s.firstCostItem = 1050; s.ownedStars = 9; }), "show_W"},
+      {"another cost keeps the clip", with([](S& s) { s.firstCostItem = 1001; s.ownedStars = 9; }), ""},
+      {"a completed task", with([](S& s) { s.completeRedPoint = true; }), "show_T"},
+      {"all done, none received", with([](S& s) { s.received.clear(); s.allComplete = true; }), "idle"},
+      {"no task", with([](S& s) { s.received.clear(); }), "idle"},
+      {"downloads missing past area 6", with([](S& s) { s.resourcesComplete = false; s.taskArea = 7; s.ownedStars = 9; }), "idle"},
+      {"downloads missing early", with([](S& s) { s.resourcesComplete = false; s.taskArea = 6; s.ownedStars = 9; }), "show_W"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MainUIViewLogic::TaskButtonAnim(c.state), c.anim);
+  }
+}
+
+TEST_F(HomeButtonsTest, TheExchangeBadgeShowsTheStagesItemsOrTheRunningEvent) {
+  GameDataModel& progress = *Models().gameDataModel;
+  ExchangeModel& exchange = *Models().exchangeModel;
+  Orv::GameDataVO* line = progress.GetGameDataVO(GameCSVType::MainLine);
+  struct Case {
+    const char* name;
+    bool panelShown;
+    const char* items;
+    int status;
+    bool doubled;
+    bool badge;
+  };
+  const Case cases[] = {{"the stage carries items", true, "1009;3", 0, false, true},
+                        {"the stage carries none", true, "", 1, false, false},
+                        {"before the panel: the event runs", false, "", 1, true, true},
+                        {"before the panel: the event is over", false, "1009;3", 2, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    line->HasShowCollectPanel = c.panelShown;
+    progress.SaveItem(GameDataModel::ExchangeItemConfigKey, c.items);
+    exchange.status = c.status;
+    exchange.DoubleLeafIsBuy = c.doubled;
+    Raise(UserEventType::MAIN_EXCHANGE_ICON_UPDATE);
+    EXPECT_EQ(home->ExchangeIcon->gameObject().activeSelf(), c.badge);
+    EXPECT_EQ(home->ExchangeDouble->activeSelf(), c.doubled);
+  }
+  exchange.status = 0;
+  exchange.DoubleLeafIsBuy = false;
+}
+
+TEST_F(HomeButtonsTest, FlyInsLandOnThePlayButton) {
+  engine::Transform* seen = nullptr;
+  Raise(UserEventType::SIGNIN_PROP_FLY,
+        engine::Action::Forever([&] { seen = MainUIViewLogic::FlyTarget(); }, "fly"));
+  EXPECT_EQ(seen, &home->PlayGameBtn->transform());
+  EXPECT_EQ(MainUIViewLogic::FlyTarget(), nullptr) << "only while the action runs";
+
+  engine::Transform* target = home->PlayGameBtn->transform().parent()->parent();
+  engine::EventData::List list;
+  std::vector<engine::Handle<engine::GameObject>> flying;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& g = engine::GameObject::Create("Prop" + std::to_string(i), &home->transform());
+    g.AddComponent<engine::RectTransform>();
+    g.transform().set_position({1.0f + i, -2, 0});
+    flying.emplace_back(&g);
+    list.emplace_back(engine::HandleBase(&g.transform()));
+  }
+  Raise(UserEventType::MAIN_COLLECT_ANI, list);
+  Step(20);
+  for (auto& h : flying) {
+    ASSERT_NE(h.Get(), nullptr);
+    const engine::Vector3 d = h->transform().position() - target->position();
+    EXPECT_LT(d.x * d.x + d.y * d.y, 1e-4f) << "each one ends on the play button's grandparent";
+  }
+}
+
+TEST_F(HomeButtonsTest, AnEmptyRequestHidesTheButtonsWithTheirClipsAndItsCloseShowsThemAgain) {
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  ASSERT_TRUE(home->m_SubVisible);
+  EXPECT_TRUE(home->TaskBtn->gameObject().activeSelf());
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&shop, MainUIInfoType::EMPTY));
+  Step(1);
+  EXPECT_TRUE(home->PlayGameBtnAni->IsPlaying(MainUIViewLogic::hideAnim));
+  EXPECT_TRUE(home->TaskBtnAni->IsPlaying(MainUIViewLogic::hideAnim));
+  EXPECT_TRUE(home->PlayGameBtn->gameObject().activeSelf()) << "the clip takes it away";
+  MainUIViewLogic::PopSub(&shop);
+  Step(1);
+  EXPECT_TRUE(home->ChangeClothBtnAni->IsPlaying(MainUIViewLogic::showAnim));
+  EXPECT_FALSE(home->NpcEmployBtnPosition->activeSelf()) << "nothing shows the staff place again";
+}
+
+TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
+  Raise(UserEventType::BACK_HOT_DOWNLOAD);
+  EXPECT_TRUE(MainUIViewLogic::isShowHotUpdateUI);
+  Raise(UserEventType::BACK_HOT_DOWNLOAD_SUCCEED);
+  EXPECT_TRUE(MainUIViewLogic::hotUpdateDone);
+  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpc(1)").empty());
+
+  StaticDataManager::GetInstance().LoadAllStaticData();  // the item rows
+  ItemDataModel& items = *Models().itemDataModel;
+  const int stars = items.GetItemNum(1002), coins = items.GetItemNum(1001);
+  home->addCoinAndStar();
+  EXPECT_EQ(items.GetItemNum(1002), stars + 1000);
+  EXPECT_EQ(items.GetItemNum(1001), coins + 1000);
+  home->StoryIdText->text = "x";
+  home->PlayStory();
+  home->StoryIdText->text = "42";
+  home->PlayStory();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownTaskModel.GotoTask("),
+            (std::vector<std::string>{"TownTaskModel.GotoTask(0)", "TownTaskModel.GotoTask(42)"}));
+  home->onLockAllMap();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.TestOpenMap(").size(), 4u);
+}
+
+TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
+  using Ev = CustomEvent::EventTypeVal;
+  TownModel& town = *Models().townModel;
+  TownMapCtrl::curTownMapID = 1;
+  TownVO two;
+  two.townID = 2;
+  two.isCanOpen = two.isUnLock = true;
+  town.townVoList = std::vector<TownVO>{two};
+  const auto raise = [](int status) { Orv::EventManager::Instance().DispatchEvent(static_cast<int>(Ev::Open_TownMapBtn), status); };
+  raise(2);
+  ASSERT_TRUE(home->systemButtonMap.contains(MainUIButtonType::UIMainMapBtn_Fixed)) << "loaded even for status 2";
+  auto* map = home->systemButtonMap[MainUIButtonType::UIMainMapBtn_Fixed]->GetComponent<MapMainUIButtonLogic>();
+  ASSERT_NE(map, nullptr);
+  map->init();
+  ASSERT_NE(map->MapIcon_lock.Get(), nullptr) << "town 1 cannot be opened yet: the lock";
+  EXPECT_FALSE(map->MapIcon_open_r2->gameObject().activeSelf());
+
+  raise(1);
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMaskActive);
+  Step(20);
+  EXPECT_TRUE(town.IsUnLockAnimFinishByTownID(2));
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+
+  raise(0);
+  Step(5);
+  EXPECT_EQ(map->MapIcon_lock.Get(), nullptr) << "the open state takes the lock away";
+  EXPECT_TRUE(map->MapIcon_open_r2->gameObject().activeSelf()) << "in town 1 the button leads to town 2";
+  EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf());
+
+  map->OnClickMap(1);
+  EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf()) << "town 1 is not openable: no switch";
+  TownMapCtrl::curTownMapID = 2;  // a switch to the town shown calls back at once
+  map->OnClickMap(2);
+  EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());
+  TownMapCtrl::curTownMapID = -1;
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,203 @@
+// The top bar's items: each shows and hides with its clip as the newest request asks, packs from the
+// right edge, the add icons follow the add-state, counters count up, stars fly out of the star counter,
+// and the fly-target events hand out the bar's nodes.
+#include <gtest/gtest.h>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "home/HomeTest.h"
+#include "home/TopUIViewLogic.h"
+#include "player/ItemDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using T = TopUIInfoType;
+
+class TopBarItemsTest : public HomeTest {
+ protected:
+  void SetUp() override {
+    HomeTest::SetUp();
+    top = Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+              ->GetComponent<TopUIViewLogic>();
+    ASSERT_NE(top, nullptr);
+  }
+  static void Raise(UserEventType id, engine::EventData data = {}) {
+    Orv::EventManager::Instance().DispatchEvent(id, std::move(data));
+  }
+  engine::Animation* ClipsOf(T item) const {
+    engine::GameObject* node = top->NodeOf(item);
+    return node ? node->transform().parent()->gameObject().GetComponent<engine::Animation>() : nullptr;
+  }
+  bool Playing(T item, const std::string& clip) const {
+    engine::Animation* a = ClipsOf(item);
+    return a && a->IsPlaying(clip);
+  }
+  bool Active(T item) const { return top->NodeOf(item) && top->NodeOf(item)->activeSelf(); }
+  TopUIViewLogic* top = nullptr;
+};
+
+TEST_F(TopBarItemsTest, ItemsShowAndHideWithTheirClipsAsTheNewestRequestAsks) {
+  for (T item : TopUIViewLogic::AllGroupList) {
+    SCOPED_TRACE(static_cast<int>(item));
+    ASSERT_NE(top->NodeOf(item), nullptr);
+    EXPECT_FALSE(Active(item)) << "everything starts hidden";
+  }
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::BACK, T::TITLE, T::COIN}), false);
+  EXPECT_FALSE(Active(T::COIN)) << "applied on the next frame";
+  Step();
+  EXPECT_TRUE(Active(T::COIN));
+  EXPECT_TRUE(Playing(T::COIN, "TopUIView_begin_ani"));
+  EXPECT_TRUE(Playing(T::BACK, "TopUIView_begin2_ani"));
+  EXPECT_TRUE(Playing(T::TITLE, "TopUIView_begin3_ani"));
+  EXPECT_FALSE(Active(T::STAR));
+
+  engine::GameObject& alert = engine::GameObject::Create("Alert");
+  TopUIViewLogic::PushSub(TopViewSubCell(&alert, {}), false);
+  Step();
+  EXPECT_TRUE(Playing(T::COIN, "TopUIView_over_ani"));
+  EXPECT_TRUE(Playing(T::BACK, "TopUIView_back_over_ani"));
+  EXPECT_TRUE(Active(T::COIN)) << "hiding leaves the node to its clip";
+  EXPECT_FALSE(top->m_AllSubVisible[T::COIN]);
+
+  TopUIViewLogic::PopSub(&alert);
+  Step();
+  EXPECT_TRUE(Playing(T::COIN, "TopUIView_begin_ani")) << "the shop's request is in front again";
+}
+
+TEST_F(TopBarItemsTest, HideAllDeactivatesAtOnceAndHideSubOnlyPlaysTheClips) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step(5);
+  Raise(UserEventType::TOP_HIDE_SUB_UPDATE, engine::EventData::List{static_cast<int>(T::COIN), static_cast<int>(T::MENU)});
+  EXPECT_TRUE(Playing(T::COIN, "TopUIView_over_ani"));
+  EXPECT_FALSE(top->m_AllSubVisible[T::COIN]);
+  EXPECT_FALSE(top->m_AllSubVisible.contains(T::MENU)) << "the menu is not the bar's to hide";
+  EXPECT_EQ(top->CurrentList(), TopUIViewLogic::AllSubList) << "the requests stay";
+  Raise(UserEventType::TOP_HIDE_ALL_SUB_UPDATE);
+  for (T item : TopUIViewLogic::AllGroupList) EXPECT_FALSE(Active(item));
+}
+
+TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
+  Step();
+  const float base = top->anchors.BasePos->rect().width;
+  const auto width = [](T item) -> float {
+    switch (item) {
+      case T::SETTING: return 64;
+      case T::COIN: return 150;
+      default: return 130;
+    }
+  };
+  for (const auto& [item, x] : TopUIViewLogic::PackPositions(TopUIViewLogic::AllSubList, base, +width)) {
+    SCOPED_TRACE(static_cast<int>(item));
+    EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->rect().width, width(item)) << "the layout's anchor widths";
+    EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->localPosition().x, x);
+  }
+}
+
+TEST_F(TopBarItemsTest, TheAddIconsFollowTheNewestAddState) {
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN, T::MONEY, T::CHALLENGETICKE}), false);
+  engine::EventData::List state{engine::EventData::List{static_cast<int>(T::COIN), 1},
+                                engine::EventData::List{static_cast<int>(T::MONEY), 0}};
+  Raise(UserEventType::TOP_ADD_SUB_UPDATE, state);
+  Step();
+  EXPECT_TRUE(top->extras.AddIconCoin->activeSelf());
+  EXPECT_FALSE(top->extras.AddIconMoney->activeSelf());
+  EXPECT_FALSE(top->nodes.MoneyNode->enabled());
+  EXPECT_TRUE(top->nodes.GoldNode->enabled());
+  EXPECT_TRUE(top->extras.AddIconChallenge->activeSelf()) << "an item without a value keeps its state";
+}
+
+TEST_F(TopBarItemsTest, TheTitleIsTheNewestRequestsOwn) {
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  engine::GameObject& car = engine::GameObject::Create("Car");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::TITLE}), false);
+  Raise(UserEventType::TOP_NAME_SUB_UPDATE, "Shop");
+  TopUIViewLogic::PushSub(TopViewSubCell(&car, {T::TITLE}), false);
+  EXPECT_EQ(top->nodes.textTitle->text, "") << "a push shows its own empty title";
+  Raise(UserEventType::TOP_NAME_SUB_UPDATE, "Dining car");
+  EXPECT_EQ(top->nodes.textTitle->text, "Dining car");
+  TopUIViewLogic::PopSub(&car);
+  EXPECT_EQ(top->nodes.textTitle->text, "Shop");
+}
+
+TEST_F(TopBarItemsTest, CoinsCountUpThenShowTheRealCount) {
+  ItemDataModel& items = *Models().itemDataModel;
+  items.itemMap[1001] = ItemVO(1001, 250000);
+  top->PlayCoinAddedAnim(-5, 200, 1.0f);
+  Step(5, 0.1f);
+  const int mid = std::stoi(top->GoldText->text);
+  EXPECT_GT(mid, 0);
+  EXPECT_LT(mid, 200);
+  Step(10, 0.1f);
+  EXPECT_FALSE(top->mIsPlayCoinAnim);
+  EXPECT_EQ(top->GoldText->text, "250K");
+  top->PlayMoneyAddedAnim(10, 20, 0.2f);
+  Step(1, 0.05f);
+  EXPECT_EQ(top->MoneyText->text, "10");
+}
+
+TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
+  engine::GameObject& effect = engine::GameObject::Create("effect_task_star_tuowei_1");
+  effect.SetActive(false);
+  std::vector<bool> landed;
+  Orv::StarFlyData data;
+  data.StarNum = 3;
+  data.EndPos = {2, 3, 0};
+  data.effect_task_star_tuowei_1 = engine::Handle<engine::GameObject>(&effect);
+  data.OnCompleteCallback = engine::Callback<void(bool)>::Forever([&](bool last) { landed.push_back(last); }, "landed");
+  Raise(UserEventType::TOPUI_STAR_FLY, data.ToEventData());
+  EXPECT_EQ(top->starlist.size(), 3u);
+  Step(20, 0.1f);
+  EXPECT_EQ(landed, (std::vector<bool>{false, false, true}));
+  EXPECT_TRUE(top->starlist.empty());
+
+  Orv::StarFlyData none = data;
+  none.effect_task_star_tuowei_1 = {};
+  Raise(UserEventType::TOPUI_STAR_FLY, none.ToEventData());
+  EXPECT_TRUE(top->starlist.empty()) << "without the effect nothing flies";
+}
+
+TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {
+  std::vector<std::string> names;
+  const engine::Action read = engine::Action::Forever([&] {
+    for (engine::GameObject* g : TopUIViewLogic::CollectTargets()) names.push_back(g ? g->name() : "-");
+  }, "read");
+  Raise(UserEventType::PLAY_COLLECT_ANIM, read);
+  EXPECT_EQ(names, (std::vector<std::string>{"StarNode", "GoldNode", "MoneyNode", "BoomingNode"}));
+  EXPECT_TRUE(TopUIViewLogic::CollectTargets().empty()) << "only while the action runs";
+  names.clear();
+  Raise(UserEventType::SETTLEMENT_COIN_COLLECT_ANIM, read);
+  EXPECT_EQ(names.size(), 12u);
+  EXPECT_EQ(names[1], "GoldText");
+  names.clear();
+  Raise(UserEventType::PLAY_BUY_CHALLENGETICKET_ANIM, read);
+  EXPECT_EQ(names, (std::vector<std::string>{"ChallengeNode"}));
+  Raise(UserEventType::PLAY_COLLECT_ANIM);  // no action: nothing
+}
+
+TEST_F(TopBarItemsTest, TheLevelScreensLockHoldsSettingsMenuAndShopButtonsOnly) {
+  Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::LockUI));
+  top->DoSetting();
+  top->OnClickMenu();
+  top->OnClickAddCoinBtn();
+  top->OnClickAddMoneyBtn();
+  top->OnStarClick();
+  top->OnClickHeadPortrait();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("StarObtainViewLogic.Open").size(), 1u);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChangeCharacterInfoViewLogic.Open").size(), 1u);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameSettingNewViewLogic.Open").empty());
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open").empty());
+  Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI));
+  top->nodes.SetNode->onClick.Invoke();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameSettingNewViewLogic.Open").size(), 1u) << "the layout's button";
+}
+
+}  // namespace
+}  // namespace yelvo::test

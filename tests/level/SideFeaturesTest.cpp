@@ -1,0 +1,283 @@
+// The level screen's side features: the dictionary and dining-car buttons, the in-level wheel button,
+// the exchange panel at opening, the full-combo reward preview and the debug overlay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "engine/ui/ImmediateGui.h"
+#include "home/TopUIViewLogic.h"
+#include "level/LevelTest.h"
+#include "player/GameDataModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "results/WordDictionaryViewLogic.h"
+#include "shop/ShopDataMode.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/PlaneLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+using Ev = CustomEvent::EventTypeVal;
+
+class SideFeaturesTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    language = GameConst::GAME_LANGUAGE;
+    mode = GameConst::GAME_MODE;
+    GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::en;
+  }
+  void TearDown() override {
+    GameConst::GAME_LANGUAGE = language;
+    GameConst::GAME_MODE = mode;
+    ObjectManager::GetInstance().diningCarModel->checkOpen = false;
+    LevelTest::TearDown();
+  }
+  // Opens the stage with its record's found words set first.
+  GameUIViewLogic* OpenWith(int stage, int foundWords) {
+    GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+    if (progress.gameDataVO->stage != stage)
+      progress.GotoStageLogic(stage, progress.GetStageId(GameCSVType::MainLine, stage), false, GameCSVType::MainLine);
+    progress.gameDataVO->CurGetWords = foundWords;
+    Open(stage);
+    return Screen();
+  }
+  static engine::GameObject* DictionaryButton(GameUIViewLogic& ui) {
+    engine::Button* b = ui.sideUi.WordTabBtn.Get();
+    return b && b->transform().parent() ? &b->transform().parent()->gameObject() : nullptr;
+  }
+  static bool Shown(engine::GameObject* g) { return g && g->activeSelf(); }
+  static bool DictionaryOpen() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (dynamic_cast<WordDictionaryViewLogic*>(h.Get())) return true;
+    return false;
+  }
+  LANGUAGE_ENUM language{};
+  GameConstMode mode{};
+};
+
+TEST_F(SideFeaturesTest, TheDictionaryButtonShowsForEnglishFoundWordsAndNeverOnStageOne) {
+  struct Case {
+    const char* name;
+    int stage, found;
+    LANGUAGE_ENUM lang;  // at opening
+    bool shown;
+  };
+  const Case cases[] = {{"words found on stage 2", 2, 3, LANGUAGE_ENUM::en, true},
+                        {"no words yet", 2, 0, LANGUAGE_ENUM::en, false},
+                        {"stage 1", 1, 3, LANGUAGE_ENUM::en, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    GameConst::GAME_LANGUAGE = c.lang;
+    GameUIViewLogic* ui = OpenWith(c.stage, c.found);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(DictionaryButton(*ui), nullptr);
+    EXPECT_EQ(Shown(DictionaryButton(*ui)), c.shown);
+    // A word found later shows it, except on stage 1 and in other languages (the pack holds English
+    // levels only, so the language changes once the level is open).
+    GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::de;
+    Orv::EventManager::Instance().DispatchEvent(Ev::SHOWWordDictionary);
+    EXPECT_EQ(Shown(DictionaryButton(*ui)), c.shown);
+    GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::en;
+    Orv::EventManager::Instance().DispatchEvent(Ev::SHOWWordDictionary);
+    EXPECT_EQ(Shown(DictionaryButton(*ui)), c.stage != 1);
+  }
+}
+
+TEST_F(SideFeaturesTest, AFoundWordShowsTheDictionaryButtonWithItsMaskAndItOpensTheDictionary) {
+  GameUIViewLogic* ui = OpenWith(2, 0);
+  ASSERT_NE(ui, nullptr);
+  ASSERT_FALSE(Shown(DictionaryButton(*ui)));
+  Orv::EventManager::Instance().DispatchEvent(Ev::SHOWWordDictionary);
+  EXPECT_TRUE(Shown(DictionaryButton(*ui)));
+  EXPECT_TRUE(Shown(ui->sideUi.WordDictionaryBtnMask.Get()));
+
+  ui->isDrawingLetter = true;
+  ui->OnClickWordBtn();
+  Step(5);
+  EXPECT_FALSE(DictionaryOpen()) << "nothing while a swipe is drawn";
+  ui->isDrawingLetter = false;
+  ui->OnClickWordBtn();
+  Step(5);
+  EXPECT_TRUE(DictionaryOpen());
+}
+
+TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLetters) {
+  struct Case {
+    const char* name;
+    bool open;
+  };
+  for (const Case& c : {Case{"event open", true}, Case{"event closed", false}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    DiningCarModel& car = *ObjectManager::GetInstance().diningCarModel;
+    car.checkOpen = c.open;
+    car.wordLetterKeys = {"A", "T"};
+    GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+    progress.creamLetters = {"stale"};
+    GameUIViewLogic* ui = OpenWith(2, 0);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->goalsUi.CreamBtn.Get(), nullptr);
+    EXPECT_EQ(ui->goalsUi.CreamBtn->gameObject().activeSelf(), c.open);
+    const std::vector<std::string> letters = c.open ? std::vector<std::string>{"A", "T"} : std::vector<std::string>{};
+    EXPECT_EQ(progress.creamLetters, letters);
+  }
+  GameUIViewLogic* ui = Screen();
+  Orv::CallTrace::Clear();
+  ui->m_stageData->m_NowPlaneData->m_isWin = true;
+  ui->OnClickCreamBtn();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("UICreamWordsPanelLogic.Open").empty()) << "nothing after the win";
+  ui->m_stageData->m_NowPlaneData->m_isWin = false;
+  ui->OnClickCreamBtn();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UICreamWordsPanelLogic.Open").size(), 1u);
+}
+
+TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {
+  ObjectManager::GetInstance().diningCarModel->checkOpen = true;
+  GameUIViewLogic* ui = OpenWith(2, 3);
+  ASSERT_NE(ui, nullptr);
+  ui->CallClickExchangeBtn();
+  ASSERT_TRUE(ui->m_exchangeOpen);
+  Step(30);  // past the click's lock and the clip
+  ui->PlayExitAnim(0, {});
+  EXPECT_FALSE(ui->m_exchangeOpen);
+  EXPECT_FALSE(Shown(&ui->goalsUi.CreamBtn->gameObject()));
+  EXPECT_FALSE(Shown(DictionaryButton(*ui)));
+  EXPECT_FALSE(Shown(ui->comboUi.ComboFullCoin.Get()));
+}
+
+TEST_F(SideFeaturesTest, TheExchangePanelShowsAtOpeningOnlyWhenTheStageCarriesExchangeItems) {
+  for (const bool carries : {true, false}) {
+    SCOPED_TRACE(carries ? "carries" : "none");
+    TearDown();
+    SetUp();
+    GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+    GameUIViewLogic* ui = OpenWith(2, 0);
+    ASSERT_NE(ui, nullptr);
+    engine::GameObject& panel = ui->goalsUi.ExchangeItemPanelAnim->gameObject();
+    panel.SetActive(false);
+    progress.SaveItem(GameDataModel::ExchangeItemConfigKey, carries ? "1;2" : "");
+    ui->SetupExchangeAndCream();
+    EXPECT_EQ(panel.activeSelf(), carries);
+  }
+}
+
+TEST_F(SideFeaturesTest, TheWheelButtonHidesOnClickAndOpensTheWheelOnlyWithAShop) {
+  GameUIViewLogic* ui = OpenWith(2, 0);
+  ASSERT_NE(ui, nullptr);
+  engine::GameObject* wheel = ui->boosterUi.WheelBtn.Get();
+  ASSERT_NE(wheel, nullptr);
+  EXPECT_FALSE(wheel->activeSelf()) << "hidden at opening";
+  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("WheelModel.ParseGameWheelCondition").empty());
+  auto& shop = *ObjectManager::GetInstance().shopDataModel;
+  const auto before = shop.GetAllShopList();
+  for (const bool withShop : {false, true}) {
+    SCOPED_TRACE(withShop ? "shop" : "no shop");
+    const_cast<std::vector<int>&>(shop.GetAllShopList()) = withShop ? std::vector<int>{1} : std::vector<int>{};
+    Orv::CallTrace::Clear();
+    wheel->SetActive(true);
+    ui->OnClickWheel();
+    EXPECT_FALSE(wheel->activeSelf());
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UIGameWheelViewLogic.Open").size(), withShop ? 1u : 0u);
+  }
+  const_cast<std::vector<int>&>(shop.GetAllShopList()) = before;
+}
+
+TEST_F(SideFeaturesTest, TheFullComboPreviewShowsANormalComboRewardAndItsPile) {
+  GameUIViewLogic* ui = OpenWith(2, 0);
+  ASSERT_NE(ui, nullptr);
+  engine::GameObject* preview = ui->comboUi.ComboFullCoin.Get();
+  ASSERT_NE(preview, nullptr);
+  struct Case {
+    const char* name;
+    int type;            // combo row type, 0 for none
+    const char* reward;  // the row's reward
+    bool complete;
+    bool shown, pile;
+  };
+  const Case cases[] = {{"normal combo", 3, "1001;25", false, true, false},
+                        {"completed", 3, "1001;25", true, true, true},
+                        {"combo-word row", 4, "1001;25", false, false, false},
+                        {"no reward", 3, "0;0", false, false, false},
+                        {"no combo row", 0, "", false, false, false}};
+  const auto saved = ui->gameConfig;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto row = std::make_shared<GameCsvData>();
+    if (c.type) {
+      auto combo = std::make_shared<GamePlayCsvData>();
+      combo->gameplay_type = c.type;
+      combo->condition = "5";
+      combo->word_element = c.reward;
+      combo->Analysis();
+      row->comboPlayData = combo;
+    }
+    ui->gameConfig = row;
+    ui->curGameVO->completeNormalCombo = c.complete;
+    ui->RefreshMainFullComboReward();
+    EXPECT_EQ(preview->activeSelf(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(ui->comboUi.ComboFullRewardLab->text, "X25");
+    EXPECT_TRUE(ui->comboUi.ComboFullRewardImg->gameObject().activeSelf());
+    EXPECT_EQ(ui->sideUi.Heap->activeSelf(), c.pile);
+  }
+  ui->gameConfig = saved;
+}
+
+TEST_F(SideFeaturesTest, TheDebugOverlayDrawsTheLevelTimingsInDebugBuildsOnly) {
+  for (const GameConstMode m : {GameConstMode::RELEASE, GameConstMode::DEBUG}) {
+    SCOPED_TRACE(static_cast<int>(m));
+    TearDown();
+    SetUp();
+    GameConst::GAME_MODE = m;
+    GameUIViewLogic* ui = OpenWith(2, 0);
+    ASSERT_NE(ui, nullptr);
+    Step();
+    const auto& labels = engine::ImmediateGui::Labels();
+    if (m != GameConstMode::DEBUG) {
+      EXPECT_TRUE(labels.empty());
+      continue;
+    }
+    ASSERT_EQ(labels.size(), 7u);
+    const auto find = [&](const std::string& prefix) -> const engine::GuiLabel* {
+      for (const auto& l : labels)
+        if (l.text.rfind(prefix, 0) == 0) return &l;
+      return nullptr;
+    };
+    const auto* min = find("defaultMin:");
+    ASSERT_NE(min, nullptr);
+    EXPECT_EQ(min->rect, (engine::Rect{0, 120, 300, 200}));
+    EXPECT_EQ(min->style.fontSize, 26);
+    EXPECT_FALSE(min->style.background);
+    const float pass = static_cast<float>(ui->gameConfig->passTime);
+    EXPECT_EQ(min->text, "defaultMin:" + engine::NumberFormat::Format(0.7f * pass, "F1"));
+    ASSERT_NE(find("stageFile:"), nullptr);
+    EXPECT_EQ(find("stageFile:")->rect, (engine::Rect{0, 300, 300, 200}));
+    ASSERT_NE(find("jumpCount:"), nullptr);
+    ui->CloseView(false);
+    Step(3);
+    EXPECT_TRUE(engine::ImmediateGui::Labels().empty()) << "the overlay leaves with the screen";
+  }
+}
+
+TEST_F(SideFeaturesTest, CoinsFlyToTheTopBarsCoinCounterWhenTheBarIsOpen) {
+  TopUIViewLogic* bar = Orv::ViewManager::Instance()
+                            .ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                            ->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr);
+  GameUIViewLogic* ui = OpenWith(2, 0);
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(ui->comboUi.GoldIcon.Get(), &bar->nodes.GoldNode->transform());
+}
+
+}  // namespace
+}  // namespace yelvo::test
