@@ -4,20 +4,15 @@
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/text/NumberFormat.h"
+#include "home/HomeViewParts.h"
 #include "home/PlayerNameRule.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
-#include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 std::string Quoted(const std::string& s) {
   std::string out = "\"";
   for (char c : s) {
@@ -36,7 +31,7 @@ void CharacterNameViewLogic::OnEnter() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnCloseClick));
   if (engine::Button* b = RandomBtn.Get()) b->onClick.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnRandomClick));
   if (engine::Button* b = ConfirmBtn.Get()) b->onClick.AddListener(engine::Bind(this, &CharacterNameViewLogic::OnConfirmClick));
-  if (engine::GameObject* o = ObjectOf(CloseBtn)) o->SetActive(data->IsChangeName);
+  if (engine::GameObject* o = HomeViewParts::ObjectOf(CloseBtn)) o->SetActive(data->IsChangeName);
   UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
   std::string name = user ? (IsDog() ? user->PetName() : user->UserName()) : std::string();
   if (name.empty()) {
@@ -99,11 +94,11 @@ void CharacterNameViewLogic::CloseWithCallback() {
 }
 
 void CharacterNameViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CharacterNameViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CharacterNameViewLogic::OnExit() {

@@ -1,16 +1,11 @@
 #include "home/CommonCompleteViewLogic.h"
 
 #include "core/GameConst.h"
+#include "home/HomeViewParts.h"
 #include "player/LocalizedLang.h"
-#include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 void Open(std::shared_ptr<CommonCompleteViewData> d) {
   Orv::ViewManager::Instance().ShowView<CommonCompleteViewLogic>(std::move(d), Orv::ViewManager::ViewLayer::NORMAL, true);
 }
@@ -54,16 +49,16 @@ void CommonCompleteViewLogic::updateView() {
     if (engine::Text* t = ConfirmButtonText.Get()) t->text = LocalizedLang::GetUIValueByKey("Play");
   }
   const bool play = Data->btnType == CommonCompleteBtnType::PLAY;
-  if (engine::GameObject* o = ObjectOf(ConfirmButtonIcon2)) o->SetActive(play);
-  if (engine::GameObject* o = ObjectOf(ConfirmButtonIcon1)) o->SetActive(!play);
+  if (engine::GameObject* o = HomeViewParts::ObjectOf(ConfirmButtonIcon2)) o->SetActive(play);
+  if (engine::GameObject* o = HomeViewParts::ObjectOf(ConfirmButtonIcon1)) o->SetActive(!play);
 }
 
 void CommonCompleteViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CommonCompleteViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CommonCompleteViewLogic::onClickClose() { CloseViewAin(); }

@@ -6,18 +6,9 @@
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/text/NumberFormat.h"
+#include "home/HomeViewParts.h"
 #include "home/RewardVO.h"
 #include "player/ItemDataModel.h"
-
-namespace {
-void Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class C>
-void ShowOf(const engine::Handle<C>& h, bool on) {
-  if (C* c = h.Get()) c->gameObject().SetActive(on);
-}
-}  // namespace
 
 engine::Sprite CommonReceiveRewardsItemLogic::SetIcon(engine::Image* image, const std::string& name) {
   if (!image || name.empty()) return {};
@@ -29,17 +20,17 @@ engine::Sprite CommonReceiveRewardsItemLogic::SetIcon(engine::Image* image, cons
 }
 
 void CommonReceiveRewardsItemLogic::UpdateView(const ItemVO& item, const ItemRewardVO* reward) {
-  ShowOf(imgIcon, true);
-  ShowOf(textNum, true);
-  Show(skinNode.Get(), false);
-  Show(LimitedNode.Get(), false);
+  HomeViewParts::Show(imgIcon, true);
+  HomeViewParts::Show(textNum, true);
+  HomeViewParts::Show(skinNode.Get(), false);
+  HomeViewParts::Show(LimitedNode.Get(), false);
   const ItemRewardType kind = reward ? reward->itemType : ItemRewardType::None;
   using engine::NumberFormat;
   switch (kind) {
     case ItemRewardType::Cosplay: {
-      ShowOf(imgIcon, false);
-      ShowOf(textNum, false);
-      Show(skinNode.Get(), true);
+      HomeViewParts::Show(imgIcon, false);
+      HomeViewParts::Show(textNum, false);
+      HomeViewParts::Show(skinNode.Get(), true);
       const std::string name =
           StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(reward->id, reward->itemValue).value_or("");
       const engine::Sprite s = SetIcon(skinItemIcon.Get(), name);
@@ -49,13 +40,13 @@ void CommonReceiveRewardsItemLogic::UpdateView(const ItemVO& item, const ItemRew
       return;
     }
     case ItemRewardType::ExchangeDouble:
-      ShowOf(textNum, false);
+      HomeViewParts::Show(textNum, false);
       if (SetIcon(imgIcon.Get(), "ui_novice_exchange_double_leaf_big")) imgIcon->transform().set_localScale({1.5f, 1.5f, 1});
       return;
     case ItemRewardType::Ads:
       SetIcon(imgIcon.Get(), "ui_AdsIcon_Big");
       if (reward->itemValue == -1)
-        ShowOf(textNum, false);
+        HomeViewParts::Show(textNum, false);
       else if (engine::Text* t = textNum.Get())
         t->text = NumberFormat::ToString(reward->itemValue) + "<size=28>days</size>";
       return;
@@ -67,7 +58,7 @@ void CommonReceiveRewardsItemLogic::UpdateView(const ItemVO& item, const ItemRew
   if (const auto name = RewardVO::getFileBigName(iconId)) SetIcon(imgIcon.Get(), *name);
   if (engine::Text* t = textNum.Get()) t->text = "x" + NumberFormat::ToString(item.num);
   if (row) {
-    Show(LimitedNode.Get(), row->lifetime > 0);
+    HomeViewParts::Show(LimitedNode.Get(), row->lifetime > 0);
     if (engine::Text* t = LimitedNum.Get()) t->text = NumberFormat::ToString(row->lifetime) + "h";
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
+#include "home/HomeViewParts.h"
 #include "home/MainPopEventData.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
@@ -40,13 +41,6 @@ engine::EventData PayPayload(const std::shared_ptr<PayEventData>& pay) {
   return pay ? engine::EventData(pay->shopVO.id) : engine::EventData();
 }
 ItemDataModel* Items() { return ObjectManager::GetInstance().itemDataModel.get(); }
-void Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class C>
-void ShowOf(const engine::Handle<C>& h, bool on) {
-  if (C* c = h.Get()) c->gameObject().SetActive(on);
-}
 engine::CanvasGroup* GroupOf(engine::Component* c) {
   if (!c) return nullptr;
   auto* g = c->gameObject().GetComponent<engine::CanvasGroup>();
@@ -73,10 +67,10 @@ void SetLocalY(engine::Transform* t, float y) {
 
 void Self::OnEnter() {
   const bool english = GameConst::GetLanguage(false) == LANGUAGE_ENUM::en;
-  Show(SucceedImg.Get(), english);
-  ShowOf(SucceedText, !english);
+  HomeViewParts::Show(SucceedImg.Get(), english);
+  HomeViewParts::Show(SucceedText, !english);
   if (!english) LocalizedLang::SetUITextLocalization(SucceedText.Get(), "UI_Succeed");
-  Show(doubleNode.Get(), false);
+  HomeViewParts::Show(doubleNode.Get(), false);
   Data = GetViewData<CommonReceiveRewardsViewData>();
   if (!Data) Data = std::make_shared<CommonReceiveRewardsViewData>();
   if (engine::GameObject* c = engine::GameObject::FindGlobal("Canvas"))
@@ -86,7 +80,7 @@ void Self::OnEnter() {
     }
   if (Data->alterBtnClamPosY != 0)
     if (engine::Button* b = btnClam.Get()) SetLocalY(&b->transform(), b->transform().localPosition().y + Data->alterBtnClamPosY);
-  ShowOf(ScrollView, false);
+  HomeViewParts::Show(ScrollView, false);
   if (Data->completePayData) {
     Raise(UserEventType::OPEN_RECEIVE_REWARD, PayPayload(Data->completePayData));
     shopInfo = Data->completePayData->shopVO;
@@ -168,7 +162,7 @@ void Self::_CheckVideoDoubleState() {
   }
   if (only.id != 1004) return;
   m_DoubleGemItem = ItemVO(only.id, only.num);
-  Show(doubleNode.Get(), true);
+  HomeViewParts::Show(doubleNode.Get(), true);
   m_HaveVideoDouble = true;
   if (engine::CanvasGroup* g = GroupOf(videoBtn.Get())) g->alpha = 0;
   if (engine::CanvasGroup* g = GroupOf(claimBtn.Get())) g->alpha = 0;
@@ -234,8 +228,8 @@ void Self::SetScrollFrame(float viewHeight, float contentHeight) {
 
 void Self::_UpdateAllRewardView() {
   const auto rows = MixedRows(Data->itemRewardList, Data->rewardList);
-  ShowOf(panelRewards, false);
-  ShowOf(ScrollView, true);
+  HomeViewParts::Show(panelRewards, false);
+  HomeViewParts::Show(ScrollView, true);
   engine::RectTransform* content = ScrollViewContent.Get();
   if (!content) return;
   bool first = true;
@@ -303,8 +297,8 @@ void Self::_UpdateRewardPanel(int oneRowNum, const std::vector<ItemVO>* plain, c
 }
 
 void Self::_UpdateRewardList() {
-  ShowOf(panelRewards, false);
-  ShowOf(ScrollView, true);
+  HomeViewParts::Show(panelRewards, false);
+  HomeViewParts::Show(ScrollView, true);
   engine::RectTransform* content = ScrollViewContent.Get();
   if (!content) return;
   const int n = static_cast<int>(Data->itemRewardList.size());
@@ -333,7 +327,7 @@ engine::Routine Self::StarAnim() {
   } else if (engine::CanvasGroup* g = GroupOf(btnClam.Get())) {
     tw::DOFade(*g, 1, 0.5f);
   }
-  ShowOf(beijing_light, true);
+  HomeViewParts::Show(beijing_light, true);
   for (auto& [cell, target] : awardList) {
     CommonReceiveRewardsItemLogic* c = cell.Get();
     if (!c) continue;

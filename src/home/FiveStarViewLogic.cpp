@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/text/NumberFormat.h"
+#include "home/HomeViewParts.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
@@ -16,17 +17,11 @@
 #include "player/UserDataModel.h"
 #include "ui/AudioManager.h"
 #include "ui/CommonAlertViewLogic.h"
-#include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
 using engine::NumberFormat;
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 int MainStage() {
   GameDataModel* g = ObjectManager::GetInstance().gameDataModel.get();
   const Orv::GameDataVO* vo = g ? g->GetGameDataVO(GameCSVType::MainLine) : nullptr;
@@ -57,7 +52,7 @@ void FiveStarViewLogic::onClickStar(int index) {
   for (size_t i = 0; i < starList.size(); ++i)
     if (engine::GameObject* s = starList[i].Get()) s->SetActive(static_cast<int>(i) <= index);
   grade = index + 1;
-  if (engine::GameObject* b = ObjectOf(btnConfirm)) b->SetActive(index >= 0);
+  if (engine::GameObject* b = HomeViewParts::ObjectOf(btnConfirm)) b->SetActive(index >= 0);
 }
 
 bool FiveStarViewLogic::Guard() {
@@ -120,11 +115,11 @@ void FiveStarViewLogic::onClickClose() {
 }
 
 void FiveStarViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void FiveStarViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete), true);
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
 }
 
 void FiveStarViewLogic::OnExit() {

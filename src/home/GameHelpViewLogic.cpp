@@ -1,15 +1,7 @@
 #include "home/GameHelpViewLogic.h"
 
+#include "home/HomeViewParts.h"
 #include "player/LocalizedLang.h"
-#include "ui/GlimmerixUITools.h"
-
-namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
-}  // namespace
 
 std::vector<GameHelpDataVO> GameHelpViewLogic::Pages() {
   return {{"Teach1_Setting", "ui_settings_help_1", "Teach2_Setting"},
@@ -35,11 +27,11 @@ void GameHelpViewLogic::SetLocalization(int, const engine::EventData&) {
 void GameHelpViewLogic::OnCloseClick() { CloseViewAin(); }
 
 void GameHelpViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameHelpViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameHelpPageItemLogic::Init() {

@@ -5,17 +5,12 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/text/NumberFormat.h"
+#include "home/HomeViewParts.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
-#include "ui/GlimmerixUITools.h"
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 void SetText(const engine::Handle<engine::Text>& h, const std::string& s) {
   if (engine::Text* t = h.Get()) t->set_text(s);
 }
@@ -54,11 +49,11 @@ void GameNoticeViewLogic::OnExit() {
 void GameNoticeViewLogic::OnClickClose() { CloseViewAin(); }
 
 void GameNoticeViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameNoticeViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameNoticeViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

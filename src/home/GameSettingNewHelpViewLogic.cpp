@@ -3,19 +3,14 @@
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
+#include "home/HomeViewParts.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
-#include "ui/GlimmerixUITools.h"
 
 using Self = GameSettingNewHelpViewLogic;
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 bool Ios() { return engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer; }
 }  // namespace
 
@@ -43,11 +38,11 @@ void Self::OnClickPrivacy() { if (NativeManager* n = SDKManager::Instance().nati
 void Self::onClickTermsService() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(Ios() ? kTermsIos : kTerms); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

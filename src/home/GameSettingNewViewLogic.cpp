@@ -17,6 +17,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 #include "home/GameSettingNewHelpViewLogic.h"
+#include "home/HomeViewParts.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -27,28 +28,18 @@
 #include "server/FacebookModel.h"
 #include "ui/AudioManager.h"
 #include "ui/ChooseLanguageViewLogic.h"
-#include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 using Self = GameSettingNewViewLogic;
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 // The "icon" child shows while the switch is on, "closeicon" while it is off.
 void ShowSwitch(const engine::Handle<engine::Button>& b, bool on) {
-  engine::GameObject* o = ObjectOf(b);
+  engine::GameObject* o = HomeViewParts::ObjectOf(b);
   if (!o) return;
   if (engine::Transform* t = o->transform().Find("icon")) t->gameObject().SetActive(on);
   if (engine::Transform* t = o->transform().Find("closeicon")) t->gameObject().SetActive(!on);
-}
-bool Permission() {
-  SDKManager& sdk = SDKManager::Instance();
-  return sdk.noticeManager && sdk.noticeManager->GetPushState();
 }
 UserDataModel* User() { return ObjectManager::GetInstance().userDataModel.get(); }
 FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
@@ -115,7 +106,8 @@ void Self::RefreshSwitches() {
   Orv::UserDefault& settings = Orv::UserDefault::Instance();
   ShowSwitch(musicBtn, settings.IsMusicOn());
   ShowSwitch(effectBtn, settings.IsEffectOn());
-  if (engine::Text* t = noticeStateText.Get()) t->text = NoticeLabel(settings.IsNoticeOn(), Permission());
+  if (engine::Text* t = noticeStateText.Get())
+    t->text = NoticeLabel(settings.IsNoticeOn(), HomeViewParts::NoticePermission());
 }
 
 void Self::RefreshAccount() {
@@ -163,7 +155,7 @@ void Self::OnClickSelectLang() {
 }
 
 void Self::OnClickNotifications() {
-  if (!Permission()) {
+  if (!HomeViewParts::NoticePermission()) {
     Orv::CallTrace::Record("PushNoticeViewLogic.Open");
     return;
   }
@@ -175,7 +167,7 @@ void Self::OnClickNotifications() {
 }
 
 void Self::OnNoticeSetUpdate(int, const engine::EventData&) {
-  if (!Permission()) return;
+  if (!HomeViewParts::NoticePermission()) return;
   Orv::UserDefault::Instance().SetNoticeSwitch(true);
   SDKManager::Instance().SetPushState(true, "default");
   RefreshSwitches();
@@ -227,11 +219,11 @@ void Self::OnClickFaceBook() {
 void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::OnExit() {

@@ -5,27 +5,18 @@
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
 #include "core/UserDefault.h"
+#include "home/HomeViewParts.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
 #include "ui/AudioManager.h"
-#include "ui/GlimmerixUITools.h"
 
 using Self = GameSingleSettingViewLogic;
 
 namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
 void ShowPair(const engine::Handle<engine::Button>& on, const engine::Handle<engine::Button>& grey, bool state) {
-  if (engine::GameObject* o = ObjectOf(on)) o->SetActive(state);
-  if (engine::GameObject* o = ObjectOf(grey)) o->SetActive(!state);
-}
-bool Permission() {
-  SDKManager& sdk = SDKManager::Instance();
-  return sdk.noticeManager && sdk.noticeManager->GetPushState();
+  HomeViewParts::Show(on, state);
+  HomeViewParts::Show(grey, !state);
 }
 }  // namespace
 
@@ -100,7 +91,7 @@ void Self::OnClickAudio() {
 void Self::OnClickNotice() {
   Orv::UserDefault& settings = Orv::UserDefault::Instance();
   const bool on = !settings.IsNoticeOn();
-  if (on && !Permission()) {
+  if (on && !HomeViewParts::NoticePermission()) {
     // Storing "on" here would leave a switch the platform never honours: ask for the permission.
     Orv::CallTrace::Record("PushNoticeViewLogic.Open");
     return;
@@ -115,9 +106,9 @@ void Self::OnClickTerms() { if (NativeManager* n = SDKManager::Instance().native
 void Self::OnClickPrivacy() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(kPrivacyUrl); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }

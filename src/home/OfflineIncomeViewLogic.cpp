@@ -3,17 +3,9 @@
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/text/NumberFormat.h"
+#include "home/HomeViewParts.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/NpcManager.h"
-#include "ui/GlimmerixUITools.h"
-
-namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
-}  // namespace
 
 void OfflineIncomeViewLogic::OnEnter() {
   Data = GetViewData<OfflineIncomeViewData>();
@@ -30,11 +22,11 @@ void OfflineIncomeViewLogic::SetLocalization(int, const engine::EventData&) {
 }
 
 void OfflineIncomeViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void OfflineIncomeViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void OfflineIncomeViewLogic::OnCollectClick() { CloseViewAin(); }

@@ -1,18 +1,10 @@
 #include "home/QuitGameAlertViewLogic.h"
 
 #include "core/CallTrace.h"
+#include "home/HomeViewParts.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "player/LocalizedLang.h"
-#include "ui/GlimmerixUITools.h"
-
-namespace {
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
-}  // namespace
 
 void QuitGameAlertViewLogic::OnEnter() {
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
@@ -34,11 +26,11 @@ void QuitGameAlertViewLogic::OnExit() {
 }
 
 void QuitGameAlertViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void QuitGameAlertViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete), true);
+  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
 }
 
 void QuitGameAlertViewLogic::Press(const engine::Action& callback) {

@@ -22,6 +22,7 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/RedPoint.h"
 #include "home/RewardChestFlight.h"
+#include "home/SetUserNameViewLogic.h"
 #include "home/StarObtainViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -69,6 +70,9 @@ void RegisterHome() {
   RegisterView<GameSingleSettingViewLogic>("GameSingleSettingViewLogic");
   engine::RegisterComponent<GameHelpPageItemLogic>("GameHelpPageItemLogic");
   RegisterView<GameHelpViewLogic>("GameHelpViewLogic");
+  RegisterView<SetUserNameViewLogic>("SetUserNameViewLogic")
+      .Method("onOkBtnClick", &SetUserNameViewLogic::onOkBtnClick)
+      .Method("OnCloseClick", &SetUserNameViewLogic::OnCloseClick);
   RegisterView<GameSettingNewHelpViewLogic>("GameSettingNewHelpViewLogic")
       .Method("OnClickClose", &GameSettingNewHelpViewLogic::OnClickClose)
       .Method("OnClickPrivacy", &GameSettingNewHelpViewLogic::OnClickPrivacy)

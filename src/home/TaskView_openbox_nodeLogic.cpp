@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
+#include "home/HomeViewParts.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/RewardMotion.h"
@@ -48,13 +49,6 @@ EItemType TypeOf(const std::shared_ptr<ItemVO>& item) {
 ItemDataModel* Items() { return ObjectManager::GetInstance().itemDataModel.get(); }
 // num x multiple, truncated toward zero (1.5 x 3 = 4.5 gives 4).
 int Times(int num, float multiple) { return static_cast<int>(static_cast<float>(num) * multiple); }
-void Show(engine::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-template <class C>
-void ShowOf(const engine::Handle<C>& h, bool on) {
-  if (C* c = h.Get()) c->gameObject().SetActive(on);
-}
 }  // namespace
 
 void TaskView_openbox_nodeLogic::ResetStatics() {
@@ -162,9 +156,9 @@ void TaskView_openbox_nodeLogic::SetBoxPictures() {
 
 void TaskView_openbox_nodeLogic::ShowButtons() {
   const bool video = Data->haveVideoDouble > 0;
-  Show(VideoDoubleBtn.Get(), video);
-  ShowOf(ClaimBlueBtnCanvasGroup, video);
-  ShowOf(ButtonCanvasGroup, !video);
+  HomeViewParts::Show(VideoDoubleBtn.Get(), video);
+  HomeViewParts::Show(ClaimBlueBtnCanvasGroup, video);
+  HomeViewParts::Show(ButtonCanvasGroup, !video);
 }
 
 void TaskView_openbox_nodeLogic::_CheckVideoDoubleState() {
@@ -316,7 +310,7 @@ engine::Routine TaskView_openbox_nodeLogic::StarAnim() {
     if (engine::Animation* a = Animation.Get()) a->Play();
   }
   co_await engine::WaitForSeconds(0.8f);
-  Show(beijing_light.Get(), true);
+  HomeViewParts::Show(beijing_light.Get(), true);
   MoveToTarget();
   co_await engine::WaitForSeconds(0.2f);
   if (textType != 1) {

@@ -7,6 +7,7 @@
 #include "home/GameNoticeViewLogic.h"
 #include "home/PlayerNameRule.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "home/SetUserNameViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -214,6 +215,32 @@ TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {
   v->closeBtn->onClick.Invoke();
   Step(8);
   EXPECT_EQ(h.Get(), nullptr);
+}
+
+TEST_F(PopUpsTest, TheNameEntryTrimsBlanksAndHandsItsTextOnAfterClosing) {
+  auto d = std::make_shared<SetUserNameViewData>();
+  std::string got = "none";
+  d->action = [&](const std::string& t) { got = t; };
+  auto* v = OpenAnimated<SetUserNameViewLogic>(d);
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->closeBtn->gameObject().activeSelf()) << "no preset name";
+  EXPECT_FALSE(v->okBtn->gameObject().activeSelf());
+  struct Case {
+    const char* typed;
+    const char* kept;
+    bool ok;
+  } cases[] = {{" ", "", false}, {"Ann", "Ann", true}, {"Ann ", "Ann ", true}, {"Ann  ", "Ann ", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    v->onValueChange(c.typed);
+    EXPECT_EQ(v->fieldText, c.kept);
+    EXPECT_EQ(v->okBtn->gameObject().activeSelf(), c.ok);
+  }
+  Step(6);
+  v->onOkBtnClick();
+  EXPECT_EQ(got, "none") << "handed on once the pop-up has closed";
+  Step(8);
+  EXPECT_EQ(got, "Ann ");
 }
 
 }  // namespace

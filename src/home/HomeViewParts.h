@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers the home pop-ups share: the scene object behind a component handle, showing or hiding
+// it, the standard pop-up motions (GlimmerixUITools) on a panel and its backdrop, and the platform's
+// notification permission.
+#include "engine/scene/Callback.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+class HomeViewParts {
+ public:
+  template <class C>
+  static engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
+    C* c = h.Get();
+    return c ? &c->gameObject() : nullptr;
+  }
+  static void Show(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+  }
+  template <class C>
+  static void Show(const engine::Handle<C>& h, bool on) {
+    Show(ObjectOf(h), on);
+  }
+  static void EnterPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
+                         engine::Action onComplete);
+  static void ExitPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
+                        engine::Action onComplete, bool withSound = false);
+  // Whether the platform allows notifications now.
+  static bool NoticePermission();
+};
