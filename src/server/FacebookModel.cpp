@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/CallTrace.h"
+#include "core/ConditionCtrl.h"
+#include "core/TimeManager.h"
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
@@ -95,4 +97,15 @@ void FacebookModel::FacebookEventUnBind(bool isClick) {
     AnalyticInit::OnEvent("g_facebook", Json{{"g_unbinding_result", isFBBinding() ? 1 : 0}}.dump());
 }
 
-void FacebookModel::AutoPopFacebookLoginView() { Orv::CallTrace::Record("FacebookModel.AutoPopFacebookLoginView"); }
+bool FacebookModel::JudgePopFacebookLogin() {
+  return ConditionCtrl::GetConditionById(13) && !isFBLogin() &&
+         facebookVO.popLoginViewCount < getFacebookBindingConfig().second &&
+         facebookVO.lastAutoPopLoginDayID != Orv::TimeManager::GetTodayDayID();
+}
+
+void FacebookModel::AutoPopFacebookLoginView() {
+  Orv::CallTrace::Record("FacebookModel.AutoPopFacebookLoginView");
+  facebookVO.lastAutoPopLoginDayID = Orv::TimeManager::GetTodayDayID();
+  ++facebookVO.popLoginViewCount;
+  SaveUserData();
+}

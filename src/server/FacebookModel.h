@@ -61,11 +61,13 @@ class FacebookModel : public Orv::BaseModel {
   static inline FacebookBindViewFrom FacebookBindEventData_From = FacebookBindViewFrom::LoadingView;
   static inline bool ClickRetryFBLogin = false;
 
-  // Answers for the home pop-up queue (settable until the login pop-ups come); the automatic login
-  // pop-up is noted in Orv::CallTrace.
+  // A failed binding waits for the home pop-up queue.
   bool popFbBindFailView = false;
-  bool popFacebookLogin = false;
-  bool JudgePopFacebookLogin() const { return popFacebookLogin; }
+  // The automatic login pop-up is due: unlock condition 13 holds, no login is stored, fewer pop-ups than
+  // the second value of "FacebookLogin" were shown, and none today.
+  bool JudgePopFacebookLogin();
+  // Counts today's pop-up; the login view itself is noted in Orv::CallTrace until it comes
+  // ("FacebookModel.AutoPopFacebookLoginView").
   void AutoPopFacebookLoginView();
 
 };

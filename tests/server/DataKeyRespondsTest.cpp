@@ -6,6 +6,7 @@
 
 #include "player/PlayerTest.h"
 #include "platform/SDKManager.h"
+#include "core/ConditionCtrl.h"
 #include "server/FacebookModel.h"
 
 namespace yelvo::test {
@@ -143,6 +144,34 @@ TEST_F(DataKeyRespondsTest, EveryMessageHasItsMethodAndPath) {
   }
   EXPECT_EQ(Server().signMsg->GetData(), "") << "the sign-in's own body text is empty";
   EXPECT_EQ(Server().gameNoticeMsg->GetData(), R"({"payload":"{\"list\":[]}"})") << "the base body, never sent";
+}
+
+TEST_F(DataKeyRespondsTest, TheLoginPopUpOffersItselfOnceADayAtMostFiveTimes) {
+  // Condition 13: main-line level 1 or more.
+  Write("Config/Condition.json",
+        R"({"conditionList":[{"Id":13,"LogicType":1,"contentList":[{"ConditionType":1,"Operation":4,"Param":1}]}]})");
+  LoadTables();
+  ConditionCtrl::Init();
+  FacebookModel& fb = *Models().facebookModel;
+  fb.InitModel();
+  struct Case {
+    int day;
+    bool due;
+  };
+  // Days 0 to 6, asked twice a day; the pop-up opens whenever it is due.
+  const Case cases[] = {{0, true}, {0, false}, {1, true}, {2, true}, {2, false}, {3, true}, {4, true}, {5, false}, {6, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    engine::Clock::SetNowMillis((kNowSeconds + c.day * 86400) * 1000, false);
+    EXPECT_EQ(fb.JudgePopFacebookLogin(), c.due);
+    if (c.due) fb.AutoPopFacebookLoginView();
+  }
+  EXPECT_EQ(fb.facebookVO.popLoginViewCount, 5);
+  fb.facebookVO.popLoginViewCount = 0;
+  engine::Clock::SetNowMillis((kNowSeconds + 9 * 86400) * 1000, false);
+  EXPECT_TRUE(fb.JudgePopFacebookLogin());
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "fb-1", "t");
+  EXPECT_FALSE(fb.JudgePopFacebookLogin()) << "a stored login, even unbound, stops it";
 }
 
 }  // namespace

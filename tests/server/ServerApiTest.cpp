@@ -348,6 +348,26 @@ TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReac
   EXPECT_NE(S().GetServerItem("levelid"), "30");
 }
 
+TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
+  const std::string secret = engine::Settings::GetString("test_login_secret");
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  Login();
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "Y", TestLoginProvider::Token(secret, "facebook", "Y"));
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && fb.GetFBindingID() == "Y"; }));
+  S().UpdateDataToServer("stage", "5");
+  Orv::CallTrace::Clear();
+  S().FacebookUnBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.isFBBinding() && S().isLoginSuccess; }));
+  EXPECT_FALSE(fb.isFBLogin());
+  EXPECT_TRUE(Queue().empty()) << "the queue travelled with the unbinding";
+  EXPECT_EQ(ServerSave()["stage"], 5);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_facebook"),
+            (std::vector<std::string>{R"(AnalyticInit.OnEvent(g_facebook,{"g_unbinding":1}))",
+                                      R"(AnalyticInit.OnEvent(g_facebook,{"g_unbinding_result":0}))"}));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u) << "logs in again";
+}
+
 TEST_F(ServerApiTest, APendingBindingWithoutItsTokenAsksForANewLogin) {
   FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
   Login();
