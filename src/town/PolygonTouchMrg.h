@@ -1,14 +1,20 @@
 #pragma once
-// The town's touch picking. So far: the camera that renders the UI canvas and the game layer (stored by
-// Init), the ignore switch of POLYGONTOUCH_IGNORE_CLICK, and the per-frame advance, which counts frames
-// and notes its first call in Orv::CallTrace ("PolygonTouchMrg.Update"). InitPolygonTouch notes itself
-// ("PolygonTouchMrg.InitPolygonTouch"); the pickable polygons come with the town's slots.
+// The town's touch picking: on a press of the primary pointer it picks, under the pointer, one touchable
+// town component (the polygon colliders on the layers "TownView" and "TownTouch", at most 5 hits) and
+// hands it the press, each held frame and the release. A press over the UI is refused and clears the
+// stored pick, so its hold and release reach nothing. POLYGONTOUCH_IGNORE_CLICK switches it off; while a
+// story plays it stays off whatever false arrives. The per-frame advance notes its first call in
+// Orv::CallTrace ("PolygonTouchMrg.Update"); InitPolygonTouch notes itself
+// ("PolygonTouchMrg.InitPolygonTouch"). The slot picks, culling and characters come with the slots' touch.
 #include <utility>
 #include <vector>
 
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
+
+class PolygonTouchMono;
 
 class PolygonTouchMrg {
  public:
@@ -25,6 +31,8 @@ class PolygonTouchMrg {
   engine::Handle<engine::Camera> uiCamea;
   engine::Handle<engine::GameObject> gameLayer;
   bool ignoreClick = false;
+  static constexpr int kTouchLayers = (1 << 8) | (1 << 18);  // "TownView", "TownTouch"
+  static constexpr float errorValue = 0.3f;
   bool polygonsBuilt = false;
   int updates = 0;
 
@@ -34,4 +42,12 @@ class PolygonTouchMrg {
   // Adds the slot polygons of a newly opened area; for now noted ("PolygonTouchMrg.AddTargetPolygonBySlotMonoList").
   void AddTargetPolygonBySlotMonoList(engine::GameObject* area);
   std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Handle<engine::GameObject>>> slotObjs;
+
+  // The component picked at the last accepted press (none after a refused one).
+  engine::Handle<PolygonTouchMono> slotTouchMono;
+  std::vector<engine::PolygonCollider2D*> collider2DResults = std::vector<engine::PolygonCollider2D*>(5, nullptr);
+  int colliderResultNum = 0;
+  // The town component under a screen point, first by the pick order (the plain tap targets for now).
+  PolygonTouchMono* GetPolygonTouchMonoByCheckType(engine::Vector2 screen);
+  static bool CheckGuiRaycastObjects();
 };

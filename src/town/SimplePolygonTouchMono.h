@@ -1,5 +1,6 @@
 #pragma once
-// A plain tap target of the town: the lock sign of a locked area. areaID is the area's MapPartName;
+// A plain tap target of the town: the lock sign of a locked area (or an event building, an animal). A tap
+// (press, then release) raises SCENE_CLICK_EVENT with the target. areaID is the area's MapPartName;
 // saveTKV is the object holding the sign's label (its first active 3D text shows the lock text).
 #include <cstdint>
 
@@ -11,6 +12,10 @@ class SimplePolygonTouchMono : public PolygonTouchMono {
  public:
   int32_t areaID = 0;
   engine::Handle<engine::GameObject> saveTKV;
+
+  void OnTouchDown() override { isSelected = true; }
+  void OnTouchUp() override;
+  void OnTouchCancel() override { isSelected = false; }
 
   YELVO_FIELDS(SimplePolygonTouchMono, PolygonTouchMono, areaID, saveTKV)
 };

@@ -9,8 +9,16 @@
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "story/VxStoryManager.h"
 #include "support/EngineTest.h"
+#include "support/UiCanvas.h"
+#include "town/PolygonTouchMrg.h"
+#include "town/SimplePolygonTouchMono.h"
 #include "town/TouchManager.h"
 #include "town/TownCamera.h"
 
@@ -177,6 +185,126 @@ TEST_F(TownCameraTest, SubscribingTwiceSubscribesOnce) {
   EXPECT_EQ(t.touchBeganListener.size(), n);
   town_->SetTouchVisible(false);
   EXPECT_EQ(t.touchBeganListener.size(), n - 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+
+namespace yelvo::test {
+namespace {
+
+class PolygonTouchMrgTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Screen::SetSize(640, 1136);
+    engine::GameObject& camObj = engine::GameObject::Create("town_camera");
+    camObj.transform().set_position({0, 0, -20});
+    engine::Camera& cam = camObj.AddComponent<engine::Camera>();
+    cam.orthographic = true;
+    cam.orthographicSize = 5.68f;
+    VxStoryManager::Instance().mCamera = &cam;
+    layer_ = &engine::GameObject::Create("GameLayer");
+    PolygonTouchMrg::Instance().Init(layer_, nullptr);
+    // A lock sign at the screen's centre, on "TownView".
+    engine::GameObject& lock = engine::GameObject::Create("Lock_2");
+    lock.set_layer(8);
+    auto& poly = lock.AddComponent<engine::PolygonCollider2D>();
+    poly.points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    lock_ = &lock.AddComponent<SimplePolygonTouchMono>();
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::SCENE_CLICK_EVENT,
+        Orv::EventListener::Forever([this](int, const engine::EventData& d) { clicks.push_back(d.AsObject()); }, "t"));
+  }
+  static void Release(engine::Vector2 p) { engine::Input::QueueMouseButton(0, false, p); }
+  void Frame() {
+    Step(1);
+    PolygonTouchMrg::Instance().Update(0);
+  }
+  engine::GameObject* layer_ = nullptr;
+  SimplePolygonTouchMono* lock_ = nullptr;
+  std::vector<engine::Object*> clicks;
+};
+
+TEST_F(PolygonTouchMrgTest, ATapOnALockSignRaisesTheSceneClick) {
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  EXPECT_EQ(PolygonTouchMrg::Instance().slotTouchMono.Get(), lock_);
+  EXPECT_EQ(lock_->currentClickColl.Get(), lock_->gameObject().GetComponent<engine::PolygonCollider2D>());
+  Release({320, 568});
+  Frame();
+  EXPECT_EQ(clicks, std::vector<engine::Object*>{lock_});
+  // Beside it: nothing picked.
+  engine::Input::QueueMouseButton(0, true, {20, 20});
+  Frame();
+  EXPECT_EQ(PolygonTouchMrg::Instance().slotTouchMono.Get(), nullptr);
+  Release({20, 20});
+  Frame();
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+// A press over a button is refused and forgets the earlier pick: its release reaches nothing.
+TEST_F(PolygonTouchMrgTest, APressOverTheUiReachesNothing) {
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  Release({320, 568});
+  Frame();
+  ASSERT_EQ(clicks.size(), 1u);
+  UiSpace ui = CreateMainUiSpace();
+  ui.canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  engine::GameObject& button = engine::GameObject::Create("Button", &ui.canvas->transform(), true);
+  button.set_layer(kUiLayer);
+  button.AddComponent<engine::Image>().raycastTarget = true;
+  Step(1);
+  lock_->isSelected = true;  // as if its own press were still held
+  engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Began);
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  EXPECT_EQ(PolygonTouchMrg::Instance().slotTouchMono.Get(), nullptr);
+  engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Ended);
+  Release({320, 568});
+  Frame();
+  EXPECT_EQ(clicks.size(), 1u) << "the release of a refused press reaches nothing";
+}
+
+TEST_F(PolygonTouchMrgTest, TheIgnoreSwitchHoldsDuringAStory) {
+  auto& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, true);
+  VxStoryManager::Instance().isStorying = true;
+  bus.DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  EXPECT_TRUE(PolygonTouchMrg::Instance().ignoreClick) << "a story keeps town touch off";
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  Release({320, 568});
+  Frame();
+  EXPECT_TRUE(clicks.empty());
+  VxStoryManager::Instance().isStorying = false;
+  bus.DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  EXPECT_FALSE(PolygonTouchMrg::Instance().ignoreClick);
+}
+
+TEST(Physics2D, TheBufferLimitsWhatAQuerySees) {
+  engine::ResetEngine();
+  std::vector<engine::PolygonCollider2D*> made;
+  for (int i = 0; i < 7; ++i) {
+    engine::GameObject& go = engine::GameObject::Create("c" + std::to_string(i));
+    go.set_layer(i == 6 ? 5 : 8);
+    auto& c = go.AddComponent<engine::PolygonCollider2D>();
+    c.points = {{-1, -1}, {1, -1}, {0, 1}};
+    made.push_back(&c);
+  }
+  std::vector<engine::PolygonCollider2D*> buffer(5, nullptr);
+  EXPECT_EQ(engine::Physics2D::OverlapPointNonAlloc({0, 0}, buffer, 1 << 8), 5);
+  EXPECT_EQ(buffer[0], made[0]) << "in the order they were enabled";
+  EXPECT_EQ(buffer[4], made[4]);
+  std::vector<engine::PolygonCollider2D*> big(10, nullptr);
+  EXPECT_EQ(engine::Physics2D::OverlapPointNonAlloc({0, 0}, big, 1 << 8), 6) << "layer 5 is not asked";
+  EXPECT_EQ(engine::Physics2D::OverlapPointNonAlloc({0.9f, 0.9f}, big, -1), 0) << "outside the triangle";
+  made[1]->gameObject().SetActive(false);
+  EXPECT_EQ(engine::Physics2D::OverlapPointNonAlloc({0, 0}, big, 1 << 8), 5);
+  engine::ResetEngine();
 }
 
 }  // namespace

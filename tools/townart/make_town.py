@@ -448,7 +448,9 @@ def main():
                                  {"type": "SimplePolygonTouchMono",
                                   "fields": {"areaID": PART[(town, a)], "saveTKV": {"ref": "Lock_%d/Label" % a}}},
                                  {"type": "Animation", "fields": {"clips": ["Anim/Town/areaLock_begin_ani"],
-                                                                  "playAutomatically": False}}],
+                                                                  "playAutomatically": False}},
+                                 {"type": "PolygonCollider2D", "fields": {"points": [[-0.5, -0.55], [0.5, -0.55],
+                                                                                     [0.5, 0.55], [-0.5, 0.55]]}}],
                              "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), 80),
                                           {"name": "Label", "layer": "TownView", "transform": {"pos": [0, 0.75, 0]},
                                            "components": [{"type": "TextMesh", "fields": {

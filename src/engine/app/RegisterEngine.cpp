@@ -3,6 +3,7 @@
 #include "engine/anim/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/net/Net.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/rx/RegisterRx.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/RegisterTweens.h"
@@ -22,6 +23,7 @@ void RegisterEngine() {
   RegisterUiComponents();
   RegisterAudio();
   RegisterVideo();
+  RegisterPhysics();
   net::Net::Register();
 }
 
