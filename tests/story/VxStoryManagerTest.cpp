@@ -241,6 +241,11 @@ TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
   m.Init();  // once per town view: the camera is kept
   EXPECT_EQ(m.GetCameraSelf(), camera);
   EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
+  // A story's group names her "89_海岛爱丽丝": the same heroine, not a second one.
+  m.StartStoryByJson(Parse(R"({"duration": 1, "list": [
+      {"Type": "VxCharacterTrackGroup", "ChaId": 89, "ChaName": "89_海岛爱丽丝", "list": []}]})"), {}, 5);
+  EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
+  EXPECT_TRUE(heroine->isShow);
 }
 
 TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {
