@@ -148,6 +148,7 @@ TEST_F(VxStoryManagerTest, AStartDuringPlayOrDuringTheMapSwitchIsRefused) {
   Frames(12);
   ASSERT_TRUE(m.isStorying);
   m.StartStoryById(1, count, 12, StorySource::TASK);
+  m.StartStoryByJson(Story("TownMap_1"), count, 5);
   Frames(100);
   EXPECT_EQ(refused, 0);
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY -1"), 1);
