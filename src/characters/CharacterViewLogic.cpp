@@ -8,6 +8,11 @@
 
 namespace {
 int32_t HeroineId(int32_t id) { return id == 2 ? 89 : id; }
+// Story files name characters as "<id>_<name>" ("89_海岛爱丽丝"), the town by their bare name.
+bool NameMatches(const CharacterBase& c, const std::string& name) {
+  return name.empty() || c.chaName == name || std::to_string(c.ChaId) + "_" + c.chaName == name ||
+         c.chaName == std::to_string(c.ChaId) + "_" + name;
+}
 }  // namespace
 
 std::vector<CharacterBase*> CharacterViewLogic::AllCharacters() const {
@@ -23,7 +28,7 @@ CharacterBase* CharacterViewLogic::GetCharacterById(int32_t id, const std::strin
                                                     CharacterUseType type) const {
   id = HeroineId(id);
   for (CharacterBase* c : AllCharacters()) {
-    if (c->ChaId == id && c->useType == type && (name.empty() || c->chaName == name)) return c;
+    if (c->ChaId == id && c->useType == type && NameMatches(*c, name)) return c;
   }
   return nullptr;
 }
@@ -47,7 +52,7 @@ void CharacterViewLogic::RemoveCharacter(int32_t id, const std::string& name) {
   id = HeroineId(id);
   Orv::CallTrace::Record("CharacterViewLogic.RemoveCharacter " + std::to_string(id));
   for (CharacterBase* c : AllCharacters()) {
-    if (c->ChaId == id && (name.empty() || c->chaName == name)) engine::DestroyImmediate(&c->gameObject());
+    if (c->ChaId == id && NameMatches(*c, name)) engine::DestroyImmediate(&c->gameObject());
   }
 }
 

@@ -14,7 +14,8 @@
 
 class CharacterViewLogic : public engine::Component {
  public:
-  // The character of that id (2 stands for 89) and use; a non-empty name must match too. Null when none.
+  // The character of that id (2 stands for 89) and use; a non-empty name must match too, bare or as
+  // "<id>_<name>". Null when none.
   CharacterBase* GetCharacterById(int32_t id, const std::string& name = "",
                                   CharacterUseType type = CharacterUseType::NONE) const;
   // Makes and shows a character (2 is read as 89). A story-use character is found only as such.

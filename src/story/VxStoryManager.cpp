@@ -150,6 +150,10 @@ void VxStoryManager::LoadDataStartStory(const std::string& storyPath, const engi
 }
 
 void VxStoryManager::StartStoryByJson(const engine::json::Value& root, const engine::Action& endCall, int32_t taskID) {
+  if (IsBusy()) {
+    engine::Debug::LogWarning("TaskStory: a story was refused: another story plays or waits for its map");
+    return;
+  }
   StoryJsonObj = std::make_shared<const engine::json::Value>(root);
   const std::string map = engine::json::GetString(root, "mapName", "TownMap_1");
   if (taskID == -1 && isSelectMap(endCall, 0, map)) return;

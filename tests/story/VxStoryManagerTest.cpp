@@ -148,6 +148,7 @@ TEST_F(VxStoryManagerTest, AStartDuringPlayOrDuringTheMapSwitchIsRefused) {
   Frames(12);
   ASSERT_TRUE(m.isStorying);
   m.StartStoryById(1, count, 12, StorySource::TASK);
+  m.StartStoryByJson(Story("TownMap_1"), count, 5);
   Frames(100);
   EXPECT_EQ(refused, 0);
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY -1"), 1);
@@ -241,6 +242,11 @@ TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
   m.Init();  // once per town view: the camera is kept
   EXPECT_EQ(m.GetCameraSelf(), camera);
   EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
+  // A story's group names her "89_海岛爱丽丝": the same heroine, not a second one.
+  m.StartStoryByJson(Parse(R"({"duration": 1, "list": [
+      {"Type": "VxCharacterTrackGroup", "ChaId": 89, "ChaName": "89_海岛爱丽丝", "list": []}]})"), {}, 5);
+  EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
+  EXPECT_TRUE(heroine->isShow);
 }
 
 TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {
