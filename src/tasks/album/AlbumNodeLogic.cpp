@@ -37,6 +37,9 @@ void AlbumNodeLogic::SelectPhoto(int index) {
     if (vo.type == PhotoType::Album) {
       CloseReveal();
       action = AlbumCollectionLogic::CreaePhotoShowSpine(albumBigPicNode.Get(), vo.photoVO.PicName, Loader());
+    } else if (AlbumCharacterDetails* card = albumCharacterDetails.Get()) {
+      card->gameObject().SetActive(true);
+      card->UpdateData(Loader(), &vo.characterVO);
     }
   }
   if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();

@@ -226,8 +226,11 @@ TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
   EXPECT_EQ(node.albumBigPicNode->transform().childCount(), 1u);
   EXPECT_TRUE(node.action);
 
+  auto& card = engine::GameObject::Create("albumCharacterDetails", nullptr, true).AddComponent<AlbumCharacterDetails>();
+  node.albumCharacterDetails = &card;
   node.InitData(PhotoType::Story);
   EXPECT_EQ(node.shownType, PhotoType::Character);
+  EXPECT_EQ(card.drawing, "draw_alice") << "the first character, collected from the start, shows its card";
   EXPECT_EQ(node.items.size(), 3u);
 }
 
