@@ -21,6 +21,7 @@ void AlbumNodeLogic::InitData(PhotoType type) {
   items = album ? SortedList(shownType == PhotoType::Album ? album->GetAlbumPhotoList() : album->GetAlbumCharacterList())
                 : std::vector<AlbumCollectionVO>{};
   selected = -1;
+  CloseReveal();
   if (!items.empty()) SelectPhoto(0);
 }
 
@@ -28,11 +29,31 @@ void AlbumNodeLogic::SelectPhoto(int index) {
   if (index < 0 || index >= static_cast<int>(items.size())) return;
   selected = index;
   AlbumCollectionVO& vo = items[static_cast<size_t>(index)];
-  const bool canShow = vo.type == PhotoType::Character || vo.IsCanLoadImage();
+  const bool canShow = vo.IsCanLoadImage();  // a picture not loadable yet shows nothing
   if (vo.state != PhotoState::NotOpen && canShow) {
     if (AlbumCollectionModel* album = ObjectManager::GetInstance().albumCollectionModel.get())
       album->ChangeState(vo.ID, vo.type, PhotoState::Checked);
     vo.state = PhotoState::Checked;
+    if (vo.type == PhotoType::Album) {
+      CloseReveal();
+      action = AlbumCollectionLogic::CreaePhotoShowSpine(albumBigPicNode.Get(), vo.photoVO.PicName, Loader());
+    } else if (AlbumCharacterDetails* card = albumCharacterDetails.Get()) {
+      card->gameObject().SetActive(true);
+      card->UpdateData(Loader(), &vo.characterVO);
+    }
   }
   if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
+}
+
+void AlbumNodeLogic::CloseReveal() {
+  if (!action) return;
+  auto close = std::move(*action);
+  action.reset();
+  close(nullptr);
+}
+
+ResLoader* AlbumNodeLogic::Loader() {
+  if (TaskViewLogic* panel = prentLogic.Get(); panel && panel->resLoader) return panel->resLoader.get();
+  if (!ownLoader_) ownLoader_ = std::make_unique<ResLoader>();
+  return ownLoader_.get();
 }

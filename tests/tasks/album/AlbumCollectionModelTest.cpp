@@ -172,6 +172,8 @@ TEST_F(AlbumCollectionModelTest, PicturesThatLoadBeforeTheAssetPack) {
 }  // namespace
 }  // namespace yelvo::test
 
+#include "core/TimeManager.h"
+#include "engine/store/Files.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 
@@ -207,8 +209,27 @@ TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
   node.SelectPhoto(2);
   EXPECT_EQ(Album().photoDic.get(5)->state, PhotoState::NotOpen) << "a photo not collected opens nothing";
 
+  // Two quick selections of collected photos leave exactly one reveal.
+  Album().ChangeState(5, PhotoType::Album, PhotoState::New);
+  for (const char* rel : {"Prefab/Task/task_zhaopian_spine.json", "Spine/task_zhaopian_photo.json"}) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
+    Write(rel, text);
+  }
+  Index();
+  node.albumBigPicNode = &engine::GameObject::Create("albumBigPicNode", nullptr, true);
+  node.InitData(PhotoType::Album);
+  node.SelectPhoto(1);
+  node.SelectPhoto(0);
+  for (int i = 0; i < 3; ++i) Orv::TimeManager::Instance().Update(0.2f);
+  EXPECT_EQ(node.albumBigPicNode->transform().childCount(), 1u);
+  EXPECT_TRUE(node.action);
+
+  auto& card = engine::GameObject::Create("albumCharacterDetails", nullptr, true).AddComponent<AlbumCharacterDetails>();
+  node.albumCharacterDetails = &card;
   node.InitData(PhotoType::Story);
   EXPECT_EQ(node.shownType, PhotoType::Character);
+  EXPECT_EQ(card.drawing, "draw_alice") << "the first character, collected from the start, shows its card";
   EXPECT_EQ(node.items.size(), 3u);
 }
 
