@@ -19,4 +19,8 @@ class ABTestManager {
 
  private:
   static inline int challengeTag = 1;
+
+ public:
+  // The cosplay experiment group; 0 until the experiment groups are drawn.
+  static int GetCosplayABTestTag() { return 0; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/BaseModel.h"
 
@@ -20,4 +22,11 @@ class TownTaskModel : public Orv::BaseModel {
   std::set<int> completedTaskIds;
   // The current town task, for analytics (0 until the task line comes).
   int curTaskID = 0;
+
+  // Least forms for analytics until the task line comes: the received, not completed tasks of the
+  // current task area (settable by tests) and "<completed>_<tasks of the area>" ("" without an area).
+  std::vector<int> receivedTaskIds;
+  std::vector<int> GetReceiveTaskIDList() const { return receivedTaskIds; }
+  std::string taskProStr;
+  std::string GetTaskProStr() const { return taskProStr; }
 };

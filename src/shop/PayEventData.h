@@ -1,0 +1,18 @@
+#pragma once
+// A purchase result, raised with EVENT_PURCHASE_COMPLETE as its JSON text (the bus carries plain data).
+// payCallbackData.reStored is "0" for a purchase made now.
+#include "core/BaseVO.h"
+#include "engine/scene/Fields.h"
+#include "shop/PayCallbackData.h"
+#include "shop/ShopVO.h"
+
+class PayEventData : public Orv::BaseVO {
+ public:
+  bool hasShopVO = false;
+  ShopVO shopVO;
+  bool isSuccess = false;
+  bool hasPayCallbackData = false;
+  PayCallbackData payCallbackData;
+
+  YELVO_FIELDS(PayEventData, Orv::BaseVO, hasShopVO, shopVO, isSuccess, hasPayCallbackData, payCallbackData)
+};
