@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/AnalyticsBridge.h"
+#include "platform/NoticeBridge.h"
 #include "platform/SDKManager.h"
 
 namespace Orv {
@@ -54,6 +55,7 @@ void NativeBridge::InstallHandlers() {
   InstallAccountHandlers();
   InstallShopHandlers();
   AnalyticsBridge::Install(*this);
+  NoticeBridge::Install(*this);
   // The error-report bridge is opened by its manager and never called.
   (void)kVigiloBridge;
 }

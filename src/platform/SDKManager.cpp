@@ -71,7 +71,7 @@ void SDKManager::InitSDK() {
   payManager = Make<PayManager, PayManager_Android, PayManager_iOS>(k);
   adManager = Make<Orv::ADManager, Orv::ADManager_Android, Orv::ADManager_iOS>(k);
   analyticManager = Make<Orv::AnalyticManager, Orv::AnalyticManager_Android, Orv::AnalyticManager_iOS>(k);
-  noticeManager = std::make_unique<NoticeManager>();
+  noticeManager = Make<NoticeManager, NoticeManager_Android, NoticeManager_iOS>(k);
   dataManager = Make<DataManager, DataManager_Android, DataManager_iOS>(k);
   shareManager = Make<ShareManager, ShareManager_Android, ShareManager_iOS>(k);
   if (k == Kind::Android) userManager = &Orv::UserManager_Android::Instance();
