@@ -19,6 +19,7 @@
 #include "boot/PackConfigVO.h"
 #include "core/GameConst.h"
 #include "core/RegisterGame.h"
+#include "platform/NativeBridge.h"
 #include "debug/RobotCommandLine.h"
 #include "story/engine/StoryCommandLine.h"
 #include "engine/app/Application.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   std::optional<int> story;
   int frames = -1;
   std::string screenshot;
+  std::string pushOpen;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--headless") {
@@ -79,9 +81,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "yelvo: --story takes a story id of 1 or more, not '%s'\n", argv[i]);
         return 2;
       }
+    } else if (a == "--push-open" && i + 1 < argc) {
+      // Started as if from the local notification with this tag ("101" word, "102" build, "103" event).
+      pushOpen = argv[++i];
     } else if (a == "--help" || a == "-h") {
       std::printf("usage: yelvo [--headless] [--frames N] [--screenshot out.png] [--pack-mode MODE] [--robot FROM TO]\n");
-      std::printf("       [--story ID]\n");
+      std::printf("       [--story ID] [--push-open TAG]\n");
       return 0;
     } else {
       std::fprintf(stderr, "yelvo: unknown argument '%s'\n", argv[i]);
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
   }
   engine::RegisterEngine();
   Orv::RegisterGame();
+  if (!pushOpen.empty()) Orv::NativeBridge::Instance().pushOpenTag = pushOpen;
   if (robot) {
     const std::string mode = GameConst::PackModeOverride.empty()
                                  ? engine::Utf8::ToLower(PackConfigVO::Load().PackMode)

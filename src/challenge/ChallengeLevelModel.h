@@ -8,6 +8,9 @@
 class ChallengeLevelVo {
  public:
   int32_t challengeVersion = 1;
+  // The highest challenge level reached and its unlock step (read by analytics).
+  int32_t maxChallengeLevelId = 0;
+  int32_t challengeStage = 0;
 };
 
 // The model of the challenge mode's progress. For now it holds the challenge version and notes its
@@ -43,4 +46,7 @@ class ChallengeLevelModel : public Orv::BaseModel {
   bool challengeLevelIconOpen = false;
   bool judgeChallengeLevelOpen() const { return challengeLevelIconOpen; }
   void CheckNewChallengeOpen();
+  // The unlock step and the stage of a challenge level's row: 1 while the challenge table is absent.
+  int32_t GetStageByLevelId(int32_t levelId) const { (void)levelId; return 1; }
+  int32_t GetStageIdByLevelId(int32_t levelId) const { (void)levelId; return 1; }
 };

@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
-#include "tasks/ITownTaskVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "ui/TipViewLogic.h"

@@ -26,4 +26,7 @@ class ABTestManager {
   static void CheckShopTest() { Orv::CallTrace::Record("ABTestManager.CheckShopTest"); }
   static void SaveABTestToServer() { Orv::CallTrace::Record("ABTestManager.SaveABTestToServer"); }
   static void SyncServerABTest() { Orv::CallTrace::Record("ABTestManager.SyncServerABTest"); }
+
+  // The cosplay experiment group; 0 until the experiment groups are drawn.
+  static int GetCosplayABTestTag() { return 0; }
 };

@@ -1,13 +1,15 @@
 #pragma once
-// A row of the no-advert tag table "UserTagNoVideo". For now it holds the fields the core services
-// read; its feature adds the rest.
+// A row of the table "UserTagNoVideo": after level `level` is won, a player who watched fewer than
+// `videoNums` rewarded videos becomes interstitial.
 #include <cstdint>
 
 #include "engine/scene/Fields.h"
 
 class IUserTagNoVideo {
  public:
-  int32_t id = 0;
+  int32_t id = 1;
+  int32_t level = 1;
+  int32_t videoNums = 10;
 
-  YELVO_RECORD(IUserTagNoVideo, id)
+  YELVO_RECORD(IUserTagNoVideo, id, level, videoNums)
 };

@@ -1,7 +1,12 @@
 #pragma once
-// Reporters of single features to analytics. For now only the item report exists and it notes each
-// call in Orv::CallTrace as "InfoReport.ReportPropInfo(<item>,<change>,<reason>,<source>,<True|False>,<limit>)";
-// the level context and the events come with the platform services.
+// Ready-made analytics reports of single features; each fills its parameters in a fixed order and
+// sends one event through AnalyticInit::OnEvent (which adds the common parameters). ReportPropInfo
+// turns an item change into the item or currency report with numeric source codes; it also notes each
+// call in Orv::CallTrace as "InfoReport.ReportPropInfo(<item>,<change>,<reason>,<source>,<True|False>,<limit>)".
+#include <map>
+#include <optional>
+#include <string>
+
 #include "player/EItemChgReason.h"
 #include "platform/InfoReportSource.h"
 
@@ -9,8 +14,39 @@ class InfoReport {
  public:
   static void ReportPropInfo(int itemId, int change, EItemChgReason reason, InfoReportSource source, bool isGet,
                              int limitUseType);
-  // "g_update_open" with "g_update_type" (1 the asset-update pop-up, 2 the app-update pop-up).
+  // The four codes of a source row: coin source, coin use type, prop source, prop scene (none when absent).
+  struct SourceCodes {
+    std::optional<std::string> coinSource, coinUseType, propSource, propScene;
+  };
+  static SourceCodes CodesOf(InfoReportSource source, EItemChgReason reason);
+
   static void ReportHoutUIOpen(int type);
-  // "g_update_claim" with "g_update_type", "g_level_id" and "g_task_id".
   static void ReportHotRewardClaim(int type, int levelId, int taskId);
+  static void ReportSignIn(const std::string& day, const std::string& type);
+  static void ReportPropGet(const std::string& itemType, const std::optional<std::string>& scene,
+                            const std::optional<std::string>& source, int count);
+  static void ReportPropUse(const std::string& itemType, const std::string& useType, int levelId,
+                            const std::string& levelIdStr, int useStep, int useTime, int useCount, int limitUseType);
+  static void ReportSlotOpen(int slotId, int openType, int skinId);
+  static void ReportSlotClose(int slotId, int closeType, int skinId, const std::map<int, int>& coins,
+                              const std::map<int, int>* selectTime);
+  static void ReportSlotGet(int slotId, int getType, int skinId);
+  static void ReportGameCoinGet(const std::string& coinType, const std::optional<std::string>& source, int count,
+                                int levelId, int total);
+  static void ReportGameCoinUse(const std::string& coinType, const std::optional<std::string>& useType, int count,
+                                int levelId, int total);
+  static void ReportExchagnePreviewOpen(int previewType, int levelId);
+  static void ReportExchagnePreviewClose(int previewType);
+  static void ReportAreaUnLock(int areaId, int prosperity);
+  static void ReportSwitchMapAccept(int source, const std::string& activityList);
+  static void ReportSwitchMapComplete(float dur);
+  static void OpenSlotMachine(int free, const int (&rewards)[6]);
+  static void CloseSlotMachine(int free, const int (&rewards)[6]);
+  static void DrawSlotMachine(int type, int serial, int cost, int num, const std::string& result, int gear,
+                              int costTotal, int rewardTotal);
+  static void PreviewSlotMachine(int slot, int skin, int npc, int cloth);
+  static void HelpOpenSlotMachine(bool open);
+  static void ReportSceneUIToTask(int type);
+  static void ReportAreaComplete(bool isOpen, int areaCompleteId, int taskId);
+  static void ReportSuccessViewDot(int dotType, int dotValue);
 };

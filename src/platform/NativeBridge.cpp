@@ -6,6 +6,8 @@
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/NumberFormat.h"
+#include "platform/AnalyticsBridge.h"
+#include "platform/NoticeBridge.h"
 #include "platform/SDKManager.h"
 
 namespace Orv {
@@ -52,6 +54,8 @@ void NativeBridge::InstallHandlers() {
   InstallDeviceHandlers();
   InstallAccountHandlers();
   InstallShopHandlers();
+  AnalyticsBridge::Install(*this);
+  NoticeBridge::Install(*this);
   // The error-report bridge is opened by its manager and never called.
   (void)kVigiloBridge;
 }
@@ -85,6 +89,10 @@ bool NativeBridge::CallBool(const std::string& cls, const std::string& method, A
   const BridgeValue v = CallStatic(cls, method, std::move(args));
   if (const auto* b = std::get_if<bool>(&v)) return *b;
   return false;
+}
+
+void NativeBridge::Define(const std::string& cls, const std::string& method, Handler handler) {
+  builtIn_[Key(cls, method)] = std::move(handler);
 }
 
 void NativeBridge::Script(const std::string& cls, const std::string& method, Handler handler) {

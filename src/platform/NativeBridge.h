@@ -100,6 +100,8 @@ class NativeBridge {
   static int64_t CallInt(const std::string& cls, const std::string& method, Args args = {});
   static bool CallBool(const std::string& cls, const std::string& method, Args args = {});
 
+  // A method of the stand-in itself (the desktop classes install theirs); Script still replaces it.
+  void Define(const std::string& cls, const std::string& method, Handler handler);
   // Replaces the answer of one method (tests, debug options); a fixed answer or a handler.
   void Script(const std::string& cls, const std::string& method, Handler handler);
   void ScriptAnswer(const std::string& cls, const std::string& method, BridgeValue answer);

@@ -1,8 +1,10 @@
 #pragma once
-// The platform's notice service: whether the platform lets the game post notifications, and the
-// local notifications it schedules. This base is the platform-neutral default (no permission, nothing
-// scheduled); the native variant talks to the bridge. Until that variant exists, the base remembers
-// what it was asked, so the settings record and the notice rules can be checked against it.
+// The platform's notice service: the push permission, the local notifications and the notification
+// that opened the app. The base is the neutral default of a platform without a native side (no
+// permission, nothing scheduled, "-1", a placeholder token) that also remembers what it was asked, so the
+// settings record and the notice rules can be checked against it. NoticeManager_Android calls
+// com.tessel.gamebridge.Notification and FirebaseNotification (on the desktop, the stand-in that keeps
+// the schedule file); NoticeManager_iOS keeps the defaults.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,14 +13,18 @@ class NoticeManager {
  public:
   virtual ~NoticeManager() = default;
 
-  virtual bool GetPushState() { return allowPush; }
+  virtual void SubscribeToTopic(const std::string& tag, const std::string& topic) { (void)tag; (void)topic; }
+  virtual void UnsubscribeFromTopic(const std::string& tag) { (void)tag; }
   virtual void SetPushState(bool isOn, const std::string& channel);
+  virtual bool GetPushState() { return allowPush; }
+  // A notification with the tag that fires `time` seconds from now, showing `tagDesc`.
   virtual void SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc);
   virtual void RemoveNotification(const std::string& tagKey);
   // The tag of the notification that opened the app; "-1" when none did.
   virtual std::string GetPushOpenValue() { return pushOpenValue; }
-  std::string pushOpenValue = "-1";
+  virtual std::string GetFCMTokenID() { return "no-push-token-on-this-platform"; }
 
+  std::string pushOpenValue = "-1";
   // What the platform answers for GetPushState (false, as the empty default does).
   bool allowPush = false;
 
@@ -32,3 +38,16 @@ class NoticeManager {
   std::vector<Request> requests;
 };
 
+class NoticeManager_Android : public NoticeManager {
+ public:
+  void SubscribeToTopic(const std::string& tag, const std::string& topic) override;
+  void UnsubscribeFromTopic(const std::string& tag) override;
+  void SetPushState(bool isOn, const std::string& channel) override;
+  bool GetPushState() override;
+  void SetNotification(int64_t time, const std::string& tagKey, const std::string& tagDesc) override;
+  void RemoveNotification(const std::string& tagKey) override;
+  std::string GetPushOpenValue() override;
+  std::string GetFCMTokenID() override;
+};
+
+class NoticeManager_iOS : public NoticeManager {};

@@ -48,6 +48,7 @@ void After02(const Owner* owner, std::function<void()> fn) {
 
 SDKManager::SDKManager()
     : nativeManager(Make<NativeManager, NativeManager_Android, NativeManager_iOS>(PlatformKind())),
+      analyticManager(Make<Orv::AnalyticManager, Orv::AnalyticManager_Android, Orv::AnalyticManager_iOS>(PlatformKind())),
       noticeManager(std::make_unique<NoticeManager>()) {}
 
 SDKManager& SDKManager::Instance() { return engine::Singleton<SDKManager>::Instance(); }
@@ -69,7 +70,8 @@ void SDKManager::InitSDK() {
   nativeManager = Make<NativeManager, NativeManager_Android, NativeManager_iOS>(k);
   payManager = Make<PayManager, PayManager_Android, PayManager_iOS>(k);
   adManager = Make<Orv::ADManager, Orv::ADManager_Android, Orv::ADManager_iOS>(k);
-  noticeManager = std::make_unique<NoticeManager>();
+  analyticManager = Make<Orv::AnalyticManager, Orv::AnalyticManager_Android, Orv::AnalyticManager_iOS>(k);
+  noticeManager = Make<NoticeManager, NoticeManager_Android, NoticeManager_iOS>(k);
   dataManager = Make<DataManager, DataManager_Android, DataManager_iOS>(k);
   shareManager = Make<ShareManager, ShareManager_Android, ShareManager_iOS>(k);
   if (k == Kind::Android) userManager = &Orv::UserManager_Android::Instance();
@@ -181,6 +183,10 @@ void SDKManager::hiddenInGameAD() {
 }
 
 bool SDKManager::isInGameADready() { return adManager && adManager->IsInGameADready(); }
+
+void SDKManager::OnAnalyticEvent(const std::string& eventName, const std::string& data) {
+  if (analyticManager) analyticManager->OnEvent(eventName, data);
+}
 
 void SDKManager::SetPushState(bool isOn, const std::string& channel) { noticeManager->SetPushState(isOn, channel); }
 

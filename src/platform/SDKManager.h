@@ -7,7 +7,7 @@
 // mode. Native answers arrive as text messages to the scene object "SDKMessenger" and its component
 // SDKMessengerLogic (see docs/platform-services.md for the message table).
 //
-// The native bridge and the notice manager exist from the facade's construction (the platform's
+// The native bridge, the analytics manager and the notice manager exist from the facade's construction (the platform's
 // classes), so that callers that run before InitSDK get neutral answers instead of nothing; InitSDK
 // makes them again with the others.
 // InitSDK and CreateSDKMessenger note themselves in Orv::CallTrace ("SDKManager.InitSDK",
@@ -21,6 +21,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "platform/AnalyticManager.h"
 #include "platform/IUserManager.h"
 #include "platform/NativeManager.h"
 #include "platform/NoticeManager.h"
@@ -61,6 +62,8 @@ class SDKManager {
   void hiddenInGameAD();
   bool isInGameADready();
 
+  // Hands one event (with its common parameters) to the analytics manager.
+  void OnAnalyticEvent(const std::string& eventName, const std::string& data);
   void SetPushState(bool isOn, const std::string& channel);
   void SetNotification(const std::string& time, const std::string& tagKey, const std::string& tagDesc);
   void RemoveNotification(const std::string& tagKey);
@@ -82,6 +85,7 @@ class SDKManager {
   std::unique_ptr<NativeManager> nativeManager;
   std::unique_ptr<PayManager> payManager;
   std::unique_ptr<Orv::ADManager> adManager;
+  std::unique_ptr<Orv::AnalyticManager> analyticManager;
   std::unique_ptr<NoticeManager> noticeManager;
   std::unique_ptr<DataManager> dataManager;
   std::unique_ptr<ShareManager> shareManager;

@@ -1,31 +1,60 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/BaseModel.h"
 #include "core/CallTrace.h"
+#include "engine/scene/EventData.h"
 #include "platform/UserTagVO.h"
 
-// The model of the player's segmentation tags. For now it holds the tag record (absent until it is
-// set; the model's own start-up comes with its feature) and notes its start-up in Orv::CallTrace
-// ("UserTagModel.InitModel").
+// The tags of the players' segments.
+enum class UserTag : int {
+  None = -1, natural = 0, valueless = 1, potential = 2, encourage = 3, interstitial = 4, fish = 5, dolphin = 6,
+  whale = 7, lowCompetence = 8, midCompetence = 9, highCompetence = 10, cosplayMiserly = 11, cosplayOrdinary = 12,
+  cosplayGenerous = 13,
+};
+enum class UserTagTouchType : int { VIDEO = 0, STAGE = 1, IAP = 2 };
+
+// The model of the player's segmentation tags: the source tag from the install's attribution data, the
+// conversion tag that follows rewarded videos and spending, the pass-speed tag and the building-skin
+// spending tag. Saved under "USER_TAG_KEY", reported as user properties and "g_userTag" events, and
+// mirrored to the server ("labels", the prefs item "ut_PassStageNum"). Every touch is noted in
+// Orv::CallTrace ("UserTagModel.AddTag(<type>)", "UserTagModel.setOneLinkUserTag").
+//
+// A value that is not what a rule needs (conversion data, a login or purchase reply that is not a JSON
+// object, a constant whose parts are not numbers or too few) changes no tag: the rule is skipped with a
+// log line and the caller goes on.
 class UserTagModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+  void SaveUserPBData();
 
   // The effective tag: the switched tag, unless that is "natural" or empty, then the source tag.
   std::string GetUserTag() const;
-  // Once per player, derives the source tag from the attribution data; for now it notes itself in
-  // Orv::CallTrace ("UserTagModel.setOneLinkUserTag") until the attribution data comes.
   void setOneLinkUserTag();
-  // The touch and pass-speed tags; noted in Orv::CallTrace ("UserTagModel.AddTag(<type>)",
-  // "UserTagModel.AddTag_PassStage(<fast>,<count>)") until the tags are computed.
-  void AddTag(int touchType) { Orv::CallTrace::Record("UserTagModel.AddTag(" + std::to_string(touchType) + ")"); }
-  void AddTag_PassStage(bool isFastPassLevel, bool addPassStageNum) {
-    Orv::CallTrace::Record(std::string("UserTagModel.AddTag_PassStage(") + (isFastPassLevel ? "True" : "False") + "," +
-                           (addPassStageNum ? "True" : "False") + ")");
-  }
+  void setDeepLinkUserTag();
+  void AddTag(int touchType);
+  void AddTagAmount(const std::string& dataJson);
+  void LogicCheckUserTag(const std::string& dataJson);
+  void SyncPassStageTagPassStageNum();
+  void AddTag_PassStage(bool isFastPassLevel, bool addPassStageNum);
+  void switchUserTag(const std::string& ut, bool uploadToServer);
+  void UploadUserTagToServer(bool isLogin);
+  void SwitchUserTagEvent(int touchType, const std::string& fromTagStr);
+  bool judgHightPriceUser(const std::string& campaign);
+  void VideoSuccess(int tag, const engine::EventData& val);
+  void UpdateMailID(int tag, const engine::EventData& val);
+  // The building-skin spending tag over `qualifyingSlots` slots that count (the skin model's part).
+  void AddTag_Cosplay(int qualifyingSlots);
+  void AddBuyCosplayCount(int useCoinNum, int qualifyingSlots);
 
+  static bool IsTagName(const std::string& name);
+  // The support address for a tag (settings "support_mail_spender", "support_mail_whale", else "support_mail").
+  static std::string SupportMailFor(const std::string& tag);
+
+  const std::string UserTagPassStageKey_PassNum = "ut_PassStageNum";
+  const std::string userTagKey = "USER_TAG_KEY";
   std::shared_ptr<UserTagVO> userTagVO;
  public:
   // What the login reply gives the player tags (purchase amount, segmentation tags, level-pass
@@ -36,4 +65,8 @@ class UserTagModel : public Orv::BaseModel {
     Orv::CallTrace::Record("UserTagModel.LogicCheckUserTag");
   }
   void SyncPassStageTagPassStageNum() { Orv::CallTrace::Record("UserTagModel.SyncPassStageTagPassStageNum"); }
+
+ private:
+  UserTagVO& Vo();
+  bool listening_ = false;
 };

@@ -154,7 +154,7 @@ const std::string& UserDataModel::UserId() const {
 
 void UserDataModel::set_UserId(const std::string& id) {
   userDataVo.userId = id;
-  if (!id.empty()) AnalyticManager::SetAccount(id);
+  if (!id.empty() && SDKManager::Instance().analyticManager) SDKManager::Instance().analyticManager->SetAccount(id);
   SaveUserData();
 }
 

@@ -17,7 +17,7 @@ class PayCallbackData : public Orv::BaseVO {
   int32_t purchaseState = 0;
   std::string developerPayload;
   bool consumeCache = false;
-  std::string reStored;
+  std::string reStored = "0";
   std::string paySuccessReturnData;
 
   YELVO_FIELDS(PayCallbackData, Orv::BaseVO, failed, orderId, productId, purchaseToken, packageName, purchaseTime,

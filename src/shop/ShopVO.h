@@ -1,14 +1,21 @@
 #pragma once
-// A product of the shop catalogue as the purchase flow hands it on: its id and product type (for
-// example 9 HALLOWEEN_GIFT, 11 CHRISTMAS, 4 REMOVEAD). For now the fields the reward views read.
+// A product of the shop catalogue; for now the fields the reward views and the platform services read:
+// its id and product type (for example 9 HALLOWEEN_GIFT, 11 CHRISTMAS, 4 REMOVEAD), the catalogue price
+// text, the local store price in currency units, its currency and the store's product id.
 #include <cstdint>
+#include <string>
 
+#include "core/BaseVO.h"
 #include "engine/scene/Fields.h"
 
-class ShopVO {
+class ShopVO : public Orv::BaseVO {
  public:
   int32_t id = 0;
   int32_t type = 0;
+  std::string price;
+  float price_amount_micros = 1;
+  std::string currencyCode;
+  std::string payId;
 
-  YELVO_RECORD(ShopVO, id, type)
+  YELVO_FIELDS(ShopVO, Orv::BaseVO, id, type, price, price_amount_micros, currencyCode, payId)
 };

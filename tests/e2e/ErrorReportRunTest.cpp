@@ -14,6 +14,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
 #include "support/GameServerProcess.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -49,17 +50,13 @@ TEST(ErrorReportRun, AnErrorOfTheRunningGameArrivesInTheServersReportStore) {
   const std::string key = SettingsKey();
   ASSERT_EQ(key.size(), 32u);
   // A remote configuration file that does not exist: the game logs an error once it is running.
-  const std::string cmd = "YELVO_HOME='" + home.string() + "' SDL_AUDIODRIVER=dummy YELVO_ERROR_REPORT_URL='http://" + key +
-                          "@127.0.0.1:" + std::to_string(server.Port()) + "/errors/1' YELVO_REMOTE_CONFIG_FILE='" +
-                          (home / "missing-remote.json").string() + "' '" + std::string(YELVO_BINARY_DIR) +
-                          "/yelvo' --headless --frames 600 2>&1";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
   std::string out;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  const int status = ::pclose(p);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  const int rc = testsupport::RunProgram("YELVO_HOME='" + home.string() + "' YELVO_ERROR_REPORT_URL='http://" + key +
+                                             "@127.0.0.1:" + std::to_string(server.Port()) +
+                                             "/errors/1' YELVO_REMOTE_CONFIG_FILE='" +
+                                             (home / "missing-remote.json").string() + "'",
+                                         "--headless --frames 600", &out);
+  ASSERT_EQ(rc, 0) << out;
   EXPECT_EQ(out.find(key), std::string::npos) << "the client key never reaches a log line";
 
   EXPECT_EQ(Get(server.Url("/errors/1"), "0000000000000000000000000000000f"), "status 401");

@@ -57,7 +57,7 @@ class StartUpRunTest : public ::testing::Test {
       }
       if (v.contains("event"))
         out.emplace_back(v["event"].get<std::string>(), v["params"]);
-      else
+      else if (v.contains("userProperty"))
         out.emplace_back("user:" + v["userProperty"].get<std::string>(), v["value"]);
     }
     return out;

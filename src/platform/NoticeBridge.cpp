@@ -1,0 +1,92 @@
+#include "platform/NoticeBridge.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Settings.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/Time.h"
+#include "engine/json/Json.h"
+#include "engine/store/Files.h"
+#include "engine/store/Paths.h"
+#include "engine/text/Strings.h"
+
+namespace {
+using Orv::BridgeValue;
+using Orv::NativeBridge;
+}  // namespace
+
+NoticeBridge& NoticeBridge::Instance() { return engine::Singleton<NoticeBridge>::Instance(); }
+
+std::string NoticeBridge::FilePath() {
+  return (std::filesystem::path(engine::Paths::PersistentDataPath()) / kFileName).string();
+}
+
+std::vector<NoticeBridge::Entry> NoticeBridge::Read() {
+  std::vector<Entry> out;
+  std::string text;
+  if (!engine::Files::ReadAllText(FilePath(), text)) return out;
+  engine::json::Value v;
+  if (!engine::json::TryParseQuiet(text, v) || !v.is_array()) {
+    engine::Debug::LogError("NoticeBridge: the schedule file '" + FilePath() + "' is broken; it counts as empty");
+    return out;
+  }
+  for (const auto& e : v)
+    if (e.is_object())
+      out.push_back({engine::json::GetString(e, "tag"), engine::json::GetInt64(e, "fireAt"), engine::json::GetString(e, "text")});
+  return out;
+}
+
+void NoticeBridge::Write(const std::vector<Entry>& entries) {
+  engine::json::Value list = engine::json::Value::array();
+  for (const Entry& e : entries) list.push_back({{"tag", e.tag}, {"fireAt", e.fireAt}, {"text", e.text}});
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(FilePath()).parent_path(), ec);
+  // Written through a temporary file and a rename: a kill leaves the old schedule or the new one.
+  if (!engine::Files::WriteAllText(FilePath(), engine::json::DumpPretty(list)))
+    engine::Debug::LogWarning("NoticeBridge: the schedule file could not be written");
+}
+
+void NoticeBridge::Install(NativeBridge& bridge) {
+  const std::string n = NativeBridge::kNotification;
+  const std::string f = NativeBridge::kFirebaseNotification;
+  bridge.Define(n, "setNotice", [](const NativeBridge::Args& a) {
+    std::vector<Entry> entries = Read();
+    const std::string tag = Orv::ArgText(a, 1);
+    std::erase_if(entries, [&](const Entry& e) { return e.tag == tag; });
+    entries.push_back({tag, engine::Clock::UnixSeconds() + engine::Strings::ToLong(Orv::ArgText(a, 0), 0), Orv::ArgText(a, 2)});
+    Write(entries);
+    return BridgeValue{};
+  });
+  bridge.Define(n, "closeNotic", [](const NativeBridge::Args& a) {
+    std::vector<Entry> entries = Read();
+    const std::string tag = Orv::ArgText(a, 0);
+    if (std::erase_if(entries, [&](const Entry& e) { return e.tag == tag; }) > 0 || !engine::Files::Exists(FilePath()))
+      Write(entries);
+    return BridgeValue{};
+  });
+  bridge.Define(n, "setPushStatus", [&bridge](const NativeBridge::Args& a) {
+    if (!Orv::ArgBool(a, 0)) {
+      Instance().pushGranted = false;
+      return BridgeValue{};
+    }
+    // The player's answer comes while the game is away: visible from the next frame.
+    bridge.RunLater([] {
+      const std::string& scripted = Instance().pushAnswer;
+      const std::string answer = scripted.empty() ? engine::Settings::GetString("push_permission", "granted") : scripted;
+      Instance().pushGranted = answer == "granted";
+    });
+    return BridgeValue{};
+  });
+  bridge.Define(n, "getPushStatus", [](const NativeBridge::Args&) { return BridgeValue(Instance().pushGranted); });
+  bridge.Define(n, "getPushOpenValue", [&bridge](const NativeBridge::Args&) { return BridgeValue(bridge.pushOpenTag); });
+  bridge.Define(f, "GetFCMTokenID", [](const NativeBridge::Args&) { return BridgeValue(std::string("desktop-no-push-token")); });
+  for (const char* m : {"subscribeToTopic", "unsubscribeFromTopic"}) {
+    const std::string name = m;
+    bridge.Define(f, m, [name](const NativeBridge::Args& a) {
+      engine::Debug::Log("NoticeBridge: " + name + " " + Orv::ArgText(a, 0) + " " + Orv::ArgText(a, 1));
+      return BridgeValue{};
+    });
+  }
+}

@@ -1,0 +1,163 @@
+#include "platform/UserTagModel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ObjectManager.h"
+#include "platform/AnalyticsBridge.h"
+#include "platform/PlatformTest.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "server/ServerManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class UserTagModelTest : public PlatformTest {
+ protected:
+  void SetUp() override {
+    PlatformTest::SetUp();
+    engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+    Sdk().InitSDK();
+  }
+  static void Constants(std::map<std::string, std::string> c) { Sdk().gameConfig = std::move(c); }
+  static UserTagModel& Tags() { return *ObjectManager::GetInstance().userTagModel; }
+  static UserTagVO& Vo() { return *Tags().userTagVO; }
+  static void Fresh() {
+    Tags().InitModel();
+    *Tags().userTagVO = UserTagVO{};
+  }
+  static void MainStage(int stage) {
+    auto& level = *ObjectManager::GetInstance().gameDataModel;
+    if (!level.gameDataVO) level.gameDataVO = std::make_shared<Orv::GameDataVO>();
+    level.gameDataVO->stage = stage;
+  }
+};
+
+TEST_F(UserTagModelTest, SpendingMovesTheConversionTagUpThroughItsBands) {
+  struct Case {
+    const char* bands;
+    const char* start;
+    const char* amount;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"10;50", "natural", "9.5", "fish"},   {"10;50", "natural", "10", "dolphin"}, {"10;50", "natural", "50", "whale"},
+      {"10;50", "whale", "80", "whale"},     {"10;50", "dolphin", "9", "dolphin"},  {"10;50", "encourage", "12", "dolphin"},
+      {"abc;20", "natural", "9", "dolphin"}, {"abc;20", "natural", "10", "whale"},  {"5", "natural", "9", "dolphin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.bands) + " " + c.start + " " + c.amount);
+    Restart();
+    Sdk().InitSDK();
+    Constants({{"userAmount", c.bands}});
+    Fresh();
+    Vo().switchTag = c.start;
+    Vo().userAmount = 8.0;  // a smaller later amount changes nothing
+    Tags().AddTagAmount(std::string(R"({"amount":)") + c.amount + "}");
+    EXPECT_EQ(Vo().switchTag, c.expected);
+  }
+}
+
+TEST_F(UserTagModelTest, RepliesThatAreNotJsonChangeNoTag) {
+  Constants({{"userAmount", "10;50"}});
+  Fresh();
+  for (const char* reply : {"", "not json", "[1,2]", R"({"amount":"abc"})", "null"}) {
+    SCOPED_TRACE(reply);
+    Tags().AddTagAmount(reply);
+    Tags().LogicCheckUserTag(reply);
+    EXPECT_EQ(Vo().switchTag, "natural");
+    EXPECT_EQ(Vo().sourceTag, "natural");
+  }
+}
+
+TEST_F(UserTagModelTest, TheServerLabelsAreTakenOnlyWhileTheLocalTagsAreNatural) {
+  Fresh();
+  Tags().LogicCheckUserTag(R"({"labels":["potential","","midCompetence",""]})");
+  EXPECT_EQ(Vo().sourceTag, "potential");
+  EXPECT_EQ(Vo().switchTag, "natural");
+  EXPECT_EQ(Vo().passStageTag, "midCompetence");
+  EXPECT_EQ(Vo().cosplayTag, "");
+  Fresh();
+  Vo().switchTag = "fish";
+  Tags().LogicCheckUserTag(R"({"labels":["potential","whale","midCompetence","x"]})");
+  EXPECT_EQ(Vo().sourceTag, "natural");
+  EXPECT_EQ(Vo().switchTag, "fish");
+  Fresh();
+  Tags().LogicCheckUserTag(R"({"labels":["nonsense","whale"]})");
+  EXPECT_EQ(Vo().sourceTag, "natural") << "names that are no tags are skipped";
+  EXPECT_EQ(Vo().switchTag, "whale");
+}
+
+TEST_F(UserTagModelTest, ThePassSpeedTagFollowsTheFastShare) {
+  Constants({{"UserTagPassStage", "0.3;0.6"}});
+  struct Case {
+    int fast;
+    const char* tag;
+  };
+  for (const Case& c : {Case{3, "midCompetence"}, Case{6, "highCompetence"}, Case{2, "lowCompetence"}}) {
+    SCOPED_TRACE(c.fast);
+    Fresh();
+    for (int i = 0; i < 10; ++i) Tags().AddTag_PassStage(i < c.fast, true);
+    EXPECT_EQ(Vo().passStageTag, c.tag);
+    EXPECT_EQ(Vo().passStageTag_passNum, 10);
+  }
+  Constants({});
+  Restart();
+  Sdk().InitSDK();
+  Constants({{"UserTagPassStage", "x;0.6"}});
+  Fresh();
+  Tags().AddTag_PassStage(true, true);
+  EXPECT_EQ(Vo().passStageTag, "") << "a constant whose parts are no numbers changes no tag";
+}
+
+TEST_F(UserTagModelTest, TheSourceTagComesFromTheAttributionData) {
+  Constants({{"AppsFlyerKeyWord", "vip|whale"}});
+  Fresh();
+  AnalyticsBridge::Instance().conversionData = R"({"media_source":"ads","campaign":"Summer_VIP_US"})";
+  Tags().setOneLinkUserTag();
+  EXPECT_EQ(Vo().sourceTag, "potential");
+  EXPECT_TRUE(Vo().setOnelink);
+  Fresh();
+  AnalyticsBridge::Instance().conversionData = R"({"media_source":"ads","campaign":""})";
+  Tags().setOneLinkUserTag();
+  EXPECT_EQ(Vo().sourceTag, "natural");
+  EXPECT_TRUE(Vo().setOnelink) << "the conversion data is never read again";
+  Fresh();
+  AnalyticsBridge::Instance().conversionData = "null";
+  Tags().setOneLinkUserTag();
+  EXPECT_FALSE(Vo().setOnelink);
+  EXPECT_TRUE(Vo().setUserPropertySourceTag);
+}
+
+TEST_F(UserTagModelTest, VideosMakeAnEncouragedPlayerAndAShortSectionAnInterstitialOne) {
+  Constants({{"encourageNums", "3"}, {"conversionLevel", "5;3;10"}});
+  Fresh();
+  MainStage(6);
+  for (int i = 0; i < 3; ++i) Tags().AddTag(0);
+  EXPECT_EQ(Vo().switchTag, "encourage");
+  EXPECT_EQ(Vo().videoNum, 0) << "restarts at every conversion change";
+  Fresh();
+  MainStage(4);
+  Tags().AddTag(0);
+  EXPECT_EQ(Vo().videoNum, 0) << "below the conversion level nothing is counted";
+  Fresh();
+  Vo().switchTag = "fish";
+  MainStage(6);
+  Tags().AddTag(0);
+  EXPECT_EQ(Vo().switchTag, "fish");
+}
+
+TEST_F(UserTagModelTest, TheSupportMailFollowsTheTag) {
+  Fresh();
+  for (const auto& [tag, mail] : std::vector<std::pair<const char*, const char*>>{
+           {"fish", "spenders@yelvo.example"}, {"dolphin", "spenders@yelvo.example"}, {"whale", "vip@yelvo.example"},
+           {"encourage", "support@yelvo.example"}}) {
+    SCOPED_TRACE(tag);
+    Vo().switchTag = tag;
+    Sdk().nativeManager->SendMail("t", "", "", "");
+    EXPECT_EQ(Sdk().nativeManager->config.supportMail, mail);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
