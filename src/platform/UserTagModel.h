@@ -56,15 +56,6 @@ class UserTagModel : public Orv::BaseModel {
   const std::string UserTagPassStageKey_PassNum = "ut_PassStageNum";
   const std::string userTagKey = "USER_TAG_KEY";
   std::shared_ptr<UserTagVO> userTagVO;
- public:
-  // What the login reply gives the player tags (purchase amount, segmentation tags, level-pass
-  // counts); until the tags come they are noted in Orv::CallTrace ("UserTagModel.<operation>").
-  void AddTagAmount(const std::string& replyJson) { (void)replyJson; Orv::CallTrace::Record("UserTagModel.AddTagAmount"); }
-  void LogicCheckUserTag(const std::string& replyJson) {
-    (void)replyJson;
-    Orv::CallTrace::Record("UserTagModel.LogicCheckUserTag");
-  }
-  void SyncPassStageTagPassStageNum() { Orv::CallTrace::Record("UserTagModel.SyncPassStageTagPassStageNum"); }
 
  private:
   UserTagVO& Vo();

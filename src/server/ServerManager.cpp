@@ -14,6 +14,7 @@
 #include "engine/base/Singleton.h"
 #include "platform/AnalyticInit.h"
 #include "platform/AnalyticManager.h"
+#include "platform/SDKManager.h"
 #include "player/UserDataModel.h"
 #include "server/DataKeyResponds.h"
 #include "server/FacebookModel.h"
@@ -592,7 +593,8 @@ void ServerManager::LoginGameGetUserID() {
       return;
     }
     if (auto id = data.find("id"); id != data.end())
-      AnalyticManager::SetAccount(id->is_string() ? id->get<std::string>() : id->dump());
+      if (const auto& analytics = SDKManager::Instance().analyticManager)
+        analytics->SetAccount(id->is_string() ? id->get<std::string>() : id->dump());
   });
 }
 

@@ -19,6 +19,7 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/UserDataModel.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 
 namespace yelvo::test {
@@ -58,6 +59,20 @@ class AnalyticsTest : public PlatformTest {
   static void Constants(std::map<std::string, std::string> c) { Sdk().gameConfig = std::move(c); }
 };
 
+namespace {
+// Received, open tasks of the current task area, in this order.
+void ReceiveTasks(const std::vector<int>& ids) {
+  TownTaskModel& model = *ObjectManager::GetInstance().townTaskModel;
+  model.ReceiveTaskDic.emplace();
+  for (int id : ids) {
+    TownTaskVO vo;
+    vo.TaskID = id;
+    vo.Area = TownTaskManager::Instance().GetTaskInArea();
+    model.ReceiveTaskDic->insert_or_assign(id, vo);
+  }
+}
+}  // namespace
+
 TEST_F(AnalyticsTest, TheCommonParametersAreAddedUnlessGivenAndThePublicOnesFollowTheEvent) {
   // Before the models exist: the groups and the language only.
   Json bare;
@@ -66,19 +81,19 @@ TEST_F(AnalyticsTest, TheCommonParametersAreAddedUnlessGivenAndThePublicOnesFoll
 
   ObjectManager& models = ObjectManager::GetInstance();
   models.gameDataModel->set_stageFileName("Level_easy_hard");
-  models.townTaskModel->receivedTaskIds = {3, 4};
-  models.townTaskModel->taskProStr = "2_5";
+  ReceiveTasks({3, 4});
+  const std::string pro = models.townTaskModel->GetTaskProStr();
   struct Case {
     const char* given;
     bool challengeOpen;
     std::vector<std::pair<std::string, std::string>> expected;  // name -> JSON text
-    const char* publicProperties;
+    std::string publicProperties;
   };
   const Case cases[] = {
       {"", false,
-       {{"g_level_difficult", "1"}, {"g_common_taskIdList", "\"[3,4]\""}, {"g_common_taskPro", "\"2_5\""},
+       {{"g_level_difficult", "1"}, {"g_common_taskIdList", "\"[3,4]\""}, {"g_common_taskPro", "\"" + pro + "\""},
         {"g_common_challenge_stage", "0"}, {"g_level_step", "0"}},
-       R"({"g_level_difficult":1,"g_common_taskIdList":"[3,4]","g_common_taskPro":"2_5")"},
+       R"({"g_level_difficult":1,"g_common_taskIdList":"[3,4]","g_common_taskPro":")" + pro + R"(")"},
       {R"({"g_level_difficult":9,"g_common_taskPro":"mine","g_common_language":"xx"})", true,
        {{"g_level_difficult", "9"}, {"g_common_taskPro", "\"mine\""}, {"g_common_language", "\"xx\""},
         {"g_common_challenge_stage", "1"}, {"g_level_step", "0"}},
@@ -142,7 +157,7 @@ TEST_F(AnalyticsTest, AFileThatCannotBeWrittenWarnsOnceAndPlayGoesOn) {
 }
 
 TEST_F(AnalyticsTest, TheTaskPropertiesAndTheReadyMadeEvents) {
-  ObjectManager::GetInstance().townTaskModel->receivedTaskIds = {12, 3};
+  ReceiveTasks({12, 3});
   Orv::CallTrace::Clear();
   AnalyticInit::TownTaskAnalytic();
   AnalyticInit::SyncDataStepAnalytic(4);

@@ -193,7 +193,7 @@ void GuideManager::CloseGuide() {
 
 // ---------------------------------------------------------------- state
 
-bool GuideManager::Syncing() const { return ServerManager::Instance().isAdoptingServerSave; }
+bool GuideManager::Syncing() const { return ServerManager::Instance().IsSyncServerData; }
 
 int GuideManager::StageId() const {
   return ObjectManager::GetInstance().gameDataModel->GetStageId(GameCSVType::MainLine);

@@ -93,7 +93,7 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
       {"later level, gameplay sub type absent", GuideStartType::EnterStage, [](GuideData& r) { r.SubType = 6; },
        [] { SetStage(2); Raise(UserEventType::ENTER_STAGE); }, false},
       {"any trigger while a server save is applied", GuideStartType::WindowPop, [](GuideData& r) { r.WindowPopName = "V"; },
-       [] { ServerManager::Instance().isAdoptingServerSave = true; Raise(Orv::EventManager::EVENT_SHOW_VIEW, "V"); }, false},
+       [] { ServerManager::Instance().IsSyncServerData = true; Raise(Orv::EventManager::EVENT_SHOW_VIEW, "V"); }, false},
   };
   (void)kSlot;
   for (const Case& c : cases) {
@@ -108,7 +108,7 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
     EXPECT_EQ(Guide().playCmdName, c.plays ? "Guide_T" : "");
     VxStoryManager::Instance().isStorying = false;
     GameConst::GAME_SCENE = GameSceneType::MainScene;
-    ServerManager::Instance().isAdoptingServerSave = false;
+    ServerManager::Instance().IsSyncServerData = false;
   }
 }
 
