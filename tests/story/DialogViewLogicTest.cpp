@@ -163,7 +163,10 @@ TEST_F(DialogViewLogicTest, BothLineFormatsPlayThroughAStory) {
 }
 
 TEST_F(DialogViewLogicTest, MissingPortraitsAndPhotosAreDroppedWithoutPausing) {
-  StaticDataManager::Instance().AlbumPhotoMap.list.push_back(IAlbumPhotoVO{1, "photo_bakery"});
+  IAlbumPhotoVO photo;
+  photo.PhotoID = 9001;  // beside the rows the tables already hold
+  photo.PicName = "photo_bakery";
+  StaticDataManager::Instance().AlbumPhotoMap.list.push_back(photo);
   StaticDataManager::Instance().AlbumPhotoMap.InitMap();
   characters_->CreateCharacter(1, {}, 0, "Grandpa Oren");
   ASSERT_TRUE(Start(Parse(R"({"duration": 3, "list": [{"Type": "VxDirectorGroup", "list": [{"Type": "VxDialogItemTrack", "list": [

@@ -5,6 +5,7 @@
 
 #include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
+#include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
@@ -12,6 +13,7 @@
 #include "story/StoryTest.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/engine/StoryCommandLine.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "ui/ViewManager.h"
 
@@ -227,10 +229,14 @@ TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
   m.StoryEngine = nullptr;
   engine::GameObject& dialog = engine::GameObject::Create("DialogLayer");
   Orv::ViewManager::Instance().dialog = &dialog;
+  Orv::Display::DesignHeight = 1136;
   m.Init();
   ASSERT_NE(m.GetCameraSelf(), nullptr);
   EXPECT_EQ(m.GetCameraSelf()->gameObject().name(), "town_camera");
-  EXPECT_FLOAT_EQ(m.GetCameraSelf()->orthographicSize, 3.2f);
+  // The town camera replaces the first size 3.2 with its own (half the design height) zoomed by 1 / 1.2.
+  EXPECT_FLOAT_EQ(m.GetCameraSelf()->orthographicSize, 5.68f / 1.2f);
+  ASSERT_NE(m.m_townCamera.Get(), nullptr);
+  EXPECT_EQ(&TownCamera::Instance(), m.m_townCamera->GetComponent<TownCamera>());
   EXPECT_NE(m.GetStoryCamera(), nullptr);
   ASSERT_NE(m.StoryEngine.Get(), nullptr);
   EXPECT_EQ(&m.StoryEngine->gameObject(), &dialog);

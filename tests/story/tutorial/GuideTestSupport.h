@@ -11,6 +11,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "player/GameDataModel.h"
+#include "server/ServerManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "ui/ViewManager.h"
 
@@ -54,6 +55,7 @@ class GuideTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     StartWordGameModels();
+    ServerManager::Instance().CacheUploadedData = true;  // changes are queued once the full login has started
     Orv::CallTrace::Clear();
   }
 
