@@ -28,6 +28,7 @@ class LoadingStatesTest : public StartUpTest {
  protected:
   void SetUp() override {
     StartUpTest::SetUp();
+    ServerManager::Instance().CacheUploadedData = true;  // the loading states run after the full login has started
     gameLayer = &engine::GameObject::Create("GameLayer");
     Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, gameLayer);
   }
