@@ -66,7 +66,7 @@ class LoadingStatesTest : public StartUpTest {
     vo.Finish = finish;
     engine::PlayerPrefs::SetString(SynchronizedTask::VO_KEY, engine::json::ToJson(vo));
   }
-  // Each save of the task model queues the "tasks" states for the server.
+  // The "tasks" states queued for the server.
   static int Saves() { return static_cast<int>(ServerManager::Instance().EntriesOf("tasks").size()); }
 
   engine::GameObject* gameLayer = nullptr;
@@ -98,6 +98,7 @@ TEST_F(LoadingStatesTest, SynchronizedTaskWalksFinishedTasksOnlyForANewTableVers
     SetTaskTableVersion(7);
     if (c.stored) Store(c.stored, c.storedFinish);
     CompleteTasks(c.finishedTasks);
+    engine::PlayerPrefs::DeleteKey("TOWN_TASK_KEY");
     Orv::CallTrace::Clear();
 
     SynchronizedTask state;
@@ -112,7 +113,9 @@ TEST_F(LoadingStatesTest, SynchronizedTaskWalksFinishedTasksOnlyForANewTableVers
       }
     }
     EXPECT_EQ(frames, c.walkFrames);
-    EXPECT_EQ(Saves(), c.saves);
+    // The loading states run before the full login starts the server queue: the walk saves locally only.
+    EXPECT_EQ(engine::PlayerPrefs::HasKey("TOWN_TASK_KEY"), c.saves > 0);
+    EXPECT_EQ(Saves(), 0);
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), static_cast<size_t>(c.saves));
     EXPECT_EQ(Stored().Version, c.version);
     EXPECT_EQ(Stored().Finish, c.finish);

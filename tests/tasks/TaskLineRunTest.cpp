@@ -82,7 +82,8 @@ TEST_F(TaskLineRunTest, ANewPlayerCompletesTheFirstAreaAndKeepsItsTasks) {
   const int paid = items.GetItemNum(1001);
   EXPECT_TRUE(TownTaskManager::Instance().OpenTaskGiftView(nullptr));
   EXPECT_EQ(items.GetItemNum(1001), paid) << "the chest shows the gift without paying it again";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(1,5,").size(), 1u);
+  // The area gift is the box-less chest (box style 0).
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskView_openbox_nodeLogic.OnEnter(0,5,").size(), 1u);
   EXPECT_EQ(TownTaskManager::Instance().GetTaskInArea(), 2);
   const auto open = Open();
   ASSERT_FALSE(open.empty());

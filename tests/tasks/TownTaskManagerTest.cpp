@@ -141,8 +141,13 @@ TEST_F(TownTaskManagerTest, PlayTaskStoryWithAndWithoutAStory) {
   EXPECT_EQ(Manager().taskState, TaskState::TASK);
   EXPECT_TRUE(Trace({"VxStoryManager."}).empty());
 
-  Manager().PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(101), [&] { ++ended; });
-  EXPECT_EQ(Trace({"VxStoryManager."}), (std::vector<std::string>{"VxStoryManager.StartStoryById(5001,101,1)"}));
+  {
+    // The story manager is asked for story 5001; with no "StoryList" row for it, it logs and ends at once.
+    ExpectErrors errors;
+    Manager().PlayTaskStory(*StaticDataManager::GetInstance().TaskMap.GetItem(101), [&] { ++ended; });
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_FALSE(VxStoryManager::Instance().IsBusy());
+  }
   EXPECT_EQ(ended, 2);
   EXPECT_EQ(Manager().taskState, TaskState::STORY_TASK);
   EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide"}).size(), 1u);

@@ -232,7 +232,14 @@ TEST_F(TownTaskModelTest, AddTaskReportsTheAcceptanceAndLocalisesLater) {
   ASSERT_TRUE(Tasks().AddTask(201));
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_task_accept"),
             (std::vector<std::string>{R"(AnalyticInit.OnEvent(g_task_accept,{"g_task_id":201,"g_task_type":1,"g_task_star":7,"g_coin_num":0}))"}));
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.TownTaskAnalytic").size(), 1u);
+  // The player's open tasks go to the analytics user properties: the list, then the five lowest ids.
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnUserSet(g_user_task_id"),
+            (std::vector<std::string>{"AnalyticInit.OnUserSet(g_user_task_id,[201])",
+                                      "AnalyticInit.OnUserSet(g_user_task_id_0,201)",
+                                      "AnalyticInit.OnUserSet(g_user_task_id_1,-1)",
+                                      "AnalyticInit.OnUserSet(g_user_task_id_2,-1)",
+                                      "AnalyticInit.OnUserSet(g_user_task_id_3,-1)",
+                                      "AnalyticInit.OnUserSet(g_user_task_id_4,-1)"}));
   EXPECT_EQ(Queued("tasks").back(), R"({"201":0})");
 }
 

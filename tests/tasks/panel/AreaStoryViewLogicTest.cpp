@@ -68,12 +68,15 @@ TEST_F(AreaStoryViewLogicTest, PostersPerStateAndAReplayMarksTheStoryWatched) {
 
   auto& panel = engine::GameObject::Create("TaskView").AddComponent<TaskViewLogic>();
   Orv::CallTrace::Clear();
+  const int errorsBefore = quiet.Count();
   poster.PlayStory(&panel);
   EXPECT_EQ(Stories().GetStory(3005)->state, StoryState::Checked);
   EXPECT_TRUE(Stories().IsAreaStoryOpen());
   EXPECT_FALSE(poster.RedPointl->activeSelf());
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("VxStoryManager.StartStoryById"),
-            (std::vector<std::string>{"VxStoryManager.StartStoryById(3005,-1,2)"}));
+  // The replay goes to the story manager: story 3005 has no "StoryList" row here, so it logs and ends at
+  // once; the poster shown again has no picture in this test's data (the second error).
+  EXPECT_EQ(quiet.Count() - errorsBefore, 2);
+  EXPECT_FALSE(VxStoryManager::Instance().IsBusy());
 }
 
 }  // namespace

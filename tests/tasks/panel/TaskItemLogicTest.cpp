@@ -8,6 +8,7 @@
 #include "tasks/TaskLineTest.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "town/TownMapCtrl.h"
 
 namespace yelvo::test {
 namespace {
@@ -19,6 +20,8 @@ class TaskItemLogicTest : public TaskLineTest {
   void SetUp() override {
     TaskLineTest::SetUp();
     SetUpViews();
+    // The player stands in town 1, where the rows' tasks are (their map defaults to "TownMap_1").
+    TownMapCtrl::curTownMapID = 1;
     auto& table = StaticDataManager::GetInstance().TaskMap;
     table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":150,"Area":1,"Props":1050,"PropNum":4,"BuildID":2009})"));
     table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":160,"Area":1,"PropNum":0})"));
@@ -26,6 +29,10 @@ class TaskItemLogicTest : public TaskLineTest {
     Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}, {150, S::STOP}, {160, S::STOP}});
     panel = &engine::GameObject::Create("TaskView").AddComponent<TaskViewLogic>();
     Orv::CallTrace::Clear();
+  }
+  void TearDown() override {
+    TownMapCtrl::curTownMapID = -1;
+    TaskLineTest::TearDown();
   }
   TaskItemLogic& Row(int id) {
     auto& row = engine::GameObject::Create("Row" + std::to_string(id)).AddComponent<TaskItemLogic>();
@@ -96,11 +103,24 @@ TEST_F(TaskItemLogicTest, TheGuardHoldsUntilTheTimerAndRefusesOtherRows) {
 TEST_F(TaskItemLogicTest, TheTownSwitchComesFirstAndTwoAdvertTapsCompleteOnce) {
   SDKManager::Instance().rewardVideoReady = true;
   TaskItemLogic& row = Row(150);
+  {
+    // The player stands in town 2: the switch to the row's town 1 starts once and nothing else happens yet.
+    TownMapCtrl::curTownMapID = 2;
+    ExpectErrors quiet;  // the cloud transition's layout may be missing from this test's data
+    row.OnStartTaskClick_AD();
+    row.OnStartTaskClick_AD();
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnimalMrg.ResetData").size(), 1u) << "one town switch";
+    EXPECT_TRUE(TownTaskManager::Instance().isSwitchingMap);
+    EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("SDKManager.ShowRewardVdeo").empty());
+    EXPECT_FALSE(Done(150));
+  }
+  // In the row's town the advert plays at once; two taps still complete once.
+  TownMapCtrl::curTownMapID = 1;
+  TownTaskManager::Instance().isSwitchingMap = false;
+  panel->isTouchBtn = false;
+  Orv::CallTrace::Clear();
   row.OnStartTaskClick_AD();
   row.OnStartTaskClick_AD();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.OpenTownMapByTownID(1,2)").size(), 1u);
-  EXPECT_FALSE(Done(150)) << "1 s after the switch";
-  Advance(4);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("SDKManager.ShowRewardVdeo(13)").size(), 1u);
   SDKManager::Instance().FinishRewardVideo(true);
   EXPECT_TRUE(Done(150));
@@ -140,8 +160,14 @@ TEST_F(TaskItemLogicTest, TheEndHandlerWithAndWithoutStory) {
   Hold({{101, S::STOP}});
   Orv::CallTrace::Clear();
   panel->isTouchBtn = false;
-  Row(101).OnStartTaskClick_Star();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("VxStoryManager.StartStoryById(5001,101,1)").size(), 1u);
+  TownMapCtrl::curTownMapID = 2;  // 101 plays in town 2
+  {
+    // The story manager is asked for story 5001; with no "StoryList" row for it, it logs and ends at once.
+    ExpectErrors errors;
+    Row(101).OnStartTaskClick_Star();
+    EXPECT_EQ(errors.Count(), 1);
+  }
+  EXPECT_TRUE(Done(101));
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty());
   EXPECT_TRUE(MainPopManager::Instance().CanPop);
 }
