@@ -34,6 +34,10 @@ inline void SetDeviceId(const std::string& id) {
   Native().deviceId = id;
   Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getDeviceID", id);
 }
+inline void SetDeviceVersion(const std::string& version) {
+  Native().versionCode = version;
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getVersionCode", version);
+}
 // The channel and the model the login bodies carry.
 inline void SetDeviceChannelAndModel(const std::string& channel, const std::string& model) {
   Native().appChannel = channel;
