@@ -6,10 +6,13 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
+#include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Singleton.h"
 #include "player/PlayerTest.h"
 #include "server/FacebookModel.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -196,6 +199,24 @@ TEST_F(LoginReplyTest, ARebuildCutShortResumesFromTheStoredSave) {
   EXPECT_EQ(Progress().GetGameStageDataToServer(), 4);
   EXPECT_TRUE(Server().serverModel.SyncServerFinish());
   EXPECT_EQ(Server().serverModel.ArchiveID(), 57);
+}
+
+TEST_F(LoginReplyTest, TheRebuildTakesOverTheServersTownTasks) {
+  auto& rows = StaticDataManager::GetInstance().TaskMap;
+  ITownTaskVO row;
+  row.TaskID = 101;
+  row.Area = 1;
+  rows.list = {row};
+  rows.InitMap();
+  const int32_t id = 101;
+  TownTaskModel& tasks = *Models().townTaskModel;
+  tasks.ReceiveTaskDic.reset();
+  Local(3, 0);
+  Server().LoginCallBack(R"({"increment":57,"stage":4,"tasks":{")" + std::to_string(id) + R"(":1}})");
+  ASSERT_TRUE(Server().IsSyncServerData);
+  EXPECT_EQ(tasks.GetLocalTaskIdList(), (std::vector<int32_t>{id})) << "at once, before the first step";
+  ASSERT_TRUE(tasks.ReceiveTaskDic->get(id));
+  EXPECT_EQ(static_cast<int>(tasks.ReceiveTaskDic->get(id)->TaskStatus), 1);
 }
 
 TEST_F(LoginReplyTest, TheStagedCopySkipsSkinsAndKeepsTasksForLast) {
