@@ -27,6 +27,8 @@
 #include "server/ServerKey.h"
 #include "server/ServerManager.h"
 #include "skins/RoleClothModel.h"
+#include "tasks/taskline/AreaStoryModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -282,6 +284,14 @@ void ServerManager::SyncServerDataByLoadingView() {
 void ServerManager::BuildRebuildSteps() {
   rebuild = std::make_unique<ServerDataSync>();
   const auto info = [](int n) { AnalyticInit::OnEvent("g_dataOverlays_info", Json{{"g_dateOverlays_index", n}}.dump()); };
+  // At once, before any step: the town tasks (their handler adopts nothing) and the area stories they
+  // unlock are taken over from the stored server save.
+  for (const auto& entry : serverModel.serverDataVO.ServerVos)
+    for (const auto& pair : entry.payload) {
+      if (pair.ServerKey != ServerKey::BuildingTask) continue;
+      if (Models().townTaskModel) Models().townTaskModel->CheckServerData(pair.ServerData);
+      if (Models().areaStoryModel) Models().areaStoryModel->SetServerDataToLocal();
+    }
   // Step 1: every key with a handler but the town tasks, from the stored server save.
   rebuild->AddAction([this, info] {
     info(1);

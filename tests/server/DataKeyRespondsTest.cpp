@@ -8,6 +8,8 @@
 #include "platform/SDKManager.h"
 #include "core/ConditionCtrl.h"
 #include "server/FacebookModel.h"
+#include "server/ServerSyncTest.h"
+#include "skins/CosplayDataModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -79,14 +81,16 @@ TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {
     SCOPED_TRACE(key);
     R(key).Process("[1]");
     R(key).SpecialProcess("[1]");
-    EXPECT_FALSE(R(key).Toobtain()) << "nothing for a full upload";
+    if (std::string(key) != "slots") {
+      EXPECT_FALSE(R(key).Toobtain()) << "nothing for a full upload";
+    }
   }
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskRespond."),
-            (std::vector<std::string>{"TaskRespond.Process([1])", "TaskRespond.SpecialProcess([1])"}));
+  EXPECT_EQ(R("slots").Toobtain(), Models().cosplayDataModel->GetCosplayDataToServer())
+      << "the town's unlocked slots are reported as the skin model has them";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SyncSlotCosplayServerData").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.DataConflictChangeSkin").size(), 1u);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CookBookModel.").size(), 2u);
-  EXPECT_TRUE(Queued("tasks").empty());
+  EXPECT_TRUE(Queued("tasks").empty()) << "server tasks are taken over only while a server save is rebuilt";
+  EXPECT_TRUE(Queued("skins").empty()) << "no slot of the town wears a skin yet";
 }
 
 TEST_F(DataKeyRespondsTest, AnUploadReplyThatEmptiesTheQueueRefreshesTheItems) {
@@ -101,10 +105,8 @@ TEST_F(DataKeyRespondsTest, AnUploadReplyThatEmptiesTheQueueRefreshesTheItems) {
 }
 
 TEST_F(DataKeyRespondsTest, TheLoginBodiesCarryTheDeviceAndTheProfile) {
-  SDKManager& sdk = SDKManager::Instance();
-  if (!sdk.nativeManager) sdk.nativeManager = std::make_unique<NativeManager>();
-  sdk.nativeManager->deviceId = "dev-1";
-  sdk.nativeManager->appChannel = sdk.nativeManager->deviceModel = "desktop";
+  SetDeviceId("dev-1");
+  SetDeviceChannelAndModel("desktop", "desktop");
   engine::Clock::SetTimeZoneOffsetMinutes(-570);
   EXPECT_EQ(*LoginGetIDMsg{}.GetData(),
             R"({"device":"dev-1","channel":"desktop","channelId":"desktop","platform":"desktop","timezone":-9})");

@@ -6,10 +6,13 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
+#include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Singleton.h"
 #include "player/PlayerTest.h"
 #include "server/FacebookModel.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -67,14 +70,16 @@ TEST_F(LoginReplyTest, TheOutcomeTable) {
   };
   const Case cases[] = {
       {"a < s, server ahead", 0, 0, 57, 4, true, -1, 0, {1, 2, 3, 6}},
-      {"a < s, same progress: local wins", 40, 0, 57, 1, false, 0.5f, 57 + 3, {1, 2, 3, 7}},
-      {"a > s > 0, nothing waits: decided by progress", 60, 0, 57, 1, false, 0.5f, 57 + 3, {1, 2, 3, 5}},
-      {"a = s > 0, nothing waits: adopted", 57, 0, 57, 1, false, -1, 57, {1, 2, 3, 5}},
-      {"a >= s > 0, changes wait", 60, 3, 57, 1, false, 1.0f, 60, {1, 2, 3, 5}},
-      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 4, {1, 2, 3, 4}},
+      {"a < s, same progress: local wins", 40, 0, 57, 1, false, 0.5f, 57 + 4, {1, 2, 3, 7}},
+      {"a > s > 0, nothing waits: decided by progress", 60, 0, 57, 1, false, 0.5f, 57 + 4, {1, 2, 3, 5}},
+      {"a = s > 0, nothing waits: adopted", 57, 0, 57, 1, false, -1, 57 + 1, {1, 2, 3, 5}},
+      {"a >= s > 0, changes wait", 60, 3, 57, 1, false, 1.0f, 60 + 1, {1, 2, 3, 5}},
+      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 6, {1, 2, 3, 4}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);  // local wins: the stage, items and name handlers queue one entry each
+    // Local wins: the stage, items and name handlers queue one entry each; and a reply without "labels"
+    // gets the player's tags back (one entry more in every case that is not rebuilt).
+    SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
     Local(c.a, c.waiting);
@@ -110,9 +115,11 @@ TEST_F(LoginReplyTest, WhenTheLocalGameWinsEveryWaitingKeyGoesBack) {
   Server().LoginCallBack(R"({"increment":57,"stage":1,"items":{"1001":1}})");
   std::vector<std::string> keys;
   for (const auto& e : Queue()) keys.push_back(e.payload[0].ServerKey + "=" + e.payload[0].ServerData);
-  EXPECT_EQ(keys, (std::vector<std::string>{R"(stage=1)", R"(items={"1001":299})", "photos=[3,4]", R"(tasks={"5":2})"}))
-      << "the handlers' values first, then the waiting keys they did not queue, merged per key";
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{58, 59, 60, 61}));
+  EXPECT_EQ(keys, (std::vector<std::string>{R"(stage=1)", R"(items={"1001":299})", "photos=[3,4]", R"(tasks={"5":2})",
+                                            R"(labels=["natural","","",""])"}))
+      << "the handlers' values first, then the waiting keys they did not queue, merged per key; the tags last, "
+         "as the reply has none";
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{58, 59, 60, 61, 62}));
 }
 
 TEST_F(LoginReplyTest, TheFullUploadReportsEveryHandlersValue) {
@@ -120,9 +127,9 @@ TEST_F(LoginReplyTest, TheFullUploadReportsEveryHandlersValue) {
   Server().LoginCallBack("{}");
   std::vector<std::string> keys;
   for (const auto& e : Queue()) keys.push_back(e.payload[0].ServerKey);
-  EXPECT_EQ(keys, (std::vector<std::string>{"items", "avatar", "name", "stage"}))
-      << "in registry order; \"chapter\" and the keys without their features report nothing";
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "avatar", "name", "stage", "labels"}))
+      << "in registry order; \"chapter\" and the keys without their features report nothing; the tags last";
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(LoginReplyTest, TheComparisonIsByLevelThenChapter) {
@@ -194,16 +201,33 @@ TEST_F(LoginReplyTest, ARebuildCutShortResumesFromTheStoredSave) {
   EXPECT_EQ(Server().serverModel.ArchiveID(), 57);
 }
 
+TEST_F(LoginReplyTest, TheRebuildTakesOverTheServersTownTasks) {
+  auto& rows = StaticDataManager::GetInstance().TaskMap;
+  ITownTaskVO row;
+  row.TaskID = 101;
+  row.Area = 1;
+  rows.list = {row};
+  rows.InitMap();
+  const int32_t id = 101;
+  TownTaskModel& tasks = *Models().townTaskModel;
+  tasks.ReceiveTaskDic.reset();
+  Local(3, 0);
+  Server().LoginCallBack(R"({"increment":57,"stage":4,"tasks":{")" + std::to_string(id) + R"(":1}})");
+  ASSERT_TRUE(Server().IsSyncServerData);
+  EXPECT_EQ(tasks.GetLocalTaskIdList(), (std::vector<int32_t>{id})) << "at once, before the first step";
+  ASSERT_TRUE(tasks.ReceiveTaskDic->get(id));
+  EXPECT_EQ(static_cast<int>(tasks.ReceiveTaskDic->get(id)->TaskStatus), 1);
+}
+
 TEST_F(LoginReplyTest, TheStagedCopySkipsSkinsAndKeepsTasksForLast) {
   const ServerDataVO doc = Server().ParseServerData(R"({"tasks":{"1":2},"skins":{"4":1},"items":{"1001":5}})");
   Server().SyncServerDataToLocal(doc, false);
   ASSERT_TRUE(Server().localDataSync);
   EXPECT_EQ(Server().localDataSync->proMax, 1.0f) << "only the items step";
   Server().SyncServerDataToLocal(doc, true);
-  EXPECT_EQ(Server().localDataSync->proMax, 2.0f) << "and the tasks last";
+  EXPECT_EQ(Server().localDataSync->proMax, 2.0f) << "and the tasks last (their handler adopts nothing)";
   Frames(7);
   EXPECT_EQ(Items().GetItemNum(1001), 5);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskRespond.Process").size(), 1u);
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SyncSlotCosplayServerData").empty());
   EXPECT_FALSE(Server().localDataSync) << "the end clears it";
 }

@@ -57,7 +57,7 @@ class ServerApiTest : public ServerSyncTest {
     static int device = 0;
     deviceId_ = "device-" + std::to_string(::getpid()) + "-" + std::to_string(++device);
     SetOnline(true);
-    SDKManager::Instance().nativeManager->deviceId = deviceId_;
+    SetDeviceId(deviceId_);
     NetManager::Instance().Timeout = 2;
     S().InitModelOver();
   }
@@ -285,7 +285,7 @@ void NewHome(const std::string& device) {
   engine::Singleton<NetManager>::Destroy();
   engine::PlayerPrefs::Reset();
   ObjectManager::GetInstance().facebookModel->facebookVO = FacebookVO{};
-  SDKManager::Instance().nativeManager->deviceId = device;
+  SetDeviceId(device);
   NetManager::Instance().Timeout = 2;
   ServerManager::Instance().InitModelOver();
 }

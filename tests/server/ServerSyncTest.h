@@ -10,12 +10,41 @@
 #include "core/CoreTest.h"
 #include "engine/base/Singleton.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/NativeBridge.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "server/NetManager.h"
 #include "server/ServerManager.h"
 
 namespace yelvo::test {
+
+// The device as the game's native manager answers it: the base manager answers its fields, the Android
+// variant the desktop bridge, so both are set.
+inline NativeManager& Native() {
+  SDKManager& sdk = SDKManager::Instance();
+  if (!sdk.nativeManager) sdk.nativeManager = std::make_unique<NativeManager>();
+  return *sdk.nativeManager;
+}
+inline void SetDeviceOnline(bool on) {
+  Native().netWorkStatus = on ? 1 : 0;
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getInternetConnectionStatus",
+                                             int64_t{on ? 1 : 0});
+}
+inline void SetDeviceId(const std::string& id) {
+  Native().deviceId = id;
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getDeviceID", id);
+}
+inline void SetDeviceVersion(const std::string& version) {
+  Native().versionCode = version;
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getVersionCode", version);
+}
+// The channel and the model the login bodies carry.
+inline void SetDeviceChannelAndModel(const std::string& channel, const std::string& model) {
+  Native().appChannel = channel;
+  Native().deviceModel = model;
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getAppChannel", channel);
+  Orv::NativeBridge::Instance().ScriptAnswer(Orv::NativeBridge::kNativeManager, "getDeviceModel", model);
+}
 
 class ServerSyncTest : public CoreTest {
  protected:
@@ -27,11 +56,7 @@ class ServerSyncTest : public CoreTest {
 
   static ServerManager& S() { return ServerManager::Instance(); }
   static std::vector<ServerVO>& Queue() { return S().UploadQueue(); }
-  static void SetOnline(bool on) {
-    SDKManager& sdk = SDKManager::Instance();
-    if (!sdk.nativeManager) sdk.nativeManager = std::make_unique<NativeManager>();
-    sdk.nativeManager->netWorkStatus = on ? 1 : 0;
-  }
+  static void SetOnline(bool on) { SetDeviceOnline(on); }
   // The flags a successful full login leaves.
   static void LogIn() {
     S().CacheUploadedData = true;

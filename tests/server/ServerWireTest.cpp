@@ -8,6 +8,7 @@
 #include "engine/base/Time.h"
 #include "engine/crypto/Base64.h"
 #include "server/ServerManager.h"
+#include "server/ServerSyncTest.h"
 #include "server/ServerWire.h"
 
 namespace yelvo::test {
@@ -60,6 +61,7 @@ TEST_F(ServerWireTest, GetUrlValueTakesTheLastMatch) {
 }
 
 TEST_F(ServerWireTest, AMessageSentTwiceKeepsItsQueryOrder) {
+  SetDeviceVersion("2.3.4");
   engine::Clock::SetNowMillis(1700000000123, false);
   GameNoticeMsg msg;
   msg.SetForms("extra", "1");  // a parameter added before the first send stays in place
@@ -67,11 +69,13 @@ TEST_F(ServerWireTest, AMessageSentTwiceKeepsItsQueryOrder) {
   engine::Clock::SetNowMillis(1700000005456, false);
   const std::string second = msg.GetUrl();
   const std::string base = ServerWire::BaseUrl(static_cast<int>(GameConst::GAME_MODE), false);
-  EXPECT_EQ(first, base + "/api/notice?extra=1&ts=1700000000&version=1.0.0&_ms=1700000000123");
-  EXPECT_EQ(second, base + "/api/notice?extra=1&ts=1700000005&version=1.0.0&_ms=1700000005456");
+  EXPECT_EQ(first, base + "/api/notice?extra=1&ts=1700000000&version=2.3.4&_ms=1700000000123");
+  EXPECT_EQ(second, base + "/api/notice?extra=1&ts=1700000005&version=2.3.4&_ms=1700000005456");
   LoginGetIDMsg login;
-  EXPECT_EQ(login.GetUrl(), base + "/api/user/login?ts=1700000005&version=1.0.0&_ms=1700000005456");
+  EXPECT_EQ(login.GetUrl(), base + "/api/user/login?ts=1700000005&version=2.3.4&_ms=1700000005456");
   EXPECT_EQ(HttpHelper::GetUrlValue(second, "_ms"), "1700000005456");
+  SetDeviceVersion("");
+  EXPECT_NE(GameNoticeMsg{}.GetUrl().find("&version=1.0.0&"), std::string::npos) << "a device without a version";
 }
 
 TEST_F(ServerWireTest, TheBaseAddressFollowsTheModeAndPlatform) {
