@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -399,6 +400,8 @@ TEST(ServerKillChild, QueueForEver) {
     s.UpdateDataToServer("items", R"({"1":1})");
     if (i % 7 == 0) s.SendServerVoToServer();
     engine::net::Net::Step();
+    // Tells the parent that changes are being queued (a sanitizer build starts slowly).
+    if (i == 0) std::ofstream(std::string(store) + ".ready") << "queuing";
   }
 }
 
@@ -413,8 +416,15 @@ TEST_F(ServerApiTest, AKillWhileQueuingOrUploadingLosesNoChange) {
     std::string filter = "--gtest_filter=ServerKillChild.QueueForEver";
     char* argv[] = {self.data(), filter.data(), nullptr};
     pid_t pid = -1;
+    const std::string ready = store + ".ready";
+    std::filesystem::remove(ready);
     ASSERT_EQ(posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400 + 150 * round));
+    // The kill lands a little later each round, once the child has queued its first change.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(std::filesystem::exists(ready)) << "the child never started queuing";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50 + 150 * round));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
