@@ -14,7 +14,7 @@ enum class AreaUnLockType : int { None = 0, ProsperityLevel = 1, TaskDay = 2 };
 class ITownMapArea : public IStoryBaseData {
  public:
   static constexpr const char* bigMap = "TownMap_";
-  static constexpr const char* mapPart = "_part_";
+  static constexpr const char* mapPart = "_area_";
   static constexpr char flag = ';';
 
   int32_t areaID = 0;
@@ -32,7 +32,7 @@ class ITownMapArea : public IStoryBaseData {
 
   // "TownMap_" + id, cached.
   const std::string& GetMapName();
-  // "TownMap_" + id + "_part_" + areaID, cached.
+  // "TownMap_" + id + "_area_" + areaID, cached.
   const std::string& GetAreaName();
   // The parsed camera rectangle; parsed again while it is all zeros. A text of any count but four
   // numbers (or a piece that is no number) is a data error: logged, the rectangle stays zero.

@@ -1,6 +1,6 @@
 #pragma once
 // The owner of the town map on screen: builds the current map from its big-map template ("TownMap_<m>")
-// and one template per open area ("TownMap_<m>_part_<n>"), switches maps one step per frame behind the
+// and one template per open area ("TownMap_<m>_area_<n>"), switches maps one step per frame behind the
 // cloud transition, opens areas at run time, shows and hides the lock signs of locked areas, and answers
 // the map and area look-ups. One instance for the run.
 #include <functional>

@@ -101,7 +101,7 @@ TEST_F(TownRunTest, AFreshHomeEntersTownTwoAndAReturnShowsTheSameLooks) {
   const auto towns = nlohmann::json::parse(engine::PlayerPrefs::GetString("town_map_key"));
   ASSERT_EQ(towns.size(), 1u);
   EXPECT_EQ(towns[0]["townID"], 2);
-  EXPECT_EQ(towns[0]["mapParts"], nlohmann::json::parse(R"([{"k":"TownMap_2_part_0","v":0}])"));
+  EXPECT_EQ(towns[0]["mapParts"], nlohmann::json::parse(R"([{"k":"TownMap_2_area_0","v":0}])"));
   for (int slot : {1001, 1131, 2001, 2286, 2901, 10030}) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(slot)))["id"], slot);

@@ -29,13 +29,13 @@ TEST_F(TownMapCtrlTest, MapPartNamesBothWays) {
   int area = -1;
   EXPECT_EQ(TownMapCtrl::GetMapPartNameByEnum(MapPartName::R1_Part, area), "TownMap_1");
   EXPECT_EQ(area, 0);
-  EXPECT_EQ(TownMapCtrl::GetMapPartNameByEnum(MapPartName::R2_Hall, area), "TownMap_2_part_2");
+  EXPECT_EQ(TownMapCtrl::GetMapPartNameByEnum(MapPartName::R2_Hall, area), "TownMap_2_area_2");
   EXPECT_EQ(area, 2);
   EXPECT_EQ(TownMapCtrl::GetMapPartNameByEnum(MapPartName::R2_KTV, area), std::nullopt) << "no row";
   EXPECT_EQ(TownMapCtrl::GetMapPartNameByEnum(MapPartName::None, area), std::nullopt);
   EXPECT_EQ(area, 0);
-  EXPECT_EQ(TownMapCtrl::GetAiAreaIDByMapPartName("TownMap_2_part_11"), 2011);
-  EXPECT_EQ(TownMapCtrl::GetMapIDByMapPartName("TownMap_2_part_11"), 2);
+  EXPECT_EQ(TownMapCtrl::GetAiAreaIDByMapPartName("TownMap_2_area_11"), 2011);
+  EXPECT_EQ(TownMapCtrl::GetMapIDByMapPartName("TownMap_2_area_11"), 2);
   EXPECT_EQ(TownMapCtrl::GetAiAreaIDByMapPartName(""), -1);
 }
 
@@ -54,7 +54,7 @@ TEST_F(TownMapCtrlTest, LookUpsOverTheTable) {
   EXPECT_EQ(TownMapCtrl::GetTownMapAreaByAiAreaID(101)->areaID, 1);
   EXPECT_EQ(TownMapCtrl::GetTownMapAreaByAreaID(0, 2)->aiAreaID, 202) << "map below 1: the current map";
   EXPECT_EQ(TownMapCtrl::GetTownMapAreaByMapPartName(2, MapPartName::R2_Hall)->areaID, 2);
-  EXPECT_EQ(TownMapCtrl::GetTownMapAreaByAreaName(1, "TownMap_1_part_1")->aiAreaID, 101);
+  EXPECT_EQ(TownMapCtrl::GetTownMapAreaByAreaName(1, "TownMap_1_area_1")->aiAreaID, 101);
   EXPECT_EQ(TownMapCtrl::GetNewTownIDByMapID(), 1);
   EXPECT_EQ(TownMapCtrl::GetTownMapDic().get(2)->front()->GetCameraMoveRect(), (engine::Rect{0, 0, 32.7f, 22}));
 
@@ -89,7 +89,7 @@ TEST_F(TownMapCtrlTest, CameraRectangleText) {
   ITownMapArea row;
   row.id = 2;
   row.areaID = 3;
-  EXPECT_EQ(row.GetAreaName(), "TownMap_2_part_3");
+  EXPECT_EQ(row.GetAreaName(), "TownMap_2_area_3");
   EXPECT_EQ(row.GetMapName(), "TownMap_2");
 }
 
@@ -98,7 +98,7 @@ TEST_F(TownMapCtrlTest, BuildingAMapRecordsItsPartAndIndexesLocks) {
   ASSERT_NE(Map().GetCurTownMapGameObjectByTownID(), nullptr);
   EXPECT_EQ(Map().GetCurTownMapGameObjectByTownID()->name(), "TownMap_2");
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
-  EXPECT_EQ(*Town().GetMapPartsByTownID(2), (std::vector<TKV>{{"TownMap_2_part_0", 0}}));
+  EXPECT_EQ(*Town().GetMapPartsByTownID(2), (std::vector<TKV>{{"TownMap_2_area_0", 0}}));
   ASSERT_EQ(Map().simpleTouchMonoDic.size(), 1u);
   EXPECT_EQ(Map().simpleTouchMonoDic.begin()->first, 2) << "keyed by area number";
   EXPECT_NE(Slots().GetSlotTransformBySlotID(2001), nullptr) << "the big map's own area has its anchors";
@@ -111,13 +111,13 @@ TEST_F(TownMapCtrlTest, CreatingAreas) {
   auto tagActive = [&](const char* name) { return big->Find(name)->activeSelf(); };
   {
     SCOPED_TRACE("default-unlocked: no object, its placeholders go");
-    EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_part_1", 1, true), nullptr);
+    EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_area_1", 1, true), nullptr);
     EXPECT_FALSE(tagActive("Tag_1"));
   }
   {
     SCOPED_TRACE("missing row");
     ExpectErrors errors;
-    EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_part_9", 9, true), nullptr);
+    EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_area_9", 9, true), nullptr);
     EXPECT_EQ(errors.Count(), 1);
   }
   {
@@ -127,20 +127,20 @@ TEST_F(TownMapCtrlTest, CreatingAreas) {
     statics.IsLoadFinish(false);
     statics.isLoadFinish = false;
     int called = 0;
-    EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_part_2", 2, true, [&] { ++called; }), nullptr);
+    EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_area_2", 2, true, [&] { ++called; }), nullptr);
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(TownMapCtrl::GetTownMapAreaByAreaID(2, 2)->isUnLock);
     EXPECT_TRUE(big->Find("Lock_2")->activeSelf());
     statics.isLoadFinish = true;
   }
-  engine::GameObject* area = Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_part_2", 2, true);
+  engine::GameObject* area = Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_area_2", 2, true);
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->parent(), big);
   EXPECT_EQ(area->GetSiblingIndex(), 1) << "placed at its area number - 1";
   EXPECT_FALSE(big->Find("Lock_2")->activeSelf());
   EXPECT_FALSE(tagActive("Tag_2"));
-  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_part_2"));
-  EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_part_2", 2, true), nullptr) << "already open";
+  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_area_2"));
+  EXPECT_EQ(Map().CheckAreaIsCreaetAndCreate(2, "TownMap_2_area_2", 2, true), nullptr) << "already open";
 }
 
 TEST_F(TownMapCtrlTest, OpeningAPartForASlot) {
@@ -167,11 +167,11 @@ TEST_F(TownMapCtrlTest, LockSignsHideDuringAStory) {
 // The switch takes 1 + A + 1 + P + ceil(S / 8) + 1 steps, one a frame, raising its progress each step.
 TEST_F(TownMapCtrlTest, TheSwitchStepsOneAFrame) {
   Build(2);
-  Town().SaveMapPartsByTownID(2, "TownMap_2_part_2", 2, true);
+  Town().SaveMapPartsByTownID(2, "TownMap_2_area_2", 2, true);
   Map().OpenMapPart({MapPartName::R2_Hall});
   ASSERT_EQ(Map().loading_openAllArea.size(), 1u) << "one old area";
-  Town().SaveMapPartsByTownID(1, "TownMap_1_part_0", 0, true);
-  Town().SaveMapPartsByTownID(1, "TownMap_1_part_1", 1, true);
+  Town().SaveMapPartsByTownID(1, "TownMap_1_area_0", 0, true);
+  Town().SaveMapPartsByTownID(1, "TownMap_1_area_1", 1, true);
   Events progress({static_cast<int>(UserEventType::SWITCH_MAP_LOADING_EVENT)});
   auto& map = Map();
   map.loading_curPer = -1000;

@@ -39,10 +39,10 @@ class TownMapTest : public TownTest {
                         R"("children":[{"name":"Label","transform":{},"components":[{"type":"TextMesh","fields":{"text":"Locked"}}]}]},)"
                         R"({"name":"Tag_1","transform":{},"components":[{"type":"TownMapAreaTag","fields":{"MapPartName":21}}]},)"
                         R"({"name":"Tag_2","transform":{},"components":[{"type":"TownMapAreaTag","fields":{"MapPartName":22}}]}])");
-    Layout("TownMap_2_part_2", "," + SlotList("", 2002, "r2_kiosk_") +
+    Layout("TownMap_2_area_2", "," + SlotList("", 2002, "r2_kiosk_") +
                                    R"(,"children":[{"name":"pos_r2_kiosk_","transform":{}}])");
     Layout("TownMap_1", R"(,"children":[{"name":"Sea","transform":{}}])");
-    Layout("TownMap_1_part_1", "," + SlotList("", 1001, "r1_door_") + R"(,"children":[{"name":"pos_r1_door_","transform":{}}])");
+    Layout("TownMap_1_area_1", "," + SlotList("", 1001, "r1_door_") + R"(,"children":[{"name":"pos_r1_door_","transform":{}}])");
     for (const char* key : {"r2_cafe_1", "r2_cafe_2", "r2_kiosk_1", "r1_door_1"}) Layout(key, Look(key, false));
     Layout("r2_cafe_1_1", Look("r2_cafe_1", true));
     Layout("r2_cafe_scaffold", Look("scaffold", false));

@@ -37,9 +37,9 @@ TEST_F(TownModelTest, StartUpNormalisesTheTownList) {
       {"an empty list takes the older scene record (town 2 without townID)", "[]", R"({"isCanOpen":false})",
        R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":null}])"},
       {"the older record is ignored once a list exists",
-       R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_part_0","v":0}]}])",
+       R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_area_0","v":0}]}])",
        R"({"townID":1,"isCanOpen":true,"isUnLock":true})",
-       R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_part_0","v":0}]}])"},
+       R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_area_0","v":0}]}])"},
       {"town 2 is forced open",
        R"([{"townID":2,"isCanOpen":false,"isUnLock":false,"unLockAnimFinish":false,"mapParts":null}])", "",
        R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":null}])"},
@@ -49,8 +49,8 @@ TEST_F(TownModelTest, StartUpNormalisesTheTownList) {
        R"([{"townID":2,"isCanOpen":true,"isUnLock":true,"unLockAnimFinish":true,"mapParts":null},)"
        R"({"townID":1,"isCanOpen":false,"isUnLock":false,"unLockAnimFinish":false,"mapParts":null}])"},
       {"an unlocked town 1 with parts counts its animation as shown",
-       R"([{"townID":1,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":false,"mapParts":[{"k":"TownMap_1_part_0","v":0}]}])", "",
-       R"([{"townID":1,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_1_part_0","v":0}]}])"},
+       R"([{"townID":1,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":false,"mapParts":[{"k":"TownMap_1_area_0","v":0}]}])", "",
+       R"([{"townID":1,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_1_area_0","v":0}]}])"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,7 +107,7 @@ TEST_F(TownModelTest, TheSecondTownIsRecordedByItsConditions) {
     EXPECT_EQ(Town().IsUnLockMapByTownID(1), c.unlockedAfter);
     EXPECT_EQ(Town().IsCanOpenMapByTownID(1), c.openableAfter);
   }
-  // The recorded base part is the bare map name (the map loader records "TownMap_1_part_0" when it builds).
+  // The recorded base part is the bare map name (the map loader records "TownMap_1_area_0" when it builds).
   ASSERT_NE(Town().GetMapPartsByTownID(1), nullptr);
   EXPECT_EQ(Town().GetMapPartsByTownID(1)->front().k, "TownMap_1");
 }
@@ -133,16 +133,16 @@ TEST_F(TownModelTest, MapPartsAndTheirQueries) {
   LoadTown();
   Town().InitModel();
   EXPECT_TRUE(Town().IsUnlock_Map(1)) << "town 1 counts as open whatever its record";
-  Town().SaveMapPartsByTownID(2, "TownMap_2_part_0", 0, true);
+  Town().SaveMapPartsByTownID(2, "TownMap_2_area_0", 0, true);
   EXPECT_FALSE(Town().IsUnlock_Map(2)) << "only the base part";
-  Town().SaveMapPartsByTownID(2, "TownMap_2_part_2", 2, true);
-  Town().SaveMapPartsByTownID(2, "TownMap_2_part_2", 2, true);
+  Town().SaveMapPartsByTownID(2, "TownMap_2_area_2", 2, true);
+  Town().SaveMapPartsByTownID(2, "TownMap_2_area_2", 2, true);
   Town().SaveMapPartsByTownID(2, "", 5, true);
   EXPECT_TRUE(Town().IsUnlock_Map(2));
   EXPECT_EQ(Town().GetMapPartsByTownID(2)->size(), 2u) << "a name once; an empty name records no part";
-  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_part_2"));
-  EXPECT_FALSE(Town().AreaIsOpen("TownMap_2_part_"));
-  EXPECT_EQ(Uploads("openarea").back(), R"({"TownMap_2_part_0":0,"TownMap_2_part_2":2})");
+  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_area_2"));
+  EXPECT_FALSE(Town().AreaIsOpen("TownMap_2_area_"));
+  EXPECT_EQ(Uploads("openarea").back(), R"({"TownMap_2_area_0":0,"TownMap_2_area_2":2})");
 }
 
 TEST_F(TownModelTest, OlderCommandsAreConvertedOnLoad) {
@@ -262,20 +262,20 @@ TEST_F(TownModelTest, OpenAreaIsProducedAdoptedAndWinsConflicts) {
   LoadTown();
   Town().InitModel();
   EXPECT_FALSE(Town().GetOpenAreaData().has_value()) << "no part: the full upload leaves the key out";
-  Town().SaveMapPartsByTownID(2, "TownMap_2_part_0", 0, true);
+  Town().SaveMapPartsByTownID(2, "TownMap_2_area_0", 0, true);
   const auto local = Town().GetOpenAreaData();
   ASSERT_TRUE(local.has_value());
 
   // A conflict: the local list stays and is queued again.
   const size_t queued = Uploads("openarea").size();
-  Town().DataConflictChange(R"({"TownMap_2_part_2":2})");
+  Town().DataConflictChange(R"({"TownMap_2_area_2":2})");
   EXPECT_EQ(Uploads("openarea").size(), queued + 1);
-  EXPECT_EQ(Uploads("openarea").back(), R"({"TownMap_2_part_0":0})");
+  EXPECT_EQ(Uploads("openarea").back(), R"({"TownMap_2_area_0":0})");
 
   // Adoption: only area names of a town's rows survive; a bare map name is dropped.
-  Town().SyncOpenAreaServerData(R"({"TownMap_2_part_1":1,"TownMap_2":0,"Elsewhere":3})");
+  Town().SyncOpenAreaServerData(R"({"TownMap_2_area_1":1,"TownMap_2":0,"Elsewhere":3})");
   EXPECT_EQ(SavedJson("town_map_key"), nlohmann::json::parse(
-      R"([{"townID":2,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_part_1","v":1}]}])"))
+      R"([{"townID":2,"isCanOpen":false,"isUnLock":true,"unLockAnimFinish":true,"mapParts":[{"k":"TownMap_2_area_1","v":1}]}])"))
       << "openable only while condition 17 holds";
   Town().SyncOpenAreaServerData("");
   EXPECT_EQ(Town().townVoList->size(), 1u) << "an empty value changes nothing";
@@ -311,7 +311,7 @@ TEST_F(TownModelTest, SkinsReportAndConflict) {
 TEST_F(TownModelTest, PreloadListNamesPartsOnlyWithCompleteAssets) {
   LoadTown();
   Town().InitModel();
-  Town().SaveMapPartsByTownID(2, "TownMap_2_part_0", 0, true);
+  Town().SaveMapPartsByTownID(2, "TownMap_2_area_0", 0, true);
   Town().SetSlotActionCmdAndSave(2001, 1, TownSlotPair{"r2_cafe_1", "", SlotAtionCmd::Slot_CosplayStatic}, true);
   Town().SetSlotActionCmdAndSave(2002, 0, TownSlotPair{"r2_kiosk_x", "", SlotAtionCmd::Slot_Delete}, true);
   auto& statics = StaticDataManager::GetInstance();
@@ -319,7 +319,7 @@ TEST_F(TownModelTest, PreloadListNamesPartsOnlyWithCompleteAssets) {
   statics.isLoadFinish = false;
   EXPECT_EQ(Town().GetPreloadResList(), std::vector<std::string>{"r2_cafe_1"});
   statics.isLoadFinish = true;
-  EXPECT_EQ(Town().GetPreloadResList(), (std::vector<std::string>{"TownMap_2_part_0", "r2_cafe_1"}));
+  EXPECT_EQ(Town().GetPreloadResList(), (std::vector<std::string>{"TownMap_2_area_0", "r2_cafe_1"}));
 }
 
 }  // namespace
@@ -333,13 +333,13 @@ TEST_F(TownModelTest, TheTownsServerHandlersForward) {
   Town().InitModel();
   OpenAreaRespond openArea;
   EXPECT_EQ(openArea.Toobtain(), std::nullopt) << "no part: the key is left out of the full upload";
-  openArea.Process(R"({"TownMap_2_part_1":1})");
-  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_part_1"));
-  EXPECT_EQ(openArea.Toobtain(), R"({"TownMap_2_part_1":1})");
+  openArea.Process(R"({"TownMap_2_area_1":1})");
+  EXPECT_TRUE(Town().AreaIsOpen("TownMap_2_area_1"));
+  EXPECT_EQ(openArea.Toobtain(), R"({"TownMap_2_area_1":1})");
   const size_t queued = Uploads("openarea").size();
-  openArea.SpecialProcess(R"({"TownMap_2_part_2":2})");
+  openArea.SpecialProcess(R"({"TownMap_2_area_2":2})");
   EXPECT_EQ(Uploads("openarea").size(), queued + 1);
-  EXPECT_FALSE(Town().AreaIsOpen("TownMap_2_part_2")) << "the local list wins";
+  EXPECT_FALSE(Town().AreaIsOpen("TownMap_2_area_2")) << "the local list wins";
 
   UnlockSlotRespond slots;
   EXPECT_EQ(slots.Toobtain(), "{}") << "always present";

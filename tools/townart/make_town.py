@@ -5,7 +5,7 @@
   TownSlotActionList.json                       the town tables
   data/Prefab/Town/TownMap_<t>.json              the big maps (background, the default-open area with its
                                                  slot anchors, lock signs and placeholders of locked areas)
-  data/Prefab/Town/TownMap_<t>_part_<n>.json     the areas that open later (ground, slot anchors)
+  data/Prefab/Town/TownMap_<t>_area_<n>.json     the areas that open later (ground, slot anchors)
   data/Prefab/Town/Slots/<key>.json              the slot looks, named as the slot manager composes them:
                                                  <themePre><skin> (static), <themePre><skin>_<skin> (reveal),
                                                  <themePre>scaffold (a slot under construction)
@@ -78,7 +78,7 @@ SLOTS = {
         (2020, 1, "r2_weeds_", 21, 21, 1, "weeds", "weeds"),
         (2021, 1, "r2_carton_", 22, 22, 1, "box", "cartons"),
         (2286, 1, "r2_passstatue_", 36, 301, 2, "round", "season pass statue"),
-        (2030, 1, "r2_special_", 0, 200, 1, "sign", "special slot"),
+        (2030, 1, "r2_landmark_", 0, 200, 1, "sign", "landmark slot"),
         (2031, 1, "r2_unlock_", 0, 100, 1, "sign", "area gate"),
         (2901, 1, "r2_clean1_", 0, 300, 1, "weeds", "cleaning spot 1"),
         (2040, 2, "r2_hallbar_", 0, 0, 2, "house", "hall bar"),
@@ -422,7 +422,7 @@ def main():
                 continue
             slots = [s for s in SLOTS[town] if s[1] == a]
             positions = slot_positions(len(slots), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))
-            holder = "TownMap_%d_part_%d" % (town, a)
+            holder = "TownMap_%d_area_%d" % (town, a)
             obj = area_holder(town, a, ai, centre, size, "town_ground_%d_%d" % (t, a), slots, positions, holder)
             if default:
                 obj["name"] = "Area_%d" % a
