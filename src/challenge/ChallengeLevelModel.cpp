@@ -35,3 +35,5 @@ int32_t ChallengeLevelModel::GetChallengeStar(int32_t levelId) const { return Lo
 int32_t ChallengeLevelModel::GetChallengeScore(int32_t levelId) const { return Lookup(bestScores_, levelId); }
 
 void ChallengeLevelModel::CheckNewChallengeOpen() { Orv::CallTrace::Record("ChallengeLevelModel.CheckNewChallengeOpen"); }
+
+void ChallengeLevelModel::AutoOpenChallengeView() { Orv::CallTrace::Record("ChallengeLevelModel.AutoOpenChallengeView"); }

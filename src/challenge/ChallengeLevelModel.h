@@ -49,4 +49,7 @@ class ChallengeLevelModel : public Orv::BaseModel {
   // The unlock step and the stage of a challenge level's row: 1 while the challenge table is absent.
   int32_t GetStageByLevelId(int32_t levelId) const { (void)levelId; return 1; }
   int32_t GetStageIdByLevelId(int32_t levelId) const { (void)levelId; return 1; }
+  // Enters the challenge scene and opens its map; noted in Orv::CallTrace ("ChallengeLevelModel.AutoOpenChallengeView")
+  // until the challenge screens come.
+  void AutoOpenChallengeView();
 };

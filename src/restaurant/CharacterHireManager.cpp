@@ -18,3 +18,7 @@ void CharacterHireManager::PlayDressUpEntryGuide(bool flag) {
 }
 
 void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() { Orv::CallTrace::Record("CharacterHireManager.UnlockNpcAndSlot_ByCharacter"); }
+
+void CharacterHireManager::UpdateNpcEmployCreate(int source) {
+  Orv::CallTrace::Record("CharacterHireManager.UpdateNpcEmployCreate(" + std::to_string(source) + ")");
+}

@@ -10,4 +10,7 @@ class CharacterHireManager {
   // "CharacterHireManager.UnlockNpcAndSlot_ByCharacter") until the staff screens come.
   void PlayDressUpEntryGuide(bool flag);
   void UnlockNpcAndSlot_ByCharacter();
+  // Staff for the unlocked staff slots whose staff is not in the town yet; noted in Orv::CallTrace
+  // ("CharacterHireManager.UpdateNpcEmployCreate(<source>)") until the staff screens come.
+  void UpdateNpcEmployCreate(int source);
 };

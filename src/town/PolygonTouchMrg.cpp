@@ -99,3 +99,5 @@ void PolygonTouchMrg::SetSlotObj(engine::GameObject* anchor, engine::GameObject*
 void PolygonTouchMrg::AddTargetPolygonBySlotMonoList(engine::GameObject*) {
   Orv::CallTrace::Record("PolygonTouchMrg.AddTargetPolygonBySlotMonoList");
 }
+
+void PolygonTouchMrg::CalculteSlotIsRender() { Orv::CallTrace::Record("PolygonTouchMrg.CalculteSlotIsRender"); }

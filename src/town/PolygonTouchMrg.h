@@ -50,4 +50,10 @@ class PolygonTouchMrg {
   // The town component under a screen point, first by the pick order (the plain tap targets for now).
   PolygonTouchMono* GetPolygonTouchMonoByCheckType(engine::Vector2 screen);
   static bool CheckGuiRaycastObjects();
+
+  // The slots on screen (the skin buttons follow them) and the build timer shown last; the culling fills the
+  // list, and until it comes CalculteSlotIsRender notes itself ("PolygonTouchMrg.CalculteSlotIsRender").
+  std::vector<int> renderSlotIDList;
+  engine::Handle<engine::Component> cosplayBuildInfo;
+  void CalculteSlotIsRender();
 };

@@ -1,7 +1,12 @@
 #include "town/RegisterTown.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "town/AreaCompleteLogic.h"
+#include "town/CosplayBuildInfo.h"
 #include "town/PolygonTouchMono.h"
+#include "town/QuickBuildViewLogic.h"
+#include "town/SlotBuildBtnTouch.h"
+#include "town/SlotCosplayBtnTouch.h"
 #include "town/RestaurantGrandOpenView.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/SlotMonoList.h"
@@ -24,6 +29,11 @@ void RegisterTown() {
   engine::RegisterComponent<TownMapAreaTag>("TownMapAreaTag");
   engine::RegisterComponent<RestaurantGrandOpenView>("RestaurantGrandOpenView");
   engine::RegisterComponent<TownMap_Active>("TownMap_Active");
+  RegisterView<QuickBuildViewLogic>("QuickBuildViewLogic");
+  RegisterView<AreaCompleteLogic>("AreaCompleteLogic");
+  engine::RegisterComponent<CosplayBuildInfo>("CosplayBuildInfo");
+  engine::RegisterComponent<SlotBuildBtnTouch>("SlotBuildBtnTouch");
+  engine::RegisterComponent<SlotCosplayBtnTouch>("SlotCosplayBtnTouch");
 }
 
 }  // namespace Orv

@@ -116,7 +116,7 @@ void TownSlotManager::InitSlotBySlotID(int slotId) {
   PlaySlotCacheLastCmd(slotId);
   if (const TownSlotVO* vo = Model().GetSlotVOById(slotId))
     if (vo->BuildStatus == SlotBuildStatus::SBS_BUILDING || vo->BuildStatus == SlotBuildStatus::SBS_BUILDED)
-      Orv::CallTrace::Record("TownSlotManager.CreateSlotBuildTimerBySlotId(" + std::to_string(slotId) + ")");
+      CreateSlotBuildTimerBySlotId(slotId);
   if (TownSlotHandle::HasHandle(slotId)) TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create);
 }
 
@@ -124,7 +124,8 @@ void TownSlotManager::InitManager() {
   Orv::CallTrace::Record("TownSlotManager.InitMat");
   InitMapPartList(nullptr);
   InitSlotHandle();
-  Orv::CallTrace::Record("TownSlotManager.ExcuteConverSlotData");
+  InitBuildFlow();
+  ExcuteConverSlotData();
   InitSlotByCmd();
 }
 

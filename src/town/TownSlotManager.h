@@ -20,7 +20,9 @@
 #include "town/TownSlotVO.h"
 #include "town/UnLockSlotCompleteData.h"
 
-enum class SlotManagerMode : int { SMM_NORMAL = 0 };
+class ITownTaskVO;
+
+enum class SlotManagerMode : int { SMM_NORMAL = 0, SMM_COSPLAY = 1, SMM_COSPLAY_CHOSE = 2, SMM_TOTASK = 3 };
 
 class TownSlotManager {
  public:
@@ -38,7 +40,8 @@ class TownSlotManager {
   engine::GameObject* GetSlotTransformBySlotID(int slotId);
   SlotMonoData* GetSlotMonoDataBySlotID(int slotId);
   engine::OrderedDict<int, SlotMonoData>& GetCurTownMapParts() { return townMapPartsChangeDic; }
-  void SetCosplayMode(SlotManagerMode mode) { _slotMode = mode; }
+  // Stores the mode and shows the skin buttons of the slots on screen in SMM_COSPLAY (hides them otherwise).
+  void SetCosplayMode(SlotManagerMode mode);
 
   // Composing and saving commands (nothing is played).
   TownSlotPair CreateSlotCmdPair(int slotId, int cosplayId, SlotAtionCmd cmd, const std::optional<std::string>& state = {});
@@ -80,11 +83,68 @@ class TownSlotManager {
   EndCall WithMenuCardRest(int slotId, EndCall end);
   bool PlayAnimCmd(int slotId, engine::GameObject* anchor, const TownSlotPair& pair, EndCall& end);
  public:
-  // The slot builds the task line starts; until the build flow comes each call is noted in Orv::CallTrace
-  // ("TownSlotManager.BuildSlotLogic(<slot>,<task>,<source>)", "TownSlotManager.CreateSlotBuildTimerBySlotId(<slot>)",
-  // "TownSlotManager.BuildSlotView(<slot>,<source>)", "TownSlotManager.SetSlotCosplayBtnVisibleToTask(<visible>)").
+  // ---- the build of a slot (a task's build, its timer, the reveal or the skin chooser) and the skin buttons
+  void BuildSlot(int32_t slotId, int32_t taskId);
   void BuildSlotLogic(int32_t slotId, int32_t taskId, BuildSlotOpenSource source);
-  void CreateSlotBuildTimerBySlotId(int32_t slotId);
-  void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
   void BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, BuildSlotOpenSource source);
+  // Saves (does not play) the static look of the slot's first free skin; a single skin row is taken whatever its price.
+  void DoUnlockSlotFirstFreeCosplay(int32_t slotId);
+  void PropTimerLogic(int32_t slotId, int32_t taskId);
+  void CreateSlotBuildTimerBySlotId(int32_t slotId);
+  engine::GameObject* CreateSlotBuildTimer(int32_t slotId);
+  void BuildAllSlot();
+  SlotManagerMode getCosplayMode() const { return _slotMode; }
+  void SetSlotCosplayBtnVisible(bool visible);
+  void SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool ignoreLock, int32_t taskId);
+  void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
+  int32_t GetToTaskSlotID() const;
+  engine::GameObject* CreateGameObjectBySlotId(SlotMonoData* data);
+  void EndStory(int tag, const engine::EventData& data);
+  // Opens the area pop-up of the ended story's task once per run (0.2 s later); otherwise finish at once.
+  void ShowAreaComplete(std::function<void()> finish);
+  void CoverSlotData(const ITownTaskVO& row);
+  void ExcuteConverSlotData();
+  void CoverSlotDataFunc(const ITownTaskVO& row);
+  // The town-clearing handler's offer of a slot build: true when it took the slot over. Until that handler
+  // answers, the offer is noted ("SpecialHandle_TownClear.SaveTownClearCmd(<slot>,<task>,True)") and declined.
+  static inline std::function<bool(int32_t slotId, int32_t taskId, bool playAnim)> townClearOffer;
+  // Listens to the story end and has the story's end ask for the area pop-up; once per manager.
+  void InitBuildFlow();
+  // Skin buttons given back (switched off), reused before a new one is made.
+  std::vector<engine::Handle<engine::GameObject>> cosplayBtnPool;
+  std::map<int32_t, const ITownTaskVO*> taskStoryDic;
+  bool buildFlowListening = false;
+
+  // ---- camera focus on slots and glints; noted in Orv::CallTrace ("TownSlotManager.FocusToSlotById(<slot>)",
+  // "TownSlotManager.FocusToPosition", "TownSlotManager.PlayAllGlinting(<n>)") with the finish run at once, until the
+  // camera's slot focus comes.
+  void FocusToSlotById(int32_t slotId, EndCall finish = {}, bool quick = false, bool curtain = false, bool zoom = false);
+  void FocusToPosition(engine::Vector3 position, float time, EndCall finish = {});
+  void PlayAllGlinting(const std::vector<int32_t>& slotIds);
+
+  // ---- previews of skins on their slots and reveals of won skins
+  using SlotSkinSet = engine::OrderedDict<int32_t, int32_t>;
+  void PreviewCosplayByList(const SlotSkinSet& set, bool start, EndCall finish = {}, const std::string& titleKey = {},
+                            bool glint = false, EndCall cloudFinish = {}, engine::GameObject* fromView = nullptr);
+  void OnebyOneShowSlotAnim(const SlotSkinSet& set, float interval, std::function<void(EndCall restore)> finish = {},
+                            EndCall cloudFinish = {}, engine::GameObject* fromView = nullptr);
+  void GoSwitchTownMapBySlotID(const SlotSkinSet& set, std::function<void(bool switched)> after);
+  void GoSwitchTownMapBySlotID(int32_t slotId, std::function<void(bool switched)> after);
+  int IsNeedChangeTownMapBySlotID(const SlotSkinSet& set) const;
+  int IsNeedChangeTownMapBySlotID(int32_t slotId) const;
+  int32_t OpenMapAreaAndGetMoveSlotId(int32_t slotId, int count);
+  std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Handle<engine::GameObject>>> GetCurSlotDic(
+      const SlotSkinSet& set);
+  static void DestoryPreviewAllCosplay(const std::vector<engine::Handle<engine::GameObject>>& objects);
+  struct SlotSortEntry {
+    int32_t slotId;
+    float x;
+  };
+  // Left to right by the slots' camera points; equal x by slot id.
+  std::vector<SlotSortEntry> GetSlotListSort(const SlotSkinSet& set);
+  void ChallengeSceneHandle(engine::GameObject* fromView, EndCall& finish, EndCall& cloudFinish, bool preview);
+  // anchor -> the saved look taken off it for the preview in progress
+  std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Handle<engine::GameObject>>> tempDic;
+  engine::Vector3 previewCameraPos{};
+  std::vector<engine::Handle<engine::GameObject>> previewDestroyList;
 };

@@ -25,6 +25,8 @@ import random
 
 from PIL import Image, ImageDraw
 
+import build_art
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
 SEED = 3011
@@ -78,7 +80,7 @@ SLOTS = {
         (2020, 1, "r2_weeds_", 21, 21, 1, "weeds", "weeds"),
         (2021, 1, "r2_carton_", 22, 22, 1, "box", "cartons"),
         (2286, 1, "r2_passstatue_", 36, 301, 2, "round", "season pass statue"),
-        (2030, 1, "r2_landmark_", 0, 200, 1, "sign", "landmark slot"),
+        (2030, 1, "r2_landmark_", 0, 200, 1, "sign", "special slot"),
         (2031, 1, "r2_unlock_", 0, 100, 1, "sign", "area gate"),
         (2901, 1, "r2_clean1_", 0, 300, 1, "weeds", "cleaning spot 1"),
         (2040, 2, "r2_hallbar_", 0, 0, 2, "house", "hall bar"),
@@ -510,6 +512,7 @@ def main():
         for i, (sid, area, *_r) in enumerate(slots):
             rows.append({"id": i + 1, "SlotId": sid})
         save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
+    build_art.make_build_art(save_json, save_png, random.Random(SEED + 1), [s[3] for ss in SLOTS.values() for s in ss])
 
 
 if __name__ == "__main__":
