@@ -1,0 +1,791 @@
+// The road of a slot build on the fixture's towns: the build start with and without a timer, the first
+// free skin, the reveal or the skin chooser, the build timer and its button, the skin buttons, the quick
+// build pop-up's prices and close paths, and the area pop-up after a story.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "core/ConditionCtrl.h"
+#include "core/CustomEvent.h"
+#include "engine/base/Singleton.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/ItemDataModel.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "story/VxStoryManager.h"
+#include "tasks/panel/Glinting.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "story/tutorial/GuideManager.h"
+#include "town/AreaCompleteLogic.h"
+#include "town/CosplayBuildInfo.h"
+#include "town/PolygonTouchMrg.h"
+#include "town/QuickBuildViewLogic.h"
+#include "town/SlotBuildBtnTouch.h"
+#include "town/SlotCosplayBtnTouch.h"
+#include "town/TownMapTest.h"
+#include "ui/SpriteNumberLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr int kUnlock = static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE);
+
+class TownSlotBuildTest : public TownMapTest {
+ protected:
+  void SetUp() override {
+    TownMapTest::SetUp();
+    for (const char* rel : {"Prefab/Town/CosplayBuildInfo.json", "Prefab/Town/CosplayPosImage.json",
+                            "Anim/Town/build_btn_time_in.json", "Anim/Town/build_btn_finish_in.json",
+                            "Anim/Town/build_btn_finish_idle.json", "Anim/Town/build_btn_finish_tap.json",
+                            "Prefab/SpriteNumber/FontSpriteNum.json"})
+      CopyFromPack(rel);
+    Layout("r2_cafe_2_2", Look("r2_cafe_2", true));
+    TownModel::receivedTaskTimer = [this](int task) -> std::optional<int> {
+      auto it = timers_.find(task);
+      if (it == timers_.end()) return std::nullopt;
+      return it->second;
+    };
+  }
+  void TearDown() override {
+    TownSlotManager::townClearOffer = nullptr;
+    CosplayChoseViewLogic::lastData.reset();
+    Orv::TimeManager::adjustTime = 0;
+    GuideManager::Instance().QuickBuideFree = false;
+    GuideManager::Instance().DisableSlotId = 0;
+    TownMapTest::TearDown();
+  }
+  void CopyFromPack(const std::string& rel) {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
+    Write(rel, text);
+  }
+  // Skin rows of slot 2001 (consume type, isShowNoOwn) before the tables load.
+  void CafeSkins(const std::vector<std::pair<int, int>>& rows) {
+    std::string out = R"({"id":1,"slotID":2002})";
+    for (size_t i = 0; i < rows.size(); ++i)
+      out += ",{\"id\":" + std::to_string(i + 1) + ",\"slotID\":2001,\"consumeType\":" + std::to_string(rows[i].first) +
+             ",\"isShowNoOwn\":" + std::to_string(rows[i].second) + "}";
+    StoryTable("Cosplay2", out);
+  }
+  std::string SavedKeys(int slot) {
+    std::string out;
+    if (const TownSlotVO* vo = Town().GetSlotVOById(slot))
+      for (const auto& p : vo->cmdData) out += (out.empty() ? "" : ",") + p.key;
+    return out;
+  }
+  std::vector<std::string> Children(int slot) {
+    std::vector<std::string> out;
+    for (const auto& c : Slots().GetSlotTransformBySlotID(slot)->children()) out.push_back(c->name());
+    return out;
+  }
+  static void Tick(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      engine::Application::Get().Tick(dt);
+    }
+  }
+  // A new start: nothing saved, the map built again.
+  void Fresh() {
+    engine::PlayerPrefs::DeleteAll();
+    engine::Singleton<StoryDataManager>::Destroy();  // the skin tables are read again
+    Orv::TimeManager::adjustTime = 0;
+    Build(2);
+  }
+  static void PassSeconds(int64_t s) { Orv::TimeManager::adjustTime += s; }
+  CosplayBuildInfo* Timer(int slot) {
+    for (const auto& c : Slots().GetSlotTransformBySlotID(slot)->children())
+      if (c->name() == "CosplayBuildInfo") return c->GetComponent<CosplayBuildInfo>();
+    return nullptr;
+  }
+  std::map<int, int> timers_;
+};
+
+// The payloads of SLOT_UNLOCK_COMPLETE: "slot <id>" for the bare slot id, "record <task>,<slot>,<source>".
+struct UnlockEvents {
+  UnlockEvents() {
+    Orv::EventManager::Instance().AddEventListener(
+        kUnlock, Orv::EventListener::Forever(
+                     [this](int, const engine::EventData& d) {
+                       if (auto r = UnLockSlotCompleteData::FromEventData(d))
+                         seen.push_back("record " + std::to_string(r->TaskId) + "," + std::to_string(r->SlotId) + "," +
+                                        std::to_string(static_cast<int>(r->openSource)));
+                       else
+                         seen.push_back("slot " + std::to_string(d.AsInt()));
+                     },
+                     "TownSlotBuildTest.UnlockEvents"));
+  }
+  std::vector<std::string> seen;
+};
+
+TEST_F(TownSlotBuildTest, StartingABuild) {
+  struct Case {
+    const char* name;
+    std::optional<int> timer;  // none: the task is not received
+    int slot;
+    bool clearingTakesIt;
+    SlotBuildStatus status;
+    const char* keys;
+    std::vector<std::string> events;
+    int recordTask;
+  };
+  const Case cases[] = {
+      {"no timer", 0, 2001, false, SlotBuildStatus::SBS_COSPLAYED, "r2_cafe_1", {}, 7},
+      {"task not received", std::nullopt, 2001, false, SlotBuildStatus::SBS_COSPLAYED, "r2_cafe_1", {}, 7},
+      {"timer", 60, 2001, false, SlotBuildStatus::SBS_BUILDING, "r2_cafe_scaffold", {"slot 2001"}, -1},
+      {"no record", 0, 2777, false, SlotBuildStatus::SBS_UNBUILD, "", {"slot 2777"}, -1},
+      {"taken by the clearing", 60, 2001, true, SlotBuildStatus::SBS_UNBUILD, "", {}, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    timers_.clear();
+    if (c.timer) timers_[7] = *c.timer;
+    TownSlotManager::townClearOffer = [&](int, int, bool) { return c.clearingTakesIt; };
+    Slots().unLockSlotCompleteData.SetValue(-5, -5, BuildSlotOpenSource::DEFAULT);
+    UnlockEvents events;
+    Slots().BuildSlotLogic(c.slot, 7, BuildSlotOpenSource::TASK);
+    EXPECT_EQ(events.seen, c.events);
+    EXPECT_EQ(Slots().unLockSlotCompleteData.TaskId, c.recordTask);
+    const TownSlotVO* vo = Town().GetSlotVOById(c.slot);
+    if (c.slot == 2777) {
+      EXPECT_EQ(vo, nullptr);
+      continue;
+    }
+    ASSERT_NE(vo, nullptr);
+    EXPECT_EQ(vo->BuildStatus, c.status);
+    EXPECT_EQ(SavedKeys(c.slot), c.keys);
+    if (c.status == SlotBuildStatus::SBS_BUILDING) {
+      EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_scaffold"}) << "the scaffold shows at once";
+      EXPECT_EQ(vo->timerTaskId, 7);
+    }
+    if (c.status == SlotBuildStatus::SBS_COSPLAYED) {
+      EXPECT_EQ(Children(2001), std::vector<std::string>{"Plot"}) << "the free skin is saved, not played";
+      EXPECT_EQ(Slots().unLockSlotCompleteData.SlotId, 2001);
+      EXPECT_EQ(Slots().unLockSlotCompleteData.openSource, BuildSlotOpenSource::TASK);
+    }
+  }
+}
+
+TEST_F(TownSlotBuildTest, TheFirstFreeSkin) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> rows;  // consume type, isShowNoOwn
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"a single priced row is taken", {{1, 1}}, "r2_cafe_1"},
+      {"the first row that is not sold", {{1, 1}, {3, 1}, {0, 1}, {0, 1}}, "r2_cafe_3"},
+      {"an exchange skin counts as free", {{2, 1}, {4, 1}}, "r2_cafe_2"},
+      {"none free", {{1, 1}, {2, 1}, {3, 1}}, ""},
+      {"no rows", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CafeSkins(c.rows);
+    Fresh();
+    Town().ClearCmdData(2001);
+    Slots().DoUnlockSlotFirstFreeCosplay(2001);
+    EXPECT_EQ(SavedKeys(2001), c.keys);
+  }
+}
+
+TEST_F(TownSlotBuildTest, ShowingTheBuiltSlot) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> rows;
+    bool force;
+    bool reveals;      // the automatic skin's reveal, ending in the completion record
+    bool chooser;
+    const char* finalKeys;
+  };
+  const Case cases[] = {
+      {"two rows reveal the second", {{0, 1}, {1, 1}}, false, true, false, "r2_cafe_2"},
+      {"one rated row among two reveals the second", {{0, 0}, {1, 1}}, false, true, false, "r2_cafe_2"},
+      {"a single rated row reveals skin 1", {{0, 1}}, false, true, false, "r2_cafe_1"},
+      {"three rows open the chooser", {{0, 0}, {1, 0}, {1, 0}}, false, false, true, "r2_cafe_1"},
+      {"a forced chooser", {{0, 1}, {1, 1}}, true, false, true, "r2_cafe_1"},
+      {"fewer than two rows and forced: nothing to choose", {{0, 1}}, true, false, false, "r2_cafe_1"},
+  };
+  Layout("r2_cafe_3", Look("r2_cafe_3", false));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CafeSkins(c.rows);
+    Fresh();
+    timers_ = {{7, 0}};
+    Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+    Orv::CallTrace::Clear();
+    CosplayChoseViewLogic::lastData.reset();
+    UnlockEvents events;
+    Slots().BuildSlotView(2001, c.force, BuildSlotOpenSource::TASK);
+    Tick(10);
+    EXPECT_EQ(events.seen, c.reveals ? std::vector<std::string>{"record 7,2001,1"} : std::vector<std::string>{});
+    EXPECT_EQ(SavedKeys(2001), c.finalKeys);
+    EXPECT_EQ(!Orv::CallTrace::CallsStartingWith("TownSlotManager.FocusToSlotById(2001)").empty(), c.reveals);
+    ASSERT_EQ(CosplayChoseViewLogic::lastData != nullptr, c.chooser);
+    if (c.chooser && CosplayChoseViewLogic::lastData) {
+      EXPECT_EQ(CosplayChoseViewLogic::lastData->slotId, 2001);
+      EXPECT_TRUE(CosplayChoseViewLogic::lastData->isFocus);
+      EXPECT_EQ(CosplayChoseViewLogic::lastData->openType, 1);
+      EXPECT_EQ(CosplayChoseViewLogic::lastData->openSource, BuildSlotOpenSource::TASK);
+    }
+    if (c.reveals) {
+      EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.SetSlotCosplayBtnVisibleToTask").size(), 1u);
+    }
+  }
+}
+
+TEST_F(TownSlotBuildTest, ShowingASlotWithoutRecordOrUnderConstruction) {
+  Build(2);
+  {
+    ExpectErrors quiet;
+    Events events({kUnlock});
+    Slots().BuildSlotView(2777, false, BuildSlotOpenSource::TASK);
+    EXPECT_EQ(quiet.Count(), 1) << "the missing record is logged";
+    EXPECT_TRUE(events.seen.empty());
+  }
+  timers_ = {{7, 60}};
+  Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Events events({kUnlock});
+  Slots().BuildSlotView(2001, false, BuildSlotOpenSource::DEFAULT);
+  Tick(10);
+  EXPECT_TRUE(events.seen.empty()) << "a build under way only shows its scaffold";
+  EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_scaffold"});
+}
+
+TEST_F(TownSlotBuildTest, TheBuildTimerCountsDownAndCompletes) {
+  Build(2);
+  timers_ = {{7, 60}};
+  Events events({static_cast<int>(CustomEvent::EventTypeVal::SLOT_BUILD_STATUS_UPDATE),
+                 static_cast<int>(UserEventType::AWAIT_SLOT_BUILDOVER)});
+  Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  CosplayBuildInfo* info = Timer(2001);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(Slots().CreateSlotBuildTimer(2001), &info->gameObject()) << "one timer per slot";
+  EXPECT_EQ(info->transform().localScale().x, 0.5f);
+  auto* digits = info->m_numLogic.Get();
+  ASSERT_NE(digits, nullptr);
+  EXPECT_EQ(digits->numberString, "01:00");
+  EXPECT_EQ(PolygonTouchMrg::Instance().cosplayBuildInfo.Get(), info);
+  SlotBuildBtnTouch* btn = info->m_slotBuildBtnTouch.Get();
+  ASSERT_NE(btn, nullptr);
+  EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
+
+  PassSeconds(59);
+  Tick(12);
+  EXPECT_EQ(digits->numberString, "00:01");
+  EXPECT_TRUE(events.seen.empty());
+  PassSeconds(1);
+  Tick(12);
+  EXPECT_EQ(Town().GetSlotVOById(2001)->BuildStatus, SlotBuildStatus::SBS_BUILDED) << "0 left completes the build";
+  ASSERT_GE(events.seen.size(), 2u);
+  EXPECT_EQ(events.seen[0], "26:7");
+  EXPECT_EQ(events.seen[1], "1044:2001");
+  Tick(12);
+  EXPECT_EQ(btn->m_buildType, SlotBuildType::FINISH);
+  EXPECT_TRUE(btn->FinishInfo->gameObject().activeSelf());
+  EXPECT_FALSE(btn->BuildingInfo->gameObject().activeSelf());
+  EXPECT_EQ(events.seen.back(), "1044:2001") << "the finished sign's clips end with the wait's release";
+  EXPECT_EQ(events.seen.size(), 3u);
+}
+
+TEST_F(TownSlotBuildTest, TimeTextsOnBothSidesOfAnHour) {
+  struct Case {
+    int64_t seconds;
+    const char* text;
+    float scale;
+  };
+  const Case cases[] = {{60, "01:00", 1.0f}, {3599, "59:59", 1.0f}, {3600, "01:00:00", 0.7f}, {7325, "02:02:05", 0.7f}, {0, "00:00", 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(CosplayBuildInfo::TimeText(c.seconds), c.text);
+    EXPECT_EQ(CosplayBuildInfo::TimeScale(c.seconds), c.scale);
+  }
+}
+
+TEST_F(TownSlotBuildTest, TheFinishedSignSkinsTheSlotAndGoes) {
+  Build(2);
+  timers_ = {{7, 30}};
+  Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  PassSeconds(30);
+  Tick(25);
+  SlotBuildBtnTouch* btn = Timer(2001)->m_slotBuildBtnTouch.Get();
+  ASSERT_EQ(btn->m_buildType, SlotBuildType::FINISH);
+  Events events({static_cast<int>(UserEventType::STOP_SLOT_GLINTING), Orv::EventManager::EVENT_CLICK_BUTTON});
+  btn->OnTouchDown();
+  btn->OnTouchUp();
+  Tick(10);
+  EXPECT_EQ(events.seen.front(), "90000003:SlotBuildType");
+  EXPECT_EQ(events.seen.back(), "1061:");
+  EXPECT_EQ(Timer(2001), nullptr) << "the timer is gone";
+  const TownSlotVO* vo = Town().GetSlotVOById(2001);
+  EXPECT_EQ(vo->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1") << "the free skin waits for the reveal";
+  EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2001)))["BuildStatus"], 3);
+}
+
+TEST_F(TownSlotBuildTest, BuildButtonGates) {
+  struct Case {
+    const char* name;
+    bool story, ignore, disabled;
+    SlotManagerMode mode;
+    bool pressed, acted;
+  };
+  const Case cases[] = {
+      {"a plain tap opens the pop-up", false, false, false, SlotManagerMode::SMM_NORMAL, true, true},
+      {"while a story plays", true, false, false, SlotManagerMode::SMM_NORMAL, false, false},
+      {"town touch switched off", false, true, false, SlotManagerMode::SMM_NORMAL, false, false},
+      {"the chooser is open", false, false, false, SlotManagerMode::SMM_COSPLAY_CHOSE, false, false},
+      {"the tutorial disabled the slot", false, false, true, SlotManagerMode::SMM_NORMAL, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    timers_ = {{7, 600}};
+    Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+    Slots().CreateSlotBuildTimerBySlotId(2001);
+    Tick(1);
+    SlotBuildBtnTouch* btn = Timer(2001)->m_slotBuildBtnTouch.Get();
+    ASSERT_NE(btn, nullptr);
+    VxStoryManager::Instance().isStorying = c.story;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, c.ignore);
+    Slots()._slotMode = c.mode;
+    GuideManager::Instance().DisableSlotId = c.disabled ? 2001 : 0;
+    Events clicks({Orv::EventManager::EVENT_CLICK_BUTTON});
+    btn->OnTouchDown();
+    EXPECT_EQ(btn->isSelected, c.pressed);
+    btn->OnTouchUp();
+    Tick(5);
+    EXPECT_EQ(clicks.seen.size(), c.pressed ? 1u : 0u);
+    EXPECT_EQ(!btn->isShowQuickBuildView, c.acted) << "the pop-up was asked for";
+    VxStoryManager::Instance().isStorying = false;
+    Slots()._slotMode = SlotManagerMode::SMM_NORMAL;
+  }
+}
+
+TEST_F(TownSlotBuildTest, APropTimerBuildCompletesWithoutTheBuildStep) {
+  Build(2);
+  timers_ = {{7, 30}};
+  Town().StartBuildingByTask(2001, 7, true);
+  Town().CompleteBuilding(2001);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  Tick(2);
+  TownSlotBuildTest::Timer(2001)->m_slotBuildBtnTouch->_onClickLogic();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotLogic(2001,0,1)").size() == 1u)
+      << "a timer task that is not received is no prop task";
+}
+
+TEST_F(TownSlotBuildTest, EveryLiveBuildButtonCompletesOnTheEvent) {
+  Build(2);
+  Map().GOOpenTownMapAreaBySlotID(2002, true);
+  Slots().InitMapPartList(nullptr);
+  timers_ = {{7, 600}, {8, 600}};
+  Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Slots().BuildSlotLogic(2002, 8, BuildSlotOpenSource::TASK);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  Slots().CreateSlotBuildTimerBySlotId(2002);
+  Tick(1);
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::DestoryQuickBuildComplete);
+  Tick(1);
+  for (int slot : {2001, 2002}) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(Town().GetSlotVOById(slot)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+    EXPECT_EQ(Timer(slot), nullptr);
+  }
+}
+
+TEST_F(TownSlotBuildTest, SkinButtons) {
+  StoryTable("Cosplay2", R"({"id":1,"slotID":2001},{"id":2,"slotID":2001},{"id":3,"slotID":2001},{"id":1,"slotID":2002},)"
+                         R"({"id":2,"slotID":2002})");
+  Build(2);
+  Town().GetSlotVOById(2001)->curCosplayId = 1;
+  PolygonTouchMrg::Instance().renderSlotIDList = {2001};
+  // Locked: no skin owned yet.
+  Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(), nullptr);
+  Skins().SaveCosplaySlot(2001, 1, true);
+  Skins().SaveCosplaySlot(2001, 2, false);
+  Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  engine::GameObject* btn = Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get();
+  ASSERT_NE(btn, nullptr);
+  auto* touch = btn->GetComponent<SlotCosplayBtnTouch>();
+  EXPECT_EQ(touch->spriteBG->sprite.name(), "ui_cosplay_bubble_new") << "skin 2 waits for its reveal";
+  EXPECT_TRUE(touch->cosplayObj->activeSelf());
+  EXPECT_FALSE(touch->toTaskObj->activeSelf());
+  Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  int buttons = 0;
+  for (const auto& c : Slots().GetSlotTransformBySlotID(2001)->children()) buttons += c->name() == "CosplayPosImage";
+  EXPECT_EQ(buttons, 1) << "no second button";
+
+  // Hidden buttons go back to the pool and come out again.
+  Slots().SetCosplayMode(SlotManagerMode::SMM_NORMAL);
+  EXPECT_FALSE(btn->activeSelf());
+  EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(), nullptr);
+  Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(), btn);
+
+  // Two skin rows: shown only when locks are ignored (to-task mode).
+  Map().GOOpenTownMapAreaBySlotID(2002, true);
+  Slots().InitMapPartList(nullptr);
+  Skins().SaveCosplaySlot(2002, 1, true);
+  Town().GetSlotVOById(2002)->curCosplayId = 1;
+  Slots().SetSlotCosplayBtnVisible(2002, true, false, -1);
+  EXPECT_EQ(Slots().GetSlotMonoDataBySlotID(2002)->cosplayPosImageTran.Get(), nullptr);
+  Slots()._slotMode = SlotManagerMode::SMM_TOTASK;
+  Slots().SetSlotCosplayBtnVisible(2002, true, true, 9);
+  auto* task = Slots().GetSlotMonoDataBySlotID(2002)->cosplayPosImageTran->GetComponent<SlotCosplayBtnTouch>();
+  EXPECT_EQ(task->taskID, 9);
+  EXPECT_TRUE(task->toTaskObj->activeSelf());
+  EXPECT_EQ(task->spriteToTask->sprite.name(), "ui_totask_star");
+}
+
+TEST_F(TownSlotBuildTest, ToTaskIcons) {
+  StoryTable("Cosplay2", R"({"id":1,"slotID":2001},{"id":2,"slotID":2001},{"id":3,"slotID":2001},{"id":1,"slotID":2002})");
+  Build(2);
+  SlotCosplayBtnTouch& b = engine::GameObject::Create("b").AddComponent<SlotCosplayBtnTouch>();
+  b.clearSprite = "clear";
+  b.starSprite = "star";
+  b.boxSprite = "box";
+  const std::pair<int, const char*> cases[] = {{2901, "clear"}, {2916, "clear"}, {2917, "star"}, {2001, "box"}, {2002, "star"}};
+  for (const auto& [slot, icon] : cases) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(b.ToTaskIcon(slot), icon);
+  }
+}
+
+TEST_F(TownSlotBuildTest, SkinButtonTaps) {
+  Build(2);
+  SlotCosplayBtnTouch& b = engine::GameObject::Create("b").AddComponent<SlotCosplayBtnTouch>();
+  b.slotID = 2001;
+  b.taskID = 12;
+  b.initData();
+  struct Case {
+    const char* name;
+    SlotManagerMode mode;
+    bool presses;
+  };
+  const Case cases[] = {{"normal mode", SlotManagerMode::SMM_NORMAL, false},
+                        {"chooser open", SlotManagerMode::SMM_COSPLAY_CHOSE, false},
+                        {"to-task mode", SlotManagerMode::SMM_TOTASK, true},
+                        {"skin mode", SlotManagerMode::SMM_COSPLAY, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slots()._slotMode = c.mode;
+    b.OnTouchDown();
+    EXPECT_EQ(b.isSelected, c.presses);
+    b.OnTouchCancel();
+  }
+  // The to-task pop hands the task to the panel at its top; the skin-mode pop opens the chooser at its end.
+  Events toTask({static_cast<int>(CustomEvent::EventTypeVal::SLOTCOSPLAY_TOTASK)});
+  Slots()._slotMode = SlotManagerMode::SMM_TOTASK;
+  b.OnTouchDown();
+  b.OnTouchUp();
+  Tick(3);
+  EXPECT_EQ(toTask.seen.size(), 1u);
+  EXPECT_EQ(Glinting::taskID, 12);
+  EXPECT_EQ(CosplayChoseViewLogic::lastData, nullptr);
+  Slots()._slotMode = SlotManagerMode::SMM_COSPLAY;
+  b.OnTouchDown();
+  b.OnTouchUp();
+  Tick(3);
+  ASSERT_NE(CosplayChoseViewLogic::lastData, nullptr);
+  EXPECT_EQ(CosplayChoseViewLogic::lastData->openType, 3);
+  EXPECT_FALSE(CosplayChoseViewLogic::lastData->isFocus);
+  EXPECT_EQ(toTask.seen.size(), 1u);
+  Glinting::taskID = -1;
+  Slots()._slotMode = SlotManagerMode::SMM_NORMAL;
+}
+
+TEST_F(TownSlotBuildTest, BuildAllSlotSkinsEverySlotOnTheMap) {
+  Build(2);
+  Slots().BuildAllSlot();
+  EXPECT_EQ(Town().GetSlotVOById(2001)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1");
+  EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_1"});
+  EXPECT_EQ(Town().GetSlotVOById(2002)->BuildStatus, SlotBuildStatus::SBS_UNBUILD) << "its area is not loaded";
+}
+
+TEST_F(TownSlotBuildTest, OldBuildDataConversion) {
+  Build(2);
+  ITownTaskVO row;
+  row.TaskID = 44;
+  row.TaskType = 2;
+  row.BuildID = 2001;
+  // Not built for this task: the server's skin (1 without one).
+  Slots().CoverSlotData(row);
+  Slots().ExcuteConverSlotData();
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1");
+  EXPECT_EQ(Town().GetSlotVOById(2001)->buildTaskId, 44);
+  EXPECT_TRUE(Slots().taskStoryDic.empty()) << "the queue is dropped";
+  // Built for the task on another slot: the new slot takes its last skin and its owned list.
+  Skins().SaveCosplaySlot(2001, 2, true);
+  row.BuildID = 2002;
+  Slots().CoverSlotDataFunc(row);
+  EXPECT_EQ(Town().GetSlotVOById(2001)->buildTaskId, -1);
+  EXPECT_EQ(SavedKeys(2002), "r2_kiosk_2");
+  EXPECT_EQ(Skins().GetSlotCosplayIds(2002), (std::vector<int>{1, 2}));
+}
+
+class QuickBuildTest : public TownSlotBuildTest {
+ protected:
+  QuickBuildViewLogic& View(int slot, std::function<void()> callback = {}, std::function<void()> action = {}) {
+    auto data = std::make_shared<QuickBuildViewData>();
+    data->slotID = slot;
+    data->callback = std::move(callback);
+    data->action = std::move(action);
+    QuickBuildViewLogic& v = engine::GameObject::Create("QuickBuildView").AddComponent<QuickBuildViewLogic>();
+    v.viewData = data;
+    v.OnEnter();
+    return v;
+  }
+  void Building(int seconds) {
+    timers_ = {{7, seconds}};
+    Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  }
+};
+
+TEST_F(QuickBuildTest, PriceByRemainingTime) {
+  struct Case {
+    int remaining;
+    const char* constant;
+    bool free;
+    int price;
+  };
+  const Case cases[] = {
+      {899, nullptr, false, 50},     {900, nullptr, false, 100},   {1, nullptr, false, 50},
+      {1800, nullptr, false, 150},   {599, "30;600;300", false, 30}, {600, "30;600;300", false, 60},
+      {900, "30;600", false, 100},   {900, "30;0;300", false, 100}, {900, "30;-5;300", false, 100},
+      {900, "30;x;300", false, 100}, {900, nullptr, true, 0},      {900, "30;600;300", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.remaining) + " " + (c.constant ? c.constant : "-"));
+    Constants(c.constant ? std::vector<std::pair<std::string, std::string>>{{"QuickBuildPrice", c.constant}}
+                         : std::vector<std::pair<std::string, std::string>>{});
+    Fresh();
+    Building(c.remaining);
+    GuideManager::Instance().QuickBuideFree = c.free;
+    ExpectErrors quiet;
+    QuickBuildViewLogic& v = View(2001);
+    EXPECT_EQ(v.m_price, c.price);
+    const bool badPeriod = c.constant && (std::string(c.constant) == "30;0;300" || std::string(c.constant) == "30;-5;300" ||
+                                          std::string(c.constant) == "30;x;300");
+    if (c.constant) {
+      EXPECT_EQ(quiet.Count(), badPeriod ? 1 : 0) << "a period of 0 or below is a data error";
+    }
+    GuideManager::Instance().QuickBuideFree = false;
+  }
+}
+
+TEST_F(QuickBuildTest, TheVideoCutText) {
+  const std::pair<const char*, int> cases[] = {{"50;900;900", 900}, {"30;600;300", 300}};
+  for (const auto& [constant, cut] : cases) {
+    SCOPED_TRACE(constant);
+    QuickBuildViewLogic v;
+    v.ReadPriceConstant(constant);
+    EXPECT_EQ(v.ADVIDEO_PER_TIME, cut);
+  }
+}
+
+TEST_F(QuickBuildTest, PayingWithCoins) {
+  Build(2);
+  Items().InitModel();
+  Items().ChangeItemNum(1001, 500);
+  const int coins = Items().GetItemNum(1001);
+  ASSERT_GE(coins, 100);
+  Building(1000);
+  int finished = 0, closed = 0;
+  QuickBuildViewLogic& v = View(2001, [&] { ++finished; Town().CompleteBuilding(2001); }, [&] { ++closed; });
+  EXPECT_EQ(v.m_price, 100);
+  v.OnClickQuickCoinEvent();
+  EXPECT_EQ(Items().GetItemNum(1001), coins - 100);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(closed, 0) << "a finish is no close";
+  EXPECT_EQ(Town().GetSlotVOById(2001)->BuildStatus, SlotBuildStatus::SBS_BUILDED);
+  v.OnClickQuickCoinEvent();
+  EXPECT_EQ(Items().GetItemNum(1001), coins - 100) << "a closing pop-up takes no second payment";
+}
+
+TEST_F(QuickBuildTest, TooFewCoinsOpenTheShop) {
+  Build(2);
+  Items().InitModel();
+  Building(3600 * 100);
+  int finished = 0;
+  QuickBuildViewLogic& v = View(2001, [&] { ++finished; });
+  ASSERT_GT(v.m_price, Items().GetItemNum(1001));
+  const int coins = Items().GetItemNum(1001);
+  ExpectErrors quiet;
+  v.OnClickQuickCoinEvent();
+  EXPECT_EQ(Items().GetItemNum(1001), coins);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open"), std::vector<std::string>{"ShopViewLogic.Open(3)"});
+}
+
+TEST_F(QuickBuildTest, AFreeTutorialBuildSpendsNothing) {
+  Build(2);
+  Items().InitModel();
+  const int coins = Items().GetItemNum(1001);
+  Building(1000);
+  GuideManager::Instance().QuickBuideFree = true;
+  int finished = 0;
+  QuickBuildViewLogic& v = View(2001, [&] { ++finished; });
+  EXPECT_EQ(v.m_price, 0);
+  v.OnClickQuickCoinEvent();
+  EXPECT_EQ(Items().GetItemNum(1001), coins);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(GuideManager::Instance().QuickBuideFree) << "cleared when the pop-up closes";
+}
+
+TEST_F(QuickBuildTest, AWatchedVideo) {
+  struct Case {
+    int remaining;
+    bool finishes;
+    int64_t left;
+    int price;
+  };
+  const Case cases[] = {{600, true, 0, 0}, {2000, false, 1100, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remaining);
+    Fresh();
+    Building(c.remaining);
+    int finished = 0;
+    QuickBuildViewLogic& v = View(2001, [&] { ++finished; });
+    v.ReduceBuildTime();
+    EXPECT_EQ(finished, c.finishes ? 1 : 0);
+    EXPECT_EQ(Town().GetCompleteTime(2001), c.left);
+    if (!c.finishes) {
+      Tick(12);
+      EXPECT_EQ(v.m_price, c.price);
+      EXPECT_EQ(v.GetCompleteTime(), c.left);
+    }
+  }
+}
+
+TEST_F(QuickBuildTest, ClosePaths) {
+  Build(2);
+  Building(100);
+  int finished = 0, closed = 0;
+  QuickBuildViewLogic& v = View(2001, [&] { ++finished; }, [&] { ++closed; });
+  GuideManager::Instance().QuickBuideFree = true;
+  v.OnCloseEvent();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(finished, 0);
+  EXPECT_FALSE(GuideManager::Instance().QuickBuideFree);
+
+  // The build reaching its end while open closes it without either callback.
+  QuickBuildViewLogic& w = View(2001, [&] { ++finished; }, [&] { ++closed; });
+  PassSeconds(100);
+  Tick(12);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(w.GetCompleteTime(), 0);
+}
+
+TEST_F(QuickBuildTest, TheCountDownOpensThePopUpOnceUntilItsCloseButton) {
+  SetUpViews();
+  for (const char* rel : {"Prefab/Town/QuickBuildView.json"}) CopyFromPack(rel);
+  Index();
+  Build(2);
+  Building(600);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  Tick(1);
+  SlotBuildBtnTouch* btn = Timer(2001)->m_slotBuildBtnTouch.Get();
+  auto openViews = [] {
+    int n = 0;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) n += dynamic_cast<QuickBuildViewLogic*>(h.Get()) != nullptr;
+    return n;
+  };
+  btn->_onClickLogic();
+  EXPECT_EQ(openViews(), 1);
+  btn->_onClickLogic();
+  Tick(3);
+  EXPECT_EQ(openViews(), 1) << "a second tap while it is open does nothing";
+  QuickBuildViewLogic* v = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* q = dynamic_cast<QuickBuildViewLogic*>(h.Get())) v = q;
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->timer_text->text, "10:00");
+  EXPECT_EQ(v->quickCoinText->text, "50");
+  v->OnCloseEvent();
+  Tick(10);
+  EXPECT_EQ(openViews(), 0);
+  btn->_onClickLogic();
+  EXPECT_EQ(openViews(), 1) << "after the close button the next tap opens it again";
+}
+
+class AreaCompleteTest : public TownSlotBuildTest {
+ protected:
+  void SetUp() override {
+    TownSlotBuildTest::SetUp();
+    Table("AreaComplete", R"({"id":3,"taskId":1004,"mainImg":"m","characterImg":"c"})");
+    SetUpViews();
+    CopyFromPack("Prefab/Town/AreaCompleteView.json");
+    Index();
+    Build(2);
+  }
+  AreaCompleteLogic* Open() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* a = dynamic_cast<AreaCompleteLogic*>(h.Get())) return a;
+    return nullptr;
+  }
+};
+
+TEST_F(AreaCompleteTest, OncePerRunWithItsCloseLock) {
+  int finishes = 0;
+  VxStoryManager::Instance().curTaskID = 1004;
+  Slots().ShowAreaComplete([&] { ++finishes; });
+  EXPECT_EQ(Open(), nullptr) << "it opens 0.2 s later";
+  Tick(3);
+  AreaCompleteLogic* view = Open();
+  ASSERT_NE(view, nullptr);
+  view->OnClickClose();
+  Tick(1);
+  EXPECT_NE(Open(), nullptr) << "no close in the first 2 seconds";
+  Tick(20);
+  Open()->OnClickClose();
+  Tick(10);
+  EXPECT_EQ(Open(), nullptr);
+  EXPECT_EQ(finishes, 1);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpcEmployCreate").size(), 1u);
+
+  Slots().ShowAreaComplete([&] { ++finishes; });
+  EXPECT_EQ(finishes, 2) << "the same task's pop-up is not shown twice";
+  VxStoryManager::Instance().curTaskID = 1005;
+  Slots().ShowAreaComplete([&] { ++finishes; });
+  EXPECT_EQ(finishes, 3) << "a task without row finishes at once";
+  Tick(5);
+  EXPECT_EQ(Open(), nullptr);
+}
+
+TEST_F(TownSlotBuildTest, TheAreaPopUpsAfterCloseStep) {
+  struct Case {
+    const char* name;
+    int stage;  // conditions 16 and 17 hold from stages 4 and 5
+    bool mapGuide;
+  };
+  const Case cases[] = {{"second town ready", 6, true}, {"second town not ready", 4, false}};
+  WriteConditions(4, 5);
+  LoadTown();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AtStage(c.stage);
+    const bool counted = std::string(c.name) == "a counted view is open";
+    if (counted) Orv::ViewManager::Instance().SetOpenViewIdx(1);
+    Orv::CallTrace::Clear();
+    Events guide({static_cast<int>(UserEventType::GUIDE_OPEN_NEW_FUNCTION)});
+    AreaCompleteLogic::AfterClose();
+    EXPECT_EQ(guide.seen, c.mapGuide ? std::vector<std::string>{"1039:15"} : std::vector<std::string>{});
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.PlayDressUpEntryGuide").size(), c.mapGuide ? 0u : 1u);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpcEmployCreate(0)").size(), 1u);
+    if (counted) Orv::ViewManager::Instance().SetOpenViewIdx(-1);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
