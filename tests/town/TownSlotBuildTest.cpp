@@ -21,6 +21,8 @@
 #include "tasks/panel/Glinting.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "story/tutorial/GuideManager.h"
+#include "home/BackBtnViewLogic.h"
+#include "home/MainPopManager.h"
 #include "town/AreaCompleteLogic.h"
 #include "town/CosplayBuildInfo.h"
 #include "town/PolygonTouchMrg.h"
@@ -785,6 +787,128 @@ TEST_F(TownSlotBuildTest, TheAreaPopUpsAfterCloseStep) {
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpcEmployCreate(0)").size(), 1u);
     if (counted) Orv::ViewManager::Instance().SetOpenViewIdx(-1);
   }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+class SlotPreviewTest : public TownSlotBuildTest {
+ protected:
+  void SetUp() override {
+    TownSlotBuildTest::SetUp();
+    SetUpViews();
+    for (const char* rel : {"Prefab/Town/UICloudFlipEffectView.json", "Anim/Town/cloud_guochang_begin_ani.json",
+                            "Anim/Town/cloud_guochang_over_ani.json", "Prefab/Home/BackBtnView.json"})
+      CopyFromPack(rel);
+    Index();
+    Build(2);
+    Slots().CreateCmdAndSaveStatuSaveCosplay(2001, 1, 0, true);
+    Slots().PlaySlotCacheLastCmd(2001);
+    engine::GameObject::Create("CosplayPosImage", &Slots().GetSlotTransformBySlotID(2001)->transform());
+  }
+  static std::vector<std::string> ChildrenOf(engine::GameObject* go, bool activeOnly) {
+    std::vector<std::string> out;
+    for (const auto& c : go->children())
+      if (!activeOnly || c->activeSelf()) out.push_back(c->name());
+    return out;
+  }
+  template <class T>
+  static T* OpenView() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
+    return nullptr;
+  }
+};
+
+TEST_F(SlotPreviewTest, APreviewPutsEveryRealLookBack) {
+  engine::GameObject* anchor = Slots().GetSlotTransformBySlotID(2001);
+  std::vector<std::string> ignore;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::POLYGONTOUCH_IGNORE_CLICK,
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { ignore.push_back(d.ToString()); }, "t.ignore"));
+  int finished = 0, clouds = 0;
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2001, 2);
+  Slots().PreviewCosplayByList(set, true, [&] { ++finished; }, "Thanksgiving_tips", false, [&] { ++clouds; });
+  EXPECT_FALSE(MainPopManager::Instance().GetMarkPopState()) << "the home pop-ups wait";
+  ASSERT_FALSE(ignore.empty());
+  EXPECT_EQ(ignore.back(), "True") << "slot picking is off (the clouds switch it off too)";
+  ASSERT_NE(OpenView<BackBtnViewLogic>(), nullptr);
+  EXPECT_EQ(ChildrenOf(anchor, true), (std::vector<std::string>{"r2_cafe_1", "CosplayPosImage"})) << "behind the clouds first";
+  Tick(8);
+  EXPECT_EQ(clouds, 1);
+  EXPECT_EQ(ChildrenOf(anchor, true), std::vector<std::string>{"r2_cafe_2"}) << "the preview, the button off";
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1") << "a preview saves nothing";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.FocusToSlotById(2001)").size(), 1u);
+
+  OpenView<BackBtnViewLogic>()->OnClickBack();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(ignore.back(), "False");
+  EXPECT_TRUE(MainPopManager::Instance().GetMarkPopState());
+  EXPECT_EQ(ChildrenOf(anchor, false), (std::vector<std::string>{"CosplayPosImage", "r2_cafe_1"}));
+  EXPECT_EQ(ChildrenOf(anchor, true), (std::vector<std::string>{"CosplayPosImage", "r2_cafe_1"}));
+  EXPECT_EQ(PolygonTouchMrg::Instance().slotObjs.back().second->name(), "r2_cafe_1") << "touch finds the real look again";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.FocusToPosition").size(), 1u) << "the camera goes back";
+  ASSERT_EQ(Slots().previewDestroyList.size(), 1u);
+  engine::Handle<engine::GameObject> preview = Slots().previewDestroyList.front();
+  ASSERT_NE(preview.Get(), nullptr);
+  Tick(5);
+  EXPECT_NE(preview.Get(), nullptr) << "the preview object waits a second";
+  Tick(8);
+  EXPECT_EQ(preview.Get(), nullptr);
+}
+
+TEST_F(SlotPreviewTest, TheTownOfASet) {
+  struct Case {
+    std::vector<int> slots;
+    int answer;
+  };
+  const Case cases[] = {{{}, -1}, {{2001, 2002}, -1}, {{2003, 1005}, 1}, {{1001}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slots.size() ? c.slots.back() : 0);
+    TownSlotManager::SlotSkinSet set;
+    for (int s : c.slots) set.insert_or_assign(s, 1);
+    EXPECT_EQ(Slots().IsNeedChangeTownMapBySlotID(set), c.answer);
+  }
+  EXPECT_EQ(Slots().IsNeedChangeTownMapBySlotID(2001), -1);
+  bool switched = true;
+  Slots().GoSwitchTownMapBySlotID(2001, [&](bool s) { switched = s; });
+  EXPECT_FALSE(switched) << "the same town answers at once";
+}
+
+TEST_F(SlotPreviewTest, RevealOrderIsLeftToRightWithTheSlotIdOnEqualX) {
+  TownSlotManager::SlotSkinSet set;
+  for (int s : {2009, 2001, 2005, 2003}) set.insert_or_assign(s, 1);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({40, 0, 0});
+  std::vector<int> order;
+  for (const auto& e : Slots().GetSlotListSort(set)) order.push_back(e.slotId);
+  EXPECT_EQ(order, (std::vector<int>{2003, 2005, 2009, 2001}));
+}
+
+TEST_F(SlotPreviewTest, RevealingWonSkinsOneByOne) {
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2001, 2);
+  int finished = 0;
+  TownSlotManager::EndCall restore;
+  Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall r) {
+    ++finished;
+    restore = std::move(r);
+  });
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "touch is blocked while the skins show";
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1");
+  Tick(2);
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1") << "the first reveal waits one interval";
+  Tick(2);
+  EXPECT_EQ(Skins().GetCosplayAnimState(2001, 2), true);
+  EXPECT_EQ(finished, 0) << "the reveal list plays";
+  Tick(10);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2");
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  ASSERT_TRUE(static_cast<bool>(restore)) << "the caller decides when the bars come back";
 }
 
 }  // namespace
