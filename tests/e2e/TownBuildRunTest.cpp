@@ -4,17 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/StartUpTest.h"
+#include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/UserEventType.h"
 #include "core/TimeManager.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/ItemDataModel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "story/VxStoryManager.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "town/CosplayBuildInfo.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
@@ -67,6 +78,17 @@ class TownBuildRunTest : public StartUpTest {
     for (const auto& c : Anchor(slot)->children())
       if (c->name() != "CosplayPosImage" && c->name() != "CosplayBuildInfo") return c->name();
     return {};
+  }
+  // The colour the town shows at a world point, drawn offscreen; none where this machine cannot render.
+  static std::optional<engine::Color32> ColourAt(engine::Vector3 world) {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return std::nullopt;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (!frame) return std::nullopt;
+    const engine::Vector3 s = VxStoryManager::Instance().mCamera->WorldToScreenPoint(world);
+    return frame->GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
   }
   static void Tap(SlotBuildBtnTouch& btn) {
     btn.OnTouchDown();
@@ -124,6 +146,38 @@ TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) 
   EXPECT_EQ(BuildTimer(2003), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins - 100);
   engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
+  StartToTitle();
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  TownTaskVO* task = tasks.GetTownTaskVO(1001);
+  ASSERT_NE(task, nullptr) << "a fresh home holds the first task";
+  ASSERT_EQ(task->BuildID, 2001);
+  ASSERT_EQ(Look(2001), "Plot");
+  const engine::Vector3 cafe = Anchor(2001)->transform().position() + engine::Vector3{0, 0.25f, 0};
+  const std::optional<engine::Color32> before = ColourAt(cafe);
+
+  std::vector<std::string> unlocks;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SLOT_UNLOCK_COMPLETE, Orv::EventListener::Forever(
+                                               [&](int, const engine::EventData& d) {
+                                                 if (auto r = UnLockSlotCompleteData::FromEventData(d))
+                                                   unlocks.push_back(std::to_string(r->TaskId) + "," + std::to_string(r->SlotId));
+                                               },
+                                               "TownBuildRunTest.unlocks"));
+  TownTaskManager::Instance().CompleteToTask(*task);
+  EXPECT_EQ(Look(2001), "Plot") << "the task saves the skin; the reveal shows it";
+  TownSlotManager::Instance().BuildSlotView(2001, false, BuildSlotOpenSource::TASK);
+  EXPECT_EQ(Look(2001), "r2_cafe_1_1") << "the reveal's first look";
+  Frames(90);
+  EXPECT_EQ(Look(2001), "r2_cafe_1");
+  EXPECT_EQ(unlocks, std::vector<std::string>{"1001,2001"});
+  EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2001)))["cmdData"].size(), 1u);
+  if (!before) GTEST_SKIP() << "this machine cannot render offscreen";
+  const std::optional<engine::Color32> after = ColourAt(cafe);
+  ASSERT_TRUE(after);
+  EXPECT_NE(*after, *before) << "the cafe stands where the plot was";
 }
 
 }  // namespace
