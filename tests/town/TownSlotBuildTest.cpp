@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "core/ConditionCtrl.h"
+#include "core/GameConst.h"
+#include "engine/ui/CanvasGroup.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "core/CustomEvent.h"
 #include "engine/base/Singleton.h"
 #include "core/StaticDataManager.h"
@@ -909,6 +912,82 @@ TEST_F(SlotPreviewTest, RevealingWonSkinsOneByOne) {
   EXPECT_EQ(SavedKeys(2001), "r2_cafe_2");
   EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
   ASSERT_TRUE(static_cast<bool>(restore)) << "the caller decides when the bars come back";
+}
+
+
+TEST_F(SlotPreviewTest, ToTaskButtonsFollowTheReceivedTasks) {
+  Map().GOOpenTownMapAreaBySlotID(2002, true);
+  Slots().InitMapPartList(nullptr);
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  tasks.ReceiveTaskDic.emplace();
+  auto hold = [&](int id, int slot, TownTaskState state) {
+    TownTaskVO vo;
+    vo.TaskID = id;
+    vo.BuildID = slot;
+    vo.TaskStatus = state;
+    tasks.ReceiveTaskDic->insert_or_assign(id, vo);
+  };
+  hold(31, 2001, TownTaskState::STOP);
+  hold(32, 2002, TownTaskState::COMPLETE);
+  auto button = [&](int slot) { return Slots().GetSlotMonoDataBySlotID(slot)->cosplayPosImageTran.Get(); };
+  VxStoryManager::Instance().isStorying = true;
+  Slots().SetSlotCosplayBtnVisibleToTask(true, false);
+  EXPECT_EQ(button(2001), nullptr) << "nothing while a story plays";
+  EXPECT_NE(Slots().getCosplayMode(), SlotManagerMode::SMM_TOTASK);
+  VxStoryManager::Instance().isStorying = false;
+  Slots().SetSlotCosplayBtnVisibleToTask(true, false);
+  EXPECT_EQ(Slots().getCosplayMode(), SlotManagerMode::SMM_TOTASK);
+  ASSERT_NE(button(2001), nullptr) << "locks are ignored for a task's slot";
+  EXPECT_EQ(button(2001)->GetComponent<SlotCosplayBtnTouch>()->taskID, 31);
+  EXPECT_EQ(button(2002), nullptr) << "a completed task shows no button";
+  Slots().SetSlotCosplayBtnVisibleToTask(false, false);
+  EXPECT_EQ(button(2001), nullptr);
+  EXPECT_EQ(Slots().GetToTaskSlotID(), -1);
+}
+
+TEST_F(SlotPreviewTest, APreviewFromTheChallengeSceneHandsTheMapOver) {
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  engine::GameObject& home = engine::GameObject::Create("MainUIView(Clone)", &Orv::ViewManager::Instance().normal->transform());
+  engine::GameObject::Create("ChallengeLevelView(Clone)", &Orv::ViewManager::Instance().backGround->transform());
+  int finished = 0;
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2001, 2);
+  Slots().PreviewCosplayByList(set, true, [&] { ++finished; });
+  ASSERT_NE(home.GetComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_EQ(home.GetComponent<engine::CanvasGroup>()->alpha, 0.0f) << "the home screen is out of sight";
+  Tick(8);
+  OpenView<BackBtnViewLogic>()->OnClickBack();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChallengeLevelModel.AutoOpenChallengeView").size(), 1u);
+  EXPECT_EQ(home.GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_EQ(finished, 0) << "the caller's finish waits for the challenge map";
+  Tick(15);
+  EXPECT_EQ(finished, 0);
+  Tick(3);
+  EXPECT_EQ(finished, 1);
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+}
+
+TEST_F(SlotPreviewTest, RevealsComeOneIntervalApartFromLeftToRight) {
+  Map().GOOpenTownMapAreaBySlotID(2002, true);
+  Slots().InitMapPartList(nullptr);
+  Layout("r2_kiosk_1_1", Look("r2_kiosk_1", true));
+  Index();
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({30, 0, 0});
+  Slots().GetSlotTransformBySlotID(2002)->transform().set_position({10, 0, 0});
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2001, 2);
+  set.insert_or_assign(2002, 1);
+  int finished = 0;
+  Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall) { ++finished; });
+  Tick(4, 0.1f);
+  EXPECT_EQ(SavedKeys(2002), "r2_kiosk_1_1,,r2_kiosk_1") << "the left slot first, after one interval";
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_1");
+  Tick(3, 0.1f);
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2_2,fx_build,r2_cafe_2") << "the next one interval later";
+  EXPECT_EQ(finished, 0);
+  Tick(10);
+  EXPECT_EQ(finished, 1) << "the finish after the last reveal";
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2");
 }
 
 }  // namespace
