@@ -26,7 +26,11 @@
 #include "story/VxStoryManager.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
+#include "home/BackBtnViewLogic.h"
+#include "player/GameDataModel.h"
 #include "town/CosplayBuildInfo.h"
+#include "town/TownMapCtrl.h"
+#include "town/UICloudFlipEffectViewLogic.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
 #include "town/TownModel.h"
@@ -178,6 +182,40 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
   const std::optional<engine::Color32> after = ColourAt(cafe);
   ASSERT_TRUE(after);
   EXPECT_NE(*after, *before) << "the cafe stands where the plot was";
+}
+
+
+TEST_F(TownBuildRunTest, APreviewInTheOtherTownSwitchesBehindOneCloudAndComesBack) {
+  StartToTitle();
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  progress.gameDataVO->stage = 6;
+  progress.gameDataVO->level_id = 6;
+  Town().IsCanOpenTownMapFunByCondition();
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // no film
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+
+  int clouds = 0, cloudFinish = 0, finished = 0;
+  bool cloudOpen = false;
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(1002, 1);
+  TownSlotManager::Instance().PreviewCosplayByList(set, true, [&] { ++finished; }, {}, true, [&] { ++cloudFinish; });
+  for (int i = 0; i < 60 * 10 && cloudFinish == 0; ++i) {
+    const bool open = OpenView<UICloudFlipEffectViewLogic>() != nullptr;
+    clouds += open && !cloudOpen;
+    cloudOpen = open;
+    Frames(1);
+  }
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1) << "the preview's town first";
+  EXPECT_EQ(clouds, 1) << "the switch's cloud, no second one";
+  EXPECT_EQ(cloudFinish, 1);
+  EXPECT_EQ(Look(1002), "r1_bakery_1");
+  BackBtnViewLogic* back = OpenView<BackBtnViewLogic>();
+  ASSERT_NE(back, nullptr);
+  back->OnClickBack();
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1) << "the preview ends where it is";
 }
 
 }  // namespace
