@@ -3,7 +3,9 @@
 // saved with its record (TownSlotVO.cmdData): a template placed under the slot's anchor, a child removed,
 // or an animation clip played. The manager composes and saves such lists, plays one pair or a whole list,
 // brings every slot of a loaded map to its saved look, and parses the slots' link tables. The anchors
-// come from the SlotMonoList components of the loaded areas. One instance for the run.
+// come from the SlotMonoList components of the loaded areas. It also runs a slot's build (a task's build,
+// its timer, the reveal or the skin chooser), the skin buttons over slots, skin previews and reveals, and
+// the area pop-up after a story. One instance for the run.
 #include <functional>
 #include <map>
 #include <memory>

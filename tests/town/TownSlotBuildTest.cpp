@@ -32,6 +32,7 @@
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
 #include "town/SlotCosplayBtnTouch.h"
+#include "town/TownCamera.h"
 #include "town/TownMapTest.h"
 #include "ui/SpriteNumberLogic.h"
 #include "ui/ViewManager.h"
@@ -536,6 +537,34 @@ TEST_F(TownSlotBuildTest, OldBuildDataConversion) {
   EXPECT_EQ(Town().GetSlotVOById(2001)->buildTaskId, -1);
   EXPECT_EQ(SavedKeys(2002), "r2_kiosk_2");
   EXPECT_EQ(Skins().GetSlotCosplayIds(2002), (std::vector<int>{1, 2}));
+}
+
+TEST_F(TownSlotBuildTest, TheBuildButtonKeepsItsSizeOnScreenWhileTheCameraZooms) {
+  Build(2);
+  engine::GameObject& camObj = engine::GameObject::Create("town_camera");
+  engine::Camera& cam = camObj.AddComponent<engine::Camera>();
+  TownCamera& townCam = camObj.AddComponent<TownCamera>();
+  VxStoryManager::Instance().m_townCamera = &camObj;
+  townCam.orthographicSizeBase = 4.0f;
+  cam.orthographicSize = 4.0f;
+  timers_ = {{7, 600}};
+  Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  Tick(1);
+  SlotBuildBtnTouch* btn = Timer(2001)->m_slotBuildBtnTouch.Get();
+  ASSERT_NE(btn, nullptr);
+  const float base = btn->transform().localScale().x;
+  struct Case {
+    float size, scale;
+  };
+  for (const Case& c : {Case{8.0f, 2.0f}, Case{6.0f, 1.5f}, Case{4.0f, 1.0f}}) {
+    SCOPED_TRACE(c.size);
+    cam.orthographicSize = c.size;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT);
+    EXPECT_FLOAT_EQ(btn->transform().localScale().x, base * c.scale);
+    EXPECT_FLOAT_EQ(btn->transform().localScale().y, base * c.scale);
+  }
+  engine::Destroy(&camObj);
 }
 
 class QuickBuildTest : public TownSlotBuildTest {
