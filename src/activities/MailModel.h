@@ -18,4 +18,8 @@ class MailModel : public Orv::BaseModel {
   void addMailGMList(const std::string& replyJson) { (void)replyJson; Orv::CallTrace::Record("MailModel.addMailGMList"); }
   // Where claimed mail rewards fly to: the home screen's play button (world position).
   engine::Vector3 Animation_TargetPosition{};
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void ReInstallRecordMailID() { Orv::CallTrace::Record("MailModel.ReInstallRecordMailID"); }
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include <cstdint>
 #include <map>
 
@@ -49,4 +50,8 @@ class ChallengeLevelModel : public Orv::BaseModel {
   // The unlock step and the stage of a challenge level's row: 1 while the challenge table is absent.
   int32_t GetStageByLevelId(int32_t levelId) const { (void)levelId; return 1; }
   int32_t GetStageIdByLevelId(int32_t levelId) const { (void)levelId; return 1; }
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void SyncChallengeByServer() { Orv::CallTrace::Record("ChallengeLevelModel.SyncChallengeByServer"); }
 };
