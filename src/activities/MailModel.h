@@ -2,6 +2,7 @@
 #include "core/CallTrace.h"
 #include <string>
 #include <vector>
+#include "activities/ActivityMailVO.h"
 #include "core/BaseModel.h"
 #include "engine/scene/MathTypes.h"
 
@@ -22,4 +23,11 @@ class MailModel : public Orv::BaseModel {
  public:
   // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
   void ReInstallRecordMailID() { Orv::CallTrace::Record("MailModel.ReInstallRecordMailID"); }
+  // A local mail; kept in activityMails and noted in Orv::CallTrace
+  // ("MailModel.AddMailVOToSqlite_activity(<id>,<reward>)") until the mail box stores them.
+  void AddMailVOToSqlite_activity(const ActivityMailVO& mail) {
+    activityMails.push_back(mail);
+    Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
+  }
+  std::vector<ActivityMailVO> activityMails;
 };

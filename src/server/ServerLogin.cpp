@@ -59,6 +59,9 @@ constexpr int kResourceTaskThreshold = 78;
 
 ObjectManager& Models() { return ObjectManager::GetInstance(); }
 
+// Views can be opened (a view manager on a canvas).
+bool ViewsUp() { return Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get(); }
+
 int IntOf(const std::string& text, int fallback = 0) {
   Json v = Json::parse(text, nullptr, false);
   if (v.is_string()) v = Json::parse(v.get<std::string>(), nullptr, false);
@@ -302,7 +305,7 @@ void ServerManager::SyncServerDataByLoadingView() {
   if (guide.IsPlayGuide()) guide.FinishAllCmd();
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, true);
   engine::GameObject* dialog = nullptr;
-  if (Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get()) {
+  if (ViewsUp()) {
     auto alert = std::make_shared<Orv::CommonAlertViewData>();
     alert->AlertType = 1;
     alert->content = LocalizedLang::GetUIValueByKey("Data_Conflict_Reload");
@@ -322,7 +325,7 @@ void ServerManager::SyncServerDataByLoadingView() {
 void ServerManager::OnRebuildConfirmed() {
   if (rebuild && rebuild->Running()) return;
   AnalyticInit::OnEvent("g_dataOverlays_confirm", "");
-  if (!Orv::ViewManager::Exists() || !Orv::ViewManager::Instance().canvas.Get()) {
+  if (!ViewsUp()) {
     BuildRebuildSteps(nullptr);
     return;
   }
@@ -434,18 +437,15 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
   // Steps 5 to 7: the top bar, the town and the home screen open again.
   rebuild->AddAction([info] {
     info(5);
-    if (Orv::ViewManager::Exists())
-      Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    if (ViewsUp()) Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
   });
   rebuild->AddAction([info] {
     info(6);
-    if (Orv::ViewManager::Exists())
-      Orv::ViewManager::Instance().ShowView<TownViewLogic>(nullptr, Orv::ViewManager::ViewLayer::GAME, false);
+    if (ViewsUp()) Orv::ViewManager::Instance().ShowView<TownViewLogic>(nullptr, Orv::ViewManager::ViewLayer::GAME, false);
   });
   rebuild->AddAction([info] {
     info(7);
-    if (Orv::ViewManager::Exists())
-      Orv::ViewManager::Instance().ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+    if (ViewsUp()) Orv::ViewManager::Instance().ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
   });
   // Step 8: the story camera and the town's touch picking.
   rebuild->AddAction([info] {
