@@ -26,6 +26,9 @@
 #include "server/ServerWire.h"
 
 class ServerLoadingViewLogic;
+class ActivityListMsg;
+class ActivityAlterMsg;
+class MailMsg;
 
 class ServerManager {
  public:
@@ -186,6 +189,16 @@ class ServerManager {
   static constexpr float kRetryBackoff = 1.0f;
   int reloginsInRow = 0;
   bool loginInFlight = false;
+
+  // ---- requests for other features (each only when CanSendData(); dropped otherwise)
+  // The activity list (one id, or "" for all); its reply is an upload reply first.
+  void GetActivityList(const std::string& activityId);
+  // Closes one activity; nothing for an empty id.
+  void CloseActivity(const std::string& activityId);
+  void SendMailClaim(int64_t mailID);
+  std::shared_ptr<ActivityListMsg> getActivityMsg;
+  std::shared_ptr<ActivityAlterMsg> closeActivityMsg;
+  std::shared_ptr<MailMsg> mailMsg;
 
  private:
   void AnswerUploadBack(bool reached);

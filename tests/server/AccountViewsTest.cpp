@@ -190,7 +190,9 @@ TEST_F(AccountViewsTest, TheFailurePopUpHasTwoModesAndKeepsItsCanvasOnlyOnTheTit
     engine::Canvas* own = v->gameObject().GetComponent<engine::Canvas>();
     EXPECT_EQ(own != nullptr, c.ownCanvas);
     EXPECT_EQ(v->gameObject().GetComponent<engine::GraphicRaycaster>() != nullptr, c.ownCanvas);
-    if (own) EXPECT_EQ(own->sortingLayerName, "UI");
+    if (own) {
+      EXPECT_EQ(own->sortingLayerName, "UI");
+    }
     v->CloseView();
     Step(1);
   }

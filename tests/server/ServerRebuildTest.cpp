@@ -74,7 +74,9 @@ TEST_F(ServerRebuildTest, TheCompletedTownTasksAreTakenInChunksOfFive) {
     Server().serverModel.SetSyncArchive(40);
     Server().SyncServerDataByLoadingView();
     ASSERT_TRUE(Server().rebuild);
-    if (c.tasksEntries > 0) ASSERT_EQ(TownTaskManager::Instance().GetAllCompleteTaskIdList().size(), static_cast<size_t>(c.done));
+    if (c.tasksEntries > 0) {
+      ASSERT_EQ(TownTaskManager::Instance().GetAllCompleteTaskIdList().size(), static_cast<size_t>(c.done));
+    }
     EXPECT_EQ(Server().rebuild->proMax, c.steps);
     Frames(200);
     EXPECT_FALSE(Server().rebuild);
