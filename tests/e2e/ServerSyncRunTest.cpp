@@ -12,6 +12,7 @@
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
 #include "support/GameServerProcess.h"
 #include "support/ProgramRun.h"
 
@@ -43,10 +44,9 @@ class ServerSyncRunTest : public ::testing::Test {
     return engine::Md5::Hex("yelvo-device|" + machine + "|" + user);
   }
   int Play(const std::string& args, std::string* out) const {
-    return testsupport::RunProgram("USER='" + user_ + "' YELVO_HOME='" + (scratch_ / "home").string() +
-                                       "' YELVO_SERVER_URL='" + url_ + "' YELVO_REMOTE_CONFIG_FILE='" +
-                                       (scratch_ / "remote.json").string() + "'",
-                                   "--pack-mode debug " + args, out);
+    std::string environment = "USER='" + user_ + "' YELVO_HOME='" + (scratch_ / "home").string() + "' YELVO_SERVER_URL='" + url_ + "'";
+    if (shortInterval_) environment += " YELVO_REMOTE_CONFIG_FILE='" + (scratch_ / "remote.json").string() + "'";
+    return testsupport::RunProgram(environment, "--pack-mode debug " + args, out);
   }
   // The account's save as the server holds it; null when it has none.
   Json ServerSave() const {
@@ -59,11 +59,30 @@ class ServerSyncRunTest : public ::testing::Test {
     return request->ResponseCode() == 200 ? Json::parse(request->Text(), nullptr, false) : Json();
   }
 
+  bool Script(const std::string& path, const std::string& query) const {
+    auto request = engine::net::WebRequest::Post(url_ + "/test/script?path=" + path + "&" + query, "");
+    request->Send();
+    while (!request->IsDone()) {
+      engine::net::Net::Step();
+      engine::net::Net::WaitForActivity(20);
+    }
+    return request->ResponseCode() == 200;
+  }
+  // A stored text of the home's preference store.
+  std::string Stored(const std::string& key) const {
+    engine::PlayerPrefs::Open((scratch_ / "home" / "prefs.sqlite").string());
+    std::string text = engine::PlayerPrefs::GetString(key);
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(true);
+    return text;
+  }
+
   fs::path scratch_;
   testsupport::GameServerProcess server_;
   testsupport::GameServerProcess::Options options_;
   std::string user_ = "sync-e2e-" + std::to_string(::getpid());
   std::string url_;
+  bool shortInterval_ = true;
 };
 
 TEST_F(ServerSyncRunTest, ProgressMadeWhileTheServerWasDownReachesItWhenItIsBack) {
@@ -93,6 +112,34 @@ TEST_F(ServerSyncRunTest, ProgressMadeWhileTheServerWasDownReachesItWhenItIsBack
   EXPECT_GT(save.value("increment", int64_t{0}), firstIncrement);
   ASSERT_TRUE(save.contains("prefs"));
   EXPECT_GE(std::stoi(save["prefs"].value("levelid", std::string("0"))), 6);
+}
+
+TEST_F(ServerSyncRunTest, AGarbageLoginReplyLeavesTheLocalGameAndItsQueue) {
+  // The default interval: no send is attempted within a run, so a failed login stays failed until the
+  // next run (a shorter interval would log in again at the next send, as it should).
+  shortInterval_ = false;
+  ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
+  url_ = server_.BaseUrl();
+  std::string first;
+  ASSERT_EQ(Play("--robot 1 2", &first), 0) << first;
+  const Json before = ServerSave();
+  ASSERT_TRUE(before.is_object()) << first;
+  // Both logins of the next run (the device's and the player's) answer garbage.
+  ASSERT_TRUE(Script("/api/user/login", "action=garbage"));
+  ASSERT_TRUE(Script("/api/user/login", "action=garbage"));
+  std::string garbage;
+  ASSERT_EQ(Play("--robot 3 4", &garbage), 0) << garbage;
+  const Json after = ServerSave();
+  EXPECT_EQ(after.value("increment", int64_t{0}), before.value("increment", int64_t{0})) << "nothing was uploaded";
+  EXPECT_EQ(after.value("stage", 0), before.value("stage", 0));
+  const std::string queue = Stored("SERVER_UPLOAD_DATA_KEY");
+  EXPECT_NE(queue.find("\"stage\""), std::string::npos) << "the levels won are still queued: " << queue;
+  const Json stage = Json::parse(Stored("GAME_STAGE_DATA"), nullptr, false);
+  ASSERT_TRUE(stage.is_object());
+  EXPECT_EQ(stage.value("stage", 0), 5) << "the local game went on";
+  std::string next;
+  ASSERT_EQ(Play("--robot 5 5", &next), 0) << next;
+  EXPECT_GE(ServerSave().value("stage", 0), 5) << "the next run with a working server pushes them\n" << next;
 }
 
 }  // namespace
