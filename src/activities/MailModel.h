@@ -2,6 +2,7 @@
 #include "core/CallTrace.h"
 #include <string>
 #include <vector>
+#include "activities/ActivityMailVO.h"
 #include "core/BaseModel.h"
 #include "engine/scene/MathTypes.h"
 
@@ -18,4 +19,15 @@ class MailModel : public Orv::BaseModel {
   void addMailGMList(const std::string& replyJson) { (void)replyJson; Orv::CallTrace::Record("MailModel.addMailGMList"); }
   // Where claimed mail rewards fly to: the home screen's play button (world position).
   engine::Vector3 Animation_TargetPosition{};
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void ReInstallRecordMailID() { Orv::CallTrace::Record("MailModel.ReInstallRecordMailID"); }
+  // A local mail; kept in activityMails and noted in Orv::CallTrace
+  // ("MailModel.AddMailVOToSqlite_activity(<id>,<reward>)") until the mail box stores them.
+  void AddMailVOToSqlite_activity(const ActivityMailVO& mail) {
+    activityMails.push_back(mail);
+    Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
+  }
+  std::vector<ActivityMailVO> activityMails;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include <cstdint>
 #include <map>
 
@@ -52,4 +53,8 @@ class ChallengeLevelModel : public Orv::BaseModel {
   // Enters the challenge scene and opens its map; noted in Orv::CallTrace ("ChallengeLevelModel.AutoOpenChallengeView")
   // until the challenge screens come.
   void AutoOpenChallengeView();
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void SyncChallengeByServer() { Orv::CallTrace::Record("ChallengeLevelModel.SyncChallengeByServer"); }
 };

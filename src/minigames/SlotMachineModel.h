@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include "activities/ActivityBaseDataModel.h"
 
 // The model of the slot machine. For now it holds nothing of its own; it grows with its feature. It starts
@@ -10,4 +11,8 @@ class SlotMachineModel : public ActivityBaseDataModel {
   bool redPoint = false;
   bool CheckOpen() const { return checkOpen; }
   bool JudgeRedPoint() const { return redPoint; }
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void InitWeightData() { Orv::CallTrace::Record("SlotMachineModel.InitWeightData"); }
 };

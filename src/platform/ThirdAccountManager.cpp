@@ -58,11 +58,14 @@ void ThirdAccountManager::FacebookLoginCallback(FacebookLoginData loginData, boo
     events.DispatchEvent(Orv::EventManager::EVENT_FACEBOOK_LOGIN_CALLBACK, {});
     // The login-failed pop-up belongs to the account binding; until it exists the request is noted.
     Orv::CallTrace::Record("ThirdAccountManager.OpenFacebookLoginFailView");
+    if (Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get())
+      Orv::ViewManager::Instance().ShowView("FacebookLoginFailView", nullptr, Orv::ViewManager::ViewLayer::POP, true);
     return;
   }
   engine::Debug::Log("qvo--FB:Login-Success:");
   if (FacebookModel* model = ObjectManager::GetInstance().facebookModel.get()) {
     model->SetThirdLoginType(isAppleIDLogin ? ThirdLoginType::AppleId : ThirdLoginType::Facebook);
+    model->loginToken = loginData.token;  // for the binding request only; never stored
     model->SetFBLoginID(loginData.id);
   }
   Toast("Login_Success_Tips", 1.5f, Orv::ViewManager::ViewLayer::NORMAL);

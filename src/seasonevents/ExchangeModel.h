@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include <cstdint>
 #include "core/BaseModel.h"
 
@@ -33,4 +34,8 @@ class ExchangeModel : public Orv::BaseModel {
   bool CheckLeafGiftOpen() const { return leafGiftOpen; }
   void UpdateLocalMarkData(bool isNextDay);
   void SetOpenNum(int32_t n);
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void SyncNoviceExchangeByServer() { Orv::CallTrace::Record("ExchangeModel.SyncNoviceExchangeByServer"); }
 };

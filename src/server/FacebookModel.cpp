@@ -10,7 +10,12 @@
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/crypto/Md5.h"
+#include "activities/MailModel.h"
+#include "core/ObjectManager.h"
 #include "platform/AnalyticInit.h"
+#include "platform/InfoReportSource.h"
+#include "server/views/AccountViews.h"
+#include "ui/ViewManager.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
@@ -19,6 +24,11 @@ using Json = nlohmann::ordered_json;
 void FacebookModel::InitModel() {
   Orv::CallTrace::Record("FacebookModel.InitModel");
   facebookVO = FacebookVO{};
+  if (!listening_) {
+    listening_ = true;
+    Orv::EventManager::Instance().AddEventListener(Orv::EventManager::EVENT_FACEBOOK_LOGIN_CALLBACK,
+                                                   engine::Bind(this, &FacebookModel::LoginCallbackEvent));
+  }
   auto text = GetItem(std::string(facebookKey));
   if (!text || text->empty()) return;
   Json j = Json::parse(*text, nullptr, false);
@@ -75,8 +85,18 @@ std::pair<int, int> FacebookModel::getFacebookBindingConfig() {
 }
 
 void FacebookModel::SaveFirstBindingRewardState(bool) {
-  Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(202010160,1;1001;" +
-                         std::to_string(getFacebookBindingConfig().first) + ")");
+  ActivityMailVO mail;
+  mail.MailID = 202010160;
+  mail.TriggerType = 1;
+  mail.StartTime = "20201016000000";
+  mail.DurationTime = 30;
+  mail.TriggerTaskID = 1;
+  mail.TriggerLevel = 1;
+  mail.Content = "Facebook_Mail_Content";
+  mail.Content_from = "Facebook_Mail_From";
+  mail.RewardObtain = "1;1001;" + std::to_string(getFacebookBindingConfig().first);
+  mail.rewardSource = InfoReportSource::FacebookBind;
+  if (MailModel* mails = ObjectManager::GetInstance().mailModel.get()) mails->AddMailVOToSqlite_activity(mail);
 }
 
 void FacebookModel::FacebookEventBind(int isClick, FacebookBindViewFrom bindFrom) {
@@ -103,8 +123,24 @@ bool FacebookModel::JudgePopFacebookLogin() {
          facebookVO.lastAutoPopLoginDayID != Orv::TimeManager::GetTodayDayID();
 }
 
+void FacebookModel::LoginCallbackEvent(int, const engine::EventData&) {
+  if (facebookVO.thirdLoginType == ThirdLoginType::Facebook)
+    AnalyticInit::OnEvent("g_facebook", Json{{"g_binding_result", isFBLogin() ? 0 : 1},
+                                             {"g_binding_position", static_cast<int>(FacebookBindEventData_From) + 1},
+                                             {"g_binding_retry", ClickRetryFBLogin ? 1 : 0}}
+                                            .dump());
+  ResetFBBindEventData();
+}
+
+void FacebookModel::ResetFBBindEventData() {
+  FacebookBindEventData_From = FacebookBindViewFrom::LoadingView;
+  ClickRetryFBLogin = false;
+}
+
 void FacebookModel::AutoPopFacebookLoginView() {
   Orv::CallTrace::Record("FacebookModel.AutoPopFacebookLoginView");
+  if (Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get())
+    Orv::ViewManager::Instance().ShowView<FacebookLoginViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
   facebookVO.lastAutoPopLoginDayID = Orv::TimeManager::GetTodayDayID();
   ++facebookVO.popLoginViewCount;
   SaveUserData();

@@ -22,8 +22,7 @@ struct FacebookVO {
 
 // The account binding: the external login id, the bound id and the provider, the login's token (held
 // in memory only, until the binding is sent: never stored, logged or shown), the first-binding reward
-// and the binding analytics ("g_facebook"). The automatic login pop-up and the binding views are noted
-// in Orv::CallTrace until they come.
+// and the binding analytics ("g_facebook").
 class FacebookModel : public Orv::BaseModel {
  public:
   static constexpr const char* facebookKey = "FACEBOOK_DATA";
@@ -48,7 +47,7 @@ class FacebookModel : public Orv::BaseModel {
   void OnLoginSucceeded(ThirdLoginType type, const std::string& nativeId, const std::string& token);
   // [0] the coins of the first-binding reward, [1] the most automatic login pop-ups ("FacebookLogin").
   std::pair<int, int> getFacebookBindingConfig();
-  // The first-binding mail; noted in Orv::CallTrace until the mail box takes local mails.
+  // The first-binding mail (a local mail of coins, claimed from the mail box).
   void SaveFirstBindingRewardState(bool unused);
 
   // The analytics event of a bind attempt ("g_facebook").
@@ -66,8 +65,13 @@ class FacebookModel : public Orv::BaseModel {
   // The automatic login pop-up is due: unlock condition 13 holds, no login is stored, fewer pop-ups than
   // the second value of "FacebookLogin" were shown, and none today.
   bool JudgePopFacebookLogin();
-  // Counts today's pop-up; the login view itself is noted in Orv::CallTrace until it comes
-  // ("FacebookModel.AutoPopFacebookLoginView").
+  // Opens the login pop-up and counts today's pop-up.
   void AutoPopFacebookLoginView();
+  // The login result ("g_facebook" with "g_binding_result"), only while the stored provider is
+  // Facebook; then the stored position and the retry mark are reset.
+  void LoginCallbackEvent(int tag, const engine::EventData& data);
+  void ResetFBBindEventData();
 
+ private:
+  bool listening_ = false;
 };

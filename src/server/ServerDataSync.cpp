@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "server/ServerLoadingViewLogic.h"
+
+bool ServerDataSync::HasView() const { return loadingLogic.Get() != nullptr; }
+
 void ServerDataSync::OnUpdate() {
   if (!start || proMax <= 0) return;
   if (interval >= 1) {
@@ -10,6 +14,7 @@ void ServerDataSync::OnUpdate() {
   }
   if (dolist.empty()) {
     start = false;
+    if (ServerLoadingViewLogic* view = loadingLogic.Get()) view->LoadingOver();
     if (auto end = std::move(mEndCallback)) {
       mEndCallback = nullptr;
       end();
@@ -21,4 +26,5 @@ void ServerDataSync::OnUpdate() {
   interval = 2;
   pro += 1;
   step();
+  if (ServerLoadingViewLogic* view = loadingLogic.Get()) view->SetScrollbar(Progress());
 }

@@ -6,6 +6,10 @@
 #include <deque>
 #include <functional>
 
+#include "engine/scene/Object.h"
+
+class ServerLoadingViewLogic;
+
 class ServerDataSync {
  public:
   using Step = std::function<void()>;
@@ -21,6 +25,11 @@ class ServerDataSync {
   // Steps run so far over the steps at the start, 0..1.
   float Progress() const { return proMax > 0 ? std::min(1.0f, pro / proMax) : 0.0f; }
   bool Running() const { return start; }
+
+  // The view that shows the progress and is told when the queue ends; a queue whose view is gone is
+  // advanced by the sync service's tick instead.
+  engine::Handle<ServerLoadingViewLogic> loadingLogic;
+  bool HasView() const;
 
   std::deque<Step> dolist;
   std::function<void()> mEndCallback;

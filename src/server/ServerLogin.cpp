@@ -28,13 +28,39 @@
 #include "server/ServerManager.h"
 #include "skins/RoleClothModel.h"
 #include "tasks/taskline/AreaStoryModel.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "core/ConditionCtrl.h"
+#include "engine/scene/GameObject.h"
+#include "home/MainPopManager.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "minigames/SlotMachineModel.h"
+#include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/NpcModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "server/ServerLoadingViewLogic.h"
+#include "shop/MonthCardModel.h"
+#include "shop/ShopDataMode.h"
+#include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "town/PolygonTouchMrg.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownViewLogic.h"
+#include "ui/CommonAlertViewLogic.h"
+#include "ui/ViewManager.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
 constexpr int kResourceTaskThreshold = 78;
 
 ObjectManager& Models() { return ObjectManager::GetInstance(); }
+
+// Views can be opened (a view manager on a canvas).
+bool ViewsUp() { return Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get(); }
 
 int IntOf(const std::string& text, int fallback = 0) {
   Json v = Json::parse(text, nullptr, false);
@@ -275,22 +301,66 @@ void ServerManager::SyncServerDataByLoadingView() {
   IsSyncServerData = true;
   serverModel.SetSyncServerFinish(false);
   isProcessingFinish = false;
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsPlayGuide()) guide.FinishAllCmd();
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, true);
+  engine::GameObject* dialog = nullptr;
+  if (ViewsUp()) {
+    auto alert = std::make_shared<Orv::CommonAlertViewData>();
+    alert->AlertType = 1;
+    alert->content = LocalizedLang::GetUIValueByKey("Data_Conflict_Reload");
+    // Whichever way the dialog goes, the rebuild goes on: a dismissed dialog would leave the input
+    // locked for the rest of the run.
+    alert->SureCallback = engine::Action::Forever([] { ServerManager::Instance().OnRebuildConfirmed(); });
+    alert->CancelCallback = alert->SureCallback;
+    dialog = Orv::ViewManager::Instance().ShowView<Orv::CommonAlertViewLogic>(alert, Orv::ViewManager::ViewLayer::MESSAGE, true);
+    if (dialog)
+      if (auto* view = dialog->GetComponent<Orv::BaseViewLogic>()) view->isBackground = true;
+  }
   AnalyticInit::OnEvent("g_dataOverlays_notice", "");
-  AnalyticInit::OnEvent("g_dataOverlays_confirm", "");
-  BuildRebuildSteps();
+  // Nothing can ask the player (no view manager or no dialog layout): the rebuild goes on at once.
+  if (!dialog) OnRebuildConfirmed();
 }
 
-void ServerManager::BuildRebuildSteps() {
+void ServerManager::OnRebuildConfirmed() {
+  if (rebuild && rebuild->Running()) return;
+  AnalyticInit::OnEvent("g_dataOverlays_confirm", "");
+  if (!ViewsUp()) {
+    BuildRebuildSteps(nullptr);
+    return;
+  }
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetCanTouchMaskOff(false);
+  views.SetTouchMaskVisible(true);
+  auto loader = std::make_unique<ResLoader>();
+  engine::GameObject* tpl = loader->LoadSync<engine::GameObject>(ServerLoadingViewLogic::kLayout);
+  engine::GameObject* made = tpl ? &engine::Instantiate(*tpl, &views.canvas->transform()) : nullptr;
+  ServerLoadingViewLogic* view = made ? made->GetComponent<ServerLoadingViewLogic>() : nullptr;
+  if (!view) {
+    if (made) engine::DestroyImmediate(made);
+    engine::Debug::LogError("ServerManager: the loading view 'ServerLoadingView' cannot be made; the rebuild runs without it");
+    BuildRebuildSteps(nullptr);
+    return;
+  }
+  made->transform().set_localPosition({0, 0, 0});
+  made->transform().set_localScale({1, 1, 1});
+  made->transform().SetAsLastSibling();
+  view->loadingResLoader = std::move(loader);
+}
+
+ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
   rebuild = std::make_unique<ServerDataSync>();
   const auto info = [](int n) { AnalyticInit::OnEvent("g_dataOverlays_info", Json{{"g_dateOverlays_index", n}}.dump()); };
+  ObjectManager& models = Models();
   // At once, before any step: the town tasks (their handler adopts nothing) and the area stories they
   // unlock are taken over from the stored server save.
+  int taskEntries = 0;
   for (const auto& entry : serverModel.serverDataVO.ServerVos)
     for (const auto& pair : entry.payload) {
       if (pair.ServerKey != ServerKey::BuildingTask) continue;
-      if (Models().townTaskModel) Models().townTaskModel->CheckServerData(pair.ServerData);
-      if (Models().areaStoryModel) Models().areaStoryModel->SetServerDataToLocal();
+      ++taskEntries;
+      if (models.townTaskModel) models.townTaskModel->CheckServerData(pair.ServerData);
+      if (models.areaStoryModel) models.areaStoryModel->SetServerDataToLocal();
     }
   // Step 1: every key with a handler but the town tasks, from the stored server save.
   rebuild->AddAction([this, info] {
@@ -301,42 +371,119 @@ void ServerManager::BuildRebuildSteps() {
         if (IRespond* respond = GetRespond(pair.ServerKey); respond && pair.ServerKey != ServerKey::BuildingTask)
           respond->Process(pair.ServerData);
   });
-  // Step 3: the local state that follows from the adopted values, and the rebuild is recorded as done.
+  // The completed town tasks, a few per step, once per "tasks" entry.
+  for (int e = 0; e < taskEntries; ++e) {
+    const std::vector<int32_t> done = TownTaskManager::Instance().GetAllCompleteTaskIdList();
+    engine::Debug::Log("ServerManager: " + std::to_string(done.size()) + " completed town tasks to rebuild");
+    for (size_t at = 0; at < done.size(); at += kTaskChunk) {
+      std::vector<int32_t> chunk(done.begin() + at, done.begin() + std::min(done.size(), at + kTaskChunk));
+      rebuild->AddAction([chunk]() mutable {
+        if (TownTaskModel* tasks = Models().townTaskModel.get()) tasks->StepUpdateTaskData(chunk);
+      });
+    }
+  }
+  // Step 3: the local state that follows from the adopted values; the server save becomes the local
+  // game and the rebuild is recorded as done.
   rebuild->AddAction([this, info] {
     info(3);
-    UserDataModel* user = Models().userDataModel.get();
+    ObjectManager& m = Models();
+    GuideManager& guide = GuideManager::Instance();
+    if (ConditionCtrl::GetConditionById(3)) {
+      guide.SetCosplayOpenState(true);
+      guide.SetFinishCosplayAnim(true);
+    }
+    UserDataModel* user = m.userDataModel.get();
     if (user && (MainStage() > 1 || serverModel.serverDataVO.LastTaskId > 0)) {
       user->set_IsFirstEnterGame(false);
       user->SetIsPlayFirstStory(false);
     }
-    if (Models().roleClothModel) Models().roleClothModel->SyncServerRoleCloth();
+    TownTaskManager::Instance().CheckNewTask();
+    if (m.townTaskModel) m.townTaskModel->SaveData();
+    if (m.npcModel) m.npcModel->SyncNpcUnlockList();
+    if (m.mailModel) m.mailModel->ReInstallRecordMailID();
+    if (m.shopDataModel) m.shopDataModel->ResetReload();
+    if (m.exchangeModel) m.exchangeModel->SyncNoviceExchangeByServer();
+    if (m.monthCardModel) m.monthCardModel->parseDataFromServer();
+    if (m.challengeLevelModel) m.challengeLevelModel->SyncChallengeByServer();
+    if (m.roleClothModel) {
+      m.roleClothModel->SyncServerRoleCloth();
+      m.roleClothModel->PassLevelUnlockCloth(false);
+    }
+    if (m.slotMachineModel) m.slotMachineModel->InitWeightData();
+    // The server save is the local game now: numbering goes on from the server's archive id.
+    const int64_t archive = serverModel.SyncArchive();
+    UploadQueue().clear();
+    serverModel.SetArchiveID(archive);
+    serverModel.SetLastSyncID(archive);
     serverModel.SetSyncServerFinish(true);
+    serverModel.SaveUploadDateModel(UploadQueue());
+    serverModel.SaveModel();
+    serverModel.SaveLastIDModel();
+    serverModel.SaveSyncServerVo();
+    MainPopManager::Instance().ExitUpdatePopList();
+    ABTestManager::SyncServerABTest();
+    NpcManager::Instance().InitNpc();
+    if (m.itemDataModel) m.itemDataModel->SyncServerLimitItem();
   });
-  // Steps 4 to 8 tear the town and its views down and open them again once those views come.
-  for (int n = 4; n <= 8; ++n) rebuild->AddAction([info, n] { info(n); });
+  // Step 4: the town scene and its views go.
+  rebuild->AddAction([info] {
+    info(4);
+    VxStoryManager::Instance().StopStory(true);
+    if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().CloseAllView();
+    GuideManager::Instance().CloseGuide();
+    NpcManager::Instance().RemoveEvent();
+    TownMapCtrl::ResetMapData();
+  });
+  // Steps 5 to 7: the top bar, the town and the home screen open again.
+  rebuild->AddAction([info] {
+    info(5);
+    if (ViewsUp()) Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  });
+  rebuild->AddAction([info] {
+    info(6);
+    if (ViewsUp()) Orv::ViewManager::Instance().ShowView<TownViewLogic>(nullptr, Orv::ViewManager::ViewLayer::GAME, false);
+  });
+  rebuild->AddAction([info] {
+    info(7);
+    if (ViewsUp()) Orv::ViewManager::Instance().ShowView<MainUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  });
+  // Step 8: the story camera and the town's touch picking.
+  rebuild->AddAction([info] {
+    info(8);
+    if (engine::Camera* camera = VxStoryManager::Instance().mCamera.Get()) camera->gameObject().SetActive(true);
+    PolygonTouchMrg::Instance().InitPolygonTouch();
+  });
   rebuild->AddAction([this, info] {
     info(9);
     FinishRebuild();
   });
-  rebuild->SetEndCallback([] {
-    AnalyticInit::OnEvent("g_dataOverlays_final", "");
+  const bool withView = view != nullptr;
+  rebuild->SetEndCallback([withView] {
+    // A queue without its view has no closing routine to report its end and drop the touch mask.
+    if (!withView) {
+      AnalyticInit::OnEvent("g_dataOverlays_final", "");
+      if (Orv::ViewManager::Exists()) {
+        Orv::ViewManager::Instance().SetCanTouchMaskOff(true);
+        Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+      }
+    }
     ServerManager::Instance().staleDataSync = std::move(ServerManager::Instance().rebuild);
   });
+  rebuild->loadingLogic = engine::Handle<ServerLoadingViewLogic>(view);
   rebuild->OnStart();
+  return rebuild.get();
 }
 
 void ServerManager::FinishRebuild() {
-  // The server save is the local game now: numbering goes on from the server's archive id.
-  const int64_t archive = serverModel.SyncArchive();
-  UploadQueue().clear();
-  serverModel.SaveUploadDateModel(UploadQueue());
-  serverModel.SetArchiveID(archive);
-  serverModel.SetLastSyncID(archive);
-  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, false);
+  GuideManager::Instance().InitView();
+  auto& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  bus.DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, false);
+  // Refused while the loading view holds the mask; its closing routine drops it.
+  if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
   IsSyncServerData = false;
   isProcessingFinish = true;
   ABTestManager::SyncServerABTest();
-  auto& bus = Orv::EventManager::Instance();
   bus.DispatchEvent(UserEventType::ENTER_TOWN);
   bus.DispatchEvent(UserEventType::LOGIN_GAME_PROCESSING_FINISH);
   bus.DispatchEvent(UserEventType::ACTIVITY_SERVER_DATA_CLEAR);

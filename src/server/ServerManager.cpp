@@ -670,7 +670,7 @@ void ServerManager::Update(float dt) {
     }
   }
   if (localDataSync) localDataSync->OnUpdate();
-  if (rebuild) rebuild->OnUpdate();
+  if (rebuild && !rebuild->HasView()) rebuild->OnUpdate();
   if (retryDelay >= 0.0f) {
     retryDelay -= dt;
     if (retryDelay <= 0.0f) {

@@ -25,6 +25,11 @@
 #include "server/ServerVO.h"
 #include "server/ServerWire.h"
 
+class ServerLoadingViewLogic;
+class ActivityListMsg;
+class ActivityAlterMsg;
+class MailMsg;
+
 class ServerManager {
  public:
   static ServerManager& Instance();
@@ -173,9 +178,27 @@ class ServerManager {
   // A log-in-again code: at most kMaxReloginsInRow in a row until a login reply arrives.
   void ReLogin();
   static constexpr int kMaxReloginsInRow = 3;
+  // The rebuild's step queue from the stored server save, shown by `view` (the tick drives a queue
+  // without one). Its first work, the town tasks, runs at once.
+  ServerDataSync* BuildRebuildSteps(ServerLoadingViewLogic* view = nullptr);
+  // The player confirmed the rebuild dialog: the touch mask goes up and the loading view takes over
+  // (without a loading view the steps run from the tick).
+  void OnRebuildConfirmed();
+  // The completed town tasks go to the task model this many at a time, one step each.
+  static constexpr size_t kTaskChunk = 5;
   static constexpr float kRetryBackoff = 1.0f;
   int reloginsInRow = 0;
   bool loginInFlight = false;
+
+  // ---- requests for other features (each only when CanSendData(); dropped otherwise)
+  // The activity list (one id, or "" for all); its reply is an upload reply first.
+  void GetActivityList(const std::string& activityId);
+  // Closes one activity; nothing for an empty id.
+  void CloseActivity(const std::string& activityId);
+  void SendMailClaim(int64_t mailID);
+  std::shared_ptr<ActivityListMsg> getActivityMsg;
+  std::shared_ptr<ActivityAlterMsg> closeActivityMsg;
+  std::shared_ptr<MailMsg> mailMsg;
 
  private:
   void AnswerUploadBack(bool reached);
@@ -183,7 +206,6 @@ class ServerManager {
   // The local game wins: the queue is refilled by the handlers from `serverVo`'s keys, and every key
   // that waited and that no handler queued again goes back in, numbered after them.
   void LocalWins(const ServerDataVO& serverVo);
-  void BuildRebuildSteps();
   void FinishRebuild();
   void LoginAnalytics(int step, int64_t local = 0, int64_t server = 0);
   // The players' main-line level id and the mirror chapter of a record.

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include "core/BaseModel.h"
 
 // The model of the month card. For now it holds nothing yet and notes its start-up in Orv::CallTrace
@@ -6,4 +7,8 @@
 class MonthCardModel : public Orv::BaseModel {
  public:
   void InitModel() override;
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void parseDataFromServer() { Orv::CallTrace::Record("MonthCardModel.parseDataFromServer"); }
 };

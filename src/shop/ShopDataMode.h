@@ -1,4 +1,5 @@
 #pragma once
+#include "core/CallTrace.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -24,4 +25,8 @@ class ShopDataMode : public Orv::BaseModel {
   // purchase token) goes through once per run.
   void dealNoConsumeOrder();
   std::set<std::string> replayedOrders;
+
+ public:
+  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
+  void ResetReload() { Orv::CallTrace::Record("ShopDataMode.ResetReload"); }
 };

@@ -12,6 +12,8 @@
 #include <functional>
 #include <thread>
 
+#include "activities/ActivityManager.h"
+#include "activities/ActivityMessages.h"
 #include "core/ObjectManager.h"
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
@@ -456,6 +458,39 @@ TEST_F(ServerApiTest, AKillWhileQueuingOrUploadingLosesNoChange) {
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::UseMemory(true);
   }
+}
+
+TEST_F(ServerApiTest, TheActivityAndMailRequestsGoOutOnlyWhenTheServiceCanSend) {
+  // The requests of that path that were answered.
+  const auto sent = [](const std::string& path) {
+    size_t n = 0;
+    for (const auto& call : Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_requestServer_end,"))
+      if (call.find("\"g_request_server_name\":\"" + path + "\"") != std::string::npos) ++n;
+    return n;
+  };
+  S().GetActivityList("");
+  S().SendMailClaim(7);
+  S().CloseActivity("spring");
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(sent("/api/activity") + sent("/api/activity/spring") + sent("/api/mail/7"), 0u) << "not logged in: dropped, not queued";
+  Login();
+  Orv::CallTrace::Clear();
+  S().UpdateDataToServer("stage", "6");
+  S().GetActivityList("");
+  ASSERT_TRUE(Until([] { return !Orv::CallTrace::CallsStartingWith("ActivityManager.GetActivityCallback").empty(); }));
+  EXPECT_TRUE(Queue().empty()) << "the list request carried the queue and its reply acknowledged it";
+  EXPECT_EQ(ServerSave()["stage"], 6);
+  EXPECT_NE(ActivityManager::Instance().lastActivityList.find("activities"), std::string::npos);
+  S().CloseActivity("");
+  S().CloseActivity("spring");
+  S().SendMailClaim(202010160);
+  ASSERT_TRUE(Until([] { return !Orv::CallTrace::CallsStartingWith("ActivityManager.CloseActivityCallback").empty(); }));
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(sent("/api/activity/spring"), 1u);
+  EXPECT_EQ(sent("/api/activity/"), 0u) << "an empty id sends nothing";
+  EXPECT_EQ(MailMsg{}.getRequestURI(), "/api/mail/202010160");
+  EXPECT_EQ(*MailMsg{}.GetData(), R"({"mailClaim":202010160})");
+  EXPECT_EQ(sent("/api/mail/202010160"), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,145 @@
+// The real program against the stand-in server's game API: a fresh home logs in and plays, plays on
+// while the server is down, and its progress reaches the server at the next run once the server is
+// back (same port, same database); the server's copy never goes back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/crypto/Md5.h"
+#include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "support/GameServerProcess.h"
+#include "support/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class ServerSyncRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = fs::temp_directory_path() / ("yelvo-sync-e2e-" + std::to_string(::getpid()));
+    fs::remove_all(scratch_);
+    fs::create_directories(scratch_ / "home");
+    options_.dbPath = (scratch_ / "server.sqlite").string();
+    options_.extraArgs = {"--test-hooks", "--port", std::to_string(testsupport::GameServerProcess::FreePort())};
+    // The remote configuration shortens the upload interval (stored for the later runs).
+    engine::Files::WriteAllText((scratch_ / "remote.json").string(), R"({"DataSyncInterval":"2"})");
+  }
+  void TearDown() override {
+    server_.Stop();
+    fs::remove_all(scratch_);
+  }
+  // The game's device id on this machine for the user name the run is given.
+  static std::string DeviceOf(const std::string& user) {
+    std::string machine;
+    if (!engine::Files::ReadAllText("/etc/machine-id", machine)) engine::Files::ReadAllText("/var/lib/dbus/machine-id", machine);
+    while (!machine.empty() && (machine.back() == '\n' || machine.back() == ' ')) machine.pop_back();
+    return engine::Md5::Hex("yelvo-device|" + machine + "|" + user);
+  }
+  int Play(const std::string& args, std::string* out) const {
+    std::string environment = "USER='" + user_ + "' YELVO_HOME='" + (scratch_ / "home").string() + "' YELVO_SERVER_URL='" + url_ + "'";
+    if (shortInterval_) environment += " YELVO_REMOTE_CONFIG_FILE='" + (scratch_ / "remote.json").string() + "'";
+    return testsupport::RunProgram(environment, "--pack-mode debug " + args, out);
+  }
+  // The account's save as the server holds it; null when it has none.
+  Json ServerSave() const {
+    auto request = engine::net::WebRequest::Get(url_ + "/test/save?device=" + DeviceOf(user_));
+    request->Send();
+    while (!request->IsDone()) {
+      engine::net::Net::Step();
+      engine::net::Net::WaitForActivity(20);
+    }
+    return request->ResponseCode() == 200 ? Json::parse(request->Text(), nullptr, false) : Json();
+  }
+
+  bool Script(const std::string& path, const std::string& query) const {
+    auto request = engine::net::WebRequest::Post(url_ + "/test/script?path=" + path + "&" + query, "");
+    request->Send();
+    while (!request->IsDone()) {
+      engine::net::Net::Step();
+      engine::net::Net::WaitForActivity(20);
+    }
+    return request->ResponseCode() == 200;
+  }
+  // A stored text of the home's preference store.
+  std::string Stored(const std::string& key) const {
+    engine::PlayerPrefs::Open((scratch_ / "home" / "prefs.sqlite").string());
+    std::string text = engine::PlayerPrefs::GetString(key);
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(true);
+    return text;
+  }
+
+  fs::path scratch_;
+  testsupport::GameServerProcess server_;
+  testsupport::GameServerProcess::Options options_;
+  std::string user_ = "sync-e2e-" + std::to_string(::getpid());
+  std::string url_;
+  bool shortInterval_ = true;
+};
+
+TEST_F(ServerSyncRunTest, ProgressMadeWhileTheServerWasDownReachesItWhenItIsBack) {
+  ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
+  url_ = server_.BaseUrl();
+  std::string first;
+  ASSERT_EQ(Play("--robot 1 3", &first), 0) << first;
+  Json save = ServerSave();
+  ASSERT_TRUE(save.is_object()) << "the first run logged in and made the account\n" << first << server_.Log();
+  const int64_t firstIncrement = save.value("increment", int64_t{0});
+  EXPECT_GT(firstIncrement, 0);
+
+  server_.Stop();
+  std::string offline;
+  ASSERT_EQ(Play("--robot 4 5", &offline), 0) << "the game plays on without its server\n" << offline;
+
+  ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
+  ASSERT_EQ(server_.BaseUrl(), url_) << "same port";
+  save = ServerSave();
+  ASSERT_TRUE(save.is_object()) << "same database";
+  EXPECT_EQ(save.value("increment", int64_t{0}), firstIncrement) << "nothing arrived while it was down";
+  std::string back;
+  ASSERT_EQ(Play("--robot 6 6", &back), 0) << back;
+  save = ServerSave();
+  ASSERT_TRUE(save.is_object());
+  EXPECT_GE(save.value("stage", 0), 6) << "the levels won offline are on the server\n" << back << server_.Log();
+  EXPECT_GT(save.value("increment", int64_t{0}), firstIncrement);
+  ASSERT_TRUE(save.contains("prefs"));
+  EXPECT_GE(std::stoi(save["prefs"].value("levelid", std::string("0"))), 6);
+}
+
+TEST_F(ServerSyncRunTest, AGarbageLoginReplyLeavesTheLocalGameAndItsQueue) {
+  // The default interval: no send is attempted within a run, so a failed login stays failed until the
+  // next run (a shorter interval would log in again at the next send, as it should).
+  shortInterval_ = false;
+  ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
+  url_ = server_.BaseUrl();
+  std::string first;
+  ASSERT_EQ(Play("--robot 1 2", &first), 0) << first;
+  const Json before = ServerSave();
+  ASSERT_TRUE(before.is_object()) << first;
+  // Both logins of the next run (the device's and the player's) answer garbage.
+  ASSERT_TRUE(Script("/api/user/login", "action=garbage"));
+  ASSERT_TRUE(Script("/api/user/login", "action=garbage"));
+  std::string garbage;
+  ASSERT_EQ(Play("--robot 3 4", &garbage), 0) << garbage;
+  const Json after = ServerSave();
+  EXPECT_EQ(after.value("increment", int64_t{0}), before.value("increment", int64_t{0})) << "nothing was uploaded";
+  EXPECT_EQ(after.value("stage", 0), before.value("stage", 0));
+  const std::string queue = Stored("SERVER_UPLOAD_DATA_KEY");
+  EXPECT_NE(queue.find("\"stage\""), std::string::npos) << "the levels won are still queued: " << queue;
+  const Json stage = Json::parse(Stored("GAME_STAGE_DATA"), nullptr, false);
+  ASSERT_TRUE(stage.is_object());
+  EXPECT_EQ(stage.value("stage", 0), 5) << "the local game went on";
+  std::string next;
+  ASSERT_EQ(Play("--robot 5 5", &next), 0) << next;
+  EXPECT_GE(ServerSave().value("stage", 0), 5) << "the next run with a working server pushes them\n" << next;
+}
+
+}  // namespace
