@@ -20,6 +20,7 @@
 #include "home/HomeViewParts.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
+#include "home/PlayerPortrait.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
@@ -42,7 +43,6 @@ void ShowSwitch(const engine::Handle<engine::Button>& b, bool on) {
   if (engine::Transform* t = o->transform().Find("closeicon")) t->gameObject().SetActive(!on);
 }
 UserDataModel* User() { return ObjectManager::GetInstance().userDataModel.get(); }
-FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
 }  // namespace
 
 std::string Self::NoticeLabel(bool storedOn, bool permission) { return storedOn && permission ? "ON" : "OFF"; }
@@ -65,19 +65,12 @@ std::string Self::ShortUserId(const std::string& id) {
   return "id:" + engine::Utf8::Substring(id, 0, 4) + "..." + engine::Utf8::Substring(id, n - 4, 4);
 }
 
-Self::AccountAction Self::DecideAccount(bool bound, bool loggedIn, bool ios) {
-  if (bound) return AccountAction::Logout;
-  if (loggedIn) return AccountAction::AlreadyRequested;
-  return ios ? AccountAction::ThirdLoginView : AccountAction::PlatformLogin;
-}
-
 void Self::OnEnter() {
   Data = GetViewData<GameSettingNewViewData>();
   if (!Data) Data = std::make_shared<GameSettingNewViewData>();
   AddEventListener(UserEventType::NOTICE_SET_UPDATE_EVENT, engine::Bind(this, &Self::OnNoticeSetUpdate));
+  PlayerPortrait::FillMissingProfile();
   if (UserDataModel* user = User()) {
-    // The first collected album character becomes the portrait once the album can say which it is.
-    if (user->UserName().empty()) user->set_UserName(StaticDataManager::GetInstance().GetUserNameByRandom(true, 0));
     const std::string& id = user->UserId();
     if (engine::Text* t = userIdText.Get()) {
       t->gameObject().SetActive(!id.empty());
@@ -110,11 +103,7 @@ void Self::RefreshSwitches() {
     t->text = NoticeLabel(settings.IsNoticeOn(), HomeViewParts::NoticePermission());
 }
 
-void Self::RefreshAccount() {
-  const FacebookModel* fb = Facebook();
-  if (engine::Text* t = accountText.Get())
-    t->text = LocalizedLang::GetUIValueByKey(fb && fb->isFBLogin() ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
-}
+void Self::RefreshAccount() { AccountEntry::RefreshLogin(accountText.Get()); }
 
 void Self::SendStates(const char* eventName) {
   Orv::UserDefault& settings = Orv::UserDefault::Instance();
@@ -199,22 +188,7 @@ void Self::OnClickUserId() {
       std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_IDCopied"), 2), Orv::ViewManager::ViewLayer::POP);
 }
 
-void Self::OnClickFaceBook() {
-  const FacebookModel* fb = Facebook();
-  const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
-  switch (DecideAccount(fb && fb->isFBBinding(), fb && fb->isFBLogin(), ios)) {
-    case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
-    case AccountAction::AlreadyRequested: engine::Debug::Log("GameSettingNew: the account binding was already asked for"); break;
-    case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
-    case AccountAction::PlatformLogin:
-      Orv::CallTrace::Record("FacebookModel.FacebookEventBind(1,SettingView)");
-      if (auto& m = SDKManager::Instance().thridAccountManager)
-        m->FacebookLogin(FacebookLoginCallback::Forever([](const FacebookLoginData&) {
-          Orv::CallTrace::Record("ServerManager.FacebookBinding");
-        }));
-      break;
-  }
-}
+void Self::OnClickFaceBook() { AccountEntry::Click(kAccountRules, "GameSettingNew"); }
 
 void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
 

@@ -27,15 +27,7 @@ namespace {
 void SetText(const engine::Handle<engine::Text>& h, const char* key) {
   if (engine::Text* t = h.Get()) t->text = LocalizedLang::GetUIValueByKey(key);
 }
-FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
 }  // namespace
-
-Self::AccountAction Self::DecideAccount(bool resourcesComplete, bool bound, bool loggedIn, bool ios) {
-  if (!resourcesComplete) return AccountAction::UpdateMissing;
-  if (bound) return AccountAction::Logout;
-  if (loggedIn) return AccountAction::BindNow;
-  return ios ? AccountAction::ThirdLoginView : AccountAction::PlatformLogin;
-}
 
 float Self::PanelWidth() const {
   const engine::RectTransform* p = panel.Get();
@@ -68,12 +60,7 @@ void Self::SetLocalization(int, const engine::EventData&) {
   RefreshAccount();
 }
 
-void Self::RefreshAccount() {
-  const FacebookModel* fb = Facebook();
-  const bool login = fb && fb->isFBLogin();
-  SetText(accountStatusText, login ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
-  if (engine::Button* b = accountBtn.Get()) b->set_interactable(!login);
-}
+void Self::RefreshAccount() { AccountEntry::RefreshLogin(accountStatusText.Get(), accountBtn.Get()); }
 
 void Self::OnUserInformation(int, const engine::EventData&) {}
 
@@ -91,23 +78,7 @@ void Self::OnClickSetting() {
   Orv::ViewManager::Instance().ShowView<GameSettingNewViewLogic>(d, Orv::ViewManager::ViewLayer::POP, true);
 }
 
-void Self::OnClickFacebook() {
-  const FacebookModel* fb = Facebook();
-  const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
-  switch (DecideAccount(StaticDataManager::GetInstance().IsLoadFinish(false), fb && fb->isFBBinding(), fb && fb->isFBLogin(), ios)) {
-    case AccountAction::UpdateMissing: Orv::CallTrace::Record("FacebookLoginFailViewLogic.Open(UnHotUpdatedTipsView)"); break;
-    case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
-    case AccountAction::BindNow: Orv::CallTrace::Record("ServerManager.FacebookBinding"); break;
-    case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
-    case AccountAction::PlatformLogin:
-      Orv::CallTrace::Record("FacebookModel.FacebookEventBind(1,SettingView)");
-      if (auto& m = SDKManager::Instance().thridAccountManager)
-        m->FacebookLogin(FacebookLoginCallback::Forever([](const FacebookLoginData&) {
-          Orv::CallTrace::Record("ServerManager.FacebookBinding");
-        }));
-      break;
-  }
-}
+void Self::OnClickFacebook() { AccountEntry::Click(kAccountRules, "MainMenuCatalog"); }
 
 void Self::OnClickCosplay() {
   // The skin screen comes with the skins; until the guide can say its animation has played, the entry

@@ -23,6 +23,7 @@
 #include "home/RedPoint.h"
 #include "home/RewardChestFlight.h"
 #include "home/SetUserNameViewLogic.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/StarObtainViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -117,6 +118,9 @@ void RegisterHome() {
   RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic")
       .Method("OnClickSure", &QuitGameAlertViewLogic::OnClickSure)
       .Method("OnClickCancel", &QuitGameAlertViewLogic::OnClickCancel);
+  engine::RegisterComponent<CharacterHeadItemLogic>("CharacterHeadItemLogic");
+  RegisterView<ChangeCharacterInfoViewLogic>("ChangeCharacterInfoViewLogic")
+      .Method("OnClickEmpty", &ChangeCharacterInfoViewLogic::OnClickEmpty);
 }
 
 }  // namespace Orv

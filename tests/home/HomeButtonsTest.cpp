@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "home/CommonCompleteViewLogic.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
@@ -77,8 +80,11 @@ TEST_F(HomeButtonsTest, PlayPastTheLastLevelOpensTheCompletionInstead) {
   Orv::GameDataVO* line = Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
   ASSERT_NE(line, nullptr);
   line->stage = GameDataModel::GetMaxStage() + 1;
-  home->DoPlayGame();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CommonCompleteViewLogic.showLevelOver").size(), 1u);
+  {
+    ExpectErrors quiet;  // the dialog's art
+    home->DoPlayGame();
+  }
+  EXPECT_NE(Find<CommonCompleteViewLogic>(), nullptr) << "the all-levels-done dialog";
   EXPECT_TRUE(home->PlayGameBtn->interactable());
   EXPECT_TRUE(home->m_SubVisible);
 }
@@ -220,12 +226,17 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
   home->addCoinAndStar();
   EXPECT_EQ(items.GetItemNum(1002), stars + 1000);
   EXPECT_EQ(items.GetItemNum(1001), coins + 1000);
-  home->StoryIdText->text = "x";
+  TownTaskModel& tasks = *Models().townTaskModel;
+  const std::vector<int32_t> before = tasks.GetReceiveTaskIDList();
+  home->StoryIdText->text = "x";  // not a number: task 0, which has no row
   home->PlayStory();
-  home->StoryIdText->text = "42";
+  EXPECT_EQ(tasks.GetReceiveTaskIDList(), before);
+  ASSERT_FALSE(StaticDataManager::GetInstance().TaskMap.list.empty());
+  const int32_t jump = StaticDataManager::GetInstance().TaskMap.list.back().TaskID;
+  home->StoryIdText->text = std::to_string(jump);
   home->PlayStory();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownTaskModel.GotoTask("),
-            (std::vector<std::string>{"TownTaskModel.GotoTask(0)", "TownTaskModel.GotoTask(42)"}));
+  EXPECT_EQ(tasks.GetReceiveTaskIDList(), (std::vector<int32_t>{jump})) << "the task line jumps to the typed task";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 2u);
   home->onLockAllMap();
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.TestOpenMap(").size(), 4u);
 }

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "core/GameConst.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
+#include "home/StarObtainViewLogic.h"
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
@@ -183,6 +189,7 @@ TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {
 }
 
 TEST_F(TopBarItemsTest, TheLevelScreensLockHoldsSettingsMenuAndShopButtonsOnly) {
+  ExpectErrors quiet;  // the views' art
   Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::LockUI));
   top->DoSetting();
   top->OnClickMenu();
@@ -190,13 +197,29 @@ TEST_F(TopBarItemsTest, TheLevelScreensLockHoldsSettingsMenuAndShopButtonsOnly) 
   top->OnClickAddMoneyBtn();
   top->OnStarClick();
   top->OnClickHeadPortrait();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("StarObtainViewLogic.Open").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChangeCharacterInfoViewLogic.Open").size(), 1u);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameSettingNewViewLogic.Open").empty());
+  EXPECT_NE(Find<StarObtainViewLogic>(), nullptr);
+  EXPECT_NE(Find<ChangeCharacterInfoViewLogic>(), nullptr);
+  EXPECT_EQ(Find<GameSettingNewViewLogic>(), nullptr);
+  EXPECT_EQ(Find<MainMenuCatalogViewLogic>(), nullptr);
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open").empty());
   Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI));
   top->nodes.SetNode->onClick.Invoke();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameSettingNewViewLogic.Open").size(), 1u) << "the layout's button";
+  GameSettingNewViewLogic* settings = Find<GameSettingNewViewLogic>();
+  ASSERT_NE(settings, nullptr) << "the layout's button";
+  EXPECT_EQ(settings->Data->mainMenuLogic.Get(), nullptr) << "opened from the bar, not from the menu";
+  top->OnClickMenu();
+  EXPECT_NE(Find<MainMenuCatalogViewLogic>(), nullptr);
+  top->OnClickAddCoinBtn();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open").size(), 1u);
+}
+
+TEST_F(TopBarItemsTest, TheSettingsButtonOpensTheCompactSettingsInTheWordGameBuild) {
+  const GameConstType before = GameConst::GAME_TYPE;
+  GameConst::GAME_TYPE = GameConstType::SUB;
+  top->DoSetting();
+  GameConst::GAME_TYPE = before;
+  EXPECT_NE(Find<GameSingleSettingViewLogic>(), nullptr);
+  EXPECT_EQ(Find<GameSettingNewViewLogic>(), nullptr);
 }
 
 }  // namespace
