@@ -1,16 +1,15 @@
 #include "home/AccountEntry.h"
 
-#include "boot/res/AssetDatas.h"
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
+#include "home/HomeViewParts.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
 #include "server/FacebookModel.h"
 #include "server/ServerManager.h"
-#include "ui/ViewManager.h"
 
 namespace {
 FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
@@ -33,21 +32,13 @@ AccountEntry::State AccountEntry::Current() {
   return s;
 }
 
-bool AccountEntry::OpenByName(const std::string& viewName, const std::string& note) {
-  if (AssetDatas::GetInstance().GetAssetData(viewName) &&
-      Orv::ViewManager::Instance().ShowView(viewName, nullptr, Orv::ViewManager::ViewLayer::POP, true))
-    return true;
-  Orv::CallTrace::Record(note);
-  return false;
-}
-
 void AccountEntry::Run(Action action, const std::string& source) {
   switch (action) {
     case Action::UpdateMissing:
       // Its form for missing updates needs the view's own data, which comes with the view.
       Orv::CallTrace::Record("FacebookLoginFailViewLogic.Open(UnHotUpdatedTipsView)");
       break;
-    case Action::Logout: OpenByName("FacebookLogoutView", "FacebookLogoutViewLogic.Open"); break;
+    case Action::Logout: HomeViewParts::OpenByName("FacebookLogoutView", "FacebookLogoutViewLogic.Open"); break;
     case Action::AlreadyRequested: engine::Debug::Log(source + ": the account binding was already asked for"); break;
     case Action::BindNow: ServerManager::Instance().FacebookBinding(); break;
     case Action::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;

@@ -35,8 +35,4 @@ class AccountEntry {
   static const char* LabelKey(bool connected);
   // Sets the label from the login state; the button (when given) is usable only while not logged in.
   static void RefreshLogin(engine::Text* label, engine::Button* disableWhileLoggedIn = nullptr);
-
-  // The binding views come with the account binding; a view whose layout the asset tables know opens by
-  // name, otherwise the request is noted in Orv::CallTrace ("<view>.Open...").
-  static bool OpenByName(const std::string& viewName, const std::string& note);
 };

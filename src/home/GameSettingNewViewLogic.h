@@ -69,7 +69,6 @@ class GameSettingNewViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
  private:
   void RefreshSwitches();
   void RefreshAccount();
-  void SendStates(const char* eventName);
 
  public:
   YELVO_FIELDS(GameSettingNewViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, titleText, mailText, languageText, noticeText,

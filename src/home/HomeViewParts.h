@@ -2,6 +2,8 @@
 // Small helpers the home pop-ups share: the scene object behind a component handle, showing or hiding
 // it, the standard pop-up motions (GlimmerixUITools) on a panel and its backdrop, and the platform's
 // notification permission.
+#include <string>
+
 #include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -26,4 +28,8 @@ class HomeViewParts {
                         engine::Action onComplete, bool withSound = false);
   // Whether the platform allows notifications now.
   static bool NoticePermission();
+  // Views of other features (the account binding, the permission pop-up) come with those features: a
+  // view whose layout the asset tables know opens by name on POP with its opening animation, otherwise
+  // `note` goes to Orv::CallTrace. True when the view opened.
+  static bool OpenByName(const std::string& viewName, const std::string& note);
 };

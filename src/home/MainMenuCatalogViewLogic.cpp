@@ -9,13 +9,18 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "boot/res/ResLoader.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/PlayerPortrait.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
+#include "story/tutorial/GuideManager.h"
 #include "server/FacebookModel.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -41,7 +46,7 @@ void Self::OnEnter() {
   }
   AddEventListener(UserEventType::UPDATE_USER_INFORMATION, engine::Bind(this, &Self::OnUserInformation));
   if (engine::GameObject* o = trophyEntry.Get()) o->SetActive(false);
-  // The portrait keeps the layout's pictures until the album rows name their portrait sprites.
+  RefreshPortrait();
   RefreshAccount();
   AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &Self::OnFbLogin));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
@@ -62,11 +67,20 @@ void Self::SetLocalization(int, const engine::EventData&) {
 
 void Self::RefreshAccount() { AccountEntry::RefreshLogin(accountStatusText.Get(), accountBtn.Get()); }
 
-void Self::OnUserInformation(int, const engine::EventData&) {}
+void Self::RefreshPortrait() {
+  // A portrait id without an album row leaves the layout's pictures.
+  const UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  PlayerPortrait::Show(*resLoader, PlayerPortrait::Name(user ? user->CharacterID() : 0), portraitImg.Get(), portraitBg.Get(), true);
+}
+
+void Self::OnUserInformation(int, const engine::EventData&) { RefreshPortrait(); }
 
 void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
 
-void Self::OnClickEditHead() { Orv::CallTrace::Record("ChangeCharacterInfoViewLogic.Open"); }
+void Self::OnClickEditHead() {
+  Orv::ViewManager::Instance().ShowView<ChangeCharacterInfoViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
 
 void Self::OnClickSetting() {
   if (GameConst::GAME_TYPE == GameConstType::SUB) {
@@ -81,8 +95,11 @@ void Self::OnClickSetting() {
 void Self::OnClickFacebook() { AccountEntry::Click(kAccountRules, "MainMenuCatalog"); }
 
 void Self::OnClickCosplay() {
-  // The skin screen comes with the skins; until the guide can say its animation has played, the entry
-  // answers with the locked notice and the menu stays.
+  if (GuideManager::Instance().IsFinishCosplayAnim()) {
+    // The skin screen comes with the skins; until then its opening is noted once the menu has gone.
+    CloseViewAin(engine::Action::Forever([] { Orv::CallTrace::Record("CosplayViewLogic.Open"); }, "MainMenuCatalog.Cosplay"), false);
+    return;
+  }
   Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
       std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Menu_Cosplay_Locked_Tips"), 2),
       Orv::ViewManager::ViewLayer::POP);

@@ -52,6 +52,7 @@ class MainMenuCatalogViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVie
 
  private:
   void RefreshAccount();
+  void RefreshPortrait();
   float PanelWidth() const;
 
  public:

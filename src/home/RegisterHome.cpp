@@ -24,6 +24,7 @@
 #include "home/RewardChestFlight.h"
 #include "home/SetUserNameViewLogic.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/GameSettingViewLogic.h"
 #include "home/StarObtainViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -121,6 +122,7 @@ void RegisterHome() {
   engine::RegisterComponent<CharacterHeadItemLogic>("CharacterHeadItemLogic");
   RegisterView<ChangeCharacterInfoViewLogic>("ChangeCharacterInfoViewLogic")
       .Method("OnClickEmpty", &ChangeCharacterInfoViewLogic::OnClickEmpty);
+  RegisterView<GameSettingViewLogic>("GameSettingViewLogic");
 }
 
 }  // namespace Orv
