@@ -5,6 +5,7 @@
 
 #include "core/CallTrace.h"
 #include "home/CommonCompleteViewLogic.h"
+#include "home/FlyTargetAnswer.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "core/StaticDataManager.h"
@@ -174,9 +175,13 @@ TEST_F(HomeButtonsTest, TheExchangeBadgeShowsTheStagesItemsOrTheRunningEvent) {
 
 TEST_F(HomeButtonsTest, FlyInsLandOnThePlayButton) {
   engine::Transform* seen = nullptr;
-  Raise(UserEventType::SIGNIN_PROP_FLY,
-        engine::Action::Forever([&] { seen = MainUIViewLogic::FlyTarget(); }, "fly"));
+  std::vector<engine::GameObject*> answered;
+  Raise(UserEventType::SIGNIN_PROP_FLY, engine::Action::Forever([&] {
+          seen = MainUIViewLogic::FlyTarget();
+          answered = FlyTargetAnswer::Current();  // the form the reward views read
+        }, "fly"));
   EXPECT_EQ(seen, &home->PlayGameBtn->transform());
+  EXPECT_EQ(answered, (std::vector<engine::GameObject*>{&home->PlayGameBtn->gameObject()}));
   EXPECT_EQ(MainUIViewLogic::FlyTarget(), nullptr) << "only while the action runs";
 
   engine::Transform* target = home->PlayGameBtn->transform().parent()->parent();

@@ -6,6 +6,11 @@
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/FlyTargetAnswer.h"
+#include "home/PlayerPortrait.h"
+#include "core/StaticDataManager.h"
+#include "player/UserDataModel.h"
+#include "tasks/album/IAlbumCharacterVO.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
@@ -173,7 +178,8 @@ TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
 TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {
   std::vector<std::string> names;
   const engine::Action read = engine::Action::Forever([&] {
-    for (engine::GameObject* g : TopUIViewLogic::CollectTargets()) names.push_back(g ? g->name() : "-");
+    EXPECT_EQ(TopUIViewLogic::CollectTargets(), FlyTargetAnswer::Current()) << "one answer for both readers";
+    for (engine::GameObject* g : FlyTargetAnswer::Current()) names.push_back(g ? g->name() : "-");
   }, "read");
   Raise(UserEventType::PLAY_COLLECT_ANIM, read);
   EXPECT_EQ(names, (std::vector<std::string>{"StarNode", "GoldNode", "MoneyNode", "BoomingNode"}));
@@ -220,6 +226,35 @@ TEST_F(TopBarItemsTest, TheSettingsButtonOpensTheCompactSettingsInTheWordGameBui
   GameConst::GAME_TYPE = before;
   EXPECT_NE(Find<GameSingleSettingViewLogic>(), nullptr);
   EXPECT_EQ(Find<GameSettingNewViewLogic>(), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(TopBarItemsTest, ThePortraitIsTheAlbumCharactersPictureOrTheDefault) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  IAlbumCharacterVO* row = StaticDataManager::GetInstance().GetAlbumCharacterVoById(2);
+  ASSERT_NE(row, nullptr);
+  row->PicPortrait = "uimain_redpoint";  // a picture the data pack has
+  struct Case {
+    int id;
+    const char* name;
+  } cases[] = {{0, "fallback"}, {-1, "fallback"}, {1, "fallback"} /* a row without picture */, {99, "fallback"} /* no row */,
+               {2, "uimain_redpoint"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(PlayerPortrait::Name(c.id, "fallback"), c.name);
+  }
+  Models().userDataModel->set_CharacterID(2);
+  top->SetPortrait();
+  EXPECT_EQ(top->extras.HeadIcon->sprite.name(), "uimain_redpoint");
+  row->PicPortrait.clear();
 }
 
 }  // namespace
