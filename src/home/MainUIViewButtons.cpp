@@ -41,6 +41,8 @@
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -375,8 +377,8 @@ void MainUIViewLogic::OnEnable() {
     b->set_enabled(true);
   }
   UpateTaskBtnView();
-  Orv::CallTrace::Record("TownModel.IsCanOpenTownMapFunByCondition");
-  Orv::CallTrace::Record("TownSlotManager.SetSlotCosplayBtnVisibleToTask(True,True)");
+  if (TownModel* town = ObjectManager::GetInstance().townModel.get()) town->IsCanOpenTownMapFunByCondition();
+  TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(true, true);
 }
 
 void MainUIViewLogic::OnDisable() {
