@@ -17,6 +17,7 @@
 #include "home/PlayerPortrait.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
+#include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
@@ -110,6 +111,7 @@ void Self::OnClickRewardCup() { engine::Debug::Log("MainMenuCatalog: the trophy 
 void Self::OnClickHelp() {
   AnalyticInit::OnEvent("g_help_click", "{}");
   Orv::CallTrace::Record("NativeManager.ShowFAQs");
+  if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->ShowFAQs();
 }
 
 void Self::OnClickClose() { CloseViewAin(); }

@@ -377,6 +377,7 @@ void MainUIViewLogic::OnEnable() {
     b->set_enabled(true);
   }
   UpateTaskBtnView();
+  ResetFoodAnim();
   if (TownModel* town = ObjectManager::GetInstance().townModel.get()) town->IsCanOpenTownMapFunByCondition();
   TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(true, true);
 }

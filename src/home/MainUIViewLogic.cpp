@@ -256,8 +256,9 @@ void MainUIViewLogic::OnStartStory(int, const engine::EventData&) {
 
 void MainUIViewLogic::OnEndStory(int, const engine::EventData&) {
   Withdraw(engine::Handle<engine::GameObject>(&gameObject()));
-  foodPropList.clear();  // the ingredient animation has nothing to show: nothing fills the list yet
-  // The skin feature's tutorial mark comes with that tutorial.
+  StartFoodAnim();
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsOpenCosplay() && !guide.IsFinishCosplayAnim()) guide.SetFinishCosplayAnim(true);
   ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
   exchange.UpdateLocalMarkData(false);
   if (exchange.isFirstOpen) MainPopManager::Instance().PopShowUpdate(false);

@@ -110,7 +110,8 @@ void RegisterHome() {
       .Method("DoChallengeLevel", &MainUIViewLogic::DoChallengeLevel)
       .Method("PlayStory", &MainUIViewLogic::PlayStory)
       .Method("addCoinAndStar", &MainUIViewLogic::addCoinAndStar)
-      .Method("onLockAllMap", &MainUIViewLogic::onLockAllMap);
+      .Method("onLockAllMap", &MainUIViewLogic::onLockAllMap)
+      .Method("PlayRecipeFinishAnim", &MainUIViewLogic::PlayRecipeFinishAnim);
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
   RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic", {"TaskView_rewardAnim", "AnimRankingText"})
       .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin))

@@ -90,10 +90,12 @@ void SettingsActions::CopyUserId(const std::string& id) {
 void SettingsActions::SendMailLater(Orv::BaseViewLogic& owner, bool& pending, bool sendEvent, const std::string& key) {
   if (pending) return;
   if (sendEvent) AnalyticInit::OnEvent("g_email", "{}");
-  Later(owner, pending, key, [] {
-    Orv::CallTrace::Record("NativeManager.SendMail(" + Ui("Email_Title") + ")");
-    if (NativeManager* n = Native()) n->SendMail(Ui("Email_Title"), Ui("Email_AlertTitle"), Ui("Email_AlertMessage"), Ui("Email_AlertBtnTitle"));
-  });
+  Later(owner, pending, key, [] { SendMail(); });
+}
+
+void SettingsActions::SendMail() {
+  Orv::CallTrace::Record("NativeManager.SendMail(" + Ui("Email_Title") + ")");
+  if (NativeManager* n = Native()) n->SendMail(Ui("Email_Title"), Ui("Email_AlertTitle"), Ui("Email_AlertMessage"), Ui("Email_AlertBtnTitle"));
 }
 
 void SettingsActions::SendShareLater(Orv::BaseViewLogic& owner, bool& pending, const std::string& key) {

@@ -22,6 +22,9 @@ class SettingsActions {
   static void SendStates(const char* eventName);
   // Copies the whole id and shows "Tip_IDCopied"; nothing for an empty id.
   static void CopyUserId(const std::string& id);
+  // The support mail now: subject "Email_Title" and the dialog texts "Email_AlertTitle",
+  // "Email_AlertMessage", "Email_AlertBtnTitle".
+  static void SendMail();
   // The support mail 0.4 s after the click (with the click sound, and "g_email" when asked); clicks
   // while `pending` is set do nothing. `owner` owns the timer.
   static void SendMailLater(Orv::BaseViewLogic& owner, bool& pending, bool sendEvent, const std::string& key);

@@ -6,6 +6,7 @@
 #include "core/CallTrace.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
+#include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "core/StaticDataManager.h"
@@ -281,6 +282,87 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
   map->OnClickMap(2);
   EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());
   TownMapCtrl::curTownMapID = -1;
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+class RecipeAnimTest : public HomeButtonsTest {
+ protected:
+  // Slots with their icon and count children, under the home screen.
+  void MakeSlots(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine::GameObject& slot = engine::GameObject::Create("Slot" + std::to_string(i), &home->transform(), true);
+      slot.SetActive(false);
+      engine::GameObject::Create("IconImage", &slot.transform(), true).AddComponent<engine::Image>();
+      engine::GameObject::Create("NumText", &slot.transform(), true).AddComponent<engine::Text>();
+      home->RecipeAnimTran.emplace_back(&slot.transform());
+    }
+  }
+  engine::GameObject& Part(int slot, const char* name) { return home->RecipeAnimTran[slot]->Find(name)->gameObject(); }
+  std::vector<int> newFunctions;
+};
+
+TEST_F(RecipeAnimTest, AStoryEndShowsTheIngredientsThenFliesThemIntoTheRecipeButton) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();  // the item rows
+  }
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+      Orv::EventListener::Forever([this](int, const engine::EventData& d) { newFunctions.push_back(d.AsInt()); }, "test.fn"));
+  MakeSlots(3);
+  home->foodPropList = {ItemVO(1001, 3), ItemVO(1002, 1)};
+  Raise(UserEventType::END_STORY);
+  EXPECT_EQ(Part(0, "NumText").GetComponent<engine::Text>()->text, "x3");
+  EXPECT_EQ(Part(1, "NumText").GetComponent<engine::Text>()->text, "x1");
+  EXPECT_FALSE(Part(2, "IconImage").activeSelf()) << "a slot without an item shows nothing";
+  EXPECT_FALSE(Part(2, "NumText").activeSelf());
+  EXPECT_FALSE(home->RecipeAnimTran[0]->gameObject().activeSelf()) << "the slots appear after 0.4 s";
+  Step(5);
+  EXPECT_TRUE(home->RecipeAnimTran[0]->gameObject().activeSelf());
+  EXPECT_TRUE(home->RecipeAnimTran[1]->gameObject().activeSelf());
+  EXPECT_FALSE(home->RecipeAnimTran[2]->gameObject().activeSelf());
+  EXPECT_EQ(newFunctions, (std::vector<int>{2})) << "the recipe book's new function";
+  EXPECT_EQ(home->foodPropList.size(), 2u) << "one icon flight per item, 0.6 s apart, first";
+  Step(14);
+  EXPECT_TRUE(home->foodPropList.empty());
+}
+
+TEST_F(RecipeAnimTest, FewerSlotsThanItemsOrNoItemsShowNothing) {
+  MakeSlots(1);
+  home->foodPropList = {ItemVO(1001, 3), ItemVO(1002, 1)};
+  Raise(UserEventType::END_STORY);
+  Step(30);
+  EXPECT_FALSE(home->RecipeAnimTran[0]->gameObject().activeSelf());
+  EXPECT_EQ(home->foodPropList.size(), 2u) << "kept until a level's results come home";
+  Raise(UserEventType::STAGE_TO_HOMESCENE_END, 1);
+  EXPECT_TRUE(home->foodPropList.empty());
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(HomeButtonsTest, AStoryEndMarksTheSkinAnimationOnlyOnceTheSkinTutorialIsOpen) {
+  GuideManager& guide = GuideManager::Instance();
+  struct Case {
+    bool open, marked;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    guide.SetCosplayOpenState(c.open);
+    guide.SetFinishCosplayAnim(false);
+    Raise(UserEventType::END_STORY);
+    EXPECT_EQ(guide.IsFinishCosplayAnim(), c.marked);
+  }
+  guide.SetCosplayOpenState(false);
+  guide.SetFinishCosplayAnim(false);
 }
 
 }  // namespace
