@@ -28,14 +28,7 @@ UserDataModel* User() { return ObjectManager::GetInstance().userDataModel.get();
 }  // namespace
 
 void Self::Wire(bool on) {
-  auto hook = [on](const engine::Handle<engine::Button>& h, engine::Action a) {
-    engine::Button* b = h.Get();
-    if (!b) return;
-    if (on)
-      b->onClick.AddListener(a);
-    else
-      b->onClick.RemoveListener(a);
-  };
+  auto hook = [on](const engine::Handle<engine::Button>& h, const engine::Action& a) { HomeViewParts::Wire(h, a, on); };
   hook(closeBtn, engine::Bind(this, &Self::OnCloseClick));
   hook(editBtn, engine::Bind(this, &Self::OnChangeInfo));
   hook(helpBtn, engine::Bind(this, &Self::OnClickHelp));

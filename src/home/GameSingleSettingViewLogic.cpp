@@ -19,14 +19,7 @@ void ShowPair(const engine::Handle<engine::Button>& on, const engine::Handle<eng
 }  // namespace
 
 void Self::Wire(bool on) {
-  auto hook = [on](const engine::Handle<engine::Button>& h, engine::Action a) {
-    engine::Button* b = h.Get();
-    if (!b) return;
-    if (on)
-      b->onClick.AddListener(a);
-    else
-      b->onClick.RemoveListener(a);
-  };
+  auto hook = [on](const engine::Handle<engine::Button>& h, const engine::Action& a) { HomeViewParts::Wire(h, a, on); };
   hook(closeBtn, engine::Bind(this, &Self::OnCloseClick));
   hook(contactBtn, engine::Bind(this, &Self::OnClickContact));
   hook(shareBtn, engine::Bind(this, &Self::OnClickShare));

@@ -28,3 +28,12 @@ bool HomeViewParts::OpenByName(const std::string& viewName, const std::string& n
   Orv::CallTrace::Record(note);
   return false;
 }
+
+void HomeViewParts::Wire(const engine::Handle<engine::Button>& button, const engine::Action& action, bool on) {
+  engine::Button* b = button.Get();
+  if (!b) return;
+  if (on)
+    b->onClick.AddListener(action);
+  else
+    b->onClick.RemoveListener(action);
+}

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 class HomeViewParts {
@@ -22,6 +23,8 @@ class HomeViewParts {
   static void Show(const engine::Handle<C>& h, bool on) {
     Show(ObjectOf(h), on);
   }
+  // Adds (on) or removes the click listener of a button, when there is one.
+  static void Wire(const engine::Handle<engine::Button>& button, const engine::Action& action, bool on);
   static void EnterPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
                          engine::Action onComplete);
   static void ExitPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,

@@ -292,8 +292,9 @@ namespace {
 
 class RecipeAnimTest : public HomeButtonsTest {
  protected:
-  // Slots with their icon and count children, under the home screen.
+  // Slots with their icon and count children, under the home screen, in place of the layout's.
   void MakeSlots(int n) {
+    home->RecipeAnimTran.clear();
     for (int i = 0; i < n; ++i) {
       engine::GameObject& slot = engine::GameObject::Create("Slot" + std::to_string(i), &home->transform(), true);
       slot.SetActive(false);
@@ -314,7 +315,7 @@ TEST_F(RecipeAnimTest, AStoryEndShowsTheIngredientsThenFliesThemIntoTheRecipeBut
   Orv::EventManager::Instance().AddEventListener(
       UserEventType::GUIDE_OPEN_NEW_FUNCTION,
       Orv::EventListener::Forever([this](int, const engine::EventData& d) { newFunctions.push_back(d.AsInt()); }, "test.fn"));
-  MakeSlots(3);
+  ASSERT_EQ(home->RecipeAnimTran.size(), 3u) << "the layout's three slots";
   home->foodPropList = {ItemVO(1001, 3), ItemVO(1002, 1)};
   Raise(UserEventType::END_STORY);
   EXPECT_EQ(Part(0, "NumText").GetComponent<engine::Text>()->text, "x3");
@@ -326,7 +327,9 @@ TEST_F(RecipeAnimTest, AStoryEndShowsTheIngredientsThenFliesThemIntoTheRecipeBut
   EXPECT_TRUE(home->RecipeAnimTran[0]->gameObject().activeSelf());
   EXPECT_TRUE(home->RecipeAnimTran[1]->gameObject().activeSelf());
   EXPECT_FALSE(home->RecipeAnimTran[2]->gameObject().activeSelf());
-  EXPECT_EQ(newFunctions, (std::vector<int>{2})) << "the recipe book's new function";
+  EXPECT_TRUE(newFunctions.empty()) << "while the enter clip plays";
+  Step(6);
+  EXPECT_EQ(newFunctions, (std::vector<int>{2})) << "the recipe book's new function after the clip";
   EXPECT_EQ(home->foodPropList.size(), 2u) << "one icon flight per item, 0.6 s apart, first";
   Step(14);
   EXPECT_TRUE(home->foodPropList.empty());
