@@ -9,6 +9,7 @@
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -20,6 +21,12 @@ std::string Quoted(const std::string& s) {
     out.push_back(c);
   }
   return out + "\"";
+}
+// The first task in progress, or -1.
+std::string DoingTask() {
+  const TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  const std::vector<int32_t> doing = tasks ? tasks->GetDoingTaskList() : std::vector<int32_t>{};
+  return engine::NumberFormat::ToString(doing.empty() ? -1 : doing.front());
 }
 }  // namespace
 
@@ -39,7 +46,7 @@ void CharacterNameViewLogic::OnEnter() {
                    : StaticDataManager::GetInstance().GetUserNameByRandom(true, 0);
   }
   if (name != fieldText) OnInputChange(name);
-  AnalyticInit::OnEvent(IsDog() ? "g_dogname_start" : "g_name_start", "{\"g_task_id\":-1}");
+  AnalyticInit::OnEvent(IsDog() ? "g_dogname_start" : "g_name_start", "{\"g_task_id\":" + DoingTask() + "}");
   Orv::CallTrace::Record("VxStoryAutoRun.TriggerCmd(CLICK_DIALOG)");
 }
 
@@ -72,7 +79,7 @@ void CharacterNameViewLogic::OnConfirmClick() {
   using engine::NumberFormat;
   const std::string params = "{\"g_name_finish_type\":" + NumberFormat::ToString(finishType) +
                              ",\"g_name_random\":" + NumberFormat::ToString(randomNum) + ",\"g_name_use\":" + Quoted(fieldText) +
-                             ",\"g_task_id\":-1}";
+                             ",\"g_task_id\":" + DoingTask() + "}";
   if (UserDataModel* user = ObjectManager::GetInstance().userDataModel.get()) {
     if (IsDog())
       user->set_PetName(fieldText);

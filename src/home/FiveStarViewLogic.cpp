@@ -7,6 +7,7 @@
 #include "core/UserEventType.h"
 #include "engine/text/NumberFormat.h"
 #include "home/HomeViewParts.h"
+#include "home/SettingsActions.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
@@ -97,7 +98,7 @@ void FiveStarViewLogic::onClickGoRate() {
       if (UserDataModel* u = ObjectManager::GetInstance().userDataModel.get()) u->setIsRated(true);
       AnalyticInit::OnEvent("g_email", "{}");
       Orv::AudioManager::Instance().PlayEffect("sound_button_click");
-      Orv::CallTrace::Record("NativeManager.SendMail(" + LocalizedLang::GetUIValueByKey("Email_Title") + ")");
+      SettingsActions::SendMail();
     });
     alert->CancelCallback = engine::Action::Forever([level, stars] {
       AnalyticInit::OnEvent("rate_close", CloseParams(level, 1, 0, stars));

@@ -20,6 +20,8 @@
 #include "home/HomeViewParts.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
+#include "home/PlayerPortrait.h"
+#include "home/SettingsActions.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
@@ -34,15 +36,7 @@
 using Self = GameSettingNewViewLogic;
 
 namespace {
-// The "icon" child shows while the switch is on, "closeicon" while it is off.
-void ShowSwitch(const engine::Handle<engine::Button>& b, bool on) {
-  engine::GameObject* o = HomeViewParts::ObjectOf(b);
-  if (!o) return;
-  if (engine::Transform* t = o->transform().Find("icon")) t->gameObject().SetActive(on);
-  if (engine::Transform* t = o->transform().Find("closeicon")) t->gameObject().SetActive(!on);
-}
 UserDataModel* User() { return ObjectManager::GetInstance().userDataModel.get(); }
-FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
 }  // namespace
 
 std::string Self::NoticeLabel(bool storedOn, bool permission) { return storedOn && permission ? "ON" : "OFF"; }
@@ -65,19 +59,12 @@ std::string Self::ShortUserId(const std::string& id) {
   return "id:" + engine::Utf8::Substring(id, 0, 4) + "..." + engine::Utf8::Substring(id, n - 4, 4);
 }
 
-Self::AccountAction Self::DecideAccount(bool bound, bool loggedIn, bool ios) {
-  if (bound) return AccountAction::Logout;
-  if (loggedIn) return AccountAction::AlreadyRequested;
-  return ios ? AccountAction::ThirdLoginView : AccountAction::PlatformLogin;
-}
-
 void Self::OnEnter() {
   Data = GetViewData<GameSettingNewViewData>();
   if (!Data) Data = std::make_shared<GameSettingNewViewData>();
   AddEventListener(UserEventType::NOTICE_SET_UPDATE_EVENT, engine::Bind(this, &Self::OnNoticeSetUpdate));
+  PlayerPortrait::FillMissingProfile();
   if (UserDataModel* user = User()) {
-    // The first collected album character becomes the portrait once the album can say which it is.
-    if (user->UserName().empty()) user->set_UserName(StaticDataManager::GetInstance().GetUserNameByRandom(true, 0));
     const std::string& id = user->UserId();
     if (engine::Text* t = userIdText.Get()) {
       t->gameObject().SetActive(!id.empty());
@@ -91,7 +78,7 @@ void Self::OnEnter() {
   AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &Self::OnFbLogin));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  SendStates("g_setting_click");
+  SettingsActions::SendStates("g_setting_click");
 }
 
 void Self::SetLocalization(int, const engine::EventData&) {
@@ -104,43 +91,20 @@ void Self::SetLocalization(int, const engine::EventData&) {
 
 void Self::RefreshSwitches() {
   Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  ShowSwitch(musicBtn, settings.IsMusicOn());
-  ShowSwitch(effectBtn, settings.IsEffectOn());
+  SettingsActions::ShowSwitch(musicBtn, settings.IsMusicOn());
+  SettingsActions::ShowSwitch(effectBtn, settings.IsEffectOn());
   if (engine::Text* t = noticeStateText.Get())
     t->text = NoticeLabel(settings.IsNoticeOn(), HomeViewParts::NoticePermission());
 }
 
-void Self::RefreshAccount() {
-  const FacebookModel* fb = Facebook();
-  if (engine::Text* t = accountText.Get())
-    t->text = LocalizedLang::GetUIValueByKey(fb && fb->isFBLogin() ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
-}
-
-void Self::SendStates(const char* eventName) {
-  Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  using engine::NumberFormat;
-  AnalyticInit::OnEvent(eventName, "{\"g_music_state\":" + NumberFormat::ToString(settings.IsMusicOn() ? 1 : 0) +
-                                       ",\"g_sound_state\":" + NumberFormat::ToString(settings.IsEffectOn() ? 1 : 0) +
-                                       ",\"g_notify_state\":" + NumberFormat::ToString(settings.IsNoticeOn() ? 1 : 0) + "}");
-}
+void Self::RefreshAccount() { AccountEntry::RefreshLogin(accountText.Get()); }
 
 void Self::OnCloseClick() {
-  SendStates("g_setting_close");
+  SettingsActions::SendStates("g_setting_close");
   CloseViewAin();
 }
 
-void Self::OnClickMail() {
-  if (isClickBtn) return;
-  isClickBtn = true;
-  AnalyticInit::OnEvent("g_email", "{}");
-  Orv::AudioManager::Instance().PlayEffect("sound_button_click");
-  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "GameSettingNew.Mail", [this](float) {
-                                          Orv::CallTrace::Record("NativeManager.SendMail(" +
-                                                                 LocalizedLang::GetUIValueByKey("Email_Title") + ")");
-                                          isClickBtn = false;
-                                        }),
-                                        0.4f, 1, -1);
-}
+void Self::OnClickMail() { SettingsActions::SendMailLater(*this, isClickBtn, true, "GameSettingNew.Mail"); }
 
 void Self::OnClickSelectLang() {
   MainPopManager::Instance().CanPop = false;
@@ -155,35 +119,20 @@ void Self::OnClickSelectLang() {
 }
 
 void Self::OnClickNotifications() {
-  if (!HomeViewParts::NoticePermission()) {
-    Orv::CallTrace::Record("PushNoticeViewLogic.Open");
-    return;
-  }
-  Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  const bool on = !settings.IsNoticeOn();
-  settings.SetNoticeSwitch(on);
-  SDKManager::Instance().SetPushState(on, "default");
-  RefreshSwitches();
+  if (SettingsActions::ClickNotice()) RefreshSwitches();
 }
 
 void Self::OnNoticeSetUpdate(int, const engine::EventData&) {
-  if (!HomeViewParts::NoticePermission()) return;
-  Orv::UserDefault::Instance().SetNoticeSwitch(true);
-  SDKManager::Instance().SetPushState(true, "default");
-  RefreshSwitches();
+  if (SettingsActions::NoticeCameBack()) RefreshSwitches();
 }
 
 void Self::OnClickAudio() {
-  Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  settings.SetEffectSwitch(!settings.IsEffectOn());
-  Orv::AudioManager::Instance().SeEffectSwitch(settings.IsEffectOn());
+  SettingsActions::ToggleEffect();
   RefreshSwitches();
 }
 
 void Self::OnClickMusic() {
-  Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  settings.SetMusicSwitch(!settings.IsMusicOn());
-  Orv::AudioManager::Instance().SetMusicSwitch(settings.IsMusicOn());
+  SettingsActions::ToggleMusic();
   RefreshSwitches();
 }
 
@@ -192,29 +141,10 @@ void Self::OnClickAbout() {
 }
 
 void Self::OnClickUserId() {
-  const UserDataModel* user = User();
-  if (!user || user->UserId().empty()) return;
-  Orv::CallTrace::Record("NativeManager.CopyClipboardByText(" + user->UserId() + ")");
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_IDCopied"), 2), Orv::ViewManager::ViewLayer::POP);
+  if (const UserDataModel* user = User()) SettingsActions::CopyUserId(user->UserId());
 }
 
-void Self::OnClickFaceBook() {
-  const FacebookModel* fb = Facebook();
-  const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
-  switch (DecideAccount(fb && fb->isFBBinding(), fb && fb->isFBLogin(), ios)) {
-    case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
-    case AccountAction::AlreadyRequested: engine::Debug::Log("GameSettingNew: the account binding was already asked for"); break;
-    case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
-    case AccountAction::PlatformLogin:
-      Orv::CallTrace::Record("FacebookModel.FacebookEventBind(1,SettingView)");
-      if (auto& m = SDKManager::Instance().thridAccountManager)
-        m->FacebookLogin(FacebookLoginCallback::Forever([](const FacebookLoginData&) {
-          Orv::CallTrace::Record("ServerManager.FacebookBinding");
-        }));
-      break;
-  }
-}
+void Self::OnClickFaceBook() { AccountEntry::Click(kAccountRules, "GameSettingNew"); }
 
 void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/Button.h"
+#include "home/AccountEntry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseViewLogic.h"
@@ -32,8 +33,12 @@ class GameSettingNewViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   static std::string UserIdLabel(const std::string& id);
   // The older view's id: longer than 8 characters as "id:" + first 4 + "..." + last 4, else unchanged.
   static std::string ShortUserId(const std::string& id);
-  enum class AccountAction { Logout, AlreadyRequested, ThirdLoginView, PlatformLogin };
-  static AccountAction DecideAccount(bool bound, bool loggedIn, bool ios);
+  using AccountAction = AccountEntry::Action;
+  // Bound -> log out; logged in but not bound -> nothing (asked already); else log in.
+  static constexpr AccountEntry::Rules kAccountRules{false, false};
+  static AccountAction DecideAccount(bool bound, bool loggedIn, bool ios) {
+    return AccountEntry::Decide(kAccountRules, {true, bound, loggedIn, ios});
+  }
 
   engine::Handle<engine::Image> GrayBg, ContentBg;
   engine::Handle<engine::Text> titleText, mailText, languageText, noticeText, noticeStateText, userIdText, copyText,
@@ -64,7 +69,6 @@ class GameSettingNewViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
  private:
   void RefreshSwitches();
   void RefreshAccount();
-  void SendStates(const char* eventName);
 
  public:
   YELVO_FIELDS(GameSettingNewViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, titleText, mailText, languageText, noticeText,

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "core/CallTrace.h"
-#include "core/TimeManager.h"
 #include "core/UserDefault.h"
 #include "home/HomeViewParts.h"
+#include "home/SettingsActions.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
-#include "ui/AudioManager.h"
 
 using Self = GameSingleSettingViewLogic;
 
@@ -21,14 +19,7 @@ void ShowPair(const engine::Handle<engine::Button>& on, const engine::Handle<eng
 }  // namespace
 
 void Self::Wire(bool on) {
-  auto hook = [on](const engine::Handle<engine::Button>& h, engine::Action a) {
-    engine::Button* b = h.Get();
-    if (!b) return;
-    if (on)
-      b->onClick.AddListener(a);
-    else
-      b->onClick.RemoveListener(a);
-  };
+  auto hook = [on](const engine::Handle<engine::Button>& h, const engine::Action& a) { HomeViewParts::Wire(h, a, on); };
   hook(closeBtn, engine::Bind(this, &Self::OnCloseClick));
   hook(contactBtn, engine::Bind(this, &Self::OnClickContact));
   hook(shareBtn, engine::Bind(this, &Self::OnClickShare));
@@ -58,33 +49,17 @@ void Self::Refresh() {
 
 void Self::OnCloseClick() { CloseViewAin(); }
 
-void Self::Delayed(const char* key, const char* call) {
-  if (isClickBtn) return;
-  isClickBtn = true;
-  Orv::AudioManager::Instance().PlayEffect("sound_button_click");
-  const std::string note = call;
-  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, key, [this, note](float) {
-                                          Orv::CallTrace::Record(note);
-                                          isClickBtn = false;
-                                        }),
-                                        0.4f, 1, -1);
-}
+void Self::OnClickContact() { SettingsActions::SendMailLater(*this, isClickBtn, false, "GameSingleSetting.Mail"); }
 
-void Self::OnClickContact() { Delayed("GameSingleSetting.Mail", "NativeManager.SendMail"); }
-
-void Self::OnClickShare() { Delayed("GameSingleSetting.Share", "NativeManager.SendShare"); }
+void Self::OnClickShare() { SettingsActions::SendShareLater(*this, isClickBtn, "GameSingleSetting.Share"); }
 
 void Self::OnClickMusic() {
-  Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  settings.SetMusicSwitch(!settings.IsMusicOn());
-  Orv::AudioManager::Instance().SetMusicSwitch(settings.IsMusicOn());
+  SettingsActions::ToggleMusic();
   Refresh();
 }
 
 void Self::OnClickAudio() {
-  Orv::UserDefault& settings = Orv::UserDefault::Instance();
-  settings.SetEffectSwitch(!settings.IsEffectOn());
-  Orv::AudioManager::Instance().SeEffectSwitch(settings.IsEffectOn());
+  SettingsActions::ToggleEffect();
   Refresh();
 }
 
@@ -93,7 +68,7 @@ void Self::OnClickNotice() {
   const bool on = !settings.IsNoticeOn();
   if (on && !HomeViewParts::NoticePermission()) {
     // Storing "on" here would leave a switch the platform never honours: ask for the permission.
-    Orv::CallTrace::Record("PushNoticeViewLogic.Open");
+    HomeViewParts::OpenByName("PushNoticeView", "PushNoticeViewLogic.Open");
     return;
   }
   settings.SetNoticeSwitch(on);

@@ -42,7 +42,6 @@ class GameSingleSettingViewLogic : public Orv::BaseViewLogic, public Orv::IBaseV
  private:
   void Refresh();
   void Wire(bool on);
-  void Delayed(const char* key, const char* call);
 
  public:
   YELVO_FIELDS(GameSingleSettingViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, closeBtn, contactBtn, shareBtn, termsBtn,

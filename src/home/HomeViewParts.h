@@ -2,8 +2,11 @@
 // Small helpers the home pop-ups share: the scene object behind a component handle, showing or hiding
 // it, the standard pop-up motions (GlimmerixUITools) on a panel and its backdrop, and the platform's
 // notification permission.
+#include <string>
+
 #include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 class HomeViewParts {
@@ -20,10 +23,16 @@ class HomeViewParts {
   static void Show(const engine::Handle<C>& h, bool on) {
     Show(ObjectOf(h), on);
   }
+  // Adds (on) or removes the click listener of a button, when there is one.
+  static void Wire(const engine::Handle<engine::Button>& button, const engine::Action& action, bool on);
   static void EnterPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
                          engine::Action onComplete);
   static void ExitPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
                         engine::Action onComplete, bool withSound = false);
   // Whether the platform allows notifications now.
   static bool NoticePermission();
+  // Views of other features (the account binding, the permission pop-up) come with those features: a
+  // view whose layout the asset tables know opens by name on POP with its opening animation, otherwise
+  // `note` goes to Orv::CallTrace. True when the view opened.
+  static bool OpenByName(const std::string& viewName, const std::string& note);
 };

@@ -9,13 +9,19 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "boot/res/ResLoader.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
 #include "home/MainUIViewLogic.h"
+#include "home/PlayerPortrait.h"
 #include "home/TopUIViewLogic.h"
 #include "platform/AnalyticInit.h"
+#include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
+#include "story/tutorial/GuideManager.h"
 #include "server/FacebookModel.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -27,15 +33,7 @@ namespace {
 void SetText(const engine::Handle<engine::Text>& h, const char* key) {
   if (engine::Text* t = h.Get()) t->text = LocalizedLang::GetUIValueByKey(key);
 }
-FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
 }  // namespace
-
-Self::AccountAction Self::DecideAccount(bool resourcesComplete, bool bound, bool loggedIn, bool ios) {
-  if (!resourcesComplete) return AccountAction::UpdateMissing;
-  if (bound) return AccountAction::Logout;
-  if (loggedIn) return AccountAction::BindNow;
-  return ios ? AccountAction::ThirdLoginView : AccountAction::PlatformLogin;
-}
 
 float Self::PanelWidth() const {
   const engine::RectTransform* p = panel.Get();
@@ -49,7 +47,7 @@ void Self::OnEnter() {
   }
   AddEventListener(UserEventType::UPDATE_USER_INFORMATION, engine::Bind(this, &Self::OnUserInformation));
   if (engine::GameObject* o = trophyEntry.Get()) o->SetActive(false);
-  // The portrait keeps the layout's pictures until the album rows name their portrait sprites.
+  RefreshPortrait();
   RefreshAccount();
   AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &Self::OnFbLogin));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
@@ -68,18 +66,22 @@ void Self::SetLocalization(int, const engine::EventData&) {
   RefreshAccount();
 }
 
-void Self::RefreshAccount() {
-  const FacebookModel* fb = Facebook();
-  const bool login = fb && fb->isFBLogin();
-  SetText(accountStatusText, login ? "Facebook_Setting_Connected" : "Facebook_Setting_Login");
-  if (engine::Button* b = accountBtn.Get()) b->set_interactable(!login);
+void Self::RefreshAccount() { AccountEntry::RefreshLogin(accountStatusText.Get(), accountBtn.Get()); }
+
+void Self::RefreshPortrait() {
+  // A portrait id without an album row leaves the layout's pictures.
+  const UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  PlayerPortrait::Show(*resLoader, PlayerPortrait::Name(user ? user->CharacterID() : 0), portraitImg.Get(), portraitBg.Get(), true);
 }
 
-void Self::OnUserInformation(int, const engine::EventData&) {}
+void Self::OnUserInformation(int, const engine::EventData&) { RefreshPortrait(); }
 
 void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
 
-void Self::OnClickEditHead() { Orv::CallTrace::Record("ChangeCharacterInfoViewLogic.Open"); }
+void Self::OnClickEditHead() {
+  Orv::ViewManager::Instance().ShowView<ChangeCharacterInfoViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
 
 void Self::OnClickSetting() {
   if (GameConst::GAME_TYPE == GameConstType::SUB) {
@@ -91,27 +93,14 @@ void Self::OnClickSetting() {
   Orv::ViewManager::Instance().ShowView<GameSettingNewViewLogic>(d, Orv::ViewManager::ViewLayer::POP, true);
 }
 
-void Self::OnClickFacebook() {
-  const FacebookModel* fb = Facebook();
-  const bool ios = engine::Device::platform() == engine::RuntimePlatform::IPhonePlayer;
-  switch (DecideAccount(StaticDataManager::GetInstance().IsLoadFinish(false), fb && fb->isFBBinding(), fb && fb->isFBLogin(), ios)) {
-    case AccountAction::UpdateMissing: Orv::CallTrace::Record("FacebookLoginFailViewLogic.Open(UnHotUpdatedTipsView)"); break;
-    case AccountAction::Logout: Orv::CallTrace::Record("FacebookLogoutViewLogic.Open"); break;
-    case AccountAction::BindNow: Orv::CallTrace::Record("ServerManager.FacebookBinding"); break;
-    case AccountAction::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
-    case AccountAction::PlatformLogin:
-      Orv::CallTrace::Record("FacebookModel.FacebookEventBind(1,SettingView)");
-      if (auto& m = SDKManager::Instance().thridAccountManager)
-        m->FacebookLogin(FacebookLoginCallback::Forever([](const FacebookLoginData&) {
-          Orv::CallTrace::Record("ServerManager.FacebookBinding");
-        }));
-      break;
-  }
-}
+void Self::OnClickFacebook() { AccountEntry::Click(kAccountRules, "MainMenuCatalog"); }
 
 void Self::OnClickCosplay() {
-  // The skin screen comes with the skins; until the guide can say its animation has played, the entry
-  // answers with the locked notice and the menu stays.
+  if (GuideManager::Instance().IsFinishCosplayAnim()) {
+    // The skin screen comes with the skins; until then its opening is noted once the menu has gone.
+    CloseViewAin(engine::Action::Forever([] { Orv::CallTrace::Record("CosplayViewLogic.Open"); }, "MainMenuCatalog.Cosplay"), false);
+    return;
+  }
   Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
       std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Menu_Cosplay_Locked_Tips"), 2),
       Orv::ViewManager::ViewLayer::POP);
@@ -122,6 +111,7 @@ void Self::OnClickRewardCup() { engine::Debug::Log("MainMenuCatalog: the trophy 
 void Self::OnClickHelp() {
   AnalyticInit::OnEvent("g_help_click", "{}");
   Orv::CallTrace::Record("NativeManager.ShowFAQs");
+  if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->ShowFAQs();
 }
 
 void Self::OnClickClose() { CloseViewAin(); }

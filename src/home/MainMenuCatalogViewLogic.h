@@ -3,6 +3,7 @@
 // the account link and the skins of the town's slots; its trophy and help entries are always hidden.
 // Counted; while open the top bar and the home screen show nothing.
 #include "engine/scene/RectTransform.h"
+#include "home/AccountEntry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,8 +19,12 @@ class MainMenuCatalogViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVie
 
  public:
   static constexpr float openAnimTime = 0.23f;
-  enum class AccountAction { UpdateMissing, Logout, BindNow, ThirdLoginView, PlatformLogin };
-  static AccountAction DecideAccount(bool resourcesComplete, bool bound, bool loggedIn, bool ios);
+  using AccountAction = AccountEntry::Action;
+  // Resources incomplete -> the failure view; bound -> log out; logged in -> bind now; else log in.
+  static constexpr AccountEntry::Rules kAccountRules{true, true};
+  static AccountAction DecideAccount(bool resourcesComplete, bool bound, bool loggedIn, bool ios) {
+    return AccountEntry::Decide(kAccountRules, {resourcesComplete, bound, loggedIn, ios});
+  }
 
   engine::Handle<engine::RectTransform> contentArea, panel;
   engine::Handle<engine::Image> portraitImg, portraitBg;
@@ -47,6 +52,7 @@ class MainMenuCatalogViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVie
 
  private:
   void RefreshAccount();
+  void RefreshPortrait();
   float PanelWidth() const;
 
  public:

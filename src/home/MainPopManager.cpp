@@ -52,6 +52,8 @@
 #include "shop/UserADDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
+#include "tasks/panel/TaskViewData.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewRegistry.h"
 
@@ -471,7 +473,12 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
       m.userDataModel->SetExchangeLevel(Stage());
       OpenNamed("NoviceExchangeViewLogic", "state=2", Layer::NORMAL, true);
       return true;
-    case Id::TASK: Orv::CallTrace::Record("TaskViewLogic.Show(isPlayGiftBarParticle=True)"); return true;
+    case Id::TASK: {
+      auto data = std::make_shared<TaskViewData>();
+      data->isPlayGiftBarParticle = true;
+      TaskViewLogic::Show(data);
+      return true;
+    }
     case Id::WHEEL:
       m.wheelModel->showWheelView();
       m.wheelModel->SaveWheelViewAutoPopDayID();

@@ -23,6 +23,8 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/json/Json.h"
+#include "home/CommonCompleteViewLogic.h"
+#include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MapMainUIButtonLogic.h"
@@ -38,6 +40,13 @@
 #include "seasonevents/SignInViewLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "tasks/taskline/TownTaskVO.h"
 #include "ui/AudioManager.h"
 #include "ui/CurveMoveList.h"
 #include "ui/ViewManager.h"
@@ -78,7 +87,7 @@ void MainUIViewLogic::DoPlayGame() {
   if (Storying()) return;
   SendMainUi(2);
   if (AllLevelsDone()) {
-    Orv::CallTrace::Record("CommonCompleteViewLogic.showLevelOver");
+    CommonCompleteViewLogic::showLevelOver();
     return;
   }
   if (engine::Button* b = PlayGameBtn.Get()) {
@@ -112,7 +121,7 @@ void MainUIViewLogic::showTaskView() {
   if (Storying()) return;
   toTaskType = 1;
   SendMainUi(0);
-  Orv::CallTrace::Record("TaskViewLogic.Show");
+  TaskViewLogic::Show();
 }
 
 void MainUIViewLogic::OnSlotCosplayToTask(int, const engine::EventData&) {
@@ -171,9 +180,20 @@ std::string MainUIViewLogic::TaskButtonAnim(const TaskButtonState& s) {
 void MainUIViewLogic::UpateTaskBtnView() {
   engine::skeletal::SkeletonGraphic* skeleton = taskSkeleton.Get();
   if (!skeleton) return;
-  // The task line offers no received tasks yet: the state holds the resources and the stars.
   TaskButtonState state;
   state.resourcesComplete = StaticDataManager::GetInstance().IsLoadFinish(false);
+  if (TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get()) {
+    for (const TownTaskVO* t : tasks->GetReceiveTaskList())
+      if (t) state.received.push_back(t->TaskID);
+    state.allComplete = tasks->IsAllTaskComplete();
+    state.taskArea = tasks->GetTaskDay();
+    if (!state.received.empty())
+      if (const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(state.received.front())) {
+        state.firstCostItem = row->Props;
+        state.firstCostNum = row->PropNum;
+      }
+  }
+  state.completeRedPoint = TownTaskManager::Instance().IsShowTaskCompleteRedPoint;
   state.ownedStars = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Star));
   const std::string anim = TaskButtonAnim(state);
   if (!anim.empty() && skeleton->skeletonData().FindAnimation(anim)) skeleton->state().SetAnimation(0, anim, true);
@@ -207,10 +227,9 @@ void MainUIViewLogic::UpdatePlayGameExchangeIcon(int, const engine::EventData&) 
 engine::Transform* MainUIViewLogic::FlyTarget() { return flyTarget_; }
 
 void MainUIViewLogic::OnSignInPropFly(int, const engine::EventData& data) {
-  const engine::Action* fly = data.AsAction();
-  if (!fly || !PlayGameBtn.Get()) return;
+  if (!data.AsAction() || !PlayGameBtn.Get()) return;
   flyTarget_ = &PlayGameBtn->transform();
-  (*fly)();
+  FlyTargetAnswer::Answer(data, {&PlayGameBtn->gameObject()});
   flyTarget_ = nullptr;
 }
 
@@ -312,7 +331,7 @@ void MainUIViewLogic::PlayStory() {
   } catch (const std::exception&) {
     id = 0;
   }
-  Orv::CallTrace::Record("TownTaskModel.GotoTask(" + std::to_string(id) + ")");
+  if (TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get()) tasks->GotoTask(id);
   showTaskView();
 }
 
@@ -358,8 +377,9 @@ void MainUIViewLogic::OnEnable() {
     b->set_enabled(true);
   }
   UpateTaskBtnView();
-  Orv::CallTrace::Record("TownModel.IsCanOpenTownMapFunByCondition");
-  Orv::CallTrace::Record("TownSlotManager.SetSlotCosplayBtnVisibleToTask(True,True)");
+  ResetFoodAnim();
+  if (TownModel* town = ObjectManager::GetInstance().townModel.get()) town->IsCanOpenTownMapFunByCondition();
+  TownSlotManager::Instance().SetSlotCosplayBtnVisibleToTask(true, true);
 }
 
 void MainUIViewLogic::OnDisable() {

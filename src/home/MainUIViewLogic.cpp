@@ -17,6 +17,8 @@
 #include "home/MainPopEventData.h"
 #include "home/MainPopId.h"
 #include "home/MainPopManager.h"
+#include "home/PlayerPortrait.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -70,12 +72,13 @@ void MainUIViewLogic::OnEnter() {
       fixedButtonParentList.emplace_back(&places->transform().GetChild(i)->gameObject());
   AddEventListener(UserEventType::BACK_HOT_DOWNLOAD, engine::Bind(this, &MainUIViewLogic::OnBackHotDownload));
   AddEventListener(UserEventType::BACK_HOT_DOWNLOAD_SUCCEED, engine::Bind(this, &MainUIViewLogic::OnBackHotDownloadSucceed));
-  if (engine::GameObject* panel = translationTest.Get()) panel->SetActive(false);
+  const bool translation = TownTaskManager::Instance().IsTranslation;
+  if (translation) GuideManager::Instance().FinishAllGuide();
+  if (engine::GameObject* panel = translationTest.Get()) panel->SetActive(translation);
   if (engine::Button* play = PlayGameBtn.Get())
     ObjectManager::GetInstance().mailModel->Animation_TargetPosition = play->transform().position();
   isShowHotReward = HotViewLogic::CheckHotUpdateDone();
-  if (UserDataModel* user = ObjectManager::GetInstance().userDataModel.get(); user && user->UserName().empty())
-    user->set_UserName(StaticDataManager::GetInstance().GetUserNameByRandom(true, 0));
+  PlayerPortrait::FillMissingProfile();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
   CharacterHireManager::Instance().UpdateNpc(0);
   m_Inited = true;
@@ -253,8 +256,9 @@ void MainUIViewLogic::OnStartStory(int, const engine::EventData&) {
 
 void MainUIViewLogic::OnEndStory(int, const engine::EventData&) {
   Withdraw(engine::Handle<engine::GameObject>(&gameObject()));
-  foodPropList.clear();  // the ingredient animation has nothing to show: nothing fills the list yet
-  // The skin feature's tutorial mark comes with that tutorial.
+  StartFoodAnim();
+  GuideManager& guide = GuideManager::Instance();
+  if (guide.IsOpenCosplay() && !guide.IsFinishCosplayAnim()) guide.SetFinishCosplayAnim(true);
   ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
   exchange.UpdateLocalMarkData(false);
   if (exchange.isFirstOpen) MainPopManager::Instance().PopShowUpdate(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/scene/Routine.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,9 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // How the task panel was last opened from here: 1 the task button, 2 a slot's skin button.
   static int toTaskType;
   bool m_Inited = false;
-  std::vector<ItemVO> foodPropList;  // nothing fills it yet; cleared when a level's results return home
+  // Ingredients waiting for the recipe button's animation; no feature fills it yet. Cleared after the
+  // animation and when a level's results return home.
+  std::vector<ItemVO> foodPropList;
 
   void RegisterButtonListeners();
   void DoPlayGame();
@@ -162,10 +165,23 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   static void AnimateButton(engine::GameObject* button, engine::Animation* anim, bool show);
   void HideAllSubVisble();
 
+  // ---- the recipe button's ingredient animation (MainUIViewRecipe.cpp), started at each story end.
+  // Each slot of RecipeAnimTran has the children "IconImage" and "NumText".
+  std::vector<engine::Handle<engine::Transform>> RecipeAnimTran;
+  engine::Handle<engine::Animation> recipeEnterAnimation, recipeFinishAnimation;
+  static constexpr const char* kRecipeEnterClip = "MainUIView_RecipeBtn_shouji_ani";
+  static constexpr const char* kRecipeIconClip = "MainUIView_RecipeBtn_ICONshouji_ani";
+  // Runs only with items, and with at least as many slots as items.
+  void StartFoodAnim();
+  engine::Routine FoodAnim();
+  // Re-activation poses the recipe icon at the end of its clip.
+  void ResetFoodAnim();
+  void PlayRecipeFinishAnim();
+
   YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameBtn, PlayBtnText, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
                IconLeftClose, PlayGameBtnAni, TaskBtnAni, CosplayBtnAni, ChangeClothBtnAni, TaskBtn, ChangeClothBtn,
                taskSkeleton, CosplayBtnPosition, NpcEmployBtnPosition, ExchangeDouble, translationTest, ExchangeIcon,
-               StoryIdText)
+               StoryIdText, RecipeAnimTran, recipeEnterAnimation, recipeFinishAnimation)
 
  protected:
   void OnEnable() override;

@@ -23,6 +23,8 @@
 #include "home/RedPoint.h"
 #include "home/RewardChestFlight.h"
 #include "home/SetUserNameViewLogic.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/GameSettingViewLogic.h"
 #include "home/StarObtainViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -108,7 +110,8 @@ void RegisterHome() {
       .Method("DoChallengeLevel", &MainUIViewLogic::DoChallengeLevel)
       .Method("PlayStory", &MainUIViewLogic::PlayStory)
       .Method("addCoinAndStar", &MainUIViewLogic::addCoinAndStar)
-      .Method("onLockAllMap", &MainUIViewLogic::onLockAllMap);
+      .Method("onLockAllMap", &MainUIViewLogic::onLockAllMap)
+      .Method("PlayRecipeFinishAnim", &MainUIViewLogic::PlayRecipeFinishAnim);
   RegisterView<CosplayRewardViewLogic>("CosplayRewardViewLogic");
   RegisterView<TaskView_openbox_nodeLogic>("TaskView_openbox_nodeLogic", {"TaskView_rewardAnim", "AnimRankingText"})
       .Method("CloseViewAin", static_cast<void (BaseViewLogic::*)()>(&BaseViewLogic::CloseViewAin))
@@ -117,6 +120,10 @@ void RegisterHome() {
   RegisterView<QuitGameAlertViewLogic>("QuitGameAlertViewLogic")
       .Method("OnClickSure", &QuitGameAlertViewLogic::OnClickSure)
       .Method("OnClickCancel", &QuitGameAlertViewLogic::OnClickCancel);
+  engine::RegisterComponent<CharacterHeadItemLogic>("CharacterHeadItemLogic");
+  RegisterView<ChangeCharacterInfoViewLogic>("ChangeCharacterInfoViewLogic")
+      .Method("OnClickEmpty", &ChangeCharacterInfoViewLogic::OnClickEmpty);
+  RegisterView<GameSettingViewLogic>("GameSettingViewLogic");
 }
 
 }  // namespace Orv

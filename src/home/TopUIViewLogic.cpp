@@ -11,6 +11,15 @@
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/FlyTargetAnswer.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
+#include "home/PlayerPortrait.h"
+#include "home/StarObtainViewLogic.h"
+#include "player/UserDataModel.h"
+#include "ui/AniButton.h"
 #include "player/ItemDataModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "ui/AudioManager.h"
@@ -70,6 +79,7 @@ void TopUIViewLogic::OnEnter() {
   }
   RefreshCounters();
   SetPortrait();
+  if (auto* star = dynamic_cast<Orv::AniButton*>(nodes.StarNode.Get())) star->EnableClickSound = false;
   const auto bind = [this](const engine::Handle<engine::Button>& h, const char* key, void (TopUIViewLogic::*fn)()) {
     if (engine::Button* b = h.Get()) b->onClick.AddListener(engine::Action::Owned(this, key, [this, fn] { (this->*fn)(); }));
   };
@@ -231,13 +241,10 @@ void TopUIViewLogic::RefreshCollection(int itemId) {
 }
 
 void TopUIViewLogic::SetPortrait() {
-  // The album rows carry no portrait column yet: every player shows the default portrait.
-  const std::string name = "ui_headPortrait_alice";
+  const UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
   if (!resLoader) resLoader = std::make_unique<ResLoader>();
-  if (engine::Image* img = extras.HeadIcon.Get())
-    if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(name)) img->sprite = *s;
-  if (engine::Image* img = extras.HeadIconBg.Get())
-    if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(name + "_bg")) img->sprite = *s;
+  PlayerPortrait::Show(*resLoader, PlayerPortrait::Name(user ? user->CharacterID() : 0, kDefaultPortrait), extras.HeadIcon.Get(),
+                       extras.HeadIconBg.Get(), false);
 }
 
 // ---- items
@@ -401,22 +408,14 @@ void TopUIViewLogic::OnShowChange(int, const engine::EventData& data) {
 // ---- fly targets
 
 namespace {
-std::vector<engine::GameObject*>& Targets() {
-  static std::vector<engine::GameObject*> targets;
-  return targets;
-}
 engine::GameObject* Obj(const engine::Handle<engine::Button>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 engine::GameObject* Obj(const engine::Handle<engine::Text>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 }  // namespace
 
-const std::vector<engine::GameObject*>& TopUIViewLogic::CollectTargets() { return Targets(); }
+const std::vector<engine::GameObject*>& TopUIViewLogic::CollectTargets() { return FlyTargetAnswer::Current(); }
 
 void TopUIViewLogic::RunWithTargets(const engine::EventData& data, std::vector<engine::GameObject*> targets) {
-  const engine::Action* action = data.AsAction();
-  if (!action) return;
-  Targets() = std::move(targets);
-  (*action)();
-  Targets().clear();
+  FlyTargetAnswer::Answer(data, targets);
 }
 
 void TopUIViewLogic::OnPlayCollectAnim(int, const engine::EventData& data) {
@@ -517,10 +516,14 @@ void TopUIViewLogic::StarFly(const Orv::StarFlyData& data) {
 
 void TopUIViewLogic::DoSetting() {
   if (mLockUI) return;
-  Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
-                                                                   : "GameSettingNewViewLogic.Open");
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  if (GameConst::GAME_TYPE == GameConstType::SUB)
+    views.ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  else
+    views.ShowView<GameSettingNewViewLogic>(std::make_shared<GameSettingNewViewData>(), Orv::ViewManager::ViewLayer::POP, true);
 }
 
+// The shop and the ticket purchase come with their features; until then the requests are noted.
 void TopUIViewLogic::OnClickAddCoinBtn() {
   if (!mLockUI) Orv::CallTrace::Record("ShopViewLogic.Open");
 }
@@ -530,13 +533,18 @@ void TopUIViewLogic::OnClickAddMoneyBtn() {
 }
 
 void TopUIViewLogic::OnClickAddChallengeTicket() { Orv::CallTrace::Record("ChallengeTicketBuyViewLogic.Open"); }
-void TopUIViewLogic::OnStarClick() { Orv::CallTrace::Record("StarObtainViewLogic.Open"); }
 
-void TopUIViewLogic::OnClickMenu() {
-  if (!mLockUI) Orv::CallTrace::Record("MainMenuCatalogViewLogic.Open");
+void TopUIViewLogic::OnStarClick() {
+  Orv::ViewManager::Instance().ShowView<StarObtainViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
 }
 
-void TopUIViewLogic::OnClickHeadPortrait() { Orv::CallTrace::Record("ChangeCharacterInfoViewLogic.Open"); }
+void TopUIViewLogic::OnClickMenu() {
+  if (!mLockUI) Orv::ViewManager::Instance().ShowView<MainMenuCatalogViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
+
+void TopUIViewLogic::OnClickHeadPortrait() {
+  Orv::ViewManager::Instance().ShowView<ChangeCharacterInfoViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
 
 // ---- the frame
 

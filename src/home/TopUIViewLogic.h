@@ -132,7 +132,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void OnShowChange(int tag, const engine::EventData& data);
   void RefreshCollection(int itemId);
 
-  // Fly targets: the payload is an action; while it runs CollectTargets() gives the bar's objects
+  // Fly targets (answered through FlyTargetAnswer): the payload is an action; while it runs
+  // CollectTargets() (the same as FlyTargetAnswer::Current()) gives the bar's objects
   // (PLAY_COLLECT_ANIM: star, coin, gem and booming nodes; SETTLEMENT_COIN_COLLECT_ANIM: four triples of
   // node, counter text and the bar; PLAY_BUY_CHALLENGETICKET_ANIM: the ticket node). Empty otherwise.
   static const std::vector<engine::GameObject*>& CollectTargets();
@@ -153,8 +154,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void StarFly(const Orv::StarFlyData& data);
   std::vector<engine::Handle<engine::GameObject>> starlist;
 
-  // The buttons. The views they open come with their features; the requests are noted in Orv::CallTrace
-  // ("<view>.Open").
+  // The buttons: settings (the build's view), star guide, menu and profile editor open their views; the
+  // shop and the ticket purchase come with their features and are noted in Orv::CallTrace ("<view>.Open").
   void DoSetting();
   void OnClickAddCoinBtn();
   void OnClickAddMoneyBtn();
@@ -162,7 +163,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void OnStarClick();
   void OnClickMenu();
   void OnClickHeadPortrait();
+  // The portrait of the profile's album character, else kDefaultPortrait (set only at opening).
   void SetPortrait();
+  static constexpr const char* kDefaultPortrait = "ui_headPortrait_alice";
 
   YELVO_FIELDS(TopUIViewLogic, Orv::BaseViewLogic, GoldText, MoneyText, StarText, nodes, anchors, extras)
 

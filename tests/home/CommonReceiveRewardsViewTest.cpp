@@ -274,7 +274,9 @@ TEST_F(CommonReceiveRewardsViewTest, SkinFlowsHoldTheQueueUntilTheirEndStep) {
     EXPECT_TRUE(Queue().CanPop);
     EXPECT_EQ(cosplayCalls, c.cosplayCallbacks);
     EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), 2) << "the screen's close and the flow's end";
-    if (c.productType) EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownMapCtrl").empty());
+    if (c.productType) {
+      EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownMapCtrl").empty());
+    }
   }
 }
 

@@ -4,6 +4,9 @@
 #include "home/GameSettingNewViewLogic.h"
 #include "player/LocalizedLang.h"
 #include "home/GameSingleSettingViewLogic.h"
+#include "home/GameSettingViewLogic.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "server/FacebookModel.h"
 
 #include "core/CallTrace.h"
 #include "core/UserDefault.h"
@@ -168,6 +171,108 @@ TEST_F(GameSettingViewTest, TheAboutPageNamesTheVersionAndItsPages) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL"),
             (std::vector<std::string>{std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kPrivacy + ")",
                                       std::string("NativeManager.OpenURL(") + GameSettingNewHelpViewLogic::kTerms + ")"}));
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+using Older = GameSettingViewLogic;
+
+class OlderSettingViewTest : public GameSettingViewTest {
+ protected:
+  Older* OpenOlder() {
+    ExpectErrors quiet;
+    return Open<Older>(nullptr, Orv::ViewManager::ViewLayer::POP);
+  }
+  static engine::GameObject* Child(engine::Button& b, const char* name) { return &b.transform().Find(name)->gameObject(); }
+};
+
+TEST_F(OlderSettingViewTest, TheIdShowsShortTheTapCopiesItWholeAndTheEditButtonOpensTheEditor) {
+  struct Case {
+    const char* id;
+    bool shown;
+    const char* label;
+  } cases[] = {{"", false, ""}, {"ABCDEFGH", true, "ABCDEFGH"}, {"ABCDEFGHIJ", true, "id:ABCD...GHIJ"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Models().userDataModel->set_UserId(c.id);
+    Orv::CallTrace::Clear();
+    Older* v = OpenOlder();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->userIdText->gameObject().activeSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(v->userIdText->text, c.label);
+    }
+    v->userIdBtn->onClick.Invoke();
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.CopyClipboardByText").size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.CopyClipboardByText")[0],
+                std::string("NativeManager.CopyClipboardByText(") + c.id + ")");
+    }
+    v->CloseView();
+    Step(1);
+  }
+  Older* v = OpenOlder();
+  v->editBtn->onClick.Invoke();
+  EXPECT_NE(Find<ChangeCharacterInfoViewLogic>(), nullptr);
+  EXPECT_NE(Find<Older>(), nullptr) << "the settings stay under the editor";
+}
+
+TEST_F(OlderSettingViewTest, TheAccountLabelNamesTheFinishedBindingAndItsButtonDoesNothing) {
+  Models().facebookModel->facebookVO.facebookLoginID = "fb-1";  // logged in, not bound yet
+  Older* v = OpenOlder();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->accountText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Login"));
+  Models().facebookModel->facebookVO.facebookBindSuccessID = "fb-1";
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::FB_LOGIN);
+  EXPECT_EQ(v->accountText->text, LocalizedLang::GetUIValueByKey("Facebook_Setting_Connected"));
+  Orv::CallTrace::Clear();
+  v->accountBtn->onClick.Invoke();
+  v->languageBtn->onClick.Invoke();
+  EXPECT_TRUE(Orv::CallTrace::Calls().empty());
+}
+
+TEST_F(OlderSettingViewTest, SwitchesShowTheirIconsAndNotificationsNeedThePermission) {
+  Notices().allowPush = true;
+  Orv::UserDefault::Instance().SetNoticeSwitch(false);
+  Orv::UserDefault::Instance().SetMusicSwitch(true);
+  Older* v = OpenOlder();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(Child(*v->musicBtn, "icon")->activeSelf());
+  EXPECT_FALSE(Child(*v->noticeBtn, "icon")->activeSelf());
+  v->musicBtn->onClick.Invoke();
+  EXPECT_FALSE(Orv::UserDefault::Instance().IsMusicOn());
+  EXPECT_TRUE(Child(*v->musicBtn, "closeicon")->activeSelf());
+  v->noticeBtn->onClick.Invoke();
+  EXPECT_TRUE(Orv::UserDefault::Instance().IsNoticeOn());
+  EXPECT_TRUE(Child(*v->noticeBtn, "icon")->activeSelf());
+  Notices().allowPush = false;
+  v->noticeBtn->onClick.Invoke();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), 1u) << "without the permission it asks";
+  v->musicBtn->onClick.Invoke();  // any refresh shows the effective state
+  EXPECT_FALSE(Child(*v->noticeBtn, "icon")->activeSelf());
+  Notices().allowPush = true;
+  EXPECT_TRUE(Orv::UserDefault::Instance().IsNoticeOn()) << "the stored switch was left on";
+}
+
+TEST_F(OlderSettingViewTest, OpeningAndTheCloseButtonReportTheStatesAndTheQueueGoesOn) {
+  Notices().allowPush = true;
+  Orv::UserDefault::Instance().SetMusicSwitch(true);
+  Orv::UserDefault::Instance().SetEffectSwitch(false);
+  Orv::UserDefault::Instance().SetNoticeSwitch(true);
+  Older* v = OpenOlder();
+  const std::string states = "{\"g_music_state\":1,\"g_sound_state\":0,\"g_notify_state\":1})";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_setting_click,"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_setting_click," + states});
+  v->closeBtn->onClick.Invoke();
+  StepSeconds(1);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_setting_close,"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_setting_close," + states});
+  EXPECT_EQ(Find<Older>(), nullptr);
+  EXPECT_EQ(popCloseShows, 1);
 }
 
 }  // namespace

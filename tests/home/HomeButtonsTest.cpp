@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "home/CommonCompleteViewLogic.h"
+#include "home/FlyTargetAnswer.h"
+#include "story/tutorial/GuideManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
@@ -77,8 +82,11 @@ TEST_F(HomeButtonsTest, PlayPastTheLastLevelOpensTheCompletionInstead) {
   Orv::GameDataVO* line = Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
   ASSERT_NE(line, nullptr);
   line->stage = GameDataModel::GetMaxStage() + 1;
-  home->DoPlayGame();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CommonCompleteViewLogic.showLevelOver").size(), 1u);
+  {
+    ExpectErrors quiet;  // the dialog's art
+    home->DoPlayGame();
+  }
+  EXPECT_NE(Find<CommonCompleteViewLogic>(), nullptr) << "the all-levels-done dialog";
   EXPECT_TRUE(home->PlayGameBtn->interactable());
   EXPECT_TRUE(home->m_SubVisible);
 }
@@ -168,9 +176,13 @@ TEST_F(HomeButtonsTest, TheExchangeBadgeShowsTheStagesItemsOrTheRunningEvent) {
 
 TEST_F(HomeButtonsTest, FlyInsLandOnThePlayButton) {
   engine::Transform* seen = nullptr;
-  Raise(UserEventType::SIGNIN_PROP_FLY,
-        engine::Action::Forever([&] { seen = MainUIViewLogic::FlyTarget(); }, "fly"));
+  std::vector<engine::GameObject*> answered;
+  Raise(UserEventType::SIGNIN_PROP_FLY, engine::Action::Forever([&] {
+          seen = MainUIViewLogic::FlyTarget();
+          answered = FlyTargetAnswer::Current();  // the form the reward views read
+        }, "fly"));
   EXPECT_EQ(seen, &home->PlayGameBtn->transform());
+  EXPECT_EQ(answered, (std::vector<engine::GameObject*>{&home->PlayGameBtn->gameObject()}));
   EXPECT_EQ(MainUIViewLogic::FlyTarget(), nullptr) << "only while the action runs";
 
   engine::Transform* target = home->PlayGameBtn->transform().parent()->parent();
@@ -220,12 +232,17 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
   home->addCoinAndStar();
   EXPECT_EQ(items.GetItemNum(1002), stars + 1000);
   EXPECT_EQ(items.GetItemNum(1001), coins + 1000);
-  home->StoryIdText->text = "x";
+  TownTaskModel& tasks = *Models().townTaskModel;
+  const std::vector<int32_t> before = tasks.GetReceiveTaskIDList();
+  home->StoryIdText->text = "x";  // not a number: task 0, which has no row
   home->PlayStory();
-  home->StoryIdText->text = "42";
+  EXPECT_EQ(tasks.GetReceiveTaskIDList(), before);
+  ASSERT_FALSE(StaticDataManager::GetInstance().TaskMap.list.empty());
+  const int32_t jump = StaticDataManager::GetInstance().TaskMap.list.back().TaskID;
+  home->StoryIdText->text = std::to_string(jump);
   home->PlayStory();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownTaskModel.GotoTask("),
-            (std::vector<std::string>{"TownTaskModel.GotoTask(0)", "TownTaskModel.GotoTask(42)"}));
+  EXPECT_EQ(tasks.GetReceiveTaskIDList(), (std::vector<int32_t>{jump})) << "the task line jumps to the typed task";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 2u);
   home->onLockAllMap();
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.TestOpenMap(").size(), 4u);
 }
@@ -265,6 +282,90 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
   map->OnClickMap(2);
   EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());
   TownMapCtrl::curTownMapID = -1;
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+class RecipeAnimTest : public HomeButtonsTest {
+ protected:
+  // Slots with their icon and count children, under the home screen, in place of the layout's.
+  void MakeSlots(int n) {
+    home->RecipeAnimTran.clear();
+    for (int i = 0; i < n; ++i) {
+      engine::GameObject& slot = engine::GameObject::Create("Slot" + std::to_string(i), &home->transform(), true);
+      slot.SetActive(false);
+      engine::GameObject::Create("IconImage", &slot.transform(), true).AddComponent<engine::Image>();
+      engine::GameObject::Create("NumText", &slot.transform(), true).AddComponent<engine::Text>();
+      home->RecipeAnimTran.emplace_back(&slot.transform());
+    }
+  }
+  engine::GameObject& Part(int slot, const char* name) { return home->RecipeAnimTran[slot]->Find(name)->gameObject(); }
+  std::vector<int> newFunctions;
+};
+
+TEST_F(RecipeAnimTest, AStoryEndShowsTheIngredientsThenFliesThemIntoTheRecipeButton) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();  // the item rows
+  }
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+      Orv::EventListener::Forever([this](int, const engine::EventData& d) { newFunctions.push_back(d.AsInt()); }, "test.fn"));
+  ASSERT_EQ(home->RecipeAnimTran.size(), 3u) << "the layout's three slots";
+  home->foodPropList = {ItemVO(1001, 3), ItemVO(1002, 1)};
+  Raise(UserEventType::END_STORY);
+  EXPECT_EQ(Part(0, "NumText").GetComponent<engine::Text>()->text, "x3");
+  EXPECT_EQ(Part(1, "NumText").GetComponent<engine::Text>()->text, "x1");
+  EXPECT_FALSE(Part(2, "IconImage").activeSelf()) << "a slot without an item shows nothing";
+  EXPECT_FALSE(Part(2, "NumText").activeSelf());
+  EXPECT_FALSE(home->RecipeAnimTran[0]->gameObject().activeSelf()) << "the slots appear after 0.4 s";
+  Step(5);
+  EXPECT_TRUE(home->RecipeAnimTran[0]->gameObject().activeSelf());
+  EXPECT_TRUE(home->RecipeAnimTran[1]->gameObject().activeSelf());
+  EXPECT_FALSE(home->RecipeAnimTran[2]->gameObject().activeSelf());
+  EXPECT_TRUE(newFunctions.empty()) << "while the enter clip plays";
+  Step(6);
+  EXPECT_EQ(newFunctions, (std::vector<int>{2})) << "the recipe book's new function after the clip";
+  EXPECT_EQ(home->foodPropList.size(), 2u) << "one icon flight per item, 0.6 s apart, first";
+  Step(14);
+  EXPECT_TRUE(home->foodPropList.empty());
+}
+
+TEST_F(RecipeAnimTest, FewerSlotsThanItemsOrNoItemsShowNothing) {
+  MakeSlots(1);
+  home->foodPropList = {ItemVO(1001, 3), ItemVO(1002, 1)};
+  Raise(UserEventType::END_STORY);
+  Step(30);
+  EXPECT_FALSE(home->RecipeAnimTran[0]->gameObject().activeSelf());
+  EXPECT_EQ(home->foodPropList.size(), 2u) << "kept until a level's results come home";
+  Raise(UserEventType::STAGE_TO_HOMESCENE_END, 1);
+  EXPECT_TRUE(home->foodPropList.empty());
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(HomeButtonsTest, AStoryEndMarksTheSkinAnimationOnlyOnceTheSkinTutorialIsOpen) {
+  GuideManager& guide = GuideManager::Instance();
+  struct Case {
+    bool open, marked;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    guide.SetCosplayOpenState(c.open);
+    guide.SetFinishCosplayAnim(false);
+    Raise(UserEventType::END_STORY);
+    EXPECT_EQ(guide.IsFinishCosplayAnim(), c.marked);
+  }
+  guide.SetCosplayOpenState(false);
+  guide.SetFinishCosplayAnim(false);
 }
 
 }  // namespace

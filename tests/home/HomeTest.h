@@ -51,6 +51,13 @@ class HomeTest : public CoreTest {
     }
   }
   static ObjectManager& Models() { return ObjectManager::GetInstance(); }
+  // The open view of that class, or null.
+  template <class T>
+  static T* Find() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
+    return nullptr;
+  }
   static MainPopManager& Queue() { return MainPopManager::Instance(); }
   // The views the queue asked to open, in order ("SignInViewLogic", "CommonGiftViewLogic,COMMON_GOLD_GIFT,state=0").
   static std::vector<std::string> Opened() {

@@ -2,6 +2,12 @@
 #include "home/MainMenuCatalogViewLogic.h"
 
 #include "core/CallTrace.h"
+#include "core/StaticDataManager.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "player/UserDataModel.h"
+#include "story/tutorial/GuideManager.h"
+#include "tasks/album/IAlbumCharacterVO.h"
+#include "ui/TipViewLogic.h"
 #include "core/GameConst.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
@@ -80,6 +86,53 @@ TEST_F(MainMenuCatalogViewTest, TheDrawerSlidesInByItsWidthAndOut) {
   StepSeconds(0.4f);
   EXPECT_EQ(h.Get(), nullptr);
   EXPECT_EQ(popCloseShows, 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(MainMenuCatalogViewTest, TheSkinsEntryWaitsForItsTutorialAnimationThenClosesTheMenuFirst) {
+  GuideManager::Instance().SetFinishCosplayAnim(false);
+  Menu* m = OpenMenu();
+  ASSERT_NE(m, nullptr);
+  m->OnClickCosplay();
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "the locked notice";
+  EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays";
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayViewLogic.Open").empty());
+
+  GuideManager::Instance().SetFinishCosplayAnim(true);
+  m->OnClickCosplay();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayViewLogic.Open").empty()) << "only once the menu has gone";
+  StepSeconds(0.5f);
+  EXPECT_EQ(Find<Menu>(), nullptr);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayViewLogic.Open").size(), 1u);
+  GuideManager::Instance().SetFinishCosplayAnim(false);
+}
+
+TEST_F(MainMenuCatalogViewTest, ThePortraitFollowsTheProfileAndOpensTheEditor) {
+  IAlbumCharacterVO* row = StaticDataManager::GetInstance().GetAlbumCharacterVoById(2);
+  ASSERT_NE(row, nullptr);
+  row->PicPortrait = "uimain_redpoint";  // a picture the data pack has
+  Models().userDataModel->set_CharacterID(0);
+  Menu* m = OpenMenu();
+  const std::string layoutPicture = m->portraitImg->sprite.name();
+  EXPECT_NE(layoutPicture, "uimain_redpoint");
+  Models().userDataModel->set_CharacterID(99);  // no such row: the layout's picture stays
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_USER_INFORMATION);
+  EXPECT_EQ(m->portraitImg->sprite.name(), layoutPicture);
+  Models().userDataModel->set_CharacterID(2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_USER_INFORMATION);
+  EXPECT_EQ(m->portraitImg->sprite.name(), "uimain_redpoint");
+  {
+    ExpectErrors quiet;
+    m->OnClickEditHead();
+  }
+  EXPECT_NE(Find<ChangeCharacterInfoViewLogic>(), nullptr);
+  EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays under the editor";
+  row->PicPortrait.clear();
 }
 
 }  // namespace

@@ -190,3 +190,19 @@ TEST_F(MainPopManagerTest, LeavingTheTownEndsTheVisit) {
 
 }  // namespace
 }  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(MainPopManagerTest, TheTaskPopUpAsksTheTaskPanelItself) {
+  {
+    ExpectErrors quiet;  // the data pack has no task panel layout yet
+    EXPECT_TRUE(Queue().OpenPopView(MainPopCheckData(MainPopId::TASK)));
+  }
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show"), std::vector<std::string>{"TaskViewLogic.Show"})
+      << "the panel's own entry, not a note of the queue";
+  EXPECT_TRUE(Opened().empty());
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -65,12 +65,6 @@ class RewardViewsTest : public HomeTest {
   static int Count(int id) { return Items().GetItemNum(id); }
   static bool Mask() { return Orv::ViewManager::Instance().GetTouchMaskVisible(); }
   template <class T>
-  static T* Find() {
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-    return nullptr;
-  }
-  template <class T>
   static T* Open(std::shared_ptr<Orv::ViewData> data, Orv::ViewManager::ViewLayer layer = Orv::ViewManager::ViewLayer::NORMAL) {
     engine::GameObject* go = Orv::ViewManager::Instance().ShowView<T>(std::move(data), layer, false);
     return go ? go->GetComponent<T>() : nullptr;

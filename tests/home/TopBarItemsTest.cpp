@@ -4,6 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "core/GameConst.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/FlyTargetAnswer.h"
+#include "home/PlayerPortrait.h"
+#include "core/StaticDataManager.h"
+#include "player/UserDataModel.h"
+#include "tasks/album/IAlbumCharacterVO.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
+#include "home/StarObtainViewLogic.h"
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
@@ -167,7 +178,8 @@ TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
 TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {
   std::vector<std::string> names;
   const engine::Action read = engine::Action::Forever([&] {
-    for (engine::GameObject* g : TopUIViewLogic::CollectTargets()) names.push_back(g ? g->name() : "-");
+    EXPECT_EQ(TopUIViewLogic::CollectTargets(), FlyTargetAnswer::Current()) << "one answer for both readers";
+    for (engine::GameObject* g : FlyTargetAnswer::Current()) names.push_back(g ? g->name() : "-");
   }, "read");
   Raise(UserEventType::PLAY_COLLECT_ANIM, read);
   EXPECT_EQ(names, (std::vector<std::string>{"StarNode", "GoldNode", "MoneyNode", "BoomingNode"}));
@@ -183,6 +195,7 @@ TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {
 }
 
 TEST_F(TopBarItemsTest, TheLevelScreensLockHoldsSettingsMenuAndShopButtonsOnly) {
+  ExpectErrors quiet;  // the views' art
   Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::LockUI));
   top->DoSetting();
   top->OnClickMenu();
@@ -190,13 +203,58 @@ TEST_F(TopBarItemsTest, TheLevelScreensLockHoldsSettingsMenuAndShopButtonsOnly) 
   top->OnClickAddMoneyBtn();
   top->OnStarClick();
   top->OnClickHeadPortrait();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("StarObtainViewLogic.Open").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChangeCharacterInfoViewLogic.Open").size(), 1u);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameSettingNewViewLogic.Open").empty());
+  EXPECT_NE(Find<StarObtainViewLogic>(), nullptr);
+  EXPECT_NE(Find<ChangeCharacterInfoViewLogic>(), nullptr);
+  EXPECT_EQ(Find<GameSettingNewViewLogic>(), nullptr);
+  EXPECT_EQ(Find<MainMenuCatalogViewLogic>(), nullptr);
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open").empty());
   Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::UnLockUI));
   top->nodes.SetNode->onClick.Invoke();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameSettingNewViewLogic.Open").size(), 1u) << "the layout's button";
+  GameSettingNewViewLogic* settings = Find<GameSettingNewViewLogic>();
+  ASSERT_NE(settings, nullptr) << "the layout's button";
+  EXPECT_EQ(settings->Data->mainMenuLogic.Get(), nullptr) << "opened from the bar, not from the menu";
+  top->OnClickMenu();
+  EXPECT_NE(Find<MainMenuCatalogViewLogic>(), nullptr);
+  top->OnClickAddCoinBtn();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open").size(), 1u);
+}
+
+TEST_F(TopBarItemsTest, TheSettingsButtonOpensTheCompactSettingsInTheWordGameBuild) {
+  const GameConstType before = GameConst::GAME_TYPE;
+  GameConst::GAME_TYPE = GameConstType::SUB;
+  top->DoSetting();
+  GameConst::GAME_TYPE = before;
+  EXPECT_NE(Find<GameSingleSettingViewLogic>(), nullptr);
+  EXPECT_EQ(Find<GameSettingNewViewLogic>(), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(TopBarItemsTest, ThePortraitIsTheAlbumCharactersPictureOrTheDefault) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  IAlbumCharacterVO* row = StaticDataManager::GetInstance().GetAlbumCharacterVoById(2);
+  ASSERT_NE(row, nullptr);
+  row->PicPortrait = "uimain_redpoint";  // a picture the data pack has
+  struct Case {
+    int id;
+    const char* name;
+  } cases[] = {{0, "fallback"}, {-1, "fallback"}, {1, "fallback"} /* a row without picture */, {99, "fallback"} /* no row */,
+               {2, "uimain_redpoint"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(PlayerPortrait::Name(c.id, "fallback"), c.name);
+  }
+  Models().userDataModel->set_CharacterID(2);
+  top->SetPortrait();
+  EXPECT_EQ(top->extras.HeadIcon->sprite.name(), "uimain_redpoint");
+  row->PicPortrait.clear();
 }
 
 }  // namespace

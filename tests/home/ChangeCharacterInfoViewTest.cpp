@@ -1,0 +1,155 @@
+// The profile editor: what confirm stores and queues for the server, the portrait choice across the
+// list's cells, refused names and the closing event of each way out.
+#include "home/ChangeCharacterInfoViewLogic.h"
+
+#include <algorithm>
+
+#include "core/CallTrace.h"
+#include "home/RewardViewsTest.h"
+#include "player/UserDataModel.h"
+#include "server/ServerManager.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/album/PhotoType.h"
+#include "ui/TipViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+using View = ChangeCharacterInfoViewLogic;
+
+class ChangeCharacterInfoViewTest : public RewardViewsTest {
+ protected:
+  void SetUp() override {
+    RewardViewsTest::SetUp();
+    Models().albumCollectionModel->InitData();  // the first character is collected from the start
+    Models().albumCollectionModel->ChangeState(3, PhotoType::Character, PhotoState::New);
+    ServerManager::Instance().CacheUploadedData = true;
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::UPDATE_USER_INFORMATION,
+        Orv::EventListener::Forever([this](int, const engine::EventData&) { ++userUpdates; }, "test.user"));
+  }
+  static UserDataModel& User() { return *Models().userDataModel; }
+  View* OpenEditor() {
+    ExpectErrors quiet;  // the portrait pictures
+    return Open<View>(nullptr, Orv::ViewManager::ViewLayer::POP);
+  }
+  static int64_t Queued() { return ServerManager::Instance().serverModel.serverDataVO.ArchiveID; }
+  static bool QueueHolds(const std::string& key) {
+    const auto& q = ServerManager::Instance().UploadQueue();
+    return std::any_of(q.begin(), q.end(), [&](const ServerVO& vo) { return vo.Find(key) != nullptr; });
+  }
+  static std::vector<CharacterHeadItemLogic*> Cells(View& v) {
+    std::vector<CharacterHeadItemLogic*> out;
+    for (const auto& h : v.HeadList->GetItemList())
+      if (engine::GameObject* go = h.Get())
+        if (auto* c = go->GetComponent<CharacterHeadItemLogic>()) out.push_back(c);
+    return out;
+  }
+  static std::vector<std::string> CloseEvents() { return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_name_close,"); }
+  int userUpdates = 0;
+};
+
+TEST_F(ChangeCharacterInfoViewTest, ThePortraitListHoldsTheCollectedCharactersAndMarksTheChosenOne) {
+  User().set_CharacterID(1);
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  const std::vector<CharacterHeadItemLogic*> cells = Cells(*v);
+  ASSERT_EQ(cells.size(), 2u) << "characters 1 and 3 are collected, 2 is not";
+  EXPECT_EQ(cells[0]->data().CharacterID, 1);
+  EXPECT_EQ(cells[1]->data().CharacterID, 3);
+  EXPECT_TRUE(cells[0]->SelectFrame->activeSelf());
+  EXPECT_FALSE(cells[0]->NormalFrame->activeSelf());
+  EXPECT_FALSE(cells[1]->SelectMark->activeSelf());
+
+  cells[1]->HeadBtn->onClick.Invoke();
+  EXPECT_EQ(v->CurrentCharacterId(), 3);
+  EXPECT_FALSE(cells[0]->SelectFrame->activeSelf());
+  EXPECT_TRUE(cells[1]->SelectFrame->activeSelf());
+  EXPECT_TRUE(cells[1]->SelectMark->activeSelf());
+  cells[1]->OnItemClick();  // the chosen one again: nothing changes
+  EXPECT_EQ(v->CurrentCharacterId(), 3);
+  EXPECT_EQ(User().CharacterID(), 1) << "nothing is stored before confirm";
+}
+
+TEST_F(ChangeCharacterInfoViewTest, ConfirmStoresAndQueuesOnlyWhatChanged) {
+  struct Case {
+    const char* name;
+    bool pickOther, rename;
+    int64_t queued;
+    bool avatar, nameKey;
+  } cases[] = {{"unchanged", false, false, 0, false, false},
+               {"portrait only", true, false, 1, true, false},
+               {"name only", false, true, 1, false, true},
+               {"both", true, true, 2, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    User().set_CharacterID(1);
+    User().set_UserName("Ann");
+    ServerManager::Instance().UploadQueue().clear();
+    Orv::CallTrace::Clear();
+    userUpdates = 0;
+    View* v = OpenEditor();
+    ASSERT_NE(v, nullptr);
+    if (c.pickOther) Cells(*v)[1]->OnItemClick();
+    if (c.rename) v->OnInputChange("Bea");
+    const int64_t before = Queued();
+    const engine::Handle<View> h(v);
+    v->OnClickConfirm();
+    EXPECT_EQ(Queued() - before, c.queued);
+    EXPECT_EQ(QueueHolds("avatar"), c.avatar);
+    EXPECT_EQ(QueueHolds("name"), c.nameKey);
+    EXPECT_EQ(User().CharacterID(), c.pickOther ? 3 : 1);
+    EXPECT_EQ(User().UserName(), c.rename ? "Bea" : "Ann");
+    EXPECT_EQ(userUpdates, 1) << "raised even without changes";
+    ASSERT_EQ(CloseEvents().size(), 1u);
+    EXPECT_NE(CloseEvents()[0].find("\"g_close_type\":3"), std::string::npos) << CloseEvents()[0];
+    StepSeconds(1);
+    EXPECT_EQ(h.Get(), nullptr);
+  }
+}
+
+TEST_F(ChangeCharacterInfoViewTest, ARefusedNameIsClearedWithTheNoticeAndNothingIsStored) {
+  User().set_CharacterID(1);
+  User().set_UserName("Ann");
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  for (const char* refused : {"bad\x01name", "abcdefghijklmnopq"}) {  // a control character; 17 letters
+    SCOPED_TRACE(refused);
+    v->OnInputChange(refused);
+    v->OnClickConfirm();
+    EXPECT_EQ(v->fieldText, "");
+    EXPECT_FALSE(v->ConfirmBtn->interactable()) << "an empty field cannot be confirmed";
+    EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr);
+    EXPECT_EQ(User().UserName(), "Ann");
+    EXPECT_EQ(userUpdates, 0);
+    EXPECT_NE(Find<View>(), nullptr) << "the editor stays open";
+  }
+  v->OnClickConfirm();  // an empty field does nothing
+  EXPECT_EQ(userUpdates, 0);
+}
+
+TEST_F(ChangeCharacterInfoViewTest, WithoutAPortraitConfirmDoesNothingAndCloseStoresNothing) {
+  User().set_CharacterID(0);
+  User().set_UserName("Ann");
+  View* v = OpenEditor();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->CurrentCharacterId(), 0);
+  for (CharacterHeadItemLogic* cell : Cells(*v)) EXPECT_FALSE(cell->SelectFrame->activeSelf());
+  v->OnClickRandom();
+  v->OnClickRandom();
+  v->OnClickConfirm();
+  EXPECT_EQ(userUpdates, 0);
+  EXPECT_TRUE(CloseEvents().empty());
+  v->OnClickEmpty();
+  v->OnCloseClick();  // already closing
+  ASSERT_EQ(CloseEvents().size(), 1u);
+  EXPECT_EQ(CloseEvents()[0],
+            "AnalyticInit.OnEvent(g_name_close,{\"g_name\":\"Ann\",\"g_portrait\":0,\"g_close_type\":2,\"g_random_number\":2})");
+  StepSeconds(1);
+  EXPECT_EQ(Find<View>(), nullptr);
+  EXPECT_EQ(popCloseShows, 1) << "a counted view lets the pop-up queue go on";
+  EXPECT_EQ(User().UserName(), "Ann");
+}
+
+}  // namespace
+}  // namespace yelvo::test
