@@ -86,6 +86,7 @@ void TaskViewLogic::OnEnter() {
 void TaskViewLogic::SetTaskNodeView(int index) {
   PageIndex = index;
   isShowTaskNode = true;
+  ShowTabs();
   if (index != 0) return;
   TownTaskManager& manager = TownTaskManager::Instance();
   rows = manager.GetReceivedTaskList();
@@ -135,6 +136,8 @@ void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
   EventTaskVO row;
   row.SetEventTaskType(kind);
   rows = {row};
+  if (giftNode.Get()) giftNode->SetActive(false);
+  BindRows();
 }
 
 void TaskViewLogic::UpdateView(bool, int index) {
@@ -159,6 +162,8 @@ void TaskViewLogic::UpdateView(bool, int index) {
   const ITaskGiftItem* gift = Tasks() ? Tasks()->GetGigftDataDay(area) : nullptr;
   if (gift) awardIcons = gift->GetAwardList();
   std::tie(awardNodeWidth, awardNodeX) = AwardNodeGeometry(awardIcons.size());
+  BindRows();
+  ShowGiftBar();
 }
 
 std::pair<float, float> TaskViewLogic::AwardNodeGeometry(size_t icons) {
