@@ -57,6 +57,7 @@ void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void
   live->gameObject().SetActive(true);
   live->viewData = data;
   live->OnEnter();
+  live->EnterAnimation({});
   if (callBack) callBack();
 }
 

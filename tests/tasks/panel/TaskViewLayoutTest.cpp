@@ -1,0 +1,164 @@
+// The task panel on its layout: rows bound to the list per task, the gift bar's fill and reward icons,
+// the tab looks and red points, the bar's animation on a later entry, and the entry slide of the rows;
+// the album tab's cells and their slide.
+#include <gtest/gtest.h>
+
+#include "core/TimeManager.h"
+#include "engine/app/Application.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/store/Files.h"
+#include "tasks/TaskLineTest.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/album/PhotoItem.h"
+#include "tasks/panel/EventTaskItemLogic.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskSmallAwardItem.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using S = TownTaskState;
+
+class TaskViewLayoutTest : public TaskLineTest {
+ protected:
+  void SetUp() override {
+    TaskLineTest::SetUp();
+    for (const char* name : {"TaskView", "EventTaskItem", "TaskSmallAwardItem", "PhotoItem"}) Copy(std::string("Prefab/Task/") + name + ".json");
+    SetUpViews();
+    Table("AlbumPhoto", R"({"PhotoID":7,"PicName":"photo_market"},{"PhotoID":8,"PicName":"photo_pier"},
+                           {"PhotoID":9,"PicName":"photo_bakery"})");
+    LoadTables();
+    Models().albumCollectionModel->InitModel();
+  }
+  void Copy(const std::string& rel) {
+    std::string bytes;
+    ASSERT_TRUE(engine::Files::ReadAllBytes(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, bytes)) << rel;
+    Write(rel, bytes);
+  }
+  static void Step(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      engine::Application::Get().Tick(dt);
+    }
+  }
+  TaskViewLogic* Open() {
+    ExpectErrors quiet;  // the layouts' sprites are not in this test's data
+    TaskViewLogic::Show();
+    return TaskViewLogic::taskLogic.Get();
+  }
+  static engine::GameObject* Find(engine::GameObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform().Find(path) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+  }
+  static float Width(engine::GameObject* obj) { return obj->rectTransform()->sizeDelta().x; }
+};
+
+TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarShowsTheArea) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Orv::ListView* list = panel->scrollView.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->ItemCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* row = list->GetItem(i)->GetComponent<EventTaskItemLogic>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->taskItem->activeSelf());
+    EXPECT_FALSE(row->HotUpdateItem->activeSelf());
+    auto* task = row->taskItem->GetComponent<TaskItemLogic>();
+    EXPECT_EQ(task->taskId, 102 + i);
+    EXPECT_EQ(task->parentLogic.Get(), panel);
+    auto* num = Find(task->startNode_starBtn.Get(), "Num")->GetComponent<engine::Text>();
+    EXPECT_EQ(num->text, "10");
+  }
+  EXPECT_EQ(panel->progressLabel->text, "1/3");
+  EXPECT_NEAR(Width(panel->FillArea.Get()), TaskViewLogic::kFillWidth / 3, 1e-3);
+  // Area 1's gift: coins and stars, two icons in the holder at its rest geometry.
+  ASSERT_EQ(panel->awardNode->transform().childCount(), 2u);
+  auto* first = panel->awardNode->transform().GetChild(0)->gameObject().GetComponent<TaskSmallAwardItem>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->num->text, "+50");
+  EXPECT_FLOAT_EQ(Width(panel->awardNode.Get()), 218);
+  EXPECT_TRUE(Find(panel->downBar.Get(), "taskBtn/select")->activeSelf());
+  EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_EQ(panel->scrollView->ItemCount(), 1);
+  panel->OnExit();
+  Hold({{301, S::COMPLETE}, {302, S::COMPLETE}});  // the line's last tasks done: the all-done notice
+  TownTaskManager::Instance().TaskGift_Area = 0;
+  Open();
+  ASSERT_EQ(panel->scrollView->ItemCount(), 1);
+  auto* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>();
+  EXPECT_EQ(row->data.type, EventTaskType::ALL_TASK_COMPLETE);
+  EXPECT_TRUE(row->AllTaskCompleteItem->activeSelf());
+  EXPECT_FALSE(row->taskItem->activeSelf());
+  EXPECT_FALSE(panel->giftNode->activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  TaskViewLogic* panel = Open();
+  Step(12);
+  engine::RectTransform* row = panel->scrollView->GetItem(0)->rectTransform();
+  const float restX = row->anchoredPosition().x;
+  panel->OnExit();
+  Tasks().SetTaskState(*Tasks().GetTownTaskVO(102), S::COMPLETE);
+  Open();
+  // The entry animation starts the rows to the left of their place.
+  EXPECT_LT(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX - 400);
+  EXPECT_EQ(panel->progressLabel->text, "1/3") << "the bar still shows what it showed";
+  Step(5);
+  EXPECT_EQ(panel->progressLabel->text, "1/3");
+  Step(12);
+  EXPECT_EQ(panel->progressLabel->text, "2/3");
+  EXPECT_NEAR(Width(panel->FillArea.Get()), TaskViewLogic::kFillWidth * 2 / 3, 1e-3);
+  EXPECT_NEAR(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX, 1e-3);
+}
+
+TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {
+  Hold({{101, S::STOP}});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
+  TaskViewLogic* panel = Open();
+  EXPECT_TRUE(panel->photoRed->activeSelf());
+  panel->OnShowPhotoNode();
+  EXPECT_TRUE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
+  EXPECT_TRUE(Find(panel->downBar.Get(), "photoBtn/select/red")->activeSelf());
+  EXPECT_FALSE(panel->TaskNode->activeSelf());
+  EXPECT_TRUE(panel->albumNode->gameObject().activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, AlbumCellsShowTheirStateAndTheFirstFiveSlideInFromTheRight) {
+  Hold({{101, S::STOP}});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 8});
+  TaskViewLogic* panel = Open();
+  panel->OnShowPhotoNode();
+  AlbumNodeLogic* album = panel->albumNode.Get();
+  ASSERT_EQ(album->scrollView->ItemCount(), 3);
+  PhotoItem* collected = album->Cell(0);
+  ASSERT_NE(collected, nullptr);
+  EXPECT_EQ(collected->data().ID, 8);  // collected first
+  const bool loadable = collected->data().IsCanLoadImage();
+  EXPECT_EQ(collected->albumImg->gameObject().activeSelf(), loadable);
+  EXPECT_EQ(collected->unlockbg->activeSelf(), !loadable);
+  PhotoItem* locked = album->Cell(1);
+  EXPECT_FALSE(locked->albumImg->gameObject().activeSelf());
+  EXPECT_TRUE(locked->unlockbg->activeSelf());
+  EXPECT_EQ(album->IndexOf(locked), 1);
+  // The slide: each part starts 150 further right than the next and comes back to 0.
+  EXPECT_EQ(AlbumNodeLogic::EntryOffsets(3), (std::vector<float>{750, 600, 450}));
+  EXPECT_EQ(AlbumNodeLogic::EntryOffsets(8).size(), 5u);
+  EXPECT_FLOAT_EQ(locked->story->rectTransform()->anchoredPosition().x, 600);
+  Step(12);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(album->Cell(i)->story->rectTransform()->anchoredPosition().x, 0, 1e-3) << i;
+}
+
+}  // namespace
+}  // namespace yelvo::test
