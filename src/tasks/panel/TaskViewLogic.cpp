@@ -20,6 +20,8 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "ui/ViewManager.h"
+#include "sceneevents/SceneEventModel.h"
+#include "story/tutorial/GuideData.h"
 
 engine::Handle<TaskViewLogic> TaskViewLogic::taskLogic;
 engine::Handle<engine::GameObject> TaskViewLogic::cacheObjectParent;
@@ -81,6 +83,10 @@ void TaskViewLogic::OnEnter() {
   InitRedPoint();
   CookBookManager::Instance().ViewJumping = false;
   UpdateView(false, 0);
+  if (isAddEventItem) {
+    Bus(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(GuideNewFunctionType::SceneEvent));
+    if (SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get()) events->sceneEventViewFrom = 3;
+  }
   isOpenedTaskView = true;
 }
 
@@ -137,6 +143,7 @@ void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
   EventTaskVO row;
   row.SetEventTaskType(kind);
   rows = {row};
+  AddEventItems(rows);
   if (giftNode.Get()) giftNode->SetActive(false);
   BindRows();
 }
@@ -159,6 +166,7 @@ void TaskViewLogic::UpdateView(bool, int index) {
   if (TownTaskModel* tasks = Tasks()) tasks->SetLocalization();
   UpdateProps();
   rows = manager.GetReceivedTaskList();
+  AddEventItems(rows);
   awardIcons.clear();
   const ITaskGiftItem* gift = Tasks() ? Tasks()->GetGigftDataDay(area) : nullptr;
   if (gift) awardIcons = gift->GetAwardList();
@@ -235,4 +243,16 @@ bool TaskViewLogic::OnBackPressed() {
   if (!taskLogic.Get()) return false;
   CloseViewAin();
   return true;
+}
+
+void TaskViewLogic::AddEventItems(std::vector<EventTaskVO>& list) {
+  SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get();
+  if (!events || events->userSceneEventVO.CurSceneEventRestID >= 1) return;
+  const auto rowsOfArea = events->GetSceneEventListNew(events->ExitShopEventRestaurantID_NEW());
+  for (size_t i = 0; i < rowsOfArea.size(); ++i) {
+    EventTaskVO row;
+    row.InitEventTaskVO(rowsOfArea[i], i == 0, EventTaskType::EVENT);
+    list.push_back(row);
+  }
+  if (!rowsOfArea.empty()) isAddEventItem = true;
 }

@@ -105,6 +105,8 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
   void ShowTabs();
   void BindRows();
+  // Appends the scene events' rows (none while an event runs); the first appended is the first event.
+  void AddEventItems(std::vector<EventTaskVO>& list);
   void ShowGiftBar();
   void PlayProgressAnimation();
   void CreateAwardIcons();
