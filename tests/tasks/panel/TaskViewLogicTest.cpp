@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "sceneevents/SceneEventModel.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/panel/TaskViewLogic.h"
