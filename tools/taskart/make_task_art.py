@@ -284,7 +284,9 @@ def task_view():
     story = node("areaStoryNode", rect((0, 0), (900, 1200)), [{"type": "AreaStoryViewLogic"}], [
         node("StoryGiftNode", rect((0, 520), (800, 60)), [], [node("Text", rect((0, 0), (780, 60)), [text("", 28)])])],
         active=False)
-    panel = node("Panel", rect((0, 0), (1000, 1560)), [image("ui_pop_panel", "#FFF3D6FF", True)], [
+    panel_rect = rect((0, 0), (1000, 1560))
+    panel_rect["scale"] = [0.6, 0.6, 1]  # drawn at 1000 x 1560, shown on the 640 x 1136 design screen
+    panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True)], [
         node("Title", rect((0, 720), (600, 70)), [text("", 40)]),
         node("PropText", rect((-300, 720), (160, 50)), [text("0", 32)]),
         node("coinNum", rect((300, 720), (160, 50)), [text("0", 32)]),

@@ -5,6 +5,12 @@
 
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "support/UiCanvas.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
 #include "tasks/TaskLineTest.h"
@@ -27,7 +33,23 @@ class TaskViewLayoutTest : public TaskLineTest {
   void SetUp() override {
     TaskLineTest::SetUp();
     for (const char* name : {"TaskView", "EventTaskItem", "TaskSmallAwardItem", "PhotoItem"}) Copy(std::string("Prefab/Task/") + name + ".json");
-    SetUpViews();
+    if (onScreen_) {
+      // The panel's art and the design screen with its scaled canvas, for pictures of the panel.
+      for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_task"))
+        Copy("Atlas/ui_task/" + file.substr(file.find_last_of('/') + 1));
+      for (const char* name : {"ui_pop_panel", "icon_star", "ui_common_close", "uimain_redpoint", "ui_common_video"})
+        Copy(std::string("Atlas/ui_common/") + name + ".png");
+      for (const char* rel : {"Prefab/UserTivra/PanelStretchStretch.json", "Prefab/UserTivra/BackImage.json",
+                              "Prefab/UserTivra/TouchMaskPanel.json"})
+        Copy(rel);
+      Index();
+      engine::Screen::SetSize(640, 1136);
+      const UiSpace space = CreateMainUiSpace();
+      uiCamera_ = space.camera;
+      Orv::ViewManager::Instance().InitViewManager(space.canvas, &engine::GameObject::Create("GameRoot"));
+    } else {
+      SetUpViews();
+    }
     Table("AlbumPhoto", R"({"PhotoID":7,"PicName":"photo_market"},{"PhotoID":8,"PicName":"photo_pier"},
                            {"PhotoID":9,"PicName":"photo_bakery"})");
     LoadTables();
@@ -54,7 +76,61 @@ class TaskViewLayoutTest : public TaskLineTest {
     return t ? &t->gameObject() : nullptr;
   }
   static float Width(engine::GameObject* obj) { return obj->rectTransform()->sizeDelta().x; }
+  bool onScreen_ = false;
+  engine::Camera* uiCamera_ = nullptr;
 };
+
+class TaskViewPictureTest : public TaskViewLayoutTest {
+ protected:
+  void SetUp() override {
+    onScreen_ = true;
+    TaskViewLayoutTest::SetUp();
+  }
+};
+
+// A prepared home: area 1 with one task done (the bar a third full), two open task rows with their
+// star prices, and a new photo (the photo tab's red point). Pixels are read at the design size.
+TEST_F(TaskViewPictureTest, ThePanelShowsItsBarRowsAndRedPoint) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(15);
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  auto pixel = [&](engine::GameObject* obj, float dx) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, obj->transform().position());
+    return frame->GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y));
+  };
+  // The fill's pivot is its left end; the bar is 520 wide at 0.6: 312 pixels, a third filled.
+  const engine::Color32 filled = pixel(panel->FillArea.Get(), 40);
+  EXPECT_GT(filled.g, 150);
+  EXPECT_GT(filled.g, filled.r);
+  const engine::Color32 empty = pixel(panel->FillArea.Get(), 250);  // the bar's empty part: brown
+  EXPECT_GT(empty.r, empty.g);
+  EXPECT_LT(empty.g, 120);
+  // The price buttons of the two rows (green) at the rows' right ends.
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* btn = panel->scrollView->GetItem(i)->GetComponent<EventTaskItemLogic>()->taskItem->GetComponent<TaskItemLogic>()->startNode_starBtn.Get();
+    const engine::Vector3 p = btn->transform().position();
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, p);
+    const engine::Color32 c = frame->GetPixel32(static_cast<int>(screen.x) - 60, static_cast<int>(screen.y));
+    SCOPED_TRACE(i);
+    EXPECT_GT(c.g, 150);
+    EXPECT_GT(c.g, c.b);
+  }
+  const engine::GameObject* red = panel->photoRed.Get();
+  ASSERT_TRUE(red->activeInHierarchy());
+  const engine::Vector2 dot = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, red->transform().position());
+  const engine::Color32 r = frame->GetPixel32(static_cast<int>(dot.x), static_cast<int>(dot.y));
+  EXPECT_GT(r.r, 180);
+  EXPECT_LT(r.g, 120);
+  renderer.reset();
+}
 
 TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarShowsTheArea) {
   Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
