@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "tasks/album/AlbumCharacterDetails.h"
+#include "tasks/album/AlbumCollectionLogic.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/album/PhotoItem.h"
 #include "tasks/panel/AreaStoryViewLogic.h"
@@ -32,6 +33,7 @@ void RegisterTasks() {
   engine::RegisterComponent<AlbumNodeLogic>("AlbumNodeLogic");
   engine::RegisterComponent<AreaStoryViewLogic>("AreaStoryViewLogic");
   engine::RegisterComponent<AlbumCharacterDetails>("AlbumCharacterDetails");
+  engine::RegisterComponent<AlbumCollectionLogic>("AlbumCollectionLogic");
   engine::RegisterComponent<PhotoItem>("PhotoItem").Method("ClickAlbum", &PhotoItem::ClickAlbum);
 }
 
