@@ -3,6 +3,8 @@
 // screen's edges, curtains, UI animations, and the music fades at a fixed frame time.
 #include <cmath>
 
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
 #include "characters/CharacterModel.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
@@ -11,6 +13,7 @@
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/store/Paths.h"
 #include "story/StoryTest.h"
 #include "story/events/StoryItemInit.h"
 #include "story/events/TownAndScreenEvents.h"
@@ -419,6 +422,34 @@ TEST_F(MusicFadeTest, AnEndBeforeTheThresholdLandsOnTheTargetAndSwitchesActAtOnc
   ignored.Trigger();
   ignored.UpdateTime(0, 1 / 30.0f);
   EXPECT_FLOAT_EQ(source_->volume(), 0.3f);
+}
+
+TEST_F(TownAndScreenEventsTest, ALoopingSoundStopsAtItsEndAndAOneShotRunsOn) {
+  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(built.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  Orv::AudioManager::Reset();
+  struct Case {
+    int playType;
+    bool loops, playingAfterEnd;
+  };
+  for (const Case& c : {Case{1, true, false}, Case{0, false, true}, Case{2, false, true}}) {
+    SCOPED_TRACE(c.playType);
+    VxPlayAudioAction sound;
+    sound.Clip = "cound_plot_duihua";
+    sound.playType = c.playType;
+    sound.Trigger();
+    engine::AudioSource* source = nullptr;
+    for (auto& o : Orv::AudioManager::Instance().audioObjectList)
+      if (o.path == sound.Clip) source = o.source();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->loop(), c.loops);
+    EXPECT_TRUE(source->isPlaying());
+    sound.End();
+    EXPECT_EQ(source->isPlaying(), c.playingAfterEnd);
+    source->Stop();
+  }
 }
 
 }  // namespace
