@@ -23,6 +23,7 @@ void RegisterTasks() {
       .Method("OnShowStoryNode", &TaskViewLogic::OnShowStoryNode)
       .Method("OnShowAwardNode", &TaskViewLogic::OnShowAwardNode)
       .Method("OnClickSelf", &TaskViewLogic::OnClickSelf)
+      .Method("OnPointerUp", &TaskViewLogic::OnPointerUp)
       .Method("onClickCloseView", &TaskViewLogic::onClickCloseView);
   engine::RegisterComponent<TaskItemLogic>("TaskItemLogic")
       .Method("OnStartTaskClick_Star", &TaskItemLogic::OnStartTaskClick_Star)

@@ -234,6 +234,7 @@ void TaskViewLogic::OnExit() {
   Bus(UserEventType::TASK_ITEM_GLINTING_STOP);
   if (cacheObjectParent.Get()) gameObject().SetParent(cacheObjectParent.Get(), false);
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLOSE_VIEW, std::string("TaskView"));
+  GiftIconAni(false);
   RemoveEventListener(UserEventType::START_STORY);
   RemoveEventListener(kCloseTaskView);
   Bus(UserEventType::MAIN_POP_CLOSE_SHOW);

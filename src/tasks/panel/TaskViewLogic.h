@@ -95,6 +95,11 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void ExitAnimation(engine::Action onComplete) override;
   void OnShowAwardNode();
   void OnClickSelf();
+  // The gift icon's jump on release: up h, down, up h/2, down, up h/5, down (h = jumpValue, or 18 % of
+  // the icon's height when 0). GiftIconAni(false) stops it and puts the icon back.
+  float jumpValue = 0;
+  void OnPointerUp();
+  void GiftIconAni(bool isRun);
 
   YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
                areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, progressLabel)

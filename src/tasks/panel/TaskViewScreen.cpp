@@ -121,6 +121,33 @@ void TaskViewLogic::OnShowAwardNode() {
   if (engine::GameObject* holder = awardNode.Get()) holder->SetActive(!holder->activeSelf());
 }
 
+void TaskViewLogic::OnPointerUp() {
+  engine::GameObject* icon = GiftBtnIcon.Get();
+  if (!icon) return;
+  engine::tween::Kill(icon->transform());
+  icon->transform().set_localPosition({0, 0, 0});
+  const engine::RectTransform* rt = icon->rectTransform();
+  const float h = jumpValue != 0 ? jumpValue : 0.18f * (rt ? rt->sizeDelta().y : 0);
+  struct Step {
+    float y, seconds;
+    engine::tween::Ease ease;
+  };
+  const Step steps[] = {{h, 0.15f, engine::tween::Ease::OutCubic}, {0, 0.15f, engine::tween::Ease::InCubic},
+                        {h / 2, 0.15f, engine::tween::Ease::OutCubic}, {0, 0.15f, engine::tween::Ease::InCubic},
+                        {h / 5, 0.1f, engine::tween::Ease::OutCubic}, {0, 0.1f, engine::tween::Ease::InCubic}};
+  auto& seq = engine::tween::NewSequence();
+  seq.SetTarget(&icon->transform()).SetLink(icon);
+  for (const Step& s : steps) seq.Append(engine::tween::DOLocalMoveY(icon->transform(), s.y, s.seconds).SetEase(s.ease));
+}
+
+void TaskViewLogic::GiftIconAni(bool isRun) {
+  if (isRun) return;
+  engine::GameObject* icon = GiftBtnIcon.Get();
+  if (!icon) return;
+  engine::tween::Kill(icon->transform());
+  icon->transform().set_localPosition({0, 0, 0});
+}
+
 void TaskViewLogic::OnClickSelf() {
   if (engine::GameObject* holder = awardNode.Get(); holder && holder->activeSelf()) holder->SetActive(false);
 }

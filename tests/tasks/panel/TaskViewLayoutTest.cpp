@@ -199,6 +199,33 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   EXPECT_NEAR(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX, 1e-3);
 }
 
+TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTheClose) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  Step(12);
+  engine::Transform& icon = panel->GiftBtnIcon->transform();
+  const float h = 0.18f * panel->GiftBtnIcon->rectTransform()->sizeDelta().y;
+  panel->OnPointerUp();
+  struct Sample {
+    int frames;  // of 0.05 s from the release
+    float y;
+  };
+  int done = 0;
+  for (const Sample& s : {Sample{3, h}, Sample{6, 0}, Sample{9, h / 2}, Sample{12, 0}, Sample{14, h / 5}, Sample{16, 0}}) {
+    Step(s.frames - done, 0.05f);
+    done = s.frames;
+    SCOPED_TRACE(s.frames);
+    EXPECT_NEAR(icon.localPosition().y, s.y, 0.05f);
+  }
+  panel->OnPointerUp();
+  Step(2, 0.05f);
+  EXPECT_GT(icon.localPosition().y, 0);
+  panel->OnExit();
+  EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "the close puts the icon back";
+  Step(5, 0.05f);
+  EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "and stops the jump";
+}
+
 TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {
   Hold({{101, S::STOP}});
   Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
