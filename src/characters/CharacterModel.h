@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "core/BaseModel.h"
 
@@ -24,4 +25,11 @@ class CharacterModel : public Orv::BaseModel {
   // Replaces every character's saved state by a fresh one and saves all; noted in Orv::CallTrace
   // ("CharacterModel.ClearAll") until the characters come.
   void ClearAll();
+
+  // The character's saved AI file and whether the town shows it; noted ("CharacterModel.SetChaAiId 8
+  // <ai>", "CharacterModel.SetChaShowing 8 0") and kept until the character records are saved.
+  void SetChaAiId(int32_t id, const std::string& aiId);
+  void SetChaShowing(int32_t id, bool showing);
+  std::map<int32_t, std::string> chaAiIds;
+  std::map<int32_t, bool> chaShowing;
 };

@@ -44,4 +44,10 @@ class CharacterViewLogic : public engine::Component {
   void SetCharacterOpa(float opacity);
 
   YELVO_NO_FIELDS(CharacterViewLogic, engine::Component)
+
+ public:
+  // The character's shadow on or off (its layers change and it is marked not shown when the figures
+  // come); noted ("CharacterViewLogic.AddShadow <id>", "CharacterViewLogic.RemoveShadow <id>").
+  void AddShadow(int32_t id);
+  void RemoveShadow(int32_t id);
 };

@@ -11,6 +11,7 @@
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "story/RegisterStory.h"
+#include "tasks/RegisterTasks.h"
 #include "town/RegisterTown.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiLists.h"
@@ -39,6 +40,7 @@ void RegisterGame() {
   RegisterDebug();
   RegisterPlatform();
   RegisterServer();
+  RegisterTasks();
 }
 
 }  // namespace Orv

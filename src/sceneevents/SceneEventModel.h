@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "core/BaseModel.h"
+#include "sceneevents/ISceneEventVO.h"
 
 // The model of the timed events of the restaurant areas. For now it holds nothing yet and notes its start-up
 // in Orv::CallTrace ("SceneEventModel.InitModel"); it grows with its feature.
@@ -11,4 +14,11 @@ class SceneEventModel : public Orv::BaseModel {
     int CurSceneEventRestID = 0;
   };
   UserSceneEventVO userSceneEventVO;
+
+  // The task panel's event rows. Until the events come: no area (-1) and no rows; each call is noted
+  // ("SceneEventModel.ExitShopEventRestaurantID_NEW", "SceneEventModel.GetSceneEventListNew(<area>)").
+  int ExitShopEventRestaurantID_NEW();
+  std::vector<ISceneEventVO> GetSceneEventListNew(int area);
+  // Where the event view was opened from (3: the task panel).
+  int sceneEventViewFrom = 0;
 };

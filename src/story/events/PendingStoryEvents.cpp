@@ -1,8 +1,21 @@
-// The items whose effects come with the town events: they read their keys and register now.
+// The items that change the town's slots and the characters' lasting town state.
+#include "characters/CharacterModel.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/ObjectManager.h"
+#include "engine/base/Log.h"
+#include "story/VxStoryManager.h"
 #include "story/events/StoryItemInit.h"
 #include "story/events/VxPlaySlotAnimationEvent.h"
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
+#include "town/SlotAtionCmd.h"
+#include "town/TownSlotHandle.h"
+#include "town/TownSlotManager.h"
+
+namespace {
+// A replay of a seen story keeps the town's current cast.
+bool IsReplay() { return VxStoryManager::Instance().source == StorySource::STORY; }
+}  // namespace
 
 void VxSetChaAIEvent::Init(const engine::json::Value& data, TrackGroup* group) {
   (void)data;
@@ -12,7 +25,9 @@ void VxSetChaAIEvent::Init(const engine::json::Value& data, TrackGroup* group) {
 
 void VxSetChaAIEvent::Trigger(engine::GameObject* actor) {
   (void)actor;
-  StoryItemInit::LogNotActingYet("VxSetChaAIEvent");
+  if (IsReplay()) return;
+  VxStoryManager::Instance().AddCharacterAI(ChaId, AIId, false);
+  if (CharacterModel* model = ObjectManager::GetInstance().characterModel.get()) model->SetChaAiId(ChaId, AIId);
 }
 
 void VxUnloadCharacterEvent::Init(const engine::json::Value& data, TrackGroup* group) {
@@ -23,7 +38,9 @@ void VxUnloadCharacterEvent::Init(const engine::json::Value& data, TrackGroup* g
 
 void VxUnloadCharacterEvent::Trigger(engine::GameObject* actor) {
   (void)actor;
-  StoryItemInit::LogNotActingYet("VxUnloadCharacterEvent");
+  if (IsReplay()) return;
+  if (CharacterViewLogic* characters = VxStoryManager::Instance().Character()) characters->RemoveCharacter(ChaId, ChaName);
+  if (CharacterModel* model = ObjectManager::GetInstance().characterModel.get()) model->SetChaShowing(ChaId, false);
 }
 
 void VxPlaySlotAnimationEvent::Init(const engine::json::Value& data, TrackGroup* group) {
@@ -32,4 +49,18 @@ void VxPlaySlotAnimationEvent::Init(const engine::json::Value& data, TrackGroup*
   StoryItemInit::Register(*this);
 }
 
-void VxPlaySlotAnimationEvent::Trigger() { StoryItemInit::LogNotActingYet("VxPlaySlotAnimationEvent"); }
+void VxPlaySlotAnimationEvent::Trigger() {
+  TownSlotManager& slots = TownSlotManager::Instance();
+  const auto cmd = static_cast<SlotAtionCmd>(slotActionType);
+  if (slotActionType >= 20000) {
+    slots.PlaySlotAnimByType(slotID, cmd, nullptr);
+  } else if (slotActionType >= 10000) {
+    TownSlotHandle::ExcuteHandle(slotID, SlotHandleType::Update);
+  } else if (slotActionType == static_cast<int>(SlotAtionCmd::Slot_DelayBuild)) {
+    slots.BuildSlotLogic(slotID, 0, BuildSlotOpenSource::DEFAULT);
+    TownSlotHandle::ExcuteHandle(slotID, SlotHandleType::Update);
+    engine::Debug::Log("剧情建造:" + std::to_string(slotID));
+  } else {
+    slots.SlotBuildOrDelete(slotID, cmd, parms, nullptr);
+  }
+}

@@ -4,6 +4,7 @@
 
 #include "core/ObjectManager.h"
 #include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/album/PhotoItem.h"
 #include "tasks/panel/TaskViewLogic.h"
 
 std::vector<AlbumCollectionVO> AlbumNodeLogic::SortedList(std::vector<AlbumCollectionVO> list) {
@@ -22,7 +23,11 @@ void AlbumNodeLogic::InitData(PhotoType type) {
                 : std::vector<AlbumCollectionVO>{};
   selected = -1;
   CloseReveal();
+  if (albumBigPicNode.Get()) albumBigPicNode->SetActive(false);
+  if (AlbumCharacterDetails* card = albumCharacterDetails.Get()) card->gameObject().SetActive(false);
+  if (Orv::ListView* list = scrollView.Get()) list->UpdateList(items, engine::Handle<AlbumNodeLogic>(this));
   if (!items.empty()) SelectPhoto(0);
+  PlayEntryAnimation();
 }
 
 void AlbumNodeLogic::SelectPhoto(int index) {
@@ -37,11 +42,13 @@ void AlbumNodeLogic::SelectPhoto(int index) {
     if (vo.type == PhotoType::Album) {
       CloseReveal();
       action = AlbumCollectionLogic::CreaePhotoShowSpine(albumBigPicNode.Get(), vo.photoVO.PicName, Loader());
+      if (albumBigPicNode.Get()) albumBigPicNode->SetActive(true);
     } else if (AlbumCharacterDetails* card = albumCharacterDetails.Get()) {
       card->gameObject().SetActive(true);
       card->UpdateData(Loader(), &vo.characterVO);
     }
   }
+  for (int i = 0; PhotoItem* cell = Cell(i); ++i) cell->SetSelectSelf(i == index);
   if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The album tabs of the task panel (characters on tab 1, photos on tab 2): the sorted list of album
 // records, selecting an item (a collected one opens and becomes Checked; the panel's red points follow).
-// Built so far: the list's order, the selection and the selected photo's reveal in the big-picture area
-// (one at a time), the selected character's card; not yet the cells' layout and the entry animation.
+// The cells ("PhotoItem") are bound by its ListView; a tab's opening slides the first five cells' parts
+// in from the right, one after another, behind a short touch blocker.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +14,9 @@
 
 #include "engine/scene/Component.h"
 #include "tasks/album/AlbumCollectionVO.h"
+#include "ui/ListView.h"
+
+class PhotoItem;
 
 class TaskViewLogic;
 
@@ -35,7 +38,17 @@ class AlbumNodeLogic : public engine::Component {
   // Selects the cell; a collected item whose picture can be shown opens and becomes Checked.
   void SelectPhoto(int index);
 
-  YELVO_FIELDS(AlbumNodeLogic, engine::Component, prentLogic, albumBigPicNode, albumCharacterDetails)
+  engine::Handle<Orv::ListView> scrollView;
+  // The entry's start offsets (to the right) of the first cells' parts: cell 0 furthest, 150 apart.
+  static std::vector<float> EntryOffsets(size_t cells);
+  static constexpr float kEntryStep = 0.1f, kEntryMove = 0.5f, kEntryBlock = 0.5f;
+  void PlayEntryAnimation();
+  void DelayTouchAction();
+  // The cell's position in the list; -1 when it is not one of the list's.
+  int IndexOf(const PhotoItem* cell) const;
+  PhotoItem* Cell(int index) const;
+
+  YELVO_FIELDS(AlbumNodeLogic, engine::Component, prentLogic, albumBigPicNode, albumCharacterDetails, scrollView)
 
  private:
   void CloseReveal();

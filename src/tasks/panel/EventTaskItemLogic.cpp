@@ -59,6 +59,11 @@ void EventTaskItemLogic::Init(const EventTaskVO& row, TaskViewLogic* parent) {
   ShowOnly(AllTaskCompleteItem.Get(), row.type == EventTaskType::ALL_TASK_COMPLETE);
 }
 
+void EventTaskItemLogic::Init() {
+  using Item = Orv::IListItem<EventTaskVO, engine::Handle<TaskViewLogic>>;
+  Init(Item::data(), Item::parentLogic().Get());
+}
+
 void EventTaskItemLogic::BoomingLevel(int level) {
   if (level < 1) level = ConditionCtrl::GetConditionParmByIndex(17, 0);
   if (level < 0) level = 0;

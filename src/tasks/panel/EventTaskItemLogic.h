@@ -10,8 +10,10 @@
 #include "engine/ui/Text.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/EventTaskVO.h"
+#include "ui/IListItem.h"
 
-class EventTaskItemLogic : public engine::Component {
+class EventTaskItemLogic : public engine::Component,
+                           public Orv::IListItem<EventTaskVO, engine::Handle<TaskViewLogic>> {
  public:
   EventTaskVO data;
   engine::Handle<TaskViewLogic> parentLogic;
@@ -24,6 +26,8 @@ class EventTaskItemLogic : public engine::Component {
   int confit_BoomingLevel = 0;
 
   void Init(const EventTaskVO& row, TaskViewLogic* parent);
+  // The panel's list binding: the row and the panel handed by ListView::UpdateList.
+  void Init() override;
   // The prosperity level's digits, left to right ("ui_num_booming_" + digit); a level below 1 is
   // parameter 0 of unlock condition 17. Images beyond the last digit keep what they showed.
   void BoomingLevel(int level);

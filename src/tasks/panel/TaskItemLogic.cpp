@@ -15,6 +15,9 @@
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "ui/StarFlyData.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "ui/TipViewData.h"
@@ -50,6 +53,12 @@ void TaskItemLogic::UpdateView() {
   const TownTaskVO* vo = Record();
   if (!row || !vo) return;
   if (Text.Get()) Text->text = LocalizedLang::GetStoryValueByKey(row->Description);
+  if (engine::Image* icon = Icon.Get(); icon && !row->Icon.empty())
+    if (TaskViewLogic* panel = parentLogic.Get(); panel && panel->resLoader)
+      if (engine::Sprite* sprite = panel->resLoader->LoadSync<engine::Sprite>(row->Icon)) {
+        icon->sprite = *sprite;
+        icon->SetNativeSize();
+      }
   ShowBtnNode(row->Props);
   const std::string price = vo->PropNum < 1 ? LocalizedLang::GetUIValueByKey(LangTypeKey::Free) : std::to_string(vo->PropNum);
   for (engine::GameObject* button : {startNode_starBtn.Get(), starAndAdNode_starBtn.Get()}) {
@@ -159,8 +168,10 @@ void TaskItemLogic::TaskTypeHandel() {
     if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get())
       items->UseItem(kStar, row->PropNum, EItemChgReason::None, InfoReportSource::TaskUse, 0);
   Manager().CompleteToTask(*vo);
-  // The star flight to the top bar comes with the top bar's flights; the story follows at once.
-  PalyStoryFunc();
+  if (isPlayStarAni)
+    PlayStarAni(row->Props == kAdStar ? starAndAdNode_starBtn.Get() : startNode_starBtn.Get());
+  else
+    PalyStoryFunc();
 }
 
 void TaskItemLogic::PalyStoryFunc() {
@@ -191,4 +202,29 @@ void TaskItemLogic::mStoryEndHandel() {
 
 void TaskItemLogic::After(float seconds, const char* key, std::function<void()> next) {
   Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Forever([next](float) { next(); }, key), seconds, 1, 0);
+}
+
+void TaskItemLogic::PlayStarAni(engine::GameObject* button) {
+  engine::GameObject* target = button;
+  if (button)
+    if (engine::Transform* star = button->transform().Find("star")) target = &star->gameObject();
+  starPending_ = true;
+  Orv::StarFlyData fly;
+  fly.StarNum = 1;
+  fly.Scale = 0.3f;
+  fly.EndPos = target ? target->transform().position() : engine::Vector3{};
+  fly.effect_task_star_tuowei_1 = starTuoWeiMode;
+  const engine::Handle<TaskItemLogic> self(this);
+  fly.OnCompleteCallback = engine::Callback<void(bool)>::Owned(this, "TaskItemLogic.StarLanded", [self](bool last) {
+    if (TaskItemLogic* row = self.Get(); row && last) row->StarLanded();
+  });
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOPUI_STAR_FLY, fly.ToEventData());
+  After(kStarFlightWait, "TaskItemLogic.StarFlightWait", [this] { StarLanded(); });
+}
+
+void TaskItemLogic::StarLanded() {
+  if (!starPending_) return;
+  starPending_ = false;
+  if (engine::GameObject* effect = rspStarEffect.Get()) effect->SetActive(true);
+  PalyStoryFunc();
 }

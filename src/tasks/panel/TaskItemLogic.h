@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tasks/panel/TaskViewLogic.h"
 
@@ -38,8 +39,16 @@ class TaskItemLogic : public engine::Component {
   void PalyStoryFunc();
   void mStoryEndHandel();
 
+  engine::Handle<engine::Image> Icon;
+  engine::Handle<engine::GameObject> starTuoWeiMode, rspStarEffect;
+  // How long the row waits for the top bar's star before it goes on with the story itself: a top bar
+  // that cannot fly the star (no trail template, no counter) never calls back.
+  static constexpr float kStarFlightWait = 1.5f;
+  // The star flies from the top bar's counter to the button's "star"; the story follows its landing.
+  void PlayStarAni(engine::GameObject* button);
+
   YELVO_FIELDS(TaskItemLogic, engine::Component, btn_starNode, btn_starAndAdNode, startNode_starBtn,
-               starAndAdNode_starBtn, Text)
+               starAndAdNode_starBtn, Text, Icon, starTuoWeiMode, rspStarEffect)
 
  private:
   TownTaskVO* Record() const;
@@ -50,4 +59,6 @@ class TaskItemLogic : public engine::Component {
   void SwitchTownThen(const char* key, std::function<void()> next);
   void TriggerAdTask();
   void After(float seconds, const char* key, std::function<void()> next);
+  void StarLanded();
+  bool starPending_ = false;
 };

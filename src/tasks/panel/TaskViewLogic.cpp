@@ -20,6 +20,8 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "ui/ViewManager.h"
+#include "sceneevents/SceneEventModel.h"
+#include "story/tutorial/GuideData.h"
 
 engine::Handle<TaskViewLogic> TaskViewLogic::taskLogic;
 engine::Handle<engine::GameObject> TaskViewLogic::cacheObjectParent;
@@ -57,6 +59,7 @@ void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void
   live->gameObject().SetActive(true);
   live->viewData = data;
   live->OnEnter();
+  live->EnterAnimation({});
   if (callBack) callBack();
 }
 
@@ -80,12 +83,17 @@ void TaskViewLogic::OnEnter() {
   InitRedPoint();
   CookBookManager::Instance().ViewJumping = false;
   UpdateView(false, 0);
+  if (isAddEventItem) {
+    Bus(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(GuideNewFunctionType::SceneEvent));
+    if (SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get()) events->sceneEventViewFrom = 3;
+  }
   isOpenedTaskView = true;
 }
 
 void TaskViewLogic::SetTaskNodeView(int index) {
   PageIndex = index;
   isShowTaskNode = true;
+  ShowTabs();
   if (index != 0) return;
   TownTaskManager& manager = TownTaskManager::Instance();
   rows = manager.GetReceivedTaskList();
@@ -135,6 +143,9 @@ void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
   EventTaskVO row;
   row.SetEventTaskType(kind);
   rows = {row};
+  AddEventItems(rows);
+  if (giftNode.Get()) giftNode->SetActive(false);
+  BindRows();
 }
 
 void TaskViewLogic::UpdateView(bool, int index) {
@@ -155,10 +166,13 @@ void TaskViewLogic::UpdateView(bool, int index) {
   if (TownTaskModel* tasks = Tasks()) tasks->SetLocalization();
   UpdateProps();
   rows = manager.GetReceivedTaskList();
+  AddEventItems(rows);
   awardIcons.clear();
   const ITaskGiftItem* gift = Tasks() ? Tasks()->GetGigftDataDay(area) : nullptr;
   if (gift) awardIcons = gift->GetAwardList();
   std::tie(awardNodeWidth, awardNodeX) = AwardNodeGeometry(awardIcons.size());
+  BindRows();
+  ShowGiftBar();
 }
 
 std::pair<float, float> TaskViewLogic::AwardNodeGeometry(size_t icons) {
@@ -220,6 +234,7 @@ void TaskViewLogic::OnExit() {
   Bus(UserEventType::TASK_ITEM_GLINTING_STOP);
   if (cacheObjectParent.Get()) gameObject().SetParent(cacheObjectParent.Get(), false);
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLOSE_VIEW, std::string("TaskView"));
+  GiftIconAni(false);
   RemoveEventListener(UserEventType::START_STORY);
   RemoveEventListener(kCloseTaskView);
   Bus(UserEventType::MAIN_POP_CLOSE_SHOW);
@@ -229,4 +244,16 @@ bool TaskViewLogic::OnBackPressed() {
   if (!taskLogic.Get()) return false;
   CloseViewAin();
   return true;
+}
+
+void TaskViewLogic::AddEventItems(std::vector<EventTaskVO>& list) {
+  SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get();
+  if (!events || events->userSceneEventVO.CurSceneEventRestID >= 1) return;
+  const auto rowsOfArea = events->GetSceneEventListNew(events->ExitShopEventRestaurantID_NEW());
+  for (size_t i = 0; i < rowsOfArea.size(); ++i) {
+    EventTaskVO row;
+    row.InitEventTaskVO(rowsOfArea[i], i == 0, EventTaskType::EVENT);
+    list.push_back(row);
+  }
+  if (!rowsOfArea.empty()) isAddEventItem = true;
 }

@@ -4,10 +4,9 @@
 // task done). The panel object outlives a close by button: it is kept under "CacheObjecParent" and shown
 // again by the next Show; the back key destroys it through the ordinary close.
 //
-// Built so far: opening and re-showing, entry and exit with their listeners and events, the tab state,
-// the task tab's rows and notices, the gift bar's numbers and reward icon geometry, the red points, the
-// start guard the rows share. Not yet: the layout "TaskView" and its art, the row list's binding
-// (EventTaskItem), the animations and the album and story tabs' contents.
+// Its layout "TaskView" holds the gift bar, the row list (rows "EventTaskItem", reward icons
+// "TaskSmallAwardItem"), the album and story tabs and the tab bar; a panel without some of these
+// objects still keeps its state (the tests drive it bare).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,8 +21,10 @@
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/taskline/EventTaskVO.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/IBaseViewAnimation.h"
+#include "ui/ListView.h"
 
-class TaskViewLogic : public Orv::BaseViewLogic {
+class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
  public:
   YELVO_PREFAB_PATH("Prefab/Task/TaskView")
 
@@ -81,10 +82,38 @@ class TaskViewLogic : public Orv::BaseViewLogic {
   // The notice rows' manual layout: each row's centre (y) and the content's height.
   static std::pair<std::vector<float>, float> ItemPositions(const std::vector<EventTaskType>& kinds);
 
+  // ---- the layout's objects
+  engine::Handle<Orv::ListView> scrollView;
+  engine::Handle<engine::GameObject> TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar;
+  engine::Handle<engine::Text> progressLabel;
+  static constexpr float kFillWidth = 520;  // the gift bar's full fill
+  // The tab buttons under downBar, in tab order, each with its "select" look.
+  static constexpr const char* kTabNames[4] = {"taskBtn", "characterBtn", "photoBtn", "storyBtn"};
+
+  // Entry: the gift bar grows, the tab bar rises and the rows slide in one after another; 1 s in all.
+  void EnterAnimation(engine::Action onComplete) override;
+  void ExitAnimation(engine::Action onComplete) override;
+  void OnShowAwardNode();
+  void OnClickSelf();
+  // The gift icon's jump on release: up h, down, up h/2, down, up h/5, down (h = jumpValue, or 18 % of
+  // the icon's height when 0). GiftIconAni(false) stops it and puts the icon back.
+  float jumpValue = 0;
+  void OnPointerUp();
+  void GiftIconAni(bool isRun);
+
   YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
-               areaStoryNode)
+               areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, progressLabel)
 
  private:
   void SetTaskNodeView(int index);
   void ShowSpecialRow(EventTaskType kind, int analyticsCode);
+  // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
+  void ShowTabs();
+  void BindRows();
+  // Appends the scene events' rows (none while an event runs); the first appended is the first event.
+  void AddEventItems(std::vector<EventTaskVO>& list);
+  void ShowGiftBar();
+  void PlayProgressAnimation();
+  void CreateAwardIcons();
+  engine::GameObject* Tab(int index) const;
 };

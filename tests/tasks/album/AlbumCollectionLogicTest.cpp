@@ -1,10 +1,15 @@
 // The photo reveal over the data pack's skeletal template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
 #include "core/CoreTest.h"
+#include "core/EventManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Application.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "tasks/album/AlbumCollectionLogic.h"
 
@@ -52,6 +57,79 @@ TEST_F(AlbumCollectionLogicTest, TheRevealOpensOverThePictureAndItsCloserRemoves
   for (int i = 0; i < 3; ++i) Orv::TimeManager::Instance().Update(0.2f);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(parent.transform().childCount(), 0u);
+}
+
+TEST_F(AlbumCollectionLogicTest, PagesOfNineOverTheLargerList) {
+  struct Case {
+    size_t photos, characters;
+    int pages, initial;
+  };
+  for (const Case& c : {Case{0, 0, 0, 2}, Case{9, 3, 1, 1}, Case{10, 3, 2, 2}, Case{4, 19, 3, 2}}) {
+    SCOPED_TRACE(std::to_string(c.photos) + "/" + std::to_string(c.characters));
+    const int pages = AlbumCollectionLogic::PageCount(c.photos, c.characters);
+    EXPECT_EQ(pages, c.pages);
+    EXPECT_EQ(AlbumCollectionLogic::InitialPages(pages), c.initial);
+  }
+  const auto page1 = AlbumCollectionLogic::VisibleCells(1, 12);
+  EXPECT_EQ(std::count(page1.begin(), page1.end(), true), 3);
+  EXPECT_TRUE(page1[2]);
+  EXPECT_FALSE(page1[3]);
+  const auto page0 = AlbumCollectionLogic::VisibleCells(0, 12);
+  EXPECT_EQ(std::count(page0.begin(), page0.end(), true), 9);
+}
+
+TEST_F(AlbumCollectionLogicTest, OneDetailAtATimeAndTheBackKeyClosesItFirst) {
+  engine::GameObject& root = engine::GameObject::Create("Album", nullptr, true);
+  auto& album = root.AddComponent<AlbumCollectionLogic>();
+  album.albumBigPicParent = &engine::GameObject::Create("albumBigPicParent", &root.transform(), true);
+  album.albumBigPicNode = &engine::GameObject::Create("albumBigPicNode", &album.albumBigPicParent->transform(), true);
+  album.UpdateData(PhotoType::Album);
+  AlbumCollectionVO photo;
+  photo.ID = 3;
+  photo.type = PhotoType::Album;
+  photo.state = PhotoState::New;
+  photo.photoVO.PicName = "photo_fountain";
+  AlbumCollectionVO other = photo;
+  other.ID = 4;
+
+  EXPECT_TRUE(album.OpenDetail(photo));
+  EXPECT_FALSE(album.OpenDetail(other)) << "one opening at a time";
+  EXPECT_FALSE(album.CanBackPress()) << "refused while it opens";
+  EXPECT_TRUE(album.IsDetailOpen());
+  for (int i = 0; i < 3; ++i) Orv::TimeManager::Instance().Update(0.2f);  // the reveal's 0.3 s
+  EXPECT_FALSE(album.IsOpening());
+  int bigPicEvents = 0;
+  Orv::EventManager::Instance().AddEventListener(UserEventType::ALBUM_PHOTO_SHOWBIGPIC,
+                                                 Orv::EventListener::Forever([&](int, const engine::EventData& d) {
+                                                   if (!d.AsBool(true)) ++bigPicEvents;
+                                                 }, "test.bigPic"));
+  EXPECT_FALSE(album.CanBackPress()) << "the back key closes the detail first";
+  EXPECT_EQ(bigPicEvents, 1);
+  for (int i = 0; i < 3; ++i) Orv::TimeManager::Instance().Update(0.2f);
+  EXPECT_FALSE(album.IsDetailOpen());
+  EXPECT_FALSE(album.albumBigPicParent->activeSelf());
+  EXPECT_EQ(album.albumBigPicNode->transform().childCount(), 0u);
+  EXPECT_TRUE(album.CanBackPress());
+  EXPECT_TRUE(album.OpenDetail(other));
+}
+
+TEST_F(AlbumCollectionLogicTest, UncollectedCellsFloatTheirTipAndFinishedTipsAreReused) {
+  engine::GameObject& root = engine::GameObject::Create("Album", nullptr, true);
+  auto& album = root.AddComponent<AlbumCollectionLogic>();
+  AlbumCollectionVO locked;
+  locked.type = PhotoType::Character;
+  album.ClickCell(locked);
+  ASSERT_EQ(album.tips.size(), 1u);
+  engine::GameObject* first = album.tips[0].Get();
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_FALSE(album.IsDetailOpen());
+  album.ClickCell(locked);  // the first is still floating: a second tip
+  EXPECT_EQ(album.tips.size(), 2u);
+  for (int i = 0; i < 12; ++i) engine::Application::Get().Tick(0.1f);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_NEAR(first->transform().position().y, 2.5f, 1e-3);
+  EXPECT_EQ(album.ShowTip(PhotoType::Album), first) << "a finished tip is reused";
+  EXPECT_EQ(album.tips.size(), 2u);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The task row's start: paying, the guard, the advert, the town switch, completing and the end handler.
 #include <gtest/gtest.h>
 
+#include "core/EventManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
 #include "engine/json/Json.h"
 #include "home/MainPopManager.h"
 #include "platform/SDKManager.h"
@@ -9,6 +11,7 @@
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownMapCtrl.h"
+#include "ui/StarFlyData.h"
 
 namespace yelvo::test {
 namespace {
@@ -148,8 +151,11 @@ TEST_F(TaskItemLogicTest, StartsAreRefusedBeforePayingWhileTheTaskLineIsBusy) {
 
 TEST_F(TaskItemLogicTest, TheEndHandlerWithAndWithoutStory) {
   Items().ChangeItemNum(1002, 30);
-  // 102 has no story: the panel closes, the slot's build is shown, the queue runs again.
+  // 102 has no story: the panel closes, the slot's build is shown, the queue runs again. No top bar
+  // flies the star here, so the row goes on by itself once the flight's wait has passed.
   Row(102).OnStartTaskClick_Star();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty());
+  Advance(4);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView"),
             (std::vector<std::string>{"TownSlotManager.BuildSlotView(2002,1)"}));
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.StartStoryEvent").size(), 1u);
@@ -165,11 +171,37 @@ TEST_F(TaskItemLogicTest, TheEndHandlerWithAndWithoutStory) {
     // The story manager is asked for story 5001; with no "StoryList" row for it, it logs and ends at once.
     ExpectErrors errors;
     Row(101).OnStartTaskClick_Star();
+    Advance(4);
     EXPECT_EQ(errors.Count(), 1);
   }
   EXPECT_TRUE(Done(101));
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty());
   EXPECT_TRUE(MainPopManager::Instance().CanPop);
+}
+
+TEST_F(TaskItemLogicTest, TheStoryFollowsTheStarsLandingOnceAndAFreeStartFliesNoStar) {
+  Items().ChangeItemNum(1002, 30);
+  std::vector<Orv::StarFlyData> flights;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::TOPUI_STAR_FLY, Orv::EventListener::Forever([&flights](int, const engine::EventData& d) {
+        flights.push_back(Orv::StarFlyData::FromEventData(d));
+      }, "test.StarFly"));
+  TaskItemLogic& row = Row(102);
+  engine::GameObject& star = engine::GameObject::Create("star", &engine::GameObject::Create("starBtn").transform());
+  star.transform().set_position({3, 4, 0});
+  row.startNode_starBtn = &star.transform().parent()->gameObject();
+  row.OnStartTaskClick_Star();
+  ASSERT_EQ(flights.size(), 1u);
+  EXPECT_EQ(flights[0].StarNum, 1);
+  EXPECT_FLOAT_EQ(flights[0].Scale, 0.3f);
+  EXPECT_EQ(flights[0].EndPos, (engine::Vector3{3, 4, 0}));
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty()) << "the star is still flying";
+  flights[0].OnCompleteCallback.TryInvoke(true);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").size(), 1u);
+  Advance(4);  // the flight's wait passes: nothing plays a second time
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").size(), 1u);
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::TOPUI_STAR_FLY,
+                                                    Orv::EventListener::Forever(nullptr, "test.StarFly"));
 }
 
 }  // namespace

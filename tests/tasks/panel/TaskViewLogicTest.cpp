@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "sceneevents/SceneEventModel.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -165,6 +166,24 @@ TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   EXPECT_EQ(closeShows, 2);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
   EXPECT_EQ(closeShows, 2) << "its story listener went with the close";
+}
+
+TEST_F(TaskViewLogicTest, SceneEventRowsAreAskedForOnlyWhileNoEventRuns) {
+  Hold({{101, S::STOP}});
+  struct Case {
+    int runningEvent;
+    size_t asks;
+  };
+  for (const Case& c : {Case{0, 1}, Case{2, 0}}) {
+    SCOPED_TRACE(c.runningEvent);
+    Models().sceneEventModel->userSceneEventVO.CurSceneEventRestID = c.runningEvent;
+    Orv::CallTrace::Clear();
+    TaskViewLogic& panel = Panel();
+    panel.UpdateView(false, 0);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("SceneEventModel.GetSceneEventListNew").size(), c.asks);
+    ASSERT_EQ(panel.rows.size(), 1u) << "no event rows until the events come";
+    EXPECT_FALSE(panel.isAddEventItem);
+  }
 }
 
 }  // namespace

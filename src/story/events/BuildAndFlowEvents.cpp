@@ -1,0 +1,177 @@
+#include "story/events/BuildAndFlowEvents.h"
+
+#include <memory>
+
+#include "boot/UILOGO2Logic.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "player/GameDataModel.h"
+#include "story/VxStoryManager.h"
+#include "story/events/StoryItemInit.h"
+#include "story/events/StoryWait.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
+#include "town/UnLockSlotCompleteData.h"
+#include "ui/ViewData.h"
+#include "ui/ViewManager.h"
+
+namespace {
+
+constexpr const char* kSlotKey = "story.buildWait";
+constexpr const char* kChatKey = "story.chatWait";
+
+// The slot's saved build state; none without record.
+const TownSlotVO* SlotRecord(int32_t slotId) {
+  TownModel* town = ObjectManager::GetInstance().townModel.get();
+  return town ? town->GetSlotVOById(slotId) : nullptr;
+}
+
+bool EndsSkinned(int32_t slotId) {
+  const TownSlotVO* vo = SlotRecord(slotId);
+  return vo && vo->BuildStatus == SlotBuildStatus::SBS_COSPLAYED;
+}
+
+void ShowBuild(int32_t slotId) {
+  engine::Debug::Log("剧情建造:" + std::to_string(slotId));
+  TownSlotManager::Instance().BuildSlotView(slotId, false, BuildSlotOpenSource::DEFAULT);
+}
+
+template <class Item>
+void Listen(Item* item, int tag, const char* key, std::function<void(const engine::EventData&)> fn) {
+  Orv::EventManager::Instance().AddEventListener(
+      tag, Orv::EventListener::Owned(item, key, [fn = std::move(fn)](int, const engine::EventData& d) { fn(d); }));
+}
+
+template <class Item>
+void StopListening(Item* item, int tag, const char* key) {
+  if (!engine::Singleton<Orv::EventManager>::Exists()) return;
+  Orv::EventManager::Instance().RemoveEventListener(tag, Orv::EventListener::Owned(item, key, nullptr));
+}
+
+constexpr int kSlotComplete = static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE);
+constexpr int kChatExit = static_cast<int>(UserEventType::MSG_EXIT_EVENT);
+
+}  // namespace
+
+bool SlotBuildWait::TellsOfSlot(const engine::EventData& data, int32_t slotId) {
+  if (const auto unlock = UnLockSlotCompleteData::FromEventData(data)) return unlock->SlotId == slotId;
+  if (data.kind() == engine::EventData::Kind::Int || data.kind() == engine::EventData::Kind::Int64)
+    return data.AsInt64() == slotId;
+  return false;
+}
+
+// ---- VxBuildActionEvent
+
+VxBuildActionEvent::~VxBuildActionEvent() {
+  StopListening(this, kSlotComplete, kSlotKey);
+  StoryWait::Forget(*this);
+}
+
+void VxBuildActionEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }
+
+void VxBuildActionEvent::Trigger() {
+  if (isWait) {
+    StoryWait::Begin(*this);
+    waiting_ = true;
+    Listen(this, kSlotComplete, kSlotKey, [this](const engine::EventData& d) { OnSlotComplete(d); });
+  }
+  ShowBuild(slotId);
+  if (waiting_ && !EndsSkinned(slotId)) {
+    waiting_ = false;
+    StopListening(this, kSlotComplete, kSlotKey);
+    StoryWait::End(*this);
+  }
+}
+
+void VxBuildActionEvent::OnSlotComplete(const engine::EventData& data) {
+  if (!waiting_ || !SlotBuildWait::TellsOfSlot(data, slotId)) return;
+  waiting_ = false;
+  StopListening(this, kSlotComplete, kSlotKey);
+  StoryWait::End(*this);
+}
+
+// ---- VxPlayBuildActionEvent
+
+VxPlayBuildActionEvent::~VxPlayBuildActionEvent() {
+  StopListening(this, kSlotComplete, kSlotKey);
+  StoryWait::Forget(*this);
+}
+
+void VxPlayBuildActionEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }
+
+void VxPlayBuildActionEvent::Trigger() {
+  if (slotID < 1000) return;  // not a building slot: the story goes on
+  StoryWait::Begin(*this);
+  ShowBuild(slotID);
+  if (isWait && EndsSkinned(slotID)) {
+    waiting_ = true;
+    Listen(this, kSlotComplete, kSlotKey, [this](const engine::EventData& d) { OnSlotComplete(d); });
+    return;
+  }
+  StoryWait::End(*this);
+}
+
+void VxPlayBuildActionEvent::OnSlotComplete(const engine::EventData& data) {
+  if (!waiting_ || !SlotBuildWait::TellsOfSlot(data, slotID)) return;
+  waiting_ = false;
+  StopListening(this, kSlotComplete, kSlotKey);
+  StoryWait::End(*this);
+}
+
+// ---- VxOpenMsgEvent
+
+VxOpenMsgEvent::~VxOpenMsgEvent() {
+  StopListening(this, kChatExit, kChatKey);
+  StoryWait::Forget(*this);
+}
+
+void VxOpenMsgEvent::Trigger() {
+  StoryWait::Begin(*this);
+  waiting_ = true;
+  Listen(this, kChatExit, kChatKey, [this](const engine::EventData&) { OnChatExit(); });
+  const int32_t taskId = VxStoryManager::Instance().curTaskID;
+  engine::GameObject* view = Orv::ViewManager::Instance().ShowView("MsgStoryView", Orv::BoxViewData(taskId),
+                                                                    Orv::ViewManager::ViewLayer::POP);
+  // A chat that could not open (or closed at once) must not hold the story.
+  if (!view && waiting_) {
+    engine::Debug::LogError("VxOpenMsgEvent: the chat of task " + std::to_string(taskId) + " did not open");
+    OnChatExit();
+  }
+}
+
+void VxOpenMsgEvent::OnChatExit() {
+  if (!waiting_) return;
+  waiting_ = false;
+  StopListening(this, kChatExit, kChatKey);
+  StoryWait::End(*this);
+}
+
+// ---- VxEnterGameEvent
+
+void VxEnterGameEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }
+
+void VxEnterGameEvent::Trigger() {
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([] {
+    if (GameDataModel* game = ObjectManager::GetInstance().gameDataModel.get()) game->DoPlayStageLogic();
+  }, "VxEnterGameEvent.Play"), {});
+}
+
+// ---- VxAddShadowEvent
+
+void VxAddShadowEvent::Init(const engine::json::Value&, TrackGroup* group) {
+  StoryItemInit::TakeGroupCharacter(*this, group, false);
+  StoryItemInit::Register(*this);
+}
+
+void VxAddShadowEvent::Trigger(engine::GameObject*) {
+  CharacterViewLogic* characters = VxStoryManager::Instance().Character();
+  if (!characters) return;
+  if (isAdd)
+    characters->AddShadow(ChaId);
+  else
+    characters->RemoveShadow(ChaId);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// One cell of the album tabs' list: the photo part (picture, or the locked look) or the character part
+// (portrait on its background, or the silhouette look), a new badge, a selection frame and a dimming
+// mask. Bound by the album's ListView; a tap selects it through the album (a collected photo whose
+// picture can be shown, or any collected character), else a short "Photos Not Available" toast.
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tasks/album/AlbumCollectionVO.h"
+#include "ui/IListItem.h"
+
+class AlbumNodeLogic;
+
+class PhotoItem : public engine::Component, public Orv::IListItem<AlbumCollectionVO, engine::Handle<AlbumNodeLogic>> {
+ public:
+  static constexpr const char* headBg = "_bg";
+  PhotoType photoType = PhotoType::Album;
+  PhotoState photoState = PhotoState::NotOpen;
+
+  engine::Handle<engine::GameObject> story, character, photoNew, characterNew, unlockbg, silhouetteBg;
+  engine::Handle<engine::GameObject> photoSelectHeadBg, ChaSelectHeadBg;
+  engine::Handle<engine::Button> albumBtn;
+  engine::Handle<engine::Image> albumImg, characterImg, characterImgBg;
+
+  void Init() override { UpdataView(); }
+  void UpdataView();
+  // The cell's look when (de)selected: frame, mask, badge; the album does the opening itself.
+  void SetSelectSelf(bool isSelect);
+  void SetNewTag(bool active);
+  void ClickAlbum();
+  void ClickCharacter() { ClickAlbum(); }
+  // The part of the cell the entry animation moves ("story" or "character").
+  engine::GameObject* Part(PhotoType type) const { return type == PhotoType::Album ? story.Get() : character.Get(); }
+
+  YELVO_FIELDS(PhotoItem, engine::Component, story, character, photoNew, characterNew, unlockbg, silhouetteBg,
+               photoSelectHeadBg, ChaSelectHeadBg, albumBtn, albumImg, characterImg, characterImgBg)
+
+ private:
+  engine::Sprite* Sprite(const std::string& name) const;
+};

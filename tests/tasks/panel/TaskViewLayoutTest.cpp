@@ -1,0 +1,267 @@
+// The task panel on its layout: rows bound to the list per task, the gift bar's fill and reward icons,
+// the tab looks and red points, the bar's animation on a later entry, and the entry slide of the rows;
+// the album tab's cells and their slide.
+#include <gtest/gtest.h>
+
+#include "core/TimeManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "support/UiCanvas.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/store/Files.h"
+#include "tasks/TaskLineTest.h"
+#include "tasks/album/AlbumCollectionModel.h"
+#include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/album/PhotoItem.h"
+#include "tasks/panel/EventTaskItemLogic.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskSmallAwardItem.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using S = TownTaskState;
+
+class TaskViewLayoutTest : public TaskLineTest {
+ protected:
+  void SetUp() override {
+    TaskLineTest::SetUp();
+    for (const char* name : {"TaskView", "EventTaskItem", "TaskSmallAwardItem", "PhotoItem"}) Copy(std::string("Prefab/Task/") + name + ".json");
+    if (onScreen_) {
+      // The panel's art and the design screen with its scaled canvas, for pictures of the panel.
+      for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_task"))
+        Copy("Atlas/ui_task/" + file.substr(file.find_last_of('/') + 1));
+      for (const char* name : {"ui_pop_panel", "icon_star", "ui_common_close", "uimain_redpoint", "ui_common_video"})
+        Copy(std::string("Atlas/ui_common/") + name + ".png");
+      for (const char* rel : {"Prefab/UserTivra/PanelStretchStretch.json", "Prefab/UserTivra/BackImage.json",
+                              "Prefab/UserTivra/TouchMaskPanel.json"})
+        Copy(rel);
+      Index();
+      engine::Screen::SetSize(640, 1136);
+      const UiSpace space = CreateMainUiSpace();
+      uiCamera_ = space.camera;
+      Orv::ViewManager::Instance().InitViewManager(space.canvas, &engine::GameObject::Create("GameRoot"));
+    } else {
+      SetUpViews();
+    }
+    Table("AlbumPhoto", R"({"PhotoID":7,"PicName":"photo_market"},{"PhotoID":8,"PicName":"photo_pier"},
+                           {"PhotoID":9,"PicName":"photo_bakery"})");
+    LoadTables();
+    Models().albumCollectionModel->InitModel();
+  }
+  void Copy(const std::string& rel) {
+    std::string bytes;
+    ASSERT_TRUE(engine::Files::ReadAllBytes(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, bytes)) << rel;
+    Write(rel, bytes);
+  }
+  static void Step(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      engine::Application::Get().Tick(dt);
+    }
+  }
+  TaskViewLogic* Open() {
+    ExpectErrors quiet;  // the layouts' sprites are not in this test's data
+    TaskViewLogic::Show();
+    return TaskViewLogic::taskLogic.Get();
+  }
+  static engine::GameObject* Find(engine::GameObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform().Find(path) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+  }
+  static float Width(engine::GameObject* obj) { return obj->rectTransform()->sizeDelta().x; }
+  bool onScreen_ = false;
+  engine::Camera* uiCamera_ = nullptr;
+};
+
+class TaskViewPictureTest : public TaskViewLayoutTest {
+ protected:
+  void SetUp() override {
+    onScreen_ = true;
+    TaskViewLayoutTest::SetUp();
+  }
+};
+
+// A prepared home: area 1 with one task done (the bar a third full), two open task rows with their
+// star prices, and a new photo (the photo tab's red point). Pixels are read at the design size.
+TEST_F(TaskViewPictureTest, ThePanelShowsItsBarRowsAndRedPoint) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(15);
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  auto pixel = [&](engine::GameObject* obj, float dx) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, obj->transform().position());
+    return frame->GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y));
+  };
+  // The fill's pivot is its left end; the bar is 520 wide at 0.6: 312 pixels, a third filled.
+  const engine::Color32 filled = pixel(panel->FillArea.Get(), 40);
+  EXPECT_GT(filled.g, 150);
+  EXPECT_GT(filled.g, filled.r);
+  const engine::Color32 empty = pixel(panel->FillArea.Get(), 250);  // the bar's empty part: brown
+  EXPECT_GT(empty.r, empty.g);
+  EXPECT_LT(empty.g, 120);
+  // The price buttons of the two rows (green) at the rows' right ends.
+  for (int i = 0; i < 2; ++i) {
+    engine::GameObject* btn = panel->scrollView->GetItem(i)->GetComponent<EventTaskItemLogic>()->taskItem->GetComponent<TaskItemLogic>()->startNode_starBtn.Get();
+    const engine::Vector3 p = btn->transform().position();
+    const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, p);
+    const engine::Color32 c = frame->GetPixel32(static_cast<int>(screen.x) - 60, static_cast<int>(screen.y));
+    SCOPED_TRACE(i);
+    EXPECT_GT(c.g, 150);
+    EXPECT_GT(c.g, c.b);
+  }
+  const engine::GameObject* red = panel->photoRed.Get();
+  ASSERT_TRUE(red->activeInHierarchy());
+  const engine::Vector2 dot = engine::RectTransformUtility::WorldToScreenPoint(uiCamera_, red->transform().position());
+  const engine::Color32 r = frame->GetPixel32(static_cast<int>(dot.x), static_cast<int>(dot.y));
+  EXPECT_GT(r.r, 180);
+  EXPECT_LT(r.g, 120);
+  renderer.reset();
+}
+
+TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarShowsTheArea) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Orv::ListView* list = panel->scrollView.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->ItemCount(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    auto* row = list->GetItem(i)->GetComponent<EventTaskItemLogic>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->taskItem->activeSelf());
+    EXPECT_FALSE(row->HotUpdateItem->activeSelf());
+    auto* task = row->taskItem->GetComponent<TaskItemLogic>();
+    EXPECT_EQ(task->taskId, 102 + i);
+    EXPECT_EQ(task->parentLogic.Get(), panel);
+    auto* num = Find(task->startNode_starBtn.Get(), "Num")->GetComponent<engine::Text>();
+    EXPECT_EQ(num->text, "10");
+  }
+  EXPECT_EQ(panel->progressLabel->text, "1/3");
+  EXPECT_NEAR(Width(panel->FillArea.Get()), TaskViewLogic::kFillWidth / 3, 1e-3);
+  // Area 1's gift: coins and stars, two icons in the holder at its rest geometry.
+  ASSERT_EQ(panel->awardNode->transform().childCount(), 2u);
+  auto* first = panel->awardNode->transform().GetChild(0)->gameObject().GetComponent<TaskSmallAwardItem>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->num->text, "+50");
+  EXPECT_FLOAT_EQ(Width(panel->awardNode.Get()), 218);
+  EXPECT_TRUE(Find(panel->downBar.Get(), "taskBtn/select")->activeSelf());
+  EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_EQ(panel->scrollView->ItemCount(), 1);
+  panel->OnExit();
+  Hold({{301, S::COMPLETE}, {302, S::COMPLETE}});  // the line's last tasks done: the all-done notice
+  TownTaskManager::Instance().TaskGift_Area = 0;
+  Open();
+  ASSERT_EQ(panel->scrollView->ItemCount(), 1);
+  auto* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>();
+  EXPECT_EQ(row->data.type, EventTaskType::ALL_TASK_COMPLETE);
+  EXPECT_TRUE(row->AllTaskCompleteItem->activeSelf());
+  EXPECT_FALSE(row->taskItem->activeSelf());
+  EXPECT_FALSE(panel->giftNode->activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
+  Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
+  TaskViewLogic* panel = Open();
+  Step(12);
+  engine::RectTransform* row = panel->scrollView->GetItem(0)->rectTransform();
+  const float restX = row->anchoredPosition().x;
+  panel->OnExit();
+  Tasks().SetTaskState(*Tasks().GetTownTaskVO(102), S::COMPLETE);
+  Open();
+  // The entry animation starts the rows to the left of their place.
+  EXPECT_LT(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX - 400);
+  EXPECT_EQ(panel->progressLabel->text, "1/3") << "the bar still shows what it showed";
+  Step(5);
+  EXPECT_EQ(panel->progressLabel->text, "1/3");
+  Step(12);
+  EXPECT_EQ(panel->progressLabel->text, "2/3");
+  EXPECT_NEAR(Width(panel->FillArea.Get()), TaskViewLogic::kFillWidth * 2 / 3, 1e-3);
+  EXPECT_NEAR(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX, 1e-3);
+}
+
+TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTheClose) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  Step(12);
+  engine::Transform& icon = panel->GiftBtnIcon->transform();
+  const float h = 0.18f * panel->GiftBtnIcon->rectTransform()->sizeDelta().y;
+  panel->OnPointerUp();
+  struct Sample {
+    int frames;  // of 0.05 s from the release
+    float y;
+  };
+  int done = 0;
+  for (const Sample& s : {Sample{3, h}, Sample{6, 0}, Sample{9, h / 2}, Sample{12, 0}, Sample{14, h / 5}, Sample{16, 0}}) {
+    Step(s.frames - done, 0.05f);
+    done = s.frames;
+    SCOPED_TRACE(s.frames);
+    EXPECT_NEAR(icon.localPosition().y, s.y, 0.05f);
+  }
+  panel->OnPointerUp();
+  Step(2, 0.05f);
+  EXPECT_GT(icon.localPosition().y, 0);
+  panel->OnExit();
+  EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "the close puts the icon back";
+  Step(5, 0.05f);
+  EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "and stops the jump";
+}
+
+TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {
+  Hold({{101, S::STOP}});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 7});
+  TaskViewLogic* panel = Open();
+  EXPECT_TRUE(panel->photoRed->activeSelf());
+  panel->OnShowPhotoNode();
+  EXPECT_TRUE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
+  EXPECT_TRUE(Find(panel->downBar.Get(), "photoBtn/select/red")->activeSelf());
+  EXPECT_FALSE(panel->TaskNode->activeSelf());
+  EXPECT_TRUE(panel->albumNode->gameObject().activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, AlbumCellsShowTheirStateAndTheFirstFiveSlideInFromTheRight) {
+  Hold({{101, S::STOP}});
+  Models().albumCollectionModel->CollectFromEvent(engine::EventData::List{0, 8});
+  TaskViewLogic* panel = Open();
+  panel->OnShowPhotoNode();
+  AlbumNodeLogic* album = panel->albumNode.Get();
+  ASSERT_EQ(album->scrollView->ItemCount(), 3);
+  PhotoItem* collected = album->Cell(0);
+  ASSERT_NE(collected, nullptr);
+  EXPECT_EQ(collected->data().ID, 8);  // collected first
+  const bool loadable = collected->data().IsCanLoadImage();
+  EXPECT_EQ(collected->albumImg->gameObject().activeSelf(), loadable);
+  EXPECT_EQ(collected->unlockbg->activeSelf(), !loadable);
+  PhotoItem* locked = album->Cell(1);
+  EXPECT_FALSE(locked->albumImg->gameObject().activeSelf());
+  EXPECT_TRUE(locked->unlockbg->activeSelf());
+  EXPECT_EQ(album->IndexOf(locked), 1);
+  // The slide: each part starts 150 further right than the next and comes back to 0.
+  EXPECT_EQ(AlbumNodeLogic::EntryOffsets(3), (std::vector<float>{750, 600, 450}));
+  EXPECT_EQ(AlbumNodeLogic::EntryOffsets(8).size(), 5u);
+  EXPECT_FLOAT_EQ(locked->story->rectTransform()->anchoredPosition().x, 600);
+  Step(12);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(album->Cell(i)->story->rectTransform()->anchoredPosition().x, 0, 1e-3) << i;
+}
+
+}  // namespace
+}  // namespace yelvo::test

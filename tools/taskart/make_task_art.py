@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""Writes the task panel's art and layouts (the output is committed; run again only to change them):
+
+  data/Atlas/ui_task/*.png            tabs, rows, gift bar, price buttons, badges, album cells,
+                                      the prosperity digits ui_num_booming_0..9 and one icon per
+                                      task-line Icon (task_icon_*)
+  data/Prefab/Task/TaskView.json      the panel: gift bar, row list, album and story tabs, tab bar
+  data/Prefab/Task/EventTaskItem.json one list row with its five sub-objects
+  data/Prefab/Task/TaskSmallAwardItem.json  one reward icon of the gift bar
+  data/Prefab/Task/PhotoItem.json     one album cell (photo part and character part)
+
+Drawn with PIL from a fixed seed, so a run reproduces the committed files.
+"""
+import json
+import os
+import random
+
+from PIL import Image, ImageDraw
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_task")
+PREFAB = os.path.join(ROOT, "data", "Prefab", "Task")
+ICONS = ["task_icon_bakery", "task_icon_bench", "task_icon_bread", "task_icon_flowers", "task_icon_fountain",
+         "task_icon_guests", "task_icon_lamps", "task_icon_party", "task_icon_sign", "task_icon_stall",
+         "task_icon_terrace"]
+
+# Seven-segment digits: segments a b c d e f g.
+SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg", "5": "acdfg", "6": "acdefg",
+            "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+
+
+def save(img, name):
+    os.makedirs(ATLAS, exist_ok=True)
+    img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def rounded(w, h, r, fill, outline=None, width=0):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rounded_rectangle([0, 0, w - 1, h - 1], r, fill=fill, outline=outline, width=width)
+    return img
+
+
+def digit(ch):
+    w, h, t = 40, 64, 8
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    box = {"a": (t, 0, w - t, t), "d": (t, h - t, w - t, h), "g": (t, h // 2 - t // 2, w - t, h // 2 + t // 2),
+           "f": (0, t, t, h // 2), "b": (w - t, t, w, h // 2), "e": (0, h // 2, t, h - t), "c": (w - t, h // 2, w, h - t)}
+    for s in SEGMENTS[ch]:
+        x0, y0, x1, y1 = box[s]
+        d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=(255, 190, 40, 255), outline=(120, 60, 0, 255))
+    return img
+
+
+def icon(name, rng):
+    img = Image.new("RGBA", (120, 120), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    base = tuple(rng.randint(90, 230) for _ in range(3))
+    d.ellipse([4, 4, 115, 115], fill=base + (255,), outline=(90, 60, 30, 255), width=5)
+    # A small house-like emblem with a per-icon roof colour, so the icons tell apart at a glance.
+    roof = tuple(rng.randint(40, 200) for _ in range(3)) + (255,)
+    d.polygon([(30, 62), (60, 30), (90, 62)], fill=roof)
+    d.rectangle([38, 62, 82, 92], fill=(250, 240, 215, 255), outline=(90, 60, 30, 255), width=3)
+    for i in range(rng.randint(1, 3)):
+        x = 44 + i * 12
+        d.rectangle([x, 70, x + 7, 78], fill=(120, 170, 220, 255))
+    return img
+
+
+def make_art():
+    rng = random.Random(4040)
+    save(rounded(640, 150, 24, (255, 248, 230, 255), (200, 160, 110, 255), 4), "task_row_bg")
+    save(rounded(220, 110, 26, (240, 215, 170, 255), (170, 120, 70, 255), 4), "task_tab")
+    save(rounded(220, 130, 26, (255, 180, 70, 255), (170, 90, 20, 255), 4), "task_tab_selected")
+    save(rounded(520, 40, 20, (120, 90, 60, 255)), "task_bar_bg")
+    save(rounded(520, 40, 20, (110, 210, 80, 255)), "task_bar_fill")
+    save(rounded(220, 86, 30, (95, 190, 70, 255), (40, 110, 30, 255), 4), "task_btn_green")
+    save(rounded(220, 86, 30, (250, 170, 50, 255), (150, 90, 20, 255), 4), "task_btn_orange")
+    chest = Image.new("RGBA", (120, 110), (0, 0, 0, 0))
+    d = ImageDraw.Draw(chest)
+    d.rounded_rectangle([6, 36, 113, 105], 10, fill=(190, 110, 40, 255), outline=(100, 50, 10, 255), width=5)
+    d.rounded_rectangle([6, 8, 113, 46], 14, fill=(220, 140, 50, 255), outline=(100, 50, 10, 255), width=5)
+    d.rectangle([52, 36, 68, 62], fill=(250, 210, 60, 255), outline=(100, 50, 10, 255), width=3)
+    save(chest, "task_gift_icon")
+    badge = Image.new("RGBA", (60, 36), (0, 0, 0, 0))
+    ImageDraw.Draw(badge).rounded_rectangle([0, 0, 59, 35], 16, fill=(230, 50, 50, 255), outline=(255, 255, 255, 255), width=3)
+    save(badge, "task_new_badge")
+    save(rounded(180, 240, 18, (255, 250, 240, 255), (190, 150, 100, 255), 5), "album_cell_bg")
+    locked = rounded(160, 200, 14, (150, 140, 130, 255))
+    ImageDraw.Draw(locked).text((70, 90), "?", fill=(240, 240, 240, 255))
+    save(locked, "album_locked")
+    save(rounded(180, 240, 18, (0, 0, 0, 0), (255, 170, 30, 255), 8), "album_select_frame")
+    for ch in "0123456789":
+        save(digit(ch), "ui_num_booming_" + ch)
+    for name in ICONS:
+        save(icon(name, rng), name)
+
+
+# ---- layouts
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
+            "size": list(size)}
+
+
+def image(sprite=None, color="#FFFFFFFF", raycast=False):
+    fields = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    return {"type": "Image", "fields": fields}
+
+
+def text(value="", size=30, color="#5A3A1EFF", align=4):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
+                                       "raycastTarget": False}}
+
+
+def button(target, comp, method):
+    return {"type": "Button", "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
+
+
+def node(name, r=None, comps=None, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if r is not None:
+        o["rect"] = r
+    o["components"] = comps or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def ref(path, comp=None):
+    return {"ref": path, "comp": comp} if comp else {"ref": path}
+
+
+def write(name, obj):
+    os.makedirs(PREFAB, exist_ok=True)
+    with open(os.path.join(PREFAB, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(obj, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def price_button(name, pos, sprite, comp_path, method, with_ad=False):
+    kids = [node("BtnText", rect((0, 14), (200, 36)), [text("", 26, "#FFFFFFFF")]),
+            node("Star", rect((-40, -18), (36, 36)), [image("icon_star")]),
+            node("Num", rect((10, -18), (80, 36)), [text("", 28, "#FFFFFFFF")])]
+    if with_ad:
+        kids.append(node("Video", rect((70, -18), (40, 34)), [image("ui_common_video")]))
+    return node(name, rect(pos, (220, 86)), [image(sprite, raycast=True), button(comp_path, "TaskItemLogic", method)], kids)
+
+
+def event_task_item():
+    task = node("taskItem", rect((0, 0), (640, 150)), [
+        {"type": "TaskItemLogic", "fields": {
+            "btn_starNode": ref("taskItem/btn_starNode"), "btn_starAndAdNode": ref("taskItem/btn_starAndAdNode"),
+            "startNode_starBtn": ref("taskItem/btn_starNode/starBtn"),
+            "starAndAdNode_starBtn": ref("taskItem/btn_starAndAdNode/starBtn"),
+            "Text": ref("taskItem/Desc", "Text"), "Icon": ref("taskItem/Icon", "Image")}},
+        image("task_row_bg")], [
+        node("Icon", rect((-250, 0), (110, 110)), [image("task_icon_terrace")]),
+        node("Desc", rect((-40, 0), (300, 120)), [text("", 28, "#5A3A1EFF", 3)]),
+        node("btn_starNode", rect((200, 0), (220, 86)), [], [
+            price_button("starBtn", (0, 0), "task_btn_green", "taskItem", "OnStartTaskClick_Star")]),
+        node("btn_starAndAdNode", rect((200, 0), (220, 180)), [], [
+            price_button("starBtn", (0, 44), "task_btn_green", "taskItem", "OnStartTaskClick_Star"),
+            price_button("adBtn", (0, -44), "task_btn_orange", "taskItem", "OnStartTaskClick_AD", True)],
+             active=False),
+    ])
+    def notice(name, dec, btn=None):
+        kids = [node(dec, rect((-80, 0), (420, 150)), [text("", 28, "#5A3A1EFF", 3)])]
+        if btn:
+            kids.append(node("Btn", rect((210, 0), (200, 80)), [image("task_btn_green", raycast=True)],
+                             [node(btn, rect((0, 0), (190, 70)), [text("", 26, "#FFFFFFFF")])]))
+        return node(name, rect((0, 0), (640, 180)), [image("task_row_bg")], kids, active=False)
+    booming = notice("BoomingLiveItem", "booming_dec", "booming_BtnText")
+    booming["children"].append(node("BoomingLvNode", rect((-250, 50), (160, 50)),
+                                    [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 2, "childControlWidth": False,
+                                                                                  "childControlHeight": False}}]))
+    root = {"name": "EventTaskItem", "rect": rect((0, 0), (660, 161), (0.5, 1), (0.5, 1)), "components": [
+        {"type": "EventTaskItemLogic", "fields": {
+            "taskItem": ref("taskItem"), "eventTaskItem": ref("eventTaskItem"), "HotUpdateItem": ref("HotUpdateItem"),
+            "BoomingLiveItem": ref("BoomingLiveItem"), "AllTaskCompleteItem": ref("AllTaskCompleteItem"),
+            "hotUpdate_dec": ref("HotUpdateItem/hotUpdate_dec", "Text"),
+            "hotUpdate_BtnText": ref("HotUpdateItem/Btn/hotUpdate_BtnText", "Text"),
+            "booming_dec": ref("BoomingLiveItem/booming_dec", "Text"),
+            "booming_BtnText": ref("BoomingLiveItem/Btn/booming_BtnText", "Text"),
+            "allTaskC_dec": ref("AllTaskCompleteItem/allTaskC_dec", "Text"),
+            "BoomingLvNode": ref("BoomingLiveItem/BoomingLvNode")}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 161, "preferredWidth": 660}},
+        {"type": "Glinting", "fields": {"eventTaskItemLogic": ref("", "EventTaskItemLogic")}}],
+        "children": [task,
+                     node("eventTaskItem", rect((0, 0), (640, 150)), [image("task_row_bg")],
+                          [node("Text", rect((0, 0), (600, 120)), [text("", 28)])], active=False),
+                     notice("HotUpdateItem", "hotUpdate_dec", "hotUpdate_BtnText"),
+                     booming,
+                     notice("AllTaskCompleteItem", "allTaskC_dec")]}
+    for c in root["children"]:
+        c["rect"]["anchorMin"] = c["rect"]["anchorMax"] = [0.5, 0.5]
+    write("EventTaskItem", root)
+
+
+def small_award_item():
+    write("TaskSmallAwardItem", {"name": "TaskSmallAwardItem", "rect": rect((0, 0), (65, 65)), "components": [
+        {"type": "TaskSmallAwardItem", "fields": {"icon": ref("Icon", "Image"), "num": ref("Num", "Text")}}],
+        "children": [node("Icon", rect((0, 6), (56, 56)), [image("icon_star")]),
+                     node("Num", rect((14, -24), (60, 28)), [text("", 24, "#FFFFFFFF")])]})
+
+
+def photo_item():
+    def part(name, img_name, bg_name, extra):
+        kids = [node(bg_name, rect((0, 0), (160, 200)), [image("album_locked")]),
+                node(img_name, rect((0, 0), (160, 200)), [image()], active=False)] + extra + [
+                node("photoMask", rect((0, 0), (180, 240)), [image(None, "#00000055")], active=False)]
+        return node(name, rect((0, 0), (180, 240)), [image("album_cell_bg")], kids, active=False)
+    story = part("story", "albumImg", "unlockbg", [
+        node("photoSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
+        node("photoNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
+    character = part("character", "characterImg", "silhouetteBg", [
+        node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False),
+        node("ChaSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
+        node("characterNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
+    write("PhotoItem", {"name": "PhotoItem", "rect": rect((0, 0), (190, 250)), "components": [
+        {"type": "PhotoItem", "fields": {
+            "story": ref("story"), "character": ref("character"), "photoNew": ref("story/photoNew"),
+            "characterNew": ref("character/characterNew"), "albumBtn": ref("", "Button"),
+            "albumImg": ref("story/albumImg", "Image"), "unlockbg": ref("story/unlockbg"),
+            "characterImg": ref("character/characterImg", "Image"),
+            "characterImgBg": ref("character/characterImgBg", "Image"), "silhouetteBg": ref("character/silhouetteBg"),
+            "photoSelectHeadBg": ref("story/photoSelectHeadBg"), "ChaSelectHeadBg": ref("character/ChaSelectHeadBg")}},
+        image(None, "#00000000", True), button("", "PhotoItem", "ClickAlbum"),
+        {"type": "LayoutElement", "fields": {"preferredHeight": 250, "preferredWidth": 190}}],
+        "children": [story, character]})
+
+
+def tab(name, index, label_key, method, x):
+    sel = node("select", rect((0, 10), (220, 130)), [image("task_tab_selected")], [
+        node(label_key, rect((0, 0), (200, 50)), [text("", 28, "#FFFFFFFF")]),
+        node("red", rect((90, 50), (34, 34)), [image("uimain_redpoint")], active=False)], active=(index == 0))
+    return node(name, rect((x, 0), (220, 110)), [image("task_tab", raycast=True), button("", "TaskViewLogic", method)], [
+        node("normal", rect((0, 0), (200, 50)), [text("", 26)]),
+        node("red", rect((90, 40), (34, 34)), [image("uimain_redpoint")], active=False), sel])
+
+
+def task_view():
+    tabs = [tab("taskBtn", 0, "TaskText", "OnShowTaskNode", -345), tab("characterBtn", 1, "CharacterText", "OnShowFriendNode", -115),
+            tab("photoBtn", 2, "PhotoText", "OnShowPhotoNode", 115), tab("storyBtn", 3, "StoryText", "OnShowStoryNode", 345)]
+    gift = node("giftNode", rect((0, 560), (900, 200)), [], [
+        node("ProgressBarNode", rect((-120, 0), (520, 40)), [image("task_bar_bg")], [
+            node("FillArea", rect((-260, 0), (0, 40), (0.5, 0.5), (0, 0.5)), [image("task_bar_fill")]),
+            node("progressText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")])]),
+        node("GiftBtnIcon", rect((250, 0), (120, 110)), [image("task_gift_icon", raycast=True),
+                                                        button("", "TaskViewLogic", "OnShowAwardNode")]),
+        node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False)])
+    task_node = node("TaskNode", rect((0, -40), (900, 1000)), [], [
+        node("scrollView", rect((0, 0), (900, 1000)), [
+            {"type": "ScrollRect", "fields": {"content": ref("Panel/TaskNode/scrollView/Viewport/Content", "RectTransform"),
+                                              "horizontal": False, "vertical": True}},
+            {"type": "ListView", "fields": {"itemTemplate": ref("Panel/TaskNode/scrollView/EventTaskItem")}}], [
+            node("Viewport", None, [{"type": "RectMask2D"}], [
+                node("Content", rect((0, 0), (900, 1000), (0.5, 1), (0.5, 1)), [
+                    {"type": "VerticalLayoutGroup", "fields": {"spacing": 5, "childControlWidth": False,
+                                                               "childControlHeight": False,
+                                                               "childForceExpandWidth": False,
+                                                               "childForceExpandHeight": False}}])]),
+            {"layout": "Prefab/Task/EventTaskItem", "name": "EventTaskItem", "active": False}])])
+    album = node("albumNode", rect((0, 0), (900, 1200)), [
+        {"type": "AlbumNodeLogic", "fields": {"albumBigPicNode": ref("Panel/albumNode/albumBigPicNode"),
+                                              "scrollView": ref("Panel/albumNode/scrollView", "ListView")}}], [
+        node("albumBigPicNode", rect((0, 250), (700, 600)), [], [
+            node("albumBigPicTitle", rect((0, -320), (600, 50)), [text("", 32)])]),
+        node("scrollView", rect((0, -420), (900, 270)), [
+            {"type": "ScrollRect", "fields": {"content": ref("Panel/albumNode/scrollView/Viewport/Content", "RectTransform"),
+                                              "horizontal": True, "vertical": False}},
+            {"type": "ListView", "fields": {"itemTemplate": ref("Panel/albumNode/scrollView/PhotoItem")}}], [
+            node("Viewport", None, [{"type": "RectMask2D"}], [
+                node("Content", rect((0, 0), (900, 270), (0, 0.5), (0, 0.5)), [
+                    {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childControlWidth": False,
+                                                                 "childControlHeight": False,
+                                                                 "childForceExpandWidth": False,
+                                                                 "childForceExpandHeight": False}}])]),
+            {"layout": "Prefab/Task/PhotoItem", "name": "PhotoItem", "active": False}])], active=False)
+    story = node("areaStoryNode", rect((0, 0), (900, 1200)), [{"type": "AreaStoryViewLogic"}], [
+        node("StoryGiftNode", rect((0, 520), (800, 60)), [], [node("Text", rect((0, 0), (780, 60)), [text("", 28)])])],
+        active=False)
+    panel_rect = rect((0, 0), (1000, 1560))
+    panel_rect["scale"] = [0.6, 0.6, 1]  # drawn at 1000 x 1560, shown on the 640 x 1136 design screen
+    panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True)], [
+        node("Title", rect((0, 720), (600, 70)), [text("", 40)]),
+        node("PropText", rect((-300, 720), (160, 50)), [text("0", 32)]),
+        node("coinNum", rect((300, 720), (160, 50)), [text("0", 32)]),
+        node("CloseBtn", rect((450, 730), (80, 80)), [image("ui_common_close", raycast=True),
+                                                      button("", "TaskViewLogic", "onClickCloseView")]),
+        gift, task_node, album, story,
+        node("downBar", rect((0, -700), (960, 130)), [], tabs)])
+    write("TaskView", {"name": "TaskView", "components": [
+        {"type": "TaskViewLogic", "fields": {
+            "characterRed": ref("Panel/downBar/characterBtn/red"), "photoRed": ref("Panel/downBar/photoBtn/red"),
+            "storyRed": ref("Panel/downBar/storyBtn/red"),
+            "PropText": ref("Panel/PropText", "Text"), "coinNum": ref("Panel/coinNum", "Text"),
+            "albumNode": ref("Panel/albumNode", "AlbumNodeLogic"),
+            "areaStoryNode": ref("Panel/areaStoryNode", "AreaStoryViewLogic"),
+            "scrollView": ref("Panel/TaskNode/scrollView", "ListView"),
+            "TaskNode": ref("Panel/TaskNode"), "giftNode": ref("Panel/giftNode"),
+            "FillArea": ref("Panel/giftNode/ProgressBarNode/FillArea"),
+            "progressLabel": ref("Panel/giftNode/ProgressBarNode/progressText", "Text"),
+            "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnIcon"),
+            "downBar": ref("Panel/downBar")}}],
+        "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]})
+
+
+if __name__ == "__main__":
+    make_art()
+    event_task_item()
+    small_award_item()
+    photo_item()
+    task_view()
