@@ -17,6 +17,9 @@
 #include "story/events/TownAndScreenEvents.h"
 #include "story/events/VxSayDialogEvent2_0.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/PotraitContainer.h"
+#include "story/views/PotraitImageLogic.h"
+#include "story/views/StoryViewLogic.h"
 #include "story/events/VxEndStoryEvent.h"
 #include "story/events/VxLegecyMoveAction.h"
 #include "story/events/VxPlaySlotAnimationEvent.h"
@@ -109,7 +112,13 @@ void RegisterStory() {
   engine::RegisterComponent<StoryCamera>("StoryCamera");
   engine::RegisterComponent<CharacterBase>("CharacterBase");
   engine::RegisterComponent<CharacterViewLogic>("CharacterViewLogic");
-  engine::RegisterComponent<DialogViewLogic>("DialogViewLogic");
+  RegisterView<DialogViewLogic>("DialogViewLogic")
+      .Method("OnClickDialog", &DialogViewLogic::OnClickDialog)
+      .Method("OnClickSkip", &DialogViewLogic::OnClickSkip)
+      .Method("RemovePhoto", &DialogViewLogic::RemovePhoto);
+  engine::RegisterComponent<PotraitContainer>("PotraitContainer");
+  RegisterView<PotraitImageLogic>("PotraitImageLogic");
+  RegisterView<StoryViewLogic>("StoryViewLogic");
   RegisterStoryClasses();
   engine::RegisterComponent<GuideViewLogic>("GuideViewLogic");
   engine::RegisterComponent<SpotlightViewLogic>("SpotlightViewLogic");

@@ -28,6 +28,7 @@
 #include "story/engine/EndStoryParams.h"
 #include "story/events/StoryCamera.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/StoryViewLogic.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownViewLogic.h"
@@ -81,10 +82,17 @@ void VxStoryManager::Init() {
   if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get()) {
     VxStoryEngine* engine = dialog->GetComponent<VxStoryEngine>();
     StoryEngine = engine ? engine : &dialog->AddComponent<VxStoryEngine>();
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    if (!mStoryView.Get()) mStoryView = views.ShowView<StoryViewLogic>(nullptr, Orv::ViewManager::ViewLayer::DIALOG);
     if (!Dialog()) {
-      engine::GameObject& view = engine::GameObject::Create("DialogView", &dialog->transform());
-      view.AddComponent<DialogViewLogic>();
-      mDialog = &view;
+      // Without its layout (a bare test pack) the dialog still plays on a plain object of the layer.
+      engine::GameObject* opened = views.ShowView<DialogViewLogic>(nullptr, Orv::ViewManager::ViewLayer::DIALOG);
+      if (!opened) {
+        engine::GameObject& view = engine::GameObject::Create("DialogView", &dialog->transform());
+        view.AddComponent<DialogViewLogic>();
+        opened = &view;
+      }
+      mDialog = opened;
     }
   }
   FirstAddCharacter();
