@@ -18,6 +18,7 @@
 #include "player/LocalizedLang.h"
 #include "platform/AnalyticInit.h"
 #include "story/IPotraitItem.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "story/events/VxSayDialogEvent2_0.h"
 #include "story/views/PotraitContainer.h"
@@ -180,6 +181,21 @@ void DialogViewLogic::ShowAtOnce(const std::string& text) {
   dialogText = text;
   arrowShown = true;
   _diaProgress = DialogProgress::WAIT;
+  AutoNextDialog();
+}
+
+void DialogViewLogic::AutoNextDialog() {
+  engine::Handle<DialogViewLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_DIALOG, [self] {
+    if (DialogViewLogic* d = self.Get()) d->OnClickDialog();
+  });
+}
+
+void DialogViewLogic::AutoClickPhoto() {
+  engine::Handle<DialogViewLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_PHOTO, [self] {
+    if (DialogViewLogic* d = self.Get()) d->RemovePhoto();
+  });
 }
 
 void DialogViewLogic::StartWriting(const std::string& text) {
@@ -487,6 +503,7 @@ void DialogViewLogic::ShowPhoto(const std::string& PhotoName, float alpha, int p
     c.a = alpha;
     back->color = c;
   }
+  AutoClickPhoto();
 }
 
 void DialogViewLogic::RemovePhoto() {

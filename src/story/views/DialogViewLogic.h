@@ -115,6 +115,9 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   void ShowSkipButton(bool show);
   void ChangePotraitExpress(int32_t chaId, const IPotraitItem* express);
   bool skipShown = false;
+  // Hand the next tap to the automatic play-through (only while it runs does it tap).
+  void AutoNextDialog();
+  void AutoClickPhoto();
 
   YELVO_FIELDS(DialogViewLogic, Orv::BaseViewLogic, MaxDialogTimeout, dialog, dialog_bg, topBlock, bottomBlock, potrait,
                dialog_desc, btn_skip_text, cha_name, name_bg, dialog_down_arrow, skipBtn, PhotoNode, Photo, Flash,
