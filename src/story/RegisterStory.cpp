@@ -20,6 +20,8 @@
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/StoryViewLogic.h"
+#include "tasks/msgstory/MsgStoryItemLogic.h"
+#include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "story/events/VxEndStoryEvent.h"
 #include "story/events/VxLegecyMoveAction.h"
 #include "story/events/VxPlaySlotAnimationEvent.h"
@@ -119,6 +121,10 @@ void RegisterStory() {
   engine::RegisterComponent<PotraitContainer>("PotraitContainer");
   RegisterView<PotraitImageLogic>("PotraitImageLogic");
   RegisterView<StoryViewLogic>("StoryViewLogic");
+  RegisterView<MsgStoryViewLogic>("MsgStoryViewLogic")
+      .Method("onClickSend", &MsgStoryViewLogic::onClickSend)
+      .Method("onClickClose", &MsgStoryViewLogic::onClickClose);
+  RegisterView<MsgStoryItemLogic>("MsgStoryItemLogic");
   RegisterStoryClasses();
   engine::RegisterComponent<GuideViewLogic>("GuideViewLogic");
   engine::RegisterComponent<SpotlightViewLogic>("SpotlightViewLogic");

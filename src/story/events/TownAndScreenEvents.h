@@ -56,9 +56,12 @@ class VxEnterGameEvent : public PendingGlobalEvent {
   YELVO_FIELDS(VxEnterGameEvent, PendingGlobalEvent, Level)
 };
 
+// Pauses the story and opens the chat-message story of the running task; the chat's close
+// (MSG_EXIT_EVENT) resumes the story, and a chat that cannot open resumes it at once.
 class VxOpenMsgEvent : public PendingGlobalEvent {
  public:
   bool Registers() const override { return false; }
+  void Trigger() override;
   YELVO_PENDING(VxOpenMsgEvent, PendingGlobalEvent)
   YELVO_NO_FIELDS(VxOpenMsgEvent, PendingGlobalEvent)
 };

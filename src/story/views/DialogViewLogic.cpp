@@ -31,49 +31,6 @@ namespace {
 // Frame times add up in float: ten 0.1 s frames fall a hair short of 1 s.
 constexpr float kTimeSlack = 1e-4f;
 
-// The first `count` characters of `text`, a rich-text tag counting as one and never cut.
-std::string TypedPrefix(const std::string& text, size_t count) {
-  size_t at = 0;
-  size_t typed = 0;
-  while (at < text.size() && typed < count) {
-    if (text[at] == '<') {
-      const size_t close = text.find('>', at);
-      if (close != std::string::npos) {
-        at = close + 1;
-        continue;
-      }
-    }
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++typed;
-  }
-  // Tags right after the last typed character belong to it (a closing tag ends the line whole).
-  while (at < text.size() && text[at] == '<') {
-    const size_t close = text.find('>', at);
-    if (close == std::string::npos) break;
-    at = close + 1;
-  }
-  return text.substr(0, std::min(at, text.size()));
-}
-
-// Characters of the text without its tags.
-size_t VisibleLength(const std::string& text) {
-  size_t n = 0;
-  for (size_t at = 0; at < text.size();) {
-    if (text[at] == '<') {
-      const size_t close = text.find('>', at);
-      if (close != std::string::npos) {
-        at = close + 1;
-        continue;
-      }
-    }
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++n;
-  }
-  return n;
-}
-
 engine::json::Value TalkData(const std::string& textKey) {
   const VxStoryManager& m = VxStoryManager::Instance();
   engine::json::Value v = engine::json::Value::object();
@@ -221,12 +178,12 @@ void DialogViewLogic::Update() {
     if (actingLeft_ <= kTimeSlack) StartWriting(_writingStr);
   } else if (_diaProgress == DialogProgress::WRITING) {
     typed_ += dt;
-    const size_t length = VisibleLength(_writingStr);
+    const size_t length = StoryTools::VisibleLength(_writingStr);
     const auto count = static_cast<size_t>(typed_ / kSecondsPerCharacter + kTimeSlack);
     if (count >= length) {
       ShowAtOnce(_writingStr);
     } else {
-      dialogText = TypedPrefix(_writingStr, count);
+      dialogText = StoryTools::TypedPrefix(_writingStr, count);
     }
   }
   Mirror();
