@@ -135,4 +135,7 @@ class VxStoryManager {
 
   // The letterbox overlay (its StoryViewLogic), opened on the dialog layer at set-up and kept.
   engine::Handle<engine::GameObject> mStoryView;
+  engine::Handle<TownViewLogic> mTownViewLogic;
+  // Opens the dialog and the letterbox as sub-views of the town view, once.
+  void OpenStoryViews();
 };

@@ -64,6 +64,10 @@ void StoryCommandLine::Start(int32_t storyId) {
 }
 
 void StoryCommandLine::StartAutoRun() {
+  if (State().storyId >= 1) {
+    State().autoRun = true;  // with --story: the play-through answers that story's lines
+    return;
+  }
   State() = Run{};
   State().autoRun = true;
   Orv::EventManager::Instance().AddEventListener(
@@ -82,8 +86,10 @@ void StoryCommandLine::OnEnterTown() {
   if (r.autoRun) {
     engine::Debug::Log("StoryCommandLine: the automatic play-through starts");
     VxStoryAutoRun::Instance().StartAuto();
-    VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW, [] { TaskViewLogic::Show(); });
-    return;
+    if (r.storyId < 1) {
+      VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW, [] { TaskViewLogic::Show(); });
+      return;
+    }
   }
   engine::Debug::Log("StoryCommandLine: story " + std::to_string(r.storyId));
   const int32_t id = r.storyId;

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // `yelvo --pack-mode debug --autorun` enters the same way and, in the town, switches the automatic
-// play-through on and asks it to open the task panel: the task line then plays itself.
+// play-through on and asks it to open the task panel: the task line then plays itself. Together with
+// `--story ID` it plays that story with its lines answered by the play-through instead.
 class StoryCommandLine {
  public:
   static void Start(int32_t storyId);

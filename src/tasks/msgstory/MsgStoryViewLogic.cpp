@@ -90,7 +90,7 @@ void MsgStoryViewLogic::initView() {
     };
     setSprite(ImgHeadBg.Get(), partner->PicPortrait + "_bg");
     setSprite(ImgHead.Get(), partner->PicPortrait);
-    if (engine::Text* t = TextHeadName.Get())
+    if (engine::Text* t = TextHeadName.Get(); t && !partner->EnName.empty())
       t->text = LocalizedLang::GetUIValueByKey(partner->EnName) + "\n<size=20>" +
                 LocalizedLang::GetUIValueByKey(partner->Signature) + "</size>";
   }
