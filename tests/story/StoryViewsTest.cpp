@@ -271,6 +271,28 @@ TEST_F(StoryViewsTest, TheOverlaysBarsFollowTheStoryAndBringTheSkipButton) {
   EXPECT_FALSE(view.isDispatchMainEvent);
 }
 
+TEST_F(StoryViewsTest, APhotoFlashesInWithItsRevealAndClosesItBeforeItsEndAction) {
+  int ended = 0;
+  dialog_->ShowPhoto("heroine_smile", 0.6f, 0, 1, false, true, engine::Action::Forever([&] { ++ended; }));
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMaskActive) << "no taps while the flash plays";
+  EXPECT_TRUE(dialog_->PhotoNode->activeSelf());
+  EXPECT_FLOAT_EQ(dialog_->Photo->color.a, 0);
+  Frames(6);
+  EXPECT_FLOAT_EQ(dialog_->Photo->color.a, 1) << "the picture comes up after the flash";
+  EXPECT_NEAR(dialog_->photoBg->color.a, 0.6f, 1e-4);
+  EXPECT_TRUE(static_cast<bool>(dialog_->closePhotoAction)) << "with the album's reveal";
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMaskActive);
+  Frames(11);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
+  dialog_->RemovePhoto();
+  EXPECT_EQ(ended, 0) << "the reveal closes first";
+  EXPECT_FALSE(dialog_->PhotoNode->activeSelf());
+  Frames(5);
+  EXPECT_EQ(ended, 1);
+  dialog_->RemovePhoto();
+  EXPECT_EQ(ended, 1);
+}
+
 // The first lines of a dialog drawn at the design size: bars, the box with its name plate and typed
 // line, a portrait on each side (the speaker bright, the listener dimmed) and the skip button.
 TEST_F(StoryViewsTest, ADialogPausedOnALineIsOnScreen) {

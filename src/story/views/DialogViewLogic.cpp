@@ -24,7 +24,9 @@
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/StoryTools.h"
+#include "tasks/album/AlbumCollectionLogic.h"
 #include "ui/AudioManager.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -130,9 +132,7 @@ void DialogViewLogic::PlayDialogNew(const VxSayDialogEvent2_0& data, const engin
 void DialogViewLogic::ShowAtOnce(const std::string& text) {
   if (engine::Image* bg = dialog_bg.Get()) {
     engine::tween::Kill(*bg);
-    engine::Color c = bg->color;
-    c.a = 1;
-    bg->color = c;
+    SetAlpha(*bg, 1);
   }
   _writingStr = text;
   dialogText = text;
@@ -347,11 +347,7 @@ void DialogViewLogic::FadeBox(bool fadeOutFirst) {
   tw::Sequence& seq = tw::NewSequence();
   if (fadeOutFirst) seq.Append(tw::DOFade(*bg, 0, 0.2f).SetEase(tw::Ease::Linear));
   seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.BoxClear", [this] {
-    if (engine::Image* b = dialog_bg.Get()) {
-      engine::Color c = b->color;
-      c.a = 0;
-      b->color = c;
-    }
+    if (engine::Image* b = dialog_bg.Get()) SetAlpha(*b, 0);
   }));
   seq.Append(tw::DOFade(*bg, 1, 0.5f).SetEase(tw::Ease::Linear));
   seq.SetTarget(bg);
@@ -435,13 +431,13 @@ void DialogViewLogic::RemovePotrait(int32_t chaId) {
 
 void DialogViewLogic::ShowPhoto(const std::string& PhotoName, float alpha, int photoType, float scale,
                                 bool photoResident, bool isFlash, const engine::Action& callback) {
-  (void)isFlash;
   photoName = PhotoName;
   PhotoResident = photoResident;
   _showPhotoEndAction = callback;
   gameObject().SetActive(true);
   if (engine::GameObject* node = PhotoNode.Get()) node->SetActive(true);
-  if (engine::Image* picture = Photo.Get()) {
+  engine::Image* picture = Photo.Get();
+  if (picture) {
     picture->gameObject().SetActive(photoType != 1);
     const auto atlas = SpriteSearch::GetSpriteDepend(PhotoName);
     if (atlas && SetImageSprite(picture, PhotoName, *atlas)) {
@@ -454,17 +450,50 @@ void DialogViewLogic::ShowPhoto(const std::string& PhotoName, float alpha, int p
       if (photoType == 1) rect->set_localScale({scale, scale, 0});
     }
   }
-  if (engine::Image* back = photoBg.Get()) {
-    back->gameObject().SetActive(true);
-    engine::Color c = back->color;
-    c.a = alpha;
-    back->color = c;
+  // The picture comes up with its backdrop and, unless it is a plain picture (type 2), the album's reveal.
+  auto reveal = [this, alpha, photoType] {
+    if (engine::Image* p = Photo.Get()) SetAlpha(*p, 1);
+    if (engine::Image* back = photoBg.Get()) {
+      back->gameObject().SetActive(true);
+      SetAlpha(*back, alpha);
+    }
+    if (photoType != 2 && PhotoNode.Get() && resLoader) {
+      if (auto closer = AlbumCollectionLogic::CreaePhotoShowSpine(PhotoNode.Get(), photoName, resLoader.get()))
+        closePhotoAction = std::move(*closer);
+    }
+  };
+  engine::Image* flash = Flash.Get();
+  if (!isFlash || !flash || !picture) {
+    reveal();
+    AutoClickPhoto();
+    return;
   }
-  AutoClickPhoto();
+  namespace tw = engine::tween;
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  flash->gameObject().SetActive(true);
+  SetAlpha(*flash, 0);
+  SetAlpha(*picture, 0);
+  tw::Kill(*flash);
+  tw::Sequence& seq = tw::NewSequence();
+  seq.Append(tw::DOFade(*flash, 0.5f, 0.25f));
+  seq.Append(tw::DOFade(*flash, 0, 0.25f));
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.Flashed", reveal));
+  seq.AppendInterval(kPhotoSettle);
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.PhotoShown", [this] {
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    AutoClickPhoto();
+  }));
+  seq.SetTarget(flash);
+}
+
+void DialogViewLogic::SetAlpha(engine::Graphic& graphic, float a) {
+  engine::Color c = graphic.color;
+  c.a = a;
+  graphic.color = c;
 }
 
 void DialogViewLogic::RemovePhoto() {
-  if (photoName.empty() && !_showPhotoEndAction) return;
+  if (photoName.empty() && !_showPhotoEndAction && !closePhotoAction) return;
   if (!PhotoResident) {
     photoName.clear();
     if (engine::Image* picture = Photo.Get()) picture->sprite = {};
@@ -472,6 +501,13 @@ void DialogViewLogic::RemovePhoto() {
   }
   engine::Action end = std::move(_showPhotoEndAction);
   _showPhotoEndAction = {};
+  if (closePhotoAction) {
+    // The reveal closes first; then the photo's end action.
+    auto closer = std::move(closePhotoAction);
+    closePhotoAction = nullptr;
+    closer([end] { end(); });
+    return;
+  }
   end();
 }
 

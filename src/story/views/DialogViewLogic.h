@@ -10,6 +10,7 @@
 // fields drive the bars, the text box, the name plate, the arrow, the skip button, the photo and the
 // portrait container. Lines are wrapped by measured text widths (Japanese wraps itself). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   void ShowSkipButton(bool show);
   void ChangePotraitExpress(int32_t chaId, const IPotraitItem* express);
   bool skipShown = false;
+  static constexpr float kPhotoSettle = 1.0f;  // after the flash, before the touch mask drops
+  // The album reveal's closer (it calls its argument when the reveal has closed); none without a reveal.
+  std::function<void(std::function<void()>)> closePhotoAction;
   // Hand the next tap to the automatic play-through (only while it runs does it tap).
   void AutoNextDialog();
   void AutoClickPhoto();
@@ -137,6 +141,7 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   void MoveBars(bool show, bool animate);
   void FadeBox(bool fadeOutFirst);
   void Mirror();
+  static void SetAlpha(engine::Graphic& graphic, float a);
 
   engine::Action _dialogEndAction;
   engine::Action _showPhotoEndAction;
