@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::optional<std::pair<int, int>> robot;
   std::optional<int> story;
+  bool autoRun = false;
   int frames = -1;
   std::string screenshot;
   std::string pushOpen;
@@ -81,12 +82,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "yelvo: --story takes a story id of 1 or more, not '%s'\n", argv[i]);
         return 2;
       }
+    } else if (a == "--autorun") {
+      autoRun = true;
     } else if (a == "--push-open" && i + 1 < argc) {
       // Started as if from the local notification with this tag ("101" word, "102" build, "103" event).
       pushOpen = argv[++i];
     } else if (a == "--help" || a == "-h") {
       std::printf("usage: yelvo [--headless] [--frames N] [--screenshot out.png] [--pack-mode MODE] [--robot FROM TO]\n");
-      std::printf("       [--story ID] [--push-open TAG]\n");
+      std::printf("       [--story ID] [--autorun] [--push-open TAG]\n");
       return 0;
     } else {
       std::fprintf(stderr, "yelvo: unknown argument '%s'\n", argv[i]);
@@ -111,17 +114,18 @@ int main(int argc, char** argv) {
     headless = true;
     RobotCommandLine::Start(robot->first, robot->second);
   }
-  if (story) {
+  if (story || autoRun) {
     const std::string mode = GameConst::PackModeOverride.empty()
                                  ? engine::Utf8::ToLower(PackConfigVO::Load().PackMode)
                                  : GameConst::PackModeOverride;
     if (mode != "prepare" && mode != "debug") {
-      std::fprintf(stderr, "yelvo: --story needs the prepare or debug pack mode; this run is '%s' (use --pack-mode debug)\n",
-                   mode.c_str());
+      std::fprintf(stderr, "yelvo: %s needs the prepare or debug pack mode; this run is '%s' (use --pack-mode debug)\n",
+                   story ? "--story" : "--autorun", mode.c_str());
       engine::ResetEngine();
       return 2;
     }
-    StoryCommandLine::Start(*story);
+    if (story) StoryCommandLine::Start(*story);
+    if (autoRun) StoryCommandLine::StartAutoRun();
   }
 
   std::unique_ptr<engine::SdlPlatform> window;

@@ -10,6 +10,7 @@ class ICharacterItem : public IStoryBaseData {
  public:
   std::string chaName;
   std::string gameName;  // the story text key of the name the dialog's name plate shows
+  std::string potraitName;  // the dialog portrait's picture before the first expression
 
-  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName)
+  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName, potraitName)
 };

@@ -17,6 +17,11 @@
 #include "story/events/TownAndScreenEvents.h"
 #include "story/events/VxSayDialogEvent2_0.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/PotraitContainer.h"
+#include "story/views/PotraitImageLogic.h"
+#include "story/views/StoryViewLogic.h"
+#include "tasks/msgstory/MsgStoryItemLogic.h"
+#include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "story/events/VxEndStoryEvent.h"
 #include "story/events/VxLegecyMoveAction.h"
 #include "story/events/VxPlaySlotAnimationEvent.h"
@@ -109,7 +114,17 @@ void RegisterStory() {
   engine::RegisterComponent<StoryCamera>("StoryCamera");
   engine::RegisterComponent<CharacterBase>("CharacterBase");
   engine::RegisterComponent<CharacterViewLogic>("CharacterViewLogic");
-  engine::RegisterComponent<DialogViewLogic>("DialogViewLogic");
+  RegisterView<DialogViewLogic>("DialogViewLogic")
+      .Method("OnClickDialog", &DialogViewLogic::OnClickDialog)
+      .Method("OnClickSkip", &DialogViewLogic::OnClickSkip)
+      .Method("RemovePhoto", &DialogViewLogic::RemovePhoto);
+  engine::RegisterComponent<PotraitContainer>("PotraitContainer");
+  RegisterView<PotraitImageLogic>("PotraitImageLogic");
+  RegisterView<StoryViewLogic>("StoryViewLogic");
+  RegisterView<MsgStoryViewLogic>("MsgStoryViewLogic")
+      .Method("onClickSend", &MsgStoryViewLogic::onClickSend)
+      .Method("onClickClose", &MsgStoryViewLogic::onClickClose);
+  RegisterView<MsgStoryItemLogic>("MsgStoryItemLogic");
   RegisterStoryClasses();
   engine::RegisterComponent<GuideViewLogic>("GuideViewLogic");
   engine::RegisterComponent<SpotlightViewLogic>("SpotlightViewLogic");

@@ -28,6 +28,7 @@
 #include "story/engine/EndStoryParams.h"
 #include "story/events/StoryCamera.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/StoryViewLogic.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownViewLogic.h"
@@ -81,11 +82,7 @@ void VxStoryManager::Init() {
   if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get()) {
     VxStoryEngine* engine = dialog->GetComponent<VxStoryEngine>();
     StoryEngine = engine ? engine : &dialog->AddComponent<VxStoryEngine>();
-    if (!Dialog()) {
-      engine::GameObject& view = engine::GameObject::Create("DialogView", &dialog->transform());
-      view.AddComponent<DialogViewLogic>();
-      mDialog = &view;
-    }
+    OpenStoryViews();
   }
   FirstAddCharacter();
   SkipPointList.clear();
@@ -340,7 +337,9 @@ CharacterBase* VxStoryManager::CreateCharacter(int32_t chaId, engine::Vector3 po
 
 void VxStoryManager::SetTownView(TownViewLogic* view) {
   townView = view;
+  mTownViewLogic = view;
   if (!view) return;
+  OpenStoryViews();
   engine::GameObject* bg = view->gameObject().FindDeep("TownBackground");
   engine::SpriteRenderer* sr = bg ? bg->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (!sr) return;
@@ -360,4 +359,29 @@ std::optional<CharacterActionVo> VxStoryManager::GetCharacterAiData(const std::s
   auto it = characterAiData.find(name);
   if (it == characterAiData.end()) return std::nullopt;
   return it->second;
+}
+
+void VxStoryManager::OpenStoryViews() {
+  engine::GameObject* layer = Orv::ViewManager::Instance().dialog.Get();
+  if (!layer) return;
+  // The dialog and the letterbox belong to the town view (they close with it); without a town view
+  // (or without their layouts) the dialog plays on a plain object of the layer.
+  TownViewLogic* town = mTownViewLogic.Get();
+  DialogViewLogic* current = Dialog();
+  const bool plain = current && !current->isView && !current->parentViewLogic.Get();
+  if (town && !town->IsClosed()) {
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    if (!mStoryView.Get()) mStoryView = views.ShowItem<StoryViewLogic>(nullptr, layer, town);
+    if (!current || plain) {
+      if (engine::GameObject* opened = views.ShowItem<DialogViewLogic>(nullptr, layer, town)) {
+        if (plain) engine::Destroy(&current->gameObject());
+        mDialog = opened;
+      }
+    }
+  }
+  if (!Dialog()) {
+    engine::GameObject& view = engine::GameObject::Create("DialogView", &layer->transform());
+    view.AddComponent<DialogViewLogic>();
+    mDialog = &view;
+  }
 }

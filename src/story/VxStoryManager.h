@@ -132,4 +132,10 @@ class VxStoryManager {
   // character AI files come.
   std::optional<CharacterActionVo> GetCharacterAiData(const std::string& name) const;
   std::map<std::string, CharacterActionVo> characterAiData;
+
+  // The letterbox overlay (its StoryViewLogic), opened on the dialog layer at set-up and kept.
+  engine::Handle<engine::GameObject> mStoryView;
+  engine::Handle<TownViewLogic> mTownViewLogic;
+  // Opens the dialog and the letterbox as sub-views of the town view, once.
+  void OpenStoryViews();
 };

@@ -10,10 +10,13 @@
 #include "core/IStoryItem.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
+#include "core/TimeManager.h"
 #include "engine/assets/Assets.h"
 #include "player/LocalizedLang.h"
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
+#include "tasks/msgstory/MsgStoryViewLogic.h"
+#include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -51,6 +54,12 @@ void ExpectReferencesExist(const engine::json::Value& node, const std::string& s
   if (node.contains("list")) ExpectReferencesExist(node["list"], story);
 }
 
+MsgStoryViewLogic* OpenChat() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* chat = dynamic_cast<MsgStoryViewLogic*>(h.Get()); chat && !chat->IsClosed()) return chat;
+  return nullptr;
+}
+
 TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
   ResMgr::Instance().Init();
   GameConst::InitPackConfigData();
@@ -70,13 +79,27 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
     ASSERT_TRUE(engine_->InitData(root, true, row.filePath)) << engine_->lastBuildError;
     EXPECT_EQ(engine::Debug::WarningCount() - warnings, 0) << "an unknown item type";
     engine_->state = CutsceneState::Playing;
+    VxStoryManager::Instance().curTaskID = row.id == 102 ? 1004 : -1;  // the task whose story has the chat
     int taps = 0;
+    int sends = 0;
     for (int frame = 0; frame < 60 * 600 && engine_->state != CutsceneState::Inactive; ++frame) {
+      Orv::TimeManager::Instance().Update(1.0f / 60);
       Step(1, 1.0f / 60);
+      // A chat holds the story until it closes: send each of the player's lines when the button lights.
+      if (MsgStoryViewLogic* chat = OpenChat()) {
+        if (chat->BtnSend.Get() && chat->BtnSend->interactable()) {
+          chat->onClickSend();
+          ++sends;
+        }
+        continue;
+      }
       if (engine_->state == CutsceneState::Paused && dialog_->GetProgress() == DialogProgress::WAIT) {
         dialog_->OnClickDialog();
         ++taps;
       }
+    }
+    if (row.id == 102) {
+      EXPECT_EQ(sends, 2) << "the chat's one player line: type, then send";
     }
     EXPECT_EQ(engine_->state, CutsceneState::Inactive);
     EXPECT_EQ(engine::Debug::ErrorCount() - errors, 0) << engine::Debug::LastError();

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the story dialog's sounds into data/Audio/Story/: "cound_plot_duihua", the soft two-note blip
-played when a dialog line opens. 22.05 kHz mono 16-bit PCM.
+played when a dialog line opens, and the chat's "sound_plot_Msg_kaiqi" (a rising three-note chime when
+the phone opens and closes) and "sound_plot_Msg_fasong" (a short high pop for each bubble). 22.05 kHz
+mono 16-bit PCM.
 
 The output is committed; run this again only to change the sounds (then regenerate the asset table:
 build/default/tools/reswrap/reswrap data).
@@ -29,13 +31,19 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out_dir = os.path.join(root, "data", "Audio", "Story")
     os.makedirs(out_dir, exist_ok=True)
-    out = os.path.join(out_dir, "cound_plot_duihua.wav")
-    with wave.open(out, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(blip([660.0, 880.0], 0.07))
-    print(out)
+    sounds = {
+        "cound_plot_duihua": blip([660.0, 880.0], 0.07),
+        "sound_plot_Msg_kaiqi": blip([523.0, 659.0, 784.0], 0.08),
+        "sound_plot_Msg_fasong": blip([1175.0], 0.06),
+    }
+    for name, frames in sounds.items():
+        out = os.path.join(out_dir, name + ".wav")
+        with wave.open(out, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(frames)
+        print(out)
 
 
 if __name__ == "__main__":

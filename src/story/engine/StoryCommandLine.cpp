@@ -10,7 +10,9 @@
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "player/UserDataModel.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr const char* kHookName = "StoryCommandLine";
 
 struct Run {
   int32_t storyId = -1;
+  bool autoRun = false;
   bool entered = false;
   bool started = false;
 };
@@ -60,12 +63,34 @@ void StoryCommandLine::Start(int32_t storyId) {
   engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, EnterWhenTitleIsReady);
 }
 
+void StoryCommandLine::StartAutoRun() {
+  if (State().storyId >= 1) {
+    State().autoRun = true;  // with --story: the play-through answers that story's lines
+    return;
+  }
+  State() = Run{};
+  State().autoRun = true;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::ENTER_TOWN,
+      Orv::EventListener::Forever([](int, const engine::EventData&) { StoryCommandLine::OnEnterTown(); },
+                                  "StoryCommandLine.OnEnterTown"));
+  engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, EnterWhenTitleIsReady);
+}
+
 void StoryCommandLine::OnEnterTown() {
   Run& r = State();
-  if (r.started || r.storyId < 1) return;
+  if (r.started || (r.storyId < 1 && !r.autoRun)) return;
   r.started = true;
   VxStoryManager& manager = VxStoryManager::Instance();
   manager.Init();
+  if (r.autoRun) {
+    engine::Debug::Log("StoryCommandLine: the automatic play-through starts");
+    VxStoryAutoRun::Instance().StartAuto();
+    if (r.storyId < 1) {
+      VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW, [] { TaskViewLogic::Show(); });
+      return;
+    }
+  }
   engine::Debug::Log("StoryCommandLine: story " + std::to_string(r.storyId));
   const int32_t id = r.storyId;
   manager.StartStoryById(id, engine::Action::Forever([id] {

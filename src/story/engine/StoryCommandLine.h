@@ -5,9 +5,13 @@
 // story ID as a story without task, so a story can be watched before the task panel exists.
 #include <cstdint>
 
+// `yelvo --pack-mode debug --autorun` enters the same way and, in the town, switches the automatic
+// play-through on and asks it to open the task panel: the task line then plays itself. Together with
+// `--story ID` it plays that story with its lines answered by the play-through instead.
 class StoryCommandLine {
  public:
   static void Start(int32_t storyId);
+  static void StartAutoRun();
   // The town was entered: set up and start the story (once).
   static void OnEnterTown();
   static bool Started();

@@ -13,6 +13,7 @@
 #include "story/VxStoryManager.h"
 #include "story/events/StoryItemInit.h"
 #include "story/events/StoryWait.h"
+#include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "town/UnLockSlotCompleteData.h"
@@ -134,8 +135,10 @@ void VxOpenMsgEvent::Trigger() {
   waiting_ = true;
   Listen(this, kChatExit, kChatKey, [this](const engine::EventData&) { OnChatExit(); });
   const int32_t taskId = VxStoryManager::Instance().curTaskID;
-  engine::GameObject* view = Orv::ViewManager::Instance().ShowView("MsgStoryView", Orv::BoxViewData(taskId),
-                                                                    Orv::ViewManager::ViewLayer::POP);
+  auto data = std::make_shared<MsgStoryViewData>();
+  data->TaskID = taskId;
+  engine::GameObject* view =
+      Orv::ViewManager::Instance().ShowView<MsgStoryViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
   // A chat that could not open (or closed at once) must not hold the story.
   if (!view && waiting_) {
     engine::Debug::LogError("VxOpenMsgEvent: the chat of task " + std::to_string(taskId) + " did not open");

@@ -52,8 +52,8 @@ class VxPlayBuildActionEvent : public CinemaGlobalEvent {
   bool waiting_ = false;
 };
 
-// Opens the chat-message story of the story's task ("MsgStoryView" on the POP layer, its data the task id
-// boxed) and waits for its MSG_EXIT_EVENT.
+// Opens the chat-message story of the story's task (`MsgStoryViewLogic` on the POP layer) and waits for
+// its MSG_EXIT_EVENT; a chat that cannot open lets the story go on at once.
 class VxOpenMsgEvent : public CinemaGlobalEvent {
  public:
   ~VxOpenMsgEvent() override;

@@ -4,67 +4,34 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/ICharacterItem.h"
+#include "boot/res/SpriteSearch.h"
+#include "core/GameConst.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/text/Strings.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/text/Utf8.h"
+#include "engine/tween/Tweens.h"
+#include "player/LocalizedLang.h"
 #include "platform/AnalyticInit.h"
 #include "story/IPotraitItem.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "story/events/VxSayDialogEvent2_0.h"
+#include "story/views/PotraitContainer.h"
+#include "story/views/PotraitImageLogic.h"
 #include "story/views/StoryTools.h"
+#include "tasks/album/AlbumCollectionLogic.h"
 #include "ui/AudioManager.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
 // Frame times add up in float: ten 0.1 s frames fall a hair short of 1 s.
 constexpr float kTimeSlack = 1e-4f;
-
-// The first `count` characters of `text`, a rich-text tag counting as one and never cut.
-std::string TypedPrefix(const std::string& text, size_t count) {
-  size_t at = 0;
-  size_t typed = 0;
-  while (at < text.size() && typed < count) {
-    if (text[at] == '<') {
-      const size_t close = text.find('>', at);
-      if (close != std::string::npos) {
-        at = close + 1;
-        continue;
-      }
-    }
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++typed;
-  }
-  // Tags right after the last typed character belong to it (a closing tag ends the line whole).
-  while (at < text.size() && text[at] == '<') {
-    const size_t close = text.find('>', at);
-    if (close == std::string::npos) break;
-    at = close + 1;
-  }
-  return text.substr(0, std::min(at, text.size()));
-}
-
-// Characters of the text without its tags.
-size_t VisibleLength(const std::string& text) {
-  size_t n = 0;
-  for (size_t at = 0; at < text.size();) {
-    if (text[at] == '<') {
-      const size_t close = text.find('>', at);
-      if (close != std::string::npos) {
-        at = close + 1;
-        continue;
-      }
-    }
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    ++n;
-  }
-  return n;
-}
 
 engine::json::Value TalkData(const std::string& textKey) {
   const VxStoryManager& m = VxStoryManager::Instance();
@@ -86,9 +53,12 @@ void DialogViewLogic::StartDialog(const engine::Action& endCall) {
   _diaProgress = DialogProgress::WAIT;
   DialogAction = "1";
   ResetDialogTime();
+  gameObject().SetActive(true);
   portraits.clear();
   speakerId = -1;
+  if (PotraitContainer* container = potrait.Get()) container->StartDialog();
   barsShown = true;
+  MoveBars(true, true);
   Wait(kBarsIn, endCall);
 }
 
@@ -114,18 +84,25 @@ void DialogViewLogic::PlayDialog(int32_t chaId, const IPotraitItem* express, con
   Orv::AudioManager::Instance().PlayEffect("cound_plot_duihua");
   AnalyticInit::OnEvent("g_talk_start", engine::json::Dump(TalkData(textKey)));
 
-  const std::string text = StoryTools::ParseDialogText(textKey);
+  if (PotraitContainer* container = potrait.Get()) container->RefreshPotrait(chaId, express, imagineId);
+  if (engine::Text* t = btn_skip_text.Get()) t->text = LocalizedLang::GetUIValueByKey(LangTypeKey::Skip);
+
+  const std::string text = WarpDisposeNew(textKey);
   const bool newSpeaker = chaId != _curChaId;
-  if (!isPlaySayAnimation) {
-    ShowAtOnce(text);
-  } else if (newSpeaker && (DialogAction == "1" || DialogAction == "3")) {
+  if (newSpeaker && isPlaySayAnimation && (DialogAction == "1" || DialogAction == "3")) {
     _diaProgress = DialogProgress::ACTING;
     _writingStr = text;
     actingLeft_ = (_curChaId == -1 ? 0.0f : 0.2f) + 0.5f;  // the old box fades out, the new one in
+    FadeBox(_curChaId != -1);
+  } else if (!isPlaySayAnimation) {
+    ShowAtOnce(text);
   } else {
     StartWriting(text);
   }
   if (newSpeaker) _curChaId = chaId;
+  if (PotraitContainer* container = potrait.Get())
+    _setDialogDir(container->GetCurPotraitDir(), container->GetCurPortraitX());
+  Mirror();
 }
 
 void DialogViewLogic::PlayDialogNew(const VxSayDialogEvent2_0& data, const engine::Action& endAction) {
@@ -153,10 +130,29 @@ void DialogViewLogic::PlayDialogNew(const VxSayDialogEvent2_0& data, const engin
 }
 
 void DialogViewLogic::ShowAtOnce(const std::string& text) {
+  if (engine::Image* bg = dialog_bg.Get()) {
+    engine::tween::Kill(*bg);
+    SetAlpha(*bg, 1);
+  }
   _writingStr = text;
   dialogText = text;
   arrowShown = true;
   _diaProgress = DialogProgress::WAIT;
+  AutoNextDialog();
+}
+
+void DialogViewLogic::AutoNextDialog() {
+  engine::Handle<DialogViewLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_DIALOG, [self] {
+    if (DialogViewLogic* d = self.Get()) d->OnClickDialog();
+  });
+}
+
+void DialogViewLogic::AutoClickPhoto() {
+  engine::Handle<DialogViewLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_PHOTO, [self] {
+    if (DialogViewLogic* d = self.Get()) d->RemovePhoto();
+  });
 }
 
 void DialogViewLogic::StartWriting(const std::string& text) {
@@ -182,14 +178,179 @@ void DialogViewLogic::Update() {
     if (actingLeft_ <= kTimeSlack) StartWriting(_writingStr);
   } else if (_diaProgress == DialogProgress::WRITING) {
     typed_ += dt;
-    const size_t length = VisibleLength(_writingStr);
+    const size_t length = StoryTools::VisibleLength(_writingStr);
     const auto count = static_cast<size_t>(typed_ / kSecondsPerCharacter + kTimeSlack);
     if (count >= length) {
       ShowAtOnce(_writingStr);
     } else {
-      dialogText = TypedPrefix(_writingStr, count);
+      dialogText = StoryTools::TypedPrefix(_writingStr, count);
     }
   }
+  Mirror();
+}
+
+void DialogViewLogic::Mirror() {
+  if (engine::Text* t = dialog_desc.Get(); t && t->text != dialogText) t->text = dialogText;
+  if (engine::Text* t = cha_name.Get(); t && t->text != chaNameText) t->text = chaNameText;
+  if (engine::GameObject* box = dialog.Get(); box && box->activeSelf() != boxShown) box->SetActive(boxShown);
+  if (engine::GameObject* arrow = dialog_down_arrow.Get(); arrow && arrow->activeSelf() != arrowShown)
+    arrow->SetActive(arrowShown);
+}
+
+void DialogViewLogic::OnEnter() {
+  if (engine::Text* t = dialog_desc.Get()) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&t->transform())) maxWidth = rect->rect().width - 10;
+  }
+  boxShown = false;
+  RemovePhoto();
+  ShowSkipButton(false);
+  _initBlackPosition();
+  MoveBars(false, false);
+  Mirror();
+}
+
+void DialogViewLogic::SetLocalization(int tag, const engine::EventData& data) {
+  (void)tag;
+  (void)data;
+  if (engine::Text* t = dialog_desc.Get())
+    t->horizontalOverflow = GameConst::GAME_LANGUAGE == LANGUAGE_ENUM::ja ? engine::HorizontalWrapMode::Wrap
+                                                                           : engine::HorizontalWrapMode::Overflow;
+  if (engine::Text* t = btn_skip_text.Get()) t->text = LocalizedLang::GetUIValueByKey(LangTypeKey::Skip);
+}
+
+std::string DialogViewLogic::WarpDisposeNew(const std::string& textKey) {
+  const std::string text = StoryTools::ParseDialogText(textKey);
+  if (GameConst::GAME_LANGUAGE == LANGUAGE_ENUM::ja) return text;
+  return WrapMeasured(text);
+}
+
+std::string DialogViewLogic::WrapMeasured(const std::string& text) {
+  engine::Text* element = dialog_desc.Get();
+  if (!element || maxWidth <= 0) return text;
+  const std::string kept = element->text;
+  // Byte offsets of the characters (a break only ever replaces a one-byte space).
+  std::vector<size_t> starts;
+  for (size_t at = 0; at < text.size();) {
+    starts.push_back(at);
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  }
+  auto charAt = [&](size_t i) {
+    const size_t end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+    return text.substr(starts[i], end - starts[i]);
+  };
+  std::string out = text;
+  std::string measuring;
+  for (size_t i = 0; i < starts.size(); ++i) {
+    measuring += charAt(i);
+    element->text = measuring;
+    if (element->preferredWidth() < maxWidth) continue;
+    // The row is full: break at this space, or at the last space before it on this row, so that no
+    // row is wider than the limit; a word wider than a whole row stays unbroken.
+    if (out[starts[i]] == ' ') {
+      out[starts[i]] = '\n';
+      measuring.clear();
+      continue;
+    }
+    size_t back = i;
+    bool found = false;
+    while (back-- > 0) {
+      if (out[starts[back]] == '\n') break;  // never further back than the row's start
+      if (out[starts[back]] == ' ') {
+        found = true;
+        break;
+      }
+    }
+    if (found) {
+      out[starts[back]] = '\n';
+      measuring.clear();
+      i = back;  // the scan resumes after the break
+    }
+  }
+  element->text = kept;
+  return out;
+}
+
+void DialogViewLogic::_setDialogDir(PortraitLocation side, float x) {
+  engine::Image* plate = name_bg.Get();
+  if (!plate) return;
+  auto* rect = dynamic_cast<engine::RectTransform*>(&plate->transform());
+  if (!rect) return;
+  float offset = 55;
+  PotraitContainer* container = potrait.Get();
+  std::vector<PotraitImageLogic*> list;
+  if (container)
+    list = side == PortraitLocation::RIGHT ? container->GetRightPotraitList() : container->GetLeftPotraitList();
+  if (!list.empty()) {
+    if (auto* slot = dynamic_cast<engine::RectTransform*>(list.front()->transform().parent()))
+      x = slot->anchoredPosition().x;
+    offset = side == PortraitLocation::RIGHT ? -55.0f : 55.0f;
+  } else {
+    engine::Debug::LogError(std::string(side == PortraitLocation::RIGHT ? "没有找到立绘信息Right-" : "没有找到立绘信息Left-") +
+                            std::to_string(VxStoryManager::Instance().curTaskID));
+  }
+  float boxShift = 0;
+  if (engine::Image* bg = dialog_bg.Get()) {
+    if (auto* box = dynamic_cast<engine::RectTransform*>(&bg->transform()))
+      boxShift = box->rect().width * (box->pivot().x - 0.5f);
+  }
+  rect->set_anchoredPosition({offset + x - boxShift, rect->anchoredPosition().y});
+}
+
+void DialogViewLogic::ShowSkipButton(bool show) {
+  skipShown = show;
+  if (engine::GameObject* btn = skipBtn.Get()) btn->SetActive(show);
+}
+
+void DialogViewLogic::ChangePotraitExpress(int32_t chaId, const IPotraitItem* express) {
+  if (PotraitContainer* container = potrait.Get()) container->ChangePotraitExpress(chaId, express);
+}
+
+void DialogViewLogic::_initBlackPosition() {
+  if (engine::Image* top = topBlock.Get()) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&top->transform())) {
+      _topBlackHideY = rect->anchoredPosition().y;
+      _topBlackShowY = _topBlackHideY - BlockOffY;
+    }
+  }
+  if (engine::Image* bottom = bottomBlock.Get()) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&bottom->transform())) {
+      _bottomBlackHideY = 0;
+      _bottomBlackShowY = rect->rect().height;
+    }
+  }
+}
+
+void DialogViewLogic::MoveBars(bool show, bool animate) {
+  for (const auto* bar : {&topBlock, &bottomBlock}) {
+    engine::Image* image = bar->Get();
+    auto* rect = image ? dynamic_cast<engine::RectTransform*>(&image->transform()) : nullptr;
+    if (!rect) continue;
+    const bool top = bar == &topBlock;
+    const float y = show ? (top ? _topBlackShowY : _bottomBlackShowY) : (top ? _topBlackHideY : _bottomBlackHideY);
+    engine::tween::Kill(*rect);
+    if (!animate) {
+      rect->set_anchoredPosition({rect->anchoredPosition().x, y});
+      continue;
+    }
+    engine::tween::DOAnchorPosY(*rect, y, 0.25f)
+        .SetEase(engine::tween::Ease::InOutSine)
+        .SetDelay(show ? 0.0f : 0.2f);
+  }
+}
+
+void DialogViewLogic::FadeBox(bool fadeOutFirst) {
+  engine::Image* bg = dialog_bg.Get();
+  if (!bg) return;
+  namespace tw = engine::tween;
+  tw::Kill(*bg);
+  tw::Sequence& seq = tw::NewSequence();
+  if (fadeOutFirst) seq.Append(tw::DOFade(*bg, 0, 0.2f).SetEase(tw::Ease::Linear));
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.BoxClear", [this] {
+    if (engine::Image* b = dialog_bg.Get()) SetAlpha(*b, 0);
+  }));
+  seq.Append(tw::DOFade(*bg, 1, 0.5f).SetEase(tw::Ease::Linear));
+  seq.SetTarget(bg);
 }
 
 void DialogViewLogic::OnClickDialog() {
@@ -245,8 +406,14 @@ void DialogViewLogic::FinishDialog(const engine::Action& endCall) {
   boxShown = false;
   portraits.clear();
   speakerId = -1;
+  if (PotraitContainer* container = potrait.Get()) container->EndDialog();
   barsShown = false;
-  Wait(kBarsOut, endCall);
+  MoveBars(false, true);
+  Mirror();
+  Wait(kBarsOut, engine::Action::Owned(this, "DialogViewLogic.Finished", [this, endCall] {
+    _initBlackPosition();
+    endCall();
+  }));
 }
 
 void DialogViewLogic::CreatePortrait(int32_t chaId, PortraitLocation location, const engine::Action& endAction) {
@@ -254,28 +421,93 @@ void DialogViewLogic::CreatePortrait(int32_t chaId, PortraitLocation location, c
   if (_diaProgress == DialogProgress::FINISHED) return;
   RemovePotrait(chaId);
   portraits.push_back({chaId, location});
+  if (PotraitContainer* container = potrait.Get()) container->CreatePotrait(chaId, location, this);
 }
 
 void DialogViewLogic::RemovePotrait(int32_t chaId) {
-  std::erase_if(portraits, [chaId](const Portrait& p) { return p.chaId == chaId; });
+  const bool had = std::erase_if(portraits, [chaId](const Portrait& p) { return p.chaId == chaId; }) > 0;
+  if (PotraitContainer* container = potrait.Get(); container && had) container->RemovePotrait(chaId);
 }
 
 void DialogViewLogic::ShowPhoto(const std::string& PhotoName, float alpha, int photoType, float scale,
                                 bool photoResident, bool isFlash, const engine::Action& callback) {
-  (void)alpha;
-  (void)photoType;
-  (void)scale;
-  (void)isFlash;
   photoName = PhotoName;
   PhotoResident = photoResident;
   _showPhotoEndAction = callback;
+  gameObject().SetActive(true);
+  if (engine::GameObject* node = PhotoNode.Get()) node->SetActive(true);
+  engine::Image* picture = Photo.Get();
+  if (picture) {
+    picture->gameObject().SetActive(photoType != 1);
+    const auto atlas = SpriteSearch::GetSpriteDepend(PhotoName);
+    if (atlas && SetImageSprite(picture, PhotoName, *atlas)) {
+      picture->SetNativeSize();
+    } else if (!SetImageTexture(picture, PhotoName)) {
+      engine::Debug::LogError("DialogView: no picture '" + PhotoName + "'");
+    }
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&picture->transform())) {
+      if (photoType == 2) rect->set_anchoredPosition({rect->anchoredPosition().x, 200});
+      if (photoType == 1) rect->set_localScale({scale, scale, 0});
+    }
+  }
+  // The picture comes up with its backdrop and, unless it is a plain picture (type 2), the album's reveal.
+  auto reveal = [this, alpha, photoType] {
+    if (engine::Image* p = Photo.Get()) SetAlpha(*p, 1);
+    if (engine::Image* back = photoBg.Get()) {
+      back->gameObject().SetActive(true);
+      SetAlpha(*back, alpha);
+    }
+    if (photoType != 2 && PhotoNode.Get() && resLoader) {
+      if (auto closer = AlbumCollectionLogic::CreaePhotoShowSpine(PhotoNode.Get(), photoName, resLoader.get()))
+        closePhotoAction = std::move(*closer);
+    }
+  };
+  engine::Image* flash = Flash.Get();
+  if (!isFlash || !flash || !picture) {
+    reveal();
+    AutoClickPhoto();
+    return;
+  }
+  namespace tw = engine::tween;
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  flash->gameObject().SetActive(true);
+  SetAlpha(*flash, 0);
+  SetAlpha(*picture, 0);
+  tw::Kill(*flash);
+  tw::Sequence& seq = tw::NewSequence();
+  seq.Append(tw::DOFade(*flash, 0.5f, 0.25f));
+  seq.Append(tw::DOFade(*flash, 0, 0.25f));
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.Flashed", reveal));
+  seq.AppendInterval(kPhotoSettle);
+  seq.AppendCallback(engine::Action::Owned(this, "DialogViewLogic.PhotoShown", [this] {
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    AutoClickPhoto();
+  }));
+  seq.SetTarget(flash);
+}
+
+void DialogViewLogic::SetAlpha(engine::Graphic& graphic, float a) {
+  engine::Color c = graphic.color;
+  c.a = a;
+  graphic.color = c;
 }
 
 void DialogViewLogic::RemovePhoto() {
-  if (photoName.empty() && !_showPhotoEndAction) return;
-  if (!PhotoResident) photoName.clear();
+  if (photoName.empty() && !_showPhotoEndAction && !closePhotoAction) return;
+  if (!PhotoResident) {
+    photoName.clear();
+    if (engine::Image* picture = Photo.Get()) picture->sprite = {};
+    if (engine::GameObject* node = PhotoNode.Get()) node->SetActive(false);
+  }
   engine::Action end = std::move(_showPhotoEndAction);
   _showPhotoEndAction = {};
+  if (closePhotoAction) {
+    // The reveal closes first; then the photo's end action.
+    auto closer = std::move(closePhotoAction);
+    closePhotoAction = nullptr;
+    closer([end] { end(); });
+    return;
+  }
   end();
 }
 

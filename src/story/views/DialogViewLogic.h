@@ -5,25 +5,31 @@
 // through the line's end action; the skip button ends the dialog, and every later line of a closed
 // dialog ends at once. Driven by the story items; it never starts anything by itself.
 //
-// For now this is the dialog's logic on a plain object of the dialog layer: the shown line, name,
-// portraits, photo and icons are kept in fields (read by tests) until the "DialogView" layout, its
-// pictures and its line wrapping by measured widths come. Main thread only.
+// What it shows is kept in fields as well (the line typed so far, the name, the portraits, the photo, the
+// icons), so it also plays on a plain object without its "DialogView" layout; with the layout those
+// fields drive the bars, the text box, the name plate, the arrow, the skip button, the photo and the
+// portrait container. Lines are wrapped by measured text widths (Japanese wraps itself). Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "story/views/DialogProgress.h"
+#include "story/views/PotraitContainer.h"
+#include "ui/BaseViewLogic.h"
 
 class IPotraitItem;
 class VxSayDialogEvent2_0;
 
-enum class DialogProgress : int { WRITING = 0, ACTING = 1, WAIT = 2, FINISHED = 3 };
-enum class PortraitLocation : int { LEFT = 0, RIGHT = 1 };
-enum class StoryNewIconType : int { TASK = 0, RECIPE = 1, FOOD = 2 };
 
-class DialogViewLogic : public engine::Component {
+class DialogViewLogic : public Orv::BaseViewLogic {
  public:
+  YELVO_PREFAB_PATH("Prefab/Story/DialogView")
+
   static constexpr float kSecondsPerCharacter = 0.01f;
   static constexpr float kBarsIn = 0.25f;
   static constexpr float kBarsOut = 0.45f;  // a 0.2 s wait, then 0.25 s
@@ -78,7 +84,48 @@ class DialogViewLogic : public engine::Component {
   void SetNewIconView(const std::vector<int32_t>* newIconList, StoryNewIconType type);
   static bool IsNumberic(const std::string& text);
 
-  YELVO_FIELDS(DialogViewLogic, engine::Component, MaxDialogTimeout)
+  // ---- the layout's parts (all optional: without them the dialog keeps to its fields)
+  engine::Handle<engine::GameObject> dialog;  // the text box root
+  engine::Handle<engine::Image> dialog_bg;
+  engine::Handle<engine::Image> topBlock;
+  engine::Handle<engine::Image> bottomBlock;
+  engine::Handle<PotraitContainer> potrait;
+  engine::Handle<engine::Text> dialog_desc;
+  engine::Handle<engine::Text> btn_skip_text;
+  engine::Handle<engine::Text> cha_name;
+  engine::Handle<engine::Image> name_bg;
+  engine::Handle<engine::GameObject> dialog_down_arrow;
+  engine::Handle<engine::GameObject> skipBtn;
+  engine::Handle<engine::GameObject> PhotoNode;
+  engine::Handle<engine::Image> Photo;
+  engine::Handle<engine::Image> Flash;
+  engine::Handle<engine::Image> photoBg;
+  float BlockOffY = 84;
+  float maxWidth = 0;  // the line's width limit, taken when the view opens
+  float _topBlackHideY = 0, _topBlackShowY = 0, _bottomBlackHideY = 0, _bottomBlackShowY = 0;
+
+  void OnEnter() override;
+  void SetLocalization(int tag, const engine::EventData& data) override;
+  // The story text of the key with line breaks put in where the measured line reaches maxWidth: a break
+  // replaces a space, a word that does not fit moves whole to the next row, a word wider than the row is
+  // not broken, and Japanese (which the text element wraps itself) is left alone.
+  std::string WarpDisposeNew(const std::string& textKey);
+  std::string WrapMeasured(const std::string& text);
+  // The name plate over the first portrait of the speaker's side.
+  void _setDialogDir(PortraitLocation side, float x);
+  void ShowSkipButton(bool show);
+  void ChangePotraitExpress(int32_t chaId, const IPotraitItem* express);
+  bool skipShown = false;
+  static constexpr float kPhotoSettle = 1.0f;  // after the flash, before the touch mask drops
+  // The album reveal's closer (it calls its argument when the reveal has closed); none without a reveal.
+  std::function<void(std::function<void()>)> closePhotoAction;
+  // Hand the next tap to the automatic play-through (only while it runs does it tap).
+  void AutoNextDialog();
+  void AutoClickPhoto();
+
+  YELVO_FIELDS(DialogViewLogic, Orv::BaseViewLogic, MaxDialogTimeout, dialog, dialog_bg, topBlock, bottomBlock, potrait,
+               dialog_desc, btn_skip_text, cha_name, name_bg, dialog_down_arrow, skipBtn, PhotoNode, Photo, Flash,
+               photoBg, BlockOffY)
 
  protected:
   void Update() override;
@@ -90,6 +137,11 @@ class DialogViewLogic : public engine::Component {
   void StartWriting(const std::string& text);
   void SendTalkEnd();
   void Wait(float seconds, engine::Action then);
+  void _initBlackPosition();
+  void MoveBars(bool show, bool animate);
+  void FadeBox(bool fadeOutFirst);
+  void Mirror();
+  static void SetAlpha(engine::Graphic& graphic, float a);
 
   engine::Action _dialogEndAction;
   engine::Action _showPhotoEndAction;

@@ -8,4 +8,8 @@ class StoryTools {
   static std::string ParseDialogText(const std::string& textKey);
   // Replaces every "{NAME}" by `name`.
   static std::string ParseNpcDialogText(const std::string& text, const std::string& name);
+  // For typewriter texts: the first `count` characters, a rich-text tag counting as none and never cut
+  // (tags right after the last character come with it), and the number of characters without tags.
+  static std::string TypedPrefix(const std::string& text, size_t count);
+  static size_t VisibleLength(const std::string& text);
 };

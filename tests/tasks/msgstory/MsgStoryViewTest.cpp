@@ -1,0 +1,199 @@
+// The chat-message story on its layout, stepped at 0.1 s: the partner's typing indicator and bubble,
+// the player's line waiting, typing into the input and sent in two presses, a picture line, the close
+// 2.3 s after the last line with MSG_EXIT_EVENT, a chat without lines, and the bubble sizes.
+#include <cmath>
+#include <memory>
+
+#include "boot/res/ResMgr.h"
+#include "core/CoreTest.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "player/LocalizedLang.h"
+#include "support/UiCanvas.h"
+#include "tasks/MsgStoryModel.h"
+#include "tasks/album/IAlbumCharacterVO.h"
+#include "tasks/msgstory/MsgStoryViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr int kTask = 901;
+constexpr int kPartner = 2;
+
+MsgStoryVO Line(int player, const std::string& key, float time, int type = 0) {
+  MsgStoryVO vo;
+  vo.TaskID = kTask;
+  vo.DialogPlayer = player;
+  vo.ContentKey = key;
+  vo.DialogTime = time;
+  vo.DialogType = type;
+  return vo;
+}
+
+class MsgStoryViewTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    engine::Screen::SetSize(640, 1136);
+    ResMgr::Instance().Init();
+    GameConst::InitPackConfigData();
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+    Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, nullptr);
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::MSG_EXIT_EVENT, Orv::EventListener::Forever([this](int, const engine::EventData&) { ++exits_; }, "test"));
+  }
+  void Lines(std::vector<MsgStoryVO> lines) { StoryDataManager::Instance().MsgStoryDataList.list = std::move(lines); }
+  MsgStoryViewLogic* Open(int task = kTask) {
+    auto data = std::make_shared<MsgStoryViewData>();
+    data->TaskID = task;
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<MsgStoryViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+    EXPECT_NE(go, nullptr);
+    view_ = go ? engine::Handle<MsgStoryViewLogic>(go->GetComponent<MsgStoryViewLogic>()) : nullptr;
+    return view_.Get();
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(0.1f);
+      Step(1, 0.1f);
+    }
+  }
+  // Frames of 0.1 s until the condition holds (at most `limit`; limit + 1 when it never did).
+  template <class F>
+  static int FramesUntil(F done, int limit = 100) {
+    for (int n = 0; n <= limit; ++n) {
+      if (done()) return n;
+      Frames(1);
+    }
+    return limit + 1;
+  }
+  MsgStoryViewLogic& V() { return *view_.Get(); }
+  std::vector<MsgStoryType> Bubbles() {
+    std::vector<MsgStoryType> out;
+    for (const auto& h : V().msgItemList) out.push_back(h.Get() ? h->nowType : MsgStoryType::DEFAULT);
+    return out;
+  }
+  bool SendOn() { return V().BtnSend->interactable(); }
+
+  engine::Handle<MsgStoryViewLogic> view_;
+  int exits_ = 0;
+};
+
+TEST_F(MsgStoryViewTest, AConversationPlaysLineByLineAndClosesBackIntoTheStory) {
+  Lines({Line(kPartner, "Hi! Are you new on the island?", 1.0f), Line(0, "Yes, I just came in on the ferry.", 0.5f),
+         Line(kPartner, "Welcome!", 0.3f)});
+  ASSERT_NE(Open(), nullptr);
+  using T = MsgStoryType;
+  EXPECT_EQ(Bubbles(), (std::vector<T>{T::WAIT})) << "the partner types first";
+  // Each wait in frames of 0.1 s: the indicator shows for the line's 1 s.
+  EXPECT_NEAR(FramesUntil([&] { return Bubbles() == std::vector<T>{T::TEXT}; }), 10, 1);
+  EXPECT_NE(V().msgItemList[0]->talkPlayer, 0);
+  EXPECT_TRUE(V().msgItemList[0]->ImgLeft->gameObject().activeSelf()) << "the partner's bubble is on the left";
+  EXPECT_FALSE(SendOn());
+
+  EXPECT_NEAR(FramesUntil([&] { return SendOn(); }), 5, 1) << "the player's line waits its own time";
+  EXPECT_EQ(V().sendState, MsgStorySendState::ANIM_PLAY);
+  Frames(2);
+  const std::string typing = V().TextProSend->text;
+  EXPECT_FALSE(typing.empty());
+  EXPECT_LT(typing.size(), std::string("Yes, I just came in on the ferry.").size()) << "typing over its time";
+
+  V().onClickSend();
+  EXPECT_EQ(V().TextProSend->text, "Yes, I just came in on the ferry.") << "a press during typing completes the text";
+  EXPECT_EQ(V().sendState, MsgStorySendState::ANIM_END);
+  EXPECT_EQ(V().msgItemList.size(), 1u) << "and sends nothing";
+  V().onClickSend();
+  ASSERT_EQ(V().msgItemList.size(), 2u) << "the second press sends";
+  EXPECT_EQ(V().msgItemList[1]->talkPlayer, 0);
+  EXPECT_TRUE(V().TextProSend->text.empty());
+  EXPECT_FALSE(SendOn());
+  EXPECT_FLOAT_EQ(V().msgItemList[1]->ImgRight->color.a, 0) << "hidden while its copy flies in";
+  EXPECT_NEAR(FramesUntil([&] { return V().msgItemList[1]->ImgRight->color.a == 1; }), 2, 1);
+
+  EXPECT_NEAR(FramesUntil([&] { return Bubbles().back() == T::WAIT; }), 5, 1)
+      << "after the sent line's time the partner types";
+  EXPECT_NEAR(FramesUntil([&] { return Bubbles() == std::vector<T>{T::TEXT, T::TEXT, T::TEXT}; }), 3, 1);
+  EXPECT_EQ(exits_, 0);
+  EXPECT_NEAR(FramesUntil([&] { return exits_ == 1; }), 23, 1) << "2.3 s pass after the last line";
+  EXPECT_EQ(view_.Get() == nullptr || V().IsClosed(), true);
+}
+
+TEST_F(MsgStoryViewTest, APlayersFirstLineShowsAtOnceAndAPictureWaitsInTheInput) {
+  Lines({Line(0, "Look at this!", 0.2f), Line(0, "pic_photo_missing", 0.4f, MsgStoryVO::kPicture)});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_EQ(V().msgItemList.size(), 1u) << "a first line of the player's needs no send";
+  EXPECT_TRUE(V().msgItemList[0]->ImgRight->gameObject().activeSelf());
+  Frames(3);
+  EXPECT_FALSE(SendOn()) << "the picture waits its own time (the first line's is not waited again)";
+  Frames(2);
+  EXPECT_TRUE(SendOn());
+  EXPECT_TRUE(V().SendImg->gameObject().activeSelf());
+  EXPECT_EQ(V().sendState, MsgStorySendState::ANIM_END);
+  V().onClickSend();
+  ASSERT_EQ(V().msgItemList.size(), 2u);
+  EXPECT_EQ(V().msgItemList[1]->nowType, MsgStoryType::IMAGE);
+  EXPECT_FALSE(V().SendImg->gameObject().activeSelf());
+}
+
+TEST_F(MsgStoryViewTest, AChatWithoutLinesClosesAndGivesTheStoryBack) {
+  Lines({Line(kPartner, "for another task", 1.0f)});
+  ASSERT_NE(Open(kTask + 1), nullptr);
+  Frames(4);
+  EXPECT_EQ(exits_, 0);
+  Frames(2);
+  EXPECT_EQ(exits_, 1);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
+}
+
+TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {
+  Lines({Line(kPartner, "x", 5.0f)});
+  ASSERT_NE(Open(), nullptr);
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {{"one word", "Hi"},
+               {"long", "The ferry runs twice a day from the mainland, once in the morning and once in the late "
+                        "afternoon, and it is always late when it rains."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& go = engine::Instantiate(V().ItemTemplate->gameObject(), &V().Content->gameObject().transform());
+    go.SetActive(true);
+    auto* item = go.GetComponent<MsgStoryItemLogic>();
+    MsgStoryItemData data;
+    data.msgData = Line(kPartner, c.text, 1);
+    item->init(&data);
+    const engine::Vector2 size = dynamic_cast<engine::RectTransform&>(item->ImgLeft->transform()).sizeDelta();
+    EXPECT_GE(size.x, 125);
+    EXPECT_GE(size.y, 100);
+    EXPECT_LE(size.x, 524 + 50);
+    EXPECT_FLOAT_EQ(item->GetItemHeight(), size.y);
+    EXPECT_EQ(size.x, std::floor(size.x)) << "whole units";
+    if (c.text.size() > 40) {
+      EXPECT_GT(size.y, 100) << "a long text wraps onto several rows";
+    }
+  }
+}
+
+TEST_F(MsgStoryViewTest, TheModelFindsTheTasksLinesAndItsPartner) {
+  Lines({Line(0, "a", 1), Line(kPartner, "b", 1), Line(5, "c", 1)});
+  StoryDataManager::Instance().MsgStoryDataList.list[2].TaskID = kTask + 1;
+  MsgStoryModel& model = *ObjectManager::Instance().msgStoryModel;
+  EXPECT_EQ(model.GetMsgStroyVOListById(kTask).size(), 2u);
+  EXPECT_TRUE(model.GetMsgStroyVOListById(7).empty());
+  const IAlbumCharacterVO* partner = model.GetAlbumCharacterVO(kTask);
+  ASSERT_NE(partner, nullptr);
+  EXPECT_EQ(partner->CharacterID, kPartner) << "the first line that is not the player's names the partner";
+  EXPECT_EQ(model.GetAlbumCharacterVO(kTask + 1), nullptr) << "no album row for that partner";
+}
+
+}  // namespace
+}  // namespace yelvo::test
