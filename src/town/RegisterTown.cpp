@@ -1,10 +1,12 @@
 #include "town/RegisterTown.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "town/BuildAnim.h"
 #include "town/PolygonTouchMono.h"
 #include "town/RestaurantGrandOpenView.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/SlotMonoList.h"
+#include "town/SlotTouchMono.h"
 #include "town/TownMapAreaTag.h"
 #include "town/TownMap_Active.h"
 #include "town/TownViewLogic.h"
@@ -24,6 +26,9 @@ void RegisterTown() {
   engine::RegisterComponent<TownMapAreaTag>("TownMapAreaTag");
   engine::RegisterComponent<RestaurantGrandOpenView>("RestaurantGrandOpenView");
   engine::RegisterComponent<TownMap_Active>("TownMap_Active");
+  engine::RegisterComponent<SlotTouchMono>("SlotTouchMono");
+  engine::RegisterComponent<buildAnim>("buildAnim");
+  engine::RegisterComponent<buildAnimEffectDestroy>("buildAnimEffectDestroy");
 }
 
 }  // namespace Orv

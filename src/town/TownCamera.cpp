@@ -194,12 +194,30 @@ void TownCamera::MoveCamera(engine::Vector2 endPos, float multi, float time, std
                        }));
 }
 
-void TownCamera::ScalCamera(float multi, float time) {
+void TownCamera::MoveCamera(engine::Vector2 endPos, float time, engine::tween::Ease ease, const engine::AnimationCurve* curve,
+                            std::function<void()> endCall) {
+  if (!attached_) return;
+  const engine::Vector3 from = transform().position();
+  engine::Handle<TownCamera> self(this);
+  auto& t = engine::tween::DOVirtualFloat(0, 1, time, [self, from, endPos](float k) {
+              if (TownCamera* c = self.Get()) c->SetCameraPos({from.x + (endPos.x - from.x) * k, from.y + (endPos.y - from.y) * k});
+            }).OnComplete([endCall] {
+    if (endCall) endCall();
+  });
+  if (curve)
+    t.SetEase(*curve);
+  else
+    t.SetEase(ease);
+  moves_.push_back(t);
+}
+
+void TownCamera::ScalCamera(float multi, float time, engine::tween::Ease ease) {
+  if (!attached_) return;
   const float fromScale = _cameraScale;
   engine::Handle<TownCamera> self(this);
   moves_.push_back(engine::tween::DOVirtualFloat(fromScale, multi, time, [self](float s) {
     if (TownCamera* c = self.Get()) c->_setCameraScale(s, false, false);
-  }));
+  }).SetEase(ease));
 }
 
 void TownCamera::_updateTouch(const std::vector<int>& ids) {

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "boot/res/ResLoader.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/render/Material.h"
 #include "engine/scene/EventData.h"
+#include "engine/tween/Ease.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/OrderedDict.h"
 #include "town/ITownSlotItem.h"
@@ -20,7 +23,7 @@
 #include "town/TownSlotVO.h"
 #include "town/UnLockSlotCompleteData.h"
 
-enum class SlotManagerMode : int { SMM_NORMAL = 0 };
+enum class SlotManagerMode : int { SMM_NORMAL = 0, SMM_COSPLAY = 1, SMM_COSPLAY_CHOSE = 2, SMM_TOTASK = 3 };
 
 class TownSlotManager {
  public:
@@ -87,4 +90,32 @@ class TownSlotManager {
   void CreateSlotBuildTimerBySlotId(int32_t slotId);
   void SetSlotCosplayBtnVisibleToTask(bool visible, bool nextTask);
   void BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, BuildSlotOpenSource source);
+
+ public:
+  // Camera focus over the story manager's town camera; with no camera nothing moves and no callback runs.
+  // FocusToPosition switches the camera's touch off for the move and on again before calling finish.
+  void FocusToPosition(engine::Vector3 position, float time, const engine::AnimationCurve* curve, EndCall finish,
+                       engine::tween::Ease ease);
+  void FocusToTarget(engine::GameObject* target, float time, EndCall finish, engine::tween::Ease ease);
+  // Moves onto the slot's camera point (0.15 s when quick, else distance / 6 s; closer than 0.7 it does not
+  // move and calls finish at once) and zooms to cameraSize when above 0. Skipped, finish not called, while
+  // a story plays without curtain, or without anchor or camera.
+  void FocusToSlotById(int slotId, EndCall finish, bool quick, bool curtain, float cameraSize);
+  void SetScalTownCamera(float factor, float time, engine::tween::Ease ease);
+  engine::Vector3 GetSlotFocusPos(int slotId);
+
+  // Highlights: the glint of one slot (a new one replaces the remembered stop), of a group (the first
+  // slot leads the pulse), the listener of STOP_SLOT_GLINTING, and the scale show of a whole slot.
+  void PlayStopGlinting(int slotId, bool play);
+  void PlayAllGlinting(const std::vector<int>& slotIds);
+  void StopSlotGlinting(int tag, const engine::EventData& data);
+  void PlaySlotScalAnim(int slotId);
+  // The slot touch component on the anchor or one of its switched-on descendants; none when switched off.
+  class SlotTouchMono* FindSlotTouch(int slotId);
+
+  std::shared_ptr<engine::Material> glintingMat;  // "glintingMat", loaded on first use
+  std::function<void()> stopGlintingAction;
+  std::shared_ptr<engine::Material> GetGlintingMat();
+  bool focusListening_ = false;
+  void ListenFocusEvents();
 };

@@ -1,0 +1,215 @@
+// Slot focus, glints, the build animations and the slot touch: the camera moved onto slots, the glint
+// pulse, the parts of a reveal popping in, effects removing themselves, taps and long presses on slots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/app/Screen.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "story/VxStoryManager.h"
+#include "town/BuildAnim.h"
+#include "town/SlotTouchMono.h"
+#include "town/TownCamera.h"
+#include "town/TownMapTest.h"
+
+namespace yelvo::test {
+namespace {
+
+class SlotFocusTest : public TownMapTest {
+ protected:
+  void SetUp() override {
+    TownMapTest::SetUp();
+    // Slot 2001 punches and carries the chair of the table 2003 (same area) when its "Look" is tapped.
+    StoryTable("TownSlotList2", R"({"id":2001,"themePre":"r2_cafe_","aiAreaID":201,"clickEffect":1,"linkAction":"Look#2003:Chair"},)"
+                                R"({"id":2002,"themePre":"r2_kiosk_","aiAreaID":202,"slotType":12},)"
+                                R"({"id":2003,"themePre":"r2_table_","aiAreaID":201})");
+    StoryTable("Cosplay2", R"({"id":1,"slotID":2001},{"id":2,"slotID":2001},{"id":3,"slotID":2001},{"id":1,"slotID":2002},{"id":1,"slotID":2003})");
+    Layout("TownMap_2", R"(,"children":[{"name":"Area_1","transform":{},"components":[{"type":"SlotMonoList","fields":{"SlotMonoDataList":[)"
+                        R"({"slotID":2001,"slotPosTran":{"ref":"Area_1/pos_r2_cafe_"}},{"slotID":2003,"slotPosTran":{"ref":"Area_1/pos_r2_table_"}}]}}],)"
+                        R"("children":[{"name":"pos_r2_cafe_","transform":{}},{"name":"pos_r2_table_","transform":{"localPosition":[3,0,0]}}]}])");
+    Layout("r2_table_1", R"(,"children":[{"name":"Chair","transform":{"localPosition":[0.5,0,0]}}])");
+    engine::Screen::SetSize(640, 1136);
+    engine::GameObject& go = engine::GameObject::Create("town_camera");
+    go.transform().set_position({0, 0, -20});
+    auto& cam = go.AddComponent<engine::Camera>();
+    cam.orthographic = true;
+    camera_ = &go.AddComponent<TownCamera>();
+    camera_->SetMoveRect({-50, -50, 100, 100}, 0.5f);
+    VxStoryManager::Instance().m_townCamera = &go;
+    VxStoryManager::Instance().mCamera = &cam;
+  }
+  void Frame(float dt = 0.05f) {
+    Step(1, dt);
+    Orv::TimeManager::Instance().Update(dt);
+  }
+  engine::Vector3 CameraAt() const { return camera_->transform().position(); }
+  TownCamera* camera_ = nullptr;
+};
+
+TEST_F(SlotFocusTest, FocusingASlotMovesAndZooms) {
+  Build(2);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({3, 0, 0});
+  struct Case {
+    const char* name;
+    engine::Vector3 slot;
+    bool quick;
+    float size;
+    float finishAfter;  // seconds; < 0: at once, without moving
+    float scale;        // the zoom reached, 0: unchanged
+  };
+  const Case cases[] = {
+      {"3 units away", {3, 0, 0}, false, -1, 0.5f, 0},
+      {"quick", {3, 0, 0}, true, -1, 0.15f, 0},
+      {"closer than 0.7: no move, the zoom still runs", {0.5f, 0, 0}, false, 1.2f, -1, 1.2f},
+      {"a size of 0 never zooms", {3, 0, 0}, false, 0, 0.5f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera_->transform().set_position({0, 0, -20});
+    camera_->SetCameraScale(1.0f);
+    Slots().GetSlotTransformBySlotID(2001)->transform().set_position(c.slot);
+    int finished = 0;
+    Slots().FocusToSlotById(2001, [&] { ++finished; }, c.quick, false, c.size);
+    if (c.finishAfter < 0) {
+      EXPECT_EQ(finished, 1);
+      Step(10, 0.05f);
+      EXPECT_NEAR(CameraAt().x, 0, 1e-5);
+    } else {
+      const int before = static_cast<int>(std::floor(c.finishAfter / 0.05f)) - 1;
+      Step(before, 0.05f);
+      EXPECT_EQ(finished, 0) << "still moving";
+      Step(3, 0.05f);
+      EXPECT_EQ(finished, 1);
+      EXPECT_NEAR(CameraAt().x, c.slot.x, 1e-4);
+      EXPECT_NEAR(CameraAt().z, -20, 1e-5) << "z is the camera's own";
+      EXPECT_TRUE(camera_->_isTouchVisible) << "touch comes back with the finish";
+    }
+    EXPECT_NEAR(camera_->GetCameraScale(), c.scale > 0 ? c.scale : 1.0f, 1e-4);
+  }
+}
+
+TEST_F(SlotFocusTest, AFocusIsSkippedWithoutAnchorOrDuringAStory) {
+  Build(2);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({5, 0, 0});
+  int finished = 0;
+  Slots().FocusToSlotById(4242, [&] { ++finished; }, true, false, -1);
+  VxStoryManager::Instance().isStorying = true;
+  Slots().FocusToSlotById(2001, [&] { ++finished; }, true, false, -1);
+  Step(10, 0.05f);
+  EXPECT_EQ(finished, 0);
+  EXPECT_NEAR(CameraAt().x, 0, 1e-5);
+  Slots().FocusToSlotById(2001, [&] { ++finished; }, true, true, -1);
+  Step(10, 0.05f);
+  EXPECT_EQ(finished, 1) << "a curtain focus runs during a story";
+  VxStoryManager::Instance().isStorying = false;
+}
+
+// A slot object with a sprite, a collider and the touch component, as the display commands make it.
+SlotTouchMono& MakeSlotObject(engine::GameObject& anchor, int slotId, const std::string& name) {
+  engine::GameObject& go = engine::GameObject::Create(name, &anchor.transform());
+  engine::GameObject& look = engine::GameObject::Create("Look", &go.transform());
+  look.AddComponent<engine::SpriteRenderer>();
+  auto& poly = look.AddComponent<engine::PolygonCollider2D>();
+  poly.points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  auto& touch = go.AddComponent<SlotTouchMono>();
+  touch.slotID = slotId;
+  return touch;
+}
+
+TEST_F(SlotFocusTest, GlintsPulseAndStop) {
+  Build(2);
+  SlotTouchMono& a = MakeSlotObject(*Slots().GetSlotTransformBySlotID(2001), 2001, "r2_cafe_1");
+  SlotTouchMono& b = MakeSlotObject(*Slots().GetSlotTransformBySlotID(2003), 2003, "r2_table_1");
+  Step(1);
+  const auto original = a.curAllSR().front().Get()->sharedMaterial;
+  Slots().PlayAllGlinting({2001, 2003, 4242});
+  const auto glint = Slots().GetGlintingMat();
+  EXPECT_EQ(a.curAllSR().front().Get()->sharedMaterial, glint);
+  EXPECT_EQ(b.curAllSR().front().Get()->sharedMaterial, glint);
+  EXPECT_TRUE(a.glinting) << "the first slot leads";
+  EXPECT_FALSE(b.glinting);
+  b.PlayStopGlinting(false);
+  // The pulse: 1.3, then down by 0.017 a frame, turning at the first value at or below 1.
+  a.PlayStopGlinting(false);
+  Slots().PlayStopGlinting(2001, true);
+  std::vector<float> values{glint->GetFloat("_MaxDark")};
+  for (int i = 0; i < 40; ++i) {
+    Step(1);
+    values.push_back(glint->GetFloat("_MaxDark"));
+  }
+  EXPECT_NEAR(values[0], 1.283f, 1e-4);
+  EXPECT_NEAR(values[1], 1.266f, 1e-4);
+  size_t turn = 0;
+  while (turn + 1 < values.size() && values[turn + 1] < values[turn]) ++turn;
+  EXPECT_LE(values[turn], 1.0f);
+  EXPECT_GT(values[turn - 1], 1.0f) << "it turns at the first value at or below 1";
+  EXPECT_GT(values[turn + 1], values[turn]);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::STOP_SLOT_GLINTING);
+  EXPECT_EQ(a.curAllSR().front().Get()->sharedMaterial, original) << "the slot's own material is back";
+  EXPECT_FALSE(a.glinting);
+  EXPECT_FALSE(Slots().stopGlintingAction);
+}
+
+TEST_F(SlotFocusTest, BuildAnimationPopsItsPartsAndFinishesOnce) {
+  engine::GameObject& root = engine::GameObject::Create("reveal");
+  root.SetActive(false);
+  auto& anim = root.AddComponent<buildAnim>();
+  anim.moveYDis = 0.5f;
+  anim.aniPointAndTime = {{1.2f, 0.1f}, {1.0f, 0.1f}};
+  for (int i = 0; i < 3; ++i) anim.transPoint.emplace_back(&engine::GameObject::Create("p" + std::to_string(i), &root.transform()));
+  int finished = 0;
+  anim.animFinish = [&] { ++finished; };
+  root.SetActive(true);
+  Step(1, 0.0f);
+  EXPECT_EQ(anim.index, 1) << "the first part starts on the first frame";
+  EXPECT_EQ(anim.transPoint[1].Get()->transform().localScale(), (engine::Vector3{0, 0, 0})) << "the others wait hidden";
+  std::vector<int> startedAt;
+  for (int frame = 0; frame < 12; ++frame) {
+    const int before = anim.index;
+    Step(1, 0.05f);
+    if (anim.index != before) startedAt.push_back(frame);
+  }
+  EXPECT_EQ(startedAt, (std::vector<int>{1, 3})) << "then one part every 0.1 s";
+  Step(10, 0.05f);
+  EXPECT_EQ(finished, 1);
+  for (auto& p : anim.transPoint) EXPECT_NEAR(p.Get()->transform().localScale().x, 1.0f, 1e-4);
+  EXPECT_NEAR(anim.transPoint[2].Get()->transform().position().y, 0, 1e-4) << "back down after the lift";
+}
+
+TEST_F(SlotFocusTest, BuildAnimationWithoutStepsFinishesAtOnce) {
+  engine::GameObject& root = engine::GameObject::Create("reveal");
+  auto& anim = root.AddComponent<buildAnim>();
+  anim.transPoint.emplace_back(&engine::GameObject::Create("p", &root.transform()));
+  int finished = 0;
+  anim.animFinish = [&] { ++finished; };
+  Step(3);
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(SlotFocusTest, EffectsRemoveThemselvesWhenTheirParticlesEnd) {
+  engine::GameObject& bare = engine::GameObject::Create("fx_bare");
+  bare.AddComponent<buildAnimEffectDestroy>();
+  engine::Handle<engine::GameObject> bareHandle(&bare);
+  engine::GameObject& fx = engine::GameObject::Create("fx");
+  auto& ps = fx.AddComponent<engine::ParticleSystem>();
+  ps.duration = 0.2f;
+  ps.startLifetime = 0.2f;
+  fx.AddComponent<buildAnimEffectDestroy>();
+  engine::Handle<engine::GameObject> fxHandle(&fx);
+  Step(1);
+  EXPECT_EQ(bareHandle.Get(), nullptr) << "no particles: gone on its first frame";
+  EXPECT_NE(fxHandle.Get(), nullptr);
+  Step(10);
+  EXPECT_EQ(fxHandle.Get(), nullptr) << "the looping system was made to play once";
+}
+
+}  // namespace
+}  // namespace yelvo::test
