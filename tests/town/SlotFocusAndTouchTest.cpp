@@ -2,7 +2,9 @@
 // pulse, the parts of a reveal popping in, effects removing themselves, taps and long presses on slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
@@ -34,8 +36,8 @@ class SlotFocusTest : public TownMapTest {
     StoryTable("Cosplay2", R"({"id":1,"slotID":2001},{"id":2,"slotID":2001},{"id":3,"slotID":2001},{"id":1,"slotID":2002},{"id":1,"slotID":2003})");
     Layout("TownMap_2", R"(,"children":[{"name":"Area_1","transform":{},"components":[{"type":"SlotMonoList","fields":{"SlotMonoDataList":[)"
                         R"({"slotID":2001,"slotPosTran":{"ref":"Area_1/pos_r2_cafe_"}},{"slotID":2003,"slotPosTran":{"ref":"Area_1/pos_r2_table_"}}]}}],)"
-                        R"("children":[{"name":"pos_r2_cafe_","transform":{}},{"name":"pos_r2_table_","transform":{"localPosition":[3,0,0]}}]}])");
-    Layout("r2_table_1", R"(,"children":[{"name":"Chair","transform":{"localPosition":[0.5,0,0]}}])");
+                        R"("children":[{"name":"pos_r2_cafe_","transform":{}},{"name":"pos_r2_table_","transform":{"pos":[3,0,0]}}]}])");
+    Layout("r2_table_1", R"(,"children":[{"name":"Chair","transform":{"pos":[0.5,0,0]}}])");
     engine::Screen::SetSize(640, 1136);
     engine::GameObject& go = engine::GameObject::Create("town_camera");
     go.transform().set_position({0, 0, -20});
@@ -211,5 +213,151 @@ TEST_F(SlotFocusTest, EffectsRemoveThemselvesWhenTheirParticlesEnd) {
   EXPECT_EQ(fxHandle.Get(), nullptr) << "the looping system was made to play once";
 }
 
+
+class SlotTouchTest : public SlotFocusTest {
+ protected:
+  void SetUp() override {
+    SlotFocusTest::SetUp();
+    clicks_.emplace(std::vector<int>{Orv::EventManager::EVENT_CLICK_BUTTON, static_cast<int>(UserEventType::CLICK_SLOT_EVENT)});
+    Build(2);
+    engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
+    Slots().PlaySlotCmdPair(2003, TownSlotPair{"r2_table_1", "", SlotAtionCmd::Slot_CosplayStatic}, {});
+    touch_ = &MakeSlotObject(*Slots().GetSlotTransformBySlotID(2001), 2001, "r2_cafe_1");
+    Step(1);
+    look_ = &touch_->gameObject().transform().GetChild(0)->gameObject();
+    touch_->SetCurCollider2D(look_->GetComponent<engine::PolygonCollider2D>());
+    chair_ = Slots().GetSlotTransformBySlotID(2003)->transform().GetChild(0)->GetChild(0);
+  }
+  void Status(int slot, SlotBuildStatus s) { Town().GetSlotVOById(slot)->BuildStatus = s; }
+  // A press held for some frames, then released.
+  void Tap(SlotTouchMono& t, int heldFrames = 0, bool moved = false) {
+    t.OnTouchDown();
+    for (int i = 0; i < heldFrames; ++i) {
+      Frame();
+      if (moved && i == 0) t.OnTouchMove();
+      t.UpdateView();
+    }
+    t.OnTouchUp();
+    t.OnTouchCancel();
+  }
+  int Punches() const { return static_cast<int>(std::count(clicks_->seen.begin(), clicks_->seen.end(), "90000003:SlotBuildType")); }
+  bool ChooserOpened() const {
+    for (const std::string& c : Orv::CallTrace::Calls())
+      if (c.rfind("CosplayChoseViewLogic.Open(slot=2001,openType=2,preview=-1", 0) == 0) return true;
+    return false;
+  }
+  SlotTouchMono* touch_ = nullptr;
+  engine::GameObject* look_ = nullptr;
+  engine::Transform* chair_ = nullptr;
+  std::optional<Events> clicks_;
+};
+
+TEST_F(SlotTouchTest, WhichPressesAreTaken) {
+  struct Case {
+    const char* name;
+    SlotBuildStatus status;
+    SlotManagerMode mode;
+    bool story;
+    bool punches;
+  };
+  const Case cases[] = {
+      {"unbuilt", SlotBuildStatus::SBS_UNBUILD, SlotManagerMode::SMM_NORMAL, false, false},
+      {"under construction", SlotBuildStatus::SBS_BUILDING, SlotManagerMode::SMM_NORMAL, false, true},
+      {"built", SlotBuildStatus::SBS_BUILDED, SlotManagerMode::SMM_TOTASK, false, true},
+      {"skin mode", SlotBuildStatus::SBS_BUILDED, SlotManagerMode::SMM_COSPLAY, false, false},
+      {"during a story", SlotBuildStatus::SBS_COSPLAYED, SlotManagerMode::SMM_NORMAL, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks_->seen.clear();
+    Status(2001, c.status);
+    Slots().SetCosplayMode(c.mode);
+    VxStoryManager::Instance().isStorying = c.story;
+    Tap(*touch_);
+    EXPECT_EQ(Punches(), c.punches ? 1 : 0);
+    Step(10);  // the punch ends
+    EXPECT_FALSE(touch_->isAnimation);
+  }
+  VxStoryManager::Instance().isStorying = false;
+  Slots().SetCosplayMode(SlotManagerMode::SMM_NORMAL);
+  // A second press while the first punch runs is refused.
+  clicks_->seen.clear();
+  Status(2001, SlotBuildStatus::SBS_BUILDED);
+  Tap(*touch_);
+  Tap(*touch_);
+  EXPECT_EQ(Punches(), 1);
+}
+
+TEST_F(SlotTouchTest, ASlotWithoutClickEffectRaisesTheSlotClick) {
+  Status(2003, SlotBuildStatus::SBS_BUILDED);
+  engine::GameObject& table = Slots().GetSlotTransformBySlotID(2003)->transform().GetChild(0)->gameObject();
+  SlotTouchMono& t = table.AddComponent<SlotTouchMono>();
+  t.slotID = 2003;
+  Step(1);
+  Tap(t);
+  EXPECT_EQ(clicks_->seen, std::vector<std::string>{"1071:2003"}) << "no punch";
+}
+
+TEST_F(SlotTouchTest, LinkedObjectsRideAlongAndGoBack) {
+  Status(2001, SlotBuildStatus::SBS_BUILDED);
+  engine::Transform* home = chair_->parent();
+  chair_->set_localScale({2, 2, 2});
+  const engine::Vector3 world = chair_->position();
+  Tap(*touch_);
+  EXPECT_EQ(chair_->parent(), &look_->transform()) << "the chair moves with the tapped part";
+  EXPECT_NEAR(chair_->position().x, world.x, 1e-4) << "where it was";
+  for (int i = 0; i < 10; ++i) Frame(0.05f);
+  EXPECT_EQ(chair_->parent(), home) << "back after 0.4 s";
+  // Destroying the tapped slot within the punch puts the chair back with its place and scale.
+  Tap(*touch_);
+  Frame(0.05f);
+  ASSERT_EQ(chair_->parent(), &look_->transform());
+  engine::DestroyImmediate(&touch_->gameObject());
+  EXPECT_EQ(chair_->parent(), home);
+  EXPECT_NEAR(chair_->localPosition().x, 0.5f, 1e-4);
+  EXPECT_EQ(chair_->localScale(), (engine::Vector3{2, 2, 2}));
+  for (int i = 0; i < 10; ++i) Frame(0.05f);
+  EXPECT_EQ(chair_->parent(), home) << "the dead slot's timers never run";
+}
+
+TEST_F(SlotTouchTest, ALongPressOnASkinnedSlotOpensTheChooser) {
+  struct Case {
+    const char* name;
+    SlotBuildStatus status;
+    bool moved;
+    int skins;
+    bool chooser;
+  };
+  const Case cases[] = {
+      {"skinned, held", SlotBuildStatus::SBS_COSPLAYED, false, 3, true},
+      {"moved", SlotBuildStatus::SBS_COSPLAYED, true, 3, false},
+      {"built, not skinned", SlotBuildStatus::SBS_BUILDED, false, 3, false},
+      {"two skins, the handler says no", SlotBuildStatus::SBS_COSPLAYED, false, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Step(10);
+    Orv::CallTrace::Clear();
+    clicks_->seen.clear();
+    Status(2001, c.status);
+    touch_->cosplayCount = c.skins;
+    touch_->OnTouchDown();
+    bool ringSeen = false;
+    for (int i = 0; i < 12 && !ChooserOpened(); ++i) {
+      Frame(0.05f);
+      if (c.moved && i == 0) touch_->OnTouchMove();
+      touch_->UpdateView();
+      if (touch_->m_pressViewLogic) ringSeen = true;
+    }
+    EXPECT_EQ(ChooserOpened(), c.chooser);
+    EXPECT_EQ(ringSeen, c.chooser);
+    EXPECT_EQ(touch_->m_pressViewLogic, nullptr) << "no ring stays open";
+    touch_->OnTouchUp();
+    touch_->OnTouchCancel();
+    const bool opened = std::find(clicks_->seen.begin(), clicks_->seen.end(), "90000003:openCosplayChoseView") != clicks_->seen.end();
+    EXPECT_EQ(opened, c.chooser);
+    EXPECT_EQ(Punches(), c.chooser ? 0 : 1) << "a release after the chooser opened is no tap; a moved press still punches";
+  }
+}
 }  // namespace
 }  // namespace yelvo::test
