@@ -13,6 +13,7 @@
 #include "engine/app/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "story/VxStoryManager.h"
+#include "town/PolygonTouchMrg.h"
 #include "town/TouchManager.h"
 
 namespace {
@@ -104,8 +105,9 @@ void TownCamera::_setCameraScale(float scale, bool isInertia, bool isStory) {
   cam->orthographicSize = _initCameraSize * _cameraScale;
   if (orthographicSizeBase == 0) orthographicSizeBase = cam->orthographicSize;
   _updateCameraMoveRect();
-  Orv::CallTrace::Record("PolygonTouchMrg.CalculteSlotIsRender");
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT);
+  if (PolygonTouchMrg::Exists()) PolygonTouchMrg::Instance().CalculteSlotIsRender();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT,
+                                              engine::EventData(static_cast<const engine::Object*>(this)));
 }
 
 void TownCamera::SetCameraScale(float scale) { _setCameraScale(1 / scale, false, false); }

@@ -8,6 +8,7 @@
 
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
+#include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
@@ -17,7 +18,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/VxStoryManager.h"
+#include "engine/input/Input.h"
 #include "town/BuildAnim.h"
+#include "town/PolygonTouchMrg.h"
+#include "town/SimplePolygonTouchMono.h"
 #include "town/SlotTouchMono.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
@@ -39,6 +43,7 @@ class SlotFocusTest : public TownMapTest {
                         R"("children":[{"name":"pos_r2_cafe_","transform":{}},{"name":"pos_r2_table_","transform":{"pos":[3,0,0]}}]}])");
     Layout("r2_table_1", R"(,"children":[{"name":"Chair","transform":{"pos":[0.5,0,0]}}])");
     engine::Screen::SetSize(640, 1136);
+    Orv::Display::DesignHeight = 1136;
     engine::GameObject& go = engine::GameObject::Create("town_camera");
     go.transform().set_position({0, 0, -20});
     auto& cam = go.AddComponent<engine::Camera>();
@@ -58,7 +63,6 @@ class SlotFocusTest : public TownMapTest {
 
 TEST_F(SlotFocusTest, FocusingASlotMovesAndZooms) {
   Build(2);
-  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({3, 0, 0});
   struct Case {
     const char* name;
     engine::Vector3 slot;
@@ -68,14 +72,14 @@ TEST_F(SlotFocusTest, FocusingASlotMovesAndZooms) {
     float scale;        // the zoom reached, 0: unchanged
   };
   const Case cases[] = {
-      {"3 units away", {3, 0, 0}, false, -1, 0.5f, 0},
-      {"quick", {3, 0, 0}, true, -1, 0.15f, 0},
-      {"closer than 0.7: no move, the zoom still runs", {0.5f, 0, 0}, false, 1.2f, -1, 1.2f},
-      {"a size of 0 never zooms", {3, 0, 0}, false, 0, 0.5f, 0},
+      {"3 units away", {19, 11, 0}, false, -1, 0.5f, 0},
+      {"quick", {19, 11, 0}, true, -1, 0.15f, 0},
+      {"closer than 0.7: no move, the zoom still runs", {16.5f, 11, 0}, false, 1.2f, -1, 1.2f},
+      {"a size of 0 never zooms", {16, 14, 0}, false, 0, 0.5f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    camera_->transform().set_position({0, 0, -20});
+    camera_->transform().set_position({16, 11, -20});
     camera_->SetCameraScale(1.0f);
     Slots().GetSlotTransformBySlotID(2001)->transform().set_position(c.slot);
     int finished = 0;
@@ -83,7 +87,7 @@ TEST_F(SlotFocusTest, FocusingASlotMovesAndZooms) {
     if (c.finishAfter < 0) {
       EXPECT_EQ(finished, 1);
       Step(10, 0.05f);
-      EXPECT_NEAR(CameraAt().x, 0, 1e-5);
+      EXPECT_NEAR(CameraAt().x, 16, 1e-5);
     } else {
       const int before = static_cast<int>(std::floor(c.finishAfter / 0.05f)) - 1;
       Step(before, 0.05f);
@@ -91,6 +95,7 @@ TEST_F(SlotFocusTest, FocusingASlotMovesAndZooms) {
       Step(3, 0.05f);
       EXPECT_EQ(finished, 1);
       EXPECT_NEAR(CameraAt().x, c.slot.x, 1e-4);
+      EXPECT_NEAR(CameraAt().y, c.slot.y, 1e-4);
       EXPECT_NEAR(CameraAt().z, -20, 1e-5) << "z is the camera's own";
       EXPECT_TRUE(camera_->_isTouchVisible) << "touch comes back with the finish";
     }
@@ -118,6 +123,7 @@ TEST_F(SlotFocusTest, AFocusIsSkippedWithoutAnchorOrDuringAStory) {
 SlotTouchMono& MakeSlotObject(engine::GameObject& anchor, int slotId, const std::string& name) {
   engine::GameObject& go = engine::GameObject::Create(name, &anchor.transform());
   engine::GameObject& look = engine::GameObject::Create("Look", &go.transform());
+  look.set_layer(8);
   look.AddComponent<engine::SpriteRenderer>();
   auto& poly = look.AddComponent<engine::PolygonCollider2D>();
   poly.points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -358,6 +364,196 @@ TEST_F(SlotTouchTest, ALongPressOnASkinnedSlotOpensTheChooser) {
     EXPECT_EQ(opened, c.chooser);
     EXPECT_EQ(Punches(), c.chooser ? 0 : 1) << "a release after the chooser opened is no tap; a moved press still punches";
   }
+}
+
+// A touchable that notes what the picker sends it (stands for the build and skin buttons).
+struct NotingTouch : PolygonTouchMono {
+  void OnTouchDown() override { calls.push_back("down"); }
+  void OnTouchUp() override { calls.push_back("up"); }
+  void OnTouchCancel() override { calls.push_back("cancel"); }
+  void OnTouchMove() override { calls.push_back("move"); }
+  void UpdateView() override { calls.push_back("hold"); }
+  std::vector<std::string> calls;
+};
+struct BuildButton : NotingTouch {};
+struct SkinButton : NotingTouch {};
+
+class PickingTest : public SlotFocusTest {
+ protected:
+  void SetUp() override {
+    SlotFocusTest::SetUp();
+    Build(2);
+    layer_ = &engine::GameObject::Create("GameLayer");
+    Picker().Init(layer_, nullptr);
+    Picker().touchTypes[0] = PolygonTouchMrg::PickOf<BuildButton>();
+    Picker().touchTypes[2] = PolygonTouchMrg::PickOf<SkinButton>();
+    // Both slots of Area_1 at the screen's centre; the table's object made (and enabled) first.
+    Anchor(2003).transform().set_localPosition({0, 0, 0});
+    table_ = &MakeSlotObject(Anchor(2003), 2003, "r2_table_1");
+    cafe_ = &MakeSlotObject(Anchor(2001), 2001, "r2_cafe_1");
+    Step(1);
+    Picker().InitPolygonTouch();
+  }
+  void TearDown() override {
+    Picker().touchTypes[0] = nullptr;
+    Picker().touchTypes[2] = nullptr;
+    Picker().cosplayBuildInfo = nullptr;
+    Slots().SetCosplayMode(SlotManagerMode::SMM_NORMAL);
+    SlotFocusTest::TearDown();
+  }
+  static PolygonTouchMrg& Picker() { return PolygonTouchMrg::Instance(); }
+  engine::GameObject& Anchor(int slot) { return *Slots().GetSlotTransformBySlotID(slot); }
+  template <class T>
+  T& Target(const std::string& name) {
+    engine::GameObject& go = engine::GameObject::Create(name);
+    go.set_layer(18);
+    go.AddComponent<engine::PolygonCollider2D>().points = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    T& t = go.AddComponent<T>();
+    Step(1);
+    return t;
+  }
+  PolygonTouchMono* Pick() { return Picker().GetPolygonTouchMonoByCheckType({320, 568}); }
+  engine::GameObject* layer_ = nullptr;
+  SlotTouchMono* table_ = nullptr;
+  SlotTouchMono* cafe_ = nullptr;
+};
+
+TEST_F(PickingTest, WhatAPressPicksPerMode) {
+  BuildButton& build = Target<BuildButton>("build");
+  SimplePolygonTouchMono& lock = Target<SimplePolygonTouchMono>("lock");
+  SkinButton& skin = Target<SkinButton>("skin");
+  engine::GameObject& timer = engine::GameObject::Create("CosplayBuildInfo");
+  struct Case {
+    const char* name;
+    SlotManagerMode mode;
+    bool timer;
+    bool lockThere;
+    PolygonTouchMono* expected;
+  };
+  const Case cases[] = {
+      {"no build timer: the build button is passed over", SlotManagerMode::SMM_NORMAL, false, true, &lock},
+      {"a build timer lives", SlotManagerMode::SMM_NORMAL, true, true, &build},
+      {"to-task mode", SlotManagerMode::SMM_TOTASK, true, true, &build},
+      {"no lock: the skin button", SlotManagerMode::SMM_NORMAL, false, false, &skin},
+      {"skin mode: only skin buttons", SlotManagerMode::SMM_COSPLAY, true, true, &skin},
+      {"the chooser is open: nothing", SlotManagerMode::SMM_COSPLAY_CHOSE, true, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slots().SetCosplayMode(c.mode);
+    Picker().SetCosplayBuildInfo(c.timer ? &timer : nullptr);
+    lock.gameObject().SetActive(c.lockThere);
+    EXPECT_EQ(Pick(), c.expected);
+  }
+  Slots().SetCosplayMode(SlotManagerMode::SMM_NORMAL);
+  Picker().SetCosplayBuildInfo(nullptr);
+  skin.gameObject().SetActive(false);
+  lock.gameObject().SetActive(false);
+  EXPECT_EQ(Pick(), cafe_) << "then the slots";
+  Picker().SetCosplayBuildInfo(&timer);
+  engine::DestroyImmediate(&timer);
+  build.gameObject().SetActive(true);
+  EXPECT_EQ(Pick(), cafe_) << "a destroyed timer gates the build button again";
+}
+
+TEST_F(PickingTest, TheSlotLayerRule) {
+  // Same layer: the anchor with the lower sibling index wins, whatever the hit order.
+  EXPECT_EQ(Pick(), cafe_);
+  EXPECT_EQ(cafe_->currentClickColl.Get(), cafe_->gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::PolygonCollider2D>());
+  // A slot of a layer registered later, hit first, loses to the first registered layer.
+  engine::Transform& map = *Anchor(2001).transform().parent()->parent();
+  engine::GameObject& other = engine::GameObject::Create("Area_9", &map);
+  engine::GameObject& anchor = engine::GameObject::Create("pos_x", &other.transform());
+  cafe_->gameObject().SetActive(false);
+  table_->gameObject().SetActive(false);
+  SlotTouchMono& far = MakeSlotObject(anchor, 2002, "r2_kiosk_1");
+  cafe_->gameObject().SetActive(true);
+  Step(1);
+  Picker().AddTargetPolygon(&anchor);
+  EXPECT_EQ(Pick(), cafe_) << "the layer registered first wins";
+  cafe_->gameObject().SetActive(false);
+  EXPECT_EQ(Pick(), &far) << "alone under the pointer it is picked";
+  // Two slot objects under one anchor (equal index): the one hit first.
+  cafe_->gameObject().SetActive(true);
+  far.gameObject().SetActive(false);
+  SlotTouchMono& second = MakeSlotObject(Anchor(2001), 2001, "r2_cafe_2");
+  Step(1);
+  EXPECT_EQ(Pick(), cafe_);
+  (void)second;
+}
+
+TEST_F(PickingTest, HoldMovesAndReleaseOrder) {
+  engine::GameObject& timer = engine::GameObject::Create("CosplayBuildInfo");
+  Picker().SetCosplayBuildInfo(&timer);
+  BuildButton& build = Target<BuildButton>("build");
+  auto frame = [] {
+    Step(1);
+    PolygonTouchMrg::Instance().Update(0);
+  };
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  frame();
+  // 2 pixels (0.2 axis units) a frame never counts; one frame of 4 pixels does.
+  for (float x : {322.0f, 324.0f, 326.0f, 330.0f, 330.0f}) {
+    engine::Input::QueueMouseMove({x, 568});
+    frame();
+  }
+  engine::Input::QueueMouseButton(0, false, {330, 568});
+  frame();
+  EXPECT_EQ(build.calls, (std::vector<std::string>{"down", "hold", "hold", "hold", "move", "hold", "hold", "up", "cancel"}));
+}
+
+TEST_F(PickingTest, CullingSwitchesSlotsOutOfView) {
+  auto listed = [&](int id) {
+    return std::find(Picker().renderSlotIDList.begin(), Picker().renderSlotIDList.end(), id) != Picker().renderSlotIDList.end();
+  };
+  EXPECT_TRUE(listed(2001));
+  EXPECT_TRUE(listed(2003) || Anchor(2003).activeSelf());
+  Anchor(2003).transform().set_localPosition({40, 0, 0});
+  Picker().CalculteSlotIsRender();
+  EXPECT_FALSE(Anchor(2003).activeSelf());
+  EXPECT_FALSE(listed(2003));
+  // The camera creeping by less than the threshold culls nothing; the sum past it does.
+  Picker().Update(0);  // the first advance takes the camera's place
+  Anchor(2003).transform().set_localPosition({0, 0, 0});
+  camera_->transform().set_position({0.1f, 0, -20});
+  Picker().Update(0);
+  EXPECT_FALSE(Anchor(2003).activeSelf());
+  camera_->transform().set_position({0.13f, 0, -20});
+  Picker().Update(0);
+  EXPECT_TRUE(Anchor(2003).activeSelf());
+  EXPECT_TRUE(listed(2003));
+  // A renderer destroyed while registered makes its slot count as visible.
+  Anchor(2003).transform().set_localPosition({40, 0, 0});
+  engine::DestroyImmediate(table_->curAllSR().front().Get());
+  Picker().CalculteSlotIsRender();
+  EXPECT_TRUE(Anchor(2003).activeSelf());
+  // A cleaning spot is switched but never listed.
+  Anchor(2001).transform().set_localPosition({40, 0, 0});
+  cafe_->slotID = 2905;
+  Picker().CalculteSlotIsRender();
+  EXPECT_FALSE(Anchor(2001).activeSelf());
+  Picker().renderSlotIDList.clear();
+  Anchor(2001).transform().set_localPosition({0, 0, 0});
+  Picker().CalculteSlotIsRender();
+  EXPECT_TRUE(Anchor(2001).activeSelf());
+  EXPECT_FALSE(listed(2905));
+}
+
+TEST_F(PickingTest, TouchablesKeepTheirSizeOnScreen) {
+  if (camera_->orthographicSizeBase == 0) camera_->SetCameraScale_Story(1.2f);
+  const float base = camera_->orthographicSizeBase;
+  const float baseScale = base / camera_->_initCameraSize;
+  camera_->SetCameraScale_Story(baseScale * 1.2f);
+  SimplePolygonTouchMono& lock = Target<SimplePolygonTouchMono>("lock");
+  for (float factor : {2.0f, 1.0f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(factor);
+    camera_->SetCameraScale_Story(baseScale * factor * 1.2f);
+    EXPECT_NEAR(lock.transform().localScale().x, factor, 1e-4) << "the local scale follows the orthographic size";
+  }
+  lock.isChangeScalByScreen = false;
+  SimplePolygonTouchMono& fixed = Target<SimplePolygonTouchMono>("fixed");
+  fixed.isChangeScalByScreen = false;
+  (void)fixed;
 }
 }  // namespace
 }  // namespace yelvo::test
