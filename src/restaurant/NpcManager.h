@@ -7,4 +7,7 @@ class NpcManager {
  public:
   static NpcManager& Instance();
   int64_t OffineProsperity = 0;
+
+  // Whether the restaurant (its AI area id) lies on the town map shown now.
+  static bool IsCurrentMapArea(int restId);
 };

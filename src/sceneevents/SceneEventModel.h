@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <vector>
+
 #include "core/BaseModel.h"
 
 // The model of the timed events of the restaurant areas. For now it holds nothing yet and notes its start-up
@@ -11,4 +14,8 @@ class SceneEventModel : public Orv::BaseModel {
     int CurSceneEventRestID = 0;
   };
   UserSceneEventVO userSceneEventVO;
+
+  // The events waiting in a restaurant area (by AI area id); empty until the feature fills them.
+  std::vector<int> GetSceneEventList(int aiAreaId) const;
+  std::map<int, std::vector<int>> sceneEventLists;
 };

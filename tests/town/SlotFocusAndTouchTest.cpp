@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/CallTrace.h"
@@ -17,7 +18,11 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "restaurant/TownWayPointManager.h"
+#include "sceneevents/SceneEventModel.h"
 #include "story/VxStoryManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "engine/input/Input.h"
 #include "town/BuildAnim.h"
 #include "town/PolygonTouchMrg.h"
@@ -117,6 +122,79 @@ TEST_F(SlotFocusTest, AFocusIsSkippedWithoutAnchorOrDuringAStory) {
   Step(10, 0.05f);
   EXPECT_EQ(finished, 1) << "a curtain focus runs during a story";
   VxStoryManager::Instance().isStorying = false;
+}
+
+TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
+  StoryTable("TownMap",
+             R"({"id":1,"areaID":0,"defalutUnLock":true,"cameraMoveRect":"0;0;32.7;22","maxCameraScale":0.8},)"
+             R"({"id":1,"areaID":1,"aiAreaID":101},)"
+             R"({"id":2,"areaID":0,"defalutUnLock":true,"cameraMoveRect":"0;0;32.7;22","maxCameraScale":0.8,"enterMapPosSlotID":2001},)"
+             R"({"id":2,"areaID":1,"aiAreaID":201,"defalutUnLock":true},)"
+             R"({"id":2,"areaID":2,"aiAreaID":202,"enterAreaPosSlotID":2003})");
+  Build(2);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({18, 12, 0});
+  Slots().GetSlotTransformBySlotID(2003)->transform().set_position({14, 10, 0});
+  engine::GameObject& p201 = engine::GameObject::Create("event_201");
+  p201.transform().set_position({20, 12, 0});
+  engine::GameObject& p202 = engine::GameObject::Create("event_202");
+  p202.transform().set_position({12, 9, 0});
+  TownWayPointManager::Instance().SetPoint(201, TownWayPointManager::EventPoint, &p201);
+  TownWayPointManager::Instance().SetPoint(202, TownWayPointManager::EventPoint, &p202);
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  SceneEventModel& events = *ObjectManager::GetInstance().sceneEventModel;
+  auto receive = [&](int buildId) {
+    tasks.ReceiveTaskDic.emplace();
+    if (buildId == 0) return;
+    TownTaskVO vo;
+    vo.TaskID = 1;
+    vo.BuildID = buildId;
+    vo.TaskStatus = TownTaskState::STOP;
+    tasks.ReceiveTaskDic->insert_or_assign(1, vo);
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    engine::Vector2 at;
+  };
+  const std::vector<Case> cases = {
+      {"a level is on: nothing", [&] { GameViewLogicData::Instance().StageData()->StageType = StageType::Single; receive(2001); }, {16, 11}},
+      {"a running event in this map", [&] { events.userSceneEventVO.CurSceneEventRestID = 201; }, {20, 12}},
+      {"a running event elsewhere: the last area with events", [&] {
+         events.userSceneEventVO.CurSceneEventRestID = 105;
+         events.sceneEventLists[201] = {1};
+         events.sceneEventLists[202] = {7};
+       }, {12, 9}},
+      {"a task's slot in an area with an entry slot", [&] { receive(2002); }, {14, 10}},
+      {"a task's slot in an area without: the map's entry slot", [&] { receive(2001); }, {18, 12}},
+      {"a task of a slot below 2001 is passed over", [&] { receive(1001); }, {16, 11}},
+      {"no task: nothing", [&] { receive(0); }, {16, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera_->transform().set_position({16, 11, -20});
+    GameViewLogicData::Instance().StageData()->StageType = StageType::None;
+    events.userSceneEventVO.CurSceneEventRestID = 0;
+    events.sceneEventLists.clear();
+    receive(0);
+    c.arrange();
+    TownCamera::FocusToCharacter();
+    Step(6, 0.05f);
+    EXPECT_NEAR(CameraAt().x, c.at.x, 1e-3);
+    EXPECT_NEAR(CameraAt().y, c.at.y, 1e-3);
+  }
+  // Town 1 without its story characters: slot 1012.
+  engine::GameObject& gate = engine::GameObject::Create("pos_1012");
+  gate.transform().set_position({13, 13, 0});
+  SlotMonoData d;
+  d.slotID = 1012;
+  d.slotPosTran = &gate;
+  Slots().townMapPartsChangeDic.insert_or_assign(1012, d);
+  TownMapCtrl::curTownMapID = 1;
+  camera_->transform().set_position({16, 11, -20});
+  TownCamera::FocusToCharacter();
+  Step(6, 0.05f);
+  EXPECT_NEAR(CameraAt().x, 13, 1e-3);
+  TownMapCtrl::curTownMapID = 2;
 }
 
 // A slot object with a sprite, a collider and the touch component, as the display commands make it.
