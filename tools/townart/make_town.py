@@ -510,6 +510,7 @@ def main():
         for i, (sid, area, *_r) in enumerate(slots):
             rows.append({"id": i + 1, "SlotId": sid})
         save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
+    __import__("slot_touch").apply(DATA)
 
 
 if __name__ == "__main__":
