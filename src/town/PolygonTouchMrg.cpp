@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
+#include "characters/CharacterBase.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "story/VxStoryManager.h"
@@ -180,18 +184,24 @@ void PolygonTouchMrg::Update(float) {
   if (ignoreClick) return;
   if (engine::Input::GetMouseButtonDown(0)) {
     if (CheckGuiRaycastObjects()) {
-      // A refused press forgets the last pick, so its hold and release reach nothing.
+      // A refused press forgets the last picks, so its hold and release reach nothing (the character of
+      // an earlier press would otherwise get a second touch-up).
       slotTouchMono = nullptr;
+      TouchCharacter = nullptr;
       return;
     }
     PolygonTouchMono* pick = GetPolygonTouchMonoByCheckType(engine::Input::mousePosition());
     slotTouchMono = pick;
     if (pick) pick->OnTouchDown();
+    CharacterBase* cha = GetTouchCharacter(engine::Input::mousePosition());
+    TouchCharacter = cha;
+    if (cha) cha->OnTouchDown();
   } else if (engine::Input::GetMouseButtonUp(0)) {
     if (PolygonTouchMono* pick = slotTouchMono.Get()) {
       pick->OnTouchUp();
       pick->OnTouchCancel();
     }
+    if (CharacterBase* cha = TouchCharacter.Get()) cha->OnTouchUp();
   } else if (engine::Input::GetMouseButton(0)) {
     isMoving = false;
     moveX = engine::Input::GetAxis(MouseX);
@@ -206,6 +216,17 @@ void PolygonTouchMrg::Update(float) {
     if (isMoving) pick->OnTouchMove();
     pick->UpdateView();
   }
+}
+
+CharacterBase* PolygonTouchMrg::GetTouchCharacter(engine::Vector2 screen) {
+  engine::Camera* cam = townCamera.Get();
+  if (!cam && VxStoryManager::Exists()) cam = VxStoryManager::Instance().mCamera.Get();
+  if (!cam) return nullptr;
+  const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+  const int mask = 1 << engine::LayerMask::NameToLayer("TownView");
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, std::numeric_limits<float>::infinity(), mask))
+    if (CharacterBase* c = hit.collider->gameObject().GetComponent<CharacterBase>()) return c;
+  return nullptr;
 }
 
 std::vector<PolygonTouchMrg::SlotEntry>* PolygonTouchMrg::LayerList(engine::GameObject* layer) {

@@ -2,7 +2,9 @@
 // The town's touch picking. On a press of the primary pointer (the first touch counts as the mouse) it
 // picks, under the pointer, one touchable town component from the polygon colliders on the layers
 // "TownView" and "TownTouch" (a 5-entry buffer: a sixth overlapping collider is never seen) and hands it
-// the press, each held frame (a move first when a pointer axis passed 0.3 in that frame) and the release.
+// the press, each held frame (a move first when a pointer axis passed 0.3 in that frame) and the release;
+// independently it picks the character under the pointer (a ray against the characters' box colliders on
+// "TownView"), which gets the press and the release.
 // What a press may pick depends on the slot mode: in normal and to-task mode the build button (only
 // while a build timer lives), a plain tap target, a skin button, then a slot; in skin mode only skin
 // buttons; while the skin chooser is open nothing. Among slots under the pointer the slot layer
@@ -25,6 +27,7 @@
 #include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
 
+class CharacterBase;
 class PolygonTouchMono;
 class SlotTouchMono;
 
@@ -61,8 +64,12 @@ class PolygonTouchMrg {
   // Every (anchor, display object) the slot manager reported, in order.
   std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Handle<engine::GameObject>>> slotObjs;
 
-  // The component picked at the last accepted press (none after a refused one).
+  // The component and the character picked at the last accepted press (none after a refused one).
   engine::Handle<PolygonTouchMono> slotTouchMono;
+  engine::Handle<CharacterBase> TouchCharacter;
+  // The character whose box collider on "TownView" a ray from the town camera through the point meets
+  // first; none without camera or character.
+  CharacterBase* GetTouchCharacter(engine::Vector2 screen);
   std::vector<engine::PolygonCollider2D*> collider2DResults = std::vector<engine::PolygonCollider2D*>(5, nullptr);
   int colliderResultNum = 0;
   float moveX = 0;
