@@ -246,6 +246,8 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
   FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  // The entry focus centres on town 1's story character; the picture is taken over area 1's slots.
+  TownCamera::Instance().SetCameraPos({AnchorPos(1002).x, AnchorPos(1002).y});
   frame = Snapshot("town1.png");
   ASSERT_TRUE(frame);
   const engine::Color32 bakery = At(*frame, AnchorPos(1002) + engine::Vector3{0, 0.25f, 0});
@@ -270,8 +272,9 @@ TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOpensTheSkinChooser) {
   const engine::Vector3 s = cam->WorldToScreenPoint(AnchorPos(2001) + engine::Vector3{0, 0.25f, 0});
   const engine::Vector2 at{s.x, s.y};
   engine::GameObject* cafe = TownSlotManager::Instance().GetSlotTransformBySlotID(2001)->transform().GetChild(0)->gameObject().Find("Look");
-  engine::GameObject* kiosk = &TownSlotManager::Instance().GetSlotTransformBySlotID(2002)->transform().GetChild(0)->gameObject();
+  engine::GameObject* kiosk = TownSlotManager::Instance().GetSlotTransformBySlotID(2002)->transform().GetChild(0)->gameObject().Find("Look");
   ASSERT_NE(cafe, nullptr);
+  ASSERT_NE(kiosk, nullptr);
   engine::Transform* kioskHome = kiosk->transform().parent();
   engine::Input::QueueMouseButton(0, true, at);
   Frames(1);

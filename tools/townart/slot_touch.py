@@ -3,7 +3,8 @@
 Every slot look (Prefab/Town/Slots/*.json) gets a polygon collider on its "Look" part and the slot
 touch component with its slot id; every reveal template (<themePre><k>_<k>) gets the build animation
 that pops its parts in; the build effect removes itself once its sparkle ends. The slot tables get the
-tap links of the prepared homes (the cafe's kiosk and the bakery's fountain sway with them), and the
+tap links of the prepared homes (the cafe's kiosk and the bakery's fountain sway with them; their static
+looks carry no animation, which a linked look may not), and the
 press sound of the long press is written. Deterministic: no randomness, same output every run.
 """
 import json
@@ -14,7 +15,11 @@ import wave
 
 PRESS_SOUND = "sound_main_jianzao_xuanzhong"
 # Slot -> the link text of its row: a tap on the slot's "Look" carries the named slots' looks along.
-LINKS = {1: {1002: "Look#1004"}, 2: {2001: "Look#2002"}}
+# The linked slot's "Look" part is named: its anchor would match the theme itself and ride along whole.
+LINKS = {1: {1002: "Look#1004:Look"}, 2: {2001: "Look#2002:Look"}}
+# A linked look rides along only when it carries no animation, so the static looks of the linked slots
+# have none (their reveal templates keep theirs).
+LINKED_THEMES = ("r1_fountain_", "r2_kiosk_")
 POP_STEPS = [[1.2, 0.15], [0.95, 0.12], [1.0, 0.1]]
 
 
@@ -87,6 +92,8 @@ def apply(data):
         _set_component(part, "PolygonCollider2D", {"points": [[-0.45, -0.35], [0.45, -0.35], [0.45, 0.45], [-0.45, 0.45]]})
         _set_component(look, "SlotTouchMono", {"slotID": ids[theme]})
         rest = key[len(theme):]
+        if theme in LINKED_THEMES and rest.isdigit():
+            look["components"] = [c for c in look.get("components", []) if c["type"] != "Animation"]
         if "_" in rest and rest.split("_")[0].isdigit():
             _set_component(look, "buildAnim", {"moveYDis": 0.3, "delayTime": 0.1, "aniPointAndTime": POP_STEPS,
                                                "swithXYZ": [1, 1, 1], "transPoint": [{"ref": "Look"}],
