@@ -62,3 +62,7 @@ void CharacterBase::PlayAniEvent(int32_t actionId, float, const std::function<vo
   Orv::CallTrace::Record("CharacterBase.PlayAniEvent(" + std::to_string(ChaId) + "," + std::to_string(actionId) + ")");
   if (onEnd) onEnd();
 }
+
+void CharacterBase::OnTouchDown() { Orv::CallTrace::Record("Character.OnTouchDown " + std::to_string(ChaId)); }
+
+void CharacterBase::OnTouchUp() { Orv::CallTrace::Record("Character.OnTouchUp " + std::to_string(ChaId)); }

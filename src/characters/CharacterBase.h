@@ -61,4 +61,10 @@ class CharacterBase : public engine::Component {
   void PlayAniEvent(int32_t actionId, float fadeLen, const std::function<void()>& onEnd);
 
   YELVO_FIELDS(CharacterBase, engine::Component, ChaId, chaName, useType, opacity, isShow, angle)
+
+ public:
+  // The town picker's touch on the character's collider (noted: "Character.OnTouchDown <id>",
+  // "Character.OnTouchUp <id>") until the characters' own reactions come.
+  void OnTouchDown();
+  void OnTouchUp();
 };

@@ -12,4 +12,7 @@ class NpcManager {
   // until the restaurant comes.
   void RemoveEvent() { Orv::CallTrace::Record("NpcManager.RemoveEvent"); }
   void InitNpc() { Orv::CallTrace::Record("NpcManager.InitNpc"); }
+
+  // Whether the restaurant (its AI area id) lies on the town map shown now.
+  static bool IsCurrentMapArea(int restId);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <vector>
 
 #include "core/BaseModel.h"
@@ -21,4 +22,7 @@ class SceneEventModel : public Orv::BaseModel {
   std::vector<ISceneEventVO> GetSceneEventListNew(int area);
   // Where the event view was opened from (3: the task panel).
   int sceneEventViewFrom = 0;
+  // The events waiting in a restaurant area (by AI area id); empty until the feature fills them.
+  std::vector<int> GetSceneEventList(int aiAreaId) const;
+  std::map<int, std::vector<int>> sceneEventLists;
 };

@@ -2,25 +2,63 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 
+#include "characters/CharacterBase.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 #include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideOverlays.h"
+#include "town/CosplayBuildInfo.h"
 #include "town/SimplePolygonTouchMono.h"
+#include "town/SlotBuildBtnTouch.h"
+#include "town/SlotCosplayBtnTouch.h"
+#include "town/SlotMonoList.h"
+#include "town/SlotTouchMono.h"
+#include "town/TownSlotManager.h"
+
+namespace {
+bool IsCleaningSpot(int slotId) { return slotId >= 2901 && slotId <= 2916; }
+
+// The skin button of a slot coming into or going out of view in skin mode; the buttons come with the
+// slot build flow, so this is noted ("TownSlotManager.SetSlotCosplayBtnVisible(<slot>,<True|False>,False,-1)").
+void ShowSkinButton(int slotId, bool show) {
+  Orv::CallTrace::Record("TownSlotManager.SetSlotCosplayBtnVisible(" + std::to_string(slotId) + "," + (show ? "True" : "False") +
+                         ",False,-1)");
+}
+
+engine::GameObject* ParentOf(const engine::GameObject* go) {
+  engine::Transform* p = go ? go->transform().parent() : nullptr;
+  return p ? &p->gameObject() : nullptr;
+}
+}  // namespace
 
 PolygonTouchMrg& PolygonTouchMrg::Instance() { return engine::Singleton<PolygonTouchMrg>::Instance(); }
 
 bool PolygonTouchMrg::Exists() { return engine::Singleton<PolygonTouchMrg>::Exists(); }
 
+PolygonTouchMrg::PolygonTouchMrg() {
+  touchTypes[0] = PickOf<SlotBuildBtnTouch>();
+  touchTypes[1] = PickOf<SimplePolygonTouchMono>();
+  touchTypes[2] = PickOf<SlotCosplayBtnTouch>();
+}
+
 void PolygonTouchMrg::Init(engine::GameObject* layer, engine::Camera* uiCamera) {
   gameLayer = layer;
   uiCamea = uiCamera;
+  if (listening_) return;
+  listening_ = true;
   Orv::EventManager::Instance().AddEventListener(
       UserEventType::POLYGONTOUCH_IGNORE_CLICK,
       Orv::EventListener::Forever([this](int tag, const engine::EventData& d) { OnIgnoreClick(tag, d); },
@@ -36,22 +74,28 @@ void PolygonTouchMrg::OnIgnoreClick(int, const engine::EventData& data) {
 bool PolygonTouchMrg::CheckGuiRaycastObjects() {
   const auto& touches = engine::Input::touches();
   if (touches.empty() || touches.front().phase != engine::TouchPhase::Began) return false;
+  // While a guide plays its own mask decides what a touch reaches.
+  if (GuideManager::Instance().IsPlayGuide()) return false;
   engine::EventSystem* es = engine::EventSystem::current();
   return es && es->IsPointerOverGameObject(touches.front().fingerId);
 }
 
-PolygonTouchMono* PolygonTouchMrg::GetPolygonTouchMonoByCheckType(engine::Vector2 screen) {
-  std::fill(collider2DResults.begin(), collider2DResults.end(), nullptr);
-  colliderResultNum = 0;
-  engine::Camera* cam = VxStoryManager::Exists() ? VxStoryManager::Instance().mCamera.Get() : nullptr;
-  if (!cam) return nullptr;
+int PolygonTouchMrg::GetCollider2Ds(engine::Vector2 screen) {
+  if (colliderResultNum > 0) return colliderResultNum;
+  engine::Camera* cam = townCamera.Get();
+  if (!cam && VxStoryManager::Exists()) cam = VxStoryManager::Instance().mCamera.Get();
+  if (!cam) return 0;
   const engine::Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
   colliderResultNum = engine::Physics2D::OverlapPointNonAlloc({w.x, w.y}, collider2DResults, kTouchLayers);
-  for (int i = 0; i < colliderResultNum; ++i) {
+  return colliderResultNum;
+}
+
+PolygonTouchMono* PolygonTouchMrg::GetSimpleSlotTouchMono(engine::Vector2 screen, const PickType& type) {
+  if (!type) return nullptr;
+  const int n = GetCollider2Ds(screen);
+  for (int i = 0; i < n; ++i) {
     engine::PolygonCollider2D* hit = collider2DResults[static_cast<size_t>(i)];
-    engine::GameObject& go = hit->gameObject();
-    SimplePolygonTouchMono* found = go.GetComponentInChildren<SimplePolygonTouchMono>();
-    if (!found) found = go.GetComponentInParent<SimplePolygonTouchMono>();
+    PolygonTouchMono* found = type(hit->gameObject());
     if (!found) continue;
     found->SetCurCollider2D(hit);
     engine::Debug::Log(" click SimplePolygonTouchMono.。。。" + found->gameObject().name());
@@ -60,44 +104,250 @@ PolygonTouchMono* PolygonTouchMrg::GetPolygonTouchMonoByCheckType(engine::Vector
   return nullptr;
 }
 
+PolygonTouchMono* PolygonTouchMrg::GetSlotTouchMono(engine::Vector2 screen) {
+  const int n = GetCollider2Ds(screen);
+  if (n <= 0) return nullptr;
+  SlotTouchMono* pick = nullptr;
+  engine::PolygonCollider2D* click = nullptr;
+  if (n == 1) {
+    click = collider2DResults[0];
+    pick = click->gameObject().GetComponentInParent<SlotTouchMono>();
+    if (!pick) return nullptr;
+  } else {
+    // Hits grouped by slot layer (the slot component's grandparent), in query order.
+    std::vector<std::pair<engine::GameObject*, std::vector<std::pair<SlotTouchMono*, engine::PolygonCollider2D*>>>> byLayer;
+    for (int i = 0; i < n; ++i) {
+      engine::PolygonCollider2D* hit = collider2DResults[static_cast<size_t>(i)];
+      SlotTouchMono* t = hit->gameObject().GetComponentInParent<SlotTouchMono>();
+      if (!t) continue;
+      engine::GameObject* layer = ParentOf(ParentOf(&t->gameObject()));
+      auto it = std::find_if(byLayer.begin(), byLayer.end(), [&](const auto& e) { return e.first == layer; });
+      if (it == byLayer.end()) it = byLayer.insert(byLayer.end(), {layer, {}});
+      it->second.emplace_back(t, hit);
+    }
+    const std::vector<std::pair<SlotTouchMono*, engine::PolygonCollider2D*>>* chosen = nullptr;
+    if (byLayer.size() == 1) {
+      chosen = &byLayer.front().second;
+    } else {
+      for (auto& [layer, entries] : dicSlotTouch) {
+        auto it = std::find_if(byLayer.begin(), byLayer.end(), [&](const auto& e) { return e.first == layer.Get(); });
+        if (it != byLayer.end()) {
+          chosen = &it->second;
+          break;
+        }
+      }
+    }
+    if (chosen) {
+      // The lowest sibling index of the anchors wins; ties (and indices from 1000 on) keep the earlier.
+      int best = 1000;
+      pick = chosen->front().first;
+      click = chosen->front().second;
+      for (const auto& [t, hit] : *chosen) {
+        engine::GameObject* anchor = ParentOf(&t->gameObject());
+        const int index = anchor ? anchor->transform().GetSiblingIndex() : 1000;
+        if (index >= best) continue;
+        best = index;
+        pick = t;
+        click = hit;
+      }
+    } else {
+      // No registered layer: the slot on the last hit, without click collider.
+      pick = collider2DResults[static_cast<size_t>(n - 1)]->gameObject().GetComponentInParent<SlotTouchMono>();
+      return pick;
+    }
+  }
+  if (pick && click) {
+    engine::GameObject* layer = ParentOf(ParentOf(&pick->gameObject()));
+    engine::GameObject* above = ParentOf(layer);
+    engine::Debug::Log("【 clickSlot 】。。。" + std::string(above ? above->name() : "") + "。。。。collider.。。。" +
+                       pick->gameObject().name() + ".....SlotID..." + std::to_string(pick->slotID));
+    pick->SetCurCollider2D(click);
+  }
+  GuideManager& guide = GuideManager::Instance();
+  if (pick && guide.IsPlayGuide())
+    if (InterceptViewLogic* mask = guide.InterceptView())
+      if (engine::GameObject* anchor = ParentOf(&pick->gameObject()); anchor && !mask->SlotIsTouch(anchor)) return nullptr;
+  return pick;
+}
+
+PolygonTouchMono* PolygonTouchMrg::GetPolygonTouchMonoByCheckType(engine::Vector2 screen) {
+  std::fill(collider2DResults.begin(), collider2DResults.end(), nullptr);
+  colliderResultNum = 0;
+  const SlotManagerMode mode = TownSlotManager::Instance()._slotMode;
+  if (mode == SlotManagerMode::SMM_COSPLAY_CHOSE) return nullptr;
+  if (mode == SlotManagerMode::SMM_COSPLAY) return GetSimpleSlotTouchMono(screen, touchTypes[2]);
+  for (size_t i = 0; i < touchTypes.size(); ++i) {
+    if (i == 0 && !cosplayBuildInfo.Get()) continue;  // build buttons only while a build timer lives
+    if (PolygonTouchMono* found = GetSimpleSlotTouchMono(screen, touchTypes[i])) return found;
+  }
+  return GetSlotTouchMono(screen);
+}
+
 void PolygonTouchMrg::Update(float) {
   // Only the first advance is traced: the trace must not grow with every frame of a long run.
   if (updates++ == 0) Orv::CallTrace::Record("PolygonTouchMrg.Update");
-  if (!gameLayer.Get() || ignoreClick) return;
+  if (!gameLayer.Get()) return;
+  CheckTownCameraPos();
+  if (ignoreClick) return;
   if (engine::Input::GetMouseButtonDown(0)) {
     if (CheckGuiRaycastObjects()) {
-      // A refused press forgets the last pick, so its hold and release reach nothing.
+      // A refused press forgets the last picks, so its hold and release reach nothing (the character of
+      // an earlier press would otherwise get a second touch-up).
       slotTouchMono = nullptr;
+      TouchCharacter = nullptr;
       return;
     }
     PolygonTouchMono* pick = GetPolygonTouchMonoByCheckType(engine::Input::mousePosition());
     slotTouchMono = pick;
     if (pick) pick->OnTouchDown();
+    CharacterBase* cha = GetTouchCharacter(engine::Input::mousePosition());
+    TouchCharacter = cha;
+    if (cha) cha->OnTouchDown();
   } else if (engine::Input::GetMouseButtonUp(0)) {
     if (PolygonTouchMono* pick = slotTouchMono.Get()) {
       pick->OnTouchUp();
       pick->OnTouchCancel();
     }
+    if (CharacterBase* cha = TouchCharacter.Get()) cha->OnTouchUp();
   } else if (engine::Input::GetMouseButton(0)) {
+    isMoving = false;
+    moveX = engine::Input::GetAxis(MouseX);
+    if (moveX > errorValue || moveX < -errorValue) {
+      isMoving = true;
+    } else {
+      moveY = engine::Input::GetAxis(MouseY);
+      if (moveY > errorValue || moveY < -errorValue) isMoving = true;
+    }
     PolygonTouchMono* pick = slotTouchMono.Get();
     if (!pick) return;
-    const engine::Vector2 d = engine::Input::mouseDelta();
-    if (std::fabs(d.x) > errorValue || std::fabs(d.y) > errorValue) pick->OnTouchMove();
+    if (isMoving) pick->OnTouchMove();
     pick->UpdateView();
   }
 }
 
+CharacterBase* PolygonTouchMrg::GetTouchCharacter(engine::Vector2 screen) {
+  engine::Camera* cam = townCamera.Get();
+  if (!cam && VxStoryManager::Exists()) cam = VxStoryManager::Instance().mCamera.Get();
+  if (!cam) return nullptr;
+  const engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+  const int mask = 1 << engine::LayerMask::NameToLayer("TownView");
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, std::numeric_limits<float>::infinity(), mask))
+    if (CharacterBase* c = hit.collider->gameObject().GetComponent<CharacterBase>()) return c;
+  return nullptr;
+}
+
+std::vector<PolygonTouchMrg::SlotEntry>* PolygonTouchMrg::LayerList(engine::GameObject* layer) {
+  for (auto& [l, list] : dicSlotTouch)
+    if (l.Get() == layer) return &list;
+  return nullptr;
+}
+
+PolygonTouchMrg::SlotEntry* PolygonTouchMrg::AnchorEntry(engine::GameObject* anchor) {
+  for (SlotEntry& e : polygonTouchDic)
+    if (e.anchor.Get() == anchor) return &e;
+  return nullptr;
+}
+
 void PolygonTouchMrg::InitPolygonTouch() {
   Orv::CallTrace::Record("PolygonTouchMrg.InitPolygonTouch");
-  polygonsBuilt = gameLayer.Get() != nullptr;
+  if (!gameLayer.Get()) return;
+  polygonsBuilt = true;
+  if (VxStoryManager::Exists()) townCamera = VxStoryManager::Instance().mCamera;
+  auto& parts = TownSlotManager::Instance().GetCurTownMapParts();
+  if (parts.empty()) return;
+  registryMade = true;
+  dicSlotTouch.clear();
+  polygonTouchDic.clear();
+  renderSlotIDList.clear();
+  for (auto& kv : parts) AddTargetPolygon(kv.second.slotPosTran.Get());
+  CalculteSlotIsRender();
+}
+
+void PolygonTouchMrg::AddTargetPolygon(engine::GameObject* anchor) {
+  engine::GameObject* layer = ParentOf(anchor);
+  if (!anchor || !layer || !registryMade) return;
+  std::vector<SlotEntry>* list = LayerList(layer);
+  if (!list) list = &dicSlotTouch.emplace_back(layer, std::vector<SlotEntry>{}).second;
+  SlotTouchMono* touch = anchor->GetComponentInChildren<SlotTouchMono>();
+  list->push_back({anchor, touch});
+  if (SlotEntry* e = AnchorEntry(anchor))
+    e->touch = touch;
+  else
+    polygonTouchDic.push_back({anchor, touch});
+  if (touch) touch->InitCamera(uiCamea.Get());
+}
+
+void PolygonTouchMrg::AddTargetPolygonBySlotMonoList(engine::GameObject* area) {
+  Orv::CallTrace::Record("PolygonTouchMrg.AddTargetPolygonBySlotMonoList");
+  SlotMonoList* list = area ? area->GetComponent<SlotMonoList>() : nullptr;
+  if (!list) return;
+  for (const SlotMonoData& d : list->SlotMonoDataList) AddTargetPolygon(d.slotPosTran.Get());
 }
 
 void PolygonTouchMrg::SetSlotObj(engine::GameObject* anchor, engine::GameObject* obj) {
   slotObjs.emplace_back(anchor, obj);
+  if (!anchor || !obj || !registryMade) return;
+  std::vector<SlotEntry>* list = LayerList(ParentOf(anchor));
+  if (!list) return;
+  auto it = std::find_if(list->begin(), list->end(), [&](const SlotEntry& e) { return e.anchor.Get() == anchor; });
+  if (it == list->end()) return;
+  SlotTouchMono* touch = obj->GetComponent<SlotTouchMono>();
+  if (!touch) return;
+  touch->InitCamera(uiCamea.Get());
+  it->touch = touch;
+  if (SlotEntry* e = AnchorEntry(anchor))
+    e->touch = touch;
+  else
+    polygonTouchDic.push_back({anchor, touch});
 }
 
-void PolygonTouchMrg::AddTargetPolygonBySlotMonoList(engine::GameObject*) {
-  Orv::CallTrace::Record("PolygonTouchMrg.AddTargetPolygonBySlotMonoList");
+void PolygonTouchMrg::CheckTownCameraPos() {
+  engine::Camera* cam = townCamera.Get();
+  if (!cam) return;
+  const engine::Vector3 p = cam->transform().position();
+  const engine::Vector3 d = p - curTownCameraPos;
+  if (d.x * d.x + d.y * d.y + d.z * d.z < 0.015f) return;
+  curTownCameraPos = p;
+  CalculteSlotIsRender();
 }
 
-void PolygonTouchMrg::CalculteSlotIsRender() { Orv::CallTrace::Record("PolygonTouchMrg.CalculteSlotIsRender"); }
+bool PolygonTouchMrg::IsPointInFrustum(SlotTouchMono& touch) {
+  auto test = [this](const auto& list) {
+    for (const auto& h : list) {
+      const auto* r = h.Get();
+      if (!r) return true;  // a renderer that went away counts as visible
+      if (engine::GeometryUtility::TestPlanesAABB(planes, r->bounds())) return true;
+    }
+    return false;
+  };
+  if (!touch.curAllSR().empty()) return test(touch.curAllSR());
+  return test(touch.meshRenderers());
+}
+
+void PolygonTouchMrg::CalculteSlotIsRender() {
+  engine::Camera* cam = townCamera.Get();
+  if (polygonTouchDic.empty() || !cam) return;
+  engine::GeometryUtility::CalculateFrustumPlanes(*cam, planes);
+  const bool cosplay = TownSlotManager::Instance()._slotMode == SlotManagerMode::SMM_COSPLAY;
+  for (SlotEntry& e : polygonTouchDic) {
+    SlotTouchMono* touch = e.touch.Get();
+    engine::GameObject* anchor = e.anchor.Get();
+    if (!touch || !anchor) continue;
+    if (touch->curAllSR().empty()) touch->InitSpriteRender();
+    const int id = touch->slotID;
+    auto listed = std::find(renderSlotIDList.begin(), renderSlotIDList.end(), id);
+    if (IsPointInFrustum(*touch)) {
+      // A slot already on when first seen in view is listed too: the list is every slot in view.
+      const bool wasOn = anchor->activeSelf();
+      if (!wasOn) anchor->SetActive(true);
+      if (IsCleaningSpot(id)) continue;
+      if (listed == renderSlotIDList.end()) renderSlotIDList.push_back(id);
+      if (cosplay && !wasOn) ShowSkinButton(id, true);
+    } else if (anchor->activeSelf()) {
+      anchor->SetActive(false);
+      if (listed != renderSlotIDList.end()) renderSlotIDList.erase(listed);
+      if (cosplay) ShowSkinButton(id, false);
+    }
+  }
+}
+

@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "town/AreaCompleteLogic.h"
 #include "town/CosplayBuildInfo.h"
+#include "town/BuildAnim.h"
 #include "town/PolygonTouchMono.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
@@ -10,6 +11,7 @@
 #include "town/RestaurantGrandOpenView.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/SlotMonoList.h"
+#include "town/SlotTouchMono.h"
 #include "town/TownMapAreaTag.h"
 #include "town/TownMap_Active.h"
 #include "town/TownViewLogic.h"
@@ -34,6 +36,9 @@ void RegisterTown() {
   engine::RegisterComponent<CosplayBuildInfo>("CosplayBuildInfo");
   engine::RegisterComponent<SlotBuildBtnTouch>("SlotBuildBtnTouch");
   engine::RegisterComponent<SlotCosplayBtnTouch>("SlotCosplayBtnTouch");
+  engine::RegisterComponent<SlotTouchMono>("SlotTouchMono");
+  engine::RegisterComponent<buildAnim>("buildAnim");
+  engine::RegisterComponent<buildAnimEffectDestroy>("buildAnimEffectDestroy");
 }
 
 }  // namespace Orv

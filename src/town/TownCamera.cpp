@@ -4,16 +4,30 @@
 #include <cmath>
 #include <memory>
 
+#include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Screen.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/app/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "platform/SDKManager.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/TownWayPointManager.h"
+#include "sceneevents/SceneEventModel.h"
 #include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "tasks/taskline/TownTaskVO.h"
+#include "town/PolygonTouchMrg.h"
 #include "town/TouchManager.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownSlotManager.h"
+#include "wordpuzzle/GameViewLogicData.h"
 
 namespace {
 float Overflow(float limit, float value) { return std::sqrt(std::fabs(value - limit) + 1) - 1; }
@@ -33,10 +47,69 @@ TownCamera& TownCamera::Instance() {
   return Detached();
 }
 
+namespace {
+void FocusSlot(int slotId) { TownSlotManager::Instance().FocusToSlotById(slotId, {}, true, false, -1); }
+
+// The event way point of a restaurant area with a running or waiting event; none otherwise.
+engine::GameObject* EventPoint(int restId) {
+  return TownWayPointManager::Instance().GetPointByDiningroodIdAndPointType(restId, TownWayPointManager::EventPoint);
+}
+
+engine::GameObject* ActiveCharacter(CharacterViewLogic* view, int id) {
+  CharacterBase* c = view ? view->GetCharacterById(id) : nullptr;
+  return c && c->gameObject().activeInHierarchy() ? &c->gameObject() : nullptr;
+}
+}  // namespace
+
 void TownCamera::FocusToCharacter() {
   TownCamera& c = Instance();
   ++c.focusRequests;
   Orv::CallTrace::Record("TownCamera.FocusToCharacter");
+  if (GameViewLogicData::Instance().StageData()->StageType != StageType::None) return;
+  TownSlotManager& slots = TownSlotManager::Instance();
+  const SceneEventModel& events = *ObjectManager::GetInstance().sceneEventModel;
+  const int rest = events.userSceneEventVO.CurSceneEventRestID;
+  if (rest >= 1 && NpcManager::IsCurrentMapArea(rest))
+    if (engine::GameObject* p = EventPoint(rest)) {
+      slots.FocusToPosition(p->transform().position(), 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
+      return;
+    }
+  const int map = TownMapCtrl::curTownMapID;
+  if (const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(map)) {
+    for (auto it = areas->rbegin(); it != areas->rend(); ++it) {
+      if (events.GetSceneEventList(*it).empty()) continue;
+      if (engine::GameObject* p = EventPoint(*it)) {
+        slots.FocusToPosition(p->transform().position(), 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
+        return;
+      }
+      break;  // the last area with events decides
+    }
+  }
+  if (map < 1) return;
+  if (map == 1) {
+    CharacterViewLogic* view = VxStoryManager::Exists() ? VxStoryManager::Instance().Character() : nullptr;
+    engine::GameObject* target = ActiveCharacter(view, 2);
+    if (!target) target = ActiveCharacter(view, 8);
+    if (target)
+      slots.FocusToTarget(target, 0.01f, {}, engine::tween::Ease::OutCirc);
+    else
+      FocusSlot(1012);
+    return;
+  }
+  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  if (!tasks) return;
+  for (TownTaskVO* task : tasks->GetReceiveTaskList()) {
+    if (!task || task->BuildID <= 2000) continue;
+    const ITownSlotItem* slot = StoryDataManager::GetInstance().GetSlotById(task->BuildID);
+    if (!slot) return;
+    const ITownMapArea* area = TownMapCtrl::GetTownMapAreaByAiAreaID(slot->aiAreaID);
+    const ITownMapArea* mapRow = TownMapCtrl::GetTownMapAreaByAreaID(map, 0);
+    if (area && area->enterAreaPosSlotID > 0)
+      FocusSlot(area->enterAreaPosSlotID);
+    else if (mapRow && mapRow->enterMapPosSlotID > 0)
+      FocusSlot(mapRow->enterMapPosSlotID);
+    return;
+  }
 }
 
 engine::Camera* TownCamera::m_camera() const {
@@ -46,6 +119,10 @@ engine::Camera* TownCamera::m_camera() const {
 
 void TownCamera::Awake() {
   attached_ = true;
+  if (SDKManager::Instance().isBasicMode()) {
+    _maxCameraScale = 0.8333333f;
+    _minCameraScale = 0.625f;
+  }
   _initCameraSize = static_cast<float>(Orv::Display::DesignHeight) * 0.5f / 100.0f;
   if (engine::Camera* cam = m_camera()) cam->orthographicSize = _initCameraSize;
   _cameraSize = {2 * _initCameraSize * static_cast<float>(Orv::Display::DesignScreenWidth) /
@@ -104,8 +181,9 @@ void TownCamera::_setCameraScale(float scale, bool isInertia, bool isStory) {
   cam->orthographicSize = _initCameraSize * _cameraScale;
   if (orthographicSizeBase == 0) orthographicSizeBase = cam->orthographicSize;
   _updateCameraMoveRect();
-  Orv::CallTrace::Record("PolygonTouchMrg.CalculteSlotIsRender");
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT);
+  if (PolygonTouchMrg::Exists()) PolygonTouchMrg::Instance().CalculteSlotIsRender();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::SCREEN_SCAL_EVENT,
+                                              engine::EventData(static_cast<const engine::Object*>(this)));
 }
 
 void TownCamera::SetCameraScale(float scale) { _setCameraScale(1 / scale, false, false); }
@@ -194,12 +272,30 @@ void TownCamera::MoveCamera(engine::Vector2 endPos, float multi, float time, std
                        }));
 }
 
-void TownCamera::ScalCamera(float multi, float time) {
+void TownCamera::MoveCamera(engine::Vector2 endPos, float time, engine::tween::Ease ease, const engine::AnimationCurve* curve,
+                            std::function<void()> endCall) {
+  if (!attached_) return;
+  const engine::Vector3 from = transform().position();
+  engine::Handle<TownCamera> self(this);
+  auto& t = engine::tween::DOVirtualFloat(0, 1, time, [self, from, endPos](float k) {
+              if (TownCamera* c = self.Get()) c->SetCameraPos({from.x + (endPos.x - from.x) * k, from.y + (endPos.y - from.y) * k});
+            }).OnComplete([endCall] {
+    if (endCall) endCall();
+  });
+  if (curve)
+    t.SetEase(*curve);
+  else
+    t.SetEase(ease);
+  moves_.push_back(t);
+}
+
+void TownCamera::ScalCamera(float multi, float time, engine::tween::Ease ease) {
+  if (!attached_) return;
   const float fromScale = _cameraScale;
   engine::Handle<TownCamera> self(this);
   moves_.push_back(engine::tween::DOVirtualFloat(fromScale, multi, time, [self](float s) {
     if (TownCamera* c = self.Get()) c->_setCameraScale(s, false, false);
-  }));
+  }).SetEase(ease));
 }
 
 void TownCamera::_updateTouch(const std::vector<int>& ids) {
@@ -271,7 +367,8 @@ void TownCamera::_endDrag() {
 }
 
 void TownCamera::LateUpdate() {
-  const float wheel = engine::Input::mouseScrollDelta();
+  // A playing guide owns the screen: the wheel does not zoom under it.
+  const float wheel = GuideManager::Instance().IsPlayGuide() ? 0.0f : engine::Input::mouseScrollDelta();
   if (wheel < 0) _setCameraScale(_cameraScale - 0.01f, false, false);
   if (wheel > 0) _setCameraScale(_cameraScale + 0.01f, false, false);
   if (_scrollState != TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA) return;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -38,7 +39,10 @@ class TownCamera : public engine::Component {
   void SetTouchVisible(bool isVisible);
   void InitTouch() { SetTouchVisible(true); }
   void MoveCamera(engine::Vector2 endPos, float multi, float time, std::function<void()> endCall);
-  void ScalCamera(float multi, float time);
+  // Tweens the position only (z unchanged, no drag damping) with the curve when given, else the ease.
+  void MoveCamera(engine::Vector2 endPos, float time, engine::tween::Ease ease, const engine::AnimationCurve* curve,
+                  std::function<void()> endCall);
+  void ScalCamera(float multi, float time, engine::tween::Ease ease = engine::tween::Ease::OutQuad);
   void SetCameraPos(engine::Vector2 endPos);
   void MoveCamera_always(engine::Vector3 position);
 

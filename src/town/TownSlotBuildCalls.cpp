@@ -74,7 +74,7 @@ void TownSlotManager::InitBuildFlow() {
 void TownSlotManager::BuildSlot(int32_t slotId, int32_t taskId) {
   BuildSlotLogic(slotId, taskId, BuildSlotOpenSource::TASK);
   BuildSlotView(slotId, false, BuildSlotOpenSource::DEFAULT);
-  FocusToSlotById(slotId);
+  FocusToSlotById(slotId, {}, false, false, -1);
 }
 
 void TownSlotManager::BuildSlotLogic(int32_t slotId, int32_t taskId, BuildSlotOpenSource source) {
@@ -143,7 +143,7 @@ void TownSlotManager::BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, 
   if (autoSkin) {
     const int32_t skin = *autoSkin;
     TownMapCtrl::Instance().GOOpenTownMapAreaBySlotID(slotId, false);
-    FocusToSlotById(slotId);
+    FocusToSlotById(slotId, {}, false, false, -1);
     CreateSlotAnimCmdList(slotId, skin);
     PlaySlotAllCmd(slotId, [this] {
       Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, unLockSlotCompleteData.ToEventData());
@@ -186,7 +186,7 @@ engine::GameObject* TownSlotManager::CreateSlotBuildTimer(int32_t slotId) {
   timer->transform().set_localPosition(data->cameraLocalPosition);
   if (CosplayBuildInfo* info = timer->GetComponent<CosplayBuildInfo>()) {
     info->SetDataByTransform(slotId);
-    PolygonTouchMrg::Instance().cosplayBuildInfo = info;
+    PolygonTouchMrg::Instance().SetCosplayBuildInfo(info);
   }
   return timer;
 }
@@ -345,18 +345,4 @@ void TownSlotManager::CoverSlotDataFunc(const ITownTaskVO& row) {
     }
   }
   Orv::CallTrace::Record("TownSlotHandle.ExcuteConverDataCmd(" + std::to_string(row.TaskID) + ")");
-}
-
-void TownSlotManager::FocusToSlotById(int32_t slotId, EndCall finish, bool, bool, bool) {
-  Orv::CallTrace::Record("TownSlotManager.FocusToSlotById(" + std::to_string(slotId) + ")");
-  if (finish && !VxStoryManager::Instance().isStorying) finish();
-}
-
-void TownSlotManager::FocusToPosition(engine::Vector3, float, EndCall finish) {
-  Orv::CallTrace::Record("TownSlotManager.FocusToPosition");
-  if (finish) finish();
-}
-
-void TownSlotManager::PlayAllGlinting(const std::vector<int32_t>& slotIds) {
-  Orv::CallTrace::Record("TownSlotManager.PlayAllGlinting(" + std::to_string(slotIds.size()) + ")");
 }

@@ -15,6 +15,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/tween/Tweens.h"
 #include "skins/CosplayDataModel.h"
+#include "town/BuildAnim.h"
 #include "town/ITownCosplayItem.h"
 #include "town/ITownSlotActionItem.h"
 #include "town/PolygonTouchMrg.h"
@@ -237,9 +238,13 @@ bool TownSlotManager::PlayAnimCmd(int slotId, engine::GameObject* anchor, const 
     if (!c) continue;
     a->Play(clip);
     if (!pair.key.empty()) {
-      // The effect is released with the end call (self-removing effects arrive with the build animations).
-      CreateSlot(anchor, pair.key);
-      end = Chain(std::move(end), [this, key = pair.key] { resLoader->ReleaseRes(key); });
+      // A self-removing effect lives on at the scene root until its particles end; any other is released
+      // with the end call.
+      engine::GameObject* fx = CreateSlot(anchor, pair.key);
+      if (fx && fx->GetComponent<buildAnimEffectDestroy>())
+        fx->transform().SetParent(nullptr, true);
+      else
+        end = Chain(std::move(end), [this, key = pair.key] { resLoader->ReleaseRes(key); });
     }
     if (end) engine::tween::DelayedCall(c->length, end, true);
     return true;  // the end call comes after the clip
@@ -248,6 +253,12 @@ bool TownSlotManager::PlayAnimCmd(int slotId, engine::GameObject* anchor, const 
     TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete, pair);
     return true;
   }
+  if (anchor->activeInHierarchy())
+    for (buildAnim* b : anchor->GetComponentsInChildren<buildAnim>())
+      if (b->gameObject().activeInHierarchy()) {
+        b->animFinish = std::move(end);  // the build animation ends the chain after its last part
+        return true;
+      }
   return false;  // no clip: end call and notification now
 }
 

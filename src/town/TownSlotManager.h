@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "boot/res/ResLoader.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/render/Material.h"
 #include "engine/scene/EventData.h"
+#include "engine/tween/Ease.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/OrderedDict.h"
 #include "town/ITownSlotItem.h"
@@ -117,13 +120,6 @@ class TownSlotManager {
   std::map<int32_t, const ITownTaskVO*> taskStoryDic;
   bool buildFlowListening = false;
 
-  // ---- camera focus on slots and glints; noted in Orv::CallTrace ("TownSlotManager.FocusToSlotById(<slot>)",
-  // "TownSlotManager.FocusToPosition", "TownSlotManager.PlayAllGlinting(<n>)") with the finish run at once, until the
-  // camera's slot focus comes.
-  void FocusToSlotById(int32_t slotId, EndCall finish = {}, bool quick = false, bool curtain = false, bool zoom = false);
-  void FocusToPosition(engine::Vector3 position, float time, EndCall finish = {});
-  void PlayAllGlinting(const std::vector<int32_t>& slotIds);
-
   // ---- previews of skins on their slots and reveals of won skins
   using SlotSkinSet = engine::OrderedDict<int32_t, int32_t>;
   void PreviewCosplayByList(const SlotSkinSet& set, bool start, EndCall finish = {}, const std::string& titleKey = {},
@@ -149,4 +145,32 @@ class TownSlotManager {
   std::vector<std::pair<engine::Handle<engine::GameObject>, engine::Handle<engine::GameObject>>> tempDic;
   engine::Vector3 previewCameraPos{};
   std::vector<engine::Handle<engine::GameObject>> previewDestroyList;
+
+ public:
+  // Camera focus over the story manager's town camera; with no camera nothing moves and no callback runs.
+  // FocusToPosition switches the camera's touch off for the move and on again before calling finish.
+  void FocusToPosition(engine::Vector3 position, float time, const engine::AnimationCurve* curve, EndCall finish,
+                       engine::tween::Ease ease);
+  void FocusToTarget(engine::GameObject* target, float time, EndCall finish, engine::tween::Ease ease);
+  // Moves onto the slot's camera point (0.15 s when quick, else distance / 6 s; closer than 0.7 it does not
+  // move and calls finish at once) and zooms to cameraSize when above 0. Skipped, finish not called, while
+  // a story plays without curtain, or without anchor or camera.
+  void FocusToSlotById(int slotId, EndCall finish, bool quick, bool curtain, float cameraSize);
+  void SetScalTownCamera(float factor, float time, engine::tween::Ease ease);
+  engine::Vector3 GetSlotFocusPos(int slotId);
+
+  // Highlights: the glint of one slot (a new one replaces the remembered stop), of a group (the first
+  // slot leads the pulse), the listener of STOP_SLOT_GLINTING, and the scale show of a whole slot.
+  void PlayStopGlinting(int slotId, bool play);
+  void PlayAllGlinting(const std::vector<int>& slotIds);
+  void StopSlotGlinting(int tag, const engine::EventData& data);
+  void PlaySlotScalAnim(int slotId);
+  // The slot touch component on the anchor or one of its switched-on descendants; none when switched off.
+  class SlotTouchMono* FindSlotTouch(int slotId);
+
+  std::shared_ptr<engine::Material> glintingMat;  // "glintingMat", loaded on first use
+  std::function<void()> stopGlintingAction;
+  std::shared_ptr<engine::Material> GetGlintingMat();
+  bool focusListening_ = false;
+  void ListenFocusEvents();
 };

@@ -22,6 +22,7 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownSlotHandle.h"
+#include "town/TownCamera.h"
 #include "town/TownSlotManager.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "town/UISwitchMapSliderLogic.h"
@@ -247,13 +248,14 @@ void TownSlotManager::PreviewCosplayByList(const SlotSkinSet& set, bool start, E
   GoSwitchTownMapBySlotID(set, [this, shared, finish, titleKey, glint, cloudFinish](bool switched) {
     const int32_t focus = OpenMapAreaAndGetMoveSlotId(shared->begin()->first, static_cast<int>(shared->size()));
     HideCharacters(true);
-    if (engine::Camera* cam = VxStoryManager::Instance().mCamera.Get()) previewCameraPos = cam->transform().position();
+    TownCamera& townCamera = TownCamera::Instance();
+    if (townCamera.m_camera()) previewCameraPos = townCamera.transform().position();
     Orv::EventManager::Instance().DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, true);
     auto back = std::make_shared<BackBtnViewData>();
     back->titleKey = titleKey;
     back->Action = engine::Action::Forever([this, shared, finish] {
       PreviewCosplayByList(*shared, false);
-      FocusToPosition(previewCameraPos, 0.8f);
+      FocusToPosition(previewCameraPos, 0.8f, nullptr, {}, engine::tween::Ease::OutCirc);
       Orv::EventManager::Instance().DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
       HideCharacters(false);
       MainPopManager::Instance().SetMarkPopState(true);
@@ -265,7 +267,7 @@ void TownSlotManager::PreviewCosplayByList(const SlotSkinSet& set, bool start, E
       for (const auto& [slot, skin] : *shared) CreateSlotPreviewCmdAndPlay(slot, skin, {}, false);
       std::vector<int32_t> ids;
       for (const auto& [slot, skin] : *shared) ids.push_back(slot);
-      FocusToSlotById(focus, glint ? EndCall([this, ids] { PlayAllGlinting(ids); }) : EndCall{});
+      FocusToSlotById(focus, glint ? EndCall([this, ids] { PlayAllGlinting(ids); }) : EndCall{}, false, false, -1);
     };
     BehindClouds(switched, place, cloudFinish);
   });
@@ -311,7 +313,7 @@ void TownSlotManager::OnebyOneShowSlotAnim(const SlotSkinSet& set, float interva
                                      }),
           interval, static_cast<int>(order->size()), -1);
     };
-    auto opening = [this, focus, loop] { FocusToSlotById(focus, loop); };
+    auto opening = [this, focus, loop] { FocusToSlotById(focus, loop, false, false, -1); };
     if (cloudFinish)
       BehindClouds(switched, opening, cloudFinish);
     else

@@ -14,6 +14,8 @@
 
 #include "boot/LoginVideoLogic.h"
 #include "boot/StartUpTest.h"
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -244,6 +246,8 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
   FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  // The entry focus centres on town 1's story character; the picture is taken over area 1's slots.
+  TownCamera::Instance().SetCameraPos({AnchorPos(1002).x, AnchorPos(1002).y});
   frame = Snapshot("town1.png");
   ASSERT_TRUE(frame);
   const engine::Color32 bakery = At(*frame, AnchorPos(1002) + engine::Vector3{0, 0.25f, 0});
@@ -252,6 +256,43 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   const engine::Color32 scaffold1 = At(*frame, AnchorPos(1003) + engine::Vector3{0, -0.25f, 0});
   EXPECT_GT(scaffold1.r, 200);
   EXPECT_LT(scaffold1.b, 90);
+}
+
+TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOpensTheSkinChooser) {
+  WritePreparedHome();
+  StartToTitle();
+  if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
+  OpenView<TownViewLogic>()->SetTownViewVisible(true);
+  Frames(2);
+  std::vector<std::string> clicks;
+  Orv::EventManager::Instance().AddEventListener(
+      Orv::EventManager::EVENT_CLICK_BUTTON,
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { clicks.push_back(d.ToString()); }, "TownRunTest.clicks"));
+  engine::Camera* cam = VxStoryManager::Instance().mCamera.Get();
+  const engine::Vector3 s = cam->WorldToScreenPoint(AnchorPos(2001) + engine::Vector3{0, 0.25f, 0});
+  const engine::Vector2 at{s.x, s.y};
+  engine::GameObject* cafe = TownSlotManager::Instance().GetSlotTransformBySlotID(2001)->transform().GetChild(0)->gameObject().Find("Look");
+  engine::GameObject* kiosk = TownSlotManager::Instance().GetSlotTransformBySlotID(2002)->transform().GetChild(0)->gameObject().Find("Look");
+  ASSERT_NE(cafe, nullptr);
+  ASSERT_NE(kiosk, nullptr);
+  engine::Transform* kioskHome = kiosk->transform().parent();
+  engine::Input::QueueMouseButton(0, true, at);
+  Frames(1);
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(1);
+  EXPECT_EQ(clicks, std::vector<std::string>{"SlotBuildType"}) << "the cafe punched";
+  EXPECT_EQ(kiosk->transform().parent(), &cafe->transform()) << "the linked kiosk sways with it";
+  Frames(40);
+  EXPECT_EQ(kiosk->transform().parent(), kioskHome) << "and goes back";
+  // Held still: the ring fills and the skin chooser opens.
+  Orv::CallTrace::SetEnabled(true);
+  Orv::CallTrace::Clear();
+  engine::Input::QueueMouseButton(0, true, at);
+  for (int i = 0; i < 40 && Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open").empty(); ++i) Frames(1);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayPressViewLogic.Open").size(), 1u);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open(slot=2001,openType=2").size(), 1u);
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(1);
 }
 
 }  // namespace

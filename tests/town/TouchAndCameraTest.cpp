@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "characters/CharacterBase.h"
+#include "core/CallTrace.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -218,6 +221,16 @@ class PolygonTouchMrgTest : public EngineTest {
         Orv::EventListener::Forever([this](int, const engine::EventData& d) { clicks.push_back(d.AsObject()); }, "t"));
   }
   static void Release(engine::Vector2 p) { engine::Input::QueueMouseButton(0, false, p); }
+  // A UI button over the whole screen, with its event system.
+  static void CoverWithButton() {
+    UiSpace ui = CreateMainUiSpace();
+    ui.canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    engine::GameObject& button = engine::GameObject::Create("Button", &ui.canvas->transform(), true);
+    button.set_layer(kUiLayer);
+    button.AddComponent<engine::Image>().raycastTarget = true;
+    Step(1);
+  }
   void Frame() {
     Step(1);
     PolygonTouchMrg::Instance().Update(0);
@@ -251,13 +264,7 @@ TEST_F(PolygonTouchMrgTest, APressOverTheUiReachesNothing) {
   Release({320, 568});
   Frame();
   ASSERT_EQ(clicks.size(), 1u);
-  UiSpace ui = CreateMainUiSpace();
-  ui.canvas->gameObject().AddComponent<engine::GraphicRaycaster>();
-  engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
-  engine::GameObject& button = engine::GameObject::Create("Button", &ui.canvas->transform(), true);
-  button.set_layer(kUiLayer);
-  button.AddComponent<engine::Image>().raycastTarget = true;
-  Step(1);
+  CoverWithButton();
   lock_->isSelected = true;  // as if its own press were still held
   engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Began);
   engine::Input::QueueMouseButton(0, true, {320, 568});
@@ -267,6 +274,45 @@ TEST_F(PolygonTouchMrgTest, APressOverTheUiReachesNothing) {
   Release({320, 568});
   Frame();
   EXPECT_EQ(clicks.size(), 1u) << "the release of a refused press reaches nothing";
+}
+
+// A character under the pointer is picked by the ray with the press, whatever the town component picks;
+// a press refused over the UI forgets it, so its release is no second touch-up.
+TEST_F(PolygonTouchMrgTest, CharactersArePickedByTheRayAndARefusedPressForgetsThem) {
+  Orv::CallTrace::SetEnabled(true);
+  Orv::CallTrace::Clear();
+  engine::GameObject& far = engine::GameObject::Create("Cha_8");
+  far.set_layer(8);
+  far.transform().set_position({0, 0, 5});
+  far.AddComponent<engine::BoxCollider>();
+  far.AddComponent<CharacterBase>().ChaId = 8;
+  engine::GameObject& near = engine::GameObject::Create("Cha_89");
+  near.set_layer(8);
+  near.AddComponent<engine::BoxCollider>();
+  near.AddComponent<CharacterBase>().ChaId = 89;
+  engine::GameObject& other = engine::GameObject::Create("Cha_3");
+  other.set_layer(5);  // not "TownView": never hit
+  other.transform().set_position({0, 0, -5});
+  other.AddComponent<engine::BoxCollider>();
+  other.AddComponent<CharacterBase>().ChaId = 3;
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  Release({320, 568});
+  Frame();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("Character."),
+            (std::vector<std::string>{"Character.OnTouchDown 89", "Character.OnTouchUp 89"}))
+      << "the nearest character on the layer";
+  EXPECT_EQ(clicks.size(), 1u) << "the lock sign under it was tapped too";
+  CoverWithButton();
+  Orv::CallTrace::Clear();
+  engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Began);
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Ended);
+  Release({320, 568});
+  Frame();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("Character.").empty()) << "no second touch-up";
+  EXPECT_EQ(PolygonTouchMrg::Instance().TouchCharacter.Get(), nullptr);
 }
 
 TEST_F(PolygonTouchMrgTest, TheIgnoreSwitchHoldsDuringAStory) {

@@ -1,6 +1,7 @@
 // The road of a slot build on the fixture's towns: the build start with and without a timer, the first
 // free skin, the reveal or the skin chooser, the build timer and its button, the skin buttons, the quick
 // build pop-up's prices and close paths, and the area pop-up after a story.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -90,6 +91,17 @@ class TownSlotBuildTest : public TownMapTest {
     for (const auto& c : Slots().GetSlotTransformBySlotID(slot)->children()) out.push_back(c->name());
     return out;
   }
+  // The story manager's town camera, standing at `at`; slot focus moves it.
+  static TownCamera& AddTownCamera(engine::Vector3 at) {
+    engine::GameObject& camObj = engine::GameObject::Create("town_camera");
+    camObj.AddComponent<engine::Camera>().orthographicSize = 4.0f;
+    TownCamera& townCam = camObj.AddComponent<TownCamera>();
+    townCam.orthographicSizeBase = 4.0f;
+    VxStoryManager::Instance().m_townCamera = &camObj;
+    camObj.transform().set_position(at);
+    return townCam;
+  }
+  static float Apart(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
   static void Tick(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) {
       Orv::TimeManager::Instance().Update(dt);
@@ -228,11 +240,13 @@ TEST_F(TownSlotBuildTest, ShowingTheBuiltSlot) {
     Orv::CallTrace::Clear();
     CosplayChoseViewLogic::lastData.reset();
     UnlockEvents events;
+    const engine::Vector3 start = Slots().GetSlotFocusPos(2001) + engine::Vector3{5, 0, 0};
+    TownCamera& cam = AddTownCamera(start);
     Slots().BuildSlotView(2001, c.force, BuildSlotOpenSource::TASK);
     Tick(10);
     EXPECT_EQ(events.seen, c.reveals ? std::vector<std::string>{"record 7,2001,1"} : std::vector<std::string>{});
     EXPECT_EQ(SavedKeys(2001), c.finalKeys);
-    EXPECT_EQ(!Orv::CallTrace::CallsStartingWith("TownSlotManager.FocusToSlotById(2001)").empty(), c.reveals);
+    EXPECT_EQ(Apart(cam.transform().position(), start) > 0.1f, c.reveals) << "the reveal brings the camera over";
     ASSERT_EQ(CosplayChoseViewLogic::lastData != nullptr, c.chooser);
     if (c.chooser && CosplayChoseViewLogic::lastData) {
       EXPECT_EQ(CosplayChoseViewLogic::lastData->slotId, 2001);
@@ -862,6 +876,8 @@ TEST_F(SlotPreviewTest, APreviewPutsEveryRealLookBack) {
       UserEventType::POLYGONTOUCH_IGNORE_CLICK,
       Orv::EventListener::Forever([&](int, const engine::EventData& d) { ignore.push_back(d.ToString()); }, "t.ignore"));
   int finished = 0, clouds = 0;
+  const engine::Vector3 start = Slots().GetSlotFocusPos(2001) + engine::Vector3{3, 0, 0};
+  TownCamera& cam = AddTownCamera(start);
   TownSlotManager::SlotSkinSet set;
   set.insert_or_assign(2001, 2);
   Slots().PreviewCosplayByList(set, true, [&] { ++finished; }, "Thanksgiving_tips", false, [&] { ++clouds; });
@@ -874,7 +890,7 @@ TEST_F(SlotPreviewTest, APreviewPutsEveryRealLookBack) {
   EXPECT_EQ(clouds, 1);
   EXPECT_EQ(ChildrenOf(anchor, true), std::vector<std::string>{"r2_cafe_2"}) << "the preview, the button off";
   EXPECT_EQ(SavedKeys(2001), "r2_cafe_1") << "a preview saves nothing";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.FocusToSlotById(2001)").size(), 1u);
+  EXPECT_GT(Apart(cam.transform().position(), start), 0.1f) << "the camera heads for the slot";
 
   OpenView<BackBtnViewLogic>()->OnClickBack();
   EXPECT_EQ(finished, 1);
@@ -883,7 +899,6 @@ TEST_F(SlotPreviewTest, APreviewPutsEveryRealLookBack) {
   EXPECT_EQ(ChildrenOf(anchor, false), (std::vector<std::string>{"CosplayPosImage", "r2_cafe_1"}));
   EXPECT_EQ(ChildrenOf(anchor, true), (std::vector<std::string>{"CosplayPosImage", "r2_cafe_1"}));
   EXPECT_EQ(PolygonTouchMrg::Instance().slotObjs.back().second->name(), "r2_cafe_1") << "touch finds the real look again";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.FocusToPosition").size(), 1u) << "the camera goes back";
   ASSERT_EQ(Slots().previewDestroyList.size(), 1u);
   engine::Handle<engine::GameObject> preview = Slots().previewDestroyList.front();
   ASSERT_NE(preview.Get(), nullptr);
@@ -891,6 +906,8 @@ TEST_F(SlotPreviewTest, APreviewPutsEveryRealLookBack) {
   EXPECT_NE(preview.Get(), nullptr) << "the preview object waits a second";
   Tick(8);
   EXPECT_EQ(preview.Get(), nullptr);
+  // The fixture's map limits hold the camera at the origin, so the way back is checked by its goal.
+  EXPECT_LT(Apart(Slots().previewCameraPos, start), 0.01f) << "the camera goes back to where it stood";
 }
 
 TEST_F(SlotPreviewTest, TheTownOfASet) {
@@ -924,6 +941,7 @@ TEST_F(SlotPreviewTest, RevealingWonSkinsOneByOne) {
   TownSlotManager::SlotSkinSet set;
   set.insert_or_assign(2001, 2);
   int finished = 0;
+  AddTownCamera(Slots().GetSlotFocusPos(2001));
   TownSlotManager::EndCall restore;
   Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall r) {
     ++finished;
@@ -1007,6 +1025,7 @@ TEST_F(SlotPreviewTest, RevealsComeOneIntervalApartFromLeftToRight) {
   set.insert_or_assign(2001, 2);
   set.insert_or_assign(2002, 1);
   int finished = 0;
+  AddTownCamera(Slots().GetSlotFocusPos(2001));
   Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall) { ++finished; });
   Tick(4, 0.1f);
   EXPECT_EQ(SavedKeys(2002), "r2_kiosk_1_1,,r2_kiosk_1") << "the left slot first, after one interval";

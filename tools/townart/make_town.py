@@ -513,6 +513,7 @@ def main():
             rows.append({"id": i + 1, "SlotId": sid})
         save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
     build_art.make_build_art(save_json, save_png, random.Random(SEED + 1), [s[3] for ss in SLOTS.values() for s in ss])
+    __import__("slot_touch").apply(DATA)
 
 
 if __name__ == "__main__":

@@ -100,4 +100,10 @@ bool Input::multiTouchEnabled() { return g_in.multiTouch; }
 void Input::SetMultiTouchEnabled(bool on) { g_in.multiTouch = on; }
 void Input::Reset() { g_in = InputState{}; }
 
+float Input::GetAxis(const char* name) {
+  if (std::strcmp(name, "Mouse X") == 0) return g_in.delta.x * kMouseAxisScale;
+  if (std::strcmp(name, "Mouse Y") == 0) return g_in.delta.y * kMouseAxisScale;
+  return 0;
+}
+
 }  // namespace engine

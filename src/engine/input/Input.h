@@ -1,6 +1,7 @@
 #pragma once
 // The input queue: touches, mouse buttons, pointer delta, wheel and the back key. The window (or a
 // test) queues raw events; at the start of each frame they become this frame's state.
+#include <cstring>
 #include <vector>
 
 #include "engine/scene/MathTypes.h"
@@ -41,6 +42,11 @@ class Input {
 
   static void BeginFrame();
   static void Reset();
+
+  // The per-frame axes "Mouse X" and "Mouse Y": this frame's pointer movement in pixels times
+  // kMouseAxisScale (0.1, so one axis unit is 10 pixels); 0 for any other name.
+  static constexpr float kMouseAxisScale = 0.1f;
+  static float GetAxis(const char* name);
 };
 
 }  // namespace engine

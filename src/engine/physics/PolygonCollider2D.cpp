@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/ResetHooks.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
@@ -41,6 +42,7 @@ bool PolygonCollider2D::OverlapPoint(Vector2 world) const {
 void RegisterPhysics() {
   RegisterComponent<PolygonCollider2D>("PolygonCollider2D");
   AddEngineResetHook("physics", [] { Enabled().clear(); });
+  RegisterBoxCollider();
 }
 
 }  // namespace engine

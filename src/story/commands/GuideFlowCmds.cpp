@@ -171,8 +171,7 @@ void DelayTimeCmd::Execute() {
 void CheckSlotBuildStateCmd::Execute() {
   GuideCmdBase::Execute();
   const int slot = data ? data->slotId : 0;
-  const auto& query = Guide().slotBuildStatus;
-  const std::optional<int> status = query ? query(slot) : std::nullopt;
+  const std::optional<int> status = GuideManager::SlotBuildStatus(slot);
   FinishNow();
   if (!status || *status == 2 || *status == 3) Guide().FinishCmd();
 }

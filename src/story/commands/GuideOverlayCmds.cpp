@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "engine/base/Log.h"
 #include "story/tutorial/GuideManager.h"
+#include "town/TownSlotManager.h"
 
 namespace Orv {
 
@@ -193,13 +194,15 @@ void CloseChaSpeakCmd::Finish() {
 
 void SetFocusSlotCmd::Execute() {
   GuideCmdBase::Execute();
-  if (Guide().focusSlot) Guide().focusSlot(SlotOf(data));
+  const int slot = SlotOf(data);
+  TownSlotManager::Instance().FocusToSlotById(slot, {}, true, false, -1);
+  Guide().FocusToSlotById(slot);
   FinishNow();
 }
 
 void SetGlintingSlotCmd::Execute() {
   GuideCmdBase::Execute();
-  if (Guide().glintSlot) Guide().glintSlot(SlotOf(data), true);
+  TownSlotManager::Instance().PlayStopGlinting(SlotOf(data), true);
   FinishNow();
 }
 

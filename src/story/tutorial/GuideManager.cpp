@@ -228,7 +228,6 @@ void GuideManager::SetGuideCameraOn(bool on) {
 
 void GuideManager::SetBackKey(bool on) { Orv::ViewManager::Instance().SetBackPressedActive(on); }
 
-void GuideManager::SetTownTouchVisible(bool on) { townTouchVisible = on; }
 
 // ---------------------------------------------------------------- selection and play
 
@@ -467,7 +466,7 @@ void GuideManager::OnStoryPlayEnd(int, const engine::EventData& data) {
   PlayCmd([&](const GuideData& r) {
     if (!Candidate(r, GuideStartType::StoryPlayEnd) || r.SotryID != story || !InLevelWindow(r)) return false;
     if (r.SubType < 1) return true;
-    const std::optional<int> status = slotBuildStatus ? slotBuildStatus(r.SubType) : std::nullopt;
+    const std::optional<int> status = SlotBuildStatus(r.SubType);
     return !status || (*status != 2 && *status != 3);
   });
   PlayCacheQueue();
@@ -542,8 +541,8 @@ void GuideManager::OnGameplayType(int, const engine::EventData& data) {
 }
 
 void GuideManager::OnStartTask(int, const engine::EventData& data) {
-  if (Syncing() || !taskRowInfo) return;
-  const std::optional<TaskRowInfo> info = taskRowInfo(data);
+  if (Syncing()) return;
+  const std::optional<TaskRowInfo> info = TaskRowOf(data);
   if (!info) return;
   bool any = false;
   PlayCmd([&](const GuideData& r) {

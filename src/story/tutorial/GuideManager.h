@@ -20,6 +20,7 @@
 #include "core/SerializableDataList.h"
 #include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
 #include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideModel.h"
 #include "story/tutorial/GuideObjectData.h"
@@ -132,8 +133,7 @@ class GuideManager {
   // A guide set a ban on drawing words (BAN_OPERTION true): it is lifted when the guide ends.
   void NoteWordBan(bool banned) { mWordBanByGuide = banned; }
 
-  // Town touches with the guide (the town camera's own switch comes with the town's story camera);
-  // the last value asked is kept.
+  // Town touches with the guide: the town camera's touch handling follows; the last value asked is kept.
   void SetTownTouchVisible(bool on);
 
   // The guide script's text for a name; tests and tools may replace it (the default loads the text
@@ -143,20 +143,21 @@ class GuideManager {
   // lack the data their command needs, are left out with an error naming the script and the line.
   std::shared_ptr<Orv::CmdSequence> ParseScript(const std::string& name, const std::string& text) const;
 
-  // Answers for the town and the task line until they offer them: the saved build status of a slot
-  // (none without a record; 0 unbuilt … 3 dressed), and the task type and scene object of a task row
-  // payload (none when the payload is not a task row or its task has no row).
-  std::function<std::optional<int>(int slotId)> slotBuildStatus;
+  // The town and the task line as the guides read them: the saved build status of a slot (none without
+  // a record; 0 unbuilt … 3 dressed), the slot's anchor in the loaded map (none without), and the task
+  // type and row object of a task row payload (none when the payload is not a live task row with a row).
+  static std::optional<int> SlotBuildStatus(int slotId);
+  static engine::GameObject* SlotAnchor(int slotId);
   struct TaskRowInfo {
     int taskType = 0;
     engine::HandleBase item;
   };
-  std::function<std::optional<TaskRowInfo>(const engine::EventData&)> taskRowInfo;
-  // The slot's anchor object in the loaded map (none without); the town camera's move to a slot and a
-  // slot's glint (each ignored while unset).
-  std::function<engine::GameObject*(int slotId)> slotAnchor;
-  std::function<void(int slotId)> focusSlot;
-  std::function<void(int slotId, bool on)> glintSlot;
+  static std::optional<TaskRowInfo> TaskRowOf(const engine::EventData& data);
+  // The guide camera follows the town camera onto a slot: it takes the story camera's size, moves to the
+  // slot's "CameraMovePos" child (else the anchor) in 0.5 s and keeps the town camera's touch off.
+  void FocusToSlotById(int slotId);
+  // Tweens the guide camera to (x, y, its z); multi is not used.
+  void MoveCamera(float x, float y, float multi, float seconds, engine::tween::Ease ease, std::function<void()> end);
 
   bool isInit = false;
   bool mIsOpenGuide = false;

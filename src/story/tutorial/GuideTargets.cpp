@@ -80,7 +80,7 @@ std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObj
         engine::Debug::LogWarning("GuideManager: the slot target \"" + target.Name + "\" is not a number");
         break;
       }
-      if (engine::GameObject* anchor = slotAnchor ? slotAnchor(slot) : nullptr) {
+      if (engine::GameObject* anchor = SlotAnchor(slot)) {
         out.push_back(anchor);
       } else {
         engine::Debug::Log("GuideManager: slot " + std::to_string(slot) + " has no anchor in the loaded map");

@@ -159,7 +159,8 @@ TEST_F(GuideFlowCmdsTest, TheSlotCheckEndsTheGuideOfABuiltSlot) {
     GuideData r = Row(1, "G", GuideStartType::WindowPop);
     r.WindowPopName = "V";
     Start({r}, {{"G", "CheckSlotBuildStateCmd:{\"slotId\":5}\nAwaitTouchCmd\n"}});
-    Guide().slotBuildStatus = [status](int slot) { return slot == 5 ? status : std::nullopt; };
+    PutSlotStatus(5, status);
+    PutSlotStatus(6, 2);  // another slot's record counts for nothing
     Raise(Orv::EventManager::EVENT_SHOW_VIEW, "V");
     EXPECT_EQ(Running(), c.goesOn);
   }

@@ -5,9 +5,12 @@
 #include "core/CmdSystem.h"
 #include "core/CustomEvent.h"
 #include "core/GameConst.h"
+#include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "server/ServerManager.h"
 #include "story/VxStoryManager.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/taskline/ITownTaskVO.h"
 
 namespace yelvo::test {
 namespace {
@@ -39,13 +42,13 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
       {"story start, too few stars", GuideStartType::SrotyPlayStart, [](GuideData& r) { r.SotryID = 4; r.MiniStar = 5; },
        [] { Raise(UserEventType::START_STORY, 4); }, false},
       {"story end, slot not built", GuideStartType::StoryPlayEnd, [](GuideData& r) { r.SotryID = 4; r.SubType = 501; },
-       [&] { Guide().slotBuildStatus = [](int) { return std::optional<int>(1); }; Raise(UserEventType::END_STORY, 4); }, true},
+       [&] { PutSlotStatus(kSlot, 1); Raise(UserEventType::END_STORY, 4); }, true},
       {"story end, slot built", GuideStartType::StoryPlayEnd, [](GuideData& r) { r.SotryID = 4; r.SubType = 501; },
-       [&] { Guide().slotBuildStatus = [](int) { return std::optional<int>(2); }; Raise(UserEventType::END_STORY, 4); }, false},
+       [&] { PutSlotStatus(kSlot, 2); Raise(UserEventType::END_STORY, 4); }, false},
       {"story end, slot dressed", GuideStartType::StoryPlayEnd, [](GuideData& r) { r.SotryID = 4; r.SubType = 501; },
-       [&] { Guide().slotBuildStatus = [](int) { return std::optional<int>(3); }; Raise(UserEventType::END_STORY, 4); }, false},
+       [&] { PutSlotStatus(kSlot, 3); Raise(UserEventType::END_STORY, 4); }, false},
       {"story end, slot without record", GuideStartType::StoryPlayEnd, [](GuideData& r) { r.SotryID = 4; r.SubType = 501; },
-       [&] { Guide().slotBuildStatus = nullptr; Raise(UserEventType::END_STORY, 4); }, true},
+       [&] { PutSlotStatus(kSlot, std::nullopt); Raise(UserEventType::END_STORY, 4); }, true},
       {"view shown with (Clone)", GuideStartType::WindowPop, [](GuideData& r) { r.WindowPopName = "TaskView"; },
        [] { Raise(Orv::EventManager::EVENT_SHOW_VIEW, "TaskView(Clone)"); }, true},
       {"other view shown", GuideStartType::WindowPop, [](GuideData& r) { r.WindowPopName = "TaskView"; },
@@ -73,16 +76,22 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
        [] { Raise(UserEventType::GUIDE_STAGE_GAMEPLAY_TYPE, 987654); }, false},
       {"task of the row's type", GuideStartType::StartTask, [](GuideData& r) { r.SubType = 2; },
        [&] {
-         Guide().taskRowInfo = [](const engine::EventData& d) -> std::optional<GuideManager::TaskRowInfo> {
-           if (d.AsInt() != 77) return std::nullopt;
-           return GuideManager::TaskRowInfo{2, {}};
-         };
-         Raise(UserEventType::GUIDE_START_TASK, 77);
+         auto& rows = StaticDataManager::GetInstance().TaskMap;
+         ITownTaskVO row;
+         row.TaskID = 77;
+         row.TaskType = 2;
+         rows.list = {row};
+         rows.InitMap();
+         TaskItemLogic& item = engine::GameObject::Create("TaskItem").AddComponent<TaskItemLogic>();
+         item.taskId = 77;
+         Raise(UserEventType::GUIDE_START_TASK, engine::EventData(static_cast<const engine::Object*>(&item)));
        },
        true},
       {"not a task row", GuideStartType::StartTask, [](GuideData& r) { r.SubType = 2; },
        [&] {
-         Guide().taskRowInfo = [](const engine::EventData&) { return std::optional<GuideManager::TaskRowInfo>(); };
+         TaskItemLogic& item = engine::GameObject::Create("TaskItem").AddComponent<TaskItemLogic>();
+         item.taskId = 4242;  // no row
+         Raise(UserEventType::GUIDE_START_TASK, engine::EventData(static_cast<const engine::Object*>(&item)));
          Raise(UserEventType::GUIDE_START_TASK, 1);
        },
        false},

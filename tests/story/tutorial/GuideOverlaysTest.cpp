@@ -21,6 +21,8 @@
 #include "story/commands/GuideOverlayCmds.h"
 #include "story/tutorial/BanOperationLogic.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "engine/render/SpriteRenderer.h"
+#include "town/SlotTouchMono.h"
 
 namespace yelvo::test {
 namespace {
@@ -95,7 +97,7 @@ class GuideOverlaysTest : public GuideTest {
 
 TEST_F(GuideOverlaysTest, TargetsResolveToTheirObjects) {
   engine::GameObject& slotAnchor = engine::GameObject::Create("Slot_12");
-  Guide().slotAnchor = [&](int id) { return id == 12 ? &slotAnchor : nullptr; };
+  PutSlotAnchor(12, slotAnchor);
   Guide().GuideSlotId = 12;
   struct Case {
     const char* name;
@@ -128,7 +130,7 @@ TEST_F(GuideOverlaysTest, TheHighlightPutsEachObjectBackWhereItWas) {
   HighlightViewLogic& h = *Guide().HighlightView();
   engine::GameObject& slot = engine::GameObject::Create("Slot_3");
   slot.set_layer(0);
-  Guide().slotAnchor = [&](int id) { return id == 3 ? &slot : nullptr; };
+  PutSlotAnchor(3, slot);
   GuideObjectData ok = Target(GuideObjectType::UI, "OkBtn");
   ok.isSaveIndex = true;
   const int index = button->transform().GetSiblingIndex();
@@ -187,7 +189,7 @@ TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnce) {
 
 TEST_F(GuideOverlaysTest, SlotsCountOnlyWhileTheMaskIsUp) {
   engine::GameObject& slot = engine::GameObject::Create("Slot_4");
-  Guide().slotAnchor = [&](int id) { return id == 4 ? &slot : nullptr; };
+  PutSlotAnchor(4, slot);
   Mask().AddTocuhSlot(4);
   Mask().AddTocuhSlot(4);
   EXPECT_EQ(Mask().TouchSlot.size(), 1u);
@@ -341,12 +343,25 @@ TEST_F(GuideOverlayCmdsTest, OpeningAViewWithoutAnOpeningAnimationFinishesWhenIt
 }
 
 TEST_F(GuideOverlayCmdsTest, SlotCommandsUseTheGuidesSlotForZero) {
-  std::vector<std::string> asked;
-  Guide().focusSlot = [&](int id) { asked.push_back("focus " + std::to_string(id)); };
-  Guide().glintSlot = [&](int id, bool on) { asked.push_back("glint " + std::to_string(id) + (on ? " on" : " off")); };
+  // Slot 8 (the guide's) with a camera point; slot 5 with a slot object that can glint.
+  engine::GameObject& eight = engine::GameObject::Create("Slot_8");
+  eight.transform().set_position({4, 2, 0});
+  engine::GameObject::Create("CameraMovePos", &eight.transform()).transform().set_localPosition({1, 1, 0});
+  PutSlotAnchor(8, eight);
+  engine::GameObject& five = engine::GameObject::Create("Slot_5");
+  engine::GameObject& look = engine::GameObject::Create("r2_cafe_1", &five.transform());
+  look.AddComponent<engine::SpriteRenderer>();
+  SlotTouchMono& touch = look.AddComponent<SlotTouchMono>();
+  touch.slotID = 5;
+  PutSlotAnchor(5, five);
   Guide().GuideSlotId = 8;
   Play("SetFocusSlotCmd:{\"slotId\":0}\nSetGlintingSlotCmd:{\"slotId\":5}\nAwaitTouchCmd\n");
-  EXPECT_EQ(asked, (std::vector<std::string>{"focus 8", "glint 5 on"}));
+  for (int i = 0; i < 8; ++i) Step(1, 0.1f);
+  const engine::Vector3 cam = Guide().GuideCamera->transform().position();
+  EXPECT_NEAR(cam.x, 5, 1e-4) << "the guide camera went to slot 8's camera point";
+  EXPECT_NEAR(cam.y, 3, 1e-4);
+  EXPECT_TRUE(touch.glinting) << "slot 5 glints";
+  EXPECT_FALSE(Guide().townTouchVisible) << "the town's touch stays off while the guide looks at the slot";
 }
 
 TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {

@@ -2,6 +2,7 @@
 // A tutorial over a table and scripts of the test's own: the models of a new player on the main line,
 // the manager active with the table's rows and its scripts served from memory.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "player/GameDataModel.h"
 #include "server/ServerManager.h"
 #include "story/tutorial/GuideManager.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -60,6 +63,23 @@ class GuideTest : public EngineTest {
   }
 
   GuideManager& Guide() { return GuideManager::Instance(); }
+
+  // The town as the guides see it: a slot's anchor in the loaded map, and its saved build status (none:
+  // no saved record).
+  static void PutSlotAnchor(int slotId, engine::GameObject& anchor) {
+    SlotMonoData d;
+    d.slotID = slotId;
+    d.slotPosTran = &anchor;
+    TownSlotManager::Instance().townMapPartsChangeDic.insert_or_assign(slotId, d);
+  }
+  static void PutSlotStatus(int slotId, std::optional<int> status) {
+    auto& records = ObjectManager::GetInstance().townModel->slotVOdic;
+    records.erase(slotId);
+    if (!status) return;
+    TownSlotVO vo;
+    vo.BuildStatus = static_cast<SlotBuildStatus>(*status);
+    records.insert_or_assign(slotId, vo);
+  }
 
   // Makes the manager active over `rows`; each script named in `scripts` is served from memory.
   void Start(std::vector<GuideData> rows, std::map<std::string, std::string> scriptTexts = {}) {

@@ -1,0 +1,31 @@
+#include "skins/CosplayPressViews.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/CallTrace.h"
+
+std::shared_ptr<CosplayPressViewLogic> CosplayPressViewLogic::Open(const CosplayPressViewData& data, int layer) {
+  auto view = std::make_shared<CosplayPressViewLogic>();
+  view->data = data;
+  view->layer = layer;
+  Orv::CallTrace::Record("CosplayPressViewLogic.Open(" + std::to_string(layer) + ")");
+  return view;
+}
+
+float CosplayPressViewLogic::UpdatePro(float time) {
+  progress = std::clamp(time / FULL_TIME, 0.0f, 1.0f);
+  return progress;
+}
+
+void CosplayPressViewLogic::Close() {
+  if (closed) return;
+  closed = true;
+  Orv::CallTrace::Record("CosplayPressViewLogic.Close");
+}
+
+void CosplayChoseViewLogic::Open(const CosplayChoose_PreviewOwn& data, int layer) {
+  Orv::CallTrace::Record("CosplayChoseViewLogic.Open(slot=" + std::to_string(data.slotId) + ",openType=" +
+                         std::to_string(data.openType) + ",preview=" + std::to_string(data.previewCosplayId) +
+                         ",layer=" + std::to_string(layer) + ")");
+}
