@@ -60,6 +60,8 @@ void SpecialHandle_TownClear::SaveTownClearCmdAndPlay() {
   Orv::CallTrace::Record("SpecialHandle_TownClear.SaveTownClearCmdAndPlay");
 }
 
-void SpecialHandle_TownClear::SaveTownClearCmd(int slotId) {
-  Orv::CallTrace::Record("SpecialHandle_TownClear.SaveTownClearCmd(" + std::to_string(slotId) + ")");
+bool SpecialHandle_TownClear::SaveTownClearCmd(int slotId, int taskId, bool isPlayAnim) {
+  Orv::CallTrace::Record("SpecialHandle_TownClear.SaveTownClearCmd(" + std::to_string(slotId) + "," +
+                         std::to_string(taskId) + "," + (isPlayAnim ? "1" : "0") + ")");
+  return false;
 }

@@ -35,5 +35,7 @@ class TownSlotHandle {
 class SpecialHandle_TownClear {
  public:
   static void SaveTownClearCmdAndPlay();
-  static void SaveTownClearCmd(int slotId);
+  // The cleaning a build by task starts with: cleans the spot the task stands for and opens its area.
+  // True when it has taken the slot's build over (the caller then does not build the slot itself).
+  static bool SaveTownClearCmd(int slotId, int taskId, bool isPlayAnim);
 };
