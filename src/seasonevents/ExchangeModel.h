@@ -33,4 +33,7 @@ class ExchangeModel : public Orv::BaseModel {
   bool CheckLeafGiftOpen() const { return leafGiftOpen; }
   void UpdateLocalMarkData(bool isNextDay);
   void SetOpenNum(int32_t n);
+  // The skin chooser's exit (isSingle); noted in Orv::CallTrace ("ExchangeModel.UpdateCoplayChooseViewExit(<0|1>)")
+  // until the exchange event's report and view come.
+  void UpdateCoplayChooseViewExit(bool isSingle);
 };

@@ -67,4 +67,17 @@ class CosplayDataModel : public Orv::BaseModel {
   // The server's "skins" value (slot id to skin id); until the slot skins come it is noted in
   // Orv::CallTrace ("CosplayDataModel.SyncSlotCosplayServerData(<json>)").
   void SyncSlotCosplayServerData(const std::string& dataJson);
+ public:
+  // The reveal flag of an owned skin (set by SaveCosplaySlot's play); false without an entry.
+  bool GetCosplayAnimState(int slotId, int cosplayId) const {
+    auto it = revealedSkins.find({slotId, cosplayId});
+    return it != revealedSkins.end() && it->second && !isCosplayLock(slotId, cosplayId);
+  }
+  std::map<std::pair<int, int>, bool> revealedSkins;
+  // The owned skin ids of a slot in order; none when nothing is recorded for it.
+  std::optional<std::vector<int>> GetSlotCosplayIds(int slotId) const {
+    auto it = ownedSkins.find(slotId);
+    if (it == ownedSkins.end()) return std::nullopt;
+    return it->second;
+  }
 };

@@ -10,6 +10,8 @@
 #include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "town/UISwitchMapSliderLogic.h"
+#include "town/handles/LobbyWallHandle.h"
+#include "town/handles/SlotMenuCard.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -24,6 +26,8 @@ void RegisterTown() {
   engine::RegisterComponent<TownMapAreaTag>("TownMapAreaTag");
   engine::RegisterComponent<RestaurantGrandOpenView>("RestaurantGrandOpenView");
   engine::RegisterComponent<TownMap_Active>("TownMap_Active");
+  engine::RegisterComponent<SlotMenuCard>("SlotMenuCard");
+  engine::RegisterComponent<SpeciaHandle_R2_Matou>("SpeciaHandle_R2_Matou");
 }
 
 }  // namespace Orv
