@@ -74,7 +74,7 @@ std::string ArgText(const HandleArg& a) {
   if (const std::string* s = std::get_if<std::string>(&a)) return *s;
   if (const SlotAtionCmd* c = std::get_if<SlotAtionCmd>(&a)) return std::to_string(static_cast<int>(*c));
   if (const MenuCardState* m = std::get_if<MenuCardState>(&a)) return "menu" + std::to_string(static_cast<int>(*m));
-  if (const TownSlotPair* p = std::get_if<TownSlotPair>(&a)) return std::to_string(static_cast<int>(p->actionCmd));
+  if (const TownSlotPair* p = std::get_if<TownSlotPair>(&a)) return p->key + "@" + std::to_string(static_cast<int>(p->actionCmd));
   return "arg" + std::to_string(a.index());
 }
 
