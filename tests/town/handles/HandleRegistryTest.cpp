@@ -28,9 +28,15 @@ class HandleRegistryTest : public HandlesTest {
     return out;
   }
   void ListenToLog() {
-    engine::Debug::AddListener([this](const std::string& m, const std::string&, engine::LogType t) { logs_.emplace_back(t, m); });
+    listener_ = engine::Debug::AddListener(
+        [this](const std::string& m, const std::string&, engine::LogType t) { logs_.emplace_back(t, m); });
+  }
+  void TearDown() override {
+    if (listener_) engine::Debug::RemoveListener(listener_);
+    HandlesTest::TearDown();
   }
   std::vector<std::pair<engine::LogType, std::string>> logs_;
+  uint64_t listener_ = 0;
 };
 
 TEST_F(HandleRegistryTest, EveryKeyGetsItsHandlerClass) {
