@@ -22,6 +22,7 @@ PIL (Debian: python3-pil). After running it, regenerate the resource tables (doc
 import json
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw
 
@@ -268,6 +269,11 @@ def star_picture():
 
 # ---- layout helpers
 
+def clip_file(name, length, curves):
+    save_json({"name": name, "length": length, "frameRate": 30, "wrapMode": "Once", "curves": curves},
+              "Anim", "Town", name + ".json")
+
+
 def sprite_obj(name, sprite, pos=(0, 0, 0), order=0, size=None, active=True):
     fields = {"sprite": sprite, "sortingOrder": order}
     if size:
@@ -510,6 +516,7 @@ def main():
         for i, (sid, area, *_r) in enumerate(slots):
             rows.append({"id": i + 1, "SlotId": sid})
         save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
+    __import__("town_handles_art").make(sys.modules[__name__])
 
 
 if __name__ == "__main__":
