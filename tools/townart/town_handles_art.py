@@ -85,7 +85,7 @@ def make(town):
         spare = {"name": "Spare", "layer": "TownView", "transform": {},
                  "components": [{"type": "Animation", "fields": {"clips": clip_paths, "playAutomatically": False}}],
                  "children": [sprite_obj("Look", pic, (0, 0.5, 0), 39, (0.3, 0.3))]}
-        look("r2_lobbywall_%d" % k, [sprite_obj("Look", pic, (0, 0.25, 0), 40), spare])
+        look("r2_lobbywall_%d" % k, [sprite_obj("Look", pic, (0, 0.25, 0), 40), spare], animated=False)
     # The pier: the intact floor and the breaking clip.
     save_png(Image.new("RGBA", (64, 24), (150, 112, 70, 255)), "town_pier")
     save_png(Image.new("RGBA", (64, 24), (170, 130, 86, 255)), "town_pier_floor")
