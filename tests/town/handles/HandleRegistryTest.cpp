@@ -18,6 +18,22 @@
 namespace yelvo::test {
 namespace {
 
+// The same kind and value (a request by its code).
+void ExpectSameValue(const HandleArg& got, const HandleArg& expected) {
+  ASSERT_EQ(got.index(), expected.index());
+  if (const int* i = std::get_if<int>(&got)) {
+    EXPECT_EQ(*i, std::get<int>(expected));
+  } else if (const bool* b = std::get_if<bool>(&got)) {
+    EXPECT_EQ(*b, std::get<bool>(expected));
+  } else if (const std::string* s = std::get_if<std::string>(&got)) {
+    EXPECT_EQ(*s, std::get<std::string>(expected));
+  } else if (const SkinRows* r = std::get_if<SkinRows>(&got)) {
+    EXPECT_EQ(*r, std::get<SkinRows>(expected));
+  } else if (const SlotCmdCallback* k = std::get_if<SlotCmdCallback>(&got)) {
+    EXPECT_EQ(k->k, std::get<SlotCmdCallback>(expected).k);
+  }
+}
+
 class HandleRegistryTest : public HandlesTest {
  protected:
   // Log lines of the given level seen while the test runs.
@@ -126,12 +142,7 @@ TEST_F(HandleRegistryTest, SlotsWithoutHandlerLogTheMissingHandlerAndAnswerDefau
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.wanted) * 100 + static_cast<int>(c.args.size()));
-    const HandleArg got = TownSlotHandle::ExecuteHandleRetT(2141, c.wanted, c.args);
-    EXPECT_EQ(got.index(), c.expected.index());
-    if (const int* i = std::get_if<int>(&got)) EXPECT_EQ(*i, std::get<int>(c.expected));
-    if (const bool* b = std::get_if<bool>(&got)) EXPECT_FALSE(*b);
-    if (const std::string* s = std::get_if<std::string>(&got)) EXPECT_TRUE(s->empty());
-    if (const SkinRows* r = std::get_if<SkinRows>(&got)) EXPECT_EQ(*r, nullptr);
+    ExpectSameValue(TownSlotHandle::ExecuteHandleRetT(2141, c.wanted, c.args), c.expected);
   }
   const auto [code, extra] = TownSlotHandle::ExecuteHandleRetT(2141, SlotAtionCmd::Slot_OverAnim);
   EXPECT_EQ(code, SlotAtionCmd::None);
@@ -181,13 +192,7 @@ TEST(HandleValueConversion, ChangeTo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.wanted));
-    const HandleArg got = SpecialHandleBase::ChangeTo(c.value, c.wanted);
-    ASSERT_EQ(got.index(), c.expected.index());
-    if (const int* i = std::get_if<int>(&got)) EXPECT_EQ(*i, std::get<int>(c.expected));
-    if (const std::string* s = std::get_if<std::string>(&got)) EXPECT_EQ(*s, std::get<std::string>(c.expected));
-    if (const bool* b = std::get_if<bool>(&got)) EXPECT_FALSE(*b);
-    if (const SkinRows* r = std::get_if<SkinRows>(&got)) EXPECT_EQ(*r, nullptr);
-    if (const SlotCmdCallback* k = std::get_if<SlotCmdCallback>(&got)) EXPECT_EQ(k->k, SlotAtionCmd::None);
+    ExpectSameValue(SpecialHandleBase::ChangeTo(c.value, c.wanted), c.expected);
   }
 }
 
