@@ -1,6 +1,7 @@
 // The special slots in the whole game, on a prepared home: a door a story left closed, a cleaned spot and
-// the lobby wall with its vase owned. At load the door shows its "_on" skin, the spot stays cleaned, the
-// wall hides its spare part, and the stored slot records do not change over further starts.
+// the lobby wall with its vase owned, the menu board with a saved recipe and a broken pier. At load the door
+// shows its "_on" skin, the spot stays cleaned, the wall hides its spare part, the board shows the saved
+// recipe, the pier its broken state, and the stored slot records do not change over further starts.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,13 +14,16 @@
 #include "core/ObjectManager.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/anim/Animation.h"
 #include "player/GameDataModel.h"
+#include "restaurant/CookBookManager.h"
 #include "skins/CosplayDataModel.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
+#include "town/handles/SlotMenuCard.h"
 
 namespace yelvo::test {
 namespace {
@@ -78,6 +82,9 @@ class TownSlotsRunTest : public StartUpTest {
     home[TownModel::_getSlotKey(2901)] = rec(2901, R"([{"key":"r2_clean1_1","value":"","actionCmd":9997}])", 1, 9997, 0, 1);
     home[TownModel::_getSlotKey(2013)] = rec(2013, R"([{"key":"r2_lobbywall_1","value":"","actionCmd":10000}])", 3, 0, 3, 1);
     home[TownModel::_getSlotKey(2014)] = rec(2014, R"([{"key":"r2_vase_1","value":"","actionCmd":10000}])", 3, 0, 3, 1);
+    home[TownModel::_getSlotKey(1010)] = rec(1010, R"([{"key":"r1_menu_1","value":"","actionCmd":10000}])", 5, 0, 3, 1);
+    home["MENU_CARD_Sprite_KEY"] = "2";
+    home["R2_Matou_Status_Key"] = "play";
     home["first_enter_r1_map_key"] = "1";
     for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
   }
@@ -93,6 +100,15 @@ TEST_F(TownSlotsRunTest, SpecialSlotsKeepTheirStoredStatesOverRestarts) {
   engine::GameObject* spare = TownSlotManager::Instance().GetSlotTransformBySlotID(2013)->GetChild(0)->Find("Spare");
   ASSERT_NE(spare, nullptr);
   EXPECT_FALSE(spare->activeSelf()) << "the vase owns a skin: the spare part is hidden";
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<TownViewLogic*>(h.Get())) v->SetTownViewVisible(true);
+  Frames(2);
+  engine::GameObject* pier = TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID()->Find("R2_Matou");
+  ASSERT_NE(pier, nullptr);
+  auto* breaking = pier->GetComponent<engine::Animation>();
+  ASSERT_NE(breaking, nullptr);
+  EXPECT_TRUE(breaking->IsPlaying("juqing_2_sence_matou_posui_ani")) << "a broken pier shows its broken state";
+  EXPECT_FALSE(pier->Find("GoodFloor")->activeSelf());
 
   // Into town 1, where the door a story left closed is opened at load.
   auto& progress = *ObjectManager::GetInstance().gameDataModel;
@@ -100,12 +116,23 @@ TEST_F(TownSlotsRunTest, SpecialSlotsKeepTheirStoredStatesOverRestarts) {
   progress.gameDataVO->stage = 6;
   progress.gameDataVO->level_id = 6;
   Town().IsCanOpenTownMapFunByCondition();
+  CookBookManager::Instance().displayList = {CookBookVO{1}, CookBookVO{2}, CookBookVO{3}};
   Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
   FramesUntil([] { return !CloudsOpen() && TownMapCtrl::GetCurTownMapID() == 1; }, 60 * 10);
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   EXPECT_EQ(Children(1001), std::vector<std::string>{"r1_door_1_on"});
   EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(1001)))["cmdData"][0]["key"],
             "r1_door_1_on");
+  // The menu board shows the saved recipe on its first card; the second waits below the mask.
+  engine::GameObject* board = TownSlotManager::Instance().GetSlotTransformBySlotID(1010);
+  ASSERT_NE(board, nullptr);
+  engine::GameObject* cardObj = board->FindDeep("r1_menu_slot_openar_caipu");
+  ASSERT_NE(cardObj, nullptr);
+  SlotMenuCard* card = cardObj->GetComponent<SlotMenuCard>();
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->srs.size(), 2u);
+  EXPECT_EQ(card->srs[0]->sprite.name(), "recipe_fish_bun_caipu");
+  EXPECT_FALSE(card->isRoll);
 
   Restart();
   const auto second = Records();

@@ -99,6 +99,15 @@ def make(town):
                             sprite_obj("GoodFloor", "town_pier_floor", (0, 0.1, 0), 31, (2.0, 0.4))]},
               "Prefab", "Town", "R2_Matou.json")
 
+    # The pier stands on town 2's shore, left of the first area.
+    path = os.path.join(town.DATA, "Prefab", "Town", "TownMap_2.json")
+    big = json.load(open(path, encoding="utf-8"))
+    pier = json.load(open(os.path.join(town.DATA, "Prefab", "Town", "R2_Matou.json"), encoding="utf-8"))
+    pier["transform"] = {"pos": [14.6, 4.0, 0]}
+    pier["components"][1]["fields"]["goodFloor"] = {"ref": "R2_Matou/GoodFloor"}  # refs start at the map's root
+    big["children"].append(pier)
+    save_json(big, "Prefab", "Town", "TownMap_2.json")
+
     # Rows: the menu board's row name, the sculpture's preview skin, the story actions.
     path = os.path.join(town.DATA, "Config", "Story", "TownSlotList1.json")
     rows = json.load(open(path, encoding="utf-8"))["list"]

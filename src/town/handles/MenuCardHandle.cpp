@@ -11,6 +11,18 @@
 #include "town/TownSlotManager.h"
 #include "town/handles/SlotMenuCard.h"
 
+namespace {
+// The first object (a direct child, or any descendant in hierarchy order) whose name holds the card's name.
+engine::GameObject* FindCardObject(const engine::GameObject& root, bool directOnly) {
+  for (const auto& c : root.children()) {
+    if (c->name().find(SlotMenuCard::slotMenuName) != std::string::npos) return c.get();
+    if (!directOnly)
+      if (engine::GameObject* deep = FindCardObject(*c, false)) return deep;
+  }
+  return nullptr;
+}
+}  // namespace
+
 SpecialHandleMenuCard::SpecialHandleMenuCard(int id) : SpecialHandleBase(id) {
   // The handler lives for the process, and so does its listener.
   Orv::EventManager::Instance().AddEventListener(
@@ -59,12 +71,9 @@ SlotMenuCard* SpecialHandleMenuCard::SlotMenuCardUpdate(MenuCardState state) {
   }
   engine::GameObject* anchor = townSlotManager.GetSlotTransformBySlotID(slotId);
   if (!anchor || anchor->childCount() == 0) return nullptr;
-  engine::GameObject* cardObj = nullptr;
-  for (const auto& c : anchor->children())
-    if (c->name().find(SlotMenuCard::slotMenuName) != std::string::npos) {
-      cardObj = c.get();
-      break;
-    }
+  engine::GameObject* cardObj = FindCardObject(*anchor, true);
+  // The pack's looks carry the card inside the skin.
+  if (!cardObj) cardObj = FindCardObject(*anchor, false);
   if (!cardObj) return nullptr;
   SlotMenuCard* card = cardObj->GetComponent<SlotMenuCard>();
   if (!card) card = &cardObj->AddComponent<SlotMenuCard>();
