@@ -4,6 +4,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "town/ITownSlotItem.h"
@@ -21,14 +22,21 @@ engine::GameObject* FindCardObject(const engine::GameObject& root, bool directOn
   }
   return nullptr;
 }
+
+Orv::EventListener ClickListener(SpecialHandleMenuCard* h) {
+  return Orv::EventListener::Forever([h](int tag, const engine::EventData& d) { h->ClickSlot(tag, d); },
+                                     "SpecialHandleMenuCard.ClickSlot");
+}
 }  // namespace
 
+// The handler lives for the process, and so does its listener; it goes with the registry at a reset.
 SpecialHandleMenuCard::SpecialHandleMenuCard(int id) : SpecialHandleBase(id) {
-  // The handler lives for the process, and so does its listener.
-  Orv::EventManager::Instance().AddEventListener(
-      UserEventType::CLICK_SLOT_EVENT,
-      Orv::EventListener::Forever([this](int tag, const engine::EventData& d) { ClickSlot(tag, d); },
-                                  "SpecialHandleMenuCard.ClickSlot"));
+  Orv::EventManager::Instance().AddEventListener(UserEventType::CLICK_SLOT_EVENT, ClickListener(this));
+}
+
+SpecialHandleMenuCard::~SpecialHandleMenuCard() {
+  if (engine::Singleton<Orv::EventManager>::Exists())
+    Orv::EventManager::Instance().RemoveEventListener(UserEventType::CLICK_SLOT_EVENT, ClickListener(this));
 }
 
 void SpecialHandleMenuCard::ExecuteCreate(const HandleArgs& args) {

@@ -9,6 +9,7 @@ class SlotMenuCard;
 class SpecialHandleMenuCard : public SpecialHandleBase {
  public:
   explicit SpecialHandleMenuCard(int slotId);
+  ~SpecialHandleMenuCard() override;
 
   // No argument: the board's set-up at town load. One argument: builds the slot.
   void ExecuteCreate(const HandleArgs& args) override;

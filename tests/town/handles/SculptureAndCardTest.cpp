@@ -185,6 +185,17 @@ TEST_F(MenuCardTest, DispatchAndSetUp) {
   TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, HandleArgs{0});
 }
 
+// A card inside the board's skin is found when no direct child is one.
+TEST_F(MenuCardTest, TheCardMayBeInsideTheSkin) {
+  Build(2);
+  engine::GameObject& skin = engine::GameObject::Create("r2_menu_1", &Anchor(2110)->transform());
+  engine::GameObject& card = Card(2110, 2);
+  card.transform().SetParent(&skin.transform());
+  TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Delete, MenuCardState::Normal);
+  EXPECT_NE(card.GetComponent<SlotMenuCard>(), nullptr);
+  EXPECT_EQ(skin.GetComponent<SlotMenuCard>(), nullptr);
+}
+
 TEST_F(MenuCardTest, ANewRecipeRollsUpToTheMaskAndStops) {
   Build(2);
   Book({1, 2});
