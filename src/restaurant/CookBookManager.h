@@ -2,6 +2,10 @@
 // The recipe-book flow over the town, one per game. Least form: whether a collected recipe waits to be
 // made (the home pop-up queue waits for it; settable until the recipe book comes) and its checks, noted
 // in Orv::CallTrace ("CookBookManager.CheckCookBookCollectComplete").
+#include <vector>
+
+#include "restaurant/CookBookVO.h"
+
 class CookBookManager {
  public:
   static CookBookManager& Instance();
@@ -13,4 +17,6 @@ class CookBookManager {
   void CheckCookBookCollectComplete();
   // Announces the cook-book feature when it is open; noted in Orv::CallTrace ("CookBookManager.CookBookFunctionOpen").
   void CookBookFunctionOpen();
+  // The recipes the recipe book shows, in display order; empty until the book's status check has run.
+  std::vector<CookBookVO> displayList;
 };

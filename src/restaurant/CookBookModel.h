@@ -1,6 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
 #include "core/BaseModel.h"
+#include "restaurant/CookBookVO.h"
 
 // The model of the recipe book. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("CookBookModel.InitModel"); it grows with its feature.
@@ -19,4 +21,18 @@ class CookBookModel : public Orv::BaseModel {
   void SyncRecipeServerData(const std::string& dataJson);
   void DataConflictChange(const std::string& dataJson);
   std::string GetRecipeDataToServer() { return "null"; }
+ public:
+  // The recipe set last (none before any), settable until the recipe book comes.
+  struct CookBookDataVO {
+    std::optional<CookBookVO> LatestCookBook;
+  };
+  CookBookDataVO cookbookDataVo;
+  static constexpr const char* MENU_CARD_CREATE_KEY = "MENU_CARD_CREATE_KEY";
+  static constexpr const char* MENU_CARD_Sprite_KEY = "MENU_CARD_Sprite_KEY";
+  // The recipe the menu board shows: the local value, else the server item, else "1".
+  std::string GetMenuCardSprite();
+  // Marks the menu board as created.
+  void SaveMenuCard();
+  // Stores the recipe the menu board shows, locally and in the server item store.
+  void SaveMenuCardSprite(int cookBookId);
 };

@@ -38,4 +38,7 @@ class ExchangeModel : public Orv::BaseModel {
  public:
   // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
   void SyncNoviceExchangeByServer() { Orv::CallTrace::Record("ExchangeModel.SyncNoviceExchangeByServer"); }
+  // The skin chooser's exit (isSingle); noted in Orv::CallTrace ("ExchangeModel.UpdateCoplayChooseViewExit(<0|1>)")
+  // until the exchange event's report and view come.
+  void UpdateCoplayChooseViewExit(bool isSingle);
 };

@@ -39,7 +39,7 @@ void CosplayDataModel::SaveSlotCosplayToServer(int slotId, const TownSlotVO& vo)
 void CosplayDataModel::SaveCosplaySlot(int slotId, int cosplayId, bool play) {
   Orv::CallTrace::Record("CosplayDataModel.SaveCosplaySlot(" + std::to_string(slotId) + "," + std::to_string(cosplayId) +
                          "," + (play ? "1" : "0") + ")");
-  if (play) revealedSkins.insert({slotId, cosplayId});
+  revealedSkins[{slotId, cosplayId}] = play;
   auto& list = ownedSkins[slotId];
   for (int id : list)
     if (id == cosplayId) return;

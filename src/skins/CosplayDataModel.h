@@ -68,24 +68,28 @@ class CosplayDataModel : public Orv::BaseModel {
   // Orv::CallTrace ("CosplayDataModel.SyncSlotCosplayServerData(<json>)").
   void SyncSlotCosplayServerData(const std::string& dataJson);
 
-  // The owned skin ids of a slot in the order owned; none when nothing is recorded for it.
+ public:
+  // The reveal flag of an owned skin (set by SaveCosplaySlot's play); false without an entry.
+  bool GetCosplayAnimState(int slotId, int cosplayId) const {
+    auto it = revealedSkins.find({slotId, cosplayId});
+    return it != revealedSkins.end() && it->second && !isCosplayLock(slotId, cosplayId);
+  }
+  std::map<std::pair<int, int>, bool> revealedSkins;
+  // The owned skin ids of a slot in order; none when nothing is recorded for it.
   std::optional<std::vector<int>> GetSlotCosplayIds(int slotId) const {
     auto it = ownedSkins.find(slotId);
     if (it == ownedSkins.end()) return std::nullopt;
     return it->second;
   }
-  // Whether the reveal of an owned skin has been shown; false when the slot or the skin has no entry.
-  bool GetCosplayAnimState(int slotId, int cosplayId) const { return revealedSkins.contains({slotId, cosplayId}); }
   // Replaces the slot's owned skins by the list, all counted as revealed; nothing for an empty list.
   void SaveCosplaySlotOwn(int slotId, const std::vector<int>& ids) {
     if (ids.empty()) return;
     ownedSkins[slotId] = ids;
-    for (int id : ids) revealedSkins.insert({slotId, id});
+    for (int id : ids) revealedSkins[{slotId, id}] = true;
   }
   // The slot's skin in the server save's "skins" value; 1 when absent.
   int GetSlotCosplayIdByServerData(int slotId) const {
     auto it = serverSlotSkins.find(slotId);
     return it == serverSlotSkins.end() ? 1 : it->second;
   }
-  std::set<std::pair<int, int>> revealedSkins;  // (slot, skin) whose reveal was shown
 };

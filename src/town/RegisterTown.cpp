@@ -2,14 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "town/AreaCompleteLogic.h"
-#include "town/CosplayBuildInfo.h"
 #include "town/BuildAnim.h"
+#include "town/CosplayBuildInfo.h"
 #include "town/PolygonTouchMono.h"
 #include "town/QuickBuildViewLogic.h"
-#include "town/SlotBuildBtnTouch.h"
-#include "town/SlotCosplayBtnTouch.h"
 #include "town/RestaurantGrandOpenView.h"
 #include "town/SimplePolygonTouchMono.h"
+#include "town/SlotBuildBtnTouch.h"
+#include "town/SlotCosplayBtnTouch.h"
 #include "town/SlotMonoList.h"
 #include "town/SlotTouchMono.h"
 #include "town/TownMapAreaTag.h"
@@ -17,6 +17,8 @@
 #include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "town/UISwitchMapSliderLogic.h"
+#include "town/handles/LobbyWallHandle.h"
+#include "town/handles/SlotMenuCard.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -39,6 +41,8 @@ void RegisterTown() {
   engine::RegisterComponent<SlotTouchMono>("SlotTouchMono");
   engine::RegisterComponent<buildAnim>("buildAnim");
   engine::RegisterComponent<buildAnimEffectDestroy>("buildAnimEffectDestroy");
+  engine::RegisterComponent<SlotMenuCard>("SlotMenuCard");
+  engine::RegisterComponent<SpeciaHandle_R2_Matou>("SpeciaHandle_R2_Matou");
 }
 
 }  // namespace Orv

@@ -311,7 +311,7 @@ void TownSlotManager::PlaySlotCacheLastCmd(int slotId) {
 TownSlotManager::EndCall TownSlotManager::WithMenuCardRest(int slotId, EndCall end) {
   const ITownSlotItem* row = Story().GetSlotById(slotId);
   if (!row || row->slotType != ITownSlotType::SlotMenu) return end;
-  return Chain(std::move(end), [slotId] { TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete); });
+  return Chain(std::move(end), [slotId] { TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete, MenuCardState::Normal); });
 }
 
 void TownSlotManager::PlaySlotAllCmd(int slotId, EndCall end) {

@@ -22,6 +22,7 @@ PIL (Debian: python3-pil). After running it, regenerate the resource tables (doc
 import json
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw
 
@@ -270,6 +271,11 @@ def star_picture():
 
 # ---- layout helpers
 
+def clip_file(name, length, curves):
+    save_json({"name": name, "length": length, "frameRate": 30, "wrapMode": "Once", "curves": curves},
+              "Anim", "Town", name + ".json")
+
+
 def sprite_obj(name, sprite, pos=(0, 0, 0), order=0, size=None, active=True):
     fields = {"sprite": sprite, "sortingOrder": order}
     if size:
@@ -513,6 +519,8 @@ def main():
             rows.append({"id": i + 1, "SlotId": sid})
         save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
     build_art.make_build_art(save_json, save_png, random.Random(SEED + 1), [s[3] for ss in SLOTS.values() for s in ss])
+    __import__("town_handles_art").make(sys.modules[__name__])
+    # Touch colliders go on every slot look, the handlers' looks included, so this runs last.
     __import__("slot_touch").apply(DATA)
 
 

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <typeinfo>
+
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "engine/base/Log.h"
+#include "story/VxStoryManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "town/handles/DoorHandles.h"
+#include "town/handles/HandlesTest.h"
+#include "town/handles/LobbyWallHandle.h"
+#include "town/handles/MenuCardHandle.h"
+#include "town/handles/SlotMenuCard.h"
+#include "town/handles/SculptureHandles.h"
+#include "town/handles/TownClearHandles.h"
+
+namespace yelvo::test {
+namespace {
+
+// The same kind and value (a request by its code).
+void ExpectSameValue(const HandleArg& got, const HandleArg& expected) {
+  ASSERT_EQ(got.index(), expected.index());
+  if (const int* i = std::get_if<int>(&got)) {
+    EXPECT_EQ(*i, std::get<int>(expected));
+  } else if (const bool* b = std::get_if<bool>(&got)) {
+    EXPECT_EQ(*b, std::get<bool>(expected));
+  } else if (const std::string* s = std::get_if<std::string>(&got)) {
+    EXPECT_EQ(*s, std::get<std::string>(expected));
+  } else if (const SkinRows* r = std::get_if<SkinRows>(&got)) {
+    EXPECT_EQ(*r, std::get<SkinRows>(expected));
+  } else if (const SlotCmdCallback* k = std::get_if<SlotCmdCallback>(&got)) {
+    EXPECT_EQ(k->k, std::get<SlotCmdCallback>(expected).k);
+  }
+}
+
+class HandleRegistryTest : public HandlesTest {
+ protected:
+  // Log lines of the given level seen while the test runs.
+  std::vector<std::string> LogLines(engine::LogType type) {
+    std::vector<std::string> out;
+    for (const auto& [t, m] : logs_)
+      if (t == type) out.push_back(m);
+    return out;
+  }
+  void ListenToLog() {
+    listener_ = engine::Debug::AddListener(
+        [this](const std::string& m, const std::string&, engine::LogType t) { logs_.emplace_back(t, m); });
+  }
+  void TearDown() override {
+    if (listener_) engine::Debug::RemoveListener(listener_);
+    HandlesTest::TearDown();
+  }
+  std::vector<std::pair<engine::LogType, std::string>> logs_;
+  uint64_t listener_ = 0;
+};
+
+TEST_F(HandleRegistryTest, EveryKeyGetsItsHandlerClass) {
+  Build(2);
+  TownSlotHandle::RegSpecialHandle(1131);
+  struct Case {
+    int key;
+    const std::type_info& type;
+    bool records;
+  };
+  const Case cases[] = {
+      {3, typeid(SpeciaHandle_R2_LobbyCenterWall), false}, {10, typeid(SpecialHandleDoor), false},
+      {12, typeid(SpecialHandleMenuCard), false},         {21, typeid(SpecialHandleWeeds), false},
+      {22, typeid(SpecialHandleWeeds), false},            {23, typeid(SpecialHandleKitchenDoor), false},
+      {33, typeid(SpecialHandleKitchenWindow), false},    {35, typeid(SpecialHandleKitchenDoor), false},
+      {36, typeid(SpecialHandleSculpture), true},         {37, typeid(SpecialHandleHallJukebox), false},
+      {100, typeid(SpecialHandle_R2_Common_UnLockArea), false},
+      {200, typeid(SpecialHandle_Common_CreateSpecialSlot), false},
+      {300, typeid(SpecialHandle_TownClear), true},       {301, typeid(SpeciaHandle_PuzzlePass), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SpecialHandleBase* h = TownSlotHandle::GetHandleByKey(c.key);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(typeid(*h), c.type);
+    EXPECT_EQ(h->IsMultiSlot(), c.records);
+  }
+  EXPECT_NE(TownSlotHandle::GetHandleByKey(21), TownSlotHandle::GetHandleByKey(22)) << "one instance per key";
+  EXPECT_NE(TownSlotHandle::GetHandleByKey(23), TownSlotHandle::GetHandleByKey(35));
+  for (int key : {0, -1, 5}) EXPECT_EQ(TownSlotHandle::GetHandleByKey(key), nullptr) << key;
+}
+
+TEST_F(HandleRegistryTest, RecordingKeysKeepEachSlotOnce) {
+  Build(2);
+  // The slot manager registers again at every map-part opening.
+  for (int i = 0; i < 3; ++i) TownSlotHandle::RegSpecialHandle(2108);
+  TownSlotHandle::RegSpecialHandle(1131);
+  EXPECT_EQ(TownSlotHandle::GetHandleByKey(36)->MultiSlot(), (std::vector<int>{2107, 2108, 1131}));
+  EXPECT_EQ(TownSlotHandle::GetHandleByKey(300)->MultiSlot(), (std::vector<int>{2901, 2903, 2910, 10030, 10040}));
+  auto* pass = dynamic_cast<SpeciaHandle_PuzzlePass*>(TownSlotHandle::GetHandleByKey(301));
+  Slots().InitSlotHandle();
+  EXPECT_EQ(pass->SlotIds(), (std::vector<int>{2286, 2287}));
+  EXPECT_TRUE(TownSlotHandle::GetHandleByKey(10)->MultiSlot().empty()) << "a door does not record its slots";
+}
+
+// One door handler serves both doors; each call reads the row of the slot it is made for.
+TEST_F(HandleRegistryTest, ASharedHandlerReadsTheRowOfTheSlotItIsCalledFor) {
+  Build(2);
+  SpecialHandleBase* first = TownSlotHandle::GetSpecialHandleBaseSlotId(2101);
+  SpecialHandleBase* second = TownSlotHandle::GetSpecialHandleBaseSlotId(2102);
+  ASSERT_EQ(first, second);
+  EXPECT_EQ(second->SlotId(), 2102);
+  EXPECT_EQ(second->FirstRow()->id, 2101);
+  EXPECT_EQ(second->Row()->themePre, "r2_gate_");
+  AddChild(2102, "r2_gate_1_closed");
+  EXPECT_EQ(TownSlotHandle::ExecuteHandleRetT(2102), "_closed");
+}
+
+TEST_F(HandleRegistryTest, SlotsWithoutHandlerLogTheMissingHandlerAndAnswerDefaults) {
+  Build(2);
+  ListenToLog();
+  for (int slot : {2140, 2141, 2142}) TownSlotHandle::ExcuteHandle(slot, SlotHandleType::Create);
+  EXPECT_EQ(LogLines(engine::LogType::Warning).size(), 3u);
+  const auto reg = [&] {
+    int n = 0;
+    for (const auto& m : LogLines(engine::LogType::Log)) n += m.rfind("RegSpecialHandle", 0) == 0;
+    return n;
+  };
+  TownSlotHandle::RegSpecialHandle(2141);
+  TownSlotHandle::RegSpecialHandle(2142);
+  TownSlotHandle::RegSpecialHandle(99999);
+  EXPECT_EQ(reg(), 0);
+
+  std::vector<ITownCosplayItem*> rows;
+  struct Case {
+    HandleKind wanted;
+    HandleArgs args;
+    HandleArg expected;
+  };
+  const Case cases[] = {
+      {HandleKind::Int, {}, 0},
+      {HandleKind::Text, {}, std::string()},
+      {HandleKind::Text, {true}, false},
+      {HandleKind::Text, {7, 7, 7}, 0},
+      {HandleKind::Text, {SkinRows{&rows}, 5}, SkinRows{nullptr}},
+      {HandleKind::Text, {std::string("x")}, std::string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.wanted) * 100 + static_cast<int>(c.args.size()));
+    ExpectSameValue(TownSlotHandle::ExecuteHandleRetT(2141, c.wanted, c.args), c.expected);
+  }
+  const auto [code, extra] = TownSlotHandle::ExecuteHandleRetT(2141, SlotAtionCmd::Slot_OverAnim);
+  EXPECT_EQ(code, SlotAtionCmd::None);
+  EXPECT_FALSE(extra);
+}
+
+// Only Update replays the season-pass slots; every value but 0 and 1 is a Delete.
+TEST_F(HandleRegistryTest, DispatchByHandlerType) {
+  Build(2);
+  SetStored(2286, 1, {Pair("r2_pass_1", SlotAtionCmd::Slot_Build)});
+  for (int type : {0, 2, 3, -1, 99}) {
+    SCOPED_TRACE(type);
+    Orv::CallTrace::Clear();
+    TownSlotHandle::ExcuteHandle(2286, static_cast<SlotHandleType>(type));
+    EXPECT_TRUE(Played(2286).empty());
+  }
+  Orv::CallTrace::Clear();
+  TownSlotHandle::ExcuteHandle(2286, SlotHandleType::Update);
+  EXPECT_EQ(Played(2286), std::vector<std::string>{"r2_pass_1@9998"});
+  // A menu state is a Delete's argument on the menu board; any type outside 0 and 1 reaches it.
+  Town().GetSlotVOById(2110)->cmdData.clear();
+  AddChild(2110, "x_slot_openar_caipu");
+  TownSlotHandle::ExcuteHandle(2110, static_cast<SlotHandleType>(7), MenuCardState::Normal);
+  EXPECT_NE(Anchor(2110)->GetChild(0)->GetComponent<SlotMenuCard>(), nullptr);
+}
+
+TEST(HandleValueConversion, ChangeTo) {
+  std::vector<ITownCosplayItem*> rows;
+  struct Case {
+    HandleArg value;
+    HandleKind wanted;
+    HandleArg expected;
+  };
+  const Case cases[] = {
+      {12, HandleKind::Int, 12},
+      {12, HandleKind::Text, std::string("12")},
+      {-3, HandleKind::Text, std::string("-3")},
+      {std::string("45"), HandleKind::Int, 45},
+      {std::string("-7"), HandleKind::Int, -7},
+      {std::string("abc"), HandleKind::Int, 0},
+      {std::string("4x"), HandleKind::Int, 0},
+      {std::string(""), HandleKind::Int, 0},
+      {std::string("hi"), HandleKind::Text, std::string("hi")},
+      {12, HandleKind::Rows, SkinRows{nullptr}},
+      {12, HandleKind::Bool, false},
+      {std::string("1"), HandleKind::CmdCallback, SlotCmdCallback{}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.wanted));
+    ExpectSameValue(SpecialHandleBase::ChangeTo(c.value, c.wanted), c.expected);
+  }
+}
+
+class StoryDataConversionTest : public HandleRegistryTest {
+ protected:
+  void SetUp() override {
+    HandleRegistryTest::SetUp();
+    Table("StorySlotAction", R"({"id":1,"SlotID":2120,"SlotActionType":9997,"Parms":"r2_sp_old"},)"
+                             R"({"id":2,"SlotID":2120,"SlotActionType":9998,"Parms":"r2_sp_new"},)"
+                             R"({"id":3,"SlotID":2120,"SlotActionType":10000,"Parms":"r2_sp_skip"})");
+  }
+  static ITownTaskVO Task(int id) {
+    ITownTaskVO t;
+    t.TaskID = id;
+    return t;
+  }
+  static int Creates(const std::string& key) {
+    return static_cast<int>(Orv::CallTrace::CallsStartingWith("TownSlotHandle.ExcuteHandle(2120,0," + key + ")").size());
+  }
+};
+
+TEST_F(StoryDataConversionTest, DeletesApplyOnceAndStampTheConvertingTask) {
+  Build(2);
+  VxStoryManager::Instance().curTaskID = 42;
+  const ITownTaskVO task = Task(7);
+  const std::vector<int> ids = {1, 2, 3, 999};
+  TownSlotHandle::ExcuteConverDataCmd(&ids, &task);
+  EXPECT_EQ(Stored(2120), (std::vector<std::string>{"r2_sp_old@9997", "r2_sp_new@10000"}));
+  EXPECT_EQ(Town().GetSlotVOById(2120)->buildTaskId, 7) << "stamped with the converting task, not the story's";
+  EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
+  EXPECT_EQ(Creates("r2_sp_skip"), 0) << "other action types do nothing";
+
+  // The second run finds the delete done for this task; the build runs again.
+  TownSlotHandle::ExcuteConverDataCmd(&ids, &task);
+  EXPECT_EQ(Creates("r2_sp_old"), 1);
+  EXPECT_EQ(Creates("r2_sp_new"), 2);
+}
+
+TEST_F(StoryDataConversionTest, BuildsOnlyAndNoActionsKeepTheStoryTask) {
+  Build(2);
+  VxStoryManager::Instance().curTaskID = 42;
+  const ITownTaskVO task = Task(7);
+  const std::vector<int> builds = {2};
+  TownSlotHandle::ExcuteConverDataCmd(&builds, &task);
+  EXPECT_EQ(Town().GetSlotVOById(2120)->buildTaskId, 42);
+  EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
+  const std::vector<int> none;
+  TownSlotHandle::ExcuteConverDataCmd(&none, &task);
+  TownSlotHandle::ExcuteConverDataCmd(nullptr, nullptr);
+  EXPECT_EQ(Creates("r2_sp_new"), 1);
+  EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
+}
+
+}  // namespace
+}  // namespace yelvo::test
