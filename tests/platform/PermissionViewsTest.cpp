@@ -1,7 +1,11 @@
 // The notification and privacy-tracking pop-ups on their layouts.
 #include <gtest/gtest.h>
 
+#include "core/ConditionCtrl.h"
 #include "core/UserEventType.h"
+#include "home/MainPopManager.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "platform/NativeBridge.h"
@@ -159,6 +163,37 @@ TEST_F(PermissionViewsTest, LaterAndCloseAreReportedApart) {
   EXPECT_EQ(Reports(), (std::vector<std::string>{R"({"g_jurisdiction_open":1})", R"({"g_jurisdiction_close":2})",
                                                  R"({"g_jurisdiction_open":1})", R"({"g_jurisdiction_close":1})"}));
   EXPECT_EQ(raised[UserEventType::MAIN_AUTO_POP_SHOW], 2);
+}
+
+// Won levels make the notification pop-up due; the home queue opens it on its layout, the player grants
+// the scripted permission, comes back and is paid once.
+TEST_F(PermissionViewsTest, TheHomeQueueShowsTheNotificationPopUpAfterAWonLevel) {
+  ConditionCtrl::Init();  // the data pack's condition 8: the main line at stage 5 or later
+  auto& progress = *Models().gameDataModel;
+  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  progress.gameDataVO->stage = progress.gameDataVO->level_id = 4;
+  Models().pushNoticeModel->SetPopPassStageNum(false, 1);
+  EXPECT_EQ(Models().pushNoticeModel->GetPopPassStageNum(), 0) << "before the unlock nothing is counted";
+  progress.gameDataVO->stage = progress.gameDataVO->level_id = 5;
+  EXPECT_EQ(Queue().CheckPopIdValue(MainPopId::PUSH_NOTICE, MainPopType::DEFALUT).popId, MainPopId::None);
+  Models().pushNoticeModel->SetPopPassStageNum(false, 1);  // what the level does after a win
+  const MainPopCheckData due = Queue().CheckPopIdValue(MainPopId::PUSH_NOTICE, MainPopType::DEFALUT);
+  ASSERT_EQ(due.popId, MainPopId::PUSH_NOTICE);
+  ASSERT_TRUE(Queue().OpenPopView(due));
+  Step(1);
+  auto* view = Find<PushNoticeViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(Models().pushNoticeModel->GetPopShowNum(), 1);
+  EXPECT_FALSE(Models().pushNoticeModel->CheckPushNoticeVisible()) << "shown: not due again at once";
+  NoticeBridge::Instance().pushAnswer = "granted";
+  const int before = Count(2002);
+  view->OnClickYes();
+  Step(1);
+  AwayAndBack();
+  AwayAndBack();
+  StepSeconds(1.5f);
+  EXPECT_EQ(Count(2002), before + 2);
+  EXPECT_EQ(Find<PushNoticeViewLogic>(), nullptr);
 }
 
 }  // namespace
