@@ -51,6 +51,8 @@ const ABExpInfo& ABExpOf(ABExp e) { return kInfo[static_cast<size_t>(e)]; }
 
 void ABTestModel::InitModel() {
   Orv::CallTrace::Record("ABTestModel.InitModel");
+  values_.fill("");
+  tags_.fill(0);
   userABTestSubConfig.emplace();
   const std::optional<std::string> early = GetItem(userABTestKey);
   engine::json::Value parsed;
