@@ -1,5 +1,5 @@
-// The synchronised experiment groups through the stand-in server: a group drawn on one home reaches its
-// account's prefs, and a second home that binds the same account takes it over its own.
+// What an account carries to a second home through the stand-in server: the synchronised experiment
+// groups (kept in the account's prefs) and the player tags (the "labels" of the save).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +15,8 @@
 #include "platform/ABTestManager.h"
 #include "platform/ABTestModel.h"
 #include "platform/SDKManager.h"
+#include "platform/UserTagModel.h"
+#include "platform/UserTagVO.h"
 #include "platform/ThirdLoginType.h"
 #include "server/FacebookModel.h"
 #include "server/ServerSyncTest.h"
@@ -24,7 +26,7 @@
 namespace yelvo::test {
 namespace {
 
-class ABTestServerRunTest : public ServerSyncTest {
+class AccountRunTest : public ServerSyncTest {
  protected:
   static void SetUpTestSuite() {
     server_ = std::make_unique<testsupport::GameServerProcess>();
@@ -39,7 +41,10 @@ class ABTestServerRunTest : public ServerSyncTest {
     engine::Clock::UseSystemClock();
     engine::Settings::Set("server_url", server_->BaseUrl());
     SetOnline(true);
-    Home("abtest-" + std::to_string(::getpid()) + "-A", "2");
+    static int run = 0;
+    prefix_ = "account-" + std::to_string(::getpid()) + "-" + std::to_string(++run);
+    account_ = prefix_ + "-X";
+    Home(prefix_ + "-A", "2");
   }
   void TearDown() override {
     engine::Settings::Reset();
@@ -57,6 +62,7 @@ class ABTestServerRunTest : public ServerSyncTest {
     SDKManager::Instance().gameConfig = {{"ChallengeTestConfig", remoteChallenge}};
     ExpectErrors absentConstantsAreLogged;
     ObjectManager::GetInstance().abTestModel->InitModel();
+    ObjectManager::GetInstance().userTagModel->InitModel();
   }
   static bool Until(const std::function<bool()>& done, double seconds = 10.0) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -72,7 +78,7 @@ class ABTestServerRunTest : public ServerSyncTest {
     return true;
   }
   // Logs in, plays on to level 30 (ahead of any new home) and binds the test account.
-  static void LogInAndBind(const std::string& secret) {
+  void LogInAndBind(const std::string& secret) {
     S().LoginGameGetServerData();
     ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
     S().SaveServerItem("levelid", "30");
@@ -80,15 +86,16 @@ class ABTestServerRunTest : public ServerSyncTest {
     S().SendServerVoToServer();
     ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
     FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-    fb.OnLoginSucceeded(ThirdLoginType::Facebook, "AB", TestLoginProvider::Token(secret, "facebook", "AB"));
+    fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
     S().FacebookBinding();
     ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
     ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData && Queue().empty() && !NetManager::Instance().IsSending(); }));
   }
   static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+  std::string prefix_, account_;  // this test's devices and test account
 };
 
-TEST_F(ABTestServerRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccount) {
+TEST_F(AccountRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccount) {
   const std::string secret = engine::Settings::GetString("test_login_secret");
   ASSERT_FALSE(secret.empty());
   ABTestManager& ab = ABTestManager::Instance();
@@ -98,18 +105,41 @@ TEST_F(ABTestServerRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccou
 
   // The second home draws a group of its own, then binds the account: the account's save is rebuilt on
   // it and the server's group wins.
-  Home("abtest-" + std::to_string(::getpid()) + "-B", "1");
+  Home(prefix_ + "-B", "1");
   EXPECT_EQ(ab.GetChallengeABTestValue(), "1");
   S().LoginGameGetServerData();
   ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
   FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "AB", TestLoginProvider::Token(secret, "facebook", "AB"));
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
   S().FacebookBinding();
   ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
   ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData; }));
   EXPECT_EQ(ab.GetChallengeABTestValue(), "2");
   EXPECT_EQ(ABTestManager::ChallengeABTestTag(), 2);
   EXPECT_EQ(ObjectManager::GetInstance().abTestModel->GetItem("CHALLENGE_ABTEST_KEY"), "2") << "kept on the device";
+}
+
+TEST_F(AccountRunTest, AFreshHomeTakesTheAccountsLabelsAtItsLogin) {
+  const std::string secret = engine::Settings::GetString("test_login_secret");
+  ASSERT_FALSE(secret.empty());
+  UserTagModel& tags = *ObjectManager::GetInstance().userTagModel;
+  tags.userTagVO->sourceTag = "potential";
+  tags.userTagVO->passStageTag = "midCompetence";
+  LogInAndBind(secret);
+  tags.UploadUserTagToServer(false);
+  ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
+
+  Home(prefix_ + "-C", "1");
+  EXPECT_EQ(tags.userTagVO->sourceTag, "natural");
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  EXPECT_EQ(tags.userTagVO->sourceTag, "potential");
+  EXPECT_EQ(tags.userTagVO->passStageTag, "midCompetence");
+  EXPECT_EQ(tags.userTagVO->switchTag, "natural");
 }
 
 }  // namespace
