@@ -25,6 +25,8 @@ enum class UserTagTouchType : int { VIDEO = 0, STAGE = 1, IAP = 2 };
 // A value that is not what a rule needs (conversion data, a login or purchase reply that is not a JSON
 // object, a constant whose parts are not numbers or too few) changes no tag: the rule is skipped with a
 // log line and the caller goes on.
+class ShopVO;
+
 class UserTagModel : public Orv::BaseModel {
  public:
   void InitModel() override;
@@ -48,6 +50,15 @@ class UserTagModel : public Orv::BaseModel {
   // The building-skin spending tag over `qualifyingSlots` slots that count (the skin model's part).
   void AddTag_Cosplay(int qualifyingSlots);
   void AddBuyCosplayCount(int useCoinNum, int qualifyingSlots);
+  // The same over the skin model's owned skins: the slots whose row has cosplayTag 1 count. Nothing
+  // without the skin model.
+  void AddTag_Cosplay();
+  void AddBuyCosplayCount(int useCoinNum);
+  // An older save: counts the owned skins that were paid with coins or diamonds (once, while the count
+  // is 0), then the tag.
+  void InitOldPlayCosplayTagBuyNum();
+  // A bought product's skin rewards still locked for their slot count as bought skins.
+  void BuyCosplayGiftCall(const ShopVO& shopInfo);
 
   static bool IsTagName(const std::string& name);
   // The support address for a tag (settings "support_mail_spender", "support_mail_whale", else "support_mail").

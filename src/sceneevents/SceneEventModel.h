@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -25,4 +26,11 @@ class SceneEventModel : public Orv::BaseModel {
   // The events waiting in a restaurant area (by AI area id); empty until the feature fills them.
   std::vector<int> GetSceneEventList(int aiAreaId) const;
   std::map<int, std::vector<int>> sceneEventLists;
+  // The running event's timing (settable until the feature comes): its length in seconds, its start
+  // (Unix seconds) and the time bought off it.
+  int64_t EventTime_Duration = 0;
+  int64_t eventStartTime = 0;
+  int64_t eventTimeBuff = 0;
+  // Seconds the running event has run: now minus its start plus its time buff.
+  int64_t GetSceneEventPassTime() const;
 };

@@ -10,4 +10,9 @@ class SignInModel : public Orv::BaseModel {
   void InitModel() override;
   // The time a level was entered; noted ("SignInModel.SaveEnterLevel") until the sign-in uses it.
   void SaveEnterLevel() { Orv::CallTrace::Record("SignInModel.SaveEnterLevel"); }
+  // Forgets the stored level entry ("ENTER_LEVEL_KEY"); noted ("SignInModel.RemoveEnterLevel").
+  void RemoveEnterLevel() {
+    RemoveItem("ENTER_LEVEL_KEY");
+    Orv::CallTrace::Record("SignInModel.RemoveEnterLevel");
+  }
 };

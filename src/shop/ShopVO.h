@@ -4,9 +4,11 @@
 // text, the local store price in currency units, its currency and the store's product id.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/BaseVO.h"
 #include "engine/scene/Fields.h"
+#include "home/ItemRewardVO.h"
 
 class ShopVO : public Orv::BaseVO {
  public:
@@ -18,4 +20,9 @@ class ShopVO : public Orv::BaseVO {
   std::string payId;
 
   YELVO_FIELDS(ShopVO, Orv::BaseVO, id, type, price, price_amount_micros, currencyCode, payId)
+
+  // The product's special rewards (a building skin: itemType Cosplay, id the slot, itemValue the skin);
+  // settable until the shop's rewards come.
+  std::vector<ItemRewardVO> specialRewardList;
+  const std::vector<ItemRewardVO>& getSpecialRewardList() const { return specialRewardList; }
 };

@@ -33,6 +33,7 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "platform/AnalyticsBridge.h"
+#include "platform/NoticeBridge.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
 
@@ -314,6 +315,28 @@ TEST_F(LevelPlayTest, TheFirstLevelsGuidesTeachTheSwipeAndSaveThemselves) {
   Frames(30);
   const auto& again = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
   EXPECT_TRUE(std::find(again.begin(), again.end(), "act") != again.end()) << "any word of the board is taken";
+}
+
+// A player who allowed notifications leaves the game ten minutes into level 1: the word notice is in the
+// desktop schedule file, naming a word still missing; back in the game, the schedule is empty again.
+TEST_F(LevelPlayTest, LeavingARunningLevelSchedulesTheWordNoticeAndComingBackWithdrawsIt) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  NoticeBridge::Instance().pushGranted = true;
+  ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine)->passTime += 600;
+  SwipeWord(*ui, "cat");
+  Frames(60);
+  const int64_t left = engine::Clock::UnixSeconds();
+  engine::Application::Get().Pause(true);
+  const std::vector<NoticeBridge::Entry> pending = NoticeBridge::Read();
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].tag, "101");
+  EXPECT_GE(pending[0].fireAt, left + 86400) << "a day after leaving";
+  EXPECT_LE(pending[0].fireAt, engine::Clock::UnixSeconds() + 86400);
+  EXPECT_EQ(pending[0].text, "Your word act is still waiting, come back and finish the level!");
+  engine::Application::Get().Pause(false);
+  Frames(1);
+  EXPECT_TRUE(NoticeBridge::Read().empty());
 }
 
 }  // namespace

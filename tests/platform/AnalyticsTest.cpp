@@ -15,6 +15,7 @@
 #include "platform/AnalyticsBridge.h"
 #include "platform/AnalyticsModel.h"
 #include "platform/InfoReport.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "platform/PlatformTest.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -344,6 +345,33 @@ TEST_F(AttributionTest, DecimalsAreReadWithTheInvariantSeparator) {
     EXPECT_EQ(d ? std::optional<std::string>(d->ToString()) : std::nullopt, c.value);
   }
   EXPECT_EQ((*Orv::Decimal::Parse("0.1") + *Orv::Decimal::Parse("0.2")), *Orv::Decimal::Parse("0.3"));
+}
+
+// An item gained or used while a level runs carries the line being played: 0 for the main line, 3 for
+// the challenge line, nothing outside a level.
+TEST_F(AnalyticsTest, ItemReportsDuringARunningLevelNameItsLine) {
+  struct Case {
+    GameCSVType line;
+    const char* tail;  // the end of both reports
+  };
+  const Case cases[] = {
+      {GameCSVType::MainLine, R"("g_level_version":0,"g_level_type":0})"},
+      {GameCSVType::Challenge, R"("g_level_version":0,"g_level_type":3})"},
+      {GameCSVType::None, R"("g_level_version":0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.line));
+    GameViewLogicData::Instance().SetGameCsvType(c.line);
+    Orv::CallTrace::Clear();
+    InfoReport::ReportPropGet("2001", std::string("3"), std::string("1"), 1);
+    InfoReport::ReportPropUse("2001", "1", 12, "12", 4, 30, 1, 0);
+    const std::vector<std::string> sent = Calls("AnalyticInit.OnEvent(g_item_");
+    ASSERT_EQ(sent.size(), 2u);
+    for (const std::string& e : sent) {
+      const std::string tail = std::string(c.tail) + ")";
+      EXPECT_EQ(e.substr(e.size() - std::min(e.size(), tail.size())), tail) << e;
+    }
+  }
 }
 
 }  // namespace

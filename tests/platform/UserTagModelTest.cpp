@@ -8,6 +8,11 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "server/ServerManager.h"
+#include "core/StoryDataManager.h"
+#include "shop/ShopVO.h"
+#include "skins/CosplayDataModel.h"
+#include "town/ITownCosplayItem.h"
+#include "town/ITownSlotItem.h"
 
 namespace yelvo::test {
 namespace {
@@ -157,6 +162,69 @@ TEST_F(UserTagModelTest, TheSupportMailFollowsTheTag) {
     Sdk().nativeManager->SendMail("t", "", "", "");
     EXPECT_EQ(Sdk().nativeManager->config.supportMail, mail);
   }
+}
+
+// The skin tag over the skin model: slots whose row has cosplayTag 1 count, the skins paid with coins or
+// diamonds of an older save are counted once, and a gift pack's still-locked skins count as bought.
+class UserTagSkinsTest : public UserTagModelTest {
+ protected:
+  void SetUp() override {
+    UserTagModelTest::SetUp();
+    auto& story = StoryDataManager::GetInstance();
+    for (int i = 0; i < 5; ++i) {
+      slots[i].id = 1001 + i;
+      slots[i].cosplayTag = i < 4 ? 1 : 0;  // the fifth slot does not count
+      story.slotId_townSlotMap.insert_or_assign(slots[i].id, &slots[i]);
+    }
+    const CosplayConsumeType kinds[] = {CosplayConsumeType::CCT_COIN, CosplayConsumeType::CCT_MONEY,
+                                        CosplayConsumeType::CCT_ADVIDEO, CosplayConsumeType::CCT_COIN};
+    for (int i = 0; i < 4; ++i) {
+      skins[i].id = 11 + i;
+      skins[i].slotID = 1001;
+      skins[i].consumeType = kinds[i];
+      skins[i].consumeNum = i == 3 ? 0 : 50;  // a free coin skin is not bought
+    }
+    story.slotId_townCosplayMap.insert_or_assign(1001, std::vector<ITownCosplayItem*>{&skins[0], &skins[1], &skins[2], &skins[3]});
+    Sdk().gameConfig = {{"UserTagCosplay", "0.5;1"}};
+    Fresh();
+  }
+  static CosplayDataModel& Skins() { return *ObjectManager::GetInstance().cosplayDataModel; }
+  ITownSlotItem slots[5];
+  ITownCosplayItem skins[4];
+};
+
+TEST_F(UserTagSkinsTest, OwnedSkinsOfAnOlderSaveAreCountedOnceThenTheTagFollows) {
+  for (int i = 0; i < 5; ++i) Skins().ownedSkins[1001 + i] = {};
+  Skins().ownedSkins[1001] = {11, 12, 13, 14, 99};  // 99 has no row: logged and skipped
+  Skins().ownedSkins[1005] = {11, 12};            // a slot that does not count
+  Tags().InitOldPlayCosplayTagBuyNum();
+  EXPECT_EQ(Vo().cosplayTag_buyNum, 2);
+  EXPECT_EQ(Vo().cosplayTag, "cosplayOrdinary") << "2 of 4 slots";
+  Vo().cosplayTag_buyNum = 1;
+  Tags().InitOldPlayCosplayTagBuyNum();
+  EXPECT_EQ(Vo().cosplayTag_buyNum, 1) << "a count is never made again";
+}
+
+TEST_F(UserTagSkinsTest, PurchasesAndGiftPacksMoveTheTag) {
+  for (int i = 0; i < 4; ++i) Skins().ownedSkins[1001 + i] = {};
+  Tags().AddBuyCosplayCount(100);
+  EXPECT_EQ(Vo().cosplayTag, "cosplayMiserly") << "1 of 4 slots";
+  Tags().AddBuyCosplayCount(0);
+  EXPECT_EQ(Vo().cosplayTag_buyNum, 1) << "nothing paid: nothing counted";
+  Tags().AddBuyCosplayCount(100);
+  EXPECT_EQ(Vo().cosplayTag, "cosplayOrdinary");
+  Skins().ownedSkins[1002] = {21};
+  ShopVO pack;
+  pack.specialRewardList = {ItemRewardVO(0, 1, ItemRewardType::Cosplay, 21), ItemRewardVO(0, 1, ItemRewardType::Cosplay, 22),
+                            ItemRewardVO(1001, 5)};
+  pack.specialRewardList[0].id = 1002;  // owned already: not counted
+  pack.specialRewardList[1].id = 1003;
+  Tags().BuyCosplayGiftCall(pack);
+  EXPECT_EQ(Vo().cosplayTag_buyNum, 3);
+  Tags().BuyCosplayGiftCall(ShopVO{});
+  EXPECT_EQ(Vo().cosplayTag_buyNum, 3);
+  Tags().AddBuyCosplayCount(100);
+  EXPECT_EQ(Vo().cosplayTag, "cosplayGenerous");
 }
 
 }  // namespace

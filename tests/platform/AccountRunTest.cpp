@@ -1,0 +1,146 @@
+// What an account carries to a second home through the stand-in server: the synchronised experiment
+// groups (kept in the account's prefs) and the player tags (the "labels" of the save).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Settings.h"
+#include "engine/net/Net.h"
+#include "engine/store/PlayerPrefs.h"
+#include "platform/ABTestManager.h"
+#include "platform/ABTestModel.h"
+#include "platform/SDKManager.h"
+#include "platform/UserTagModel.h"
+#include "platform/UserTagVO.h"
+#include "platform/ThirdLoginType.h"
+#include "server/FacebookModel.h"
+#include "server/ServerSyncTest.h"
+#include "server/TestLoginProvider.h"
+#include "support/GameServerProcess.h"
+
+namespace yelvo::test {
+namespace {
+
+class AccountRunTest : public ServerSyncTest {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<testsupport::GameServerProcess>();
+    testsupport::GameServerProcess::Options options;
+    options.extraArgs = {"--test-hooks"};
+    server_->Start(options);
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+  void SetUp() override {
+    ServerSyncTest::SetUp();
+    ASSERT_TRUE(server_->Running()) << server_->LastError();
+    engine::Clock::UseSystemClock();
+    engine::Settings::Set("server_url", server_->BaseUrl());
+    SetOnline(true);
+    static int run = 0;
+    prefix_ = "account-" + std::to_string(::getpid()) + "-" + std::to_string(++run);
+    account_ = prefix_ + "-X";
+    Home(prefix_ + "-A", "2");
+  }
+  void TearDown() override {
+    engine::Settings::Reset();
+    ServerSyncTest::TearDown();
+  }
+  // A fresh install on a device whose remote configuration names the challenge group.
+  static void Home(const std::string& device, const char* remoteChallenge) {
+    engine::Singleton<ServerManager>::Destroy();
+    engine::Singleton<NetManager>::Destroy();
+    engine::PlayerPrefs::Reset();
+    ObjectManager::GetInstance().facebookModel->facebookVO = FacebookVO{};
+    SetDeviceId(device);
+    NetManager::Instance().Timeout = 2;
+    S().InitModelOver();
+    SDKManager::Instance().gameConfig = {{"ChallengeTestConfig", remoteChallenge}};
+    ExpectErrors absentConstantsAreLogged;
+    ObjectManager::GetInstance().abTestModel->InitModel();
+    ObjectManager::GetInstance().userTagModel->InitModel();
+  }
+  static bool Until(const std::function<bool()>& done, double seconds = 10.0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      engine::net::Net::WaitForActivity(10);
+      engine::net::Net::Step();
+      ServerManager::Instance().Update(0.05f);
+      // The rebuild of an adopted save runs over frames.
+      Orv::TimeManager::Instance().Update(0.05f);
+      engine::Application::Get().Tick(0.05f);
+    }
+    return true;
+  }
+  // Logs in, plays on to level 30 (ahead of any new home) and binds the test account.
+  void LogInAndBind(const std::string& secret) {
+    S().LoginGameGetServerData();
+    ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
+    S().SaveServerItem("levelid", "30");
+    S().UpdateDataToServer("items", R"({"1001":500})");
+    S().SendServerVoToServer();
+    ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
+    FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+    fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
+    S().FacebookBinding();
+    ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+    ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData && Queue().empty() && !NetManager::Instance().IsSending(); }));
+  }
+  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+  std::string prefix_, account_;  // this test's devices and test account
+};
+
+TEST_F(AccountRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccount) {
+  const std::string secret = engine::Settings::GetString("test_login_secret");
+  ASSERT_FALSE(secret.empty());
+  ABTestManager& ab = ABTestManager::Instance();
+  EXPECT_EQ(ab.GetChallengeABTestValue(), "2") << "drawn at start-up from the remote configuration";
+  LogInAndBind(secret);
+  EXPECT_EQ(ab.GetChallengeABTestFromServer(), "2") << "the login uploads the group to the account's prefs";
+
+  // The second home draws a group of its own, then binds the account: the account's save is rebuilt on
+  // it and the server's group wins.
+  Home(prefix_ + "-B", "1");
+  EXPECT_EQ(ab.GetChallengeABTestValue(), "1");
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData; }));
+  EXPECT_EQ(ab.GetChallengeABTestValue(), "2");
+  EXPECT_EQ(ABTestManager::ChallengeABTestTag(), 2);
+  EXPECT_EQ(ObjectManager::GetInstance().abTestModel->GetItem("CHALLENGE_ABTEST_KEY"), "2") << "kept on the device";
+}
+
+TEST_F(AccountRunTest, AFreshHomeTakesTheAccountsLabelsAtItsLogin) {
+  const std::string secret = engine::Settings::GetString("test_login_secret");
+  ASSERT_FALSE(secret.empty());
+  UserTagModel& tags = *ObjectManager::GetInstance().userTagModel;
+  tags.userTagVO->sourceTag = "potential";
+  tags.userTagVO->passStageTag = "midCompetence";
+  LogInAndBind(secret);
+  tags.UploadUserTagToServer(false);
+  ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
+
+  Home(prefix_ + "-C", "1");
+  EXPECT_EQ(tags.userTagVO->sourceTag, "natural");
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
+  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
+  S().FacebookBinding();
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  EXPECT_EQ(tags.userTagVO->sourceTag, "potential");
+  EXPECT_EQ(tags.userTagVO->passStageTag, "midCompetence");
+  EXPECT_EQ(tags.userTagVO->switchTag, "natural");
+}
+
+}  // namespace
+}  // namespace yelvo::test
