@@ -31,7 +31,7 @@ constexpr const char* kSkinButton = "CosplayPosImage";
 TownModel& Model() { return *ObjectManager::GetInstance().townModel; }
 StoryDataManager& Story() { return StoryDataManager::GetInstance(); }
 
-const std::vector<ITownCosplayItem*>& SkinRows(int32_t slotId) {
+const std::vector<ITownCosplayItem*>& SlotSkinRows(int32_t slotId) {
   static const std::vector<ITownCosplayItem*> none;
   const std::vector<ITownCosplayItem*>* rows = Story().GetCosplayListBySlotId(slotId);
   return rows ? *rows : none;
@@ -96,7 +96,7 @@ void TownSlotManager::BuildSlotLogic(int32_t slotId, int32_t taskId, BuildSlotOp
 }
 
 void TownSlotManager::DoUnlockSlotFirstFreeCosplay(int32_t slotId) {
-  const std::vector<ITownCosplayItem*>& rows = SkinRows(slotId);
+  const std::vector<ITownCosplayItem*>& rows = SlotSkinRows(slotId);
   if (rows.empty()) return;
   const ITownCosplayItem* chosen = nullptr;
   if (rows.size() == 1) {
@@ -129,7 +129,7 @@ void TownSlotManager::BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, 
     handlerDone();
     return;
   }
-  const std::vector<ITownCosplayItem*>& rows = SkinRows(slotId);
+  const std::vector<ITownCosplayItem*>& rows = SlotSkinRows(slotId);
   std::optional<int32_t> autoSkin;
   if (!onlyOneShowChooseView) {
     int rated = 0;
@@ -214,7 +214,7 @@ void TownSlotManager::SetSlotCosplayBtnVisible(bool visible) {
 
 void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool ignoreLock, int32_t taskId) {
   if (!ignoreLock) {
-    const size_t n = SkinRows(slotId).size();
+    const size_t n = SlotSkinRows(slotId).size();
     if (n > 0 && n < 3) return;
     CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
     if (skins.isSlotLock(slotId) || !skins.GetSlotCosplayIds(slotId) || skins.GetSlotCosplayIds(slotId)->empty() ||

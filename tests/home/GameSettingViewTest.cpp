@@ -11,6 +11,7 @@
 #include "core/CallTrace.h"
 #include "core/UserDefault.h"
 #include "home/RewardViewsTest.h"
+#include "platform/PermissionViews.h"
 #include "platform/SDKManager.h"
 #include "player/UserDataModel.h"
 
@@ -18,6 +19,14 @@ namespace yelvo::test {
 namespace {
 
 using View = GameSettingNewViewLogic;
+
+// The notification permission pop-ups open now (a settings switch without the permission asks with one).
+size_t PermissionAsks() {
+  size_t n = 0;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (dynamic_cast<PushNoticeViewLogic*>(h.Get())) ++n;
+  return n;
+}
 
 class GameSettingViewTest : public RewardViewsTest {
  protected:
@@ -52,7 +61,7 @@ TEST_F(GameSettingViewTest, AClickTogglesWithThePermissionAndAsksForItWithout) {
   EXPECT_EQ(Notices().requests.back().op, "SetPushState");
   Notices().allowPush = false;
   v->OnClickNotifications();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), 1u);
+  EXPECT_EQ(PermissionAsks(), 1u);
   EXPECT_TRUE(Orv::UserDefault::Instance().IsNoticeOn() == false);
   Notices().allowPush = true;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::NOTICE_SET_UPDATE_EVENT);
@@ -149,10 +158,11 @@ TEST_F(GameSettingViewTest, TheCompactViewTurnsNotificationsOnOnlyWithThePermiss
                   .ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
                   ->GetComponent<GameSingleSettingViewLogic>();
     EXPECT_TRUE(v->noticeGreyBtn->gameObject().activeSelf());
+    const size_t asked = PermissionAsks();
     v->noticeGreyBtn->onClick.Invoke();
     EXPECT_EQ(Orv::UserDefault::Instance().userInfo->isNoticeOn, c.stored) << "never stored on without the permission";
     EXPECT_EQ(v->noticeBtn->gameObject().activeSelf(), c.shownOn);
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), c.asks);
+    EXPECT_EQ(PermissionAsks() - asked, c.asks);
     v->CloseView();
     Step(1);
   }
@@ -251,7 +261,7 @@ TEST_F(OlderSettingViewTest, SwitchesShowTheirIconsAndNotificationsNeedThePermis
   EXPECT_TRUE(Child(*v->noticeBtn, "icon")->activeSelf());
   Notices().allowPush = false;
   v->noticeBtn->onClick.Invoke();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), 1u) << "without the permission it asks";
+  EXPECT_EQ(PermissionAsks(), 1u) << "without the permission it asks";
   v->musicBtn->onClick.Invoke();  // any refresh shows the effective state
   EXPECT_FALSE(Child(*v->noticeBtn, "icon")->activeSelf());
   Notices().allowPush = true;

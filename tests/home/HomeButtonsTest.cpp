@@ -238,7 +238,12 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
   home->PlayStory();
   EXPECT_EQ(tasks.GetReceiveTaskIDList(), before);
   ASSERT_FALSE(StaticDataManager::GetInstance().TaskMap.list.empty());
-  const int32_t jump = StaticDataManager::GetInstance().TaskMap.list.back().TaskID;
+  // The task panel opens after the jump and refreshes the list, dropping a task whose prerequisites are
+  // not done, so the jump goes to the last task without prerequisites.
+  int32_t jump = 0;
+  for (const auto& row : StaticDataManager::GetInstance().TaskMap.list)
+    if (row.PreposeTaskList.empty()) jump = row.TaskID;
+  ASSERT_NE(jump, 0);
   home->StoryIdText->text = std::to_string(jump);
   home->PlayStory();
   EXPECT_EQ(tasks.GetReceiveTaskIDList(), (std::vector<int32_t>{jump})) << "the task line jumps to the typed task";

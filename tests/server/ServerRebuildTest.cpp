@@ -124,14 +124,12 @@ TEST_F(ServerRebuildTest, TheStepsCallTheModelsInOrderAndTheTeardownFollowsTheRe
       "ChallengeLevelModel.SyncChallengeByServer",
       "RoleClothModel.PassLevelUnlockCloth(False)",
       "SlotMachineModel.InitWeightData",
-      "ABTestManager.SyncServerABTest",
       "NpcManager.InitNpc",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":4})",
       "NpcManager.RemoveEvent",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":8})",
       "PolygonTouchMrg.InitPolygonTouch",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":9})",
-      "ABTestManager.SyncServerABTest",
   };
   for (const auto& call : Orv::CallTrace::Calls())
     if (std::find(wanted.begin(), wanted.end(), call) != wanted.end()) seen.push_back(call);

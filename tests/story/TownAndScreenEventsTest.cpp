@@ -186,7 +186,7 @@ TEST_F(TownAndScreenEventsTest, SlotActionsByCodeRange) {
       {10001, {"TownSlotHandle.ExcuteHandle(2001,1)"}},
       {9999, {"TownSlotManager.BuildSlotLogic(2001,0,0)", "TownSlotHandle.ExcuteHandle(2001,1)"}},
       {9998, {}},
-      {-100, {}},
+      {-100, {"TownSlotHandle.ExcuteHandle(2001,0,-100)"}},  // build-or-delete hands the code to the slot's handler
       {20000, {}},
   };
   for (const Case& c : cases) {
