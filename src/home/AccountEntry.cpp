@@ -1,6 +1,7 @@
 #include "home/AccountEntry.h"
 
-#include "core/CallTrace.h"
+#include <memory>
+
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Screen.h"
@@ -10,6 +11,8 @@
 #include "player/LocalizedLang.h"
 #include "server/FacebookModel.h"
 #include "server/ServerManager.h"
+#include "server/views/AccountViews.h"
+#include "ui/ViewManager.h"
 
 namespace {
 FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
@@ -34,14 +37,21 @@ AccountEntry::State AccountEntry::Current() {
 
 void AccountEntry::Run(Action action, const std::string& source) {
   switch (action) {
-    case Action::UpdateMissing:
-      // Its form for missing updates needs the view's own data, which comes with the view.
-      Orv::CallTrace::Record("FacebookLoginFailViewLogic.Open(UnHotUpdatedTipsView)");
+    case Action::UpdateMissing: {
+      auto data = std::make_shared<FacebookLoginFailViewLogicData>();
+      data->UnHotUpdatedTipsView = true;
+      Orv::ViewManager::Instance().ShowView<FacebookLoginFailViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
       break;
+    }
     case Action::Logout: HomeViewParts::OpenByName("FacebookLogoutView", "FacebookLogoutViewLogic.Open"); break;
     case Action::AlreadyRequested: engine::Debug::Log(source + ": the account binding was already asked for"); break;
     case Action::BindNow: ServerManager::Instance().FacebookBinding(); break;
-    case Action::ThirdLoginView: Orv::CallTrace::Record("ThirdLoginViewLogic.Open(SettingView)"); break;
+    case Action::ThirdLoginView: {
+      auto data = std::make_shared<ThirdLoginViewData>();
+      data->FromView = FacebookBindViewFrom::SettingView;
+      Orv::ViewManager::Instance().ShowView<ThirdLoginViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+      break;
+    }
     case Action::PlatformLogin:
       if (FacebookModel* fb = Facebook()) fb->FacebookEventBind(1, FacebookBindViewFrom::SettingView);
       if (auto& m = SDKManager::Instance().thridAccountManager)

@@ -35,6 +35,7 @@
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/NativeManager.h"
+#include "platform/PermissionViews.h"
 #include "platform/PushNoticeModel.h"
 #include "platform/SDKManager.h"
 #include "player/GameCSVType.h"
@@ -455,7 +456,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::PUSH_NOTICE:
       m.pushNoticeModel->SetPopShowNum(1);
       m.pushNoticeModel->SetPopPassStageNum(true, 1);
-      OpenNamed("PushNoticeViewLogic", "isAutoPop=True", Layer::POP, true);
+      {
+        auto data = std::make_shared<PushNoticeViewData>();
+        data->isAutoPop = true;  // its close hands the queue on
+        OpenNamed("PushNoticeViewLogic", "isAutoPop=True", Layer::POP, true, data);
+      }
       return true;
     case Id::RATE: {
       NativeManager* native = SDKManager::Instance().nativeManager.get();
@@ -540,7 +545,9 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
       return true;
     case Id::PRIVACY_NOTICE:
       if (m.pushNoticeModel->HasADPrivacyReward()) {
-        OpenNamed("PrivacyTrackViewLogic", "isAutoPop=True", Layer::POP, true);
+        auto data = std::make_shared<PrivacyTrackViewData>();
+        data->isAutoPop = true;
+        OpenNamed("PrivacyTrackViewLogic", "isAutoPop=True", Layer::POP, true, data);
         m.mainPopModel->SavePopLevelSign(static_cast<int32_t>(id));
       } else if (NativeManager* native = SDKManager::Instance().nativeManager.get()) {
         native->RequestPrivacyTrack();

@@ -46,9 +46,7 @@ engine::GameObject* ChildNamed(engine::GameObject* parent, const std::string& na
 
 bool TakenByTownClear(int32_t slotId, int32_t taskId) {
   if (TownSlotManager::townClearOffer) return TownSlotManager::townClearOffer(slotId, taskId, true);
-  Orv::CallTrace::Record("SpecialHandle_TownClear.SaveTownClearCmd(" + std::to_string(slotId) + "," +
-                         std::to_string(taskId) + ",True)");
-  return false;
+  return SpecialHandle_TownClear::SaveTownClearCmd(slotId, taskId, true);
 }
 }  // namespace
 

@@ -110,8 +110,8 @@ class TownSlotManager {
   void CoverSlotData(const ITownTaskVO& row);
   void ExcuteConverSlotData();
   void CoverSlotDataFunc(const ITownTaskVO& row);
-  // The town-clearing handler's offer of a slot build: true when it took the slot over. Until that handler
-  // answers, the offer is noted ("SpecialHandle_TownClear.SaveTownClearCmd(<slot>,<task>,True)") and declined.
+  // Who is offered a slot build first: true when it took the slot over. Unset, the town-clearing handler
+  // (SpecialHandle_TownClear::SaveTownClearCmd) answers; tests set their own.
   static inline std::function<bool(int32_t slotId, int32_t taskId, bool playAnim)> townClearOffer;
   // Listens to the story end and has the story's end ask for the area pop-up; once per manager.
   void InitBuildFlow();

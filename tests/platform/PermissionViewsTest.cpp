@@ -194,6 +194,7 @@ TEST_F(PermissionViewsTest, TheHomeQueueShowsTheNotificationPopUpAfterAWonLevel)
   StepSeconds(1.5f);
   EXPECT_EQ(Count(2002), before + 2);
   EXPECT_EQ(Find<PushNoticeViewLogic>(), nullptr);
+  EXPECT_EQ(raised[UserEventType::MAIN_AUTO_POP_SHOW], 1) << "its close hands the home queue on";
 }
 
 }  // namespace
