@@ -34,8 +34,8 @@ float Overflow(float limit, float value) { return std::sqrt(std::fabs(value - li
 
 // The stand-in answered before the camera exists: never attached, it finds no camera.
 TownCamera& Detached() {
-  static std::unique_ptr<TownCamera> standIn;
-  if (!standIn) standIn = std::make_unique<TownCamera>();
+  // Never destroyed: at exit the object registry it would leave is already gone.
+  static TownCamera* standIn = new TownCamera();
   return *standIn;
 }
 }  // namespace

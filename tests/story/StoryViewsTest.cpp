@@ -189,16 +189,18 @@ TEST_F(StoryViewsTest, ListenersFollowTheFirstLineLaterAndLeaveStaggered) {
   EXPECT_NEAR(X(*grandpa), 0, 1e-3);
   EXPECT_NEAR(X(*heroine->potraitImage.Get()), 0, 1e-3) << "alone on its side the speaker's picture stays";
 
+  engine::Handle<PotraitImageLogic> closing(grandpa);
   dialog_->RemovePotrait(kGrandpa);
   EXPECT_TRUE(Portraits().GetRightPotraitList().empty());
   Frames(7);
-  EXPECT_TRUE(grandpa->IsClosed()) << "a removed portrait slides out and closes itself";
+  EXPECT_TRUE(!closing.Get() || closing->IsClosed()) << "a removed portrait slides out and closes itself";
   EXPECT_FALSE(heroine->IsClosed());
   EXPECT_TRUE(heroine->isCur) << "removing a listener leaves the speaker";
 
+  engine::Handle<PotraitImageLogic> speaker(heroine);
   dialog_->FinishDialog({});
   Frames(7);
-  EXPECT_TRUE(heroine->IsClosed()) << "every portrait leaves with the dialog";
+  EXPECT_TRUE(!speaker.Get() || speaker->IsClosed()) << "every portrait leaves with the dialog";
 }
 
 TEST_F(StoryViewsTest, AFullSideRefusesAPortraitWithAnError) {

@@ -727,12 +727,12 @@ TEST_F(QuickBuildTest, ClosePaths) {
   EXPECT_FALSE(GuideManager::Instance().QuickBuideFree);
 
   // The build reaching its end while open closes it without either callback.
-  QuickBuildViewLogic& w = View(2001, [&] { ++finished; }, [&] { ++closed; });
+  engine::Handle<QuickBuildViewLogic> w(&View(2001, [&] { ++finished; }, [&] { ++closed; }));
   PassSeconds(100);
   Tick(12);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(finished, 0);
-  EXPECT_EQ(w.GetCompleteTime(), 0);
+  EXPECT_TRUE(!w.Get() || w->GetCompleteTime() == 0) << "closed (and gone) with nothing left to wait for";
 }
 
 TEST_F(QuickBuildTest, TheCountDownOpensThePopUpOnceUntilItsCloseButton) {

@@ -80,15 +80,23 @@ class TownTest : public PlayerTest {
     return out;
   }
   // Collects the payloads of events raised on the bus while it lives.
+  // Records the events of the tags while it lives; its listeners go with it.
   struct Events {
     explicit Events(std::vector<int> tags) {
-      for (int t : tags)
-        Orv::EventManager::Instance().AddEventListener(
-            t, Orv::EventListener::Forever([this](int tag, const engine::EventData& d) {
-              seen.push_back(std::to_string(tag) + ":" + d.ToString());
-            }, "TownTest.Events." + std::to_string(t)));
+      for (int t : tags) {
+        listeners.emplace_back(t, Orv::EventListener::Forever([this](int tag, const engine::EventData& d) {
+          seen.push_back(std::to_string(tag) + ":" + d.ToString());
+        }, "TownTest.Events." + std::to_string(t)));
+        Orv::EventManager::Instance().AddEventListener(t, listeners.back().second);
+      }
     }
+    ~Events() {
+      for (const auto& [tag, listener] : listeners) Orv::EventManager::Instance().RemoveEventListener(tag, listener);
+    }
+    Events(const Events&) = delete;
+    Events& operator=(const Events&) = delete;
     std::vector<std::string> seen;
+    std::vector<std::pair<int, Orv::EventListener>> listeners;
   };
 };
 
