@@ -15,7 +15,7 @@
 #include "town/handles/LobbyWallHandle.h"
 #include "town/handles/MenuCardHandle.h"
 #include "town/handles/SculptureHandles.h"
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // jukebox.
 #include <string>
 
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 class SpecialHandleDoor : public SpecialHandleBase {
  public:

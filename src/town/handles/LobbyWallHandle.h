@@ -9,7 +9,7 @@
 #include "engine/scene/EventData.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 class SpeciaHandle_R2_LobbyCenterWall : public SpecialHandleBase {
  public:

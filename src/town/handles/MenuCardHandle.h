@@ -2,7 +2,7 @@
 // The restaurant's menu board: built once the player has a recipe, its card (SlotMenuCard) follows the
 // story's builds and the recipe book, and taps on the board cycle the recipes.
 #include "engine/scene/EventData.h"
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 class SlotMenuCard;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/MathTypes.h"
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 class SpecialHandleSculpture : public SpecialHandleBase {
  public:

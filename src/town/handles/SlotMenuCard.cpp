@@ -7,7 +7,7 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurant/ICookBookVO.h"
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 namespace {
 CookBookModel* Recipes() { return ObjectManager::GetInstance().cookBookModel.get(); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 class SpecialHandle_TownClear : public SpecialHandleBase {
  public:

@@ -7,7 +7,7 @@
 #include "core/CallTrace.h"
 #include "town/TownMapTest.h"
 #include "town/TownSlotHandle.h"
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 namespace yelvo::test {
 

@@ -1,4 +1,4 @@
-#include "town/handles/SpecialHandleBase.h"
+#include "town/handles/SlotHandleBase.h"
 
 #include <algorithm>
 #include <charconv>
