@@ -10,7 +10,6 @@
 #include "ui/GlimmerixUITools.h"
 
 namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h.Get()->gameObject() : nullptr; }
 void SetKey(const engine::Handle<engine::Text>& label, LangTypeKey key) {
   LocalizedLang::SetUITextLocalization(label.Get(), key, nullptr);
 }
@@ -46,9 +45,9 @@ void LowVersionUpgradeViewLogic::OnClickJumpNetShop() {
 }
 
 void LowVersionUpgradeViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void LowVersionUpgradeViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }

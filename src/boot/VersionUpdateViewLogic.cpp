@@ -26,8 +26,6 @@ bool VersionUpdateViewLogic::VersionUpdateReward = false;
 
 namespace {
 
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h.Get()->gameObject() : nullptr; }
-
 void SetKey(const engine::Handle<engine::Text>& label, LangTypeKey key) {
   LocalizedLang::SetUITextLocalization(label.Get(), key, nullptr);
 }
@@ -124,11 +122,11 @@ void VersionUpdateViewLogic::OnExit() {
 }
 
 void VersionUpdateViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void VersionUpdateViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void VersionUpdateViewLogic::CloseCountCallBack() {

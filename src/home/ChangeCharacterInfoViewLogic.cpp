@@ -18,6 +18,7 @@
 #include "player/UserDataModel.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/taskline/TownTaskModel.h"
+#include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -119,8 +120,8 @@ void Self::SendClose() {
   AnalyticInit::OnEvent("g_name_close", engine::json::Dump(v));
 }
 
-void Self::EnterAnimation(engine::Action onComplete) { HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
-void Self::ExitAnimation(engine::Action onComplete) { HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void Self::EnterAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void Self::ExitAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
 void Self::OnExit() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.RemoveListener(engine::Bind(this, &Self::OnCloseClick));

@@ -10,6 +10,7 @@
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "tasks/taskline/TownTaskModel.h"
+#include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -101,11 +102,11 @@ void CharacterNameViewLogic::CloseWithCallback() {
 }
 
 void CharacterNameViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CharacterNameViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CharacterNameViewLogic::OnExit() {

@@ -3,6 +3,7 @@
 #include "core/GameConst.h"
 #include "home/HomeViewParts.h"
 #include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -54,11 +55,11 @@ void CommonCompleteViewLogic::updateView() {
 }
 
 void CommonCompleteViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CommonCompleteViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CommonCompleteViewLogic::onClickClose() { CloseViewAin(); }

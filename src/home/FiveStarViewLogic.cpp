@@ -18,6 +18,7 @@
 #include "player/UserDataModel.h"
 #include "ui/AudioManager.h"
 #include "ui/CommonAlertViewLogic.h"
+#include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
 using engine::NumberFormat;
@@ -116,11 +117,11 @@ void FiveStarViewLogic::onClickClose() {
 }
 
 void FiveStarViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void FiveStarViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
 }
 
 void FiveStarViewLogic::OnExit() {

@@ -2,6 +2,7 @@
 
 #include "home/HomeViewParts.h"
 #include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
 
 std::vector<GameHelpDataVO> GameHelpViewLogic::Pages() {
   return {{"Teach1_Setting", "ui_settings_help_1", "Teach2_Setting"},
@@ -27,11 +28,11 @@ void GameHelpViewLogic::SetLocalization(int, const engine::EventData&) {
 void GameHelpViewLogic::OnCloseClick() { CloseViewAin(); }
 
 void GameHelpViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameHelpViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameHelpPageItemLogic::Init() {

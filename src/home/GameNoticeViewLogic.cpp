@@ -9,6 +9,7 @@
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "ui/GlimmerixUITools.h"
 
 namespace {
 void SetText(const engine::Handle<engine::Text>& h, const std::string& s) {
@@ -49,11 +50,11 @@ void GameNoticeViewLogic::OnExit() {
 void GameNoticeViewLogic::OnClickClose() { CloseViewAin(); }
 
 void GameNoticeViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameNoticeViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void GameNoticeViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

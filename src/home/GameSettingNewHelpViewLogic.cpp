@@ -7,6 +7,7 @@
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
 
 using Self = GameSettingNewHelpViewLogic;
 
@@ -38,11 +39,11 @@ void Self::OnClickPrivacy() { if (NativeManager* n = SDKManager::Instance().nati
 void Self::onClickTermsService() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(Ios() ? kTermsIos : kTerms); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

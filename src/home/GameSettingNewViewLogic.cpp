@@ -30,6 +30,7 @@
 #include "server/FacebookModel.h"
 #include "ui/AudioManager.h"
 #include "ui/ChooseLanguageViewLogic.h"
+#include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -149,11 +150,11 @@ void Self::OnClickFaceBook() { AccountEntry::Click(kAccountRules, "GameSettingNe
 void Self::OnFbLogin(int, const engine::EventData&) { RefreshAccount(); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::OnExit() {

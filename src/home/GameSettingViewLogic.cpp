@@ -19,6 +19,7 @@
 #include "player/UserDataModel.h"
 #include "server/FacebookModel.h"
 #include "ui/AniButton.h"
+#include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
 using Self = GameSettingViewLogic;
@@ -121,8 +122,8 @@ void Self::OnClickUserId() {
   if (const UserDataModel* user = User()) SettingsActions::CopyUserId(user->UserId());
 }
 
-void Self::EnterAnimation(engine::Action onComplete) { HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
-void Self::ExitAnimation(engine::Action onComplete) { HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void Self::EnterAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void Self::ExitAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
 void Self::OnExit() {
   RemoveEventListener(UserEventType::NOTICE_SET_UPDATE_EVENT);

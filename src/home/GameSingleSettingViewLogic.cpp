@@ -8,6 +8,7 @@
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
 
 using Self = GameSingleSettingViewLogic;
 
@@ -81,9 +82,9 @@ void Self::OnClickTerms() { if (NativeManager* n = SDKManager::Instance().native
 void Self::OnClickPrivacy() { if (NativeManager* n = SDKManager::Instance().nativeManager.get()) n->OpenURL(kPrivacyUrl); }
 
 void Self::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void Self::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }

@@ -8,12 +8,12 @@
 
 void HomeViewParts::EnterPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
                                engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(panel), ObjectOf(backdrop), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(panel, backdrop, std::move(onComplete));
 }
 
 void HomeViewParts::ExitPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop,
                               engine::Action onComplete, bool withSound) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(panel), ObjectOf(backdrop), std::move(onComplete), withSound);
+  Orv::GlimmerixUITools::ExitPopUp(panel, backdrop, std::move(onComplete), withSound);
 }
 
 bool HomeViewParts::NoticePermission() {

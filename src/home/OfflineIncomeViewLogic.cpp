@@ -6,6 +6,7 @@
 #include "home/HomeViewParts.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/NpcManager.h"
+#include "ui/GlimmerixUITools.h"
 
 void OfflineIncomeViewLogic::OnEnter() {
   Data = GetViewData<OfflineIncomeViewData>();
@@ -22,11 +23,11 @@ void OfflineIncomeViewLogic::SetLocalization(int, const engine::EventData&) {
 }
 
 void OfflineIncomeViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void OfflineIncomeViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void OfflineIncomeViewLogic::OnCollectClick() { CloseViewAin(); }

@@ -5,6 +5,7 @@
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "player/LocalizedLang.h"
+#include "ui/GlimmerixUITools.h"
 
 void QuitGameAlertViewLogic::OnEnter() {
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
@@ -26,11 +27,11 @@ void QuitGameAlertViewLogic::OnExit() {
 }
 
 void QuitGameAlertViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void QuitGameAlertViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
 }
 
 void QuitGameAlertViewLogic::Press(const engine::Action& callback) {

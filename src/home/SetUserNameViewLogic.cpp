@@ -1,6 +1,7 @@
 #include "home/SetUserNameViewLogic.h"
 
 #include "home/HomeViewParts.h"
+#include "ui/GlimmerixUITools.h"
 
 void SetUserNameViewLogic::OnEnter() {
   Data = GetViewData<SetUserNameViewData>();
@@ -30,9 +31,9 @@ void SetUserNameViewLogic::onOkBtnClick() {
 }
 
 void SetUserNameViewLogic::EnterAnimation(engine::Action onComplete) {
-  HomeViewParts::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void SetUserNameViewLogic::ExitAnimation(engine::Action onComplete) {
-  HomeViewParts::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }

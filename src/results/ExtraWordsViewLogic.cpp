@@ -11,7 +11,6 @@
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 constexpr int kBan = static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION);
 void Show(const engine::Handle<engine::GameObject>& h, bool on) {
   if (engine::GameObject* g = h.Get()) g->SetActive(on);
@@ -75,9 +74,9 @@ void ExtraWordsViewLogic::OnHideBubble() { Show(BoxBubble, false); }
 void ExtraWordsViewLogic::OnMouseDown() { Show(BoxBubble, false); }
 
 void ExtraWordsViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void ExtraWordsViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }

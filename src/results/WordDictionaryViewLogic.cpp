@@ -15,7 +15,6 @@
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 constexpr int kBan = static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION);
 }  // namespace
 
@@ -148,9 +147,9 @@ void WordDictionaryViewLogic::OnExit() {
 }
 
 void WordDictionaryViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void WordDictionaryViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }

@@ -21,7 +21,6 @@
 
 namespace Orv {
 namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 void SetShown(engine::Button* b, bool on) {
   if (b) b->gameObject().SetActive(on);
 }
@@ -141,11 +140,11 @@ void AlertViewLogic::OnExit() {
 }
 
 void AlertViewLogic::EnterAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void AlertViewLogic::ExitAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 }  // namespace Orv

@@ -4,10 +4,6 @@
 #include "ui/GlimmerixUITools.h"
 
 namespace Orv {
-namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
-}  // namespace
-
 void ChooseLanguageLogic::OnEnter() {
   Data = GetViewData<ChooseLanguageData>();
   if (!Data) Data = std::make_shared<ChooseLanguageData>();
@@ -27,11 +23,11 @@ LangItemLogic* ChooseLanguageLogic::CreateObj() {
 }
 
 void ChooseLanguageLogic::EnterAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void ChooseLanguageLogic::ExitAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 }  // namespace Orv

@@ -17,7 +17,6 @@
 
 namespace Orv {
 namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 }  // namespace
 
 const std::vector<std::string> ChooseLanguageViewLogic::kMultiLanguageOrder = {
@@ -104,11 +103,11 @@ void ChooseLanguageViewLogic::CloseCountCallBack() {
 }
 
 void ChooseLanguageViewLogic::EnterAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void ChooseLanguageViewLogic::ExitAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 }  // namespace Orv

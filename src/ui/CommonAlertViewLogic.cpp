@@ -17,7 +17,6 @@ void SetShown(const engine::Handle<engine::GameObject>& h, bool on) {
 std::string OrConfirm(const std::optional<std::string>& text) {
   return text ? *text : LocalizedLang::GetUIValueByKey(LangTypeKey::Confirm);
 }
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 }  // namespace
 
 const std::vector<TopUIInfoType> CommonAlertViewLogic::TopSub{};
@@ -74,11 +73,11 @@ void CommonAlertViewLogic::OnExit() {
 }
 
 void CommonAlertViewLogic::EnterAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void CommonAlertViewLogic::ExitAnimation(engine::Action onComplete) {
-  GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 }  // namespace Orv

@@ -27,6 +27,24 @@ class GlimmerixUITools {
                                    bool isPlayAudio = false);
   static void DoExitPopUI(engine::GameObject* panel, engine::Action completion);
   static void DoExitPopUIBlackImageExit(engine::GameObject* backdrop);
+
+  // The two motions on the objects behind a view's panel and backdrop handles (either may be gone).
+  template <class P, class B>
+  static void EnterPopUp(const engine::Handle<P>& panel, const engine::Handle<B>& backdrop, engine::Action completion) {
+    DoEnterPopUIAnimation(ObjectOf(panel), ObjectOf(backdrop), nullptr, std::move(completion));
+  }
+  template <class P, class B>
+  static void ExitPopUp(const engine::Handle<P>& panel, const engine::Handle<B>& backdrop, engine::Action completion,
+                        bool isPlayAudio = false) {
+    DoExitPopUIAnimation(ObjectOf(panel), ObjectOf(backdrop), std::move(completion), isPlayAudio);
+  }
+
+ private:
+  template <class C>
+  static engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
+    C* c = h.Get();
+    return c ? &c->gameObject() : nullptr;
+  }
 };
 
 }  // namespace Orv

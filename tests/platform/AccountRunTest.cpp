@@ -19,36 +19,21 @@
 #include "platform/UserTagVO.h"
 #include "platform/ThirdLoginType.h"
 #include "server/FacebookModel.h"
-#include "server/ServerSyncTest.h"
+#include "server/LiveServerTest.h"
 #include "server/TestLoginProvider.h"
-#include "support/GameServerProcess.h"
 
 namespace yelvo::test {
 namespace {
 
-class AccountRunTest : public ServerSyncTest {
+class AccountRunTest : public LiveServerTest {
  protected:
-  static void SetUpTestSuite() {
-    server_ = std::make_unique<testsupport::GameServerProcess>();
-    testsupport::GameServerProcess::Options options;
-    options.extraArgs = {"--test-hooks"};
-    server_->Start(options);
-  }
-  static void TearDownTestSuite() { server_.reset(); }
   void SetUp() override {
-    ServerSyncTest::SetUp();
-    ASSERT_TRUE(server_->Running()) << server_->LastError();
-    engine::Clock::UseSystemClock();
-    engine::Settings::Set("server_url", server_->BaseUrl());
-    SetOnline(true);
+    LiveServerTest::SetUp();
+    if (HasFatalFailure()) return;
     static int run = 0;
     prefix_ = "account-" + std::to_string(::getpid()) + "-" + std::to_string(++run);
     account_ = prefix_ + "-X";
     Home(prefix_ + "-A", "2");
-  }
-  void TearDown() override {
-    engine::Settings::Reset();
-    ServerSyncTest::TearDown();
   }
   // A fresh install on a device whose remote configuration names the challenge group.
   static void Home(const std::string& device, const char* remoteChallenge) {
@@ -64,18 +49,12 @@ class AccountRunTest : public ServerSyncTest {
     ObjectManager::GetInstance().abTestModel->InitModel();
     ObjectManager::GetInstance().userTagModel->InitModel();
   }
+  // The rebuild of an adopted save runs over frames.
   static bool Until(const std::function<bool()>& done, double seconds = 10.0) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine::net::Net::WaitForActivity(10);
-      engine::net::Net::Step();
-      ServerManager::Instance().Update(0.05f);
-      // The rebuild of an adopted save runs over frames.
-      Orv::TimeManager::Instance().Update(0.05f);
-      engine::Application::Get().Tick(0.05f);
-    }
-    return true;
+    return test::Until(done, seconds, [](float dt) {
+      Orv::TimeManager::Instance().Update(dt);
+      engine::Application::Get().Tick(dt);
+    });
   }
   // Logs in, plays on to level 30 (ahead of any new home) and binds the test account.
   void LogInAndBind(const std::string& secret) {
@@ -91,7 +70,6 @@ class AccountRunTest : public ServerSyncTest {
     ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
     ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData && Queue().empty() && !NetManager::Instance().IsSending(); }));
   }
-  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
   std::string prefix_, account_;  // this test's devices and test account
 };
 

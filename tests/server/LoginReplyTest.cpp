@@ -9,7 +9,7 @@
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Singleton.h"
-#include "player/PlayerTest.h"
+#include "server/LoggedInPlayerTest.h"
 #include "server/FacebookModel.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -19,18 +19,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class LoginReplyTest : public PlayerTest {
+class LoginReplyTest : public LoggedInPlayerTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    LoadTables();
-    Items().InitModel();
-    Progress().InitModel();
-    Progress().InitGameVO();
-    Server().isLoginSuccess = true;
-    Server().InitModelOver();
-    Orv::CallTrace::Clear();
-  }
   static std::vector<ServerVO>& Queue() { return Server().UploadQueue(); }
   static std::vector<int64_t> Ids() {
     std::vector<int64_t> out;
@@ -50,9 +40,6 @@ class LoginReplyTest : public PlayerTest {
       if (j.is_object()) out.push_back(j["g_serverDateParsingFinish_index"].get<int>());
     }
     return out;
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Server().Update(0.02f);
   }
 };
 

@@ -20,8 +20,7 @@
 #include "player/UserDataModel.h"
 #include "server/FacebookModel.h"
 #include "server/TestLoginProvider.h"
-#include "server/ServerSyncTest.h"
-#include "support/GameServerProcess.h"
+#include "server/LiveServerTest.h"
 
 extern char** environ;
 
@@ -30,43 +29,16 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Steps the requests and the sync tick as frames would, until `done` holds; false after `seconds`.
-bool Until(const std::function<bool()>& done, double seconds = 10.0) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    engine::net::Net::WaitForActivity(10);
-    engine::net::Net::Step();
-    ServerManager::Instance().Update(0.05f);
-  }
-  return true;
-}
-
-class ServerApiTest : public ServerSyncTest {
+class ServerApiTest : public LiveServerTest {
  protected:
-  static void SetUpTestSuite() {
-    server_ = std::make_unique<testsupport::GameServerProcess>();
-    testsupport::GameServerProcess::Options options;
-    options.extraArgs = {"--test-hooks"};
-    server_->Start(options);
-  }
-  static void TearDownTestSuite() { server_.reset(); }
-
   void SetUp() override {
-    ServerSyncTest::SetUp();
-    ASSERT_TRUE(server_->Running()) << server_->LastError();
-    engine::Clock::UseSystemClock();
-    engine::Settings::Set("server_url", server_->BaseUrl());
+    LiveServerTest::SetUp();
+    if (HasFatalFailure()) return;
     static int device = 0;
     deviceId_ = "device-" + std::to_string(::getpid()) + "-" + std::to_string(++device);
-    SetOnline(true);
     SetDeviceId(deviceId_);
     NetManager::Instance().Timeout = 2;
     S().InitModelOver();
-  }
-  void TearDown() override {
-    engine::Settings::Reset();
-    ServerSyncTest::TearDown();
   }
 
   // The full login, and the upload its reply schedules (a new account gets every local value).
@@ -111,7 +83,6 @@ class ServerApiTest : public ServerSyncTest {
     S().SaveServerItem("levelid", "4");
   }
 
-  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
   std::string deviceId_;
 };
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/StaticDataManager.h"
-#include "player/PlayerTest.h"
+#include "server/LoggedInPlayerTest.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -15,21 +15,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class ServerRebuildTest : public PlayerTest {
+class ServerRebuildTest : public LoggedInPlayerTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    LoadTables();
-    Items().InitModel();
-    Progress().InitModel();
-    Progress().InitGameVO();
-    Server().isLoginSuccess = true;
-    Server().InitModelOver();
-    Orv::CallTrace::Clear();
-  }
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) Server().Update(0.02f);
-  }
   // `done` completed town tasks: done - 1 in area 1 and the one of area 2 that the server save holds
   // as done, so every area-1 task counts as done too.
   static void TownWithCompletedTasks(int done) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "home/CurrentSceneType.h"
+#include "home/HomeViewParts.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -21,20 +22,6 @@
 
 namespace {
 FacebookModel* Facebook() { return ObjectManager::GetInstance().facebookModel.get(); }
-
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
-
-void EnterPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop, engine::Action done) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(panel), ObjectOf(backdrop), nullptr, std::move(done));
-}
-
-void ExitPopUp(const engine::Handle<engine::Image>& panel, const engine::Handle<engine::Image>& backdrop, engine::Action done) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(panel), ObjectOf(backdrop), std::move(done));
-}
 
 void RaisePopCloseShow() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }
 
@@ -115,9 +102,9 @@ void FacebookLoginViewLogic::PlayCloseAnimation() {
                                         over->length, 1, -1);
 }
 
-void FacebookLoginViewLogic::EnterAnimation(engine::Action onComplete) { EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void FacebookLoginViewLogic::EnterAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
-void FacebookLoginViewLogic::ExitAnimation(engine::Action onComplete) { ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void FacebookLoginViewLogic::ExitAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
 void FacebookLoginViewLogic::OnExit() {
   MainUIViewLogic::PopSub(&gameObject());
@@ -182,9 +169,9 @@ void FacebookLoginFailViewLogic::OnEnter() {
   if (!Data) Data = std::make_shared<FacebookLoginFailViewLogicData>();
   ApplyCanvasRule();
   const bool notUpdated = Data->UnHotUpdatedTipsView;
-  if (engine::GameObject* o = ObjectOf(btnCancel)) o->SetActive(!notUpdated);
-  if (engine::GameObject* o = ObjectOf(btnRetry)) o->SetActive(!notUpdated);
-  if (engine::GameObject* o = ObjectOf(btnConfirm)) o->SetActive(notUpdated);
+  HomeViewParts::Show(btnCancel, !notUpdated);
+  HomeViewParts::Show(btnRetry, !notUpdated);
+  HomeViewParts::Show(btnConfirm, notUpdated);
 }
 
 void FacebookLoginFailViewLogic::SetLocalization(int, const engine::EventData&) {
@@ -217,9 +204,9 @@ void FacebookLoginFailViewLogic::OnClickRetry() {
                false);
 }
 
-void FacebookLoginFailViewLogic::EnterAnimation(engine::Action onComplete) { EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void FacebookLoginFailViewLogic::EnterAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
-void FacebookLoginFailViewLogic::ExitAnimation(engine::Action onComplete) { ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void FacebookLoginFailViewLogic::ExitAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
 void FacebookLoginFailViewLogic::CloseCountCallBack() { RaisePopCloseShow(); }
 
@@ -242,8 +229,8 @@ void FacebookLogoutViewLogic::OnClickLogout() {
   ServerManager::Instance().FacebookUnBinding();
 }
 
-void FacebookLogoutViewLogic::EnterAnimation(engine::Action onComplete) { EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void FacebookLogoutViewLogic::EnterAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
-void FacebookLogoutViewLogic::ExitAnimation(engine::Action onComplete) { ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
+void FacebookLogoutViewLogic::ExitAnimation(engine::Action onComplete) { Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete)); }
 
 void FacebookLogoutViewLogic::CloseCountCallBack() { RaisePopCloseShow(); }

@@ -19,12 +19,6 @@
 namespace {
 constexpr int kCoinItem = 1001;
 
-template <class C>
-engine::GameObject* ObjectOf(const engine::Handle<C>& h) {
-  C* c = h.Get();
-  return c ? &c->gameObject() : nullptr;
-}
-
 void OpenFanReward(int coins) {
   if (UserDataModel* user = ObjectManager::GetInstance().userDataModel.get()) user->FacebookFansClaim();
   auto box = std::make_shared<TaskView_openbox_nodeData>();
@@ -89,11 +83,11 @@ void FacebookFansViewLogic::OnApplicationPause(bool paused) {
 }
 
 void FacebookFansViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void FacebookFansViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete));
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void FacebookFansViewLogic::OnExit() {

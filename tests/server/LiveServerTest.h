@@ -1,0 +1,57 @@
+#pragma once
+// Fixture for runs against the stand-in game server: one server with its test hooks per suite on a free
+// loopback port, the sync service online on the system clock with the server's address set.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "engine/app/Settings.h"
+#include "engine/net/Net.h"
+#include "server/ServerSyncTest.h"
+#include "support/GameServerProcess.h"
+
+namespace yelvo::test {
+
+// Steps the requests and the sync tick as frames would (and `frame` after each step, when given),
+// until `done` holds; false after `seconds`.
+inline bool Until(const std::function<bool()>& done, double seconds = 10.0,
+                  const std::function<void(float)>& frame = {}) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    engine::net::Net::WaitForActivity(10);
+    engine::net::Net::Step();
+    ServerManager::Instance().Update(0.05f);
+    if (frame) frame(0.05f);
+  }
+  return true;
+}
+
+class LiveServerTest : public ServerSyncTest {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<testsupport::GameServerProcess>();
+    testsupport::GameServerProcess::Options options;
+    options.extraArgs = {"--test-hooks"};
+    server_->Start(options);
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    ServerSyncTest::SetUp();
+    ASSERT_TRUE(server_->Running()) << server_->LastError();
+    engine::Clock::UseSystemClock();
+    engine::Settings::Set("server_url", server_->BaseUrl());
+    SetOnline(true);
+  }
+  void TearDown() override {
+    engine::Settings::Reset();
+    ServerSyncTest::TearDown();
+  }
+
+  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+};
+
+}  // namespace yelvo::test
