@@ -1,12 +1,13 @@
 #include "boot/PackConfigVO.h"
 
+#include "boot/PackConfigCheckVO.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
 
 namespace {
 constexpr const char* kAsset = "pack_bundle_config";
 
-// Read straight from the built-in resources (it is never downloaded) and unloaded after reading.
+// Both records come from the one built-in resource (never downloaded), unloaded after reading.
 template <class T>
 T LoadPackRecord() {
   T record;
@@ -19,3 +20,5 @@ T LoadPackRecord() {
 }  // namespace
 
 PackConfigVO PackConfigVO::Load() { return LoadPackRecord<PackConfigVO>(); }
+
+PackConfigCheckVO PackConfigCheckVO::Load() { return LoadPackRecord<PackConfigCheckVO>(); }

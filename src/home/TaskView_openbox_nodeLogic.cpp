@@ -352,9 +352,7 @@ void TaskView_openbox_nodeLogic::OnClickVideoDouble() {
   if (!isEnableClick) return;
   SDKManager& sdk = SDKManager::Instance();
   if (!sdk.IsRewardVideoReady()) {
-    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_NoADFill"), 2),
-        Orv::ViewManager::ViewLayer::POP);
+    Orv::TipViewLogic::ShowNoAdFill();
     if (ItemDataModel* items = Items()) items->SaveSignInNoReady();
     return;
   }

@@ -339,9 +339,7 @@ void GameUIViewLogic::onCoinNotEnoughLogic() { Orv::CallTrace::Record("ShopViewL
 void GameUIViewLogic::onMoneyNotEnoughLogic() { Orv::CallTrace::Record("ShopViewLogic.Open(MoneyNotEnough)"); }
 
 void GameUIViewLogic::showNoADFill() {
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_NoADFill"), 2.0f),
-      Orv::ViewManager::ViewLayer::POP, false);
+  Orv::TipViewLogic::ShowNoAdFill();
 }
 
 void GameUIViewLogic::ShowBuyPropView(engine::Action confirm, engine::Action close, int price) {

@@ -171,9 +171,7 @@ void ExtraWordAwardViewLogic::OnLookAd() {
   if (IsGetReward) return;
   SDKManager& sdk = SDKManager::Instance();
   if (!sdk.IsRewardVideoReady()) {
-    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
-        Orv::ViewManager::ViewLayer::POP, false);
+    Orv::TipViewLogic::ShowNoAdFill();
     return;
   }
   sdk.ShowRewardVdeo("3", engine::Action::Owned(this, "ExtraWordAward.Watched", [this] {

@@ -335,9 +335,7 @@ void SettlementViewLogic::OnAdClick() {
   if (m_IsPlayAnim) return;
   SDKManager& sdk = SDKManager::Instance();
   if (!sdk.IsRewardVideoReady()) {
-    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
-        Orv::ViewManager::ViewLayer::POP, false);
+    Orv::TipViewLogic::ShowNoAdFill();
     return;
   }
   Interactable(AdButton, false);

@@ -459,9 +459,7 @@ void SuccessViewLogic::OnClickDoubleBtn() {
     AnalyticInit::OnEvent("g_successview_box_close", "{\"g_claim_type\":\"1\"}");
     Items().GetItem(kCoin, n, EItemChgReason::SuccessBox, InfoReportSource::UIGame);
     Items().OpenRewardView(ItemVO(kCoin, n), from, {}, nullptr, RewardType::SingleCoin, nullptr, {2});
-    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
-        Orv::ViewManager::ViewLayer::POP, false);
+    Orv::TipViewLogic::ShowNoAdFill();
     PlayBoxEnd(-1, 0.5f);
     return;
   }

@@ -117,9 +117,7 @@ void AlertViewLogic::OnClickConfirm() {
 void AlertViewLogic::OnClickAD() {
   SDKManager& sdk = SDKManager::Instance();
   if (!sdk.IsRewardVideoReady()) {
-    ViewManager::Instance().ShowView<TipViewLogic>(
-        std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
-        ViewManager::ViewLayer::POP, false);
+    TipViewLogic::ShowNoAdFill();
     return;
   }
   const std::string tag = Data->eventFrom.empty() ? "5" : Data->eventFrom;

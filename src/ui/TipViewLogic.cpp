@@ -5,9 +5,17 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "player/LocalizedLang.h"
+#include "ui/ViewManager.h"
 
 namespace Orv {
 namespace tw = engine::tween;
+
+void TipViewLogic::ShowNoAdFill() {
+  ViewManager::Instance().ShowView<TipViewLogic>(
+      std::make_shared<TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
+      ViewManager::ViewLayer::POP);
+}
 
 void TipViewLogic::OnEnter() {
   Data = GetViewData<TipViewData>();

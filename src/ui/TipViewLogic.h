@@ -25,6 +25,9 @@ class TipViewLogic : public BaseViewLogic {
 
   void OnEnter() override;
 
+  // The two-second toast "Tip_NoADFill" on POP, shown wherever a rewarded advert is not ready.
+  static void ShowNoAdFill();
+
   YELVO_FIELDS(TipViewLogic, BaseViewLogic, TipBg, TipLb)
 
  private:

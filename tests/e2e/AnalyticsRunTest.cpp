@@ -22,18 +22,12 @@ namespace fs = std::filesystem;
 
 class AnalyticsRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() / ("yelvo-analytics-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-  }
   void TearDown() override {
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::UseMemory(true);
-    fs::remove_all(home_);
   }
   int Run(const std::string& args, std::string* output) const {
-    return testsupport::RunProgram("YELVO_HOME='" + home_.string() + "'", args, output);
+    return fresh_.Run(args, output);
   }
   std::vector<engine::json::Value> Events() const {
     std::vector<engine::json::Value> out;
@@ -51,7 +45,8 @@ class AnalyticsRunTest : public ::testing::Test {
     engine::PlayerPrefs::Close();
     return engine::json::GetString(v, "InstallVersion");
   }
-  fs::path home_;
+  testsupport::FreshHome fresh_{"analytics-e2e"};
+  const fs::path home_ = fresh_.path();
 };
 
 TEST_F(AnalyticsRunTest, AFreshHomePlaysALevelAndItsEventsCarryTheCommonParameters) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 std::string SettingsKey() {
   std::string text;
   engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/settings.json", text);
@@ -44,18 +42,14 @@ std::string Get(const std::string& url, const std::string& key) {
 TEST(ErrorReportRun, AnErrorOfTheRunningGameArrivesInTheServersReportStore) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();
-  const fs::path home = fs::temp_directory_path() / ("yelvo-errors-e2e-" + std::to_string(::getpid()));
-  fs::remove_all(home);
-  fs::create_directories(home);
+  const testsupport::FreshHome home("errors-e2e");
   const std::string key = SettingsKey();
   ASSERT_EQ(key.size(), 32u);
   // A remote configuration file that does not exist: the game logs an error once it is running.
   std::string out;
-  const int rc = testsupport::RunProgram("YELVO_HOME='" + home.string() + "' YELVO_ERROR_REPORT_URL='http://" + key +
-                                             "@127.0.0.1:" + std::to_string(server.Port()) +
-                                             "/errors/1' YELVO_REMOTE_CONFIG_FILE='" +
-                                             (home / "missing-remote.json").string() + "'",
-                                         "--headless --frames 600", &out);
+  const int rc = home.Run("--headless --frames 600", &out,
+                          "YELVO_ERROR_REPORT_URL='http://" + key + "@127.0.0.1:" + std::to_string(server.Port()) +
+                              "/errors/1' YELVO_REMOTE_CONFIG_FILE='" + (home.path() / "missing-remote.json").string() + "'");
   ASSERT_EQ(rc, 0) << out;
   EXPECT_EQ(out.find(key), std::string::npos) << "the client key never reaches a log line";
 
@@ -72,7 +66,6 @@ TEST(ErrorReportRun, AnErrorOfTheRunningGameArrivesInTheServersReportStore) {
     EXPECT_EQ(engine::json::GetString(r, "device").size(), 32u);
   }
   EXPECT_TRUE(found) << reports.dump() << "\n" << server.Log();
-  fs::remove_all(home);
 }
 
 }  // namespace

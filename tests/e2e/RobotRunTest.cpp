@@ -1,13 +1,12 @@
 // The level robot from the command line: refused outside the debug tools' pack modes, bad windows
 // refused, and a window played headless to its end with the report in the fresh home.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -18,24 +17,13 @@ struct Result {
 };
 
 Result RunYelvo(const std::string& args) {
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("yelvo-robot-e2e-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home);
-  const std::string cmd = "YELVO_HOME='" + home.string() + "' SDL_AUDIODRIVER=dummy '" +
-                          std::string(YELVO_BINARY_DIR) + "/yelvo' " + args + " 2>&1";
+  const testsupport::FreshHome home("robot-e2e");
   Result r;
-  FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-  const int status = ::pclose(p);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(home / "files/AutoPassLevel/stage.txt");
+  r.status = home.Run(args, &r.output);
+  std::ifstream in(home.path() / "files/AutoPassLevel/stage.txt");
   std::stringstream s;
   s << in.rdbuf();
   r.report = s.str();
-  std::filesystem::remove_all(home);
   return r;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/json/Json.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
@@ -21,28 +22,16 @@ namespace fs = std::filesystem;
 
 class StartUpRunTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() / ("yelvo-startup-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-  }
   void TearDown() override {
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::UseMemory(true);
-    fs::remove_all(home_);
   }
 
   int Run(const std::string& args, std::string* output = nullptr) const {
-    const std::string cmd = "YELVO_HOME='" + home_.string() + "' YELVO_LOG=1 SDL_AUDIODRIVER=dummy '" +
-                            std::string(YELVO_BINARY_DIR) + "/yelvo' " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return -1;
     std::string out;
-    char buf[4096];
-    while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = ::pclose(p);
+    const int code = fresh_.Run(args, &out, "YELVO_LOG=1");
     if (output) *output = out;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return code;
   }
 
   // The analytics log as (event, params) in order; user properties as ("user:" + name, value).
@@ -74,7 +63,8 @@ class StartUpRunTest : public ::testing::Test {
     return out;
   }
 
-  fs::path home_;
+  testsupport::FreshHome fresh_{"startup-e2e"};
+  const fs::path home_ = fresh_.path();
 };
 
 const std::vector<std::string> kToTitle = {"int1", "int2", "int3",  "int4", "int5", "open:nopush", "int6",

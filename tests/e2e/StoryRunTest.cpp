@@ -11,16 +11,7 @@
 
 namespace {
 
-// A fresh home per run, so a developer's own save is never touched.
-int RunInFreshHome(const std::string& args, std::string* out) {
-  const std::filesystem::path home =
-      std::filesystem::temp_directory_path() / ("yelvo-story-e2e-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(home);
-  std::filesystem::create_directories(home);
-  const int code = testsupport::RunProgram("YELVO_HOME='" + home.string() + "'", args, out);
-  std::filesystem::remove_all(home);
-  return code;
-}
+int RunInFreshHome(const std::string& args, std::string* out) { return testsupport::FreshHome("story-e2e").Run(args, out); }
 
 TEST(StoryRun, TheFirstStoryPlaysToItsEndWithItsLinesAnswered) {
   std::string out;
