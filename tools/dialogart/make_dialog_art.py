@@ -13,8 +13,10 @@ Shapes are drawn with 4 x 4 supersampling. Pure Python: no imaging library is ne
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Atlas", "ui_common")
@@ -41,17 +43,7 @@ def write_png(name, width, height, shade):
                 px = [0, 0, 0]
             raw += bytes([int(round(px[0])), int(round(px[1])), int(round(px[2])), int(round(alpha))])
 
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, name + ".png"), "wb") as f:
-        f.write(png)
+    pngfile.save_rgba(os.path.join(OUT, name + ".png"), width, height, raw)
 
 
 CLEAR = (0, 0, 0, 0)

@@ -24,8 +24,11 @@ Pure Python: no imaging or audio library is needed.
 import math
 import os
 import struct
+import sys
 import wave
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Atlas", "ui_loading")
@@ -46,17 +49,7 @@ def write_png(path, width, height, alpha):
             a = round(255 * n / (SS * SS))
             raw += bytes((255, 255, 255, a))
 
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.save_rgba(path, width, height, raw)
 
 
 def rounded(w, h, r):

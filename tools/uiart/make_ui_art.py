@@ -17,8 +17,11 @@ number widgets' layouts rely on. Pure Python: no imaging library is needed.
 import math
 import os
 import struct
+import sys
 import wave
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -29,16 +32,7 @@ def write_png(path, width, height, pixels):
         raw.append(0)
         for x in range(width):
             raw += bytes(pixels(x, y))
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.save_rgba(path, width, height, raw)
 
 def rounded_coverage(x, y, w, h, r):
     """Anti-aliased coverage of pixel (x, y) inside a w x h rectangle with corner radius r."""

@@ -14,8 +14,11 @@ glyphs themselves are the board's art. Pure Python and deterministic: no imaging
 import math
 import os
 import struct
+import sys
 import wave
-import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import pngfile  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 STYLES = {
@@ -35,17 +38,7 @@ def write_png(path, width, height, pixels):
         for x in range(width):
             raw += bytes(pixels(x, y))
 
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.save_rgba(path, width, height, raw)
 
 
 def disc(size, rgb):
