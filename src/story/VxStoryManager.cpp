@@ -99,9 +99,19 @@ void VxStoryManager::FirstAddCharacter() {
 }
 
 void VxStoryManager::AddCharacterAI(int32_t chaId, const std::string& aiId, bool initPos) {
-  (void)initPos;
-  if (aiId.empty() || !GetCharacter(chaId, "", CharacterUseType::NONE)) return;
+  CharacterBase* character = aiId.empty() ? nullptr : GetCharacter(chaId, "", CharacterUseType::NONE);
+  if (!character) return;
   Orv::CallTrace::Record("VxStoryManager.AddCharacterAI " + std::to_string(chaId) + " " + aiId);
+  const std::optional<CharacterActionVo> vo = GetCharacterAiData(aiId);
+  if (!vo) return;
+  if (vo->Points.empty()) {
+    engine::Debug::LogError("Character AI " + aiId + " has no points; character " + std::to_string(chaId) + " keeps its AI");
+    return;
+  }
+  character->RemoveAI();
+  if (initPos) character->SetPosition({vo->Points[0].x, vo->Points[0].y, vo->Points[0].z});
+  character->AddAI(CharacterAiType::Story, *vo, false);
+  character->PlayAI();
 }
 
 std::string VxStoryManager::GetStoryMapID() const {
@@ -356,9 +366,14 @@ void VxStoryManager::SetMoveRect(engine::Rect rect, float maxCameraScale) {
 }
 
 std::optional<CharacterActionVo> VxStoryManager::GetCharacterAiData(const std::string& name) const {
+  if (name.empty()) return std::nullopt;
   auto it = characterAiData.find(name);
-  if (it == characterAiData.end()) return std::nullopt;
-  return it->second;
+  if (it != characterAiData.end()) return it->second;
+  const auto* text = _resLoader->LoadSync<engine::TextAsset>(name);
+  if (!text) return std::nullopt;
+  std::optional<CharacterActionVo> vo = CharacterActionVo::FromAssetText(text->text(), name);
+  _resLoader->ReleaseRes(name);
+  return vo;
 }
 
 void VxStoryManager::OpenStoryViews() {

@@ -230,7 +230,9 @@ TEST_F(StoryItemsTest, DoorCrossFadesPlayTheCurrentDoorSkinsAction) {
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->animationId, c.wantAction);
     EXPECT_EQ(group->ChaId, c.wantGroup);
-    if (c.groupTakenByTheFade) EXPECT_EQ(items[1]->ChaId, c.wantGroup) << "the items after the cross-fade act on the group's door";
+    if (c.groupTakenByTheFade) {
+      EXPECT_EQ(items[1]->ChaId, c.wantGroup) << "the items after the cross-fade act on the group's door";
+    }
     engine_->Stop(true);
   }
 }
