@@ -20,6 +20,7 @@
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/DialogImagineItemLogic.h"
+#include "characters/BubbleViewLogic.h"
 #include "story/views/StoryViewLogic.h"
 #include "tasks/msgstory/MsgStoryItemLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -122,6 +123,7 @@ void RegisterStory() {
   engine::RegisterComponent<PotraitContainer>("PotraitContainer");
   RegisterView<PotraitImageLogic>("PotraitImageLogic");
   RegisterView<DialogImagineItemLogic>("DialogImagineItemLogic");
+  RegisterView<BubbleViewLogic>("BubbleViewLogic");
   RegisterView<StoryViewLogic>("StoryViewLogic");
   RegisterView<MsgStoryViewLogic>("MsgStoryViewLogic")
       .Method("onClickSend", &MsgStoryViewLogic::onClickSend)

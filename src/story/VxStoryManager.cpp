@@ -4,6 +4,7 @@
 
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
+#include "characters/BubbleViewLogic.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
@@ -325,8 +326,23 @@ DialogViewLogic* VxStoryManager::Dialog() const {
 }
 
 void VxStoryManager::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
-  if (CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE))
-    character->SayBubble(textKey, isLeft, time, true);
+  CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE);
+  if (!character) return;
+  character->SayBubble(textKey, isLeft, time, true);
+  if (BubbleViewLogic* bubbles = Bubble()) bubbles->SayBubble(character->ChaId, textKey, isLeft, time);
+}
+
+BubbleViewLogic* VxStoryManager::Bubble() const {
+  engine::GameObject* go = mBubble.Get();
+  return go ? go->GetComponent<BubbleViewLogic>() : nullptr;
+}
+
+void VxStoryManager::OpenBubbleView() {
+  if (Bubble()) return;
+  TownViewLogic* town = mTownViewLogic.Get();
+  engine::GameObject* layer = Orv::ViewManager::Instance().normal.Get();
+  if (!town || town->IsClosed() || !layer) return;
+  mBubble = Orv::ViewManager::Instance().ShowItem<BubbleViewLogic>(nullptr, layer, town);
 }
 
 StoryCamera* VxStoryManager::GetStoryCamera() const { return m_storyCamera.Get(); }
@@ -386,6 +402,7 @@ void VxStoryManager::OpenStoryViews() {
   const bool plain = current && !current->isView && !current->parentViewLogic.Get();
   if (town && !town->IsClosed()) {
     Orv::ViewManager& views = Orv::ViewManager::Instance();
+    OpenBubbleView();
     if (!mStoryView.Get()) mStoryView = views.ShowItem<StoryViewLogic>(nullptr, layer, town);
     if (!current || plain) {
       if (engine::GameObject* opened = views.ShowItem<DialogViewLogic>(nullptr, layer, town)) {

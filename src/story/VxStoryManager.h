@@ -31,6 +31,7 @@ class TownViewLogic;
 
 class CharacterBase;
 class CharacterViewLogic;
+class BubbleViewLogic;
 class DialogViewLogic;
 class StoryCamera;
 class VxStoryEngine;
@@ -139,4 +140,10 @@ class VxStoryManager {
   engine::Handle<TownViewLogic> mTownViewLogic;
   // Opens the dialog and the letterbox as sub-views of the town view, once.
   void OpenStoryViews();
+ public:
+  // The bubble view (`BubbleViewLogic`, layout "Prefab/Story/BubbleView"): opened once with the story views
+  // on the NORMAL layer as a sub-view of the town view; null before. Story bubbles are recorded there.
+  BubbleViewLogic* Bubble() const;
+  void OpenBubbleView();
+  engine::Handle<engine::GameObject> mBubble;
 };

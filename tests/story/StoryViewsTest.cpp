@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "boot/res/ResMgr.h"
+#include "characters/BubbleViewLogic.h"
+#include "characters/CharacterViewLogic.h"
 #include "core/CoreTest.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -337,6 +339,33 @@ TEST_F(StoryViewsTest, ASpeakersThoughtBubblePuffsInPulsesAndFadesOut) {
   heroine->PLayImagine(1);
   EXPECT_EQ(heroine->_imagineItemLogic.Get(), bubble) << "made once and reused";
   EXPECT_EQ(bubble->State(), DialogImagineState::PLAY_IN);
+}
+
+// The bubble view's layout holds its bubbles' parents in drawing order (parked bubbles hidden), and a story
+// bubble over a character is recorded there.
+TEST_F(StoryViewsTest, TheBubbleViewHoldsItsParentsInOrderAndRecordsStoryBubbles) {
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<BubbleViewLogic>(nullptr, Layer::NORMAL);
+  ASSERT_NE(go, nullptr);
+  BubbleViewLogic* view = go->GetComponent<BubbleViewLogic>();
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> order;
+  for (size_t i = 0; i < go->childCount(); ++i) order.push_back(go->GetChild(i)->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Pool", "EmojiParent", "TextParent", "HireParent", "DressupParent"}));
+  ASSERT_NE(view->TextParent.Get(), nullptr);
+  EXPECT_EQ(view->TextParent->name(), "TextParent");
+  EXPECT_FALSE(view->poolGo->activeSelf());
+
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  characters.AddComponent<CharacterViewLogic>().CreateCharacter(kGrandpa, {0, 0, 0}, 0, "Grandpa Oren");
+  story.mBubble = go;
+  story.CreateBubble(kGrandpa, "story_1_002", false, 2);
+  story.CreateBubble(77, "story_1_003", true, 2);  // no such character: nothing
+  ASSERT_EQ(view->bubbles.size(), 1u);
+  EXPECT_EQ(view->bubbles[0].chaId, kGrandpa);
+  EXPECT_EQ(view->bubbles[0].textKey, "story_1_002");
+  EXPECT_FALSE(view->bubbles[0].isLeft);
 }
 
 // The reveal's own click area (an invisible hit image with a button) is switched off, with or without the
