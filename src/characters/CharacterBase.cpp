@@ -53,8 +53,15 @@ void CharacterBase::AddAI(CharacterAiType, const CharacterActionVo& vo, bool isP
   Orv::CallTrace::Record("CharacterBase.AddAI(" + std::to_string(ChaId) + "," + (isPlayWelcome ? "True" : "False") + ")");
 }
 
+void CharacterBase::PlayAI() {
+  if (!ai) return;
+  isAiPlaying = true;
+  Orv::CallTrace::Record("CharacterBase.PlayAI(" + std::to_string(ChaId) + ")");
+}
+
 void CharacterBase::RemoveAI() {
   ai.reset();
+  isAiPlaying = false;
   Orv::CallTrace::Record("CharacterBase.RemoveAI(" + std::to_string(ChaId) + ")");
 }
 

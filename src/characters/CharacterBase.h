@@ -67,4 +67,8 @@ class CharacterBase : public engine::Component {
   // "Character.OnTouchUp <id>") until the characters' own reactions come.
   void OnTouchDown();
   void OnTouchUp();
+
+  // Starts the attached AI walking (noted "CharacterBase.PlayAI(<id>)"; the walking comes with the AI).
+  void PlayAI();
+  bool isAiPlaying = false;
 };

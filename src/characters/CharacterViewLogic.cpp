@@ -1,12 +1,19 @@
 #include "characters/CharacterViewLogic.h"
 
+#include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/render/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "town/TownSlotHandle.h"
 
 namespace {
+constexpr const char* kDoorName = "门";
+constexpr int kDoorSlot = 1001;
 int32_t HeroineId(int32_t id) { return id == 2 ? 89 : id; }
 // Story files name characters as "<id>_<name>" ("89_海岛爱丽丝"), the town by their bare name.
 bool NameMatches(const CharacterBase& c, const std::string& name) {
@@ -56,7 +63,40 @@ void CharacterViewLogic::RemoveCharacter(int32_t id, const std::string& name) {
   }
 }
 
-int32_t CharacterViewLogic::DynChangeCha(int32_t chaId) { return HeroineId(chaId); }
+int32_t CharacterViewLogic::DynChangeCha(int32_t chaId) {
+  chaId = HeroineId(chaId);
+  if (!IsDoorCha(chaId)) return chaId;
+  const ICharacterItem* door = StoryDataManager::GetInstance().GetCharacter(kDoorName + std::to_string(CurrentDoorSkin()));
+  return door ? door->id : chaId;
+}
+
+ICharacterItem* CharacterViewLogic::IsDoorCha(int32_t chaId) {
+  chaId = HeroineId(chaId);
+  ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(chaId);
+  if (!row) {
+    engine::Debug::LogError("IsDoorCha...chaId.." + std::to_string(chaId));
+    return nullptr;
+  }
+  const bool door = row->chaType == CharacterType::Prop && row->chaName.rfind(kDoorName, 0) == 0;
+  return door ? row : nullptr;
+}
+
+namespace {
+struct DoorSkinAnswer {
+  std::function<int32_t()> answer;
+};
+}  // namespace
+
+std::function<int32_t()>& CharacterViewLogic::DoorSkinSeam() {
+  return engine::Singleton<DoorSkinAnswer>::Instance().answer;  // reset with the other singletons
+}
+
+int32_t CharacterViewLogic::CurrentDoorSkin() {
+  if (const auto& seam = DoorSkinSeam()) return seam();
+  const HandleArg skin = TownSlotHandle::ExecuteHandleRetT(kDoorSlot, HandleKind::Int, {HandleArg(0), HandleArg(0)});
+  const int* n = std::get_if<int>(&skin);
+  return n ? *n : 0;
+}
 
 void CharacterViewLogic::StopAllAI() { Orv::CallTrace::Record("CharacterViewLogic.StopAllAI"); }
 

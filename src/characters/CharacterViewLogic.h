@@ -5,12 +5,15 @@
 // ("CharacterViewLogic.CreateCharacter 89 海岛爱丽丝", "CharacterViewLogic.RemoveCharacter 8", …). The
 // figures, the door props and the character table's classes come with the characters themselves.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "characters/CharacterBase.h"
 #include "characters/CharacterUseType.h"
 #include "engine/scene/Component.h"
+
+class ICharacterItem;
 
 class CharacterViewLogic : public engine::Component {
  public:
@@ -23,8 +26,8 @@ class CharacterViewLogic : public engine::Component {
                                  CharacterUseType type = CharacterUseType::NONE);
   // Removes the character of that id (every use; a non-empty name must match).
   void RemoveCharacter(int32_t id, const std::string& name = "");
-  // The character id a story plays: 2 is read as 89. Door props are swapped for the current door skin's
-  // character when the door props come; until then the id is kept.
+  // The character id a story plays: 2 is read as 89, and a door prop becomes the door of the current
+  // door skin (the character "门<skin>") when that character has a row; otherwise the id is kept.
   static int32_t DynChangeCha(int32_t chaId);
 
   std::vector<CharacterBase*> AllCharacters() const;
@@ -50,4 +53,12 @@ class CharacterViewLogic : public engine::Component {
   // come); noted ("CharacterViewLogic.AddShadow <id>", "CharacterViewLogic.RemoveShadow <id>").
   void AddShadow(int32_t id);
   void RemoveShadow(int32_t id);
+
+  // The row of a door prop (a prop whose name begins with "门"), else null; an id without row logs
+  // "IsDoorCha...chaId..<id>".
+  static ICharacterItem* IsDoorCha(int32_t chaId);
+  // The skin the restaurant door (slot 1001) shows: its handler's int answer, 0 without handler or skin.
+  static int32_t CurrentDoorSkin();
+  // Answers the door skin instead of the slot handler when set (tests).
+  static std::function<int32_t()>& DoorSkinSeam();
 };

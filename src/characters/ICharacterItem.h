@@ -3,6 +3,7 @@
 // heroine is 89). For now it holds the fields the core services and the story dialog read; its feature adds the rest.
 #include <string>
 
+#include "characters/CharacterType.h"
 #include "core/IStoryBaseData.h"
 #include "engine/scene/Fields.h"
 
@@ -11,6 +12,8 @@ class ICharacterItem : public IStoryBaseData {
   std::string chaName;
   std::string gameName;  // the story text key of the name the dialog's name plate shows
   std::string potraitName;  // the dialog portrait's picture before the first expression
+  std::string resName;      // the model asset's name
+  CharacterType chaType = CharacterType::Figure;
 
-  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName, potraitName)
+  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName, potraitName, resName, chaType)
 };

@@ -1,10 +1,13 @@
 #pragma once
-// A row of the thought-picture table "ImagineList". For now it holds the fields the core services
-// read; its feature adds the rest.
+// A row of the thought-picture table "ImagineList": the picture a portrait's thought bubble shows, a
+// sprite of the atlas "ui_imagine_iconatlas".
+#include <string>
+
 #include "core/IStoryBaseData.h"
 #include "engine/scene/Fields.h"
 
 class IImagineItem : public IStoryBaseData {
  public:
-  YELVO_NO_FIELDS(IImagineItem, IStoryBaseData)
+  std::string resName;
+  YELVO_FIELDS(IImagineItem, IStoryBaseData, resName)
 };

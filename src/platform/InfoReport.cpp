@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CallTrace.h"
+#include "core/CollectionFactory.h"
 #include "core/ObjectManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
@@ -120,22 +121,43 @@ int Total(bool gained, const std::string& itemType) {
   return gained ? items->GetItemGetMap(id) : items->GetItemUsedMap(id);
 }
 // "g_level_type" while the main line (0) or the challenge line (3) is played.
-void LevelType(Json& d) {
+void LevelType(InfoReport::Dic& d) {
   const GameCSVType line = GameViewLogicData::Instance().GameCsvType();
-  if (line == GameCSVType::MainLine) d["g_level_type"] = 0;
-  if (line == GameCSVType::Challenge) d["g_level_type"] = 3;
+  if (line == GameCSVType::MainLine) (*d)["g_level_type"] = 0;
+  if (line == GameCSVType::Challenge) (*d)["g_level_type"] = 3;
 }
 
-void Send(const char* key, const Json& d) {
+// A report whose parameters are all known up front: filled into a pooled dictionary in the order given.
+void Send(const char* key, std::initializer_list<std::pair<const char*, Json>> params) {
+  InfoReport::Dic d = InfoReport::GetDicFromFactory();
+  for (const auto& [name, value] : params) (*d)[name] = value;
+  InfoReport::OnAnalyticEvent(key, std::move(d));
+}
+}  // namespace
+
+InfoReport::Dic InfoReport::GetDicFromFactory() {
+  Dic d = CollectionFactory<Json>::Instance().GetTarget();
+  if (!d->is_object()) *d = Json::object();  // a fresh pool entry starts as null
+  return d;
+}
+
+void InfoReport::OnAnalyticEvent(const std::string& key, Dic dic) {
+  // The dictionary goes back before the event is sent, so a report raised while sending finds it free.
+  std::string text;
   try {
-    AnalyticInit::OnEvent(key, engine::json::Dump(d));
+    if (dic) text = engine::json::Dump(*dic);
   } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("OnAnalyticEvent...key....") + key + "....." + e.what());
+    CollectionFactory<Json>::Instance().ReleaseTarget(std::move(dic));
+    engine::Debug::LogError("OnAnalyticEvent...key...." + key + "....." + e.what());
+    return;
+  }
+  CollectionFactory<Json>::Instance().ReleaseTarget(std::move(dic));
+  try {
+    AnalyticInit::OnEvent(key, text);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError("OnAnalyticEvent...key...." + key + "....." + e.what());
   }
 }
-
-Json Obj() { return Json::object(); }
-}  // namespace
 
 InfoReport::SourceCodes InfoReport::CodesOf(InfoReportSource source, EItemChgReason reason) {
   const int i = static_cast<int>(source);
@@ -201,43 +223,43 @@ void InfoReport::ReportHotRewardClaim(int type, int levelId, int taskId) {
 }
 
 void InfoReport::ReportSignIn(const std::string& day, const std::string& type) {
-  Json d = Obj();
-  d["g_sign_day"] = day;
-  d["g_sign_type"] = type;
+  Dic d = GetDicFromFactory();
+  (*d)["g_sign_day"] = day;
+  (*d)["g_sign_type"] = type;
   ItemDataModel* items = Items();
-  d["g_sign_tip"] = items ? items->GetSaveSignNoReadyCount() : 0;
-  Send("g_sign", d);
+  (*d)["g_sign_tip"] = items ? items->GetSaveSignNoReadyCount() : 0;
+  OnAnalyticEvent("g_sign", std::move(d));
 }
 
 void InfoReport::ReportPropGet(const std::string& itemType, const std::optional<std::string>& scene,
                                const std::optional<std::string>& source, int count) {
-  Json d = Obj();
-  d["g_item_type"] = itemType;
-  d["g_get_scene"] = Text(scene);
-  d["g_get_source"] = Text(source);
-  d["g_get_count"] = count;
-  d["g_get_count_total"] = Total(true, itemType);
-  d["g_level_version"] = LevelVersion();
+  Dic d = GetDicFromFactory();
+  (*d)["g_item_type"] = itemType;
+  (*d)["g_get_scene"] = Text(scene);
+  (*d)["g_get_source"] = Text(source);
+  (*d)["g_get_count"] = count;
+  (*d)["g_get_count_total"] = Total(true, itemType);
+  (*d)["g_level_version"] = LevelVersion();
   LevelType(d);
-  Send("g_item_get", d);
+  OnAnalyticEvent("g_item_get", std::move(d));
 }
 
 void InfoReport::ReportPropUse(const std::string& itemType, const std::string& useType, int levelId,
                                const std::string& levelIdStr, int useStep, int useTime, int useCount,
                                int limitUseType) {
   (void)useCount;  // not sent
-  Json d = Obj();
-  d["g_item_type"] = itemType;
-  d["g_use_type"] = useType;
-  d["g_level_id"] = levelId;
-  d["g_level_id_str"] = levelIdStr;
-  d["g_use_step"] = useStep;
-  d["g_use_time"] = useTime;
-  d["g_limit_use_type"] = limitUseType;
-  d["g_use_count_total"] = Total(false, itemType);
-  d["g_level_version"] = LevelVersion();
+  Dic d = GetDicFromFactory();
+  (*d)["g_item_type"] = itemType;
+  (*d)["g_use_type"] = useType;
+  (*d)["g_level_id"] = levelId;
+  (*d)["g_level_id_str"] = levelIdStr;
+  (*d)["g_use_step"] = useStep;
+  (*d)["g_use_time"] = useTime;
+  (*d)["g_limit_use_type"] = limitUseType;
+  (*d)["g_use_count_total"] = Total(false, itemType);
+  (*d)["g_level_version"] = LevelVersion();
   LevelType(d);
-  Send("g_item_use", d);
+  OnAnalyticEvent("g_item_use", std::move(d));
 }
 
 void InfoReport::ReportSlotOpen(int slotId, int openType, int skinId) {
@@ -307,11 +329,11 @@ void InfoReport::ReportSwitchMapComplete(float dur) {
 
 namespace {
 void SlotMachineRewards(const char* action, const char* prefix, int free, const int (&rewards)[6]) {
-  Json d = Obj();
-  d["action"] = action;
-  d[std::string(prefix) + "free"] = free;
-  for (int i = 0; i < 6; ++i) d[std::string(prefix) + "reward_" + std::to_string(i + 1)] = rewards[i];
-  Send("g_slotMachine", d);
+  InfoReport::Dic d = InfoReport::GetDicFromFactory();
+  (*d)["action"] = action;
+  (*d)[std::string(prefix) + "free"] = free;
+  for (int i = 0; i < 6; ++i) (*d)[std::string(prefix) + "reward_" + std::to_string(i + 1)] = rewards[i];
+  InfoReport::OnAnalyticEvent("g_slotMachine", std::move(d));
 }
 }  // namespace
 

@@ -4,6 +4,8 @@
 // turns an item change into the item or currency report with numeric source codes; it also notes each
 // call in Orv::CallTrace as "InfoReport.ReportPropInfo(<item>,<change>,<reason>,<source>,<True|False>,<limit>)".
 #include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -49,4 +51,11 @@ class InfoReport {
   static void ReportSceneUIToTask(int type);
   static void ReportAreaComplete(bool isOpen, int areaCompleteId, int taskId);
   static void ReportSuccessViewDot(int dotType, int dotValue);
+
+  // Reports run on every item change and many taps, so their parameter dictionaries are lent by the
+  // shared collection pool (CollectionFactory) rather than made per report. OnAnalyticEvent writes the
+  // dictionary compactly, hands it back emptied and sends the event; a failure is logged, never thrown.
+  using Dic = std::shared_ptr<nlohmann::ordered_json>;
+  static Dic GetDicFromFactory();
+  static void OnAnalyticEvent(const std::string& key, Dic dic);
 };

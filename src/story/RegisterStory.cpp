@@ -19,6 +19,8 @@
 #include "story/views/DialogViewLogic.h"
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
+#include "story/views/DialogImagineItemLogic.h"
+#include "characters/BubbleViewLogic.h"
 #include "story/views/StoryViewLogic.h"
 #include "tasks/msgstory/MsgStoryItemLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -120,6 +122,8 @@ void RegisterStory() {
       .Method("RemovePhoto", &DialogViewLogic::RemovePhoto);
   engine::RegisterComponent<PotraitContainer>("PotraitContainer");
   RegisterView<PotraitImageLogic>("PotraitImageLogic");
+  RegisterView<DialogImagineItemLogic>("DialogImagineItemLogic");
+  RegisterView<BubbleViewLogic>("BubbleViewLogic");
   RegisterView<StoryViewLogic>("StoryViewLogic");
   RegisterView<MsgStoryViewLogic>("MsgStoryViewLogic")
       .Method("onClickSend", &MsgStoryViewLogic::onClickSend)

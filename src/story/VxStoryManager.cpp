@@ -4,6 +4,7 @@
 
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
+#include "characters/BubbleViewLogic.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
@@ -99,9 +100,19 @@ void VxStoryManager::FirstAddCharacter() {
 }
 
 void VxStoryManager::AddCharacterAI(int32_t chaId, const std::string& aiId, bool initPos) {
-  (void)initPos;
-  if (aiId.empty() || !GetCharacter(chaId, "", CharacterUseType::NONE)) return;
+  CharacterBase* character = aiId.empty() ? nullptr : GetCharacter(chaId, "", CharacterUseType::NONE);
+  if (!character) return;
   Orv::CallTrace::Record("VxStoryManager.AddCharacterAI " + std::to_string(chaId) + " " + aiId);
+  const std::optional<CharacterActionVo> vo = GetCharacterAiData(aiId);
+  if (!vo) return;
+  if (vo->Points.empty()) {
+    engine::Debug::LogError("Character AI " + aiId + " has no points; character " + std::to_string(chaId) + " keeps its AI");
+    return;
+  }
+  character->RemoveAI();
+  if (initPos) character->SetPosition({vo->Points[0].x, vo->Points[0].y, vo->Points[0].z});
+  character->AddAI(CharacterAiType::Story, *vo, false);
+  character->PlayAI();
 }
 
 std::string VxStoryManager::GetStoryMapID() const {
@@ -315,8 +326,23 @@ DialogViewLogic* VxStoryManager::Dialog() const {
 }
 
 void VxStoryManager::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
-  if (CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE))
-    character->SayBubble(textKey, isLeft, time, true);
+  CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE);
+  if (!character) return;
+  character->SayBubble(textKey, isLeft, time, true);
+  if (BubbleViewLogic* bubbles = Bubble()) bubbles->SayBubble(character->ChaId, textKey, isLeft, time);
+}
+
+BubbleViewLogic* VxStoryManager::Bubble() const {
+  engine::GameObject* go = mBubble.Get();
+  return go ? go->GetComponent<BubbleViewLogic>() : nullptr;
+}
+
+void VxStoryManager::OpenBubbleView() {
+  if (Bubble()) return;
+  TownViewLogic* town = mTownViewLogic.Get();
+  engine::GameObject* layer = Orv::ViewManager::Instance().normal.Get();
+  if (!town || town->IsClosed() || !layer) return;
+  mBubble = Orv::ViewManager::Instance().ShowItem<BubbleViewLogic>(nullptr, layer, town);
 }
 
 StoryCamera* VxStoryManager::GetStoryCamera() const { return m_storyCamera.Get(); }
@@ -356,9 +382,14 @@ void VxStoryManager::SetMoveRect(engine::Rect rect, float maxCameraScale) {
 }
 
 std::optional<CharacterActionVo> VxStoryManager::GetCharacterAiData(const std::string& name) const {
+  if (name.empty()) return std::nullopt;
   auto it = characterAiData.find(name);
-  if (it == characterAiData.end()) return std::nullopt;
-  return it->second;
+  if (it != characterAiData.end()) return it->second;
+  const auto* text = _resLoader->LoadSync<engine::TextAsset>(name);
+  if (!text) return std::nullopt;
+  std::optional<CharacterActionVo> vo = CharacterActionVo::FromAssetText(text->text(), name);
+  _resLoader->ReleaseRes(name);
+  return vo;
 }
 
 void VxStoryManager::OpenStoryViews() {
@@ -371,6 +402,7 @@ void VxStoryManager::OpenStoryViews() {
   const bool plain = current && !current->isView && !current->parentViewLogic.Get();
   if (town && !town->IsClosed()) {
     Orv::ViewManager& views = Orv::ViewManager::Instance();
+    OpenBubbleView();
     if (!mStoryView.Get()) mStoryView = views.ShowItem<StoryViewLogic>(nullptr, layer, town);
     if (!current || plain) {
       if (engine::GameObject* opened = views.ShowItem<DialogViewLogic>(nullptr, layer, town)) {

@@ -31,6 +31,7 @@ class TownViewLogic;
 
 class CharacterBase;
 class CharacterViewLogic;
+class BubbleViewLogic;
 class DialogViewLogic;
 class StoryCamera;
 class VxStoryEngine;
@@ -105,8 +106,9 @@ class VxStoryManager {
   CharacterBase* GetCharacter(int32_t chaId, const std::string& chaName, CharacterUseType type) const;
   // Makes a character (story-use during a replay); null without a character view.
   CharacterBase* CreateCharacter(int32_t chaId, engine::Vector3 position, float angle, const std::string& chaName);
-  // Gives the character a story AI from its file; noted ("VxStoryManager.AddCharacterAI <id> <ai>") until
-  // the character AI comes.
+  // Gives the character the story AI of an AI file (noted "VxStoryManager.AddCharacterAI <id> <ai>"): its
+  // old AI removed, on the file's first point when initPos, attached without the greeting and started.
+  // An empty id, no character or no file does nothing; a file without points is refused with an error.
   void AddCharacterAI(int32_t chaId, const std::string& aiId, bool initPos);
   std::string GetStoryEndAnalyticData() const;
 
@@ -128,8 +130,8 @@ class VxStoryManager {
   void SetMoveRect(engine::Rect rect, float maxCameraScale);
   TownViewLogic* townView = nullptr;
 
-  // A walking-around behaviour by name: the ones put in characterAiData (none otherwise) until the
-  // character AI files come.
+  // The AI file of that name (a text asset, data/Story/ChaAI/) read as a record; one put in
+  // characterAiData answers first. None for an empty name, no asset or text that is no JSON object.
   std::optional<CharacterActionVo> GetCharacterAiData(const std::string& name) const;
   std::map<std::string, CharacterActionVo> characterAiData;
 
@@ -138,4 +140,10 @@ class VxStoryManager {
   engine::Handle<TownViewLogic> mTownViewLogic;
   // Opens the dialog and the letterbox as sub-views of the town view, once.
   void OpenStoryViews();
+ public:
+  // The bubble view (`BubbleViewLogic`, layout "Prefab/Story/BubbleView"): opened once with the story views
+  // on the NORMAL layer as a sub-view of the town view; null before. Story bubbles are recorded there.
+  BubbleViewLogic* Bubble() const;
+  void OpenBubbleView();
+  engine::Handle<engine::GameObject> mBubble;
 };

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "challenge/ChallengeLevelModel.h"
+#include "core/CollectionFactory.h"
 #include "core/ObjectManager.h"
 #include "engine/app/Settings.h"
 #include "engine/json/Json.h"
@@ -217,6 +218,31 @@ TEST_F(AnalyticsTest, FeatureReportsSendTheirParametersInOrder) {
   std::vector<std::string> got;
   for (const std::string& c : Calls("AnalyticInit.OnEvent(")) got.push_back(c.substr(21, c.size() - 22));
   EXPECT_EQ(got, expected);
+}
+
+TEST_F(AnalyticsTest, FeatureReportsBorrowOnePooledDictionaryAndNeverTouchALentOne) {
+  auto& pool = CollectionFactory<Json>::Instance();
+  InfoReport::Dic stranger = pool.GetTarget();  // lent to another caller, filled after it was taken
+  (*stranger)["held"] = 1;
+  Orv::CallTrace::Clear();
+  InfoReport::ReportSlotOpen(1, 2, 3);
+  const size_t held = pool.HeldCount();
+  const InfoReport::Dic first = pool.current();
+  ASSERT_TRUE(first);
+  for (int i = 0; i < 5; ++i) {
+    InfoReport::ReportSignIn("1", "free");
+    InfoReport::HelpOpenSlotMachine(true);
+    InfoReport::OpenSlotMachine(0, {0, 0, 0, 0, 0, 0});
+  }
+  EXPECT_EQ(pool.HeldCount(), held) << "reports reuse the pooled dictionary instead of making new ones";
+  EXPECT_EQ(pool.current(), first);
+  EXPECT_TRUE(first->empty());
+  EXPECT_FALSE(pool.IsLent(first.get())) << "every report hands its dictionary back";
+  EXPECT_EQ(engine::json::Dump(*stranger), R"({"held":1})");
+  for (const std::string& c : Calls("AnalyticInit.OnEvent(")) EXPECT_EQ(c.find("held"), std::string::npos) << c;
+  EXPECT_EQ(Calls("AnalyticInit.OnEvent(g_slotMachine,{\"action\":\"g_help_open\"}").size(), 5u)
+      << "a dictionary comes back emptied, so no parameter of an earlier report leaks into the next";
+  pool.ReleaseTarget(stranger);
 }
 
 TEST_F(AnalyticsTest, ItemChangesTakeTheirSourceCodes) {

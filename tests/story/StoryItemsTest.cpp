@@ -2,7 +2,11 @@
 // own keys, and the character items at sample times (walks, turns, placement, fades, animations).
 #include <nlohmann/json.hpp>
 
+#include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
+#include "story/engine/VxCharacterTrackGroup.h"
 #include "story/StoryTest.h"
 #include "story/engine/StoryClassRegistry.h"
 #include "story/events/CharacterAnimationEvents.h"
@@ -167,6 +171,70 @@ TEST_F(StoryItemsTest, AnimationsReachTheCharacter) {
                      "Character.PlayAniEvent 1 5", "Character.PlayAniEvent 1 6", "Character.PlayWait 1",
                      "Character.PlayAniGroup 1 7,8", "Character.PlayWait 1"}));
   EXPECT_FALSE(Oren()->isPlayAniGroup);
+}
+
+// Door props: the story's door (a prop named "门…") plays the same-parity action of the door of the
+// current skin ("门<skin>"), and the group takes that door for the items after the cross-fade.
+TEST_F(StoryItemsTest, DoorCrossFadesPlayTheCurrentDoorSkinsAction) {
+  StoryDataManager& tables = StoryDataManager::GetInstance();
+  auto character = [](int id, const char* name, CharacterType type) {
+    ICharacterItem row;
+    row.id = id;
+    row.chaName = name;
+    row.chaType = type;
+    return row;
+  };
+  tables.characterMap.list.push_back(character(500, "门", CharacterType::Prop));
+  tables.characterMap.list.push_back(character(510, "门0", CharacterType::Prop));
+  tables.characterMap.list.push_back(character(502, "门2", CharacterType::Prop));
+  tables.characterMap.list.push_back(character(600, "门牌", CharacterType::Figure));  // a figure, not a door
+  for (auto [id, name] : {std::pair{10, "门0"}, {11, "门0"}, {20, "门2"}, {21, "门2"}, {0, "门2"}}) {
+    ICharacterActionItem action;
+    action.id = id;
+    action.chaName = name;
+    tables.characterActionMap.list.push_back(action);
+  }
+  tables.characterMap.InitMap();
+  tables.characterActionMap.InitMap();
+  tables.chaName_CharacterMap.clear();
+  tables.chaName_CharacterActionMap.clear();
+  for (auto& row : tables.characterActionMap.list) tables.chaName_CharacterActionMap[row.chaName].push_back(&row);
+  for (auto& row : tables.characterMap.list) tables.chaName_CharacterMap.try_emplace(row.chaName, &row);
+
+  struct Case {
+    const char* type;
+    int chaId, skin, action;
+    int wantAction, wantGroup;
+    bool groupTakenByTheFade = true;  // else the group takes its door only when it makes the character
+  };
+  const Case cases[] = {
+      {"VxLegecyCrossFadeEvent", 500, 2, 3, 21, 502},
+      {"VxLegecyCrossFadeEventNew", 500, 2, 4, 20, 502},
+      {"VxLegecyCrossFadeEvent", 500, 0, 3, 3, 510, false},  // no skin: the action stays
+      {"VxLegecyCrossFadeEventNew", 500, 0, 3, 11, 510},  // the newer form takes the door "门0"
+      {"VxLegecyCrossFadeEvent", 500, 5, 3, 3, 500},     // a skin without its door row
+      {"VxLegecyCrossFadeEvent", 600, 2, 3, 3, 600},     // not a prop
+      {"VxLegecyCrossFadeEvent", 1, 2, 3, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " skin " + std::to_string(c.skin) + " character " + std::to_string(c.chaId));
+    CharacterViewLogic::DoorSkinSeam() = [skin = c.skin] { return skin; };
+    ASSERT_TRUE(Start(Parse(R"({"duration": 5, "list": [{"Type": "VxCharacterTrackGroup", "ChaId": )" + std::to_string(c.chaId) +
+                            R"(, "list": [{"Type": "VxMecanimTrack", "list": [{"Type": ")" + c.type +
+                            R"(", "fireTime": 1, "duration": 1, "animationId": )" + std::to_string(c.action) +
+                            R"(}, {"Type": "VxPlayAniEvent", "fireTime": 1}]}]}]})")));
+    auto* group = dynamic_cast<VxCharacterTrackGroup*>(engine_->GetTrackGroups()[0].get());
+    ASSERT_NE(group, nullptr);
+    const auto& items = group->trackCache[0]->itemCache;
+    auto fade = std::dynamic_pointer_cast<VxLegecyCrossFadeEvent>(items[0]);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->animationId, c.wantAction);
+    EXPECT_EQ(group->ChaId, c.wantGroup);
+    if (c.groupTakenByTheFade) {
+      EXPECT_EQ(items[1]->ChaId, c.wantGroup) << "the items after the cross-fade act on the group's door";
+    }
+    engine_->Stop(true);
+  }
 }
 
 TEST_F(StoryItemsTest, ItemsWhoseEffectsComeLaterNeverPauseTheStory) {

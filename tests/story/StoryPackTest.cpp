@@ -5,7 +5,10 @@
 
 #include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterActionVo.h"
+#include "characters/ICharacterAiActionItem.h"
 #include "characters/ICharacterItem.h"
+#include "core/IRandomStoryItemVo.h"
 #include "core/GameConst.h"
 #include "core/IStoryItem.h"
 #include "core/StaticDataManager.h"
@@ -113,6 +116,47 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
   EXPECT_EQ(heroine->GetPosition(), (engine::Vector3{17, 6.5f, 0}));
   EXPECT_NEAR(heroine->GetAngle(), 90, 10);
   EXPECT_EQ(dialog_->GetProgress(), DialogProgress::FINISHED);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// Every AI file the game names (the heroine's two and every "RandomStory" row's) reads into a graph that
+// can be walked: points numbered by their place, links inside the graph, a character with a row, and
+// action ids that are AI action rows of that character.
+TEST_F(StoryPackTest, EveryCharacterAiFileReadsIntoAWalkableGraph) {
+  ResMgr::Instance().Init();
+  GameConst::InitPackConfigData();
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  StoryDataManager& tables = StoryDataManager::Instance();
+  std::vector<std::string> names = {"Alice_R1_Default", "Alice_R2_Default"};
+  for (const IRandomStoryItemVo& row : tables.randomStoryItemMap.list) names.push_back(row.RandomStory);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::optional<CharacterActionVo> ai = VxStoryManager::Instance().GetCharacterAiData(name);
+    ASSERT_TRUE(ai.has_value());
+    ASSERT_FALSE(ai->Points.empty());
+    EXPECT_NE(tables.GetCharacterById(ai->ChaID), nullptr);
+    auto expectActions = [&](const std::vector<int32_t>& ids) {
+      for (int32_t id : ids) {
+        const ICharacterAiActionItem* action = tables.ChaAIActionMap.GetItem(id);
+        ASSERT_NE(action, nullptr) << "AI action " << id;
+        EXPECT_EQ(action->ChaID, ai->ChaID) << "AI action " << id;
+      }
+    };
+    expectActions(ai->ClickAction);
+    expectActions(ai->WelcomeAction);
+    for (size_t i = 0; i < ai->Points.size(); ++i) {
+      const CharacterPoint& p = ai->Points[i];
+      EXPECT_EQ(p.PointID, static_cast<int32_t>(i));
+      EXPECT_FALSE(p.x == 0 && p.y == 0) << "point " << i << " kept no position";
+      for (int32_t to : p.ToPoint) EXPECT_TRUE(to >= 0 && to < static_cast<int32_t>(ai->Points.size())) << "link " << to;
+      expectActions(p.ActionID);
+    }
+  }
 }
 
 }  // namespace

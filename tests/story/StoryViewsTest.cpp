@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "boot/res/ResMgr.h"
+#include "characters/BubbleViewLogic.h"
+#include "characters/CharacterViewLogic.h"
 #include "core/CoreTest.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -16,6 +18,7 @@
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -28,6 +31,7 @@
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/StoryViewLogic.h"
 #include "support/UiCanvas.h"
+#include "ui/NoDrawingImage.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -293,6 +297,96 @@ TEST_F(StoryViewsTest, APhotoFlashesInWithItsRevealAndClosesItBeforeItsEndAction
   EXPECT_EQ(ended, 1);
   dialog_->RemovePhoto();
   EXPECT_EQ(ended, 1);
+}
+
+// A line's thought picture puffs in over its speaker, pulses while it lasts and fades out cloud by cloud
+// at the next line without one; the bubble is made once per portrait.
+TEST_F(StoryViewsTest, ASpeakersThoughtBubblePuffsInPulsesAndFadesOut) {
+  dialog_->StartDialog({});
+  dialog_->CreatePortrait(kHeroine, PortraitLocation::LEFT, {});
+  PotraitImageLogic* heroine = Portraits().GetLeftPotraitList().at(0);
+  const IPotraitItem* smile = StoryDataManager::Instance().GetPotraitById(1);
+  dialog_->PlayDialog(kHeroine, smile, "story_1_001", 1, false, false, {});
+  DialogImagineItemLogic* bubble = heroine->_imagineItemLogic.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->gameObject().transform().parent(), &heroine->gameObject().transform());
+  EXPECT_EQ(bubble->imagineName, "imagine_restaurant");
+  ASSERT_EQ(bubble->CloundList.size(), 3u);
+  EXPECT_TRUE(bubble->ImagineSprite->sprite.IsKnown()) << "the picture comes from the imagine atlas";
+  EXPECT_EQ(bubble->ImagineSprite->sprite.name(), "imagine_restaurant");
+  EXPECT_EQ(bubble->State(), DialogImagineState::PLAY_IN);
+  auto scale = [&](int k) { return bubble->CloundList[k]->transform().localScale().x; };
+  auto alpha = [&](int k) { return bubble->CloundList[k]->color.a; };
+  Frames(8);
+  EXPECT_EQ(bubble->State(), DialogImagineState::WAIT);
+  EXPECT_FLOAT_EQ(alpha(2), 1);
+  Frames(4);
+  EXPECT_GT(scale(0), 1.0f) << "pulsing";
+
+  dialog_->PlayDialog(kHeroine, smile, "story_1_002", -1, false, false, {});
+  EXPECT_EQ(bubble->State(), DialogImagineState::PLAY_OUT);
+  Frames(2, 0.1f);  // 0.2 s: the first cloud has faded, the last has not begun
+  EXPECT_FLOAT_EQ(alpha(0), 0);
+  EXPECT_FLOAT_EQ(alpha(2), 1);
+  Frames(3);
+  EXPECT_EQ(bubble->State(), DialogImagineState::HIDE);
+  for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(scale(k), 0) << k;
+
+  const int errors = engine::Debug::ErrorCount();
+  heroine->PLayImagine(99);
+  EXPECT_EQ(engine::Debug::ErrorCount(), errors + 1) << "an imagine id without row";
+  EXPECT_EQ(bubble->State(), DialogImagineState::HIDE);
+  heroine->PLayImagine(1);
+  EXPECT_EQ(heroine->_imagineItemLogic.Get(), bubble) << "made once and reused";
+  EXPECT_EQ(bubble->State(), DialogImagineState::PLAY_IN);
+}
+
+// The bubble view's layout holds its bubbles' parents in drawing order (parked bubbles hidden), and a story
+// bubble over a character is recorded there.
+TEST_F(StoryViewsTest, TheBubbleViewHoldsItsParentsInOrderAndRecordsStoryBubbles) {
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<BubbleViewLogic>(nullptr, Layer::NORMAL);
+  ASSERT_NE(go, nullptr);
+  BubbleViewLogic* view = go->GetComponent<BubbleViewLogic>();
+  ASSERT_NE(view, nullptr);
+  std::vector<std::string> order;
+  for (size_t i = 0; i < go->childCount(); ++i) order.push_back(go->GetChild(i)->name());
+  EXPECT_EQ(order, (std::vector<std::string>{"Pool", "EmojiParent", "TextParent", "HireParent", "DressupParent"}));
+  ASSERT_NE(view->TextParent.Get(), nullptr);
+  EXPECT_EQ(view->TextParent->name(), "TextParent");
+  EXPECT_FALSE(view->poolGo->activeSelf());
+
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  characters.AddComponent<CharacterViewLogic>().CreateCharacter(kGrandpa, {0, 0, 0}, 0, "Grandpa Oren");
+  story.mBubble = go;
+  story.CreateBubble(kGrandpa, "story_1_002", false, 2);
+  story.CreateBubble(77, "story_1_003", true, 2);  // no such character: nothing
+  ASSERT_EQ(view->bubbles.size(), 1u);
+  EXPECT_EQ(view->bubbles[0].chaId, kGrandpa);
+  EXPECT_EQ(view->bubbles[0].textKey, "story_1_002");
+  EXPECT_FALSE(view->bubbles[0].isLeft);
+}
+
+// The reveal's own click area (an invisible hit image with a button) is switched off, with or without the
+// flash, so a tap reaches the backdrop, whose button stays on.
+TEST_F(StoryViewsTest, ThePhotoRevealsOwnClickAreaIsSwitchedOff) {
+  for (bool flash : {false, true}) {
+    SCOPED_TRACE(flash ? "with flash" : "without flash");
+    engine::GameObject& area = engine::GameObject::Create("RevealClick", &dialog_->PhotoNode->transform());
+    area.AddComponent<Orv::NoDrawingImage>();
+    engine::Button& areaButton = area.AddComponent<engine::Button>();
+    dialog_->ShowPhoto("heroine_smile", 0.6f, 0, 1, false, flash, {});
+    Frames(6);
+    EXPECT_FALSE(areaButton.enabled());
+    engine::Button* backdrop = dialog_->photoBg->gameObject().GetComponent<engine::Button>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->enabled());
+    Frames(11);
+    dialog_->RemovePhoto();
+    Frames(5);
+    engine::DestroyImmediate(&area);
+  }
 }
 
 // The first lines of a dialog drawn at the design size: bars, the box with its name plate and typed

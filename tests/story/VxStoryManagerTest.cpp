@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterActionVo.h"
 #include "core/CallTrace.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
@@ -253,6 +254,72 @@ TEST_F(VxStoryManagerTest, SetUpMakesTheCameraTheCharacterViewAndTheHeroine) {
       {"Type": "VxCharacterTrackGroup", "ChaId": 89, "ChaName": "89_海岛爱丽丝", "list": []}]})"), {}, 5);
   EXPECT_EQ(m.Character()->AllCharacters().size(), 1u);
   EXPECT_TRUE(heroine->isShow);
+}
+
+TEST_F(VxStoryManagerTest, AnAiFileIsReadWithItsDefaultsAndItsPointsLifted) {
+  struct Case {
+    const char* text;
+    bool read;
+    size_t points;
+    float x, moveSpeed, initAngle;
+  };
+  const Case cases[] = {
+      {R"({"ChaID": 3, "Points": [{"PointID": 0, "Point": {"x": 4, "y": 5, "z": 0}, "ToPoint": [1]},
+                                 {"PointID": 1, "Point": {"x": 6, "y": 5}}], "moveSpeed": 0.05, "initAngle": 90})",
+       true, 2, 4, 0.05f, 90},
+      {R"({"ChaID": 3})", true, 0, 0, 0.02f, 180},  // members it lacks keep their defaults
+      {R"({"ChaID": 3, "Points": [{"PointID": 0}]})", true, 1, 0, 0.02f, 180},  // no "Point": the origin
+      {"[1, 2]", false, 0, 0, 0, 0},
+      {"{\"ChaID\": ", false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<CharacterActionVo> vo = CharacterActionVo::FromAssetText(c.text, "test AI");
+    ASSERT_EQ(vo.has_value(), c.read);
+    if (!vo) continue;
+    ASSERT_EQ(vo->Points.size(), c.points);
+    if (c.points) {
+      EXPECT_FLOAT_EQ(vo->Points[0].x, c.x);
+    }
+    EXPECT_FLOAT_EQ(vo->moveSpeed, c.moveSpeed);
+    EXPECT_FLOAT_EQ(vo->initAngle, c.initAngle);
+  }
+  VxStoryManager& m = VxStoryManager::Instance();
+  EXPECT_FALSE(m.GetCharacterAiData("").has_value());
+  EXPECT_FALSE(m.GetCharacterAiData("no_such_ai").has_value());
+  const std::optional<CharacterActionVo> file = m.GetCharacterAiData("Alice_R2_Default");
+  ASSERT_TRUE(file.has_value());
+  EXPECT_EQ(file->ChaID, 89);
+}
+
+TEST_F(VxStoryManagerTest, AnAiFileGoesOnTheCharacterAndStartsIt) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  CharacterActionVo walk;
+  walk.ChaID = 1;
+  walk.Points.resize(2);
+  walk.Points[0].x = 4;
+  walk.Points[0].y = 5;
+  m.characterAiData["walk"] = walk;
+  m.characterAiData["empty"] = CharacterActionVo{};
+  CharacterBase* oren = characters_->CreateCharacter(1, {9, 9, 0}, 0, "Grandpa Oren");
+
+  m.AddCharacterAI(1, "walk", false);
+  ASSERT_TRUE(oren->ai.has_value());
+  EXPECT_TRUE(oren->isAiPlaying);
+  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{9, 9, 0})) << "stays where it is unless asked";
+
+  m.AddCharacterAI(1, "walk", true);
+  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{4, 5, 0})) << "on the file's first point";
+
+  const int errors = engine::Debug::ErrorCount();
+  m.AddCharacterAI(1, "empty", true);
+  EXPECT_EQ(engine::Debug::ErrorCount(), errors + 1) << "a file without points is refused";
+  ASSERT_TRUE(oren->ai.has_value());
+  EXPECT_EQ(oren->ai->Points.size(), 2u) << "and the character keeps its AI";
+
+  m.AddCharacterAI(1, "no_such_ai", true);
+  m.AddCharacterAI(1, "", true);
+  EXPECT_EQ(oren->ai->Points.size(), 2u);
 }
 
 TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {

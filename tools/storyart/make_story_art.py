@@ -7,6 +7,8 @@
   data/Atlas/ui_story/ui_story_skip.png         the skip button (a dark translucent pill)
   data/Atlas/ui_story/<portrait>.png            a bust per "PotraitList" picture: the heroine smiling
                                                 and surprised, Grandpa Oren smiling
+  data/Atlas/ui_story/ui_story_cloud_*.png      the three clouds of a portrait's thought bubble
+  data/Atlas/ui_imagine_iconatlas/imagine_restaurant.png   a thought picture ("ImagineList" row 1)
 
 The busts are flat shapes (hair, face, eyes, mouth, shoulders) so the dialog reads at a glance; every
 shape is drawn at 4 x supersampling and scaled down. Deterministic: no randomness.
@@ -17,6 +19,7 @@ from PIL import Image, ImageDraw
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Atlas", "ui_story")
+IMAGINE_OUT = os.path.join(ROOT, "data", "Atlas", "ui_imagine_iconatlas")
 SS = 4
 
 
@@ -108,8 +111,35 @@ def bust(name, hair, skin, shirt, expression, beard=False):
     save(img, name)
 
 
+def cloud(name, w, h):
+    img, d = canvas(w, h)
+    # a cloud of overlapping puffs with a darker rim
+    puffs = [(0.30, 0.55, 0.30), (0.55, 0.40, 0.34), (0.75, 0.58, 0.26), (0.50, 0.65, 0.30)]
+    for rim, fill in ((0, (150, 160, 190, 255)), (3, (255, 255, 255, 255))):
+        for cx, cy, r in puffs:
+            rx, ry = r * w, r * h * 1.25
+            d.ellipse(s(cx * w - rx + rim, cy * h - ry + rim, cx * w + rx - rim, min(h - 1, cy * h + ry) - rim), fill=fill)
+    save(img, name)
+
+
+def imagine_restaurant():
+    img, d = canvas(96, 96)
+    d.rectangle(s(18, 40, 78, 84), fill=(250, 226, 180, 255), outline=(150, 90, 50, 255), width=3 * SS)
+    d.polygon(s(10, 42, 48, 12, 86, 42), fill=(214, 74, 60, 255), outline=(150, 50, 40, 255))
+    d.rectangle(s(40, 58, 56, 84), fill=(150, 90, 50, 255))
+    for x in (24, 62):
+        d.rectangle(s(x, 50, x + 10, 60), fill=(120, 190, 230, 255))
+    w, h = img.size
+    img.resize((w // SS, h // SS), Image.LANCZOS).save(os.path.join(IMAGINE_OUT, "imagine_restaurant.png"), optimize=True)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(IMAGINE_OUT, exist_ok=True)
+    cloud("ui_story_cloud_small", 28, 22)
+    cloud("ui_story_cloud_mid", 48, 36)
+    cloud("ui_story_cloud_main", 190, 140)
+    imagine_restaurant()
     dialog_box()
     name_plate()
     arrow()

@@ -1,6 +1,10 @@
 #include "story/events/CharacterAnimationEvents.h"
 
 #include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
+#include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterItem.h"
+#include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "story/engine/VxCharacterTrackGroup.h"
 #include "story/events/StoryItemInit.h"
@@ -12,12 +16,37 @@ constexpr int32_t kStopSameLayer = 0;
 void VxLegecyCrossFadeEvent::Init(const engine::json::Value&, TrackGroup* group) {
   StoryItemInit::TakeGroupCharacter(*this, group, true);
   StoryItemInit::Register(*this);
+  TranslateDoorAction(group, 1);
 }
 
-void VxLegecyCrossFadeEventNew::Init(const engine::json::Value& data, TrackGroup* group) {
+void VxLegecyCrossFadeEventNew::Init(const engine::json::Value&, TrackGroup* group) {
   if (!dynamic_cast<VxCharacterTrackGroup*>(group))
     engine::Debug::LogError("Story item VxLegecyCrossFadeEventNew sits outside a character track group");
-  VxLegecyCrossFadeEvent::Init(data, group);
+  StoryItemInit::TakeGroupCharacter(*this, group, true);
+  StoryItemInit::Register(*this);
+  TranslateDoorAction(group, 0);
+}
+
+// A story names the actions of the door it was written for; each door skin is a character "门<skin>"
+// of its own whose actions keep the parity of the story's (odd and even stand for the two movements).
+// The group takes the skin's door, so the items after this one act on it too.
+void VxLegecyCrossFadeEvent::TranslateDoorAction(TrackGroup* group, int32_t lowestSkin) {
+  if (!CharacterViewLogic::IsDoorCha(ChaId)) return;
+  const int32_t skin = CharacterViewLogic::CurrentDoorSkin();
+  if (skin < lowestSkin) return;
+  StoryDataManager& tables = StoryDataManager::GetInstance();
+  const std::string name = "门" + std::to_string(skin);
+  const ICharacterItem* door = tables.GetCharacter(name);
+  if (!door) return;
+  if (auto* characterGroup = dynamic_cast<VxCharacterTrackGroup*>(group)) characterGroup->ChaId = door->id;
+  const std::vector<ICharacterActionItem*>* actions = tables.GetCharacterActionList(name);
+  if (!actions) return;
+  for (const ICharacterActionItem* action : *actions) {
+    if (!action || action->id == 0 || action->id % 2 != animationId % 2) continue;
+    animationId = action->id;
+    if (lowestSkin == 0) engine::Debug::Log("播放门动作。。。" + name);
+    return;
+  }
 }
 
 int32_t VxLegecyCrossFadeEvent::CrossFadePlayMode() const {

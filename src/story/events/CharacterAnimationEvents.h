@@ -24,6 +24,8 @@ class VxLegecyCrossFadeEvent : public CinemaActorAction {
 
  protected:
   int32_t CrossFadePlayMode() const;
+  // The door remap of both cross-fades; skins below lowestSkin keep the story's door.
+  void TranslateDoorAction(TrackGroup* group, int32_t lowestSkin);
 };
 
 class VxLegecyCrossFadeEventNew : public VxLegecyCrossFadeEvent {

@@ -15,7 +15,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "player/LocalizedLang.h"
+#include "ui/NoDrawingImage.h"
 #include "platform/AnalyticInit.h"
 #include "story/IPotraitItem.h"
 #include "story/VxStoryAutoRun.h"
@@ -461,6 +463,7 @@ void DialogViewLogic::ShowPhoto(const std::string& PhotoName, float alpha, int p
       if (auto closer = AlbumCollectionLogic::CreaePhotoShowSpine(PhotoNode.Get(), photoName, resLoader.get()))
         closePhotoAction = std::move(*closer);
     }
+    DisableRevealClick();
   };
   engine::Image* flash = Flash.Get();
   if (!isFlash || !flash || !picture) {
@@ -540,4 +543,11 @@ void DialogViewLogic::SendTalkEnd() {
   v["g_end_type"] = DialogEndType;
   v["g_talk_dur"] = static_cast<double>(engine::Clock::UnixMillis() - StartDialogTimer) / 1000.0;
   AnalyticInit::OnEvent("g_talk_end", engine::json::Dump(v));
+}
+
+void DialogViewLogic::DisableRevealClick() {
+  engine::GameObject* node = PhotoNode.Get();
+  Orv::NoDrawingImage* area = node ? node->GetComponentInChildren<Orv::NoDrawingImage>(true) : nullptr;
+  if (!area) return;
+  if (auto* button = area->gameObject().GetComponent<engine::Button>()) button->set_enabled(false);
 }

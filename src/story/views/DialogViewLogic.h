@@ -149,4 +149,8 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   float actingLeft_ = 0;
   float waitLeft_ = -1;
   engine::Action afterWait_;
+ public:
+  // The photo reveal brings a click area of its own (the first invisible hit image under PhotoNode); its
+  // button is switched off so a tap reaches the backdrop, which removes the photo.
+  void DisableRevealClick();
 };

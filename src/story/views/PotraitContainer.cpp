@@ -65,7 +65,6 @@ void PotraitContainer::CreatePotrait(int32_t chaId, PortraitLocation location, O
 }
 
 void PotraitContainer::RefreshPotrait(int32_t chaId, const IPotraitItem* express, int32_t imagineId) {
-  (void)imagineId;
   // Within a side slot 0 draws above slot 1; other children of the parent draw above the slots.
   for (const auto* slots : {&LeftContainer, &RightContainer}) {
     for (const auto& slot : *slots) {
@@ -82,6 +81,9 @@ void PotraitContainer::RefreshPotrait(int32_t chaId, const IPotraitItem* express
       if (p->ChaId() == chaId) {
         p->SetIsCurrent(true, static_cast<int>(i), location, n);
         if (express) p->_setPotraitImage(express->aniName);
+        // A line's thought picture (the legacy say command gives one, story events -1) shows over the
+        // speaker; a line without one ends a thought still shown.
+        p->PLayImagine(imagineId);
         _curLocation = location;
         if (auto* slot = dynamic_cast<engine::RectTransform*>(p->transform().parent()))
           _curPosX = slot->anchoredPosition().x;

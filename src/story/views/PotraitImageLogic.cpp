@@ -1,9 +1,13 @@
 #include "story/views/PotraitImageLogic.h"
 
 #include "boot/res/SpriteSearch.h"
+#include "characters/IImagineItem.h"
+#include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutUtility.h"
+#include "ui/ViewManager.h"
 
 namespace tw = engine::tween;
 using engine::tween::Ease;
@@ -82,3 +86,35 @@ void PotraitImageLogic::_setPotraitImage(const std::string& spriteName) {
 }
 
 void PotraitImageLogic::ClearPotraitImage() { _setPotraitImage(""); }
+
+void PotraitImageLogic::PlayImagineOut() {
+  if (DialogImagineItemLogic* bubble = _imagineItemLogic.Get()) bubble->PlayOut();
+}
+
+void PotraitImageLogic::PLayImagine(int32_t imagineId) {
+  if (imagineId < 1) {
+    PlayImagineOut();
+    return;
+  }
+  const IImagineItem* row = StoryDataManager::GetInstance().GetImagineById(imagineId);
+  if (!row) {
+    engine::Debug::LogError("PotraitImage: no \"ImagineList\" row " + std::to_string(imagineId));
+    return;
+  }
+  if (!_imagineItemLogic.Get()) {
+    engine::GameObject* made = Orv::ViewManager::Instance().ShowItem<DialogImagineItemLogic>(nullptr, &gameObject(), this);
+    if (!made) return;
+    _imagineItemLogic = made->GetComponent<DialogImagineItemLogic>();
+  }
+  DialogImagineItemLogic* bubble = _imagineItemLogic.Get();
+  if (!bubble) return;
+  bubble->SetImagine(row->resName);
+  bubble->PlayIn();
+  engine::Image* picture = potraitImage.Get();
+  auto* pictureRect = picture ? dynamic_cast<engine::RectTransform*>(&picture->transform()) : nullptr;
+  if (pictureRect) {
+    const float w = engine::LayoutUtility::GetPreferredWidth(*pictureRect);
+    const float h = engine::LayoutUtility::GetPreferredHeight(*pictureRect);
+    bubble->gameObject().transform().set_localPosition({0.5f * w, 0.85f * h, 0});
+  }
+}

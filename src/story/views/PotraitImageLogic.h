@@ -9,6 +9,7 @@
 
 #include "characters/ICharacterItem.h"
 #include "engine/ui/Image.h"
+#include "story/views/DialogImagineItemLogic.h"
 #include "story/views/DialogProgress.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ViewData.h"
@@ -47,6 +48,14 @@ class PotraitImageLogic : public Orv::BaseViewLogic {
   void ClearPotraitImage();
 
   YELVO_FIELDS(PotraitImageLogic, Orv::BaseViewLogic, potraitImage, outOffX)
+
+ public:
+  // The speaker's thought bubble: an imagine id of 1 or more shows that "ImagineList" row's picture in
+  // the bubble (made once, a child of the portrait, at (0.5, 0.85) of the picture's preferred size) and
+  // plays it in; an id below 1 plays a shown bubble out. An id without row logs an error.
+  void PLayImagine(int32_t imagineId);
+  void PlayImagineOut();
+  engine::Handle<DialogImagineItemLogic> _imagineItemLogic;
 
  private:
   engine::RectTransform* Rect();
