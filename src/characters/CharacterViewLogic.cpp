@@ -56,7 +56,7 @@ void CharacterViewLogic::RemoveCharacter(int32_t id, const std::string& name) {
   }
 }
 
-int32_t CharacterViewLogic::DynChangeCha(int32_t chaId) { return HeroineId(chaId); }
+int32_t CharacterViewLogic::DynChangeCha(int32_t chaId) { return DoorCharacterFor(HeroineId(chaId)); }
 
 void CharacterViewLogic::StopAllAI() { Orv::CallTrace::Record("CharacterViewLogic.StopAllAI"); }
 

@@ -5,6 +5,7 @@
 // ("CharacterViewLogic.CreateCharacter 89 海岛爱丽丝", "CharacterViewLogic.RemoveCharacter 8", …). The
 // figures, the door props and the character table's classes come with the characters themselves.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,7 @@ class CharacterViewLogic : public engine::Component {
                                  CharacterUseType type = CharacterUseType::NONE);
   // Removes the character of that id (every use; a non-empty name must match).
   void RemoveCharacter(int32_t id, const std::string& name = "");
-  // The character id a story plays: 2 is read as 89. Door props are swapped for the current door skin's
-  // character when the door props come; until then the id is kept.
+  // The character id a story plays: 2 is read as 89, a door prop the character of the door's current skin.
   static int32_t DynChangeCha(int32_t chaId);
 
   std::vector<CharacterBase*> AllCharacters() const;
@@ -50,4 +50,15 @@ class CharacterViewLogic : public engine::Component {
   // come); noted ("CharacterViewLogic.AddShadow <id>", "CharacterViewLogic.RemoveShadow <id>").
   void AddShadow(int32_t id);
   void RemoveShadow(int32_t id);
+
+ public:
+  // The restaurant's NPC characters by id; the NPCs add themselves when they are placed. Null when none.
+  CharacterBase* GetNpcCharacterById(int32_t id) const;
+  void AddNpcCharacter(int32_t id, CharacterBase* npc);
+  // A door prop character (its row's name begins with "门") stands for the door's current look: the
+  // character "门<skin>" of door slot 1001's skin, when the table has it; any other id is kept.
+  static int32_t DoorCharacterFor(int32_t chaId);
+
+ private:
+  std::map<int32_t, engine::Handle<CharacterBase>> npcCharacters_;
 };
