@@ -6,6 +6,7 @@
 // figures, the door props and the character table's classes come with the characters themselves.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,4 +62,12 @@ class CharacterViewLogic : public engine::Component {
   static int32_t CurrentDoorSkin();
   // Answers the door skin instead of the slot handler when set (tests).
   static std::function<int32_t()>& DoorSkinSeam();
+
+ public:
+  // The restaurant's NPC characters by id; the NPCs add themselves when they are placed. Null when none.
+  CharacterBase* GetNpcCharacterById(int32_t id) const;
+  void AddNpcCharacter(int32_t id, CharacterBase* npc);
+
+ private:
+  std::map<int32_t, engine::Handle<CharacterBase>> npcCharacters_;
 };

@@ -16,6 +16,7 @@
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "town/TownModel.h"
+#include "town/TownSlotHandle.h"
 #include "town/TownSlotManager.h"
 #include "town/TownSlotVO.h"
 #include "ui/AudioManager.h"
@@ -29,10 +30,18 @@ const char* const kGlintProperty = "_MaxDark";
 bool Storying() { return VxStoryManager::Exists() && VxStoryManager::Instance().isStorying; }
 bool GuidePlaying() { return GuideManager::Instance().IsPlayGuide(); }
 
-// The special handler's answers for a slot; the handler registry answers its defaults for every slot:
-// no long press for a two-skin slot, no preview for the chooser.
-bool HandlerAllowsLongPress(int) { return false; }
-int HandlerChooserPreview(int) { return 0; }
+// The slot's special handler decides whether a two-skin slot may open the chooser by long press and which
+// skin the chooser previews; a slot without handler answers false and 0.
+bool HandlerAllowsLongPress(int slotId) {
+  const HandleArg a = TownSlotHandle::ExecuteHandleRetT(slotId, HandleKind::Bool, {HandleArg(false)});
+  const bool* b = std::get_if<bool>(&a);
+  return b && *b;
+}
+int HandlerChooserPreview(int slotId) {
+  const HandleArg a = TownSlotHandle::ExecuteHandleRetT(slotId, HandleKind::Int, {HandleArg(0), HandleArg(0), HandleArg(0)});
+  const int* i = std::get_if<int>(&a);
+  return i ? *i : 0;
+}
 }  // namespace
 
 SlotTouchMono::LinkEntiy::LinkEntiy(engine::GameObject* go) : target(go) {

@@ -3,7 +3,8 @@
 // a slot layer). A tap on a slot past SBS_UNBUILD punches the tapped part, the parts of linked slots
 // riding along for the punch (they go back after 0.4 s, or when this component ends); a slot without
 // click effect raises CLICK_SLOT_EVENT instead. A long press on a skinned slot shows the press ring after
-// 0.1 s and opens the skin chooser when it is full 0.3 s later. On request of TownSlotManager it glints
+// 0.1 s and opens the skin chooser when it is full 0.3 s later (a two-skin slot only when its special
+// handler allows it; the handler also picks the chooser's preview). On request of TownSlotManager it glints
 // (the shared "glintingMat", its "_MaxDark" pulsing between 1 and 1.3 by 0.017 a frame) and runs a scale
 // show of all its parts. Its renderer lists serve the picker's culling.
 #include <functional>

@@ -90,6 +90,8 @@ void TownCamera::FocusToCharacter() {
     CharacterViewLogic* view = VxStoryManager::Exists() ? VxStoryManager::Instance().Character() : nullptr;
     engine::GameObject* target = ActiveCharacter(view, 2);
     if (!target) target = ActiveCharacter(view, 8);
+    if (!target && view)
+      if (CharacterBase* npc = view->GetNpcCharacterById(2)) target = &npc->gameObject();
     if (target)
       slots.FocusToTarget(target, 0.01f, {}, engine::tween::Ease::OutCirc);
     else
@@ -372,7 +374,7 @@ void TownCamera::LateUpdate() {
   if (wheel < 0) _setCameraScale(_cameraScale - 0.01f, false, false);
   if (wheel > 0) _setCameraScale(_cameraScale + 0.01f, false, false);
   if (_scrollState != TOVEL_NEW_SCROLL_STATE::SCROLLING_INERTIA) return;
-  _inertiaTime += engine::Time::unscaledDeltaTime();
+  _inertiaTime += engine::Time::smoothDeltaTime();
   if (_inertiaTime > m_smoothTime) {
     _scrollState = TOVEL_NEW_SCROLL_STATE::WAIT;
     _inertiaTime = m_smoothTime;

@@ -106,4 +106,8 @@ class TownMapCtrl {
  private:
   void RaiseProgress(float value);
   void ReleaseSlotAssets();
+
+ public:
+  // Opens the parts on the next frame (a routine on the touch component), then calls finish when given.
+  void StartIEnumerator(std::function<void()> finish, std::vector<MapPartName> parts);
 };

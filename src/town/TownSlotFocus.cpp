@@ -1,10 +1,17 @@
 // TownSlotManager: camera focus onto slots and points, slot glints and the scale show of a slot.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResLoader.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
+#include "engine/assets/Assets.h"
+#include "engine/json/Json.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Shader.h"
 #include "story/VxStoryManager.h"
@@ -71,13 +78,42 @@ SlotTouchMono* TownSlotManager::FindSlotTouch(int slotId) {
   return nullptr;
 }
 
+namespace {
+const char* const kGlintMat = "glintingMat";
+
+// The town art's material asset: {"shader": <name>, "floats": {<property>: <value>, ...}}. Null (logged)
+// when the pack has none or it cannot be read.
+std::shared_ptr<engine::Material> LoadGlintMaterial() {
+  if (!AssetDatas::GetInstance().GetAssetData(kGlintMat, "")) {
+    engine::Debug::LogWarning("TownSlotManager: the pack has no material asset 'glintingMat'");
+    return nullptr;
+  }
+  ResLoader loader;
+  const engine::TextAsset* text = loader.LoadSync<engine::TextAsset>(kGlintMat);
+  engine::json::Value v;
+  if (!text || !engine::json::TryParse(text->text(), v, kGlintMat) || !v.is_object()) return nullptr;
+  const std::string shader = engine::json::GetString(v, "shader");
+  if (shader.empty()) {
+    engine::Debug::LogError("TownSlotManager: the material 'glintingMat' names no shader");
+    return nullptr;
+  }
+  auto m = std::make_shared<engine::Material>(engine::Shader::Register(shader));
+  m->name = kGlintMat;
+  if (auto floats = v.find("floats"); floats != v.end() && floats->is_object())
+    for (const auto& [prop, value] : floats->items())
+      if (value.is_number()) m->SetFloat(prop, value.get<float>());
+  return m;
+}
+}  // namespace
+
 std::shared_ptr<engine::Material> TownSlotManager::GetGlintingMat() {
   if (glintingMat) return glintingMat;
-  glintingMat = engine::Material::Find("glintingMat");
+  glintingMat = LoadGlintMaterial();
+  if (!glintingMat) glintingMat = engine::Material::Find(kGlintMat);
   if (!glintingMat) {
-    // The glint shader is the town art's; any sprite material with the one float property serves.
+    // Without the art's material the glint still pulses: any sprite material with the one float serves.
     glintingMat = std::make_shared<engine::Material>(engine::Shader::Register("Sprites/Default"));
-    glintingMat->name = "glintingMat";
+    glintingMat->name = kGlintMat;
     glintingMat->SetFloat("_MaxDark", 1.3f);
   }
   return glintingMat;

@@ -118,7 +118,7 @@ void TownSlotManager::InitSlotBySlotID(int slotId) {
   if (const TownSlotVO* vo = Model().GetSlotVOById(slotId))
     if (vo->BuildStatus == SlotBuildStatus::SBS_BUILDING || vo->BuildStatus == SlotBuildStatus::SBS_BUILDED)
       CreateSlotBuildTimerBySlotId(slotId);
-  if (TownSlotHandle::HasHandle(slotId)) TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create);
+  TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create);
 }
 
 void TownSlotManager::InitManager() {

@@ -26,6 +26,8 @@
 #include "tasks/taskline/IAreaStoryVo.h"
 #include "tasks/taskline/ITaskGiftItem.h"
 #include "tasks/taskline/ITownTaskVO.h"
+#include "town/ITownSlotItem.h"
+#include "town/handles/TownClearHandles.h"
 #include "wordpuzzle/GameCsvData.h"
 
 namespace yelvo::test {
@@ -146,6 +148,24 @@ TEST_F(TaskLineDataTest, EverythingTheRowsNameExists) {
     EXPECT_TRUE(page) << "a story page for the area";
   }
   for (const auto& row : story.areaStoryItemMap.list) EXPECT_FALSE(row.Picture.empty()) << row.AreaStoryID;
+}
+
+// A cleaning task of the line cleans the spot its place in the cleaning list names (task i: spot 2901 + i),
+// so the spot's stored cleaning and its replay at load agree.
+TEST_F(TaskLineDataTest, CleaningTasksBuildTheirOwnSpots) {
+  auto& story = StoryDataManager::GetInstance();
+  int cleaning = 0;
+  for (size_t i = 0; i < SpecialHandle_TownClear::clearTasks.size(); ++i) {
+    const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(SpecialHandle_TownClear::clearTasks[i]);
+    if (!row) continue;
+    SCOPED_TRACE(row->TaskID);
+    ++cleaning;
+    EXPECT_EQ(row->BuildID, 2901 + static_cast<int>(i));
+    const ITownSlotItem* spot = story.GetSlotById(row->BuildID);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_EQ(spot->specialLogic, 300) << "the spot is the cleaning handler's";
+  }
+  EXPECT_GE(cleaning, 3);
 }
 
 TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/Display.h"
@@ -47,16 +48,7 @@ class SlotFocusTest : public TownMapTest {
                         R"({"slotID":2001,"slotPosTran":{"ref":"Area_1/pos_r2_cafe_"}},{"slotID":2003,"slotPosTran":{"ref":"Area_1/pos_r2_table_"}}]}}],)"
                         R"("children":[{"name":"pos_r2_cafe_","transform":{}},{"name":"pos_r2_table_","transform":{"pos":[3,0,0]}}]}])");
     Layout("r2_table_1", R"(,"children":[{"name":"Chair","transform":{"pos":[0.5,0,0]}}])");
-    engine::Screen::SetSize(640, 1136);
-    Orv::Display::DesignHeight = 1136;
-    engine::GameObject& go = engine::GameObject::Create("town_camera");
-    go.transform().set_position({0, 0, -20});
-    auto& cam = go.AddComponent<engine::Camera>();
-    cam.orthographic = true;
-    camera_ = &go.AddComponent<TownCamera>();
-    camera_->SetMoveRect({-50, -50, 100, 100}, 0.5f);
-    VxStoryManager::Instance().m_townCamera = &go;
-    VxStoryManager::Instance().mCamera = &cam;
+    camera_ = &MakeTownCamera();
   }
   void Frame(float dt = 0.05f) {
     Step(1, dt);
@@ -183,17 +175,50 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
     EXPECT_NEAR(CameraAt().y, c.at.y, 1e-3);
   }
   // Town 1 without its story characters: slot 1012.
-  engine::GameObject& gate = engine::GameObject::Create("pos_1012");
-  gate.transform().set_position({13, 13, 0});
-  SlotMonoData d;
-  d.slotID = 1012;
-  d.slotPosTran = &gate;
-  Slots().townMapPartsChangeDic.insert_or_assign(1012, d);
+  PlaceSlotAnchor(1012, {13, 13, 0});
   TownMapCtrl::curTownMapID = 1;
   camera_->transform().set_position({16, 11, -20});
   TownCamera::FocusToCharacter();
   Step(6, 0.05f);
   EXPECT_NEAR(CameraAt().x, 13, 1e-3);
+  TownMapCtrl::curTownMapID = 2;
+}
+
+// Town 1 looks at the heroine, else character 8 (each only while shown), else the NPC 2, else slot 1012.
+TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
+  Build(2);
+  engine::GameObject& viewObj = engine::GameObject::Create("CharacterView");
+  CharacterViewLogic& view = viewObj.AddComponent<CharacterViewLogic>();
+  VxStoryManager::Instance().mCharacter = &viewObj;
+  CharacterBase* heroine = view.CreateCharacter(2, {8, 8, 0}, 0, "");
+  CharacterBase* eight = view.CreateCharacter(8, {10, 9, 0}, 0, "");
+  CharacterBase& npc = engine::GameObject::Create("npc_2").AddComponent<CharacterBase>();
+  npc.transform().set_position({12, 10, 0});
+  view.AddNpcCharacter(2, &npc);
+  PlaceSlotAnchor(1012, {13, 13, 0});
+  TownMapCtrl::curTownMapID = 1;
+  struct Case {
+    const char* name;
+    bool heroineShown, eightShown, npcThere;
+    engine::Vector2 at;
+  };
+  const Case cases[] = {
+      {"the heroine", true, true, true, {8, 8}},
+      {"the heroine hidden: character 8", false, true, true, {10, 9}},
+      {"both hidden: the NPC", false, false, true, {12, 10}},
+      {"no NPC either: the gate slot", false, false, false, {13, 13}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    heroine->gameObject().SetActive(c.heroineShown);
+    eight->gameObject().SetActive(c.eightShown);
+    if (!c.npcThere) view.AddNpcCharacter(2, nullptr);
+    camera_->transform().set_position({16, 11, -20});
+    TownCamera::FocusToCharacter();
+    Step(6, 0.05f);
+    EXPECT_NEAR(CameraAt().x, c.at.x, 1e-3);
+    EXPECT_NEAR(CameraAt().y, c.at.y, 1e-3);
+  }
   TownMapCtrl::curTownMapID = 2;
 }
 

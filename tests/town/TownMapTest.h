@@ -3,7 +3,12 @@
 // of town 1 (one slot each), the looks of the slots, and a town view host for the map.
 #include <string>
 
+#include "core/Display.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "story/VxStoryManager.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownSlotManager.h"
 #include "town/TownTest.h"
@@ -64,6 +69,31 @@ class TownMapTest : public TownTest {
   }
   static TownMapCtrl& Map() { return TownMapCtrl::Instance(); }
   static TownSlotManager& Slots() { return TownSlotManager::Instance(); }
+
+  // The town camera on "town_camera" at (0, 0, -20) on a 640 × 1136 screen, free to move over
+  // (-50, -50, 100, 100), held by the story manager as the game's is.
+  static TownCamera& MakeTownCamera() {
+    engine::Screen::SetSize(640, 1136);
+    Orv::Display::DesignHeight = 1136;
+    engine::GameObject& go = engine::GameObject::Create("town_camera");
+    go.transform().set_position({0, 0, -20});
+    auto& cam = go.AddComponent<engine::Camera>();
+    cam.orthographic = true;
+    TownCamera& town = go.AddComponent<TownCamera>();
+    town.SetMoveRect({-50, -50, 100, 100}, 0.5f);
+    VxStoryManager::Instance().m_townCamera = &go;
+    VxStoryManager::Instance().mCamera = &cam;
+    return town;
+  }
+  // An anchor record, at a world position, for a slot the built map does not hold.
+  static void PlaceSlotAnchor(int slot, engine::Vector3 at) {
+    engine::GameObject& anchor = engine::GameObject::Create("pos_" + std::to_string(slot));
+    anchor.transform().set_position(at);
+    SlotMonoData d;
+    d.slotID = slot;
+    d.slotPosTran = &anchor;
+    Slots().GetCurTownMapParts().insert_or_assign(slot, d);
+  }
 
   engine::Handle<TownViewLogic> host_;
 };

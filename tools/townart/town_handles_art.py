@@ -4,8 +4,10 @@
   kitchen window's animated and static skins (skin 0), the sculpture's exchange preview skin 10000, the
   menu board's card object (mask "town_1_out_mask", two card renderers) and the recipe pictures
   (<PicName>_caipu, "icon_recipe_bagel_caipu"), the dirt skins of the cleaning spots, the weed and carton
-  pieces, the lobby wall's animated parts, the pier with its intact floor and its breaking clip, and the
-  "StorySlotAction" rows of the story deletes and builds (appended after the table's own rows).
+  pieces, the lobby wall's animated parts, the pier with its intact floor and its breaking clip, the
+  "StorySlotAction" rows of the story deletes and builds (appended after the table's own rows), the desk
+  lamp's objects on town 2's map (lit, stand, dark, with its light clip; the lamp's row takes the lobby
+  wall's key) and the slots' glint material "glintingMat" (Materials/glintingMat.json).
 Its colours come from a generator of its own, so the towns' pictures stay as they were.
 """
 import json
@@ -130,3 +132,42 @@ def make(town):
     for i, (story, sid, kind, parms) in enumerate(actions):
         rows.append({"id": 3501 + i, "StoryName": story, "SlotID": sid, "SlotActionType": kind, "Parms": parms})
     save_json({"list": rows}, "Config", "StorySlotAction.json", compact=True)
+
+    # The desk lamp: before it has a skin its anchor shows the lamp objects, dark; the lobby wall's
+    # handler lights it once a story played its light (the first child on, the third off).
+    town.clip_file("r2_lamp_light_ani", 0.6,
+                   [{"path": "Lit", "property": "localScale.x", "keys": [[0, 0.8], [0.3, 1.1], [0.6, 1]]},
+                    {"path": "Lit", "property": "localScale.y", "keys": [[0, 0.8], [0.3, 1.1], [0.6, 1]]}])
+    save_png(Image.new("RGBA", (20, 20), (255, 236, 150, 255)), "town_lamp_lit")
+    save_png(Image.new("RGBA", (8, 30), (90, 70, 60, 255)), "town_lamp_stand")
+    save_png(Image.new("RGBA", (20, 20), (70, 70, 90, 255)), "town_lamp_dark")
+    lamp = {"name": "Lamp", "layer": "TownView", "transform": {},
+            "components": [{"type": "Animation", "fields": {"clips": ["Anim/Town/r2_lamp_light_ani"],
+                                                            "playAutomatically": False}}],
+            "children": [sprite_obj("Lit", "town_lamp_lit", (0, 0.45, 0), 62, (0.3, 0.3), active=False),
+                         sprite_obj("Stand", "town_lamp_stand", (0, 0.15, 0), 61, (0.1, 0.4)),
+                         sprite_obj("Dark", "town_lamp_dark", (0, 0.45, 0), 62, (0.3, 0.3))]}
+    path = os.path.join(town.DATA, "Prefab", "Town", "TownMap_2.json")
+    big = json.load(open(path, encoding="utf-8"))
+
+    def anchor(obj, name):
+        if obj.get("name") == name:
+            return obj
+        for c in obj.get("children", []):
+            found = anchor(c, name)
+            if found:
+                return found
+        return None
+    lamp_anchor = anchor(big, "pos_" + slots[2016][2])
+    lamp_anchor["children"].insert(0, lamp)
+    save_json(big, "Prefab", "Town", "TownMap_2.json")
+    path = os.path.join(town.DATA, "Config", "Story", "TownSlotList2.json")
+    rows = json.load(open(path, encoding="utf-8"))["list"]
+    for r in rows:
+        if r["id"] == 2016:
+            r["specialLogic"] = slots[2013][4]
+    save_json({"list": rows}, "Config", "Story", "TownSlotList2.json", compact=True)
+
+    # The slots' glint: a sprite material whose "_MaxDark" the glint pulses between 1 and 1.3.
+    save_json({"name": "glintingMat", "shader": "Sprites/Default", "floats": {"_MaxDark": 1.3}},
+              "Materials", "glintingMat.json")

@@ -8,8 +8,10 @@ namespace {
 struct TimeState {
   float dt = 0, unscaledDt = 0, scale = 1, time = 0, unscaledTime = 0, levelLoadAt = 0;
   int64_t frames = 0;
+  float smoothDt = 0;
 };
 TimeState g_time;
+constexpr float kSmoothing = 0.2f;
 
 struct ClockState {
   bool fixed = false;
@@ -37,11 +39,13 @@ void Time::Advance(float unscaledDt) {
   g_time.dt = unscaledDt * g_time.scale;
   g_time.time += g_time.dt;
   g_time.unscaledTime += unscaledDt;
+  g_time.smoothDt = g_time.frames == 0 ? g_time.dt : g_time.smoothDt + (g_time.dt - g_time.smoothDt) * kSmoothing;
   ++g_time.frames;
   Clock::OnFrame(unscaledDt);
 }
 void Time::MarkLevelLoad() { g_time.levelLoadAt = g_time.time; }
 void Time::Reset() { g_time = TimeState{}; }
+float Time::smoothDeltaTime() { return g_time.smoothDt; }
 
 int64_t Clock::UnixMillis() {
   if (g_clock.fixed) return g_clock.nowMs;

@@ -21,6 +21,10 @@ class Time {
   static void Advance(float unscaledDt);
   static void MarkLevelLoad();
   static void Reset();
+
+  // The scaled frame time smoothed over recent frames (each frame moves it a fifth of the way to the
+  // frame's delta; the first frame takes its delta as it is), so one slow frame does not jolt a glide.
+  static float smoothDeltaTime();
 };
 
 // Wall clock: real by default; tests fix it, optionally advancing with the frames' unscaled time.

@@ -123,10 +123,10 @@ void SpecialHandleKitchenDoor::OpenPart() {
   const ITownSlotItem* row = Row();
   if (!row) return;
   if (row->slotType == ITownSlotType::WalkDoor) {
-    TownMapCtrl::Instance().OpenMapPart({MapPartName::KitchenPart});
+    TownMapCtrl::Instance().StartIEnumerator({}, {MapPartName::KitchenPart});
   } else if (row->slotType == ITownSlotType::Open_hall_door && !isCreateHall()) {
     isCreateHall() = true;
-    TownMapCtrl::Instance().OpenMapPart({MapPartName::HallPart, MapPartName::LobbyPart});
+    TownMapCtrl::Instance().StartIEnumerator({}, {MapPartName::HallPart, MapPartName::LobbyPart});
   }
 }
 

@@ -5,7 +5,6 @@
 #include "core/ComponentUtil.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
-#include "core/CallTrace.h"
 #include "core/UserEventType.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -67,8 +66,7 @@ void SpecialHandleSculpture::ExecuteUpdate(const HandleArgs& args) {
   auto data = std::make_shared<BackBtnViewData>();
   data->Action = engine::Action::Forever([this, map] { ChangeCosplayToLast(map); });
   Orv::ViewManager::Instance().ShowView<BackBtnViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false, {});
-  // The camera's focus operations look at the sculpture once they come; noted until then.
-  Orv::CallTrace::Record("SpecialHandleSculpture.FocusToSlotById(" + std::to_string(sculptureSlotId) + ")");
+  TownSlotManager::Instance().FocusToSlotById(sculptureSlotId, {}, false, false, -1);
 }
 
 void SpecialHandleSculpture::ChangeCosplayToLast(const SlotSkinMap& skins) {

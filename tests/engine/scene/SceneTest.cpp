@@ -65,6 +65,20 @@ TEST_F(SceneTest, TimeAccumulatesInFloatWithScale) {
   EXPECT_EQ(Time::frameCount(), 10);
 }
 
+TEST_F(SceneTest, SmoothedFrameTimeFollowsTheFramesWithoutJumps) {
+  Step(1, 0.04f);
+  EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.04f) << "the first frame as it is";
+  Step(5, 0.04f);
+  EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.04f) << "steady frames stay steady";
+  Step(1, 0.54f);
+  EXPECT_NEAR(Time::smoothDeltaTime(), 0.14f, 1e-6) << "a slow frame moves it a fifth of the way";
+  for (int i = 0; i < 60; ++i) Step(1, 0.04f);
+  EXPECT_NEAR(Time::smoothDeltaTime(), 0.04f, 1e-5) << "and it settles back";
+  Time::set_timeScale(0.5f);
+  for (int i = 0; i < 60; ++i) Step(1, 0.04f);
+  EXPECT_NEAR(Time::smoothDeltaTime(), 0.02f, 1e-5) << "scaled like the frame time";
+}
+
 TEST_F(SceneTest, InjectedClockAdvancesWithFrames) {
   Clock::SetNowMillis(1'700'000'000'000);
   Clock::SetTimeZoneOffsetMinutes(120);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "characters/CharacterViewLogic.h"
+
 #include "story/VxStoryManager.h"
 #include "town/handles/DoorHandles.h"
 #include "town/handles/HandlesTest.h"
@@ -138,6 +140,36 @@ TEST_F(DoorHandlesTest, TheDoorsSkinForTheCharacterViews) {
   EXPECT_EQ(std::get<std::string>(TownSlotHandle::ExecuteHandleRetT(2101, HandleKind::Int, {std::string(), 0})), "3");
 }
 
+// A story's door prop plays the character of the door's current look ("门<skin>" of door slot 1001).
+TEST_F(DoorHandlesTest, StoryDoorCharactersFollowTheDoorsSkin) {
+  StoryTable("TownSlotList1", R"({"id":1001,"themePre":"r1_door_","aiAreaID":101,"specialLogic":10,"slotType":10})");
+  // Doors are props (chaType 2).
+  StoryTable("CharacterList", R"({"id":89,"chaName":"海岛爱丽丝"},{"id":300,"chaName":"门","chaType":2},)"
+                              R"({"id":301,"chaName":"门0","chaType":2},{"id":303,"chaName":"门3","chaType":2})");
+  Build(2);
+  struct Case {
+    const char* name;
+    int skin;  // -1: the door is still locked
+    int asked, played;
+  };
+  const Case cases[] = {
+    {"a locked door plays its bare look", -1, 300, 301},
+    {"skin 3", 3, 300, 303},
+    {"a look the table has no character for keeps the prop", 7, 300, 300},
+    {"not a door", 3, 89, 89},
+    {"the heroine's old id", 3, 2, 89},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skins().lockedSlots.clear();
+    if (c.skin < 0)
+      Skins().lockedSlots.insert(1001);
+    else
+      Own(1001, c.skin);
+    EXPECT_EQ(CharacterViewLogic::DynChangeCha(c.asked), c.played);
+  }
+}
+
 TEST_F(DoorHandlesTest, KitchenAndHallDoorsOpenTheirPartsOncePerProcess) {
   StoryTable("TownMap", R"({"id":1,"areaID":0,"defalutUnLock":true,"cameraMoveRect":"0;0;32.7;22","maxCameraScale":0.8},)"
                         R"({"id":1,"areaID":1,"aiAreaID":101},{"id":1,"areaID":2,"aiAreaID":102},)"
@@ -154,6 +186,8 @@ TEST_F(DoorHandlesTest, KitchenAndHallDoorsOpenTheirPartsOncePerProcess) {
   const std::vector<std::string> before = opened();
   Slots().SlotBuildOrDelete(2104, SlotAtionCmd::Slot_Delete, "slot_kitchen_door_0", {});
   EXPECT_TRUE(SpecialHandleKitchenDoor::isCreateHall());
+  EXPECT_EQ(opened(), before) << "the parts open on the next frame";
+  Step(1);
   const std::vector<std::string> afterHall = opened();
   EXPECT_EQ(afterHall.size(), before.size() + 2) << "the hall and the lobby";
   EXPECT_EQ(Town().GetSlotVOById(2104)->buildTaskId, 31);
@@ -163,10 +197,13 @@ TEST_F(DoorHandlesTest, KitchenAndHallDoorsOpenTheirPartsOncePerProcess) {
   // A second hall door opens nothing more, but still stamps and plays its opening.
   Town().GetSlotVOById(2104)->buildTaskId = 0;
   Slots().SlotBuildOrDelete(2104, SlotAtionCmd::Slot_Delete, "slot_kitchen_door_0", {});
+  Step(2);
   EXPECT_EQ(opened(), afterHall);
   EXPECT_EQ(Town().GetSlotVOById(2104)->buildTaskId, 31);
 
   Slots().SlotBuildOrDelete(2103, SlotAtionCmd::Slot_Delete, "slot_openar_men_0", {});
+  EXPECT_EQ(opened(), afterHall);
+  Step(1);
   EXPECT_EQ(opened().size(), afterHall.size() + 1) << "the kitchen";
 }
 
