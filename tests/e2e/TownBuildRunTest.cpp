@@ -1,6 +1,7 @@
 // A timed slot build in the whole game, on a prepared home (tests/e2e/town_build_home.json: the garden
 // slot 2003 under construction and plenty of coins): the count-down over the slot opens the quick-build
-// pop-up, coins finish the build, the finished sign skins the slot, and the next start shows its skin.
+// pop-up, coins finish the build, the finished sign skins the slot, and the next start shows its skin, all
+// tapped in the window. Then the task line's builds in both towns, and a preview in the other town.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -155,6 +156,52 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
   const std::optional<engine::Color32> after = ColourAt(cafe);
   ASSERT_TRUE(after);
   EXPECT_NE(*after, *before) << "the cafe stands where the plot was";
+}
+
+TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
+  StartToTown();
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  progress.gameDataVO->stage = 6;
+  progress.gameDataVO->level_id = 6;
+  Town().IsCanOpenTownMapFunByCondition();
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // no film
+  // The task rows switch to their town before they start.
+  Town().OpenTownMapByTownID(1, {}, SwitchMapSource::Task);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  std::vector<std::string> unlocks;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SLOT_UNLOCK_COMPLETE,
+      Orv::EventListener::Forever(
+          [&](int, const engine::EventData& d) {
+            if (auto r = UnLockSlotCompleteData::FromEventData(d))
+              unlocks.push_back(std::to_string(r->TaskId) + "," + std::to_string(r->SlotId));
+            else
+              unlocks.push_back("slot " + std::to_string(d.AsInt()));
+          },
+          "TownBuildRunTest.townOneUnlocks"));
+  // The bakery is built at once and revealed with its only skin.
+  ASSERT_TRUE(tasks.AddTask(1204));
+  TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(1204));
+  TownSlotManager::Instance().BuildSlotView(1002, false, BuildSlotOpenSource::TASK);
+  Frames(90);
+  EXPECT_EQ(Look(1002), "r1_bakery_1");
+  EXPECT_EQ(Town().GetSlotVOById(1002)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+  // The flower bed waits for its timer under a scaffold.
+  ASSERT_TRUE(tasks.AddTask(1205));
+  TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(1205));
+  EXPECT_EQ(Look(1003), "r1_flower_scaffold");
+  const TownSlotVO* flowers = Town().GetSlotVOById(1003);
+  ASSERT_NE(flowers, nullptr);
+  EXPECT_EQ(flowers->BuildStatus, SlotBuildStatus::SBS_BUILDING);
+  EXPECT_EQ(flowers->timerTaskId, 1205);
+  EXPECT_NEAR(static_cast<double>(Town().GetCompleteTime(1003)), 90.0, 2.0);
+  TownSlotManager::Instance().CreateSlotBuildTimerBySlotId(1003);
+  EXPECT_NE(BuildTimer(1003), nullptr);
+  EXPECT_EQ(unlocks, (std::vector<std::string>{"1204,1002", "slot 1003"}));
 }
 
 TEST_F(TownBuildRunTest, APreviewInTheOtherTownSwitchesBehindOneCloudAndComesBack) {
