@@ -16,7 +16,6 @@
 #include "core/UserEventType.h"
 #include "e2e/TownRunTestFixture.h"
 #include "home/BackBtnViewLogic.h"
-#include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -160,11 +159,7 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
 
 TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
   StartToTown();
-  auto& progress = *ObjectManager::GetInstance().gameDataModel;
-  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
-  progress.gameDataVO->stage = 6;
-  progress.gameDataVO->level_id = 6;
-  Town().IsCanOpenTownMapFunByCondition();
+  ReachStageSix();
   engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // no film
   // The task rows switch to their town before they start.
   Town().OpenTownMapByTownID(1, {}, SwitchMapSource::Task);
@@ -206,11 +201,7 @@ TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
 
 TEST_F(TownBuildRunTest, APreviewInTheOtherTownSwitchesBehindOneCloudAndComesBack) {
   StartToTown();
-  auto& progress = *ObjectManager::GetInstance().gameDataModel;
-  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
-  progress.gameDataVO->stage = 6;
-  progress.gameDataVO->level_id = 6;
-  Town().IsCanOpenTownMapFunByCondition();
+  ReachStageSix();
   engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // no film
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
 

@@ -16,7 +16,6 @@
 #include "core/EventManager.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/input/Input.h"
-#include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
@@ -75,11 +74,7 @@ TEST_F(TownRunTest, AFreshHomeEntersTownTwoAndAReturnShowsTheSameLooks) {
 
 TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce) {
   StartToTitle();
-  auto& progress = *ObjectManager::GetInstance().gameDataModel;
-  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
-  progress.gameDataVO->stage = 6;
-  progress.gameDataVO->level_id = 6;
-  Town().IsCanOpenTownMapFunByCondition();
+  ReachStageSix();
   ASSERT_TRUE(Town().IsUnLockMapByTownID(1));
   ASSERT_TRUE(Town().IsCanOpenMapByTownID(1));
 

@@ -22,6 +22,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "player/GameDataModel.h"
 #include "story/VxStoryManager.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
@@ -71,6 +72,16 @@ class TownRunTestFixture : public StartUpTest {
   }
   static void WriteHome(const nlohmann::json& home) {
     for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
+  }
+
+  // The main line at stage 6, past the stages that unlock town 1 and let it open, with the town's
+  // conditions applied again.
+  static void ReachStageSix() {
+    auto& progress = *ObjectManager::GetInstance().gameDataModel;
+    if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+    progress.gameDataVO->stage = 6;
+    progress.gameDataVO->level_id = 6;
+    Town().IsCanOpenTownMapFunByCondition();
   }
 
   static engine::GameObject* Anchor(int slot) { return TownSlotManager::Instance().GetSlotTransformBySlotID(slot); }
