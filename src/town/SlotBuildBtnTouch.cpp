@@ -114,7 +114,9 @@ void SlotBuildBtnTouch::setBuildType(SlotBuildStatus status) {
     if (!isPlayBuilded) return;
     isPlayBuilded = false;
     if (engine::SpriteRenderer* f = FinishInfo.Get()) {
-      f->transform().set_localScale({0, 0, 0});
+      // Flat in x and y only: the appear clip grows x and y, and a sign left at depth scale 0 could never be
+      // hit (its collider's inverse transform would not exist).
+      f->transform().set_localScale({0, 0, 1});
       f->gameObject().SetActive(true);
     }
     if (engine::SpriteRenderer* b = BuildingInfo.Get()) b->gameObject().SetActive(false);

@@ -12,6 +12,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "tasks/panel/Glinting.h"
 #include "town/ITownSlotItem.h"
+#include "town/TownSlotHandle.h"
 #include "town/TownSlotManager.h"
 
 namespace {
@@ -100,9 +101,13 @@ void SlotCosplayBtnTouch::AtPopTop() {
 void SlotCosplayBtnTouch::AtPopEnd() {
   isAnimation = false;
   if (Mode() != SlotManagerMode::SMM_COSPLAY) return;
-  // The special handlers' preview answer (10000: preview the first owned skin not yet revealed) comes with
-  // their registry; until then no slot asks for a preview.
-  const int answer = 0;
+  // The slot's handler may ask for a preview of the first owned skin not yet revealed (10000); a slot
+  // without handler answers 0.
+  int answer = 0;
+  if (slot_item) {
+    const HandleArg v = TownSlotHandle::ExecuteHandleRetT(slotID, HandleKind::Int, HandleArgs{0, 0, 0});
+    if (const int* n = std::get_if<int>(&v)) answer = *n;
+  }
   auto data = std::make_shared<CosplayChoose_PreviewOwn>();
   data->isFocus = false;
   data->slotId = slotID;

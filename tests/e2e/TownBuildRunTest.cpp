@@ -1,76 +1,48 @@
 // A timed slot build in the whole game, on a prepared home (tests/e2e/town_build_home.json: the garden
 // slot 2003 under construction and plenty of coins): the count-down over the slot opens the quick-build
-// pop-up, coins finish the build, the finished sign skins the slot, and the next start shows its skin.
+// pop-up, coins finish the build, the finished sign skins the slot, and the next start shows its skin, all
+// tapped in the window. Then the task line's builds in both towns, and a preview in the other town.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "boot/LoadingMainViewLogic.h"
-#include "boot/StartUpTest.h"
 #include "core/EventManager.h"
-#include "core/ObjectManager.h"
-#include "core/UserEventType.h"
 #include "core/TimeManager.h"
-#include "engine/store/Files.h"
-#include "engine/store/PlayerPrefs.h"
+#include "core/UserEventType.h"
+#include "e2e/TownRunTestFixture.h"
+#include "home/BackBtnViewLogic.h"
 #include "player/ItemDataModel.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "story/VxStoryManager.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
-#include "home/BackBtnViewLogic.h"
-#include "player/GameDataModel.h"
 #include "town/CosplayBuildInfo.h"
-#include "town/TownMapCtrl.h"
-#include "town/UICloudFlipEffectViewLogic.h"
 #include "town/QuickBuildViewLogic.h"
 #include "town/SlotBuildBtnTouch.h"
-#include "town/TownModel.h"
-#include "town/TownSlotManager.h"
-#include "town/TownViewLogic.h"
+#include "town/TownCamera.h"
+#include "town/TownMapCtrl.h"
+#include "town/UICloudFlipEffectViewLogic.h"
 
 namespace yelvo::test {
 namespace {
 
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
-
-class TownBuildRunTest : public StartUpTest {
+class TownBuildRunTest : public TownRunTestFixture {
  protected:
-  static TownModel& Town() { return *ObjectManager::GetInstance().townModel; }
   // The prepared home with its build ending `left` seconds from now.
   static void WritePreparedHome(int64_t left) {
-    std::string text;
-    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/town_build_home.json", text));
-    auto home = nlohmann::json::parse(text);
+    nlohmann::json home = ReadHome("town_build_home.json");
     auto slot = nlohmann::json::parse(home["town_slot_key_1_2003"].get<std::string>());
     slot["CompleteTimestamp"] = Orv::TimeManager::GetTimeStamp(true) + left;
     home["town_slot_key_1_2003"] = slot.dump();
-    for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
+    WriteHome(home);
   }
-  void StartToTitle() {
-    Start();
-    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
-    ASSERT_NE(TitleScreen(), nullptr);
-    ASSERT_NE(OpenView<TownViewLogic>(), nullptr);
-    // The town on screen, as after the title.
-    TitleScreen()->gameObject().SetActive(false);
-    OpenView<TownViewLogic>()->SetTownViewVisible(true);
-    Frames(2);
+  void StartToTown() {
+    StartToTitle();
+    ShowTown();
   }
-  static engine::GameObject* Anchor(int slot) { return TownSlotManager::Instance().GetSlotTransformBySlotID(slot); }
   static CosplayBuildInfo* BuildTimer(int slot) {
     engine::GameObject* a = Anchor(slot);
     if (!a) return nullptr;
@@ -83,28 +55,24 @@ class TownBuildRunTest : public StartUpTest {
       if (c->name() != "CosplayPosImage" && c->name() != "CosplayBuildInfo") return c->name();
     return {};
   }
-  // The colour the town shows at a world point, drawn offscreen; none where this machine cannot render.
+  // The colour the town shows at a world point; none where this machine cannot render.
   static std::optional<engine::Color32> ColourAt(engine::Vector3 world) {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return std::nullopt;
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    std::shared_ptr<engine::Texture2D> frame = Snapshot();
     if (!frame) return std::nullopt;
-    const engine::Vector3 s = VxStoryManager::Instance().mCamera->WorldToScreenPoint(world);
-    return frame->GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+    return At(*frame, world);
   }
+  // A tap in the window on the face the build button shows (the count-down plate or the finished sign).
   static void Tap(SlotBuildBtnTouch& btn) {
-    btn.OnTouchDown();
-    btn.OnTouchUp();
-    Frames(20);
+    engine::SpriteRenderer* face = btn.m_buildType == SlotBuildType::FINISH ? btn.FinishInfo.Get() : btn.BuildingInfo.Get();
+    ASSERT_NE(face, nullptr);
+    TapTown(face->transform().position(), 20);
   }
 };
 
 TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) {
   engine::PlayerPrefs::UseMemory(false);
   WritePreparedHome(1200);
-  StartToTitle();
+  StartToTown();
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
   const int coins = items.GetItemNum(1001);
   ASSERT_GE(coins, 1000) << "the prepared home has coins to pay with";
@@ -114,15 +82,26 @@ TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) 
   SlotBuildBtnTouch* btn = timer->m_slotBuildBtnTouch.Get();
   ASSERT_NE(btn, nullptr);
   EXPECT_EQ(btn->m_buildType, SlotBuildType::TIME);
+  // The town scrolled to the garden, as the player would.
+  TownCamera::Instance().SetCameraPos({AnchorPos(2003).x, AnchorPos(2003).y});
+  Frames(2);
+  std::vector<std::string> clicks;
+  Orv::EventManager::Instance().AddEventListener(
+      Orv::EventManager::EVENT_CLICK_BUTTON,
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { clicks.push_back(d.ToString()); },
+                                  "TownBuildRunTest.clicks"));
 
   Tap(*btn);
+  EXPECT_EQ(clicks, std::vector<std::string>{"SlotBuildType"}) << "the picker handed the tap to the count-down";
   QuickBuildViewLogic* quick = OpenView<QuickBuildViewLogic>();
   ASSERT_NE(quick, nullptr);
   EXPECT_EQ(quick->m_price, 100) << "1200 s left: two started periods of 900 s";
   ASSERT_NE(quick->quickCoinText.Get(), nullptr);
   EXPECT_EQ(quick->quickCoinText->text, "100");
-  quick->OnClickQuickCoinEvent();
-  Frames(60);
+  ASSERT_NE(quick->quickCoinsBtn.Get(), nullptr);
+  // The pop-up takes taps once its opening has lifted the screen's touch mask.
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  TapUi(quick->quickCoinsBtn->gameObject(), 60);
   EXPECT_EQ(OpenView<QuickBuildViewLogic>(), nullptr);
   EXPECT_EQ(items.GetItemNum(1001), coins - 100);
   EXPECT_EQ(Town().GetSlotVOById(2003)->BuildStatus, SlotBuildStatus::SBS_BUILDED);
@@ -138,14 +117,8 @@ TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) 
   EXPECT_EQ(saved["cmdData"].back()["key"], "r2_garden_1");
   engine::PlayerPrefs::Save();
 
-  engine::ResetEngine();
-  engine::Screen::SetSize(640, 1136);
-  auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(tables.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
-  engine::PlayerPrefs::UseMemory(false);
-  StartToTitle();
+  RestartEngine();
+  StartToTown();
   EXPECT_EQ(Look(2003), "r2_garden_1") << "the skin after a restart";
   EXPECT_EQ(BuildTimer(2003), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins - 100);
@@ -153,7 +126,7 @@ TEST_F(TownBuildRunTest, ATimedBuildIsPaidFinishedAndShowsItsSkinAfterARestart) 
 }
 
 TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
-  StartToTitle();
+  StartToTown();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   TownTaskVO* task = tasks.GetTownTaskVO(1001);
   ASSERT_NE(task, nullptr) << "a fresh home holds the first task";
@@ -184,14 +157,51 @@ TEST_F(TownBuildRunTest, ABuildTaskOfTheTaskLineRevealsItsSlot) {
   EXPECT_NE(*after, *before) << "the cafe stands where the plot was";
 }
 
+TEST_F(TownBuildRunTest, TheTownOneTasksOfTheLineBuildTheirSlotsThere) {
+  StartToTown();
+  ReachStageSix();
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // no film
+  // The task rows switch to their town before they start.
+  Town().OpenTownMapByTownID(1, {}, SwitchMapSource::Task);
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  std::vector<std::string> unlocks;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SLOT_UNLOCK_COMPLETE,
+      Orv::EventListener::Forever(
+          [&](int, const engine::EventData& d) {
+            if (auto r = UnLockSlotCompleteData::FromEventData(d))
+              unlocks.push_back(std::to_string(r->TaskId) + "," + std::to_string(r->SlotId));
+            else
+              unlocks.push_back("slot " + std::to_string(d.AsInt()));
+          },
+          "TownBuildRunTest.townOneUnlocks"));
+  // The bakery is built at once and revealed with its only skin.
+  ASSERT_TRUE(tasks.AddTask(1204));
+  TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(1204));
+  TownSlotManager::Instance().BuildSlotView(1002, false, BuildSlotOpenSource::TASK);
+  Frames(90);
+  EXPECT_EQ(Look(1002), "r1_bakery_1");
+  EXPECT_EQ(Town().GetSlotVOById(1002)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+  // The flower bed waits for its timer under a scaffold.
+  ASSERT_TRUE(tasks.AddTask(1205));
+  TownTaskManager::Instance().CompleteToTask(*tasks.GetTownTaskVO(1205));
+  EXPECT_EQ(Look(1003), "r1_flower_scaffold");
+  const TownSlotVO* flowers = Town().GetSlotVOById(1003);
+  ASSERT_NE(flowers, nullptr);
+  EXPECT_EQ(flowers->BuildStatus, SlotBuildStatus::SBS_BUILDING);
+  EXPECT_EQ(flowers->timerTaskId, 1205);
+  EXPECT_NEAR(static_cast<double>(Town().GetCompleteTime(1003)), 90.0, 2.0);
+  TownSlotManager::Instance().CreateSlotBuildTimerBySlotId(1003);
+  EXPECT_NE(BuildTimer(1003), nullptr);
+  EXPECT_EQ(unlocks, (std::vector<std::string>{"1204,1002", "slot 1003"}));
+}
 
 TEST_F(TownBuildRunTest, APreviewInTheOtherTownSwitchesBehindOneCloudAndComesBack) {
-  StartToTitle();
-  auto& progress = *ObjectManager::GetInstance().gameDataModel;
-  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
-  progress.gameDataVO->stage = 6;
-  progress.gameDataVO->level_id = 6;
-  Town().IsCanOpenTownMapFunByCondition();
+  StartToTown();
+  ReachStageSix();
   engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // no film
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
 

@@ -4,8 +4,7 @@
 // (tests/e2e/town_home.json: built slots and a scaffold).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,48 +12,20 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/LoginVideoLogic.h"
-#include "boot/StartUpTest.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
-#include "core/ObjectManager.h"
+#include "e2e/TownRunTestFixture.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/render/Texture2D.h"
-#include "engine/store/Files.h"
-#include "engine/store/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
-#include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
-#include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
-#include "town/TownModel.h"
-#include "town/TownSlotManager.h"
-#include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 
 namespace yelvo::test {
 namespace {
 
-template <class T>
-T* OpenView() {
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* v = dynamic_cast<T*>(h.Get())) return v;
-  return nullptr;
-}
-
-class TownRunTest : public StartUpTest {
+class TownRunTest : public TownRunTestFixture {
  protected:
-  static TownModel& Town() { return *ObjectManager::GetInstance().townModel; }
-
-  // From the start to the title screen, with the town built under it.
-  void StartToTitle() {
-    Start();
-    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
-    ASSERT_NE(TitleScreen(), nullptr);
-    ASSERT_NE(OpenView<TownViewLogic>(), nullptr);
-  }
   // The names under each anchor of the map on screen, slot by slot.
   static std::map<int, std::vector<std::string>> Looks() {
     std::map<int, std::vector<std::string>> out;
@@ -62,35 +33,6 @@ class TownRunTest : public StartUpTest {
       if (engine::GameObject* a = data.slotPosTran.Get())
         for (const auto& c : a->children()) out[id].push_back(c->name());
     return out;
-  }
-  static void WritePreparedHome() {
-    std::string text;
-    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/town_home.json", text));
-    const auto home = nlohmann::json::parse(text);
-    for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
-  }
-  // The town alone on screen (the title hidden), drawn offscreen; null where this machine cannot render.
-  static std::shared_ptr<engine::Texture2D> Snapshot(const char* name) {
-    if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
-    OpenView<TownViewLogic>()->SetTownViewVisible(true);
-    Frames(2);
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return nullptr;
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
-    if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir)
-      engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
-    return frame;
-  }
-  // The colour drawn at a world point of the town (pixels from the bottom-left).
-  static engine::Color32 At(const engine::Texture2D& frame, engine::Vector3 world) {
-    engine::Camera* cam = VxStoryManager::Instance().mCamera.Get();
-    const engine::Vector3 s = cam->WorldToScreenPoint(world);
-    return frame.GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
-  }
-  static engine::Vector3 AnchorPos(int slot) {
-    return TownSlotManager::Instance().GetSlotTransformBySlotID(slot)->transform().position();
   }
 };
 
@@ -122,14 +64,8 @@ TEST_F(TownRunTest, AFreshHomeEntersTownTwoAndAReturnShowsTheSameLooks) {
   EXPECT_EQ(built.at(2003), std::vector<std::string>{"r2_garden_scaffold"});
   engine::PlayerPrefs::Save();
 
-  // A second start on the same home: the engine from scratch, the store file kept.
-  engine::ResetEngine();
-  engine::Screen::SetSize(640, 1136);
-  auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(tables.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
-  engine::PlayerPrefs::UseMemory(false);
+  // A second start on the same home.
+  RestartEngine();
   ASSERT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2002)))["curCosplayId"], 2);
   StartToTitle();
   EXPECT_EQ(Looks(), built);
@@ -138,11 +74,7 @@ TEST_F(TownRunTest, AFreshHomeEntersTownTwoAndAReturnShowsTheSameLooks) {
 
 TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce) {
   StartToTitle();
-  auto& progress = *ObjectManager::GetInstance().gameDataModel;
-  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
-  progress.gameDataVO->stage = 6;
-  progress.gameDataVO->level_id = 6;
-  Town().IsCanOpenTownMapFunByCondition();
+  ReachStageSix();
   ASSERT_TRUE(Town().IsUnLockMapByTownID(1));
   ASSERT_TRUE(Town().IsCanOpenMapByTownID(1));
 
@@ -172,9 +104,7 @@ TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce
 
 TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
   StartToTitle();
-  if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
-  OpenView<TownViewLogic>()->SetTownViewVisible(true);
-  Frames(2);
+  ShowTown();
   TownCamera& camera = TownCamera::Instance();
   const engine::Vector3 before = camera.transform().position();
   // A finger drags the map to the left (the camera goes right), then lifts.
@@ -206,7 +136,7 @@ TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
 }
 
 TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
-  WritePreparedHome();
+  WriteHome(ReadHome("town_home.json"));
   StartToTitle();
   std::shared_ptr<engine::Texture2D> frame = Snapshot("town2.png");
   if (!frame) GTEST_SKIP() << "this machine cannot render offscreen";
@@ -259,27 +189,20 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
 }
 
 TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOpensTheSkinChooser) {
-  WritePreparedHome();
+  WriteHome(ReadHome("town_home.json"));
   StartToTitle();
-  if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
-  OpenView<TownViewLogic>()->SetTownViewVisible(true);
-  Frames(2);
+  ShowTown();
   std::vector<std::string> clicks;
   Orv::EventManager::Instance().AddEventListener(
       Orv::EventManager::EVENT_CLICK_BUTTON,
       Orv::EventListener::Forever([&](int, const engine::EventData& d) { clicks.push_back(d.ToString()); }, "TownRunTest.clicks"));
-  engine::Camera* cam = VxStoryManager::Instance().mCamera.Get();
-  const engine::Vector3 s = cam->WorldToScreenPoint(AnchorPos(2001) + engine::Vector3{0, 0.25f, 0});
-  const engine::Vector2 at{s.x, s.y};
+  const engine::Vector2 at = ScreenOf(AnchorPos(2001) + engine::Vector3{0, 0.25f, 0});
   engine::GameObject* cafe = TownSlotManager::Instance().GetSlotTransformBySlotID(2001)->transform().GetChild(0)->gameObject().Find("Look");
   engine::GameObject* kiosk = TownSlotManager::Instance().GetSlotTransformBySlotID(2002)->transform().GetChild(0)->gameObject().Find("Look");
   ASSERT_NE(cafe, nullptr);
   ASSERT_NE(kiosk, nullptr);
   engine::Transform* kioskHome = kiosk->transform().parent();
-  engine::Input::QueueMouseButton(0, true, at);
-  Frames(1);
-  engine::Input::QueueMouseButton(0, false, at);
-  Frames(1);
+  TapAt(at);
   EXPECT_EQ(clicks, std::vector<std::string>{"SlotBuildType"}) << "the cafe punched";
   EXPECT_EQ(kiosk->transform().parent(), &cafe->transform()) << "the linked kiosk sways with it";
   Frames(40);

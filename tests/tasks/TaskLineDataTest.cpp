@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -39,6 +40,7 @@ class TaskLineDataTest : public CoreTest {
     CoreTest::SetUp();
     StartWordGameModels();
     StoryDataManager::GetInstance().LoadSlotCosplayData(2);
+    StoryDataManager::GetInstance().LoadSlotCosplayData(1);
   }
   static std::vector<ITownTaskVO>& Rows() { return StaticDataManager::GetInstance().TaskMap.list; }
 };
@@ -61,11 +63,24 @@ TEST_F(TaskLineDataTest, EveryRowIsReachableFromTheFirstTask) {
     }
     reached.insert(row.TaskID);
   }
+  // The game starts in town 2, so the line does; a later row may play in the other town (its row switches
+  // the map first), and a row that builds builds a slot of the town it plays in.
+  EXPECT_EQ(rows.front().Map, "TownMap_2");
+  std::set<int> towns;
   for (const auto& row : rows) {
+    SCOPED_TRACE(row.TaskID);
     areas.insert(row.Area);
-    EXPECT_EQ(row.Map, "TownMap_2") << row.TaskID;
-    EXPECT_GE(row.Area, 1) << row.TaskID;
+    EXPECT_GE(row.Area, 1);
+    int town = 0;
+    ASSERT_EQ(std::sscanf(row.Map.c_str(), "TownMap_%d", &town), 1) << row.Map;
+    EXPECT_EQ(row.Map, "TownMap_" + std::to_string(town));
+    EXPECT_TRUE(StoryDataManager::GetInstance().townMapDic.contains(town)) << "a town of the pack";
+    if (row.BuildID > 0) {
+      EXPECT_EQ(row.BuildID / 1000, town) << "slot " << row.BuildID;
+    }
+    towns.insert(town);
   }
+  EXPECT_EQ(towns, (std::set<int>{1, 2}));
   EXPECT_GE(areas.size(), 3u);
   // Areas run in order without gaps, so the line moves from one area to the next.
   EXPECT_EQ(*areas.begin(), 1);
@@ -92,6 +107,7 @@ TEST_F(TaskLineDataTest, EverythingTheRowsNameExists) {
       EXPECT_NE(story.GetSlotById(row.BuildID), nullptr) << "slot " << row.BuildID;
       kinds.insert("build" + std::to_string(row.TaskType));
       if (row.Timer > 0) kinds.insert("timed build");
+      kinds.insert((row.Timer > 0 ? "timed build in " : "build in ") + row.Map);
     }
     for (int id : {row.StoryID, row.RestStoryID})
       if (id > 0) EXPECT_NE(tables.storyMap.GetItem(id), nullptr) << "story " << id;
@@ -127,7 +143,8 @@ TEST_F(TaskLineDataTest, EverythingTheRowsNameExists) {
     EXPECT_FALSE(row.Icon.empty());
   }
   for (const char* kind : {"build2", "build3", "build4", "timed build", "area story", "photo", "character", "recipe", "food",
-                           "random story"})
+                           "random story", "build in TownMap_1", "timed build in TownMap_1", "build in TownMap_2",
+                           "timed build in TownMap_2"})
     EXPECT_TRUE(kinds.count(kind)) << kind;
 
   std::set<int> areas;

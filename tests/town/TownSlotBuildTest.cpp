@@ -1,13 +1,17 @@
 // The road of a slot build on the fixture's towns: the build start with and without a timer, the first
 // free skin, the reveal or the skin chooser, the build timer and its button, the skin buttons, the quick
 // build pop-up's prices and close paths, and the area pop-up after a story.
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <functional>
+#include <set>
 
+#include "core/CmdSequence.h"
 #include "core/ConditionCtrl.h"
 #include "core/GameConst.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +21,9 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/LayerMask.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/ItemDataModel.h"
@@ -35,6 +42,7 @@
 #include "town/SlotCosplayBtnTouch.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
+#include "town/TownSlotHandle.h"
 #include "ui/SpriteNumberLogic.h"
 #include "ui/ViewManager.h"
 
@@ -65,6 +73,7 @@ class TownSlotBuildTest : public TownMapTest {
     Orv::TimeManager::adjustTime = 0;
     GuideManager::Instance().QuickBuideFree = false;
     GuideManager::Instance().DisableSlotId = 0;
+    GuideManager::Instance().playCmd.reset();
     TownMapTest::TearDown();
   }
   void CopyFromPack(const std::string& rel) {
@@ -284,6 +293,7 @@ TEST_F(TownSlotBuildTest, TheBuildTimerCountsDownAndCompletes) {
   Events events({static_cast<int>(CustomEvent::EventTypeVal::SLOT_BUILD_STATUS_UPDATE),
                  static_cast<int>(UserEventType::AWAIT_SLOT_BUILDOVER)});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({5, 3, 0});  // away from the origin, as on a map
   Slots().CreateSlotBuildTimerBySlotId(2001);
   CosplayBuildInfo* info = Timer(2001);
   ASSERT_NE(info, nullptr);
@@ -313,6 +323,56 @@ TEST_F(TownSlotBuildTest, TheBuildTimerCountsDownAndCompletes) {
   EXPECT_FALSE(btn->BuildingInfo->gameObject().activeSelf());
   EXPECT_EQ(events.seen.back(), "1044:2001") << "the finished sign's clips end with the wait's release";
   EXPECT_EQ(events.seen.size(), 3u);
+  // The grown sign takes the taps on it, and only those (the picker's query finds its collider).
+  auto* sign = btn->FinishInfo->gameObject().GetComponent<engine::PolygonCollider2D>();
+  ASSERT_NE(sign, nullptr);
+  const engine::Vector3 centre = btn->FinishInfo->transform().position();
+  struct Tap {
+    float dx, dy;
+    bool hits;
+  };
+  for (const Tap& t : {Tap{0, 0, true}, Tap{0.2f, 0.15f, true}, Tap{-0.2f, -0.15f, true}, Tap{1.5f, 0, false}, Tap{0, -1.2f, false}}) {
+    SCOPED_TRACE(std::to_string(t.dx) + "," + std::to_string(t.dy));
+    std::vector<engine::PolygonCollider2D*> hits(8, nullptr);
+    const int n = engine::Physics2D::OverlapPointNonAlloc({centre.x + t.dx, centre.y + t.dy}, hits, -1);
+    EXPECT_EQ(std::find(hits.begin(), hits.begin() + n, sign) != hits.begin() + n, t.hits);
+  }
+}
+
+TEST_F(TownSlotBuildTest, TheDigitsKeepTheGuidesLayerWhileATutorialPlays) {
+  Build(2);
+  timers_ = {{7, 600}};
+  Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
+  Slots().CreateSlotBuildTimerBySlotId(2001);
+  CosplayBuildInfo* info = Timer(2001);
+  ASSERT_NE(info, nullptr);
+  Orv::SpriteNumberLogic* digits = info->m_numLogic.Get();
+  ASSERT_NE(digits, nullptr);
+  const int townLayer = engine::LayerMask::NameToLayer("TownView");
+  const int guideLayer = engine::LayerMask::NameToLayer("Guide");
+  std::function<void(engine::GameObject&, std::set<int>&)> collect = [&](engine::GameObject& g, std::set<int>& out) {
+    out.insert(g.layer());
+    for (const auto& c : g.children()) collect(*c, out);
+  };
+  auto layers = [&] {
+    std::set<int> out;
+    collect(digits->gameObject(), out);
+    return out;
+  };
+  EXPECT_EQ(layers(), std::set<int>{townLayer});
+
+  // A tutorial lifts the digits onto its own layer, over its overlay; the refreshes while it plays leave them
+  // there, and count on.
+  digits->gameObject().set_layer(guideLayer);
+  GuideManager::Instance().playCmd = std::make_shared<Orv::CmdSequence>();
+  PassSeconds(10);
+  Tick(25);
+  EXPECT_NE(digits->numberString, "10:00") << "the count-down goes on";
+  EXPECT_EQ(digits->gameObject().layer(), guideLayer);
+
+  GuideManager::Instance().playCmd.reset();
+  Tick(12);
+  EXPECT_EQ(layers(), std::set<int>{townLayer}) << "back with the town once the tutorial is over";
 }
 
 TEST_F(TownSlotBuildTest, TimeTextsOnBothSidesOfAnHour) {
@@ -520,6 +580,39 @@ TEST_F(TownSlotBuildTest, SkinButtonTaps) {
   EXPECT_FALSE(CosplayChoseViewLogic::lastData->isFocus);
   EXPECT_EQ(toTask.seen.size(), 1u);
   Glinting::taskID = -1;
+  Slots()._slotMode = SlotManagerMode::SMM_NORMAL;
+}
+
+TEST_F(TownSlotBuildTest, TheSkinButtonAsksTheSlotsHandlerForAPreview) {
+  // The cafe is a sculpture (its handler asks for the preview of a won skin), the kiosk has no handler, and
+  // town 1's stool is the sculpture that answers with its own id instead.
+  StoryTable("TownSlotList1", R"({"id":1001,"themePre":"r1_door_","aiAreaID":101},)"
+                              R"({"id":1167,"themePre":"r1_stool_","aiAreaID":101,"specialLogic":36})");
+  StoryTable("TownSlotList2", R"({"id":2001,"themePre":"r2_cafe_","aiAreaID":201,"specialLogic":36},)"
+                              R"({"id":2002,"themePre":"r2_kiosk_","aiAreaID":202,"slotType":12})");
+  Build(2);
+  TownSlotHandle::RegSpecialHandle(1167);
+  struct Case {
+    int slot;
+    int preview;
+  };
+  const Case cases[] = {{2001, 10000}, {2002, -1}, {1167, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    SlotCosplayBtnTouch& b = engine::GameObject::Create("b").AddComponent<SlotCosplayBtnTouch>();
+    b.slotID = c.slot;
+    b.initData();
+    Slots()._slotMode = SlotManagerMode::SMM_COSPLAY;
+    CosplayChoseViewLogic::lastData.reset();
+    b.OnTouchDown();
+    b.OnTouchUp();
+    Tick(3);
+    auto* data = dynamic_cast<CosplayChoose_PreviewOwn*>(CosplayChoseViewLogic::lastData.get());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->slotId, c.slot);
+    EXPECT_EQ(data->previewCosplayId, c.preview);
+    EXPECT_TRUE(data->isClickPreview);
+  }
   Slots()._slotMode = SlotManagerMode::SMM_NORMAL;
 }
 

@@ -1,0 +1,131 @@
+#pragma once
+// The whole game with the town under the home screen: the start up to the title with the town built, the
+// town alone on screen, a second start on the same store, prepared homes, pictures of the town and taps
+// through the window's input queue.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/LoadingMainViewLogic.h"
+#include "boot/StartUpTest.h"
+#include "core/ObjectManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "player/GameDataModel.h"
+#include "story/VxStoryManager.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
+#include "town/TownViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+
+class TownRunTestFixture : public StartUpTest {
+ protected:
+  template <class T>
+  static T* OpenView() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get())) return v;
+    return nullptr;
+  }
+  static TownModel& Town() { return *ObjectManager::GetInstance().townModel; }
+
+  // From the start to the title screen, with the town built under it.
+  void StartToTitle() {
+    Start();
+    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
+    ASSERT_NE(TitleScreen(), nullptr);
+    ASSERT_NE(OpenView<TownViewLogic>(), nullptr);
+  }
+  // The town alone on screen, as after the title.
+  static void ShowTown() {
+    if (LoadingMainViewLogic* title = TitleScreen()) title->gameObject().SetActive(false);
+    OpenView<TownViewLogic>()->SetTownViewVisible(true);
+    Frames(2);
+  }
+  // A second start on the same home: the engine from scratch, the store file kept.
+  static void RestartEngine() {
+    engine::ResetEngine();
+    engine::Screen::SetSize(640, 1136);
+    auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+    auto group = std::make_unique<AssetDataGroup>(tables.table);
+    group->refreshDictionary();
+    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+    engine::PlayerPrefs::UseMemory(false);
+  }
+  // A prepared home of tests/e2e (a JSON object from store key to stored text).
+  static nlohmann::json ReadHome(const std::string& file) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/" + file, text)) << file;
+    return text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text);
+  }
+  static void WriteHome(const nlohmann::json& home) {
+    for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
+  }
+
+  // The main line at stage 6, past the stages that unlock town 1 and let it open, with the town's
+  // conditions applied again.
+  static void ReachStageSix() {
+    auto& progress = *ObjectManager::GetInstance().gameDataModel;
+    if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+    progress.gameDataVO->stage = 6;
+    progress.gameDataVO->level_id = 6;
+    Town().IsCanOpenTownMapFunByCondition();
+  }
+
+  static engine::GameObject* Anchor(int slot) { return TownSlotManager::Instance().GetSlotTransformBySlotID(slot); }
+  static engine::Vector3 AnchorPos(int slot) { return Anchor(slot)->transform().position(); }
+  // Where a point of the town is on screen (pixels from the bottom-left).
+  static engine::Vector2 ScreenOf(engine::Vector3 world) {
+    const engine::Vector3 s = VxStoryManager::Instance().mCamera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+  }
+
+  // The town alone on screen, drawn offscreen (kept in YELVO_SCREENSHOT_DIR under `name` when given); null
+  // where this machine cannot render.
+  static std::shared_ptr<engine::Texture2D> Snapshot(const char* name = nullptr) {
+    ShowTown();
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir && name)
+      engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
+    return frame;
+  }
+  // The colour drawn at a point of the town.
+  static engine::Color32 At(const engine::Texture2D& frame, engine::Vector3 world) {
+    const engine::Vector2 s = ScreenOf(world);
+    return frame.GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+
+  // A finger (the mouse's first button) down and up again at a screen point, a frame apart.
+  static void TapAt(engine::Vector2 at, int framesAfter = 1) {
+    engine::Input::QueueMouseButton(0, true, at);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(framesAfter);
+  }
+  // A tap on a point of the town.
+  static void TapTown(engine::Vector3 world, int framesAfter = 1) { TapAt(ScreenOf(world), framesAfter); }
+  // A tap on a UI object, at its position under its canvas's camera.
+  static void TapUi(engine::GameObject& obj, int framesAfter = 1) {
+    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    TapAt(engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position()), framesAfter);
+  }
+};
+
+}  // namespace yelvo::test
