@@ -255,6 +255,82 @@ TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
   }
 }
 
+// The first guide on screen: the board darkened but for a hole on "cat", the finger on the wheel's
+// first letter above the darkening, the speech box in its pale panel. Each pixel is compared with the
+// same frame drawn without the overlays.
+TEST_F(LevelPlayTest, ScreenshotOfTheFirstGuideShowsTheHoleTheFingerAndTheSpeechBox) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GuideManager& guide = GuideManager::Instance();
+  ASSERT_TRUE(guide.IsPlayGuide());
+  Frames(36);  // the hole has closed in (0.55 s); the finger still waits on the first letter (0.667 s)
+  FingerViewLogic* finger = guide.FingerView();
+  ASSERT_NE(finger, nullptr);
+  ASSERT_EQ(finger->FingerObj.size(), 1u);
+  engine::GameObject* hand = finger->FingerObj[0].FingerObject.Get();
+  ASSERT_NE(hand, nullptr);
+  LetterObject* first = nullptr;
+  for (LetterObject* l : ui->LetterObjects)
+    if (l && l->Name() == "c") first = first ? first : l;
+  ASSERT_NE(first, nullptr);
+  ASSERT_LT(engine::Vector3::Distance(hand->transform().position(), first->Obj()->transform().position()), 0.001f)
+      << "the finger waits on the first letter of the word";
+  std::shared_ptr<engine::Texture2D> guided = Snapshot("level1_guide.png");
+  if (!guided) GTEST_SKIP() << "this machine cannot render offscreen";
+  SpotlightViewLogic* spot = guide.SpotlightView();
+  ASSERT_NE(spot, nullptr);
+  engine::GameObject* box = guide.DialogueView() ? &guide.DialogueView()->Box() : nullptr;
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->activeInHierarchy());
+  ASSERT_NE(spot->black_bg.Get(), nullptr);
+  spot->black_bg->SetActive(false);
+  hand->SetActive(false);
+  box->SetActive(false);
+  std::shared_ptr<engine::Texture2D> plain = Snapshot("level1_plain.png");
+  ASSERT_NE(plain, nullptr);
+
+  auto at = [](const engine::Transform& t, int dx, int dy) {
+    const engine::Vector2 p = ScreenOf(t);
+    return engine::Vector2{p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)};
+  };
+  auto px = [](const std::shared_ptr<engine::Texture2D>& f, engine::Vector2 p) {
+    return f->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  auto darkened = [](engine::Color32 d, engine::Color32 o) {
+    auto near = [](int got, int want) { return got >= want - 3 && got <= want + 3; };
+    return near(d.r, o.r * 4 / 10) && near(d.g, o.g * 4 / 10) && near(d.b, o.b * 4 / 10);
+  };
+  Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  struct Spot {
+    const char* what;
+    engine::Vector2 where;
+    bool dark;
+  };
+  const std::vector<Spot> spots = {
+      {"first cell of cat, in the hole", at(board->CellAt(0)->transform(), 20, -20), false},
+      {"last cell of cat, in the hole", at(board->CellAt(2)->transform(), -20, 20), false},
+      {"a cell of act below the hole", at(board->CellAt(4)->transform(), 20, -20), true},
+      {"the background above the board", {320, 1136 - 60}, true},
+      {"a wheel letter", at(ui->LetterObjects.back()->Obj()->transform(), 0, 0), true},
+  };
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(s.what);
+    const engine::Color32 g = px(guided, s.where), o = px(plain, s.where);
+    if (s.dark) EXPECT_TRUE(darkened(g, o)) << int(g.r) << "," << int(g.g) << "," << int(g.b) << " over " << int(o.r);
+    else EXPECT_EQ(g, o);
+  }
+  const engine::Color32 onFinger = px(guided, at(first->Obj()->transform(), 24, -24));
+  const engine::Color32 under = px(plain, at(first->Obj()->transform(), 24, -24));
+  EXPECT_NE(onFinger, under) << "the finger is drawn from the letter down to the right";
+  EXPECT_FALSE(darkened(onFinger, under)) << "above the darkening";
+  const engine::Color32 panel = px(guided, at(box->transform(), static_cast<int>(DialogueViewLogic::kBoxWidth / 2) - 6, 0));
+  EXPECT_GT(panel.r, 240);
+  EXPECT_GT(panel.g, 230);
+  EXPECT_GT(panel.b, 200) << "the speech box's pale panel";
+  EXPECT_EQ(guide.DialogueView()->shownText, "Swipe the letters C, A, T to make your first word!");
+}
+
 // A new player's first level runs its guides from the data pack: each guide waits for its word (another
 // word is refused with the wrong-word animation), saves itself, and reports its start and end; the
 // saved progress keeps the guides from playing again after a restart.
