@@ -393,6 +393,70 @@ TEST_F(LevelPlayTest, TheFirstLevelsGuidesTeachTheSwipeAndSaveThemselves) {
   EXPECT_TRUE(std::find(again.begin(), again.end(), "act") != again.end()) << "any word of the board is taken";
 }
 
+// A new player follows the guides of the first level (a tap outside the hole does nothing; the guide's
+// words are swiped through the input queue), plays level 2 on their own, and comes home to the guide
+// of the task button.
+TEST_F(LevelPlayTest, ANewPlayerIsLedThroughTheFirstLevelAndHome) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GuideManager& guide = GuideManager::Instance();
+  ASSERT_EQ(guide.playCmdName, "Guide_1_001_1_en");
+  Frames(40);
+  const auto& filled = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+  const size_t before = filled.size();
+  Tap({320, 1136 - 120});  // above the board, outside the hole
+  Frames(30);
+  EXPECT_EQ(guide.playCmdName, "Guide_1_001_1_en") << "the tap outside the hole leaves the guide where it is";
+  EXPECT_EQ(filled.size(), before);
+  SwipeWord(*ui, "cat");
+  Frames(60);
+  ASSERT_EQ(guide.playCmdName, "Guide_1_001_2_en");
+  SwipeWord(*ui, "act");
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_FALSE(guide.IsPlayGuide());
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  Tap(ScreenOf(results->CommonButton->transform()));
+  // The first results lead on to level 2, whose results lead home.
+  FramesUntil([] {
+    GameViewLogic* v = OpenView<GameViewLogic>();
+    return v && v->stage == 2 && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords;
+  }, 60 * 20);
+  ui = OpenView<GameUIViewLogic>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_FALSE(guide.IsPlayGuide()) << "level 2 has no guide";
+  for (const std::string& w : OpenView<GameViewLogic>()->csvData->RightWordsList) {
+    SwipeWord(*ui, w);
+    Frames(150);
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
+  results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  EXPECT_EQ(results->btnType, SuccessViewLogic::BTNType::Next_Hide);
+  Tap(ScreenOf(results->CommonButton->transform()));
+  // The guide to the task button starts once the home shows. The home keeps its task button hidden at
+  // this point, so the touch mask's target is missing: the guide ends by itself, unsaved, and leaves
+  // nothing locked.
+  bool homeGuideStarted = false;
+  FramesUntil([&] {
+    homeGuideStarted = homeGuideStarted || guide.playCmdName == "Guide_2_001";
+    return homeGuideStarted && !guide.IsPlayGuide();
+  }, 60 * 20);
+  ASSERT_TRUE(homeGuideStarted) << "home after level 2, the guide to the task button";
+  if (engine::GameObject::FindGlobal("TaskBtn")) GTEST_SKIP() << "the home shows its task button: the panel's guides follow";
+  EXPECT_FALSE(guide.IsPlayGuide());
+  InterceptViewLogic* mask = guide.InterceptView();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_FALSE(mask->gameObject().activeInHierarchy()) << "the touch mask is down";
+  EXPECT_TRUE(mask->TouchGameObject.empty());
+  EXPECT_TRUE(guide.FingerView() == nullptr || guide.FingerView()->FingerObj.empty());
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive) << "the back key works again";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("GUIDE_VO"), R"({"list":["Guide_1_001_1","Guide_1_001_2"]})")
+      << "only the guides that saved themselves are finished";
+}
+
 // A player who allowed notifications leaves the game ten minutes into level 1: the word notice is in the
 // desktop schedule file, naming a word still missing; back in the game, the schedule is empty again.
 TEST_F(LevelPlayTest, LeavingARunningLevelSchedulesTheWordNoticeAndComingBackWithdrawsIt) {
