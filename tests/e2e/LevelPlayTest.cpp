@@ -255,6 +255,82 @@ TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {
   }
 }
 
+// The first guide on screen: the board darkened but for a hole on "cat", the finger on the wheel's
+// first letter above the darkening, the speech box in its pale panel. Each pixel is compared with the
+// same frame drawn without the overlays.
+TEST_F(LevelPlayTest, ScreenshotOfTheFirstGuideShowsTheHoleTheFingerAndTheSpeechBox) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GuideManager& guide = GuideManager::Instance();
+  ASSERT_TRUE(guide.IsPlayGuide());
+  Frames(36);  // the hole has closed in (0.55 s); the finger still waits on the first letter (0.667 s)
+  FingerViewLogic* finger = guide.FingerView();
+  ASSERT_NE(finger, nullptr);
+  ASSERT_EQ(finger->FingerObj.size(), 1u);
+  engine::GameObject* hand = finger->FingerObj[0].FingerObject.Get();
+  ASSERT_NE(hand, nullptr);
+  LetterObject* first = nullptr;
+  for (LetterObject* l : ui->LetterObjects)
+    if (l && l->Name() == "c") first = first ? first : l;
+  ASSERT_NE(first, nullptr);
+  ASSERT_LT(engine::Vector3::Distance(hand->transform().position(), first->Obj()->transform().position()), 0.001f)
+      << "the finger waits on the first letter of the word";
+  std::shared_ptr<engine::Texture2D> guided = Snapshot("level1_guide.png");
+  if (!guided) GTEST_SKIP() << "this machine cannot render offscreen";
+  SpotlightViewLogic* spot = guide.SpotlightView();
+  ASSERT_NE(spot, nullptr);
+  engine::GameObject* box = guide.DialogueView() ? &guide.DialogueView()->Box() : nullptr;
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->activeInHierarchy());
+  ASSERT_NE(spot->black_bg.Get(), nullptr);
+  spot->black_bg->SetActive(false);
+  hand->SetActive(false);
+  box->SetActive(false);
+  std::shared_ptr<engine::Texture2D> plain = Snapshot("level1_plain.png");
+  ASSERT_NE(plain, nullptr);
+
+  auto at = [](const engine::Transform& t, int dx, int dy) {
+    const engine::Vector2 p = ScreenOf(t);
+    return engine::Vector2{p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)};
+  };
+  auto px = [](const std::shared_ptr<engine::Texture2D>& f, engine::Vector2 p) {
+    return f->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+  };
+  auto darkened = [](engine::Color32 d, engine::Color32 o) {
+    auto near = [](int got, int want) { return got >= want - 3 && got <= want + 3; };
+    return near(d.r, o.r * 4 / 10) && near(d.g, o.g * 4 / 10) && near(d.b, o.b * 4 / 10);
+  };
+  Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
+  ASSERT_NE(board, nullptr);
+  struct Spot {
+    const char* what;
+    engine::Vector2 where;
+    bool dark;
+  };
+  const std::vector<Spot> spots = {
+      {"first cell of cat, in the hole", at(board->CellAt(0)->transform(), 20, -20), false},
+      {"last cell of cat, in the hole", at(board->CellAt(2)->transform(), -20, 20), false},
+      {"a cell of act below the hole", at(board->CellAt(4)->transform(), 20, -20), true},
+      {"the background above the board", {320, 1136 - 60}, true},
+      {"a wheel letter", at(ui->LetterObjects.back()->Obj()->transform(), 0, 0), true},
+  };
+  for (const Spot& s : spots) {
+    SCOPED_TRACE(s.what);
+    const engine::Color32 g = px(guided, s.where), o = px(plain, s.where);
+    if (s.dark) EXPECT_TRUE(darkened(g, o)) << int(g.r) << "," << int(g.g) << "," << int(g.b) << " over " << int(o.r);
+    else EXPECT_EQ(g, o);
+  }
+  const engine::Color32 onFinger = px(guided, at(first->Obj()->transform(), 24, -24));
+  const engine::Color32 under = px(plain, at(first->Obj()->transform(), 24, -24));
+  EXPECT_NE(onFinger, under) << "the finger is drawn from the letter down to the right";
+  EXPECT_FALSE(darkened(onFinger, under)) << "above the darkening";
+  const engine::Color32 panel = px(guided, at(box->transform(), static_cast<int>(DialogueViewLogic::kBoxWidth / 2) - 6, 0));
+  EXPECT_GT(panel.r, 240);
+  EXPECT_GT(panel.g, 230);
+  EXPECT_GT(panel.b, 200) << "the speech box's pale panel";
+  EXPECT_EQ(guide.DialogueView()->shownText, "Swipe the letters C, A, T to make your first word!");
+}
+
 // A new player's first level runs its guides from the data pack: each guide waits for its word (another
 // word is refused with the wrong-word animation), saves itself, and reports its start and end; the
 // saved progress keeps the guides from playing again after a restart.
@@ -315,6 +391,70 @@ TEST_F(LevelPlayTest, TheFirstLevelsGuidesTeachTheSwipeAndSaveThemselves) {
   Frames(30);
   const auto& again = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
   EXPECT_TRUE(std::find(again.begin(), again.end(), "act") != again.end()) << "any word of the board is taken";
+}
+
+// A new player follows the guides of the first level (a tap outside the hole does nothing; the guide's
+// words are swiped through the input queue), plays level 2 on their own, and comes home to the guide
+// of the task button.
+TEST_F(LevelPlayTest, ANewPlayerIsLedThroughTheFirstLevelAndHome) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  GuideManager& guide = GuideManager::Instance();
+  ASSERT_EQ(guide.playCmdName, "Guide_1_001_1_en");
+  Frames(40);
+  const auto& filled = OpenView<GameViewLogic>()->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+  const size_t before = filled.size();
+  Tap({320, 1136 - 120});  // above the board, outside the hole
+  Frames(30);
+  EXPECT_EQ(guide.playCmdName, "Guide_1_001_1_en") << "the tap outside the hole leaves the guide where it is";
+  EXPECT_EQ(filled.size(), before);
+  SwipeWord(*ui, "cat");
+  Frames(60);
+  ASSERT_EQ(guide.playCmdName, "Guide_1_001_2_en");
+  SwipeWord(*ui, "act");
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  EXPECT_FALSE(guide.IsPlayGuide());
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  Tap(ScreenOf(results->CommonButton->transform()));
+  // The first results lead on to level 2, whose results lead home.
+  FramesUntil([] {
+    GameViewLogic* v = OpenView<GameViewLogic>();
+    return v && v->stage == 2 && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords;
+  }, 60 * 20);
+  ui = OpenView<GameUIViewLogic>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_FALSE(guide.IsPlayGuide()) << "level 2 has no guide";
+  for (const std::string& w : OpenView<GameViewLogic>()->csvData->RightWordsList) {
+    SwipeWord(*ui, w);
+    Frames(150);
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
+  results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  EXPECT_EQ(results->btnType, SuccessViewLogic::BTNType::Next_Hide);
+  Tap(ScreenOf(results->CommonButton->transform()));
+  // The guide to the task button starts once the home shows. The home keeps its task button hidden at
+  // this point, so the touch mask's target is missing: the guide ends by itself, unsaved, and leaves
+  // nothing locked.
+  bool homeGuideStarted = false;
+  FramesUntil([&] {
+    homeGuideStarted = homeGuideStarted || guide.playCmdName == "Guide_2_001";
+    return homeGuideStarted && !guide.IsPlayGuide();
+  }, 60 * 20);
+  ASSERT_TRUE(homeGuideStarted) << "home after level 2, the guide to the task button";
+  if (engine::GameObject::FindGlobal("TaskBtn")) GTEST_SKIP() << "the home shows its task button: the panel's guides follow";
+  EXPECT_FALSE(guide.IsPlayGuide());
+  InterceptViewLogic* mask = guide.InterceptView();
+  ASSERT_NE(mask, nullptr);
+  EXPECT_FALSE(mask->gameObject().activeInHierarchy()) << "the touch mask is down";
+  EXPECT_TRUE(mask->TouchGameObject.empty());
+  EXPECT_TRUE(guide.FingerView() == nullptr || guide.FingerView()->FingerObj.empty());
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive) << "the back key works again";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("GUIDE_VO"), R"({"list":["Guide_1_001_1","Guide_1_001_2"]})")
+      << "only the guides that saved themselves are finished";
 }
 
 // A player who allowed notifications leaves the game ten minutes into level 1: the word notice is in the

@@ -428,6 +428,8 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
 
+  if (!text && vh.verts.size() == 4 && DrawSpotlight(g, camera, target, Mul(vh.verts[0].color, tint))) return;
+
   Matrix4x4 toWorld = g.transform().localToWorldMatrix();
   auto& verts = impl_->verts;
   auto& idx = impl_->indices;

@@ -101,6 +101,10 @@ class SdlRenderer : public RenderBackend {
     uint64_t version = 0;
   };
   std::map<const Texture*, CachedTexture> textures_;
+
+  // A graphic drawn with a spotlight shader (engine/render/SpotlightShader.h): its rectangle in `color`
+  // except the hole. True when `g` is one (and was drawn).
+  bool DrawSpotlight(const Graphic& g, const Camera* camera, Target& target, Color color);
 };
 
 }  // namespace engine

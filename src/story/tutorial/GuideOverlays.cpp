@@ -8,10 +8,14 @@
 #include "core/UserEventType.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpotlightShader.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
@@ -249,6 +253,7 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
     finger.transform().set_localPosition(FingerLocalPosition(data, type == GuideObjectType::UI));
     finger.transform().set_localEulerAngles({0, 0, -data.Angle});
   }
+  DrawFinger(finger, data, target);
   engine::SetLayerRecursively(finger, on->layer());
   Shown shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0};
   if (data.IsPlayMoveAnim) {
@@ -271,6 +276,28 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
   if (data.IsPlayMoveAnim) PlayMoveAnim(FingerObj.back());
   After(*this, kFadeIn, std::move(end));
   return true;
+}
+
+std::string FingerViewLogic::TemplateFor(const FingerData& data, const GuideObjectData& target) {
+  if (target.Type != static_cast<int>(GuideObjectType::UI)) return "effect_dengshi_jiantou";
+  if (data.Type == 2) return "effect_xinshouyindao_shouzhi";
+  if (data.Type == 3) return "effect_xinshouyindao_line";
+  if (GameConst::GAME_TYPE != GameConstType::MAIN) return "effect_xinshouyindao_jiantou";
+  return "effect_xinshouyindao_jiantou_wu";
+}
+
+void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target) {
+  // The finger draws above the guide's darkening wherever its target sits: a sorting of its own.
+  auto& canvas = finger.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingOrder = data.IsPlayMoveAnim ? 2010 : 2000;
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&finger.transform())) {
+    rt->set_sizeDelta({kFingerSize, kFingerSize});
+    rt->set_pivot({0, 1});  // the tip is the picture's top-left corner: what it points at stays in view
+  }
+  auto& img = finger.AddComponent<engine::Image>();
+  img.sprite = engine::Sprite(TemplateFor(data, target));
+  img.raycastTarget = false;
 }
 
 void FingerViewLogic::HideFinger(engine::Action end) {
@@ -350,6 +377,31 @@ void FingerViewLogic::OnDestroy() {
 
 namespace {
 float OutSine(float t) { return std::sin(std::clamp(t, 0.0f, 1.0f) * 3.14159265358979f / 2); }
+// The rectangle the objects cover on the root UI canvas (a UI object by its corners, anything else by
+// its position); zero for none.
+engine::Vector2 ExtentOnCanvas(const GuideManager& guide, const std::vector<engine::GameObject*>& objects) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  auto add = [&](engine::Vector3 world) {
+    const engine::Vector2 p = guide.ConvertUIPosition(world);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  };
+  for (engine::GameObject* go : objects) {
+    if (!go) continue;
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+      engine::Vector3 corners[4];
+      rt->GetWorldCorners(corners);
+      for (const engine::Vector3& c : corners) add(c);
+    } else {
+      add(go->transform().position());
+    }
+  }
+  if (x1 < x0) return {};
+  return {x1 - x0, y1 - y0};
+}
+
 bool IsWordLike(const SpotlightData& e) {
   if (e.Type == static_cast<int>(GuideObjectType::Word)) return true;
   return e.Type == static_cast<int>(GuideObjectType::GamePlayType) &&
@@ -415,8 +467,57 @@ void SpotlightViewLogic::ShowSpotlight(const std::vector<SpotlightData>& list, e
       local.push_back({p.x, p.y});
     }
     hole = HoleFor(entry, ui, local);
+    hole.restSize = ExtentOnCanvas(guide, guide.GetGuideGameObject(target));
+  }
+  if (engine::GameObject* bg = black_bg.Get()) {
+    auto* img = bg->GetComponent<engine::Image>();
+    engine::tween::Kill(*img);
+    img->set_material(hole.rect ? RectMaterial : CircleMaterial);
+    img->color.a = kDarkness;
+    ApplyHole(0);
+    engine::tween::DOVirtualFloat(0, 1, showTime, [this](float t) { ApplyHole(t); })
+        .SetEase(engine::tween::Ease::Linear)
+        .SetTarget(img)  // so that a new show or a hide stops it with the image's fade
+        .SetLink(bg);
   }
   After(*this, showTime, std::move(end));
+}
+
+void SpotlightViewLogic::ApplyHole(float t) {
+  engine::GameObject* bg = black_bg.Get();
+  auto* img = bg ? bg->GetComponent<engine::Image>() : nullptr;
+  if (!img || !img->HasCustomMaterial()) return;
+  engine::Material& m = *img->material();
+  m.SetVector(engine::spotlight::kCenter, {hole.center.x, hole.center.y, 0, 0});
+  m.SetVector(engine::spotlight::kSilder, {hole.restSize.x, hole.restSize.y, 0, 0});
+  if (!hole.found) {
+    // Nothing to show: the whole screen stays dark.
+    m.SetFloat(engine::spotlight::kRadius, 0);
+    m.SetVector(engine::spotlight::kRectangleSize, {});
+    m.SetVector(engine::spotlight::kSilder, {});
+    return;
+  }
+  if (hole.rect) {
+    const engine::Vector2 size = hole.SizeAt(t);
+    m.SetVector(engine::spotlight::kRectangleSize, {size.x, size.y, 0, 0});
+  } else {
+    m.SetFloat(engine::spotlight::kRadius, hole.RadiusAt(t));
+  }
+}
+
+void SpotlightViewLogic::MakeDarkening() {
+  if (black_bg.Get()) return;
+  engine::GameObject& bg = engine::GameObject::Create("black_bg", &gameObject().transform(), true);
+  Stretch(bg);
+  auto& img = bg.AddComponent<engine::Image>();
+  img.color = engine::Color{0, 0, 0, 0};
+  img.raycastTarget = false;
+  engine::Shader::Register(engine::spotlight::kCircleShader);
+  engine::Shader::Register(engine::spotlight::kRectShader);
+  CircleMaterial = engine::Material::Create(engine::spotlight::kCircleShader);
+  RectMaterial = engine::Material::Create(engine::spotlight::kRectShader);
+  img.set_material(CircleMaterial);
+  black_bg = engine::Handle<engine::GameObject>(&bg);
 }
 
 void SpotlightViewLogic::HideSpotlight(engine::Action end) {
@@ -427,6 +528,11 @@ void SpotlightViewLogic::HideSpotlight(engine::Action end) {
   calls.push_back("HideSpotlight");
   isHide = true;
   holes.clear();
+  if (engine::GameObject* bg = black_bg.Get()) {
+    auto* img = bg->GetComponent<engine::Image>();
+    engine::tween::Kill(*img);
+    engine::tween::DOFade(*img, 0, endTime).SetLink(bg);
+  }
   After(*this, endTime, std::move(end));
 }
 
@@ -447,7 +553,7 @@ std::string GuideDialog::TextFor(const std::string& key, const Lookup& uiText) {
   return uiText(variant);
 }
 
-void DialogueViewLogic::ShowDialogue(int, engine::Vector3, const std::string& textKey, bool, bool, engine::Action end) {
+void DialogueViewLogic::ShowDialogue(int, engine::Vector3 vex, const std::string& textKey, bool, bool, engine::Action end) {
   calls.push_back("ShowDialogue(" + textKey + ")");
   gameObject().SetActive(true);
   shownKey = textKey;
@@ -455,13 +561,40 @@ void DialogueViewLogic::ShowDialogue(int, engine::Vector3, const std::string& te
     LanguageModel* texts = LocalizedLang::GetLangModel();
     return texts ? texts->GetUIValueByKey(k) : k;
   });
+  engine::GameObject& box = Box();
+  box.SetActive(true);
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&box.transform())) rt->set_anchoredPosition({vex.x, vex.y});
+  if (engine::GameObject* label = label_.Get()) label->GetComponent<engine::Text>()->text = shownText;
   if (end) end();
+}
+
+engine::GameObject& DialogueViewLogic::Box() {
+  if (engine::GameObject* b = box_.Get()) return *b;
+  // A speech box: a pale panel with the line in dark text, above the guide's darkening.
+  engine::GameObject& b = engine::GameObject::Create("GuideChaDialog", &gameObject().transform(), true);
+  auto* rt = dynamic_cast<engine::RectTransform*>(&b.transform());
+  if (rt) rt->set_sizeDelta({kBoxWidth, kBoxHeight});
+  auto& panel = b.AddComponent<engine::Image>();
+  panel.color = engine::Color{1.0f, 0.97f, 0.88f, 1};
+  panel.raycastTarget = false;
+  engine::GameObject& label = engine::GameObject::Create("Text", &b.transform(), true);
+  Stretch(label);
+  if (auto* lrt = dynamic_cast<engine::RectTransform*>(&label.transform())) lrt->set_sizeDelta({-32, -24});
+  auto& text = label.AddComponent<engine::Text>();
+  text.color = engine::Color{0.25f, 0.16f, 0.1f, 1};
+  text.fontSize = 30;
+  text.alignment = engine::TextAnchor::MiddleCenter;
+  text.raycastTarget = false;
+  box_ = engine::Handle<engine::GameObject>(&b);
+  label_ = engine::Handle<engine::GameObject>(&label);
+  return b;
 }
 
 void DialogueViewLogic::HideDialogue(engine::Action end) {
   if (!shownKey.empty()) calls.push_back("HideDialogue");
   shownKey.clear();
   shownText.clear();
+  if (engine::GameObject* b = box_.Get()) b->SetActive(false);
   if (end) end();
 }
 
@@ -472,6 +605,7 @@ GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
   Stretch(go);
   GuideViewLogic& view = go.AddComponent<GuideViewLogic>();
   view.Spotlight = Overlay<SpotlightViewLogic>(go, "Spotlight");
+  view.Spotlight->GetComponent<SpotlightViewLogic>()->MakeDarkening();
   view.Highlight = Overlay<HighlightViewLogic>(go, "Highlight");
   view.Finger = Overlay<FingerViewLogic>(go, "Finger");
   view.Dialogue = Overlay<DialogueViewLogic>(go, "Dialogue");

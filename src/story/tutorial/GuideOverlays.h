@@ -2,11 +2,14 @@
 // The guide view and its five overlays. The highlight lifts objects above the guide's darkening and
 // puts each back; the touch mask swallows every pointer event and passes it only to allowed objects
 // (and slots), reporting other taps with GUIDE_CLICK. The finger, spotlight and speech overlays keep
-// what they show and call their commands back on the overlay's clock; their pictures are not drawn yet.
+// what they show and call their commands back on the overlay's clock; the spotlight darkens the screen
+// but for its hole through the renderer's spotlight materials.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -126,12 +129,17 @@ class FingerViewLogic : public GuideOverlayBase {
   bool ShowFinger(const FingerData& data, const GuideObjectData& target, engine::Action end, int index);
   void HideFinger(engine::Action end);
   std::vector<Shown> FingerObj;
+  // The picture a finger shows: "effect_dengshi_jiantou" on a target that is not a UI object, else by
+  // its kind (finger, line) and, for arrows, by build.
+  static std::string TemplateFor(const FingerData& data, const GuideObjectData& target);
+  static constexpr float kFingerSize = 72;
 
  protected:
   void OnDestroy() override;
 
  private:
   void WalkLeg(engine::GameObject* finger, int walk, int leg);
+  void DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target);
   Shown* ByFinger(const engine::GameObject* finger);
   // Fingers that hide themselves while a word is swiped.
   void OnSwipe(int tag, const engine::EventData&);
@@ -149,6 +157,7 @@ struct SpotlightHole {
   engine::Vector2 startSize{};  // the rectangle at the start of the close-in
   float startRadius = 800;
   float endRadius = 0;
+  engine::Vector2 restSize{};  // what stays open: the target's extent on the canvas
   // The rectangle (or radius, in x) at the close-in's progress 0..1 (out-sine).
   engine::Vector2 SizeAt(float t) const;
   float RadiusAt(float t) const;
@@ -167,6 +176,14 @@ class SpotlightViewLogic : public GuideOverlayBase {
                                const std::vector<engine::Vector2>& localPositions);
   std::vector<SpotlightData> holes;
   SpotlightHole hole;  // the last entry's: all entries share one material
+  // The darkening drawn with the hole (the overlay's full-screen image) and its two materials.
+  engine::Handle<engine::GameObject> black_bg;
+  std::shared_ptr<engine::Material> CircleMaterial, RectMaterial;
+  static constexpr float kDarkness = 0.6f;
+  // Writes the hole at the close-in's progress t (0..1) into the image's material.
+  void ApplyHole(float t);
+  // Gives the overlay its darkening image and materials (the guide view does this once).
+  void MakeDarkening();
 };
 
 // One speech box's text: a guide text key's variant for the build. K + "_A" when the texts have it;
@@ -186,6 +203,12 @@ class DialogueViewLogic : public GuideOverlayBase {
   void HideDialogue(engine::Action end);
   std::string shownKey;  // empty when no speech box shows
   std::string shownText;
+  static constexpr float kBoxWidth = 520, kBoxHeight = 120;
+  // The speech box (made on first use), placed at the command's position on the overlay.
+  engine::GameObject& Box();
+
+ private:
+  engine::Handle<engine::GameObject> box_, label_;
 };
 
 // Holds the five overlay objects, children of the guide view's object.

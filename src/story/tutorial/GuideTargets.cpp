@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int kElementLetter = 1, kElementWord = 2, kComboWord = 4;
+constexpr int kElementLetter = 1, kElementWord = 2, kComboWord = 4, kMove = 6, kTile = 8, kRotate = 10;
+constexpr int kChallengeCollection = 11, kChallengeJumpCookbook = 13;
 
 engine::GameObject* FindByNameOrPath(const std::string& name) {
   const size_t slash = name.find('/');
@@ -54,6 +55,21 @@ std::vector<ElementEntry> ElementEntries(const std::string& text) {
 
 void AddCell(std::vector<engine::GameObject*>& out, GeneralLetter* cell) {
   if (cell) out.push_back(&cell->gameObject());
+}
+
+// A moving or rotating word's cells: on step 1 the word that sets it off, on step 2 its own letters.
+template <class Letters>
+void AddActionWord(std::vector<engine::GameObject*>& out, const Plane& plane, const GamePlayCsvData& row,
+                   const engine::OrderedDict<std::string, Letters>& words, int step) {
+  if (words.empty()) return;
+  const auto& [word, letters] = *words.begin();
+  if (step == 1) {
+    if (const std::string* trigger = row.Words2Triggers.get(word))
+      for (GeneralLetter* cell : plane.FindWordLetters(*trigger)) AddCell(out, cell);
+  } else if (step == 2) {
+    for (const auto& letter : letters)
+      if (const int32_t* index = letter.WordIndexTab.get(word)) AddCell(out, plane.FindLetter(letter.Letter, *index, word));
+  }
 }
 
 }  // namespace
@@ -101,6 +117,22 @@ std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObj
       if (!plane || !ReadInt(target.Name, type)) break;
       const auto& logic = plane->GetPlaneLogicData();
       if (!logic || !logic->m_stage) break;
+      if (type >= kChallengeCollection && type <= kChallengeJumpCookbook) {
+        // The first collect item of that type, a later row's replacing an earlier one's.
+        const ElementInfoVo* item = nullptr;
+        for (const auto& gp : logic->m_stage->GamePlayList) {
+          if (!gp) continue;
+          for (const ElementInfoVo& e : gp->collectItems)
+            if (static_cast<int>(e.GPT) == type) {
+              item = &e;
+              break;
+            }
+        }
+        if (item && item->Index >= 0 && item->Index < static_cast<int>(item->BelongWord.size()))
+          AddCell(out, plane->FindLetter(item->BelongWord.substr(static_cast<size_t>(item->Index), 1), item->Index,
+                                         item->BelongWord));
+        break;
+      }
       std::shared_ptr<GamePlayCsvData> row;
       for (const auto& gp : logic->m_stage->GamePlayList)
         if (gp && gp->gameplay_type == type) {
@@ -127,6 +159,18 @@ std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObj
         for (const ElementEntry& e : ElementEntries(row->word_element))
           if (e.parts.size() == 2 && !e.word.empty())
             for (GeneralLetter* cell : plane->FindWordLetters(e.word)) AddCell(out, cell);
+      } else if (type == kMove) {
+        AddActionWord(out, *plane, *row, row->MoveWords, GuideStep);
+      } else if (type == kRotate) {
+        AddActionWord(out, *plane, *row, row->RotateWords, GuideStep);
+      } else if (type == kTile) {
+        const std::string stage = std::to_string(logic->m_stage->stage);
+        for (const std::string& word : logic->m_stage->RightWordsList) {
+          const std::string key = word + "|" + stage;
+          const TileWord* tile = row->TileWordsMap.contains(key) ? row->TileWordsData.get(key) : nullptr;
+          if (!tile) continue;
+          for (const TileLetter& l : tile->Letters) AddCell(out, plane->FindLetter(l.Letter, l.Index, word));
+        }
       } else if (type == kComboWord) {
         auto* ui = mGameUIViewLogic.Get() ? mGameUIViewLogic->GetComponent<GameUIViewLogic>() : nullptr;
         ComboViewLogic* combo = ui ? ui->ComboView() : nullptr;

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteCatalog.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpotlightShader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -233,3 +236,48 @@ TEST_F(SdlRendererTest, ScreenshotIsAPng) {
 }
 
 }  // namespace
+
+// A full-frame darkening with a hole: inside the hole the background shows, outside it is darkened,
+// for both hole shapes and while the hole is still closing in (its extra size on top of the rest).
+// The cases give the centre in frame pixels; the material takes it in the canvas's local units, whose
+// origin is the frame's centre.
+TEST_F(SdlRendererTest, SpotlightDarkensAllButItsHole) {
+  struct Case {
+    const char* name;
+    const char* shader;
+    Vector2 center, rest, rectExtra;
+    float radiusExtra;
+    std::vector<Vector2> open, dark;
+  };
+  const std::vector<Case> cases = {
+      {"rectangle at rest", engine::spotlight::kRectShader, {32, 32}, {20, 10}, {0, 0}, 0,
+       {{32, 32}, {24, 29}, {40, 35}}, {{32, 40}, {20, 32}, {44, 32}, {4, 4}}},
+      {"rectangle closing in", engine::spotlight::kRectShader, {16, 48}, {8, 8}, {16, 8}, 0,
+       {{16, 48}, {5, 48}, {16, 41}}, {{16, 36}, {30, 48}, {48, 16}}},
+      {"circle", engine::spotlight::kCircleShader, {32, 32}, {16, 8}, {0, 0}, 4,
+       {{32, 32}, {32, 43}, {21, 32}}, {{32, 46}, {18, 32}, {41, 41}, {60, 60}}},
+      {"closed circle", engine::spotlight::kCircleShader, {32, 32}, {0, 0}, {0, 0}, 0, {}, {{32, 32}, {10, 50}}},
+  };
+  engine::Shader::Register(engine::spotlight::kCircleShader);
+  engine::Shader::Register(engine::spotlight::kRectShader);
+  const Color32 darkBlue{0, 0, 102, 255};  // 60 % black over blue
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& img = FlatImage("Spotlight", canvas->transform(), 0, 0, kSize, kSize, {0, 0, 0, 0.6f});
+    auto m = engine::Material::Create(c.shader);
+    ASSERT_NE(m, nullptr);
+    m->SetVector(engine::spotlight::kCenter, {c.center.x - kSize / 2, c.center.y - kSize / 2, 0, 0});
+    m->SetVector(engine::spotlight::kSilder, {c.rest.x, c.rest.y, 0, 0});
+    m->SetVector(engine::spotlight::kRectangleSize, {c.rectExtra.x, c.rectExtra.y, 0, 0});
+    m->SetFloat(engine::spotlight::kRadius, c.radiusExtra);
+    img.set_material(m);
+    auto f = Frame();
+    ASSERT_NE(f, nullptr);
+    for (Vector2 p : c.open)
+      EXPECT_TRUE(Near(f->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)), kBlue)) << "open at " << p.x << "," << p.y;
+    for (Vector2 p : c.dark)
+      EXPECT_TRUE(Near(f->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y)), darkBlue))
+          << "dark at " << p.x << "," << p.y;
+    engine::DestroyImmediate(&img.gameObject());
+  }
+}
