@@ -14,6 +14,7 @@
 #include "player/EItemID.h"
 #include "player/ItemDataModel.h"
 #include "story/tutorial/GuideManager.h"
+#include "tasks/panel/TaskViewLogic.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ void VxStoryAutoRun::TriggerCmd(RunCmdType cmdType, std::function<void()> backCa
   if (!isRun) return;
   steps.push_back(cmdType);
   _addDebugConsumables();
+  // The task panel is where the play-through goes on: a request for it that brings no way to open it
+  // (the story end's) opens it here, or the line would stop at the first story's end.
+  if (!backCall && cmdType == RunCmdType::OPEN_TASK_VIEW) backCall = [] { TaskViewLogic::Show(); };
   if (!backCall) return;
   Orv::TimeManager::Instance().Schedule(
       this, Orv::ScheduleAction::Forever([call = std::move(backCall)](float) { call(); }, "VxStoryAutoRun.Step"),

@@ -36,6 +36,8 @@ void RegisterTasks() {
   engine::RegisterComponent<AlbumCharacterDetails>("AlbumCharacterDetails");
   engine::RegisterComponent<AlbumCollectionLogic>("AlbumCollectionLogic");
   engine::RegisterComponent<PhotoItem>("PhotoItem").Method("ClickAlbum", &PhotoItem::ClickAlbum);
+  engine::RegisterComponent<AreaStoryPanelItemLogic>("AreaStoryPanelItemLogic");
+  engine::RegisterComponent<AreaStoryItem>("AreaStoryItem").Method("OnClickPlay", &AreaStoryItem::OnClickPlay);
 }
 
 }  // namespace Orv

@@ -17,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "tasks/album/AlbumCollectionVO.h"
+#include "ui/SliderControl.h"
+#include "ui/UICircularScrollView.h"
 
 class ResLoader;
 
@@ -62,12 +64,25 @@ class AlbumCollectionLogic : public engine::Component {
   // Refused while a detail opens; with a detail open, closes it and refuses; otherwise allowed.
   bool CanBackPress();
 
+  // The pages: a horizontal recycling scroll view of page objects over `content`, each holding nine
+  // cells made from `cellTemplate` (the asset "PhotoItem" when none is set), and the page slider.
+  static constexpr const char* kCellAsset = "Prefab/Task/PhotoItem";
+  engine::Handle<Orv::UICircularScrollView> pageScroll;
+  engine::Handle<Orv::SliderControl> pageSlider;
+  engine::Handle<engine::GameObject> cellTemplate;
+  PhotoType shownType = PhotoType::Album;
+  // Sorts the type's list and lays out its pages, giving the pages in view their cells.
+  void ShowPages(PhotoType type);
+  // A page the scroll view brings into view: nine cells, those past the list's end hidden.
+  void FillPage(engine::GameObject* page, int pageIndex);
+
   YELVO_FIELDS(AlbumCollectionLogic, engine::Component, albumBigPicParent, albumBigPicNode, characterDetail, content,
-               occupationTxt, filesTxt)
+               occupationTxt, filesTxt, pageScroll, pageSlider, cellTemplate)
 
  private:
   std::unique_ptr<ResLoader> loader_;
   std::optional<Closer> closer_;
   bool isOpening_ = false, detailOpen_ = false;
   PhotoType detailType_ = PhotoType::Album;
+  bool pagesBound_ = false;
 };

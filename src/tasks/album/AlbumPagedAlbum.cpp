@@ -6,6 +6,8 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layout.h"
 #include "engine/tween/Tweens.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
@@ -134,4 +136,36 @@ bool AlbumCollectionLogic::CanBackPress() {
     return false;
   }
   return true;
+}
+
+void AlbumCollectionLogic::ShowPages(PhotoType type) {
+  shownType = type == PhotoType::Album ? PhotoType::Album : PhotoType::Character;
+  UpdateData(shownType);
+  pageCount = PageCount(photoList.size(), characterList.size());
+  if (Orv::UICircularScrollView* pages = pageScroll.Get()) {
+    if (!pagesBound_) {
+      pagesBound_ = true;
+      pages->Init(Orv::UICircularScrollView::CellCallback::Owned(
+          this, "AlbumCollectionLogic.FillPage", [this](engine::GameObject* page, int index) { FillPage(page, index); }));
+    }
+    pages->ShowList(pageCount);
+  }
+  if (Orv::SliderControl* slider = pageSlider.Get()) slider->Init(pageCount);
+}
+
+void AlbumCollectionLogic::FillPage(engine::GameObject* page, int pageIndex) {
+  if (!page) return;
+  const engine::GameObject* tpl = cellTemplate.Get();
+  if (!tpl) tpl = engine::Layout::Load(kCellAsset);
+  if (!tpl) {
+    engine::Debug::LogError(std::string("AlbumCollectionLogic: no cell template ") + kCellAsset);
+    return;
+  }
+  while (page->childCount() < static_cast<size_t>(kPageCells)) {
+    engine::GameObject& cell = engine::Instantiate(*tpl, &page->transform(), false);
+    cell.SetActive(true);
+  }
+  const std::vector<bool> shown = VisibleCells(pageIndex, List(shownType).size());
+  for (int i = 0; i < kPageCells; ++i)
+    if (engine::GameObject* cell = page->GetChild(static_cast<size_t>(i))) cell->SetActive(shown[static_cast<size_t>(i)]);
 }

@@ -8,6 +8,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -145,6 +146,8 @@ void MsgStoryViewLogic::ExitAnimation(engine::Action done) {
 
 void MsgStoryViewLogic::OnExit() {
   TopUIViewLogic::PopSub(&gameObject());
+  engine::Debug::Log("MsgStoryView: the chat of task " + std::to_string(taskId) + " closes after " +
+                     std::to_string(curMsgIdx) + " of " + std::to_string(msgVoList.size()) + " lines");
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MSG_EXIT_EVENT);
   BaseViewLogic::OnExit();
 }

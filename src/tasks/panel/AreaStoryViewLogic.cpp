@@ -1,35 +1,166 @@
 #include "tasks/panel/AreaStoryViewLogic.h"
 
 #include "boot/res/ResLoader.h"
+#include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
+#include "core/UserEventType.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Layout.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/AreaStoryModel.h"
 #include "tasks/taskline/IAreaStoryVo.h"
+#include "ui/ListView.h"
+#include "ui/SliderControl.h"
 
 namespace {
 AreaStoryModel* Stories() { return ObjectManager::GetInstance().areaStoryModel.get(); }
 void Show(engine::GameObject* obj, bool on) {
   if (obj) obj->SetActive(on);
 }
+int PageRows() { return static_cast<int>(StoryDataManager::GetInstance().areaStoryMap.list.size()); }
+constexpr const char* kListenerKey = "AreaStoryPanelItemLogic.onMoveEnd";
+// Where the entrance starts the "Panel" of the first two pages.
+constexpr float kEnterFromX[] = {1190, 595};
+constexpr float kEnterSeconds = 0.5f;
 }  // namespace
 
 void AreaStoryViewLogic::InitData() {
+  EnsureParts();
+  if (!prentLogic.Get()) {
+    for (engine::Transform* t = transform().parent(); t; t = t->parent())
+      if (auto* panel = t->gameObject().GetComponent<TaskViewLogic>()) {
+        prentLogic = panel;
+        break;
+      }
+  }
   const auto progress = Stories() ? Stories()->GetUnlockStoryProgress() : std::nullopt;
   progressShown = progress.has_value() && (*progress)[1] > 0;
   if (progressShown) {
     progressValue = static_cast<float>((*progress)[0]) / static_cast<float>((*progress)[1]);
     ProgressaText = std::to_string((*progress)[0]) + "/" + std::to_string((*progress)[1]);
   }
+  Show(progressNode.Get(), progressShown);
+  if (progressShown) {
+    if (engine::Text* label = progressLabel.Get()) label->text = ProgressaText;
+    if (engine::GameObject* fill = FillArea.Get()) {
+      engine::Vector3 s = fill->transform().localScale();
+      s.x = progressValue;
+      fill->transform().set_localScale(s);
+    }
+  }
   pageAreas.clear();
-  for (const auto& row : StoryDataManager::GetInstance().areaStoryMap.list) pageAreas.push_back(row.AreaID);
+  const auto& rows = StoryDataManager::GetInstance().areaStoryMap.list;
+  for (const auto& row : rows) pageAreas.push_back(row.AreaID);
+  if (Orv::SliderControl* slider = SliderContorl.Get()) {
+    slider->Init(static_cast<int>(rows.size()));
+    if (engine::ScrollRect* rect = slider->scrollRect.Get()) rect->set_horizontalNormalizedPosition(0);
+  }
+  if (Orv::ListView* list = scrollView.Get()) {
+    list->UpdateList(rows, engine::Handle<AreaStoryViewLogic>(this));
+    if (engine::ScrollRect* rect = list->GetScrollRect()) rect->set_horizontalNormalizedPosition(0);
+  }
+  EnterAnimation();
+}
+
+void AreaStoryViewLogic::EnsureParts() {
+  if (scrollView.Get()) return;
+  const engine::GameObject* layout = engine::Layout::Load(kPageLayout);
+  if (!layout) {
+    engine::Debug::LogError(std::string("AreaStoryViewLogic: no layout ") + kPageLayout);
+    return;
+  }
+  engine::GameObject& parts = engine::Instantiate(*layout, &transform(), false);
+  parts.SetActive(true);
+  auto part = [&parts](const char* path) -> engine::GameObject* {
+    engine::Transform* t = parts.transform().Find(path);
+    return t ? &t->gameObject() : nullptr;
+  };
+  if (engine::GameObject* list = part("scrollView")) {
+    scrollView = list->GetComponent<Orv::ListView>();
+    SliderContorl = list->GetComponent<Orv::SliderControl>();
+  }
+  progressNode = part("progressNode");
+  ProgressBarNode = part("progressNode/ProgressBarNode");
+  FillArea = part("progressNode/ProgressBarNode/FillArea");
+  if (engine::GameObject* label = part("progressNode/ProgressaText")) progressLabel = label->GetComponent<engine::Text>();
 }
 
 float AreaStoryViewLogic::PageValue(int index, int pages) {
   if (pages <= 1) return 0.0f;
   return static_cast<float>(index) / static_cast<float>(pages - 1);
+}
+
+AreaStoryPanelItemLogic* AreaStoryViewLogic::Page(int i) const {
+  const Orv::ListView* list = scrollView.Get();
+  engine::GameObject* item = list ? list->GetItem(i) : nullptr;
+  return item ? item->GetComponent<AreaStoryPanelItemLogic>() : nullptr;
+}
+
+void AreaStoryViewLogic::EnterAnimation() {
+  for (int i = 0; i < 2; ++i) {
+    AreaStoryPanelItemLogic* page = Page(i);
+    if (!page) continue;
+    engine::Transform& pt = page->transform();
+    engine::tween::Kill(pt);
+    pt.set_localScale({AreaStoryPanelItemLogic::kRestScale, AreaStoryPanelItemLogic::kRestScale, 1});
+    engine::Transform* panel = pt.Find("Panel");
+    if (!panel) continue;
+    engine::tween::Kill(*panel);
+    engine::Vector3 p = panel->localPosition();
+    p.x = kEnterFromX[i];
+    panel->set_localPosition(p);
+  }
+  if (AreaStoryPanelItemLogic* first = Page(0)) engine::tween::DOScale(first->transform(), 1.0f, kEnterSeconds).SetLink(&first->gameObject());
+  for (int i = 0; i < 2; ++i) {
+    AreaStoryPanelItemLogic* page = Page(i);
+    engine::Transform* panel = page ? page->transform().Find("Panel") : nullptr;
+    if (!panel) continue;
+    const engine::Handle<AreaStoryPanelItemLogic> handle(page);
+    engine::tween::DOLocalMoveX(*panel, 0, kEnterSeconds)
+        .SetEase(engine::tween::Ease::OutBack)
+        .SetDelay(static_cast<float>(i) * 0.1f)
+        .SetLink(&page->gameObject())
+        .OnComplete([handle] {
+          AreaStoryPanelItemLogic* arrived = handle.Get();
+          if (arrived && arrived->transform().GetSiblingIndex() == 0) Show(arrived->mask.Get(), false);
+        });
+  }
+}
+
+void AreaStoryPanelItemLogic::Init() {
+  if (!listening_) {
+    listening_ = true;
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::SLIDER_CONTROL_SCROLLBAR_MOVE_END,
+        Orv::EventListener::Owned(this, kListenerKey,
+                                  [this](int tag, const engine::EventData& value) { onMoveEnd(tag, value.AsFloat(-1)); }));
+  }
+  Show(mask.Get(), true);
+  transform().set_localScale({kRestScale, kRestScale, 1});
+  std::vector<IAreaStoryItemVo> posters;
+  for (const IAreaStoryItemVo* row : StoryDataManager::GetInstance().GetAreaStoryItemVos(data().AreaID))
+    if (row) posters.push_back(*row);
+  if (Orv::ListView* list = scrollView.Get()) list->UpdateList(posters, parentLogic());
+}
+
+void AreaStoryPanelItemLogic::onMoveEnd(int, float value) {
+  const bool shown = value == AreaStoryViewLogic::PageValue(transform().GetSiblingIndex(), PageRows());
+  Show(mask.Get(), !shown);
+  engine::tween::Kill(transform());
+  engine::tween::DOScale(transform(), shown ? 1.0f : kRestScale, kFocusSeconds).SetLink(&gameObject());
+}
+
+int AreaStoryPanelItemLogic::PosterCount() const { return scrollView.Get() ? scrollView->ItemCount() : 0; }
+
+void AreaStoryPanelItemLogic::OnDestroy() {
+  if (!listening_) return;
+  listening_ = false;
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::SLIDER_CONTROL_SCROLLBAR_MOVE_END,
+                                                    Orv::EventListener::Owned(this, kListenerKey, [](int, const engine::EventData&) {}));
 }
 
 void AreaStoryItem::Init(const IAreaStoryItemVo& row) {
@@ -39,9 +170,19 @@ void AreaStoryItem::Init(const IAreaStoryItemVo& row) {
   Show(Lock.Get(), !story);
   Show(Mask.Get(), !story);
   Show(PlayBtn.Get(), story != nullptr);
-  ResLoader loader;
-  posterLoaded = !row.Picture.empty() && loader.LoadSync<engine::Sprite>(row.Picture) != nullptr;
+  const AreaStoryViewLogic* page = parentLogic().Get();
+  TaskViewLogic* panel = page ? page->prentLogic.Get() : nullptr;
+  ResLoader local;
+  ResLoader* loader = panel && panel->resLoader ? panel->resLoader.get() : &local;
+  engine::Sprite* sprite = row.Picture.empty() ? nullptr : loader->LoadSync<engine::Sprite>(row.Picture);
+  posterLoaded = sprite != nullptr;
+  if (engine::Image* img = Poster.Get(); img && sprite) img->sprite = *sprite;
   if (!posterLoaded) engine::Debug::LogError("找不到剧情海报：" + row.Picture);
+}
+
+void AreaStoryItem::OnClickPlay() {
+  const AreaStoryViewLogic* page = parentLogic().Get();
+  PlayStory(page ? page->prentLogic.Get() : nullptr);
 }
 
 void AreaStoryItem::PlayStory(TaskViewLogic* panel) {

@@ -11,6 +11,7 @@
 #include "player/ItemDataModel.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -193,7 +194,13 @@ void TaskItemLogic::mStoryEndHandel() {
   if (row && !VxStoryManager::Instance().isStorying && row->StoryID < 1) {
     if (parentLogic.Get()) parentLogic->StartStoryEvent();
     engine::Debug::Log("TaskItemLogic: build slot " + std::to_string(row->BuildID));
-    TownSlotManager::Instance().BuildSlotView(row->BuildID, false, BuildSlotOpenSource::TASK);
+    if (row->BuildID > 0) {
+      TownSlotManager::Instance().BuildSlotView(row->BuildID, false, BuildSlotOpenSource::TASK);
+    } else {
+      // No story and no slot: no build will lift the blocker or bring the panel back, so do it here.
+      Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+      if (VxStoryAutoRun::Exists()) VxStoryAutoRun::Instance().RequestStep("OPEN_TASK_VIEW", {});
+    }
   }
   Manager().SetPlayTaskStory(TaskState::STOP);
   MainPopManager::Instance().CanPop = true;

@@ -116,4 +116,7 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void PlayProgressAnimation();
   void CreateAwardIcons();
   engine::GameObject* Tab(int index) const;
+ public:
+  // During the debug play-through: starts the first row when it is an unstarted task of the normal kind.
+  void AutoRunTask();
 };

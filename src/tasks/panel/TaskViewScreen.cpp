@@ -46,6 +46,7 @@ void TaskViewLogic::BindRows() {
   Orv::ListView* list = scrollView.Get();
   if (!list) return;
   list->UpdateList(rows, engine::Handle<TaskViewLogic>(this));
+  AutoRunTask();
 }
 
 void TaskViewLogic::ShowGiftBar() {

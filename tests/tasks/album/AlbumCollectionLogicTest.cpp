@@ -11,6 +11,10 @@
 #include "core/UserEventType.h"
 #include "engine/app/Application.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "tasks/album/AlbumCollectionLogic.h"
 
 namespace yelvo::test {
@@ -130,6 +134,91 @@ TEST_F(AlbumCollectionLogicTest, UncollectedCellsFloatTheirTipAndFinishedTipsAre
   EXPECT_NEAR(first->transform().position().y, 2.5f, 1e-3);
   EXPECT_EQ(album.ShowTip(PhotoType::Album), first) << "a finished tip is reused";
   EXPECT_EQ(album.tips.size(), 2u);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+engine::GameObject& Rect(const std::string& name, engine::GameObject* parent, engine::Vector2 size,
+                         engine::Vector2 anchor = {0.5f, 0.5f}, engine::Vector2 pivot = {0.5f, 0.5f}) {
+  engine::GameObject& go = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr, true);
+  engine::RectTransform* rt = go.rectTransform();
+  rt->set_anchorMin(anchor);
+  rt->set_anchorMax(anchor);
+  rt->set_pivot(pivot);
+  rt->set_sizeDelta(size);
+  return go;
+}
+
+TEST_F(AlbumCollectionLogicTest, ThePagedAlbumRecyclesItsPagesOfNineAndSizesItsSlider) {
+  // A 100-wide window over pages 100 wide: one page in view at a time.
+  engine::GameObject& root = Rect("AlbumCollection", nullptr, {100, 100});
+  auto& area = root.AddComponent<engine::ScrollRect>();
+  area.vertical = false;
+  area.inertia = false;
+  engine::GameObject& content = Rect("content", &root, {0, 0}, {0, 1}, {0, 1});
+  area.content = content.rectTransform();
+  engine::GameObject& pageTemplate = Rect("Page", &root, {100, 100});
+  pageTemplate.SetActive(false);
+  auto& pages = root.AddComponent<Orv::UICircularScrollView>();
+  pages.m_CellGameObject = &pageTemplate;
+  engine::GameObject& cell = Rect("Cell", &root, {30, 30});
+  cell.SetActive(false);
+
+  engine::GameObject& dots = Rect("Dots", &root, {100, 20});
+  auto& group = dots.AddComponent<engine::ToggleGroup>();
+  engine::GameObject& dot = Rect("Dot", &dots, {10, 10});
+  auto& dotToggle = dot.AddComponent<engine::Toggle>();
+  auto& slider = root.AddComponent<Orv::SliderControl>();
+  slider.toggleGroup = &group;
+  slider.toggleTemplate = &dotToggle;
+
+  auto& album = root.AddComponent<AlbumCollectionLogic>();
+  album.pageScroll = &pages;
+  album.pageSlider = &slider;
+  album.cellTemplate = &cell;
+  album.isSetUp = true;  // the lists below stand for the model's
+  for (int id = 1; id <= 20; ++id) {
+    AlbumCollectionVO vo;
+    vo.ID = id;
+    vo.type = PhotoType::Album;
+    album.photoList.push_back(vo);
+  }
+  album.characterList.resize(4);
+  album.ShowPages(PhotoType::Album);
+  EXPECT_EQ(album.pageCount, 3) << "twenty photos make three pages of nine";
+  EXPECT_EQ(slider.toggles.size(), 3u) << "one slider dot per page";
+
+  auto shownCells = [](engine::GameObject* page) {
+    int n = 0;
+    for (size_t i = 0; i < page->childCount(); ++i) n += page->GetChild(i)->activeSelf() ? 1 : 0;
+    return n;
+  };
+  auto pageInView = [&](int index) -> engine::GameObject* {
+    for (const auto& h : pages.GetItemList())
+      if (h.Get() && h->activeSelf() && h->name() == std::to_string(index)) return h.Get();
+    return nullptr;
+  };
+  ASSERT_NE(pageInView(0), nullptr);
+  EXPECT_EQ(pageInView(0)->childCount(), 9u);
+  EXPECT_EQ(shownCells(pageInView(0)), 9);
+  EXPECT_EQ(pageInView(2), nullptr) << "the last page is out of view";
+
+  area.set_horizontalNormalizedPosition(1);
+  pages.ScrollRectListener({1, 0});
+  ASSERT_NE(pageInView(2), nullptr);
+  EXPECT_EQ(pageInView(2)->childCount(), 9u) << "a recycled page keeps its nine cells";
+  EXPECT_EQ(shownCells(pageInView(2)), 2) << "pages 0 and 1 hold 18, so two are left";
+  EXPECT_GE(pages.IdleCount() + static_cast<int>(pages.GetItemList().size()), 1);
+
+  album.ShowPages(PhotoType::Character);
+  area.set_horizontalNormalizedPosition(0);
+  pages.ScrollRectListener({0, 0});
+  ASSERT_NE(pageInView(0), nullptr);
+  EXPECT_EQ(shownCells(pageInView(0)), 4) << "the character list has four";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "player/LocalizedLang.h"
@@ -52,14 +54,27 @@ class MsgStoryViewTest : public CoreTest {
         UserEventType::MSG_EXIT_EVENT, Orv::EventListener::Forever([this](int, const engine::EventData&) { ++exits_; }, "test"));
   }
   void Lines(std::vector<MsgStoryVO> lines) { StoryDataManager::Instance().MsgStoryDataList.list = std::move(lines); }
-  MsgStoryViewLogic* Open(int task = kTask) {
+  // Opens the chat and, unless told otherwise, steps through its opening clip, after which the
+  // conversation begins.
+  MsgStoryViewLogic* Open(int task = kTask, bool throughEntrance = true) {
     auto data = std::make_shared<MsgStoryViewData>();
     data->TaskID = task;
     engine::GameObject* go =
         Orv::ViewManager::Instance().ShowView<MsgStoryViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
     EXPECT_NE(go, nullptr);
     view_ = go ? engine::Handle<MsgStoryViewLogic>(go->GetComponent<MsgStoryViewLogic>()) : nullptr;
+    if (view_.Get() && throughEntrance) {
+      const int opening = ClipFrames(MsgStoryViewLogic::kOpenClip);
+      EXPECT_LE(FramesUntil([&] { return !V().msgItemList.empty(); }, opening + 2), opening + 2)
+          << "the conversation starts once the opening clip has played";
+    }
     return view_.Get();
+  }
+  // Whole frames of 0.1 s covering a clip of the chat's layout (0 when the layout lacks it).
+  int ClipFrames(const char* name) {
+    engine::Animation* anim = view_.Get() ? V().Anim.Get() : nullptr;
+    engine::AnimationClip* clip = anim ? anim->GetClip(name) : nullptr;
+    return clip ? static_cast<int>(std::ceil(clip->length / 0.1f - 1e-4f)) : 0;
   }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -123,7 +138,9 @@ TEST_F(MsgStoryViewTest, AConversationPlaysLineByLineAndClosesBackIntoTheStory) 
       << "after the sent line's time the partner types";
   EXPECT_NEAR(FramesUntil([&] { return Bubbles() == std::vector<T>{T::TEXT, T::TEXT, T::TEXT}; }), 3, 1);
   EXPECT_EQ(exits_, 0);
-  EXPECT_NEAR(FramesUntil([&] { return exits_ == 1; }), 23, 1) << "2.3 s pass after the last line";
+  const int closing = ClipFrames(MsgStoryViewLogic::kOverClip);
+  EXPECT_NEAR(FramesUntil([&] { return exits_ == 1; }), 23 + closing, 1)
+      << "2.3 s pass after the last line, then the closing clip plays";
   EXPECT_EQ(view_.Get() == nullptr || V().IsClosed(), true);
 }
 
@@ -146,12 +163,49 @@ TEST_F(MsgStoryViewTest, APlayersFirstLineShowsAtOnceAndAPictureWaitsInTheInput)
 
 TEST_F(MsgStoryViewTest, AChatWithoutLinesClosesAndGivesTheStoryBack) {
   Lines({Line(kPartner, "for another task", 1.0f)});
-  ASSERT_NE(Open(kTask + 1), nullptr);
+  ASSERT_NE(Open(kTask + 1, false), nullptr);
+  const int closing = ClipFrames(MsgStoryViewLogic::kOverClip);
   Frames(4);
   EXPECT_EQ(exits_, 0);
-  Frames(2);
+  // Closed 0.5 s after opening; the exit is raised once the closing clip has played.
+  Frames(1);
+  EXPECT_NEAR(FramesUntil([&] { return exits_ == 1; }), closing, 1);
   EXPECT_EQ(exits_, 1);
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
+}
+
+TEST_F(MsgStoryViewTest, TheClipsOpenTheChatLightTheSendButtonAndCloseIt) {
+  Lines({Line(kPartner, "Morning!", 0.3f), Line(0, "Morning.", 0.2f)});
+  ASSERT_NE(Open(kTask, false), nullptr);
+  engine::Animation* anim = V().Anim.Get();
+  ASSERT_NE(anim, nullptr);
+  for (const char* clip : {MsgStoryViewLogic::kOpenClip, MsgStoryViewLogic::kOverClip, MsgStoryViewLogic::kIdleClip}) {
+    SCOPED_TRACE(clip);
+    ASSERT_NE(anim->GetClip(clip), nullptr) << "the chat's layout carries the clip";
+    EXPECT_GT(anim->GetClip(clip)->length, 0);
+  }
+  const int opening = ClipFrames(MsgStoryViewLogic::kOpenClip);
+  ASSERT_GT(opening, 1);
+  EXPECT_TRUE(anim->IsPlaying(MsgStoryViewLogic::kOpenClip));
+  EXPECT_TRUE(Orv::ViewManager::Instance().touchMask->activeSelf()) << "touches wait for the opening";
+  Frames(opening - 1);
+  EXPECT_TRUE(V().msgItemList.empty()) << "the conversation waits for the opening clip";
+  EXPECT_LE(FramesUntil([&] { return !V().msgItemList.empty(); }, 3), 2);
+  EXPECT_EQ(Bubbles(), (std::vector<MsgStoryType>{MsgStoryType::WAIT}));
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
+
+  ASSERT_LE(FramesUntil([&] { return SendOn(); }), 20);
+  EXPECT_TRUE(anim->IsPlaying(MsgStoryViewLogic::kIdleClip)) << "the lit send button pulses";
+  Frames(5);
+  EXPECT_NE(V().BtnSend->transform().localScale().x, 1.0f);
+  V().onClickSend();
+  V().onClickSend();
+  EXPECT_FALSE(anim->IsPlaying(MsgStoryViewLogic::kIdleClip)) << "a sent line stops the pulse";
+  EXPECT_FLOAT_EQ(V().BtnSend->transform().localScale().x, 1.0f);
+
+  ASSERT_LE(FramesUntil([&] { return anim->IsPlaying(MsgStoryViewLogic::kOverClip); }, 40), 40);
+  EXPECT_EQ(exits_, 0) << "the story waits for the closing clip";
+  EXPECT_NEAR(FramesUntil([&] { return exits_ == 1; }), ClipFrames(MsgStoryViewLogic::kOverClip), 1);
 }
 
 TEST_F(MsgStoryViewTest, BubblesFitTheirMeasuredTextWithinTheirLimits) {

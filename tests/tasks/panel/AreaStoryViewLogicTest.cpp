@@ -1,5 +1,14 @@
-// The story page: its values, the posters' states and a replay.
+// The story page: its values, the posters' states and a replay, and on its layout the area pages, their
+// entrance and the slider's focus.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/json/Json.h"
+#include "engine/store/Files.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "ui/ListView.h"
 
 #include "tasks/TaskLineTest.h"
 #include "tasks/panel/AreaStoryViewLogic.h"
@@ -11,7 +20,30 @@ namespace {
 
 using S = TownTaskState;
 
-class AreaStoryViewLogicTest : public TaskLineTest {};
+class AreaStoryViewLogicTest : public TaskLineTest {
+ protected:
+  // The "Area" table with `pages` rows (areas 1, 2, …) and the page on its own layout.
+  AreaStoryViewLogic& PageWithAreas(int pages) {
+    if (!layoutsCopied_) {
+      layoutsCopied_ = true;
+      for (const char* rel : {"Prefab/Task/AreaStoryPage.json", "Prefab/Task/AreaStoryPanelItem.json",
+                              "Prefab/Task/AreaStoryItem.json"}) {
+        std::string text;
+        EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
+        Write(rel, text);
+      }
+      Index();
+    }
+    auto& areas = StoryDataManager::GetInstance().areaStoryMap;
+    areas.list.resize(static_cast<size_t>(pages));
+    for (int i = 0; i < pages; ++i) areas.list[static_cast<size_t>(i)].AreaID = i + 1;
+    areas.InitMap();
+    return engine::GameObject::Create("areaStoryNode").AddComponent<AreaStoryViewLogic>();
+  }
+  static float PanelX(AreaStoryPanelItemLogic* page) { return page->transform().Find("Panel")->localPosition().x; }
+  static bool Masked(AreaStoryPanelItemLogic* page) { return page->mask->activeSelf(); }
+  bool layoutsCopied_ = false;
+};
 
 TEST_F(AreaStoryViewLogicTest, PageValuesForSeveralPageCounts) {
   struct Case {
@@ -77,6 +109,95 @@ TEST_F(AreaStoryViewLogicTest, PostersPerStateAndAReplayMarksTheStoryWatched) {
   // once; the poster shown again has no picture in this test's data (the second error).
   EXPECT_EQ(quiet.Count() - errorsBefore, 2);
   EXPECT_FALSE(VxStoryManager::Instance().IsBusy());
+}
+
+TEST_F(AreaStoryViewLogicTest, TheEntranceSlidesInTheFirstTwoPages) {
+  for (int pages : {1, 2, 3}) {
+    SCOPED_TRACE(std::to_string(pages) + " pages");
+    AreaStoryViewLogic& page = PageWithAreas(pages);
+    ExpectErrors posters;  // the fixture's stories have no poster pictures
+    page.InitData();
+    ASSERT_NE(page.scrollView.Get(), nullptr) << "the page list comes from the page layout";
+    ASSERT_EQ(page.scrollView->ItemCount(), pages);
+    EXPECT_EQ(page.Page(0)->PosterCount(), 1) << "area 1 lists its one story";
+    EXPECT_FLOAT_EQ(PanelX(page.Page(0)), 1190);
+    EXPECT_FLOAT_EQ(page.Page(0)->transform().localScale().x, AreaStoryPanelItemLogic::kRestScale);
+    if (pages > 1) {
+      EXPECT_FLOAT_EQ(PanelX(page.Page(1)), 595);
+    }
+    if (pages > 2) {
+      EXPECT_FLOAT_EQ(PanelX(page.Page(2)), 0) << "later pages take no part";
+    }
+    for (int i = 0; i < pages; ++i) EXPECT_TRUE(Masked(page.Page(i)));
+    Step(7, 0.1f);
+    for (int i = 0; i < std::min(pages, 2); ++i) EXPECT_NEAR(PanelX(page.Page(i)), 0, 1e-3);
+    EXPECT_FLOAT_EQ(page.Page(0)->transform().localScale().x, 1);
+    EXPECT_FALSE(Masked(page.Page(0))) << "the first page arrives unmasked";
+    if (pages > 1) {
+      EXPECT_TRUE(Masked(page.Page(1)));
+    }
+    if (pages > 1) {
+      EXPECT_FLOAT_EQ(page.Page(1)->transform().localScale().x, AreaStoryPanelItemLogic::kRestScale);
+    }
+    engine::DestroyImmediate(&page.gameObject());
+  }
+}
+
+TEST_F(AreaStoryViewLogicTest, TheSliderRestingOnAPageUnmasksOnlyThatPage) {
+  struct Case {
+    int pages;
+    float value;
+    int shown;  // -1: none
+  } cases[] = {{5, 0.5f, 2}, {5, 1, 4}, {5, 0.3f, -1}, {2, 0, 0}, {1, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pages) + " pages at " + std::to_string(c.value));
+    AreaStoryViewLogic& page = PageWithAreas(c.pages);
+    ExpectErrors posters;
+    page.InitData();
+    Step(7, 0.1f);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SLIDER_CONTROL_SCROLLBAR_MOVE_END, c.value);
+    Step(4, 0.1f);
+    for (int i = 0; i < c.pages; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Masked(page.Page(i)), i != c.shown);
+      EXPECT_FLOAT_EQ(page.Page(i)->transform().localScale().x, i == c.shown ? 1 : AreaStoryPanelItemLogic::kRestScale);
+    }
+    engine::DestroyImmediate(&page.gameObject());
+  }
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::SLIDER_CONTROL_SCROLLBAR_MOVE_END, 0.0f);  // no page left
+}
+
+TEST_F(AreaStoryViewLogicTest, ThePageLayoutShowsTheProgressAndTheDataPackHasEveryPoster) {
+  AreaStoryViewLogic& page = PageWithAreas(3);
+  Hold({{101, S::COMPLETE}, {102, S::COMPLETE}, {103, S::STOP}});
+  ExpectErrors posters;
+  page.InitData();
+  ASSERT_NE(page.progressNode.Get(), nullptr);
+  EXPECT_TRUE(page.progressNode->activeSelf());
+  ASSERT_NE(page.progressLabel.Get(), nullptr);
+  EXPECT_EQ(page.progressLabel->text, "1/2");
+  EXPECT_FLOAT_EQ(page.FillArea->transform().localScale().x, 0.5f);
+  Stories().LastCollectStoryTaskID = 202;
+  page.InitData();
+  EXPECT_FALSE(page.progressNode->activeSelf());
+
+}
+
+TEST(AreaStoryDataPack, EveryAreaStoryHasItsPoster) {
+  const std::string data = std::string(YELVO_SOURCE_DIR) + "/data/";
+  std::string rows, table;
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "Config/Story/AreaStory.json", rows));
+  ASSERT_TRUE(engine::Files::ReadAllText(data + "resourcesWrap.json", table));
+  engine::json::Value parsed;
+  ASSERT_TRUE(engine::json::TryParse(rows, parsed));
+  const auto& list = parsed["list"];
+  ASSERT_GT(list.size(), 0u);
+  for (const auto& row : list) {
+    const std::string picture = row.value("Picture", std::string());
+    SCOPED_TRACE(picture);
+    EXPECT_FALSE(picture.empty());
+    EXPECT_NE(table.find("\"mAssetName\":\"" + picture + "\""), std::string::npos) << "a poster in the data pack";
+  }
 }
 
 }  // namespace

@@ -206,3 +206,23 @@ TEST_F(TaskItemLogicTest, TheStoryFollowsTheStarsLandingOnceAndAFreeStartFliesNo
 
 }  // namespace
 }  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(TaskItemLogicTest, ATaskWithoutStoryOrSlotGivesTheScreenBack) {
+  // 103 has neither a story nor a slot: no build would ever lift the touch blocker the closing panel put
+  // up, so the end handler lifts it itself and builds nothing.
+  Items().ChangeItemNum(1002, 30);
+  Row(103).OnStartTaskClick_Star();
+  Advance(4);
+  EXPECT_TRUE(Done(103));
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.StartStoryEvent").size(), 1u);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty());
+  ASSERT_NE(Orv::ViewManager::Instance().touchMask.Get(), nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
+  EXPECT_TRUE(MainPopManager::Instance().CanPop);
+}
+
+}  // namespace
+}  // namespace yelvo::test

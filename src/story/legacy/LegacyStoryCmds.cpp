@@ -1,0 +1,35 @@
+#include "story/legacy/LegacyStoryCmds.h"
+
+#include "characters/CharacterViewLogic.h"
+#include "core/CmdFactory.h"
+#include "story/legacy/StoryDirector.h"
+
+namespace Orv {
+
+void RemoveCharacterCmd::Execute() {
+  Command::Execute();
+  if (CharacterViewLogic* view = StoryDirector::Instance().Character(); view && data) view->RemoveCharacter(data->chaId);
+  FinishNow();
+}
+
+void AddCharacterAICmd::Execute() {
+  Command::Execute();
+  if (data) StoryDirector::Instance().AddCharacterAI(data->chaId, data->aiId);
+  FinishNow();
+}
+
+void EndStoryCmd::Execute() {
+  Command::Execute();
+  FinishNow();
+  StoryDirector::Instance().EndStory();
+}
+
+void RegisterLegacyStoryCmds() {
+  CmdFactory& factory = CmdFactory::Instance();
+  if (factory.IsRegistered("EndStoryCmd")) return;
+  factory.Register<RemoveCharacterCmd>("RemoveCharacterCmd");
+  factory.Register<AddCharacterAICmd>("AddCharacterAICmd");
+  factory.Register<EndStoryCmd>("EndStoryCmd");
+}
+
+}  // namespace Orv

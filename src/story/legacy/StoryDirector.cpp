@@ -1,0 +1,219 @@
+#include "story/legacy/StoryDirector.h"
+
+#include "boot/res/ResLoader.h"
+#include "characters/CharacterActionVo.h"
+#include "characters/CharacterBase.h"
+#include "characters/CharacterModel.h"
+#include "characters/CharacterViewLogic.h"
+#include "characters/ICharacterItem.h"
+#include "core/CmdFactory.h"
+#include "core/CmdSequence.h"
+#include "core/CmdSpawn.h"
+#include "core/CmdSystem.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "core/IStoryItem.h"
+#include "core/UserEventType.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Singleton.h"
+#include "engine/json/Json.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "story/VxStoryEngine.h"
+#include "story/engine/EndStoryParams.h"
+#include "story/events/StoryCamera.h"
+#include "story/legacy/LegacyStoryCmds.h"
+#include "town/TownCamera.h"
+#include "town/TownViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace {
+constexpr float kMoveFactor = 0.8f;
+// Where a saved character waits before its record or its AI places it.
+constexpr engine::Vector3 kOffStage{-20, -20, 0};
+}  // namespace
+
+StoryDirector& StoryDirector::Instance() { return engine::Singleton<StoryDirector>::Instance(); }
+bool StoryDirector::Exists() { return engine::Singleton<StoryDirector>::Exists(); }
+StoryDirector::StoryDirector() : _resLoader(std::make_unique<ResLoader>()) {}
+StoryDirector::~StoryDirector() = default;
+
+void StoryDirector::Init() {
+  CreateCamera();
+  if (!mCharacter.Get()) {
+    Orv::ViewManager& views = Orv::ViewManager::Instance();
+    engine::GameObject& view =
+        engine::GameObject::Create("CharacterView", views.gameLayer.Get() ? &views.gameLayer->transform() : nullptr);
+    view.transform().set_localPosition({0, 0, 30});
+    view.AddComponent<CharacterViewLogic>();
+    mCharacter = &view;
+  }
+  if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get(); dialog && !dialog->GetComponent<VxStoryEngine>())
+    dialog->AddComponent<VxStoryEngine>();
+  LoadCharacters();
+}
+
+void StoryDirector::CreateCamera() {
+  if (mCamera.Get()) return;
+  engine::GameObject& go = engine::GameObject::Create("town_camera");
+  auto& camera = go.AddComponent<engine::Camera>();
+  camera.transparencySortMode = engine::TransparencySortMode::CustomAxis;
+  camera.transparencySortAxis = {0, 1, 0};
+  camera.cullingMask = 6400;
+  camera.depth = -2;
+  camera.orthographic = true;
+  camera.orthographicSize = 3.2f;
+  camera.clearFlags = engine::CameraClearFlags::SolidColor;
+  mCamera = &camera;
+  go.AddComponent<StoryCamera>();
+  go.transform().set_position(go.transform().position() + engine::Vector3{9.366f, 8.385f, -20});
+  TownCamera& town = go.AddComponent<TownCamera>();
+  town.SetMoveRect({0, 0, 32.7f, 22}, kMoveFactor);
+  town.SetCameraScale(1.2f);
+}
+
+StoryCamera* StoryDirector::GetStoryCamera() const {
+  return mCamera.Get() ? mCamera->gameObject().GetComponent<StoryCamera>() : nullptr;
+}
+TownCamera* StoryDirector::GetTownCamera() const {
+  return mCamera.Get() ? mCamera->gameObject().GetComponent<TownCamera>() : nullptr;
+}
+TownViewLogic* StoryDirector::TownView() const { return mTownView.Get(); }
+engine::Camera* StoryDirector::GetCameraSelf() const { return mCamera.Get(); }
+CharacterViewLogic* StoryDirector::Character() const {
+  return mCharacter.Get() ? mCharacter->GetComponent<CharacterViewLogic>() : nullptr;
+}
+
+CharacterBase* StoryDirector::GetCharacter(int32_t chaId) const {
+  CharacterViewLogic* view = Character();
+  return view ? view->GetCharacterById(chaId, "", CharacterUseType::NONE) : nullptr;
+}
+
+CharacterBase* StoryDirector::CreateCharacter(int32_t chaId, engine::Vector3 point, float angle) {
+  CharacterViewLogic* view = Character();
+  return view ? view->CreateCharacter(chaId, point, angle, "", CharacterUseType::NONE) : nullptr;
+}
+
+void StoryDirector::AddCharacterAI(int32_t chaId, const std::string& aiId, bool isInit) {
+  CharacterBase* cha = GetCharacter(chaId);
+  if (!cha || aiId.empty()) return;
+  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(aiId);
+  if (!text) return;
+  const auto vo = engine::json::ParseRecord<CharacterActionVo>(text->text(), "character AI " + aiId);
+  if (!vo) return;
+  cha->RemoveAI();
+  if (vo->Points.empty()) {
+    // No point to start from: the character keeps its place and takes the AI as it stands.
+    engine::Debug::LogWarning("StoryDirector: the AI " + aiId + " has no points");
+  } else if (isInit) {
+    const auto& p = vo->Points[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(vo->Points.size())))];
+    cha->SetPosition({p.x, p.y, p.z});
+  }
+  cha->AddAI(CharacterAiType::Story, *vo, false);
+}
+
+void StoryDirector::LoadCharacters() {
+  CharacterModel* model = ObjectManager::GetInstance().characterModel.get();
+  if (!model || !Character()) return;
+  for (const auto& row : StoryDataManager::GetInstance().GetCharacterList()) {
+    const auto saved = model->chaTransforms.find(row.id);
+    if (saved == model->chaTransforms.end()) continue;
+    if (const auto shown = model->chaShowing.find(row.id); shown != model->chaShowing.end() && !shown->second) continue;
+    CharacterBase* cha = CreateCharacter(row.id, kOffStage, 180);
+    if (!cha) continue;
+    const auto ai = model->chaAiIds.find(row.id);
+    if (ai == model->chaAiIds.end() || ai->second.empty()) {
+      cha->SetPosition(engine::Vector3{saved->second.x, saved->second.y, saved->second.angle});
+      cha->SetAngle(saved->second.angle);
+    } else {
+      AddCharacterAI(row.id, ai->second, true);
+    }
+  }
+}
+
+void StoryDirector::StartStoryById(int32_t id, engine::Action endCall) {
+  const IStoryItem* row = StaticDataManager::Instance().storyMap.GetItem(id);
+  if (!row) {
+    engine::Debug::LogError("StoryDirector: no \"StoryList\" row for story " + std::to_string(id));
+    return;
+  }
+  curStoryId = id;
+  StartStory(row->filePath, std::move(endCall));
+}
+
+void StoryDirector::StartStory(const std::string& storyPath, engine::Action endCall) {
+  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(storyPath);
+  if (!text) {
+    engine::Debug::LogError("StoryDirector: no story script " + storyPath);
+    return;
+  }
+  StartStoryByJson(text->text(), std::move(endCall));
+}
+
+void StoryDirector::StartStoryByJson(const std::string& jsonText, engine::Action endCall) {
+  Orv::RegisterLegacyStoryCmds();
+  isStorying = true;
+  CharacterViewLogic* view = Character();
+  if (view) view->StopAllAI();
+  _storyEndCallback = std::move(endCall);
+  std::shared_ptr<Orv::CmdSequence> root = Orv::CmdFactory::Instance().CreateCommands(jsonText);
+  if (view) view->HideAllCharacter();
+  if (lastCmd) Orv::CmdSystem::Instance().RemoveCmd(lastCmd);
+  lastCmd = root;
+  SetTownInputVisible(false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY, EndStoryParams{curStoryId, false}.ToEventData());
+  // Played last: a script whose commands all finish at once ends the story inside PlayCmd.
+  if (root) Orv::CmdSystem::Instance().PlayCmd(root);
+}
+
+void StoryDirector::EndStory() {
+  isStorying = false;
+  SetTownInputVisible(true);
+  if (_storyEndCallback) {
+    engine::Action done = std::move(_storyEndCallback);
+    _storyEndCallback = {};
+    done();
+  }
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY, EndStoryParams{curStoryId, false}.ToEventData());
+  if (lastCmd && dynamic_cast<const Orv::CmdSequence*>(lastCmd.get())) {
+    WalkEndState(*lastCmd);
+    if (CharacterModel* model = ObjectManager::GetInstance().characterModel.get()) model->SaveDirty();
+  }
+}
+
+void StoryDirector::WalkEndState(const Orv::ICommand& cmd) {
+  CharacterModel* model = ObjectManager::GetInstance().characterModel.get();
+  if (!model) return;
+  if (const auto* group = dynamic_cast<const Orv::CmdGroup*>(&cmd)) {
+    if (!dynamic_cast<const Orv::CmdSequence*>(group) && !dynamic_cast<const Orv::CmdSpawn*>(group)) return;
+    for (const auto& child : group->GetCmdList())
+      if (child) WalkEndState(*child);
+  } else if (const auto* removed = dynamic_cast<const Orv::RemoveCharacterCmd*>(&cmd)) {
+    model->SetChaShowing(removed->ChaId(), false);
+  } else if (const auto* ai = dynamic_cast<const Orv::AddCharacterAICmd*>(&cmd)) {
+    model->SetChaAiId(ai->ChaId(), ai->AiId());
+  }
+}
+
+void StoryDirector::SetTownInputVisible(bool on) {
+  if (TownCamera* town = GetTownCamera()) town->SetTouchVisible(on);
+  if (TownViewLogic* town = mTownView.Get()) town->setUIVisible(on);
+}
+
+void StoryDirector::SetTownView(TownViewLogic* town) {
+  mTownView = town;
+  TownCamera* camera = GetTownCamera();
+  if (!town || !camera) return;
+  for (size_t i = 0; i < town->gameObject().childCount(); ++i) {
+    engine::Transform* bg = town->gameObject().GetChild(i)->transform().Find("TownBackground");
+    auto* sprite = bg ? bg->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!sprite) continue;
+    const engine::Vector2 size = sprite->size();
+    camera->SetMoveRect({0, 0, size.x, size.y}, kMoveFactor);
+    return;
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The player of the older command-script cut-scenes: a script of story commands run by the command
+// engine. It owns its own story camera and character view, hides the town's touch and interface while
+// a script runs, raises START_STORY and END_STORY with its story id (-1 for a script started by text),
+// and afterwards writes the lasting effects of the script's character commands (characters removed,
+// AI files given) into the saved character state. Nothing in the game starts it; it is made on first
+// use, by a command of a played script or by the story-test program. Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/ICommand.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MathTypes.h"
+
+class CharacterBase;
+class CharacterViewLogic;
+class ResLoader;
+class StoryCamera;
+class TownCamera;
+class TownViewLogic;
+namespace engine {
+class Camera;
+}
+
+class StoryDirector {
+ public:
+  static StoryDirector& Instance();
+  static bool Exists();
+  StoryDirector();
+  ~StoryDirector();
+
+  // Makes the camera and the character view and places the saved characters.
+  void Init();
+  // The script named by the "StoryList" row of `id`; nothing starts without a row or an asset.
+  void StartStoryById(int32_t id, engine::Action endCall);
+  void StartStory(const std::string& storyPath, engine::Action endCall);
+  void StartStoryByJson(const std::string& jsonText, engine::Action endCall);
+  // Called by the script's end command.
+  void EndStory();
+
+  bool IsStorying() const { return isStorying; }
+  int32_t CurStoryId() const { return curStoryId; }
+  CharacterViewLogic* Character() const;
+  TownViewLogic* TownView() const;
+  CharacterBase* GetCharacter(int32_t chaId) const;
+  CharacterBase* CreateCharacter(int32_t chaId, engine::Vector3 point, float angle);
+  // Gives the character the AI file `aiId` (a text asset), placed at one of its points when isInit.
+  void AddCharacterAI(int32_t chaId, const std::string& aiId, bool isInit = false);
+  StoryCamera* GetStoryCamera() const;
+  TownCamera* GetTownCamera() const;
+  engine::Camera* GetCameraSelf() const;
+  // Stores the town view and fits the camera's move area to its "TownBackground" sprite.
+  void SetTownView(TownViewLogic* town);
+
+  // The root command of the running (or last) script.
+  const Orv::CommandPtr& LastCmd() const { return lastCmd; }
+
+ private:
+  void CreateCamera();
+  void LoadCharacters();
+  void SetTownInputVisible(bool on);
+  // Writes the lasting character effects of a command list, depth first.
+  void WalkEndState(const Orv::ICommand& cmd);
+
+  std::unique_ptr<ResLoader> _resLoader;
+  engine::Handle<engine::Camera> mCamera;
+  engine::Handle<engine::GameObject> mCharacter;
+  engine::Handle<TownViewLogic> mTownView;
+  bool isStorying = false;
+  Orv::CommandPtr lastCmd;
+  int32_t curStoryId = -1;
+  engine::Action _storyEndCallback;
+};

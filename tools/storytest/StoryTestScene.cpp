@@ -1,0 +1,87 @@
+#include "StoryTestScene.h"
+
+#include <cstdio>
+
+#include "boot/res/ResMgr.h"
+#include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Application.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/Time.h"
+#include "engine/store/PlayerPrefs.h"
+#include "player/LocalizedLang.h"
+#include "story/VxStoryEngine.h"
+#include "story/VxStoryManager.h"
+#include "story/engine/EndStoryParams.h"
+#include "story/legacy/StoryDirector.h"
+#include "ui/ViewManager.h"
+
+namespace {
+constexpr const char* kThrowAwayStore = ":memory:";
+}
+
+void StoryLaunchLogic::UseThrowAwayStore() {
+  engine::PlayerPrefs::Open(kThrowAwayStore);
+  ClearThrowAwayStore();
+}
+
+bool StoryLaunchLogic::ClearThrowAwayStore() {
+  if (engine::PlayerPrefs::OpenFile() != kThrowAwayStore) {
+    engine::Debug::LogError("StoryLaunchLogic: the open preference store " + engine::PlayerPrefs::OpenFile() +
+                            " is not the test scene's own; it is left as it is");
+    return false;
+  }
+  return engine::PlayerPrefs::DeleteAll();
+}
+
+void StoryLaunchLogic::LaunchGame() {
+  ClearThrowAwayStore();
+  ResMgr::Instance().Init();
+  GameConst::InitPackConfigData();
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  ObjectManager::GetInstance().InitModel();
+  if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get(); dialog && !dialog->GetComponent<VxStoryEngine>())
+    dialog->AddComponent<VxStoryEngine>();
+  VxStoryManager::IS_TEST = true;
+}
+
+void StoryMain::Start() {
+  engine::Screen::SetSize(640, 1136);
+  StoryLaunchLogic::UseThrowAwayStore();
+  std::printf("StoryTestScene: preference store %s\n", engine::PlayerPrefs::OpenFile().c_str());
+  Orv::ViewManager::Instance().InitViewManager(canvas.Get(), gameLayer.Get());
+  if (auto* launch = gameObject().GetComponent<StoryLaunchLogic>()) launch->LaunchGame();
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::END_STORY, Orv::EventListener::Owned(this, "StoryMain.ended", [this](int, const engine::EventData& d) {
+        ended = true;
+        std::printf("StoryTestScene: story %d ended\n", EndStoryParams::FromEventData(d).storyId);
+      }));
+  StoryDirector& director = StoryDirector::Instance();
+  director.Init();
+  auto done = engine::Action::Forever([] { std::printf("StoryTestScene: end call\n"); });
+  if (!request.scriptText.empty())
+    director.StartStoryByJson(request.scriptText, done);
+  else if (!request.scriptPath.empty())
+    director.StartStory(request.scriptPath, done);
+  else
+    director.StartStoryById(request.storyId, done);
+  std::printf("StoryTestScene: %s\n", director.IsStorying() || ended ? "story started" : "nothing to play");
+  if (!director.IsStorying()) engine::Application::Get().Quit();
+}
+
+void StoryMain::Update() {
+  Orv::TimeManager::Instance().Update(engine::Time::deltaTime());
+  if (ended) engine::Application::Get().Quit();
+}
+
+StoryLoader& StoryLoader::Instance() { return engine::Singleton<StoryLoader>::Instance(); }
+void StoryLoader::Dispose() {
+  if (engine::Singleton<StoryLoader>::Exists()) engine::Singleton<StoryLoader>::Destroy();
+}
