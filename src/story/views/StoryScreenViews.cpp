@@ -91,14 +91,18 @@ bool Finished(const engine::GameObject& obj) {
 template <class T>
 void PlaceView(engine::GameObject* layer, const char* name, bool hidden) {
   if (T::Current() || !layer) return;
-  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  // Placed, not opened: they stay off the view stack, so they never count as an open view, take the
+  // back key or wait in the pop-up queue.
   engine::GameObject* opened = nullptr;
-  if (FindTemplate(name, {"Prefab/Story/"})) opened = views.ShowItem<T>(nullptr, layer, nullptr);
-  if (!opened) {
-    engine::GameObject& plain = engine::GameObject::Create(name, &layer->transform(), true);
-    plain.AddComponent<T>();
-    opened = &plain;
+  if (engine::GameObject* tpl = FindTemplate(name, {"Prefab/Story/"}); tpl && tpl->GetComponent<T>()) {
+    opened = &engine::Instantiate(*tpl, &layer->transform(), false);
+    opened->set_name(name);
+    opened->SetActive(true);
+  } else {
+    opened = &engine::GameObject::Create(name, &layer->transform(), true);
+    opened->AddComponent<T>();
   }
+  if (auto* view = opened->GetComponent<T>()) view->OnEnter();
   if (hidden) opened->SetActive(false);
 }
 

@@ -42,6 +42,8 @@ class CurtainViewLogic : public Orv::BaseViewLogic {
   // Open fully, centred, hidden.
   void InitCurtain();
   void OnEnter() override;
+  // The story's own views never take the back key.
+  bool OnBackPressed() override { return false; }
   // What the iris material is given (also kept when the image has no material of its own).
   float Silder() const { return silder_; }
   engine::Vector2 Center() const { return center_; }
@@ -72,6 +74,7 @@ class AnimationViewLogic : public Orv::BaseViewLogic {
   // endAction runs when it ends (at once: the animation stays until RemoveAnimation).
   void PlayAnimation(const std::string& name, std::function<void()> endAction);
   void RemoveAnimation();
+  bool OnBackPressed() override { return false; }
   const std::string& ShownName() const { return shownName_; }
   engine::GameObject* ShownObject() const { return shown_.Get(); }
   // Which names have an animation; all of them by default.
@@ -99,6 +102,7 @@ class EffectViewLogic : public Orv::BaseViewLogic {
   // there is none.
   engine::GameObject* CreateEffectNew(const std::string& name);
   void RemoveEffect(int effectId);
+  bool OnBackPressed() override { return false; }
   // Drops one gone or finished effect per frame (finished: no particle system alive and no animation
   // playing under it).
   void Update() override;
