@@ -34,6 +34,7 @@
 #include "story/commands/GuideOverlayCmds.h"
 #include "story/tutorial/BanOperationLogic.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "story/views/StoryScreenViews.h"
 
 namespace Orv {
 
@@ -144,6 +145,9 @@ void RegisterStory() {
     RegisterGuideFlowCmds();
     RegisterGuideOverlayCmds();
   });
+  RegisterView<CurtainViewLogic>("CurtainViewLogic");
+  RegisterView<AnimationViewLogic>("AnimationViewLogic");
+  RegisterView<EffectViewLogic>("EffectViewLogic");
 }
 
 }  // namespace Orv

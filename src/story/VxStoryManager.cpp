@@ -1,4 +1,5 @@
 #include "story/VxStoryManager.h"
+#include "story/views/StoryScreenViews.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,6 +86,7 @@ void VxStoryManager::Init() {
     StoryEngine = engine ? engine : &dialog->AddComponent<VxStoryEngine>();
     OpenStoryViews();
   }
+  PlaceStoryScreenViews();
   FirstAddCharacter();
   SkipPointList.clear();
 }

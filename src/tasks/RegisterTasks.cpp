@@ -24,11 +24,14 @@ void RegisterTasks() {
       .Method("OnShowAwardNode", &TaskViewLogic::OnShowAwardNode)
       .Method("OnClickSelf", &TaskViewLogic::OnClickSelf)
       .Method("OnPointerUp", &TaskViewLogic::OnPointerUp)
-      .Method("onClickCloseView", &TaskViewLogic::onClickCloseView);
+      .Method("onClickCloseView", &TaskViewLogic::onClickCloseView)
+      .Method("OnConfirm", &TaskViewLogic::OnConfirm);
   engine::RegisterComponent<TaskItemLogic>("TaskItemLogic")
       .Method("OnStartTaskClick_Star", &TaskItemLogic::OnStartTaskClick_Star)
       .Method("OnStartTaskClick_AD", &TaskItemLogic::OnStartTaskClick_AD);
-  engine::RegisterComponent<EventTaskItemLogic>("EventTaskItemLogic");
+  engine::RegisterComponent<EventTaskItemLogic>("EventTaskItemLogic")
+      .Method("OnConfirm", &EventTaskItemLogic::OnConfirm)
+      .Method("onClickCompleteNothing", &EventTaskItemLogic::onClickCompleteNothing);
   engine::RegisterComponent<Glinting>("Glinting");
   engine::RegisterComponent<TaskSmallAwardItem>("TaskSmallAwardItem");
   engine::RegisterComponent<AlbumNodeLogic>("AlbumNodeLogic");

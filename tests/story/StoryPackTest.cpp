@@ -12,6 +12,7 @@
 #include "core/GameConst.h"
 #include "core/IStoryItem.h"
 #include "core/StaticDataManager.h"
+#include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/assets/Assets.h"
@@ -19,6 +20,7 @@
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
+#include "town/TownModel.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -57,6 +59,23 @@ void ExpectReferencesExist(const engine::json::Value& node, const std::string& s
   if (node.contains("list")) ExpectReferencesExist(node["list"], story);
 }
 
+// Every slot a story reveals has the record its task's completion left (built, not yet skinned), as
+// in the game, where the task completes before its story plays.
+void SaveBuiltSlots(const engine::json::Value& node) {
+  if (node.is_array()) {
+    for (const auto& e : node) SaveBuiltSlots(e);
+    return;
+  }
+  if (!node.is_object()) return;
+  for (const char* key : {"slotID", "slotId"})
+    if (node.contains(key)) {
+      TownSlotVO vo;
+      vo.BuildStatus = SlotBuildStatus::SBS_BUILDED;
+      ObjectManager::GetInstance().townModel->SaveSlot(engine::json::GetInt(node, key), vo);
+    }
+  if (node.contains("list")) SaveBuiltSlots(node["list"]);
+}
+
 MsgStoryViewLogic* OpenChat() {
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
     if (auto* chat = dynamic_cast<MsgStoryViewLogic*>(h.Get()); chat && !chat->IsClosed()) return chat;
@@ -78,6 +97,7 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
     engine::json::Value root;
     ASSERT_TRUE(engine::json::TryParse(text->text(), root, row.filePath));
     ExpectReferencesExist(root, row.filePath);
+    SaveBuiltSlots(root);
     const int errors = engine::Debug::ErrorCount(), warnings = engine::Debug::WarningCount();
     ASSERT_TRUE(engine_->InitData(root, true, row.filePath)) << engine_->lastBuildError;
     EXPECT_EQ(engine::Debug::WarningCount() - warnings, 0) << "an unknown item type";

@@ -103,6 +103,8 @@ TEST_F(TaskLineDataTest, EverythingTheRowsNameExists) {
   std::set<std::string> kinds;
   for (const auto& row : Rows()) {
     SCOPED_TRACE(row.TaskID);
+    // The task row shows a start button only for a star price or a star-or-advert price.
+    EXPECT_TRUE(row.Props == 1002 || row.Props == 1050) << "price item " << row.Props;
     if (row.BuildID > 0) {
       EXPECT_NE(story.GetSlotById(row.BuildID), nullptr) << "slot " << row.BuildID;
       kinds.insert("build" + std::to_string(row.TaskType));

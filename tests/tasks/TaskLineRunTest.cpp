@@ -91,9 +91,12 @@ TEST_F(TaskLineRunTest, ANewPlayerCompletesTheFirstAreaAndKeepsItsTasks) {
   EXPECT_NE(Models().areaStoryModel->GetStory(201), nullptr) << "the first area's story is unlocked";
   // The album collected the area's photo and character.
   for (const ITownTaskVO* row : StaticDataManager::GetInstance().GetAreaTask(1)) {
-    if (row->PhotoID > 0) EXPECT_EQ(Models().albumCollectionModel->photoDic.get(row->PhotoID)->state, PhotoState::New);
-    if (row->CharacterID > 0)
+    if (row->PhotoID > 0) {
+      EXPECT_EQ(Models().albumCollectionModel->photoDic.get(row->PhotoID)->state, PhotoState::New);
+    }
+    if (row->CharacterID > 0) {
       EXPECT_EQ(Models().albumCollectionModel->characterDic.get(row->CharacterID)->state, PhotoState::New);
+    }
   }
 
   // A restart reads the same tasks back.

@@ -17,6 +17,8 @@ import random
 
 from PIL import Image, ImageDraw
 
+import story_screen_views
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_task")
 PREFAB = os.path.join(ROOT, "data", "Prefab", "Task")
@@ -157,7 +159,8 @@ def event_task_item():
             "btn_starNode": ref("taskItem/btn_starNode"), "btn_starAndAdNode": ref("taskItem/btn_starAndAdNode"),
             "startNode_starBtn": ref("taskItem/btn_starNode/starBtn"),
             "starAndAdNode_starBtn": ref("taskItem/btn_starAndAdNode/starBtn"),
-            "Text": ref("taskItem/Desc", "Text"), "Icon": ref("taskItem/Icon", "Image")}},
+            "Text": ref("taskItem/Desc", "Text"), "Icon": ref("taskItem/Icon", "Image"),
+            "StarMoveUpMode": ref("taskItem/StarMoveUpMode")}},
         image("task_row_bg")], [
         node("Icon", rect((-250, 0), (110, 110)), [image("task_icon_terrace")]),
         node("Desc", rect((-40, 0), (300, 120)), [text("", 28, "#5A3A1EFF", 3)]),
@@ -167,11 +170,16 @@ def event_task_item():
             price_button("starBtn", (0, 44), "task_btn_green", "taskItem", "OnStartTaskClick_Star"),
             price_button("adBtn", (0, -44), "task_btn_orange", "taskItem", "OnStartTaskClick_AD", True)],
              active=False),
+        node("StarMoveUpMode", rect((0, 0), (120, 50)), [], [
+            node("Num", rect((0, 0), (120, 50)), [text("-1", 34, "#FFE14AFF")])], active=False),
     ])
-    def notice(name, dec, btn=None):
+    def notice(name, dec, btn=None, method=None):
         kids = [node(dec, rect((-80, 0), (420, 150)), [text("", 28, "#5A3A1EFF", 3)])]
         if btn:
-            kids.append(node("Btn", rect((210, 0), (200, 80)), [image("task_btn_green", raycast=True)],
+            comps = [image("task_btn_green", raycast=True)]
+            if method:
+                comps.append(button("", "EventTaskItemLogic", method))
+            kids.append(node("Btn", rect((210, 0), (200, 80)), comps,
                              [node(btn, rect((0, 0), (190, 70)), [text("", 26, "#FFFFFFFF")])]))
         return node(name, rect((0, 0), (640, 180)), [image("task_row_bg")], kids, active=False)
     booming = notice("BoomingLiveItem", "booming_dec", "booming_BtnText")
@@ -187,15 +195,16 @@ def event_task_item():
             "booming_dec": ref("BoomingLiveItem/booming_dec", "Text"),
             "booming_BtnText": ref("BoomingLiveItem/Btn/booming_BtnText", "Text"),
             "allTaskC_dec": ref("AllTaskCompleteItem/allTaskC_dec", "Text"),
-            "BoomingLvNode": ref("BoomingLiveItem/BoomingLvNode")}},
+            "BoomingLvNode": ref("BoomingLiveItem/BoomingLvNode"),
+            "completeBtn": ref("AllTaskCompleteItem/Btn", "Button")}},
         {"type": "LayoutElement", "fields": {"preferredHeight": 161, "preferredWidth": 660}},
         {"type": "Glinting", "fields": {"eventTaskItemLogic": ref("", "EventTaskItemLogic")}}],
         "children": [task,
                      node("eventTaskItem", rect((0, 0), (640, 150)), [image("task_row_bg")],
                           [node("Text", rect((0, 0), (600, 120)), [text("", 28)])], active=False),
-                     notice("HotUpdateItem", "hotUpdate_dec", "hotUpdate_BtnText"),
+                     notice("HotUpdateItem", "hotUpdate_dec", "hotUpdate_BtnText", "OnConfirm"),
                      booming,
-                     notice("AllTaskCompleteItem", "allTaskC_dec")]}
+                     notice("AllTaskCompleteItem", "allTaskC_dec", "allTaskC_BtnText", "onClickCompleteNothing")]}
     for c in root["children"]:
         c["rect"]["anchorMin"] = c["rect"]["anchorMax"] = [0.5, 0.5]
     write("EventTaskItem", root)
@@ -250,8 +259,10 @@ def task_view():
         node("ProgressBarNode", rect((-120, 0), (520, 40)), [image("task_bar_bg")], [
             node("FillArea", rect((-260, 0), (0, 40), (0.5, 0.5), (0, 0.5)), [image("task_bar_fill")]),
             node("progressText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")])]),
-        node("GiftBtnIcon", rect((250, 0), (120, 110)), [image("task_gift_icon", raycast=True),
-                                                        button("", "TaskViewLogic", "OnShowAwardNode")]),
+        node("GiftBtnIcon", rect((250, 0), (120, 110)), [
+            image("task_gift_icon", raycast=True), button("", "TaskViewLogic", "OnShowAwardNode"),
+            {"type": "EventTrigger", "fields": {"triggers": [
+                {"eventID": 3, "callback": [{"target": "", "comp": "TaskViewLogic", "method": "OnPointerUp"}]}]}}]),
         node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False)])
     task_node = node("TaskNode", rect((0, -40), (900, 1000)), [], [
         node("scrollView", rect((0, 0), (900, 1000)), [
@@ -316,3 +327,4 @@ if __name__ == "__main__":
     small_award_item()
     photo_item()
     task_view()
+    story_screen_views.make_story_screen_views()

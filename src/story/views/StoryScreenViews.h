@@ -1,48 +1,85 @@
 #pragma once
-// The views the screen items of a story play on: the curtain (black curtain and iris transitions), the
-// UI animations shown over a story, and the story's particle effects. Each view is one component the
-// story manager's set-up places; the items reach the live one through Current() and do nothing when
-// there is none. Until their layouts and art come they keep what they were asked (the animation that
-// shows, the effects made) and note each call in Orv::CallTrace ("CurtainViewLogic.PlayCurtain 0",
-// "AnimationViewLogic.PlayAnimation <name>", "EffectViewLogic.CreateEffect <name>").
+// The views the screen items of a story play on: the curtain (black curtain and iris transitions) on
+// the POP layer, the UI animations shown over a story on the DIALOG layer, and the story's effects in
+// the town on the GAME layer. The story manager's set-up places one of each (PlaceStoryScreenViews);
+// the items reach the live one through Current() and do nothing when there is none. Each call is
+// noted in Orv::CallTrace ("CurtainViewLogic.PlayCurtain 0", "AnimationViewLogic.PlayAnimation <name>",
+// "EffectViewLogic.CreateEffect <name>").
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/BaseViewLogic.h"
 
-enum class CurtainType : int { BLACK_BG = 0 };
+enum class CurtainType : int { BLACK_BG = 0, DOFADE = 1 };
 
-class CurtainViewLogic : public engine::Component {
+class CurtainViewLogic : public Orv::BaseViewLogic {
  public:
+  YELVO_PREFAB_PATH("Prefab/Story/CurtainView")
   static CurtainViewLogic* Current();
+  static constexpr float kOpenSize = 1500;
+
+  engine::Handle<engine::Image> black_bg;  // the iris: its material's "_Center" and "_Silder"
+  engine::Handle<engine::Text> title;
+  engine::Handle<engine::Image> curtain;  // the black fade
+  std::string sliderText = "_Silder";
+
+  // The black fade: BLACK_BG darkens over 0.9 s, raises END_STORY_PLAY_CURTAIN, waits 0.4 s and clears
+  // over 0.5 s; DOFADE fades the story's characters out and raises the event 0.7 s in. Nothing (and no
+  // event) without the curtain image.
   void PlayCurtain(CurtainType type);
+  // The iris: closes from `scope` onto the scene point over firstTime, shows the caption for
+  // waitTime, opens back to `scope` over secondTime; then, with an end call, hides and calls it once.
+  // Without one the view stays shown, open at `scope`.
   void PlayCurtain(float firstTime, float waitTime, float secondTime, const std::string& text,
                    engine::Vector3 position, float scope, std::function<void()> endCall);
-  YELVO_NO_FIELDS(CurtainViewLogic, engine::Component)
+  // Open fully, centred, hidden.
+  void InitCurtain();
+  void OnEnter() override;
+  // The story's own views never take the back key.
+  bool OnBackPressed() override { return false; }
+  // What the iris material is given (also kept when the image has no material of its own).
+  float Silder() const { return silder_; }
+  engine::Vector2 Center() const { return center_; }
+
+  YELVO_FIELDS(CurtainViewLogic, Orv::BaseViewLogic, black_bg, title, curtain, sliderText)
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  void SetSilder(float size);
+  void SetCenter(engine::Vector2 center);
+  void ShowSelf(bool on);
+  float silder_ = kOpenSize;
+  engine::Vector2 center_{};
 };
 
-class AnimationViewLogic : public engine::Component {
+class AnimationViewLogic : public Orv::BaseViewLogic {
  public:
+  YELVO_PREFAB_PATH("Prefab/Story/AnimationView")
   static AnimationViewLogic* Current();
   // The animation's object under this view, kept as the one shown; null when the name has no
-  // animation (none may be named by the resolver below).
+  // animation. Its template is the layout of that name (under "Prefab/Story/"); a name without a
+  // layout gets a bare stand-in (with its moving part "tranform") until its art comes.
   engine::GameObject* CreateAniObj(const std::string& name);
-  // Shows the named animation in place of the one shown (whose object goes); endAction runs when it
-  // ends (at once for an animation without clip).
+  // Shows the named animation in place of the one shown (whose object goes), at the view's place;
+  // endAction runs when it ends (at once: the animation stays until RemoveAnimation).
   void PlayAnimation(const std::string& name, std::function<void()> endAction);
   void RemoveAnimation();
+  bool OnBackPressed() override { return false; }
   const std::string& ShownName() const { return shownName_; }
   engine::GameObject* ShownObject() const { return shown_.Get(); }
-  // Which names have an animation; all of them by default (the UI animation table is not read yet).
+  // Which names have an animation; all of them by default.
   std::function<bool(const std::string&)> hasAnimation;
-  YELVO_NO_FIELDS(AnimationViewLogic, engine::Component)
+  YELVO_NO_FIELDS(AnimationViewLogic, Orv::BaseViewLogic)
 
  protected:
   void Awake() override;
@@ -53,13 +90,36 @@ class AnimationViewLogic : public engine::Component {
   std::string shownName_;
 };
 
-class EffectViewLogic : public engine::Component {
+class EffectViewLogic : public Orv::BaseViewLogic {
  public:
+  YELVO_PREFAB_PATH("Prefab/Story/EffectView")
   static EffectViewLogic* Current();
+  // By the "StoryEffect" row of the id (text): one object per id while it plays.
+  engine::GameObject* CreateEffect(const std::string& effectId, engine::Vector2 pos);
+  // By template name: kept under name + count (count restarts at 0 when nothing is kept), at (x, y, -10).
   engine::GameObject* CreateEffect(const std::string& name, engine::Vector3 position, engine::Vector3 angle);
-  YELVO_NO_FIELDS(EffectViewLogic, engine::Component)
+  // The named template (layouts under "Prefab/Effect/", "Prefab/Story/" or "Prefab/Town/"); null with an error when
+  // there is none.
+  engine::GameObject* CreateEffectNew(const std::string& name);
+  void RemoveEffect(int effectId);
+  bool OnBackPressed() override { return false; }
+  // Drops one gone or finished effect per frame (finished: no particle system alive and no animation
+  // playing under it).
+  void Update() override;
+  // The kept effects in the order they were made: key and object.
+  std::vector<std::pair<std::string, engine::Handle<engine::GameObject>>> m_effectDic;
+  int count = 1;
+  YELVO_NO_FIELDS(EffectViewLogic, Orv::BaseViewLogic)
 
  protected:
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  engine::GameObject* Held(const std::string& key) const;
+  void Place(engine::GameObject& obj, engine::Vector3 local);
 };
+
+// Opens the curtain (POP layer, hidden), animation (DIALOG layer) and effect (GAME layer) views once;
+// each is a plain object with its component when its layout cannot be loaded.
+void PlaceStoryScreenViews();

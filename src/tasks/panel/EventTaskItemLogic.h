@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/EventTaskVO.h"
@@ -31,8 +32,12 @@ class EventTaskItemLogic : public engine::Component,
   // The prosperity level's digits, left to right ("ui_num_booming_" + digit); a level below 1 is
   // parameter 0 of unlock condition 17. Images beyond the last digit keep what they showed.
   void BoomingLevel(int level);
+  // The notices' buttons, handed to the panel (the all-done one with its own button).
+  void OnConfirm();
+  void onClickCompleteNothing();
+  engine::Handle<engine::Button> completeBtn;
 
   YELVO_FIELDS(EventTaskItemLogic, engine::Component, taskItem, eventTaskItem, HotUpdateItem, BoomingLiveItem,
                AllTaskCompleteItem, hotUpdate_dec, hotUpdate_BtnText, booming_dec, booming_BtnText, allTaskC_dec,
-               BoomingLvNode, confit_BoomingLevel)
+               BoomingLvNode, confit_BoomingLevel, completeBtn)
 };

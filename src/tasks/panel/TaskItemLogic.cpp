@@ -1,6 +1,9 @@
 #include "tasks/panel/TaskItemLogic.h"
 
 #include "core/CallTrace.h"
+#include "core/ComponentUtil.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
@@ -211,11 +214,15 @@ void TaskItemLogic::After(float seconds, const char* key, std::function<void()> 
   Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Forever([next](float) { next(); }, key), seconds, 1, 0);
 }
 
+const std::vector<std::pair<engine::Vector3, float>> TaskItemLogic::kvpStarBtn = {
+    {{0.8f, 0.8f, 1}, 0.1f}, {{1.1f, 1.1f, 1}, 0.1f}, {{1, 1, 1}, 0.1f}};
+
 void TaskItemLogic::PlayStarAni(engine::GameObject* button) {
   engine::GameObject* target = button;
   if (button)
     if (engine::Transform* star = button->transform().Find("star")) target = &star->gameObject();
   starPending_ = true;
+  starButton_ = engine::Handle<engine::GameObject>(button);
   Orv::StarFlyData fly;
   fly.StarNum = 1;
   fly.Scale = 0.3f;
@@ -232,6 +239,50 @@ void TaskItemLogic::PlayStarAni(engine::GameObject* button) {
 void TaskItemLogic::StarLanded() {
   if (!starPending_) return;
   starPending_ = false;
-  if (engine::GameObject* effect = rspStarEffect.Get()) effect->SetActive(true);
-  PalyStoryFunc();
+  engine::GameObject* button = starButton_.Get();
+  engine::GameObject* target = button;
+  if (button) {
+    if (engine::Transform* star = button->transform().Find("star")) target = &star->gameObject();
+    Orv::ComponentUtil::SequenceScalAnim(&button->transform(), kvpStarBtn, {}, 1);
+  }
+  if (engine::GameObject* effect = rspStarEffect.Get()) {
+    if (target) {
+      effect->SetParent(target, true);
+      effect->transform().set_position(target->transform().position());
+    }
+    effect->SetActive(true);
+  }
+  StarTask(button ? button->transform().position() : transform().position());
+}
+
+void TaskItemLogic::StarTask(engine::Vector3 position) {
+  engine::GameObject* mode = StarMoveUpMode.Get();
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  engine::Transform* canvas = views.canvas.Get() ? &views.canvas->transform() : nullptr;
+  if (!mode || !canvas) {
+    PalyStoryFunc();
+    return;
+  }
+  engine::GameObject& label = engine::Instantiate(*mode, canvas, false);
+  const ITownTaskVO* row = Row();
+  if (engine::Text* price = label.GetComponentInChildren<engine::Text>(true))
+    price->text = "-" + std::to_string(row ? row->PropNum : 0);
+  label.SetActive(false);
+  label.transform().set_position(position);
+  const engine::Handle<engine::GameObject> shown(&label);
+  After(0.3f, "TaskItemLogic.PriceLabel", [this, shown] {
+    engine::GameObject* obj = shown.Get();
+    if (!obj) {
+      PalyStoryFunc();
+      return;
+    }
+    obj->SetActive(true);
+    float seconds = 0.4f;
+    if (auto* ani = obj->GetComponentInChildren<engine::Animation>(true))
+      if (auto clip = ani->defaultClip()) seconds = clip->length;
+    After(seconds, "TaskItemLogic.PriceLabelDone", [this, shown] {
+      if (engine::GameObject* done = shown.Get()) engine::Destroy(done);
+      PalyStoryFunc();
+    });
+  });
 }

@@ -5,6 +5,8 @@
 // panel's list; timers are bound to the row and end with it.
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -48,7 +50,7 @@ class TaskItemLogic : public engine::Component {
   void PlayStarAni(engine::GameObject* button);
 
   YELVO_FIELDS(TaskItemLogic, engine::Component, btn_starNode, btn_starAndAdNode, startNode_starBtn,
-               starAndAdNode_starBtn, Text, Icon, starTuoWeiMode, rspStarEffect)
+               starAndAdNode_starBtn, Text, Icon, starTuoWeiMode, rspStarEffect, StarMoveUpMode)
 
  private:
   TownTaskVO* Record() const;
@@ -61,4 +63,14 @@ class TaskItemLogic : public engine::Component {
   void After(float seconds, const char* key, std::function<void()> next);
   void StarLanded();
   bool starPending_ = false;
+  engine::Handle<engine::GameObject> starButton_;  // the button the star flies to
+
+ public:
+  // The rising price label ("-" and the price) at a world position; the story follows once it has
+  // played (0.3 s hidden, then its first animation's clip, or 0.4 s without one). Without a template
+  // the story goes on at once.
+  engine::Handle<engine::GameObject> StarMoveUpMode;
+  void StarTask(engine::Vector3 position);
+  // The press pulse of the star button on the star's landing: (scale, seconds) steps.
+  static const std::vector<std::pair<engine::Vector3, float>> kvpStarBtn;
 };

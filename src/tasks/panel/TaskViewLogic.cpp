@@ -20,6 +20,7 @@
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "ui/ViewManager.h"
+#include "platform/ABTestManager.h"
 #include "sceneevents/SceneEventModel.h"
 #include "story/tutorial/GuideData.h"
 
@@ -248,7 +249,8 @@ bool TaskViewLogic::OnBackPressed() {
 
 void TaskViewLogic::AddEventItems(std::vector<EventTaskVO>& list) {
   SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get();
-  if (!events || events->userSceneEventVO.CurSceneEventRestID >= 1) return;
+  // Scene events are offered only to the experiment's event group, and never while one runs.
+  if (!events || !ABTestManager::Instance().GetEventState() || events->userSceneEventVO.CurSceneEventRestID >= 1) return;
   const auto rowsOfArea = events->GetSceneEventListNew(events->ExitShopEventRestaurantID_NEW());
   for (size_t i = 0; i < rowsOfArea.size(); ++i) {
     EventTaskVO row;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/ItemVO.h"
 #include "tasks/album/AlbumNodeLogic.h"
@@ -116,7 +117,15 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void PlayProgressAnimation();
   void CreateAwardIcons();
   engine::GameObject* Tab(int index) const;
+
  public:
+  // The asset-update button (panel and notice row): closes the panel, then drops the stored version
+  // manifest, starts a manual asset update and opens the asset-update view.
+  void OnConfirm();
+  // The all-done notice's button: the all-levels-done dialog when the main line has no next level,
+  // else the not-yet dialog whose button closes the panel and plays the current level behind the logo
+  // overlay. `button` (the notice's own) is disabled once that dialog's button is pressed.
+  void onClickCompleteNothing(engine::Button* button = nullptr);
   // During the debug play-through: starts the first row when it is an unstarted task of the normal kind.
   void AutoRunTask();
 };

@@ -5,6 +5,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Text.h"
 #include "home/MainPopManager.h"
 #include "platform/SDKManager.h"
 #include "tasks/TaskLineTest.h"
@@ -12,6 +13,7 @@
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownMapCtrl.h"
 #include "ui/StarFlyData.h"
+#include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -202,6 +204,42 @@ TEST_F(TaskItemLogicTest, TheStoryFollowsTheStarsLandingOnceAndAFreeStartFliesNo
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").size(), 1u);
   Orv::EventManager::Instance().RemoveEventListener(UserEventType::TOPUI_STAR_FLY,
                                                     Orv::EventListener::Forever(nullptr, "test.StarFly"));
+}
+
+TEST_F(TaskItemLogicTest, TheLandedStarRaisesThePriceLabelAndTheStoryFollowsIt) {
+  Items().ChangeItemNum(1002, 30);
+  TaskItemLogic& row = Row(102);
+  engine::GameObject& button = engine::GameObject::Create("starBtn");
+  engine::GameObject& star = engine::GameObject::Create("star", &button.transform());
+  star.transform().set_position({3, 4, 0});
+  row.startNode_starBtn = &button;
+  engine::GameObject& effect = engine::GameObject::Create("rspStarEffect");
+  effect.SetActive(false);
+  row.rspStarEffect = &effect;
+  engine::GameObject& label = engine::GameObject::Create("StarMoveUpMode", nullptr, true);
+  engine::GameObject::Create("Num", &label.transform(), true).AddComponent<engine::Text>();
+  label.SetActive(false);
+  row.StarMoveUpMode = &label;
+  engine::Transform& canvas = Orv::ViewManager::Instance().canvas->transform();
+  const size_t before = canvas.childCount();
+
+  row.OnStartTaskClick_Star();
+  Advance(16, 0.1f);  // no top bar flies the star: the row's own wait lands it at 1.5 s
+  EXPECT_TRUE(effect.activeSelf());
+  EXPECT_EQ(effect.transform().parent(), &star.transform()) << "the effect moves onto the button's star";
+  ASSERT_EQ(canvas.childCount(), before + 1) << "the price label under the UI canvas";
+  engine::GameObject* shown = &canvas.GetChild(canvas.childCount() - 1)->gameObject();
+  const engine::Handle<engine::GameObject> kept(shown);
+  EXPECT_EQ(shown->GetComponentInChildren<engine::Text>(true)->text,
+            "-" + std::to_string(StaticDataManager::GetInstance().TaskMap.GetItem(102)->PropNum));
+  EXPECT_FALSE(shown->activeSelf()) << "hidden for its first 0.3 s";
+  Advance(4, 0.1f);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").empty()) << "the label plays first";
+  Advance(5, 0.1f);
+  Step(1, 0.01f);  // destroyed at the frame's end
+  EXPECT_FALSE(kept.Get()) << "gone after its 0.4 s";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView").size(), 1u);
 }
 
 }  // namespace

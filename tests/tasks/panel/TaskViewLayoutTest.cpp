@@ -8,7 +8,11 @@
 #include "engine/app/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "support/UiCanvas.h"
 #include "engine/scene/RectTransform.h"
@@ -224,6 +228,29 @@ TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTh
   EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "the close puts the icon back";
   Step(5, 0.05f);
   EXPECT_FLOAT_EQ(icon.localPosition().y, 0) << "and stops the jump";
+}
+
+TEST_F(TaskViewLayoutTest, TheGiftIconsReleaseAndTheNoticeButtonsAreWiredInTheLayouts) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  Step(12);
+  engine::GameObject& icon = *panel->GiftBtnIcon;
+  engine::PointerEventData up(engine::EventSystem::current());
+  EXPECT_TRUE(engine::ExecuteEvents::Execute(&icon, up, engine::ExecuteEvents::pointerUpHandler));
+  Step(3, 0.05f);
+  EXPECT_GT(icon.transform().localPosition().y, 0) << "the release makes the icon jump";
+  panel->OnExit();
+  Hold({{301, S::COMPLETE}, {302, S::COMPLETE}});
+  TownTaskManager::Instance().TaskGift_Area = 0;
+  Open();
+  auto* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>();
+  ASSERT_EQ(row->data.type, EventTaskType::ALL_TASK_COMPLETE);
+  ASSERT_NE(row->completeBtn.Get(), nullptr) << "the all-done notice has its button";
+  EXPECT_EQ(row->completeBtn->onClick.GetPersistentEventCount(), 1);
+  engine::GameObject* update = row->HotUpdateItem->FindDeep("Btn");
+  ASSERT_NE(update, nullptr);
+  ASSERT_NE(update->GetComponent<engine::Button>(), nullptr) << "the asset-update notice's button";
+  EXPECT_EQ(update->GetComponent<engine::Button>()->onClick.GetPersistentEventCount(), 1);
 }
 
 TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "platform/ABTestManager.h"
 #include "sceneevents/SceneEventModel.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/album/AlbumCollectionModel.h"
@@ -168,14 +169,18 @@ TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   EXPECT_EQ(closeShows, 2) << "its story listener went with the close";
 }
 
-TEST_F(TaskViewLogicTest, SceneEventRowsAreAskedForOnlyWhileNoEventRuns) {
+TEST_F(TaskViewLogicTest, SceneEventRowsAreAskedForOnlyInTheEventGroupWhileNoEventRuns) {
   Hold({{101, S::STOP}});
   struct Case {
+    const char* group;  // the task-event experiment's value: event group ; task group
     int runningEvent;
     size_t asks;
   };
-  for (const Case& c : {Case{0, 1}, Case{2, 0}}) {
-    SCOPED_TRACE(c.runningEvent);
+  for (const Case& c : {Case{"1;0", 0, 1}, Case{"1;0", 2, 0}, Case{"0;1", 0, 0}}) {
+    SCOPED_TRACE(std::string(c.group) + " " + std::to_string(c.runningEvent));
+    ABTestManager::Instance().SetTaskEventABTestValue(c.group);
+    ABTestManager::Instance().UpdateTaskEventConfig();
+    ASSERT_EQ(ABTestManager::Instance().GetEventState(), c.group[0] == '1');
     Models().sceneEventModel->userSceneEventVO.CurSceneEventRestID = c.runningEvent;
     Orv::CallTrace::Clear();
     TaskViewLogic& panel = Panel();

@@ -1,0 +1,183 @@
+// The first task in the whole game, on a prepared home (tests/e2e/task_line_home.json: a new player
+// just back from the first level, with its one star): the home screen's task button opens the panel,
+// the first task's start is tapped, the star goes, the story plays with a tap per line and reveals the
+// task's slot, the slot is stored as built and the panel lists the next tasks, also after a restart.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "boot/LoadingMainViewLogic.h"
+#include "boot/StartUpTest.h"
+#include "core/ObjectManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "home/MainUIViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "story/VxStoryEngine.h"
+#include "story/VxStoryManager.h"
+#include "story/views/DialogViewLogic.h"
+#include "story/views/StoryScreenViews.h"
+#include "tasks/panel/EventTaskItemLogic.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
+
+namespace yelvo::test {
+namespace {
+
+template <class T>
+T* OpenView() {
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy() &&
+                                             v->gameObject().parent() != TaskViewLogic::cacheObjectParent.Get())
+      return v;
+  return nullptr;
+}
+
+class TaskPanelRunTest : public StartUpTest {
+ protected:
+  static void WritePreparedHome() {
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/task_line_home.json", text));
+    const auto home = nlohmann::json::parse(text);
+    for (auto it = home.begin(); it != home.end(); ++it) engine::PlayerPrefs::SetString(it.key(), it->get<std::string>());
+  }
+  static engine::Camera* UICamera() {
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    return cam ? cam->GetComponent<engine::Camera>() : nullptr;
+  }
+  // A tap through the input queue at an object's place on the screen.
+  static void Tap(const engine::GameObject& obj) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), obj.transform().position());
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Frames(1);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Frames(1);
+  }
+  static bool StoryPlays() { return VxStoryManager::Instance().isStorying; }
+  // Plays the running story to its end, tapping each dialog line once it waits; the taps made.
+  static int TapThroughStory() {
+    int taps = 0;
+    for (int frame = 0; frame < 60 * 120 && StoryPlays(); ++frame) {
+      Frames(1);
+      DialogViewLogic* dialog = VxStoryManager::Instance().Dialog();
+      if (!dialog || dialog->GetProgress() != DialogProgress::WAIT) continue;
+      engine::GameObject* area = dialog->gameObject().FindDeep("ClickArea");
+      if (!area || !area->activeInHierarchy()) continue;
+      Tap(*area);
+      ++taps;
+      // The line's close takes a moment; one tap per line.
+      FramesUntil([dialog] { return dialog->GetProgress() != DialogProgress::WAIT || !StoryPlays(); }, 120);
+    }
+    return taps;
+  }
+  // From the title to the home screen with nothing in the way.
+  MainUIViewLogic* ToHome() {
+    Start();
+    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
+    LoadingMainViewLogic* title = TitleScreen();
+    if (!title) return nullptr;
+    Tap(*title->loginBtn);
+    FramesUntil([] { return OpenView<MainUIViewLogic>() != nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+                60 * 30);
+    Frames(60);
+    return OpenView<MainUIViewLogic>();
+  }
+  // Through the home screen's task button, or (pressed) its handler when the button is not shown.
+  TaskViewLogic* OpenPanel(MainUIViewLogic& home, bool pressButton = true) {
+    if (!home.TaskBtn.Get()) return nullptr;
+    if (pressButton)
+      Tap(home.TaskBtn->gameObject());
+    else
+      home.showTaskView();
+    FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+    Frames(90);  // the entry animation
+    return OpenView<TaskViewLogic>();
+  }
+  static std::vector<int> ListedTasks(const TaskViewLogic& panel) {
+    std::vector<int> ids;
+    for (const EventTaskVO& row : panel.rows)
+      if (row.type == EventTaskType::TASK && row.TaskVo) ids.push_back(row.TaskVo->TaskID);
+    return ids;
+  }
+  static std::string Look(int slot) {
+    engine::GameObject* anchor = TownSlotManager::Instance().GetSlotTransformBySlotID(slot);
+    if (!anchor) return {};
+    for (const auto& c : anchor->children())
+      if (c->name() != "CosplayPosImage" && c->name() != "CosplayBuildInfo") return c->name();
+    return {};
+  }
+};
+
+TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsSlot) {
+  engine::PlayerPrefs::UseMemory(false);
+  WritePreparedHome();
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr) << "the home screen after the title";
+  ASSERT_FALSE(StoryPlays());
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  ASSERT_EQ(items.GetItemNum(TaskItemLogic::kStar), 1) << "the first level's star";
+  EXPECT_EQ(Look(2001), "Plot");
+
+  TaskViewLogic* panel = OpenPanel(*home);
+  ASSERT_NE(panel, nullptr) << "the task button opens the panel";
+  ASSERT_EQ(ListedTasks(*panel), std::vector<int>{1001});
+  Orv::ListView* list = panel->scrollView.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->ItemCount(), 1);
+  auto* row = list->GetItem(0)->GetComponent<EventTaskItemLogic>();
+  ASSERT_NE(row, nullptr);
+  auto* task = row->taskItem.Get() ? row->taskItem->GetComponent<TaskItemLogic>() : nullptr;
+  ASSERT_NE(task, nullptr);
+  ASSERT_NE(task->startNode_starBtn.Get(), nullptr);
+  ASSERT_TRUE(task->startNode_starBtn->activeInHierarchy()) << "a star price";
+
+  Tap(*task->startNode_starBtn);
+  EXPECT_EQ(items.GetItemNum(TaskItemLogic::kStar), 0) << "the star is paid";
+  FramesUntil([] { return StoryPlays(); }, 60 * 5);
+  ASSERT_TRUE(StoryPlays()) << "the task's story follows the star's flight";
+  EXPECT_EQ(OpenView<TaskViewLogic>(), nullptr) << "the panel makes way for the story (kept aside)";
+  ASSERT_NE(CurtainViewLogic::Current(), nullptr) << "the story's set-up placed its curtain";
+  ASSERT_NE(EffectViewLogic::Current(), nullptr);
+  const int taps = TapThroughStory();
+  EXPECT_FALSE(StoryPlays()) << "the story ends";
+  EXPECT_EQ(taps, 3) << "one tap per line";
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the input is given back";
+  EXPECT_EQ(Look(2001), "r2_cafe_1") << "the story revealed the cafe";
+  const auto saved = nlohmann::json::parse(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2001)));
+  EXPECT_EQ(saved["BuildStatus"], 3) << "stored as built";
+
+  // The home screen keeps its buttons hidden after a task's story (its own matter): the button's handler.
+  panel = OpenPanel(*home, false);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003})) << "the next tasks";
+  engine::PlayerPrefs::Save();
+
+  engine::ResetEngine();
+  engine::Screen::SetSize(640, 1136);
+  auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(tables.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  engine::PlayerPrefs::UseMemory(false);
+  home = ToHome();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(Look(2001), "r2_cafe_1") << "the built slot after a restart";
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(TaskItemLogic::kStar), 0);
+  panel = OpenPanel(*home);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003})) << "the same tasks after a restart";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,168 @@
+// The story's screen views: where the story set-up places them, the curtain's iris and black fade on
+// their clock, the effect holder's keys and its one-per-frame clean-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "core/CoreTest.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "engine/store/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "story/views/StoryScreenViews.h"
+#include "support/UiCanvas.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class StoryScreenViewsTest : public CoreTest {
+ protected:
+  static constexpr float kDt = 1.0f / 60;
+  void SetUp() override {
+    CoreTest::SetUp();
+    auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+    auto group = std::make_unique<AssetDataGroup>(built.table);
+    group->refreshDictionary();
+    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+    Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
+  }
+  // A bare curtain with its three parts.
+  CurtainViewLogic& Curtain() {
+    engine::GameObject& root = engine::GameObject::Create("CurtainView", nullptr, true);
+    auto& view = root.AddComponent<CurtainViewLogic>();
+    view.black_bg = &engine::GameObject::Create("black_bg", &root.transform(), true).AddComponent<engine::Image>();
+    view.title = &engine::GameObject::Create("title", &root.transform(), true).AddComponent<engine::Text>();
+    view.curtain = &engine::GameObject::Create("curtain", &root.transform(), true).AddComponent<engine::Image>();
+    view.OnEnter();
+    return view;
+  }
+  // Frames until `seconds` of game time have passed since the last call's start.
+  static void For(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
+  int CurtainEvents() const { return curtainEvents_; }
+  void ListenForCurtain() {
+    Orv::EventManager::Instance().AddEventListener(
+        UserEventType::END_STORY_PLAY_CURTAIN,
+        Orv::EventListener::Forever([this](int, const engine::EventData&) { ++curtainEvents_; }, "StoryScreenViewsTest.curtain"));
+  }
+  int curtainEvents_ = 0;
+};
+
+TEST_F(StoryScreenViewsTest, TheSetUpPlacesEachViewOnceOnItsLayerWithTheCurtainHidden) {
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  PlaceStoryScreenViews();
+  PlaceStoryScreenViews();
+  ASSERT_NE(CurtainViewLogic::Current(), nullptr);
+  ASSERT_NE(AnimationViewLogic::Current(), nullptr);
+  ASSERT_NE(EffectViewLogic::Current(), nullptr);
+  EXPECT_EQ(CurtainViewLogic::Current()->gameObject().parent(), views.pop.Get());
+  EXPECT_EQ(AnimationViewLogic::Current()->gameObject().parent(), views.dialog.Get());
+  EXPECT_EQ(EffectViewLogic::Current()->gameObject().parent(), views.gameLayer.Get());
+  EXPECT_FALSE(CurtainViewLogic::Current()->gameObject().activeSelf()) << "idle: hidden";
+  EXPECT_FLOAT_EQ(CurtainViewLogic::Current()->Silder(), CurtainViewLogic::kOpenSize);
+  EXPECT_NE(CurtainViewLogic::Current()->curtain.Get(), nullptr) << "the layout's parts are bound";
+  EXPECT_EQ(views.pop->transform().childCount(), 1u) << "a second set-up places nothing more";
+}
+
+TEST_F(StoryScreenViewsTest, TheIrisClosesShowsItsCaptionOpensAndEndsOnce) {
+  struct Case {
+    const char* name;
+    bool withEnd;
+  };
+  for (const Case& c : {Case{"with an end call", true}, Case{"without one", false}}) {
+    SCOPED_TRACE(c.name);
+    CurtainViewLogic& view = Curtain();
+    int ends = 0;
+    std::function<void()> end;
+    if (c.withEnd) end = [&] { ++ends; };
+    view.PlayCurtain(0.5f, 1, 0.5f, "no_such_key", {0, 0, 0}, 1500, end);
+    EXPECT_TRUE(view.gameObject().activeSelf());
+    For(0.25f);
+    EXPECT_GT(view.Silder(), 0);
+    EXPECT_LT(view.Silder(), 1500);
+    EXPECT_FALSE(view.title->gameObject().activeSelf());
+    For(0.3f);
+    EXPECT_FLOAT_EQ(view.Silder(), 0) << "closed at 0.5 s";
+    EXPECT_TRUE(view.title->gameObject().activeSelf()) << "the caption while closed";
+    For(0.9f);
+    EXPECT_TRUE(view.title->gameObject().activeSelf());
+    For(0.2f);
+    EXPECT_FALSE(view.title->gameObject().activeSelf()) << "gone after its second";
+    For(0.6f);
+    EXPECT_FLOAT_EQ(view.Silder(), 1500);
+    EXPECT_EQ(ends, c.withEnd ? 1 : 0);
+    EXPECT_EQ(view.gameObject().activeSelf(), !c.withEnd) << "without an end call the view stays, open";
+    For(1);
+    EXPECT_EQ(ends, c.withEnd ? 1 : 0);
+    engine::DestroyImmediate(&view.gameObject());
+  }
+}
+
+TEST_F(StoryScreenViewsTest, TheBlackFadeRaisesItsEventOnceWhileBlackAndNothingWithoutItsImage) {
+  ListenForCurtain();
+  CurtainViewLogic& view = Curtain();
+  view.PlayCurtain(CurtainType::BLACK_BG);
+  EXPECT_TRUE(view.curtain->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(view.curtain->color.a, 0);
+  For(0.85f);
+  EXPECT_EQ(CurtainEvents(), 0);
+  For(0.1f);
+  EXPECT_EQ(CurtainEvents(), 1) << "0.9 s in";
+  EXPECT_FLOAT_EQ(view.curtain->color.a, 1) << "while the screen is black";
+  For(0.3f);
+  EXPECT_FLOAT_EQ(view.curtain->color.a, 1) << "it holds 0.4 s";
+  For(0.7f);
+  EXPECT_EQ(CurtainEvents(), 1);
+  EXPECT_FALSE(view.curtain->gameObject().activeSelf());
+  EXPECT_FALSE(view.gameObject().activeSelf());
+
+  view.curtain = {};
+  view.PlayCurtain(CurtainType::BLACK_BG);
+  view.PlayCurtain(CurtainType::DOFADE);
+  For(2);
+  EXPECT_EQ(CurtainEvents(), 1) << "no curtain image: nothing, and no event";
+  EXPECT_FALSE(view.gameObject().activeSelf());
+}
+
+TEST_F(StoryScreenViewsTest, EffectsAreKeptByNameAndCountAndLeaveOnePerFrameOnceFinished) {
+  PlaceStoryScreenViews();
+  EffectViewLogic& effects = *EffectViewLogic::Current();
+  {
+    ExpectErrors quiet;
+    EXPECT_EQ(effects.CreateEffect("no_such_effect", {1, 2, 3}, {}), nullptr);
+    EXPECT_EQ(quiet.Count(), 1);
+  }
+  EXPECT_TRUE(effects.m_effectDic.empty());
+  const std::string name = "effect_caipuwancheng_lizi";
+  engine::GameObject* first = effects.CreateEffect(name, {1, 2, 3}, {0, 0, 90});
+  engine::GameObject* second = effects.CreateEffect(name, {4, 5, 6}, {});
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(effects.m_effectDic.size(), 2u);
+  EXPECT_EQ(effects.m_effectDic[0].first, name + "0");
+  EXPECT_EQ(effects.m_effectDic[1].first, name + "1");
+  EXPECT_EQ(first->name(), name + "0");
+  EXPECT_EQ(first->transform().localPosition(), (engine::Vector3{1, 2, -10})) << "the given z is not used";
+  EXPECT_EQ(first->transform().parent(), &effects.transform());
+
+  // Both finish together; they leave on two consecutive frames.
+  int frames = 0;
+  while (effects.m_effectDic.size() == 2 && frames < 600) {
+    Step(1, kDt);
+    ++frames;
+  }
+  ASSERT_LT(frames, 600) << "a particle effect that does not loop finishes";
+  EXPECT_EQ(effects.m_effectDic.size(), 1u);
+  Step(1, kDt);
+  EXPECT_TRUE(effects.m_effectDic.empty());
+  ASSERT_NE(effects.CreateEffect(name, {}, {}), nullptr);
+  EXPECT_EQ(effects.m_effectDic[0].first, name + "0") << "the count restarts once nothing is kept";
+}
+
+}  // namespace
+}  // namespace yelvo::test
