@@ -40,10 +40,12 @@ class VxStoryAutoRun {
   bool IsOpenAllowView(const std::string& viewName) const;
 
   bool isRun = false;
+  // The map switch's progress view is allowed too: its finish action is what completes a switch, so a
+  // task in the other town would otherwise wait for ever.
   std::vector<std::string> allowViewList = {"TaskView",        "CosplayChoseView", "CharacterNameView",
                                             "TaskView_openbox_node", "MsgStoryView", "QuickBuildView",
                                             "GameNoticeView",  "UICloudFlipEffectView", "CommonRewardView",
-                                            "AreaCompleteView", "StarLackAlertView"};
+                                            "AreaCompleteView", "StarLackAlertView", "UISwitchMapSlider"};
   int _timeScale = 2;
   float _operateDelay = 1;
   int RunTaskID = -1;

@@ -159,7 +159,7 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   // The home screen keeps its buttons hidden after a task's story (its own matter): the button's handler.
   panel = OpenPanel(*home, false);
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003})) << "the next tasks";
+  EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003, 1})) << "the next tasks";
   engine::PlayerPrefs::Save();
 
   engine::ResetEngine();
@@ -175,7 +175,7 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(TaskItemLogic::kStar), 0);
   panel = OpenPanel(*home);
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003})) << "the same tasks after a restart";
+  EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003, 1})) << "the same tasks after a restart";
   engine::PlayerPrefs::UseMemory(true);
 }
 

@@ -111,6 +111,7 @@ TEST_F(VxStoryAutoRunTest, OnlyTheAllowedViewsOpenWhileItRuns) {
     bool running;
     bool allowed;
   } cases[] = {{"TaskView", true, true},    {"MsgStoryView", true, true}, {"StarLackAlertView", true, true},
+               {"UISwitchMapSlider", true, true},  // a task in the other town switches maps
                {"ShopView", true, false},   {"ShopView", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + (c.running ? " running" : " off"));

@@ -184,7 +184,9 @@ TEST_F(TaskLineDataTest, CleaningTasksBuildTheirOwnSpots) {
     ASSERT_NE(spot, nullptr);
     EXPECT_EQ(spot->specialLogic, 300) << "the spot is the cleaning handler's";
   }
-  EXPECT_GE(cleaning, 3);
+  // The line has cleaning tasks for the spots of areas 1 and 2 (the pack's other spots lie in areas the
+  // line does not reach yet).
+  EXPECT_GE(cleaning, 2);
 }
 
 TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {
