@@ -35,6 +35,7 @@
 #include "platform/InfoReportSource.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
@@ -653,7 +654,12 @@ void SuccessViewLogic::Leave() {
     }
     return;
   }
-  if (progress.gameDataVO && progress.gameDataVO->stage == 2) Dispatch(UserEventType::ENTER_TOWN);
+  // The first arrival in the town after the opening level builds the home screen; so does any return
+  // while the home has never been entered (a player who went on past the first level), or the town and
+  // the home would stay hidden for good.
+  const UserDataModel* profile = ObjectManager::GetInstance().userDataModel.get();
+  const bool neverHome = profile && profile->userDataVo.isFirstEnterMain;
+  if ((progress.gameDataVO && progress.gameDataVO->stage == 2) || neverHome) Dispatch(UserEventType::ENTER_TOWN);
   if (line == GameCSVType::Challenge) Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
   const engine::EventData pop = engine::EventData::List{false, true, true};  // isDelay, isUpdata, isFromSuccessView
   for (int i = 0; i < 2; ++i) {

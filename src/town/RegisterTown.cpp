@@ -1,5 +1,6 @@
 #include "town/RegisterTown.h"
 
+#include "engine/base/ResetHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "town/AreaCompleteLogic.h"
 #include "town/BuildAnim.h"
@@ -13,6 +14,7 @@
 #include "town/SlotMonoList.h"
 #include "town/SlotTouchMono.h"
 #include "town/TownMapAreaTag.h"
+#include "town/TownMapCtrl.h"
 #include "town/TownMap_Active.h"
 #include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
@@ -43,6 +45,8 @@ void RegisterTown() {
   engine::RegisterComponent<buildAnimEffectDestroy>("buildAnimEffectDestroy");
   engine::RegisterComponent<SlotMenuCard>("SlotMenuCard");
   engine::RegisterComponent<SpeciaHandle_R2_Matou>("SpeciaHandle_R2_Matou");
+  // The current town is a static of the map controller: a reset starts with no town, like a new run.
+  engine::AddEngineResetHook("town", [] { TownMapCtrl::curTownMapID = -1; });
 }
 
 }  // namespace Orv

@@ -36,6 +36,7 @@
 #include "platform/NoticeBridge.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "tasks/panel/TaskViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -436,25 +437,26 @@ TEST_F(LevelPlayTest, ANewPlayerIsLedThroughTheFirstLevelAndHome) {
   FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
   EXPECT_EQ(results->btnType, SuccessViewLogic::BTNType::Next_Hide);
   Tap(ScreenOf(results->CommonButton->transform()));
-  // The guide to the task button starts once the home shows. The home keeps its task button hidden at
-  // this point, so the touch mask's target is missing: the guide ends by itself, unsaved, and leaves
-  // nothing locked.
-  bool homeGuideStarted = false;
+  // Home: the guide to the task button holds the touch mask over it until the button is tapped; the tap
+  // opens the task panel and saves the guide.
   FramesUntil([&] {
-    homeGuideStarted = homeGuideStarted || guide.playCmdName == "Guide_2_001";
-    return homeGuideStarted && !guide.IsPlayGuide();
+    if (guide.playCmdName != "Guide_2_001" || !guide.InterceptView()) return false;
+    for (const auto& h : guide.InterceptView()->TouchGameObject)
+      if (h.Get() && h->name() == "TaskBtn") return true;
+    return false;
   }, 60 * 20);
-  ASSERT_TRUE(homeGuideStarted) << "home after level 2, the guide to the task button";
-  if (engine::GameObject::FindGlobal("TaskBtn")) GTEST_SKIP() << "the home shows its task button: the panel's guides follow";
-  EXPECT_FALSE(guide.IsPlayGuide());
-  InterceptViewLogic* mask = guide.InterceptView();
-  ASSERT_NE(mask, nullptr);
-  EXPECT_FALSE(mask->gameObject().activeInHierarchy()) << "the touch mask is down";
-  EXPECT_TRUE(mask->TouchGameObject.empty());
-  EXPECT_TRUE(guide.FingerView() == nullptr || guide.FingerView()->FingerObj.empty());
-  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive) << "the back key works again";
-  EXPECT_EQ(engine::PlayerPrefs::GetString("GUIDE_VO"), R"({"list":["Guide_1_001_1","Guide_1_001_2"]})")
-      << "only the guides that saved themselves are finished";
+  ASSERT_EQ(guide.playCmdName, "Guide_2_001") << "home after level 2, the guide to the task button";
+  engine::GameObject* taskBtn = engine::GameObject::FindGlobal("TaskBtn");
+  ASSERT_NE(taskBtn, nullptr) << "the home shows its task button";
+  Frames(90);  // the buttons' show motion
+  EXPECT_TRUE(guide.IsPlayGuide()) << "the guide waits for the task button";
+  EXPECT_EQ(OpenView<TaskViewLogic>(), nullptr);
+  Tap(ScreenOf(taskBtn->transform()));
+  FramesUntil([] { return OpenView<TaskViewLogic>() != nullptr; }, 60 * 5);
+  EXPECT_NE(OpenView<TaskViewLogic>(), nullptr) << "the task button opened the task panel";
+  FramesUntil([&] { return guide.playCmdName != "Guide_2_001"; }, 60 * 5);
+  EXPECT_NE(engine::PlayerPrefs::GetString("GUIDE_VO").find("Guide_2_001"), std::string::npos)
+      << "the home guide saved itself: " << engine::PlayerPrefs::GetString("GUIDE_VO");
 }
 
 // A player who allowed notifications leaves the game ten minutes into level 1: the word notice is in the

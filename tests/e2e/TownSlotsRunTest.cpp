@@ -134,11 +134,18 @@ TEST_F(TownSlotsRunTest, SpecialSlotsKeepTheirStoredStatesOverRestarts) {
   EXPECT_EQ(card->srs[0]->sprite.name(), "recipe_fish_bun_caipu");
   EXPECT_FALSE(card->isRoll);
 
+  // Every start begins in town 2; the door is looked at in town 1 again.
+  const auto toTownOne = [this] {
+    Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+    FramesUntil([] { return !CloudsOpen() && TownMapCtrl::GetCurTownMapID() == 1; }, 60 * 10);
+  };
   Restart();
   const auto second = Records();
+  toTownOne();
   EXPECT_EQ(Children(1001), std::vector<std::string>{"r1_door_1_on"});
   Restart();
   EXPECT_EQ(Records(), second) << "a third start stores the same slot records";
+  toTownOne();
   EXPECT_EQ(Children(1001), std::vector<std::string>{"r1_door_1_on"});
   EXPECT_EQ(nlohmann::json::parse(second.at(TownModel::_getSlotKey(2901)))["cmdData"][0]["key"], "r2_clean1_1");
   engine::PlayerPrefs::UseMemory(true);

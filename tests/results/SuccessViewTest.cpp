@@ -9,6 +9,7 @@
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
 #include "restaurantevents/TakeawayModel.h"
 #include "results/ResultsTest.h"
@@ -200,6 +201,32 @@ TEST_F(SuccessViewTest, PastTheLastLevelTheMainButtonLeadsHome) {
   view->OnClickCollect();
   StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
   EXPECT_FALSE(events.empty()) << "the player is taken home";
+}
+
+TEST_F(SuccessViewTest, GoingHomeEntersTheTownOnTheFirstArrival) {
+  struct Case {
+    const char* name;
+    int stage;            // the main line's stage once the level is won
+    bool homeEnteredYet;  // the profile's first-home-entry flag is cleared by the home screen's entry
+    bool entersTown;
+  } cases[] = {
+      {"after the opening level", 2, false, true},
+      {"after the opening level, home seen before", 2, true, true},
+      {"a later level, the home never entered", 3, false, true},
+      {"a later level, home seen before", 3, true, false},
+  };
+  Listen({static_cast<int>(UserEventType::ENTER_TOWN)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Progress().gameDataVO->stage = c.stage;
+    ObjectManager::GetInstance().userDataModel->userDataVo.isFirstEnterMain = !c.homeEnteredYet;
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    view->OnClickHome();
+    StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+    EXPECT_EQ(!events.empty(), c.entersTown);
+    events.clear();
+  }
 }
 
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {

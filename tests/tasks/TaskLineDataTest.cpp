@@ -112,7 +112,9 @@ TEST_F(TaskLineDataTest, EverythingTheRowsNameExists) {
       kinds.insert((row.Timer > 0 ? "timed build in " : "build in ") + row.Map);
     }
     for (int id : {row.StoryID, row.RestStoryID})
-      if (id > 0) EXPECT_NE(tables.storyMap.GetItem(id), nullptr) << "story " << id;
+      if (id > 0) {
+        EXPECT_NE(tables.storyMap.GetItem(id), nullptr) << "story " << id;
+      }
     if (row.AreaStoryID > 0) {
       const IAreaStoryItemVo* area = story.areaStoryItemMap.GetItem(row.AreaStoryID);
       ASSERT_NE(area, nullptr) << "area story " << row.AreaStoryID;

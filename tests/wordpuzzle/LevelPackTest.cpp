@@ -223,9 +223,10 @@ TEST_F(LevelPackTest, EveryLevelOfEverySetIsACrosswordOfItsWheel) {
       for (const auto& g : row->GamePlayList)
         for (const auto& [w, trigger] : g->Words2Triggers) EXPECT_FALSE(locked.contains(trigger)) << trigger << " waits for itself";
       // A combo bar fills at target + 1 right words in a row: the board must hold that many.
-      if (row->comboPlayData && row->comboPlayData->judgePlayType(GamePlayType::GPT_COMBO_NORMAL))
+      if (row->comboPlayData && row->comboPlayData->judgePlayType(GamePlayType::GPT_COMBO_NORMAL)) {
         EXPECT_GE(static_cast<int>(row->RightWordsList.size()), std::stoi(row->comboPlayData->condition) + 1)
             << "the combo bar can never fill";
+      }
     }
     // Pages grow harder: more letters and more words, never fewer.
     for (int page = 2; page <= kStages / 50; ++page) {
