@@ -21,7 +21,10 @@
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
 #include "story/views/StoryScreenViews.h"
+#include "core/StoryDataManager.h"
+#include "town/SlotMonoList.h"
 #include "town/TownModel.h"
+#include "town/TownSlotManager.h"
 #include "town/UnLockSlotCompleteData.h"
 #include "ui/AudioManager.h"
 
@@ -51,6 +54,13 @@ class TownAndScreenEventsTest : public StoryTest {
     return d.ToEventData();
   }
   bool Paused() const { return engine_->state == CutsceneState::Paused; }
+  // The data pack's asset table, so its tables, clips and layouts load by name.
+  static void UseDataPack() {
+    auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+    auto group = std::make_unique<AssetDataGroup>(built.table);
+    group->refreshDictionary();
+    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  }
 };
 
 TEST_F(TownAndScreenEventsTest, BuildItemsWaitPerSlotStateAndResumeOnTheirOwnSlotInEitherPayload) {
@@ -145,6 +155,70 @@ TEST_F(TownAndScreenEventsTest, EachWaitingBuildItemEndsItsOwnWaitOnlyAndNeverRe
   Complete(Record(2040));
   EXPECT_EQ(engine_->state, CutsceneState::Playing);
   EXPECT_FALSE(second->Waiting());
+}
+
+// The cafe's one free skin is revealed by the build view itself: on a shown slot after the reveal's clip,
+// on a hidden one (no clip plays) inside the item's own call, before it returns. Either way the item that
+// paused for the build resumes its story on that completion and leaves no listener behind.
+TEST_F(TownAndScreenEventsTest, AWaitingBuildItemResumesOnARevealThatEndsAtOnceOrAfterItsClip) {
+  UseDataPack();
+  StoryDataManager::Instance();  // the pack's slot, skin and slot action rows
+  TownSlotManager& slots = TownSlotManager::Instance();
+  auto& bus = Orv::EventManager::Instance();
+  const int tag = static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE);
+  int completions = 0;
+  const auto counter = Orv::EventListener::Forever([&completions](int, const engine::EventData&) { ++completions; },
+                                                  "test.completions");
+  bus.AddEventListener(tag, counter);
+  enum class Kind { Build, PlayBuild };
+  struct Case {
+    const char* name;
+    Kind kind;
+    bool slotShown;
+  };
+  const Case cases[] = {
+      {"build, shown slot", Kind::Build, true},
+      {"build, hidden slot", Kind::Build, false},
+      {"play build, shown slot", Kind::PlayBuild, true},
+      {"play build, hidden slot", Kind::PlayBuild, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& anchor = engine::GameObject::Create("pos_r2_cafe_");
+    anchor.SetActive(c.slotShown);
+    SlotMonoData mono;
+    mono.slotID = 2001;
+    mono.slotPosTran = &anchor;
+    slots.GetCurTownMapParts().insert_or_assign(2001, mono);
+    engine_->Play();
+    SetSlot(2001, SlotBuildStatus::SBS_COSPLAYED);
+    slots.unLockSlotCompleteData.SetValue(1001, 2001, BuildSlotOpenSource::TASK);  // the task's bookkeeping
+    completions = 0;
+    const int before = bus.ListenerCount(tag);
+    std::shared_ptr<CinemaGlobalEvent> item;
+    if (c.kind == Kind::Build) {
+      auto b = std::make_shared<VxBuildActionEvent>();
+      b->slotId = 2001;
+      b->isWait = true;
+      item = b;
+    } else {
+      auto b = std::make_shared<VxPlayBuildActionEvent>();
+      b->slotID = 2001;
+      b->isWait = true;
+      item = b;
+    }
+    item->Trigger();
+    EXPECT_EQ(completions, c.slotShown ? 0 : 1) << "a hidden slot's reveal ends inside the call";
+    for (int frame = 0; frame < 100 && completions == 0; ++frame) {
+      EXPECT_TRUE(Paused()) << "waits for the reveal";
+      Step(1, 0.1f);
+    }
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(engine_->state, CutsceneState::Playing);
+    EXPECT_EQ(bus.ListenerCount(tag), before) << "the wait is over: no listener stays";
+    engine::DestroyImmediate(&anchor);
+  }
+  bus.RemoveEventListener(tag, counter);
 }
 
 TEST_F(TownAndScreenEventsTest, AnItemGoneBeforeItsCompletionLeavesNoListenerBehind) {
@@ -425,10 +499,7 @@ TEST_F(MusicFadeTest, AnEndBeforeTheThresholdLandsOnTheTargetAndSwitchesActAtOnc
 }
 
 TEST_F(TownAndScreenEventsTest, ALoopingSoundStopsAtItsEndAndAOneShotRunsOn) {
-  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(built.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  UseDataPack();
   Orv::AudioManager::Reset();
   struct Case {
     int playType;

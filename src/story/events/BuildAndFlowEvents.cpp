@@ -65,62 +65,50 @@ bool SlotBuildWait::TellsOfSlot(const engine::EventData& data, int32_t slotId) {
   return false;
 }
 
+void SlotBuildWait::ShowAndWait(TimelineItem& item, int32_t slotId, bool wait, bool& waiting) {
+  if (wait) {
+    waiting = true;
+    Listen(&item, kSlotComplete, kSlotKey, [&item, &waiting, slotId](const engine::EventData& d) {
+      if (waiting && TellsOfSlot(d, slotId)) Finish(item, waiting);
+    });
+  }
+  ShowBuild(slotId);
+  if (waiting && EndsSkinned(slotId)) return;
+  Finish(item, waiting);
+}
+
+void SlotBuildWait::Finish(TimelineItem& item, bool& waiting) {
+  waiting = false;
+  StopListening(&item, kSlotComplete, kSlotKey);
+  StoryWait::End(item);
+}
+
+void SlotBuildWait::Drop(TimelineItem& item) {
+  StopListening(&item, kSlotComplete, kSlotKey);
+  StoryWait::Forget(item);
+}
+
 // ---- VxBuildActionEvent
 
-VxBuildActionEvent::~VxBuildActionEvent() {
-  StopListening(this, kSlotComplete, kSlotKey);
-  StoryWait::Forget(*this);
-}
+VxBuildActionEvent::~VxBuildActionEvent() { SlotBuildWait::Drop(*this); }
 
 void VxBuildActionEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }
 
 void VxBuildActionEvent::Trigger() {
-  if (isWait) {
-    StoryWait::Begin(*this);
-    waiting_ = true;
-    Listen(this, kSlotComplete, kSlotKey, [this](const engine::EventData& d) { OnSlotComplete(d); });
-  }
-  ShowBuild(slotId);
-  if (waiting_ && !EndsSkinned(slotId)) {
-    waiting_ = false;
-    StopListening(this, kSlotComplete, kSlotKey);
-    StoryWait::End(*this);
-  }
-}
-
-void VxBuildActionEvent::OnSlotComplete(const engine::EventData& data) {
-  if (!waiting_ || !SlotBuildWait::TellsOfSlot(data, slotId)) return;
-  waiting_ = false;
-  StopListening(this, kSlotComplete, kSlotKey);
-  StoryWait::End(*this);
+  if (isWait) StoryWait::Begin(*this);
+  SlotBuildWait::ShowAndWait(*this, slotId, isWait, waiting_);
 }
 
 // ---- VxPlayBuildActionEvent
 
-VxPlayBuildActionEvent::~VxPlayBuildActionEvent() {
-  StopListening(this, kSlotComplete, kSlotKey);
-  StoryWait::Forget(*this);
-}
+VxPlayBuildActionEvent::~VxPlayBuildActionEvent() { SlotBuildWait::Drop(*this); }
 
 void VxPlayBuildActionEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }
 
 void VxPlayBuildActionEvent::Trigger() {
   if (slotID < 1000) return;  // not a building slot: the story goes on
   StoryWait::Begin(*this);
-  ShowBuild(slotID);
-  if (isWait && EndsSkinned(slotID)) {
-    waiting_ = true;
-    Listen(this, kSlotComplete, kSlotKey, [this](const engine::EventData& d) { OnSlotComplete(d); });
-    return;
-  }
-  StoryWait::End(*this);
-}
-
-void VxPlayBuildActionEvent::OnSlotComplete(const engine::EventData& data) {
-  if (!waiting_ || !SlotBuildWait::TellsOfSlot(data, slotID)) return;
-  waiting_ = false;
-  StopListening(this, kSlotComplete, kSlotKey);
-  StoryWait::End(*this);
+  SlotBuildWait::ShowAndWait(*this, slotID, isWait, waiting_);
 }
 
 // ---- VxOpenMsgEvent

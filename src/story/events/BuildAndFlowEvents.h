@@ -19,6 +19,15 @@ class SlotBuildWait {
  public:
   // Whether the payload of SLOT_UNLOCK_COMPLETE tells of `slotId` (both payload kinds).
   static bool TellsOfSlot(const engine::EventData& data, int32_t slotId);
+  // Shows the build of `slotId` for `item`, which paused the story when `wait`. The build view may
+  // finish inside the call (a skin revealed at once raises the completion there), so the item listens
+  // before the build is shown; it goes on waiting only while the slot ends skinned and its completion
+  // has not come yet, and otherwise resumes its pause at once. `waiting` tells whether the wait is on.
+  static void ShowAndWait(TimelineItem& item, int32_t slotId, bool wait, bool& waiting);
+  // Ends the item's wait: stops listening and resumes the pause the item made.
+  static void Finish(TimelineItem& item, bool& waiting);
+  // The item is going: no listener and no pause of its own stay behind.
+  static void Drop(TimelineItem& item);
 };
 
 class VxBuildActionEvent : public CinemaGlobalEvent {
@@ -32,7 +41,6 @@ class VxBuildActionEvent : public CinemaGlobalEvent {
   YELVO_FIELDS(VxBuildActionEvent, CinemaGlobalEvent, slotId, isWait)
 
  private:
-  void OnSlotComplete(const engine::EventData& data);
   bool waiting_ = false;
 };
 
@@ -48,7 +56,6 @@ class VxPlayBuildActionEvent : public CinemaGlobalEvent {
   YELVO_FIELDS(VxPlayBuildActionEvent, CinemaGlobalEvent, slotID, isWait, characterID)
 
  private:
-  void OnSlotComplete(const engine::EventData& data);
   bool waiting_ = false;
 };
 
