@@ -29,7 +29,8 @@
 #include "story/legacy/LegacyStoryCmds.h"
 #include "story/views/DialogViewLogic.h"
 #include "story/views/StoryScreenViews.h"
-#include "core/TimeManager.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "town/TownCamera.h"
 #include "town/TownViewLogic.h"
 #include "ui/ViewManager.h"
@@ -55,13 +56,13 @@ void StoryDirector::Init() {
     view.AddComponent<CharacterViewLogic>();
     mCharacter = &view;
   }
-  if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get()) {
-    if (!dialog->GetComponent<VxStoryEngine>()) dialog->AddComponent<VxStoryEngine>();
-    if (!mDialog.Get()) {
-      engine::GameObject& view = engine::GameObject::Create("DialogView", &dialog->transform());
-      view.AddComponent<DialogViewLogic>();
-      mDialog = &view;
-    }
+  engine::GameObject* layer = Orv::ViewManager::Instance().dialog.Get();
+  if (layer && !layer->GetComponent<VxStoryEngine>()) layer->AddComponent<VxStoryEngine>();
+  if (!mDialog.Get()) {
+    // The player's own dialog on a plain object of the dialog layer (of the scene without the views).
+    engine::GameObject& view = engine::GameObject::Create("DialogView", layer ? &layer->transform() : nullptr);
+    view.AddComponent<DialogViewLogic>();
+    mDialog = &view;
   }
   inited_ = true;
   LoadCharacters();
@@ -250,12 +251,8 @@ void StoryDirector::RemoveEffec(int32_t effectId) {
 void StoryDirector::BuildTime(const std::string& text, engine::Action endCall) {
   constexpr float kBuildCaption = 1.5f;
   buildText = text;
-  Orv::TimeManager::Instance().Schedule(
-      this,
-      Orv::ScheduleAction::Owned(this, "StoryDirector.BuildTime",
-                                 [this, endCall = std::move(endCall)](float) {
-                                   buildText.clear();
-                                   endCall();
-                                 }),
-      kBuildCaption, 1, -1);
+  engine::tween::DelayedCall(kBuildCaption, engine::Action::Forever([this, endCall = std::move(endCall)] {
+    buildText.clear();
+    endCall();
+  }));
 }
