@@ -26,6 +26,9 @@ StoryDirector& Director() { return StoryDirector::Instance(); }
 CharacterBase* FindCharacter(int32_t chaId) { return Director().GetCharacter(chaId); }
 CharacterModel* Model() { return ObjectManager::GetInstance().characterModel.get(); }
 
+// The tweens of these commands are not linked to their character or camera: one that goes mid-way
+// still lets the tween end, so a waiting command finishes (the setters skip what is gone).
+
 // The tweening library's easing code; a code it does not know eases as its default.
 engine::tween::Ease EaseOf(int32_t code) {
   if (code < 0 || code > static_cast<int32_t>(engine::tween::Ease::InOutFlash)) return engine::tween::Ease::Unset;
@@ -111,7 +114,6 @@ void RotateCharacterCmd::Execute() {
                       },
                       data->rotation, data->speed)
         .SetEase(EaseOf(data->Ease))
-        .SetLink(&cha->gameObject())
         .OnComplete(std::function<void()>(done));
   }
   if (!wait && Executing()) FinishNow();
@@ -139,8 +141,7 @@ void CharacterFadeCmd::Execute() {
                                  [who](float a) {
                                    if (who.Get()) who->SetOpa(a);
                                  },
-                                 to, data->duration)
-                   .SetLink(&cha->gameObject());
+                                 to, data->duration);
   if (data->isWait) fade.OnComplete(FinishAction());
   else FinishNow();
 }
@@ -269,7 +270,6 @@ void MoveCameraCmd::Execute() {
                     },
                     1.0f, data->Time)
       .SetEase(EaseOf(data->Ease))
-      .SetLink(&camera->gameObject())
       .OnComplete(FinishAction());
 }
 

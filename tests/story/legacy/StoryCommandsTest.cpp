@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "characters/CharacterBase.h"
@@ -26,6 +27,10 @@
 #include "story/legacy/LegacyStoryCmds.h"
 #include "story/legacy/StoryDirector.h"
 #include "story/views/DialogViewLogic.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "town/TownModel.h"
+#include "town/TownSlotVO.h"
 #include "boot/res/AssetTableBuilder.h"
 #include "ui/AudioManager.h"
 
@@ -338,6 +343,60 @@ TEST_F(StoryCommandsTest, AWaitingSoundPlaysItsTimesBackToBack) {
     }
     EXPECT_EQ(plays, c.plays);
     EXPECT_EQ(cmd->State(), CommandState::Finish);
+  }
+}
+
+TEST_F(StoryCommandsTest, ABuildWaitsForTheSlotCompletionOnlyWhenItEndsSkinnedAndIsAskedTo) {
+  struct Case {
+    int slot;
+    std::optional<SlotBuildStatus> status;
+    bool isWait, waits;
+  } cases[] = {
+      {2001, SlotBuildStatus::SBS_COSPLAYED, true, true},
+      {2001, SlotBuildStatus::SBS_COSPLAYED, false, false},
+      {2001, SlotBuildStatus::SBS_BUILDED, true, false},
+      {2001, std::nullopt, true, false},  // no saved record
+      {999, SlotBuildStatus::SBS_COSPLAYED, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.slot) + (c.status ? " state " + std::to_string(static_cast<int>(*c.status)) : " no record") +
+                 (c.isWait ? " waiting" : ""));
+    TearDown();
+    SetUp();
+    if (c.status) {
+      TownSlotVO vo;
+      vo.BuildStatus = *c.status;
+      ObjectManager::GetInstance().townModel->SaveSlot(c.slot, vo);
+    }
+    // A completion before the command runs is not the one it waits for.
+    Orv::CommandPtr cmd = Make(R"(PlayBuildActionCmd:{"slotId":)" + std::to_string(c.slot) +
+                               ",\"isWait\":" + (c.isWait ? "true" : "false") + "}");
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, engine::EventData(c.slot));
+    cmd->Execute();
+    EXPECT_EQ(cmd->State(), c.waits ? CommandState::Execute : CommandState::Finish);
+    auto* build = dynamic_cast<Orv::PlayBuildActionCmd*>(cmd.get());
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(build->Listening(static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE)), c.waits) << "no listener is left behind";
+    if (!c.waits) continue;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, engine::EventData(c.slot));
+    EXPECT_EQ(cmd->State(), CommandState::Finish);
+    EXPECT_FALSE(build->Listening(static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE)));
+  }
+}
+
+TEST_F(StoryCommandsTest, AWaitingTurnOrFadeFinishesWhenItsCharacterGoesMidWay) {
+  for (const char* line : {R"(RotateCharacterCmd:{"chaId":7,"rotation":90,"speed":1,"isWait":true})",
+                           R"(CharacterFadeOutCmd:{"chaId":7,"isWait":true,"duration":1})"}) {
+    SCOPED_TRACE(line);
+    TearDown();
+    SetUp();
+    Place();
+    Orv::CommandPtr cmd = Run(line);
+    StepWith(cmd, 3);
+    ASSERT_EQ(cmd->State(), CommandState::Execute);
+    Director().Character()->RemoveCharacter(kCha);
+    StepWith(cmd, 10);
+    EXPECT_EQ(cmd->State(), CommandState::Finish) << "its script is not held up";
   }
 }
 
