@@ -71,4 +71,18 @@ class CharacterBase : public engine::Component {
   // Starts the attached AI walking (noted "CharacterBase.PlayAI(<id>)"; the walking comes with the AI).
   void PlayAI();
   bool isAiPlaying = false;
+ public:
+  // The legacy story commands' calls on the figure. Until the figures come each acts at once and is
+  // noted ("Character.MoveTo 89 3", "Character.PlayAni 89 21", "Character.SetWaitAni 89 4 1",
+  // "Character.SetWalkAni 89 5"): the walk lands on the last point facing its last step and then calls
+  // onArrive; the clip's end call runs at once.
+  void MoveTo(const std::vector<engine::Vector3>& path, float speed, const engine::Action& onArrive);
+  void PlayAni(int32_t actionId, float playTime, float delayTime, const engine::Action& endCall, bool isWait,
+               int32_t wrapMode);
+  void SetWaitAni(int32_t waitId, bool atOnce);
+  void SetWalkAni(int32_t walkId);
+  int32_t waitAniId = -1;
+  int32_t walkAniId = -1;
+  // Degrees in [0, 360) of the turn from the step (dx, dy) to the up direction: right 90, down 180.
+  static float StepAngle(float dx, float dy);
 };

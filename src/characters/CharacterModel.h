@@ -32,4 +32,14 @@ class CharacterModel : public Orv::BaseModel {
   void SetChaShowing(int32_t id, bool showing);
   std::map<int32_t, std::string> chaAiIds;
   std::map<int32_t, bool> chaShowing;
+  // The rest of a character's saved record, written by the legacy story commands and noted
+  // ("CharacterModel.SetChaSkinId 8 3", …); kept until the character records are saved (2 stands for 89).
+  void SetChaPosition(int32_t id, float x, float y);
+  void SetChaAngle(int32_t id, float angle);
+  void SetChaSkinId(int32_t id, int32_t skinId);
+  void SetChaWaitId(int32_t id, int32_t waitId);
+  void SetChaWalkId(int32_t id, int32_t walkId);
+  std::map<int32_t, int32_t> chaSkinIds;
+  std::map<int32_t, int32_t> chaWaitIds;
+  std::map<int32_t, int32_t> chaWalkIds;
 };

@@ -20,16 +20,19 @@ struct AddCharacterAIData {
   YELVO_RECORD(AddCharacterAIData, chaId, aiId)
 };
 
-// Removes the character from the legacy player's character view.
+// Removes the character from the legacy player's character view. An early end only saves it as not
+// shown (the script, not the command, is then finished).
 class RemoveCharacterCmd : public GuideCmd<RemoveCharacterData> {
  public:
   void Execute() override;
+  void Finish() override;
   int32_t ChaId() const { return data ? data->chaId : -1; }
 };
-// Gives the character an AI file through the legacy player.
+// Gives the character an AI file through the legacy player; an early end only saves the AI id.
 class AddCharacterAICmd : public GuideCmd<AddCharacterAIData> {
  public:
   void Execute() override;
+  void Finish() override;
   int32_t ChaId() const { return data ? data->chaId : -1; }
   std::string AiId() const { return data ? data->aiId : std::string(); }
 };
@@ -39,7 +42,7 @@ class EndStoryCmd : public GuideCmdBase {
   void Execute() override;
 };
 
-// Registers the commands above with CmdFactory by their class names.
+// Registers the commands above and the other story commands with CmdFactory by their class names.
 void RegisterLegacyStoryCmds();
 
 }  // namespace Orv

@@ -27,6 +27,10 @@
 #include "story/engine/EndStoryParams.h"
 #include "story/events/StoryCamera.h"
 #include "story/legacy/LegacyStoryCmds.h"
+#include "story/views/DialogViewLogic.h"
+#include "story/views/StoryScreenViews.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
 #include "town/TownCamera.h"
 #include "town/TownViewLogic.h"
 #include "ui/ViewManager.h"
@@ -52,8 +56,15 @@ void StoryDirector::Init() {
     view.AddComponent<CharacterViewLogic>();
     mCharacter = &view;
   }
-  if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get(); dialog && !dialog->GetComponent<VxStoryEngine>())
-    dialog->AddComponent<VxStoryEngine>();
+  engine::GameObject* layer = Orv::ViewManager::Instance().dialog.Get();
+  if (layer && !layer->GetComponent<VxStoryEngine>()) layer->AddComponent<VxStoryEngine>();
+  if (!mDialog.Get()) {
+    // The player's own dialog on a plain object of the dialog layer (of the scene without the views).
+    engine::GameObject& view = engine::GameObject::Create("DialogView", layer ? &layer->transform() : nullptr);
+    view.AddComponent<DialogViewLogic>();
+    mDialog = &view;
+  }
+  inited_ = true;
   LoadCharacters();
 }
 
@@ -216,4 +227,32 @@ void StoryDirector::SetTownView(TownViewLogic* town) {
     camera->SetMoveRect({0, 0, size.x, size.y}, kMoveFactor);
     return;
   }
+}
+
+DialogViewLogic* StoryDirector::Dialog() const {
+  return mDialog.Get() ? mDialog->GetComponent<DialogViewLogic>() : nullptr;
+}
+CurtainViewLogic* StoryDirector::Curtain() const { return inited_ ? CurtainViewLogic::Current() : nullptr; }
+EffectViewLogic* StoryDirector::Effect() const { return inited_ ? EffectViewLogic::Current() : nullptr; }
+AnimationViewLogic* StoryDirector::Animation() const { return inited_ ? AnimationViewLogic::Current() : nullptr; }
+
+void StoryDirector::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
+  if (CharacterBase* cha = GetCharacter(chaId)) cha->SayBubble(textKey, isLeft, time, true);
+}
+
+void StoryDirector::ShowEffect(int32_t effectId, engine::Vector2 pos) {
+  if (EffectViewLogic* effects = Effect()) effects->CreateEffect(std::to_string(effectId), pos);
+}
+
+void StoryDirector::RemoveEffec(int32_t effectId) {
+  if (EffectViewLogic* effects = Effect()) effects->RemoveEffect(effectId);
+}
+
+void StoryDirector::BuildTime(const std::string& text, engine::Action endCall) {
+  constexpr float kBuildCaption = 1.5f;
+  buildText = text;
+  engine::tween::DelayedCall(kBuildCaption, engine::Action::Forever([this, endCall = std::move(endCall)] {
+    buildText.clear();
+    endCall();
+  }));
 }

@@ -14,8 +14,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
 
+class AnimationViewLogic;
 class CharacterBase;
 class CharacterViewLogic;
+class CurtainViewLogic;
+class DialogViewLogic;
+class EffectViewLogic;
 class ResLoader;
 class StoryCamera;
 class TownCamera;
@@ -57,6 +61,21 @@ class StoryDirector {
   // The root command of the running (or last) script.
   const Orv::CommandPtr& LastCmd() const { return lastCmd; }
 
+  // The views the story commands drive; none before Init. The dialog is the player's own; the curtain,
+  // the effect and the animation holders are the story views the story manager placed.
+  DialogViewLogic* Dialog() const;
+  CurtainViewLogic* Curtain() const;
+  EffectViewLogic* Effect() const;
+  AnimationViewLogic* Animation() const;
+  // The character says the bubble (by text key) when it is there.
+  void CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
+  // The story effect of that id at the point, and its removal.
+  void ShowEffect(int32_t effectId, engine::Vector2 pos);
+  void RemoveEffec(int32_t effectId);
+  // The scene view's build caption: shown (`buildText`) and the end call made 1.5 s later.
+  void BuildTime(const std::string& text, engine::Action endCall);
+  std::string buildText;
+
  private:
   void CreateCamera();
   void LoadCharacters();
@@ -67,6 +86,8 @@ class StoryDirector {
   std::unique_ptr<ResLoader> _resLoader;
   engine::Handle<engine::Camera> mCamera;
   engine::Handle<engine::GameObject> mCharacter;
+  engine::Handle<engine::GameObject> mDialog;
+  bool inited_ = false;
   engine::Handle<TownViewLogic> mTownView;
   bool isStorying = false;
   Orv::CommandPtr lastCmd;

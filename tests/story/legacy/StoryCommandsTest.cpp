@@ -1,0 +1,404 @@
+// The legacy player's story commands: when each finishes (at once, after its wait, or on its view's
+// call), what each saves on its own and on an early end, the camera move, the walk's saved facing, the
+// sound repeats, and a skipped dialog that still lets its script end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "characters/CharacterBase.h"
+#include "characters/CharacterModel.h"
+#include "characters/CharacterViewLogic.h"
+#include "characters/ICharacterActionItem.h"
+#include "boot/res/AssetDatas.h"
+#include "core/CallTrace.h"
+#include "core/CmdFactory.h"
+#include "core/CoreTest.h"
+#include "core/IStoryAudioItem.h"
+#include "core/ObjectManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
+#include "engine/store/Paths.h"
+#include "story/commands/StoryCharacterCmds.h"
+#include "story/commands/StoryDialogCmds.h"
+#include "story/events/StoryCamera.h"
+#include "story/legacy/LegacyStoryCmds.h"
+#include "story/legacy/StoryDirector.h"
+#include "story/views/DialogViewLogic.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "town/TownModel.h"
+#include "town/TownSlotVO.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "ui/AudioManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using Orv::CommandState;
+
+constexpr int kCha = 7;
+constexpr const char* kSound = "cound_plot_duihua";
+
+class StoryCommandsTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    auto& actions = StoryDataManager::Instance().characterActionMap;
+    actions.list.resize(2);
+    actions.list[0].id = 21;
+    actions.list[1].id = 22;
+    actions.InitMap();
+    auto& audio = StoryDataManager::Instance().storyAudioMap;
+    audio.list.resize(1);
+    audio.list[0].id = 5;
+    audio.list[0].audioPath = kSound;
+    audio.InitMap();
+    Director().Init();
+    Orv::RegisterLegacyStoryCmds();
+  }
+  static StoryDirector& Director() { return StoryDirector::Instance(); }
+  static CharacterModel& Model() { return *ObjectManager::Instance().characterModel; }
+  static CharacterBase* Cha() { return Director().GetCharacter(kCha); }
+  static CharacterBase& Place() { return *Director().CreateCharacter(kCha, {0, 0, 0}, 0); }
+  static Orv::CommandPtr Make(const std::string& line) {
+    Orv::CommandPtr cmd = Orv::CmdFactory::Instance().CreateCommand(line);
+    EXPECT_NE(cmd, nullptr) << line;
+    return cmd;
+  }
+  static Orv::CommandPtr Run(const std::string& line) {
+    Orv::CommandPtr cmd = Make(line);
+    if (cmd) cmd->Execute();
+    return cmd;
+  }
+  // Steps the frames a command's own waits need (the commands are not on the command engine here).
+  static void StepWith(const Orv::CommandPtr& cmd, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step(1);
+      if (cmd->State() == CommandState::Execute) cmd->Upate();
+    }
+  }
+};
+
+TEST_F(StoryCommandsTest, EachCommandFinishesAtOnceOrAfterItsWait) {
+  struct Case {
+    const char* line;
+    bool character;
+    int framesToFinish;  // 0: at once (frames of 0.1 s)
+    bool warns = false;
+  } cases[] = {
+      {R"(RotateCharacterCmd:{"chaId":7,"rotation":90,"speed":1,"isWait":true})", true, 10},
+      {R"(RotateCharacterCmd:{"chaId":7,"rotation":90,"speed":1})", true, 0},
+      {R"(RotateCharacterCmd:{"chaId":7,"rotation":90,"speed":1,"isWait":true})", false, 0},
+      {R"(CharacterFadeInCmd:{"chaId":7,"isWait":true,"duration":0.5})", true, 5},
+      {R"(CharacterFadeInCmd:{"chaId":7,"duration":0.5})", true, 0},
+      {R"(CharacterFadeOutCmd:{"chaId":7,"isWait":true})", false, 0},
+      {R"(MoveChaCmd:{"chaId":7,"nodes":[{"x":1,"y":1}]})", false, 0},
+      {R"(PlayAnimationCmd:{"chaId":7,"actionId":99,"isWait":true})", true, 0, true},
+      {R"(PlayAnimationCmd:{"chaId":7,"actionId":21,"isWait":true})", false, 0},
+      {R"(PlayAnimationGroupCmd:{"chaId":7,"actionIdList":[21,22]})", false, 0},
+      {R"(CameraFollowCmd:{"chaId":7,"FollowType":0,"isWait":true,"moveTime":1})", true, 10},
+      {R"(CameraFollowCmd:{"chaId":7,"FollowType":0,"isWait":false,"moveTime":1})", true, 0},
+      {R"(CameraFollowCmd:{"chaId":7,"FollowType":0,"isWait":true,"moveTime":1})", false, 0},
+      {R"(CameraFollowCmd:{"chaId":7,"FollowType":1})", true, 0},
+      {R"(CameraFollowCmd:{"chaId":7,"FollowType":5})", true, 0, true},
+      {R"(CameraShakeCmd:{"time":2})", false, 0},
+      {R"(MoveCameraCmd:{"Points":{"x":4,"y":5},"Scale":2,"Time":1})", false, 10},
+      {R"(MoveCameraCmd:{"Points":{"x":4,"y":5},"Time":0})", false, 0},
+      {"SayDialogBeginCmd", false, 3},
+      {"SayDialogEndCmd", false, 5},  // the bars leave first
+      {R"(DialogImagineCmd:{"chaId":7})", false, 0},
+      {R"(SayDialogCmd:{"chaId":7,"dialogId":"line"})", false, 0},
+      {R"(AddPhotoCmd:{"chaId":424242,"isWait":true})", false, 0, true},
+      {R"(PlayStoryAudioCmd:{"audioId":77,"isWait":true,"times":3})", false, 0, true},
+      {R"(PlayBuildActionCmd:{"slotId":999,"isWait":true})", false, 0},
+      {R"(PlaySlotAnimationCmd:{"slotId":1003,"slotActionType":15000})", false, 0},
+      {R"(PlaySlotAnimationCmd:{"slotId":1003,"slotActionType":9999})", false, 0},
+      {R"(PlaySlotAnimationCmd:{"slotId":1003,"slotActionType":9997})", false, 0},
+      {R"(CreateBuilderCmd:{"buildId":12})", false, 15},
+      {R"(TovelSlotTestCmd:{"slotId":1003,"isWait":true})", false, 0, true},
+      {"CinemaEffectOpenCmd", false, 0, true},
+      {"CinemaEffectCloseCmd", false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + (c.character ? " with the character" : " without it"));
+    TearDown();
+    SetUp();
+    if (c.character) Place();
+    const int warnings = engine::Debug::WarningCount();
+    Orv::CommandPtr cmd = Run(c.line);
+    ASSERT_NE(cmd, nullptr);
+    EXPECT_EQ(engine::Debug::WarningCount() > warnings, c.warns);
+    if (c.framesToFinish == 0) {
+      EXPECT_EQ(cmd->State(), CommandState::Finish);
+      continue;
+    }
+    StepWith(cmd, c.framesToFinish - 1);
+    EXPECT_EQ(cmd->State(), CommandState::Execute) << "still waiting a frame before its end";
+    StepWith(cmd, 1);
+    EXPECT_EQ(cmd->State(), CommandState::Finish);
+  }
+}
+
+TEST_F(StoryCommandsTest, TheCameraMoveReachesItsPointAndSizeOverItsTimeAndTheScriptGoesOn) {
+  StoryCamera* camera = Director().GetStoryCamera();
+  ASSERT_NE(camera, nullptr);
+  camera->transform().set_position({1, 1, -20});
+  camera->cameraSize = 1;
+  int ends = 0;
+  // Ease 1 is linear, so half the time is half the way.
+  Director().StartStoryByJson(R"(MoveCameraCmd:{"Points":{"x":5,"y":-3,"z":9},"Scale":2,"Time":1,"Ease":1})"
+                              "\nEndStoryCmd\n",
+                              engine::Action::Forever([&] { ++ends; }));
+  Step(5);
+  EXPECT_NEAR(camera->transform().position().x, 3, 1e-3);
+  EXPECT_NEAR(camera->transform().position().y, -1, 1e-3);
+  EXPECT_NEAR(camera->cameraSize, 1.5f, 1e-3);
+  EXPECT_TRUE(Director().IsStorying());
+  Step(7);
+  EXPECT_FLOAT_EQ(camera->transform().position().x, 5);
+  EXPECT_FLOAT_EQ(camera->transform().position().y, -3);
+  EXPECT_FLOAT_EQ(camera->transform().position().z, -20) << "the camera keeps its depth";
+  EXPECT_FLOAT_EQ(camera->cameraSize, 2);
+  EXPECT_FALSE(Director().IsStorying()) << "the move no longer holds up its script";
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryCommandsTest, AWalkGoesThroughTheScriptPointsAndAnEarlyEndSavesTheFacingOfTheLastStep) {
+  CharacterBase& cha = Place();
+  Orv::CallTrace::Clear();
+  Orv::CommandPtr walk = Run(R"(MoveChaCmd:{"chaId":7,"nodes":[{"x":1,"y":0},{"x":1,"y":2},{"x":-2,"y":2}]})");
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("Character.MoveTo"), (std::vector<std::string>{"Character.MoveTo 7 3"}))
+      << "the leading point of the record is not walked";
+  EXPECT_EQ(walk->State(), CommandState::Finish);
+  EXPECT_FLOAT_EQ(cha.GetPosition().x, -2);
+  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].angle, 270) << "it arrived walking left";
+
+  struct Case {
+    const char* nodes;
+    bool executed;
+    float x, y, angle;
+  } cases[] = {
+      {R"([{"x":3,"y":0}])", false, 3, 0, 90},  // the leading (0, 0) counts as a point
+      {R"([{"x":0,"y":-2}])", false, 0, -2, 180},
+      {R"([{"x":-1,"y":0}])", false, -1, 0, 270},
+      {R"([{"x":0,"y":5}])", false, 0, 5, 0},
+      {R"([{"x":4,"y":6}])", true, 4, 6, 33},  // one point left: the position only, the angle stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nodes);
+    Model().chaTransforms.clear();
+    Model().SetChaAngle(kCha, 33);
+    Orv::CommandPtr cmd = Make(std::string(R"(MoveChaCmd:{"chaId":7,"nodes":)") + c.nodes + "}");
+    if (c.executed) {
+      Director().Character()->RemoveCharacter(kCha);
+      cmd->Execute();
+    }
+    cmd->Finish();
+    const CharacterModel::ChaTransform& saved = Model().chaTransforms[kCha];
+    EXPECT_FLOAT_EQ(saved.x, c.x);
+    EXPECT_FLOAT_EQ(saved.y, c.y);
+    EXPECT_FLOAT_EQ(saved.angle, c.angle);
+  }
+}
+
+TEST_F(StoryCommandsTest, ATurnWithoutWaitingGoesOnAndSavesWhereTheTurnEnds) {
+  CharacterBase& cha = Place();
+  cha.SetPosition({2, 3, 0});
+  Orv::CommandPtr turn = Run(R"(RotateCharacterCmd:{"chaId":7,"rotation":180,"speed":0.5,"Ease":1})");
+  EXPECT_EQ(turn->State(), CommandState::Finish);
+  EXPECT_FALSE(Model().chaTransforms.count(kCha)) << "nothing saved before the turn ends";
+  Step(3);
+  EXPECT_NEAR(cha.GetAngle(), 108, 1e-2) << "turning";
+  Step(3);
+  EXPECT_FLOAT_EQ(cha.GetAngle(), 180);
+  ASSERT_TRUE(Model().chaTransforms.count(kCha));
+  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].x, 2);
+  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].y, 3);
+  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].angle, 180);
+}
+
+TEST_F(StoryCommandsTest, DressAndAnimationNamesAreSavedWithOrWithoutTheCharacterAndOnAnEarlyEnd) {
+  struct Case {
+    const char* line;
+    bool character, earlyEnd;
+    char kind;  // 'w' wait, 'k' walk, 's' skin
+    int32_t value;
+  } cases[] = {
+      {R"(SetWaitAniNameCmd:{"chaId":7,"waitId":4})", false, false, 'w', 4},
+      {R"(SetWaitAniNameCmd:{"chaId":7,"waitId":4})", true, true, 'w', 4},
+      {R"(SetWalkAniNameCmd:{"chaId":7,"walkId":6})", false, false, 'k', 6},
+      {R"(SetCharacterSkinCmd:{"chaId":7,"skinId":3})", true, false, 's', 3},
+      {R"(SetCharacterSkinCmd:{"chaId":7,"skinId":3})", false, true, 's', 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + (c.earlyEnd ? " ended early" : ""));
+    TearDown();
+    SetUp();
+    if (c.character) Place();
+    Orv::CommandPtr cmd = Make(c.line);
+    if (c.earlyEnd) {
+      cmd->Finish();
+      EXPECT_EQ(cmd->State(), CommandState::Wait) << "the script is finished, not the command";
+    } else {
+      cmd->Execute();
+      EXPECT_EQ(cmd->State(), CommandState::Finish);
+    }
+    const std::map<int32_t, int32_t>& saved =
+        c.kind == 'w' ? Model().chaWaitIds : c.kind == 'k' ? Model().chaWalkIds : Model().chaSkinIds;
+    ASSERT_TRUE(saved.count(kCha));
+    EXPECT_EQ(saved.at(kCha), c.value);
+  }
+  TearDown();
+  SetUp();
+  CharacterBase& cha = Place();
+  Run(R"(SetWaitAniNameCmd:{"chaId":7,"waitId":9,"atOnce":false})");
+  EXPECT_EQ(cha.waitAniId, 9) << "the figure takes it too";
+}
+
+TEST_F(StoryCommandsTest, AnAnimationGroupPlaysItsRowsInOrderThroughTheFigure) {
+  Place();
+  Orv::CallTrace::Clear();
+  Orv::CommandPtr group = Run(R"(PlayAnimationGroupCmd:{"chaId":7,"actionIdList":[22,99,21]})");
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("Character.PlayAniGroup"),
+            (std::vector<std::string>{"Character.PlayAniGroup 7 22,21"}))
+      << "ids without a row are left out";
+  EXPECT_EQ(group->State(), CommandState::Finish) << "the figure's group ended";
+}
+
+TEST_F(StoryCommandsTest, BubblesAndPortraitsTakeTheLeftOnlyForZero) {
+  struct Case {
+    int side;
+    bool left;
+  } cases[] = {{0, true}, {2, false}, {5, false}};
+  Place();
+  DialogViewLogic* dialog = Director().Dialog();
+  ASSERT_NE(dialog, nullptr);
+  dialog->StartDialog({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    Orv::CallTrace::Clear();
+    const std::string side = std::to_string(c.side);
+    Run(R"(SayBubbleCmd:{"chaId":7,"dialogId":"hello","time":1,"dir":)" + side + "}");
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("Character.SayBubble"),
+              (std::vector<std::string>{std::string("Character.SayBubble 7 hello ") + (c.left ? "left" : "right")}));
+    Run(R"(AddPotraitCmd:{"chaId":7,"posId":)" + side + "}");
+    ASSERT_EQ(dialog->portraits.size(), 1u);
+    EXPECT_EQ(dialog->portraits[0].side, c.left ? PortraitLocation::LEFT : PortraitLocation::RIGHT);
+  }
+  Run(R"(RemovePotraitCmd:{"chaId":7})");
+  EXPECT_TRUE(dialog->portraits.empty());
+}
+
+TEST_F(StoryCommandsTest, ASkippedDialogStillLetsItsScriptEnd) {
+  Place();
+  int ends = 0;
+  Director().StartStoryByJson(
+      "SayDialogBeginCmd\n"
+      R"(SayDialogCmd:{"chaId":7,"dialogId":"first"})"
+      "\n"
+      R"(SayDialogCmd:{"chaId":7,"dialogId":"second"})"
+      "\nSayDialogEndCmd\nEndStoryCmd\n",
+      engine::Action::Forever([&] { ++ends; }));
+  Step(9);  // the bars come in, the speaker's box fades in, the first line types
+  ASSERT_TRUE(Director().IsStorying());
+  const DialogProgress progress = Director().Dialog()->GetProgress();
+  ASSERT_TRUE(progress == DialogProgress::WRITING || progress == DialogProgress::WAIT);
+  Director().Dialog()->OnClickSkip();
+  Step(3);
+  EXPECT_FALSE(Director().IsStorying()) << "the later line and the dialog's end go on after the skip";
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(StoryCommandsTest, AWaitingSoundPlaysItsTimesBackToBack) {
+  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(built.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  Orv::AudioManager::Reset();
+  auto source = [] {
+    for (auto& o : Orv::AudioManager::Instance().audioObjectList)
+      if (o.path == kSound) return o.source();
+    return static_cast<engine::AudioSource*>(nullptr);
+  };
+  struct Case {
+    bool wait;
+    int times, plays;
+  } cases[] = {{true, 3, 3}, {false, 3, 1}, {true, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.times) + (c.wait ? " waiting" : ""));
+    Orv::CommandPtr cmd = Run(R"(PlayStoryAudioCmd:{"audioId":5,"times":)" + std::to_string(c.times) +
+                              ",\"isWait\":" + (c.wait ? "true" : "false") + "}");
+    int plays = 0;
+    for (int guard = 0; guard < 10; ++guard) {
+      engine::AudioSource* playing = source();
+      ASSERT_NE(playing, nullptr);
+      if (!playing->isPlaying()) break;
+      ++plays;
+      EXPECT_EQ(cmd->State(), c.wait ? CommandState::Execute : CommandState::Finish);
+      playing->Stop();
+      StepWith(cmd, 1);
+    }
+    EXPECT_EQ(plays, c.plays);
+    EXPECT_EQ(cmd->State(), CommandState::Finish);
+  }
+}
+
+TEST_F(StoryCommandsTest, ABuildWaitsForTheSlotCompletionOnlyWhenItEndsSkinnedAndIsAskedTo) {
+  struct Case {
+    int slot;
+    std::optional<SlotBuildStatus> status;
+    bool isWait, waits;
+  } cases[] = {
+      {2001, SlotBuildStatus::SBS_COSPLAYED, true, true},
+      {2001, SlotBuildStatus::SBS_COSPLAYED, false, false},
+      {2001, SlotBuildStatus::SBS_BUILDED, true, false},
+      {2001, std::nullopt, true, false},  // no saved record
+      {999, SlotBuildStatus::SBS_COSPLAYED, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.slot) + (c.status ? " state " + std::to_string(static_cast<int>(*c.status)) : " no record") +
+                 (c.isWait ? " waiting" : ""));
+    TearDown();
+    SetUp();
+    if (c.status) {
+      TownSlotVO vo;
+      vo.BuildStatus = *c.status;
+      ObjectManager::GetInstance().townModel->SaveSlot(c.slot, vo);
+    }
+    // A completion before the command runs is not the one it waits for.
+    Orv::CommandPtr cmd = Make(R"(PlayBuildActionCmd:{"slotId":)" + std::to_string(c.slot) +
+                               ",\"isWait\":" + (c.isWait ? "true" : "false") + "}");
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, engine::EventData(c.slot));
+    cmd->Execute();
+    EXPECT_EQ(cmd->State(), c.waits ? CommandState::Execute : CommandState::Finish);
+    auto* build = dynamic_cast<Orv::PlayBuildActionCmd*>(cmd.get());
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(build->Listening(static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE)), c.waits) << "no listener is left behind";
+    if (!c.waits) continue;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, engine::EventData(c.slot));
+    EXPECT_EQ(cmd->State(), CommandState::Finish);
+    EXPECT_FALSE(build->Listening(static_cast<int>(UserEventType::SLOT_UNLOCK_COMPLETE)));
+  }
+}
+
+TEST_F(StoryCommandsTest, AWaitingTurnOrFadeFinishesWhenItsCharacterGoesMidWay) {
+  for (const char* line : {R"(RotateCharacterCmd:{"chaId":7,"rotation":90,"speed":1,"isWait":true})",
+                           R"(CharacterFadeOutCmd:{"chaId":7,"isWait":true,"duration":1})"}) {
+    SCOPED_TRACE(line);
+    TearDown();
+    SetUp();
+    Place();
+    Orv::CommandPtr cmd = Run(line);
+    StepWith(cmd, 3);
+    ASSERT_EQ(cmd->State(), CommandState::Execute);
+    Director().Character()->RemoveCharacter(kCha);
+    StepWith(cmd, 10);
+    EXPECT_EQ(cmd->State(), CommandState::Finish) << "its script is not held up";
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
