@@ -22,6 +22,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Paths.h"
+#include "engine/store/PlayerPrefs.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -33,11 +34,21 @@ class StartUpTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     engine::Debug::SetConsoleEcho(true);
+    UsePhoneScreenAndDataPack();
+  }
+  // The phone-sized screen and the data pack's asset tables.
+  static void UsePhoneScreenAndDataPack() {
     engine::Screen::SetSize(640, 1136);
     auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
     auto group = std::make_unique<AssetDataGroup>(built.table);
     group->refreshDictionary();
     AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  }
+  // A second start on the same home: the engine from scratch, the store file kept.
+  static void RestartEngine() {
+    engine::ResetEngine();
+    UsePhoneScreenAndDataPack();
+    engine::PlayerPrefs::UseMemory(false);
   }
   void TearDown() override {
     if (bundle_) engine::Assets::Unmount(bundle_, true);

@@ -162,13 +162,7 @@ TEST_F(TaskPanelRunTest, TheFirstTaskIsStartedFromThePanelAndItsStoryRevealsItsS
   EXPECT_EQ(ListedTasks(*panel), (std::vector<int>{1002, 1003, 1})) << "the next tasks";
   engine::PlayerPrefs::Save();
 
-  engine::ResetEngine();
-  engine::Screen::SetSize(640, 1136);
-  auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(tables.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
-  engine::PlayerPrefs::UseMemory(false);
+  RestartEngine();
   home = ToHome();
   ASSERT_NE(home, nullptr);
   EXPECT_EQ(Look(2001), "r2_cafe_1") << "the built slot after a restart";

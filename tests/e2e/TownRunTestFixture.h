@@ -54,16 +54,6 @@ class TownRunTestFixture : public StartUpTest {
     OpenView<TownViewLogic>()->SetTownViewVisible(true);
     Frames(2);
   }
-  // A second start on the same home: the engine from scratch, the store file kept.
-  static void RestartEngine() {
-    engine::ResetEngine();
-    engine::Screen::SetSize(640, 1136);
-    auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-    auto group = std::make_unique<AssetDataGroup>(tables.table);
-    group->refreshDictionary();
-    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
-    engine::PlayerPrefs::UseMemory(false);
-  }
   // A prepared home of tests/e2e (a JSON object from store key to stored text).
   static nlohmann::json ReadHome(const std::string& file) {
     std::string text;

@@ -46,13 +46,7 @@ class TownSlotsRunTest : public StartUpTest {
   }
   void Restart() {
     engine::PlayerPrefs::Save();
-    engine::ResetEngine();
-    engine::Screen::SetSize(640, 1136);
-    auto tables = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-    auto group = std::make_unique<AssetDataGroup>(tables.table);
-    group->refreshDictionary();
-    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
-    engine::PlayerPrefs::UseMemory(false);
+    RestartEngine();
     StartToTown();
   }
   static std::vector<std::string> Children(int slot) {
