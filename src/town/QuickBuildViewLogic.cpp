@@ -21,12 +21,10 @@
 #include "tasks/taskline/TownTaskVO.h"
 #include "town/TownModel.h"
 #include "ui/GlimmerixUITools.h"
-#include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
-engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& h) { return h.Get() ? &h->gameObject() : nullptr; }
 void SetText(const engine::Handle<engine::Text>& t, const std::string& s) {
   if (engine::Text* text = t.Get()) text->text = s;
 }
@@ -172,9 +170,7 @@ void QuickBuildViewLogic::OnClickQuickAdEvent() {
     sdk.ShowRewardVdeo("8", engine::Action::Owned(this, "QuickBuildViewLogic.ReduceBuildTime", [this] { ReduceBuildTime(); }));
     return;
   }
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(LangTypeKey::Tip_NoADFill), 2.0f),
-      Orv::ViewManager::ViewLayer::POP, false);
+  Orv::TipViewLogic::ShowNoAdFill();
 }
 
 void QuickBuildViewLogic::ReduceBuildTime() {
@@ -211,9 +207,9 @@ void QuickBuildViewLogic::CloseOnce() {
 }
 
 void QuickBuildViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), nullptr, std::move(onComplete));
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
 }
 
 void QuickBuildViewLogic::ExitAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoExitPopUIAnimation(ObjectOf(ContentBg), ObjectOf(GrayBg), std::move(onComplete), true);
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
 }

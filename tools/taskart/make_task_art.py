@@ -14,8 +14,13 @@ Drawn with PIL from a fixed seed, so a run reproduces the committed files.
 import json
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
+import prefabnodes  # noqa: E402
 
 import story_screen_views
 
@@ -100,48 +105,8 @@ def make_art():
 
 # ---- layouts
 
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
-            "size": list(size)}
-
-
-def image(sprite=None, color="#FFFFFFFF", raycast=False):
-    fields = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    return {"type": "Image", "fields": fields}
-
-
-def text(value="", size=30, color="#5A3A1EFF", align=4):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
-                                       "raycastTarget": False}}
-
-
-def button(target, comp, method):
-    return {"type": "Button", "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
-
-
-def node(name, r=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if r is not None:
-        o["rect"] = r
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
-
-
-def ref(path, comp=None):
-    return {"ref": path, "comp": comp} if comp else {"ref": path}
-
-
 def write(name, obj):
-    os.makedirs(PREFAB, exist_ok=True)
-    with open(os.path.join(PREFAB, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump(obj, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    prefabnodes.write(PREFAB, name, obj)
 
 
 def price_button(name, pos, sprite, comp_path, method, with_ad=False):

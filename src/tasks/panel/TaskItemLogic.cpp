@@ -24,7 +24,6 @@
 #include "ui/StarFlyData.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
-#include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -135,9 +134,7 @@ void TaskItemLogic::TriggerAdTask() {
   if (!sdk.IsRewardVideoReady()) {
     if (parentLogic.Get()) parentLogic->isTouchBtn = false;
     Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-    Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Tip_NoADFill"), 2.0f),
-        Orv::ViewManager::ViewLayer::POP, false);
+    Orv::TipViewLogic::ShowNoAdFill();
     return;
   }
   isPlayStarAni = false;

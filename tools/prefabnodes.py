@@ -1,0 +1,54 @@
+"""Builders for the JSON layouts (prefabs) that the art tools write: rects, components, nodes and references."""
+import json
+import os
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot), "pos": list(pos),
+            "size": list(size)}
+
+
+def image(sprite=None, color="#FFFFFFFF", raycast=False):
+    fields = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    return {"type": "Image", "fields": fields}
+
+
+def text(value="", size=30, color="#5A3A1EFF", align=4):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": color,
+                                       "raycastTarget": False}}
+
+
+def button(target, comp, method):
+    return {"type": "Button", "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
+
+
+def row_layout(spacing):
+    return {"type": "HorizontalLayoutGroup", "fields": {"spacing": spacing, "childControlWidth": False,
+                                                        "childControlHeight": False, "childForceExpandWidth": False,
+                                                        "childForceExpandHeight": False}}
+
+
+def node(name, r=None, comps=None, children=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if r is not None:
+        o["rect"] = r
+    o["components"] = comps or []
+    if children:
+        o["children"] = children
+    return o
+
+
+def ref(path, comp=None):
+    return {"ref": path, "comp": comp} if comp else {"ref": path}
+
+
+def write(folder, name, obj):
+    """Writes <folder>/<name>.json, one-space indented, with a final newline."""
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump(obj, f, indent=1, ensure_ascii=False)
+        f.write("\n")
