@@ -15,12 +15,10 @@ void SceneViewLogic::BuildTime(const std::string& text, engine::Action endCall) 
   SetCaption(text);
   const int mine = ++shown_;
   const engine::Handle<SceneViewLogic> self(this);
-  // Linked to the view: a view that goes takes its timers with it, and nobody is called on its behalf.
+  // Not linked to the view: a view that goes mid-way still lets the end call come, so a script waiting
+  // on its caption goes on.
   engine::tween::DelayedCall(kBuildCaptionSeconds, engine::Action::Forever([self, mine, endCall = std::move(endCall)] {
-                               SceneViewLogic* view = self.Get();
-                               if (!view) return;
-                               if (view->shown_ == mine) view->SetCaption("");
-                               if (endCall) endCall();
-                             }))
-      .SetLink(&gameObject());
+    if (SceneViewLogic* view = self.Get(); view && view->shown_ == mine) view->SetCaption("");
+    if (endCall) endCall();
+  }));
 }

@@ -16,7 +16,8 @@ class SceneViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> buildText;
   const std::string& Caption() const { return caption_; }
   // Shows the text and calls endCall (when given) 1.5 s later, clearing the caption first. A second
-  // caption replaces the first; the first one's end call still comes at its own time.
+  // caption replaces the first; the first one's end call still comes at its own time, and so does the
+  // end call of a view that goes meanwhile.
   void BuildTime(const std::string& text, engine::Action endCall);
   bool OnBackPressed() override { return false; }
 

@@ -141,6 +141,30 @@ TEST_F(StoryDirectorTest, ANewScriptReplacesTheRunningOneAndMissingStoriesStartN
   EXPECT_EQ(ends, 0) << "nothing started, so nothing ends";
 }
 
+TEST_F(StoryDirectorTest, AnEarlierCaptionsTimerLeavesALaterCaptionUpAndAGoneViewStillLetsItsScriptGoOn) {
+  Director().Init();
+  SceneViewLogic* scene = Director().Scene();
+  ASSERT_NE(scene, nullptr);
+  std::vector<std::string> ends;
+  scene->BuildTime("first", engine::Action::Forever([&] { ends.push_back("first"); }));
+  Step(10);
+  scene->BuildTime("second", engine::Action::Forever([&] { ends.push_back("second"); }));
+  Step(6);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first"})) << "each end call at its own time";
+  EXPECT_EQ(scene->Caption(), "second") << "the first timer leaves the later caption up";
+  Step(10);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(scene->Caption(), "");
+
+  scene->BuildTime("third", engine::Action::Forever([&] { ends.push_back("third"); }));
+  engine::DestroyImmediate(&scene->gameObject());
+  EXPECT_EQ(Director().Scene(), nullptr);
+  Step(10);
+  EXPECT_EQ(ends.size(), 2u) << "not before its time";
+  Step(10);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second", "third"})) << "the waiting script still goes on";
+}
+
 // The development entries over the test-only "StoryTemp" script and AI file (tests/story/fixtures),
 // mounted as a bundle in place of the data the game does not ship.
 class StoryDirectorEntriesTest : public StoryDirectorTest {
