@@ -35,6 +35,7 @@
 #include "story/tutorial/BanOperationLogic.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/StoryScreenViews.h"
+#include "story/views/SceneViewLogic.h"
 
 namespace Orv {
 
@@ -148,6 +149,7 @@ void RegisterStory() {
   RegisterView<CurtainViewLogic>("CurtainViewLogic");
   RegisterView<AnimationViewLogic>("AnimationViewLogic");
   RegisterView<EffectViewLogic>("EffectViewLogic");
+  RegisterView<SceneViewLogic>("SceneViewLogic");
 }
 
 }  // namespace Orv

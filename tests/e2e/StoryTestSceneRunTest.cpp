@@ -7,8 +7,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/assets/Bundle.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PlayerPrefs.h"
 
@@ -66,6 +71,43 @@ TEST_F(StoryTestSceneRun, NothingToPlayEndsWithAFailure) {
   }
   std::string out;
   EXPECT_EQ(RunStoryTestScene(home_, "", &out), 2) << "no story named";
+}
+
+// The player's development entries over the test-only "StoryTemp" resources, handed to the program
+// as a bundle; without it they start nothing.
+TEST_F(StoryTestSceneRun, TheDevelopmentEntriesPlayTheMountedTestResourcesOnly) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const char* file : {"story.txt", "chaai.json"}) {
+    std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/tests/story/fixtures/StoryTemp/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    entries.emplace_back(std::string("StoryTemp/") + file, text.str());
+  }
+  const std::string bundle = home_ + "/storytemp.zip";
+  ASSERT_TRUE(engine::Bundle::Write(bundle, entries));
+
+  struct Case {
+    std::string args;
+    int status;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"--test-story --mount '" + bundle + "' --frames 600", 0,
+       {"StoryTestScene: story started", "StoryTestScene: end call", "StoryTestScene: story -1 ended"}},
+      {"--test-cha-ai --mount '" + bundle + "' --frames 30", 0,
+       {"StoryTestScene: character 3 at its start, facing 270, with 2 AI points"}},
+      {"--test-story --frames 30", 1, {"nothing to play"}},
+      {"--test-cha-ai --frames 30", 1, {"no character made"}},
+      {"--test-story --mount '" + home_ + "/missing.zip' --frames 30", 1, {"cannot open the asset bundle"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string out;
+    EXPECT_EQ(RunStoryTestScene(home_, c.args, &out), c.status) << out;
+    for (const std::string& line : c.said) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+  }
+  ASSERT_TRUE(engine::PlayerPrefs::Open(home_ + "/prefs.sqlite"));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("TOWN_TASK_KEY", -1), 1004) << "the player's store keeps its keys";
+  engine::PlayerPrefs::Close();
 }
 
 }  // namespace

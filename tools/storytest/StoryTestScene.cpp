@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResAssetKinds.h"
+#include "boot/res/ResType.h"
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterBase.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -40,6 +46,21 @@ bool StoryLaunchLogic::ClearThrowAwayStore() {
   return engine::PlayerPrefs::DeleteAll();
 }
 
+bool StoryLaunchLogic::MountAssets(const std::string& bundleFile) {
+  std::shared_ptr<engine::Bundle> bundle = engine::Bundle::Open(bundleFile);
+  if (!bundle) {
+    engine::Debug::LogError("StoryLaunchLogic: cannot open the asset bundle " + bundleFile);
+    return false;
+  }
+  engine::Assets::Mount(bundle);
+  auto group = std::make_unique<AssetDataGroup>("storyTestAssets:" + bundleFile);
+  for (const std::string& entry : bundle->Names())
+    group->AddAssetData(ResAssetKinds::StripExtension(entry), ResType::Internal, {}, entry);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  return true;
+}
+
 void StoryLaunchLogic::LaunchGame() {
   ClearThrowAwayStore();
   ResMgr::Instance().Init();
@@ -63,10 +84,24 @@ void StoryMain::Start() {
         ended = true;
         std::printf("StoryTestScene: story %d ended\n", EndStoryParams::FromEventData(d).storyId);
       }));
+  for (const std::string& bundle : request.bundles) StoryLaunchLogic::MountAssets(bundle);
   StoryDirector& director = StoryDirector::Instance();
   director.Init();
+  if (request.entry == StoryTestRequest::Entry::TestChaAI) {
+    CharacterBase* cha = director.TestChaAI();
+    madeCharacter = cha ? cha->ChaId : -1;
+    if (cha)
+      std::printf("StoryTestScene: character %d at its start, facing %g, with %zu AI points\n", cha->ChaId,
+                  static_cast<double>(cha->GetAngle()), cha->ai ? cha->ai->Points.size() : size_t{0});
+    else
+      std::printf("StoryTestScene: no character made\n");
+    engine::Application::Get().Quit();
+    return;
+  }
   auto done = engine::Action::Forever([] { std::printf("StoryTestScene: end call\n"); });
-  if (!request.scriptText.empty())
+  if (request.entry == StoryTestRequest::Entry::TestStory)
+    director.TestStory(done);
+  else if (!request.scriptText.empty())
     director.StartStoryByJson(request.scriptText, done);
   else if (!request.scriptPath.empty())
     director.StartStory(request.scriptPath, done);

@@ -15,11 +15,16 @@ class Camera;
 class Canvas;
 }
 
-// What the scene plays once it is set up: a script's text, a script asset path, or a "StoryList" id.
+// What the scene plays once it is set up: a script's text, a script asset path, a "StoryList" id, or
+// one of the player's development entries (the "StoryTemp/story" script, the "StoryTemp/chaai"
+// character). `bundles` are mounted first, each entry standing in for the data file of its name.
 struct StoryTestRequest {
+  enum class Entry { Script, TestStory, TestChaAI };
+  Entry entry = Entry::Script;
   std::string scriptText;
   std::string scriptPath;
   int storyId = -1;
+  std::vector<std::string> bundles;
 };
 
 class StoryLaunchLogic : public Orv::EventTarget {
@@ -28,6 +33,9 @@ class StoryLaunchLogic : public Orv::EventTarget {
   static void UseThrowAwayStore();
   // Empties the preference store only while it is the scene's own; otherwise refuses with an error.
   static bool ClearThrowAwayStore();
+  // Mounts the bundle and names each of its entries as an asset ("StoryTemp/story.txt" is the asset
+  // "StoryTemp/story"); false with an error when it cannot be opened.
+  static bool MountAssets(const std::string& bundleFile);
   void LaunchGame();
   void OnCrashReportStart() {}
 
@@ -41,6 +49,8 @@ class StoryMain : public engine::Component {
   engine::Handle<engine::GameObject> gameLayer;
   StoryTestRequest request;
   bool ended = false;
+  // The character the AI entry made (its id), -1 when none.
+  int madeCharacter = -1;
 
   YELVO_NO_FIELDS(StoryMain, engine::Component)
 

@@ -1,6 +1,10 @@
 // story_test_scene: plays one legacy command-script story headless, outside the game, and exits when
 // the story ends (0) or when nothing could start or the frames ran out (1).
-//   story_test_scene (--script-file FILE | --script ASSET | --story ID) [--frames N]
+//   story_test_scene (--script-file FILE | --script ASSET | --story ID | --test-story | --test-cha-ai)
+//                    [--mount BUNDLE]... [--frames N]
+// --test-story and --test-cha-ai run the player's development entries over the assets "StoryTemp/story"
+// and "StoryTemp/chaai", which the game's data does not hold: --mount a bundle that does. The AI entry
+// exits 0 when it made its character.
 // It opens only a throw-away preference store of its own: no player's save is read or cleared.
 #include <cstdio>
 #include <cstdlib>
@@ -34,15 +38,24 @@ int main(int argc, char** argv) {
       request.scriptPath = argv[++i];
     } else if (a == "--story" && i + 1 < argc) {
       request.storyId = std::atoi(argv[++i]);
+    } else if (a == "--test-story") {
+      request.entry = StoryTestRequest::Entry::TestStory;
+    } else if (a == "--test-cha-ai") {
+      request.entry = StoryTestRequest::Entry::TestChaAI;
+    } else if (a == "--mount" && i + 1 < argc) {
+      request.bundles.push_back(argv[++i]);
     } else if (a == "--frames" && i + 1 < argc) {
       frames = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: story_test_scene (--script-file FILE | --script ASSET | --story ID) [--frames N]\n");
+      std::fprintf(stderr,
+                   "usage: story_test_scene (--script-file FILE | --script ASSET | --story ID | --test-story | "
+                   "--test-cha-ai) [--mount BUNDLE]... [--frames N]\n");
       return 2;
     }
   }
-  if (request.scriptText.empty() && request.scriptPath.empty() && request.storyId < 1) {
-    std::fprintf(stderr, "story_test_scene: give --script ASSET or --story ID\n");
+  if (request.entry == StoryTestRequest::Entry::Script && request.scriptText.empty() && request.scriptPath.empty() &&
+      request.storyId < 1) {
+    std::fprintf(stderr, "story_test_scene: give --script ASSET, --story ID, --test-story or --test-cha-ai\n");
     return 2;
   }
   engine::RegisterEngine();
@@ -75,7 +88,9 @@ int main(int argc, char** argv) {
 
   engine::Application::Get().Run(frames);
   const bool ended = main.ended;
+  const int made = main.madeCharacter;
   engine::ResetEngine();
+  if (request.entry == StoryTestRequest::Entry::TestChaAI) return made >= 0 ? 0 : 1;
   std::printf("story_test_scene: %s\n", ended ? "the story ended" : "the story did not end");
   return ended ? 0 : 1;
 }

@@ -24,6 +24,8 @@ constexpr int32_t kLoopWrapMode = 2;
 
 StoryDirector& Director() { return StoryDirector::Instance(); }
 CharacterBase* FindCharacter(int32_t chaId) { return Director().GetCharacter(chaId); }
+// Fades, animations, skins and animation names are a figure's: a prop counts as missing.
+CharacterBase* FindFigure(int32_t chaId) { return Director().GetFigure(chaId); }
 CharacterModel* Model() { return ObjectManager::GetInstance().characterModel.get(); }
 
 // The tweens of these commands are not linked to their character or camera: one that goes mid-way
@@ -69,6 +71,16 @@ void MoveChaCmd::Execute() {
   CharacterBase* cha = FindCharacter(data->chaId);
   if (!data->nodes.empty()) data->nodes.erase(data->nodes.begin());
   if (!cha) return FinishNow();
+  if (StoryDirector::IsProp(*cha)) {
+    // A prop cannot walk, so its walk would never arrive: it stands at the path's end at once.
+    engine::Debug::LogWarning("MoveChaCmd: character " + std::to_string(data->chaId) + " is a prop and is placed, not walked");
+    if (!data->nodes.empty()) {
+      const engine::Vector3 end = data->nodes.back();
+      cha->SetPosition(end);
+      if (CharacterModel* model = Model()) model->SetChaPosition(data->chaId, end.x, end.y);
+    }
+    return FinishNow();
+  }
   const std::weak_ptr<int> alive = AliveToken();
   const int32_t chaId = data->chaId;
   engine::Handle<CharacterBase> who = cha;
@@ -95,6 +107,11 @@ void RotateCharacterCmd::Execute() {
   GuideCmdBase::Execute();
   CharacterBase* cha = data ? FindCharacter(data->chaId) : nullptr;
   if (!cha) return FinishNow();
+  if (StoryDirector::IsProp(*cha)) {
+    // A prop has no facing: its turn would never end.
+    engine::Debug::LogWarning("RotateCharacterCmd: character " + std::to_string(data->chaId) + " is a prop and does not turn");
+    return FinishNow();
+  }
   const int32_t chaId = data->chaId;
   const bool wait = data->isWait;
   const std::weak_ptr<int> alive = AliveToken();
@@ -128,7 +145,7 @@ void RotateCharacterCmd::Finish() {
 
 void CharacterFadeCmd::Execute() {
   GuideCmdBase::Execute();
-  CharacterBase* cha = data ? FindCharacter(data->chaId) : nullptr;
+  CharacterBase* cha = data ? FindFigure(data->chaId) : nullptr;
   if (!cha) return FinishNow();
   const float to = Target();
   if (data->duration <= 0) {
@@ -148,7 +165,7 @@ void CharacterFadeCmd::Execute() {
 
 void PlayAnimationCmd::Execute() {
   GuideCmdBase::Execute();
-  CharacterBase* cha = data ? FindCharacter(data->chaId) : nullptr;
+  CharacterBase* cha = data ? FindFigure(data->chaId) : nullptr;
   if (!cha) return FinishNow();
   const ICharacterActionItem* row = StoryDataManager::GetInstance().GetCharacterActionById(data->actionId);
   if (!row) {
@@ -160,7 +177,7 @@ void PlayAnimationCmd::Execute() {
 
 void PlayAnimationGroupCmd::Execute() {
   GuideCmdBase::Execute();
-  CharacterBase* cha = data ? FindCharacter(data->chaId) : nullptr;
+  CharacterBase* cha = data ? FindFigure(data->chaId) : nullptr;
   if (!cha) return FinishNow();
   std::vector<int32_t> rows;
   for (int32_t id : data->actionIdList) {
@@ -177,7 +194,7 @@ void SetCharacterSkinCmd::Execute() {
   GuideCmdBase::Execute();
   Finish();
   if (data)
-    if (CharacterBase* cha = FindCharacter(data->chaId)) cha->SetSkin(std::to_string(data->skinId));
+    if (CharacterBase* cha = FindFigure(data->chaId)) cha->SetSkin(std::to_string(data->skinId));
   FinishNow();
 }
 
@@ -190,7 +207,7 @@ void SetWaitAniNameCmd::Execute() {
   GuideCmdBase::Execute();
   Finish();
   if (data)
-    if (CharacterBase* cha = FindCharacter(data->chaId)) cha->SetWaitAni(data->waitId, data->atOnce);
+    if (CharacterBase* cha = FindFigure(data->chaId)) cha->SetWaitAni(data->waitId, data->atOnce);
   FinishNow();
 }
 
@@ -203,7 +220,7 @@ void SetWalkAniNameCmd::Execute() {
   GuideCmdBase::Execute();
   Finish();
   if (data)
-    if (CharacterBase* cha = FindCharacter(data->chaId)) cha->SetWalkAni(data->walkId);
+    if (CharacterBase* cha = FindFigure(data->chaId)) cha->SetWalkAni(data->walkId);
   FinishNow();
 }
 

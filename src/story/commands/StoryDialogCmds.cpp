@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "player/LocalizedLang.h"
 #include "story/legacy/StoryDirector.h"
+#include "story/views/SceneViewLogic.h"
 #include "story/views/DialogProgress.h"
 #include "story/views/DialogViewLogic.h"
 #include "story/views/StoryScreenViews.h"
@@ -264,11 +265,15 @@ void PlaySlotAnimationCmd::Execute() {
 
 void CreateBuilderCmd::Execute() {
   GuideCmdBase::Execute();
-  Director().BuildTime("正在建造建筑物：" + std::to_string(data ? data->buildId : -1), FinishAction());
+  SceneViewLogic* scene = Director().Scene();
+  if (!scene) return FinishNow();
+  scene->BuildTime("正在建造建筑物：" + std::to_string(data ? data->buildId : -1), FinishAction());
 }
 
 void TovelSlotTestCmd::Execute() {
   GuideCmdBase::Execute();
+  // The player's test operation never calls back, so the command does not wait for it.
+  if (data) Director().TestPlaySlotCmd(*data, FinishAction());
   Inert("TovelSlotTestCmd");
   FinishNow();
 }

@@ -20,7 +20,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Singleton.h"
-#include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "story/VxStoryEngine.h"
@@ -28,9 +27,11 @@
 #include "story/events/StoryCamera.h"
 #include "story/legacy/LegacyStoryCmds.h"
 #include "story/views/DialogViewLogic.h"
+#include "story/views/SceneViewLogic.h"
 #include "story/views/StoryScreenViews.h"
-#include "engine/tween/Sequence.h"
-#include "engine/tween/Tweens.h"
+#include "story/commands/StoryDialogCmds.h"
+#include "core/CallTrace.h"
+#include "engine/scene/Layout.h"
 #include "town/TownCamera.h"
 #include "town/TownViewLogic.h"
 #include "ui/ViewManager.h"
@@ -39,6 +40,22 @@ namespace {
 constexpr float kMoveFactor = 0.8f;
 // Where a saved character waits before its record or its AI places it.
 constexpr engine::Vector3 kOffStage{-20, -20, 0};
+
+// The player's own views: the layout when it loads, else a plain object with the view.
+template <class T>
+engine::GameObject& PlaceOwnView(engine::GameObject* layer, const char* name) {
+  engine::Transform* parent = layer ? &layer->transform() : nullptr;
+  engine::GameObject* view = nullptr;
+  if (const engine::GameObject* tpl = engine::Layout::Load(std::string("Prefab/Story/") + name); tpl && tpl->GetComponent<T>()) {
+    view = &engine::Instantiate(*tpl, parent, false);
+    view->set_name(name);
+    view->SetActive(true);
+  } else {
+    view = &engine::GameObject::Create(name, parent, true);
+    view->AddComponent<T>();
+  }
+  return *view;
+}
 }  // namespace
 
 StoryDirector& StoryDirector::Instance() { return engine::Singleton<StoryDirector>::Instance(); }
@@ -58,6 +75,7 @@ void StoryDirector::Init() {
   }
   engine::GameObject* layer = Orv::ViewManager::Instance().dialog.Get();
   if (layer && !layer->GetComponent<VxStoryEngine>()) layer->AddComponent<VxStoryEngine>();
+  if (!mScene.Get()) mScene = &PlaceOwnView<SceneViewLogic>(Orv::ViewManager::Instance().gameLayer.Get(), "SceneView");
   if (!mDialog.Get()) {
     // The player's own dialog on a plain object of the dialog layer (of the scene without the views).
     engine::GameObject& view = engine::GameObject::Create("DialogView", layer ? &layer->transform() : nullptr);
@@ -104,17 +122,37 @@ CharacterBase* StoryDirector::GetCharacter(int32_t chaId) const {
   return view ? view->GetCharacterById(chaId, "", CharacterUseType::NONE) : nullptr;
 }
 
+bool StoryDirector::IsProp(const CharacterBase& cha) {
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(cha.ChaId);
+  return row && row->chaType == CharacterType::Prop;
+}
+
+CharacterBase* StoryDirector::GetFigure(int32_t chaId) const {
+  CharacterBase* cha = GetCharacter(chaId);
+  return cha && !IsProp(*cha) ? cha : nullptr;
+}
+
 CharacterBase* StoryDirector::CreateCharacter(int32_t chaId, engine::Vector3 point, float angle) {
   CharacterViewLogic* view = Character();
-  return view ? view->CreateCharacter(chaId, point, angle, "", CharacterUseType::NONE) : nullptr;
+  CharacterBase* cha = view ? view->CreateCharacter(chaId, point, angle, "", CharacterUseType::NONE) : nullptr;
+  if (cha && IsProp(*cha)) {
+    // A prop is known by its table name and has no facing of its own.
+    if (const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(cha->ChaId)) cha->chaName = row->chaName;
+    cha->SetAngle(0);
+  }
+  return cha;
+}
+
+std::optional<CharacterActionVo> StoryDirector::ReadAI(const std::string& aiId) {
+  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(aiId);
+  if (!text) return std::nullopt;
+  return CharacterActionVo::FromAssetText(text->text(), "character AI " + aiId);
 }
 
 void StoryDirector::AddCharacterAI(int32_t chaId, const std::string& aiId, bool isInit) {
   CharacterBase* cha = GetCharacter(chaId);
   if (!cha || aiId.empty()) return;
-  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(aiId);
-  if (!text) return;
-  const auto vo = engine::json::ParseRecord<CharacterActionVo>(text->text(), "character AI " + aiId);
+  const std::optional<CharacterActionVo> vo = ReadAI(aiId);
   if (!vo) return;
   cha->RemoveAI();
   if (vo->Points.empty()) {
@@ -152,8 +190,12 @@ void StoryDirector::StartStoryById(int32_t id, engine::Action endCall) {
     engine::Debug::LogError("StoryDirector: no \"StoryList\" row for story " + std::to_string(id));
     return;
   }
-  curStoryId = id;
-  StartStory(row->filePath, std::move(endCall));
+  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(row->filePath);
+  if (!text) {
+    engine::Debug::LogError("StoryDirector: no story script " + row->filePath + " for story " + std::to_string(id));
+    return;
+  }
+  PlayScript(text->text(), std::move(endCall), id);
 }
 
 void StoryDirector::StartStory(const std::string& storyPath, engine::Action endCall) {
@@ -162,10 +204,16 @@ void StoryDirector::StartStory(const std::string& storyPath, engine::Action endC
     engine::Debug::LogError("StoryDirector: no story script " + storyPath);
     return;
   }
-  StartStoryByJson(text->text(), std::move(endCall));
+  PlayScript(text->text(), std::move(endCall), -1);
 }
 
 void StoryDirector::StartStoryByJson(const std::string& jsonText, engine::Action endCall) {
+  PlayScript(jsonText, std::move(endCall), -1);
+}
+
+void StoryDirector::PlayScript(const std::string& jsonText, engine::Action endCall, int32_t storyId) {
+  // A script started by text or path is story -1 also after one started by id.
+  curStoryId = storyId;
   Orv::RegisterLegacyStoryCmds();
   isStorying = true;
   CharacterViewLogic* view = Character();
@@ -237,7 +285,8 @@ EffectViewLogic* StoryDirector::Effect() const { return inited_ ? EffectViewLogi
 AnimationViewLogic* StoryDirector::Animation() const { return inited_ ? AnimationViewLogic::Current() : nullptr; }
 
 void StoryDirector::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
-  if (CharacterBase* cha = GetCharacter(chaId)) cha->SayBubble(textKey, isLeft, time, true);
+  // A prop has no bubbles.
+  if (CharacterBase* cha = GetFigure(chaId)) cha->SayBubble(textKey, isLeft, time, true);
 }
 
 void StoryDirector::ShowEffect(int32_t effectId, engine::Vector2 pos) {
@@ -248,11 +297,30 @@ void StoryDirector::RemoveEffec(int32_t effectId) {
   if (EffectViewLogic* effects = Effect()) effects->RemoveEffect(effectId);
 }
 
-void StoryDirector::BuildTime(const std::string& text, engine::Action endCall) {
-  constexpr float kBuildCaption = 1.5f;
-  buildText = text;
-  engine::tween::DelayedCall(kBuildCaption, engine::Action::Forever([this, endCall = std::move(endCall)] {
-    buildText.clear();
-    endCall();
-  }));
+SceneViewLogic* StoryDirector::Scene() const {
+  return mScene.Get() ? mScene->GetComponent<SceneViewLogic>() : nullptr;
+}
+
+void StoryDirector::TestStory(engine::Action endCall) {
+  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(kTestStory);
+  if (!text) {
+    engine::Debug::LogError(std::string("StoryDirector: no test story ") + kTestStory);
+    return;
+  }
+  PlayScript(text->text(), std::move(endCall), -1);
+}
+
+CharacterBase* StoryDirector::TestChaAI() {
+  const engine::TextAsset* text = _resLoader->LoadSync<engine::TextAsset>(kTestChaAI);
+  engine::Debug::Log("chaai:" + (text ? text->text() : std::string()));
+  if (!text || text->text().empty()) return nullptr;
+  const std::optional<CharacterActionVo> vo = CharacterActionVo::FromAssetText(text->text(), kTestChaAI);
+  if (!vo) return nullptr;
+  CharacterBase* cha = CreateCharacter(vo->ChaID, {0, 0, 0}, vo->initAngle);
+  if (cha) cha->AddAI(CharacterAiType::Story, *vo, false);
+  return cha;
+}
+
+void StoryDirector::TestPlaySlotCmd(const Orv::TovelSlotTestData& data, engine::Action) {
+  Orv::CallTrace::Record("StoryDirector.TestPlaySlotCmd " + std::to_string(data.slotId));
 }

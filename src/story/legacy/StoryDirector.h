@@ -7,8 +7,10 @@
 // use, by a command of a played script or by the story-test program. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "characters/CharacterActionVo.h"
 #include "core/ICommand.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/GameObject.h"
@@ -21,11 +23,15 @@ class CurtainViewLogic;
 class DialogViewLogic;
 class EffectViewLogic;
 class ResLoader;
+class SceneViewLogic;
 class StoryCamera;
 class TownCamera;
 class TownViewLogic;
 namespace engine {
 class Camera;
+}
+namespace Orv {
+struct TovelSlotTestData;
 }
 
 class StoryDirector {
@@ -49,6 +55,11 @@ class StoryDirector {
   CharacterViewLogic* Character() const;
   TownViewLogic* TownView() const;
   CharacterBase* GetCharacter(int32_t chaId) const;
+  // The character when it is a figure; none for a prop or a missing one. The character table's row
+  // says which: a "Prop" row is a prop (no walk, no turn, no skins, no animation names of its own),
+  // every other row, and a character without row, a figure.
+  CharacterBase* GetFigure(int32_t chaId) const;
+  static bool IsProp(const CharacterBase& cha);
   CharacterBase* CreateCharacter(int32_t chaId, engine::Vector3 point, float angle);
   // Gives the character the AI file `aiId` (a text asset), placed at one of its points when isInit.
   void AddCharacterAI(int32_t chaId, const std::string& aiId, bool isInit = false);
@@ -72,9 +83,20 @@ class StoryDirector {
   // The story effect of that id at the point, and its removal.
   void ShowEffect(int32_t effectId, engine::Vector2 pos);
   void RemoveEffec(int32_t effectId);
-  // The scene view's build caption: shown (`buildText`) and the end call made 1.5 s later.
-  void BuildTime(const std::string& text, engine::Action endCall);
-  std::string buildText;
+  // The scene view with the build caption (placed by Init on the GAME layer).
+  SceneViewLogic* Scene() const;
+
+  // Development entries, reached only from the story-test program: the script resource
+  // "StoryTemp/story" played as a text-started story (id -1), and the character of the AI resource
+  // "StoryTemp/chaai" made at the origin, turned to the file's initAngle and given that AI (the
+  // character, or none when the resource is missing, empty or unreadable). Nothing starts without the
+  // resource.
+  static constexpr const char* kTestStory = "StoryTemp/story";
+  static constexpr const char* kTestChaAI = "StoryTemp/chaai";
+  void TestStory(engine::Action endCall);
+  CharacterBase* TestChaAI();
+  // The test-slot command's operation: it does nothing, so the end call is never made.
+  void TestPlaySlotCmd(const Orv::TovelSlotTestData& data, engine::Action endCall);
 
  private:
   void CreateCamera();
@@ -82,11 +104,15 @@ class StoryDirector {
   void SetTownInputVisible(bool on);
   // Writes the lasting character effects of a command list, depth first.
   void WalkEndState(const Orv::ICommand& cmd);
+  // The AI file read into a record; none when the asset is missing or unreadable (logged).
+  std::optional<CharacterActionVo> ReadAI(const std::string& aiId);
+  void PlayScript(const std::string& jsonText, engine::Action endCall, int32_t storyId);
 
   std::unique_ptr<ResLoader> _resLoader;
   engine::Handle<engine::Camera> mCamera;
   engine::Handle<engine::GameObject> mCharacter;
   engine::Handle<engine::GameObject> mDialog;
+  engine::Handle<engine::GameObject> mScene;
   bool inited_ = false;
   engine::Handle<TownViewLogic> mTownView;
   bool isStorying = false;

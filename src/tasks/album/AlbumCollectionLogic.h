@@ -50,8 +50,8 @@ class AlbumCollectionLogic : public engine::Component {
   const std::vector<AlbumCollectionVO>& List(PhotoType type) const {
     return type == PhotoType::Album ? photoList : characterList;
   }
-  // A cell's click: an uncollected record floats its tip; a collected one opens its detail.
-  void ClickCell(const AlbumCollectionVO& vo);
+  // A cell's click: an uncollected record floats its tip; a collected one opens its detail (true).
+  bool ClickCell(const AlbumCollectionVO& vo);
   // The tip of a kind ("PhotosNotAvailable" or "RolesNotAvailable"), floated 2 units up over 1 s from 0.5
   // above the album; finished tips are reused in order.
   engine::GameObject* ShowTip(PhotoType type);
@@ -73,8 +73,12 @@ class AlbumCollectionLogic : public engine::Component {
   PhotoType shownType = PhotoType::Album;
   // Sorts the type's list and lays out its pages, giving the pages in view their cells.
   void ShowPages(PhotoType type);
-  // A page the scroll view brings into view: nine cells, those past the list's end hidden.
+  // A page the scroll view brings into view: nine cells, those past the list's end hidden; each shown
+  // PhotoItem cell gets its record (cell i of page p shows record p x 9 + i of the sorted list) and
+  // sends its taps here.
   void FillPage(engine::GameObject* page, int pageIndex);
+  // The album's own loader (made on the first UpdateData), which the cells' pictures come through.
+  ResLoader* Loader() const { return loader_.get(); }
 
   YELVO_FIELDS(AlbumCollectionLogic, engine::Component, albumBigPicParent, albumBigPicNode, characterDetail, content,
                occupationTxt, filesTxt, pageScroll, pageSlider, cellTemplate)

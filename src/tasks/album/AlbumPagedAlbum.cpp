@@ -14,6 +14,7 @@
 #include "tasks/album/AlbumCollectionLogic.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/album/PhotoItem.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/GlimmerixUITools.h"
 
@@ -45,12 +46,12 @@ void AlbumCollectionLogic::UpdateData(PhotoType type) {
   list = AlbumNodeLogic::SortedList(list);
 }
 
-void AlbumCollectionLogic::ClickCell(const AlbumCollectionVO& vo) {
+bool AlbumCollectionLogic::ClickCell(const AlbumCollectionVO& vo) {
   if (vo.state == PhotoState::NotOpen) {
     ShowTip(vo.type);
-    return;
+    return false;
   }
-  OpenDetail(vo);
+  return OpenDetail(vo);
 }
 
 engine::GameObject* AlbumCollectionLogic::ShowTip(PhotoType type) {
@@ -165,7 +166,17 @@ void AlbumCollectionLogic::FillPage(engine::GameObject* page, int pageIndex) {
     engine::GameObject& cell = engine::Instantiate(*tpl, &page->transform(), false);
     cell.SetActive(true);
   }
-  const std::vector<bool> shown = VisibleCells(pageIndex, List(shownType).size());
-  for (int i = 0; i < kPageCells; ++i)
-    if (engine::GameObject* cell = page->GetChild(static_cast<size_t>(i))) cell->SetActive(shown[static_cast<size_t>(i)]);
+  const std::vector<AlbumCollectionVO>& list = List(shownType);
+  const std::vector<bool> shown = VisibleCells(pageIndex, list.size());
+  for (int i = 0; i < kPageCells; ++i) {
+    engine::GameObject* cell = page->GetChild(static_cast<size_t>(i));
+    if (!cell) continue;
+    const bool on = shown[static_cast<size_t>(i)];
+    cell->SetActive(on);
+    PhotoItem* item = on ? cell->GetComponent<PhotoItem>() : nullptr;
+    if (!item) continue;
+    item->pagedAlbum = engine::Handle<AlbumCollectionLogic>(this);
+    item->set_data(list[static_cast<size_t>(pageIndex * kPageCells + i)]);
+    item->Init();
+  }
 }

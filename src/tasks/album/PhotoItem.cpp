@@ -1,5 +1,7 @@
 #include "tasks/album/PhotoItem.h"
 
+#include "boot/res/ResLoader.h"
+#include "tasks/album/AlbumCollectionLogic.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/AudioManager.h"
@@ -21,6 +23,10 @@ void SetMask(engine::GameObject* part, bool on) {
 }  // namespace
 
 engine::Sprite* PhotoItem::Sprite(const std::string& name) const {
+  if (AlbumCollectionLogic* paged = pagedAlbum.Get()) {
+    ResLoader* loader = paged->Loader();
+    return name.empty() || !loader ? nullptr : loader->LoadSync<engine::Sprite>(name);
+  }
   AlbumNodeLogic* album = parentLogic().Get();
   TaskViewLogic* panel = album ? album->prentLogic.Get() : nullptr;
   if (name.empty() || !panel || !panel->resLoader) return nullptr;
@@ -80,6 +86,10 @@ void PhotoItem::SetSelectSelf(bool isSelect) {
 }
 
 void PhotoItem::ClickAlbum() {
+  if (AlbumCollectionLogic* paged = pagedAlbum.Get()) {
+    if (paged->ClickCell(data())) SetNewTag(false);
+    return;
+  }
   AlbumNodeLogic* album = parentLogic().Get();
   const AlbumCollectionVO& vo = data();
   if (album && photoState != PhotoState::NotOpen && (photoType == PhotoType::Character || vo.IsCanLoadImage())) {

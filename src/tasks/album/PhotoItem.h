@@ -10,6 +10,7 @@
 #include "tasks/album/AlbumCollectionVO.h"
 #include "ui/IListItem.h"
 
+class AlbumCollectionLogic;
 class AlbumNodeLogic;
 
 class PhotoItem : public engine::Component, public Orv::IListItem<AlbumCollectionVO, engine::Handle<AlbumNodeLogic>> {
@@ -35,6 +36,11 @@ class PhotoItem : public engine::Component, public Orv::IListItem<AlbumCollectio
 
   YELVO_FIELDS(PhotoItem, engine::Component, story, character, photoNew, characterNew, unlockbg, silhouetteBg,
                photoSelectHeadBg, ChaSelectHeadBg, albumBtn, albumImg, characterImg, characterImgBg)
+
+ public:
+  // Set when the cell is one of the paged album's: a tap goes to that album (a tip for an uncollected
+  // record, else its detail) and pictures come through its loader.
+  engine::Handle<AlbumCollectionLogic> pagedAlbum;
 
  private:
   engine::Sprite* Sprite(const std::string& name) const;

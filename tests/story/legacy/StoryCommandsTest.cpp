@@ -11,6 +11,7 @@
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterItem.h"
 #include "boot/res/AssetDatas.h"
 #include "core/CallTrace.h"
 #include "core/CmdFactory.h"
@@ -398,6 +399,92 @@ TEST_F(StoryCommandsTest, AWaitingTurnOrFadeFinishesWhenItsCharacterGoesMidWay) 
     StepWith(cmd, 10);
     EXPECT_EQ(cmd->State(), CommandState::Finish) << "its script is not held up";
   }
+}
+
+// A prop (a "Prop" row of the character table) has no walk, no facing, no bubbles, no skins and no
+// animation names: figure-only commands treat it as missing, and a walk or turn that would never end
+// on it ends at once. The same lines on a figure act.
+class StoryPropsTest : public StoryCommandsTest {
+ protected:
+  static constexpr int kProp = 9;
+  void SetUp() override {
+    StoryCommandsTest::SetUp();
+    auto& rows = StoryDataManager::Instance().characterMap;
+    rows.list.resize(2);
+    rows.list[0].id = kCha;
+    rows.list[0].chaName = "Tilly";
+    rows.list[1].id = kProp;
+    rows.list[1].chaName = "桌子";
+    rows.list[1].chaType = CharacterType::Prop;
+    rows.InitMap();
+  }
+  static std::string Line(const char* line, int chaId) {
+    std::string s = line;
+    const std::string tag = "\"chaId\":0";
+    s.replace(s.find(tag), tag.size(), "\"chaId\":" + std::to_string(chaId));
+    return s;
+  }
+};
+
+TEST_F(StoryPropsTest, FigureOnlyCommandsTreatAPropAsMissingAndWalksAndTurnsOnItEndAtOnce) {
+  struct Case {
+    const char* line;
+    const char* figureCall;  // what a figure is asked ("" for none)
+    bool figureWaits;        // the figure's command is still running after the call
+  } cases[] = {
+      {R"(CharacterFadeInCmd:{"chaId":0,"isWait":true,"duration":0.5})", "", true},
+      {R"(CharacterFadeOutCmd:{"chaId":0,"isWait":true,"duration":0.5})", "", true},
+      {R"(PlayAnimationCmd:{"chaId":0,"actionId":21,"isWait":true})", "Character.PlayAni", false},
+      {R"(PlayAnimationGroupCmd:{"chaId":0,"actionIdList":[21,22]})", "Character.PlayAniGroup", false},
+      {R"(SetCharacterSkinCmd:{"chaId":0,"skinId":3})", "Character.SetSkin", false},
+      {R"(SetWaitAniNameCmd:{"chaId":0,"waitId":4})", "Character.SetWaitAni", false},
+      {R"(SetWalkAniNameCmd:{"chaId":0,"walkId":6})", "Character.SetWalkAni", false},
+      {R"(SayBubbleCmd:{"chaId":0,"dialogId":"hello"})", "Character.SayBubble", false},
+      {R"(RotateCharacterCmd:{"chaId":0,"rotation":90,"speed":1,"isWait":true})", "", true},
+  };
+  for (const Case& c : cases) {
+    for (int id : {kCha, kProp}) {
+      const std::string line = Line(c.line, id);
+      SCOPED_TRACE(line);
+      TearDown();
+      SetUp();
+      CharacterBase& cha = *Director().CreateCharacter(id, {0, 0, 0}, 0);
+      const float opacity = cha.opacity;
+      Orv::CallTrace::Clear();
+      Orv::CommandPtr cmd = Run(line);
+      ASSERT_NE(cmd, nullptr);
+      const bool figure = id == kCha;
+      if (*c.figureCall) {
+        EXPECT_EQ(Orv::CallTrace::CallsStartingWith(c.figureCall).size(), figure ? 1u : 0u);
+      }
+      EXPECT_EQ(cmd->State(), figure && c.figureWaits ? CommandState::Execute : CommandState::Finish);
+      if (!figure) {
+        EXPECT_FLOAT_EQ(cha.opacity, opacity) << "the prop is not faded";
+        EXPECT_FLOAT_EQ(cha.GetAngle(), 0) << "the prop is not turned";
+        EXPECT_TRUE(cha.bubbleKey.empty()) << "the prop says nothing";
+      }
+    }
+  }
+}
+
+TEST_F(StoryPropsTest, APropIsPlacedAtItsPathsEndAndKnownByItsTableName) {
+  CharacterBase& prop = *Director().CreateCharacter(kProp, {0, 0, 0}, 135);
+  EXPECT_EQ(prop.chaName, "桌子") << "props are found by their table name";
+  EXPECT_FLOAT_EQ(prop.GetAngle(), 0) << "a prop has no facing";
+  EXPECT_EQ(Director().GetFigure(kProp), nullptr);
+  EXPECT_EQ(Director().GetCharacter(kProp), &prop) << "commands that take any character still find it";
+
+  Orv::CommandPtr walk = Run(R"(MoveChaCmd:{"chaId":9,"nodes":[{"x":1,"y":1},{"x":4,"y":2}]})");
+  EXPECT_EQ(walk->State(), CommandState::Finish) << "a prop cannot walk, so the walk would never arrive";
+  EXPECT_FLOAT_EQ(prop.GetPosition().x, 4);
+  EXPECT_FLOAT_EQ(prop.GetPosition().y, 2);
+  ASSERT_TRUE(Model().chaTransforms.count(kProp));
+  EXPECT_FLOAT_EQ(Model().chaTransforms[kProp].x, 4);
+  EXPECT_FLOAT_EQ(Model().chaTransforms[kProp].y, 2);
+
+  CharacterBase& figure = *Director().CreateCharacter(kCha, {0, 0, 0}, 135);
+  EXPECT_FLOAT_EQ(figure.GetAngle(), 135);
+  EXPECT_EQ(Director().GetFigure(kCha), &figure);
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 // a time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResType.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
@@ -13,7 +19,13 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
+#include "core/IStoryItem.h"
+#include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/base/Log.h"
+#include "story/views/SceneViewLogic.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/legacy/StoryDirector.h"
 
@@ -127,6 +139,151 @@ TEST_F(StoryDirectorTest, ANewScriptReplacesTheRunningOneAndMissingStoriesStartN
   EXPECT_EQ(missing.Count(), 2);
   EXPECT_TRUE(events_.empty());
   EXPECT_EQ(ends, 0) << "nothing started, so nothing ends";
+}
+
+TEST_F(StoryDirectorTest, AnEarlierCaptionsTimerLeavesALaterCaptionUpAndAGoneViewStillLetsItsScriptGoOn) {
+  Director().Init();
+  SceneViewLogic* scene = Director().Scene();
+  ASSERT_NE(scene, nullptr);
+  std::vector<std::string> ends;
+  scene->BuildTime("first", engine::Action::Forever([&] { ends.push_back("first"); }));
+  Step(10);
+  scene->BuildTime("second", engine::Action::Forever([&] { ends.push_back("second"); }));
+  Step(6);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first"})) << "each end call at its own time";
+  EXPECT_EQ(scene->Caption(), "second") << "the first timer leaves the later caption up";
+  Step(10);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(scene->Caption(), "");
+
+  scene->BuildTime("third", engine::Action::Forever([&] { ends.push_back("third"); }));
+  engine::DestroyImmediate(&scene->gameObject());
+  EXPECT_EQ(Director().Scene(), nullptr);
+  Step(10);
+  EXPECT_EQ(ends.size(), 2u) << "not before its time";
+  Step(10);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second", "third"})) << "the waiting script still goes on";
+}
+
+// The development entries over the test-only "StoryTemp" script and AI file (tests/story/fixtures),
+// mounted as a bundle in place of the data the game does not ship.
+class StoryDirectorEntriesTest : public StoryDirectorTest {
+ protected:
+  void SetUp() override {
+    StoryDirectorTest::SetUp();
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (const char* file : {"story.txt", "chaai.json"}) {
+      std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/tests/story/fixtures/StoryTemp/" + file);
+      std::stringstream text;
+      text << in.rdbuf();
+      ASSERT_FALSE(text.str().empty()) << file;
+      entries.emplace_back(std::string("StoryTemp/") + file, text.str());
+    }
+    std::filesystem::create_directories(home_);
+    ASSERT_TRUE(engine::Bundle::Write(home_ + "/storytemp.zip", entries));
+  }
+  void Mount() {
+    engine::Assets::Mount(engine::Bundle::Open(home_ + "/storytemp.zip"));
+    auto group = std::make_unique<AssetDataGroup>("storyTempTest");
+    group->AddAssetData("StoryTemp/story", ResType::Internal, {}, "StoryTemp/story.txt");
+    group->AddAssetData("StoryTemp/chaai", ResType::Internal, {}, "StoryTemp/chaai.json");
+    group->refreshDictionary();
+    AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  }
+};
+
+TEST_F(StoryDirectorEntriesTest, TheTestStoryPlaysItsScriptWithTheBuildCaptionAndTheInertSlotTest) {
+  Mount();
+  Director().Init();
+  ASSERT_NE(Director().Scene(), nullptr) << "Init places the scene view";
+  Orv::CallTrace::Clear();
+  int ends = 0;
+  Director().TestStory(engine::Action::Forever([&] { ++ends; }));
+  EXPECT_EQ(events_, (std::vector<Event>{{"start", -1}}));
+  ASSERT_NE(Director().GetCharacter(3), nullptr) << "the script made Tilly";
+  EXPECT_EQ(Director().Scene()->Caption(), "正在建造建筑物：12") << "the scene view shows the build caption";
+  engine::Text* label = Director().Scene()->buildText.Get();
+  ASSERT_NE(label, nullptr) << "the view comes from its layout \"SceneView\"";
+  EXPECT_EQ(label->text, "正在建造建筑物：12");
+  EXPECT_TRUE(label->gameObject().activeSelf());
+  Step(10);
+  EXPECT_EQ(Director().Scene()->Caption(), "正在建造建筑物：12") << "for 1.5 s";
+  Step(10);
+  EXPECT_EQ(Director().Scene()->Caption(), "");
+  EXPECT_FALSE(label->gameObject().activeSelf());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("StoryDirector.TestPlaySlotCmd"),
+            (std::vector<std::string>{"StoryDirector.TestPlaySlotCmd 1003"}));
+  EXPECT_EQ(events_, (std::vector<Event>{{"start", -1}, {"end", -1}})) << "the inert slot test does not hold the script";
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(Model().chaShowing[3]) << "removed in a nested group: saved as not shown";
+}
+
+TEST_F(StoryDirectorEntriesTest, TheTestCharacterStandsAtTheOriginWithItsFilesAngleAndPoints) {
+  Mount();
+  Director().Init();
+  Orv::CallTrace::Clear();
+  CharacterBase* cha = Director().TestChaAI();
+  ASSERT_NE(cha, nullptr);
+  EXPECT_EQ(cha->ChaId, 3);
+  EXPECT_FLOAT_EQ(cha->GetPosition().x, 0);
+  EXPECT_FLOAT_EQ(cha->GetAngle(), 270);
+  ASSERT_TRUE(cha->ai);
+  ASSERT_EQ(cha->ai->Points.size(), 2u);
+  EXPECT_FLOAT_EQ(cha->ai->Points[1].x, 14) << "the file's \"Point\" places are read";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterBase.AddAI"), (std::vector<std::string>{"CharacterBase.AddAI(3,False)"}));
+}
+
+TEST_F(StoryDirectorEntriesTest, WithoutTheTestResourcesTheEntriesStartNothing) {
+  Director().Init();
+  ExpectErrors missing;
+  int ends = 0;
+  Director().TestStory(engine::Action::Forever([&] { ++ends; }));
+  EXPECT_EQ(Director().TestChaAI(), nullptr);
+  EXPECT_GE(missing.Count(), 1);
+  EXPECT_TRUE(events_.empty());
+  EXPECT_FALSE(Director().IsStorying());
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Director().GetCharacter(3), nullptr);
+}
+
+TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints) {
+  Mount();
+  Model().SetChaTransform(7, 1, 1, 0);
+  Model().SetChaAiId(7, "StoryTemp/chaai");
+  Director().Init();
+  CharacterBase* cha = Director().GetCharacter(7);
+  ASSERT_NE(cha, nullptr);
+  const engine::Vector3 p = cha->GetPosition();
+  const bool onAPoint = (p.x == 12.5f && p.y == 7.25f) || (p.x == 14.0f && p.y == 8.5f);
+  EXPECT_TRUE(onAPoint) << "at (" << p.x << ", " << p.y << "): the file writes its places as \"Point\" objects";
+  ASSERT_TRUE(cha->ai);
+  EXPECT_EQ(cha->ai->Points.size(), 2u);
+}
+
+TEST_F(StoryDirectorEntriesTest, AScriptStartedByTextOrPathAfterOneStartedByIdIsStoryMinusOne) {
+  Mount();
+  auto& stories = StaticDataManager::Instance().storyMap;
+  stories.list.resize(1);
+  stories.list[0].id = 55;
+  stories.list[0].filePath = "StoryTemp/story";
+  stories.InitMap();
+  Director().Init();
+  struct Case {
+    const char* how;
+    int expected;
+  } cases[] = {{"id", 55}, {"text", -1}, {"id", 55}, {"path", -1}, {"test", -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    events_.clear();
+    const std::string how = c.how;
+    auto done = engine::Action::Forever([] {});
+    if (how == "id") Director().StartStoryById(55, done);
+    else if (how == "text") Director().StartStoryByJson("EndStoryCmd", done);
+    else if (how == "path") Director().StartStory("StoryTemp/story", done);
+    else Director().TestStory(done);
+    Step(20);
+    EXPECT_EQ(events_, (std::vector<Event>{{"start", c.expected}, {"end", c.expected}}));
+  }
 }
 
 }  // namespace

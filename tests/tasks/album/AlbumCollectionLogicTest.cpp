@@ -15,7 +15,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Button.h"
 #include "tasks/album/AlbumCollectionLogic.h"
+#include "tasks/album/PhotoItem.h"
 
 namespace yelvo::test {
 namespace {
@@ -153,33 +155,56 @@ engine::GameObject& Rect(const std::string& name, engine::GameObject* parent, en
   return go;
 }
 
+// A 100-wide window over pages 100 wide (one page in view at a time), the page slider, and the album
+// over them with the given cell template (the data's "PhotoItem" when none).
+struct PagedAlbumRig {
+  explicit PagedAlbumRig(engine::GameObject* cellTemplate) {
+    engine::GameObject& root = Rect("AlbumCollection", nullptr, {100, 100});
+    area = &root.AddComponent<engine::ScrollRect>();
+    area->vertical = false;
+    area->inertia = false;
+    engine::GameObject& content = Rect("content", &root, {0, 0}, {0, 1}, {0, 1});
+    area->content = content.rectTransform();
+    engine::GameObject& pageTemplate = Rect("Page", &root, {100, 100});
+    pageTemplate.SetActive(false);
+    pages = &root.AddComponent<Orv::UICircularScrollView>();
+    pages->m_CellGameObject = &pageTemplate;
+
+    engine::GameObject& dots = Rect("Dots", &root, {100, 20});
+    auto& group = dots.AddComponent<engine::ToggleGroup>();
+    engine::GameObject& dot = Rect("Dot", &dots, {10, 10});
+    auto& dotToggle = dot.AddComponent<engine::Toggle>();
+    slider = &root.AddComponent<Orv::SliderControl>();
+    slider->toggleGroup = &group;
+    slider->toggleTemplate = &dotToggle;
+
+    album = &root.AddComponent<AlbumCollectionLogic>();
+    album->pageScroll = pages;
+    album->pageSlider = slider;
+    if (cellTemplate) album->cellTemplate = cellTemplate;
+  }
+  engine::GameObject* PageInView(int index) const {
+    for (const auto& h : pages->GetItemList())
+      if (h.Get() && h->activeSelf() && h->name() == std::to_string(index)) return h.Get();
+    return nullptr;
+  }
+  void ScrollTo(float x) {
+    area->set_horizontalNormalizedPosition(x);
+    pages->ScrollRectListener({x, 0});
+  }
+  engine::ScrollRect* area = nullptr;
+  Orv::UICircularScrollView* pages = nullptr;
+  Orv::SliderControl* slider = nullptr;
+  AlbumCollectionLogic* album = nullptr;
+};
+
 TEST_F(AlbumCollectionLogicTest, ThePagedAlbumRecyclesItsPagesOfNineAndSizesItsSlider) {
-  // A 100-wide window over pages 100 wide: one page in view at a time.
-  engine::GameObject& root = Rect("AlbumCollection", nullptr, {100, 100});
-  auto& area = root.AddComponent<engine::ScrollRect>();
-  area.vertical = false;
-  area.inertia = false;
-  engine::GameObject& content = Rect("content", &root, {0, 0}, {0, 1}, {0, 1});
-  area.content = content.rectTransform();
-  engine::GameObject& pageTemplate = Rect("Page", &root, {100, 100});
-  pageTemplate.SetActive(false);
-  auto& pages = root.AddComponent<Orv::UICircularScrollView>();
-  pages.m_CellGameObject = &pageTemplate;
-  engine::GameObject& cell = Rect("Cell", &root, {30, 30});
+  engine::GameObject& cell = Rect("Cell", nullptr, {30, 30});
   cell.SetActive(false);
-
-  engine::GameObject& dots = Rect("Dots", &root, {100, 20});
-  auto& group = dots.AddComponent<engine::ToggleGroup>();
-  engine::GameObject& dot = Rect("Dot", &dots, {10, 10});
-  auto& dotToggle = dot.AddComponent<engine::Toggle>();
-  auto& slider = root.AddComponent<Orv::SliderControl>();
-  slider.toggleGroup = &group;
-  slider.toggleTemplate = &dotToggle;
-
-  auto& album = root.AddComponent<AlbumCollectionLogic>();
-  album.pageScroll = &pages;
-  album.pageSlider = &slider;
-  album.cellTemplate = &cell;
+  PagedAlbumRig rig(&cell);
+  Orv::UICircularScrollView& pages = *rig.pages;
+  Orv::SliderControl& slider = *rig.slider;
+  AlbumCollectionLogic& album = *rig.album;
   album.isSetUp = true;  // the lists below stand for the model's
   for (int id = 1; id <= 20; ++id) {
     AlbumCollectionVO vo;
@@ -197,28 +222,69 @@ TEST_F(AlbumCollectionLogicTest, ThePagedAlbumRecyclesItsPagesOfNineAndSizesItsS
     for (size_t i = 0; i < page->childCount(); ++i) n += page->GetChild(i)->activeSelf() ? 1 : 0;
     return n;
   };
-  auto pageInView = [&](int index) -> engine::GameObject* {
-    for (const auto& h : pages.GetItemList())
-      if (h.Get() && h->activeSelf() && h->name() == std::to_string(index)) return h.Get();
-    return nullptr;
-  };
+  auto pageInView = [&](int index) { return rig.PageInView(index); };
   ASSERT_NE(pageInView(0), nullptr);
   EXPECT_EQ(pageInView(0)->childCount(), 9u);
   EXPECT_EQ(shownCells(pageInView(0)), 9);
   EXPECT_EQ(pageInView(2), nullptr) << "the last page is out of view";
 
-  area.set_horizontalNormalizedPosition(1);
-  pages.ScrollRectListener({1, 0});
+  rig.ScrollTo(1);
   ASSERT_NE(pageInView(2), nullptr);
   EXPECT_EQ(pageInView(2)->childCount(), 9u) << "a recycled page keeps its nine cells";
   EXPECT_EQ(shownCells(pageInView(2)), 2) << "pages 0 and 1 hold 18, so two are left";
   EXPECT_GE(pages.IdleCount() + static_cast<int>(pages.GetItemList().size()), 1);
 
   album.ShowPages(PhotoType::Character);
-  area.set_horizontalNormalizedPosition(0);
-  pages.ScrollRectListener({0, 0});
+  rig.ScrollTo(0);
   ASSERT_NE(pageInView(0), nullptr);
   EXPECT_EQ(shownCells(pageInView(0)), 4) << "the character list has four";
+}
+
+TEST_F(AlbumCollectionLogicTest, ThePagedAlbumsCellsShowTheirRecordsInAlbumOrderAndSendTheirTapsToIt) {
+  PagedAlbumRig rig(nullptr);  // the data's "PhotoItem" cells
+  AlbumCollectionLogic& album = *rig.album;
+  album.isSetUp = true;
+  for (int id = 1; id <= 11; ++id) {
+    AlbumCollectionVO vo;
+    vo.ID = id;
+    vo.type = PhotoType::Album;
+    vo.state = id == 3 ? PhotoState::Checked : id == 5 ? PhotoState::New : PhotoState::NotOpen;
+    album.photoList.push_back(vo);
+  }
+  album.ShowPages(PhotoType::Album);
+  auto ids = [](engine::GameObject* page) {
+    std::vector<int> out;
+    for (size_t i = 0; page && i < page->childCount(); ++i) {
+      engine::GameObject* cell = page->GetChild(i);
+      auto* item = cell->GetComponent<PhotoItem>();
+      out.push_back(!cell->activeSelf() ? 0 : item ? item->data().ID : -1);
+    }
+    return out;
+  };
+  engine::GameObject* first = rig.PageInView(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ids(first), (std::vector<int>{3, 5, 1, 2, 4, 6, 7, 8, 9})) << "checked, new, then locked by id";
+  rig.ScrollTo(1);
+  EXPECT_EQ(ids(rig.PageInView(1)), (std::vector<int>{10, 11, 0, 0, 0, 0, 0, 0, 0})) << "0: hidden";
+
+  rig.ScrollTo(0);
+  first = rig.PageInView(0);
+  ASSERT_NE(first, nullptr);
+  auto tap = [&](size_t cell) {
+    auto* button = first->GetChild(cell)->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+  };
+  tap(2);  // photo 1, not collected
+  EXPECT_EQ(album.tips.size(), 1u) << "a locked cell floats its tip";
+  EXPECT_FALSE(album.IsDetailOpen());
+  tap(1);  // photo 5, new
+  EXPECT_TRUE(album.IsDetailOpen()) << "a collected cell opens its detail";
+  EXPECT_EQ(first->GetChild(1)->GetComponent<PhotoItem>()->photoState, PhotoState::Checked) << "its badge is cleared";
+  const auto five = std::find_if(album.photoList.begin(), album.photoList.end(), [](const AlbumCollectionVO& vo) { return vo.ID == 5; });
+  ASSERT_NE(five, album.photoList.end());
+  EXPECT_EQ(five->state, PhotoState::Checked) << "and its record is checked";
+  EXPECT_EQ(album.tips.size(), 1u);
 }
 
 }  // namespace
