@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "engine/store/Files.h"
@@ -47,6 +49,24 @@ std::map<int, nlohmann::ordered_json> SavedDict(const std::string& key) {
   return out;
 }
 
+// The slots a story file's build items reveal.
+std::vector<int> RevealedSlots(const std::string& file) {
+  std::string text;
+  EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Story/" + file + ".json", text)) << file;
+  std::vector<int> slots;
+  std::function<void(const nlohmann::ordered_json&)> walk = [&](const nlohmann::ordered_json& node) {
+    if (node.is_array())
+      for (const auto& e : node) walk(e);
+    if (!node.is_object()) return;
+    const std::string type = node.value("Type", "");
+    if (type == "VxPlayBuildActionEvent" && Int(node, "slotID") >= 1000) slots.push_back(Int(node, "slotID"));
+    if (type == "VxBuildActionEvent") slots.push_back(Int(node, "slotId"));
+    if (node.contains("list")) walk(node["list"]);
+  };
+  walk(ReadJson(text));
+  return slots;
+}
+
 class TaskLineAutoRun : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -72,6 +92,8 @@ TEST_F(TaskLineAutoRun, TheWholeTaskLinePlaysThroughAndIsSaved) {
   int lastArea = 0;
   for (const auto& row : tasks) lastArea = std::max(lastArea, Int(row, "Area"));
 
+  std::map<int, std::string> storyFiles;
+  for (const auto& row : DataTable("Config/StoryList.json")) storyFiles[Int(row, "id")] = row.value("filePath", "");
   size_t lastEnd = 0;
   for (const auto& row : tasks) {
     const int id = Int(row, "TaskID");
@@ -82,6 +104,15 @@ TEST_F(TaskLineAutoRun, TheWholeTaskLinePlaysThroughAndIsSaved) {
       const size_t end = out.find("剧情结束" + std::to_string(story) + "-");
       EXPECT_NE(end, std::string::npos) << "its story " << story << " ended";
       if (end != std::string::npos) lastEnd = std::max(lastEnd, end);
+      // A story's slot reveals are its own task's slot, shown while it plays: between its file's load
+      // and its end.
+      const size_t load = out.find("====load file:" + storyFiles[story] + "\n");
+      EXPECT_NE(load, std::string::npos) << "story " << story << " loaded its own file";
+      for (const int slot : RevealedSlots(storyFiles[story])) {
+        EXPECT_EQ(slot, Int(row, "BuildID")) << "story " << story << " reveals its task's slot";
+        const size_t reveal = load == std::string::npos ? load : out.find("剧情建造:" + std::to_string(slot) + "\n", load);
+        EXPECT_LT(reveal, end) << "slot " << slot << " revealed by story " << story;
+      }
     }
   }
   // Every chat of a task story closes after its last line, giving the story back.

@@ -19,6 +19,8 @@
 #include "player/LocalizedLang.h"
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
+#include "story/views/StoryScreenViews.h"
+#include "support/UiCanvas.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "town/TownModel.h"
 #include "ui/ViewManager.h"
@@ -88,6 +90,9 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
   StaticDataManager& tables = StaticDataManager::GetInstance();
   tables.LoadAllStaticData();
   LocalizedLang::InitLocalizationLang();
+  // The curtain, animation and effect holders the story set-up places, so transitions and effects play.
+  Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
+  PlaceStoryScreenViews();
   ASSERT_FALSE(tables.storyMap.list.empty());
   for (const IStoryItem& row : tables.storyMap.list) {
     SCOPED_TRACE(row.filePath);

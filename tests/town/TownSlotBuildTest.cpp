@@ -28,6 +28,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "player/ItemDataModel.h"
 #include "skins/CosplayChoseViewLogic.h"
+#include "story/VxStoryEngine.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/Glinting.h"
 #include "tasks/taskline/ITownTaskVO.h"
@@ -865,6 +866,9 @@ class AreaCompleteTest : public TownSlotBuildTest {
   void SetUp() override {
     TownSlotBuildTest::SetUp();
     Table("AreaComplete", R"({"id":3,"taskId":1004,"mainImg":"m","characterImg":"c"})");
+    Table("StoryList", R"({"id":7,"filePath":"area_story"})");
+    Write("Story/area_story.json", R"({"duration": 5, "mapName": "TownMap_2", "list": [{"Type": "VxDirectorGroup",
+        "list": [{"Type": "VxGlobalItemTrack", "list": [{"Type": "VxEndStoryEvent", "fireTime": 1}]}]}]})");
     SetUpViews();
     CopyFromPack("Prefab/Town/AreaCompleteView.json");
     Index();
@@ -902,6 +906,48 @@ TEST_F(AreaCompleteTest, OncePerRunWithItsCloseLock) {
   EXPECT_EQ(finishes, 3) << "a task without row finishes at once";
   Tick(5);
   EXPECT_EQ(Open(), nullptr);
+}
+
+// The area pop-up follows the story of the task that finishes an area, once a run: the story (StoryList
+// row 7) plays to its end event, and its end (the caller's callback and END_STORY) waits until the pop-up is closed. A
+// task inside an area, a story without task and a second play of the area's last story end at once.
+TEST_F(AreaCompleteTest, TheStoryThatFinishesAnAreaIsFollowedByThePopUpOnce) {
+  Slots().InitBuildFlow();
+  VxStoryManager& stories = VxStoryManager::Instance();
+  stories.StoryEngine = &engine::GameObject::Create("DIALOG").AddComponent<VxStoryEngine>();
+  int endStories = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::END_STORY, Orv::EventListener::Forever([&](int, const engine::EventData&) { ++endStories; }, "test"));
+  struct Case {
+    const char* name;
+    int task;
+    bool popUp;
+  };
+  const Case cases[] = {{"the area's last task", 1004, true},
+                        {"a task inside the area", 1001, false},
+                        {"a story without task", -1, false},
+                        {"the area's last task again", 1004, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int ends = 0;
+    endStories = 0;
+    stories.StartStoryById(7, engine::Action::Forever([&] { ++ends; }), c.task, StorySource::TASK);
+    ASSERT_TRUE(stories.isStorying);
+    Tick(15);  // the end event at 1 s; the pop-up 0.2 s after the story's end
+    EXPECT_FALSE(stories.isStorying) << "the end event ended it";
+    AreaCompleteLogic* view = Open();
+    ASSERT_EQ(view != nullptr, c.popUp);
+    if (view) {
+      EXPECT_EQ(view->Data->curIAreaComplete.taskId, c.task);
+      EXPECT_EQ(ends + endStories, 0) << "the story's end waits for the pop-up";
+      Tick(25);  // past its close lock
+      view->OnClickClose();
+      Tick(10);
+      EXPECT_EQ(Open(), nullptr);
+    }
+    EXPECT_EQ(ends, 1) << "the story's own end ran once";
+    EXPECT_EQ(endStories, 1);
+  }
 }
 
 TEST_F(TownSlotBuildTest, TheAreaPopUpsAfterCloseStep) {

@@ -101,7 +101,8 @@ bool SdlRenderer::DrawSpotlight(const Graphic& g, const Camera* camera, Target& 
   const Material& m = *g.material();
   const std::string& shader = m.shader().name();
   const bool circle = shader == spotlight::kCircleShader;
-  if (!circle && shader != spotlight::kRectShader) return false;
+  const bool iris = shader == spotlight::kIrisShader;
+  if (!circle && !iris && shader != spotlight::kRectShader) return false;
   const RectTransform* rt = g.rectTransform();
   if (!rt) return true;
   // The hole's parameters are in the root canvas's local units; so is the darkened rectangle here.
@@ -123,8 +124,9 @@ bool SdlRenderer::DrawSpotlight(const Graphic& g, const Camera* camera, Target& 
   const Vector2 center{center4.x, center4.y};
   const Vector4 rest = m.GetVector(spotlight::kSilder);
   Darkening dark(canvasToWorld, camera, target.height, color);
-  if (circle) {
-    const float r = std::max(0.0f, m.GetFloat(spotlight::kRadius) + std::max(rest.x, rest.y) / 2);
+  if (circle || iris) {
+    const float r = std::max(0.0f, iris ? m.GetFloat(spotlight::kSilder)
+                                        : m.GetFloat(spotlight::kRadius) + std::max(rest.x, rest.y) / 2);
     dark.Around(outer, {center.x - r, center.y - r, center.x + r, center.y + r});
     if (r > 0) dark.SquareLessCircle(center, r);
   } else {

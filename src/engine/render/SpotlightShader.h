@@ -6,6 +6,8 @@
 //   "_Silder"        x, y: the hole's resting width and height (what stays open once it has closed in)
 //   "_RectangleSize" x, y: added to the resting size while a rectangular hole closes in
 //   "_Radius"        added to half the larger resting side: a circular hole's radius
+// The story curtain's iris uses the same drawing with one parameter of its own: its "_Silder" is a
+// float, the round opening's radius (0 = shut, the whole rectangle drawn).
 namespace engine::spotlight {
 
 inline constexpr const char* kCircleShader = "UI/Spotlight Circle";
@@ -14,5 +16,6 @@ inline constexpr const char* kCenter = "_Center";
 inline constexpr const char* kSilder = "_Silder";
 inline constexpr const char* kRectangleSize = "_RectangleSize";
 inline constexpr const char* kRadius = "_Radius";
+inline constexpr const char* kIrisShader = "UI/Curtain Iris";
 
 }  // namespace engine::spotlight

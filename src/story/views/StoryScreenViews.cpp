@@ -16,11 +16,14 @@
 #include "engine/text/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpotlightShader.h"
 #include "engine/scene/Layout.h"
 #include "engine/render/LayerMask.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "story/VxStoryManager.h"
 #include "story/VxStoryModel.h"
@@ -133,22 +136,58 @@ void CurtainViewLogic::SetCenter(engine::Vector2 center) {
   if (engine::Image* bg = black_bg.Get()) bg->material()->SetVector("_Center", {center.x, center.y, 0, 0});
 }
 
-void CurtainViewLogic::ShowSelf(bool on) { gameObject().SetActive(on); }
+void CurtainViewLogic::ShowSelf(bool on) {
+  if (on) CoverScreen();
+  gameObject().SetActive(on);
+}
+
+void CurtainViewLogic::CoverScreen() {
+  // The pop-up layer stops short of the banner strip and the safe area; a transition covers the whole
+  // screen, so the view takes the root canvas's rectangle in its parent's space.
+  engine::RectTransform* rt = gameObject().rectTransform();
+  const engine::GameObject* parent = gameObject().parent();
+  const engine::RectTransform* parentRt = parent ? parent->rectTransform() : nullptr;
+  const engine::Canvas* canvas = parent ? parent->GetComponentInParent<engine::Canvas>() : nullptr;
+  const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const engine::RectTransform* rootRt = root ? root->gameObject().rectTransform() : nullptr;
+  if (!rt || !parentRt || !rootRt || rootRt == parentRt) return;
+  engine::Vector3 corners[4];
+  rootRt->GetWorldCorners(corners);
+  const engine::Matrix4x4 toParent = parent->transform().worldToLocalMatrix();
+  const engine::Vector3 lo = toParent.MultiplyPoint(corners[0]), hi = toParent.MultiplyPoint(corners[2]);
+  const engine::Rect area = parentRt->rect();
+  rt->set_anchorMin({0, 0});
+  rt->set_anchorMax({1, 1});
+  rt->set_offsetMin({lo.x - area.xMin(), lo.y - area.yMin()});
+  rt->set_offsetMax({hi.x - area.xMax(), hi.y - area.yMax()});
+}
 
 void CurtainViewLogic::InitCurtain() {
-  // The iris material is this view's own, so an opening here never shapes another image.
-  if (engine::Image* bg = black_bg.Get())
-    bg->set_material(std::make_shared<engine::Material>(*bg->material()));
+  // The iris material is this view's own, so an opening here never shapes another image; the
+  // renderer draws its opening from "_Center" and "_Silder".
+  if (engine::Image* bg = black_bg.Get()) {
+    auto own = std::make_shared<engine::Material>(*bg->material());
+    own->set_shader(engine::Shader::Register(engine::spotlight::kIrisShader));
+    bg->set_material(own);
+  }
+  irisLeftShown_ = false;
   SetSilder(kOpenSize);
   SetCenter({0, 0});
   Show(title.Get(), false);
   ShowSelf(false);
 }
 
+void CurtainViewLogic::CloseLeftIris() {
+  if (!irisLeftShown_) return;
+  engine::tween::Kill(*this);
+  InitCurtain();
+}
+
 void CurtainViewLogic::PlayCurtain(CurtainType type) {
   Orv::CallTrace::Record("CurtainViewLogic.PlayCurtain " + std::to_string(static_cast<int>(type)));
   engine::Image* black = curtain.Get();
   if (!black) return;
+  irisLeftShown_ = false;
   std::vector<int32_t> characters;
   if (VxStoryModel* model = ObjectManager::GetInstance().vxStoryModel.get()) characters = model->CharacterIDList;
   ShowSelf(true);
@@ -217,6 +256,7 @@ void CurtainViewLogic::PlayCurtain(float firstTime, float waitTime, float second
   }
   SetCenter(center);
   engine::tween::Kill(*this);
+  irisLeftShown_ = !endCall;
   SetSilder(scope);
   const engine::Handle<CurtainViewLogic> self(this);
   auto size = [self](float from, float to, float seconds) -> engine::tween::Tween& {

@@ -41,6 +41,10 @@ class CurtainViewLogic : public Orv::BaseViewLogic {
                    engine::Vector3 position, float scope, std::function<void()> endCall);
   // Open fully, centred, hidden.
   void InitCurtain();
+  // A story's end takes down an iris left shown without an end call: its image takes taps, and it
+  // must not hold the town after the story. A black fade still running is left to finish.
+  void CloseLeftIris();
+  bool IrisLeftShown() const { return irisLeftShown_; }
   void OnEnter() override;
   // The story's own views never take the back key.
   bool OnBackPressed() override { return false; }
@@ -58,7 +62,9 @@ class CurtainViewLogic : public Orv::BaseViewLogic {
   void SetSilder(float size);
   void SetCenter(engine::Vector2 center);
   void ShowSelf(bool on);
+  void CoverScreen();
   float silder_ = kOpenSize;
+  bool irisLeftShown_ = false;
   engine::Vector2 center_{};
 };
 

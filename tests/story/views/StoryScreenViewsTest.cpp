@@ -2,6 +2,8 @@
 // their clock, the effect holder's keys and its one-per-frame clean-up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,11 @@
 #include "core/CoreTest.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,7 +37,9 @@ class StoryScreenViewsTest : public CoreTest {
     auto group = std::make_unique<AssetDataGroup>(built.table);
     group->refreshDictionary();
     AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
-    Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
+    engine::Screen::SetSize(640, 1136);
+    space_ = CreateMainUiSpace();
+    Orv::ViewManager::Instance().InitViewManager(space_.canvas, &engine::GameObject::Create("GameLayer"));
   }
   // A bare curtain with its three parts.
   CurtainViewLogic& Curtain() {
@@ -51,6 +60,7 @@ class StoryScreenViewsTest : public CoreTest {
         Orv::EventListener::Forever([this](int, const engine::EventData&) { ++curtainEvents_; }, "StoryScreenViewsTest.curtain"));
   }
   int curtainEvents_ = 0;
+  UiSpace space_;
 };
 
 TEST_F(StoryScreenViewsTest, TheSetUpPlacesEachViewOnceOnItsLayerWithTheCurtainHidden) {
@@ -162,6 +172,63 @@ TEST_F(StoryScreenViewsTest, EffectsAreKeptByNameAndCountAndLeaveOnePerFrameOnce
   EXPECT_TRUE(effects.m_effectDic.empty());
   ASSERT_NE(effects.CreateEffect(name, {}, {}), nullptr);
   EXPECT_EQ(effects.m_effectDic[0].first, name + "0") << "the count restarts once nothing is kept";
+}
+
+// The curtain placed from its layout and drawn offscreen at the design size over a green scene: the
+// iris is a round opening of radius "_Silder" (canvas units, here one a pixel) around "_Center", the
+// rest of the screen black. Mid-close and mid-reopen the centre shows the scene and the corners are
+// black; shut, all is black; with no iris playing the hidden view draws nothing.
+TEST_F(StoryScreenViewsTest, TheIrisIsDrawnAsARoundOpeningInABlackScreen) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  space_.camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  space_.camera->backgroundColor = {0.2f, 0.7f, 0.3f, 1};
+  PlaceStoryScreenViews();
+  Step(1, kDt);  // the layers fit the screen on their first frame, long before any story in the game
+  CurtainViewLogic& view = *CurtainViewLogic::Current();
+  auto frame = [&] {
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  };
+  // Pixels from the bottom-left; the screen's centre is (320, 568).
+  auto lit = [](engine::Color32 c) { return c.g > 150 && c.r < 100; };
+  auto black = [](engine::Color32 c) { return c.r < 10 && c.g < 10 && c.b < 10; };
+  const std::vector<engine::Vector2> corners = {{3, 3}, {636, 3}, {3, 1132}, {636, 1132}};
+  {
+    auto idle = frame();
+    ASSERT_NE(idle, nullptr);
+    for (engine::Vector2 p : corners) EXPECT_TRUE(lit(idle->GetPixel32(p.x, p.y))) << "idle: nothing drawn";
+  }
+  view.PlayCurtain(0.5f, 1, 0.5f, "no_such_key", {0, 0, 0}, 600, {});
+  struct Case {
+    const char* name;
+    float wait;  // more game time before the frame
+    bool open;
+  };
+  for (const Case& c : {Case{"closing", 0.25f, true}, Case{"shut", 0.5f, false}, Case{"reopening", 1.0f, true}}) {
+    SCOPED_TRACE(c.name);
+    For(c.wait);
+    const float r = view.Silder();
+    auto shot = frame();
+    ASSERT_NE(shot, nullptr);
+    if (const char* out = std::getenv("YELVO_IRIS_SHOT")) std::ofstream(std::string(out) + c.name + ".png", std::ios::binary) << shot->EncodeToPNG();
+    for (engine::Vector2 p : corners) {
+      const engine::Color32 px = shot->GetPixel32(p.x, p.y);
+      EXPECT_TRUE(black(px)) << "corner " << p.x << "," << p.y << ": " << int(px.r) << " " << int(px.g) << " " << int(px.b);
+    }
+    if (!c.open) {
+      EXPECT_FLOAT_EQ(r, 0);
+      EXPECT_TRUE(black(shot->GetPixel32(320, 300))) << "shut";
+      continue;
+    }
+    ASSERT_GT(r, 60);
+    ASSERT_LT(r, 560);
+    for (engine::Vector2 p : {engine::Vector2{320, 568}, {320 + r * 0.7f, 568}, {320, 568 - r * 0.7f}})
+      EXPECT_TRUE(lit(shot->GetPixel32(p.x, p.y))) << "inside the opening at " << p.x << "," << p.y;
+    for (engine::Vector2 p : {engine::Vector2{320 + r + 8, 568}, {320, 568 + r + 8}, {320 + r * 0.75f, 568 + r * 0.75f}})
+      EXPECT_TRUE(black(shot->GetPixel32(p.x, p.y))) << "outside it at " << p.x << "," << p.y << " (radius " << r << ")";
+  }
 }
 
 }  // namespace
