@@ -23,6 +23,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "level/FingerHintViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "core/ObjectManager.h"
@@ -66,7 +67,7 @@ class LevelPlayTest : public StartUpTest {
   }
 
   // From a fresh start to the level's drawing-words state, through the play button.
-  GameUIViewLogic* PlayFromTitle() {
+  GameUIViewLogic* PlayFromTitle(bool firstRun = true) {
     Start();
     LoadingMainViewLogic* title = TitleScreen();
     if (!title) return nullptr;
@@ -77,7 +78,9 @@ class LevelPlayTest : public StartUpTest {
     // the first level.
     Frames(30);
     LoginVideoLogic* video = OpenView<LoginVideoLogic>();
-    EXPECT_NE(video, nullptr) << "a first run plays the intro video";
+    if (firstRun) {
+      EXPECT_NE(video, nullptr) << "a first run plays the intro video";
+    }
     if (video && video->skipBtn.Get()) {
       Frames(60 * 2);  // the skip button shows after a moment
       Tap(ScreenOf(video->skipBtn->transform()));
@@ -102,6 +105,96 @@ class LevelPlayTest : public StartUpTest {
     if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir)
       engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
     return frame;
+  }
+
+  static bool Drawing(int stage) {
+    GameViewLogic* v = OpenView<GameViewLogic>();
+    return v && v->stage == stage && v->m_stateMachine &&
+           v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && OpenView<GameUIViewLogic>();
+  }
+  static int FilledCells(Plane& board) {
+    int filled = 0;
+    for (const auto& c : board.GridObject) filled += c.Get() && c->IsFill ? 1 : 0;
+    return filled;
+  }
+
+  // A booster's unlock in the open level: the badge flies, the button shows and its guide asks for it
+  // behind a touch mask. A swipe under the mask does nothing; the test taps the booster as the guide
+  // asks (the finger then picks the first empty cell) and the booster fills cells of the board.
+  void FollowBoosterGuide(GameUIViewLogic& ui, EItemID booster) {
+    const char* guide = booster == EItemID::Hint ? "Guide_5_001" : booster == EItemID::Finger ? "Guide_5_004" : "Guide_5_002";
+    engine::GameObject* button = (booster == EItemID::Hint ? ui.Tishi : booster == EItemID::Finger ? ui.Shouzhi : ui.Shandian).Get();
+    ASSERT_NE(button, nullptr);
+    GuideManager& g = GuideManager::Instance();
+    FramesUntil([&] { return g.IsPlayGuide() && g.playCmdName == guide; }, 60 * 5);
+    ASSERT_EQ(g.playCmdName, guide) << "the badge's landing starts the booster's guide";
+    EXPECT_TRUE(button->activeInHierarchy()) << "the button shows as the badge lands";
+    FramesUntil([&] { return g.InterceptView() && g.InterceptView()->gameObject().activeInHierarchy(); }, 60);
+    Plane* board = OpenView<GameViewLogic>()->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    const int before = FilledCells(*board);
+    const std::string word = OpenView<GameViewLogic>()->csvData->RightWordsList.front();
+    SwipeWord(ui, word);
+    Frames(30);
+    EXPECT_EQ(FilledCells(*board), before) << "the touch mask keeps the wheel from the swipe";
+    const int stock = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true);
+    Tap(ScreenOf(button->transform()));
+    Frames(30);
+    if (booster == EItemID::Finger) {
+      FingerHintViewLogic* pick = nullptr;
+      FramesUntil([&] { return (pick = OpenView<FingerHintViewLogic>()) != nullptr; }, 60 * 2);
+      ASSERT_NE(pick, nullptr) << "the finger asks for a cell";
+      ASSERT_FALSE(pick->letterBoxes.empty());
+      Tap(ScreenOf(pick->letterBoxes.front()->transform()));
+      FramesUntil([] { return OpenView<FingerHintViewLogic>() == nullptr; }, 60 * 3);
+    }
+    Frames(90);
+    EXPECT_FALSE(g.IsPlayGuide()) << "the booster's use ends its guide";
+    EXPECT_TRUE(g.mGuideModel.IsFinish(guide));
+    EXPECT_GT(FilledCells(*board), before) << "the booster filled cells";
+    EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true), stock - 1);
+  }
+
+  // One level of the data pack from its opening to the results' main button, its booster's unlock
+  // guide followed; `homeAfter` gains the stage when the results lead home.
+  void PlayLevel(int stage, std::vector<int>& homeAfter) {
+    FramesUntil([&] { return Drawing(stage); }, 60 * 20);
+    ASSERT_TRUE(Drawing(stage)) << "the level opens into drawing words";
+    GameViewLogic* view = OpenView<GameViewLogic>();
+    GameUIViewLogic* ui = OpenView<GameUIViewLogic>();
+    Plane* board = view->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(ui->LevelNumLab->text, std::to_string(stage));
+    if (stage == 4) FollowBoosterGuide(*ui, EItemID::Hint);
+    if (stage == 6) FollowBoosterGuide(*ui, EItemID::Finger);
+    if (stage == 8) FollowBoosterGuide(*ui, EItemID::Lightning);
+    if (HasFatalFailure()) return;
+    const auto& logic = board->GetPlaneLogicData();
+    for (const std::string& w : view->csvData->RightWordsList) {
+      const auto& done = logic->m_fillWordList;
+      if (std::find(done.begin(), done.end(), w) != done.end()) continue;
+      SwipeWord(*ui, w);
+      EXPECT_NE(std::find(done.begin(), done.end(), w), done.end()) << w << " was filled";
+      if (stage == 6 && std::getenv("YELVO_SCREENSHOT_DIR")) {
+        Frames(20);
+        Snapshot(("level6_" + w + ".png").c_str());
+      }
+      Frames(150);  // the letters land; a released word finishes its walk or turn
+    }
+    if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot(("level" + std::to_string(stage) + "_won.png").c_str());
+    FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
+    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+    ASSERT_NE(results, nullptr) << "the results follow the win";
+    FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+    ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy()) << "the next button shows";
+    // Where a level opens a new function the main button leads home instead; the home screen's play
+    // button (built with the home screen) starts the next level as the progress model does.
+    const bool home = results->btnType == SuccessViewLogic::BTNType::Next_Hide;
+    if (home) homeAfter.push_back(stage);
+    Tap(ScreenOf(results->CommonButton->transform()));
+    FramesUntil([] { return OpenView<SuccessViewLogic>() == nullptr; }, 60 * 10);
+    EXPECT_EQ(OpenView<SuccessViewLogic>(), nullptr) << "the main button left the results";
+    if (home && stage < 8) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
   }
 
   // Swipes `word` over the wheel: press on its first letter, a move onto each next, release.
@@ -158,70 +251,69 @@ TEST_F(LevelPlayTest, LevelOneIsPlayedFromThePlayButtonToTheResultsAndTheProgres
   EXPECT_EQ(record["letterGridRecord"], "") << "the won level's cells are not kept";
 }
 
-// The data pack's levels 1 to 8 in a row: each board's words swiped on the wheel (the hint booster used
-// once on level 2), each results screen left by its next button, and the progress stored at stage 9.
+// The data pack's levels 1 to 8 in a row: each board's words swiped on the wheel, each results screen
+// left by its next button, and the progress stored at stage 9. The boosters unlock on the way (hint 4,
+// finger 6, lightning 8): each level's guide is followed and its booster used as the guide asks.
 TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButton) {
   GameUIViewLogic* ui = PlayFromTitle();
   ASSERT_NE(ui, nullptr);
-  const auto drawing = [](int stage) {
-    GameViewLogic* v = OpenView<GameViewLogic>();
-    return v && v->stage == stage && v->m_stateMachine &&
-           v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && OpenView<GameUIViewLogic>();
-  };
   std::vector<int> homeAfter;
   for (int stage = 1; stage <= 8; ++stage) {
     SCOPED_TRACE(stage);
-    FramesUntil([&] { return drawing(stage); }, 60 * 20);
-    ASSERT_TRUE(drawing(stage)) << "the level opens into drawing words";
-    GameViewLogic* view = OpenView<GameViewLogic>();
-    ui = OpenView<GameUIViewLogic>();
-    Plane* board = view->GetNowPlane();
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(ui->LevelNumLab->text, std::to_string(stage));
-    const auto& logic = board->GetPlaneLogicData();
-    if (stage == 2) {
-      engine::GameObject* hint = ui->Tishi.Get();
-      ASSERT_NE(hint, nullptr);
-      ASSERT_TRUE(hint->activeInHierarchy()) << "the hint button shows";
-      const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Hint), true);
-      Tap(ScreenOf(hint->transform()));
-      Frames(30);
-      int filled = 0;
-      for (const auto& c : board->GridObject) filled += c.Get() && c->IsFill ? 1 : 0;
-      EXPECT_EQ(filled, 1) << "the hint filled one cell";
-      EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Hint), true), coins - 1);
-    }
-    for (const std::string& w : view->csvData->RightWordsList) {
-      const auto& done = logic->m_fillWordList;
-      if (std::find(done.begin(), done.end(), w) != done.end()) continue;
-      SwipeWord(*ui, w);
-      EXPECT_NE(std::find(done.begin(), done.end(), w), done.end()) << w << " was filled";
-      if (stage == 6 && std::getenv("YELVO_SCREENSHOT_DIR")) {
-        Frames(20);
-        Snapshot(("level6_" + w + ".png").c_str());
-      }
-      Frames(150);  // the letters land; a released word finishes its walk or turn
-    }
-    if (std::getenv("YELVO_SCREENSHOT_DIR")) Snapshot(("level" + std::to_string(stage) + "_won.png").c_str());
-    FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
-    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
-    ASSERT_NE(results, nullptr) << "the results follow the win";
-    FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
-    ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy()) << "the next button shows";
-    // Where a level opens a new function the main button leads home instead; the home screen's play
-    // button (built with the home screen) starts the next level as the progress model does.
-    const bool home = results->btnType == SuccessViewLogic::BTNType::Next_Hide;
-    if (home) homeAfter.push_back(stage);
-    Tap(ScreenOf(results->CommonButton->transform()));
-    FramesUntil([] { return OpenView<SuccessViewLogic>() == nullptr; }, 60 * 10);
-    EXPECT_EQ(OpenView<SuccessViewLogic>(), nullptr) << "the main button left the results";
-    if (home && stage < 8) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
+    PlayLevel(stage, homeAfter);
+    if (HasFatalFailure()) return;
   }
   EXPECT_LE(homeAfter.size(), 2u) << "most results lead straight to the next level";
   Frames(60 * 3);
   engine::json::Value record;
   ASSERT_TRUE(engine::json::TryParse(engine::PlayerPrefs::GetString("GAME_STAGE_DATA"), record, "record"));
   EXPECT_EQ(record["stage"], 9);
+  for (const char* guide : {"Guide_5_001", "Guide_5_004", "Guide_5_002"})
+    EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish(guide)) << guide;
+}
+
+// The hint unlocks at stage 4: its button is hidden as the level opens, the badge flies to it, and its
+// guide holds the level (a swipe does nothing) until the hint is used. After a restart in the same
+// level the button shows from the start and neither the badge nor the guide comes again.
+TEST_F(LevelPlayTest, TheHintUnlocksAtItsStageWithItsGuideOnceAndNeverAfterARestart) {
+  engine::PlayerPrefs::UseMemory(false);
+  ASSERT_NE(PlayFromTitle(), nullptr);
+  std::vector<int> homeAfter;
+  for (int stage = 1; stage <= 3; ++stage) {
+    SCOPED_TRACE(stage);
+    PlayLevel(stage, homeAfter);
+    if (HasFatalFailure()) return;
+  }
+  FramesUntil([] { return Drawing(4); }, 60 * 20);
+  ASSERT_TRUE(Drawing(4));
+  GameUIViewLogic* ui = OpenView<GameUIViewLogic>();
+  EXPECT_FALSE(ui->Tishi->activeSelf()) << "the hint waits for its badge";
+  EXPECT_FALSE(ui->Shandian->activeSelf()) << "the lightning waits for stage 8";
+  EXPECT_FALSE(ui->Shouzhi->activeSelf()) << "the finger waits for stage 6";
+  FollowBoosterGuide(*ui, EItemID::Hint);
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_001"));
+  Frames(30);
+  engine::PlayerPrefs::Save();
+
+  RestartEngine();
+  PlayFromTitle(false);  // the title leads into the level, or home
+  if (!Drawing(4)) ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
+  FramesUntil([] { return Drawing(4); }, 60 * 20);
+  ASSERT_TRUE(Drawing(4)) << "the same level again";
+  ui = OpenView<GameUIViewLogic>();
+  EXPECT_TRUE(ui->Tishi->activeSelf()) << "the hint shows from the level's start";
+  GuideViewLogic* guideView = GuideManager::Instance().GuideView();
+  for (int i = 0; i < 60 * 3; ++i) {
+    Frames(1);
+    if (guideView && guideView->OpenBtnBg.Get()) {
+      EXPECT_FALSE(guideView->OpenBtnBg->activeSelf()) << "no badge";
+    }
+    EXPECT_FALSE(GuideManager::Instance().IsPlayGuide()) << "no guide";
+    if (HasFailure()) break;
+  }
+  EXPECT_FALSE(GuideManager::Instance().mStageFunOpen.has_value());
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 TEST_F(LevelPlayTest, ScreenshotOfLevelOneInPlayShowsTheBoardAndTheWheel) {

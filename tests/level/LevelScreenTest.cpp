@@ -31,9 +31,9 @@ void LevelScreenTest::SetUp() {
   ObjectManager& models = ObjectManager::GetInstance();
   GameConst::GAME_TYPE = GameConstType::MAIN;
   models.wheelModel->CanCheckWheel = true;
-  // Past the first stage, which hides the combo bar and the free buttons: the levels these tests
-  // describe come later in the line.
-  models.gameDataModel->gameDataVO->stage = 2;
+  // Past the first stage, which hides the combo bar and the free buttons, and past the stages that
+  // unlock the three boosters: the levels these tests describe come later in the line.
+  models.gameDataModel->gameDataVO->stage = 8;
   const UiSpace ui = CreateMainUiSpace();
   Orv::ViewManager::Instance().InitViewManager(ui.canvas, &engine::GameObject::Create("GameRoot"));
   engine::GameObject* go =

@@ -604,16 +604,8 @@ std::string GuideManager::GetNameByFunctionId(int id) {
 }
 
 bool GuideManager::GetOpenState(const std::string& key) {
-  int required = 0;
-  const std::string cond =
-      StaticDataManager::GetInstance().getConfigConstant("LevelFunOpenCondition", "2001,8|2002,4|2003,6");
-  for (const std::string& entry : engine::Strings::Split(cond, '|')) {
-    const auto parts = engine::Strings::Split(entry, ',');
-    if (parts.size() == 2 && parts[0] == key) {
-      required = std::atoi(parts[1].c_str());
-      break;
-    }
-  }
+  const int required = RequiredStageOf(
+      StaticDataManager::GetInstance().getConfigConstant("LevelFunOpenCondition", kBoosterStages), key);
   if (StageId() < required) return false;
   if (!mIsOpenGuide || mStageFunOpen) return true;
   const int id = std::atoi(key.c_str());

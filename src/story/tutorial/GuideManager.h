@@ -195,6 +195,13 @@ class GuideManager {
   engine::Handle<engine::GameObject> GuideUICanvas;
   engine::Handle<engine::GameObject> UiCamera, UiCanvas;
 
+  // The booster unlock stages: "LevelFunOpenCondition" as the pack ships it when the constant is absent.
+  static constexpr const char* kBoosterStages = "2001,8|2002,4|2003,6";
+  // The main-line stage from which the booster `key` is available, read from `condition` ("id,stage|…";
+  // the first entry of the key wins). A key not listed needs no stage (0). An empty condition, or an
+  // entry of the key whose stage is not a number, is logged and the shipped stage of the key is used.
+  static int RequiredStageOf(const std::string& condition, const std::string& key);
+
  private:
   bool Syncing() const;
   int StageId() const;

@@ -659,7 +659,7 @@ void GuideViewLogic::PlayNewFunAnim(engine::GameObject& button, int id, engine::
           return;
         }
         engine::tween::DOScale(b->transform(), 0.5f, 0.8f).SetEase(engine::tween::Ease::InOutSine);
-        engine::tween::DOMove(b->transform(), to->transform().position(), 0.8f)
+        engine::tween::DOLocalMove(b->transform(), BadgeLandingPoint(*b, *to), 0.8f)
             .SetEase(engine::tween::Ease::InOutSine)
             .OnComplete(engine::Action::Owned(this, "GuideViewLogic.landed", [this, done] {
               if (engine::GameObject* b2 = OpenBtnBg.Get()) b2->SetActive(false);

@@ -225,4 +225,7 @@ class GuideViewLogic : public engine::Component {
   void CloseNewFunAnim();
   static std::string GetSpriteNameByFunctionId(int id);
   engine::Handle<engine::GameObject> NewFuncBg, OpenBtnBg;
+  // Where the flying badge lands, in its parent's space: the button's position there, moved by half
+  // the button's size left and up (the badge's corner meets the button's).
+  static engine::Vector3 BadgeLandingPoint(const engine::GameObject& badge, const engine::GameObject& button);
 };
