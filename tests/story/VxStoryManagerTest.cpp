@@ -14,6 +14,8 @@
 #include "story/StoryTest.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/engine/StoryCommandLine.h"
+#include "story/views/StoryScreenViews.h"
+#include "support/UiCanvas.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "ui/ViewManager.h"
@@ -356,6 +358,44 @@ TEST_F(VxStoryManagerTest, TheDeveloperSwitchStartsItsStoryWhenTheTownIsEntered)
   Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);  // once per run
   Frames(30);
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "START_STORY 1"), 1);
+}
+
+// A transition played without an end call leaves the curtain shown, and its image takes taps: the
+// story's end takes it down, whether the story ends by itself or is forced to. A black fade that is
+// still running at the end is left to finish and hide itself.
+TEST_F(VxStoryManagerTest, TheStorysEndTakesDownAnIrisLeftShownAndLetsABlackFadeFinish) {
+  Orv::ViewManager::Instance().InitViewManager(CreateMainUiSpace().canvas, &engine::GameObject::Create("GameLayer"));
+  PlaceStoryScreenViews();
+  CurtainViewLogic* curtain = CurtainViewLogic::Current();
+  ASSERT_NE(curtain, nullptr);
+  struct Case {
+    const char* name;
+    const char* item;
+    bool forced;
+    bool shownAfterEnd;
+  };
+  const Case cases[] = {
+      {"iris, the story ends", "VxTransitionActionEvent", false, false},
+      {"iris, a forced end", "VxTransitionActionEvent", true, false},
+      {"black fade at the end", "VxStoryCurtainEvent", false, true},
+  };
+  VxStoryManager& m = VxStoryManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto story = Parse(std::string(R"({"duration": 2, "list": [{"Type": "VxDirectorGroup", "list": [
+        {"Type": "VxGlobalItemTrack", "list": [{"Type": ")") + c.item + R"(", "fireTime": 0.5, "firstTime": 0.2,
+         "waitTime": 0.2, "secondTime": 0.2, "scope": 600}]}]}]})");
+    m.StartStoryByJson(story, EndCall("end"), 12);
+    Frames(c.forced ? 8 : 19);  // the iris is back open, or the fade still dark, before the end
+    ASSERT_TRUE(curtain->gameObject().activeSelf()) << "shown while the story plays";
+    if (c.forced) m.StopStory(true);
+    Frames(2);
+    ASSERT_FALSE(m.isStorying);
+    EXPECT_EQ(curtain->gameObject().activeSelf(), c.shownAfterEnd);
+    Frames(20);
+    EXPECT_FALSE(curtain->gameObject().activeSelf()) << "and hidden once the fade is done";
+    EXPECT_FALSE(curtain->IrisLeftShown());
+  }
 }
 
 }  // namespace
