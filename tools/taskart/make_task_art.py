@@ -117,8 +117,8 @@ def text(value="", size=30, color="#5A3A1EFF", align=4):
                                        "raycastTarget": False}}
 
 
-def button(target, comp, method):
-    return {"type": "Button", "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
+def button(target, comp, method, kind="Button"):
+    return {"type": kind, "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
 
 
 def node(name, r=None, comps=None, children=None, active=True):
@@ -150,7 +150,9 @@ def price_button(name, pos, sprite, comp_path, method, with_ad=False):
             node("Num", rect((10, -18), (80, 36)), [text("", 28, "#FFFFFFFF")])]
     if with_ad:
         kids.append(node("Video", rect((70, -18), (40, 34)), [image("ui_common_video")]))
-    return node(name, rect(pos, (220, 86)), [image(sprite, raycast=True), button(comp_path, "TaskItemLogic", method)], kids)
+    return node(name, rect(pos, (220, 86)), [image(sprite, raycast=True),
+                                              # animated: the tutorial waits for the start by the button's name
+                                              button(comp_path, "TaskItemLogic", method, "AniButton")], kids)
 
 
 def event_task_item():
