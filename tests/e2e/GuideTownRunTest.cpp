@@ -51,6 +51,16 @@ class GuideTownRunTest : public StartUpTest {
     return nullptr;
   }
   static GuideManager& Guide() { return GuideManager::Instance(); }
+  // From the start through the title's button to the home screen.
+  MainUIViewLogic* ToHome() {
+    Start();
+    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
+    if (!TitleScreen()) return nullptr;
+    Tap(*TitleScreen()->loginBtn);
+    FramesUntil([] { return Shown<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 30);
+    Frames(60);
+    return Shown<MainUIViewLogic>();
+  }
   static engine::Vector2 ScreenOf(const engine::GameObject& obj) {
     engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
     return engine::RectTransformUtility::WorldToScreenPoint(cam ? cam->GetComponent<engine::Camera>() : nullptr,
@@ -138,14 +148,9 @@ class GuideTownRunTest : public StartUpTest {
 };
 
 TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
+  engine::PlayerPrefs::UseMemory(false);
   WriteHomeAfterTheFirstLevel();
-  Start();
-  FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
-  ASSERT_NE(TitleScreen(), nullptr);
-  Tap(*TitleScreen()->loginBtn);
-  FramesUntil([] { return Shown<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 30);
-  Frames(60);
-  MainUIViewLogic* home = Shown<MainUIViewLogic>();
+  MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
   EXPECT_FALSE(Guide().IsPlayGuide()) << "no guide on a home reached from the title";
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
@@ -239,6 +244,23 @@ TEST_F(GuideTownRunTest, ANewPlayerIsLedFromTheReturnHomeToTheFirstBuiltSlot) {
   EXPECT_TRUE(HasFinished("Guide_3_001")) << engine::PlayerPrefs::GetString("GUIDE_VO");
   EXPECT_EQ(Guide().DialogueView()->shownKey, "");
   ExpectInputBack();
+
+  // A restart on that home: the finished guides stay finished, the panel opens without one.
+  const std::vector<std::string> finished = Finished();
+  EXPECT_EQ(finished, (std::vector<std::string>{"Guide_1_001_1", "Guide_1_001_2", "Guide_2_001", "Guide_2_002",
+                                                "Guide_3_001"}))
+      << "in the order finished";
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  home = ToHome();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(Finished(), finished);
+  home->showTaskView();
+  FramesUntil([] { return Shown<TaskViewLogic>() != nullptr; }, 60 * 5);
+  Frames(90);
+  EXPECT_NE(Shown<TaskViewLogic>(), nullptr);
+  EXPECT_FALSE(Guide().IsPlayGuide()) << "no finished guide plays again";
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 }  // namespace
