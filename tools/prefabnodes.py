@@ -20,8 +20,8 @@ def text(value="", size=30, color="#5A3A1EFF", align=4):
                                        "raycastTarget": False}}
 
 
-def button(target, comp, method):
-    return {"type": "Button", "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
+def button(target, comp, method, kind="Button"):
+    return {"type": kind, "fields": {"onClick": [{"target": target, "comp": comp, "method": method}]}}
 
 
 def row_layout(spacing):

@@ -115,7 +115,9 @@ def price_button(name, pos, sprite, comp_path, method, with_ad=False):
             node("Num", rect((10, -18), (80, 36)), [text("", 28, "#FFFFFFFF")])]
     if with_ad:
         kids.append(node("Video", rect((70, -18), (40, 34)), [image("ui_common_video")]))
-    return node(name, rect(pos, (220, 86)), [image(sprite, raycast=True), button(comp_path, "TaskItemLogic", method)], kids)
+    return node(name, rect(pos, (220, 86)), [image(sprite, raycast=True),
+                                              # animated: the tutorial waits for the start by the button's name
+                                              button(comp_path, "TaskItemLogic", method, "AniButton")], kids)
 
 
 def event_task_item():

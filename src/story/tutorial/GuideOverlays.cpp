@@ -6,6 +6,9 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/UserEventType.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResLoader.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -236,6 +239,9 @@ engine::Vector3 FingerViewLogic::FingerLocalPosition(const FingerData& data, boo
   return {-std::cos(a) * data.Distance + offset.x, std::sin(a) * data.Distance + offset.y, offset.z};
 }
 
+FingerViewLogic::FingerViewLogic() = default;
+FingerViewLogic::~FingerViewLogic() = default;
+
 bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& target, engine::Action end, int) {
   gameObject().SetActive(true);
   const auto objects = GuideManager::Instance().GetGuideGameObject(target);
@@ -255,8 +261,13 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
   }
   DrawFinger(finger, data, target);
   engine::SetLayerRecursively(finger, on->layer());
-  Shown shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0};
+  Shown shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0, {}};
   if (data.IsPlayMoveAnim) {
+    auto& hand = engine::GameObject::Create("Walk", &finger.transform(), true).AddComponent<engine::skeletal::SkeletonGraphic>();
+    hand.skeletonDataAsset = kWalkSkeleton;
+    hand.raycastTarget = false;
+    hand.Initialize(true);  // it woke without its definition
+    shown.mCurrenMoveSkeleton = engine::Handle<engine::skeletal::SkeletonGraphic>(&hand);
     auto* ui = GuideManager::Instance().mGameUIViewLogic.Get();
     auto* level = ui ? ui->GetComponent<GameUIViewLogic>() : nullptr;
     if (level && GuideManager::Instance().mGameViewLogic.Get())
@@ -296,8 +307,15 @@ void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& d
     rt->set_pivot({0, 1});  // the tip is the picture's top-left corner: what it points at stays in view
   }
   auto& img = finger.AddComponent<engine::Image>();
-  img.sprite = engine::Sprite(TemplateFor(data, target));
+  const std::string name = TemplateFor(data, target);
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  // A pack without the pictures (a bare test home) keeps the stand-in quietly.
+  const engine::Sprite* picture =
+      AssetDatas::GetInstance().GetAssetData(name) ? resLoader->LoadSync<engine::Sprite>(name) : nullptr;
+  img.sprite = picture ? *picture : engine::Sprite(name);  // unknown: the renderer's flat stand-in
   img.raycastTarget = false;
+  if (picture && picture->IsKnown())
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&finger.transform())) rt->set_sizeDelta(picture->size());
 }
 
 void FingerViewLogic::HideFinger(engine::Action end) {
@@ -332,18 +350,25 @@ void FingerViewLogic::WalkLeg(engine::GameObject* finger, int walk, int leg) {
     engine::GameObject* letter = f->mPathGoList[i].Get();
     return letter ? letter->transform().position() : engine::Vector3{};
   };
+  auto play = [f](const char* animation, bool loop) {
+    if (auto* hand = f->mCurrenMoveSkeleton.Get()) hand->state().SetAnimation(0, animation, loop);
+  };
   switch (leg) {
     case 0:  // on the first letter; a moment, then along the path
       finger->transform().set_position(at(0));
+      play("bigen", false);
       engine::tween::DelayedCall(kWalkStart, next("FingerViewLogic.walkStart"), false).SetLink(finger);
       break;
     case 1:
+      play("idle", true);
+      [[fallthrough]];
     case 2:
       engine::tween::DOMove(finger->transform(), at(static_cast<size_t>(leg)), kWalkLeg)
           .SetEase(engine::tween::Ease::InOutSine)
           .OnComplete(next("FingerViewLogic.walkLeg"));
       break;
     default:  // round again
+      play("over", false);
       engine::tween::DelayedCall(kWalkEnd, engine::Action::Owned(this, "FingerViewLogic.walkAgain",
                                                                   [this, finger, walk] { WalkLeg(finger, walk, 0); }),
                                  false)

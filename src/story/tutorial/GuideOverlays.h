@@ -17,6 +17,11 @@
 #include "engine/ui/PointerEventData.h"
 #include "story/tutorial/GuideObjectData.h"
 
+class ResLoader;
+namespace engine::skeletal {
+class SkeletonGraphic;
+}
+
 class GuideOverlayBase : public engine::Component {
  public:
   std::vector<std::string> calls;  // what the overlay was asked, for tests and the debug window
@@ -105,6 +110,8 @@ struct SpotlightData {
 
 class FingerViewLogic : public GuideOverlayBase {
  public:
+  FingerViewLogic();
+  ~FingerViewLogic() override;
   static constexpr float kFadeIn = 0.2f;
   // Where a finger sits on a target that is not a slot: (-cos(a) d, sin(a) d) + offset with
   // a = Angle - 90 degrees, turned by -Angle. A target that is not a UI object takes offset / 100.
@@ -117,6 +124,8 @@ class FingerViewLogic : public GuideOverlayBase {
     GuideObjectData ObjectData;
     std::vector<engine::Handle<engine::GameObject>> mPathGoList;  // the wheel letters it walks over
     int walk = 0;  // raised by every clear: a step of an older walk does nothing
+    // The walking hand's animation ("bigen" pressing, "idle" held while it moves, "over" lifting).
+    engine::Handle<engine::skeletal::SkeletonGraphic> mCurrenMoveSkeleton;
   };
   // Walks the finger over its first three path letters and round again, until cleared; fewer than
   // three letters: no walk.
@@ -133,6 +142,8 @@ class FingerViewLogic : public GuideOverlayBase {
   // its kind (finger, line) and, for arrows, by build.
   static std::string TemplateFor(const FingerData& data, const GuideObjectData& target);
   static constexpr float kFingerSize = 72;
+  static constexpr const char* kWalkSkeleton = "Spine/effect_xinshouyindao_shouzhi_walk";
+  std::unique_ptr<ResLoader> resLoader;  // the finger pictures, made on first use
 
  protected:
   void OnDestroy() override;

@@ -58,6 +58,8 @@ void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void
   }
   live->gameObject().SetParent(views.normal.Get(), false);
   live->gameObject().SetActive(true);
+  views.PopViewLogic(live);  // back on top of the view stack it left when kept aside
+  views.PushViewLogic(live);
   live->viewData = data;
   live->OnEnter();
   live->EnterAnimation({});
@@ -234,6 +236,9 @@ void TaskViewLogic::OnExit() {
   Bus(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
   Bus(UserEventType::TASK_ITEM_GLINTING_STOP);
   if (cacheObjectParent.Get()) gameObject().SetParent(cacheObjectParent.Get(), false);
+  // Kept aside, the panel leaves the view stack: as a full-scene view it would keep the home, the top
+  // bar and the town under it switched off.
+  Orv::ViewManager::Instance().PopViewLogic(this);
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLOSE_VIEW, std::string("TaskView"));
   GiftIconAni(false);
   RemoveEventListener(UserEventType::START_STORY);

@@ -7,6 +7,8 @@
 #include "core/CustomEvent.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/anim/skeletal/SkeletonData.h"
+#include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -71,6 +73,16 @@ class GuideOverlaysTest : public GuideTest {
     go.AddComponent<engine::Image>();
     go.AddComponent<TapProbe>();
     return go;
+  }
+  // Three letters in a row for a finger to walk over, one unit apart.
+  static std::vector<engine::GameObject*> WheelLetters() {
+    std::vector<engine::GameObject*> letters;
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject& l = engine::GameObject::Create("Letter" + std::to_string(i));
+      l.transform().set_position({static_cast<float>(i), 1, 0});
+      letters.push_back(&l);
+    }
+    return letters;
   }
   // A tap at the screen point of a design position (the canvas centre is the screen centre).
   void TapAt(engine::Vector2 design) {
@@ -309,6 +321,54 @@ TEST_F(GuideOverlayCmdsTest, AGuideEndsCleanlyWhenItsTargetOrItsViewIsGone) {
   }
 }
 
+// The view a guide was started on closes while every overlay is up and the town is held still: the guide
+// ends, nothing it put up stays, and every input works again.
+TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack) {
+  LogCounter quiet(engine::LogType::Warning);
+  std::vector<bool> bans;
+  Orv::EventManager::Instance().AddEventListener(
+      static_cast<int>(CustomEvent::EventTypeVal::BAN_OPERTION),
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { bans.push_back(d.AsBool()); }, "test.ban"));
+  engine::GameObject& slot = engine::GameObject::Create("Slot_8");
+  PutSlotAnchor(8, slot);
+  Play("OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\n"
+       "SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nOpenCrossMaskCmd\nSetFocusSlotCmd:{\"slotId\":8}\n"
+       "SetFingerCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}],\"FingerDatas\":[{\"Type\":2,\"IsPlayMoveAnim\":true}]}\n"
+       "ChaSpeakCmd:{\"TextKey\":\"guide_hello\"}\n"
+       "OpenSpotlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nAwaitButtonClickCmd:{\"ButtonName\":\"OkBtn\"}\n"
+       "CloseFingerCmd\nCloseTouchMaskCmd\nSaveGuideCmd:{\"GuideName\":\"G\"}\n");
+  for (int i = 0; i < 10; ++i) Step(1, 0.1f);
+  ASSERT_TRUE(Guide().IsPlayGuide());
+  ASSERT_EQ(Guide().FingerView()->FingerObj.size(), 1u);
+  ASSERT_FALSE(Guide().townTouchVisible);
+  ASSERT_EQ(button->parent(), &Guide().HighlightView()->gameObject());
+
+  Raise(Orv::EventManager::EVENT_CLOSE_VIEW, "V(Clone)");
+  EXPECT_FALSE(Guide().IsPlayGuide()) << "the guide ended";
+  EXPECT_FALSE(Guide().mGuideModel.IsFinish("G")) << "ended, not finished";
+  EXPECT_FALSE(Guide().mInterceptView->activeSelf()) << "the touch mask is down";
+  EXPECT_TRUE(Guide().HighlightView()->HighlightList.empty());
+  EXPECT_EQ(button->parent(), panel) << "the highlighted button is back in place";
+  EXPECT_EQ(button->layer(), other->layer());
+  EXPECT_TRUE(Guide().FingerView()->FingerObj.empty()) << "no finger";
+  EXPECT_EQ(button->FindDeep("GuideFinger"), nullptr);
+  EXPECT_TRUE(Guide().SpotlightView()->isHide) << "the spotlight fades out";
+  EXPECT_EQ(Guide().DialogueView()->shownKey, "") << "no speech box";
+  EXPECT_EQ(bans, (std::vector<bool>{true, false})) << "the word ban is lifted";
+  EXPECT_TRUE(Guide().townTouchVisible) << "the town takes touches";
+  EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive) << "the back key works";
+  ASSERT_NE(engine::EventSystem::current(), nullptr);
+  EXPECT_TRUE(engine::EventSystem::current()->isActiveAndEnabled()) << "the UI takes events";
+  for (int i = 0; i < 10; ++i) Step(1, 0.1f);  // nothing left running brings an overlay back
+  EXPECT_TRUE(Guide().FingerView()->FingerObj.empty());
+  CountGuideClicks();
+  TapAt({0, 300});
+  EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 1) << "taps reach the screen again";
+  TapAt({0, -200});
+  EXPECT_EQ(button->GetComponent<TapProbe>()->downs, 1);
+  EXPECT_EQ(GuideClicks(), 0);
+}
+
 TEST_F(GuideOverlayCmdsTest, TheBanViewBlocksDrawingForItsTime) {
   std::vector<bool> bans;
   Orv::EventManager::Instance().AddEventListener(
@@ -366,12 +426,7 @@ TEST_F(GuideOverlayCmdsTest, SlotCommandsUseTheGuidesSlotForZero) {
 
 TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
   FingerViewLogic& view = *Guide().FingerView();
-  std::vector<engine::GameObject*> letters;
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& l = engine::GameObject::Create("Letter" + std::to_string(i));
-    l.transform().set_position({static_cast<float>(i), 1, 0});
-    letters.push_back(&l);
-  }
+  const std::vector<engine::GameObject*> letters = WheelLetters();
   auto show = [&](int pathLetters) -> FingerViewLogic::Shown& {
     view.HideFinger({});
     FingerData d;
@@ -419,6 +474,47 @@ TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
       EXPECT_FLOAT_EQ(x(), before);
     } else {
       EXPECT_NEAR(x(), c.wantX, 0.05) << "within a frame of the letter";
+    }
+  }
+}
+
+// The hand presses on the first letter, is held down while it moves along, lifts at the last and
+// presses again: its animation follows the walk's legs. One letter is no path: no walk, no animation.
+TEST_F(GuideOverlaysTest, TheWalkingHandPressesMovesAndLiftsLegByLeg) {
+  auto walk = std::make_shared<engine::skeletal::SkeletonData>();
+  walk->name = FingerViewLogic::kWalkSkeleton;
+  walk->animations = {{"bigen", 0.667f, {}}, {"idle", 1, {}}, {"over", 0.333f, {}}};
+  engine::skeletal::SkeletonData::Register(walk);
+  FingerViewLogic& view = *Guide().FingerView();
+  const std::vector<engine::GameObject*> letters = WheelLetters();
+  struct Case {
+    const char* name;
+    int letters;
+    std::vector<std::pair<float, const char*>> at;  // seconds into the walk, the animation then ("" none)
+  } cases[] = {
+      {"a word of three letters", 3,
+       {{0.3f, "bigen"}, {1.0f, "idle"}, {3.0f, "idle"}, {4.5f, "over"}, {5.0f, "bigen"}, {6.0f, "idle"}}},
+      {"a word of one letter", 1, {{0.3f, ""}, {3.0f, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.HideFinger({});
+    FingerData d;
+    d.IsPlayMoveAnim = true;
+    ASSERT_TRUE(view.ShowFinger(d, Target(GuideObjectType::UI, "OkBtn"), {}, 0));
+    FingerViewLogic::Shown& f = view.FingerObj.back();
+    for (int i = 0; i < c.letters; ++i) f.mPathGoList.emplace_back(letters[static_cast<size_t>(i)]);
+    view.PlayMoveAnim(f);
+    ASSERT_NE(f.mCurrenMoveSkeleton.Get(), nullptr) << "a walking finger carries the hand's animation";
+    float t = 0;
+    for (const auto& [when, want] : c.at) {
+      while (t < when - 1e-4f) {
+        Step(1, 0.1f);
+        t += 0.1f;
+      }
+      SCOPED_TRACE(when);
+      const auto current = f.mCurrenMoveSkeleton->state().GetCurrent(0);
+      EXPECT_EQ(current ? current->AnimationName() : std::string(), want);
     }
   }
 }
