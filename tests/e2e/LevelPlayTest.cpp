@@ -137,6 +137,14 @@ class LevelPlayTest : public StartUpTest {
     SwipeWord(ui, word);
     Frames(30);
     EXPECT_EQ(FilledCells(*board), before) << "the touch mask keeps the wheel from the swipe";
+    // The player taps once the finger points at the button and the mask lets it through.
+    const auto letThrough = [&] {
+      InterceptViewLogic* mask = g.InterceptView();
+      return mask && std::any_of(mask->TouchGameObject.begin(), mask->TouchGameObject.end(),
+                                 [&](const auto& h) { return h.Get() == button; });
+    };
+    FramesUntil(letThrough, 60 * 3);
+    ASSERT_TRUE(letThrough()) << "the guide lets the booster through";
     const int stock = ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(booster), true);
     Tap(ScreenOf(button->transform()));
     Frames(30);

@@ -5,8 +5,8 @@ to change it):
   data/Atlas/ui_guide/ui_guide_shandian.png   the lightning booster's badge (a bolt on a gold disc)
   data/Atlas/ui_guide/ui_guide_dengpao.png    the hint booster's badge (a light bulb)
   data/Atlas/ui_guide/ui_guide_zhadan.png     the finger booster's badge (a pointing hand)
-  data/Atlas/ui_guide/ui_guide_box_word.png   the word-game build's speech box (a wide cream bubble)
-  data/Atlas/ui_guide/ui_guide_box_main.png   the main build's speech box (a rounder, warmer bubble)
+  data/Atlas/ui_guide/ui_guide_box_word.png   the word-game build's speech box (a cream panel, 520 x 120)
+  data/Atlas/ui_guide/ui_guide_box_main.png   the main build's speech box (a rounder, warmer panel)
   data/Atlas/ui_guide/ui_guide_head.png       the guide's character head (the heroine smiling)
   data/Atlas/ui_guide/ui_guide_gotit.png      the got-it button (a green pill)
   data/Atlas/ui_guide/ui_guide_arrow.png      the pointing arrow under a box
@@ -95,7 +95,7 @@ def finger(rng):
 def box(name, w, h, rim, face, radius):
     img, d = canvas(w, h)
     d.rounded_rectangle(s(0, 0, w - 1, h - 1), radius=radius * SS, fill=rim)
-    d.rounded_rectangle(s(5, 5, w - 6, h - 6), radius=(radius - 4) * SS, fill=face)
+    d.rounded_rectangle(s(4, 4, w - 5, h - 5), radius=(radius - 4) * SS, fill=face)
     save(img, name)
 
 
@@ -131,8 +131,8 @@ def main():
     lightning(rng)
     bulb(rng)
     finger(rng)
-    box("ui_guide_box_word", 560, 140, (120, 78, 44, 255), (255, 246, 224, 255), 26)
-    box("ui_guide_box_main", 520, 150, (170, 84, 30, 255), (255, 238, 206, 255), 40)
+    box("ui_guide_box_word", 520, 120, (120, 78, 44, 255), (255, 246, 224, 255), 26)
+    box("ui_guide_box_main", 520, 120, (170, 84, 30, 255), (255, 238, 206, 255), 40)
     head()
     gotit()
     arrow()

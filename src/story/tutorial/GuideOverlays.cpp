@@ -561,66 +561,76 @@ void SpotlightViewLogic::HideSpotlight(engine::Action end) {
   After(*this, endTime, std::move(end));
 }
 
-std::string GuideDialog::TextFor(const std::string& key, const Lookup& uiText) {
-  const std::string a = key + "_A";
-  const std::string atext = uiText(a);
-  if (atext != a) return atext;
-  std::string variant;
-  if (GameConst::GAME_TYPE == GameConstType::MAIN) {
-    const bool challengeKey = key.find("Guide_6_007_2") != std::string::npos || key.find("Guide_6_008") != std::string::npos;
-    if (GameViewLogicData::Instance().GameCsvType() == GameCSVType::Challenge && challengeKey)
-      variant = key + (ABTestManager::ChallengeABTestTag() == 1 ? "_M_S" : "_M_T");
-    else
-      variant = key + "_M";
-  } else {
-    variant = key + "_S";
-  }
-  return uiText(variant);
-}
-
-void DialogueViewLogic::ShowDialogue(int, engine::Vector3 vex, const std::string& textKey, bool, bool, engine::Action end) {
+void DialogueViewLogic::ShowDialogue(int chaType, engine::Vector3 vex, const std::string& textKey, bool isShowArrow,
+                                     bool isChangeLayer, engine::Action end) {
   calls.push_back("ShowDialogue(" + textKey + ")");
   gameObject().SetActive(true);
+  engine::GameObject* layer = isChangeLayer ? GuideManager::Instance().mGuideLayer.Get() : nullptr;
+  GuideChaDialog& box = GuideChaDialog::Create(&(layer ? *layer : gameObject()).transform());
+  if (layer) engine::SetLayerRecursively(box.gameObject(), HighlightViewLogic::kGuideLayer);
+  ChaDialog.emplace_back(&box.gameObject());
+  box.Show(chaType, vex, textKey, isShowArrow, std::move(end));
   shownKey = textKey;
-  shownText = GuideDialog::TextFor(textKey, [](const std::string& k) {
-    LanguageModel* texts = LocalizedLang::GetLangModel();
-    return texts ? texts->GetUIValueByKey(k) : k;
-  });
-  engine::GameObject& box = Box();
-  box.SetActive(true);
-  if (auto* rt = dynamic_cast<engine::RectTransform*>(&box.transform())) rt->set_anchoredPosition({vex.x, vex.y});
-  if (engine::GameObject* label = label_.Get()) label->GetComponent<engine::Text>()->text = shownText;
-  if (end) end();
+  GuideDialog* shown = box.Shown();
+  shownText = shown ? shown->text() : std::string();
 }
 
 engine::GameObject& DialogueViewLogic::Box() {
-  if (engine::GameObject* b = box_.Get()) return *b;
-  // A speech box: a pale panel with the line in dark text, above the guide's darkening.
-  engine::GameObject& b = engine::GameObject::Create("GuideChaDialog", &gameObject().transform(), true);
-  auto* rt = dynamic_cast<engine::RectTransform*>(&b.transform());
-  if (rt) rt->set_sizeDelta({kBoxWidth, kBoxHeight});
-  auto& panel = b.AddComponent<engine::Image>();
-  panel.color = engine::Color{1.0f, 0.97f, 0.88f, 1};
-  panel.raycastTarget = false;
-  engine::GameObject& label = engine::GameObject::Create("Text", &b.transform(), true);
-  Stretch(label);
-  if (auto* lrt = dynamic_cast<engine::RectTransform*>(&label.transform())) lrt->set_sizeDelta({-32, -24});
-  auto& text = label.AddComponent<engine::Text>();
-  text.color = engine::Color{0.25f, 0.16f, 0.1f, 1};
-  text.fontSize = 30;
-  text.alignment = engine::TextAnchor::MiddleCenter;
-  text.raycastTarget = false;
-  box_ = engine::Handle<engine::GameObject>(&b);
-  label_ = engine::Handle<engine::GameObject>(&label);
-  return b;
+  for (auto it = ChaDialog.rbegin(); it != ChaDialog.rend(); ++it)
+    if (engine::GameObject* b = it->Get())
+      if (engine::GameObject* v = b->GetComponent<GuideChaDialog>()->Dialog.Get()) return *v;
+  GuideChaDialog& box = GuideChaDialog::Create(&gameObject().transform());
+  ChaDialog.emplace_back(&box.gameObject());
+  box.Dialog = box.MainDialog;
+  return *box.Dialog.Get();
+}
+
+void DialogueViewLogic::ClearDialogue() {
+  ++hides_;
+  auto destroyChildren = [](engine::GameObject* parent) {
+    if (!parent) return;
+    for (size_t i = parent->transform().childCount(); i-- > 0;) engine::Destroy(&parent->transform().GetChild(i)->gameObject());
+  };
+  destroyChildren(GuideManager::Instance().mGuideLayer.Get());
+  for (auto& h : ChaDialog)
+    if (engine::GameObject* b = h.Get()) engine::Destroy(b);
+  destroyChildren(&gameObject());
+  ChaDialog.clear();
+  shownKey.clear();
+  shownText.clear();
 }
 
 void DialogueViewLogic::HideDialogue(engine::Action end) {
-  if (!shownKey.empty()) calls.push_back("HideDialogue");
+  std::vector<engine::Handle<engine::GameObject>> hidden;
+  for (auto& h : ChaDialog)
+    if (h.Get()) hidden.push_back(h);
+  if (hidden.empty()) {
+    ChaDialog.clear();
+    if (end) end();
+    return;
+  }
+  calls.push_back("HideDialogue");
   shownKey.clear();
   shownText.clear();
-  if (engine::GameObject* b = box_.Get()) b->SetActive(false);
-  if (end) end();
+  const int hide = hides_;
+  // The clean-up removes the boxes this hide faded; a box shown meanwhile (the next guide's first line)
+  // stays, or its command would never hear that it is ready.
+  hidden.front()->GetComponent<GuideChaDialog>()->Hide(engine::Action::Owned(this, "DialogueViewLogic.hidden", [this, hide, hidden, end] {
+    if (hide != hides_) return;
+    std::vector<engine::Handle<engine::GameObject>> left;
+    for (auto& h : ChaDialog)
+      if (h.Get() && std::none_of(hidden.begin(), hidden.end(), [&](const auto& x) { return x.Get() == h.Get(); }))
+        left.push_back(h);
+    if (left.empty()) {
+      ClearDialogue();
+    } else {
+      for (auto& h : hidden)
+        if (engine::GameObject* b = h.Get()) engine::Destroy(b);
+      ChaDialog = left;
+    }
+    if (end) end();
+  }));
+  for (size_t i = 1; i < hidden.size(); ++i) hidden[i]->GetComponent<GuideChaDialog>()->Hide({});
 }
 
 // ---------------------------------------------------------------- the view

@@ -16,6 +16,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
 #include "story/tutorial/GuideObjectData.h"
+#include "story/views/GuideChaDialog.h"
 
 class ResLoader;
 namespace engine::skeletal {
@@ -197,29 +198,25 @@ class SpotlightViewLogic : public GuideOverlayBase {
   void MakeDarkening();
 };
 
-// One speech box's text: a guide text key's variant for the build. K + "_A" when the texts have it;
-// else, in the main build, K + "_M" (in a challenge level, "Guide_6_007_2" and "Guide_6_008" keys take
-// K + "_M_S" for the step-limit group 1 and K + "_M_T" otherwise), in the word-game-only build K + "_S".
-// A key none of whose variants has a text shows the variant's key.
-class GuideDialog {
- public:
-  using Lookup = std::function<std::string(const std::string&)>;  // the key itself when missing
-  static std::string TextFor(const std::string& key, const Lookup& uiText);
-};
-
+// The speech holder: one box (GuideChaDialog) per request, shown at the request's offset on this holder,
+// or on the guide camera's layer when the request changes layer; hiding fades every box and clears
+// them all once the first has gone.
 class DialogueViewLogic : public GuideOverlayBase {
  public:
   void ShowDialogue(int chaType, engine::Vector3 vex, const std::string& textKey, bool isShowArrow,
                     bool isChangeLayer, engine::Action end);
   void HideDialogue(engine::Action end);
-  std::string shownKey;  // empty when no speech box shows
+  // Destroys every box (and whatever else stands on the guide layer) at once.
+  void ClearDialogue();
+  std::string shownKey;  // the newest box's key; empty when no speech box shows
   std::string shownText;
-  static constexpr float kBoxWidth = 520, kBoxHeight = 120;
-  // The speech box (made on first use), placed at the command's position on the overlay.
+  static constexpr float kBoxWidth = GuideChaDialog::kBoxWidth, kBoxHeight = GuideChaDialog::kBoxHeight;
+  // The newest box's variant in use (a hidden box is made when none shows).
   engine::GameObject& Box();
+  std::vector<engine::Handle<engine::GameObject>> ChaDialog;  // the boxes shown, in creation order
 
  private:
-  engine::Handle<engine::GameObject> box_, label_;
+  int hides_ = 0;  // raised by every clear: the hide of an older set of boxes does nothing
 };
 
 // Holds the five overlay objects, children of the guide view's object.

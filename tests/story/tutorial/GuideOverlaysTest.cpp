@@ -263,8 +263,10 @@ TEST_F(GuideOverlayCmdsTest, AnEndedGuideLeavesNoOverlayUpAndNoWordBan) {
        "SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nOpenCrossMaskCmd\n"
        "ChaSpeakCmd:{\"TextKey\":\"guide_hello\",\"ChaType\":\"TEXTANDBTN\"}\n"
        "OpenSpotlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\",\"SpotType\":1}]}\nAwaitTouchCmd\n");
+  Step(7);  // the speech box pops in (0.6 s) before the spotlight opens
   EXPECT_TRUE(Guide().mInterceptView->activeSelf());
-  EXPECT_EQ(Mask().TouchGameObject.size(), 2u) << "the slot named by no number is ignored";
+  EXPECT_EQ(Mask().TouchGameObject.size(), 4u)
+      << "OkBtn and its label, the speech box's got-it button and its caption; the slot named by no number is ignored";
   EXPECT_EQ(button->parent(), &Guide().HighlightView()->gameObject());
   EXPECT_EQ(Guide().DialogueView()->shownKey, "guide_hello");
   EXPECT_FALSE(Guide().SpotlightView()->isHide);
