@@ -639,6 +639,7 @@ GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
   engine::GameObject& go = engine::GameObject::Create(kName, parent ? &parent->transform() : nullptr, true);
   Stretch(go);
   GuideViewLogic& view = go.AddComponent<GuideViewLogic>();
+  view.isFullScene = false;
   view.Spotlight = Overlay<SpotlightViewLogic>(go, "Spotlight");
   view.Spotlight->GetComponent<SpotlightViewLogic>()->MakeDarkening();
   view.Highlight = Overlay<HighlightViewLogic>(go, "Highlight");
@@ -657,7 +658,23 @@ GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
   badge.SetActive(false);
   view.NewFuncBg = engine::Handle<engine::GameObject>(&bg);
   view.OpenBtnBg = engine::Handle<engine::GameObject>(&badge);
+  view.OnEnter();
   return view;
+}
+
+void GuideViewLogic::OnEnter() {
+  Data = std::dynamic_pointer_cast<GuideViewData>(viewData);
+  if (!Data) Data = std::make_shared<GuideViewData>();
+}
+
+void GuideViewLogic::OnExit() {
+  if (engine::GameObject* badge = OpenBtnBg.Get()) engine::tween::Kill(badge->transform());
+  BaseViewLogic::OnExit();
+}
+
+bool GuideViewLogic::OnBackPressed() {
+  const engine::GameObject* mask = Intercept.Get();
+  return mask && mask->activeSelf();
 }
 
 std::string GuideViewLogic::GetSpriteNameByFunctionId(int id) {
@@ -702,6 +719,7 @@ void GuideViewLogic::PlayNewFunAnim(engine::GameObject& button, int id, engine::
               if (done) done();
             }));
       }))
+      .SetTarget(&badge->transform())  // the close stops the whole unlock through the badge
       .SetLink(&gameObject());
 }
 

@@ -17,6 +17,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "story/tutorial/GuideObjectData.h"
 #include "story/views/GuideChaDialog.h"
+#include "ui/BaseViewLogic.h"
+#include "ui/ViewData.h"
 
 class ResLoader;
 namespace engine::skeletal {
@@ -219,10 +221,21 @@ class DialogueViewLogic : public GuideOverlayBase {
   int hides_ = 0;  // raised by every clear: the hide of an older set of boxes does nothing
 };
 
-// Holds the five overlay objects, children of the guide view's object.
-class GuideViewLogic : public engine::Component {
+// What the guide view is opened with: nothing yet.
+class GuideViewData : public Orv::ViewData {};
+
+// Holds the five overlay objects, children of the guide view's object. It stands on the MESSAGE layer
+// beside the view stack (never on it), so the back key reaches it before the views below.
+class GuideViewLogic : public Orv::BaseViewLogic {
  public:
   static constexpr const char* kName = "GuideView";
+  std::shared_ptr<GuideViewData> Data;
+  // Takes the view data when it is a GuideViewData, else makes an empty one.
+  void OnEnter() override;
+  // Stops the badge's motions (its completion does not run).
+  void OnExit() override;
+  // The back key is used up exactly while the touch mask is up, so no view closes under a guide.
+  bool OnBackPressed() override;
   // Builds the view's object under `parent` with the overlays "Spotlight", "Highlight", "Finger",
   // "Dialogue" and "Intercept" (a full-screen touch catcher).
   static GuideViewLogic& Create(engine::GameObject* parent);

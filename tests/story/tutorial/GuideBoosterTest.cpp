@@ -163,5 +163,42 @@ TEST_F(GuideBoosterTest, ABadgeWhoseButtonWentStillEndsAndStartsTheGuide) {
   EXPECT_EQ(Guide().playCmdName, "Guide_Finger");
 }
 
+// A view below the guide that the back key would close.
+struct BackKeyView : Orv::BaseViewLogic {
+  int backs = 0;
+  bool OnBackPressed() override {
+    ++backs;
+    return true;
+  }
+};
+
+TEST_F(GuideBoosterTest, TheGuideViewUsesUpTheBackKeyExactlyWhileTheTouchMaskIsUp) {
+  GuideViewLogic* view = Guide().GuideView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->Data, nullptr) << "opened without data, it makes its own";
+  auto& below = engine::GameObject::Create("Below", &Orv::ViewManager::Instance().normal->transform(), true)
+                    .AddComponent<BackKeyView>();
+  view->Intercept->SetActive(true);
+  Orv::ViewManager::Instance().OnBackPressed();
+  EXPECT_EQ(below.backs, 0) << "under a touch mask the key closes nothing";
+  view->Intercept->SetActive(false);
+  Orv::ViewManager::Instance().OnBackPressed();
+  EXPECT_EQ(below.backs, 1) << "without the mask the key reaches the views below";
+}
+
+TEST_F(GuideBoosterTest, ClosingTheGuideViewStopsTheBadgeWhereItIs) {
+  GuideViewLogic* view = Guide().GuideView();
+  ASSERT_NE(view, nullptr);
+  int landed = 0;
+  view->PlayNewFunAnim(*Button("Tishi"), 2002, engine::Action::Forever([&landed] { ++landed; }));
+  Step(10, 0.1f);
+  engine::GameObject* badge = view->OpenBtnBg.Get();
+  const engine::Vector3 scale = badge->transform().localScale();
+  view->OnExit();
+  Step(30, 0.1f);
+  EXPECT_EQ(landed, 0) << "a closed view's badge never lands";
+  EXPECT_EQ(badge->transform().localScale(), scale);
+}
+
 }  // namespace
 }  // namespace yelvo::test
