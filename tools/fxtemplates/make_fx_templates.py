@@ -26,6 +26,7 @@ EFFECTS = {
     "Effect_ui_huancifangkuan_lizi": ("burst", 110, "#FFE27AC0", 0.4, 0.4),
     "Effect_ui_huancifangkuan_hao": ("burst", 120, "#FFF4B0C0", 0.3, 0.3),
     "effect_ui_daoju_tishi_1": ("glow", 130, "#7CD6FFA0", 1.0, 0.6),
+    "effect_xinshouyindao_lizi": ("glow", 240, "#FFF2A6A0", 2.3, 0.8),
     "effect_daoju_huojian_baozha": ("burst", 160, "#FF7A3AC0", 0.5, 0.5),
     "effect_ui_jinbici_baoxiang_1": ("burst", 140, "#FFD23AC0", 1.0, 0.8),
     "Effect_ui_ewaijinbici_b": ("glow", 110, "#FFD23A90", 1.0, 0.8),

@@ -692,6 +692,16 @@ void GuideViewLogic::PlayNewFunAnim(engine::GameObject& button, int id, engine::
   }
   bg->SetActive(true);
   badge->SetActive(true);
+  if (engine::GameObject* effect = OpenEffect.Get()) {
+    effect->SetActive(true);
+  } else if (engine::GameObject* tpl = Load<engine::GameObject>(kOpenEffect)) {
+    engine::GameObject& made = engine::Instantiate(*tpl, &bg->transform(), false);
+    made.transform().set_localPosition({0, 0, 0});
+    made.transform().set_localRotation(engine::Quaternion::identity());
+    made.transform().set_localScale({1, 1, 1});
+    made.SetActive(true);
+    OpenEffect = engine::Handle<engine::GameObject>(&made);
+  }
   if (auto* img = badge->GetComponent<engine::Image>()) {
     img->sprite = engine::Sprite(GetSpriteNameByFunctionId(id));
     img->SetNativeSize();
@@ -725,5 +735,6 @@ void GuideViewLogic::PlayNewFunAnim(engine::GameObject& button, int id, engine::
 
 void GuideViewLogic::CloseNewFunAnim() {
   if (engine::GameObject* bg = NewFuncBg.Get()) bg->SetActive(false);
+  if (engine::GameObject* effect = OpenEffect.Get()) effect->SetActive(false);
   if (engine::GameObject* badge = OpenBtnBg.Get()) badge->transform().set_localPosition({0, 0, 0});
 }

@@ -246,6 +246,8 @@ class GuideViewLogic : public Orv::BaseViewLogic {
   void CloseNewFunAnim();
   static std::string GetSpriteNameByFunctionId(int id);
   engine::Handle<engine::GameObject> NewFuncBg, OpenBtnBg;
+  engine::Handle<engine::GameObject> OpenEffect;  // the sparkle behind the badge, made on the first unlock
+  static constexpr const char* kOpenEffect = "effect_xinshouyindao_lizi";
   // Where the flying badge lands, in its parent's space: the button's position there, moved by half
   // the button's size left and up (the badge's corner meets the button's).
   static engine::Vector3 BadgeLandingPoint(const engine::GameObject& badge, const engine::GameObject& button);

@@ -125,6 +125,10 @@ TEST_F(GuideBoosterTest, TheBadgeLandsOnTheButtonAndOnlyItsLandingStartsTheGuide
   ASSERT_NE(badge, nullptr);
   EXPECT_TRUE(badge->activeSelf());
   EXPECT_TRUE(view->NewFuncBg->activeSelf());
+  engine::GameObject* sparkle = view->OpenEffect.Get();
+  ASSERT_NE(sparkle, nullptr) << "the pack's sparkle plays behind the badge";
+  EXPECT_EQ(sparkle->parent(), view->NewFuncBg.Get());
+  EXPECT_TRUE(sparkle->activeSelf());
   const engine::Vector3 landing = GuideViewLogic::BadgeLandingPoint(*badge, *hint);
   // The badge grows in and waits (1.5 s), then flies (0.8 s): until it lands the guide waits.
   Step(22, 0.1f);
@@ -136,6 +140,7 @@ TEST_F(GuideBoosterTest, TheBadgeLandsOnTheButtonAndOnlyItsLandingStartsTheGuide
   Step(3, 0.1f);
   EXPECT_FALSE(badge->activeSelf());
   EXPECT_FALSE(view->NewFuncBg->activeSelf());
+  EXPECT_FALSE(sparkle->activeSelf());
   EXPECT_TRUE(hint->activeSelf()) << "the button shows as the badge lands";
   EXPECT_EQ(Guide().playCmdName, "Guide_Hint");
   EXPECT_FALSE(Guide().mStageFunOpen.has_value());
