@@ -33,6 +33,7 @@
 #include "story/commands/GuideFlowCmds.h"
 #include "story/commands/GuideOverlayCmds.h"
 #include "story/tutorial/BanOperationLogic.h"
+#include "story/views/GuideChaDialog.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/StoryScreenViews.h"
 #include "story/views/SceneViewLogic.h"
@@ -133,6 +134,8 @@ void RegisterStory() {
   RegisterView<MsgStoryItemLogic>("MsgStoryItemLogic");
   RegisterStoryClasses();
   engine::RegisterComponent<GuideViewLogic>("GuideViewLogic");
+  engine::RegisterComponent<GuideDialog>("GuideDialog").Method("OnGotoClick", &GuideDialog::OnGotoClick);
+  engine::RegisterComponent<GuideChaDialog>("GuideChaDialog");
   engine::RegisterComponent<SpotlightViewLogic>("SpotlightViewLogic");
   engine::RegisterComponent<HighlightViewLogic>("HighlightViewLogic");
   engine::RegisterComponent<FingerViewLogic>("FingerViewLogic");

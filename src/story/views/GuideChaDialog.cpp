@@ -5,6 +5,9 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/UserEventType.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -279,6 +282,28 @@ engine::GameObject& Variant(const char* name, engine::Transform& box, bool main,
 }  // namespace
 
 GuideChaDialog& GuideChaDialog::Create(engine::Transform* parent) {
+  static bool reported = false;
+  engine::GameObject* tpl = nullptr;
+  if (engine::Assets::Exists("text", std::string(kLayout) + ".json")) tpl = engine::Layout::Load(kLayout);
+  GuideChaDialog* shape = tpl ? tpl->GetComponent<GuideChaDialog>() : nullptr;
+  if (shape && shape->TextDialog.Get() && shape->BtnDialog.Get() && shape->MainDialog.Get() &&
+      shape->MainBtnDialog.Get() && shape->TapText.Get()) {
+    engine::GameObject& box = engine::Instantiate(*tpl, parent, false);
+    box.set_name(kName);
+    box.SetActive(true);
+    GuideChaDialog& c = *box.GetComponent<GuideChaDialog>();
+    if (engine::Text* tap = c.TapText->GetComponent<engine::Text>()) tap->text = UiText("guide_tap_to_go_on");
+    return c;
+  }
+  if (!reported) {
+    reported = true;
+    engine::Debug::LogError(std::string("GuideChaDialog: the layout ") + kLayout +
+                            " is missing or lacks a variant; the speech boxes are built in code");
+  }
+  return Build(parent);
+}
+
+GuideChaDialog& GuideChaDialog::Build(engine::Transform* parent) {
   engine::GameObject& box = engine::GameObject::Create(kName, parent, true);
   if (auto* rt = box.rectTransform()) rt->set_sizeDelta({kBoxWidth, kBoxHeight});
   GuideChaDialog& c = box.AddComponent<GuideChaDialog>();

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -56,6 +57,9 @@ class GuideDialog : public engine::Component {
   void After(float seconds, engine::Action then);
   void RunShowCallback();
   int run_ = 0;  // raised by every show: the steps of an older show do nothing
+
+  YELVO_FIELDS(GuideDialog, engine::Component, textObj, textObjCopy, GotItBtn, HeadTransform, TextTransform,
+               BtnTransform, EffectJiantouWu)
 };
 
 class GuideChaDialog : public engine::Component {
@@ -78,7 +82,12 @@ class GuideChaDialog : public engine::Component {
   void Hide(engine::Action endAct);
   GuideDialog* Shown() const;
 
-  // Builds a box with its four variants and the tap hint under `parent`: the template the speech
-  // holder copies for each request.
+  // A box with its four variants and the tap hint under `parent`, copied from the layout kLayout; a pack
+  // without a usable one gets the same box built here (logged once).
+  static constexpr const char* kLayout = "Prefab/Guide/GuideChaDialog";
   static GuideChaDialog& Create(engine::Transform* parent);
+  // The box built without the layout.
+  static GuideChaDialog& Build(engine::Transform* parent);
+
+  YELVO_FIELDS(GuideChaDialog, engine::Component, TextDialog, BtnDialog, MainDialog, MainBtnDialog, TapText)
 };

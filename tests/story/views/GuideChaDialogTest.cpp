@@ -12,6 +12,7 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/ABTestManager.h"
 #include "story/tutorial/GuideOverlays.h"
@@ -257,6 +258,50 @@ TEST_F(GuideChaDialogTest, HidingRemovesEveryBoxOnceTheFirstHasGoneAndSparesABox
   Step(8);
   EXPECT_TRUE(nextReady) << "and reports that it is ready";
   EXPECT_EQ(Speech().shownKey, "c");
+}
+
+// The pack's speech box is a layout; the box built in code (used when the layout is missing) must match it
+// part for part, or a pack without the layout would lay its guides out differently.
+TEST_F(GuideChaDialogTest, ThePacksBoxLayoutMatchesTheBoxBuiltWithoutIt) {
+  LogCounter errors(engine::LogType::Error);
+  GuideChaDialog& fromPack = GuideChaDialog::Create(&Speech().gameObject().transform());
+  EXPECT_EQ(errors.count, 0) << "the pack has the layout";
+  GuideChaDialog& built = GuideChaDialog::Build(&Speech().gameObject().transform());
+  auto describe = [](engine::GameObject& root) {
+    std::vector<std::string> out;
+    std::vector<std::pair<engine::GameObject*, std::string>> stack{{&root, ""}};
+    while (!stack.empty()) {
+      auto [go, path] = stack.back();
+      stack.pop_back();
+      std::string line = path + " active=" + std::to_string(go->activeSelf());
+      if (auto* rt = go->rectTransform())
+        line += " pos=" + std::to_string(rt->anchoredPosition().x) + "," + std::to_string(rt->anchoredPosition().y) +
+                " size=" + std::to_string(rt->sizeDelta().x) + "," + std::to_string(rt->sizeDelta().y);
+      line += " scale=" + std::to_string(go->transform().localScale().x);
+      if (auto* img = go->GetComponent<engine::Image>())
+        line += " sprite=" + img->sprite.name() + " touch=" + std::to_string(img->raycastTarget);
+      if (auto* t = go->GetComponent<engine::Text>())
+        line += " font=" + std::to_string(t->fontSize) + " on=" + std::to_string(t->enabled());
+      out.push_back(line);
+      for (size_t i = go->transform().childCount(); i-- > 0;) {
+        engine::GameObject& child = go->transform().GetChild(i)->gameObject();
+        stack.push_back({&child, path + "/" + child.name()});
+      }
+    }
+    return out;
+  };
+  EXPECT_EQ(describe(fromPack.gameObject()), describe(built.gameObject()));
+  for (GuideChaDialog* box : {&fromPack, &built}) {
+    SCOPED_TRACE(box == &built ? "built" : "from the pack");
+    for (const auto& v : {box->TextDialog, box->BtnDialog, box->MainDialog, box->MainBtnDialog}) {
+      ASSERT_NE(v.Get(), nullptr);
+      auto* dialog = v->GetComponent<GuideDialog>();
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->textObj->transform().parent(), &dialog->TextTransform->transform());
+      EXPECT_NE(dialog->EffectJiantouWu.Get(), nullptr);
+      EXPECT_EQ(dialog->GotItBtn.Get() != nullptr, v.Get() == box->BtnDialog.Get() || v.Get() == box->MainBtnDialog.Get());
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the tutorial's speech box (the output is committed; run again only to change it):
+
+  data/Prefab/Guide/GuideChaDialog.json   one box with its four variants and the tap hint
+
+A variant is a panel (520 x 120) with the guide's head on its left and the text beside it; the two
+button variants put the got-it button under a shorter text. "TextDialog" and "BtnDialog" are the
+word-game build's, "MainDialog" and "MainBtnDialog" the main build's. Every variant starts hidden and
+carries an arrow under it, at scale 0 until a box asks for it. The pictures come from
+badge_and_box_art.py. No randomness: a run reproduces the committed file.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+OUT = os.path.join(ROOT, "data", "Prefab", "Guide")
+W, H = 520, 120
+INK = [0.25, 0.16, 0.1, 1]
+MIDDLE_CENTER = 4
+
+
+def label(name, r, size, color=INK, enabled=True):
+    t = text("", size, color, MIDDLE_CENTER)
+    if not enabled:
+        t["enabled"] = False
+    return node(name, r, [t])
+
+
+def variant(name, main, with_btn):
+    text_h = 60 if with_btn else 96
+    text_w = W - 128
+    kids = [node("Head", rect((-W / 2 + 56, 0), (88, 88)), [image("ui_guide_head")]),
+            node("TextPart", rect((48, 22 if with_btn else 0), (text_w, text_h)), [],
+                 [label("Text", rect((0, 0), (text_w, text_h)), 30),
+                  label("TextCopy", rect((0, 0), (text_w, text_h)), 30, enabled=False)])]  # measures only
+    fields = {"textObj": ref(name + "/TextPart/Text"), "textObjCopy": ref(name + "/TextPart/TextCopy"),
+              "HeadTransform": ref(name + "/Head"), "TextTransform": ref(name + "/TextPart"),
+              "EffectJiantouWu": ref(name + "/Arrow")}
+    if with_btn:
+        kids.append(node("GotitBtn", rect((48, -32), (160, 48)),
+                         [image("ui_guide_gotit", raycast=True), button(name, "GuideDialog", "OnGotoClick", "AniButton")],
+                         [label("Text", rect((0, 0), (160, 48)), 24, [1, 1, 1, 1])]))
+        fields["GotItBtn"] = ref(name + "/GotitBtn")
+        fields["BtnTransform"] = ref(name + "/GotitBtn")
+    arrow = node("Arrow", rect((0, -H / 2 - 18), (44, 34)), [image("ui_guide_arrow")])
+    arrow["rect"]["scale"] = [0, 0, 0]
+    kids.append(arrow)
+    return node(name, rect((0, 0), (W, H)),
+                [{"type": "CanvasGroup"}, image("ui_guide_box_main" if main else "ui_guide_box_word"),
+                 {"type": "GuideDialog", "fields": fields}], kids, active=False)
+
+
+def speech_box():
+    tap = label("TapText", rect((0, -H / 2 - 28), (W, 36)), 24)
+    tap["active"] = False
+    names = ("TextDialog", "BtnDialog", "MainDialog", "MainBtnDialog")
+    return node("GuideChaDialog", rect((0, 0), (W, H)),
+                [{"type": "GuideChaDialog", "fields": dict({n: ref(n) for n in names}, TapText=ref("TapText"))}],
+                [variant("TextDialog", False, False), variant("BtnDialog", False, True),
+                 variant("MainDialog", True, False), variant("MainBtnDialog", True, True), tap])
+
+
+if __name__ == "__main__":
+    write(OUT, "GuideChaDialog", speech_box())
+    print("wrote", os.path.join(OUT, "GuideChaDialog.json"))
