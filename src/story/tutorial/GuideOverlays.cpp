@@ -9,6 +9,9 @@
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResLoader.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layout.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -531,18 +534,22 @@ void SpotlightViewLogic::ApplyHole(float t) {
 }
 
 void SpotlightViewLogic::MakeDarkening() {
-  if (black_bg.Get()) return;
-  engine::GameObject& bg = engine::GameObject::Create("black_bg", &gameObject().transform(), true);
-  Stretch(bg);
-  auto& img = bg.AddComponent<engine::Image>();
-  img.color = engine::Color{0, 0, 0, 0};
-  img.raycastTarget = false;
+  if (CircleMaterial) return;
+  if (!black_bg.Get() || !black_bg->GetComponent<engine::Image>()) {
+    engine::GameObject& made = engine::GameObject::Create("black_bg", &gameObject().transform(), true);
+    Stretch(made);
+    auto& clear = made.AddComponent<engine::Image>();
+    clear.color = engine::Color{0, 0, 0, 0};
+    clear.raycastTarget = false;
+    black_bg = engine::Handle<engine::GameObject>(&made);
+  }
+  engine::GameObject& bg = *black_bg.Get();
+  auto& img = *bg.GetComponent<engine::Image>();
   engine::Shader::Register(engine::spotlight::kCircleShader);
   engine::Shader::Register(engine::spotlight::kRectShader);
   CircleMaterial = engine::Material::Create(engine::spotlight::kCircleShader);
   RectMaterial = engine::Material::Create(engine::spotlight::kRectShader);
   img.set_material(CircleMaterial);
-  black_bg = engine::Handle<engine::GameObject>(&bg);
 }
 
 void SpotlightViewLogic::HideSpotlight(engine::Action end) {
@@ -636,6 +643,35 @@ void DialogueViewLogic::HideDialogue(engine::Action end) {
 // ---------------------------------------------------------------- the view
 
 GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
+  static bool reported = false;
+  engine::GameObject* tpl = nullptr;
+  if (engine::Assets::Exists("text", std::string(kLayout) + ".json")) tpl = engine::Layout::Load(kLayout);
+  const GuideViewLogic* shape = tpl ? tpl->GetComponent<GuideViewLogic>() : nullptr;
+  const bool usable = shape && shape->Spotlight.Get() && shape->Spotlight->GetComponent<SpotlightViewLogic>() &&
+                      shape->Highlight.Get() && shape->Highlight->GetComponent<HighlightViewLogic>() &&
+                      shape->Finger.Get() && shape->Finger->GetComponent<FingerViewLogic>() && shape->Dialogue.Get() &&
+                      shape->Dialogue->GetComponent<DialogueViewLogic>() && shape->Intercept.Get() &&
+                      shape->Intercept->GetComponent<InterceptViewLogic>() && shape->NewFuncBg.Get() &&
+                      shape->OpenBtnBg.Get() && shape->OpenBtnBg->GetComponent<engine::Image>();
+  if (!usable) {
+    if (!reported) {
+      reported = true;
+      engine::Debug::LogError(std::string("GuideViewLogic: the layout ") + kLayout +
+                              " is missing or lacks an overlay; the guide view is built in code");
+    }
+    return Build(parent);
+  }
+  engine::GameObject& go = engine::Instantiate(*tpl, parent ? &parent->transform() : nullptr, false);
+  go.set_name(kName);
+  go.SetActive(true);
+  GuideViewLogic& view = *go.GetComponent<GuideViewLogic>();
+  view.isFullScene = false;
+  view.Spotlight->GetComponent<SpotlightViewLogic>()->MakeDarkening();
+  view.OnEnter();
+  return view;
+}
+
+GuideViewLogic& GuideViewLogic::Build(engine::GameObject* parent) {
   engine::GameObject& go = engine::GameObject::Create(kName, parent ? &parent->transform() : nullptr, true);
   Stretch(go);
   GuideViewLogic& view = go.AddComponent<GuideViewLogic>();
@@ -651,7 +687,9 @@ GuideViewLogic& GuideViewLogic::Create(engine::GameObject* parent) {
   catcher.raycastTarget = true;
   engine::GameObject& bg = engine::GameObject::Create("NewFuncBg", &go.transform(), true);
   Stretch(bg);
-  bg.AddComponent<engine::Image>().color = engine::Color{0, 0, 0, 0.6f};
+  auto& shade = bg.AddComponent<engine::Image>();
+  shade.color = engine::Color{0, 0, 0, 0.6f};
+  shade.raycastTarget = false;  // the unlock does not hold the level's input by itself
   engine::GameObject& badge = engine::GameObject::Create("OpenBtnBg", &go.transform(), true);
   badge.AddComponent<engine::Image>().raycastTarget = false;
   bg.SetActive(false);

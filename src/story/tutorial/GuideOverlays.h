@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
@@ -196,8 +197,10 @@ class SpotlightViewLogic : public GuideOverlayBase {
   static constexpr float kDarkness = 0.6f;
   // Writes the hole at the close-in's progress t (0..1) into the image's material.
   void ApplyHole(float t);
-  // Gives the overlay its darkening image and materials (the guide view does this once).
+  // Gives the overlay its darkening image (when its layout has none) and materials (the guide view does
+  // this once).
   void MakeDarkening();
+  YELVO_FIELDS(SpotlightViewLogic, GuideOverlayBase, black_bg)
 };
 
 // The speech holder: one box (GuideChaDialog) per request, shown at the request's offset on this holder,
@@ -236,9 +239,13 @@ class GuideViewLogic : public Orv::BaseViewLogic {
   void OnExit() override;
   // The back key is used up exactly while the touch mask is up, so no view closes under a guide.
   bool OnBackPressed() override;
-  // Builds the view's object under `parent` with the overlays "Spotlight", "Highlight", "Finger",
-  // "Dialogue" and "Intercept" (a full-screen touch catcher).
+  // The view's object under `parent` with the overlays "Spotlight", "Highlight", "Finger", "Dialogue" and
+  // "Intercept" (a full-screen touch catcher), copied from the layout kLayout; a pack without a usable one
+  // gets the same view built here (logged once).
+  static constexpr const char* kLayout = "Prefab/Guide/GuideView";
   static GuideViewLogic& Create(engine::GameObject* parent);
+  // The view built without the layout.
+  static GuideViewLogic& Build(engine::GameObject* parent);
   engine::Handle<engine::GameObject> Spotlight, Highlight, Finger, Dialogue, Intercept;
   // The booster unlock: the badge grows in (0.6 s to 1.2, 0.4 s to 1), waits 0.5 s, then flies to the
   // button shrinking to 0.5 (0.8 s); then the backdrop goes and `done` runs.
@@ -251,4 +258,7 @@ class GuideViewLogic : public Orv::BaseViewLogic {
   // Where the flying badge lands, in its parent's space: the button's position there, moved by half
   // the button's size left and up (the badge's corner meets the button's).
   static engine::Vector3 BadgeLandingPoint(const engine::GameObject& badge, const engine::GameObject& button);
+
+  YELVO_FIELDS(GuideViewLogic, Orv::BaseViewLogic, Spotlight, Highlight, Finger, Dialogue, Intercept, NewFuncBg,
+               OpenBtnBg)
 };

@@ -205,5 +205,26 @@ TEST_F(GuideBoosterTest, ClosingTheGuideViewStopsTheBadgeWhereItIs) {
   EXPECT_EQ(badge->transform().localScale(), scale);
 }
 
+// The pack's guide view is a layout; the view built in code (used when the layout is missing) must match it.
+TEST_F(GuideBoosterTest, ThePacksGuideViewLayoutMatchesTheViewBuiltWithoutIt) {
+  LogCounter errors(engine::LogType::Error);
+  engine::GameObject* host = Orv::ViewManager::Instance().message.Get();
+  GuideViewLogic& fromPack = GuideViewLogic::Create(host);
+  EXPECT_EQ(errors.count, 0) << "the pack has the layout";
+  GuideViewLogic& built = GuideViewLogic::Build(host);
+  EXPECT_EQ(DescribeTree(fromPack.gameObject()), DescribeTree(built.gameObject()));
+  for (GuideViewLogic* view : {&fromPack, &built}) {
+    SCOPED_TRACE(view == &built ? "built" : "from the pack");
+    EXPECT_FALSE(view->isFullScene);
+    ASSERT_NE(view->Data, nullptr);
+    auto* spot = view->Spotlight->GetComponent<SpotlightViewLogic>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->black_bg.Get(), nullptr);
+    EXPECT_EQ(spot->black_bg->transform().parent(), &view->Spotlight->transform());
+    EXPECT_NE(spot->CircleMaterial, nullptr) << "the darkening has its materials";
+    EXPECT_EQ(spot->black_bg->GetComponent<engine::Image>()->material(), spot->CircleMaterial);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

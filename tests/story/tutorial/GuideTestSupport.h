@@ -12,6 +12,9 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "player/GameDataModel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/scene/RectTransform.h"
 #include "server/ServerManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "town/TownModel.h"
@@ -111,5 +114,33 @@ class GuideTest : public EngineTest {
 
   std::map<std::string, std::string> scripts;
 };
+
+// One line per object of the tree (path, active flag, rect, scale, image sprite and touch, text font and
+// state), depth first in sibling order: two trees that lay out alike describe alike.
+inline std::vector<std::string> DescribeTree(engine::GameObject& root) {
+  std::vector<std::string> out;
+  std::vector<std::pair<engine::GameObject*, std::string>> stack{{&root, ""}};
+  while (!stack.empty()) {
+    auto [go, path] = stack.back();
+    stack.pop_back();
+    std::string line = path + " active=" + std::to_string(go->activeSelf());
+    if (auto* rt = go->rectTransform())
+      line += " anchors=" + std::to_string(rt->anchorMin().x) + "," + std::to_string(rt->anchorMax().y) +
+              " pos=" + std::to_string(rt->anchoredPosition().x) + "," + std::to_string(rt->anchoredPosition().y) +
+              " size=" + std::to_string(rt->sizeDelta().x) + "," + std::to_string(rt->sizeDelta().y);
+    line += " scale=" + std::to_string(go->transform().localScale().x);
+    if (auto* img = go->GetComponent<engine::Image>())
+      line += " sprite=" + img->sprite.name() + " touch=" + std::to_string(img->raycastTarget) +
+              " alpha=" + std::to_string(img->color.a);
+    if (auto* t = go->GetComponent<engine::Text>())
+      line += " font=" + std::to_string(t->fontSize) + " on=" + std::to_string(t->enabled());
+    out.push_back(line);
+    for (size_t i = go->transform().childCount(); i-- > 0;) {
+      engine::GameObject& child = go->transform().GetChild(i)->gameObject();
+      stack.push_back({&child, path + "/" + child.name()});
+    }
+  }
+  return out;
+}
 
 }  // namespace yelvo::test

@@ -267,30 +267,7 @@ TEST_F(GuideChaDialogTest, ThePacksBoxLayoutMatchesTheBoxBuiltWithoutIt) {
   GuideChaDialog& fromPack = GuideChaDialog::Create(&Speech().gameObject().transform());
   EXPECT_EQ(errors.count, 0) << "the pack has the layout";
   GuideChaDialog& built = GuideChaDialog::Build(&Speech().gameObject().transform());
-  auto describe = [](engine::GameObject& root) {
-    std::vector<std::string> out;
-    std::vector<std::pair<engine::GameObject*, std::string>> stack{{&root, ""}};
-    while (!stack.empty()) {
-      auto [go, path] = stack.back();
-      stack.pop_back();
-      std::string line = path + " active=" + std::to_string(go->activeSelf());
-      if (auto* rt = go->rectTransform())
-        line += " pos=" + std::to_string(rt->anchoredPosition().x) + "," + std::to_string(rt->anchoredPosition().y) +
-                " size=" + std::to_string(rt->sizeDelta().x) + "," + std::to_string(rt->sizeDelta().y);
-      line += " scale=" + std::to_string(go->transform().localScale().x);
-      if (auto* img = go->GetComponent<engine::Image>())
-        line += " sprite=" + img->sprite.name() + " touch=" + std::to_string(img->raycastTarget);
-      if (auto* t = go->GetComponent<engine::Text>())
-        line += " font=" + std::to_string(t->fontSize) + " on=" + std::to_string(t->enabled());
-      out.push_back(line);
-      for (size_t i = go->transform().childCount(); i-- > 0;) {
-        engine::GameObject& child = go->transform().GetChild(i)->gameObject();
-        stack.push_back({&child, path + "/" + child.name()});
-      }
-    }
-    return out;
-  };
-  EXPECT_EQ(describe(fromPack.gameObject()), describe(built.gameObject()));
+  EXPECT_EQ(DescribeTree(fromPack.gameObject()), DescribeTree(built.gameObject()));
   for (GuideChaDialog* box : {&fromPack, &built}) {
     SCOPED_TRACE(box == &built ? "built" : "from the pack");
     for (const auto& v : {box->TextDialog, box->BtnDialog, box->MainDialog, box->MainBtnDialog}) {
