@@ -21,7 +21,7 @@
 #include "server/NetManager.h"
 #include "server/ServerKey.h"
 #include "shop/UserADDataModel.h"
-#include "story/GuideRespond.h"
+#include "story/tutorial/GuideRespond.h"
 #include "tasks/album/PhotoRespond.h"
 #include "tasks/taskline/TaskRespond.h"
 #include "town/TownServerResponds.h"

@@ -8,4 +8,10 @@ void GuideRespond::SpecialProcess(const std::string& data) {
   GuideManager::Instance().mGuideModel.DataConflictChange(data);
 }
 
-std::vector<int> GuideRespond::Toobtain() { return GuideManager::Instance().mGuideModel.GetGuideDataToServer(); }
+std::optional<std::string> GuideRespond::Toobtain() {
+  const std::vector<int> ids = GuideManager::Instance().mGuideModel.GetGuideDataToServer();
+  if (ids.empty()) return std::nullopt;
+  std::string out = "[";
+  for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
+  return out + "]";
+}

@@ -4,6 +4,7 @@
 #include "GuideTestSupport.h"
 #include "core/GameConst.h"
 #include "engine/store/PlayerPrefs.h"
+#include "server/IRespond.h"
 #include "server/ServerManager.h"
 
 namespace yelvo::test {
@@ -165,6 +166,23 @@ TEST_F(GuideModelTest, TheBuildFilterKeepsTheRowsOfTheRunningBuild) {
   Guide().SetGuideTable("JIAMInot-base64!");
   EXPECT_TRUE(Guide().mGuideList.list.empty());
   EXPECT_GE(errors.Count(), 1);
+}
+
+// The server's "guides" key reaches the guide model: a full upload reports the finished guides, the server's
+// list is adopted, and a conflict sends the local list again.
+TEST_F(GuideModelTest, TheServersGuidesKeyIsHandledByTheGuideModel) {
+  IRespond* respond = ServerManager::Instance().GetRespond("guides");
+  ASSERT_NE(respond, nullptr);
+  EXPECT_FALSE(respond->Toobtain()) << "nothing finished, nothing to report";
+  Model().AddFinish("Guide_A");
+  Model().AddFinish("Guide_C");
+  EXPECT_EQ(respond->Toobtain(), "[1,3]");
+  respond->Process("[2]");
+  EXPECT_EQ(Model().GuideVO.list, (std::vector<std::string>{"Guide_B"})) << "the server's save is adopted";
+  const size_t sent = Sent().size();
+  respond->SpecialProcess("[1]");
+  ASSERT_EQ(Sent().size(), sent + 1) << "the local list is sent again";
+  EXPECT_EQ(Sent().back(), "[2]");
 }
 
 }  // namespace
