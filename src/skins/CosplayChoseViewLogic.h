@@ -37,5 +37,15 @@ class CosplayChoseViewLogic {
                            "," + std::to_string(own ? own->previewCosplayId : -1) + ")");
     lastData = std::move(data);
   }
+  // Opened on a view layer (a long press on a slot): noted as
+  // "CosplayChoseViewLogic.Open(slot=<id>,openType=<n>,preview=<skin>,layer=<layer>)".
+  static void Open(std::shared_ptr<CosplayChoseViewData> data, int layer) {
+    if (!data) return;
+    const auto* own = dynamic_cast<const CosplayChoose_PreviewOwn*>(data.get());
+    Orv::CallTrace::Record("CosplayChoseViewLogic.Open(slot=" + std::to_string(data->slotId) + ",openType=" +
+                           std::to_string(data->openType) + ",preview=" + std::to_string(own ? own->previewCosplayId : -1) +
+                           ",layer=" + std::to_string(layer) + ")");
+    lastData = std::move(data);
+  }
   static inline std::shared_ptr<CosplayChoseViewData> lastData;
 };

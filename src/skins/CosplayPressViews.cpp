@@ -23,9 +23,3 @@ void CosplayPressViewLogic::Close() {
   closed = true;
   Orv::CallTrace::Record("CosplayPressViewLogic.Close");
 }
-
-void CosplayChoseViewLogic::Open(const CosplayChoose_PreviewOwn& data, int layer) {
-  Orv::CallTrace::Record("CosplayChoseViewLogic.Open(slot=" + std::to_string(data.slotId) + ",openType=" +
-                         std::to_string(data.openType) + ",preview=" + std::to_string(data.previewCosplayId) +
-                         ",layer=" + std::to_string(layer) + ")");
-}

@@ -1,8 +1,7 @@
 #pragma once
-// The skin chooser's entry points that the town's slot touch opens, in their least form: the press ring
-// under a finger (it fills while the press is held) and the chooser itself. Each opening is noted in
-// Orv::CallTrace ("CosplayPressViewLogic.Open(<layer>)", "CosplayPressViewLogic.Close",
-// "CosplayChoseViewLogic.Open(slot=<id>,openType=<n>,preview=<skin>,layer=<layer>)").
+// The press ring under a finger that a long press on a town slot shows, in its least form: it fills while
+// the press is held, and opens the skin chooser (CosplayChoseViewLogic) when full. Each opening is noted in
+// Orv::CallTrace ("CosplayPressViewLogic.Open(<layer>)", "CosplayPressViewLogic.Close").
 #include <memory>
 
 #include "engine/scene/MathTypes.h"
@@ -26,17 +25,4 @@ class CosplayPressViewLogic {
 
  private:
   bool closed = false;
-};
-
-struct CosplayChoose_PreviewOwn {
-  bool isFocus = false;
-  int slotId = -1;
-  int openType = 0;
-  int previewCosplayId = -1;
-  bool isClickPreview = false;
-};
-
-class CosplayChoseViewLogic {
- public:
-  static void Open(const CosplayChoose_PreviewOwn& data, int layer);
 };

@@ -12,6 +12,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayPressViews.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
@@ -160,13 +161,13 @@ void SlotTouchMono::OpenChoseViewLogic() {
   if (!slot_item) return;
   const int answer = HandlerChooserPreview(slotID);
   TownSlotManager::Instance().unLockSlotCompleteData.SetValue(-1, -1, BuildSlotOpenSource::DEFAULT);
-  CosplayChoose_PreviewOwn data;
-  data.isFocus = true;
-  data.slotId = slotID;
-  data.openType = 2;
-  data.previewCosplayId = answer == 10000 ? 10000 : -1;
-  data.isClickPreview = true;
-  CosplayChoseViewLogic::Open(data, static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
+  auto data = std::make_shared<CosplayChoose_PreviewOwn>();
+  data->isFocus = true;
+  data->slotId = slotID;
+  data->openType = 2;
+  data->previewCosplayId = answer == 10000 ? 10000 : -1;
+  data->isClickPreview = true;
+  CosplayChoseViewLogic::Open(std::move(data), static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLICK_BUTTON, std::string("openCosplayChoseView"));
 }
 
