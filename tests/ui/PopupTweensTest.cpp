@@ -151,6 +151,42 @@ TEST_F(PopupTweensTest, ButtonPulsesWithoutEndAndStopsWithItsObject) {
   EXPECT_EQ(engine::tween::TotalActiveTweens(), 0);
 }
 
+TEST_F(PopupTweensTest, AClosingDuringTheEnterNeverLeavesTheScreenLocked) {
+  struct Case {
+    const char* name;
+    float closeAt;
+    bool destroyAtExitEnd;  // the view goes with its exit, as a closed pop-up does
+    bool destroyNow;        // the view is destroyed without exit
+  };
+  const Case cases[] = {
+      {"exit early, view destroyed at its end", 0.1f, true, false},
+      {"exit late, view destroyed at its end", 0.7f, true, false},
+      {"exit, view kept", 0.3f, false, false},
+      {"destroyed during the enter", 0.2f, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& view = engine::GameObject::Create("View", &vm().pop->transform(), true);
+    engine::GameObject& content = engine::GameObject::Create("Panel", &view.transform(), true);
+    engine::Handle<engine::GameObject> h(&view);
+    elapsed = 0;
+    GlimmerixUITools::DoEnterPopUIAnimation(&content, nullptr, nullptr, {});
+    RunTo(c.closeAt);
+    if (c.destroyNow) {
+      engine::DestroyImmediate(&view);
+    } else {
+      GlimmerixUITools::DoExitPopUIAnimation(&content, nullptr, engine::Action::Forever([h, destroy = c.destroyAtExitEnd] {
+        if (destroy && h.Get()) engine::Destroy(h.Get());
+      }));
+    }
+    RunTo(2.0f);
+    EXPECT_FALSE(vm().touchMaskActive);
+    EXPECT_FALSE(vm().GetTouchMaskVisible());
+    if (h.Get()) engine::DestroyImmediate(h.Get());
+    Step(2, kDt);
+  }
+}
+
 TEST_F(PopupTweensTest, MissingPanelIsAnErrorAndFinishesAtOnce) {
   ExpectErrors quiet;
   int done = 0;
