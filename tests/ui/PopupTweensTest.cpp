@@ -151,33 +151,46 @@ TEST_F(PopupTweensTest, ButtonPulsesWithoutEndAndStopsWithItsObject) {
   EXPECT_EQ(engine::tween::TotalActiveTweens(), 0);
 }
 
-TEST_F(PopupTweensTest, AClosingDuringTheEnterNeverLeavesTheScreenLocked) {
+TEST_F(PopupTweensTest, NoEndOfAMotionLeavesTheScreenLocked) {
+  // A view's completion that reaches a part already gone fails with a missing reference.
+  const auto failing = engine::Action::Forever([] { throw engine::MissingReference("the pop-up's part is gone"); });
   struct Case {
     const char* name;
-    float closeAt;
-    bool destroyAtExitEnd;  // the view goes with its exit, as a closed pop-up does
-    bool destroyNow;        // the view is destroyed without exit
+    bool enter;       // the enter motion, else the exit
+    bool fails;       // the completion fails
+    float killAt;     // the motions are killed then (a reset), 0: never
+    float closeAt;    // an exit starts during the enter, 0: none
   };
   const Case cases[] = {
-      {"exit early, view destroyed at its end", 0.1f, true, false},
-      {"exit late, view destroyed at its end", 0.7f, true, false},
-      {"exit, view kept", 0.3f, false, false},
-      {"destroyed during the enter", 0.2f, false, true},
+      {"an exit during the enter, the view gone at its end", true, false, 0, 0.3f},
+      {"an enter whose completion fails", true, true, 0, 0},
+      {"an exit whose completion fails", false, true, 0, 0},
+      {"an enter killed half-way", true, false, 0.4f, 0},
+      {"an exit killed half-way", false, false, 0.1f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ExpectErrors quiet;
     engine::GameObject& view = engine::GameObject::Create("View", &vm().pop->transform(), true);
     engine::GameObject& content = engine::GameObject::Create("Panel", &view.transform(), true);
-    engine::Handle<engine::GameObject> h(&view);
+    const engine::Handle<engine::GameObject> h(&view);
     elapsed = 0;
-    GlimmerixUITools::DoEnterPopUIAnimation(&content, nullptr, nullptr, {});
-    RunTo(c.closeAt);
-    if (c.destroyNow) {
-      engine::DestroyImmediate(&view);
-    } else {
-      GlimmerixUITools::DoExitPopUIAnimation(&content, nullptr, engine::Action::Forever([h, destroy = c.destroyAtExitEnd] {
-        if (destroy && h.Get()) engine::Destroy(h.Get());
+    const engine::Action completion = c.fails ? failing : engine::Action{};
+    if (c.enter)
+      GlimmerixUITools::DoEnterPopUIAnimation(&content, nullptr, nullptr, completion);
+    else
+      GlimmerixUITools::DoExitPopUIAnimation(&content, nullptr, completion);
+    ASSERT_TRUE(vm().touchMaskActive);
+    if (c.closeAt > 0) {
+      RunTo(c.closeAt);
+      GlimmerixUITools::DoExitPopUIAnimation(&content, nullptr, engine::Action::Forever([h] {
+        if (h.Get()) engine::Destroy(h.Get());
       }));
+    }
+    if (c.killAt > 0) {
+      RunTo(c.killAt);
+      EXPECT_TRUE(vm().touchMaskActive);
+      engine::tween::KillAll();
     }
     RunTo(2.0f);
     EXPECT_FALSE(vm().touchMaskActive);
