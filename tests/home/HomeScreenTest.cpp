@@ -54,6 +54,16 @@ class HomeScreenTest : public HomeTest {
   MainUIViewLogic* home = nullptr;
 };
 
+// The home screen over the town shows only its buttons and counters: every text it shows on entry is a
+// real label or count, and the sign of the screen's first form ("Your town is being built") is gone.
+TEST_F(HomeScreenTest, TheScreenOverTheTownCarriesNoLeftoverSign) {
+  EXPECT_EQ(home->gameObject().FindDeep("Sign"), nullptr);
+  for (const engine::Text* t : home->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    SCOPED_TRACE(t->gameObject().name());
+    EXPECT_EQ(t->text.find("being built"), std::string::npos);
+  }
+}
+
 TEST_F(HomeScreenTest, ViewsClosingOutOfOrderTakeOnlyTheirOwnBarState) {
   engine::GameObject& shop = Owner("Shop");
   engine::GameObject& alert = Owner("Alert");

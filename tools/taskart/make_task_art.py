@@ -214,22 +214,19 @@ def photo_item():
         "children": [story, character]})
 
 
-def tab(name, index, label_key, text_key, method, x):
-    # The selected look's label is set by the panel (TaskViewLogic::SetLocalization); the plain look's
-    # carries its text key itself.
+def tab(name, index, label_key, method, x):
+    # Both looks' labels are set by the panel (TaskViewLogic::SetLocalization).
     sel = node("select", rect((0, 10), (220, 130)), [image("task_tab_selected")], [
         node(label_key, rect((0, 0), (200, 50)), [text("", 34, "#FFFFFFFF")]),
         node("red", rect((90, 50), (34, 34)), [image("uimain_redpoint")], active=False)], active=(index == 0))
     return node(name, rect((x, 0), (220, 110)), [image("task_tab", raycast=True), button("", "TaskViewLogic", method)], [
-        node("normal", rect((0, 0), (200, 50)), [text("", 32), {"type": "SetTextLang", "fields": {"key": text_key}}]),
+        node("normal", rect((0, 0), (200, 50)), [text("", 32)]),
         node("red", rect((90, 40), (34, 34)), [image("uimain_redpoint")], active=False), sel])
 
 
 def task_view():
-    tabs = [tab("taskBtn", 0, "TaskText", "TaskView_Btn_Task", "OnShowTaskNode", -345),
-            tab("characterBtn", 1, "CharacterText", "TaskView_Btn_Character", "OnShowFriendNode", -115),
-            tab("photoBtn", 2, "PhotoText", "TaskView_Btn_Photo", "OnShowPhotoNode", 115),
-            tab("storyBtn", 3, "StoryText", "TaskView_Btn_Story", "OnShowStoryNode", 345)]
+    tabs = [tab("taskBtn", 0, "TaskText", "OnShowTaskNode", -345), tab("characterBtn", 1, "CharacterText", "OnShowFriendNode", -115),
+            tab("photoBtn", 2, "PhotoText", "OnShowPhotoNode", 115), tab("storyBtn", 3, "StoryText", "OnShowStoryNode", 345)]
     gift = node("giftNode", rect((0, 560), (900, 200)), [], [
         node("ProgressBarNode", rect((-120, 0), (520, 40)), [image("task_bar_bg")], [
             node("FillArea", rect((-260, 0), (0, 40), (0.5, 0.5), (0, 0.5)), [image("task_bar_fill")]),

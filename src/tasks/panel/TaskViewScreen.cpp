@@ -49,7 +49,11 @@ void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
   if (AreaStoryViewLogic* story = areaStoryNode.Get())
     LocalizedLang::SetUITextLocalization(label(Child(&story->gameObject(), "StoryGiftNode/Text")), "TaskView_Story_Tips",
                                          false);
-  for (int i = 0; i < 4; ++i) LocalizedLang::SetUITextLocalization(label(Child(Tab(i), kTabLabels[i])), kTabKeys[i], false);
+  for (int i = 0; i < 4; ++i) {
+    LocalizedLang::SetUITextLocalization(label(Child(Tab(i), kTabLabels[i])), kTabKeys[i], false);
+    // The plain look of a tab that is not selected carries the same label.
+    LocalizedLang::SetUITextLocalization(label(Child(Tab(i), "normal")), kTabKeys[i], false);
+  }
 }
 
 void TaskViewLogic::BindRows() {
