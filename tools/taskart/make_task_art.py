@@ -157,7 +157,10 @@ def event_task_item():
     booming["children"].append(node("BoomingLvNode", rect((-360, 50), (160, 50)),
                                     [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 2, "childControlWidth": False,
                                                                                   "childControlHeight": False}}]))
-    root = {"name": "EventTaskItem", "rect": rect((0, 0), (900, 161), (0.5, 1), (0.5, 1)), "components": [
+    # Anchored at the list content's top-left corner as its layout group anchors it, centred in the
+    # 900-wide content: a row's place is the same before and after the group's first pass, so the
+    # entry slide ends where the row belongs.
+    root = {"name": "EventTaskItem", "rect": rect((450, 0), (900, 161), (0, 1), (0.5, 1)), "components": [
         {"type": "EventTaskItemLogic", "fields": {
             "taskItem": ref("taskItem"), "eventTaskItem": ref("eventTaskItem"), "HotUpdateItem": ref("HotUpdateItem"),
             "BoomingLiveItem": ref("BoomingLiveItem"), "AllTaskCompleteItem": ref("AllTaskCompleteItem"),
@@ -270,9 +273,11 @@ def task_view():
     panel_rect = rect((0, 0), (1000, 1560))
     panel_rect["scale"] = [0.6, 0.6, 1]  # drawn at 1000 x 1560, shown on the 640 x 1136 design screen
     panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True)], [
-        node("Title", rect((0, 720), (600, 70)), [text("", 40)]),
-        node("PropText", rect((-300, 720), (160, 50)), [text("0", 32)]),
-        node("coinNum", rect((300, 720), (160, 50)), [text("0", 32)]),
+        # The player's stars and coins, each after its icon.
+        node("PropIcon", rect((-400, 720), (60, 60)), [image("icon_star")]),
+        node("PropText", rect((-280, 720), (160, 50)), [text("0", 36, align=3)]),
+        node("CoinIcon", rect((180, 720), (60, 60)), [image("icon_coin")]),
+        node("coinNum", rect((300, 720), (160, 50)), [text("0", 36, align=3)]),
         node("CloseBtn", rect((450, 730), (80, 80)), [image("ui_common_close", raycast=True),
                                                       button("", "TaskViewLogic", "onClickCloseView")]),
         gift, task_node, album, story,

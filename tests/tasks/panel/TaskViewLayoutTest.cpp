@@ -167,7 +167,8 @@ TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarS
   EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
 }
 
-// A task row is as wide as the list less a margin, and each tab has both its labels (their texts:
+// Once the entry slide has ended a task row lies inside the list and spans it (a row used to end its
+// slide with its middle on the list's left edge), and each tab has both its labels (their texts:
 // TaskLineDataTest, this fixture has no text table).
 TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
   Hold({{101, S::STOP}});
@@ -187,8 +188,9 @@ TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
   list->rectTransform()->GetWorldCorners(l);
   panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem->rectTransform()->GetWorldCorners(r);
   const float listWidth = l[2].x - l[0].x;
+  EXPECT_GE(r[0].x, l[0].x - 1e-3f) << "the row starts inside the list";
+  EXPECT_LE(r[2].x, l[2].x + 1e-3f) << "the row ends inside the list";
   EXPECT_GT(r[2].x - r[0].x, 0.9f * listWidth) << "the row spans the list";
-  EXPECT_LE(r[2].x - r[0].x, listWidth) << "and fits in it";
 }
 
 TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
