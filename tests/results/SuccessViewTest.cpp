@@ -280,6 +280,7 @@ struct LevelGuard {
 
 TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentredButtons) {
   LevelGuard guard;
+  NextGroup();  // the home button shows beside the next button only in the next group
   SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
   auto& level = GameViewLogicData::m_Instance().m_stageData;
   if (!level) level = std::make_shared<StageLogicData>();
