@@ -46,6 +46,7 @@
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
+#include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/StageLogicData.h"
 
@@ -173,7 +174,9 @@ void SuccessViewLogic::OnEnter() {
       if (ShowWordBtn()) Show(WordBtn, true);
     });
     Show(BoxProgressNode, false);
+    Show(StarEffectParent, false);
   } else if (line == GameCSVType::MainLine) {
+    PlaceCharacter();
     TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
                             false);
     CheckBoxProgress();
@@ -202,7 +205,32 @@ void SuccessViewLogic::OnEnter() {
   Dispatch(UserEventType::HOTPATCH_CHECK);
 }
 
+void SuccessViewLogic::PlaceCharacter() {
+  engine::GameObject* parent = Main_p.Get();
+  if (!parent || parent->transform().childCount() > 0) return;
+  engine::GameObject* tpl = Load<engine::GameObject>(kMainCharacter);
+  if (!tpl) {
+    engine::Debug::LogError("主线关 结算加载角色失败");
+    return;
+  }
+  engine::GameObject& copy = engine::Instantiate(*tpl, &parent->transform(), false);
+  copy.transform().set_localPosition({0, 0, 0});
+  copy.transform().set_localRotation(engine::Quaternion::identity());
+  copy.transform().set_localScale(engine::Vector3::one());
+  copy.SetActive(true);
+}
+
 void SuccessViewLogic::SetLocalization(int, const engine::EventData&) {
+  LocalizedLang::SetUITextLocalization(titleText.Get(), "GoodJob");
+  LocalizedLang::SetUITextLocalization(homeTxt.Get(), "Home_SuccessView");
+  if (engine::Text* t = levelText.Get()) {
+    // Only a main-line result names its level; the challenge panel shows its own score.
+    const StageLogicData* level = GameViewLogicData::m_Instance().m_stageData.get();
+    const bool named = Line() == GameCSVType::MainLine && level && level->GetMainStage();
+    t->gameObject().SetActive(named);
+    if (named)
+      t->text = LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done, std::to_string(level->GetMainStage()->stage));
+  }
   if (engine::Text* t = collectTxt.Get()) {
     const LangTypeKey key = btnType == BTNType::Collect     ? LangTypeKey::Collect
                             : btnType == BTNType::Next_Hide ? LangTypeKey::Home_SuccessView

@@ -30,6 +30,8 @@
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "results/SuccessViewLogic.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -261,6 +263,44 @@ TEST_F(LevelPlayTest, LevelOneIsPlayedFromThePlayButtonToTheResultsAndTheProgres
   EXPECT_EQ(record["level_id"], 2);
   EXPECT_EQ(record["gameIndex"], 0);
   EXPECT_EQ(record["letterGridRecord"], "") << "the won level's cells are not kept";
+}
+
+// The results of level 1 as drawn: the banner names the win and the level, the stars and the heroine
+// are there, and the main button stands centred under them.
+TEST_F(LevelPlayTest, ScreenshotOfTheResultsOfLevelOneShowsTheTitleAndACentredButton) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  for (const char* w : {"cat", "act"}) {
+    SwipeWord(*ui, w);
+    Frames(60);
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+  Frames(30);
+  EXPECT_EQ(results->titleText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::GoodJob));
+  EXPECT_NE(results->titleText->text, "GoodJob");
+  EXPECT_EQ(results->levelText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done, "1"));
+  EXPECT_FALSE(results->collectTxt->text.empty());
+  EXPECT_EQ(results->Main_p->transform().childCount(), 1u) << "the heroine";
+  EXPECT_TRUE(results->StarEffectParent->activeInHierarchy());
+  std::shared_ptr<engine::Texture2D> frame = Snapshot("results.png");
+  if (!frame) GTEST_SKIP() << "this machine cannot render offscreen";
+  const engine::Vector2 button = ScreenOf(results->CommonButton->transform());
+  EXPECT_NEAR(button.x, 320, 1) << "the main button is centred";
+  // The banner's title is drawn: dark letters on the yellow banner.
+  const engine::Vector2 banner = ScreenOf(results->goodJobImg->transform());
+  int dark = 0, yellow = 0;
+  for (int dx = -150; dx <= 150; dx += 3)
+    for (int dy = -25; dy <= 25; dy += 5) {
+      const engine::Color32 c = frame->GetPixel32(static_cast<int>(banner.x) + dx, static_cast<int>(banner.y) + dy);
+      dark += c.r < 170 && c.b < 90 ? 1 : 0;
+      yellow += c.r > 220 && c.g > 180 && c.b < 120 ? 1 : 0;
+    }
+  EXPECT_GT(dark, 20) << "the title's letters";
+  EXPECT_GT(yellow, 100) << "the banner";
 }
 
 // The data pack's levels 1 to 8 in a row: each board's words swiped on the wheel, each results screen

@@ -17,7 +17,12 @@
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/StageLogicData.h"
+#include "engine/scene/RectTransform.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 
 namespace yelvo::test {
 namespace {
@@ -253,6 +258,81 @@ TEST_F(SuccessViewTest, GoingHomeEntersTheTownOnTheFirstArrival) {
     EXPECT_EQ(!events.empty(), c.entersTown);
     events.clear();
   }
+}
+
+// The screen's rectangle of an object, from its world corners: left, bottom, right, top.
+struct Box {
+  float l, b, r, t;
+};
+Box WorldBox(const engine::GameObject& obj) {
+  engine::Vector3 c[4];
+  obj.rectTransform()->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// The level type and the won level's row go back to a main line without a row after each case.
+struct LevelGuard {
+  ~LevelGuard() {
+    GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+    if (const auto& level = GameViewLogicData::m_Instance().m_stageData) level->m_mainStage.reset();
+  }
+};
+
+TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentredButtons) {
+  LevelGuard guard;
+  NextGroup();  // the home button shows beside the next button only in the next group
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  auto& level = GameViewLogicData::m_Instance().m_stageData;
+  if (!level) level = std::make_shared<StageLogicData>();
+  level->m_mainStage = std::make_shared<GameCsvData>();
+  level->m_mainStage->stage = 7;
+  SuccessViewLogic* view = Open({ItemVO(kCoin, 10)});
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->btnType, SuccessViewLogic::BTNType::Next_Normal);
+  StepSeconds(SuccessViewLogic::kBoxBarDelay + SuccessViewLogic::kProgressTime + 0.5f);
+
+  ASSERT_NE(view->titleText.Get(), nullptr);
+  EXPECT_EQ(view->titleText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::GoodJob));
+  EXPECT_FALSE(view->titleText->text.empty());
+  ASSERT_NE(view->levelText.Get(), nullptr);
+  EXPECT_TRUE(view->levelText->gameObject().activeInHierarchy());
+  EXPECT_EQ(view->levelText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done, "7"));
+  ASSERT_NE(view->StarEffectParent.Get(), nullptr);
+  EXPECT_TRUE(view->StarEffectParent->activeInHierarchy());
+  EXPECT_GT(view->StarEffectParent->transform().childCount(), 0u) << "stars beside the banner";
+  ASSERT_EQ(view->Main_p->transform().childCount(), 1u) << "the character under its parent";
+  EXPECT_NE(view->Main_p->transform().GetChild(0)->gameObject().GetComponent<engine::Image>(), nullptr);
+
+  // Both buttons shown, each centred on the screen, one above the other with a gap between them.
+  engine::GameObject& next = view->CommonButton->gameObject();
+  engine::GameObject& home = view->HomeBtn->gameObject();
+  ASSERT_TRUE(next.activeInHierarchy());
+  ASSERT_TRUE(home.activeInHierarchy());
+  const Box screen = WorldBox(view->gameObject());
+  const float middle = (screen.l + screen.r) / 2;
+  const Box n = WorldBox(next), h = WorldBox(home);
+  EXPECT_NEAR((n.l + n.r) / 2, middle, 0.5f) << "the next button is centred";
+  EXPECT_NEAR((h.l + h.r) / 2, middle, 0.5f) << "the home button is centred";
+  const bool apart = n.r <= h.l || h.r <= n.l || n.t <= h.b || h.t <= n.b;
+  EXPECT_TRUE(apart) << "the buttons do not touch";
+  EXPECT_GE(n.b - h.t, 0.1f * (n.t - n.b)) << "a gap between the next button and the home button under it";
+  EXPECT_GE(h.b, screen.b) << "the home button is on the screen";
+  // The title banner stays clear of the reward panel and the buttons.
+  const Box banner = WorldBox(view->goodJobImg->gameObject());
+  EXPECT_NEAR((banner.l + banner.r) / 2, middle, 0.5f);
+  EXPECT_GT(banner.b, n.t);
+}
+
+TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
+  LevelGuard guard;
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->titleText->text.empty());
+  EXPECT_FALSE(view->levelText->gameObject().activeSelf());
+  EXPECT_FALSE(view->StarEffectParent->activeSelf());
+  EXPECT_EQ(view->Main_p->transform().childCount(), 0u);
 }
 
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {

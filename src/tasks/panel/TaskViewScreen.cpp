@@ -5,6 +5,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "player/LocalizedLang.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -41,6 +43,18 @@ void TaskViewLogic::ShowTabs() {
   // The red points of a tab show on both of its looks.
   const bool news[4] = {false, !isOpenedCharacterRed, !isOpenedPhotoRed, !isOpenedStoryRed};
   for (int i = 1; i < 4; ++i) SetActive(Child(Tab(i), "select/red"), news[i]);
+}
+
+void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
+  auto label = [](engine::GameObject* obj) { return obj ? obj->GetComponent<engine::Text>() : nullptr; };
+  if (AreaStoryViewLogic* story = areaStoryNode.Get())
+    LocalizedLang::SetUITextLocalization(label(Child(&story->gameObject(), "StoryGiftNode/Text")), "TaskView_Story_Tips",
+                                         false);
+  for (int i = 0; i < 4; ++i) {
+    LocalizedLang::SetUITextLocalization(label(Child(Tab(i), kTabLabels[i])), kTabKeys[i], false);
+    // The plain look of a tab that is not selected carries the same label.
+    LocalizedLang::SetUITextLocalization(label(Child(Tab(i), "normal")), kTabKeys[i], false);
+  }
 }
 
 void TaskViewLogic::BindRows() {

@@ -167,6 +167,32 @@ TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarS
   EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
 }
 
+// Once the entry slide has ended a task row lies inside the list and spans it (a row used to end its
+// slide with its middle on the list's left edge), and each tab has both its labels (their texts:
+// TaskLineDataTest, this fixture has no text table).
+TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(TaskViewLogic::kTabNames[i]);
+    for (const char* look : {TaskViewLogic::kTabLabels[i], "normal"}) {
+      engine::GameObject* obj = Find(Find(panel->downBar.Get(), TaskViewLogic::kTabNames[i]), look);
+      ASSERT_NE(obj, nullptr) << look;
+      EXPECT_NE(obj->GetComponent<engine::Text>(), nullptr) << look;
+    }
+  }
+  Step(15);
+  engine::GameObject* list = &panel->scrollView->gameObject();
+  engine::Vector3 l[4], r[4];
+  list->rectTransform()->GetWorldCorners(l);
+  panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem->rectTransform()->GetWorldCorners(r);
+  const float listWidth = l[2].x - l[0].x;
+  EXPECT_GE(r[0].x, l[0].x - 1e-3f) << "the row starts inside the list";
+  EXPECT_LE(r[2].x, l[2].x + 1e-3f) << "the row ends inside the list";
+  EXPECT_GT(r[2].x - r[0].x, 0.9f * listWidth) << "the row spans the list";
+}
+
 TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
   Hold({{101, S::STOP}});
   TaskViewLogic* panel = Open();
