@@ -240,9 +240,11 @@ void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) 
 // ---- the swipe
 
 void GameUIViewLogic::Update() {
+  // The challenge bar and clock keep going after the win and through the exit: the end animation
+  // still moves the bar and counts the rest down.
+  UpdateChallengeTime(engine::Time::deltaTime());
   if (isExitUI) return;
   if (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->IsWin()) return;
-  UpdateChallengeTime(engine::Time::deltaTime());
   CheckIdleOffers();
   const bool released = Orv::PrimaryReleaseThisFrame();
   if (released) isDrawingLetter = false;

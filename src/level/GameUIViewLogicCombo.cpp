@@ -424,8 +424,9 @@ void GameUIViewLogic::ComboRward(int, const engine::EventData& data) {
   if (pair.size() >= 2) Items().ChangeItemNum(pair[0].AsInt(), pair[1].AsInt(), EItemChgReason::None, true);
 }
 
-// The mascot's states come with the level flow; the bar's cue is raised for it as ChangeDogAnim.
-void GameUIViewLogic::DogComboFinish(int, const engine::EventData&) {}
+void GameUIViewLogic::DogComboFinish(int, const engine::EventData&) {
+  if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::CheerState);
+}
 
 void GameUIViewLogic::OnComboScreenEntered() {
   const Orv::GameDataVO* r = LineRecord();

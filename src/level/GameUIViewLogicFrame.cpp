@@ -150,6 +150,9 @@ void GameUIViewLogic::EnterFrame() {
 
 void GameUIViewLogic::DelayedOpening(float) {
   SetupExchangeAndCream();
+  // The combo button, the bar's count and its markers (the combo box among them) wait for the board:
+  // the level is set up only after the level screen opened.
+  OnComboScreenEntered();
   if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
   if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
   UploadEnterGameData();

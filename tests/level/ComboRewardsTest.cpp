@@ -7,6 +7,8 @@
 #include "core/GameConst.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
+#include "boot/res/ResLoader.h"
+#include "level/ComboTipsComponent.h"
 #include "level/LevelScreenTest.h"
 #include "level/UIElement.h"
 #include "player/GameDataModel.h"
@@ -42,9 +44,11 @@ TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   events.clear();
   GoldWord("cat", kCoin, 30);
   Board()->m_fillWordList.push_back("cat");
-  // The board's combo stars placed the box; without its art there is none.
-  if (engine::GameObject* box = view->ComboView()->ComboBox.Get()) engine::DestroyImmediate(box);
-  ASSERT_EQ(view->ComboView()->ComboBox.Get(), nullptr);
+  // The delayed opening made the box on the bar; it goes again, so the opening plays without its art.
+  ComboViewLogic& bar = *view->ComboView();
+  ASSERT_NE(bar.ComboBox.Get(), nullptr);
+  engine::DestroyImmediate(bar.ComboBox.Get());
+  bar.ComboBox = {};
   Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
   Step(60);
   EXPECT_EQ(Items().GetItemNum(kCoin), 130);
@@ -183,6 +187,48 @@ TEST_F(ComboRewardsTest, TipsPickTheScreenEffectByStep) {
   EXPECT_EQ(ComboTipLogic::Digits(123), (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(GameUIViewLogic::ComboFxTint("grey").has_value());
   EXPECT_FLOAT_EQ(GameUIViewLogic::ComboFxTint("orange")->a, 180 / 255.0f);
+}
+
+// The tip shows its step as pictures of the pack: short numbers up to 5, then the multiplication sign
+// and digits. Every picture the tip's layout lists is in the pack.
+TEST_F(ComboRewardsTest, ATipShowsItsNumberInPicturesOfThePack) {
+  StartLevel("cat", 3, "9");
+  ComboTipLogic* tip = view->comboUi.ComboTip.Get();
+  ASSERT_NE(tip, nullptr);
+  ComboTipsComponent* art = tip->uiComponent.Get();
+  ASSERT_NE(art, nullptr);
+  ResLoader loader;
+  for (const auto* list : {&art->ShortComboLeft, &art->ShortCombo, &art->ShortComboBg, &art->LongCombo, &art->LongComboBg}) {
+    EXPECT_FALSE(list->empty());
+    for (const std::string& name : *list) EXPECT_NE(loader.LoadSync<engine::Sprite>(name), nullptr) << name;
+  }
+  EXPECT_EQ(art->ShortCombo.size(), 6u);
+  EXPECT_EQ(art->LongCombo.size(), 10u);
+  const auto sprite = [](const engine::Handle<engine::Image>& h) { return h.Get() ? h->sprite.name() : std::string(); };
+  const auto child = [](const engine::Handle<engine::Image>& h) {
+    const engine::Image* bg = h.Get() && h->transform().childCount() > 0
+                                  ? h->transform().GetChild(0)->gameObject().GetComponent<engine::Image>()
+                                  : nullptr;
+    return bg ? bg->sprite.name() : std::string();
+  };
+  view->ShowComboTip(4);  // step 3
+  EXPECT_TRUE(tip->gameObject().activeSelf());
+  EXPECT_EQ(sprite(tip->ComboImage), art->ShortComboLeft[3]);
+  EXPECT_TRUE(tip->ShortComboNum->gameObject().activeSelf());
+  EXPECT_EQ(sprite(tip->ShortComboNum), art->ShortCombo[3]);
+  EXPECT_EQ(child(tip->ShortComboNum), art->ShortComboBg[3]);
+  EXPECT_FALSE(tip->LongComboMulLogo->gameObject().activeSelf());
+  view->ShowComboTip(13);  // step 12
+  EXPECT_EQ(sprite(tip->ComboImage), art->ShortComboLeft[6]);
+  EXPECT_FALSE(tip->ShortComboNum->gameObject().activeSelf());
+  EXPECT_TRUE(tip->LongComboMulLogo->gameObject().activeSelf());
+  ASSERT_EQ(tip->LongComboNumList.size(), 3u);
+  EXPECT_EQ(sprite(tip->LongComboNumList[0]), art->LongCombo[1]);
+  EXPECT_EQ(sprite(tip->LongComboNumList[1]), art->LongCombo[2]);
+  EXPECT_EQ(child(tip->LongComboNumList[1]), art->LongComboBg[2]);
+  EXPECT_FALSE(tip->LongComboNumList[2]->gameObject().activeSelf());
+  Step(160);  // the tip hides itself 3 s after its animation started
+  EXPECT_FALSE(tip->gameObject().activeSelf());
 }
 
 }  // namespace

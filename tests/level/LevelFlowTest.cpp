@@ -24,6 +24,7 @@
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
 #include "level/LevelTest.h"
+#include "level/UICollectItemsPanel.h"
 #include "level/MultipleLevelWelcomVideoState.h"
 #include "level/TransitVideoState.h"
 #include "player/EItemID.h"
@@ -399,6 +400,29 @@ TEST_F(LevelFlowTest, TheFanEventsDriveTheFanMapOfTheLevelScreen) {
   EXPECT_EQ(colour(3), fan->m_finishColor);
   EXPECT_NEAR(degrees(bg), 270, 0.01f) << "the board in front turns the disc one sector";
   level.Clear();
+}
+
+// Stage 5 plays a combo-word row whose box waits at combo 2. The delayed opening sets the bar up once
+// the board exists: it makes the box, and the level's 1008 goal flies onto that box.
+TEST_F(LevelFlowTest, TheDelayedOpeningMakesTheComboBoxAndTheComboGoalLandsOnIt) {
+  Open(5);
+  ASSERT_EQ(LevelState(), StateType::DrawingWords);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  ComboViewLogic* bar = ui->ComboView();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->initCombo) << "InitComboStar ran";
+  engine::GameObject* box = bar->ComboBox.Get();
+  ASSERT_NE(box, nullptr) << "no combo box";
+  EXPECT_TRUE(box->activeSelf());
+  EXPECT_EQ(bar->boxOpenCombo, 2);
+  ASSERT_NE(ui->CollectItemsPanel.Get(), nullptr);
+  const UICollectItem* goal = nullptr;
+  for (UICollectItem* c : ui->CollectItemsPanel->GetItems())
+    if (!c->ItemVoList.empty() && c->ItemVoList.front().Type == static_cast<int>(EItemID::ComboExtraWord)) goal = c;
+  ASSERT_NE(goal, nullptr);
+  const engine::Vector3 want = box->transform().position() + engine::Vector3{0.27f, 0.13f, 0};
+  EXPECT_LT(engine::Vector3::Distance(goal->transform().position(), want), 1e-3f);
 }
 
 }  // namespace
