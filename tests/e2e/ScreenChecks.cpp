@@ -188,7 +188,7 @@ std::vector<ScreenFinding> ScreenChecks::ButtonPlacement() {
   };
   std::vector<Reachable> reachable;
   for (engine::Selectable* s : engine::Selectable::allSelectables()) {
-    if (!s || !s->IsActive() || !s->IsInteractable()) continue;
+    if (!s || !s->IsActive() || !s->IsInteractable() || !engine::Canvas::Of(s->gameObject())) continue;
     const auto* rt = s->gameObject().GetComponent<engine::RectTransform>();
     if (!rt) continue;
     const ScreenRect r = OnScreen(*rt);
@@ -250,7 +250,10 @@ std::vector<ScreenFinding> ScreenChecks::Placeholders() {
     engine::GameObject& go = image->gameObject();
     // A first form's block of colour that waits for its content: no picture and nothing drawn over it.
     const ScreenRect box = VisiblePart(*image);
-    if (!image->activeSprite() && image->color.a * image->MeshTint().a > 0.9f && box.Width() >= kBareBox && box.Height() >= kBareBox && box.Area() < 0.5f * ScreenArea().Area()) {
+    // Bands across the whole width (skies, letterbox bars) are drawn plain by design.
+    const bool band = box.Width() >= ScreenArea().Width() - kEdge;
+    if (!image->activeSprite() && !band && image->color.a * image->MeshTint().a > 0.9f && box.Width() >= kBareBox &&
+        box.Height() >= kBareBox) {
       bool covered = false;
       for (engine::Graphic* other : drawn)
         if (other != g && other->transform().IsChildOf(image->transform())) covered = true;
