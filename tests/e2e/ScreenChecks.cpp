@@ -9,6 +9,9 @@
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/store/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -132,6 +135,15 @@ const Orv::BaseViewLogic* ViewOf(const engine::GameObject& go) {
   return view;
 }
 
+// Whether the renderer finds a picture for the sprite (a file, or a picture of the data pack).
+bool HasPicture(const engine::Sprite& sprite) {
+  const engine::SpriteInfo* info = sprite.info();
+  if (!info || info->texture.empty()) return false;
+  const std::string& t = info->texture;
+  if ((t.ends_with(".png") || t.ends_with(".jpg")) && engine::Files::Exists(t)) return true;
+  return engine::Texture2D::Exists(t);
+}
+
 // The nearest button (any selectable) on the object or above it.
 engine::Selectable* SelectableOf(engine::GameObject* go) {
   return go ? go->GetComponentInParent<engine::Selectable>() : nullptr;
@@ -248,6 +260,9 @@ std::vector<ScreenFinding> ScreenChecks::Placeholders() {
     auto* image = dynamic_cast<engine::Image*>(g);
     if (!image) continue;
     engine::GameObject& go = image->gameObject();
+    // A sprite name with no picture behind it: the renderer draws a shape in a colour made from the name.
+    if (const engine::Sprite& sprite = image->activeSprite(); sprite && !HasPicture(sprite))
+      out.push_back({"placeholder", PathOf(go), "\"" + sprite.name() + "\" has no picture; a shape stands in"});
     // A first form's block of colour that waits for its content: no picture and nothing drawn over it.
     const ScreenRect box = VisiblePart(*image);
     // Bands across the whole width (skies, letterbox bars) are drawn plain by design.

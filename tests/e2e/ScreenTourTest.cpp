@@ -25,6 +25,7 @@
 #include "e2e/ScreenChecks.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/app/Settings.h"
+#include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/input/Input.h"
@@ -46,6 +47,7 @@
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
 #include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
@@ -88,6 +90,8 @@ constexpr KnownFinding kKnownFindings[] = {
     {"empty text", "MsgStoryView/Phone/Header/TextHeadName", "chat: the album's characters have no names yet"},
     {"placeholder", "GameStageSettingView/ContentBg/", "level settings: the switches are plain squares, no art yet"},
     {"placeholder", "ChangeCharacterInfoView/ContentBg/HeadList/", "profile: the heads of the list have no pictures yet"},
+    {"empty text", "areaStoryNode/StoryGiftNode/Text", "task panel, stories: the area gift's caption is never filled"},
+    {"empty text", "AreaStoryPanelItem/Panel/title", "task panel, stories: the page's title is never filled"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
@@ -99,10 +103,13 @@ class ScreenTourTest : public TownRunTestFixture {
   }
   void TearDown() override {
     CompareWithKnown();
+    ++ToursRun();
     TownRunTestFixture::TearDown();
   }
-  // Every address the game may reach points at a loopback port nothing listens on.
+  // Every address the game may reach points at a loopback port nothing listens on; the wall clock is
+  // fixed (a Monday noon) and steps with the frames, so every run draws the same pictures.
   static void CloseServerAddresses() {
+    engine::Clock::SetNowMillis(1767614400000, true);
     const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
     for (const char* key : {"server_url", "manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://tour@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
@@ -223,7 +230,14 @@ class ScreenTourTest : public TownRunTestFixture {
     static std::set<const KnownFinding*> met;
     return met;
   }
+  static int& ToursRun() {
+    static int n = 0;
+    return n;
+  }
+  // Only a whole tour can tell that a known finding is gone.
   static void TearDownTestSuite() {
+    const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+    if (!suite || ToursRun() < suite->total_test_count()) return;
     for (const KnownFinding& k : kKnownFindings)
       if (!KnownMet().count(&k))
         std::printf("screen tour: the known finding \"%s | %s\" (%s) no longer shows; take it out of the list\n", k.kind,
@@ -406,12 +420,6 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   TaskViewLogic* panel = Showing<TaskViewLogic>();
   ASSERT_NE(panel, nullptr) << "the home screen's task button";
   Visit("task-panel");
-  for (const auto& [tab, screen] : {std::pair{"characterBtn", "task-panel-characters"}, std::pair{"photoBtn", "album"},
-                                    std::pair{"storyBtn", "task-panel-stories"}}) {
-    EXPECT_TRUE(TapNamed(panel->gameObject(), tab, 60)) << tab;
-    Visit(screen);
-  }
-  ASSERT_TRUE(TapNamed(panel->gameObject(), "taskBtn", 60));
   auto* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>();
   ASSERT_NE(row, nullptr);
   auto* task = row->taskItem.Get() ? row->taskItem->GetComponent<TaskItemLogic>() : nullptr;
@@ -432,6 +440,29 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
   Frames(60);
   Visit("home-after-story");
+  // The guide that follows the first building, to its got-it button.
+  for (int i = 0; i < 5 && GuideManager::Instance().IsPlayGuide(); ++i) {
+    engine::GameObject* guide = engine::GameObject::FindGlobal("GuideChaDialog");
+    engine::GameObject* gotIt = nullptr;
+    if (guide)
+      for (engine::Button* b : guide->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().activeInHierarchy()) gotIt = &b->gameObject();
+    if (!gotIt) break;
+    Tap(*gotIt, 90);
+  }
+
+  // The panel again, its guide done: its tabs. (The home screen keeps its buttons hidden after a task's
+  // story: the task button's handler.)
+  home->showTaskView();
+  Frames(90);
+  panel = Showing<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  for (const auto& [tab, screen] : {std::pair{"characterBtn", "task-panel-characters"}, std::pair{"photoBtn", "album"},
+                                    std::pair{"storyBtn", "task-panel-stories"}}) {
+    EXPECT_TRUE(TapNamed(panel->gameObject(), tab, 60)) << tab;
+    Visit(screen);
+  }
+  ASSERT_TRUE(TapNamed(panel->gameObject(), "CloseBtn", 60));
 
   // A chat story opens from its task's story, which the first tasks do not reach: it opens as its
   // story event opens it.
@@ -462,6 +493,8 @@ TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
     progress["stage"] = stop.stage;
     progress["level_id"] = stop.levelId;
     home["GAME_STAGE_DATA"] = progress.dump();
+    // The boosters' unlock guides behind: the level as a player who has seen them sees it.
+    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
     WriteHome(home);
     MainUIViewLogic* main = ToHome();
     ASSERT_NE(main, nullptr);
