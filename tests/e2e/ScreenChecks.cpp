@@ -9,7 +9,11 @@
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/scene/GameObject.h"
@@ -280,6 +284,20 @@ std::vector<ScreenFinding> ScreenChecks::Placeholders() {
                          (graphic && graphic->isActiveAndEnabled() && !graphic->valid());
     if (standIn)
       out.push_back({"placeholder", PathOf(go), "\"" + image->activeSprite().name() + "\" stands in for a skeleton the pack lacks"});
+  }
+  // The same stand-in shapes among the sprites of the scene that a camera shows on screen.
+  std::vector<engine::SpriteRenderer*> sprites;
+  for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+    for (auto& root : scene->roots()) root->GetComponentsInChildren(sprites);
+  for (engine::SpriteRenderer* sr : sprites) {
+    if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || HasPicture(sr->sprite)) continue;
+    for (engine::Camera* cam : engine::Camera::allCameras()) {
+      if (!cam || !cam->isActiveAndEnabled() || !engine::LayerMask::Contains(cam->cullingMask, sr->gameObject().layer())) continue;
+      const engine::Vector3 at = cam->WorldToScreenPoint(sr->transform().position());
+      if (at.z < 0 || at.x < 0 || at.y < 0 || at.x > ScreenArea().xMax || at.y > ScreenArea().yMax) continue;
+      out.push_back({"placeholder", PathOf(sr->gameObject()), "\"" + sr->sprite.name() + "\" has no picture; a shape stands in"});
+      break;
+    }
   }
   return out;
 }
