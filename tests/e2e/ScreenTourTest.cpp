@@ -72,15 +72,6 @@ struct KnownFinding {
   const char* reason;
 };
 constexpr KnownFinding kKnownFindings[] = {
-    // the screens' looks, being mended
-    {"placeholder", "MainUIView/Sign/Text", "home: the first form's sign over the town"},
-    {"placeholder", "SuccessView/CharacterArea/goodJobImg", "results: the banner is an empty box"},
-    {"placeholder", "SuccessView/BoxProgressNode/BoxIcon", "results: the star box's part is a bare box"},
-    {"buttons touch", "SuccessView/Infos2/CommonButton", "results: Home and Next touch, left of the centre"},
-    {"empty text", "TaskView/Panel/downBar/", "task panel: the four tabs carry no labels"},
-    {"empty text", "TaskView/Panel/Title", "task panel: no title"},
-    {"empty text", "GameSettingNewView/ContentBg/AboutBtn/Label", "settings: the fifth button has no label"},
-    {"button under button", "TopUIView/Bar/MenuNodePos/MenuNode", "top bar: the menu glyph shows through the gem counter"},
     {"buttons touch", "TopUIView/Bar/GoldNodePos/GoldNode", "top bar: the coin and gem counters run into each other"},
     // left for later
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
@@ -90,7 +81,6 @@ constexpr KnownFinding kKnownFindings[] = {
     {"empty text", "MsgStoryView/Phone/Header/TextHeadName", "chat: the album's characters have no names yet"},
     {"placeholder", "GameStageSettingView/ContentBg/", "level settings: the switches are plain squares, no art yet"},
     {"placeholder", "ChangeCharacterInfoView/ContentBg/HeadList/", "profile: the heads of the list have no pictures yet"},
-    {"empty text", "areaStoryNode/StoryGiftNode/Text", "task panel, stories: the area gift's caption is never filled"},
     {"empty text", "AreaStoryPanelItem/Panel/title", "task panel, stories: the page's title is never filled"},
 };
 
