@@ -17,9 +17,14 @@
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/app/Settings.h"
 #include "engine/base/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/store/Paths.h"
 #include "home/MainPopManager.h"
+#include "server/NetManager.h"
+#include "server/ServerManager.h"
+#include "server/ServerSyncTest.h"
 #include "support/UiCanvas.h"
 #include "ui/ViewManager.h"
 
@@ -42,6 +47,29 @@ class HomeTest : public CoreTest {
     gameLayer = &engine::GameObject::Create("GameRoot");
     Orv::ViewManager::Instance().InitViewManager(canvas, gameLayer);
     Orv::CallTrace::Clear();
+    SetDeviceOnline(false);  // nothing leaves for a server unless a test sets one up
+  }
+
+  void TearDown() override {
+    CoreTest::TearDown();
+    engine::Settings::Reset();
+  }
+
+  // The sync service as a full login leaves it, the device online, and the server address a closed
+  // loopback port: a request that leaves is seen in flight (RequestInFlight) and never answered.
+  static void LogInToClosedServer() {
+    engine::Settings::Set("server_url", "http://127.0.0.1:1");
+    ServerManager& s = ServerManager::Instance();
+    s.CacheUploadedData = true;
+    s.isLoginSuccess = true;
+    s.CanUploadData = true;
+    SetDeviceOnline(true);
+  }
+  static ServerManager& S() { return ServerManager::Instance(); }
+  // The address of the request in flight, or empty.
+  static std::string RequestInFlight() {
+    NetManager& net = NetManager::Instance();
+    return net.IsSending() && net.webRequest ? net.webRequest->Url() : std::string();
   }
 
   static void Step(int n = 1, float dt = 0.1f) {
