@@ -236,6 +236,16 @@ TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
 }
 
+TEST_F(HomeScreenTest, TheHomeRefreshAsksTheServerForTheActivityList) {
+  EnterTown();
+  Step(2);
+  LogInToClosedServer();
+  MainPopEventData refresh;
+  refresh.isUpdata = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, refresh.ToEventData());
+  EXPECT_NE(RequestInFlight().find("127.0.0.1:1/api/activity"), std::string::npos) << RequestInFlight();
+}
+
 TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {
   GameDataModel& progress = *Models().gameDataModel;
   progress.InitModel();
