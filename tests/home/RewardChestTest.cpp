@@ -291,5 +291,42 @@ TEST_F(RewardChestTest, ASkinWaitsForTheOtherCellsAndHoldsTheQueueUntilItsChoose
   EXPECT_FALSE(Mask());
 }
 
+TEST_F(RewardChestTest, AChestOfOutsideSkinsShowsTheSkinSelectedInTheChooserUnlessItsSlotIsLocked) {
+  struct Case {
+    const char* name;
+    bool locked;
+    bool opens;
+  } cases[] = {{"a slot that takes skins", false, true}, {"a locked slot", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CosplayChoseViewLogic::lastData.reset();
+    CosplayDataModel& skins = *Models().cosplayDataModel;
+    skins.lockedSlots.clear();
+    if (c.locked) skins.lockedSlots.insert(40);
+    TownSlotVO& slot = Models().townModel->slotVOdic[40];
+    slot = TownSlotVO();
+    slot.id = 40;
+    auto d = Chest({Skin(40, 3)});
+    d->isExtendReward = true;
+    d->isUseOutData = true;
+    d->isAddElement = false;
+    TaskView_openbox_nodeLogic* chest = OpenChest(d);
+    StepSeconds(1.3f);
+    chest->ClickClose();
+    StepSeconds(0.3f + 0.2f);
+    const auto* chooser = dynamic_cast<const CosplayChoose_PreviewOwn*>(CosplayChoseViewLogic::lastData.get());
+    ASSERT_EQ(chooser != nullptr, c.opens);
+    if (chooser) {
+      EXPECT_EQ(chooser->slotId, 40);
+      EXPECT_EQ(chooser->selectCosplayIndex, 3);
+      EXPECT_EQ(chooser->previewCosplayId, -1);
+    }
+    EXPECT_TRUE(slot.cmdData.empty()) << "the preview is not saved";
+    EXPECT_NE(slot.BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+    EXPECT_TRUE(Queue().CanPop);
+    StepSeconds(0.5f);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test
