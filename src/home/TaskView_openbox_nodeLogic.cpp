@@ -18,6 +18,7 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "story/VxStoryAutoRun.h"
 #include "town/TownSlotManager.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewLogic.h"
@@ -328,7 +329,10 @@ engine::Routine TaskView_openbox_nodeLogic::StarAnim() {
     }
   }
   isEnableClick = true;
-  Orv::CallTrace::Record("VxStoryAutoRun.TriggerCmd(6)");
+  engine::Handle<TaskView_openbox_nodeLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_RECEIVE_AWARD, [self] {
+    if (TaskView_openbox_nodeLogic* v = self.Get(); v && !v->IsClosed()) v->ClickClose();
+  });
 }
 
 void TaskView_openbox_nodeLogic::ClickClose() {

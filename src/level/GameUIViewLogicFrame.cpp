@@ -4,7 +4,6 @@
 // caption's slide between boards).
 #include <algorithm>
 
-#include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "debug/RobotPassLevelController.h"
@@ -16,6 +15,7 @@
 #include "wordpuzzle/LineImage.h"
 #include "wordpuzzle/StaticGameUIViewData.h"
 #include "engine/tween/Tweens.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/CheerState.h"
@@ -193,10 +193,11 @@ void GameUIViewLogic::DoCloseView() {
     openSettings();
     return;
   }
-  // The request is noted; the word-game-only build's settings pop-up comes with its own view.
-  Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
-                                                                   : "GameStageSettingViewLogic.Open");
-  if (GameConst::GAME_TYPE != GameConstType::SUB) OpenStageSetting();
+  if (GameConst::GAME_TYPE == GameConstType::SUB) {
+    Orv::ViewManager::Instance().ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  } else {
+    OpenStageSetting();
+  }
 }
 
 void GameUIViewLogic::OnClickBack() {

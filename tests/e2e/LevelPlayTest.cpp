@@ -35,6 +35,7 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "home/MainPopManager.h"
+#include "platform/ABTestManager.h"
 #include "platform/AnalyticsBridge.h"
 #include "platform/NoticeBridge.h"
 #include "story/tutorial/GuideManager.h"
@@ -94,6 +95,9 @@ class LevelPlayTest : public StartUpTest {
       GameViewLogic* v = OpenView<GameViewLogic>();
       return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords;
     }, 60 * 20);
+    // These runs play a player of the next-button group (start-up draws none, and without it every
+    // results screen leads home).
+    ABTestManager::Instance().SetNextABTestValue("1");
     return OpenView<GameUIViewLogic>();
   }
 

@@ -3,6 +3,7 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 
 #include "core/CallTrace.h"
+#include "core/TimeManager.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -10,6 +11,7 @@
 #include "home/ItemRewardVO.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
+#include "story/VxStoryAutoRun.h"
 #include "ui/TipViewLogic.h"
 
 namespace yelvo::test {
@@ -132,12 +134,30 @@ TEST_F(RewardChestTest, ClaimWaitsForTheOpeningAndTheBackKeyNeverCloses) {
   EXPECT_EQ(ends, 0);
   StepSeconds(0.8f);
   EXPECT_TRUE(chest->isEnableClick);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("VxStoryAutoRun.TriggerCmd"), std::vector<std::string>{"VxStoryAutoRun.TriggerCmd(6)"});
+  Orv::TimeManager::Instance().Update(2);
+  EXPECT_EQ(ends, 0) << "without the debug play-through nobody claims for the player";
   chest->ClickClose();
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(Queue().CanPop);
   Step(1, 0.02f);
   EXPECT_EQ(h.Get(), nullptr);
+}
+
+TEST_F(RewardChestTest, TheDebugPlayThroughClaimsOnceTheChestIsOpen) {
+  VxStoryAutoRun& run = VxStoryAutoRun::Instance();
+  run.isRun = true;
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}));
+  const engine::Handle<TaskView_openbox_nodeLogic> h(chest);
+  StepSeconds(1.3f);
+  ASSERT_TRUE(chest->isEnableClick);
+  EXPECT_EQ(run.steps, std::vector<RunCmdType>{RunCmdType::CLICK_RECEIVE_AWARD});
+  Orv::TimeManager::Instance().Update(run._operateDelay * 0.5f);
+  EXPECT_EQ(ends, 0) << "the claim waits the driver's delay";
+  Orv::TimeManager::Instance().Update(run._operateDelay);
+  EXPECT_EQ(ends, 1);
+  Step(1, 0.02f);
+  EXPECT_EQ(h.Get(), nullptr);
+  run.isRun = false;
 }
 
 TEST_F(RewardChestTest, TheFlightLandsEachRewardThenLetsTheQueueGoOn) {

@@ -76,10 +76,9 @@ TEST_F(ComboBarTest, MarkersFollowAShallowDip) {
 }
 
 TEST_F(ComboBarTest, TheComboBoxMarkerOpensOncePerLevel) {
-  StartLevel("cat", 4, "3");
   Listen({static_cast<int>(Ev::ComboBox_Open), static_cast<int>(Ev::UPDATE_COMBO_VIEW)});
   Record().HasShowCollectPanel = true;
-  Bar().InitComboStar();
+  StartLevel("cat", 4, "3");  // the board's wheel lays out the combo stars
   ASSERT_NE(Bar().ComboBox.Get(), nullptr);
   EXPECT_EQ(Bar().boxOpenCombo, 3);
   EXPECT_TRUE(Bar().ComboBox->activeSelf());

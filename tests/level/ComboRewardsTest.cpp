@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
+#include "core/GameConst.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "level/LevelScreenTest.h"
+#include "level/UIElement.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "story/tutorial/GuideManager.h"
@@ -19,6 +23,9 @@ constexpr int kCoin = 1001, kCombo = 2000;
 class ComboRewardsTest : public LevelScreenTest {
  protected:
   Orv::GameDataVO& Record() { return *ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine); }
+  static int Marks(LetterObject& l) {
+    return static_cast<int>(l.Obj()->GetComponentsInChildren<UIElement>().size());
+  }
   void GoldWord(const std::string& word, int type, int count) {
     ComboRewardWordVo gold;
     gold.Word = word;
@@ -35,7 +42,9 @@ TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   events.clear();
   GoldWord("cat", kCoin, 30);
   Board()->m_fillWordList.push_back("cat");
-  ASSERT_EQ(view->ComboView()->ComboBox.Get(), nullptr) << "no marker placed: the art is missing";
+  // The board's combo stars placed the box; without its art there is none.
+  if (engine::GameObject* box = view->ComboView()->ComboBox.Get()) engine::DestroyImmediate(box);
+  ASSERT_EQ(view->ComboView()->ComboBox.Get(), nullptr);
   Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
   Step(60);
   EXPECT_EQ(Items().GetItemNum(kCoin), 130);
@@ -92,6 +101,61 @@ TEST_F(ComboRewardsTest, TheGoldLetterPaysForEveryWordThroughItAndIsChosenOnce) 
   int count = 0;
   for (LetterObject* l : view->LetterObjects) count += l->m_RewarVo ? 1 : 0;
   EXPECT_EQ(count, 3) << "all letters carry rewards; no fourth";
+}
+
+// The gold letter's mark lands with the reward icon's flight from the bar, on that letter only.
+TEST_F(ComboRewardsTest, TheGoldLetterGetsItsMarkWhenTheIconLands) {
+  StartLevel("cat", 5, "3", "1001;5");
+  Orv::EventManager::Instance().DispatchEvent(Ev::COMBO_FINISH, 101);
+  LetterObject* gold = nullptr;
+  for (LetterObject* l : view->LetterObjects)
+    if (l->m_RewarVo) gold = l;
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(Marks(*gold), 0) << "the icon is still on its way";
+  Step(60);
+  for (LetterObject* l : view->LetterObjects) EXPECT_EQ(Marks(*l), l == gold ? 1 : 0) << l->m_index;
+  EXPECT_EQ(view->gameObject().transform().Find("rewardIcon"), nullptr) << "the flying copy is gone";
+}
+
+// A level resumed with a gold letter shows the reward's icon on it again; a new board's wheel takes its
+// letters back from the pool without the old marks.
+TEST_F(ComboRewardsTest, ARestoredGoldLetterShowsTheRewardsIcon) {
+  Record().comboRewardLetterIndex = 1;
+  StartLevel("cat", 5, "3", "1001;5");
+  Orv::EventManager::Instance().DispatchEvent(Ev::INIT_COMBO_VIEW);
+  Step();
+  for (int board = 0; board < 2; ++board) {
+    SCOPED_TRACE(board);
+    int marks = 0;
+    for (UIElement* e : view->LetterPanel->gameObject().GetComponentsInChildren<UIElement>()) {
+      ++marks;
+      EXPECT_EQ(e->gameObject().GetComponent<engine::Image>()->sprite.name(), "icon_coin");
+    }
+    EXPECT_EQ(marks, 1);
+    for (LetterObject* l : view->LetterObjects) {
+      EXPECT_EQ(l->m_RewarVo.has_value(), l->m_index == 1) << l->m_index;
+      EXPECT_EQ(Marks(*l), l->m_index == 1 ? 1 : 0) << l->m_index;
+    }
+    Orv::EventManager::Instance().DispatchEvent(Ev::GAMEUIVIEW_UPDATE);  // the next board
+    Step();
+  }
+}
+
+// Every board switch lays the combo stars out again in the main build; the word-game-only build keeps
+// the bar's own.
+TEST_F(ComboRewardsTest, EachBoardLaysOutItsComboStarsInTheMainBuild) {
+  StartLevel("cat", 3, "5");
+  const std::string laidOut = std::to_string(static_cast<int>(Ev::UPDATE_COMBO_VIEW)) + ":";
+  Listen({static_cast<int>(Ev::UPDATE_COMBO_VIEW)});
+  for (const GameConstType build : {GameConstType::MAIN, GameConstType::SUB}) {
+    SCOPED_TRACE(static_cast<int>(build));
+    GameConst::GAME_TYPE = build;
+    for (int board = 0; board < 2; ++board) {
+      events.clear();
+      Orv::EventManager::Instance().DispatchEvent(Ev::GAMEUIVIEW_UPDATE);
+      EXPECT_EQ(std::count(events.begin(), events.end(), laidOut), build == GameConstType::MAIN ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(ComboRewardsTest, TheNormalComboRewardJoinsTheBoardsItems) {

@@ -11,6 +11,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/ABTestModel.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -41,6 +42,8 @@ class SuccessViewTest : public ResultsTest {
         Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
     return go ? go->GetComponent<SuccessViewLogic>() : nullptr;
   }
+  // The player is in the next-button group (start-up draws none).
+  static void NextGroup() { ObjectManager::GetInstance().abTestModel->ForceValue(ABExp::Next, "1"); }
   static std::vector<engine::Vector3> Positions(const SuccessViewLogic::Grid& g) {
     std::vector<engine::Vector3> out;
     for (const auto& s : g.slots) out.push_back(s.pos);
@@ -180,7 +183,29 @@ TEST_F(SuccessViewTest, WinCoinsArePaidOnceBetweenTheBoardAndTheScreen) {
   EXPECT_EQ(Coins(), before + 30);
 }
 
+// The main button's mode: with "NextOpen" 1 (the data pack's), only the next group "1" gives the next
+// button; any other group, none included, only collects and goes home.
+TEST_F(SuccessViewTest, TheNextButtonNeedsTheNextGroup) {
+  const struct {
+    const char* group;
+    SuccessViewLogic::BTNType mode;
+  } cases[] = {{"", SuccessViewLogic::BTNType::Collect},
+               {"0", SuccessViewLogic::BTNType::Collect},
+               {"01", SuccessViewLogic::BTNType::Collect},
+               {"1", SuccessViewLogic::BTNType::Next_Normal}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.group + "'");
+    ObjectManager::GetInstance().abTestModel->ForceValue(ABExp::Next, c.group);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->btnType, c.mode);
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
 TEST_F(SuccessViewTest, NextPressesAreCountedAndAHomePressReportsThem) {
+  NextGroup();
   SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
   for (int i = 0; i < 3; ++i) {
     SuccessViewLogic* view = Open({});
@@ -201,6 +226,7 @@ TEST_F(SuccessViewTest, NextPressesAreCountedAndAHomePressReportsThem) {
 
 TEST_F(SuccessViewTest, PastTheLastLevelTheMainButtonLeadsHome) {
   Listen({static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
+  NextGroup();
   GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
   progress.gameDataVO->stage = GameDataModel::GetMaxStage() + 1;  // the last level was won
   SuccessViewLogic* view = Open({});

@@ -12,6 +12,7 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownViewLogic.h"
 #include "town/UICloudFlipEffectViewLogic.h"
+#include "story/VxStoryAutoRun.h"
 #include "town/UISwitchMapSliderLogic.h"
 #include "core/CallTrace.h"
 #include "ui/ViewManager.h"
@@ -78,6 +79,33 @@ TEST_F(TownViewsTest, TheCloudsCoverCallTheMidPointAndUncover) {
   EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive);
   Frames(30);
   EXPECT_EQ(OpenView<UICloudFlipEffectViewLogic>(), nullptr);
+}
+
+TEST_F(TownViewsTest, AMapSwitchWhoseCloudsCannotOpenStillRunsItsSteps) {
+  // The debug play-through lets only the views on its list open.
+  VxStoryAutoRun& run = VxStoryAutoRun::Instance();
+  run.isRun = true;
+  run.allowViewList = {"TaskView"};
+  std::vector<std::string> order;
+  {
+    ExpectErrors refused;
+    UICloudFlipEffectViewLogic::Show(
+        [&](std::function<void()> done) {
+          order.push_back("covered");
+          done();
+        },
+        [&] { order.push_back("finish"); });
+    EXPECT_EQ(refused.Count(), 1) << "the missing transition is logged";
+  }
+  EXPECT_EQ(OpenView<UICloudFlipEffectViewLogic>(), nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"covered", "finish"}));
+  order.clear();
+  {
+    ExpectErrors refused;
+    UICloudFlipEffectViewLogic::Show({}, [&] { order.push_back("finish"); });
+  }
+  EXPECT_EQ(order, std::vector<std::string>{"finish"}) << "no mid-point step: the finish still runs";
+  run.isRun = false;
 }
 
 TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {

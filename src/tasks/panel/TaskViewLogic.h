@@ -80,8 +80,10 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
 
   // The reward icons' holder for n icons: its width and horizontal position.
   static std::pair<float, float> AwardNodeGeometry(size_t icons);
-  // The notice rows' manual layout: each row's centre (y) and the content's height.
+  // The rows' layout from the top of the list's content: each row's centre (y) and the content's
+  // height; a task row is 161 high, a notice or event row 190, 5 apart.
   static std::pair<std::vector<float>, float> ItemPositions(const std::vector<EventTaskType>& kinds);
+  static float RowHeight(EventTaskType kind);
 
   // ---- the layout's objects
   engine::Handle<Orv::ListView> scrollView;
@@ -111,6 +113,8 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
   void ShowTabs();
   void BindRows();
+  // Places the bound rows as ItemPositions says and fits the list's content to them.
+  void PlaceRows();
   // Appends the scene events' rows (none while an event runs); the first appended is the first event.
   void AddEventItems(std::vector<EventTaskVO>& list);
   void ShowGiftBar();

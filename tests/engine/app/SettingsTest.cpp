@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/crypto/Xxtea.h"
@@ -16,15 +20,27 @@ namespace {
 
 class SettingsTest : public yelvo::test::EngineTest {
  protected:
+  // The test main points the address settings away from the machine; these tests read the file's own
+  // values, so the variables they use are cleared and put back afterwards.
+  static constexpr const char* kVariables[] = {"YELVO_SERVER_URL", "YELVO_API_TOKEN", "YELVO_ONLY_IN_ENV",
+                                               "YELVO_RETRIES"};
   void SetUp() override {
     EngineTest::SetUp();
+    for (const char* v : kVariables) {
+      const char* value = std::getenv(v);
+      saved.emplace_back(v, value ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(v);
+    }
     Paths::SetDataDir(tmp.path());
     Settings::Reset();
     logId = Debug::AddListener([this](const std::string& m, const std::string&, LogType) { lines += m + "\n"; });
   }
   void TearDown() override {
     Debug::RemoveListener(logId);
-    for (const char* v : {"YELVO_SERVER_URL", "YELVO_API_TOKEN", "YELVO_ONLY_IN_ENV", "YELVO_RETRIES"}) ::unsetenv(v);
+    for (const auto& [name, value] : saved) {
+      if (value) ::setenv(name.c_str(), value->c_str(), 1);
+      else ::unsetenv(name.c_str());
+    }
     Paths::SetDataDir("");
     Settings::Reset();
     EngineTest::TearDown();
@@ -34,6 +50,7 @@ class SettingsTest : public yelvo::test::EngineTest {
   testing::TempFolder tmp;
   uint64_t logId = 0;
   std::string lines;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
 TEST_F(SettingsTest, TypedValuesFromTheFileAndTheEnvironment) {

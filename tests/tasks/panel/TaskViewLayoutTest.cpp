@@ -183,6 +183,50 @@ TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
   EXPECT_FALSE(panel->giftNode->activeSelf());
 }
 
+TEST_F(TaskViewLayoutTest, RowsAreStackedFromTheContentsTopByTheirKindAndTheContentFitsThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, TownTaskState>> held;
+    std::vector<float> tops, heights;  // each row's top edge and height in the content
+    float content;
+  };
+  const Case cases[] = {
+      {"two open tasks", {{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}}, {0, -166}, {161, 161}, 332},
+      {"the all-done notice alone", {{301, S::COMPLETE}, {302, S::COMPLETE}}, {0}, {190}, 195},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(c.held);
+    TownTaskManager::Instance().TaskGift_Area = 0;
+    TaskViewLogic* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Step(15);  // the entry animation has ended
+    engine::Canvas::ForceUpdateCanvases();
+    Orv::ListView* list = panel->scrollView.Get();
+    ASSERT_EQ(list->ItemCount(), static_cast<int>(c.tops.size()));
+    engine::RectTransform* content = list->_content->rectTransform();
+    EXPECT_FLOAT_EQ(content->sizeDelta().y, c.content) << "the content is as high as its rows";
+    // Bottom and top of a rectangle in the world.
+    auto span = [](const engine::RectTransform& rt) {
+      engine::Vector3 corners[4];
+      rt.GetWorldCorners(corners);
+      return std::pair<float, float>{corners[0].y, corners[1].y};
+    };
+    const auto viewport = span(*content->transform().parent()->gameObject().rectTransform());
+    for (size_t i = 0; i < c.tops.size(); ++i) {
+      SCOPED_TRACE(i);
+      engine::RectTransform* row = list->GetItem(static_cast<int>(i))->rectTransform();
+      EXPECT_FLOAT_EQ(row->sizeDelta().y, c.heights[i]);
+      EXPECT_NEAR(row->anchoredPosition().y + (1 - row->pivot().y) * row->sizeDelta().y, c.tops[i], 1e-3);
+      // On screen the row lies inside the list's visible area, top to bottom.
+      const auto r = span(*row);
+      EXPECT_LE(r.second, viewport.second + 1e-3f);
+      EXPECT_GE(r.first, viewport.first - 1e-3f);
+    }
+    panel->OnExit();
+  }
+}
+
 TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}});
   TaskViewLogic* panel = Open();
