@@ -93,7 +93,8 @@ TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkin
   ASSERT_EQ(slot.cmdData.size(), 1u) << "each skin's static look replaces the last";
   EXPECT_EQ(slot.cmdData.front().actionCmd, SlotAtionCmd::Slot_CosplayStatic);
   EXPECT_EQ(slot.curCosplayId, 3);
-  EXPECT_NE(RequestInFlight().find("127.0.0.1:1"), std::string::npos) << "the change queue is uploaded at once";
+  EXPECT_NE(RequestInFlight().find(testsupport::ClosedServerUrl()), std::string::npos)
+      << "the change queue is uploaded at once";
 }
 
 TEST_F(CommonReceiveRewardsViewTest, MixedListsAreCutIntoRowsOfOneClass) {

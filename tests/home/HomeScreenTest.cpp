@@ -243,7 +243,8 @@ TEST_F(HomeScreenTest, TheHomeRefreshAsksTheServerForTheActivityList) {
   MainPopEventData refresh;
   refresh.isUpdata = true;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, refresh.ToEventData());
-  EXPECT_NE(RequestInFlight().find("127.0.0.1:1/api/activity"), std::string::npos) << RequestInFlight();
+  const std::string list = std::string(testsupport::ClosedServerUrl()) + "/api/activity";
+  EXPECT_NE(RequestInFlight().find(list), std::string::npos) << RequestInFlight();
 }
 
 TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {

@@ -17,7 +17,6 @@
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
-#include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/Paths.h"
@@ -25,6 +24,7 @@
 #include "server/NetManager.h"
 #include "server/ServerManager.h"
 #include "server/ServerSyncTest.h"
+#include "support/SealedMachine.h"
 #include "support/UiCanvas.h"
 #include "ui/ViewManager.h"
 
@@ -50,15 +50,10 @@ class HomeTest : public CoreTest {
     SetDeviceOnline(false);  // nothing leaves for a server unless a test sets one up
   }
 
-  void TearDown() override {
-    CoreTest::TearDown();
-    engine::Settings::Reset();
-  }
-
-  // The sync service as a full login leaves it, the device online, and the server address a closed
-  // loopback port: a request that leaves is seen in flight (RequestInFlight) and never answered.
+  // The sync service as a full login leaves it and the device online; the server address is the sealed
+  // test programs' closed port, so a request that leaves is seen in flight (RequestInFlight) and never
+  // answered.
   static void LogInToClosedServer() {
-    engine::Settings::Set("server_url", "http://127.0.0.1:1");
     ServerManager& s = ServerManager::Instance();
     s.CacheUploadedData = true;
     s.isLoginSuccess = true;

@@ -374,6 +374,7 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
 
 TEST_F(SuccessViewTest, TheNextLevelQueuesNoHomePopUpAndStaysInTheMainScene) {
   SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  NextGroup();
   ConditionCtrl::Init();
   MainPopManager::Instance().popDic.clear();
   GameConst::GAME_SCENE = GameSceneType::None;
