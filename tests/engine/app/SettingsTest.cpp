@@ -22,8 +22,8 @@ class SettingsTest : public yelvo::test::EngineTest {
  protected:
   // The test main points the address settings away from the machine; these tests read the file's own
   // values, so the variables they use are cleared and put back afterwards.
-  static constexpr const char* kVariables[] = {"YELVO_SERVER_URL", "YELVO_API_TOKEN", "YELVO_ONLY_IN_ENV",
-                                               "YELVO_RETRIES"};
+  static constexpr const char* kVariables[] = {"YELVO_SERVER_URL", "YELVO_ERROR_REPORT_URL", "YELVO_API_TOKEN",
+                                               "YELVO_ONLY_IN_ENV", "YELVO_RETRIES"};
   void SetUp() override {
     EngineTest::SetUp();
     for (const char* v : kVariables) {
