@@ -15,6 +15,7 @@
 #include "results/UILevelMainLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownSlotManager.h"
 #include "ui/CurveMoveList.h"
@@ -215,7 +216,9 @@ void RewardChestFlight::Finish(bool withTaskPanel) {
   // The task panel comes back a moment after the last landing, on unscaled time.
   const engine::Handle<engine::GameObject> host(&gameObject());
   tw::DelayedCall(0.3f, engine::Action::Forever([release, host] {
-                    TaskViewLogic::Show();
+                    // A story that began meanwhile (the area's story follows its gift) owns the screen: the
+                    // panel would cover its dialogs, and the story's end gives the town back.
+                    if (!VxStoryManager::Exists() || !VxStoryManager::Instance().isStorying) TaskViewLogic::Show();
                     release();
                     if (engine::GameObject* h = host.Get()) engine::Destroy(h);
                   }),

@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownModel.h"
 #include "home/ItemRewardVO.h"
@@ -221,6 +222,18 @@ TEST_F(RewardChestTest, ATaskGiftBringsTheTaskPanelBackAfterItsLastLanding) {
   StepSeconds(0.4f);
   EXPECT_NE(Find<TaskViewLogic>(), nullptr) << "the task panel is open again";
   EXPECT_FALSE(Mask());
+}
+
+TEST_F(RewardChestTest, ATaskGiftLeavesTheTaskPanelClosedWhileAStoryPlays) {
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}, 0));
+  StepSeconds(1.3f);
+  chest->ClickClose();
+  VxStoryManager::Instance().isStorying = true;  // the area's story began behind the chest
+  StepSeconds(0.3f + 0.6f + 0.1f + 0.4f);
+  EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "the panel would cover the story's dialogs";
+  EXPECT_FALSE(Mask());
+  EXPECT_TRUE(Queue().CanPop);
+  VxStoryManager::Instance().isStorying = false;
 }
 
 TEST_F(RewardChestTest, DoublingGrantsTheTruncatedExtraAndTheFlightRecordsTheDoubledCount) {
