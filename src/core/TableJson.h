@@ -15,13 +15,16 @@ class TableJson {
     return Write(static_cast<engine::RecordAccess&>(a));
   }
   template <class Table>
-  static bool Read(const std::string& text, Table& table) {
+  static bool Read(const std::string& text, Table& table, const std::string& what = "table") {
     engine::detail::RecordAdapter<Table> a(table);
-    return Read(text, static_cast<engine::RecordAccess&>(a));
+    return Read(text, static_cast<engine::RecordAccess&>(a), what);
   }
 
   static std::string Write(engine::RecordAccess& table);
-  static bool Read(const std::string& text, engine::RecordAccess& table);
+  // Text that does not parse, or is not an object, changes nothing and answers false (logged). A row
+  // that is not an object is left out, and a value of the wrong type keeps its field's default: each
+  // logs an error naming `what` (the table's file), so a broken table never passes unnoticed.
+  static bool Read(const std::string& text, engine::RecordAccess& table, const std::string& what = "table");
 };
 
 }  // namespace Orv

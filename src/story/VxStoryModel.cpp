@@ -170,6 +170,12 @@ void VxStoryModel::ForEachStoryCmd(const engine::json::Value& root, const std::s
   }
 }
 
+void VxStoryModel::ForEachStoryCmdInText(const std::string& storyText, const std::string& cmdType,
+                                         const std::function<void(const engine::json::Value&)>& visit) {
+  engine::json::Value root;
+  if (engine::json::TryParse(storyText, root, "story")) ForEachStoryCmd(root, cmdType, visit);
+}
+
 std::vector<float> VxStoryModel::GetStoryCmdFiretime(const engine::json::Value& root, const std::string& cmdType) {
   std::vector<float> times;
   ForEachStoryCmd(root, cmdType, [&](const engine::json::Value& item) {
