@@ -9,10 +9,11 @@ namespace Orv {
 
 std::string TableJson::Write(engine::RecordAccess& table) { return engine::json::ToJson(table); }
 
-bool TableJson::Read(const std::string& text, engine::RecordAccess& table, const std::string& what) {
+bool TableJson::Read(const std::string& text, engine::RecordAccess& table, const std::string& what,
+                     bool rowsAreRecords) {
   engine::json::Value v;
   if (!engine::json::TryParse(text, v, what)) return false;
-  if (auto list = v.is_object() ? v.find("list") : v.end(); list != v.end() && list->is_array()) {
+  if (auto list = v.is_object() ? v.find("list") : v.end(); rowsAreRecords && list != v.end() && list->is_array()) {
     // A row read from a string or a number would be a row of defaults (id 0) the game then trusts.
     engine::json::Value rows = engine::json::Value::array();
     for (size_t i = 0; i < list->size(); ++i) {
