@@ -38,7 +38,8 @@ void VxStoryModel::InitModel() {
 
 void VxStoryModel::AddStoryData(const std::shared_ptr<TimelineItem>& item) {
   if (!item) return;
-  auto& list = StoryDataMap[std::type_index(typeid(*item))];
+  const TimelineItem& kind = *item;  // typeid of a plain reference: no side effect for the compiler to doubt
+  auto& list = StoryDataMap[std::type_index(typeid(kind))];
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
