@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "boot/UILOGO2Logic.h"
-#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
@@ -16,6 +15,7 @@
 #include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "story/tutorial/GuideManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -185,8 +185,8 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
     Robot::IsAutoPassLevel = false;
     return;
   }
-  // The guides come with the tutorial; finishing them is noted until then.
-  Orv::CallTrace::Record("GuideManager.FinishAllGuide");
+  // A guide would wait for taps nobody makes.
+  GuideManager::Instance().FinishAllGuide();
   GameDataModel& progress = Progress();
   if (robotLine_ == GameCSVType::Challenge) {
     DebugConsole::HidePanel();

@@ -9,6 +9,7 @@
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "story/VxStoryAutoRun.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
@@ -48,7 +49,11 @@ void CharacterNameViewLogic::OnEnter() {
   }
   if (name != fieldText) OnInputChange(name);
   AnalyticInit::OnEvent(IsDog() ? "g_dogname_start" : "g_name_start", "{\"g_task_id\":" + DoingTask() + "}");
-  Orv::CallTrace::Record("VxStoryAutoRun.TriggerCmd(CLICK_DIALOG)");
+  // The debug play-through confirms the name by itself (nothing happens while it is off).
+  engine::Handle<CharacterNameViewLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_DIALOG, [self] {
+    if (CharacterNameViewLogic* v = self.Get(); v && !v->IsClosed()) v->OnConfirmClick();
+  });
 }
 
 void CharacterNameViewLogic::SetLocalization(int, const engine::EventData&) {

@@ -87,6 +87,9 @@ void Self::SetLocalization(int, const engine::EventData&) {
   LocalizedLang::SetUITextLocalization(mailText.Get(), "Mail_Setting");
   LocalizedLang::SetUITextLocalization(languageText.Get(), "Language_Setting");
   LocalizedLang::SetUITextLocalization(noticeText.Get(), "Notification_Setting");
+  LocalizedLang::SetUITextLocalization(aboutText.Get(), "About_Setting_Title");
+  LocalizedLang::SetUITextLocalization(musicText.Get(), "Music_Setting");
+  LocalizedLang::SetUITextLocalization(effectText.Get(), "Sound_Setting");
   if (engine::Text* t = copyText.Get()) t->text = "(" + LocalizedLang::GetUIValueByKey("Copy_Setting") + ")";
 }
 

@@ -43,6 +43,8 @@ class GameSettingNewViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   engine::Handle<engine::Image> GrayBg, ContentBg;
   engine::Handle<engine::Text> titleText, mailText, languageText, noticeText, noticeStateText, userIdText, copyText,
       accountText;
+  // The about button's label and the captions under the music and sound-effect switches.
+  engine::Handle<engine::Text> aboutText, musicText, effectText;
   engine::Handle<engine::Button> languageBtn, musicBtn, effectBtn, accountBtn;
   std::shared_ptr<GameSettingNewViewData> Data;
   bool isClickBtn = false;
@@ -72,5 +74,6 @@ class GameSettingNewViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
 
  public:
   YELVO_FIELDS(GameSettingNewViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, titleText, mailText, languageText, noticeText,
-               noticeStateText, userIdText, copyText, accountText, languageBtn, musicBtn, effectBtn, accountBtn)
+               noticeStateText, userIdText, copyText, accountText, aboutText, musicText, effectText, languageBtn, musicBtn,
+               effectBtn, accountBtn)
 };

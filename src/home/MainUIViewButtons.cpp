@@ -41,6 +41,8 @@
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "town/MapPartName.h"
+#include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
@@ -342,7 +344,8 @@ void MainUIViewLogic::addCoinAndStar() {
 }
 
 void MainUIViewLogic::onLockAllMap() {
-  for (int part : {13, 12, 14, 15}) Orv::CallTrace::Record("TownMapCtrl.TestOpenMap(" + std::to_string(part) + ")");
+  for (MapPartName part : {MapPartName::HallPart, MapPartName::KitchenPart, MapPartName::LobbyPart, MapPartName::SencePart})
+    TownMapCtrl::Instance().TestOpenMap(part);
 }
 
 // ---- show and hide

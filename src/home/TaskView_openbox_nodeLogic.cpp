@@ -18,6 +18,8 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "story/VxStoryAutoRun.h"
+#include "town/TownSlotManager.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -195,8 +197,7 @@ void TaskView_openbox_nodeLogic::ChangeItem() {
   ItemDataModel* items = Items();
   for (const auto& r : Data->RewardList) {
     if (isExtendReward && KindOf(r) != ItemRewardType::None) {
-      Orv::CallTrace::Record("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(" + std::to_string(r->id) + "," +
-                             std::to_string(AsReward(r)->itemValue) + ",-1)");
+      TownSlotManager::Instance().CreateCmdAndSaveStatuSaveCosplay(r->id, AsReward(r)->itemValue, -1, false);
     } else if (items) {
       items->ChangeItemNum(r->id, r->num, EItemChgReason::None, false);
     }
@@ -328,7 +329,10 @@ engine::Routine TaskView_openbox_nodeLogic::StarAnim() {
     }
   }
   isEnableClick = true;
-  Orv::CallTrace::Record("VxStoryAutoRun.TriggerCmd(6)");
+  engine::Handle<TaskView_openbox_nodeLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::CLICK_RECEIVE_AWARD, [self] {
+    if (TaskView_openbox_nodeLogic* v = self.Get(); v && !v->IsClosed()) v->ClickClose();
+  });
 }
 
 void TaskView_openbox_nodeLogic::ClickClose() {

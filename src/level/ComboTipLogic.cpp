@@ -22,7 +22,9 @@ void ComboTipLogic::Play(const std::string& s) {
 
 void ComboTipLogic::SetSprite(engine::Image* img, const std::string& name) {
   if (!img) return;
-  if (const engine::Sprite* s = resLoader ? resLoader->LoadSync<engine::Sprite>(name) : nullptr) img->sprite = *s;
+  // The tip is a part of the level screen's layout, opened by no view manager: its own loader is made
+  // on first use.
+  if (const engine::Sprite* s = Load<engine::Sprite>(name)) img->sprite = *s;
   img->SetNativeSize();
   img->color = engine::Color{1, 1, 1, 1};
 }

@@ -178,8 +178,7 @@ void ComboViewLogic::InitComboStar() {
         if (image) CreateComboBox(*image, *marker, c, *record);
       } else if (image) {
         image->color = engine::Color{1, 1, 1, 1};
-        if (const engine::Sprite* s = resLoader ? resLoader->LoadSync<engine::Sprite>(IconOf(item.id) + "_bg") : nullptr)
-          image->sprite = *s;
+        if (const engine::Sprite* s = Load<engine::Sprite>(IconOf(item.id) + "_bg")) image->sprite = *s;
         if (auto* t = marker->GetComponentInChildren<engine::Text>(true)) t->text = engine::NumberFormat::ToString(c);
         m_collectItemTab.emplace_back(c, engine::Handle<engine::Image>(image));
       }
@@ -208,7 +207,7 @@ void ComboViewLogic::CreateComboBox(engine::Image& image, engine::GameObject& ma
   auto* copyImage = copy.GetComponent<engine::Image>();
   if (copyImage) {
     const std::string icon = IconOf(kBoxItem) + (record.openWordBox ? "_open" : "");
-    if (const engine::Sprite* s = resLoader ? resLoader->LoadSync<engine::Sprite>(icon) : nullptr) copyImage->sprite = *s;
+    if (const engine::Sprite* s = Load<engine::Sprite>(icon)) copyImage->sprite = *s;
     copyImage->SetNativeSize();
     m_collectItemTab.emplace_back(combo, engine::Handle<engine::Image>(copyImage));
   }
@@ -369,8 +368,7 @@ void ComboViewLogic::FlyStar(int combo) {
   float rate = 1;
   if (engine::Image* logo = ComboStarLogo.Get()) {
     const auto it = m_collectItemDataTab.find(combo);
-    if (const engine::Sprite* s =
-            resLoader && it != m_collectItemDataTab.end() ? resLoader->LoadSync<engine::Sprite>(IconOf(it->second.id)) : nullptr) {
+    if (const engine::Sprite* s = it != m_collectItemDataTab.end() ? Load<engine::Sprite>(IconOf(it->second.id)) : nullptr) {
       logo->sprite = *s;
       if (auto* ci = copy.GetComponent<engine::Image>()) ci->sprite = *s;
     }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/StateMachine.h"
-#include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "debug/RobotPassLevelController.h"
 #include "engine/base/Log.h"
@@ -20,6 +18,7 @@
 #include "platform/AnalyticsModel.h"
 #include "platform/PushNoticeModel.h"
 #include "platform/UserTagModel.h"
+#include "results/ExtraWordAwardViewLogic.h"
 #include "player/EItemID.h"
 #include "player/UserDataModel.h"
 #include "ui/ViewManager.h"
@@ -51,12 +50,9 @@ void DrawingWordsState::OnEnter() {
   level::Raise(UserEventType::ENTER_STAGE);
   level::Raise(Ev::CheckHidePlane, false);
   level::Raise(Ev::UnLockUI);
-  const Orv::GameDataVO* record = level::PlayedRecord();
-  if (record && record->extraWordCount >= record->extraWordTargetNum && !RobotPassLevelController::IsAutoPassLevel) {
-    const auto rewards = StaticDataManager::GetInstance().GetExtraWordReward(record->extraWordRewardNum);
-    // The extra-word reward pop-up comes with the results; until then the request is noted.
-    Orv::CallTrace::Record("ExtraWordAwardViewLogic.Open(" + engine::NumberFormat::ToString(rewards.size()) + ")");
-  }
+  // A box filled before this board (a restored level, the board before in a multi-board stage) is paid
+  // out as the board starts; the pop-up refuses a tier it cannot read and the level robot.
+  if (const Orv::GameDataVO* record = level::PlayedRecord()) ExtraWordAwardViewLogic::TryOpen(*record);
 }
 
 void DrawingWordsState::CommonEndBlock() {

@@ -11,11 +11,14 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
+#include "home/GameHelpViewLogic.h"
 #include "level/LevelLine.h"
 #include "platform/AnalyticInit.h"
+#include "platform/PermissionViews.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
+#include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace {
@@ -98,8 +101,7 @@ void Self::OnClickAudio() {
 
 void Self::OnClickNotice() {
   if (!PushAllowed()) {
-    // The permission pop-up comes with the notification features; the request is noted.
-    Orv::CallTrace::Record("PushNoticeViewLogic.Open");
+    Orv::ViewManager::Instance().ShowView<PushNoticeViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
     return;
   }
   Orv::UserDefault& ud = Orv::UserDefault::Instance();
@@ -113,7 +115,9 @@ void Self::UpdateNoticeState(int, const engine::EventData&) {
   UpdateNoticeBtn();
 }
 
-void Self::OnClickHelp() { Orv::CallTrace::Record("GameHelpViewLogic.Open"); }
+void Self::OnClickHelp() {
+  Orv::ViewManager::Instance().ShowView<GameHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+}
 
 void Self::OnCloseClick() {
   if (Data && Data->action) Data->action(false);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "boot/res/ResCacheManager.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/IItemVO.h"
 #include "core/ObjectManager.h"
 #include "engine/base/Time.h"
 #include "core/StaticDataManager.h"
@@ -141,6 +144,12 @@ void GameUIViewLogic::UpdateData(int, const engine::EventData&) {
   if (!row) return;
   UpdateUIView(*row);
   InitByRecord(m_comboPlayData);
+  // A new board brings its own combo stars: the bar lays them out again.
+  if (GameConst::GAME_TYPE == GameConstType::MAIN)
+    if (ComboViewLogic* bar = ComboView()) {
+      bar->initCombo = false;
+      bar->InitComboStar();
+    }
 }
 
 void GameUIViewLogic::CreateAllLetter(const std::vector<std::string>& letters) {
@@ -198,6 +207,9 @@ LetterObject* GameUIViewLogic::CreateLetter(const std::string& letter) {
 void GameUIViewLogic::RecoveryWordRes() {
   for (LetterObject* l : LetterObjects) {
     if (!l) continue;
+    // A pooled letter carries no reward, so its mark goes back to the cache with it.
+    if (engine::GameObject* node = l->Obj())
+      for (UIElement* mark : node->GetComponentsInChildren<UIElement>(true)) ResCacheManager::GetInstance().RecoveryRes(*mark);
     l->SetActive(false);
     letterPools.push_back(l);
   }
@@ -216,16 +228,23 @@ void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) 
   if (!record || record->comboRewardLetterIndex < 0) return;
   const auto reward = row->GetComboReward();
   if (!reward || reward->Type == 0) return;
-  for (LetterObject* l : LetterObjects)
-    if (l && l->m_index == record->comboRewardLetterIndex && !l->m_RewarVo) l->m_RewarVo = reward;
+  const IItemVO* item = StaticDataManager::GetInstance().GetIItemVOByItemId(reward->Type);
+  for (LetterObject* l : LetterObjects) {
+    if (!l || l->m_index != record->comboRewardLetterIndex || l->m_RewarVo) continue;
+    l->m_RewarVo = reward;
+    UIElement* mark = CreateElement(*l);
+    if (mark && item) mark->setIcon(item->icon);
+  }
 }
 
 // ---- the swipe
 
 void GameUIViewLogic::Update() {
+  // The challenge bar and clock keep going after the win and through the exit: the end animation
+  // still moves the bar and counts the rest down.
+  UpdateChallengeTime(engine::Time::deltaTime());
   if (isExitUI) return;
   if (m_stageData && m_stageData->m_NowPlaneData && m_stageData->m_NowPlaneData->IsWin()) return;
-  UpdateChallengeTime(engine::Time::deltaTime());
   CheckIdleOffers();
   const bool released = Orv::PrimaryReleaseThisFrame();
   if (released) isDrawingLetter = false;

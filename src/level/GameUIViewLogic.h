@@ -274,6 +274,10 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void FinishNormalCombo(int tag, const engine::EventData& data);
   void ComboFinish(int tag, const engine::EventData& data);
   void CreateGlodLetter(const ComboRewardVo& reward);
+  // Flies a copy of the combo bar's reward icon from the bar to a world point in 1 s, then runs `done`.
+  void ComboRewarAni(engine::Vector3 world, engine::Action done);
+  // A new image "rewardIcon" under `parent` showing that sprite at its own size, where `source` is.
+  engine::GameObject* createReward(const std::string& spriteName, const engine::Image& source, engine::Transform& parent);
   void OnRightWord(int tag, const engine::EventData& data);
   void ComboRward(int tag, const engine::EventData& data);
   void DogComboFinish(int tag, const engine::EventData& data);

@@ -36,8 +36,9 @@ float GameUIViewLogic::GetAngle(const engine::Transform& cell, const engine::Tra
   const engine::Vector3 b = beam.position();
   const engine::Vector3 c = cell.position();
   const float dx = b.x - c.x, dy = b.y - c.y;
-  // Signed angle from (dx, dy) to straight down (0, -1), counter-clockwise positive.
-  return std::atan2(dx * -1 - dy * 0, dx * 0 + dy * -1) * -57.29578f;
+  // Signed angle from (dx, dy) to straight down (0, -1), counter-clockwise positive; the beam turns by
+  // minus this angle, so its up axis points from the button at the cell.
+  return std::atan2(dx * -1 - dy * 0, dx * 0 + dy * -1) * 57.29578f;
 }
 
 void GameUIViewLogic::ShowLaserFx(int, const engine::EventData& data) {

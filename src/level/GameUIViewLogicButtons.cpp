@@ -1,6 +1,5 @@
 // The level screen's free buttons: the extra-word list, the advert-coin button (coins for a rewarded
 // advert, a few times a day) and the lucky-wheel offer. The shuffle lives with the wheel.
-#include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -17,8 +16,10 @@
 #include "player/EItemChgReason.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "results/ExtraWordsViewLogic.h"
 #include "shop/ShopDataMode.h"
 #include "shop/UserADDataModel.h"
+#include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/RotateAroundItem.h"
 
@@ -35,13 +36,12 @@ int GameUIViewLogic::AdvertCoinReward() {
   return n;
 }
 
-// The extra-word list pop-up is not built yet: the request is noted for it.
 void GameUIViewLogic::onClickExtraWord() {
   if (isDrawingLetter) return;
   Raise(Ev::AwakeDog);
   Raise(Ev::UnScheduleLastWord);
   Play("sound_button_click");
-  Orv::CallTrace::Record("ExtraWordsViewLogic.Open");
+  Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
 }
 
 void GameUIViewLogic::UpdateADBtnView(int, const engine::EventData&) {

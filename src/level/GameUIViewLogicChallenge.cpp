@@ -116,7 +116,9 @@ void GameUIViewLogic::SwitchChallengeState() {
   Show(comboUi.ComboFullCoin.Get(), false);
   if (ComboViewLogic* combo = ComboView()) combo->gameObject().SetActive(false);
 
-  const auto& row = m_stageData ? m_stageData->m_mainStage : gameConfig;
+  // The panel is built while the level screen opens, before the board view sets the level up: the
+  // running level's main row is still the last level's (or none), so the row read on entry counts.
+  const auto& row = gameConfig ? gameConfig : m_stageData ? m_stageData->m_mainStage : nullptr;
   int n = 0;
   if (row)
     for (const auto& g : ChallengeRows(*row))
@@ -337,7 +339,9 @@ void GameUIViewLogic::UpdateChallengeTime(float dt) {
     canShowTime = true;
     PlayClip(ui->TimeLimitObj.Get(), "GameUIView_LimitStepCount_over_ani");
   }
-  if (!canShowTime || !canUpdateChallengeTime || rest <= 0 || GuideManager::Instance().mIsOpenGuide) return;
+  // Only a guide script that is playing holds the clock: an unfinished guide elsewhere in the game
+  // leaves the tutorial "open" for the whole session.
+  if (!canShowTime || !canUpdateChallengeTime || rest <= 0 || GuideManager::Instance().IsPlayGuide()) return;
   rest = std::max(0.0f, rest - dt);
   const int s = static_cast<int>(rest);
   if (s < 1 && ui->TimeLimitObj.Get()) {

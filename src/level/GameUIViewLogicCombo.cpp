@@ -38,6 +38,7 @@ Orv::GameDataVO* LineRecord() {
 constexpr int kGuideComboRecover = 6;  // GuideNewFunctionType.ComboRecover
 constexpr const char* kTrailFx = "effect_YelvoRestaurant_combo_chuxian_tuowei";
 constexpr const char* kBoxFx = "effect_ui_jinbici_baoxiang";
+constexpr float kGoldLetterFlight = 1.0f;
 constexpr const char* kCoinFx = "Effect_SettlementView_jinbi_flip";
 
 void Show(const engine::Handle<engine::GameObject>& h, bool on) {
@@ -364,6 +365,46 @@ void GameUIViewLogic::CreateGlodLetter(const ComboRewardVo& reward) {
     r->comboRewardLetterIndex = pick->m_index;
     ObjectManager::GetInstance().gameDataModel->SaveGameData(GameCSVType::None);
   }
+  engine::GameObject* node = pick->Obj();
+  if (!node) return;
+  // The mark lands with the icon; a letter that left the wheel in the meantime (a board switch) gets none.
+  ComboRewarAni(node->transform().position(), engine::Action::Owned(this, "GameUIViewLogic.GoldLetterLanded", [this, pick] {
+                  if (std::find(LetterObjects.begin(), LetterObjects.end(), pick) != LetterObjects.end() &&
+                      pick->m_RewarVo)
+                    CreateElement(*pick);
+                }));
+}
+
+void GameUIViewLogic::ComboRewarAni(engine::Vector3 world, engine::Action done) {
+  ComboViewLogic* bar = ComboView();
+  engine::Image* source = bar ? bar->ComboRewardIcon.Get() : nullptr;
+  engine::GameObject* icon = source ? createReward(source->sprite.name(), *source, transform()) : nullptr;
+  // Without the bar's icon there is nothing to fly: the mark is placed at once.
+  if (!icon) {
+    done();
+    return;
+  }
+  const engine::Handle<engine::GameObject> h(icon);
+  engine::tween::DOLocalMove(icon->transform(), transform().InverseTransformPoint(world), kGoldLetterFlight)
+      .SetEase(engine::tween::Ease::InOutCirc)
+      .SetLink(icon)
+      .OnComplete(engine::Action::Forever(
+          [h, done] {
+            done();
+            if (engine::GameObject* o = h.Get()) engine::Destroy(o);
+          },
+          "GameUIViewLogic.GoldLetterFlight"));
+}
+
+engine::GameObject* GameUIViewLogic::createReward(const std::string& spriteName, const engine::Image& source,
+                                                   engine::Transform& parent) {
+  engine::GameObject& icon = engine::GameObject::Create("rewardIcon", &parent, true);
+  engine::Image& img = icon.AddComponent<engine::Image>();
+  img.raycastTarget = false;
+  if (const engine::Sprite* s = resLoader ? resLoader->LoadSync<engine::Sprite>(spriteName) : nullptr) img.sprite = *s;
+  img.SetNativeSize();
+  icon.transform().set_position(source.transform().position());
+  return &icon;
 }
 
 void GameUIViewLogic::OnRightWord(int, const engine::EventData& data) {
@@ -383,8 +424,9 @@ void GameUIViewLogic::ComboRward(int, const engine::EventData& data) {
   if (pair.size() >= 2) Items().ChangeItemNum(pair[0].AsInt(), pair[1].AsInt(), EItemChgReason::None, true);
 }
 
-// The mascot's states come with the level flow; the bar's cue is raised for it as ChangeDogAnim.
-void GameUIViewLogic::DogComboFinish(int, const engine::EventData&) {}
+void GameUIViewLogic::DogComboFinish(int, const engine::EventData&) {
+  if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::CheerState);
+}
 
 void GameUIViewLogic::OnComboScreenEntered() {
   const Orv::GameDataVO* r = LineRecord();

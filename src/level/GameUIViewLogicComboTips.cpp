@@ -39,6 +39,7 @@ void GameUIViewLogic::UpdateComboTips(int, const engine::EventData& data) {
 void GameUIViewLogic::ShowComboTip(int n) {
   const int k = n - 1;
   if (k < 1) return;
+  if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
   if (ComboTipLogic* tip = comboUi.ComboTip.Get()) {
     tip->gameObject().SetActive(true);
     tip->UpdateView(k);

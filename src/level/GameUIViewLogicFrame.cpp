@@ -4,7 +4,6 @@
 // caption's slide between boards).
 #include <algorithm>
 
-#include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "debug/RobotPassLevelController.h"
@@ -16,6 +15,7 @@
 #include "wordpuzzle/LineImage.h"
 #include "wordpuzzle/StaticGameUIViewData.h"
 #include "engine/tween/Tweens.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/CheerState.h"
@@ -150,6 +150,9 @@ void GameUIViewLogic::EnterFrame() {
 
 void GameUIViewLogic::DelayedOpening(float) {
   SetupExchangeAndCream();
+  // The combo button, the bar's count and its markers (the combo box among them) wait for the board:
+  // the level is set up only after the level screen opened.
+  OnComboScreenEntered();
   if (m_tishiStateMachine) m_tishiStateMachine->ChangeState(StateType::TiShiIdleState);
   if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::HappyState);
   UploadEnterGameData();
@@ -193,10 +196,11 @@ void GameUIViewLogic::DoCloseView() {
     openSettings();
     return;
   }
-  // The request is noted; the word-game-only build's settings pop-up comes with its own view.
-  Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
-                                                                   : "GameStageSettingViewLogic.Open");
-  if (GameConst::GAME_TYPE != GameConstType::SUB) OpenStageSetting();
+  if (GameConst::GAME_TYPE == GameConstType::SUB) {
+    Orv::ViewManager::Instance().ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  } else {
+    OpenStageSetting();
+  }
 }
 
 void GameUIViewLogic::OnClickBack() {

@@ -11,6 +11,7 @@
 #include "player/EItemID.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "level/CubeEndingVideoState.h"
 #include "level/CubeTransitVideoState.h"
@@ -29,6 +30,7 @@
 #include "level/TileTransitVideoState.h"
 #include "level/TileWelcomVideoState.h"
 #include "level/TransitVideoState.h"
+#include "level/UICollectItem.h"
 #include "seasonevents/SignInModel.h"
 #include "shop/UserADDataModel.h"
 #include "story/tutorial/GuideManager.h"
@@ -127,6 +129,7 @@ void GameViewLogic::AddListeners() {
   add(Ev::ON_CLICK_LIGHTNING, engine::Bind(this, &GameViewLogic::FillLetter));
   add(Ev::ON_CLICK_FINGER, engine::Bind(this, &GameViewLogic::DoFinger));
   add(Ev::FillGroupLetters, engine::Bind(this, &GameViewLogic::FillGroupLetters));
+  add(Ev::FlyCollectItemToLetter, engine::Bind(this, &GameViewLogic::FlyCollectItemToLetter));
   add(Ev::BoxFlyItem2Letter, engine::Bind(this, &GameViewLogic::BoxFlyItem2Letter));
   add(Ev::LetterPlayRocketFx, engine::Bind(this, &GameViewLogic::LetterPlayRocketFx));
   add(Ev::RefreshLetterAlpha, engine::Bind(this, &GameViewLogic::RefreshLetterAlpha));
@@ -414,6 +417,21 @@ void GameViewLogic::FillGroupLetters(int, const engine::EventData& data) {
   for (const engine::EventData& e : data.AsList())
     if (GeneralLetter* c = CellOf(e)) cells.push_back(c);
   FillLetters(cells, true, false);
+}
+
+// A goal cell of the level screen sends its icons to the letters that carry the goal. Its callback
+// runs even when no letter is found: the cell's flight is what moves the level on to drawing words.
+void GameViewLogic::FlyCollectItemToLetter(int, const engine::EventData& data) {
+  auto* item = dynamic_cast<UICollectItem*>(data.AsObject());
+  if (!item) return;
+  std::vector<GeneralLetter*> letters;
+  if (Plane* plane = nowPlane.Get())
+    for (const ElementInfoVo& e : item->ItemVoList) {
+      if (e.Index < 0 || static_cast<size_t>(e.Index) >= engine::Utf8::Length(e.BelongWord)) continue;
+      const std::string letter(engine::Utf8::At(e.BelongWord, static_cast<size_t>(e.Index)));
+      if (GeneralLetter* cell = plane->FindLetter(letter, e.Index, e.BelongWord)) letters.push_back(cell);
+    }
+  if (item->FlyCallBack) item->FlyCallBack(letters);
 }
 
 void GameViewLogic::BoxFlyItem2Letter(int, const engine::EventData& data) {

@@ -80,6 +80,7 @@ class GameViewLogic : public Orv::BaseViewLogic {
   void DoFinger(int tag, const engine::EventData& data);
   // Payload: a list of cell objects (the finger's pick); they are filled hidden.
   void FillGroupLetters(int tag, const engine::EventData& data);
+  void FlyCollectItemToLetter(int tag, const engine::EventData& data);
   // Payload: the list of coin effects flying from the combo box to the gold word.
   void BoxFlyItem2Letter(int tag, const engine::EventData& data);
   // Payload: the picked cell's index on the current board (the bus carries no records).

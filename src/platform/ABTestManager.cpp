@@ -128,8 +128,9 @@ std::string ABTestManager::GetTaskABTestValue() const { return engine::NumberFor
 
 int ABTestManager::ChallengeABTestTag() {
   const ABTestModel* m = Model();
-  if (!m || m->Value(ABExp::Challenge).empty()) return challengeTag;
-  return engine::Strings::ToInt(m->Value(ABExp::Challenge));
+  if (!m) return challengeTag;
+  const std::string& value = m->Value(ABExp::Challenge);
+  return value.empty() ? 0 : engine::Strings::ToInt(value);
 }
 
 void ABTestManager::SetChallengeABTestTag(int tag) {
@@ -139,7 +140,7 @@ void ABTestManager::SetChallengeABTestTag(int tag) {
 
 bool ABTestManager::GetNextState() {
   const ABTestModel* m = Model();
-  if (!m || m->Value(ABExp::Next).empty()) return nextState;
+  if (!m) return nextState;
   return m->Value(ABExp::Next) == "1";
 }
 

@@ -87,9 +87,9 @@ class ABTestManager {
   static int ChallengeABTestTag();
   // Forces the challenge group (tests, the debug console): in memory, nothing saved or reported.
   static void SetChallengeABTestTag(int tag);
-  // True when the next value is exactly "1"; with no value stored, the fallback `nextState`.
+  // True when the next value is exactly "1" (so false with none stored).
   static bool GetNextState();
-  static inline bool nextState = true;
+  static inline bool nextState = false;
   static int IncentivesADABTestTag();
   static inline int incentivesADTag = 0;
   static int GetCosplayABTestTag();
@@ -115,5 +115,5 @@ class ABTestManager {
   int NumberOr(ABExp e, int whenEmpty) const;
   void ParseTaskEvent();
   void ApplyTaskEvent();
-  static inline int challengeTag = 1;
+  static inline int challengeTag = 0;
 };

@@ -1,13 +1,21 @@
 #include "results/ExtraWordsViewLogic.h"
 
+#include <algorithm>
+
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "engine/app/Screen.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/text/Utf8.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
+#include "ui/PrimaryPress.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace {
@@ -27,8 +35,51 @@ void ExtraWordsViewLogic::OnEnter() {
   Data = GetViewData<ExtraWordsViewData>();
   if (!Data) Data = std::make_shared<ExtraWordsViewData>();
   if (engine::Button* b = closeBtn.Get()) b->onClick.AddListener(engine::Bind(this, &ExtraWordsViewLogic::OnClickClose));
+  AddTapArea();
   InitView();
   Orv::EventManager::Instance().DispatchEvent(kBan, true);
+}
+
+void ExtraWordsViewLogic::AddTapArea() {
+  auto* area = gameObject().GetComponent<engine::PolygonCollider2D>();
+  if (!area) area = &gameObject().AddComponent<engine::PolygonCollider2D>();
+  PlaceTapArea(*area);
+}
+
+void ExtraWordsViewLogic::PlaceTapArea(engine::PolygonCollider2D& area) {
+  // The screen's size in pixels, and never less than the canvas the screen is laid out in, centred on
+  // that canvas: the pop-up layer is inset from the screen's edges, and a tap there must count too.
+  float w = static_cast<float>(engine::Screen::width());
+  float h = static_cast<float>(engine::Screen::height());
+  area.offset = {0, 0};
+  if (const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>()) {
+    const engine::Canvas* root = canvas->rootCanvas();
+    if (const engine::RectTransform* rt = root->rectTransform()) {
+      w = std::max(w, rt->rect().width);
+      h = std::max(h, rt->rect().height);
+    }
+    const engine::Vector3 centre = transform().InverseTransformPoint(root->transform().position());
+    area.offset = {centre.x, centre.y};
+  }
+  area.points = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+}
+
+void ExtraWordsViewLogic::Update() {
+  if (!Orv::PrimaryPressThisFrame()) return;
+  auto* area = gameObject().GetComponent<engine::PolygonCollider2D>();
+  if (!area) return;
+  // Placed again at each press: the view is put into its layer after it opens, and the screen may turn.
+  PlaceTapArea(*area);
+  // The pointer in the world of the view's canvas: through its camera, or the screen itself for an
+  // overlay canvas.
+  const engine::Vector2 screen = Orv::PrimaryPointerPosition();
+  engine::Vector2 world = screen;
+  const engine::Canvas* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+  if (const engine::Camera* cam = canvas ? canvas->eventCamera() : nullptr) {
+    const engine::Vector3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    world = {p.x, p.y};
+  }
+  if (area->isActiveAndEnabled() && area->OverlapPoint(world)) OnMouseDown();
 }
 
 void ExtraWordsViewLogic::InitView() {

@@ -2,7 +2,8 @@
 // The extra-word list pop-up of the level screen: the extra words found in the level (the line being
 // played; the main line when its record is missing), the main line's box progress (count "/" target)
 // and the next box's amount in a bubble shown while the box icon is held. Read-only; while open the
-// level screen's input is banned (BAN_OPERTION).
+// level screen's input is banned (BAN_OPERTION). A screen-sized 2D collider on the view's object makes
+// a tap anywhere reach OnMouseDown, which hides the bubble.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "results/ExtraWordsViewData.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
+
+namespace engine {
+class PolygonCollider2D;
+}
 
 class ExtraWordsViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
  public:
@@ -38,11 +43,15 @@ class ExtraWordsViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void OnGiftDown();
   void OnGiftUp();
   void OnHideBubble();
+  // A tap on the view's collider.
   void OnMouseDown();
+  void Update() override;
 
   YELVO_FIELDS(ExtraWordsViewLogic, Orv::BaseViewLogic, titleText, progressText, extraWordContent, noExtraWordText,
                BoxRewardValue, GrayBg, ContentBg, closeBtn, progressBar, Content, BoxBubble)
 
  private:
   void InitView();
+  void AddTapArea();
+  void PlaceTapArea(engine::PolygonCollider2D& area);
 };

@@ -42,7 +42,7 @@ void RegisterResults() {
   engine::AddEngineResetHook("results", [] {
     SuccessViewLogic::isSuccessView = false;
     WordDictionaryViewLogic::closeStarEffect.clear();
-    ABTestManager::nextState = true;
+    ABTestManager::nextState = false;
     ABTestManager::incentivesADTag = 0;
   });
 }

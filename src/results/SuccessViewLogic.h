@@ -44,6 +44,10 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::GameObject> Infos, Content, CharacterArea, Main_p, StarEffectParent;
   engine::Handle<engine::Image> goodJobImg, ContentBg, BoxProgress, BoxComplete;
   engine::Handle<engine::Text> collectTxt, BoxProgressText;
+  // The banner's title, under it the line naming the main-line level just won; the home button's label.
+  engine::Handle<engine::Text> titleText, levelText, homeTxt;
+  // The character that cheers on a main-line result, placed under Main_p.
+  static constexpr const char* kMainCharacter = "SuccessView_Woman";
   engine::Handle<engine::Animation> Animation;
   engine::Handle<engine::GameObject> CoinEffectModel, MoneyEffectModel, StarEffectModel;
   engine::Handle<engine::GameObject> ExchangeEffectNode, EnergyBg, OpenBoxNode, BoxProgressNode, BoxIcon,
@@ -104,13 +108,15 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(SuccessViewLogic, Orv::BaseViewLogic, HomeBtn, WordBtn, CommonButton, Infos, Content, CharacterArea,
                Main_p, StarEffectParent, goodJobImg, ContentBg, BoxProgress, BoxComplete, collectTxt, BoxProgressText,
                Animation, CoinEffectModel, MoneyEffectModel, StarEffectModel, ExchangeEffectNode, EnergyBg, OpenBoxNode,
-               BoxProgressNode, BoxIcon, RewardBubble, PigContent, SettlementElement)
+               BoxProgressNode, BoxIcon, RewardBubble, PigContent, SettlementElement, titleText, levelText,
+               homeTxt)
 
  protected:
   void Awake() override;
   void Update() override;
 
  private:
+  void PlaceCharacter();
   void SpecialHandle();
   void dataLogic();
   void UpdateView();
@@ -124,6 +130,8 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
                 engine::GameObject* money);
   void Finish(int itemId, int left);
   void Leave();
+  // Queues the home pop-ups a won level may have earned (each feature's own condition decides).
+  void CheckMainPoPPanel();
   void After(float seconds, const char* key, std::function<void()> fn);
   // The box view's end clip; hides the box node at hideAt (none when negative), shows the panel at panelAt.
   void PlayBoxEnd(float hideAt, float panelAt);

@@ -8,8 +8,10 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/text/NumberFormat.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "home/MainPopEventData.h"
 #include "level/CheerState.h"
+#include "level/GameStageSettingViewLogic.h"
 #include "level/HappyState.h"
 #include "level/IdleState.h"
 #include "level/LevelLine.h"
@@ -146,7 +148,10 @@ void UILevelMainLogic::PlayFlyAnim(int, const engine::EventData& data) {
 engine::Transform* UILevelMainLogic::FlyTarget() { return flyTarget_; }
 
 void UILevelMainLogic::OnClickSet() {
-  // The settings pop-ups come with their own views; until then the request is noted.
-  Orv::CallTrace::Record(GameConst::GAME_TYPE == GameConstType::SUB ? "GameSingleSettingViewLogic.Open"
-                                                                   : "GameStageSettingViewLogic.Open");
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  if (GameConst::GAME_TYPE == GameConstType::SUB) {
+    views.ShowView<GameSingleSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  } else {
+    views.ShowView<GameStageSettingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  }
 }

@@ -33,6 +33,7 @@
 #include "story/views/StoryViewLogic.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
 #include "town/TownViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -195,14 +196,19 @@ bool VxStoryManager::isSelectMap(const engine::Action& endCall, int32_t taskID, 
                                    }),
         1, 1, -1);
   };
-  if (openTownMap) {
-    openTownMap(id, afterSwitch);
-  } else {
-    Orv::CallTrace::Record("TownModel.OpenTownMapByTownID(" + std::to_string(id) + ")");
-    TownMapCtrl::curTownMapID = id;
-    afterSwitch();
-  }
+  if (openTownMap) openTownMap(id, afterSwitch);
+  else afterSwitch();
   return true;
+}
+
+void VxStoryManager::OpenTownMapOfTownModel(int mapId, std::function<void()> done) {
+  if (TownModel* town = ObjectManager::GetInstance().townModel.get()) {
+    town->OpenTownMapByTownID(mapId, std::move(done), SwitchMapSource::Task);
+    return;
+  }
+  engine::Debug::LogError("TaskStory: no town model to switch to map " + std::to_string(mapId) +
+                          "; the story plays in the current map");
+  if (done) done();
 }
 
 void VxStoryManager::PlayStory(const engine::Action& endCall, int32_t taskID) {
@@ -234,7 +240,13 @@ void VxStoryManager::PlayStory(const engine::Action& endCall, int32_t taskID) {
       0.4f, 1, -1);
   Orv::ViewManager::Instance().backPressedActive = false;
   beginTimer = engine::Clock::UnixMillis();
+  SetTownCameraTouch(false);
   Dispatch(UserEventType::START_STORY, EndStoryParams{curStoryId, false}.ToEventData());
+}
+
+void VxStoryManager::SetTownCameraTouch(bool on) {
+  if (engine::GameObject* go = m_townCamera.Get())
+    if (TownCamera* camera = go->GetComponent<TownCamera>()) camera->SetTouchVisible(on);
 }
 
 void VxStoryManager::StopStory(bool forceEnd) {
@@ -271,6 +283,7 @@ void VxStoryManager::EndStoryFun(bool forceEnd) {
   StoryTotalTime = static_cast<double>(endTimer - beginTimer) / 1000.0;
   engine::Debug::Log("剧情总用时:" + std::to_string(StoryTotalTime) + "剧情ID-" + std::to_string(curStoryId));
   RestoreTown();
+  SetTownCameraTouch(true);
   auto steps = [this, forceEnd] { DeferredEnd(forceEnd); };
   const int32_t task = curTaskID;
   source = StorySource::NONE;

@@ -68,11 +68,13 @@ class VxStoryManager {
   std::shared_ptr<const engine::json::Value> StoryJsonObj;
   bool isSkip = false;
 
-  // Seams to the town until its map switch and area completion come: switching opens the map and calls
-  // `done` when it is shown (for now: noted as "TownModel.OpenTownMapByTownID(<id>)", the current map
-  // set, `done` at once); the area completion runs `steps` after its view (for now: at once).
-  std::function<void(int mapId, std::function<void()> done)> openTownMap;
+  // The town's side of a story: switching opens the map and calls `done` when it is shown (the town
+  // model's switch behind the clouds unless replaced); the area completion runs `steps` after its view
+  // (at once until the slot manager installs its view).
+  std::function<void(int mapId, std::function<void()> done)> openTownMap = &VxStoryManager::OpenTownMapOfTownModel;
   std::function<void(int taskId, std::function<void()> steps)> showAreaComplete;
+  // The town model's map switch with source Task; a game without town model stays on its map (logged).
+  static void OpenTownMapOfTownModel(int mapId, std::function<void()> done);
 
   // Set-up, once per town view: the camera object with its story camera, the character view, the story
   // engine of the dialog layer (added there when missing), the heroine.
@@ -115,6 +117,8 @@ class VxStoryManager {
  private:
   void DeferredEnd(bool forceEnd);
   void RestoreTown();
+  // The town camera's drag and pinch, off while a story plays (when the camera has its behaviour).
+  void SetTownCameraTouch(bool on);
   // A story that cannot start (no row, no file, a broken file): the town comes back as at a story's end,
   // no START_STORY, the end callback once, and an error naming the story.
   void FailStory(const std::string& story, const std::string& why, const engine::Action& endCall);

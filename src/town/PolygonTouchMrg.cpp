@@ -31,12 +31,8 @@
 namespace {
 bool IsCleaningSpot(int slotId) { return slotId >= 2901 && slotId <= 2916; }
 
-// The skin button of a slot coming into or going out of view in skin mode; the buttons come with the
-// slot build flow, so this is noted ("TownSlotManager.SetSlotCosplayBtnVisible(<slot>,<True|False>,False,-1)").
-void ShowSkinButton(int slotId, bool show) {
-  Orv::CallTrace::Record("TownSlotManager.SetSlotCosplayBtnVisible(" + std::to_string(slotId) + "," + (show ? "True" : "False") +
-                         ",False,-1)");
-}
+// The skin button of a slot coming into or going out of view in skin mode.
+void ShowSkinButton(int slotId, bool show) { TownSlotManager::Instance().SetSlotCosplayBtnVisible(slotId, show, false, -1); }
 
 engine::GameObject* ParentOf(const engine::GameObject* go) {
   engine::Transform* p = go ? go->transform().parent() : nullptr;
@@ -333,7 +329,11 @@ void PolygonTouchMrg::CalculteSlotIsRender() {
     SlotTouchMono* touch = e.touch.Get();
     engine::GameObject* anchor = e.anchor.Get();
     if (!touch || !anchor) continue;
-    if (touch->curAllSR().empty()) touch->InitSpriteRender();
+    // Under a switched-off anchor the look is inactive: it must still be found, or the slot would be
+    // judged out of view for ever.
+    if (touch->curAllSR().empty()) touch->InitSpriteRender(!touch->gameObject().activeInHierarchy());
+    // No look yet (still loading): nothing to judge; the slot stays as it is until its look is there.
+    if (touch->curAllSR().empty() && touch->meshRenderers().empty()) continue;
     const int id = touch->slotID;
     auto listed = std::find(renderSlotIDList.begin(), renderSlotIDList.end(), id);
     if (IsPointInFrustum(*touch)) {

@@ -15,7 +15,8 @@
 // POLYGONTOUCH_IGNORE_CLICK switches it off; while a story plays it stays off whatever false arrives.
 // The slot registry (anchors by slot layer) culls slots against the town camera: anchors out of view are
 // switched off, and renderSlotIDList holds the ids in view (the cleaning spots 2901 to 2916 are switched
-// but never listed). The per-frame advance notes its first call in Orv::CallTrace ("PolygonTouchMrg.Update").
+// but never listed); in skin mode the slots' skin buttons follow. A slot whose look has no renderer yet
+// is left as it is. The per-frame advance notes its first call in Orv::CallTrace ("PolygonTouchMrg.Update").
 #include <array>
 #include <functional>
 #include <utility>

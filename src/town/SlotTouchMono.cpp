@@ -81,12 +81,14 @@ void SlotTouchMono::initData() {
   InitSpriteRender();
 }
 
-void SlotTouchMono::InitSpriteRender() {
+void SlotTouchMono::InitSpriteRender(bool includeInactive) {
   if (!curAllSR_.empty()) return;
   curAllSR_.clear();
   meshRenderers_.clear();
-  for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) curAllSR_.emplace_back(r);
-  for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>()) meshRenderers_.emplace_back(r);
+  for (engine::SpriteRenderer* r : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(includeInactive))
+    curAllSR_.emplace_back(r);
+  for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(includeInactive))
+    meshRenderers_.emplace_back(r);
   if (!curAllSR_.empty()) {
     defualSpriteMat = curAllSR_.front().Get()->sharedMaterial;
     spriteMatGathered_ = true;

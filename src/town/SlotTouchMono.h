@@ -48,7 +48,9 @@ class SlotTouchMono : public PolygonTouchMono {
   void OnTouchMove() override;
   void ScreenScalEvent(int, const engine::EventData&) override {}  // slots keep their size in the world
   void ResetStatus();
-  void InitSpriteRender();
+  // Gathers the look's renderers once (again while none was found). includeInactive also finds those
+  // under a switched-off object: a culled slot's look is only there.
+  void InitSpriteRender(bool includeInactive = false);
   void PlayAllScalAnim(const std::vector<engine::PolygonCollider2D*>& colliders);
   void PlayStopGlinting(bool play);
   void PlayAllGlinting(bool play);

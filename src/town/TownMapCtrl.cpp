@@ -422,7 +422,7 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   Orv::CallTrace::Record("TownWayPointManager.Init");
   Orv::CallTrace::Record("InformationManager.Init");
   Orv::CallTrace::Record("NpcManager.InitNpc");
-  Orv::CallTrace::Record("VxStoryManager.InitCharacterData");
+  VxStoryManager::Instance().FirstAddCharacter();
   TownCamera::Instance().FocusToCharacter();
   Orv::CallTrace::Record(isDelay ? "AnimalMrg.Init(delayed)" : "AnimalMrg.Init");
 }

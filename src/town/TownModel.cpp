@@ -18,6 +18,8 @@
 #include "platform/AnalyticInit.h"
 #include "server/ServerManager.h"
 #include "skins/CosplayDataModel.h"
+#include "story/tutorial/GuideData.h"
+#include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "town/ITownMapArea.h"
 #include "town/ITownSlotItem.h"
@@ -211,7 +213,8 @@ void TownModel::OpenTownMapFunByTownID(int townId, bool unlock) {
 void TownModel::CheckMapGuide() {
   Orv::CallTrace::Record("TownModel.CheckMapGuide");
   if (ConditionCtrl::GetConditionById(kTownOneUnlockCondition) && ConditionCtrl::GetConditionById(kTownOneOpenCondition))
-    Orv::CallTrace::Record("GuideManager.CheckOpenGuideByInfo(5,15)");
+    GuideManager::Instance().CheckOpenGuideByInfo(GuideStartType::NewFunction,
+                                                  static_cast<int>(GuideNewFunctionType::Map));
 }
 
 void TownModel::OpenTownMapByTownID(int townId, std::function<void()> action, SwitchMapSource source) {

@@ -17,10 +17,18 @@ engine::Handle<UICloudFlipEffectViewLogic> UICloudFlipEffectViewLogic::mUILogic;
 void UICloudFlipEffectViewLogic::Show(std::function<void(std::function<void()>)> action,
                                       std::function<void()> actionFinish) {
   auto data = std::make_shared<UICloudFlipEffectViewData>();
-  data->mCallBack = std::move(action);
-  data->mCallBackFinish = std::move(actionFinish);
-  if (!Orv::ViewManager::Instance().ShowView<UICloudFlipEffectViewLogic>(data, Orv::ViewManager::ViewLayer::DIALOG, true))
-    engine::Debug::LogError("UICloudFlipEffectViewLogic: the cloud transition did not open");
+  data->mCallBack = action;
+  data->mCallBackFinish = actionFinish;
+  if (Orv::ViewManager::Instance().ShowView<UICloudFlipEffectViewLogic>(data, Orv::ViewManager::ViewLayer::DIALOG, true))
+    return;
+  // Without the clouds the switch still happens, uncovered: a caller waiting for its callbacks (a
+  // task's town switch, a story on another map) would otherwise wait for ever.
+  engine::Debug::LogError("UICloudFlipEffectViewLogic: the cloud transition did not open; switching without it");
+  auto uncover = [actionFinish] {
+    if (actionFinish) actionFinish();
+  };
+  if (action) action(uncover);
+  else uncover();
 }
 
 void UICloudFlipEffectViewLogic::OnEnter() {

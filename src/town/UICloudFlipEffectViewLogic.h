@@ -23,6 +23,8 @@ class UICloudFlipEffectViewLogic : public Orv::BaseViewLogic {
   static constexpr const char* kBeginClip = "cloud_guochang_begin_ani";
   static constexpr const char* kOverClip = "cloud_guochang_over_ani";
 
+  // Opens the transition; when it cannot open, the switch runs uncovered (action, then actionFinish
+  // when action calls its uncover), logged as an error.
   static void Show(std::function<void(std::function<void()>)> action, std::function<void()> actionFinish);
 
   void OnEnter() override;

@@ -12,13 +12,25 @@ namespace tw = engine::tween;
 using engine::tween::Ease;
 
 namespace {
-// Runs the caller's completion, then drops the mask; the sequence has no target of its own, so it
-// finishes (and the mask drops) even when the panel dies on the way.
-engine::Action FinishThenDropMask(engine::Action completion) {
-  return engine::Action::Forever([completion] {
-    completion();
-    ViewManager::Instance().SetTouchMaskVisible(false);
-  });
+void DropMask() {
+  if (ViewManager::Exists()) ViewManager::Instance().SetTouchMaskVisible(false);
+}
+
+// The caller's completion when the motion ends, and the mask drop when the motion goes, which comes
+// right after a completed end (completion first) but also when the motion is killed early or the
+// completion fails: the screen must never stay locked. The sequence has no target of its own, so it
+// ends even when the panel dies on the way.
+void FinishThenDropMask(engine::tween::Sequence& s, engine::Action completion) {
+  s.OnComplete(std::move(completion));
+  s.OnKill(engine::Action::Forever([] { DropMask(); }));
+}
+
+// Finishing at once: the completion, then the mask drops whatever the completion does.
+void FinishNow(const engine::Action& completion) {
+  struct Drop {
+    ~Drop() { DropMask(); }
+  } drop;
+  completion();
 }
 }  // namespace
 
@@ -40,7 +52,7 @@ void GlimmerixUITools::DoEnterPopUI(engine::GameObject* panel, engine::Action co
   if (!panel) {
     // Finishing at once keeps the view closable and the screen unblocked.
     engine::Debug::LogError("DoEnterPopUI: the pop-up has no content panel");
-    FinishThenDropMask(std::move(completion))();
+    FinishNow(completion);
     return;
   }
   engine::Transform& t = panel->transform();
@@ -52,7 +64,7 @@ void GlimmerixUITools::DoEnterPopUI(engine::GameObject* panel, engine::Action co
   s.Append(tw::DOScale(t, 0.98f, 0.267f).SetEase(Ease::InOutSine));
   s.Append(tw::DOScale(t, 1.0f, 0.233f).SetEase(Ease::InOutSine));
   s.Insert(0, tw::DOFade(group, 1.0f, 0.3f).SetEase(Ease::Linear));
-  s.OnComplete(FinishThenDropMask(std::move(completion)));
+  FinishThenDropMask(s, std::move(completion));
 }
 
 void GlimmerixUITools::DoEnterPopUIBlackImage(engine::GameObject* backdrop, float alpha) {
@@ -82,7 +94,7 @@ void GlimmerixUITools::DoExitPopUIAnimation(engine::GameObject* panel, engine::G
 void GlimmerixUITools::DoExitPopUI(engine::GameObject* panel, engine::Action completion) {
   if (!panel) {
     engine::Debug::LogError("DoExitPopUI: the pop-up has no content panel");
-    FinishThenDropMask(std::move(completion))();
+    FinishNow(completion);
     return;
   }
   engine::Transform& t = panel->transform();
@@ -91,7 +103,7 @@ void GlimmerixUITools::DoExitPopUI(engine::GameObject* panel, engine::Action com
   s.Append(tw::DOScale(t, 1.05f, 0.1333f).SetEase(Ease::InOutSine));
   s.Append(tw::DOScale(t, 0.5f, 0.133f).SetEase(Ease::InOutSine));
   s.Insert(0.133f, tw::DOFade(group, 0.0f, 0.133f).SetEase(Ease::Linear));
-  s.OnComplete(FinishThenDropMask(std::move(completion)));
+  FinishThenDropMask(s, std::move(completion));
 }
 
 void GlimmerixUITools::DoExitPopUIBlackImageExit(engine::GameObject* backdrop) {

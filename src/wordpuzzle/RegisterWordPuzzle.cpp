@@ -28,7 +28,7 @@ void RegisterWordPuzzle() {
   engine::RegisterComponent<LineImage>("LineImage");
   // Class-level switches the level reads; back to their start values with every engine reset.
   engine::AddEngineResetHook("wordpuzzle", [] {
-    ABTestManager::SetChallengeABTestTag(1);
+    ABTestManager::SetChallengeABTestTag(0);
     RobotPassLevelController::ResetStatics();
   });
   engine::RegisterComponent<LetterBase>("LetterBase");

@@ -22,6 +22,7 @@
 #include "engine/crypto/Md5.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
+#include "engine/app/Settings.h"
 #include "engine/store/Paths.h"
 #include "support/GameServerProcess.h"
 
@@ -52,6 +53,9 @@ class HotPatchTest : public BootTest {
   void SetUp() override {
     BootTest::SetUp();
     ASSERT_TRUE(server_) << "the stand-in server did not start: " << failure_;
+    // The manifests these tests write name this suite's server; the test main's override would send
+    // the check to its closed port.
+    engine::Settings::Set("manifest_url_override", "");
     static std::atomic<int> counter{0};
     folder_ = "t" + std::to_string(counter++);
     std::filesystem::create_directories(assetsRoot_ + "/" + folder_);

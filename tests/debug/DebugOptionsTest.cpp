@@ -11,6 +11,7 @@
 #include "debug/RobotPassLevelController.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "story/tutorial/GuideManager.h"
 #include "support/WordGameModels.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -107,9 +108,15 @@ TEST_F(DebugOptionsTest, SwitchingTheRobotOnJumpsToItsFirstLevelAndPlaysIt) {
   EXPECT_FALSE(Robot::IsAutoPassLevel) << "a first level no file holds";
   EXPECT_EQ(played, 0);
 
+  GuideManager& guides = GuideManager::Instance();
+  GuideData guide;
+  guide.id = 1;
+  guide.FileName = "Guide_Robot";
+  guides.mGuideList.list = {guide};
   Options().set_AutoPassStartLevel(20);
   Options().set_AutoPassEndLevel(25);
   Options().set_IsAutoPassLevel(true);
+  EXPECT_TRUE(guides.mGuideModel.IsFinish("Guide_Robot")) << "no guide waits for taps the robot never makes";
   EXPECT_TRUE(Robot::IsAutoPassLevel);
   EXPECT_EQ(Line().level_id, 20);
   EXPECT_EQ(played, 1);

@@ -20,6 +20,7 @@
 #include "boot/YelvoMariskMain.h"
 #include "core/GameConst.h"
 #include "engine/app/Application.h"
+#include "engine/app/Settings.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Md5.h"
 #include "engine/net/Net.h"
@@ -117,6 +118,9 @@ class AssetUpdateTest : public ::testing::Test {
     GameConst::Reset();
     engine::PlayerPrefs::Reset();
     engine::Paths::SetHome(home_);
+    // The manifests written here name this test's server; the test main's override would send the
+    // check to its closed port.
+    engine::Settings::Set("manifest_url_override", manifestOverride_);
     std::string out;
     const uint64_t listener = engine::Debug::AddListener(
         [&out](const std::string& m, const std::string&, engine::LogType) { out += m + "\n"; });
@@ -145,6 +149,7 @@ class AssetUpdateTest : public ::testing::Test {
 
   testsupport::GameServerProcess server_;
   std::string scratch_, home_, base_;
+  std::string manifestOverride_;  // "manifest_url_override" for the runs; none by default
   std::string previousHome_ = engine::Paths::Home();
   bool tableReloaded_ = false;
 };
@@ -169,12 +174,11 @@ TEST_F(AssetUpdateTest, APublishedVersionArrivesWithItsDigestAndTheTablesAreRead
 
 TEST_F(AssetUpdateTest, TheOverrideSettingPointsThePackagesManifestsAtAServerOnAnotherPort) {
   // A fresh home with only the lock: the package's own manifests name the default port, and the
-  // environment entry of the "manifest_url_override" setting sends the check to this server instead.
+  // "manifest_url_override" setting sends the check to this server instead.
   Write(P() + "/DownLoad/downloading.txt", "");
   PublishVersion3();
-  ::setenv("YELVO_MANIFEST_URL_OVERRIDE", base_.c_str(), 1);
+  manifestOverride_ = base_;
   const std::string out = StartGame();
-  ::unsetenv("YELVO_MANIFEST_URL_OVERRIDE");
   EXPECT_NE(server_.Log().find("GET /assets/version.manifest 200"), std::string::npos) << out;
   EXPECT_EQ(Read(P() + "/defaultWrap"), kPublishedTable) << out;
   EXPECT_NE(Read(P() + "/version.manifest").find("\"Versions\":\"3\""), std::string::npos);

@@ -30,14 +30,20 @@
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "results/SuccessViewLogic.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "platform/ABTestManager.h"
 #include "platform/AnalyticsBridge.h"
 #include "platform/NoticeBridge.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "core/GameConst.h"
+#include "home/MainPopManager.h"
+#include "tasks/panel/TaskViewData.h"
 
 namespace yelvo::test {
 namespace {
@@ -91,6 +97,9 @@ class LevelPlayTest : public StartUpTest {
       GameViewLogic* v = OpenView<GameViewLogic>();
       return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords;
     }, 60 * 20);
+    // These runs play a player of the next-button group (start-up draws none, and without it every
+    // results screen leads home).
+    ABTestManager::Instance().SetNextABTestValue("1");
     return OpenView<GameUIViewLogic>();
   }
 
@@ -257,6 +266,83 @@ TEST_F(LevelPlayTest, LevelOneIsPlayedFromThePlayButtonToTheResultsAndTheProgres
   EXPECT_EQ(record["level_id"], 2);
   EXPECT_EQ(record["gameIndex"], 0);
   EXPECT_EQ(record["letterGridRecord"], "") << "the won level's cells are not kept";
+}
+
+// The results of level 1 as drawn: the banner names the win and the level, the stars and the heroine
+// are there, and the main button stands centred under them.
+TEST_F(LevelPlayTest, ScreenshotOfTheResultsOfLevelOneShowsTheTitleAndACentredButton) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  for (const char* w : {"cat", "act"}) {
+    SwipeWord(*ui, w);
+    Frames(60);
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+  Frames(30);
+  EXPECT_EQ(results->titleText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::GoodJob));
+  EXPECT_NE(results->titleText->text, "GoodJob");
+  EXPECT_EQ(results->levelText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done, "1"));
+  EXPECT_FALSE(results->collectTxt->text.empty());
+  EXPECT_EQ(results->Main_p->transform().childCount(), 1u) << "the heroine";
+  EXPECT_TRUE(results->StarEffectParent->activeInHierarchy());
+  std::shared_ptr<engine::Texture2D> frame = Snapshot("results.png");
+  if (!frame) GTEST_SKIP() << "this machine cannot render offscreen";
+  const engine::Vector2 button = ScreenOf(results->CommonButton->transform());
+  EXPECT_NEAR(button.x, 320, 1) << "the main button is centred";
+  // The banner's title is drawn: dark letters on the yellow banner.
+  const engine::Vector2 banner = ScreenOf(results->goodJobImg->transform());
+  int dark = 0, yellow = 0;
+  for (int dx = -150; dx <= 150; dx += 3)
+    for (int dy = -25; dy <= 25; dy += 5) {
+      const engine::Color32 c = frame->GetPixel32(static_cast<int>(banner.x) + dx, static_cast<int>(banner.y) + dy);
+      dark += c.r < 170 && c.b < 90 ? 1 : 0;
+      yellow += c.r > 220 && c.g > 180 && c.b < 120 ? 1 : 0;
+    }
+  EXPECT_GT(dark, 20) << "the title's letters";
+  EXPECT_GT(yellow, 100) << "the banner";
+}
+
+// Level 1 won and the results left for home: the town opens, the queue the results filled opens the task
+// panel (with its gift bar's sparkle, as only the queue opens it) and the scene is the main scene. The
+// home's task-button guide is taken as seen (a first arrival shows the task button through that guide
+// instead, and the queue leaves the task panel out while a guide plays: GuideTownRunTest).
+TEST_F(LevelPlayTest, AfterLevelOneTheResultsLeadHomeWhereTheQueueOpensTheTaskPanel) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  for (const std::string& w : OpenView<GameViewLogic>()->csvData->RightWordsList) {
+    SwipeWord(*ui, w);
+    Frames(60);
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+  // The home button where the main button leads to the next level, else the main button itself.
+  const bool nextLevel = results->btnType == SuccessViewLogic::BTNType::Next_Normal;
+  ASSERT_TRUE(!nextLevel || results->HomeBtn.Get());
+  engine::GameObject* home = nextLevel ? &results->HomeBtn->gameObject() : &results->CommonButton->gameObject();
+  FramesUntil([&] { return home->activeInHierarchy(); }, 60 * 5);
+  ASSERT_TRUE(home->activeInHierarchy()) << "a way home is offered";
+  GuideManager::Instance().mGuideModel.AddFinish("Guide_2_001");
+  Tap(ScreenOf(home->transform()));
+  FramesUntil([] { return OpenView<SuccessViewLogic>() == nullptr; }, 60 * 10);
+  ASSERT_EQ(OpenView<SuccessViewLogic>(), nullptr) << "the results closed";
+  EXPECT_FALSE(GuideManager::Instance().IsPlayGuide());
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  TaskViewLogic* panel = nullptr;
+  FramesUntil([&] { return (panel = OpenView<TaskViewLogic>()) != nullptr; }, 60 * 20);
+  ASSERT_NE(panel, nullptr) << "the home queue opens the task panel";
+  const auto* data = dynamic_cast<const TaskViewData*>(panel->viewData.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->isPlayGiftBarParticle) << "opened by the pop-up queue";
+  const MainPopData* entry = MainPopManager::Instance().popDic.get(MainPopId::TASK);
+  ASSERT_NE(entry, nullptr) << "the results queued it";
+  EXPECT_EQ(entry->showNum, 0) << "and it has been shown";
 }
 
 // The data pack's levels 1 to 8 in a row: each board's words swiped on the wheel, each results screen

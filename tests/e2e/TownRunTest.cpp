@@ -16,7 +16,11 @@
 #include "core/EventManager.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/input/Input.h"
+#include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
+#include "engine/json/Json.h"
 #include "player/UserDataModel.h"
+#include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownCamera.h"
 #include "town/UICloudFlipEffectViewLogic.h"
@@ -33,6 +37,17 @@ class TownRunTest : public TownRunTestFixture {
       if (engine::GameObject* a = data.slotPosTran.Get())
         for (const auto& c : a->children()) out[id].push_back(c->name());
     return out;
+  }
+  // A finger drags the map to the left (the camera goes right), lifts, and the frames after it pass.
+  static void DragLeft(int framesAfter) {
+    engine::Input::QueueTouch(0, {400, 500}, engine::TouchPhase::Began);
+    Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      engine::Input::QueueTouch(0, {400.0f - 20 * i, 500}, engine::TouchPhase::Moved);
+      Frames(1);
+    }
+    engine::Input::QueueTouch(0, {200, 500}, engine::TouchPhase::Ended);
+    Frames(framesAfter);
   }
 };
 
@@ -102,20 +117,55 @@ TEST_F(TownRunTest, TheMapSwitchReachesTownOneBehindTheCloudsAndPlaysItsFilmOnce
   EXPECT_EQ(OpenView<LoginVideoLogic>(), nullptr) << "the film plays once";
 }
 
+TEST_F(TownRunTest, AStoryOfTheOtherTownSwitchesToItAndTheTownStaysStillWhileItPlays) {
+  StartToTitle();
+  ReachStageSix();
+  ShowTown();
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");  // the film of town 1 was seen
+  VxStoryManager& stories = VxStoryManager::Instance();
+  engine::json::Value story;
+  ASSERT_TRUE(engine::json::TryParse(R"({"duration": 4, "mapName": "TownMap_1", "list": []})", story, "story"));
+  int ended = 0;
+  stories.StartStoryByJson(story, engine::Action::Forever([&] { ++ended; }), -1);
+  EXPECT_TRUE(stories.IsBusy());
+  EXPECT_FALSE(stories.isStorying) << "the story waits for the switch";
+  ASSERT_NE(OpenView<UICloudFlipEffectViewLogic>(), nullptr) << "the town model's switch behind the clouds";
+  FramesUntil([&] { return stories.isStorying; }, 60 * 15);
+  ASSERT_TRUE(stories.isStorying);
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  EXPECT_EQ(TownMapCtrl::Instance().GetCurTownMapGameObjectByTownID()->name(), "TownMap_1");
+  // The loaded map placed the heroine with the patrol of town 1.
+  CharacterBase* heroine = stories.Character()->GetCharacterById(89, "海岛爱丽丝");
+  ASSERT_NE(heroine, nullptr);
+  ASSERT_TRUE(heroine->ai.has_value());
+  const std::optional<CharacterActionVo> patrol = stories.GetCharacterAiData("Alice_R2_Default");
+  ASSERT_TRUE(patrol.has_value());
+  ASSERT_FALSE(patrol->Points.empty());
+  EXPECT_FLOAT_EQ(heroine->ai->Points.front().x, patrol->Points.front().x);
+  EXPECT_FLOAT_EQ(heroine->ai->Points.front().y, patrol->Points.front().y);
+
+  // A drag during the story leaves the camera where it is; after the story the town drags again.
+  FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  TownCamera& camera = TownCamera::Instance();
+  auto drag = [] { DragLeft(30); };
+  ASSERT_TRUE(stories.isStorying);
+  const engine::Vector3 during = camera.transform().position();
+  drag();
+  ASSERT_TRUE(stories.isStorying);
+  EXPECT_NEAR(camera.transform().position().x, during.x, 1e-4f) << "the story holds the camera";
+  FramesUntil([&] { return !stories.isStorying; }, 60 * 10);
+  EXPECT_EQ(ended, 1);
+  const engine::Vector3 after = camera.transform().position();
+  drag();
+  EXPECT_GT(camera.transform().position().x, after.x + 0.5f) << "the town drags again after the story";
+}
+
 TEST_F(TownRunTest, ADragAndTheWheelMoveAndZoomTheCameraWithinTheMap) {
   StartToTitle();
   ShowTown();
   TownCamera& camera = TownCamera::Instance();
   const engine::Vector3 before = camera.transform().position();
-  // A finger drags the map to the left (the camera goes right), then lifts.
-  engine::Input::QueueTouch(0, {400, 500}, engine::TouchPhase::Began);
-  Frames(1);
-  for (int i = 1; i <= 10; ++i) {
-    engine::Input::QueueTouch(0, {400.0f - 20 * i, 500}, engine::TouchPhase::Moved);
-    Frames(1);
-  }
-  engine::Input::QueueTouch(0, {200, 500}, engine::TouchPhase::Ended);
-  Frames(60 * 4);
+  DragLeft(60 * 4);
   const engine::Vector3 after = camera.transform().position();
   EXPECT_GT(after.x, before.x + 0.5f) << "the camera followed the finger and glided on";
   const engine::Rect r = camera.GetMoveRect();

@@ -8,7 +8,12 @@
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "server/FacebookModel.h"
 
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "core/CallTrace.h"
+#include "engine/store/Files.h"
 #include "core/UserDefault.h"
 #include "home/RewardViewsTest.h"
 #include "platform/PermissionViews.h"
@@ -46,6 +51,48 @@ TEST_F(GameSettingViewTest, TheNotificationLabelIsOnOnlyWithTheSwitchAndThePermi
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.stored) + std::to_string(c.permission));
     EXPECT_EQ(View::NoticeLabel(c.stored, c.permission), c.label);
+  }
+}
+
+// Every button and switch of the pop-up is named: the about button and the captions of the two round
+// switches are bound to the view, which labels them from the text table like the other labels, and the
+// English table has their texts.
+TEST_F(GameSettingViewTest, EveryButtonAndSwitchCarriesALabel) {
+  View* v = OpenSettings();
+  ASSERT_NE(v, nullptr);
+  std::string table;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang/Lang_UI_en.json", table));
+  std::map<std::string, std::string> texts;
+  const auto rows = nlohmann::json::parse(table);
+  for (const auto& row : rows["list"]) texts[row.value("key", "")] = row.value("value", "");
+  struct Case {
+    const char* path;
+    engine::Text* bound;
+    const char* key;
+  } cases[] = {{"ContentBg/AboutBtn/Label", v->aboutText.Get(), "About_Setting_Title"},
+               {"ContentBg/MusicCaption", v->musicText.Get(), "Music_Setting"},
+               {"ContentBg/EffectCaption", v->effectText.Get(), "Sound_Setting"},
+               {"ContentBg/MailBtn/Label", v->mailText.Get(), "Mail_Setting"},
+               {"ContentBg/LanguageBtn/Label", v->languageText.Get(), "Language_Setting"},
+               {"ContentBg/NoticeBtn/Label", v->noticeText.Get(), "Notification_Setting"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::Transform* t = v->gameObject().transform().Find(c.path);
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(c.bound, nullptr);
+    EXPECT_EQ(&c.bound->gameObject(), &t->gameObject());
+    EXPECT_FALSE(texts[c.key].empty());
+  }
+  // A caption sits under its switch and clear of the button below.
+  for (const char* name : {"MusicCaption", "EffectCaption"}) {
+    SCOPED_TRACE(name);
+    engine::Vector3 cap[4], sw[4], below[4];
+    v->gameObject().transform().Find(std::string("ContentBg/") + name)->gameObject().rectTransform()->GetWorldCorners(cap);
+    v->gameObject().transform().Find(name[0] == 'M' ? "ContentBg/MusicBtn" : "ContentBg/EffectBtn")
+        ->gameObject().rectTransform()->GetWorldCorners(sw);
+    v->gameObject().transform().Find("ContentBg/NoticeBtn")->gameObject().rectTransform()->GetWorldCorners(below);
+    EXPECT_LE(cap[1].y, sw[0].y) << "under the switch";
+    EXPECT_GE(cap[0].y, below[1].y) << "above the notification button";
   }
 }
 

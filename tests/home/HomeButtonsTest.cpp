@@ -16,6 +16,9 @@
 #include "core/CustomEvent.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MapMainUIButtonLogic.h"
+#include "core/StoryDataManager.h"
+#include "town/ITownMapArea.h"
+#include "town/MapPartName.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
 #include "town/TownVO.h"
@@ -248,8 +251,28 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
   home->PlayStory();
   EXPECT_EQ(tasks.GetReceiveTaskIDList(), (std::vector<int32_t>{jump})) << "the task line jumps to the typed task";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 2u);
+  // The translation test's "lock all map" opens the lobby and scene parts of the town on screen (the
+  // hall and kitchen parts clear their slots instead).
+  TownMapCtrl::curTownMapID = 1;
+  auto& areas = StoryDataManager::GetInstance().townMapDic;
+  std::vector<ITownMapArea> extra(2);
+  for (int i = 0; i < 2; ++i) {
+    extra[static_cast<size_t>(i)].id = 1;
+    extra[static_cast<size_t>(i)].areaID = 4 + i;
+  }
+  ASSERT_NE(areas.get(1), nullptr);
+  for (ITownMapArea& row : extra) areas.get(1)->push_back(&row);
   home->onLockAllMap();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.TestOpenMap(").size(), 4u);
+  std::vector<std::string> opened;
+  if (const auto* parts = Models().townModel->GetMapPartsByTownID(1))
+    for (const TKV& p : *parts) opened.push_back(p.k);
+  for (MapPartName part : {MapPartName::LobbyPart, MapPartName::SencePart}) {
+    int area = 0;
+    const std::string name = TownMapCtrl::GetMapPartNameByEnum(part, area).value_or("?");
+    EXPECT_NE(std::find(opened.begin(), opened.end(), name), opened.end()) << name;
+  }
+  for (size_t i = 0; i < extra.size(); ++i) areas.get(1)->pop_back();
+  TownMapCtrl::curTownMapID = -1;
 }
 
 TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {

@@ -1,5 +1,8 @@
 // The home screen and the top bar: their request stacks, the counters, and an arrival home that shows
 // the due pop-ups one after another.
+#include <algorithm>
+#include <array>
+
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
@@ -53,6 +56,44 @@ class HomeScreenTest : public HomeTest {
   TopUIViewLogic* top = nullptr;
   MainUIViewLogic* home = nullptr;
 };
+
+// The home screen over the town shows only its buttons and counters: every text it shows on entry is a
+// real label or count, and the sign of the screen's first form ("Your town is being built") is gone.
+TEST_F(HomeScreenTest, TheScreenOverTheTownCarriesNoLeftoverSign) {
+  EXPECT_EQ(home->gameObject().FindDeep("Sign"), nullptr);
+  for (const engine::Text* t : home->gameObject().GetComponentsInChildren<engine::Text>(true)) {
+    SCOPED_TRACE(t->gameObject().name());
+    EXPECT_EQ(t->text.find("being built"), std::string::npos);
+  }
+}
+
+// On the home screen's request the bar's shown buttons stand side by side: none lies over another (the
+// menu button, which the home does not ask for, once showed its glyph through the gem counter's icon).
+TEST_F(HomeScreenTest, TheBarsShownButtonsDoNotOverlap) {
+  EnterTown();
+  Step(3);
+  const auto& n = top->nodes;
+  ASSERT_NE(n.MenuNode.Get(), nullptr);
+  EXPECT_FALSE(n.MenuNode->gameObject().activeInHierarchy()) << "no menu button on this build's bar";
+  std::vector<engine::GameObject*> shown;
+  for (engine::Button* b : {n.SetNode.Get(), n.GoldNode.Get(), n.MoneyNode.Get(), n.StarNode.Get(), n.MenuNode.Get(),
+                            n.HeadPortraitNode.Get()})
+    if (b && b->gameObject().activeInHierarchy()) shown.push_back(&b->gameObject());
+  ASSERT_GE(shown.size(), 4u) << "settings, coins, gems, stars (and the portrait)";
+  auto box = [](engine::GameObject* o) {
+    engine::Vector3 c[4];
+    o->rectTransform()->GetWorldCorners(c);
+    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      SCOPED_TRACE(shown[i]->name() + " / " + shown[j]->name());
+      const auto a = box(shown[i]), b = box(shown[j]);
+      const float overlapX = std::min(a[2], b[2]) - std::max(a[0], b[0]);
+      const float overlapY = std::min(a[3], b[3]) - std::max(a[1], b[1]);
+      EXPECT_FALSE(overlapX > 1e-4f && overlapY > 1e-4f);
+    }
+}
 
 TEST_F(HomeScreenTest, ViewsClosingOutOfOrderTakeOnlyTheirOwnBarState) {
   engine::GameObject& shop = Owner("Shop");
@@ -234,6 +275,17 @@ TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, again.ToEventData());  // the queue starts later
   Step(20);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+}
+
+TEST_F(HomeScreenTest, TheHomeRefreshAsksTheServerForTheActivityList) {
+  EnterTown();
+  Step(2);
+  LogInToClosedServer();
+  MainPopEventData refresh;
+  refresh.isUpdata = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, refresh.ToEventData());
+  const std::string list = std::string(testsupport::ClosedServerUrl()) + "/api/activity";
+  EXPECT_NE(RequestInFlight().find(list), std::string::npos) << RequestInFlight();
 }
 
 TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {

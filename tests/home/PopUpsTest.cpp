@@ -1,6 +1,7 @@
 // The quit question, the rating pop-up, the notice and the naming pop-up: their payloads, their
 // defaults and the names they refuse.
 #include "core/CallTrace.h"
+#include "core/TimeManager.h"
 #include "home/CharacterNameViewLogic.h"
 #include "home/FiveStarViewLogic.h"
 #include "home/GameHelpViewLogic.h"
@@ -11,6 +12,7 @@
 #include "home/RewardViewsTest.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "story/VxStoryAutoRun.h"
 #include "ui/CommonAlertViewLogic.h"
 #include "ui/TipViewLogic.h"
 
@@ -23,6 +25,13 @@ class PopUpsTest : public RewardViewsTest {
   T* OpenAnimated(std::shared_ptr<Orv::ViewData> d, Orv::ViewManager::ViewLayer layer = Orv::ViewManager::ViewLayer::POP) {
     engine::GameObject* go = Orv::ViewManager::Instance().ShowView<T>(std::move(d), layer, true);
     return go ? go->GetComponent<T>() : nullptr;
+  }
+  // The naming pop-up for the dog; its callback counts into `calls`.
+  CharacterNameViewLogic* OpenDogNaming(int& calls) {
+    auto d = std::make_shared<CharacterNameViewData>();
+    d->ChangeNameType = 1;
+    d->CallBack = [&calls] { ++calls; };
+    return OpenAnimated<CharacterNameViewLogic>(d);
   }
   static std::vector<std::string> Events(const std::string& name) {
     return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(" + name + ",");
@@ -174,11 +183,8 @@ TEST_F(PopUpsTest, NamesAreRefusedByTheBlacklistTheirLengthAndControlCharacters)
 }
 
 TEST_F(PopUpsTest, TheNamingPopUpStoresTheDogsNameLocallyAndRefusesBlacklistedNames) {
-  auto d = std::make_shared<CharacterNameViewData>();
-  d->ChangeNameType = 1;
   int calls = 0;
-  d->CallBack = [&] { ++calls; };
-  auto* v = OpenAnimated<CharacterNameViewLogic>(d);
+  auto* v = OpenDogNaming(calls);
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(v->CloseBtn->gameObject().activeSelf());
   Step(6);
@@ -193,6 +199,24 @@ TEST_F(PopUpsTest, TheNamingPopUpStoresTheDogsNameLocallyAndRefusesBlacklistedNa
   EXPECT_EQ(calls, 1);
   ASSERT_EQ(Events("g_dogname_finish").size(), 1u);
   EXPECT_NE(Events("g_dogname_finish")[0].find("\"g_name_use\":\"Rex\""), std::string::npos);
+}
+
+TEST_F(PopUpsTest, TheDebugPlayThroughConfirmsTheNamingPopUpByItself) {
+  for (bool running : {false, true}) {
+    SCOPED_TRACE(running ? "play-through on" : "off");
+    VxStoryAutoRun::Instance().isRun = running;
+    int calls = 0;
+    auto* v = OpenDogNaming(calls);
+    ASSERT_NE(v, nullptr);
+    const std::string offered = v->fieldText;
+    ASSERT_FALSE(offered.empty());
+    for (int i = 0; i < 15; ++i) Orv::TimeManager::Instance().Update(0.1f);  // past the driver's delay
+    EXPECT_EQ(calls, running ? 1 : 0);
+    if (running) EXPECT_EQ(User().PetName(), offered) << "the offered name is confirmed";
+    else v->OnCloseClick();
+    Step(10);
+  }
+  VxStoryAutoRun::Instance().isRun = false;
 }
 
 TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {

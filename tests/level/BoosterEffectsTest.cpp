@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "ui/FxEffectManager.h"
 #include "level/LevelScreenTest.h"
 
 namespace yelvo::test {
@@ -10,13 +13,15 @@ namespace {
 
 class BoosterEffectsTest : public LevelScreenTest {};
 
+// The beam turns by minus the angle, so its up axis must point from the lightning button at the cell.
+// The angle's sign used to be flipped twice: beams aimed at the cell's mirror image in x.
 TEST_F(BoosterEffectsTest, TheBeamPointsAtItsCell) {
   engine::GameObject& a = engine::GameObject::Create("Cell");
   engine::GameObject& b = engine::GameObject::Create("Beam");
   struct Case {
     engine::Vector3 cell;
     float angle;
-  } cases[] = {{{0, 3, 0}, 0}, {{3, 0, 0}, -90}, {{-3, 0, 0}, 90}, {{0, -3, 0}, 180}};
+  } cases[] = {{{0, 3, 0}, 0}, {{3, 0, 0}, 90}, {{-3, 0, 0}, -90}, {{0, -3, 0}, 180}, {{2, 2, 0}, 45}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
     a.transform().set_position(c.cell);
@@ -25,6 +30,35 @@ TEST_F(BoosterEffectsTest, TheBeamPointsAtItsCell) {
     EXPECT_NEAR(std::fabs(angle) == 180 ? 180 : angle, c.angle, 1e-3);
   }
   EXPECT_FLOAT_EQ(GameUIViewLogic::BeamLength(300), 0.95f * 300 - 55);
+
+  // The real beams of the level screen, one per cell, each aimed at its own cell.
+  engine::GameObject* button = view->Shandian.Get();
+  ASSERT_NE(button, nullptr);
+  const engine::Vector3 from = button->transform().position();
+  std::vector<engine::GameObject*> cells;
+  engine::EventData::List payload;
+  for (const engine::Vector3 off : {engine::Vector3{2, 3, 0}, engine::Vector3{-2, 3, 0}, engine::Vector3{3, 0.5f, 0}}) {
+    engine::GameObject& cell = engine::GameObject::Create("Cell", &view->transform(), true);
+    cell.transform().set_position(from + off);
+    cells.push_back(&cell);
+    payload.emplace_back(&cell);
+  }
+  Orv::FxEffectManager::Instance().PreLoadFx(view->resLoader.get(), "Laser_1", 3, FxEffectType::InGame);
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ShowLaserFx, engine::EventData(std::move(payload)));
+  Step(10);
+  std::vector<engine::GameObject*> beams;
+  for (size_t i = 0; i < button->transform().childCount(); ++i)
+    if (engine::GameObject& child = button->transform().GetChild(i)->gameObject(); child.name().find("Laser_1") == 0)
+      beams.push_back(&child);
+  ASSERT_EQ(beams.size(), cells.size());
+  for (size_t k = 0; k < cells.size(); ++k) {
+    SCOPED_TRACE(k);
+    const engine::Vector3 want = cells[k]->transform().position() - beams[k]->transform().position();
+    const engine::Vector3 up = beams[k]->transform().up();
+    const float len = std::sqrt(want.x * want.x + want.y * want.y);
+    EXPECT_NEAR(up.x, want.x / len, 1e-3f);
+    EXPECT_NEAR(up.y, want.y / len, 1e-3f);
+  }
 }
 
 TEST_F(BoosterEffectsTest, TheRocketPathBendsRightWhicheverSideTheCellIsOn) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
 #include "level/LevelTest.h"
 #include "support/EngineTest.h"
 #include "wordpuzzle/GameLetterElement.h"
@@ -168,6 +170,36 @@ TEST_F(ChallengeItemsTest, ADishWithNowhereToGoIsReplacedUnlessTheBoardIsWon) {
     }
   }
   plane->GetPlaneLogicData()->m_isWin = false;
+}
+
+// Playing a challenge level again places only this play's item: the cached rows still list the last
+// play's, which the board must not place before the first placement clears them.
+class ChallengeReplayTest : public LevelTest {
+ protected:
+  int ItemsOnBoard() const {
+    int n = 0;
+    if (Plane* plane = Board() ? Board()->GetNowPlane() : nullptr)
+      for (const auto& h : plane->GridObject)
+        if (GeneralLetter* cell = h.Get())
+          for (const auto& e : *cell->Elements)
+            if (e.Get() && e->Data.GPT == GamePlayType::GPT_CHALLENGE_COLLECTION) ++n;
+    return n;
+  }
+};
+
+TEST_F(ChallengeReplayTest, AReplayedLevelPlacesOnlyItsOwnItem) {
+  for (int play = 0; play < 3; ++play) {
+    SCOPED_TRACE(play);
+    OpenChallenge();
+    ASSERT_NE(Board(), nullptr);
+    EXPECT_EQ(ItemsOnBoard(), 1);
+    const auto main = Board()->m_stageData->GetMainStage();
+    ASSERT_TRUE(main && main->challengeGamePlayConfig);
+    EXPECT_EQ(main->challengeGamePlayConfig->collectItems.size(), 1u);
+    Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::CLOSE_GAME);
+    Step(2);
+    ASSERT_EQ(Board(), nullptr);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "challenge/ChallengeUI.h"
+#include "core/CmdSequence.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
 #include "level/LevelTest.h"
+#include "platform/ABTestManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
@@ -125,6 +130,74 @@ TEST_F(ChallengePanelTest, ThePanelBuildsFromItsLayoutWithTheStepLimitAndAWaiter
   EXPECT_EQ(ui.biggestScore, 0) << "a row without medal scores";
   EXPECT_TRUE(ui.medalList.empty());
   EXPECT_NE(ui.curWaiterSpine.Get(), nullptr);
+}
+
+// The real first challenge level: its row (score "90;180;270", 12 steps, 90 seconds) is read while
+// the level screen opens, before the board view sets the level up.
+TEST_F(ChallengePanelTest, TheFirstChallengeLevelShowsItsMedalsAndItsLimit) {
+  for (const int group : {0, 2}) {
+    SCOPED_TRACE(group);
+    ABTestManager::SetChallengeABTestTag(group);
+    OpenChallenge();
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ChallengeUI* panel = ui->m_challengeUI.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ui->biggestScore, 270);
+    EXPECT_EQ(ui->medalList.size(), 3u) << "no medals";
+    if (group == 2) {
+      ASSERT_NE(panel->TimeScroller.Get(), nullptr);
+      EXPECT_EQ(panel->TimeScroller->StartNumber, 90);
+      EXPECT_EQ(panel->TimeLimitText->text.rfind("1:", 0), 0u) << panel->TimeLimitText->text;
+    } else {
+      EXPECT_EQ(panel->StepLimitText->text, "12");
+      EXPECT_EQ(ui->m_stageData->ChallengeRestStep(), 12);
+    }
+    Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::CLOSE_GAME);
+    Step(2);
+    ASSERT_EQ(Screen(), nullptr);
+  }
+  ABTestManager::SetChallengeABTestTag(0);
+}
+
+// A player with an unfinished guide somewhere in the game (the tutorial stays "open") still plays
+// against the clock; only a guide script that is playing holds it.
+TEST_F(ChallengePanelTest, TheClockPausesOnlyWhileAGuidePlays) {
+  ABTestManager::SetChallengeABTestTag(2);
+  GuideManager& guide = GuideManager::Instance();
+  guide.mIsOpenGuide = true;
+  OpenChallenge();
+  ASSERT_EQ(LevelState(), StateType::DrawingWords);
+  const float& rest = Screen()->m_stageData->ChallengeRestTime;
+  const float start = rest;
+  Step(50);
+  EXPECT_NEAR(rest, start - 1, 0.05f);
+  guide.playCmd = std::make_shared<Orv::CmdSequence>();
+  const float paused = rest;
+  Step(50);
+  EXPECT_FLOAT_EQ(rest, paused);
+  guide.playCmd.reset();
+  guide.mIsOpenGuide = false;
+  ABTestManager::SetChallengeABTestTag(0);
+}
+
+// After the win the bar still climbs to the final score and the clock still runs until the end
+// animation stops it.
+TEST_F(ChallengePanelTest, TheBarAndTheClockKeepGoingAfterTheWin) {
+  ABTestManager::SetChallengeABTestTag(2);
+  OpenChallenge();
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_NE(ui->m_stageData->m_NowPlaneData, nullptr);
+  ui->m_stageData->m_NowPlaneData->m_isWin = true;
+  ui->m_stageData->m_challengeScore = 135;
+  const float start = ui->m_stageData->ChallengeRestTime;
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::UpdateChallengeScore);
+  Step(30);
+  EXPECT_NEAR(ui->curPercent, 0.5f, 1e-3f);
+  EXPECT_EQ(ui->medalScoreIndex, 1) << "the first medal (90) lit";
+  EXPECT_LT(ui->m_stageData->ChallengeRestTime, start - 0.5f);
+  ABTestManager::SetChallengeABTestTag(0);
 }
 
 }  // namespace

@@ -76,15 +76,18 @@ TEST_F(ComboBarTest, MarkersFollowAShallowDip) {
 }
 
 TEST_F(ComboBarTest, TheComboBoxMarkerOpensOncePerLevel) {
-  StartLevel("cat", 4, "3");
-  Listen({static_cast<int>(Ev::ComboBox_Open), static_cast<int>(Ev::UPDATE_COMBO_VIEW)});
+  // The level screen's delayed opening sets the bar up (InitComboStar) once the level is running.
   Record().HasShowCollectPanel = true;
-  Bar().InitComboStar();
+  Listen({static_cast<int>(Ev::ComboBox_Open), static_cast<int>(Ev::UPDATE_COMBO_VIEW)});
+  StartLevel("cat", 4, "3");
+  ASSERT_TRUE(Bar().initCombo);
   ASSERT_NE(Bar().ComboBox.Get(), nullptr);
   EXPECT_EQ(Bar().boxOpenCombo, 3);
   EXPECT_TRUE(Bar().ComboBox->activeSelf());
   EXPECT_EQ(events, std::vector<std::string>{"15:"});
   events.clear();
+  Bar().InitComboStar();
+  EXPECT_TRUE(events.empty()) << "set up once per level";
   Board()->BiggestCombo = 4;
   Board()->m_comboCount = 4;
   for (int i = 0; i < 2; ++i) {

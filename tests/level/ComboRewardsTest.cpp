@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
+#include "core/GameConst.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
+#include "boot/res/ResLoader.h"
+#include "level/ComboTipsComponent.h"
 #include "level/LevelScreenTest.h"
+#include "level/UIElement.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "story/tutorial/GuideManager.h"
@@ -19,6 +25,9 @@ constexpr int kCoin = 1001, kCombo = 2000;
 class ComboRewardsTest : public LevelScreenTest {
  protected:
   Orv::GameDataVO& Record() { return *ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine); }
+  static int Marks(LetterObject& l) {
+    return static_cast<int>(l.Obj()->GetComponentsInChildren<UIElement>().size());
+  }
   void GoldWord(const std::string& word, int type, int count) {
     ComboRewardWordVo gold;
     gold.Word = word;
@@ -35,7 +44,11 @@ TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   events.clear();
   GoldWord("cat", kCoin, 30);
   Board()->m_fillWordList.push_back("cat");
-  ASSERT_EQ(view->ComboView()->ComboBox.Get(), nullptr) << "no marker placed: the art is missing";
+  // The delayed opening made the box on the bar; it goes again, so the opening plays without its art.
+  ComboViewLogic& bar = *view->ComboView();
+  ASSERT_NE(bar.ComboBox.Get(), nullptr);
+  engine::DestroyImmediate(bar.ComboBox.Get());
+  bar.ComboBox = {};
   Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
   Step(60);
   EXPECT_EQ(Items().GetItemNum(kCoin), 130);
@@ -94,6 +107,61 @@ TEST_F(ComboRewardsTest, TheGoldLetterPaysForEveryWordThroughItAndIsChosenOnce) 
   EXPECT_EQ(count, 3) << "all letters carry rewards; no fourth";
 }
 
+// The gold letter's mark lands with the reward icon's flight from the bar, on that letter only.
+TEST_F(ComboRewardsTest, TheGoldLetterGetsItsMarkWhenTheIconLands) {
+  StartLevel("cat", 5, "3", "1001;5");
+  Orv::EventManager::Instance().DispatchEvent(Ev::COMBO_FINISH, 101);
+  LetterObject* gold = nullptr;
+  for (LetterObject* l : view->LetterObjects)
+    if (l->m_RewarVo) gold = l;
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(Marks(*gold), 0) << "the icon is still on its way";
+  Step(60);
+  for (LetterObject* l : view->LetterObjects) EXPECT_EQ(Marks(*l), l == gold ? 1 : 0) << l->m_index;
+  EXPECT_EQ(view->gameObject().transform().Find("rewardIcon"), nullptr) << "the flying copy is gone";
+}
+
+// A level resumed with a gold letter shows the reward's icon on it again; a new board's wheel takes its
+// letters back from the pool without the old marks.
+TEST_F(ComboRewardsTest, ARestoredGoldLetterShowsTheRewardsIcon) {
+  Record().comboRewardLetterIndex = 1;
+  StartLevel("cat", 5, "3", "1001;5");
+  Orv::EventManager::Instance().DispatchEvent(Ev::INIT_COMBO_VIEW);
+  Step();
+  for (int board = 0; board < 2; ++board) {
+    SCOPED_TRACE(board);
+    int marks = 0;
+    for (UIElement* e : view->LetterPanel->gameObject().GetComponentsInChildren<UIElement>()) {
+      ++marks;
+      EXPECT_EQ(e->gameObject().GetComponent<engine::Image>()->sprite.name(), "icon_coin");
+    }
+    EXPECT_EQ(marks, 1);
+    for (LetterObject* l : view->LetterObjects) {
+      EXPECT_EQ(l->m_RewarVo.has_value(), l->m_index == 1) << l->m_index;
+      EXPECT_EQ(Marks(*l), l->m_index == 1 ? 1 : 0) << l->m_index;
+    }
+    Orv::EventManager::Instance().DispatchEvent(Ev::GAMEUIVIEW_UPDATE);  // the next board
+    Step();
+  }
+}
+
+// Every board switch lays the combo stars out again in the main build; the word-game-only build keeps
+// the bar's own.
+TEST_F(ComboRewardsTest, EachBoardLaysOutItsComboStarsInTheMainBuild) {
+  StartLevel("cat", 3, "5");
+  const std::string laidOut = std::to_string(static_cast<int>(Ev::UPDATE_COMBO_VIEW)) + ":";
+  Listen({static_cast<int>(Ev::UPDATE_COMBO_VIEW)});
+  for (const GameConstType build : {GameConstType::MAIN, GameConstType::SUB}) {
+    SCOPED_TRACE(static_cast<int>(build));
+    GameConst::GAME_TYPE = build;
+    for (int board = 0; board < 2; ++board) {
+      events.clear();
+      Orv::EventManager::Instance().DispatchEvent(Ev::GAMEUIVIEW_UPDATE);
+      EXPECT_EQ(std::count(events.begin(), events.end(), laidOut), build == GameConstType::MAIN ? 1 : 0);
+    }
+  }
+}
+
 TEST_F(ComboRewardsTest, TheNormalComboRewardJoinsTheBoardsItems) {
   StartLevel("cat", 3, "3", "1001;10");
   Orv::EventManager::Instance().DispatchEvent(Ev::COMBO_FINISH, 101);
@@ -119,6 +187,48 @@ TEST_F(ComboRewardsTest, TipsPickTheScreenEffectByStep) {
   EXPECT_EQ(ComboTipLogic::Digits(123), (std::vector<int>{1, 2, 3}));
   EXPECT_FALSE(GameUIViewLogic::ComboFxTint("grey").has_value());
   EXPECT_FLOAT_EQ(GameUIViewLogic::ComboFxTint("orange")->a, 180 / 255.0f);
+}
+
+// The tip shows its step as pictures of the pack: short numbers up to 5, then the multiplication sign
+// and digits. Every picture the tip's layout lists is in the pack.
+TEST_F(ComboRewardsTest, ATipShowsItsNumberInPicturesOfThePack) {
+  StartLevel("cat", 3, "9");
+  ComboTipLogic* tip = view->comboUi.ComboTip.Get();
+  ASSERT_NE(tip, nullptr);
+  ComboTipsComponent* art = tip->uiComponent.Get();
+  ASSERT_NE(art, nullptr);
+  ResLoader loader;
+  for (const auto* list : {&art->ShortComboLeft, &art->ShortCombo, &art->ShortComboBg, &art->LongCombo, &art->LongComboBg}) {
+    EXPECT_FALSE(list->empty());
+    for (const std::string& name : *list) EXPECT_NE(loader.LoadSync<engine::Sprite>(name), nullptr) << name;
+  }
+  EXPECT_EQ(art->ShortCombo.size(), 6u);
+  EXPECT_EQ(art->LongCombo.size(), 10u);
+  const auto sprite = [](const engine::Handle<engine::Image>& h) { return h.Get() ? h->sprite.name() : std::string(); };
+  const auto child = [](const engine::Handle<engine::Image>& h) {
+    const engine::Image* bg = h.Get() && h->transform().childCount() > 0
+                                  ? h->transform().GetChild(0)->gameObject().GetComponent<engine::Image>()
+                                  : nullptr;
+    return bg ? bg->sprite.name() : std::string();
+  };
+  view->ShowComboTip(4);  // step 3
+  EXPECT_TRUE(tip->gameObject().activeSelf());
+  EXPECT_EQ(sprite(tip->ComboImage), art->ShortComboLeft[3]);
+  EXPECT_TRUE(tip->ShortComboNum->gameObject().activeSelf());
+  EXPECT_EQ(sprite(tip->ShortComboNum), art->ShortCombo[3]);
+  EXPECT_EQ(child(tip->ShortComboNum), art->ShortComboBg[3]);
+  EXPECT_FALSE(tip->LongComboMulLogo->gameObject().activeSelf());
+  view->ShowComboTip(13);  // step 12
+  EXPECT_EQ(sprite(tip->ComboImage), art->ShortComboLeft[6]);
+  EXPECT_FALSE(tip->ShortComboNum->gameObject().activeSelf());
+  EXPECT_TRUE(tip->LongComboMulLogo->gameObject().activeSelf());
+  ASSERT_EQ(tip->LongComboNumList.size(), 3u);
+  EXPECT_EQ(sprite(tip->LongComboNumList[0]), art->LongCombo[1]);
+  EXPECT_EQ(sprite(tip->LongComboNumList[1]), art->LongCombo[2]);
+  EXPECT_EQ(child(tip->LongComboNumList[1]), art->LongComboBg[2]);
+  EXPECT_FALSE(tip->LongComboNumList[2]->gameObject().activeSelf());
+  Step(160);  // the tip hides itself 3 s after its animation started
+  EXPECT_FALSE(tip->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CustomEvent.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "level/LevelScreenTest.h"
 #include "platform/SDKManager.h"
+#include "results/ExtraWordsViewLogic.h"
 #include "shop/UserADDataModel.h"
+#include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
@@ -13,7 +21,56 @@ class FreeButtonsTest : public LevelScreenTest {
  protected:
   UserADDataModel& Ads() { return *ObjectManager::GetInstance().userADDataModel; }
   bool AdShown() { return view->boosterUi.ADBtn->activeSelf(); }
+  // The canvas takes touches as the game's does: a raycaster on it and an event system.
+  void TakeTouches() {
+    view->gameObject().GetComponentInParent<engine::Canvas>()->rootCanvas()->gameObject().AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    Step();
+  }
+  // A finger down and up on the object's centre, under the UI camera.
+  void Tap(const engine::GameObject& obj) {
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(view->GetLocalCamera(), obj.transform().position());
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Step();
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Step(2);
+  }
 };
+
+// Taps on the screen, through the layout: each free button takes the finger and runs its press.
+TEST_F(FreeButtonsTest, RealTapsReachTheFreeButtons) {
+  StartLevel("cat");
+  TakeTouches();
+  Ads().dateVideoCount = 2;
+  view->UpdateADBtnView();
+  SDKManager::Instance().rewardVideoReady = true;
+  Tap(*view->boosterUi.ADBtn.Get());
+  EXPECT_TRUE(static_cast<bool>(SDKManager::Instance().rewardVideoSuccess)) << "the advert is asked for";
+  sounds.clear();
+  Tap(*view->boosterUi.Shuaxin.Get());
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound_bonus_button_click_4"), sounds.end()) << "the shuffle ran";
+  Tap(*view->boosterUi.Xingxing.Get());
+  bool listed = false;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) listed |= dynamic_cast<ExtraWordsViewLogic*>(h.Get()) != nullptr;
+  EXPECT_TRUE(listed) << "the extra-word list opened";
+}
+
+// While a word is being drawn the extra-word button opens nothing.
+TEST_F(FreeButtonsTest, TheExtraWordListWaitsForTheSwipeToEnd) {
+  const auto listed = [] {
+    int n = 0;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) n += dynamic_cast<ExtraWordsViewLogic*>(h.Get()) != nullptr;
+    return n;
+  };
+  view->isDrawingLetter = true;
+  view->onClickExtraWord();
+  Step(2);
+  EXPECT_EQ(listed(), 0);
+  view->isDrawingLetter = false;
+  view->onClickExtraWord();
+  Step(2);
+  EXPECT_EQ(listed(), 1);
+}
 
 TEST_F(FreeButtonsTest, TheAdvertCoinButtonFollowsTheAllowanceAndTheFirstStage) {
   struct Case {

@@ -7,8 +7,10 @@
 #include "core/UserDefault.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
+#include "home/GameHelpViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "level/LevelScreenTest.h"
+#include "platform/PermissionViews.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -19,12 +21,16 @@ using Ev = CustomEvent::EventTypeVal;
 
 class GameStageSettingViewTest : public LevelScreenTest {
  protected:
+  template <class T>
+  static T* Open() {
+    for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* s = dynamic_cast<T*>(v.Get())) return s;
+    return nullptr;
+  }
   GameStageSettingViewLogic* OpenSettings() {
     view->OpenStageSetting();
     Step(50);
-    for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* s = dynamic_cast<GameStageSettingViewLogic*>(v.Get())) return s;
-    return nullptr;
+    return Open<GameStageSettingViewLogic>();
   }
   static bool IconOn(engine::Button& b) { return b.transform().Find("icon")->gameObject().activeSelf(); }
 };
@@ -84,8 +90,19 @@ TEST_F(GameStageSettingViewTest, TheMusicSwitchFlipsBackAndNoticesNeedThePlatfor
   EXPECT_EQ(IconOn(*s->MusicBtn), music);
   const bool notice = Orv::UserDefault::Instance().IsNoticeOn();
   s->OnClickNotice();
+  Step(2);
   EXPECT_EQ(Orv::UserDefault::Instance().IsNoticeOn(), notice);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("PushNoticeViewLogic.Open").size(), 1u);
+  EXPECT_NE(Open<PushNoticeViewLogic>(), nullptr) << "the permission pop-up asks instead";
+}
+
+TEST_F(GameStageSettingViewTest, HelpOpensTheWordGamesHelpOverTheSettings) {
+  StartLevel("cat");
+  GameStageSettingViewLogic* s = OpenSettings();
+  ASSERT_NE(s, nullptr);
+  s->OnClickHelp();
+  Step(2);
+  EXPECT_NE(Open<GameHelpViewLogic>(), nullptr);
+  EXPECT_NE(Open<GameStageSettingViewLogic>(), nullptr) << "the settings stay open beneath";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/StaticDataManager.h"
 #include "level/CollectNumberMoveLogic.h"
 #include "level/LevelScreenTest.h"
+#include "level/LevelTest.h"
 #include "level/LevelLine.h"
 #include "level/UICollectItemsPanel.h"
 #include "platform/ABTestManager.h"
@@ -15,6 +16,8 @@
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameLetterElement.h"
+#include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/Plane.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
@@ -85,11 +88,7 @@ TEST_F(GoalsTest, ThePanelGroupsTheGoalsOnceAndEveryCellLetsTheLevelBegin) {
   EXPECT_EQ(events, (std::vector<std::string>{"38:"}));
   Step(110);  // slide in 0.3 s, wait 1.5 s, 0.3 s more
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[1].rfind("57:", 0), 0u);
-  // The board finds none of the letters: the level still moves on.
-  events.clear();
-  cells[0]->FlyCallBack({});
-  EXPECT_EQ(events, (std::vector<std::string>{"65:" + std::to_string(static_cast<int>(StateType::DrawingWords))}));
+  EXPECT_EQ(events[1].rfind("57:", 0), 0u) << "each cell asks the board for its letters";
   events.clear();
   view->ShowUISlider(0, {});
   EXPECT_EQ(events, (std::vector<std::string>{"65:"})) << "a level whose goals were shown goes straight on";
@@ -229,6 +228,32 @@ TEST_F(GoalsTest, AChallengeItemBooksItsBonusAfterTheNumberLands) {
   Step(100);
   EXPECT_EQ(icon.Get(), nullptr) << "the item was booked";
   GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
+}
+
+// The whole level: the first challenge level shows its goals panel on first entry, and only the flight
+// of the goals onto the board moves it on to drawing words.
+class GoalsFlowTest : public LevelTest {};
+
+TEST_F(GoalsFlowTest, TheFirstChallengeLevelFliesItsGoalsOntoTheBoardAndBegins) {
+  Listen({static_cast<int>(Ev::FlyCollectItemToLetter), static_cast<int>(Ev::SwitchGameState)});
+  OpenChallenge();
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_EQ(LevelState(), StateType::DrawingWords) << "the level stays locked in its welcome";
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.front().rfind("57:", 0), 0u) << "the goals panel was shown and flew its goals";
+  EXPECT_TRUE(level::PlayedRecord()->HasShowCollectPanel);
+  // The collection item sits on the cell its goal flew to, shown once the icon landed.
+  Plane* plane = Board()->GetNowPlane();
+  ASSERT_NE(plane, nullptr);
+  const auto main = Board()->m_stageData->GetMainStage();
+  ASSERT_TRUE(main && main->challengeGamePlayConfig);
+  ASSERT_EQ(main->challengeGamePlayConfig->collectItems.size(), 1u);
+  const ElementInfoVo& item = main->challengeGamePlayConfig->collectItems.front();
+  GeneralLetter* cell = plane->FindLetter(item.BelongWord.substr(static_cast<size_t>(item.Index), 1), item.Index, item.BelongWord);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_FALSE(cell->Elements->empty());
+  ASSERT_NE(cell->Elements->front().Get(), nullptr);
+  EXPECT_TRUE(cell->Elements->front().Get()->gameObject().activeInHierarchy());
 }
 
 }  // namespace

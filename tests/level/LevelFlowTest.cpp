@@ -10,20 +10,26 @@
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "debug/RobotPassLevelController.h"
 #include "player/CsvDataCached.h"
 #include "wordpuzzle/GamePlayType.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "level/DrawingWordsState.h"
+#include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
 #include "level/LevelTest.h"
+#include "level/UICollectItemsPanel.h"
 #include "level/MultipleLevelWelcomVideoState.h"
 #include "level/TransitVideoState.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
+#include "results/ExtraWordAwardViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -42,6 +48,14 @@ T* OpenView() {
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
     if (auto* v = dynamic_cast<T*>(h.Get())) return v;
   return nullptr;
+}
+
+template <class T>
+int OpenViews() {
+  int n = 0;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (dynamic_cast<T*>(h.Get())) ++n;
+  return n;
 }
 
 class LevelFlowTest : public LevelTest {};
@@ -69,6 +83,38 @@ TEST_F(LevelFlowTest, OpeningReadsTheStageRowOfTheLineAndRunsWelcomeIntoDrawingW
     EXPECT_NE(std::find(events.begin(), events.end(), e), events.end()) << e;
   EXPECT_FALSE(Screen()->m_isLock);
   EXPECT_TRUE(Progress().gameDataVO->welcomeFinish);
+}
+
+// A box filled before the board (kept from an earlier level) is paid out as drawing words begins;
+// never to the level robot, never short of the target.
+TEST_F(LevelFlowTest, DrawingWordsOpensTheExtraWordBoxWhenItIsFull) {
+  Orv::GameDataVO& record = *Progress().gameDataVO;
+  record.extraWordRewardNum = 0;
+  record.extraWordTargetNum = 5;
+  record.extraWordCount = 5;
+  Open(2);
+  ASSERT_EQ(LevelState(), StateType::DrawingWords);
+  ExtraWordAwardViewLogic* award = OpenView<ExtraWordAwardViewLogic>();
+  ASSERT_NE(award, nullptr) << "the full box opens with the board";
+  ASSERT_EQ(award->Data->rewardList.size(), 1u);
+  EXPECT_EQ(award->Data->rewardList[0].num, 10) << "the first tier of the pack's ExtraWordReward";
+  const struct {
+    int count;
+    bool robot;
+  } closed[] = {{4, false}, {5, true}};
+  for (const auto& c : closed) {
+    SCOPED_TRACE(c.count);
+    Orv::EventManager::Instance().DispatchEvent(Ev::CLOSE_GAME);
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(2);
+    record.extraWordCount = c.count;
+    RobotPassLevelController::IsAutoPassLevel = c.robot;
+    Open(2);
+    Until([&] { return LevelState() == StateType::DrawingWords; }, 5);
+    ASSERT_EQ(LevelState(), StateType::DrawingWords);
+    EXPECT_EQ(OpenView<ExtraWordAwardViewLogic>(), nullptr);
+  }
+  RobotPassLevelController::IsAutoPassLevel = false;
 }
 
 TEST_F(LevelFlowTest, ASwipedWordReachesTheBoardAndEachLandingLetterFinishesItsCell) {
@@ -242,17 +288,22 @@ TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows)
   EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
   EXPECT_TRUE(ui->ComboView()->gameObject().activeSelf()) << "and the combo bar";
   EXPECT_EQ(ui->LevelNumLab->text, "2");
-  Orv::CallTrace::Clear();
   EXPECT_TRUE(ui->OnBackPressed());
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic.Open").size(), 1u);
+  EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
   ui->isDrawingLetter = true;  // a swipe in progress
   EXPECT_TRUE(ui->OnBackPressed());
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic.Open").size(), 1u);
+  EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
   ui->isDrawingLetter = false;
+  // The word-game-only build has its own settings pop-up, without the level's way home.
+  GameConst::GAME_TYPE = GameConstType::SUB;
+  EXPECT_TRUE(ui->OnBackPressed());
+  EXPECT_EQ(OpenViews<GameSingleSettingViewLogic>(), 1);
+  EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
+  GameConst::GAME_TYPE = GameConstType::MAIN;
   ui->PlayExitAnim(0, {});
   EXPECT_FALSE(ui->Set->activeSelf());
   EXPECT_TRUE(ui->OnBackPressed()) << "consumed even while nothing opens";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic.Open").size(), 1u);
+  EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
 }
 
 TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordButtons) {
@@ -349,6 +400,29 @@ TEST_F(LevelFlowTest, TheFanEventsDriveTheFanMapOfTheLevelScreen) {
   EXPECT_EQ(colour(3), fan->m_finishColor);
   EXPECT_NEAR(degrees(bg), 270, 0.01f) << "the board in front turns the disc one sector";
   level.Clear();
+}
+
+// Stage 5 plays a combo-word row whose box waits at combo 2. The delayed opening sets the bar up once
+// the board exists: it makes the box, and the level's 1008 goal flies onto that box.
+TEST_F(LevelFlowTest, TheDelayedOpeningMakesTheComboBoxAndTheComboGoalLandsOnIt) {
+  Open(5);
+  ASSERT_EQ(LevelState(), StateType::DrawingWords);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  ComboViewLogic* bar = ui->ComboView();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->initCombo) << "InitComboStar ran";
+  engine::GameObject* box = bar->ComboBox.Get();
+  ASSERT_NE(box, nullptr) << "no combo box";
+  EXPECT_TRUE(box->activeSelf());
+  EXPECT_EQ(bar->boxOpenCombo, 2);
+  ASSERT_NE(ui->CollectItemsPanel.Get(), nullptr);
+  const UICollectItem* goal = nullptr;
+  for (UICollectItem* c : ui->CollectItemsPanel->GetItems())
+    if (!c->ItemVoList.empty() && c->ItemVoList.front().Type == static_cast<int>(EItemID::ComboExtraWord)) goal = c;
+  ASSERT_NE(goal, nullptr);
+  const engine::Vector3 want = box->transform().position() + engine::Vector3{0.27f, 0.13f, 0};
+  EXPECT_LT(engine::Vector3::Distance(goal->transform().position(), want), 1e-3f);
 }
 
 }  // namespace

@@ -59,6 +59,14 @@ void LevelTest::Open(int stage) {
   Until([this] { return LevelState() == StateType::DrawingWords; }, 5);
 }
 
+void LevelTest::OpenChallenge(int stage, float seconds) {
+  GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  progress.LoadChallengeGameVO(stage);
+  progress.DoPlayStageLogic();
+  Until([this] { return LevelState() == StateType::DrawingWords; }, seconds);
+}
+
 GameViewLogic* LevelTest::Board() const {
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
     if (auto* v = dynamic_cast<GameViewLogic*>(h.Get())) return v;

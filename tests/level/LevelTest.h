@@ -33,6 +33,9 @@ class LevelTest : public CoreTest {
   }
   // Plays the main line's stage `stage` (the progress moved there first) and steps to drawing words.
   void Open(int stage = 1);
+  // Plays the challenge map's stage `stage` (100001 is its first) as the challenge map does and steps
+  // until drawing words (at most `seconds`; a level that never gets there is left where it stopped).
+  void OpenChallenge(int stage = 100001, float seconds = 8);
   GameViewLogic* Board() const;
   GameUIViewLogic* Screen() const;
   StateType LevelState() const;

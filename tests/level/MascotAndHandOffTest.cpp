@@ -52,6 +52,17 @@ TEST_F(MascotTest, HappyAtTheStartThenIdleAndAsleepAfterThirtySecondsUntilAwoken
   EXPECT_NEAR(DogUntil(StateType::IdleState, 5), 3.5f, 0.1f);
 }
 
+// A combo tip makes the mascot happy; a full combo bar (DogComboFinish, raised by the bar) makes it cheer.
+TEST_F(MascotTest, ATipMakesTheMascotHappyAndAFullComboBarMakesItCheer) {
+  Open(2);
+  ASSERT_LT(DogUntil(StateType::IdleState, 3), 3.0f);
+  Screen()->ShowComboTip(3);
+  EXPECT_EQ(Dog(), StateType::HappyState);
+  ASSERT_LT(DogUntil(StateType::IdleState, 3), 3.0f);
+  Raise(Ev::DogComboFinish);
+  EXPECT_EQ(Dog(), StateType::CheerState);
+}
+
 TEST_F(MascotTest, TheHintButtonShakesAfterThirtyQuietSecondsAndAgainEveryThirtyOne) {
   Open(1);
   Raise(Ev::AwakeDog);  // the opening's own swipe-free time is not counted here

@@ -139,7 +139,9 @@ TEST_F(ABTestManagerTest, ReadersAnswerTheirDefaultsAndNumbers) {
     bool next;
   };
   const Case cases[] = {
-      {"", 1, 1, 1, 0, 1, true},  // empty: the defaults (challenge and next: the stand-in fallbacks)
+      // Empty: the defaults. No challenge group means challenge mode closed (0) and no next group no next
+      // button (false); these two once answered 1 and true, fallbacks kept from before the model existed.
+      {"", 1, 1, 1, 0, 0, false},
       {"2", 2, 2, 2, 2, 2, false},
       {"1", 1, 1, 1, 1, 1, true},
       {"abc", 0, 0, 0, 0, 0, false},

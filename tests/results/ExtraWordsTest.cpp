@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "results/ExtraWordAwardViewLogic.h"
@@ -93,6 +95,28 @@ TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {
   EXPECT_EQ(view->progressText->text, "3/0");
   EXPECT_EQ(view->progressBar->value(), 0.0f);
   EXPECT_TRUE(view->noExtraWordText->gameObject().activeSelf());
+}
+
+// The list covers the screen with a 2D collider: a tap anywhere, well outside the panel too, hides the
+// box bubble, and the bubble stays while nothing is pressed.
+TEST_F(ExtraWordsTest, ATapAnywhereHidesTheBoxBubble) {
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<ExtraWordsViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_NE(go, nullptr);
+  auto* view = go->GetComponent<ExtraWordsViewLogic>();
+  const auto* area = go->GetComponent<engine::PolygonCollider2D>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->points.size(), 4u);
+  for (const engine::Vector2 corner : {engine::Vector2{1, 1}, engine::Vector2{639, 1135}, engine::Vector2{320, 568}}) {
+    SCOPED_TRACE(corner.x);
+    view->OnGiftDown();
+    Step(3);
+    ASSERT_TRUE(view->BoxBubble->activeSelf());
+    engine::Input::QueueTouch(0, corner, engine::TouchPhase::Began);
+    Step();
+    EXPECT_FALSE(view->BoxBubble->activeSelf());
+    engine::Input::QueueTouch(0, corner, engine::TouchPhase::Ended);
+    Step();
+  }
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "home/CommonRewardViewLogic.h"
+#include "home/GameSingleSettingViewLogic.h"
 #include "platform/SDKManager.h"
 #include "player/CsvDataCached.h"
 #include "player/EItemChgReason.h"
@@ -15,6 +17,7 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
+#include "level/GameStageSettingViewLogic.h"
 #include "results/ResultsTest.h"
 #include "results/SettlementViewLogic.h"
 #include "results/UILevelMainLogic.h"
@@ -387,6 +390,22 @@ TEST_F(LevelMenuTest, RewardFlightsEndOnThePlayButton) {
   EXPECT_EQ(seen, &menu->PlayBtn->transform());
   Orv::EventManager::Instance().DispatchEvent(UserEventType::SIGNIN_PROP_FLY, engine::EventData(3));
   EXPECT_EQ(UILevelMainLogic::FlyTarget(), nullptr);
+}
+
+// The menu's settings button opens the settings pop-up of the build.
+TEST_F(LevelMenuTest, TheSettingsButtonOpensTheBuildsSettingsPopUp) {
+  for (const GameConstType build : {GameConstType::SUB, GameConstType::MAIN}) {
+    SCOPED_TRACE(static_cast<int>(build));
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(2);
+    GameConst::GAME_TYPE = build;
+    UILevelMainLogic* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->OnClickSet();
+    Step(2);
+    EXPECT_EQ(OpenView<GameSingleSettingViewLogic>() != nullptr, build == GameConstType::SUB);
+    EXPECT_EQ(OpenView<GameStageSettingViewLogic>() != nullptr, build == GameConstType::MAIN);
+  }
 }
 
 }  // namespace

@@ -2,21 +2,35 @@
 // saves, the claims, the collect flow with its fallback and the "FunctionNext" counts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CallTrace.h"
+#include "core/ConditionCtrl.h"
+#include "core/GameConst.h"
+#include "home/MainPopManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/ABTestModel.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
+#include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/PuzzlePassModel.h"
 #include "results/ResultsTest.h"
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/StageLogicData.h"
+#include "engine/scene/RectTransform.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 
 namespace yelvo::test {
 namespace {
@@ -33,6 +47,8 @@ class SuccessViewTest : public ResultsTest {
         Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
     return go ? go->GetComponent<SuccessViewLogic>() : nullptr;
   }
+  // The player is in the next-button group (start-up draws none).
+  static void NextGroup() { ObjectManager::GetInstance().abTestModel->ForceValue(ABExp::Next, "1"); }
   static std::vector<engine::Vector3> Positions(const SuccessViewLogic::Grid& g) {
     std::vector<engine::Vector3> out;
     for (const auto& s : g.slots) out.push_back(s.pos);
@@ -172,7 +188,29 @@ TEST_F(SuccessViewTest, WinCoinsArePaidOnceBetweenTheBoardAndTheScreen) {
   EXPECT_EQ(Coins(), before + 30);
 }
 
+// The main button's mode: with "NextOpen" 1 (the data pack's), only the next group "1" gives the next
+// button; any other group, none included, only collects and goes home.
+TEST_F(SuccessViewTest, TheNextButtonNeedsTheNextGroup) {
+  const struct {
+    const char* group;
+    SuccessViewLogic::BTNType mode;
+  } cases[] = {{"", SuccessViewLogic::BTNType::Collect},
+               {"0", SuccessViewLogic::BTNType::Collect},
+               {"01", SuccessViewLogic::BTNType::Collect},
+               {"1", SuccessViewLogic::BTNType::Next_Normal}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("'") + c.group + "'");
+    ObjectManager::GetInstance().abTestModel->ForceValue(ABExp::Next, c.group);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->btnType, c.mode);
+    view->CloseView(false);
+    Step(2);
+  }
+}
+
 TEST_F(SuccessViewTest, NextPressesAreCountedAndAHomePressReportsThem) {
+  NextGroup();
   SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
   for (int i = 0; i < 3; ++i) {
     SuccessViewLogic* view = Open({});
@@ -193,6 +231,7 @@ TEST_F(SuccessViewTest, NextPressesAreCountedAndAHomePressReportsThem) {
 
 TEST_F(SuccessViewTest, PastTheLastLevelTheMainButtonLeadsHome) {
   Listen({static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
+  NextGroup();
   GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
   progress.gameDataVO->stage = GameDataModel::GetMaxStage() + 1;  // the last level was won
   SuccessViewLogic* view = Open({});
@@ -227,6 +266,205 @@ TEST_F(SuccessViewTest, GoingHomeEntersTheTownOnTheFirstArrival) {
     EXPECT_EQ(!events.empty(), c.entersTown);
     events.clear();
   }
+}
+
+// The screen's rectangle of an object, from its world corners: left, bottom, right, top.
+struct Box {
+  float l, b, r, t;
+};
+Box WorldBox(const engine::GameObject& obj) {
+  engine::Vector3 c[4];
+  obj.rectTransform()->GetWorldCorners(c);
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// The level type and the won level's row go back to a main line without a row after each case.
+struct LevelGuard {
+  ~LevelGuard() {
+    GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+    if (const auto& level = GameViewLogicData::m_Instance().m_stageData) level->m_mainStage.reset();
+  }
+};
+
+TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentredButtons) {
+  LevelGuard guard;
+  NextGroup();  // the home button shows beside the next button only in the next group
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  auto& level = GameViewLogicData::m_Instance().m_stageData;
+  if (!level) level = std::make_shared<StageLogicData>();
+  level->m_mainStage = std::make_shared<GameCsvData>();
+  level->m_mainStage->stage = 7;
+  SuccessViewLogic* view = Open({ItemVO(kCoin, 10)});
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->btnType, SuccessViewLogic::BTNType::Next_Normal);
+  StepSeconds(SuccessViewLogic::kBoxBarDelay + SuccessViewLogic::kProgressTime + 0.5f);
+
+  ASSERT_NE(view->titleText.Get(), nullptr);
+  EXPECT_EQ(view->titleText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::GoodJob));
+  EXPECT_FALSE(view->titleText->text.empty());
+  ASSERT_NE(view->levelText.Get(), nullptr);
+  EXPECT_TRUE(view->levelText->gameObject().activeInHierarchy());
+  EXPECT_EQ(view->levelText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done, "7"));
+  ASSERT_NE(view->StarEffectParent.Get(), nullptr);
+  EXPECT_TRUE(view->StarEffectParent->activeInHierarchy());
+  EXPECT_GT(view->StarEffectParent->transform().childCount(), 0u) << "stars beside the banner";
+  ASSERT_EQ(view->Main_p->transform().childCount(), 1u) << "the character under its parent";
+  EXPECT_NE(view->Main_p->transform().GetChild(0)->gameObject().GetComponent<engine::Image>(), nullptr);
+
+  // Both buttons shown, each centred on the screen, one above the other with a gap between them.
+  engine::GameObject& next = view->CommonButton->gameObject();
+  engine::GameObject& home = view->HomeBtn->gameObject();
+  ASSERT_TRUE(next.activeInHierarchy());
+  ASSERT_TRUE(home.activeInHierarchy());
+  const Box screen = WorldBox(view->gameObject());
+  const float middle = (screen.l + screen.r) / 2;
+  const Box n = WorldBox(next), h = WorldBox(home);
+  EXPECT_NEAR((n.l + n.r) / 2, middle, 0.5f) << "the next button is centred";
+  EXPECT_NEAR((h.l + h.r) / 2, middle, 0.5f) << "the home button is centred";
+  const bool apart = n.r <= h.l || h.r <= n.l || n.t <= h.b || h.t <= n.b;
+  EXPECT_TRUE(apart) << "the buttons do not touch";
+  EXPECT_GE(n.b - h.t, 0.1f * (n.t - n.b)) << "a gap between the next button and the home button under it";
+  EXPECT_GE(h.b, screen.b) << "the home button is on the screen";
+  // The title banner stays clear of the reward panel and the buttons.
+  const Box banner = WorldBox(view->goodJobImg->gameObject());
+  EXPECT_NEAR((banner.l + banner.r) / 2, middle, 0.5f);
+  EXPECT_GT(banner.b, n.t);
+}
+
+TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
+  LevelGuard guard;
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->titleText->text.empty());
+  EXPECT_FALSE(view->levelText->gameObject().activeSelf());
+  EXPECT_FALSE(view->StarEffectParent->activeSelf());
+  EXPECT_EQ(view->Main_p->transform().childCount(), 0u);
+}
+
+// The home route queues what each feature says a won level earned; features whose models are still
+// least forms answer "not due" by default and are set here as their events would set them.
+TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMainScene) {
+  struct Pop {
+    MainPopId id;
+    bool forced;
+    int32_t state, other, replaceIdx;
+    bool operator==(const Pop&) const = default;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(ObjectManager&)> setUp;
+    std::vector<Pop> queued;
+    std::function<void(ObjectManager&)> check;
+  };
+  const Pop task{MainPopId::TASK, false, 0, -1, 0};
+  const Case cases[] = {
+      {"a plain win: the task panel", [](ObjectManager&) {}, {task}, {}},
+      {"the exchange with a red point at its fifth stage",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 1;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->mStateNum = 4;
+       },
+       {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
+       [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 5); }},
+      {"the exchange with a red point at its fourth stage",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 2;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->mStateNum = 3;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 4); }},
+      {"the exchange reached before, counted or not",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 1;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->reachCondition = 1;
+       },
+       {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
+       {}},
+      {"the exchange not running counts nothing",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 3;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->mStateNum = 7;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 7); }},
+      {"the dining car at its level limit",
+       [](ObjectManager& m) {
+         DiningCarModel& car = *m.diningCarModel;
+         car.checkOpen = car.isPlaying = car.canCompose = true;
+         car.levelLimit = 2;
+         car.m_AutoPopIdx = 1;
+       },
+       {task, {MainPopId::DINING_CAR, true, 0, 100, 0}},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+      {"the dining car below its level limit",
+       [](ObjectManager& m) {
+         DiningCarModel& car = *m.diningCarModel;
+         car.checkOpen = car.isPlaying = car.canCompose = true;
+         car.levelLimit = 3;
+         car.m_AutoPopIdx = 1;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+      {"the dining car open but not playing starts its count again",
+       [](ObjectManager& m) {
+         m.diningCarModel->checkOpen = true;
+         m.diningCarModel->m_AutoPopIdx = 5;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 0); }},
+      {"the season pass can level up",
+       [](ObjectManager& m) { m.puzzlePassModel->canUpgrade = true; },
+       {task, {MainPopId::PUZZLE_VIEW, true, 0, -1, 1}},
+       {}},
+  };
+  ConditionCtrl::Init();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectManager& m = ObjectManager::GetInstance();
+    ExchangeModel& exchange = *m.exchangeModel;
+    exchange.status = exchange.mStateNum = exchange.reachCondition = 0;
+    exchange.redPoint = false;
+    DiningCarModel& car = *m.diningCarModel;
+    car.checkOpen = car.isPlaying = car.canCompose = false;
+    car.levelLimit = 1;
+    car.m_AutoPopIdx = 0;
+    m.puzzlePassModel->canUpgrade = false;
+    MainPopManager::Instance().popDic.clear();
+    Progress().gameDataVO->stage = 2;  // level 1 was won
+    GameConst::GAME_SCENE = GameSceneType::None;
+    c.setUp(m);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    view->OnClickHome();
+    StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+    std::vector<Pop> queued;
+    for (const auto& [id, entry] : MainPopManager::Instance().popDic)
+      queued.push_back({id, entry.popData.isForcePop, entry.popData.state, entry.popData.other, entry.popData.replaceIdx});
+    EXPECT_TRUE(queued == c.queued) << queued.size() << " queued";
+    EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+    if (c.check) c.check(m);
+  }
+}
+
+TEST_F(SuccessViewTest, TheNextLevelQueuesNoHomePopUpAndStaysInTheMainScene) {
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  NextGroup();
+  ConditionCtrl::Init();
+  MainPopManager::Instance().popDic.clear();
+  GameConst::GAME_SCENE = GameSceneType::None;
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->btnType, SuccessViewLogic::BTNType::Next_Normal);
+  view->OnClickCollect();
+  StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+  EXPECT_TRUE(MainPopManager::Instance().popDic.empty());
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
 }
 
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {

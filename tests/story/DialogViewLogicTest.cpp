@@ -16,6 +16,9 @@
 #include "story/StoryTest.h"
 #include "story/views/StoryTools.h"
 #include "tasks/album/IAlbumPhotoVO.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "tasks/taskline/TownTaskVO.h"
 
 namespace yelvo::test {
 namespace {
@@ -40,6 +43,7 @@ class DialogViewLogicTest : public StoryTest {
       Step(1, dt);
     }
   }
+  static TownTaskModel& Tasks() { return *ObjectManager::Instance().townTaskModel; }
   engine::Action Count(int& n) {
     return engine::Action::Forever([&n] { ++n; });
   }
@@ -131,9 +135,17 @@ TEST_F(DialogViewLogicTest, FinishingEndsAfterTheBarsHaveLeft) {
 TEST_F(DialogViewLogicTest, BothLineFormatsPlayThroughAStory) {
   characters_->CreateCharacter(89, {}, 0, "海岛爱丽丝");
   characters_->CreateCharacter(1, {}, 0, "Grandpa Oren");
+  TownTaskModel& tasks = Tasks();
+  tasks.ReceiveTaskDic.emplace();
+  for (auto [id, state] : {std::pair{1001, TownTaskState::COMPLETE}, std::pair{1003, TownTaskState::STOP}}) {
+    TownTaskVO vo;
+    vo.InitVo(*StaticDataManager::GetInstance().TaskMap.GetItem(id));
+    vo.TaskStatus = state;
+    tasks.ReceiveTaskDic->try_emplace(id, vo);
+  }
   ASSERT_TRUE(Start(Parse(R"({"duration": 5, "list": [{"Type": "VxDirectorGroup", "list": [{"Type": "VxDialogItemTrack", "list": [
       {"Type": "VxSayDialogEvent2_0", "fireTime": 0.1, "DialogAction": "1", "PotraitIdList": [1, 0, 3], "SayPotraitId": 3,
-       "dialogId": "story_1_001", "taskIdList": [5, 0], "foodRecipeIdList": [0, 7]},
+       "dialogId": "story_1_001", "taskIdList": [1001, 0], "foodRecipeIdList": [1003], "foodMaterialIdList": [0, 7]},
       {"Type": "VxSayDialogEvent", "fireTime": 0.2, "ChaId": 89, "ChaName": "海岛爱丽丝", "potraitImage": "heroine_smile",
        "dialogId": "story_1_002"},
       {"Type": "VxSayDialogEvent2_0", "fireTime": 0.3, "DialogAction": "2", "SayPotraitId": 2, "dialogId": "story_1_003"},
@@ -147,8 +159,12 @@ TEST_F(DialogViewLogicTest, BothLineFormatsPlayThroughAStory) {
   EXPECT_EQ(dialog_->portraits[1].chaId, 1);
   EXPECT_EQ(dialog_->portraits[1].side, PortraitLocation::RIGHT);
   EXPECT_EQ(dialog_->speakerId, 1);
-  ASSERT_EQ(dialog_->icons.size(), 1u);  // tasks [5, 0]: 5; recipes [0, 7]: the first id is not above 0
-  EXPECT_EQ(dialog_->icons[0].id, 5);
+  // The icons are the task model's: task 1001 done opens 1002 and 1003; task 1003 teaches recipe 1; the
+  // foods [0, 7] show nothing (the first id is not above 0).
+  Strings icons;
+  for (const auto& icon : dialog_->icons) icons.push_back(std::to_string(static_cast<int>(icon.type)) + ":" + std::to_string(icon.id));
+  const Strings wanted{"0:1002", "0:1003", "1:1"};
+  EXPECT_EQ(icons, wanted);
   Strings lines;
   for (int i = 0; i < 200 && engine_->state != CutsceneState::Inactive; ++i) {
     Frames(1);

@@ -464,12 +464,12 @@ TEST_F(MusicFadeTest, FadesRiseFromAnyVolumeFallToSilenceAndLandOnTheirTarget) {
   }
 }
 
-TEST_F(MusicFadeTest, AnEndBeforeTheThresholdLandsOnTheTargetAndSwitchesActAtOnce) {
+TEST_F(MusicFadeTest, AnEndBeforeTheThresholdStopsTheFadeWhereItIsAndSwitchesActAtOnce) {
   struct Case {
     int type;
     float from;
   };
-  for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
+  for (const Case& c : {Case{1, 0.3f}, Case{2, 1}}) {
     SCOPED_TRACE(c.type);
     source_->set_volume(c.from);
     source_->Play();
@@ -478,9 +478,15 @@ TEST_F(MusicFadeTest, AnEndBeforeTheThresholdLandsOnTheTargetAndSwitchesActAtOnc
     fade.duration = 5;
     fade.Trigger();
     for (int i = 0; i < 3; ++i) fade.UpdateTime(i / 30.0f, 1 / 30.0f);
+    const float reached = source_->volume();
+    ASSERT_NE(reached, c.from);
+    ASSERT_GT(reached, 0.02f);
+    ASSERT_LT(reached, 0.88f + (c.type == 2 ? 1 : 0));
     fade.End();
     EXPECT_FALSE(fade.isUpdate);
-    EXPECT_FLOAT_EQ(source_->volume(), 1);
+    EXPECT_FLOAT_EQ(source_->volume(), reached) << "neither pushed to its target nor reset";
+    fade.UpdateTime(4 / 30.0f, 1 / 30.0f);
+    EXPECT_FLOAT_EQ(source_->volume(), reached) << "an ended action no longer fades";
   }
   VxMusicSwitchAction off;
   off.MusicType = 0;

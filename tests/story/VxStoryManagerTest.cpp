@@ -18,6 +18,7 @@
 #include "support/UiCanvas.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
+#include "town/TouchManager.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -45,6 +46,12 @@ class VxStoryManagerTest : public StoryTest {
     bus.AddEventListener(UserEventType::END_STORY, record("END_STORY", true));
     bus.AddEventListener(UserEventType::END_STORY_AFTER, record("END_STORY_AFTER", false));
     bus.AddEventListener(UserEventType::POLYGONTOUCH_IGNORE_CLICK, record("TOUCH", false));
+    // The town's switch, shown at once (the town's own tests switch behind the clouds).
+    VxStoryManager::Instance().openTownMap = [this](int id, std::function<void()> done) {
+      switches_.push_back(id);
+      TownMapCtrl::curTownMapID = id;
+      done();
+    };
   }
   void TearDown() override {
     TownMapCtrl::curTownMapID = -1;
@@ -77,6 +84,7 @@ class VxStoryManagerTest : public StoryTest {
   }
 
   Strings events_;
+  std::vector<int> switches_;  // maps the town was asked to switch to
   int owner_ = 0;
 };
 
@@ -115,6 +123,29 @@ TEST_F(VxStoryManagerTest, AForcedEndCallsBackAndRestoresTheTownWithoutTheEndEve
   EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY 1", "TOUCH on", "second 1", "END_STORY 1", "END_STORY_AFTER"}));
 }
 
+TEST_F(VxStoryManagerTest, TheTownCannotBeDraggedWhileAStoryPlays) {
+  VxStoryManager& m = VxStoryManager::Instance();
+  engine::GameObject& go = engine::GameObject::Create("town_camera");
+  go.AddComponent<engine::Camera>();
+  TownCamera& camera = go.AddComponent<TownCamera>();
+  m.m_townCamera = &go;
+  auto& began = TouchManager::Instance().touchBeganListener;
+  const size_t listening = began.size();
+  ASSERT_TRUE(camera._isTouchVisible);
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced end" : "end");
+    m.StartStoryById(1, EndCall("story"), 12, StorySource::TASK);
+    ASSERT_TRUE(m.isStorying);
+    EXPECT_FALSE(camera._isTouchVisible);
+    EXPECT_EQ(began.size(), listening - 1) << "no drag reaches the camera during the story";
+    if (forced) m.StopStory(true);
+    else Frames(200);
+    ASSERT_FALSE(m.isStorying);
+    EXPECT_TRUE(camera._isTouchVisible);
+    EXPECT_EQ(began.size(), listening);
+  }
+}
+
 TEST_F(VxStoryManagerTest, NoStoryBelowIdOne) {
   int calls = 0;
   VxStoryManager::Instance().StartStoryById(0, engine::Action::Forever([&] { ++calls; }), 3, StorySource::TASK);
@@ -134,7 +165,7 @@ TEST_F(VxStoryManagerTest, ATaskStoryPlaysInTheCurrentMapAndOthersSwitchFirst) {
   m.StartStoryByJson(Story("TownMap_3"), EndCall("replay"), -1);
   EXPECT_FALSE(m.isStorying);
   EXPECT_TRUE(m.IsBusy());
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownModel.OpenTownMapByTownID"), Strings{"TownModel.OpenTownMapByTownID(3)"});
+  EXPECT_EQ(switches_, std::vector<int>{3});
   EXPECT_EQ(TownMapCtrl::curTownMapID, 3);
   Frames(9);
   EXPECT_FALSE(m.isStorying);

@@ -1,12 +1,15 @@
 #pragma once
 // Runs the game program (build/<preset>/yelvo) with extra environment settings ("A='x' B='y'") and
 // arguments; its output (stdout and stderr) goes to `output`. The exit code, or -1.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "support/SealedMachine.h"
 
 namespace testsupport {
 
@@ -19,6 +22,10 @@ inline int RunProgram(const std::string& environment, const std::string& args, s
   char buf[4096];
   while (size_t n = std::fread(buf, 1, sizeof buf, p)) output->append(buf, n);
   const int status = ::pclose(p);
+  if (const size_t at = output->find(RefusalLogMark()); at != std::string::npos) {
+    ADD_FAILURE() << "the program under test tried to reach an address it may not: "
+                  << output->substr(at, output->find('\n', at) - at);
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/app/RegisterEngine.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PlayerPrefs.h"
+#include "support/SealedMachine.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   std::string tmpl = (std::filesystem::temp_directory_path() / "yelvo-test-XXXXXX").string();
   const char* home = ::mkdtemp(tmpl.data());
   if (home) engine::Paths::SetHome(home);
+  testsupport::SealFromMachine(home ? home : "");
   engine::PlayerPrefs::UseMemory(true);
   engine::RegisterEngine();
   Orv::RegisterGame();

@@ -23,6 +23,7 @@
 #include "support/WordGameModels.h"
 #include "tasks/album/IAlbumCharacterVO.h"
 #include "tasks/album/IAlbumPhotoVO.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/IAreaStoryItemVo.h"
 #include "tasks/taskline/IAreaStoryVo.h"
 #include "tasks/taskline/ITaskGiftItem.h"
@@ -189,6 +190,17 @@ TEST_F(TaskLineDataTest, CleaningTasksBuildTheirOwnSpots) {
   // The line has cleaning tasks for the spots of areas 1 and 2 (the pack's other spots lie in areas the
   // line does not reach yet).
   EXPECT_GE(cleaning, 2);
+}
+
+// The panel's tabs and the story tab's tip take their labels from the text table.
+TEST_F(TaskLineDataTest, ThePanelsTabsAndTipHaveTheirTexts) {
+  std::vector<std::string> keys(std::begin(TaskViewLogic::kTabKeys), std::end(TaskViewLogic::kTabKeys));
+  keys.push_back("TaskView_Story_Tips");
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    EXPECT_NE(LocalizedLang::GetUIValueByKey(key), key);
+    EXPECT_FALSE(LocalizedLang::GetUIValueByKey(key).empty());
+  }
 }
 
 TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {

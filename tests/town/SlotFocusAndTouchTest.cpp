@@ -19,6 +19,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/store/Files.h"
 #include "restaurant/TownWayPointManager.h"
 #include "sceneevents/SceneEventModel.h"
 #include "story/VxStoryManager.h"
@@ -640,6 +641,68 @@ TEST_F(PickingTest, CullingSwitchesSlotsOutOfView) {
   Picker().CalculteSlotIsRender();
   EXPECT_TRUE(Anchor(2001).activeSelf());
   EXPECT_FALSE(listed(2905));
+}
+
+TEST_F(PickingTest, InSkinModeSlotsEnteringAndLeavingViewShowAndHideTheirSkinButtons) {
+  std::string button_layout;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Prefab/Town/CosplayPosImage.json", button_layout));
+  Write("Prefab/Town/CosplayPosImage.json", button_layout);
+  Index();
+  Skins().SaveCosplaySlot(2001, 1, true);
+  Skins().SaveCosplaySlot(2001, 2, false);
+  Town().GetSlotVOById(2001)->curCosplayId = 1;
+  auto button = [&] { return Slots().GetSlotMonoDataBySlotID(2001)->cosplayPosImageTran.Get(); };
+  Slots().SetCosplayMode(SlotManagerMode::SMM_COSPLAY);
+  engine::GameObject* shown = button();
+  ASSERT_NE(shown, nullptr) << "a slot in view shows its button in skin mode";
+  Anchor(2001).transform().set_localPosition({40, 0, 0});
+  Picker().CalculteSlotIsRender();
+  EXPECT_FALSE(Anchor(2001).activeSelf());
+  EXPECT_EQ(button(), nullptr) << "leaving the view hides it";
+  EXPECT_FALSE(shown->activeSelf());
+  Anchor(2001).transform().set_localPosition({0, 0, 0});
+  Picker().CalculteSlotIsRender();
+  ASSERT_NE(button(), nullptr) << "coming back shows it again";
+  EXPECT_TRUE(button()->activeInHierarchy());
+  // Outside skin mode the culling leaves the buttons alone.
+  Slots().SetCosplayMode(SlotManagerMode::SMM_NORMAL);
+  Anchor(2001).transform().set_localPosition({40, 0, 0});
+  Picker().CalculteSlotIsRender();
+  Anchor(2001).transform().set_localPosition({0, 0, 0});
+  Picker().CalculteSlotIsRender();
+  EXPECT_EQ(button(), nullptr);
+}
+
+TEST_F(PickingTest, ASlotWhoseLookCameLateIsJudgedByItOnceItIsThere) {
+  auto listed = [&](int id) {
+    return std::find(Picker().renderSlotIDList.begin(), Picker().renderSlotIDList.end(), id) != Picker().renderSlotIDList.end();
+  };
+  // The table's object is replaced while its slot is out of view and switched off.
+  Anchor(2003).transform().set_localPosition({40, 0, 0});
+  Picker().CalculteSlotIsRender();
+  ASSERT_FALSE(Anchor(2003).activeSelf());
+  engine::DestroyImmediate(&table_->gameObject());
+  SlotTouchMono& replaced = MakeSlotObject(Anchor(2003), 2003, "r2_table_2");
+  Picker().SetSlotObj(&Anchor(2003), &replaced.gameObject());
+  Anchor(2003).transform().set_localPosition({0, 0, 0});
+  Picker().CalculteSlotIsRender();
+  EXPECT_TRUE(Anchor(2003).activeSelf()) << "its look under the switched-off anchor is found";
+  EXPECT_TRUE(listed(2003));
+
+  // A slot object whose look is not there yet is left on, and judged once the look arrives.
+  engine::GameObject& bare = engine::GameObject::Create("r2_table_3", &Anchor(2003).transform());
+  SlotTouchMono& empty = bare.AddComponent<SlotTouchMono>();
+  empty.slotID = 2003;
+  replaced.gameObject().SetActive(false);
+  Step(1);
+  Picker().SetSlotObj(&Anchor(2003), &bare);
+  Picker().CalculteSlotIsRender();
+  EXPECT_TRUE(Anchor(2003).activeSelf()) << "no look: nothing to judge";
+  engine::GameObject& look = engine::GameObject::Create("Look", &bare.transform());
+  look.AddComponent<engine::SpriteRenderer>();
+  Anchor(2003).transform().set_localPosition({40, 0, 0});
+  Picker().CalculteSlotIsRender();
+  EXPECT_FALSE(Anchor(2003).activeSelf()) << "with its look it is culled like any slot";
 }
 
 TEST_F(PickingTest, TouchablesKeepTheirSizeOnScreen) {

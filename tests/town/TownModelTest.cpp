@@ -5,6 +5,7 @@
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
+#include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownServerResponds.h"
@@ -127,6 +128,32 @@ TEST_F(TownModelTest, ConditionsSixteenAndSeventeenOpenTownOneInEitherOrder) {
   EXPECT_EQ(events.seen, (std::vector<std::string>{"89:1", "89:3"}));
   Town().IsCanOpenTownMapFunByCondition();
   EXPECT_EQ(events.seen.size(), 2u) << "once recorded, nothing more";
+}
+
+TEST_F(TownModelTest, TheMapGuideIsDueOnlyOnceTheSecondTownIsOpen) {
+  WriteConditions(3, 4);
+  LoadTown();
+  Town().InitModel();
+  GuideData row;
+  row.id = 1;
+  row.VersionType = 0;
+  row.FileName = "Guide_Map";
+  row.EventType = static_cast<int>(GuideStartType::NewFunction);
+  row.SubType = static_cast<int>(GuideNewFunctionType::Map);
+  row.MaxLevel = 1000;
+  GuideManager& guide = GuideManager::Instance();
+  guide.mGuideList.list = {row};
+  guide.mIsOpenGuide = true;
+  for (int stage : {3, 4}) {
+    SCOPED_TRACE(stage);
+    AtStage(stage);
+    Town().CheckMapGuide();
+    EXPECT_EQ(guide.HasOpenGuide, stage == 4) << "conditions 16 and 17 must both hold";
+  }
+  guide.HasOpenGuide = false;
+  guide.mGuideModel.AddFinish("Guide_Map");
+  Town().CheckMapGuide();
+  EXPECT_FALSE(guide.HasOpenGuide) << "a finished map guide is not due again";
 }
 
 TEST_F(TownModelTest, MapPartsAndTheirQueries) {

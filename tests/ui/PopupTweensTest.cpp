@@ -151,6 +151,55 @@ TEST_F(PopupTweensTest, ButtonPulsesWithoutEndAndStopsWithItsObject) {
   EXPECT_EQ(engine::tween::TotalActiveTweens(), 0);
 }
 
+TEST_F(PopupTweensTest, NoEndOfAMotionLeavesTheScreenLocked) {
+  // A view's completion that reaches a part already gone fails with a missing reference.
+  const auto failing = engine::Action::Forever([] { throw engine::MissingReference("the pop-up's part is gone"); });
+  struct Case {
+    const char* name;
+    bool enter;       // the enter motion, else the exit
+    bool fails;       // the completion fails
+    float killAt;     // the motions are killed then (a reset), 0: never
+    float closeAt;    // an exit starts during the enter, 0: none
+  };
+  const Case cases[] = {
+      {"an exit during the enter, the view gone at its end", true, false, 0, 0.3f},
+      {"an enter whose completion fails", true, true, 0, 0},
+      {"an exit whose completion fails", false, true, 0, 0},
+      {"an enter killed half-way", true, false, 0.4f, 0},
+      {"an exit killed half-way", false, false, 0.1f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectErrors quiet;
+    engine::GameObject& view = engine::GameObject::Create("View", &vm().pop->transform(), true);
+    engine::GameObject& content = engine::GameObject::Create("Panel", &view.transform(), true);
+    const engine::Handle<engine::GameObject> h(&view);
+    elapsed = 0;
+    const engine::Action completion = c.fails ? failing : engine::Action{};
+    if (c.enter)
+      GlimmerixUITools::DoEnterPopUIAnimation(&content, nullptr, nullptr, completion);
+    else
+      GlimmerixUITools::DoExitPopUIAnimation(&content, nullptr, completion);
+    ASSERT_TRUE(vm().touchMaskActive);
+    if (c.closeAt > 0) {
+      RunTo(c.closeAt);
+      GlimmerixUITools::DoExitPopUIAnimation(&content, nullptr, engine::Action::Forever([h] {
+        if (h.Get()) engine::Destroy(h.Get());
+      }));
+    }
+    if (c.killAt > 0) {
+      RunTo(c.killAt);
+      EXPECT_TRUE(vm().touchMaskActive);
+      engine::tween::KillAll();
+    }
+    RunTo(2.0f);
+    EXPECT_FALSE(vm().touchMaskActive);
+    EXPECT_FALSE(vm().GetTouchMaskVisible());
+    if (h.Get()) engine::DestroyImmediate(h.Get());
+    Step(2, kDt);
+  }
+}
+
 TEST_F(PopupTweensTest, MissingPanelIsAnErrorAndFinishesAtOnce) {
   ExpectErrors quiet;
   int done = 0;

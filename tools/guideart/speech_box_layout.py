@@ -22,10 +22,12 @@ INK = [0.25, 0.16, 0.1, 1]
 MIDDLE_CENTER = 4
 
 
-def label(name, r, size, color=INK, enabled=True):
+def label(name, r, size, color=INK, enabled=True, fit=False):
     t = text("", size, color, MIDDLE_CENTER)
     if not enabled:
         t["enabled"] = False
+    if fit:  # a guide line longer than the box shrinks to fit it rather than losing its last line
+        t["fields"].update({"resizeTextForBestFit": True, "resizeTextMinSize": 18, "resizeTextMaxSize": size})
     return node(name, r, [t])
 
 
@@ -34,7 +36,7 @@ def variant(name, main, with_btn):
     text_w = W - 128
     kids = [node("Head", rect((-W / 2 + 56, 0), (88, 88)), [image("ui_guide_head")]),
             node("TextPart", rect((48, 22 if with_btn else 0), (text_w, text_h)), [],
-                 [label("Text", rect((0, 0), (text_w, text_h)), 30),
+                 [label("Text", rect((0, 0), (text_w, text_h)), 30, fit=True),
                   label("TextCopy", rect((0, 0), (text_w, text_h)), 30, enabled=False)])]  # measures only
     fields = {"textObj": ref(name + "/TextPart/Text"), "textObjCopy": ref(name + "/TextPart/TextCopy"),
               "HeadTransform": ref(name + "/Head"), "TextTransform": ref(name + "/TextPart"),

@@ -76,7 +76,7 @@ def icon(name, rng):
 
 def make_art():
     rng = random.Random(4040)
-    save(rounded(640, 150, 24, (255, 248, 230, 255), (200, 160, 110, 255), 4), "task_row_bg")
+    save(rounded(ROW_W, 150, 24, (255, 248, 230, 255), (200, 160, 110, 255), 4), "task_row_bg")
     save(rounded(220, 110, 26, (240, 215, 170, 255), (170, 120, 70, 255), 4), "task_tab")
     save(rounded(220, 130, 26, (255, 180, 70, 255), (170, 90, 20, 255), 4), "task_tab_selected")
     save(rounded(520, 40, 20, (120, 90, 60, 255)), "task_bar_bg")
@@ -120,8 +120,12 @@ def price_button(name, pos, sprite, comp_path, method, with_ad=False):
                                               button(comp_path, "TaskItemLogic", method, "AniButton")], kids)
 
 
+# A row spans the list's width (900 of the panel's 1000) less a margin.
+ROW_W = 880
+
+
 def event_task_item():
-    task = node("taskItem", rect((0, 0), (640, 150)), [
+    task = node("taskItem", rect((0, 0), (ROW_W, 150)), [
         {"type": "TaskItemLogic", "fields": {
             "btn_starNode": ref("taskItem/btn_starNode"), "btn_starAndAdNode": ref("taskItem/btn_starAndAdNode"),
             "startNode_starBtn": ref("taskItem/btn_starNode/starBtn"),
@@ -129,11 +133,11 @@ def event_task_item():
             "Text": ref("taskItem/Desc", "Text"), "Icon": ref("taskItem/Icon", "Image"),
             "StarMoveUpMode": ref("taskItem/StarMoveUpMode")}},
         image("task_row_bg")], [
-        node("Icon", rect((-250, 0), (110, 110)), [image("task_icon_terrace")]),
-        node("Desc", rect((-40, 0), (300, 120)), [text("", 28, "#5A3A1EFF", 3)]),
-        node("btn_starNode", rect((200, 0), (220, 86)), [], [
+        node("Icon", rect((-360, 0), (110, 110)), [image("task_icon_terrace")]),
+        node("Desc", rect((-90, 0), (380, 120)), [text("", 34, "#5A3A1EFF", 3)]),
+        node("btn_starNode", rect((310, 0), (220, 86)), [], [
             price_button("starBtn", (0, 0), "task_btn_green", "taskItem", "OnStartTaskClick_Star")]),
-        node("btn_starAndAdNode", rect((200, 0), (220, 180)), [], [
+        node("btn_starAndAdNode", rect((310, 0), (220, 180)), [], [
             price_button("starBtn", (0, 44), "task_btn_green", "taskItem", "OnStartTaskClick_Star"),
             price_button("adBtn", (0, -44), "task_btn_orange", "taskItem", "OnStartTaskClick_AD", True)],
              active=False),
@@ -141,19 +145,22 @@ def event_task_item():
             node("Num", rect((0, 0), (120, 50)), [text("-1", 34, "#FFE14AFF")])], active=False),
     ])
     def notice(name, dec, btn=None, method=None):
-        kids = [node(dec, rect((-80, 0), (420, 150)), [text("", 28, "#5A3A1EFF", 3)])]
+        kids = [node(dec, rect((-110, 0), (560, 150)), [text("", 34, "#5A3A1EFF", 3)])]
         if btn:
             comps = [image("task_btn_green", raycast=True)]
             if method:
                 comps.append(button("", "EventTaskItemLogic", method))
-            kids.append(node("Btn", rect((210, 0), (200, 80)), comps,
+            kids.append(node("Btn", rect((320, 0), (200, 80)), comps,
                              [node(btn, rect((0, 0), (190, 70)), [text("", 26, "#FFFFFFFF")])]))
-        return node(name, rect((0, 0), (640, 180)), [image("task_row_bg")], kids, active=False)
+        return node(name, rect((0, 0), (ROW_W, 180)), [image("task_row_bg")], kids, active=False)
     booming = notice("BoomingLiveItem", "booming_dec", "booming_BtnText")
-    booming["children"].append(node("BoomingLvNode", rect((-250, 50), (160, 50)),
+    booming["children"].append(node("BoomingLvNode", rect((-360, 50), (160, 50)),
                                     [{"type": "HorizontalLayoutGroup", "fields": {"spacing": 2, "childControlWidth": False,
                                                                                   "childControlHeight": False}}]))
-    root = {"name": "EventTaskItem", "rect": rect((0, 0), (660, 161), (0.5, 1), (0.5, 1)), "components": [
+    # Anchored at the list content's top-left corner as its layout group anchors it, centred in the
+    # 900-wide content: a row's place is the same before and after the group's first pass, so the
+    # entry slide ends where the row belongs.
+    root = {"name": "EventTaskItem", "rect": rect((450, 0), (900, 161), (0, 1), (0.5, 1)), "components": [
         {"type": "EventTaskItemLogic", "fields": {
             "taskItem": ref("taskItem"), "eventTaskItem": ref("eventTaskItem"), "HotUpdateItem": ref("HotUpdateItem"),
             "BoomingLiveItem": ref("BoomingLiveItem"), "AllTaskCompleteItem": ref("AllTaskCompleteItem"),
@@ -164,11 +171,11 @@ def event_task_item():
             "allTaskC_dec": ref("AllTaskCompleteItem/allTaskC_dec", "Text"),
             "BoomingLvNode": ref("BoomingLiveItem/BoomingLvNode"),
             "completeBtn": ref("AllTaskCompleteItem/Btn", "Button")}},
-        {"type": "LayoutElement", "fields": {"preferredHeight": 161, "preferredWidth": 660}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 161, "preferredWidth": 900}},
         {"type": "Glinting", "fields": {"eventTaskItemLogic": ref("", "EventTaskItemLogic")}}],
         "children": [task,
-                     node("eventTaskItem", rect((0, 0), (640, 150)), [image("task_row_bg")],
-                          [node("Text", rect((0, 0), (600, 120)), [text("", 28)])], active=False),
+                     node("eventTaskItem", rect((0, 0), (ROW_W, 150)), [image("task_row_bg")],
+                          [node("Text", rect((0, 0), (840, 120)), [text("", 34)])], active=False),
                      notice("HotUpdateItem", "hotUpdate_dec", "hotUpdate_BtnText", "OnConfirm"),
                      booming,
                      notice("AllTaskCompleteItem", "allTaskC_dec", "allTaskC_BtnText", "onClickCompleteNothing")]}
@@ -211,11 +218,12 @@ def photo_item():
 
 
 def tab(name, index, label_key, method, x):
+    # Both looks' labels are set by the panel (TaskViewLogic::SetLocalization).
     sel = node("select", rect((0, 10), (220, 130)), [image("task_tab_selected")], [
-        node(label_key, rect((0, 0), (200, 50)), [text("", 28, "#FFFFFFFF")]),
+        node(label_key, rect((0, 0), (200, 50)), [text("", 34, "#FFFFFFFF")]),
         node("red", rect((90, 50), (34, 34)), [image("uimain_redpoint")], active=False)], active=(index == 0))
     return node(name, rect((x, 0), (220, 110)), [image("task_tab", raycast=True), button("", "TaskViewLogic", method)], [
-        node("normal", rect((0, 0), (200, 50)), [text("", 26)]),
+        node("normal", rect((0, 0), (200, 50)), [text("", 32)]),
         node("red", rect((90, 40), (34, 34)), [image("uimain_redpoint")], active=False), sel])
 
 
@@ -265,9 +273,11 @@ def task_view():
     panel_rect = rect((0, 0), (1000, 1560))
     panel_rect["scale"] = [0.6, 0.6, 1]  # drawn at 1000 x 1560, shown on the 640 x 1136 design screen
     panel = node("Panel", panel_rect, [image("ui_pop_panel", "#FFF3D6FF", True)], [
-        node("Title", rect((0, 720), (600, 70)), [text("", 40)]),
-        node("PropText", rect((-300, 720), (160, 50)), [text("0", 32)]),
-        node("coinNum", rect((300, 720), (160, 50)), [text("0", 32)]),
+        # The player's stars and coins, each after its icon.
+        node("PropIcon", rect((-400, 720), (60, 60)), [image("icon_star")]),
+        node("PropText", rect((-280, 720), (160, 50)), [text("0", 36, align=3)]),
+        node("CoinIcon", rect((180, 720), (60, 60)), [image("icon_coin")]),
+        node("coinNum", rect((300, 720), (160, 50)), [text("0", 36, align=3)]),
         node("CloseBtn", rect((450, 730), (80, 80)), [image("ui_common_close", raycast=True),
                                                       button("", "TaskViewLogic", "onClickCloseView")]),
         gift, task_node, album, story,

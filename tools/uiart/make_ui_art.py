@@ -8,11 +8,18 @@ change them):
   data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
+  data/Atlas/font_num_atlas/ui_combo_tip_word_0..6.png  the combo tip's word, warmer with each step
+  data/Atlas/font_num_atlas/ui_combo_tip_num_0..9.png   the combo tip's digits (gold fill)
+  data/Atlas/font_num_atlas/ui_combo_tip_num_bg_0..9.png  each digit's rim, laid over its fill
+  data/Atlas/font_num_atlas/ui_combo_tip_mul.png        the multiplication sign of long combo numbers
   data/Audio/sound_button_click.wav                  the default click
   data/Audio/sound_UI_on.wav                         a pop-up opening
 
 Digits are seven-segment glyphs, so their widths differ only for "1" and the colon, which the
-number widgets' layouts rely on. Pure Python: no imaging library is needed.
+number widgets' layouts rely on. Pure Python: no imaging library is needed, except for the combo
+tip's pictures, which are rendered from DejaVu Sans Bold with PIL (Debian: python3-pil and
+fonts-dejavu-core; run with /usr/bin/python3). The output is reproducible: the same inputs give the
+same bytes.
 """
 import math
 import os
@@ -133,6 +140,76 @@ def make_panels():
     write_png(os.path.join(common, "uimain_gameplaynormal.png"), bw, bh, play((82, 184, 72)))
     write_png(os.path.join(common, "uimain_gameplayhard.png"), bw, bh, play((214, 60, 72)))
 
+COMBO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+# The tip's word for steps 0 to 6: the same word, from sunny yellow to purple as the run grows.
+COMBO_TIERS = [(255, 214, 64), (255, 214, 64), (255, 176, 40), (255, 128, 32),
+               (240, 72, 60), (222, 64, 170), (150, 84, 240)]
+COMBO_RIM = (92, 36, 8)
+SUPER = 4  # drawn at four times the size, then reduced, for smooth edges
+
+
+def save_image(path, img):
+    pngfile.save_rgba(path, img.width, img.height,
+                      b"".join(b"\x00" + img.tobytes()[y * img.width * 4:(y + 1) * img.width * 4]
+                               for y in range(img.height)))
+
+
+def combo_text(text, width, height, size, fill, rim=None, rim_only=False, halo=0):
+    """One line of text centred in a width x height picture. fill: a colour or (top, bottom) for a
+    vertical gradient; rim: the outline colour (its width a tenth of the size); rim_only: only the
+    outline ring, for a layer drawn over the fill; halo: a white glow of that many pixels round it."""
+    from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+    W, H = width * SUPER, height * SUPER
+    font = ImageFont.truetype(COMBO_FONT, size * SUPER)
+    stroke = max(1, size * SUPER // 10)
+    probe = ImageDraw.Draw(Image.new("L", (W, H)))
+    left, top, right, bottom = probe.textbbox((0, 0), text, font=font, stroke_width=stroke)
+    at = ((W - (right - left)) / 2 - left, (H - (bottom - top)) / 2 - top)
+    inner = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(inner).text(at, text, font=font, fill=255)
+    outer = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(outer).text(at, text, font=font, fill=255, stroke_width=stroke, stroke_fill=255)
+    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+
+    def layer(colour, mask):
+        solid = Image.new("RGBA", (W, H), colour + (255,))
+        solid.putalpha(mask)
+        img.alpha_composite(solid)
+
+    if halo:
+        glow = outer.filter(ImageFilter.GaussianBlur(halo * SUPER)).point(lambda v: min(255, v * 2))
+        layer((255, 255, 255), ImageChops.subtract(glow, outer).point(lambda v: v * 3 // 5))
+    if rim:
+        layer(rim, ImageChops.subtract(outer, inner) if rim_only else outer)
+    if not rim_only:
+        top_c, bottom_c = fill if isinstance(fill[0], tuple) else (fill, fill)
+        grad = Image.new("RGBA", (W, H))
+        draw = ImageDraw.Draw(grad)
+        for y in range(H):
+            t = y / float(H - 1)
+            draw.line([(0, y), (W, y)], fill=tuple(int(top_c[i] * (1 - t) + bottom_c[i] * t) for i in range(3)) + (255,))
+        grad.putalpha(inner)
+        img.alpha_composite(grad)
+    return img.resize((width, height), Image.LANCZOS)
+
+
+def make_combo_tip():
+    """The combo tip: the word beside the number, the digits 0 to 9 as a gold fill with a separate rim
+    (the tip lays each digit's rim over it) and the multiplication sign of numbers from 6 on."""
+    atlas = os.path.join(ROOT, "data", "Atlas", "font_num_atlas")
+    for j, colour in enumerate(COMBO_TIERS):
+        light = tuple(min(255, c + 70) for c in colour)
+        save_image(os.path.join(atlas, "ui_combo_tip_word_%d.png" % j),
+                   combo_text("Combo", 150, 64, 40, (light, colour), COMBO_RIM, halo=2))
+    for d in "0123456789":
+        save_image(os.path.join(atlas, "ui_combo_tip_num_%s.png" % d),
+                   combo_text(d, 48, 72, 56, ((255, 246, 150), (255, 150, 24))))
+        save_image(os.path.join(atlas, "ui_combo_tip_num_bg_%s.png" % d),
+                   combo_text(d, 48, 72, 56, None, COMBO_RIM, rim_only=True, halo=2))
+    save_image(os.path.join(atlas, "ui_combo_tip_mul.png"),
+               combo_text("\u00d7", 36, 36, 34, ((255, 246, 150), (255, 150, 24)), COMBO_RIM))
+
+
 def write_wav(path, seconds, sample):
     rate = 22050
     n = int(rate * seconds)
@@ -157,4 +234,5 @@ def make_sounds():
 if __name__ == "__main__":
     make_digits()
     make_panels()
+    make_combo_tip()
     make_sounds()

@@ -6,9 +6,12 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -65,6 +68,11 @@ std::optional<NetworkReachability> FromEnvironment() {
   return std::nullopt;
 }
 
+std::function<void(const std::string&)>& RefusalHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 bool AnyInterfaceUp() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
@@ -88,6 +96,13 @@ bool Net::Start(const std::shared_ptr<WebRequest>& request) {
   NetState& s = Singleton<NetState>::Instance();
   if (request->IsDone()) {  // aborted before it was sent
     s.finished.push_back(request);
+    return false;
+  }
+  if (IsRefused(request->Url())) {
+    Debug::LogError("Net: refused " + request->Url() + ": $YELVO_REFUSED_HOSTS names its address");
+    request->Fail(WebRequestResult::ConnectionError, "Refused address", "the address is in YELVO_REFUSED_HOSTS");
+    s.finished.push_back(request);
+    if (auto hook = RefusalHook()) hook(request->Url());
     return false;
   }
   auto* easy = static_cast<CURL*>(request->Prepare());
@@ -165,6 +180,48 @@ NetworkReachability Net::InternetReachability() {
 
 void Net::SetReachabilityOverride(std::optional<NetworkReachability> value) {
   Singleton<NetState>::Instance().reachabilityOverride = value;
+}
+
+std::string Net::Authority(const std::string& url) {
+  std::string_view u(url);
+  std::string scheme;
+  if (const size_t at = u.find("://"); at != std::string_view::npos) {
+    scheme = std::string(u.substr(0, at));
+    u.remove_prefix(at + 3);
+  }
+  u = u.substr(0, u.find_first_of("/?#"));
+  if (const size_t at = u.rfind('@'); at != std::string_view::npos) u.remove_prefix(at + 1);
+  std::string host(u), port;
+  if (const size_t colon = u.rfind(':'); colon != std::string_view::npos && u.find(']', colon) == std::string_view::npos) {
+    host = std::string(u.substr(0, colon));
+    port = std::string(u.substr(colon + 1));
+  }
+  if (host.empty()) return {};
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (host == "localhost") host = "127.0.0.1";
+  if (port.empty()) port = scheme == "https" ? "443" : "80";
+  return host + ":" + port;
+}
+
+bool Net::IsRefused(const std::string& url) {
+  const char* list = std::getenv("YELVO_REFUSED_HOSTS");
+  if (!list || !*list) return false;
+  const std::string target = Authority(url);
+  if (target.empty()) return false;
+  std::string_view rest(list);
+  while (!rest.empty()) {
+    const size_t comma = rest.find(',');
+    std::string entry(rest.substr(0, comma));
+    rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    entry.erase(0, entry.find_first_not_of(' '));
+    entry.erase(entry.find_last_not_of(' ') + 1);
+    if (!entry.empty() && Authority(entry) == target) return true;
+  }
+  return false;
+}
+
+std::function<void(const std::string& url)> Net::SetRefusalHook(std::function<void(const std::string& url)> hook) {
+  return std::exchange(RefusalHook(), std::move(hook));
 }
 
 }  // namespace engine::net

@@ -5,8 +5,10 @@
 // the completions of the requests that ended. Its state is a lazy singleton, so
 // Singletons::ResetAll() drops every request in flight (they read as aborted, their completions
 // are not run) and clears the reachability override.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine::net {
 
@@ -37,6 +39,17 @@ class Net {
   // loopback is up. Tests set an override.
   static NetworkReachability InternetReachability();
   static void SetReachabilityOverride(std::optional<NetworkReachability> value);
+
+  // Addresses no request may reach: $YELVO_REFUSED_HOSTS, "host:port" or URLs separated by commas
+  // ("localhost" counts as 127.0.0.1, a missing port as the scheme's). The test programs set it to the
+  // shipped default server, so that a game under test never talks to a server a developer left
+  // running. A refused request fails at once as a connection error, an error line names it, and the
+  // refusal hook (kept across resets) is told its URL.
+  static bool IsRefused(const std::string& url);
+  // Gives back the hook it replaces.
+  static std::function<void(const std::string& url)> SetRefusalHook(std::function<void(const std::string& url)> hook);
+  // "host:port" of a URL, normalised as above; empty when it names no host.
+  static std::string Authority(const std::string& url);
 
  private:
   friend class WebRequest;

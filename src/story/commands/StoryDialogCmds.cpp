@@ -42,20 +42,6 @@ const IStoryAudioItem* AudioRow(int32_t audioId, const char* who) {
   return row;
 }
 
-// The new-item icons of one list: shown when its first id is above 0.
-void ShowIcons(DialogViewLogic& dialog, const std::vector<int32_t>& ids, StoryNewIconType type) {
-  if (ids.empty() || ids.front() <= 0) return;
-  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
-  if (!tasks) return;
-  std::vector<int32_t> icons;
-  switch (type) {
-    case StoryNewIconType::TASK: icons = tasks->GetNewTaskIconList(ids); break;
-    case StoryNewIconType::RECIPE: icons = tasks->GetRecipeIconList(ids); break;
-    case StoryNewIconType::FOOD: icons = tasks->GetNewFoodIconList(ids); break;
-  }
-  dialog.SetNewIconView(&icons, type);
-}
-
 void Inert(const char* name) {
   engine::Debug::LogWarning(std::string(name) + " does nothing; the script goes on");
 }
@@ -99,9 +85,9 @@ void SayDialogCmd::Execute() {
     FinishNow();
   }
   if (!dialog) return;
-  ShowIcons(*dialog, data->taskIdList, StoryNewIconType::TASK);
-  ShowIcons(*dialog, data->foodRecipeIdList, StoryNewIconType::RECIPE);
-  ShowIcons(*dialog, data->foodMaterialIdList, StoryNewIconType::FOOD);
+  dialog->ShowNewIcons(data->taskIdList, StoryNewIconType::TASK);
+  dialog->ShowNewIcons(data->foodRecipeIdList, StoryNewIconType::RECIPE);
+  dialog->ShowNewIcons(data->foodMaterialIdList, StoryNewIconType::FOOD);
 }
 
 void SayBubbleCmd::Init(const std::string& text) {

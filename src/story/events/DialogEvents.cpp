@@ -17,13 +17,12 @@
 
 namespace {
 
-// The new-task, recipe and food icons of a line; a list counts when its first id is above 0. The task
-// line's icon look-ups join when the task panel comes; until then the ids go to the view as they are.
+// The new-task, recipe and food icons of a line, in that order.
 void ShowIcons(DialogViewLogic& dialog, const std::vector<int32_t>& tasks, const std::vector<int32_t>& recipes,
                const std::vector<int32_t>& foods) {
-  if (!tasks.empty() && tasks.front() > 0) dialog.SetNewIconView(&tasks, StoryNewIconType::TASK);
-  if (!recipes.empty() && recipes.front() > 0) dialog.SetNewIconView(&recipes, StoryNewIconType::RECIPE);
-  if (!foods.empty() && foods.front() > 0) dialog.SetNewIconView(&foods, StoryNewIconType::FOOD);
+  dialog.ShowNewIcons(tasks, StoryNewIconType::TASK);
+  dialog.ShowNewIcons(recipes, StoryNewIconType::RECIPE);
+  dialog.ShowNewIcons(foods, StoryNewIconType::FOOD);
 }
 
 // Resumes the story after a line, hiding the speaker's bubble.

@@ -191,12 +191,7 @@ void VxMusicSwitchAction::FinishFadeOut() {
 }
 
 void VxMusicSwitchAction::End() {
-  // A fade the action's window ended early still lands on its target.
-  if (isUpdate && Fading()) {
-    if (MusicType == 1)
-      FinishFadeIn();
-    else
-      FinishFadeOut();
-  }
+  // A fade cut short by the action's window stops where it is: the story's next music action (or the
+  // music controller) decides from there.
   isUpdate = false;
 }

@@ -32,6 +32,7 @@
 #include "platform/AnalyticInit.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
+#include "engine/text/NumberFormat.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
@@ -531,7 +532,10 @@ void GuideManager::OnNewFunction(int, const engine::EventData& data) {
 
 void GuideManager::OnGameplayType(int, const engine::EventData& data) {
   if (Syncing()) return;
-  const std::string file = ObjectManager::GetInstance().gameDataModel->gameplayFileName();
+  // The gameplay rows of the board's page ("gameplay_<page>"), as the level reads them.
+  const std::string file = ObjectManager::GetInstance().gameDataModel->gameplayFileName() + "_" +
+                           engine::NumberFormat::ToString(GameDataModel::GetStageFileID());
+  CsvDataCached::CachedCsvFile<GamePlayCsvData>(file);
   const auto row = CsvDataCached::GetCsvLineData<GamePlayCsvData>(file, data.AsInt());
   if (!row) return;
   const int type = row->gameplay_type;

@@ -6,6 +6,7 @@
 #include "characters/ICharacterItem.h"
 #include "boot/res/SpriteSearch.h"
 #include "core/GameConst.h"
+#include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
@@ -27,6 +28,7 @@
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/StoryTools.h"
 #include "tasks/album/AlbumCollectionLogic.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
 
@@ -522,6 +524,19 @@ void DialogViewLogic::SetNewIconView(const std::vector<int32_t>* newIconList, St
   for (int32_t id : *newIconList) {
     if (id != 0) icons.push_back({id, type});
   }
+}
+
+void DialogViewLogic::ShowNewIcons(const std::vector<int32_t>& ids, StoryNewIconType type) {
+  if (ids.empty() || ids.front() <= 0) return;
+  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  if (!tasks) return;
+  std::vector<int32_t> shown;
+  switch (type) {
+    case StoryNewIconType::TASK: shown = tasks->GetNewTaskIconList(ids); break;
+    case StoryNewIconType::RECIPE: shown = tasks->GetRecipeIconList(ids); break;
+    case StoryNewIconType::FOOD: shown = tasks->GetNewFoodIconList(ids); break;
+  }
+  SetNewIconView(&shown, type);
 }
 
 bool DialogViewLogic::IsNumberic(const std::string& text) {

@@ -82,6 +82,9 @@ class DialogViewLogic : public Orv::BaseViewLogic {
   void RemovePhoto();
   // One icon per non-zero id; no list clears them.
   void SetNewIconView(const std::vector<int32_t>* newIconList, StoryNewIconType type);
+  // A line's new-item icons of one kind: when the list's first id is above 0, the icons the task model
+  // gives for the list (new tasks, recipes or foods).
+  void ShowNewIcons(const std::vector<int32_t>& ids, StoryNewIconType type);
   static bool IsNumberic(const std::string& text);
 
   // ---- the layout's parts (all optional: without them the dialog keeps to its fields)

@@ -184,11 +184,13 @@ std::pair<float, float> TaskViewLogic::AwardNodeGeometry(size_t icons) {
   return {static_cast<float>(width), 157.4f - static_cast<float>(width / 2 - 64)};
 }
 
+float TaskViewLogic::RowHeight(EventTaskType kind) { return kind == EventTaskType::TASK ? 161.0f : 190.0f; }
+
 std::pair<std::vector<float>, float> TaskViewLogic::ItemPositions(const std::vector<EventTaskType>& kinds) {
   std::vector<float> centres;
   float top = 0;
   for (size_t i = 0; i < kinds.size(); ++i) {
-    const float h = kinds[i] == EventTaskType::TASK ? 161.0f : 190.0f;
+    const float h = RowHeight(kinds[i]);
     centres.push_back(-top - 5.0f * static_cast<float>(i) - h / 2);
     top += h;
   }

@@ -69,6 +69,8 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void OnEnter() override;
   void OnExit() override;
   bool OnBackPressed() override;
+  // The story tab's tip and the selected looks of the four tabs; a key without a text keeps the label.
+  void SetLocalization(int tag, const engine::EventData& data) override;
   void hide(const std::function<void()>& onClosed = {});
   void UpdateView(bool isTaskComplete, int index);
   void InitRedPoint();
@@ -80,8 +82,10 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
 
   // The reward icons' holder for n icons: its width and horizontal position.
   static std::pair<float, float> AwardNodeGeometry(size_t icons);
-  // The notice rows' manual layout: each row's centre (y) and the content's height.
+  // The rows' layout from the top of the list's content: each row's centre (y) and the content's
+  // height; a task row is 161 high, a notice or event row 190, 5 apart.
   static std::pair<std::vector<float>, float> ItemPositions(const std::vector<EventTaskType>& kinds);
+  static float RowHeight(EventTaskType kind);
 
   // ---- the layout's objects
   engine::Handle<Orv::ListView> scrollView;
@@ -90,6 +94,11 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   static constexpr float kFillWidth = 520;  // the gift bar's full fill
   // The tab buttons under downBar, in tab order, each with its "select" look.
   static constexpr const char* kTabNames[4] = {"taskBtn", "characterBtn", "photoBtn", "storyBtn"};
+  // Each tab's label under its "select" look and the label's text key, in tab order.
+  static constexpr const char* kTabLabels[4] = {"select/TaskText", "select/CharacterText", "select/PhotoText",
+                                                "select/StoryText"};
+  static constexpr const char* kTabKeys[4] = {"TaskView_Btn_Task", "TaskView_Btn_Character", "TaskView_Btn_Photo",
+                                              "TaskView_Btn_Story"};
 
   // Entry: the gift bar grows, the tab bar rises and the rows slide in one after another; 1 s in all.
   void EnterAnimation(engine::Action onComplete) override;
@@ -111,6 +120,8 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
   void ShowTabs();
   void BindRows();
+  // Places the bound rows as ItemPositions says and fits the list's content to them.
+  void PlaceRows();
   // Appends the scene events' rows (none while an event runs); the first appended is the first event.
   void AddEventItems(std::vector<EventTaskVO>& list);
   void ShowGiftBar();

@@ -4,6 +4,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "player/LocalizedLang.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -42,11 +45,44 @@ void TaskViewLogic::ShowTabs() {
   for (int i = 1; i < 4; ++i) SetActive(Child(Tab(i), "select/red"), news[i]);
 }
 
+void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
+  auto label = [](engine::GameObject* obj) { return obj ? obj->GetComponent<engine::Text>() : nullptr; };
+  if (AreaStoryViewLogic* story = areaStoryNode.Get())
+    LocalizedLang::SetUITextLocalization(label(Child(&story->gameObject(), "StoryGiftNode/Text")), "TaskView_Story_Tips",
+                                         false);
+  for (int i = 0; i < 4; ++i) {
+    LocalizedLang::SetUITextLocalization(label(Child(Tab(i), kTabLabels[i])), kTabKeys[i], false);
+    // The plain look of a tab that is not selected carries the same label.
+    LocalizedLang::SetUITextLocalization(label(Child(Tab(i), "normal")), kTabKeys[i], false);
+  }
+}
+
 void TaskViewLogic::BindRows() {
   Orv::ListView* list = scrollView.Get();
   if (!list) return;
   list->UpdateList(rows, engine::Handle<TaskViewLogic>(this));
+  PlaceRows();
   AutoRunTask();
+}
+
+void TaskViewLogic::PlaceRows() {
+  Orv::ListView* list = scrollView.Get();
+  if (!list) return;
+  std::vector<EventTaskType> kinds;
+  for (const EventTaskVO& row : rows) kinds.push_back(row.type);
+  const auto [centres, height] = ItemPositions(kinds);
+  for (size_t i = 0; i < centres.size(); ++i) {
+    engine::GameObject* item = list->GetItem(static_cast<int>(i));
+    engine::RectTransform* rt = item ? item->rectTransform() : nullptr;
+    if (!rt) continue;
+    // A row is as high as its kind, so the list's own stacking (if it lays out again) agrees with
+    // these places; the centre is turned into the row's pivot.
+    const float h = RowHeight(kinds[i]);
+    rt->set_sizeDelta({rt->sizeDelta().x, h});
+    rt->set_anchoredPosition({rt->anchoredPosition().x, centres[i] + (rt->pivot().y - 0.5f) * h});
+  }
+  if (engine::LayoutGroup* content = list->_content.Get())
+    if (engine::RectTransform* rt = content->rectTransform()) rt->set_sizeDelta({rt->sizeDelta().x, height});
 }
 
 void TaskViewLogic::ShowGiftBar() {

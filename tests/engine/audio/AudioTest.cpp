@@ -279,7 +279,7 @@ class AudioDeviceTest : public yelvo::test::EngineTest {
   }
   void TearDown() override {
     engine::AudioDevice::Close();
-    unsetenv("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // as the test main leaves it
     unsetenv("SDL_DISKAUDIOFILE");
     std::remove(raw_.c_str());
     EngineTest::TearDown();

@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -444,6 +447,47 @@ TEST_F(WebRequestTest, ReachabilityOverrideWinsAndResets) {
   engine::ResetEngine();
   EXPECT_EQ(Net::InternetReachability(), NetworkReachability::NotReachable);
   ::unsetenv("YELVO_NETWORK");
+}
+
+TEST(NetAuthority, NormalisesHostAndPort) {
+  struct Case {
+    const char* url;
+    const char* authority;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"http://127.0.0.1:8640/api/login", "127.0.0.1:8640"},
+           {"http://5f0c3a@127.0.0.1:8640/errors/1", "127.0.0.1:8640"},
+           {"http://LocalHost:8640", "127.0.0.1:8640"},
+           {"http://example.test/dict?x=1", "example.test:80"},
+           {"https://example.test#top", "example.test:443"},
+           {"127.0.0.1:8640", "127.0.0.1:8640"},
+           {"http:///nohost", ""},
+       }) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(Net::Authority(c.url), c.authority);
+  }
+}
+
+// A refused address is never contacted: the request fails at once and the hook hears of it.
+TEST_F(WebRequestTest, ARefusedHostFailsAtOnceAndIsReported) {
+  std::vector<std::string> reported;
+  auto previous = Net::SetRefusalHook([&](const std::string& url) { reported.push_back(url); });
+  const char* before = std::getenv("YELVO_REFUSED_HOSTS");
+  const std::string saved = before ? before : "";
+  ::setenv("YELVO_REFUSED_HOSTS", ("10.0.0.1:80, " + Net::Authority(Url("/"))).c_str(), 1);
+  std::optional<WebRequestResult> result;
+  auto refused = WebRequest::Get(Url("/health"));
+  refused->Send([&](WebRequest& done) { result = done.Result(); });
+  ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, WebRequestResult::ConnectionError);
+  EXPECT_EQ(refused->Error(), "Refused address");
+  EXPECT_EQ(reported, std::vector<std::string>{Url("/health")});
+  ::setenv("YELVO_REFUSED_HOSTS", saved.c_str(), 1);
+  Net::SetRefusalHook(std::move(previous));
+  auto again = WebRequest::Get(Url("/health"));
+  again->Send();
+  ASSERT_TRUE(RunToEnd(*again));
+  EXPECT_EQ(again->Result(), WebRequestResult::Success) << "the address is free again";
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ TEST_F(GuideManagerTest, EveryTriggerPlaysTheRowsItsFieldsMatch) {
        [] { Raise(UserEventType::GUIDE_OPEN_NEW_FUNCTION, 9); }, false},
       {"gameplay without a row", GuideStartType::GameplayType, [](GuideData& r) { r.SubType = 1; },
        [] { Raise(UserEventType::GUIDE_STAGE_GAMEPLAY_TYPE, 987654); }, false},
+      // Row 103 of the first page's gameplay file ("gameplay_1") is of type 6.
+      {"gameplay of the board's page", GuideStartType::GameplayType, [](GuideData& r) { r.SubType = 6; },
+       [] { Raise(UserEventType::GUIDE_STAGE_GAMEPLAY_TYPE, 103); }, true},
+      {"gameplay of another type", GuideStartType::GameplayType, [](GuideData& r) { r.SubType = 4; },
+       [] { Raise(UserEventType::GUIDE_STAGE_GAMEPLAY_TYPE, 103); }, false},
       {"task of the row's type", GuideStartType::StartTask, [](GuideData& r) { r.SubType = 2; },
        [&] {
          auto& rows = StaticDataManager::GetInstance().TaskMap;

@@ -167,6 +167,32 @@ TEST_F(TaskViewLayoutTest, OpenTasksBecomeBoundRowsWithTheirPricesAndTheGiftBarS
   EXPECT_FALSE(Find(panel->downBar.Get(), "photoBtn/select")->activeSelf());
 }
 
+// Once the entry slide has ended a task row lies inside the list and spans it (a row used to end its
+// slide with its middle on the list's left edge), and each tab has both its labels (their texts:
+// TaskLineDataTest, this fixture has no text table).
+TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(TaskViewLogic::kTabNames[i]);
+    for (const char* look : {TaskViewLogic::kTabLabels[i], "normal"}) {
+      engine::GameObject* obj = Find(Find(panel->downBar.Get(), TaskViewLogic::kTabNames[i]), look);
+      ASSERT_NE(obj, nullptr) << look;
+      EXPECT_NE(obj->GetComponent<engine::Text>(), nullptr) << look;
+    }
+  }
+  Step(15);
+  engine::GameObject* list = &panel->scrollView->gameObject();
+  engine::Vector3 l[4], r[4];
+  list->rectTransform()->GetWorldCorners(l);
+  panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem->rectTransform()->GetWorldCorners(r);
+  const float listWidth = l[2].x - l[0].x;
+  EXPECT_GE(r[0].x, l[0].x - 1e-3f) << "the row starts inside the list";
+  EXPECT_LE(r[2].x, l[2].x + 1e-3f) << "the row ends inside the list";
+  EXPECT_GT(r[2].x - r[0].x, 0.9f * listWidth) << "the row spans the list";
+}
+
 TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
   Hold({{101, S::STOP}});
   TaskViewLogic* panel = Open();
@@ -181,6 +207,50 @@ TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
   EXPECT_TRUE(row->AllTaskCompleteItem->activeSelf());
   EXPECT_FALSE(row->taskItem->activeSelf());
   EXPECT_FALSE(panel->giftNode->activeSelf());
+}
+
+TEST_F(TaskViewLayoutTest, RowsAreStackedFromTheContentsTopByTheirKindAndTheContentFitsThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, TownTaskState>> held;
+    std::vector<float> tops, heights;  // each row's top edge and height in the content
+    float content;
+  };
+  const Case cases[] = {
+      {"two open tasks", {{101, S::COMPLETE}, {102, S::STOP}, {103, S::STOP}}, {0, -166}, {161, 161}, 332},
+      {"the all-done notice alone", {{301, S::COMPLETE}, {302, S::COMPLETE}}, {0}, {190}, 195},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hold(c.held);
+    TownTaskManager::Instance().TaskGift_Area = 0;
+    TaskViewLogic* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    Step(15);  // the entry animation has ended
+    engine::Canvas::ForceUpdateCanvases();
+    Orv::ListView* list = panel->scrollView.Get();
+    ASSERT_EQ(list->ItemCount(), static_cast<int>(c.tops.size()));
+    engine::RectTransform* content = list->_content->rectTransform();
+    EXPECT_FLOAT_EQ(content->sizeDelta().y, c.content) << "the content is as high as its rows";
+    // Bottom and top of a rectangle in the world.
+    auto span = [](const engine::RectTransform& rt) {
+      engine::Vector3 corners[4];
+      rt.GetWorldCorners(corners);
+      return std::pair<float, float>{corners[0].y, corners[1].y};
+    };
+    const auto viewport = span(*content->transform().parent()->gameObject().rectTransform());
+    for (size_t i = 0; i < c.tops.size(); ++i) {
+      SCOPED_TRACE(i);
+      engine::RectTransform* row = list->GetItem(static_cast<int>(i))->rectTransform();
+      EXPECT_FLOAT_EQ(row->sizeDelta().y, c.heights[i]);
+      EXPECT_NEAR(row->anchoredPosition().y + (1 - row->pivot().y) * row->sizeDelta().y, c.tops[i], 1e-3);
+      // On screen the row lies inside the list's visible area, top to bottom.
+      const auto r = span(*row);
+      EXPECT_LE(r.second, viewport.second + 1e-3f);
+      EXPECT_GE(r.first, viewport.first - 1e-3f);
+    }
+    panel->OnExit();
+  }
 }
 
 TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {

@@ -1,0 +1,37 @@
+#pragma once
+// What the screen tour checks on every screen it reaches, from the scene as it is drawn now:
+//  - a drawn text that shows nothing (its view fills it from a text key, or it is a bare label);
+//  - a text that does not fit its rectangle, measured by the engine's own text layout (lines dropped,
+//    or a line wider than the rectangle where the text may not wrap);
+//  - a button a tap can reach that lies off the screen, under another button, across one or so close to
+//    one that the two read as one;
+//  - what a least form draws in place of the real thing: the stand-in shape under a skeleton the pack
+//    does not have, a bare block of colour with nothing on it, and the stand-in texts of screens still
+//    to come.
+// Each finding is one line "kind | object path | detail"; the tour prefixes the screen's name.
+#include <string>
+#include <vector>
+
+namespace yelvo::test {
+
+struct ScreenFinding {
+  std::string kind;  // "empty text", "text overflow", "button off screen", "button under button",
+                     // "buttons overlap", "buttons touch",
+                     // "placeholder"
+  std::string path;  // the object's path from its scene root
+  std::string detail;
+  std::string Line() const { return kind + " | " + path + " | " + detail; }
+};
+
+class ScreenChecks {
+ public:
+  // Every check over the scene as laid out now (the caller runs the layout pass first).
+  static std::vector<ScreenFinding> Run();
+
+  static std::vector<ScreenFinding> EmptyTexts();
+  static std::vector<ScreenFinding> TextOverflows();
+  static std::vector<ScreenFinding> ButtonPlacement();
+  static std::vector<ScreenFinding> Placeholders();
+};
+
+}  // namespace yelvo::test

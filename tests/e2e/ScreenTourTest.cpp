@@ -1,0 +1,556 @@
+// A tour of every screen and pop-up of the whole game, headless, driven as a player drives it: taps
+// through the input queue where a player taps and the back key. At each stop the frame is drawn
+// offscreen, kept as a picture ($YELVO_TOUR_DIR, else the test's own home; $YELVO_TOUR_SMALL_DIR gets a
+// copy at a third of the size, which scripts/screens puts in docs/screens) and checked by ScreenChecks:
+// no drawn text empty, no text past its rectangle, no reachable button off the screen or under or
+// across another, nothing a least form draws as a stand-in. The game's server address is a closed port
+// of the loopback: the tour reaches no server.
+//
+// A finding fails the tour unless kKnownFindings names it with its reason; an entry that no longer
+// matches anything is reported, to be taken out. A new screen joins the tour as a Visit in one of the
+// runs below (docs/screens.md).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boot/LoginVideoLogic.h"
+#include "e2e/ScreenChecks.h"
+#include "e2e/TownRunTestFixture.h"
+#include "engine/app/Settings.h"
+#include "engine/base/Time.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/Utf8.h"
+#include "core/StoryDataManager.h"
+#include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/GameSettingNewHelpViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/MainMenuCatalogViewLogic.h"
+#include "home/MainUIButtonType.h"
+#include "home/MainUIViewLogic.h"
+#include "home/QuitGameAlertViewLogic.h"
+#include "level/FingerHintViewLogic.h"
+#include "level/GameStageSettingViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "wordpuzzle/LetterObject.h"
+#include "results/SuccessViewLogic.h"
+#include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/views/DialogViewLogic.h"
+#include "tasks/msgstory/MsgStoryViewLogic.h"
+#include "tasks/MsgStoryVO.h"
+#include "town/TownMapCtrl.h"
+#include "town/UICloudFlipEffectViewLogic.h"
+#include "ui/ChooseLanguageViewLogic.h"
+#include "server/views/AccountViews.h"
+#include "support/GameServerProcess.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/EventTaskItemLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+// Findings the tour knows of and lets pass for now, each with its reason. A finding matches an entry
+// when it is of that kind and its line contains the entry's text, on whichever screen. The first group
+// is being mended with the screens' looks on another branch: empty it once that has landed.
+struct KnownFinding {
+  const char* kind;
+  const char* contains;
+  const char* reason;
+};
+constexpr KnownFinding kKnownFindings[] = {
+    {"buttons touch", "TopUIView/Bar/GoldNodePos/GoldNode", "top bar: the coin and gem counters run into each other"},
+    // left for later
+    {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
+    {"button under button", "MainUIView/Bottom/RecipeBtn/Icon", "home: the recipe button sits under the dress-up button"},
+    {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home in town 1: the map button sits under the skin button"},
+    {"placeholder", "MsgStoryView/Phone/Header/ImgHeadBg", "chat: the album's characters have no portraits yet"},
+    {"empty text", "MsgStoryView/Phone/Header/TextHeadName", "chat: the album's characters have no names yet"},
+    {"placeholder", "GameStageSettingView/ContentBg/", "level settings: the switches are plain squares, no art yet"},
+    {"placeholder", "ChangeCharacterInfoView/ContentBg/HeadList/", "profile: the heads of the list have no pictures yet"},
+    {"empty text", "AreaStoryPanelItem/Panel/title", "task panel, stories: the page's title is never filled"},
+};
+
+class ScreenTourTest : public TownRunTestFixture {
+ protected:
+  void SetUp() override {
+    TownRunTestFixture::SetUp();
+    ::setenv("YELVO_AUDIO", "off", 1);
+    CloseServerAddresses();
+  }
+  void TearDown() override {
+    CompareWithKnown();
+    ++ToursRun();
+    TownRunTestFixture::TearDown();
+  }
+  // Every address the game may reach points at a loopback port nothing listens on; the wall clock is
+  // fixed (a Monday noon) and steps with the frames, so every run draws the same pictures.
+  static void CloseServerAddresses() {
+    engine::Clock::SetNowMillis(1767614400000, true);
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
+    for (const char* key : {"server_url", "manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
+    engine::Settings::Set("error_report_url", "http://tour@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
+  }
+  // Mounts a package configuration (the languages a package holds) over the data pack's.
+  void MountPackageConfig(const std::string& json) {
+    bundleFile_ = (std::filesystem::path(home_) / "package.zip").string();
+    std::filesystem::create_directories(home_);
+    ASSERT_TRUE(engine::Bundle::Write(bundleFile_, {{"PackageConfig.json", json}}));
+    bundle_ = engine::Bundle::Open(bundleFile_);
+    ASSERT_TRUE(bundle_);
+    engine::Assets::Mount(bundle_);
+  }
+  void Restart() {
+    RestartEngine();
+    CloseServerAddresses();
+  }
+
+  static engine::Camera* UICamera() {
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    return cam ? cam->GetComponent<engine::Camera>() : nullptr;
+  }
+  static engine::Vector2 ScreenOf(const engine::GameObject& obj) {
+    return engine::RectTransformUtility::WorldToScreenPoint(UICamera(), obj.transform().position());
+  }
+  // A finger's tap on a UI object, then `after` frames.
+  static void Tap(const engine::GameObject& obj, int after = 30) {
+    const engine::Vector2 p = ScreenOf(obj);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Frames(1);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Frames(after);
+  }
+  static void TapAt(engine::Vector2 p, int after = 30) {
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
+    Frames(1);
+    engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
+    Frames(after);
+  }
+  // A tap on the descendant of that name of the view's object; false when it is not there or hidden.
+  static bool TapNamed(const engine::GameObject& root, const char* name, int after = 60) {
+    engine::GameObject* obj = root.FindDeep(name);
+    if (!obj || !obj->activeInHierarchy()) return false;
+    Tap(*obj, after);
+    return true;
+  }
+  static void Back(int after = 60) {
+    engine::Input::QueueBackKey();
+    Frames(after);
+  }
+  template <class T>
+  static T* Showing() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy()) return v;
+    return nullptr;
+  }
+  template <class T>
+  static T* WaitFor(int frames = 60 * 5) {
+    FramesUntil([] { return Showing<T>() != nullptr; }, frames);
+    return Showing<T>();
+  }
+
+  // A stop of the tour: the picture and the checks.
+  void Visit(const std::string& screen) {
+    SCOPED_TRACE(screen);
+    engine::Canvas::ForceUpdateCanvases();
+    visited_.push_back(screen);
+    for (const ScreenFinding& f : ScreenChecks::Run()) found_.push_back({screen, f});
+    SavePicture(screen);
+  }
+  void SavePicture(const std::string& screen) {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return;
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (!frame) return;
+    const char* dir = std::getenv("YELVO_TOUR_DIR");
+    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(home_) / "tour";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::Files::WriteAllBytes((folder / (screen + ".png")).string(), frame->EncodeToPNG()));
+    if (const char* small = std::getenv("YELVO_TOUR_SMALL_DIR"); small && *small) {
+      std::filesystem::create_directories(small);
+      engine::Files::WriteAllBytes((std::filesystem::path(small) / (screen + ".png")).string(), Reduced(*frame, 3).EncodeToPNG());
+    }
+  }
+  // The picture at 1/`by` of its size, each pixel the mean of its square.
+  static engine::Texture2D Reduced(const engine::Texture2D& full, int by) {
+    const int w = full.width / by, h = full.height / by;
+    engine::Texture2D out(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sum[4] = {0, 0, 0, 0};
+        for (int dy = 0; dy < by; ++dy)
+          for (int dx = 0; dx < by; ++dx) {
+            const engine::Color32 c = full.GetPixel32(x * by + dx, y * by + dy);
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+          }
+        const int n = by * by;
+        out.SetPixel(x, y, engine::Color32{static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                                           static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)});
+      }
+    return out;
+  }
+
+  // Every finding is known; a known one that the whole tour met nowhere is named, to be taken out.
+  void CompareWithKnown() {
+    for (const auto& [screen, f] : found_) {
+      const KnownFinding* known = nullptr;
+      for (const KnownFinding& k : kKnownFindings)
+        if (f.kind == k.kind && f.Line().find(k.contains) != std::string::npos) known = &k;
+      if (known)
+        KnownMet().insert(known);
+      else
+        ADD_FAILURE() << screen << ": " << f.Line();
+    }
+  }
+  static std::set<const KnownFinding*>& KnownMet() {
+    static std::set<const KnownFinding*> met;
+    return met;
+  }
+  static int& ToursRun() {
+    static int n = 0;
+    return n;
+  }
+  // Only a whole tour can tell that a known finding is gone.
+  static void TearDownTestSuite() {
+    const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
+    if (!suite || ToursRun() < suite->total_test_count()) return;
+    for (const KnownFinding& k : kKnownFindings)
+      if (!KnownMet().count(&k))
+        std::printf("screen tour: the known finding \"%s | %s\" (%s) no longer shows; take it out of the list\n", k.kind,
+                    k.contains, k.reason);
+  }
+
+  // ---- the ways through the game
+
+  LoadingMainViewLogic* ToTitle() {
+    Start();
+    FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
+    Frames(30);
+    return TitleScreen();
+  }
+  MainUIViewLogic* ToHome() {
+    LoadingMainViewLogic* title = ToTitle();
+    if (!title) return nullptr;
+    Tap(*title->loginBtn, 1);
+    FramesUntil([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 30);
+    Frames(60);
+    return Showing<MainUIViewLogic>();
+  }
+  // The home queue's pop-ups of this visit, each visited (as "home-queue-<name>") and closed by its
+  // close button; the home screen then.
+  void TakeHomeQueue() {
+    for (int i = 0; i < 4; ++i) {
+      if (auto* login = Showing<FacebookLoginViewLogic>()) {
+        if (!queueSeen_.count("facebook-login")) Visit("home-queue-facebook-login");
+        queueSeen_.insert("facebook-login");
+        ASSERT_TRUE(TapNamed(login->gameObject(), "btnClose", 60));
+        continue;
+      }
+      break;
+    }
+  }
+  static void SwipeWord(GameUIViewLogic& ui, const std::string& word) {
+    std::vector<int> used;
+    std::vector<engine::Vector2> points;
+    for (const std::string& ch : engine::Utf8::Chars(word))
+      for (size_t i = 0; i < ui.LetterObjects.size(); ++i) {
+        LetterObject* l = ui.LetterObjects[i];
+        if (!l || l->Name() != ch || std::find(used.begin(), used.end(), static_cast<int>(i)) != used.end()) continue;
+        used.push_back(static_cast<int>(i));
+        points.push_back(ScreenOf(*l->Obj()));
+        break;
+      }
+    ASSERT_EQ(points.size(), engine::Utf8::Length(word)) << word;
+    engine::Input::QueueTouch(0, points[0], engine::TouchPhase::Began);
+    Frames(1);
+    for (size_t k = 1; k < points.size(); ++k) {
+      const float side = k % 2 ? 1.0f : -1.0f;
+      engine::Input::QueueTouch(0, points[k] + engine::Vector2{2 * side, -3 * side}, engine::TouchPhase::Moved);
+      Frames(1);
+    }
+    engine::Input::QueueTouch(0, points.back(), engine::TouchPhase::Ended);
+    Frames(1);
+  }
+  // Swipes the open level's words until the results show and their button is up.
+  void PlayToResults() {
+    GameViewLogic* level = Showing<GameViewLogic>();
+    if (!level) return;
+    const std::vector<std::string> words = level->csvData->RightWordsList;
+    for (const std::string& w : words) {
+      if (GameUIViewLogic* ui = Showing<GameUIViewLogic>()) SwipeWord(*ui, w);
+      Frames(90);
+    }
+    SuccessViewLogic* results = WaitFor<SuccessViewLogic>(60 * 10);
+    if (!results) return;
+    FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+    Frames(60);
+  }
+  // Plays the running story to its end, a tap on each line once it waits.
+  static void TapThroughStory() {
+    for (int frame = 0; frame < 60 * 120 && VxStoryManager::Instance().isStorying; ++frame) {
+      Frames(1);
+      DialogViewLogic* dialog = VxStoryManager::Instance().Dialog();
+      if (!dialog || dialog->GetProgress() != DialogProgress::WAIT) continue;
+      engine::GameObject* area = dialog->gameObject().FindDeep("ClickArea");
+      if (!area || !area->activeInHierarchy()) continue;
+      Tap(*area, 1);
+      FramesUntil([dialog] { return dialog->GetProgress() != DialogProgress::WAIT || !VxStoryManager::Instance().isStorying; }, 120);
+    }
+  }
+  static bool Drawing() {
+    GameViewLogic* v = Showing<GameViewLogic>();
+    return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && Showing<GameUIViewLogic>();
+  }
+
+  std::set<std::string> queueSeen_;
+  std::vector<std::string> visited_;
+  std::vector<std::pair<std::string, ScreenFinding>> found_;
+};
+
+// A first start: the title, the intro film, the first level under its guide, its results.
+TEST_F(ScreenTourTest, AFirstStartFromTheTitleToTheFirstResults) {
+  LoadingMainViewLogic* title = ToTitle();
+  ASSERT_NE(title, nullptr);
+  Visit("title");
+  Tap(*title->loginBtn, 30);
+  if (LoginVideoLogic* film = Showing<LoginVideoLogic>()) {
+    Frames(60 * 2);
+    Visit("intro-film");
+    if (film->skipBtn.Get()) Tap(film->skipBtn->gameObject(), 1);
+  }
+  FramesUntil(Drawing, 60 * 30);
+  ASSERT_TRUE(Drawing()) << "the first level opens";
+  Frames(60);
+  Visit("level-first");
+  PlayToResults();
+  ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the win";
+  Visit("results");
+}
+
+// The home screen on a prepared home (a new player back from the first level with its star), the top
+// bar, and every pop-up its buttons and the back key open; the task panel's tabs and the first task's
+// story.
+TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
+  // A package of two languages, so that settings offer the language chooser.
+  MountPackageConfig(R"({"en": {"language": ["en", "fr"]}})");
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  Visit("home");
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr) << "the top bar over the home screen";
+
+  ASSERT_TRUE(bar->nodes.SetNode.Get());
+  Tap(bar->nodes.SetNode->gameObject(), 60);
+  auto* settings = Showing<GameSettingNewViewLogic>();
+  ASSERT_NE(settings, nullptr) << "the top bar's settings button";
+  Visit("settings");
+  ASSERT_TRUE(TapNamed(settings->gameObject(), "AboutBtn"));
+  auto* about = Showing<GameSettingNewHelpViewLogic>();
+  ASSERT_NE(about, nullptr) << "settings' about button";
+  Visit("settings-about");
+  ASSERT_TRUE(TapNamed(about->gameObject(), "CloseBtn"));
+  if (settings->languageBtn.Get() && settings->languageBtn->gameObject().activeInHierarchy()) {
+    Tap(settings->languageBtn->gameObject(), 60);
+    auto* languages = Showing<Orv::ChooseLanguageViewLogic>();
+    EXPECT_NE(languages, nullptr) << "settings' language button";
+    if (languages) {
+      Visit("language-chooser");
+      Back();
+    }
+  }
+  if ((settings = Showing<GameSettingNewViewLogic>())) {
+    ASSERT_TRUE(TapNamed(settings->gameObject(), "CloseBtn"));
+  }
+  FramesUntil([] { return Showing<GameSettingNewViewLogic>() == nullptr; }, 60 * 2);
+
+  ASSERT_TRUE(bar->nodes.MenuNode.Get());
+  Tap(bar->nodes.MenuNode->gameObject(), 60);
+  if (!Showing<MainMenuCatalogViewLogic>()) {
+    // The menu button lies under the gem counter (a known finding of "home"): its handler.
+    bar->OnClickMenu();
+    Frames(60);
+  }
+  auto* menu = Showing<MainMenuCatalogViewLogic>();
+  ASSERT_NE(menu, nullptr) << "the top bar's menu button";
+  Visit("menu");
+  ASSERT_TRUE(TapNamed(menu->gameObject(), "Portrait"));
+  auto* profile = Showing<ChangeCharacterInfoViewLogic>();
+  ASSERT_NE(profile, nullptr) << "the menu's portrait";
+  Visit("profile");
+  ASSERT_TRUE(TapNamed(profile->gameObject(), "CloseBtn"));
+  FramesUntil([] { return Showing<ChangeCharacterInfoViewLogic>() == nullptr; }, 60 * 2);
+  TapAt({60, 568});  // the backdrop beside the menu's panel
+  FramesUntil([] { return Showing<MainMenuCatalogViewLogic>() == nullptr; }, 60 * 2);
+
+  Back();
+  if (Showing<QuitGameAlertViewLogic>()) {
+    Visit("quit-alert");
+    Back();
+  } else {
+    ADD_FAILURE() << "the back key on the home screen asks to leave";
+  }
+
+  ASSERT_TRUE(home->TaskBtn.Get());
+  Tap(home->TaskBtn->gameObject(), 90);
+  TaskViewLogic* panel = Showing<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr) << "the home screen's task button";
+  Visit("task-panel");
+  auto* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>();
+  ASSERT_NE(row, nullptr);
+  auto* task = row->taskItem.Get() ? row->taskItem->GetComponent<TaskItemLogic>() : nullptr;
+  ASSERT_TRUE(task && task->startNode_starBtn.Get());
+  Tap(*task->startNode_starBtn, 1);
+  FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 5);
+  ASSERT_TRUE(VxStoryManager::Instance().isStorying) << "the first task's story follows its start";
+  // The first line, typed out in its box.
+  FramesUntil([] {
+    DialogViewLogic* d = VxStoryManager::Instance().Dialog();
+    engine::GameObject* desc = d ? d->gameObject().FindDeep("dialog_desc") : nullptr;
+    auto* text = desc && desc->activeInHierarchy() ? desc->GetComponent<engine::Text>() : nullptr;
+    return text && !text->text.empty();
+  }, 60 * 10);
+  Frames(120);
+  Visit("story-dialog");
+  TapThroughStory();
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  Frames(60);
+  Visit("home-after-story");
+  // The guide that follows the first building, to its got-it button.
+  for (int i = 0; i < 5 && GuideManager::Instance().IsPlayGuide(); ++i) {
+    engine::GameObject* guide = engine::GameObject::FindGlobal("GuideChaDialog");
+    engine::GameObject* gotIt = nullptr;
+    if (guide)
+      for (engine::Button* b : guide->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().activeInHierarchy()) gotIt = &b->gameObject();
+    if (!gotIt) break;
+    Tap(*gotIt, 90);
+  }
+
+  // The panel again, its guide done: its tabs. (The home screen keeps its buttons hidden after a task's
+  // story: the task button's handler.)
+  home->showTaskView();
+  Frames(90);
+  panel = Showing<TaskViewLogic>();
+  ASSERT_NE(panel, nullptr);
+  for (const auto& [tab, screen] : {std::pair{"characterBtn", "task-panel-characters"}, std::pair{"photoBtn", "album"},
+                                    std::pair{"storyBtn", "task-panel-stories"}}) {
+    EXPECT_TRUE(TapNamed(panel->gameObject(), tab, 60)) << tab;
+    Visit(screen);
+  }
+  ASSERT_TRUE(TapNamed(panel->gameObject(), "CloseBtn", 60));
+
+  // A chat story opens from its task's story, which the first tasks do not reach: it opens as its
+  // story event opens it.
+  const auto& chats = StoryDataManager::Instance().MsgStoryDataList.list;
+  ASSERT_FALSE(chats.empty()) << "the pack's chat stories";
+  auto chat = std::make_shared<MsgStoryViewData>();
+  chat->TaskID = chats.front().TaskID;
+  Orv::ViewManager::Instance().ShowView<MsgStoryViewLogic>(chat, Orv::ViewManager::ViewLayer::POP, true);
+  Frames(60 * 3);
+  ASSERT_NE(Showing<MsgStoryViewLogic>(), nullptr);
+  Visit("chat");
+}
+
+// A level of each play type from the home screen's play button: a combo bar, a gold word, moving and
+// rotating words, the cube, the fan and the tiles; the boosters in use and the level's settings.
+TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
+  struct Stop {
+    int stage, levelId;
+    const char* screen;
+  };
+  for (const Stop& stop : {Stop{3, 3, "level-combo"}, Stop{5, 5, "level-gold-word"}, Stop{8, 8, "level-moving-and-rotating"},
+                           Stop{42, 42, "level-cube"}, Stop{45, 43, "level-fan"}, Stop{48, 44, "level-tiles"},
+                           Stop{20, 20, "level-boosters"}}) {
+    SCOPED_TRACE(stop.screen);
+    Restart();
+    nlohmann::json home = ReadHome("task_line_home.json");
+    auto progress = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+    progress["stage"] = stop.stage;
+    progress["level_id"] = stop.levelId;
+    home["GAME_STAGE_DATA"] = progress.dump();
+    // The boosters' unlock guides behind: the level as a player who has seen them sees it.
+    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    WriteHome(home);
+    MainUIViewLogic* main = ToHome();
+    ASSERT_NE(main, nullptr);
+    TakeHomeQueue();
+    ASSERT_TRUE(main->PlayGameBtn.Get());
+    Tap(main->PlayGameBtn->gameObject(), 1);
+    FramesUntil(Drawing, 60 * 30);
+    Frames(90);
+    Visit(stop.screen);
+    ASSERT_TRUE(Drawing()) << "the play button opens stage " << stop.stage;
+    GameUIViewLogic* ui = Showing<GameUIViewLogic>();
+    if (std::string(stop.screen) == "level-combo") {
+      const auto& words = Showing<GameViewLogic>()->csvData->RightWordsList;
+      for (size_t i = 0; i < 2 && i < words.size(); ++i) {
+        SwipeWord(*ui, words[i]);
+        Frames(20);
+      }
+      Visit("level-combo-running");
+    }
+    if (std::string(stop.screen) == "level-boosters") {
+      ASSERT_TRUE(ui->Shouzhi.Get() && ui->Shouzhi->activeInHierarchy()) << "the finger booster";
+      Tap(*ui->Shouzhi, 30);
+      if (Showing<FingerHintViewLogic>()) Visit("booster-finger");
+      Back();
+      ASSERT_TRUE(TapNamed(ui->gameObject(), "Set", 60));
+      if (Showing<GameStageSettingViewLogic>()) Visit("level-settings");
+    }
+  }
+}
+
+// Both towns and the map switch between them from the home screen, on a prepared home with built
+// slots and a scaffold (the player of the task line's home), then past the stage that opens town 1.
+TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  Visit("town-2-home");
+  ASSERT_NE(main, nullptr);
+  // Past the stage that opens town 1: the home screen's map button shows.
+  ReachStageSix();
+  main->UpdateMainUIButton(MainUIButtonType::UIMainMapBtn_Fixed);
+  Frames(60);
+  engine::GameObject* mapButton = main->GetMainUIButtonParent(MainUIButtonType::UIMainMapBtn_Fixed);
+  ASSERT_TRUE(mapButton && mapButton->activeInHierarchy()) << "the home screen's map button once town 1 opens";
+  ASSERT_TRUE(TapNamed(*mapButton, "MapIcon_open_r1", 20)) << "the button to town 1";
+  if (!Showing<UICloudFlipEffectViewLogic>()) {
+    // The prepared player has not done the task that lets town 1 open: the button says so; then the
+    // switch as the button makes it once the town may open.
+    Visit("map-locked-tip");
+    Frames(60 * 3);
+    Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+    Frames(20);
+  }
+  Visit("map-switch");
+  FramesUntil([] { return Showing<LoginVideoLogic>() != nullptr; }, 60 * 10);
+  if (LoginVideoLogic* film = Showing<LoginVideoLogic>()) {
+    Frames(60);
+    Visit("town-1-film");
+    if (film->skipBtn.Get()) Tap(film->skipBtn->gameObject(), 1);
+  }
+  FramesUntil([] { return !Showing<UICloudFlipEffectViewLogic>() && !Showing<LoginVideoLogic>(); }, 60 * 10);
+  Frames(60);
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  Visit("town-1-home");
+}
+
+}  // namespace
+}  // namespace yelvo::test
