@@ -58,6 +58,10 @@ void Runtime::RunUpdates() {
       ++dead;
       continue;
     }
+    if (c->noUpdate_) {
+      if (c->noLateUpdate_) ++dead;  // no hook at all: swept like a destroyed one
+      continue;
+    }
     if (c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallUpdate(*c);
   }
   deadBehaviours_ = dead;
@@ -67,17 +71,20 @@ void Runtime::RunLateUpdates() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = AsComponent(behaviours_[i]);
-    if (c && c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallLateUpdate(*c);
+    if (c && !c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallLateUpdate(*c);
   }
-  // Sweep entries of destroyed components once they are a good share of the list.
+  // Sweep entries of destroyed components, and of components with neither hook, once they are a good
+  // share of the list. A component swept for having no hook keeps its list index, so it is never
+  // enlisted again.
   if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
     std::vector<ObjectId> live;
     live.reserve(behaviours_.size() - deadBehaviours_);
-    for (ObjectId id : behaviours_)
-      if (Component* c = AsComponent(id)) {
-        c->listIndex_ = static_cast<int32_t>(live.size());
-        live.push_back(id);
-      }
+    for (ObjectId id : behaviours_) {
+      Component* c = AsComponent(id);
+      if (!c || (c->noUpdate_ && c->noLateUpdate_)) continue;
+      c->listIndex_ = static_cast<int32_t>(live.size());
+      live.push_back(id);
+    }
     behaviours_.swap(live);
     deadBehaviours_ = 0;
   }
