@@ -8,7 +8,7 @@
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   once, when destroyed (if it had awoken)
 // The base Update and LateUpdate mark the component as having no such hook, so the runtime stops calling
-// it and drops it from its update list; an override must therefore never call them.
+// it and drops it from that hook's list; an override must therefore never call them.
 #include <string>
 #include <vector>
 
@@ -85,7 +85,7 @@ class Component : public Object {
   bool destroyed_ = false;
   bool noUpdate_ = false;      // its type has no Update of its own (found on the first call)
   bool noLateUpdate_ = false;  // likewise LateUpdate
-  int32_t listIndex_ = -1;     // slot in the runtime's update list, -1 until first enabled
+  int32_t listIndex_ = -1;     // place it was given in the runtime's hook lists, -1 until first enabled
 };
 
 // Thrown out of lifecycle hooks never reach the caller: the engine logs them with their origin.
