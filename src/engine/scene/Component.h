@@ -7,6 +7,8 @@
 //   Update / LateUpdate   every frame while active and enabled
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   once, when destroyed (if it had awoken)
+// The base Update and LateUpdate mark the component as having no such hook, so the runtime stops calling
+// it and drops it from that hook's list; an override must therefore never call them.
 #include <string>
 #include <vector>
 
@@ -64,8 +66,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -81,7 +83,9 @@ class Component : public Object {
   bool started_ = false;
   bool enabledState_ = false;  // OnEnable has run and OnDisable not since
   bool destroyed_ = false;
-  int32_t listIndex_ = -1;     // slot in the runtime's update list, -1 until first enabled
+  bool noUpdate_ = false;      // its type has no Update of its own (found on the first call)
+  bool noLateUpdate_ = false;  // likewise LateUpdate
+  int32_t listIndex_ = -1;     // place it was given in the runtime's hook lists, -1 until first enabled
 };
 
 // Thrown out of lifecycle hooks never reach the caller: the engine logs them with their origin.

@@ -52,7 +52,9 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool ui) {
   return go;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+  return transform_ && transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+}
 
 Scene* GameObject::scene() const {
   const GameObject* g = this;

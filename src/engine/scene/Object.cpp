@@ -9,7 +9,7 @@ struct Slot {
   uint32_t gen = 0;
 };
 struct ObjectTable {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is the null slot
+  std::vector<Slot> slots;  // slot 0, once made, is the null slot
   std::vector<uint32_t> free;
   size_t live = 0;
   int64_t nextInstance = 1;
@@ -29,6 +29,7 @@ Object::Object() {
     slot = t.free.back();
     t.free.pop_back();
   } else {
+    if (t.slots.empty()) t.slots.push_back({});
     slot = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
   }

@@ -5,8 +5,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
-  return {};
+  const Transform* p = parent();
+  return p && p->IsRect() ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {

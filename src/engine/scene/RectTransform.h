@@ -8,6 +8,7 @@ namespace engine {
 
 class RectTransform : public Transform {
  public:
+  RectTransform() { isRect_ = true; }
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left, Right, Top, Bottom };
 

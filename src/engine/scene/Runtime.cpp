@@ -36,8 +36,9 @@ Component* AsComponent(ObjectId id) { return static_cast<Component*>(Object::Res
 
 void Runtime::Enlist(Component& c) {
   if (c.listIndex_ >= 0) return;
-  c.listIndex_ = static_cast<int32_t>(behaviours_.size());
-  behaviours_.push_back(c.Id());
+  c.listIndex_ = static_cast<int32_t>(updates_.size());
+  updates_.push_back(c.Id());
+  lateUpdates_.push_back(c.Id());
 }
 
 void Runtime::QueueStart(Component& c) { pendingStarts_.push_back(c.Id()); }
@@ -52,38 +53,47 @@ void Runtime::RunStarts() {
   }
 }
 
+namespace {
+// Drops the entries of destroyed components, and of components without the list's hook, once they are a
+// good share of the list; the rest keep their order (the order they were first enabled). A component
+// dropped for lacking the hook keeps its list index, so it is never enlisted again.
+template <class NoHook>
+void Sweep(std::vector<ObjectId>& list, size_t& dead, NoHook noHook) {
+  if (dead <= 64 || dead * 4 <= list.size()) return;
+  std::erase_if(list, [&](ObjectId id) {
+    Component* c = AsComponent(id);
+    return !c || noHook(*c);
+  });
+  dead = 0;
+}
+}  // namespace
+
 void Runtime::RunUpdates() {
-  const size_t n = behaviours_.size();
+  const size_t n = updates_.size();
   size_t dead = 0;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = AsComponent(behaviours_[i]);
-    if (!c) {
+    Component* c = AsComponent(updates_[i]);
+    if (!c || c->noUpdate_) {
       ++dead;
       continue;
     }
     if (c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallUpdate(*c);
   }
-  deadBehaviours_ = dead;
+  Sweep(updates_, dead, [](const Component& c) { return c.noUpdate_; });
 }
 
 void Runtime::RunLateUpdates() {
-  const size_t n = behaviours_.size();
+  const size_t n = lateUpdates_.size();
+  size_t dead = 0;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = AsComponent(behaviours_[i]);
-    if (c && c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallLateUpdate(*c);
+    Component* c = AsComponent(lateUpdates_[i]);
+    if (!c || c->noLateUpdate_) {
+      ++dead;
+      continue;
+    }
+    if (c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallLateUpdate(*c);
   }
-  // Sweep entries of destroyed components once they are a good share of the list.
-  if (deadBehaviours_ > 64 && deadBehaviours_ * 4 > behaviours_.size()) {
-    std::vector<ObjectId> live;
-    live.reserve(behaviours_.size() - deadBehaviours_);
-    for (ObjectId id : behaviours_)
-      if (Component* c = AsComponent(id)) {
-        c->listIndex_ = static_cast<int32_t>(live.size());
-        live.push_back(id);
-      }
-    behaviours_.swap(live);
-    deadBehaviours_ = 0;
-  }
+  Sweep(lateUpdates_, dead, [](const Component& c) { return c.noLateUpdate_; });
 }
 
 // ---- routines
@@ -259,14 +269,14 @@ void Runtime::Reset() {
   templates_.clear();
   scenes_.clear();
   routines_.clear();
-  behaviours_.clear();
+  updates_.clear();
+  lateUpdates_.clear();
   pendingStarts_.clear();
   destroys_.clear();
   pendingUnloads.clear();
   activeScene = nullptr;
   dontDestroyScene = nullptr;
   frame_ = 0;
-  deadBehaviours_ = 0;
 }
 
 void ResetScenes() { Runtime::Get().Reset(); }

@@ -67,7 +67,10 @@ class Runtime {
   bool ReadyToResume(RoutineState& s, bool endOfFrame);
   void FinishRoutine(RoutineState& s);
 
-  std::vector<ObjectId> behaviours_;
+  // Components with an Update, and with a LateUpdate, in the order they were first enabled; one whose
+  // hook turns out to be the base's no-op leaves the list.
+  std::vector<ObjectId> updates_;
+  std::vector<ObjectId> lateUpdates_;
   std::vector<ObjectId> pendingStarts_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   struct PendingDestroy {
@@ -78,7 +81,6 @@ class Runtime {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   int64_t frame_ = 0;
-  size_t deadBehaviours_ = 0;
 
   friend class Component;
   friend struct RoutineChildAwaiter;

@@ -67,8 +67,13 @@ class Transform : public Component {
   // Instantiate copies local placement through this.
   virtual void CopyTransformFrom(const Transform& src);
 
+  // Whether this is a RectTransform: the rect math asks it of every parent up the tree, each frame, where
+  // a dynamic_cast was most of its cost.
+  bool IsRect() const { return isRect_; }
+
  protected:
   friend class GameObject;
+  bool isRect_ = false;  // set by RectTransform
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};

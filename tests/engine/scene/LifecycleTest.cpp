@@ -214,3 +214,46 @@ TEST_F(LifecycleTest, SceneEntryStartsThenTicksEveryFrameAndHearsPause) {
 }
 
 }  // namespace
+
+// Most components of a screen (images, texts) have neither Update nor LateUpdate: the runtime finds that
+// on their first frame and drops them from its list, while every component with either hook keeps
+// getting it, in the order the components were enabled, also after the list is swept.
+TEST_F(LifecycleTest, ComponentsWithoutFrameHooksLeaveTheListAndTheOthersKeepTheirOrder) {
+  struct Still : Component {
+    void Start() override { Journal().push_back("still.Start"); }
+    void OnEnable() override { Journal().push_back("still.OnEnable"); }
+  };
+  struct LateOnly : Component {
+    std::string label;
+    void LateUpdate() override { Journal().push_back(label + ".LateUpdate"); }
+  };
+  GameObject& g = GameObject::Create("G");
+  std::vector<Still*> still;
+  for (int i = 0; i < 100; ++i) still.push_back(&g.AddComponent<Still>());
+  AddProbe(g, "a");
+  g.AddComponent<LateOnly>().label = "l";
+  for (int i = 0; i < 100; ++i) still.push_back(&g.AddComponent<Still>());
+  AddProbe(g, "b");
+  for (int frame = 0; frame < 4; ++frame) {
+    SCOPED_TRACE(frame);
+    Journal().clear();
+    Step();
+    Lines expected;
+    if (frame == 0) {
+      expected = Lines(100, "still.Start");
+      expected.push_back("a.Start");
+      expected.insert(expected.end(), 100, "still.Start");
+      expected.push_back("b.Start");
+    }
+    expected.insert(expected.end(), {"a.Update", "b.Update", "l.LateUpdate"});
+    EXPECT_EQ(Journal(), expected);
+  }
+  // A swept component still hears being switched off and on, and is not listed twice.
+  Journal().clear();
+  still.front()->set_enabled(false);
+  still.front()->set_enabled(true);
+  AddProbe(g, "c");  // named after its Awake and OnEnable
+  Step();
+  EXPECT_EQ(Journal(), (Lines{"still.OnEnable", "probe.Awake", "probe.OnEnable", "c.Start", "a.Update", "b.Update",
+                              "c.Update", "l.LateUpdate"}));
+}
