@@ -33,6 +33,7 @@
 #include "engine/text/Utf8.h"
 #include "core/StoryDataManager.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
+#include "home/FiveStarViewLogic.h"
 #include "home/GameSettingNewHelpViewLogic.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/MainMenuCatalogViewLogic.h"
@@ -77,10 +78,7 @@ constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     {"button under button", "MainUIView/Bottom/RecipeBtn/Icon", "home: the recipe button sits under the dress-up button"},
     {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home in town 1: the map button sits under the skin button"},
-    {"placeholder", "MsgStoryView/Phone/Header/ImgHeadBg", "chat: the album's characters have no portraits yet"},
-    {"empty text", "MsgStoryView/Phone/Header/TextHeadName", "chat: the album's characters have no names yet"},
     {"placeholder", "GameStageSettingView/ContentBg/", "level settings: the switches are plain squares, no art yet"},
-    {"placeholder", "ChangeCharacterInfoView/ContentBg/HeadList/", "profile: the heads of the list have no pictures yet"},
     {"empty text", "AreaStoryPanelItem/Panel/title", "task panel, stories: the page's title is never filled"},
 };
 
@@ -258,6 +256,13 @@ class ScreenTourTest : public TownRunTestFixture {
         if (!queueSeen_.count("facebook-login")) Visit("home-queue-facebook-login");
         queueSeen_.insert("facebook-login");
         ASSERT_TRUE(TapNamed(login->gameObject(), "btnClose", 60));
+        continue;
+      }
+      // The rating pop-up comes for a player past its stage (condition 9).
+      if (auto* rating = Showing<FiveStarViewLogic>()) {
+        if (!queueSeen_.count("rating")) Visit("home-queue-rating");
+        queueSeen_.insert("rating");
+        ASSERT_TRUE(TapNamed(rating->gameObject(), "CloseBtn", 60));
         continue;
       }
       break;
