@@ -45,13 +45,6 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return text;
 }
 
-bool IsMd5Text(const std::string& s) {
-  if (s.size() != 32) return false;
-  for (char c : s)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
-}
-
 bool IsWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 std::string Trimmed(std::string url) {
@@ -134,15 +127,7 @@ std::optional<ProjectManifest> HotPatchManager::ParseProjectManifest(const std::
       }
     }
   }
-  auto pm = ParseRecord<ProjectManifest>(text, what);
-  if (!pm) return std::nullopt;
-  for (const FileData& f : pm->DataList) {
-    if (!IsMd5Text(f.Md5) || !std::isfinite(f.Size) || f.Size < 0) {
-      engine::Debug::LogError("[HotPatchManager] " + what + ": bad entry \"" + f.Name + "\" (digest or size)");
-      return std::nullopt;
-    }
-  }
-  return pm;
+  return ProjectManifest::Parse(text, "[HotPatchManager] " + what);
 }
 
 void HotPatchManager::ReadVM() {

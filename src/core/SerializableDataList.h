@@ -30,7 +30,9 @@ class SerializableDataList {
 
   std::string ToJson() const { return TableJson::Write(*this); }
   // Replaces the rows with those of the text; false (rows unchanged, error logged) when unreadable.
-  bool FromJsonOverwrite(const std::string& text) { return TableJson::Read(text, *this); }
+  bool FromJsonOverwrite(const std::string& text, const std::string& what = "table") {
+    return TableJson::Read(text, *this, what);
+  }
   static SerializableDataList FromJson(const std::string& text) {
     SerializableDataList t;
     t.FromJsonOverwrite(text);

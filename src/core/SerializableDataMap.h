@@ -62,7 +62,9 @@ class SerializableDataMap : public IMapSerializable {
 
   std::string ToJson() const { return TableJson::Write(*this); }
   // Replaces the rows with those of the text (the index is left for InitMap); false when unreadable.
-  bool FromJsonOverwrite(const std::string& text) { return TableJson::Read(text, *this); }
+  bool FromJsonOverwrite(const std::string& text, const std::string& what = "table") {
+    return TableJson::Read(text, *this, what);
+  }
   // Reads the table form into a new list table (not an indexed one).
   static SerializableDataList<VT> FromJson(const std::string& text) { return SerializableDataList<VT>::FromJson(text); }
 

@@ -164,7 +164,7 @@ class StaticDataManager {
   void LoadStaticList(const std::string& assetName, Table& table) {
     const std::string* text = ReadTableText(assetName);  // the loaded asset's own text, not a copy
     if (!text) return;
-    if (!table.FromJsonOverwrite(*text)) {
+    if (!table.FromJsonOverwrite(*text, assetName)) {
       ReportUnreadable(assetName);
       return;
     }

@@ -172,7 +172,7 @@ class StoryDataManager {
   void LoadInto(ResLoader& loader, const std::string& assetPath, Table& table) {
     const std::string* text = ReadText(loader, assetPath);  // the loaded asset's own text, not a copy
     if (!text) return;
-    if (!table.FromJsonOverwrite(*text)) {
+    if (!table.FromJsonOverwrite(*text, assetPath)) {
       ReportUnreadable(assetPath);
       return;
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -23,8 +22,13 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "server/ServerManager.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "town/ITownSlotItem.h"
+#include "town/TownCamera.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownSlotManager.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -141,13 +145,10 @@ void Self::_UpdateItemExtendData() {
     const bool known = std::any_of(slotDic->begin(), slotDic->end(), [&](const auto& e) { return e.first == r.id; });
     if (!known) slotDic->emplace_back(r.id, r.itemValue);
     last = r.id;
-    if (cosplay) cosplay->ownedSkins[r.id].push_back(r.itemValue);
-    Orv::CallTrace::Record("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(" + std::to_string(r.id) + "," +
-                           std::to_string(r.itemValue) + ",-1," + (Data->isCreateSlotCmd ? "True" : "False") + ")");
+    TownSlotManager::Instance().CreateCmdAndSaveStatuSaveCosplay(r.id, r.itemValue, -1, Data->isCreateSlotCmd);
   }
-  if (last && Data->isCreateSlotCmd)
-    Orv::CallTrace::Record("TownMapCtrl.GOOpenTownMapAreaBySlotID(" + std::to_string(*last) + ",False)");
-  Orv::CallTrace::Record("ServerManager.SendServerVoToServer");
+  if (last && Data->isCreateSlotCmd) TownMapCtrl::Instance().GOOpenTownMapAreaBySlotID(*last, false);
+  ServerManager::Instance().SendServerVoToServer();
 }
 
 void Self::_CheckVideoDoubleState() {
@@ -363,31 +364,42 @@ void Self::EndSkinFlow(const engine::Action& action) {
 
 void Self::RunSkinFlow(std::shared_ptr<CommonReceiveRewardsViewData> data, std::vector<std::pair<int, int>> slots,
                        int focusSlot) {
-  using Orv::CallTrace;
   if (!data->isGOUnLockSlot) {
     EndSkinFlow(data->cosplayCallBack);
     return;
   }
   if (data->isMoreCreate) {
-    CallTrace::Record("TownCamera.SetCameraScale(0.1)");
-    std::string list;
-    for (const auto& [slot, skin] : slots) list += (list.empty() ? "" : ";") + std::to_string(slot) + ":" + std::to_string(skin);
-    // The one-by-one show of the town slots is noted; until the town plays it, it finishes at once.
-    CallTrace::Record("TownSlotManager.OnebyOneShowSlotAnim(" + list + ",0.3)");
-    EndSkinFlow({});
+    TownCamera::Instance().SetCameraScale(0.1f);
+    TownSlotManager::SlotSkinSet set;
+    for (const auto& [slot, skin] : slots) set.try_emplace(slot, skin);
+    // The screen is closed already, so the town has no view of ours to close.
+    TownSlotManager::Instance().OnebyOneShowSlotAnim(
+        set, 0.3f, [](const TownSlotManager::EndCall& restore) {
+          EndSkinFlow(engine::Action::Forever(restore, "ReceiveRewards.Restore"));
+        }, {}, nullptr);
     return;
   }
   int skin = 1;
   for (const auto& [slot, s] : slots)
     if (slot == focusSlot) skin = s;
   if (data->cosplayId > 0) skin = data->cosplayId;
-  CallTrace::Record(data->isCreateSlotCmd ? "TownSlotManager.PlaySlotAllCmd(" + std::to_string(focusSlot) + ")"
-                                          : "TownSlotManager.CreateSlotPreviewCmdAndPlay(" + std::to_string(focusSlot) + "," +
-                                                std::to_string(skin) + ")");
-  const int select = data->isGardenActivity ? 0 : skin;
-  const int preview = data->isGardenActivity ? skin + 10000 : 0;
-  CallTrace::Record("CosplayChoseViewLogic.Open(slot=" + std::to_string(focusSlot) + ",select=" + std::to_string(select) +
-                    ",preview=" + std::to_string(preview) + (data->isGardenActivity ? ",garden" : "") + ")");
+  if (data->isCreateSlotCmd)
+    TownSlotManager::Instance().PlaySlotAllCmd(focusSlot, {});
+  else
+    TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(focusSlot, skin, {}, false);
+  std::shared_ptr<CosplayChoseViewData> chooser;
+  if (data->isGardenActivity) {
+    auto garden = std::make_shared<CosplayChoose_GardenActivity>();
+    garden->unlock = true;
+    garden->previewCosplayId = skin + 10000;
+    chooser = garden;
+  } else {
+    chooser = std::make_shared<CosplayChoseViewData>();
+    chooser->selectCosplayIndex = skin;
+  }
+  chooser->isFocus = true;
+  chooser->slotId = focusSlot;
+  CosplayChoseViewLogic::Open(chooser, static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
   // The chooser's close: the queue stays held two more seconds, on a timer of an object of its own.
   MainPopManager::Instance().CanPop = false;
   engine::GameObject& holder = engine::GameObject::Create("ReceiveRewardsSkinWait");

@@ -235,9 +235,11 @@ void CommonRewardViewLogic::Launch(engine::GameObject& obj) {
 void CommonRewardViewLogic::OnArrive(int index) {
   engine::Transform* target = moveTarget.Get();
   if (index == 0) {
-    if (topUIView.Get() && (kind == Kind::Coin || kind == Kind::Gem))
-      Orv::CallTrace::Record(std::string(kind == Kind::Coin ? "TopUIViewLogic.PlayCoinAddedAnim(" : "TopUIViewLogic.PlayMoneyAddedAnim(") +
-                             NumberFormat::ToString(coinNum - data->rewardVo.num) + "," + NumberFormat::ToString(coinNum) + ")");
+    if (TopUIViewLogic* top = topUIView.Get()) {
+      const int from = coinNum - data->rewardVo.num;
+      if (kind == Kind::Coin) top->PlayCoinAddedAnim(from, coinNum, 1);
+      if (kind == Kind::Gem) top->PlayMoneyAddedAnim(from, coinNum, 1, 0);
+    }
     if (engine::GameObject* fx = GoldFollowPrefab.Get(); fx && target) {
       fx->transform().set_position(target->position());
       fx->SetActive(true);

@@ -104,7 +104,7 @@ void MainUIViewLogic::DoPlayGame() {
   if (!CookBookManager::Instance().ViewJumping) Apply(MainUIInfoType::EMPTY);
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   views.SetTouchMaskVisible(true);
-  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "MainUIViewLogic.PlayExit", [this](float) {
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "MainUIViewLogic.PlayExit", [](float) {
                                           Orv::ViewManager::Instance().SetTouchMaskVisible(false);
                                           GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
                                           UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([] {

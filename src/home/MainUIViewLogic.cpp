@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/ActivityManager.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -238,7 +239,7 @@ void MainUIViewLogic::OnAutoPopShow(int, const engine::EventData& data) {
     models.piggyBankModel->CheckPiggyBankOpen();
     models.challengeLevelModel->CheckNewChallengeOpen();
     queue.currentSceneType = CurrentSceneType::MAIN;
-    Orv::CallTrace::Record("ActivityManager.RequestActivityList()");
+    ActivityManager::Instance().RequestActivityList("");
     queue.EnterUpdatePopList();
     queue.UpdateTimePopList();
     queue.EnterUpdatePreferentialGiftPopList();

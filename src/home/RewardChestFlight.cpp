@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
@@ -14,7 +13,11 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "player/ItemDataModel.h"
 #include "results/UILevelMainLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "story/VxStoryManager.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "town/TownSlotManager.h"
 #include "ui/CurveMoveList.h"
 #include "ui/GlimmerixTools.h"
 #include "ui/ViewManager.h"
@@ -88,9 +91,8 @@ void RewardChestFlight::HandleCell(AwardItemLogic& cell) {
     if (Chest::isUseOutData) {
       CosplayDataModel* cosplay = ObjectManager::GetInstance().cosplayDataModel.get();
       if (!cosplay || !cosplay->isSlotLock(slot)) {
-        Orv::CallTrace::Record("TownSlotManager.CreateSlotPreviewCmdAndPlay(" + std::to_string(slot) + "," +
-                               std::to_string(skinId) + ")");
-        OpenSkinChooser(slot, skinId, 0);
+        TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(slot, skinId, {}, false);
+        OpenSkinChooser(slot, skinId, -1);
       }
       EndCell(&cell, true, "");
     } else if (!skinDelay) {
@@ -183,8 +185,12 @@ void RewardChestFlight::PlayScaleAni(AwardItemLogic& cell) {
 }
 
 void RewardChestFlight::OpenSkinChooser(int slotId, int selectIndex, int previewId) {
-  Orv::CallTrace::Record("CosplayChoseViewLogic.Open(slot=" + std::to_string(slotId) +
-                         ",select=" + std::to_string(selectIndex) + ",preview=" + std::to_string(previewId) + ")");
+  auto data = std::make_shared<CosplayChoose_PreviewOwn>();
+  data->slotId = slotId;
+  data->isFocus = true;
+  data->selectCosplayIndex = selectIndex;
+  data->previewCosplayId = previewId;
+  CosplayChoseViewLogic::Open(std::move(data), static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
 }
 
 void RewardChestFlight::EndCell(AwardItemLogic* cell, bool skin, const std::string& trail) {
@@ -210,7 +216,9 @@ void RewardChestFlight::Finish(bool withTaskPanel) {
   // The task panel comes back a moment after the last landing, on unscaled time.
   const engine::Handle<engine::GameObject> host(&gameObject());
   tw::DelayedCall(0.3f, engine::Action::Forever([release, host] {
-                    Orv::CallTrace::Record("TaskViewLogic.Show");
+                    // A story that began meanwhile (the area's story follows its gift) owns the screen: the
+                    // panel would cover its dialogs, and the story's end gives the town back.
+                    if (!VxStoryManager::Exists() || !VxStoryManager::Instance().isStorying) TaskViewLogic::Show();
                     release();
                     if (engine::GameObject* h = host.Get()) engine::Destroy(h);
                   }),

@@ -19,6 +19,7 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "story/VxStoryAutoRun.h"
+#include "town/TownSlotManager.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -196,8 +197,7 @@ void TaskView_openbox_nodeLogic::ChangeItem() {
   ItemDataModel* items = Items();
   for (const auto& r : Data->RewardList) {
     if (isExtendReward && KindOf(r) != ItemRewardType::None) {
-      Orv::CallTrace::Record("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(" + std::to_string(r->id) + "," +
-                             std::to_string(AsReward(r)->itemValue) + ",-1)");
+      TownSlotManager::Instance().CreateCmdAndSaveStatuSaveCosplay(r->id, AsReward(r)->itemValue, -1, false);
     } else if (items) {
       items->ChangeItemNum(r->id, r->num, EItemChgReason::None, false);
     }

@@ -351,7 +351,7 @@ void ComboViewLogic::CheckReward() {
     r->comboRewardCount = c;
     if (engine::Image* img = image.Get())
       if (engine::Transform* fx = img->transform().Find("effect")) fx->gameObject().SetActive(true);
-    After(0.3f, "ComboViewLogic.FlyStar", [this, c] { FlyStar(c); });
+    After(0.3f, "ComboViewLogic.FlyStar", [this, combo = c] { FlyStar(combo); });
   }
 }
 

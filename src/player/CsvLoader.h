@@ -5,8 +5,9 @@
 // lines, the second naming the columns; then one row per line, cells separated by commas with no
 // quoting. A row's key is its first cell as a decimal integer (0 when it is not one); a key of -1
 // skips the row; a repeated key replaces the earlier row's cells and keeps its place. Cells beyond
-// the columns are ignored, missing cells are simply absent. A text of one or two lines, or a row key
-// that is not an integer, logs an error naming the file.
+// the columns are ignored, missing cells are simply absent. A text of one or two lines, a row key that
+// is not an integer, or a file cut short (its last line lacks both the line break and some cells; that
+// row is left out), logs an error naming the file.
 //
 // The header lines of the last stage file and of the last gameplay file read are kept verbatim for
 // the writer. All files are read through one loader that is never released, so every file read stays

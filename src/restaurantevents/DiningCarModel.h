@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,17 @@ class DiningCarModel : public ActivityBaseDataModel {
   // Answer for the home pop-up queue and icons (settable until the event comes).
   bool checkOpen = false;
   bool CheckOpen() const { return checkOpen; }
+  // The results screen's automatic pop-up: a counter of won levels against the event's level limit,
+  // while the event is playing (settable until the event comes) and an ice cream can be composed.
+  bool isPlaying = false;
+  bool canCompose = false;
+  int32_t levelLimit = 1;
+  int32_t m_AutoPopIdx = 0;
+  bool IsPlaying() const { return isPlaying; }
+  void AddAutoPopIdx(int32_t n) { m_AutoPopIdx += n; }
+  bool CheckAutoPopIdx() const { return m_AutoPopIdx / (levelLimit > 1 ? levelLimit : 1) > 0; }
+  void ResetAutoPopIdx() { m_AutoPopIdx = 0; }
+  bool IsCheckCompose() const { return canCompose; }
   // The letters the boards mark for the dining car (settable until the event comes).
   std::vector<std::string> wordLetterKeys;
   std::vector<std::string> GetWordLetterKeyList() const { return wordLetterKeys; }

@@ -16,4 +16,6 @@ class TakeawayModel : public ActivityBaseDataModel {
   // Answer for the home pop-up queue and icons (settable until the event comes).
   bool checkOpen = false;
   bool CheckOpen() const { return checkOpen; }
+  // The results screen's automatic pop-up; false (nothing due, nothing counted) until the event comes.
+  bool CheckSettlementAutoPop() { return false; }
 };

@@ -21,6 +21,9 @@
 #include "engine/text/Strings.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/CanvasGroup.h"
+#include "home/MainPopCheckData.h"
+#include "home/MainPopId.h"
+#include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/MainUIViewSubCell.h"
 #include "home/RewardType.h"
@@ -36,10 +39,17 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "minigames/RichmanModel.h"
+#include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/PuzzlePassModel.h"
 #include "skins/RoleClothModel.h"
+#include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewData.h"
@@ -673,13 +683,16 @@ void SuccessViewLogic::Leave() {
   CloseView(false);
   if (next) {
     if (line == GameCSVType::Challenge && !RobotPassLevelController::IsAutoPassLevel) {
+      GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+      CheckMainPoPPanel();
       Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
       return;
     }
-    if (line == GameCSVType::MainLine || line == GameCSVType::Challenge) {
-      if (line == GameCSVType::MainLine) GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
-      progress.DoPlayStageLogic();
+    if (line == GameCSVType::MainLine) {
+      GameConst::GAME_SCENE = GameSceneType::MainScene;
+      GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
     }
+    if (line == GameCSVType::MainLine || line == GameCSVType::Challenge) progress.DoPlayStageLogic();
     return;
   }
   // The first arrival in the town after the opening level builds the home screen; so does any return
@@ -688,7 +701,15 @@ void SuccessViewLogic::Leave() {
   const UserDataModel* profile = ObjectManager::GetInstance().userDataModel.get();
   const bool neverHome = profile && profile->userDataVo.isFirstEnterMain;
   if ((progress.gameDataVO && progress.gameDataVO->stage == 2) || neverHome) Dispatch(UserEventType::ENTER_TOWN);
-  if (line == GameCSVType::Challenge) Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+  if (line == GameCSVType::Challenge) {
+    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+    CheckMainPoPPanel();
+    Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+  } else if (line == GameCSVType::MainLine) {
+    GameConst::GAME_SCENE = GameSceneType::MainScene;
+    CookBookManager::Instance().CookBookFunctionOpen();
+    CheckMainPoPPanel();
+  }
   const engine::EventData pop = engine::EventData::List{false, true, true};  // isDelay, isUpdata, isFromSuccessView
   for (int i = 0; i < 2; ++i) {
     Dispatch(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
@@ -697,6 +718,46 @@ void SuccessViewLogic::Leave() {
   }
   if (GameConst::GAME_TYPE == GameConstType::SUB) progress.DoPlayStageLogic();
   GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+}
+
+void SuccessViewLogic::CheckMainPoPPanel() {
+  ObjectManager& models = ObjectManager::GetInstance();
+  MainPopManager& queue = MainPopManager::Instance();
+  auto forced = [](MainPopId id, int32_t replaceIdx) {
+    MainPopCheckData request(id);
+    request.isForcePop = true;
+    request.replaceIdx = replaceIdx;
+    return request;
+  };
+  if (!GuideManager::Instance().IsPlayGuide() && ConditionCtrl::GetConditionById(5))
+    queue.AddMainPop(MainPopCheckData(MainPopId::TASK), 0);
+  ExchangeModel& exchange = *models.exchangeModel;
+  if (exchange.GetStatus() == 1 || exchange.GetStatus() == 2) {
+    const bool redPoint = exchange.CheckRedPoint();
+    exchange.SetPassStageNum(false);
+    if (redPoint && (exchange.CheckPassStage() || exchange.reachCondition == 1)) {
+      MainPopCheckData request = forced(MainPopId::EXCHANGE, 1);
+      request.state = 1;
+      request.other = 1;
+      queue.AddMainPop(request, 0);
+    }
+  }
+  DiningCarModel& diningCar = *models.diningCarModel;
+  if (diningCar.CheckOpen() && GameConst::GAME_SCENE != GameSceneType::ChallengeScene) {
+    if (diningCar.IsPlaying()) {
+      diningCar.AddAutoPopIdx(1);
+      if (diningCar.CheckAutoPopIdx() && diningCar.IsCheckCompose()) {
+        MainPopCheckData request = forced(MainPopId::DINING_CAR, 0);
+        request.other = 100;
+        queue.AddMainPop(request, 0);
+      }
+    } else {
+      diningCar.ResetAutoPopIdx();
+    }
+  }
+  if (models.puzzlePassModel->JedgeCanUpgrade()) queue.AddMainPop(forced(MainPopId::PUZZLE_VIEW, 1), 0);
+  models.takeawayModel->CheckSettlementAutoPop();
+  models.richmanModel->CheckSettlementAutoPop();
 }
 
 void SuccessViewLogic::OnClickWordBtn() {

@@ -130,6 +130,8 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
                 engine::GameObject* money);
   void Finish(int itemId, int left);
   void Leave();
+  // Queues the home pop-ups a won level may have earned (each feature's own condition decides).
+  void CheckMainPoPPanel();
   void After(float seconds, const char* key, std::function<void()> fn);
   // The box view's end clip; hides the box node at hideAt (none when negative), shows the panel at panelAt.
   void PlayBoxEnd(float hideAt, float panelAt);

@@ -33,6 +33,15 @@ class ExchangeModel : public Orv::BaseModel {
   bool CheckFurnitureOpen() const { return furnitureOpen; }
   bool CheckLeafGiftOpen() const { return leafGiftOpen; }
   void UpdateLocalMarkData(bool isNextDay);
+  // The results screen's pop-up check: the icon's red point (settable until the event's rewards come; no
+  // point, so the pop-up is never due), the passed-stage counter and the first-reach mark.
+  bool redPoint = false;
+  int32_t reachCondition = 0;  // 1 once an affordable reward was first seen, 2 once the view has opened
+  int32_t mStateNum = 0;
+  bool CheckRedPoint() const { return redPoint; }
+  void SetPassStageNum(bool isClear) { mStateNum = isClear ? 0 : mStateNum + 1; }
+  int32_t GetPassStageNum() const { return mStateNum; }
+  bool CheckPassStage() const { return mStateNum > 4; }
   void SetOpenNum(int32_t n);
 
  public:

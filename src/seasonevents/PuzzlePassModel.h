@@ -11,6 +11,9 @@ class PuzzlePassModel : public Orv::BaseModel {
   ItemVO GetPuzzlePassCollectItem() const { return ItemVO(0, 0); }
   bool JudgeIsMaxLevel() const { return false; }
   bool playIconCollectAnim = false;
+  // Whether the held pass items reach the next level (settable until the pass comes: never).
+  bool canUpgrade = false;
+  bool JedgeCanUpgrade() const { return canUpgrade; }
   // Answers for the home pop-up queue and icons (settable until the pass comes); the calls are noted in
   // Orv::CallTrace.
   int64_t countDownTime = 0;

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/text/Utf8.h"
+#include "home/PlayerNameRule.h"
 #include "core/ObjectManager.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -25,7 +29,7 @@ void GoodsRespond::SpecialProcess(const std::string& data) { Models().itemDataMo
 std::optional<std::string> GoodsRespond::Toobtain() {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& [id, n] : Models().itemDataModel->GetItemDataToServer()) out[std::to_string(id)] = n;
-  return out.dump();
+  return engine::json::Dump(out);
 }
 
 void SkinsRespond::Process(const std::string& data) { Models().cosplayDataModel->SyncSlotCosplayServerData(data); }
@@ -33,7 +37,7 @@ void SkinsRespond::SpecialProcess(const std::string& data) { Models().townModel-
 std::optional<std::string> SkinsRespond::Toobtain() {
   nlohmann::ordered_json obj = nlohmann::ordered_json::object();
   for (const auto& [slot, skin] : Models().townModel->GetSlotCosplayDataToServer()) obj[std::to_string(slot)] = skin;
-  return obj.empty() ? std::nullopt : std::optional<std::string>(obj.dump());
+  return obj.empty() ? std::nullopt : std::optional<std::string>(engine::json::Dump(obj));
 }
 
 
@@ -47,10 +51,22 @@ std::optional<std::string> HeadIconRespond::Toobtain() {
   return std::to_string(Models().userDataModel->GetHeadIdDataToServer());
 }
 
-void NickNameRespond::Process(const std::string& data) { Models().userDataModel->SyncNickNameServerData(data); }
+void NickNameRespond::Process(const std::string& data) {
+  // The server's copy may hold any bytes: a name the profile's rule refuses never becomes the nickname.
+  // An empty one is the profile's "no name yet" and is taken as it is.
+  engine::json::Value v;
+  const std::string name = engine::json::TryParseQuiet(data, v) && v.is_string() ? v.get<std::string>() : data;
+  if (!name.empty() && PlayerNameRule::Check(name) != PlayerNameRule::Verdict::Ok) {
+    engine::Debug::LogError("NickNameRespond: the server's \"name\" is not a valid player name (" +
+                            std::to_string(engine::Utf8::Length(name)) + " characters, " + std::to_string(name.size()) +
+                            " bytes); the local name stays");
+    return;
+  }
+  Models().userDataModel->SyncNickNameServerData(data);
+}
 void NickNameRespond::SpecialProcess(const std::string& data) { Models().userDataModel->DataConflictChangeNick(data); }
 std::optional<std::string> NickNameRespond::Toobtain() {
-  return nlohmann::ordered_json(Models().userDataModel->GetNickNameDataToServer()).dump();
+  return engine::json::Dump(engine::json::Value(Models().userDataModel->GetNickNameDataToServer()));
 }
 
 void GameStageRespond::Process(const std::string& data) { Models().gameDataModel->SyncGameStageServerData(data); }

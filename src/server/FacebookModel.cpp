@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/json/Json.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/TimeManager.h"
@@ -48,7 +49,7 @@ void FacebookModel::SaveUserData() {
                {"lastAutoPopLoginDayID", facebookVO.lastAutoPopLoginDayID},
                {"waitClaimFirstBinding", facebookVO.waitClaimFirstBinding},
                {"thirdLoginType", static_cast<int>(facebookVO.thirdLoginType)}};
-  SaveItem(std::string(facebookKey), j.dump());
+  SaveItem(std::string(facebookKey), engine::json::Dump(j));
 }
 
 void FacebookModel::SetThirdLoginType(ThirdLoginType type) {

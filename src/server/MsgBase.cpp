@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "engine/app/Screen.h"
@@ -27,7 +28,7 @@ std::string MsgBase::GetUrl() {
 }
 
 std::optional<std::string> MsgBase::GetData() {
-  return nlohmann::ordered_json{{NetMsgKey::MSGKEY_PAYLOAD, GetPayload()}}.dump();
+  return engine::json::Dump(nlohmann::ordered_json{{NetMsgKey::MSGKEY_PAYLOAD, GetPayload()}});
 }
 
 void MsgBase::SetForms(const std::string& key, const std::string& value) { mForms.insert_or_assign(key, value); }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
@@ -68,7 +69,7 @@ void NetManager::SendStep() {
   request->SetTimeout(Timeout);
   nlohmann::ordered_json params{{"g_request_server_time", Orv::TimeManager::GetTimeStamp(false)},
                                 {"g_request_server_name", msg->getRequestURI()}};
-  AnalyticInit::OnEvent("g_requestServer_star", params.dump());
+  AnalyticInit::OnEvent("g_requestServer_star", engine::json::Dump(params));
   webRequest = request;
   request->Send([msg](engine::net::WebRequest& done) { NetManager::Instance().Finish(msg, done); });
 }

@@ -1,4 +1,5 @@
 #include "server/ServerKey.h"
+#include "engine/json/Json.h"
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -137,7 +138,7 @@ std::string GetIncrementalData(std::string_view key, const std::string& older, c
     return o->dump();
   }
   if (key == PhotoData || key == UnlockCharacterData || key == GuideData) {
-    if (!IsIntArray(*o) || !IsIntArray(*n)) return IsIntArray(*o) ? o->dump() : older;
+    if (!IsIntArray(*o) || !IsIntArray(*n)) return IsIntArray(*o) ? engine::json::Dump(*o) : older;
     Json out = Json::array();
     for (const auto& list : {*o, *n})
       for (const auto& id : list) {
@@ -145,7 +146,7 @@ std::string GetIncrementalData(std::string_view key, const std::string& older, c
         for (const auto& have : out) present = present || have == id;
         if (!present) out.push_back(id);
       }
-    return out.dump();
+    return engine::json::Dump(out);
   }
   return older;
 }

@@ -511,6 +511,17 @@ void ServerManager::FacebookBinding() {
   SendFacebookBinding();
 }
 
+namespace {
+// The binding-failure pop-up is forced past the visit's limit and shown without waiting.
+void QueueBindFailPop() {
+  MainPopCheckData request(MainPopId::FBBindFail);
+  request.isForcePop = true;
+  MainPopManager& queue = MainPopManager::Instance();
+  queue.AddMainPop(request, 0);
+  queue.PopShowUpdate(false);
+}
+}  // namespace
+
 void ServerManager::SendFacebookBinding() {
   FacebookModel* facebook = Models().facebookModel.get();
   if (!facebook || !facebook->IsBindingFacebook()) return;
@@ -528,7 +539,7 @@ void ServerManager::SendFacebookBinding() {
     FacebookModel* fb = Models().facebookModel.get();
     if (back->code != 200) {
       if (fb) fb->popFbBindFailView = true;
-      Orv::CallTrace::Record("MainPopManager.AddMainPop(FBBindFail)");
+      QueueBindFailPop();
       return;
     }
     const Json data = Json::parse(back->data, nullptr, false);
@@ -560,7 +571,7 @@ void ServerManager::FacebookUnBinding() {
       if (fb) fb->FacebookEventUnBind(false);
       return;
     }
-    Orv::CallTrace::Record("ThirdAccountManager.FacebookLogout");
+    LogOutThirdAccount();
     if (fb) {
       fb->SetFBLoginID("");
       fb->SaveFBindingSucceedID();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -15,6 +16,7 @@
 #include "platform/AnalyticInit.h"
 #include "platform/AnalyticManager.h"
 #include "platform/SDKManager.h"
+#include "platform/ThirdAccountManager.h"
 #include "player/UserDataModel.h"
 #include "server/DataKeyResponds.h"
 #include "server/FacebookModel.h"
@@ -295,8 +297,8 @@ void ServerManager::ServerCallbackAnalytic(const std::string& name, int64_t star
               {"g_request_server_cost", starTime == 0 ? 0 : static_cast<int32_t>(now - starTime)},
               {"g_request_server_code", code},
               {"g_request_server_error", error}};
-  AnalyticInit::OnEvent("g_requestServer_end", params.dump());
-  engine::Debug::Log("ServerManager: " + params.dump());
+  AnalyticInit::OnEvent("g_requestServer_end", engine::json::Dump(params));
+  engine::Debug::Log("ServerManager: " + engine::json::Dump(params));
 }
 
 void ServerManager::ErrorHandling(const ServerBackData& backData) {
@@ -358,9 +360,13 @@ void ServerManager::ModifyTheErrorData(const ServerBackData& backData) {
   serverModel.SaveUploadDateModel(queue);
 }
 
+void ServerManager::LogOutThirdAccount() {
+  if (const auto& accounts = SDKManager::Instance().thridAccountManager) accounts->FacebookLogout();
+}
+
 void ServerManager::FacebookUnBindingLocal(int32_t code) {
   engine::Debug::Log("ServerManager: local unbinding after code " + std::to_string(code));
-  Orv::CallTrace::Record("ThirdAccountManager.FacebookLogout");
+  LogOutThirdAccount();
   if (FacebookModel* facebook = ObjectManager::GetInstance().facebookModel.get()) {
     facebook->SetFBLoginID("");
     facebook->SaveFBindingSucceedID();
@@ -427,7 +433,7 @@ std::string ServerManager::ParseClientData(const ServerDataVO& dataVo) {
   for (const auto& entry : dataVo.ServerVos)
     for (const auto& pair : entry.payload)
       if (!out.contains(pair.ServerKey)) out[pair.ServerKey] = ParseOr(pair.ServerData, Json(nullptr));
-  return out.dump();
+  return engine::json::Dump(out);
 }
 
 void ServerManager::AcknowledgeUpTo(int64_t archiveId) {
@@ -522,8 +528,13 @@ Json PrefsOf(const std::string& mirrorValue) {
   Json v = ParseOr(mirrorValue, Json());
   if (v.is_string()) v = ParseOr(v.get<std::string>(), Json());
   if (!v.is_object()) return Json::object();
-  for (const auto& e : v)
-    if (!e.is_string()) return Json::object();
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (!it->is_string()) {
+      // A store of the server's making may hold anything; it is not a text dictionary and reads as empty.
+      engine::Debug::LogError("ServerManager: the server prefs item \"" + it.key() + "\" is not text (" +
+                              it->type_name() + "); the prefs store reads as empty");
+      return Json::object();
+    }
   return v;
 }
 }  // namespace
@@ -533,21 +544,21 @@ void ServerManager::SaveServerItem(const std::string& key, const std::string& va
   Json prefs = PrefsOf(GetServerDataByKey(ServerKey::ServerPrefs));
   prefs[key] = value;
   serverModel.serverDataVO.ServerPrefsChange = true;
-  serverModel.AddOrUpdateCache(ServerKey::ServerPrefs, prefs.dump());
+  serverModel.AddOrUpdateCache(ServerKey::ServerPrefs, engine::json::Dump(prefs));
   serverModel.SaveModel();
 }
 
 std::optional<std::string> ServerManager::GetServerItem(const std::string& key) {
   Json prefs = PrefsOf(GetServerDataByKey(ServerKey::ServerPrefs));
   auto it = prefs.find(key);
-  if (it == prefs.end()) return std::nullopt;
-  return it->get<std::string>();
+  if (it == prefs.end() || !it->is_string()) return std::nullopt;
+  return *it->get_ptr<const std::string*>();
 }
 
 void ServerManager::UpdateServerItemToServer() {
   if (!CacheUploadedData || IsSyncServerData) return;  // the change stays marked for a later upload
   Json prefs = PrefsOf(GetServerDataByKey(ServerKey::ServerPrefs));
-  UpdateDataToServer(ServerKey::ServerPrefs, prefs.dump(), false);
+  UpdateDataToServer(ServerKey::ServerPrefs, engine::json::Dump(prefs), false);
   serverModel.serverDataVO.ServerPrefsChange = false;
   serverModel.SaveModel();
 }

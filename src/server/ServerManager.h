@@ -74,6 +74,8 @@ class ServerManager {
   void ErrorHandling(const ServerBackData& backData);
   void ModifyTheErrorData(const ServerBackData& backData);
   void FacebookUnBindingLocal(int32_t code);
+  // Logs the external account out on the device (both unbindings).
+  static void LogOutThirdAccount();
   void GetUserServerData();
   void ServerCallbackAnalytic(const std::string& name, int64_t starTime, int64_t code, const std::string& error);
   void ShowVersionUpgradeView() { IsMandatoryUpgrade = true; }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "core/ObjectManager.h"
 #include "engine/base/Time.h"
 #include "platform/NativeManager.h"
@@ -34,7 +35,7 @@ void AddDevice(Json& body, bool withDevice) {
 std::optional<std::string> LoginGetIDMsg::GetData() {
   Json body = Json::object();
   AddDevice(body, true);
-  return body.dump();
+  return engine::json::Dump(body);
 }
 
 std::optional<std::string> LoginMsg::GetData() {
@@ -47,7 +48,7 @@ std::optional<std::string> LoginMsg::GetData() {
     body[facebook->GetThirdLoginKey()] = facebook->GetFBindingID();
   body["device"] = Native().GetDeviceID();
   if (user.IsFirstEnterGame()) AddDevice(body, false);
-  return body.dump();
+  return engine::json::Dump(body);
 }
 
 std::optional<std::string> UpdateDataMsg::GetData() {
@@ -62,5 +63,5 @@ std::optional<std::string> FacebookBindingMsg::GetData() {
   Json body = Json::object();
   body[facebook->GetThirdLoginKey()] = facebook->GetFBLoginID();
   body["token"] = facebook->loginToken;
-  return body.dump();
+  return engine::json::Dump(body);
 }

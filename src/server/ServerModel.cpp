@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "server/ServerKey.h"
@@ -35,7 +36,7 @@ std::string ServerModel::RecordText(const ServerDataVO& vo) {
          {"TimeDifference", vo.TimeDifference}, {"OnLineDay", vo.OnLineDay},  {"SignDay", vo.SignDay},
          {"SignTime", vo.SignTime},         {"LastTaskId", vo.LastTaskId}, {"IsShowSign", vo.IsShowSign},
          {"ServerPrefsChange", vo.ServerPrefsChange}, {"firstBind", vo.firstBind}};
-  return j.dump();
+  return engine::json::Dump(j);
 }
 
 void ServerModel::InitModel() {

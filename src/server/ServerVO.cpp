@@ -1,4 +1,5 @@
 #include "server/ServerVO.h"
+#include "engine/json/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,7 +38,7 @@ std::string Write(const std::vector<ServerVO>& list) {
     for (const auto& p : e.payload) pairs.push_back(Json{{"ServerKey", p.ServerKey}, {"ServerData", ValueOf(p.ServerData)}});
     entries.push_back(Json{{"id", e.id}, {"type", e.type}, {"ts", e.ts}, {"payload", Json{{"list", pairs}}}});
   }
-  return Json{{"list", entries}}.dump();
+  return engine::json::Dump(Json{{"list", entries}});
 }
 
 std::optional<std::vector<ServerVO>> Read(const std::string& text) {
@@ -95,7 +96,7 @@ std::string UploadBody(const std::vector<ServerVO>& list) {
       if (!values.contains(p.ServerKey)) values[p.ServerKey] = ValueOf(p.ServerData);
     body.push_back(Json::array({e.id, e.type, e.ts, values}));
   }
-  return body.dump();
+  return engine::json::Dump(body);
 }
 
 }  // namespace ServerVOText

@@ -17,6 +17,7 @@ class CosplayChoseViewData : public Orv::ViewData {
   bool isFocus = false;
   int32_t openType = 0;  // 1 a build, 2 a long press on a slot, 3 the skin button
   BuildSlotOpenSource openSource = BuildSlotOpenSource::DEFAULT;
+  int32_t selectCosplayIndex = 0;  // the skin shown selected (a reward's skin); 0 the chooser's own choice
   virtual ~CosplayChoseViewData() = default;
 };
 
@@ -26,6 +27,9 @@ class CosplayChoose_PreviewOwn : public CosplayChoseViewData {
   int32_t previewCosplayId = -1;
   bool isClickPreview = true;
 };
+
+// Opened by an event's reward screen: the won skin previewed in the event's context.
+class CosplayChoose_GardenActivity : public CosplayChoose_PreviewOwn {};
 
 class CosplayChoseViewLogic {
  public:

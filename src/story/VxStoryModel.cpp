@@ -38,7 +38,8 @@ void VxStoryModel::InitModel() {
 
 void VxStoryModel::AddStoryData(const std::shared_ptr<TimelineItem>& item) {
   if (!item) return;
-  auto& list = StoryDataMap[std::type_index(typeid(*item))];
+  const TimelineItem& kind = *item;  // typeid of a plain reference: no side effect for the compiler to doubt
+  auto& list = StoryDataMap[std::type_index(typeid(kind))];
   if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
 }
 
@@ -168,6 +169,12 @@ void VxStoryModel::ForEachStoryCmd(const engine::json::Value& root, const std::s
       }
     }
   }
+}
+
+void VxStoryModel::ForEachStoryCmdInText(const std::string& storyText, const std::string& cmdType,
+                                         const std::function<void(const engine::json::Value&)>& visit) {
+  engine::json::Value root;
+  if (engine::json::TryParse(storyText, root, "story")) ForEachStoryCmd(root, cmdType, visit);
 }
 
 std::vector<float> VxStoryModel::GetStoryCmdFiretime(const engine::json::Value& root, const std::string& cmdType) {

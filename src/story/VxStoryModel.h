@@ -5,6 +5,7 @@
 // ({"keys":[story ids],"values":[{"InterruptStoryID","InterruptTaskID"}]}, not on the server), and the
 // skip-point queries over a story's parsed root. Lives for the whole run in ObjectManager.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,9 +75,7 @@ class VxStoryModel : public Orv::BaseModel {
   template <class T>
   std::vector<T> GetStoryCmdByTtpe(const std::string& storyText, const std::string& cmdType) {
     std::vector<T> out;
-    engine::json::Value root;
-    if (!engine::json::TryParse(storyText, root, "story")) return out;
-    ForEachStoryCmd(root, cmdType, [&](const engine::json::Value& item) {
+    ForEachStoryCmdInText(storyText, cmdType, [&](const engine::json::Value& item) {
       T record{};
       engine::detail::RecordAdapter<T> access(record);
       engine::json::FromValueOverwrite(item, access, cmdType);
@@ -96,4 +95,8 @@ class VxStoryModel : public Orv::BaseModel {
   }
   void ForEachStoryCmd(const engine::json::Value& root, const std::string& cmdType,
                        const std::function<void(const engine::json::Value&)>& visit);
+  // As ForEachStoryCmd over a story's text (a broken text logs an error and visits nothing); the JSON tree
+  // stays in the .cpp, so this header needs only the forward declarations.
+  void ForEachStoryCmdInText(const std::string& storyText, const std::string& cmdType,
+                             const std::function<void(const engine::json::Value&)>& visit);
 };

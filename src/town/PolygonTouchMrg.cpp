@@ -125,8 +125,9 @@ PolygonTouchMono* PolygonTouchMrg::GetSlotTouchMono(engine::Vector2 screen) {
     if (byLayer.size() == 1) {
       chosen = &byLayer.front().second;
     } else {
-      for (auto& [layer, entries] : dicSlotTouch) {
-        auto it = std::find_if(byLayer.begin(), byLayer.end(), [&](const auto& e) { return e.first == layer.Get(); });
+      for (auto& entry : dicSlotTouch) {
+        const auto* layer = entry.first.Get();
+        auto it = std::find_if(byLayer.begin(), byLayer.end(), [&](const auto& e) { return e.first == layer; });
         if (it != byLayer.end()) {
           chosen = &it->second;
           break;

@@ -36,7 +36,7 @@ class SlotBuildBtnTouch : public PolygonTouchMono {
   bool isInit = true;
   std::vector<engine::Handle<engine::PolygonCollider2D>> faceColliders;  // the shown face's, for picking
 
-  void initData();
+  void initData() override;
   void setBuildType(SlotBuildStatus status);
   void OnTouchDown() override;
   void OnTouchUp() override;
@@ -44,7 +44,7 @@ class SlotBuildBtnTouch : public PolygonTouchMono {
   void OnTouchMove() override {}
   void DestoryQuickBuildComplete(int tag, const engine::EventData& data);
   void IgnoreClick(int tag, const engine::EventData& data);
-  void ScreenScalEvent(int tag, const engine::EventData& data);
+  void ScreenScalEvent(int tag, const engine::EventData& data) override;
   // The tap after the pop: the finished sign's build step, or the quick-build pop-up.
   void _onClickLogic();
   int32_t SlotId() const;

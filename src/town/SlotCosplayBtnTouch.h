@@ -28,7 +28,7 @@ class SlotCosplayBtnTouch : public PolygonTouchMono {
   int32_t taskID = -1;
   std::unique_ptr<ResLoader> m_resLoader;
 
-  void initData();
+  void initData() override;
   void OnTouchDown() override;
   void OnTouchUp() override;
   void OnTouchCancel() override { isSelected = false; }

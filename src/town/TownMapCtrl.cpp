@@ -12,6 +12,7 @@
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/render/LayerMask.h"
@@ -380,8 +381,9 @@ void TownMapCtrl::Update(float) {
     InitMap(nullptr, GetCurTownMapID(), true);
     loading_curPer += 1;
     RaiseProgress(loading_curPer / 100);
-    // No sweep of unreferenced assets here: the engine's sweep also drops the pictures that the renderer
-    // is drawing (it holds them by name only), and the new map then shows freed pixels.
+    // The old map is gone: what nothing references any more goes with it (pictures are held by what
+    // draws them, so the new map keeps its own).
+    engine::Assets::UnloadUnused();
     return;
   }
   if (!loading_curapParts.empty()) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/CallTrace.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
+#include "platform/InfoReport.h"
 #include "town/TownMapCtrl.h"
 
 SwitchMapSource UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
@@ -24,8 +24,7 @@ void UISwitchMapSliderLogic::Init() {
   if (engine::GameObject* ship = sp_ship.Get()) ship->SetActive(map == 2);
   if (engine::GameObject* plane = sp_plane.Get()) plane->SetActive(map == 1);
   started_ = std::chrono::steady_clock::now();
-  Orv::CallTrace::Record("InfoReport.ReportSwitchMapAccept(" + std::to_string(static_cast<int>(switchMapSource)) + "," +
-                         TownMapCtrl::GetOpenActivity().value_or("") + ")");
+  InfoReport::ReportSwitchMapAccept(static_cast<int>(switchMapSource), TownMapCtrl::GetOpenActivity().value_or(""));
 }
 
 void UISwitchMapSliderLogic::SwitchMapLoadingValue(int, const engine::EventData& data) {
@@ -35,7 +34,7 @@ void UISwitchMapSliderLogic::SwitchMapLoadingValue(int, const engine::EventData&
   if (v < 1) return;
   isAddPerComplete = true;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
-  Orv::CallTrace::Record("InfoReport.ReportSwitchMapComplete(" + std::to_string(ms.count() / 1000.0) + ")");
+  InfoReport::ReportSwitchMapComplete(static_cast<float>(ms.count()) / 1000.0f);
 }
 
 void UISwitchMapSliderLogic::Update() {

@@ -1,4 +1,5 @@
 #include "results/ExtraWordAwardViewLogic.h"
+#include "engine/json/Json.h"
 #include "wordpuzzle/PlaneLogicData.h"
 
 #include <algorithm>
@@ -288,13 +289,13 @@ void PlaneLogicData::UploadGameOverData(bool isSuccess) {
     if (isSuccess) {
       nlohmann::ordered_json parts = nlohmann::ordered_json::object();
       for (const auto& [type, points] : level.ScoreAddMap) parts[engine::NumberFormat::ToString(type)] = points;
-      p["g_challenge_scoreType"] = parts.dump();
+      p["g_challenge_scoreType"] = engine::json::Dump(parts);
     } else {
       p["g_challenge_scoreType"] = "";
     }
     p["g_challenge_Score"] = isSuccess ? level.ChallengeScore() : 0;
     p["g_challenge_dish"] = isSuccess ? level.ChallengeDish() : 0;
   }
-  AnalyticInit::OnEvent("g_level_end", p.dump());
+  AnalyticInit::OnEvent("g_level_end", engine::json::Dump(p));
   if (!isSuccess) om.gameDataModel->SaveGameData(GameCSVType::None);
 }

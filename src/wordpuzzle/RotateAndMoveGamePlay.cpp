@@ -148,7 +148,9 @@ void RotateAndMoveGamePlay::SwitchPlane(int, const engine::EventData&) {
   const auto& logic = plane->GetPlaneLogicData();
   const int w = std::max(m_stageConfig ? m_stageConfig->width : 1, 1);
   auto& fx = Orv::FxEffectManager::Instance();
-  for (const auto& [word, trigger] : m_gamePlayConfig->Words2Triggers) {
+  for (const auto& entry : m_gamePlayConfig->Words2Triggers) {
+    const auto& word = entry.first;
+    const auto& trigger = entry.second;  // a plain name: the lambda below captures it
     if (logic && std::find(logic->m_fillWordList.begin(), logic->m_fillWordList.end(), trigger) !=
                      logic->m_fillWordList.end())
       continue;

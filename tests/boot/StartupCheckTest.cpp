@@ -13,6 +13,7 @@ namespace {
 // The start-up merge of a newly installed package's asset files with the downloaded ones.
 class StartupCheckTest : public BootTest {
  protected:
+  static constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
   static VersionManifest Vm(const std::string& version, const std::string& url) {
     VersionManifest vm;
     vm.Versions = version;
@@ -21,7 +22,7 @@ class StartupCheckTest : public BootTest {
   }
   static ProjectManifest Pm(std::vector<std::string> names) {
     ProjectManifest pm;
-    for (auto& n : names) pm.DataList.push_back(FileData{n, "", 1.0f});
+    for (auto& n : names) pm.DataList.push_back(FileData{n, kDigest, 1.0f});
     return pm;
   }
   std::string P() const { return engine::Paths::PersistentDataPath(); }
@@ -85,6 +86,40 @@ TEST_F(StartupCheckTest, MergesByVersionAndManifestAddress) {
     } else if (c.persistent) {
       EXPECT_EQ(ResMgr::ReadVersionManifest(P() + "/version.manifest")->Versions, c.persistent->Versions);
     }
+  }
+}
+
+// A manifest with a bad digest was merged as it stood: its files deleted, its entries written on.
+TEST_F(StartupCheckTest, AManifestWithABadDigestIsRefusedNamingItsFile) {
+  const std::string bad =
+      R"({"Versions":"1","DataList":[{"Name":"ui.bundle","Md5":"not-a-digest","Size":1}]})";
+  struct Case {
+    const char* file;  // which manifest is broken
+    std::vector<std::string> manifestAfter;
+  } cases[] = {
+      {"project", {"ui.bundle", "town.bundle", "extra.bundle"}},  // untouched: the old persistent one stays
+      {"project.manifest", {"ui.bundle", "town.bundle"}},        // the package's alone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    engine::Files::DeleteDirectory(P());
+    engine::Files::CreateDirectory(P());
+    Write("version.json", engine::json::ToJson(Vm("15", "a")));
+    InP("version.manifest", engine::json::ToJson(Vm("12", "a")));
+    const bool packageBroken = std::string(c.file) == "project";
+    Write("project.json", packageBroken ? bad : engine::json::ToJson(Pm({"ui.bundle", "town.bundle"})));
+    InP("project.manifest", packageBroken ? engine::json::ToJson(Pm({"ui.bundle", "town.bundle", "extra.bundle"})) : bad);
+    InP("ui.bundle", "old");
+    InP("extra.bundle", "downloaded only");
+
+    LogCapture errors(engine::LogType::Error);
+    ResMgr::Instance().CheckResource();
+
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines[0], std::string(c.file) +
+                                   ": bad entry \"ui.bundle\" (digest \"not-a-digest\" or size); the manifest is not used");
+    EXPECT_EQ(Has("ui.bundle"), packageBroken) << "nothing is deleted on a broken package manifest's word";
+    EXPECT_EQ(PersistentManifestNames(), c.manifestAfter);
   }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "boot/BootTest.h"
 #include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
+#include "core/ConditionCtrl.h"
+#include "core/IStoryItem.h"
 #include "core/GameConst.h"
 #include "wordpuzzle/DynamicStageData.h"
 #include "core/StaticDataManager.h"
@@ -42,6 +46,7 @@ TEST_F(DataPackTest, EveryTableLoadsWithoutAnError) {
   EXPECT_NE(m.StarBoxMap.GetItem(1001), nullptr) << "the main build's first box";
   EXPECT_GT(m.UILangMap.map.size(), 0u);
   EXPECT_EQ(m.getConfigConstant("InitialItem", ""), "1001;300|2001;3|2002;3|2003;3");
+  EXPECT_EQ(m.getConfigConstant("GamePropErrorNum", ""), "3") << "a booster is nudged from the third wrong word on";
   EXPECT_EQ(GameConst::DynaticStageData.Close_Level, 300);
   EXPECT_EQ(m.GetExtraWordReward(0).size(), 1u);
   EXPECT_TRUE(m.IsLoadFinish());
@@ -51,6 +56,25 @@ TEST_F(DataPackTest, EveryTableLoadsWithoutAnError) {
   ASSERT_NE(condition, nullptr);
   EXPECT_NE(condition->text().find("\"conditionList\""), std::string::npos);
   EXPECT_NE(GameConst::GetPackageConfigJson().find("\"language\""), std::string::npos);
+}
+
+// Each condition the game asks by number is in the pack; a missing one never holds, so its feature never
+// comes (the rating pop-up waited on condition 9 for ever).
+TEST_F(DataPackTest, EveryConditionTheGameAsksIsInThePack) {
+  ResMgr::Instance().Init();
+  ConditionCtrl::Init();
+  struct Case {
+    int id;
+    const char* feature;
+  } cases[] = {{3, "skin button"}, {8, "notice pop-up"}, {9, "rating pop-up"}, {13, "automatic login pop-up"},
+               {16, "town 1 unlock"}, {17, "town 1 open"}, {38, "fan-page icon"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature);
+    const auto* clauses = ConditionCtrl::GetConditionConentListById(c.id);
+    ASSERT_NE(clauses, nullptr);
+    EXPECT_FALSE(clauses->empty());
+  }
+  EXPECT_EQ(ConditionCtrl::GetConditionParmByIndex(9, 0), 10) << "the first offer after ten stages";
 }
 
 class StaticDataManagerTest : public BootTest {
@@ -102,6 +126,43 @@ TEST_F(StaticDataManagerTest, UnreadableTablesKeepTheirRows) {
   EXPECT_EQ(m.ShareUrlMap.list.size(), 0u);
   EXPECT_EQ(m.CharacterNameMap, nullptr);
   EXPECT_EQ(m.Tables().size(), 46u);
+}
+
+// Broken tables were read without a word: string rows became rows of id 0, a SlotActionId that is not
+// a list was skipped by a warning that named no file.
+TEST_F(StaticDataManagerTest, BrokenRowsAndFieldsAreErrorsNamingTheTable) {
+  auto& m = Load();
+  struct Case {
+    const char* asset;
+    const char* rows;
+    const char* error;  // the start of the error line
+    std::function<void()> check;
+  } cases[] = {
+      {"Task", R"("first","second",{"TaskID":5},7)", "Table 'Task': row 0 is not an object (\"first\")",
+       [&] {
+         ASSERT_EQ(m.TaskMap.list.size(), 1u) << "only the real row";
+         EXPECT_EQ(m.TaskMap.list[0].TaskID, 5);
+       }},
+      {"StoryList", R"({"id":201,"filePath":"story_1","SlotActionId":"3;4"},{"id":202,"SlotActionId":[5]})",
+       "Table 'StoryList': 1 value(s) of the wrong type",
+       [&] {
+         ASSERT_EQ(m.storyMap.list.size(), 2u);
+         EXPECT_EQ(m.storyMap.list[0].filePath, "story_1");
+         EXPECT_TRUE(m.storyMap.list[0].SlotActionId.empty()) << "the default, not a half-read list";
+         EXPECT_EQ(m.storyMap.list[1].SlotActionId, std::vector<int32_t>{5});
+       }},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.asset);
+    Table(c.asset, c.rows);
+    Index();
+    LogCapture errors(engine::LogType::Error);
+    if (std::string(c.asset) == "Task") m.LoadStaticList("Task", m.TaskMap);
+    else m.LoadStaticList("StoryList", m.storyMap);
+    ASSERT_FALSE(errors.lines.empty());
+    EXPECT_EQ(errors.lines[0].rfind(c.error, 0), 0u) << errors.lines[0];
+    c.check();
+  }
 }
 
 TEST_F(StaticDataManagerTest, LookupsOverTheTables) {

@@ -41,6 +41,9 @@
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "core/GameConst.h"
+#include "home/MainPopManager.h"
+#include "tasks/panel/TaskViewData.h"
 
 namespace yelvo::test {
 namespace {
@@ -301,6 +304,45 @@ TEST_F(LevelPlayTest, ScreenshotOfTheResultsOfLevelOneShowsTheTitleAndACentredBu
     }
   EXPECT_GT(dark, 20) << "the title's letters";
   EXPECT_GT(yellow, 100) << "the banner";
+}
+
+// Level 1 won and the results left for home: the town opens, the queue the results filled opens the task
+// panel (with its gift bar's sparkle, as only the queue opens it) and the scene is the main scene. The
+// home's task-button guide is taken as seen (a first arrival shows the task button through that guide
+// instead, and the queue leaves the task panel out while a guide plays: GuideTownRunTest).
+TEST_F(LevelPlayTest, AfterLevelOneTheResultsLeadHomeWhereTheQueueOpensTheTaskPanel) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  for (const std::string& w : OpenView<GameViewLogic>()->csvData->RightWordsList) {
+    SwipeWord(*ui, w);
+    Frames(60);
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr);
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+  // The home button where the main button leads to the next level, else the main button itself.
+  const bool nextLevel = results->btnType == SuccessViewLogic::BTNType::Next_Normal;
+  ASSERT_TRUE(!nextLevel || results->HomeBtn.Get());
+  engine::GameObject* home = nextLevel ? &results->HomeBtn->gameObject() : &results->CommonButton->gameObject();
+  FramesUntil([&] { return home->activeInHierarchy(); }, 60 * 5);
+  ASSERT_TRUE(home->activeInHierarchy()) << "a way home is offered";
+  GuideManager::Instance().mGuideModel.AddFinish("Guide_2_001");
+  Tap(ScreenOf(home->transform()));
+  FramesUntil([] { return OpenView<SuccessViewLogic>() == nullptr; }, 60 * 10);
+  ASSERT_EQ(OpenView<SuccessViewLogic>(), nullptr) << "the results closed";
+  EXPECT_FALSE(GuideManager::Instance().IsPlayGuide());
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  TaskViewLogic* panel = nullptr;
+  FramesUntil([&] { return (panel = OpenView<TaskViewLogic>()) != nullptr; }, 60 * 20);
+  ASSERT_NE(panel, nullptr) << "the home queue opens the task panel";
+  const auto* data = dynamic_cast<const TaskViewData*>(panel->viewData.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->isPlayGiftBarParticle) << "opened by the pop-up queue";
+  const MainPopData* entry = MainPopManager::Instance().popDic.get(MainPopId::TASK);
+  ASSERT_NE(entry, nullptr) << "the results queued it";
+  EXPECT_EQ(entry->showNum, 0) << "and it has been shown";
 }
 
 // The data pack's levels 1 to 8 in a row: each board's words swiped on the wheel, each results screen

@@ -19,6 +19,8 @@
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
 #include "engine/json/Json.h"
+#include "engine/render/Pictures.h"
+#include "engine/render/Sprite.h"
 #include "player/UserDataModel.h"
 #include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
@@ -236,6 +238,43 @@ TEST_F(TownRunTest, PicturesOfBothTownsShowBuildingsAScaffoldAndALockSign) {
   const engine::Color32 scaffold1 = At(*frame, AnchorPos(1003) + engine::Vector3{0, -0.25f, 0});
   EXPECT_GT(scaffold1.r, 200);
   EXPECT_LT(scaffold1.b, 90);
+}
+
+// The map switch sweeps what is no longer referenced; the pictures are held by what draws them, so the
+// town left behind gives its pictures back and the new one keeps its own. Before, every picture once
+// drawn stayed for the renderer's whole life and the switch skipped its sweep.
+TEST_F(TownRunTest, SwitchingBetweenTheTownsDoesNotGrowTheResidentPictures) {
+  WriteHome(ReadHome("town_home.json"));
+  StartToTitle();
+  if (!Snapshot()) GTEST_SKIP() << "this machine cannot render offscreen";
+  const std::string town1Ground = engine::Sprite("town_ground_1_1").info()->texture;
+  const std::string town2Ground = engine::Sprite("town_ground_2_1").info()->texture;
+  ASSERT_TRUE(engine::Pictures::IsResident(town2Ground));
+  EXPECT_FALSE(engine::Pictures::IsResident(town1Ground));
+  const size_t inTown2 = engine::Pictures::ResidentCount();
+
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
+  engine::PlayerPrefs::SetString("first_enter_r1_map_key", "1");
+  const auto switchTo = [&](int town) {
+    Town().OpenTownMapByTownID(town, {}, SwitchMapSource::OnClick);
+    FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+    ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), town);
+    ASSERT_TRUE(Snapshot());
+  };
+  switchTo(1);
+  EXPECT_TRUE(engine::Pictures::IsResident(town1Ground));
+  EXPECT_FALSE(engine::Pictures::IsResident(town2Ground)) << "town 2's ground went with its map";
+  const size_t inTown1 = engine::Pictures::ResidentCount();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    switchTo(2);
+    EXPECT_EQ(engine::Pictures::ResidentCount(), inTown2);
+    EXPECT_FALSE(engine::Pictures::IsResident(town1Ground));
+    switchTo(1);
+    EXPECT_EQ(engine::Pictures::ResidentCount(), inTown1);
+    EXPECT_FALSE(engine::Pictures::IsResident(town2Ground));
+  }
 }
 
 TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOpensTheSkinChooser) {

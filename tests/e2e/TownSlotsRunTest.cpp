@@ -129,7 +129,7 @@ TEST_F(TownSlotsRunTest, SpecialSlotsKeepTheirStoredStatesOverRestarts) {
   EXPECT_FALSE(card->isRoll);
 
   // Every start begins in town 2; the door is looked at in town 1 again.
-  const auto toTownOne = [this] {
+  const auto toTownOne = [] {
     Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
     FramesUntil([] { return !CloudsOpen() && TownMapCtrl::GetCurTownMapID() == 1; }, 60 * 10);
   };

@@ -7,7 +7,10 @@
 #include "home/MainPopEventData.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "town/TownModel.h"
+#include "town/UISwitchMapSliderLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -64,26 +67,34 @@ TEST_F(CommonReceiveRewardsViewTest, NothingIsGrantedOrUploadedWhenGrantingIsOff
   d->rewardList = {ItemVO(1001, 100)};
   d->itemRewardList = {SkinOf(40, 2)};
   d->changeReward = false;
+  LogInToClosedServer();
+  S().UpdateDataToServer("stage", "4");
   View* v = OpenScreen(d);
   EXPECT_EQ(Count(1001), coins);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ServerManager.SendServerVoToServer").empty());
+  EXPECT_EQ(RequestInFlight(), "") << "no upload";
   EXPECT_EQ(View::awardList.size(), 2u) << "shown all the same";
   EXPECT_FALSE(v->slotDic.has_value());
 }
 
 TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkinOfASlotWins) {
   Models().cosplayDataModel->ownedSkins[12] = {1};
+  TownSlotVO& slot = Models().townModel->slotVOdic[40];
+  slot.id = 40;
+  LogInToClosedServer();
+  S().UpdateDataToServer("stage", "4");
   auto d = std::make_shared<Data>();
   d->itemRewardList = {SkinOf(12, 1), SkinOf(40, 2), SkinOf(40, 3)};
   View* v = OpenScreen(d);
   ASSERT_TRUE(v->slotDic.has_value());
   EXPECT_EQ(*v->slotDic, (std::vector<std::pair<int, int>>{{40, 2}}));
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay"),
-            (std::vector<std::string>{"TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(40,2,-1,True)",
-                                      "TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(40,3,-1,True)"}));
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownMapCtrl.GOOpenTownMapAreaBySlotID"),
-            std::vector<std::string>{"TownMapCtrl.GOOpenTownMapAreaBySlotID(40,False)"});
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.SendServerVoToServer").size(), 1u);
+  EXPECT_EQ(Models().cosplayDataModel->ownedSkins[40], (std::vector<int>{2, 3})) << "both skins of the slot are owned";
+  EXPECT_EQ(Models().cosplayDataModel->ownedSkins[12], std::vector<int>{1});
+  EXPECT_EQ(slot.BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+  ASSERT_EQ(slot.cmdData.size(), 1u) << "each skin's static look replaces the last";
+  EXPECT_EQ(slot.cmdData.front().actionCmd, SlotAtionCmd::Slot_CosplayStatic);
+  EXPECT_EQ(slot.curCosplayId, 3);
+  EXPECT_NE(RequestInFlight().find(testsupport::ClosedServerUrl()), std::string::npos)
+      << "the change queue is uploaded at once";
 }
 
 TEST_F(CommonReceiveRewardsViewTest, MixedListsAreCutIntoRowsOfOneClass) {
@@ -185,11 +196,13 @@ TEST_F(CommonReceiveRewardsViewTest, ClosingRaisesItsEventsInOrderAndRunsTheCall
 }
 
 TEST_F(CommonReceiveRewardsViewTest, BothListsEmptyCloseWithoutGrantOrUpload) {
+  LogInToClosedServer();
+  S().UpdateDataToServer("stage", "4");
   View* v = OpenScreen(std::make_shared<Data>());
   EXPECT_TRUE(View::awardList.empty());
   EXPECT_TRUE(v->OnBackPressed());
   v->onClickClamBack();
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("ServerManager").empty());
+  EXPECT_EQ(RequestInFlight(), "");
   EXPECT_EQ(events, (std::vector<std::string>{"1056:False", "1056:True", "1096:", "callBack", "1064:"}));
 }
 
@@ -244,14 +257,16 @@ TEST_F(CommonReceiveRewardsViewTest, SkinFlowsHoldTheQueueUntilTheirEndStep) {
     int productType;
     float holdSeconds;
     int cosplayCallbacks;
-  } cases[] = {{"one by one", true, true, 0, 0, 0},
-               {"one slot with the chooser", false, true, 0, 2, 1},
+  } cases[] = {{"one slot with the chooser", false, true, 0, 2, 1},
                {"a holiday gift", true, true, 11, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     events.clear();
     Orv::CallTrace::Clear();
     Models().cosplayDataModel->ownedSkins.clear();
+    TownSlotVO& slot = Models().townModel->slotVOdic[40];
+    slot = TownSlotVO();
+    slot.id = 40;
     int cosplayCalls = 0;
     auto d = std::make_shared<Data>();
     d->itemRewardList = {SkinOf(40, 2)};
@@ -267,17 +282,35 @@ TEST_F(CommonReceiveRewardsViewTest, SkinFlowsHoldTheQueueUntilTheirEndStep) {
     v->onClickClamBack();
     if (c.holdSeconds > 0) {
       EXPECT_FALSE(Queue().CanPop);
-      EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open"),
-                std::vector<std::string>{"CosplayChoseViewLogic.Open(slot=40,select=2,preview=0)"});
+      const CosplayChoseViewData* chooser = CosplayChoseViewLogic::lastData.get();
+      ASSERT_NE(chooser, nullptr) << "the skin chooser opened";
+      EXPECT_EQ(chooser->slotId, 40);
+      EXPECT_EQ(chooser->selectCosplayIndex, 2);
+      EXPECT_TRUE(chooser->isFocus);
       Step(static_cast<int>(c.holdSeconds / 0.1f) + 2);
     }
     EXPECT_TRUE(Queue().CanPop);
     EXPECT_EQ(cosplayCalls, c.cosplayCallbacks);
     EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), 2) << "the screen's close and the flow's end";
-    if (c.productType) {
-      EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownMapCtrl").empty());
-    }
+    EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(40, 2));
+    EXPECT_EQ(slot.cmdData.empty(), c.productType != 0) << "a holiday gift owns the skin without a display command";
   }
+}
+
+TEST_F(CommonReceiveRewardsViewTest, TheOneByOneFlowHandsTheSkinsToTheTownAndHoldsTheQueue) {
+  UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
+  int cosplayCalls = 0;
+  auto d = std::make_shared<Data>();
+  d->itemRewardList = {SkinOf(40, 2), SkinOf(12, 3)};
+  d->cosplayCallBack = engine::Action::Forever([&] { ++cosplayCalls; });
+  View* v = OpenScreen(d);
+  v->onClickClamBack();
+  Step(5);
+  EXPECT_EQ(UISwitchMapSliderLogic::switchMapSource, SwitchMapSource::Exchang) << "the town's show of the skins began";
+  EXPECT_FALSE(Queue().CanPop) << "held until the town has shown every skin";
+  EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), 1) << "only the screen's close so far";
+  EXPECT_EQ(cosplayCalls, 0);
+  UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/CallTrace.h"
 #include "core/Display.h"
 #include "home/RewardViewsTest.h"
+#include "home/TopUIViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -107,6 +108,38 @@ TEST_F(CommonRewardViewTest, TwentyFiveCoinsFlyAsTenAndTheViewClosesHalfASecondA
   StepSeconds(0.55f);
   EXPECT_EQ(h.Get(), nullptr);
   EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(CommonRewardViewTest, TheFirstLandingRollsTheTopBarsCounterUpToTheNewTotal) {
+  TopUIViewLogic* top = Orv::ViewManager::Instance().ShowView<TopUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false)
+                            ->GetComponent<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  topBar = &top->gameObject();
+  struct Case {
+    const char* name;
+    int id, num;
+    RewardType type;
+    bool coin;
+  } cases[] = {{"coins", 1001, 25, RewardType::SingleCoin, true}, {"gems", 1004, 7, RewardType::SingMoney, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Items().ChangeItemNum(c.id, c.num, EItemChgReason::None, false);
+    const int total = Count(c.id);
+    const bool& rolling = c.coin ? top->mIsPlayCoinAnim : top->mIsPlayMoneyAnim;
+    const float& shown = c.coin ? top->mCoinInitial : top->mMoneyInitial;
+    ASSERT_NE(Fly(c.id, c.num, c.type), nullptr);
+    EXPECT_FALSE(rolling) << "nothing rolls before the first landing";
+    int frames = 0;
+    while (!rolling && frames++ < 100) StepSeconds(0.02f);
+    ASSERT_TRUE(rolling) << "the first landing starts the count-up";
+    EXPECT_GE(shown, static_cast<float>(total - c.num));
+    EXPECT_LT(shown, static_cast<float>(total));
+    StepSeconds(0.5f);
+    EXPECT_GT(shown, static_cast<float>(total - c.num)) << "counting on";
+    StepSeconds(2.5f);
+    EXPECT_FALSE(rolling);
+    EXPECT_EQ(shown, static_cast<float>(total));
+  }
 }
 
 TEST_F(CommonRewardViewTest, AGemRewardWithAnEndObjectFliesThereWithoutTheTopBar) {

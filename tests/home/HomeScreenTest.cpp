@@ -282,6 +282,17 @@ TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   EXPECT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
 }
 
+TEST_F(HomeScreenTest, TheHomeRefreshAsksTheServerForTheActivityList) {
+  EnterTown();
+  Step(2);
+  LogInToClosedServer();
+  MainPopEventData refresh;
+  refresh.isUpdata = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, refresh.ToEventData());
+  const std::string list = std::string(testsupport::ClosedServerUrl()) + "/api/activity";
+  EXPECT_NE(RequestInFlight().find(list), std::string::npos) << RequestInFlight();
+}
+
 TEST_F(HomeScreenTest, ThePlayButtonShowsTheCurrentStagesLevelAndLook) {
   GameDataModel& progress = *Models().gameDataModel;
   progress.InitModel();

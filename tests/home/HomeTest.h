@@ -18,8 +18,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/net/WebRequest.h"
 #include "engine/store/Paths.h"
 #include "home/MainPopManager.h"
+#include "server/NetManager.h"
+#include "server/ServerManager.h"
+#include "server/ServerSyncTest.h"
+#include "support/SealedMachine.h"
 #include "support/UiCanvas.h"
 #include "ui/ViewManager.h"
 
@@ -42,6 +47,24 @@ class HomeTest : public CoreTest {
     gameLayer = &engine::GameObject::Create("GameRoot");
     Orv::ViewManager::Instance().InitViewManager(canvas, gameLayer);
     Orv::CallTrace::Clear();
+    SetDeviceOnline(false);  // nothing leaves for a server unless a test sets one up
+  }
+
+  // The sync service as a full login leaves it and the device online; the server address is the sealed
+  // test programs' closed port, so a request that leaves is seen in flight (RequestInFlight) and never
+  // answered.
+  static void LogInToClosedServer() {
+    ServerManager& s = ServerManager::Instance();
+    s.CacheUploadedData = true;
+    s.isLoginSuccess = true;
+    s.CanUploadData = true;
+    SetDeviceOnline(true);
+  }
+  static ServerManager& S() { return ServerManager::Instance(); }
+  // The address of the request in flight, or empty.
+  static std::string RequestInFlight() {
+    NetManager& net = NetManager::Instance();
+    return net.IsSending() && net.webRequest ? net.webRequest->Url() : std::string();
   }
 
   static void Step(int n = 1, float dt = 0.1f) {

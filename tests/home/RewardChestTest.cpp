@@ -4,6 +4,11 @@
 
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "story/VxStoryManager.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "town/TownModel.h"
 #include "home/ItemRewardVO.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
@@ -197,7 +202,12 @@ TEST_F(RewardChestTest, AnEmptyChestEndsItsFlightAtOnce) {
     EXPECT_FALSE(Mask());
     EXPECT_TRUE(Queue().CanPop);
     EXPECT_EQ(popCloseShows, c.shows);
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), c.taskPanels);
+    EXPECT_EQ(Find<TaskViewLogic>() != nullptr, c.taskPanels > 0);
+    if (TaskViewLogic* panel = Find<TaskViewLogic>()) {
+      ExpectErrors quiet;
+      panel->CloseView();
+      Step(1);
+    }
   }
 }
 
@@ -207,11 +217,23 @@ TEST_F(RewardChestTest, ATaskGiftBringsTheTaskPanelBackAfterItsLastLanding) {
   chest->ClickClose();
   StepSeconds(0.3f + 0.6f + 0.1f);
   ASSERT_EQ(itemUpdates, std::vector<int>{1004});
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").empty());
+  EXPECT_EQ(Find<TaskViewLogic>(), nullptr);
   EXPECT_TRUE(Mask());
   StepSeconds(0.4f);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 1u);
+  EXPECT_NE(Find<TaskViewLogic>(), nullptr) << "the task panel is open again";
   EXPECT_FALSE(Mask());
+}
+
+TEST_F(RewardChestTest, ATaskGiftLeavesTheTaskPanelClosedWhileAStoryPlays) {
+  TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}, 0));
+  StepSeconds(1.3f);
+  chest->ClickClose();
+  VxStoryManager::Instance().isStorying = true;  // the area's story began behind the chest
+  StepSeconds(0.3f + 0.6f + 0.1f + 0.4f);
+  EXPECT_EQ(Find<TaskViewLogic>(), nullptr) << "the panel would cover the story's dialogs";
+  EXPECT_FALSE(Mask());
+  EXPECT_TRUE(Queue().CanPop);
+  VxStoryManager::Instance().isStorying = false;
 }
 
 TEST_F(RewardChestTest, DoublingGrantsTheTruncatedExtraAndTheFlightRecordsTheDoubledCount) {
@@ -279,20 +301,64 @@ TEST_F(RewardChestTest, WithoutAReadyVideoTheChestStaysAndCountsTheMiss) {
 TEST_F(RewardChestTest, ASkinWaitsForTheOtherCellsAndHoldsTheQueueUntilItsChooserOpens) {
   auto d = Chest({Skin(40, 3), I(1004, 2)});
   d->isExtendReward = true;
+  TownSlotVO& slot = Models().townModel->slotVOdic[40];
+  slot.id = 40;
   TaskView_openbox_nodeLogic* chest = OpenChest(d);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.CreateCmdAndSaveStatuSaveCosplay"),
-            std::vector<std::string>{"TownSlotManager.CreateCmdAndSaveStatuSaveCosplay(40,3,-1)"});
+  EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(40, 3)) << "the skin is owned";
+  EXPECT_EQ(slot.BuildStatus, SlotBuildStatus::SBS_COSPLAYED) << "and the slot marked as skinned";
+  EXPECT_TRUE(slot.cmdData.empty()) << "without a display command";
   StepSeconds(1.3f);
   chest->ClickClose();
   StepSeconds(0.3f + 1.2f);
   EXPECT_EQ(itemUpdates, std::vector<int>{1004});
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open").empty());
+  EXPECT_EQ(CosplayChoseViewLogic::lastData, nullptr);
   EXPECT_FALSE(Queue().CanPop);
   StepSeconds(0.2f);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open"),
-            std::vector<std::string>{"CosplayChoseViewLogic.Open(slot=40,select=0,preview=10000)"});
+  const auto* chooser = dynamic_cast<const CosplayChoose_PreviewOwn*>(CosplayChoseViewLogic::lastData.get());
+  ASSERT_NE(chooser, nullptr) << "the skin chooser opened";
+  EXPECT_EQ(chooser->slotId, 40);
+  EXPECT_TRUE(chooser->isFocus);
+  EXPECT_EQ(chooser->selectCosplayIndex, 0);
+  EXPECT_EQ(chooser->previewCosplayId, 10000);
   EXPECT_TRUE(Queue().CanPop);
   EXPECT_FALSE(Mask());
+}
+
+TEST_F(RewardChestTest, AChestOfOutsideSkinsShowsTheSkinSelectedInTheChooserUnlessItsSlotIsLocked) {
+  struct Case {
+    const char* name;
+    bool locked;
+    bool opens;
+  } cases[] = {{"a slot that takes skins", false, true}, {"a locked slot", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CosplayChoseViewLogic::lastData.reset();
+    CosplayDataModel& skins = *Models().cosplayDataModel;
+    skins.lockedSlots.clear();
+    if (c.locked) skins.lockedSlots.insert(40);
+    TownSlotVO& slot = Models().townModel->slotVOdic[40];
+    slot = TownSlotVO();
+    slot.id = 40;
+    auto d = Chest({Skin(40, 3)});
+    d->isExtendReward = true;
+    d->isUseOutData = true;
+    d->isAddElement = false;
+    TaskView_openbox_nodeLogic* chest = OpenChest(d);
+    StepSeconds(1.3f);
+    chest->ClickClose();
+    StepSeconds(0.3f + 0.2f);
+    const auto* chooser = dynamic_cast<const CosplayChoose_PreviewOwn*>(CosplayChoseViewLogic::lastData.get());
+    ASSERT_EQ(chooser != nullptr, c.opens);
+    if (chooser) {
+      EXPECT_EQ(chooser->slotId, 40);
+      EXPECT_EQ(chooser->selectCosplayIndex, 3);
+      EXPECT_EQ(chooser->previewCosplayId, -1);
+    }
+    EXPECT_TRUE(slot.cmdData.empty()) << "the preview is not saved";
+    EXPECT_NE(slot.BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+    EXPECT_TRUE(Queue().CanPop);
+    StepSeconds(0.5f);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/HomeTest.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +20,7 @@ class RewardViewsTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
+    CosplayChoseViewLogic::lastData.reset();
     {
       ExpectErrors quiet;
       StaticDataManager::GetInstance().LoadAllStaticData();
@@ -47,7 +49,7 @@ class RewardViewsTest : public HomeTest {
     bus.AddEventListener(UserEventType::SETTLEMENT_COIN_COLLECT_ANIM,
                          Orv::EventListener::Forever([this](int, const engine::EventData& d) {
                            if (answer)
-                             FlyTargetAnswer::Answer(d, {gold, goldText, nullptr, money, moneyText, nullptr, booming,
+                             FlyTargetAnswer::Answer(d, {gold, goldText, topBar, money, moneyText, topBar, booming,
                                                          moneyText, nullptr, star, nullptr, nullptr});
                          }, "test.settle"));
     bus.AddEventListener(UserEventType::SIGNIN_PROP_FLY, Orv::EventListener::Forever([this](int, const engine::EventData& d) {
@@ -77,6 +79,7 @@ class RewardViewsTest : public HomeTest {
   std::vector<int> itemUpdates;
   engine::GameObject *star = nullptr, *gold = nullptr, *money = nullptr, *booming = nullptr, *play = nullptr;
   engine::GameObject *goldText = nullptr, *moneyText = nullptr;
+  engine::GameObject* topBar = nullptr;  // the top bar handed out with the counters, when a test opens one
 };
 
 }  // namespace yelvo::test

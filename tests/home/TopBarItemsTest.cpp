@@ -247,11 +247,15 @@ TEST_F(TopBarItemsTest, ThePortraitIsTheAlbumCharactersPictureOrTheDefault) {
   IAlbumCharacterVO* row = StaticDataManager::GetInstance().GetAlbumCharacterVoById(2);
   ASSERT_NE(row, nullptr);
   row->PicPortrait = "uimain_redpoint";  // a picture the data pack has
+  // The pack's rows all name their portraits now; row 3 is made one without a picture.
+  IAlbumCharacterVO* bare = StaticDataManager::GetInstance().GetAlbumCharacterVoById(3);
+  ASSERT_NE(bare, nullptr);
+  bare->PicPortrait.clear();
   struct Case {
     int id;
     const char* name;
-  } cases[] = {{0, "fallback"}, {-1, "fallback"}, {1, "fallback"} /* a row without picture */, {99, "fallback"} /* no row */,
-               {2, "uimain_redpoint"}};
+  } cases[] = {{0, "fallback"}, {-1, "fallback"}, {3, "fallback"} /* a row without picture */, {99, "fallback"} /* no row */,
+               {1, "ui_headPortrait_alice"}, {2, "uimain_redpoint"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(PlayerPortrait::Name(c.id, "fallback"), c.name);

@@ -50,7 +50,8 @@ TEST_F(SDKManagerTest, InitBuildsThePlatformsManagersAndStartsItsBridges) {
     sdk.isDebug = c.debug;
     sdk.InitSDK();
     EXPECT_EQ(sdk.platform, c.text);
-    EXPECT_STREQ(typeid(*sdk.nativeManager).name(), c.native);
+    const auto& native = *sdk.nativeManager;
+    EXPECT_STREQ(typeid(native).name(), c.native);
     std::vector<std::string> ads;
     for (const auto& call : Bridge().calls)
       if (call.cls == NativeBridge::kAdsBridge) ads.push_back(call.Text());

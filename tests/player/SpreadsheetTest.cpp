@@ -71,6 +71,10 @@ TEST_F(SpreadsheetTest, ASpreadsheetThatDoesNotParseLogsAnErrorNamingTheFile) {
        "CsvLoader: stage_86_en line 5: the key \"x1\" is not an integer"},
       {"stage_87_en", std::string(kHeader) + "1,eleven,CAT,2\n",
        "CsvDataCached: stage_87_en row 1: \"eleven\" in column level_id is not a number"},
+      // Cut off in the middle of its last row (found by fuzzing: it was read as a level without words).
+      {"gameplay_88_en", "first\ngameplay_Id,gameplay_type,word_element,condition\ntypes\n101,3,1001;10,2\n102,4",
+       "CsvLoader: gameplay_88_en is cut short: line 5 ends after 2 of 4 cells; that row is left out"},
+      {"gameplay_89_en", "first\ngameplay_Id,gameplay_type,word_element,condition\ntypes\n101,3,1001;10,2", ""},
   };
   for (const auto& c : cases) Write(std::string("Config/ConfigStageFolder/") + c.file + ".csv", c.text);
   Index();
@@ -85,6 +89,18 @@ TEST_F(SpreadsheetTest, ASpreadsheetThatDoesNotParseLogsAnErrorNamingTheFile) {
       EXPECT_TRUE(errors.lines.empty()) << errors.lines[0];
     }
   }
+}
+
+TEST_F(SpreadsheetTest, ACutShortRowIsLeftOutButAShortRowIsKept) {
+  const std::string header = "first\ngameplay_Id,gameplay_type,word_element,condition\ntypes\n";
+  ExpectErrors quiet;
+  const auto cut = CsvLoader::ParseCsvText("gameplay_1_en", header + "101,3,1001;10,2\n102,4,tar;[2.2]");
+  EXPECT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut.get(102), nullptr);
+  EXPECT_EQ(quiet.Count(), 1);
+  const auto shortRow = CsvLoader::ParseCsvText("gameplay_1_en", header + "101,3,1001;10,2\n102,4\n");
+  EXPECT_EQ(shortRow.size(), 2u) << "a whole line with fewer cells lacks only those columns";
+  EXPECT_EQ(quiet.Count(), 1);
 }
 
 TEST_F(SpreadsheetTest, OneKeyPerFileAndLanguageReadOnce) {

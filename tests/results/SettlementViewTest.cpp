@@ -3,6 +3,9 @@
 // sequence, and the way on to the next level or the menu.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -23,6 +26,7 @@
 #include "results/UILevelMainLogic.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -343,6 +347,33 @@ TEST_F(LevelMenuTest, LabelUsesTheRowsLevelIdAndFollowsStageUpdates) {
   Progress().gameDataVO->stage = 9;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE, {});
   EXPECT_EQ(menu->LevelText->text, "Level " + std::to_string(Row(9)->level_id));
+}
+
+// The window in the middle shows the landscape of the board colour in play (the pack had none of the five).
+TEST_F(LevelMenuTest, TheWindowShowsThePictureOfTheBoardColour) {
+  CrossTools::InitMainColor();
+  std::vector<GameCsvData> stages;
+  for (const auto& [firstLevel, style] : CrossTools::levelColorTab()) {
+    GameCsvData stage;
+    stage.level_id = firstLevel;
+    stages.push_back(stage);
+  }
+  ASSERT_GE(stages.size(), 2u) << "the pack's colour bands";
+  GameCsvData hard;
+  hard.isHardLevel = 1;  // red
+  stages.push_back(hard);
+  for (const GameCsvData& stage : stages) {
+    CrossTools::InitCurStageStyle(stage);
+    const std::string colour = CrossTools::GetColor();
+    SCOPED_TRACE(colour);
+    UILevelMainLogic* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->WindowScene.Get(), nullptr);
+    EXPECT_EQ(menu->WindowScene->sprite.name(), colour + "_main_window");
+    EXPECT_TRUE(menu->WindowScene->sprite.IsKnown()) << "its picture is in the pack";
+    Orv::ViewManager::Instance().CloseView(&menu->gameObject(), false);
+    Step(2);
+  }
 }
 
 TEST_F(LevelMenuTest, OpeningLetsTheHomePopUpQueueGoOn) {

@@ -2,7 +2,12 @@
 // saves, the claims, the collect flow with its fallback and the "FunctionNext" counts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/CallTrace.h"
+#include "core/ConditionCtrl.h"
+#include "core/GameConst.h"
+#include "home/MainPopManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
@@ -12,7 +17,10 @@
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
+#include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/PuzzlePassModel.h"
 #include "results/ResultsTest.h"
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessViewLogic.h"
@@ -333,6 +341,130 @@ TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
   EXPECT_FALSE(view->levelText->gameObject().activeSelf());
   EXPECT_FALSE(view->StarEffectParent->activeSelf());
   EXPECT_EQ(view->Main_p->transform().childCount(), 0u);
+}
+
+// The home route queues what each feature says a won level earned; features whose models are still
+// least forms answer "not due" by default and are set here as their events would set them.
+TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMainScene) {
+  struct Pop {
+    MainPopId id;
+    bool forced;
+    int32_t state, other, replaceIdx;
+    bool operator==(const Pop&) const = default;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(ObjectManager&)> setUp;
+    std::vector<Pop> queued;
+    std::function<void(ObjectManager&)> check;
+  };
+  const Pop task{MainPopId::TASK, false, 0, -1, 0};
+  const Case cases[] = {
+      {"a plain win: the task panel", [](ObjectManager&) {}, {task}, {}},
+      {"the exchange with a red point at its fifth stage",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 1;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->mStateNum = 4;
+       },
+       {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
+       [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 5); }},
+      {"the exchange with a red point at its fourth stage",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 2;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->mStateNum = 3;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 4); }},
+      {"the exchange reached before, counted or not",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 1;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->reachCondition = 1;
+       },
+       {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
+       {}},
+      {"the exchange not running counts nothing",
+       [](ObjectManager& m) {
+         m.exchangeModel->status = 3;
+         m.exchangeModel->redPoint = true;
+         m.exchangeModel->mStateNum = 7;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 7); }},
+      {"the dining car at its level limit",
+       [](ObjectManager& m) {
+         DiningCarModel& car = *m.diningCarModel;
+         car.checkOpen = car.isPlaying = car.canCompose = true;
+         car.levelLimit = 2;
+         car.m_AutoPopIdx = 1;
+       },
+       {task, {MainPopId::DINING_CAR, true, 0, 100, 0}},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+      {"the dining car below its level limit",
+       [](ObjectManager& m) {
+         DiningCarModel& car = *m.diningCarModel;
+         car.checkOpen = car.isPlaying = car.canCompose = true;
+         car.levelLimit = 3;
+         car.m_AutoPopIdx = 1;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+      {"the dining car open but not playing starts its count again",
+       [](ObjectManager& m) {
+         m.diningCarModel->checkOpen = true;
+         m.diningCarModel->m_AutoPopIdx = 5;
+       },
+       {task},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 0); }},
+      {"the season pass can level up",
+       [](ObjectManager& m) { m.puzzlePassModel->canUpgrade = true; },
+       {task, {MainPopId::PUZZLE_VIEW, true, 0, -1, 1}},
+       {}},
+  };
+  ConditionCtrl::Init();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectManager& m = ObjectManager::GetInstance();
+    ExchangeModel& exchange = *m.exchangeModel;
+    exchange.status = exchange.mStateNum = exchange.reachCondition = 0;
+    exchange.redPoint = false;
+    DiningCarModel& car = *m.diningCarModel;
+    car.checkOpen = car.isPlaying = car.canCompose = false;
+    car.levelLimit = 1;
+    car.m_AutoPopIdx = 0;
+    m.puzzlePassModel->canUpgrade = false;
+    MainPopManager::Instance().popDic.clear();
+    Progress().gameDataVO->stage = 2;  // level 1 was won
+    GameConst::GAME_SCENE = GameSceneType::None;
+    c.setUp(m);
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    view->OnClickHome();
+    StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+    std::vector<Pop> queued;
+    for (const auto& [id, entry] : MainPopManager::Instance().popDic)
+      queued.push_back({id, entry.popData.isForcePop, entry.popData.state, entry.popData.other, entry.popData.replaceIdx});
+    EXPECT_TRUE(queued == c.queued) << queued.size() << " queued";
+    EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+    if (c.check) c.check(m);
+  }
+}
+
+TEST_F(SuccessViewTest, TheNextLevelQueuesNoHomePopUpAndStaysInTheMainScene) {
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  NextGroup();
+  ConditionCtrl::Init();
+  MainPopManager::Instance().popDic.clear();
+  GameConst::GAME_SCENE = GameSceneType::None;
+  SuccessViewLogic* view = Open({});
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->btnType, SuccessViewLogic::BTNType::Next_Normal);
+  view->OnClickCollect();
+  StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
+  EXPECT_TRUE(MainPopManager::Instance().popDic.empty());
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
 }
 
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "player/PlayerTest.h"
 #include "platform/SDKManager.h"
@@ -73,6 +74,46 @@ TEST_F(DataKeyRespondsTest, StageAvatarAndNameGoToTheirModels) {
   EXPECT_EQ(R("name").Toobtain(), R"("Ann")");
   R("name").SpecialProcess(R"("Bo")");
   EXPECT_EQ(Queued("name").back(), R"("Ann")");
+}
+
+// Server "name" values found by fuzzing the sync replies. The first became the nickname and the next
+// full upload ended the program in std::terminate (nlohmann's strict writer on text that is not UTF-8).
+TEST_F(DataKeyRespondsTest, AServerNameTheProfileRefusesNeverBecomesTheNickname) {
+  struct Case {
+    const char* name;
+    std::string value;
+  } cases[] = {
+      {"fuzz: a JSON text with a broken UTF-8 sequence", "\"\xC3\x28\""},
+      {"fuzz: bare bytes that are no UTF-8", "\xFF\xFE\xFD"},
+      {"a control character", R"("A\u0007B")"},
+      {"longer than a name may be", R"("Abcdefghijklmnopqrstuvwxyz")"},
+  };
+  R("name").Process(R"("Ann")");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectErrors errors;
+    EXPECT_NO_THROW(R("name").Process(c.value));
+    EXPECT_EQ(Profile().UserName(), "Ann");
+    EXPECT_EQ(errors.Count(), 1);
+  }
+  R("name").Process(R"("")");
+  EXPECT_EQ(Profile().UserName(), "") << "no name yet is a name the server may hold";
+}
+
+TEST_F(DataKeyRespondsTest, EveryKeyWritesAProfileWithBrokenTextWithoutThrowing) {
+  // As an older build could have stored it.
+  Profile().userDataVo.userName = "\xC3\x28 \xFF";
+  for (const std::string& key : Server().RespondOrder()) {
+    SCOPED_TRACE(key);
+    std::optional<std::string> value;
+    ExpectErrors quiet;
+    ASSERT_NO_THROW(value = R(key).Toobtain());
+    if (!value) continue;
+    EXPECT_TRUE(Json::accept(*value)) << *value;
+  }
+  const std::optional<std::string> name = R("name").Toobtain();
+  ASSERT_TRUE(name);
+  EXPECT_EQ(Json::parse(*name), "\xEF\xBF\xBD( \xEF\xBF\xBD") << "each broken byte written as U+FFFD";
 }
 
 TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {

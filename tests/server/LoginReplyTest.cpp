@@ -220,13 +220,18 @@ TEST_F(LoginReplyTest, TheStagedCopySkipsSkinsAndKeepsTasksForLast) {
 }
 
 TEST_F(LoginReplyTest, TheServerSaveWaitsForMissingResourcesAndLogsInAgainAfterTheUpdate) {
+  // A base build whose main pack names a downloaded file this home does not have yet.
   const ResConstType before = GameConst::RES_TYPE;
   GameConst::RES_TYPE = ResConstType::BASE;
-  StaticDataManager::GetInstance().ResetLoadCheck();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.buildOutList = std::vector<std::string>{"town_2.bundle"};
+  tables.ResetLoadCheck();
   Local(3, 0);
   Server().LoginCallBack(R"({"increment":57,"stage":4,"chapter":80})");
   GameConst::RES_TYPE = before;
-  if (!Server().IsLogbackin) GTEST_SKIP() << "every resource file of the main build is present here";
+  tables.buildOutList.reset();
+  tables.ResetLoadCheck();
+  ASSERT_TRUE(Server().IsLogbackin) << "task 80 needs the missing file";
   EXPECT_FALSE(Server().CanUploadData);
   EXPECT_FALSE(Server().isLoginSuccess);
   EXPECT_FALSE(Server().IsSyncServerData) << "nothing is adopted";

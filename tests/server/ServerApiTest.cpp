@@ -18,6 +18,8 @@
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
 #include "player/UserDataModel.h"
+#include "home/MainPopManager.h"
+#include "platform/ThirdAccountManager.h"
 #include "server/FacebookModel.h"
 #include "server/TestLoginProvider.h"
 #include "server/LiveServerTest.h"
@@ -309,6 +311,9 @@ TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReac
   S().FacebookBinding();
   ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
   EXPECT_TRUE(fb.popFbBindFailView);
+  const MainPopData* failPop = MainPopManager::Instance().popDic.get(MainPopId::FBBindFail);
+  ASSERT_NE(failPop, nullptr) << "the failure pop-up is queued at once";
+  EXPECT_TRUE(failPop->popData.isForcePop);
   EXPECT_TRUE(fb.IsBindingFacebook());
   EXPECT_NE(S().GetServerItem("levelid"), "30") << "its own level, not A's";
   EXPECT_NE(ServerSave()["id"], saveA["id"]);
@@ -331,6 +336,7 @@ TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
   ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && fb.GetFBindingID() == "Y"; }));
   S().UpdateDataToServer("stage", "5");
   Orv::CallTrace::Clear();
+  SDKManager::Instance().thridAccountManager = std::make_unique<ThirdAccountManager_Android>();
   S().FacebookUnBinding();
   ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.isFBBinding() && S().isLoginSuccess; }));
   EXPECT_FALSE(fb.isFBLogin());
@@ -340,6 +346,8 @@ TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
             (std::vector<std::string>{R"(AnalyticInit.OnEvent(g_facebook,{"g_unbinding":1}))",
                                       R"(AnalyticInit.OnEvent(g_facebook,{"g_unbinding_result":0}))"}));
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u) << "logs in again";
+  EXPECT_EQ(Orv::NativeBridge::Instance().CallsOf(Orv::NativeBridge::kFacebookManager, "logOut").size(), 1u)
+      << "the device's external login is logged out";
 }
 
 TEST_F(ServerApiTest, APendingBindingWithoutItsTokenAsksForANewLogin) {

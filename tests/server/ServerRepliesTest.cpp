@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectManager.h"
+#include <optional>
+#include "server/ServerKey.h"
+#include "engine/base/Log.h"
+#include "platform/ThirdAccountManager.h"
 #include "server/FacebookModel.h"
 #include "server/ServerSyncTest.h"
 
@@ -40,6 +44,8 @@ TEST_F(ServerRepliesTest, TheErrorTableRowByRow) {
     Queue3();
     ObjectManager::GetInstance().facebookModel->facebookVO.facebookBindSuccessID = "fb-1";
     Orv::CallTrace::Clear();
+    SDKManager::Instance().thridAccountManager = std::make_unique<ThirdAccountManager_Android>();
+    const size_t logouts = Orv::NativeBridge::Instance().CallsOf(Orv::NativeBridge::kFacebookManager, "logOut").size();
     S().ErrorHandling(ServerBackData{c.code, c.data});
     EXPECT_EQ(Queue().empty(), c.dropsQueue);
     if (c.dropsQueue) {
@@ -47,7 +53,9 @@ TEST_F(ServerRepliesTest, TheErrorTableRowByRow) {
     }
     EXPECT_EQ(S().IsMandatoryUpgrade, c.upgrade);
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), c.logsIn ? 1u : 0u);
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ThirdAccountManager.FacebookLogout").size(), c.unbinds ? 1u : 0u);
+    EXPECT_EQ(Orv::NativeBridge::Instance().CallsOf(Orv::NativeBridge::kFacebookManager, "logOut").size() - logouts,
+              c.unbinds ? 1u : 0u)
+        << "the device's external login is logged out";
     EXPECT_EQ(ObjectManager::GetInstance().facebookModel->GetFBindingID().empty(), c.unbinds);
   }
 }
@@ -99,6 +107,23 @@ TEST_F(ServerRepliesTest, ThePrefsStoreLivesInTheMirror) {
   EXPECT_FALSE(S().serverModel.serverDataVO.ServerPrefsChange);
   Restart();
   EXPECT_EQ(S().GetServerItem("areaStory"), "1,2");
+}
+
+TEST_F(ServerRepliesTest, AServerPrefsStoreWithAnItemThatIsNotTextReadsAsEmptyAndSaysWhich) {
+  const char* stores[] = {R"({"levelid":12,"areaStory":"1,2"})", R"({"areaStory":"1,2","levelid":{"a":1}})",
+                          R"("{\"levelid\":[1]}")"};
+  for (const char* store : stores) {
+    SCOPED_TRACE(store);
+    S().serverModel.AddOrUpdateCache(ServerKey::ServerPrefs, store);
+    ExpectErrors errors;
+    std::optional<std::string> level, story;
+    EXPECT_NO_THROW(level = S().GetServerItem("levelid"));
+    EXPECT_NO_THROW(story = S().GetServerItem("areaStory"));
+    EXPECT_FALSE(level);
+    EXPECT_FALSE(story);
+    EXPECT_GT(errors.Count(), 0);
+    EXPECT_NE(engine::Debug::LastError().find("\"levelid\" is not text"), std::string::npos) << engine::Debug::LastError();
+  }
 }
 
 TEST_F(ServerRepliesTest, AQueuingThatIsRefusedKeepsThePrefsChangeMarked) {

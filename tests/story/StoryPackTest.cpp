@@ -2,6 +2,7 @@
 // an error or an unknown item type, names only characters, portraits and texts the tables have, and plays
 // through to its end with a tap on every line.
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
@@ -135,6 +136,10 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
       EXPECT_EQ(taps, 5);
     }
   }
+  // Each row plays its own story: the area replays (201 to 203) once all played the first story again.
+  std::set<std::string> files;
+  for (const IStoryItem& row : tables.storyMap.list) files.insert(row.filePath);
+  EXPECT_EQ(files.size(), tables.storyMap.list.size());
   // The first story walks the heroine to the restaurant door, where she turns to Grandpa Oren.
   CharacterBase* heroine = characters_->GetCharacterById(89);
   ASSERT_NE(heroine, nullptr);

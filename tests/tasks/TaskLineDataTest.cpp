@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "boot/res/AssetDatas.h"
 #include "core/CoreTest.h"
 #include "core/IRandomStoryItemVo.h"
 #include "core/IStoryItem.h"
@@ -218,6 +219,20 @@ TEST_F(TaskLineDataTest, TaskDescriptionsAreInBothTextTables) {
     EXPECT_NE(LocalizedLang::GetUIValueByKey(key), key);
     EXPECT_FALSE(LocalizedLang::GetUIValueByKey(key).empty());
     EXPECT_NE(lang->GetStoryValueByKey(key), key);
+  }
+}
+
+// Each album character has its portrait and the portrait's backdrop in the pack, and a name in the UI texts
+// (the table held ids only, so the album and the profile showed blank faces).
+TEST_F(TaskLineDataTest, EveryAlbumCharacterHasAPortraitAndAName) {
+  const auto& rows = StaticDataManager::GetInstance().AlbumCharacterMap.list;
+  ASSERT_FALSE(rows.empty());
+  for (const IAlbumCharacterVO& row : rows) {
+    SCOPED_TRACE(row.CharacterID);
+    ASSERT_FALSE(row.PicPortrait.empty());
+    for (const std::string& sprite : {row.PicPortrait, row.PicPortrait + "_bg"})
+      EXPECT_NE(AssetDatas::GetInstance().GetAssetData(sprite), nullptr) << sprite;
+    EXPECT_NE(LocalizedLang::GetUIValueByKey(row.EnName), row.EnName) << "a UI text names the character";
   }
 }
 

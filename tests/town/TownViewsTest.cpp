@@ -14,6 +14,7 @@
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "story/VxStoryAutoRun.h"
 #include "town/UISwitchMapSliderLogic.h"
+#include "core/CallTrace.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -110,11 +111,19 @@ TEST_F(TownViewsTest, AMapSwitchWhoseCloudsCannotOpenStillRunsItsSteps) {
 TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {
   int finished = 0;
   TownMapCtrl::curTownMapID = 1;
+  UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::Exchang;
+  Orv::CallTrace::Clear();
   auto data = std::make_shared<UISwitchMapSliderData>();
   data->finish = [&] { ++finished; };
   Orv::ViewManager::Instance().ShowView<UISwitchMapSliderLogic>(data, Orv::ViewManager::ViewLayer::DIALOG, false);
   UISwitchMapSliderLogic* view = OpenView<UISwitchMapSliderLogic>();
   ASSERT_NE(view, nullptr);
+  auto reports = [](const char* event) { return Orv::CallTrace::CallsStartingWith(std::string("AnalyticInit.OnEvent(") + event + ","); };
+  ASSERT_EQ(reports("g_loading_map_accept").size(), 1u) << "the start is reported";
+  EXPECT_NE(reports("g_loading_map_accept")[0].find("\"g_loading_switching_mode\":" +
+                                                    std::to_string(static_cast<int>(SwitchMapSource::Exchang))),
+            std::string::npos);
+  EXPECT_TRUE(reports("g_loading_map_complete").empty());
   ASSERT_EQ(view->persList.size(), 5u);
   EXPECT_TRUE(view->sp_plane->activeSelf()) << "loading map 1";
   EXPECT_FALSE(view->sp_ship->activeSelf());
@@ -133,6 +142,8 @@ TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {
   frame();
   frame();
   bus.DispatchEvent(tag, 1.5f);
+  ASSERT_EQ(reports("g_loading_map_complete").size(), 1u) << "the end of the loading is reported with its duration";
+  EXPECT_NE(reports("g_loading_map_complete")[0].find("\"g_loading_dur\":"), std::string::npos);
   for (int i = 0; i < 5; ++i) frame();
   EXPECT_EQ(lit, (std::vector<int>{0, 1, 1, 2, 3, 4, 5, 5}));
   EXPECT_EQ(finished, 1) << "the frame after the last point";
@@ -142,6 +153,7 @@ TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(OpenView<UISwitchMapSliderLogic>(), nullptr) << "closed 0.3 s later";
   TownMapCtrl::curTownMapID = -1;
+  UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
 }
 
 TEST_F(TownViewsTest, TheTownMusicStartsFromTheSecondActivation) {

@@ -107,6 +107,12 @@ TEST_F(WordFeedbackTest, ExtraWordLettersShowOneFifthApartAndTheCounterFollowsTh
     EXPECT_EQ(letters[static_cast<size_t>(i)].first, "sound_additional_word_" + std::to_string(i + 1));
     EXPECT_NEAR(letters[static_cast<size_t>(i)].second, 0.2f * static_cast<float>(i), kDt * 1.5f);
   }
+  // Each letter's effect pops by its child's clip (0.4 s), then the letter is heard reaching the menu.
+  std::vector<float> inMenu;
+  for (const auto& h : heard)
+    if (h.first == "sound_additional_word_in_menu") inMenu.push_back(h.second);
+  ASSERT_EQ(inMenu.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(inMenu[static_cast<size_t>(i)], 0.2f * static_cast<float>(i) + 0.4f, kDt * 1.5f);
   ASSERT_EQ(guideAt.size(), 1u);
   EXPECT_NEAR(guideAt[0], 1.4f, kDt * 1.5f);
   ASSERT_EQ(lastWordAt.size(), 1u);

@@ -10,7 +10,12 @@ plays. Cell frames get the four edge parts "<name>_left", "_right", "_up" and "_
 system with an emitter child, which the word board hides toward neighbouring cells and stretches to
 wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
 light when a trigger word is found; the small key "Effect_ui_key_min" carries the hidden trail "Trail"
-that shows while it flies, the big key "Effect_ui_key_max" its picture "key".
+that shows while it flies, the big key "Effect_ui_key_max" its picture "key". The extra-word letter
+"effect_ewaici_chuxian" carries the child "pop" with its animation (the clip below, which this tool
+writes too) and, under it, the image "letter" that the level screen gives the letter's glyph.
+
+  data/Anim/Game/effect_ewaici_chuxian_ani.json   the extra-word letter's pop: up from nothing, a
+                                                  bounce past full size, and settle
 """
 import json
 import os
@@ -123,7 +128,24 @@ def template(name, spec):
                              "components": [particles("trail", duration, lifetime, size, colour)]}]
     if name == "Effect_ui_key_max":
         root["children"] = [{"name": "key", "rect": rect(size), "components": [image(colour)]}]
+    if name == "effect_ewaici_chuxian":
+        root["children"] = [{
+            "name": "pop", "rect": rect(size),
+            "components": [{"type": "Animation", "fields": {"clips": [LETTER_POP_CLIP], "playAutomatically": False}}],
+            "children": [{"name": "letter", "rect": rect(round(size * 0.75)), "components": [image("#FFFFFFFF")]}]}]
     return root
+
+
+LETTER_POP_CLIP = "Anim/Game/effect_ewaici_chuxian_ani"
+LETTER_POP_KEYS = [[0, 0.0], [0.18, 1.25], [0.3, 0.92], [0.4, 1.0]]
+
+
+def write_letter_pop():
+    clip = {"name": "effect_ewaici_chuxian_ani", "length": 0.4, "frameRate": 30, "wrapMode": "Once",
+            "curves": [{"path": "", "property": "localScale." + axis, "keys": LETTER_POP_KEYS} for axis in "xy"]}
+    path = os.path.join(ROOT, "data", LETTER_POP_CLIP + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(json.dumps(clip) + "\n")
 
 
 def main():
@@ -134,6 +156,7 @@ def main():
             # Number pairs on one line, as the hand-written layouts have them.
             text = re.sub(r"\[\s*([-\d.]+),\s*([-\d.]+)\s*\]", r"[\1, \2]", text)
             f.write(text + "\n")
+    write_letter_pop()
     print("wrote %d effect templates to %s" % (len(EFFECTS), OUT))
 
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the default player portrait that the top bar shows when the profile names no album character
-(the output is committed; run again only to change it):
+"""Writes the portraits of the album's characters, which the top bar, the profile and the album show
+(the output is committed; run again only to change them):
 
-  data/Atlas/ui_common/ui_headPortrait_alice.png      a round face with hair, eyes and a smile
-  data/Atlas/ui_common/ui_headPortrait_alice_bg.png   the round backdrop behind it
+  data/Atlas/ui_common/ui_headPortrait_alice.png      Alice, the heroine: brown hair, the default portrait
+  data/Atlas/ui_common/ui_headPortrait_oren.png       Grandpa Oren: grey side hair, a white beard, glasses
+  data/Atlas/ui_common/ui_headPortrait_tilly.png      Tilly: ginger hair in two buns, freckles
+  data/Atlas/ui_common/ui_headPortrait_<name>_bg.png  the round backdrop behind each, in its own colour
 
 Drawn from circles only, so the output is the same on every run. Uses the writer of
 tools/uiart/make_ui_art.py.
@@ -18,46 +20,90 @@ uiart = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(uiart)
 
 SIZE = 96
-SKIN, HAIR, EYE, MOUTH, BACK, RIM = (250, 214, 180), (150, 90, 50), (60, 40, 30), (210, 80, 80), (120, 190, 235), (70, 120, 180)
+EYE, MOUTH = (60, 40, 30), (210, 80, 80)
+
+# name: skin, hair, hair style, backdrop, rim
+CHARACTERS = {
+    "alice": ((250, 214, 180), (150, 90, 50), "cap", (120, 190, 235), (70, 120, 180)),
+    "oren": ((240, 200, 170), (205, 205, 210), "grandpa", (150, 205, 130), (80, 140, 80)),
+    "tilly": ((255, 222, 195), (225, 120, 50), "buns", (245, 175, 205), (190, 100, 150)),
+}
 
 
 def cover(x, y, cx, cy, r):
     return max(0.0, min(1.0, r - math.hypot(x + 0.5 - cx, y + 0.5 - cy)))
 
 
-def face(x, y):
+def face_of(skin, hair, style):
     c = SIZE / 2.0
-    base = cover(x, y, c, c + 4, 34)
-    if base <= 0 and cover(x, y, c, c - 6, 38) <= 0:
-        return (0, 0, 0, 0)
-    colour = SKIN
-    # hair: the upper cap of a larger circle, outside the face's lower half
-    if cover(x, y, c, c - 6, 38) > 0 and (y < c - 8 or base <= 0):
-        colour = HAIR
-        base = max(base, cover(x, y, c, c - 6, 38))
-    for ex in (c - 12, c + 12):
-        if cover(x, y, ex, c + 2, 4) > 0.5:
-            colour = EYE
-    mouth = math.hypot(x + 0.5 - c, y + 0.5 - (c + 10))
-    if 9 < mouth < 12 and y + 0.5 > c + 14:
-        colour = MOUTH
-    return (colour[0], colour[1], colour[2], int(255 * base))
+
+    def face(x, y):
+        base = cover(x, y, c, c + 4, 34)
+        colour = skin
+        if style == "cap":
+            # hair: the upper cap of a larger circle, outside the face's lower half
+            cap = cover(x, y, c, c - 6, 38)
+            if base <= 0 and cap <= 0:
+                return (0, 0, 0, 0)
+            if cap > 0 and (y < c - 8 or base <= 0):
+                colour = hair
+                base = max(base, cap)
+        elif style == "buns":
+            cap = cover(x, y, c, c - 6, 36)
+            buns = max(cover(x, y, c - 28, c - 28, 13), cover(x, y, c + 28, c - 28, 13))
+            if base <= 0 and cap <= 0 and buns <= 0:
+                return (0, 0, 0, 0)
+            if buns > 0 and base <= 0:
+                colour, base = hair, buns
+            elif cap > 0 and (y < c - 10 or base <= 0):
+                colour = hair
+                base = max(base, cap)
+        else:  # grandpa: a bald crown, tufts over the ears, a round beard below the smile
+            tufts = max(cover(x, y, c - 31, c - 2, 11), cover(x, y, c + 31, c - 2, 11))
+            beard = cover(x, y, c, c + 22, 22) if y + 0.5 > c + 12 else 0.0
+            if base <= 0 and tufts <= 0 and beard <= 0:
+                return (0, 0, 0, 0)
+            if beard > 0:
+                colour, base = hair, max(base, beard)
+            elif tufts > 0 and (base <= 0 or abs(x + 0.5 - c) > 26):
+                colour, base = hair, max(base, tufts)
+        for ex in (c - 12, c + 12):
+            if cover(x, y, ex, c + 2, 4) > 0.5:
+                colour = EYE
+            if style == "grandpa" and 6 < math.hypot(x + 0.5 - ex, y + 0.5 - (c + 2)) < 8:
+                colour = (90, 70, 60)  # round glasses
+        if style == "grandpa" and abs(x + 0.5 - c) < 6 and abs(y + 0.5 - (c + 2)) < 1:
+            colour = (90, 70, 60)  # the bridge of the glasses
+        if style == "buns":
+            for fx, fy in ((c - 16, c + 11), (c - 20, c + 9), (c + 16, c + 11), (c + 20, c + 9)):
+                if cover(x, y, fx, fy, 1.6) > 0.5:
+                    colour = (205, 130, 90)  # freckles
+        mouth = math.hypot(x + 0.5 - c, y + 0.5 - (c + 10))
+        if 9 < mouth < 12 and y + 0.5 > c + 14 and colour == skin:
+            colour = MOUTH
+        return (colour[0], colour[1], colour[2], int(255 * base))
+
+    return face
 
 
-def backdrop(x, y):
-    c = SIZE / 2.0
-    a = cover(x, y, c, c, SIZE / 2.0)
-    if a <= 0:
-        return (0, 0, 0, 0)
-    rim = math.hypot(x + 0.5 - c, y + 0.5 - c) > SIZE / 2.0 - 5
-    col = RIM if rim else BACK
-    return (col[0], col[1], col[2], int(255 * a))
+def backdrop_of(back, rim_colour):
+    def backdrop(x, y):
+        c = SIZE / 2.0
+        a = cover(x, y, c, c, SIZE / 2.0)
+        if a <= 0:
+            return (0, 0, 0, 0)
+        rim = math.hypot(x + 0.5 - c, y + 0.5 - c) > SIZE / 2.0 - 5
+        col = rim_colour if rim else back
+        return (col[0], col[1], col[2], int(255 * a))
+
+    return backdrop
 
 
 def main():
     atlas = os.path.join(uiart.ROOT, "data", "Atlas", "ui_common")
-    uiart.write_png(os.path.join(atlas, "ui_headPortrait_alice.png"), SIZE, SIZE, face)
-    uiart.write_png(os.path.join(atlas, "ui_headPortrait_alice_bg.png"), SIZE, SIZE, backdrop)
+    for name, (skin, hair, style, back, rim) in CHARACTERS.items():
+        uiart.write_png(os.path.join(atlas, "ui_headPortrait_%s.png" % name), SIZE, SIZE, face_of(skin, hair, style))
+        uiart.write_png(os.path.join(atlas, "ui_headPortrait_%s_bg.png" % name), SIZE, SIZE, backdrop_of(back, rim))
 
 
 if __name__ == "__main__":

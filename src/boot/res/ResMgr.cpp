@@ -183,14 +183,14 @@ bool ResMgr::IsLocalVersionHigher() {
 void ResMgr::CombineStreamingWithPersistent() {
   const std::string P = engine::Paths::PersistentDataPath();
   std::optional<ProjectManifest> packagePM;
-  if (auto text = ReadBuiltinText("project")) packagePM = ParseRecord<ProjectManifest>(*text, "project");
+  if (auto text = ReadBuiltinText("project")) packagePM = ProjectManifest::Parse(*text, "project");
   if (packagePM) {
     for (const FileData& f : packagePM->DataList)
       if (engine::Files::Exists(P + "/" + f.Name)) engine::Files::Delete(P + "/" + f.Name);
   }
   std::string text;
   if (packagePM && engine::Files::Exists(P + "/project.manifest") && engine::Files::ReadAllText(P + "/project.manifest", text)) {
-    if (auto persistentPM = ParseRecord<ProjectManifest>(text, "project.manifest")) {
+    if (auto persistentPM = ProjectManifest::Parse(text, "project.manifest")) {
       std::vector<FileData> kept;
       for (const FileData& f : persistentPM->DataList) {
         bool inPackage = false;

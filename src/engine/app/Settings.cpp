@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
+#include "engine/json/Json.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/text/Strings.h"
@@ -84,8 +85,14 @@ const Entry* Find(State& s, const std::string& key) {
   return nullptr;
 }
 
+// How an entry may be printed: a secret's value, or a value carrying credentials, as "***".
+std::string Shown(const std::string& key, const Json& v) {
+  const std::string text = v.is_string() ? v.get<std::string>() : json::Dump(v);
+  return Settings::IsSecret(key) || Settings::CarriesCredentials(text) ? std::string("***") : text;
+}
+
 void TypeError(const std::string& key, const Json& v, const char* type) {
-  std::string shown = Settings::IsSecret(key) ? std::string("***") : (v.is_string() ? v.get<std::string>() : v.dump());
+  const std::string shown = Shown(key, v);
   Debug::LogError("Settings: '" + key + "' is not " + type + " (" + shown + "); using the default");
 }
 
@@ -164,11 +171,39 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
   return fallback;
 }
 
-bool Settings::IsSecret(const std::string& key) {
-  std::string k;
-  for (char c : key) k.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
-  return k.find("key") != std::string::npos || k.find("secret") != std::string::npos ||
-         k.find("token") != std::string::npos;
+namespace {
+std::string Lower(const std::string& text) {
+  std::string out;
+  for (char c : text) out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+  return out;
+}
+bool NamesASecret(const std::string& lowered) {
+  for (const char* word : {"key", "secret", "token", "password", "passwd", "credential", "auth", "signature"})
+    if (lowered.find(word) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
+
+bool Settings::IsSecret(const std::string& key) { return NamesASecret(Lower(key)); }
+
+bool Settings::CarriesCredentials(const std::string& value) {
+  // user[:password]@ between the scheme and the host, as the error-report address carries its client key.
+  const size_t scheme = value.find("://");
+  if (scheme != std::string::npos) {
+    const size_t hostStart = scheme + 3;
+    const size_t hostEnd = value.find_first_of("/?#", hostStart);
+    const size_t at = value.find('@', hostStart);
+    if (at != std::string::npos && (hostEnd == std::string::npos || at < hostEnd)) return true;
+  }
+  // A query or form parameter that names a secret ("?api_key=...", "&token=...").
+  const std::string lowered = Lower(value);
+  for (size_t start = lowered.find_first_of("?&"); start != std::string::npos; start = lowered.find_first_of("?&", start + 1)) {
+    const size_t eq = lowered.find('=', start + 1);
+    const size_t next = lowered.find_first_of("?&", start + 1);
+    if (eq == std::string::npos || (next != std::string::npos && next < eq)) continue;
+    if (NamesASecret(lowered.substr(start + 1, eq - start - 1))) return true;
+  }
+  return false;
 }
 
 std::string Settings::EnvName(const std::string& key) {
@@ -205,8 +240,7 @@ std::string Settings::Describe() {
   }
   for (const auto& k : keys) {
     const Entry& e = s.entries[k];
-    std::string shown = IsSecret(k) ? std::string("***")
-                                    : (e.value.is_string() ? e.value.get<std::string>() : e.value.dump());
+    const std::string shown = Shown(k, e.value);
     out += k + " = " + shown + (e.fromEnv ? "  (environment)" : "") + "\n";
   }
   return out;

@@ -5,8 +5,10 @@
 // file does not have can still come from the environment.
 //
 // The file is read once, on first use; Reset() forgets it (tests, and tests only, call Set()).
-// Entries whose key contains "key", "secret" or "token" are secrets: no log line ever shows their
-// value (Describe() masks them).
+// Entries whose key names a secret ("key", "secret", "token", "password", "credential", "auth" …) are
+// secrets, and so is any value carrying credentials (user[:password]@ in an address, or a query
+// parameter naming a secret): no log line ever shows such a value (Describe() and the type errors
+// print "***").
 //
 // A missing or malformed file, or a value of the wrong type, logs an error and the getter gives its
 // fallback; nothing throws.
@@ -30,6 +32,7 @@ class Settings {
   static bool GetBool(const std::string& key, bool fallback = false);
 
   static bool IsSecret(const std::string& key);
+  static bool CarriesCredentials(const std::string& value);
   static std::string EnvName(const std::string& key);
   static std::string FilePath();
   // The file's keys, in file order.

@@ -94,6 +94,18 @@ bool AsInt(const Value& v, Int& out) {
   }
   return false;
 }
+
+// A number as a finite float; false for anything else, including numbers beyond the float range.
+bool AsFiniteFloat(const Value& v, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  // Below 2^128 - 2^103 a double rounds to a finite float (3.4028235e38, the largest float's own text,
+  // lies a little above FLT_MAX as a double); from there on it would round to infinity.
+  constexpr double kFloatLimit = 340282356779733661637539395458142568448.0;
+  if (!std::isfinite(d) || !(std::fabs(d) < kFloatLimit)) return false;
+  out = static_cast<float>(d);
+  return true;
+}
 }  // namespace
 
 std::string GetString(const Value& obj, std::string_view key, const std::string& fallback) {
@@ -115,7 +127,8 @@ int64_t GetInt64(const Value& obj, std::string_view key, int64_t fallback) {
 
 float GetFloat(const Value& obj, std::string_view key, float fallback) {
   const Value* v = Member(obj, key);
-  return v && v->is_number() ? static_cast<float>(v->get<double>()) : fallback;
+  float out;
+  return v && AsFiniteFloat(*v, out) ? out : fallback;
 }
 
 double GetDouble(const Value& obj, std::string_view key, double fallback) {
@@ -176,9 +189,10 @@ class Reader final : public FieldVisitor {
  public:
   static constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
-  Reader(const Value* object, const Value* element, std::string_view what, const Reader* parent = nullptr,
-         const char* field = "", size_t index = kNoIndex)
-      : object_(object), element_(element), what_(what), parent_(parent), field_(field), index_(index) {}
+  Reader(const Value* object, const Value* element, std::string_view what, int* problems,
+         const Reader* parent = nullptr, const char* field = "", size_t index = kNoIndex)
+      : object_(object), element_(element), what_(what), problems_(problems), parent_(parent), field_(field),
+        index_(index) {}
 
   void Field(const char* n, bool& v) override {
     if (const Value* j = Find(n)) {
@@ -193,10 +207,16 @@ class Reader final : public FieldVisitor {
   void Field(const char* n, int64_t& v) override { ReadInt(n, v); }
   void Field(const char* n, float& v) override {
     if (const Value* j = Find(n)) {
-      if (j->is_number()) {
-        v = static_cast<float>(j->get<double>());
-      } else {
+      float f = 0.0f;
+      if (!j->is_number()) {
         Mismatch(n, "a number");
+      } else if (!AsFiniteFloat(*j, f)) {
+        // An infinity would be written back as null and lost; the field keeps its value.
+        ++*problems_;
+        Debug::LogError("JSON: " + std::string(what_) + ": field '" + Path(n) +
+                        "' is beyond the range of a float; keeping its value");
+      } else {
+        v = f;
       }
     }
   }
@@ -222,7 +242,7 @@ class Reader final : public FieldVisitor {
   void Record(const char* n, RecordAccess& rec) override {
     if (const Value* j = Find(n)) {
       if (j->is_object()) {
-        Reader r(j, nullptr, what_, this, n);
+        Reader r(j, nullptr, what_, problems_, this, n);
         rec.Visit(r);
       } else {
         Mismatch(n, "an object");
@@ -238,7 +258,7 @@ class Reader final : public FieldVisitor {
       list.Resize(0);
       list.Resize(j->size());
       for (size_t i = 0; i < j->size(); ++i) {
-        Reader r(nullptr, &(*j)[i], what_, this, n, i);
+        Reader r(nullptr, &(*j)[i], what_, problems_, this, n, i);
         list.VisitElement(i, r);
       }
     }
@@ -286,6 +306,7 @@ class Reader final : public FieldVisitor {
     return here.empty() ? std::string(n) : here + "." + n;
   }
   void Mismatch(const char* n, const char* wanted) const {
+    ++*problems_;
     Debug::LogWarning("JSON: " + std::string(what_) + ": field '" + Path(n) + "' is not " + wanted +
                       "; keeping its value");
   }
@@ -293,6 +314,7 @@ class Reader final : public FieldVisitor {
   const Value* object_;
   const Value* element_;
   std::string_view what_;
+  int* problems_;  // values refused, counted for the whole read
   const Reader* parent_;
   const char* field_;
   size_t index_;
@@ -312,13 +334,15 @@ std::string ToJson(RecordAccess& record) {
   return Dump(v);
 }
 
-bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_view what) {
+bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_view what, int* refused) {
   if (!value.is_object()) {
     Debug::LogError("JSON: " + std::string(what) + " is not an object");
     return false;
   }
-  Reader r(&value, nullptr, what);
+  int problems = 0;
+  Reader r(&value, nullptr, what, &problems);
   record.Visit(r);
+  if (refused) *refused = problems;
   return true;
 }
 

@@ -16,7 +16,9 @@
 //                                   elements, as the engine's serializer does). Malformed text (or
 //                                   text that is not an object) changes nothing and returns false
 //                                   with a logged error; a value of the wrong type leaves its field
-//                                   as it was and logs a warning.
+//                                   as it was and logs a warning; a number beyond the float range
+//                                   given to a float field leaves it as it was and logs an error
+//                                   naming the field (an infinity would write back as null).
 #include <cstdint>
 #include <optional>
 #include <nlohmann/json_fwd.hpp>
@@ -44,7 +46,8 @@ Value FloatNumber(float f);
 double FloatAsDouble(float f);
 
 // Typed reads of an object member that never throw: the fallback when the member is missing or of
-// another type (numbers convert between integer and float; an int out of range gives the fallback).
+// another type (numbers convert between integer and float; an int out of range, or a float beyond the
+// float range, gives the fallback).
 std::string GetString(const Value& obj, std::string_view key, const std::string& fallback = "");
 int32_t GetInt(const Value& obj, std::string_view key, int32_t fallback = 0);
 int64_t GetInt64(const Value& obj, std::string_view key, int64_t fallback = 0);
@@ -55,7 +58,9 @@ bool GetBool(const Value& obj, std::string_view key, bool fallback = false);
 // The record forms, type-erased; the templates below adapt any class with a field list.
 void ToValue(RecordAccess& record, Value& out);
 std::string ToJson(RecordAccess& record);
-bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_view what = "record");
+// `refused`, when given, receives the number of values that were refused (wrong type, out of range).
+bool FromValueOverwrite(const Value& value, RecordAccess& record, std::string_view what = "record",
+                        int* refused = nullptr);
 bool FromJsonOverwrite(std::string_view text, RecordAccess& record, std::string_view what = "record");
 
 template <class T>

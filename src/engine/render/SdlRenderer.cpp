@@ -26,7 +26,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/store/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -85,7 +84,6 @@ struct UvMap {
 struct SdlRenderer::Impl {
   std::unique_ptr<SdlTextPainter> text;
   SDL_Texture* shape = nullptr;
-  std::map<std::string, std::shared_ptr<Texture2D>> pictures;  // by sprite picture name; null: none
   struct RtTarget {
     std::weak_ptr<RenderTexture> owner;
     Target target;
@@ -377,7 +375,8 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
     const Sprite& sp = img->activeSprite();
     if (sp) {
       const SpriteInfo* info = sp.info();
-      tex = info ? PictureFor(info->texture) : nullptr;
+      const std::shared_ptr<Texture2D>& picture = img->DrawnPicture();
+      tex = info && picture ? Upload(picture) : nullptr;
       if (tex) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -479,7 +478,8 @@ void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam
   verts.clear();
   idx.clear();
   const SpriteInfo* info = sr.sprite.info();
-  SDL_Texture* tex = info ? PictureFor(info->texture) : nullptr;
+  const std::shared_ptr<Texture2D>& picture = sr.DrawnPicture();
+  SDL_Texture* tex = info && picture ? Upload(picture) : nullptr;
   if (!tex) {
     AddRoundedQuad(p, Mul(sr.color, ColorFromName(sr.sprite.name())), verts, idx);
     tex = RoundedShape();
@@ -533,19 +533,6 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t) {
     c.version = t->version;
   }
   return c.texture;
-}
-
-SDL_Texture* SdlRenderer::PictureFor(const std::string& name) {
-  if (name.empty()) return nullptr;
-  auto it = impl_->pictures.find(name);
-  if (it == impl_->pictures.end()) {
-    std::shared_ptr<Texture2D> pic;
-    // A picture is named by a file path, or by a path in the data pack without extension.
-    if ((name.ends_with(".png") || name.ends_with(".jpg")) && Files::Exists(name)) pic = Texture2D::FromFile(name);
-    if (!pic && Texture2D::Exists(name)) pic = Texture2D::Load(name);
-    it = impl_->pictures.emplace(name, pic).first;
-  }
-  return it->second ? Upload(it->second) : nullptr;
 }
 
 SDL_Texture* SdlRenderer::RoundedShape() {

@@ -5,7 +5,8 @@
 // Within a camera: the world's sprite renderers and the canvases drawn by that camera (camera-space
 // canvases naming it, world-space canvases) on layers in its culling mask, sorted by sorting layer,
 // then order, then farther first. UI graphics draw their meshes: images with their sprite's picture
-// from data/ when there is one, else as flat rounded shapes coloured from the sprite's name (an
+// from data/ when there is one (held by the image itself, see Pictures; an upload lasts while its
+// picture does), else as flat rounded shapes coloured from the sprite's name (an
 // image without a sprite is a flat rectangle); raw images with their texture; text with SDL_ttf and
 // DejaVu Sans; each vertex tinted by the graphic's tint and canvas-group alpha; masks above a
 // graphic clip it to their rectangle.
@@ -83,7 +84,6 @@ class SdlRenderer : public RenderBackend {
   void DrawTextMesh(const TextMesh& tm, const Camera& camera, Target& target);
   Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
   ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
-  ::SDL_Texture* PictureFor(const std::string& textureName);
   ::SDL_Texture* RoundedShape();
   void SweepTextures();
 

@@ -9,6 +9,11 @@ Vector2 SpriteRenderer::size() const {
   return {px.x / ppu, px.y / ppu};
 }
 
+const std::shared_ptr<Texture2D>& SpriteRenderer::DrawnPicture() const {
+  const SpriteInfo* info = sprite.info();
+  return picture_.For(info ? info->texture : std::string());
+}
+
 Bounds SpriteRenderer::LocalBounds() const {
   if (drawMode == SpriteDrawMode::Simple) return sprite.bounds();
   Vector2 pivot{0.5f, 0.5f};

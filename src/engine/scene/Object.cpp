@@ -15,8 +15,10 @@ struct ObjectTable {
   int64_t nextInstance = 1;
 };
 ObjectTable& Table() {
-  static ObjectTable t;  // engine-wide identity table; outlives every object
-  return t;
+  // The engine-wide identity table. Never destroyed: an object still alive when the program exits (held
+  // by a static made before the table) must find it in its destructor.
+  static ObjectTable* t = new ObjectTable;
+  return *t;
 }
 }  // namespace
 

@@ -21,8 +21,11 @@ bool RoutineRef::Running() const {
 }
 
 Runtime& Runtime::Get() {
-  static Runtime rt;  // the one engine world; Reset() clears it
-  return rt;
+  // The one engine world; Reset() clears it. Never destroyed: scene objects still alive at exit are left
+  // to the process's end rather than destroyed during static destruction, when the singletons and tables
+  // their components' destructors reach may already be gone.
+  static Runtime* rt = new Runtime;
+  return *rt;
 }
 
 namespace {

@@ -67,6 +67,11 @@ void Image::AddLayoutInputs(LayoutFingerprint& out) const {
   ILayoutElement::AddLayoutInputs(out);
 }
 
+const std::shared_ptr<Texture2D>& Image::DrawnPicture() const {
+  const SpriteInfo* info = activeSprite().info();
+  return picture_.For(info ? info->texture : std::string());
+}
+
 void Image::SetNativeSize() {
   const Sprite& s = activeSprite();
   RectTransform* rt = rectTransform();

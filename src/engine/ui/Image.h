@@ -3,6 +3,9 @@
 // the sprite's borders), tiled (drawn as simple here) or filled (horizontal, vertical or radial, by
 // fillAmount from fillOrigin). With no sprite it is a plain rectangle of `color`. Its preferred size is the
 // sprite's size in pixels, so SetNativeSize and layout groups size it like the original.
+#include <memory>
+
+#include "engine/render/Pictures.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -39,6 +42,9 @@ class Image : public Graphic, public ILayoutElement {
 
   void SetNativeSize() override;
   void PopulateMesh(VertexHelper& vh) const override;
+  // The picture of the active sprite, held by this image from its first drawing until its sprite shows
+  // another picture or the image is destroyed; null for none or an unknown sprite.
+  const std::shared_ptr<Texture2D>& DrawnPicture() const;
 
   float minWidth() const override { return 0; }
   float preferredWidth() const override;
@@ -55,6 +61,7 @@ class Image : public Graphic, public ILayoutElement {
   void AddSliced(VertexHelper& vh, Rect r) const;
   void AddFilled(VertexHelper& vh, Rect r) const;
   float fillAmount_ = 1;
+  mutable Pictures::Holder picture_;
 };
 
 }  // namespace engine

@@ -27,8 +27,10 @@ int HexDigit(char c) {
 // A tag starting at s[pos] == '<', or kind None.
 Tag ReadTag(std::string_view s, size_t pos) {
   Tag t;
-  size_t end = s.find('>', pos);
-  if (end == std::string_view::npos) return t;
+  // A tag never holds another '<': otherwise a stray "<material=" would swallow the next tag, or the
+  // closing tags a revealed prefix appends, and turn into a tag itself.
+  size_t end = s.find_first_of("<>", pos + 1);
+  if (end == std::string_view::npos || s[end] != '>') return t;
   std::string_view body = s.substr(pos + 1, end - pos - 1);
   t.length = end - pos + 1;
   if (!body.empty() && body[0] == '/') {

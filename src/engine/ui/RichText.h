@@ -1,6 +1,7 @@
 #pragma once
 // The rich-text markup of UI texts: <b>, <i>, <size=N>, <color=#RRGGBB(AA)> or <color=name>, and their
-// closing tags. A tag that does not parse, or a closing tag with nothing open, is ordinary text. Tags are
+// closing tags (and <material=…>, kept and ignored). A tag that does not parse, holds a '<', or closes
+// nothing open, is ordinary text. Tags are
 // always treated whole: texts revealed character by character never show half a tag.
 #include <string>
 #include <string_view>

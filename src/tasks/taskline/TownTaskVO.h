@@ -61,7 +61,7 @@ class TownTaskVO : public Orv::BaseVO {
     if (this != &other) CopyFields(*this, other);
     return *this;
   }
-  ~TownTaskVO() override;
+  ~TownTaskVO();  // virtual through BaseVO
 
   // Copies the row's fields (Icon without spaces); the player's state is left as it is.
   void InitVo(const ITownTaskVO& row);

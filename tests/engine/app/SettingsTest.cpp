@@ -22,8 +22,8 @@ class SettingsTest : public yelvo::test::EngineTest {
  protected:
   // The test main points the address settings away from the machine; these tests read the file's own
   // values, so the variables they use are cleared and put back afterwards.
-  static constexpr const char* kVariables[] = {"YELVO_SERVER_URL", "YELVO_API_TOKEN", "YELVO_ONLY_IN_ENV",
-                                               "YELVO_RETRIES"};
+  static constexpr const char* kVariables[] = {"YELVO_SERVER_URL", "YELVO_ERROR_REPORT_URL", "YELVO_API_TOKEN",
+                                               "YELVO_ONLY_IN_ENV", "YELVO_RETRIES"};
   void SetUp() override {
     EngineTest::SetUp();
     for (const char* v : kVariables) {
@@ -85,6 +85,28 @@ TEST_F(SettingsTest, ReadOnceUntilReset) {
   EXPECT_EQ(Settings::GetString("a"), "test");
   Settings::Reset();
   EXPECT_EQ(Settings::GetString("a"), "second");
+}
+
+TEST_F(SettingsTest, ValuesCarryingCredentialsAreMaskedWhereverSettingsArePrinted) {
+  yelvo::test::ExpectErrors errors;
+  Write(R"({"error_report_url": "http://5f0c3a9e2b7d@127.0.0.1:8640/errors/1",
+            "mirror_url": "https://ann:s3cr3t-pw@mirror.example/files",
+            "hook_url": "https://hooks.example/post?channel=7&Api_Key=s3cr3t-q",
+            "server_url": "http://127.0.0.1:8640/path?mail=a@b.example",
+            "support_mail": "support@yelvo.example"})");
+  EXPECT_EQ(Settings::GetInt("error_report_url", 3), 3);  // a type error prints the value it refused
+  EXPECT_EQ(Settings::GetString("error_report_url"), "http://5f0c3a9e2b7d@127.0.0.1:8640/errors/1") << "read as it is";
+  const std::string described = Settings::Describe();
+  Debug::Log(described);
+  for (const char* masked : {"error_report_url = ***", "mirror_url = ***", "hook_url = ***"}) {
+    SCOPED_TRACE(masked);
+    EXPECT_NE(described.find(masked), std::string::npos) << described;
+  }
+  EXPECT_NE(described.find("server_url = http://127.0.0.1:8640/path?mail=a@b.example"), std::string::npos)
+      << "an @ past the host is no user part";
+  EXPECT_NE(described.find("support_mail = support@yelvo.example"), std::string::npos);
+  for (const char* secret : {"5f0c3a9e2b7d", "s3cr3t"}) EXPECT_EQ(lines.find(secret), std::string::npos) << lines;
+  EXPECT_EQ(errors.Count(), 1);
 }
 
 TEST_F(SettingsTest, SecretsNeverReachTheLog) {

@@ -153,6 +153,35 @@ TEST_F(JsonTest, MembersInAnyOrderAndWarningsNamingTheirPlace) {
   EXPECT_EQ(p.rewards[0].id, 1);
 }
 
+// Found by fuzzing: 1e39 fits a double but not a float; read as infinity it wrote back as null.
+TEST_F(JsonTest, FloatsBeyondFloatRangeAreRefusedNamingTheField) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {R"({"speed":1e39})", "save: field 'speed'"},
+      {R"({"speed":-3.5e38})", "save: field 'speed'"},
+      {R"({"best":{"amount":1e300}})", "save: field 'best.amount'"},
+      {R"({"rewards":[{"amount":2},{"amount":-1e39}]})", "save: field 'rewards[1].amount'"},
+  };
+  for (const auto& [text, place] : cases) {
+    SCOPED_TRACE(text);
+    yelvo::test::ExpectErrors errors;
+    Profile p;
+    detail::RecordAdapter<Profile> record(p);
+    EXPECT_TRUE(json::FromJsonOverwrite(text, record, "save"));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_NE(Debug::LastError().find(place), std::string::npos) << Debug::LastError();
+    EXPECT_EQ(p.speed, 0.1f);
+    EXPECT_EQ(p.best.amount, 0.0f);
+    if (!p.rewards.empty()) {
+      EXPECT_EQ(p.rewards[1].amount, 0.0f);
+    }
+    EXPECT_EQ(json::ToJson(p).find("null"), std::string::npos);  // nothing lost on the way back
+  }
+  json::Value v;
+  ASSERT_TRUE(json::TryParse(R"({"f":1e39,"g":3.4028235e38})", v));
+  EXPECT_EQ(json::GetFloat(v, "f", 7.0f), 7.0f);
+  EXPECT_EQ(json::GetFloat(v, "g"), 3.4028235e38f);  // the largest float still reads
+}
+
 TEST_F(JsonTest, ParseAndTypedReadsNeverThrow) {
   yelvo::test::ExpectErrors errors;
   json::Value v;

@@ -1,6 +1,7 @@
 // Text measured with DejaVu through SDL_ttf: plausible sizes, wrapping, rich-text tags kept whole.
 #include <gtest/gtest.h>
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -96,6 +97,30 @@ TEST_F(TextTest, TruncatesToTheHeightAndBestFitShrinks) {
   EXPECT_GE(l.fontSize, 8);
   EXPECT_LE(l.height, 60.01f);
   EXPECT_FALSE(l.truncated);
+}
+
+// Found by fuzzing: "<b>x<material=" revealed whole became "<b>x<material=</b>", and the appended closing
+// tag completed the stray text into a material tag (the bold never closed, "<material=" vanished).
+TEST(RichTextTest, RevealedPrefixesShowTheSameTextAsTheWhole) {
+  const char* texts[] = {
+      "<b>x<material=",
+      "<b>ab<material=cd</b>e",
+      "<color=red>a<material=1</color>b",
+      "a<material=x><b>b</b></material>c",
+      "<size=20><<b>>x</b></size>",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    const std::string whole = RichText::StripTags(text);
+    const int length = RichText::VisibleLength(text);
+    for (int n = 0; n <= length; ++n) {
+      SCOPED_TRACE(n);
+      const std::string prefix = RichText::VisiblePrefix(text, n);
+      EXPECT_EQ(RichText::StripTags(prefix), Utf8::Substring(whole, 0, static_cast<size_t>(n))) << prefix;
+    }
+  }
+  EXPECT_EQ(RichText::VisiblePrefix("<b>x<material=", 20), "<b>x<material=</b>");
+  EXPECT_EQ(RichText::StripTags("<b>x<material=</b>"), "x<material=");
 }
 
 TEST_F(TextTest, AlignmentPlacesLinesInTheRectangle) {

@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteCatalog.h"
@@ -173,6 +174,53 @@ TEST_F(SdlRendererTest, RawImageShowsItsTextureAndFollowsChanges) {
   tex.reset();
   f = Frame();
   EXPECT_EQ(renderer->CachedTextureCount(), 0u) << "a gone picture's upload is dropped";
+}
+
+// Sprite pictures are held by what draws them: an image keeps its picture while it exists, and the picture
+// and its upload go with the last image and sprite renderer that drew it. Before, the renderer kept every
+// picture it had once drawn by name for its whole life.
+TEST_F(SdlRendererTest, ASpritePictureLastsAsLongAsSomethingDrawsIt) {
+  const std::string dir = ::testing::TempDir();
+  const auto picture = [&](const char* name, Color32 c) {
+    engine::Texture2D t(4, 4);
+    t.Fill(c);
+    const std::string file = dir + "/" + name + ".png";
+    EXPECT_TRUE(engine::Texture2D::SavePNG(t, file));
+    engine::SpriteInfo info;
+    info.width = info.height = 4;
+    info.texture = file;
+    engine::SpriteCatalog::Register(name, info);
+    return file;
+  };
+  const std::string yellow = picture("pic_yellow", {255, 255, 0, 255});
+  const std::string green = picture("pic_green", {0, 255, 0, 255});
+  auto& a = FlatImage("A", canvas->transform(), 0, 0, 16, 16, Color::white());
+  a.sprite = engine::Sprite("pic_yellow");
+  auto& b = FlatImage("B", canvas->transform(), 32, 0, 16, 16, Color::white());
+  b.sprite = engine::Sprite("pic_yellow");
+  auto& world = GameObject::Create("World").AddComponent<engine::SpriteRenderer>();
+  world.sprite = engine::Sprite("pic_green");
+  world.transform().set_position({0, 0.2f, 0});
+  auto f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(8, 8), {255, 255, 0, 255}));
+  EXPECT_TRUE(engine::Pictures::IsResident(yellow));
+  EXPECT_TRUE(engine::Pictures::IsResident(green));
+  EXPECT_EQ(engine::Pictures::ResidentCount(), 2u) << "two images of one sprite share its picture";
+
+  engine::DestroyImmediate(&a.gameObject());
+  f = Frame();
+  EXPECT_TRUE(engine::Pictures::IsResident(yellow)) << "B still draws it";
+  EXPECT_TRUE(Near(f->GetPixel32(40, 8), {255, 255, 0, 255}));
+  b.sprite = engine::Sprite("pic_green");
+  f = Frame();
+  EXPECT_FALSE(engine::Pictures::IsResident(yellow)) << "nothing draws it any more";
+  EXPECT_TRUE(Near(f->GetPixel32(40, 8), {0, 255, 0, 255}));
+  EXPECT_EQ(renderer->CachedTextureCount(), 1u) << "the yellow upload went with its picture";
+  engine::DestroyImmediate(&b.gameObject());
+  engine::DestroyImmediate(&world.gameObject());
+  f = Frame();
+  EXPECT_EQ(engine::Pictures::ResidentCount(), 0u);
+  EXPECT_EQ(renderer->CachedTextureCount(), 0u);
 }
 
 TEST_F(SdlRendererTest, CameraRendersIntoATextureThatCanBeReadBack) {
