@@ -72,9 +72,6 @@ struct KnownFinding {
 };
 constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
-    {"placeholder", "MsgStoryView/Phone/Header/ImgHeadBg", "chat: the album's characters have no portraits yet"},
-    {"empty text", "MsgStoryView/Phone/Header/TextHeadName", "chat: the album's characters have no names yet"},
-    {"placeholder", "ChangeCharacterInfoView/ContentBg/HeadList/", "profile: the heads of the list have no pictures yet"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
