@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Strings.h"
+#include "player/LanguageModel.h"
+#include "player/LocalizedLang.h"
 #include "player/Localization.h"
 
 namespace Orv {
@@ -27,8 +29,18 @@ void SetTextLang::OnDisable() {
                                                engine::Bind(this, &SetTextLang::SetLang));
 }
 
+// The framework service is never filled at start (it would answer every key with the key itself), so
+// the game's own text model answers the keys it has; the service answers the others.
 void SetTextLang::SetLang(int, const engine::EventData&) {
-  for (const TextLangData& entry : textList) Localization::SetLabelText(entry.text.Get(), entry.key);
+  const LanguageModel* model = LocalizedLang::GetLangModel();
+  for (const TextLangData& entry : textList) {
+    engine::Text* text = entry.text.Get();
+    if (!text) continue;
+    if (const std::string* own = model ? model->uiLangDic.get(entry.key) : nullptr)
+      text->set_text(*own);
+    else
+      Localization::SetLabelText(text, entry.key);
+  }
 }
 
 }  // namespace Orv

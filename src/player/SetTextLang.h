@@ -1,7 +1,7 @@
 #pragma once
-// A text key on a UI text object of a layout: the object shows the key's text from the framework text
-// service (Orv::Localization) when it becomes active and again on every language switch
-// (EVENT_SET_LOCALIZATION) while enabled.
+// A text key on a UI text object of a layout: the object shows the key's UI text of the current language
+// (the game's text model, LocalizedLang; the framework service Orv::Localization for keys the model
+// lacks) when it becomes active and again on every language switch (EVENT_SET_LOCALIZATION) while enabled.
 #include <string>
 #include <vector>
 

@@ -65,21 +65,14 @@ namespace yelvo::test {
 namespace {
 
 // Findings the tour knows of and lets pass for now, each with its reason. A finding matches an entry
-// when it is of that kind and its line contains the entry's text, on whichever screen. The first group
-// is being mended with the screens' looks on another branch: empty it once that has landed.
+// when it is of that kind and its line contains the entry's text, on whichever screen.
 struct KnownFinding {
   const char* kind;
   const char* contains;
   const char* reason;
 };
 constexpr KnownFinding kKnownFindings[] = {
-    {"buttons touch", "TopUIView/Bar/GoldNodePos/GoldNode", "top bar: the coin and gem counters run into each other"},
-    // left for later
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
-    {"button under button", "MainUIView/Bottom/RecipeBtn/Icon", "home: the recipe button sits under the dress-up button"},
-    {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home in town 1: the map button sits under the skin button"},
-    {"placeholder", "GameStageSettingView/ContentBg/", "level settings: the switches are plain squares, no art yet"},
-    {"empty text", "AreaStoryPanelItem/Panel/title", "task panel, stories: the page's title is never filled"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {

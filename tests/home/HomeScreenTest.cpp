@@ -6,6 +6,11 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "engine/ui/Text.h"
+#include "player/LanguageModel.h"
+#include "core/StaticDataManager.h"
+#include "home/GameSettingNewHelpViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
 #include "home/BackBtnViewLogic.h"
 #include "home/MainPopEventData.h"
 #include "home/MainPopModel.h"
@@ -408,6 +413,61 @@ TEST_F(HomeScreenTest, TheBackKeyAsksBeforeQuittingAndCancelKeepsTheGameRunning)
     if (auto* v = dynamic_cast<QuitGameAlertViewLogic*>(h.Get())) alert = v;
   alert->OnClickSure();
   EXPECT_TRUE(engine::Application::Get().quitRequested());
+}
+
+// A text key in a layout (SetTextLang on the recipe button's label) shows the game's UI text of that key
+// and follows the text model through a language switch; the framework's own text service, which the game
+// never fills, would show the key.
+TEST_F(HomeScreenTest, ALayoutsTextKeyShowsTheGamesTextAndFollowsALanguageSwitch) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+  }
+  LanguageModel* model = LocalizedLang::GetLangModel();
+  ASSERT_NE(model, nullptr);
+  engine::Transform* label = home->gameObject().transform().Find("Bottom/RecipeBtn/Icon/Label");
+  ASSERT_NE(label, nullptr);
+  auto* text = label->gameObject().GetComponent<engine::Text>();
+  ASSERT_NE(text, nullptr);
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_SET_LOCALIZATION);
+  EXPECT_EQ(text->text, "Recipes") << "the English UI table's text";
+  model->uiLangDic.insert_or_assign("Recipes", std::string("Rezepte"));
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_SET_LOCALIZATION);
+  EXPECT_EQ(text->text, "Rezepte") << "the current table's text after a switch";
+}
+
+// Open views of one kind.
+template <class V>
+int OpenCount() {
+  int n = 0;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (dynamic_cast<V*>(h.Get())) ++n;
+  return n;
+}
+
+// The back key closes the settings pop-up (its about page first) instead of passing on to the home
+// screen, which would put the quit alert over the settings.
+TEST_F(HomeScreenTest, TheBackKeyClosesTheSettingsTopPageFirstAndNeverAsksToQuit) {
+  Orv::ViewManager& vm = Orv::ViewManager::Instance();
+  {
+    ExpectErrors quiet;
+    ASSERT_NE(vm.ShowView<GameSettingNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false), nullptr);
+    ASSERT_NE(vm.ShowView<GameSettingNewHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false), nullptr);
+  }
+  struct Expect {
+    int settings, about;
+  } after[] = {{1, 0}, {0, 0}};
+  for (const Expect& e : after) {
+    SCOPED_TRACE("settings " + std::to_string(e.settings) + ", about " + std::to_string(e.about));
+    vm.OnBackPressed();
+    Step(20);
+    EXPECT_EQ(OpenCount<GameSettingNewViewLogic>(), e.settings);
+    EXPECT_EQ(OpenCount<GameSettingNewHelpViewLogic>(), e.about);
+    EXPECT_EQ(OpenCount<QuitGameAlertViewLogic>(), 0);
+  }
+  vm.OnBackPressed();
+  EXPECT_EQ(OpenCount<QuitGameAlertViewLogic>(), 1) << "with nothing over it the home screen asks";
 }
 
 }  // namespace

@@ -97,17 +97,22 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   TopUIViewLogic::PushSub(TopViewSubCell(&home, TopUIViewLogic::AllSubList), false);
   Step();
   const float base = top->anchors.BasePos->rect().width;
+  // The counters' places are wider than their buttons (coin 146, the others 126), so neighbours keep a
+  // clear gap; with 4 units to spare they once ran into each other on screen.
   const auto width = [](T item) -> float {
     switch (item) {
       case T::SETTING: return 64;
-      case T::COIN: return 150;
-      default: return 130;
+      case T::COIN: return 160;
+      default: return 140;
     }
   };
   for (const auto& [item, x] : TopUIViewLogic::PackPositions(TopUIViewLogic::AllSubList, base, +width)) {
     SCOPED_TRACE(static_cast<int>(item));
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->rect().width, width(item)) << "the layout's anchor widths";
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->localPosition().x, x);
+    if (item != T::SETTING) {
+      EXPECT_GE(width(item) - top->GetSubView(item)->rect().width, 12.0f) << "room on both sides";
+    }
   }
 }
 

@@ -8,6 +8,7 @@ change them):
   data/Atlas/ui_common/ui_btn_round.png              a white rounded button, tinted by its image
   data/Atlas/ui_common/uimain_redpoint.png           the red dot of a button with news
   data/Atlas/ui_common/uimain_gameplay{normal,hard}.png  the play button of a normal and a hard stage
+  data/Atlas/ui_common/ui_switch_{on,off}.png        a slide switch: green with the knob right, grey left
   data/Atlas/font_num_atlas/ui_combo_tip_word_0..6.png  the combo tip's word, warmer with each step
   data/Atlas/font_num_atlas/ui_combo_tip_num_0..9.png   the combo tip's digits (gold fill)
   data/Atlas/font_num_atlas/ui_combo_tip_num_bg_0..9.png  each digit's rim, laid over its fill
@@ -140,6 +141,32 @@ def make_panels():
     write_png(os.path.join(common, "uimain_gameplaynormal.png"), bw, bh, play((82, 184, 72)))
     write_png(os.path.join(common, "uimain_gameplayhard.png"), bw, bh, play((214, 60, 72)))
 
+def make_switches():
+    common = os.path.join(ROOT, "data", "Atlas", "ui_common")
+    w, h, rim, gap = 96, 52, 3, 5
+    knob = h / 2.0 - gap
+    def switch(track, dark, on):
+        cx = w - h / 2.0 if on else h / 2.0
+        def px(x, y):
+            a = rounded_coverage(x, y, w, h, h / 2.0)
+            if a == 0:
+                return (0, 0, 0, 0)
+            inner = rounded_coverage(x - rim, y - rim, w - 2 * rim, h - 2 * rim, h / 2.0 - rim) \
+                if rim <= x < w - rim and rim <= y < h - rim else 0.0
+            c = [track[i] * inner + dark[i] * (1 - inner) for i in range(3)]
+            # the knob: white with a soft shadow below it
+            d = math.hypot(x + 0.5 - cx, y + 0.5 - h / 2.0)
+            shadow = max(0.0, min(1.0, knob + 2 - math.hypot(x + 0.5 - cx, y - 1.5 - h / 2.0))) * 0.35
+            c = [c[i] * (1 - shadow) for i in range(3)]
+            k = max(0.0, min(1.0, knob - d))
+            edge = max(0.0, min(1.0, knob - 2 - d))
+            white = [255 * edge + 214 * (1 - edge)] * 3
+            c = [white[i] * k + c[i] * (1 - k) for i in range(3)]
+            return (int(c[0]), int(c[1]), int(c[2]), int(255 * a))
+        return px
+    write_png(os.path.join(common, "ui_switch_on.png"), w, h, switch((92, 190, 86), (52, 130, 52), True))
+    write_png(os.path.join(common, "ui_switch_off.png"), w, h, switch((184, 184, 184), (128, 128, 128), False))
+
 COMBO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 # The tip's word for steps 0 to 6: the same word, from sunny yellow to purple as the run grows.
 COMBO_TIERS = [(255, 214, 64), (255, 214, 64), (255, 176, 40), (255, 128, 32),
@@ -234,5 +261,6 @@ def make_sounds():
 if __name__ == "__main__":
     make_digits()
     make_panels()
+    make_switches()
     make_combo_tip()
     make_sounds()
