@@ -112,7 +112,9 @@ TEST_F(WordFeedbackTest, ExtraWordLettersShowOneFifthApartAndTheCounterFollowsTh
   for (const auto& h : heard)
     if (h.first == "sound_additional_word_in_menu") inMenu.push_back(h.second);
   ASSERT_EQ(inMenu.size(), 4u);
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(inMenu[static_cast<size_t>(i)], 0.2f * static_cast<float>(i) + 0.4f, kDt * 1.5f);
+  // The in-menu call is a delayed call made inside the shown call's own, so it may land up to two tween
+  // passes after the clip's end.
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(inMenu[static_cast<size_t>(i)], 0.2f * static_cast<float>(i) + 0.4f + kDt, kDt * 1.5f);
   ASSERT_EQ(guideAt.size(), 1u);
   EXPECT_NEAR(guideAt[0], 1.4f, kDt * 1.5f);
   ASSERT_EQ(lastWordAt.size(), 1u);
