@@ -158,8 +158,10 @@ TEST(SealedRun, WholeGameTestsNeverContactTheShippedServerAddress) {
   std::string control;
   testsupport::FreshHome("canary-control")
       .Run("--headless --frames 240", &control, "YELVO_REFUSED_HOSTS= YELVO_SERVER_URL='" + shipped + "'");
+  // Its connections may still wait in the listen queue (a loaded machine is slow to run the listener).
+  for (int waited = 0; canary.Connections() == 0 && waited < 100; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_GT(canary.Connections(), 0) << "the control run never reached the canary:\n" << control;
-  // Its last connections may still wait in the listen queue.
   int heardBefore = -1;
   while (heardBefore != canary.Connections()) {
     heardBefore = canary.Connections();
