@@ -215,6 +215,24 @@ class LevelPlayTest : public StartUpTest {
   }
 
   // Swipes `word` over the wheel: press on its first letter, a move onto each next, release.
+  // Level 1 played from the title with every word of its board, up to its results showing their main
+  // button; null (with the failure noted) when a step does not come.
+  SuccessViewLogic* WinLevelOne() {
+    GameUIViewLogic* ui = PlayFromTitle();
+    EXPECT_NE(ui, nullptr);
+    if (!ui) return nullptr;
+    for (const std::string& w : OpenView<GameViewLogic>()->csvData->RightWordsList) {
+      SwipeWord(*ui, w);
+      Frames(60);
+    }
+    FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
+    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+    EXPECT_NE(results, nullptr);
+    if (!results) return nullptr;
+    FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+    EXPECT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+    return results->CommonButton->gameObject().activeInHierarchy() ? results : nullptr;
+  }
   static void SwipeWord(GameUIViewLogic& ui, const std::string& word) {
     std::vector<int> used;
     std::vector<engine::Vector2> points;
@@ -271,17 +289,8 @@ TEST_F(LevelPlayTest, LevelOneIsPlayedFromThePlayButtonToTheResultsAndTheProgres
 // The results of level 1 as drawn: the banner names the win and the level, the stars and the heroine
 // are there, and the main button stands centred under them.
 TEST_F(LevelPlayTest, ScreenshotOfTheResultsOfLevelOneShowsTheTitleAndACentredButton) {
-  GameUIViewLogic* ui = PlayFromTitle();
-  ASSERT_NE(ui, nullptr);
-  for (const char* w : {"cat", "act"}) {
-    SwipeWord(*ui, w);
-    Frames(60);
-  }
-  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
-  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  SuccessViewLogic* results = WinLevelOne();
   ASSERT_NE(results, nullptr);
-  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
-  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
   Frames(30);
   EXPECT_EQ(results->titleText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::GoodJob));
   EXPECT_NE(results->titleText->text, "GoodJob");
@@ -311,17 +320,8 @@ TEST_F(LevelPlayTest, ScreenshotOfTheResultsOfLevelOneShowsTheTitleAndACentredBu
 // home's task-button guide is taken as seen (a first arrival shows the task button through that guide
 // instead, and the queue leaves the task panel out while a guide plays: GuideTownRunTest).
 TEST_F(LevelPlayTest, AfterLevelOneTheResultsLeadHomeWhereTheQueueOpensTheTaskPanel) {
-  GameUIViewLogic* ui = PlayFromTitle();
-  ASSERT_NE(ui, nullptr);
-  for (const std::string& w : OpenView<GameViewLogic>()->csvData->RightWordsList) {
-    SwipeWord(*ui, w);
-    Frames(60);
-  }
-  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 10);
-  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  SuccessViewLogic* results = WinLevelOne();
   ASSERT_NE(results, nullptr);
-  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
-  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
   // The home button where the main button leads to the next level, else the main button itself.
   const bool nextLevel = results->btnType == SuccessViewLogic::BTNType::Next_Normal;
   ASSERT_TRUE(!nextLevel || results->HomeBtn.Get());
