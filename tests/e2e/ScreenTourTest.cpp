@@ -162,6 +162,13 @@ class ScreenTourTest : public TownRunTestFixture {
     SavePicture(screen);
   }
   void SavePicture(const std::string& screen) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under the sanitizers the tour checks every stop but draws no pictures: SDL's software renderer
+    // (not instrumented) reads unmapped memory there when a fresh offscreen renderer draws a render
+    // texture. The default build draws and writes every picture.
+    (void)screen;
+    return;
+#endif
     auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
     if (!renderer) return;
     renderer->RenderFrame();

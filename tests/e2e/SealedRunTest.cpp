@@ -64,6 +64,12 @@ class CanaryListener {
     if (fd_ >= 0) ::close(fd_);
   }
   int Connections() const { return connections_; }
+  // Nothing waits in the listen queue and no connection is being answered.
+  bool Idle() const {
+    if (busy_) return false;
+    pollfd p{fd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+  }
 
  private:
   void Serve() {
@@ -73,16 +79,21 @@ class CanaryListener {
     while (!stop_) {
       pollfd p{fd_, POLLIN, 0};
       if (::poll(&p, 1, 50) <= 0) continue;
+      busy_ = true;
       sockaddr_in peer{};
       socklen_t peerSize = sizeof peer;
       const int client = ::accept(fd_, reinterpret_cast<sockaddr*>(&peer), &peerSize);
-      if (client < 0) continue;
+      if (client < 0) {
+        busy_ = false;
+        continue;
+      }
       if (FromThisProcessTree(ntohs(peer.sin_port))) ++connections_;
       char buf[4096];
       pollfd c{client, POLLIN, 0};
       if (::poll(&c, 1, 500) > 0) (void)::recv(client, buf, sizeof buf, 0);
       (void)::send(client, kReply.data(), kReply.size(), MSG_NOSIGNAL);
       ::close(client);
+      busy_ = false;
     }
   }
 
@@ -90,6 +101,7 @@ class CanaryListener {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<int> connections_{0};
+  std::atomic<bool> busy_{false};
 };
 
 // Whether the process holding the local end of a loopback connection from `peerPort` is this process
@@ -162,11 +174,13 @@ TEST(SealedRun, WholeGameTestsNeverContactTheShippedServerAddress) {
   for (int waited = 0; canary.Connections() == 0 && waited < 100; ++waited)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   ASSERT_GT(canary.Connections(), 0) << "the control run never reached the canary:\n" << control;
-  int heardBefore = -1;
-  while (heardBefore != canary.Connections()) {
-    heardBefore = canary.Connections();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  // Taken when the queue has stayed empty and the listener idle for a while (looking a connection's
+  // process up is slow on a loaded machine).
+  for (int quiet = 0, waited = 0; quiet < 5 && waited < 400; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    quiet = canary.Idle() ? quiet + 1 : 0;
   }
+  const int heardBefore = canary.Connections();
 
   // Whole-game tests in and out of process, in a test program of their own as ctest runs them.
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();

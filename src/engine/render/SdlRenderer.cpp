@@ -239,9 +239,13 @@ SdlRenderer::Target& SdlRenderer::TargetFor(const std::shared_ptr<RenderTexture>
     t.height = std::max(rt->height, 1);
     t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    // Cleared to transparent, and the target being drawn stays the target: a picture that shows a render
+    // texture may be met in the middle of drawing another one.
+    SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, t.texture);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, drawing);
   }
   return t;
 }
