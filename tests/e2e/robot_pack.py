@@ -71,9 +71,14 @@ def sample_spans(data_dir, first, last):
 def play(yelvo, data_dir, first, last):
     """Runs the robot over first..last in a fresh home: (exit status, report text), or None when it did not finish."""
     with tempfile.TemporaryDirectory(prefix="yelvo-robot-") as home:
-        env = dict(os.environ, YELVO_HOME=home, YELVO_DATA_DIR=data_dir)
+        env = dict(os.environ, YELVO_HOME=home, YELVO_DATA_DIR=data_dir, SDL_AUDIODRIVER="dummy", **sealed(data_dir))
+        env.pop("DISPLAY", None)
+        env.pop("WAYLAND_DISPLAY", None)
         run = subprocess.run([yelvo, "--headless", "--pack-mode", "debug", "--robot", str(first), str(last)],
                              env=env, capture_output=True, text=True, timeout=900)
+        if "Net: refused " in run.stdout + run.stderr:
+            print("the robot's game tried to reach an address it may not (a server it did not start)")
+            return 1
         summary = [l for l in run.stdout.splitlines() if l.startswith("yelvo: robot")]
         print("\n".join(summary) or run.stdout[-2000:] + run.stderr[-2000:])
         if run.returncode not in (0, 1) or not summary:
@@ -85,6 +90,31 @@ def play(yelvo, data_dir, first, last):
             return None
         report = os.path.join(home, "files/AutoPassLevel/stage.txt")
         return run.returncode, open(report, encoding="utf-8").read() if os.path.exists(report) else ""
+
+
+def sealed(data_dir):
+    """The environment that keeps the robot's game off any server: every address setting on a closed
+    loopback port, and the addresses they had refused (as the test programs' own main does)."""
+    import json
+    import re
+    with open(os.path.join(data_dir, "settings.json"), encoding="utf-8") as f:
+        settings = json.load(f)
+    env, refused = {}, []
+
+    def closed(url):
+        m = re.match(r"^(?:[a-z]+://)?(?:([^@/]*)@)?([^/?#]*)(.*)$", url)
+        user = m.group(1) + "@" if m.group(1) else ""
+        if m.group(2) and m.group(2) not in refused:
+            refused.append(m.group(2))
+        return "http://" + user + "127.0.0.1:9" + m.group(3)
+
+    for key, value in settings.items():
+        if key.endswith("_url") and isinstance(value, str) and value:
+            env["YELVO_" + re.sub(r"[^A-Z0-9]", "_", key.upper())] = closed(value)
+    if "manifest_url_override" in settings:
+        env["YELVO_MANIFEST_URL_OVERRIDE"] = closed(settings.get("manifest_url", "http://127.0.0.1:9"))
+    env["YELVO_REFUSED_HOSTS"] = ",".join(refused)
+    return env
 
 
 def main():
