@@ -8,6 +8,7 @@
 #include "level/RegisterLevel.h"
 #include "platform/RegisterPlatform.h"
 #include "player/RegisterPlayer.h"
+#include "restaurant/RegisterRestaurant.h"
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "story/RegisterStory.h"
@@ -41,6 +42,7 @@ void RegisterGame() {
   RegisterPlatform();
   RegisterServer();
   RegisterTasks();
+  RegisterRestaurant();
 }
 
 }  // namespace Orv

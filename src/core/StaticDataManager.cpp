@@ -269,12 +269,7 @@ void StaticDataManager::ReloadLanguage() {
 
 IItemVO* StaticDataManager::GetIItemVOByItemId(int itemId) { return ItemMap.GetItem(itemId); }
 
-ICookBookVO StaticDataManager::GetICookBookVOByCookBookId(int cookBookId) {
-  if (ICookBookVO* row = CookBookMap.GetItem(cookBookId)) return *row;
-  ICookBookVO fallback;
-  fallback.PicName = "icon_recipe_wings";
-  return fallback;
-}
+ICookBookVO* StaticDataManager::GetICookBookVOByCookBookId(int cookBookId) { return CookBookMap.GetItem(cookBookId); }
 
 IAlbumPhotoVO* StaticDataManager::GetPhotoVoByName(const std::string& picName) {
   for (auto& row : AlbumPhotoMap.list)

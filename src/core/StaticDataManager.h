@@ -177,8 +177,8 @@ class StaticDataManager {
   static engine::Callback<void()> onLanguageReloaded;
 
   IItemVO* GetIItemVOByItemId(int itemId);
-  // The recipe row of that id, or a recipe whose picture is "icon_recipe_wings" when there is none.
-  ICookBookVO GetICookBookVOByCookBookId(int cookBookId);
+  // The "CookBook" row of that id, or null: every reader tests for none.
+  ICookBookVO* GetICookBookVOByCookBookId(int cookBookId);
   IAlbumPhotoVO* GetPhotoVoByName(const std::string& picName);
   IAlbumCharacterVO* GetAlbumCharacterVoById(int characterId);
   std::vector<ITownTaskVO*> GetAreaTask(int area);

@@ -36,6 +36,7 @@
 #include "platform/AnalyticInit.h"
 #include "restaurant/CharacterHireManager.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/cookbook/CookBookViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "skins/MoneyForSkinModel.h"
@@ -144,6 +145,8 @@ void MainUIViewLogic::OnClickNpcEmploy() { CharacterHireManager::Instance().Open
 void MainUIViewLogic::showCookBookView() {
   if (Storying() || engine::Input::touchCount() > 1) return;
   Orv::CallTrace::Record("CookBookViewLogic.Open");
+  Orv::ViewManager::Instance().ShowView<CookBookViewLogic>(std::make_shared<CookBookViewData>(),
+                                                          Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 
 void MainUIViewLogic::DoChallengeLevel() { Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView"); }

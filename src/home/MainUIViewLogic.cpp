@@ -110,6 +110,7 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
+  AddEventListener(UserEventType::COOK_BOOK_COMPLETE_COLLECTION, engine::Bind(this, &MainUIViewLogic::OnCookBookCollected));
   AddEventListener(UserEventType::STAGE_UPDATE, engine::Bind(this, &MainUIViewLogic::OnStageUpdate));
   AddEventListener(UserEventType::MAIN_SIDE_ICON_ALIGN, engine::Bind(this, &MainUIViewLogic::EventSideIconAlign));
   AddEventListener(Orv::EventManager::EVENT_BTN_TOUCH_BEGIN, engine::Bind(this, &MainUIViewLogic::OnButtonTouchBegin));

@@ -177,6 +177,9 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   // Re-activation poses the recipe icon at the end of its clip.
   void ResetFoodAnim();
   void PlayRecipeFinishAnim();
+  // A claimed recipe of the completion screen flies to the recipe button's icon (the payload is the
+  // screen); the icon bounces when it lands.
+  void OnCookBookCollected(int tag, const engine::EventData& data);
 
   YELVO_FIELDS(MainUIViewLogic, Orv::BaseViewLogic, PlayGameBtn, PlayBtnText, PlayGameArrowNode, LeftLayouParent, RightLayouParent, IconLeftOpen,
                IconLeftClose, PlayGameBtnAni, TaskBtnAni, CosplayBtnAni, ChangeClothBtnAni, TaskBtn, ChangeClothBtn,

@@ -10,6 +10,7 @@
 #include "home/MainUIViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideManager.h"
 #include "ui/AudioManager.h"
@@ -89,3 +90,15 @@ void MainUIViewLogic::ResetFoodAnim() {
 }
 
 void MainUIViewLogic::PlayRecipeFinishAnim() { Replay(recipeFinishAnimation.Get(), kRecipeIconClip); }
+
+void MainUIViewLogic::OnCookBookCollected(int, const engine::EventData& data) {
+  auto* screen = data.As<CookBookCompleteViewLogic>();
+  if (!screen) return;
+  engine::GameObject* button = gameObject().FindDeep("RecipeBtn");
+  engine::GameObject* icon = button ? button->FindDeep("Icon") : nullptr;
+  engine::Component* target = icon ? static_cast<engine::Component*>(icon->GetComponent<engine::Image>()) : nullptr;
+  if (!target && button) target = &button->transform();
+  // Nothing to hide on the home screen: the flying picture is the screen's own.
+  screen->PlayFlyAnimation({engine::EventData(target), engine::EventData()},
+                          engine::Action::Owned(this, "MainUIViewLogic.RecipeLanded", [this] { PlayRecipeFinishAnim(); }));
+}

@@ -26,6 +26,7 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
+#include "restaurant/CookBookManager.h"
 #include "ui/AudioManager.h"
 #include "ui/FxEffectManager.h"
 #include "ui/PrimaryPress.h"
@@ -65,6 +66,7 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 
 void GameUIViewLogic::OnEnter() {
   m_stageData = GameViewLogicData::Instance().m_stageData;
+  CookBookManager::Instance().ViewJumping = false;  // a jump from the recipe details ends here
   engine::Input::SetMultiTouchEnabled(false);
   if (!playSound) playSound = [](const std::string& name) { Orv::AudioManager::Instance().PlayEffect(name); };
   if (!resLoader) resLoader = std::make_unique<ResLoader>();

@@ -15,4 +15,14 @@ class NpcManager {
 
   // Whether the restaurant (its AI area id) lies on the town map shown now.
   static bool IsCurrentMapArea(int restId);
+
+  // The restaurant's random draws. Each is one draw of a fresh generator seeded from the system's random
+  // source, which engine::Random gives as one draw (so that tests control it).
+  // Four bytes of the system's random source as a little-endian signed 32-bit integer.
+  static int32_t GetRandomSeed();
+  // v drawn in [1, max × 100); the i in [0, max) with 100 i <= v < 100 (i + 1), else 0. Index 0 thus
+  // gets 99 of the max × 100 − 1 draws and every other index 100. max must be 1 or more.
+  static int32_t RandomIndex(int32_t max);
+  // An integer in [start, end), end excluded.
+  static int32_t RandomIntervalScale(int32_t start, int32_t end);
 };

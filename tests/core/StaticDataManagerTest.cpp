@@ -178,9 +178,11 @@ TEST_F(StaticDataManagerTest, LookupsOverTheTables) {
   } prices[] = {{2002, 5}, {1001, 0}, {2000, 100}, {2001, 120}, {2003, 100}, {2004, 0}};
   for (const auto& p : prices) EXPECT_EQ(m.GetPriceByGameItem(p.item), p.price) << p.item;
 
-  EXPECT_EQ(m.GetICookBookVOByCookBookId(7).PicName, "icon_recipe_soup");
-  EXPECT_EQ(m.GetICookBookVOByCookBookId(7).ID, 7);
-  EXPECT_EQ(m.GetICookBookVOByCookBookId(8).PicName, "icon_recipe_wings");
+  // The recipe lookup answers the table's row or none (it once made up a placeholder row for any id).
+  ASSERT_NE(m.GetICookBookVOByCookBookId(7), nullptr);
+  EXPECT_EQ(m.GetICookBookVOByCookBookId(7)->PicName, "icon_recipe_soup");
+  EXPECT_EQ(m.GetICookBookVOByCookBookId(7)->ID, 7);
+  EXPECT_EQ(m.GetICookBookVOByCookBookId(8), nullptr);
 
   auto area1 = m.GetAreaTask(1);
   ASSERT_EQ(area1.size(), 2u);

@@ -17,6 +17,7 @@
 #include "engine/anim/Animation.h"
 #include "player/GameDataModel.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/CookBookModel.h"
 #include "skins/CosplayDataModel.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
@@ -110,7 +111,8 @@ TEST_F(TownSlotsRunTest, SpecialSlotsKeepTheirStoredStatesOverRestarts) {
   progress.gameDataVO->stage = 6;
   progress.gameDataVO->level_id = 6;
   Town().IsCanOpenTownMapFunByCondition();
-  CookBookManager::Instance().displayList = {CookBookVO{1}, CookBookVO{2}, CookBookVO{3}};
+  CookBookModel& book = *ObjectManager::GetInstance().cookBookModel;
+  CookBookManager::Instance().displayList = {book.GetCookBookVOById(1), book.GetCookBookVOById(2), book.GetCookBookVOById(3)};
   Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
   FramesUntil([] { return !CloudsOpen() && TownMapCtrl::GetCurTownMapID() == 1; }, 60 * 10);
   ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);

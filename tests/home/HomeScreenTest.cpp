@@ -266,8 +266,8 @@ TEST_F(HomeScreenTest, AnArrivalRunsItsStepsInOrder) {
 TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   SignInViewLogic::popSignIn = true;
-  Models().cookBookModel->openCookBook = true;
-  Models().cookBookModel->finishOpen = false;
+  Models().cookBookModel->SetCookBookOpenState(true);
+  Models().cookBookModel->SetFinishOpen(false);
   int raised = 0;
   Orv::EventManager::Instance().AddEventListener(
       UserEventType::COOK_BOOK_FUNCTION_OPEN, Orv::EventListener::Forever([&](int, const engine::EventData& d) { raised += d.AsBool(true) ? 100 : 1; }));

@@ -117,7 +117,8 @@ TEST_F(DataKeyRespondsTest, EveryKeyWritesAProfileWithBrokenTextWithoutThrowing)
 }
 
 TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {
-  for (const char* key : {"slots", "skins", "photos", "characters", "menu", "guides", "area", "rewards", "tasks",
+  // "menu" has its recipe book now (tests/restaurant/CookBookModelTest.cpp).
+  for (const char* key : {"slots", "skins", "photos", "characters", "guides", "area", "rewards", "tasks",
                           "chapter", "openarea"}) {
     SCOPED_TRACE(key);
     R(key).Process("[1]");
@@ -129,7 +130,6 @@ TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {
   EXPECT_EQ(R("slots").Toobtain(), Models().cosplayDataModel->GetCosplayDataToServer())
       << "the town's unlocked slots are reported as the skin model has them";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SyncSlotCosplayServerData").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CookBookModel.").size(), 2u);
   EXPECT_TRUE(Queued("tasks").empty()) << "server tasks are taken over only while a server save is rebuilt";
   EXPECT_TRUE(Queued("skins").empty()) << "no slot of the town wears a skin yet";
 }

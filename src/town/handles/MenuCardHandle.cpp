@@ -64,8 +64,7 @@ void SpecialHandleMenuCard::CreateNewMenuCard() {
     return;
   }
   CookBookModel* recipes = ObjectManager::GetInstance().cookBookModel.get();
-  if (!recipes || !recipes->cookbookDataVo.LatestCookBook || recipes->cookbookDataVo.LatestCookBook->CookBookId == 0)
-    return;
+  if (!recipes || recipes->LatestCookBookVo().CookBookId == 0) return;
   townSlotManager.BuildSlotLogic(slot, 0, BuildSlotOpenSource::TASK);
   townSlotManager.PlaySlotCacheLastCmd(slot);
   slotId = slot;

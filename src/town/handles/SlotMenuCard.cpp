@@ -84,8 +84,8 @@ void SlotMenuCard::SetCurNode() {
 void SlotMenuCard::SetSprite() {
   if (!curNode) return;
   CookBookModel* m = Recipes();
-  if (!m || !m->cookbookDataVo.LatestCookBook) return;
-  GetSpriteByCookId(m->cookbookDataVo.LatestCookBook->CookBookId, false);
+  if (!m || m->LatestCookBookVo().CookBookId == 0) return;
+  GetSpriteByCookId(m->LatestCookBookVo().CookBookId, false);
   isRoll = true;
 }
 
@@ -100,13 +100,13 @@ void SlotMenuCard::SetNormalSprite(bool isClick) {
 
 bool SlotMenuCard::GetSpriteByCookId(int id, bool isClick) {
   bool answer = false;
-  const std::vector<CookBookVO>& list = CookBookManager::Instance().displayList;
+  const std::vector<CookBookVO*>& list = CookBookManager::Instance().displayList;
   std::string picture;
   if (!list.empty()) {
     if (isClick) {
       for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].CookBookId != id) continue;
-        id = list[(i + 1) % list.size()].CookBookId;
+        if (list[i]->CookBookId != id) continue;
+        id = list[(i + 1) % list.size()]->CookBookId;
         answer = list.size() > 1;
         break;
       }

@@ -148,10 +148,16 @@ class MenuCardTest : public HandlesTest {
     return card;
   }
   static CookBookModel& Recipes() { return *ObjectManager::GetInstance().cookBookModel; }
+  // The board shows the records of these recipes (the book's records are made from the table first).
   static void Book(const std::vector<int>& ids) {
+    if (Recipes().cookBookDic.empty()) Recipes().InitData();
     auto& list = CookBookManager::Instance().displayList;
     list.clear();
-    for (int id : ids) list.push_back(CookBookVO{id});
+    for (int id : ids) {
+      CookBookVO* vo = Recipes().GetCookBookVOById(id);
+      ASSERT_NE(vo, nullptr) << id;
+      list.push_back(vo);
+    }
   }
   static void Tap(int slot) { Orv::EventManager::Instance().DispatchEvent(UserEventType::CLICK_SLOT_EVENT, slot); }
 };
@@ -162,7 +168,7 @@ TEST_F(MenuCardTest, DispatchAndSetUp) {
   TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, MenuCardState::Create);
   SlotMenuCard* c = card.GetComponent<SlotMenuCard>();
   ASSERT_NE(c, nullptr) << "the card component is added on first use";
-  EXPECT_EQ(Recipes().GetItem(std::string(CookBookModel::MENU_CARD_CREATE_KEY)).value_or(""), "MENU_CARD_CREATE_KEY");
+  EXPECT_EQ(Recipes().GetItem(std::string(CookBookModel::menuCardCreateKey)).value_or(""), "MENU_CARD_CREATE_KEY");
   ASSERT_EQ(c->linkNode->Count(), 2);
   EXPECT_FLOAT_EQ(c->targetY, 1.f);
   EXPECT_FLOAT_EQ(c->downY, 1.f - 0.63f);
@@ -199,7 +205,7 @@ TEST_F(MenuCardTest, TheCardMayBeInsideTheSkin) {
 TEST_F(MenuCardTest, ANewRecipeRollsUpToTheMaskAndStops) {
   Build(2);
   Book({1, 2});
-  Recipes().cookbookDataVo.LatestCookBook = CookBookVO{2};
+  Recipes().cookbookDataVo.LatestCookBook.CookBookId = 2;
   engine::GameObject& card = Card(2110, 2);
   TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, MenuCardState::Update);
   SlotMenuCard* c = card.GetComponent<SlotMenuCard>();
@@ -237,7 +243,7 @@ TEST_F(MenuCardTest, TapsCycleTheRecipeBook) {
   for (const Case& c2 : cases) {
     SCOPED_TRACE(c2.saved);
     Book(c2.book);
-    Recipes().SaveItem(std::string(CookBookModel::MENU_CARD_Sprite_KEY), std::string(c2.saved));
+    Recipes().SaveItem(std::string(CookBookModel::menuCardSpriteKey), std::string(c2.saved));
     c->isRoll = false;
     Tap(2110);
     EXPECT_EQ(Recipes().GetMenuCardSprite(), c2.after);
@@ -245,7 +251,7 @@ TEST_F(MenuCardTest, TapsCycleTheRecipeBook) {
   }
   // A tap while rolling, or on another slot, is ignored.
   Book({1, 2, 3});
-  Recipes().SaveItem(std::string(CookBookModel::MENU_CARD_Sprite_KEY), std::string("1"));
+  Recipes().SaveItem(std::string(CookBookModel::menuCardSpriteKey), std::string("1"));
   c->isRoll = true;
   Tap(2110);
   c->isRoll = false;
