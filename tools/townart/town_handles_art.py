@@ -65,12 +65,14 @@ def make(town):
                                            sprite_obj("card_b", "icon_recipe_bagel_caipu", (0, -0.08, 0), 42, (0.5, 0.4),
                                                       active=False)]}]}
         look("r1_menu_%d" % k, [sprite_obj("Look", "pic_r1_menu_%d" % k, (0, 0.25, 0), 40), card])
-    recipes = json.load(open(os.path.join(town.DATA, "Config", "CookBook.json"), encoding="utf-8"))["list"]
-    for r in recipes + [{"PicName": "icon_recipe_bagel"}]:
+    # The recipes' own menu cards are the recipe book's (tools/recipeart); the board's empty card is
+    # drawn here. The first three recipes' draws stay so that the colours drawn after them keep.
+    for k in range(4):
         img = Image.new("RGBA", (50, 40), colour())
         d = ImageDraw.Draw(img)
         d.ellipse((10, 6, 40, 34), fill=colour())
-        save_png(img, r["PicName"] + "_caipu")
+        if k == 3:
+            save_png(img, "icon_recipe_bagel_caipu")
     # The dirt skins of the cleaning spots (skin = slot - 2900) and the big spots' two looks.
     for sid in (2905, 2911, 2914):
         theme, skin = slots[sid][2], sid - 2900

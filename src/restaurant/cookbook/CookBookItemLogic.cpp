@@ -54,7 +54,7 @@ void CookBookItemLogic::InitView() {
     if (engine::GameObject* story = storyIcon.Get()) story->SetActive(true);
   }
   if (data().IsLearned()) CookBookCellShow(learnIcon.Get(), true);
-  if (engine::Text* t = NewText.Get()) t->text = LocalizedLang::GetUIValueByKey("New");
+  if (engine::Text* t = NewText.Get()) t->text = LocalizedLang::GetUIValueByKey("Reci_New");
   DrawPicture(data(), row, true);
 }
 

@@ -21,7 +21,9 @@ void CookBookPageItemLogic::Init() {
 engine::GameObject* CookBookPageItemLogic::GetItemGo() {
   engine::GameObject* tpl = CookBookItemGo.Get();
   if (!tpl) return nullptr;
-  engine::GameObject& go = engine::Instantiate(*tpl, &transform());
+  // Under the template's own parent: the grid node that centres the cells on the page.
+  engine::Transform* parent = tpl->transform().parent();
+  engine::GameObject& go = engine::Instantiate(*tpl, parent ? parent : &transform());
   go.transform().set_localPosition({0, 0, 0});
   go.transform().set_localScale({1, 1, 1});
   go.transform().set_localEulerAngles({0, 0, 0});

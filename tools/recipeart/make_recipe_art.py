@@ -1,0 +1,660 @@
+#!/usr/bin/env python3
+"""Writes the recipe book's data pack (the output is committed; run again only to change it):
+
+  data/Config/CookBook.json            the recipe rows, every column (both tabs, qualities 1-4, sources
+                                       1-4, 0 to 3 ingredients, a bought recipe of Type 2, a running
+                                       and an ended period, a hidden recipe, a slot build, stories,
+                                       an album character; recipes 8 and 10 pick their own closing
+                                       stories)
+  data/Config/Item.json                the cook-food rows (type 4) with their icons and prices; the
+                                       other rows are kept as they are
+  data/Atlas/ui_cookbook/*.png         per recipe its picture, its "_sketch" outline and its "_caipu"
+                                       menu card; the cook-food icons; the "ui_cb_" sprites (cell
+                                       frames, quality badges, lines, marks, book, tabs, buttons)
+  data/Prefab/CookBook/*.json          the layouts of the book, its page and cell, the details and
+                                       their ingredient cell, the completion screen and the purchase
+                                       dialog
+  data/Anim/CookBook/*.json            their clips; data/Spine/CookBook_*.json the book's and the check
+                                       mark's skeletons
+  data/Audio/sound_main_*.wav          the five sounds of the book, the ingredients and the completion
+  data/Story/story_<id>.json           the recipes' stories and the four closing stories, with their
+                                       "StoryList" rows and their lines in Language_Story_en
+  data/Config/Lang/Lang_UI_en.json     the recipes' names and descriptions (other rows kept)
+
+Drawn with PIL from a fixed seed, so a run reproduces the committed files. Run with the system python3.
+"""
+import json
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
+import prefabnodes  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_cookbook")
+PREFAB = os.path.join(DATA, "Prefab", "CookBook")
+ANIM = os.path.join(DATA, "Anim", "CookBook")
+SEED = 4545
+
+# ---- the recipes
+# (id, key stem, picture, quality, source, source number, foods [(item, count)], type, start, end,
+#  AddNPC, BuildID, StoryID, RoleID, Price, OrderCost, OrderReward, CookTime, CharacterID, IsShow, Prosperity)
+FOODS = {
+    4101: ("Fresh bread", "icon_food_bread", 5, (222, 170, 96)),
+    4102: ("Lemonade", "icon_food_lemonade", 6, (250, 226, 90)),
+    4103: ("Berry jam", "icon_food_jam", 8, (190, 40, 80)),
+    4104: ("Fresh fish", "icon_food_fish", 10, (110, 160, 210)),
+    4105: ("Cream", "icon_food_cream", 7, (250, 246, 232)),
+    4106: ("Herbs", "icon_food_herbs", 4, (90, 170, 80)),
+}
+RECIPES = [
+    # The task line's recipes: 1 from task 1003, 2 from task 1102, 3 from task 1203.
+    dict(ID=1, name="Lemon cake", pic="recipe_lemon_cake", Quality=3, Source=1, SourceNumber=1003,
+         foods=[(4101, 2)], Type=1, AddNPC=1, RoleID=2, Prosperity=20,
+         desc="A soft sponge with a sharp lemon glaze. Guests queue for it: +{#0} prosperity."),
+    dict(ID=2, name="Fish bun", pic="recipe_fish_bun", Quality=2, Source=1, SourceNumber=1102,
+         foods=[(4102, 3)], Type=1, Prosperity=15, desc="Warm bread around smoked fish. Worth {#0} prosperity."),
+    dict(ID=3, name="Berry tart", pic="recipe_berry_tart", Quality=4, Source=1, SourceNumber=1203,
+         foods=[(4103, 2), (4101, 2)], Type=1, StoryID=501, Prosperity=30,
+         desc="Crisp pastry heaped with glossy berries: +{#0} prosperity, and a story."),
+    dict(ID=4, name="Herb omelette", pic="recipe_herb_omelette", Quality=1, Source=2, SourceNumber=12,
+         foods=[(4106, 1)], Type=1, Prosperity=5, desc="Eggs, herbs, a hot pan. Simple and good."),
+    dict(ID=5, name="Seaside soup", pic="recipe_seaside_soup", Quality=2, Source=2, SourceNumber=20,
+         foods=[(4104, 2), (4106, 1), (4105, 1)], Type=1, BuildID=2050, Prosperity=18,
+         desc="Fish, cream and herbs; the karaoke room opens for it. +{#0} prosperity."),
+    dict(ID=6, name="Toast", pic="recipe_toast", Quality=1, Source=3, SourceNumber=0, foods=[], Type=1,
+         Prosperity=2, desc="Bread, toasted. Nothing to gather: it is made as soon as it is found."),
+    dict(ID=7, name="Cream puff", pic="recipe_cream_puff", Quality=3, Source=3, SourceNumber=0,
+         foods=[(4105, 2), (4101, 1)], Type=1, Prosperity=22, desc="Light choux with plenty of cream. +{#0}."),
+    dict(ID=8, name="Grand feast", pic="recipe_grand_feast", Quality=4, Source=2, SourceNumber=35,
+         foods=[(4104, 3), (4103, 2), (4105, 2)], Type=1, AddNPC=1, RoleID=3, Prosperity=50,
+         desc="The whole town sits down together. +{#0} prosperity."),
+    dict(ID=9, name="Jam toast", pic="recipe_jam_toast", Quality=1, Source=1, SourceNumber=1202,
+         foods=[(4101, 1), (4103, 1)], Type=1, Prosperity=6, desc="Toast with a thick layer of jam."),
+    dict(ID=10, name="Harbour stew", pic="recipe_harbour_stew", Quality=3, Source=2, SourceNumber=40,
+         foods=[(4104, 2), (4106, 2)], Type=1, Prosperity=28, desc="Slow-cooked by the water. +{#0} prosperity."),
+    dict(ID=11, name="Lemon tea", pic="recipe_lemon_tea", Quality=2, Source=4, SourceNumber=0,
+         foods=[(4102, 1)], Type=1, Prosperity=8, desc="A pot of tea with lemon slices."),
+    # The special tab: bought with diamonds.
+    dict(ID=12, name="Starlight sundae", pic="recipe_starlight_sundae", Quality=4, Source=4, SourceNumber=0,
+         foods=[(4105, 2), (4103, 1)], Type=2, Price=30, AddNPC=1, Prosperity=40,
+         desc="Ice cream under a sugar sky. +{#0} prosperity."),
+    dict(ID=13, name="Festival skewers", pic="recipe_festival_skewers", Quality=3, Source=4, SourceNumber=0,
+         foods=[(4104, 1), (4106, 2)], Type=2, Price=20, StartTime="20240101", EndTime="20991231", Prosperity=25,
+         desc="Only while the festival runs. +{#0} prosperity."),
+    dict(ID=14, name="Old fair candy", pic="recipe_old_fair_candy", Quality=2, Source=4, SourceNumber=0,
+         foods=[(4102, 1)], Type=2, Price=10, StartTime="20200101", EndTime="20200201", Prosperity=10,
+         desc="From a fair long over."),
+    # Counts as made from the start; never shown in the book.
+    dict(ID=15, name="House bread", pic="recipe_house_bread", Quality=1, Source=1, SourceNumber=0,
+         foods=[(4101, 1)], Type=1, IsShow=0, Prosperity=1, desc="The bread the kitchen always bakes."),
+]
+STORIES = {
+    # story id: (lines, portrait of each line)
+    501: (["The berries are ripe at last.", "Then the tart will be the best one yet!"], [2, 1]),
+    39: (["Our very first recipe! Everybody, a round of applause!"], [1]),
+    40: (["Another recipe in the book. Well done!"], [1]),
+    390: (["A grand feast for the whole town! Listen to them clap!"], [2]),
+    434: (["The harbour stew smells wonderful. Bravo, chef!"], [1]),
+}
+
+
+def row_of(r):
+    foods = r["foods"] + [(0, 0)] * (3 - len(r["foods"]))
+    return {
+        "ID": r["ID"], "EnName": "CookBook_%d_Name" % r["ID"], "PicName": r["pic"], "Quality": r["Quality"],
+        "Source": r["Source"], "SourceNumber": r["SourceNumber"], "Description": "CookBook_%d_Desc" % r["ID"],
+        "FoodID1": foods[0][0], "FoodNum1": foods[0][1], "FoodID2": foods[1][0], "FoodNum2": foods[1][1],
+        "FoodID3": foods[2][0], "FoodNum3": foods[2][1], "Type": r["Type"], "StartTime": r.get("StartTime", ""),
+        "EndTime": r.get("EndTime", ""), "AddNPC": r.get("AddNPC", 0), "BuildID": r.get("BuildID", 0),
+        "StoryID": r.get("StoryID", 0), "RoleID": r.get("RoleID", 0), "RewardGold": 10 * r["Quality"],
+        "Price": r.get("Price", 0), "OrderCost": 2 + r["Quality"],
+        "OrderReward": "1001,%d|1002,%d" % (10 * r["Quality"], r["Quality"]), "CookTime": 5 + 5 * r["Quality"],
+        "ProsperityReward": r["Prosperity"], "CharacterID": 0, "IsShow": r.get("IsShow", 1),
+        "Prosperity": r["Prosperity"]}
+
+
+def write_table(path, rows):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
+
+
+def read_rows(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["list"]
+
+
+def merge_rows(path, key, rows):
+    """Replaces the rows of those keys (or appends them), keeping every other row in place."""
+    old = read_rows(path)
+    new = {r[key]: r for r in rows}
+    out = [new.pop(r[key]) if r[key] in new else r for r in old]
+    out += [r for r in rows if r[key] in new]
+    write_table(path, out)
+
+
+def tables():
+    write_table(os.path.join(DATA, "Config", "CookBook.json"), [row_of(r) for r in RECIPES])
+    items = [{"id": i, "name": n, "icon": icon, "type": 4, "lifetime": 0, "relatedID": 0, "price": p}
+             for i, (n, icon, p, _) in FOODS.items()]
+    merge_rows(os.path.join(DATA, "Config", "Item.json"), "id", items)
+    texts = []
+    for r in RECIPES:
+        texts.append({"key": "CookBook_%d_Name" % r["ID"], "value": r["name"]})
+        texts.append({"key": "CookBook_%d_Desc" % r["ID"], "value": r["desc"]})
+    texts.append({"key": "Reci_New", "value": "New"})
+    merge_rows(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), "key", texts)
+
+
+# ---- pictures
+
+def save(img, name):
+    os.makedirs(ATLAS, exist_ok=True)
+    img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def rounded(w, h, r, fill, outline=None, width=0):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rounded_rectangle([0, 0, w - 1, h - 1], r, fill=fill, outline=outline, width=width)
+    return img
+
+
+def dish(rng, size, sketch=False):
+    """A plate seen from above with a dish of its own colours; the sketch is its outline only."""
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    ink = (120, 100, 80, 255)
+    food = tuple(rng.randint(120, 240) for _ in range(3)) + (255,)
+    accent = tuple(rng.randint(40, 200) for _ in range(3)) + (255,)
+    m = size // 16
+    if sketch:
+        d.ellipse([m, m, size - m, size - m], outline=ink, width=3)
+        d.ellipse([size // 4, size // 4, size - size // 4, size - size // 4], outline=ink, width=2)
+        for k in range(3):
+            a = 2 * math.pi * k / 3 + 0.4
+            x, y = size / 2 + size / 7 * math.cos(a), size / 2 + size / 7 * math.sin(a)
+            d.ellipse([x - size / 14, y - size / 14, x + size / 14, y + size / 14], outline=ink, width=2)
+        return img
+    d.ellipse([m, m, size - m, size - m], fill=(250, 250, 245, 255), outline=(190, 180, 170, 255), width=3)
+    d.ellipse([size // 4, size // 4, size - size // 4, size - size // 4], fill=food, outline=ink, width=2)
+    for k in range(3):
+        a = 2 * math.pi * k / 3 + 0.4
+        x, y = size / 2 + size / 7 * math.cos(a), size / 2 + size / 7 * math.sin(a)
+        d.ellipse([x - size / 14, y - size / 14, x + size / 14, y + size / 14], fill=accent)
+    return img
+
+
+def food_icon(colour):
+    img = Image.new("RGBA", (96, 96), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([8, 14, 88, 90], fill=colour + (255,), outline=(100, 70, 40, 255), width=4)
+    d.ellipse([26, 26, 46, 44], fill=(255, 255, 255, 150))
+    return img
+
+
+def star(d, cx, cy, r, fill):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    d.polygon(pts, fill=fill)
+
+
+def badge(letter_shape, colour):
+    """A round quality badge with a bar count (c one bar ... s a star)."""
+    img = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([1, 1, 46, 46], fill=colour + (255,), outline=(255, 255, 255, 255), width=3)
+    if letter_shape == 4:
+        star(d, 24, 25, 14, (255, 255, 255, 255))
+    else:
+        for k in range(letter_shape):
+            x = 24 + (k - (letter_shape - 1) / 2) * 9
+            d.rectangle([x - 3, 14, x + 3, 34], fill=(255, 255, 255, 255))
+    return img
+
+
+def art():
+    rng = random.Random(SEED)
+    for r in RECIPES:
+        save(dish(random.Random(SEED + r["ID"]), 130), r["pic"])
+        save(dish(random.Random(SEED + r["ID"]), 130, sketch=True), r["pic"] + "_sketch")
+        save(dish(random.Random(SEED + r["ID"]), 50).resize((50, 40)), r["pic"] + "_caipu")
+    for _, (_, icon, _, colour) in FOODS.items():
+        save(food_icon(colour), icon)
+    save(dish(random.Random(SEED), 96), "icon_recipe_wings")
+    # Cells: the frame of a normal and of a special recipe.
+    save(rounded(164, 220, 20, (255, 248, 232, 255), (205, 160, 100, 255), 5), "ui_cb_iconbg_normal")
+    special = rounded(164, 220, 20, (255, 236, 246, 255), (220, 110, 170, 255), 5)
+    ImageDraw.Draw(special).rounded_rectangle([8, 8, 155, 211], 14, outline=(255, 200, 90, 255), width=3)
+    save(special, "ui_cb_iconbg_activity")
+    for q, colour in ((1, (56, 182, 66)), (2, (22, 163, 231)), (3, (127, 100, 197)), (4, (229, 82, 52))):
+        save(badge(q, colour), "ui_cb_quality_" + "cbas"[q - 1])
+    for name, colour in (("ui_cb_light_white", (255, 255, 255)), ("ui_cb_light_orange", (255, 170, 60))):
+        img = Image.new("RGBA", (160, 160), (0, 0, 0, 0))
+        ImageDraw.Draw(img).ellipse([0, 0, 159, 159], fill=colour + (70,))
+        save(img, name)
+    # The joining lines: dashed while an ingredient is missing, full once it is there.
+    dashed = Image.new("RGBA", (70, 8), (0, 0, 0, 0))
+    for x in range(0, 70, 14):
+        ImageDraw.Draw(dashed).rectangle([x, 1, x + 7, 6], fill=(170, 140, 110, 255))
+    save(dashed, "ui_cb_line_imaginary")
+    full = Image.new("RGBA", (70, 8), (0, 0, 0, 0))
+    ImageDraw.Draw(full).rectangle([0, 1, 69, 6], fill=(90, 180, 70, 255))
+    save(full, "ui_cb_line_full")
+    # Badges: made (a green tick), new (a red ribbon), story (a purple ribbon), the complete mark.
+    tick = Image.new("RGBA", (44, 44), (0, 0, 0, 0))
+    d = ImageDraw.Draw(tick)
+    d.ellipse([1, 1, 42, 42], fill=(90, 180, 70, 255), outline=(255, 255, 255, 255), width=3)
+    d.line([(12, 23), (19, 31), (33, 14)], fill=(255, 255, 255, 255), width=5)
+    save(tick, "ui_cb_learn")
+    save(tick.resize((40, 40)), "ui_cb_progress_full")
+    save(rounded(78, 34, 16, (230, 60, 60, 255), (255, 255, 255, 255), 3), "ui_cb_new")
+    save(rounded(110, 32, 14, (140, 90, 200, 255), (255, 255, 255, 255), 3), "ui_cb_story")
+    save(rounded(110, 110, 55, (255, 250, 238, 255), (205, 160, 100, 255), 4), "ui_cb_food_bg")
+    # The book: an open spread with a spine, pages and a ribbon.
+    book = Image.new("RGBA", (900, 1160), (0, 0, 0, 0))
+    d = ImageDraw.Draw(book)
+    d.rounded_rectangle([0, 0, 899, 1159], 40, fill=(150, 82, 46, 255), outline=(96, 50, 26, 255), width=8)
+    d.rounded_rectangle([30, 40, 869, 1119], 26, fill=(255, 246, 224, 255))
+    d.line([(450, 40), (450, 1119)], fill=(228, 206, 170, 255), width=6)
+    for y in range(110, 1100, 60):
+        d.line([(60, y), (420, y)], fill=(246, 232, 204, 255), width=2)
+        d.line([(480, y), (840, y)], fill=(246, 232, 204, 255), width=2)
+    d.polygon([(780, 0), (820, 0), (820, 120), (800, 100), (780, 120)], fill=(220, 60, 60, 255))
+    save(book, "ui_cb_book")
+    save(rounded(800, 110, 50, (240, 160, 70, 255), (170, 90, 30, 255), 5), "ui_cb_title")
+    deco = Image.new("RGBA", (300, 60), (0, 0, 0, 0))
+    d = ImageDraw.Draw(deco)
+    for k in range(5):
+        star(d, 30 + 60 * k, 30, 22 if k % 2 == 0 else 14, (255, 200, 70, 255))
+    save(deco, "ui_cb_decorate")
+    save(rounded(240, 96, 30, (236, 214, 176, 255), (170, 120, 70, 255), 4), "ui_cb_tab")
+    save(rounded(240, 110, 30, (255, 176, 66, 255), (170, 90, 20, 255), 5), "ui_cb_tab_select")
+    save(rounded(320, 110, 40, (95, 190, 70, 255), (40, 110, 30, 255), 5), "ui_cb_btn_green")
+    save(rounded(320, 110, 40, (250, 170, 50, 255), (150, 90, 20, 255), 5), "ui_cb_btn_orange")
+    save(rounded(860, 1160, 40, (255, 246, 224, 255), (190, 130, 80, 255), 8), "ui_cb_details_bg")
+    save(rounded(700, 100, 46, (240, 160, 70, 255), (170, 90, 30, 255), 5), "ui_cb_name_bg")
+    bravo = Image.new("RGBA", (520, 200), (0, 0, 0, 0))
+    d = ImageDraw.Draw(bravo)
+    d.rounded_rectangle([20, 50, 499, 170], 50, fill=(255, 190, 60, 255), outline=(170, 90, 20, 255), width=6)
+    for k, (x, y, r) in enumerate(((60, 40, 30), (260, 24, 24), (460, 40, 30), (160, 180, 18), (360, 180, 18))):
+        star(d, x, y, r, (255, 236, 120, 255) if k % 2 else (255, 255, 255, 255))
+    save(bravo, "ui_cb_bravo")
+    glow = Image.new("RGBA", (420, 420), (0, 0, 0, 0))
+    d = ImageDraw.Draw(glow)
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        d.polygon([(210, 210), (210 + 210 * math.cos(a - 0.12), 210 + 210 * math.sin(a - 0.12)),
+                   (210 + 210 * math.cos(a + 0.12), 210 + 210 * math.sin(a + 0.12))], fill=(255, 240, 160, 120))
+    save(glow, "ui_cb_glow")
+    _ = rng
+
+
+# ---- clips and skeletons
+
+def clip(name, length, curves, wrap="Once"):
+    os.makedirs(ANIM, exist_ok=True)
+    with open(os.path.join(ANIM, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"name": name, "length": length, "frameRate": 30, "wrapMode": wrap, "curves": curves}, f, indent=1)
+        f.write("\n")
+    return "Anim/CookBook/" + name
+
+
+def curve(path, prop, keys):
+    return {"path": path, "property": prop, "keys": keys}
+
+
+def skeleton(name, w, h, animations):
+    with open(os.path.join(DATA, "Spine", name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"name": name, "width": w, "height": h,
+                   "animations": [{"name": a, "duration": t} for a, t in animations]}, f, indent=1)
+        f.write("\n")
+    return "Spine/" + name
+
+
+# ---- layouts
+
+def full():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
+
+
+def comp(kind, **fields):
+    return {"type": kind, "fields": fields}
+
+
+def label(name, pos, size, value="", font=30, colour="#5A3A1EFF", key=None, active=True):
+    comps = [text(value, font, colour)]
+    if key:
+        comps.append(comp("SetTextLang", key=key))
+    return node(name, rect(pos, size), comps, active=active)
+
+
+def cell_layout(root, fields_prefix=""):
+    """The recipe cell; fields_prefix is the path of the cell inside another layout."""
+    p = fields_prefix
+    show = clip("ui_CookBookItem_show_ani", 0.3, [curve("clickNode", "alpha", [[0, 0], [0.3, 1]]),
+                                                    curve("clickNode", "localScale.x", [[0, 0.6], [0.2, 1.06], [0.3, 1]]),
+                                                    curve("clickNode", "localScale.y", [[0, 0.6], [0.2, 1.06], [0.3, 1]])])
+    hide = clip("ui_CookBookItem_hide_ani", 0.2, [curve("clickNode", "localScale.x", [[0, 1], [0.2, 0]]),
+                                                    curve("clickNode", "localScale.y", [[0, 1], [0.2, 0]])])
+    logic = comp("CookBookItemLogic", clickNode=ref(p + "clickNode", "Button"),
+                 qualityBg=ref(p + "clickNode/qualityBg", "Image"), cookBookIcon=ref(p + "clickNode/cookBookIcon", "Image"),
+                 newIcon=ref(p + "clickNode/newIcon", "Image"), makeIcon=ref(p + "clickNode/makeIcon", "Image"),
+                 learnIcon=ref(p + "clickNode/learnIcon", "Image"), qualityIcon=ref(p + "clickNode/qualityIcon", "Image"),
+                 storyIcon=ref(p + "clickNode/storyIcon"), StoryText=ref(p + "clickNode/storyIcon/StoryText", "Text"),
+                 NewText=ref(p + "clickNode/newIcon/NewText", "Text"), ItemAnim=ref(p.rstrip("/") if p else "", "Animation"),
+                 ShowClip="ui_CookBookItem_show_ani", HideClip="ui_CookBookItem_hide_ani")
+    if not p:
+        logic["fields"]["ItemAnim"] = {"ref": "", "comp": "Animation"}
+    return node(root, rect((0, 0), (170, 225)), [logic, comp("Animation", clips=[show, hide], playAutomatically=False)], [
+        node("clickNode", rect((0, 0), (170, 225)), [comp("CanvasGroup"), image(None, "#FFFFFF00", raycast=True),
+                                                       button(p.rstrip("/") if p else "", "CookBookItemLogic", "OnClickCookBook")], [
+            node("qualityBg", rect((0, 0), (164, 220)), [image("ui_cb_iconbg_normal")]),
+            node("cookBookIcon", rect((0, 18), (130, 130)), [image("recipe_lemon_cake")]),
+            node("qualityIcon", rect((-56, 84), (48, 48)), [image("ui_cb_quality_c")]),
+            node("learnIcon", rect((56, 84), (44, 44)), [image("ui_cb_learn")], active=False),
+            node("makeIcon", rect((0, 0), (44, 44)), [image("ui_cb_learn")], active=False),
+            node("newIcon", rect((44, -40), (78, 34)), [image("ui_cb_new")], [
+                label("NewText", (0, 0), (74, 30), "", 20, "#FFFFFFFF")], active=False),
+            node("storyIcon", rect((0, -84), (110, 32)), [image("ui_cb_story")], [
+                label("StoryText", (0, 0), (106, 30), "", 20, "#FFFFFFFF")], active=False),
+        ])])
+
+
+def cookbook_item():
+    prefabnodes.write(PREFAB, "CookBookItem", cell_layout("CookBookItem"))
+
+
+def scroll_page(page_path):
+    """The page; page_path is its path in the layout that holds it ("" when it is the root)."""
+    p = page_path + "/" if page_path else ""
+    # The grid's origin sits so that the three-by-three cells centre on the page.
+    grid = node("Grid", rect((-185.5, 233), (0, 0)), [], [cell_in("CookBookItem", p + "Grid/CookBookItem/", False)])
+    return node("Page", rect((0, 0), (600, 760)), [comp("CookBookPageItemLogic", CookBookItemGo=ref(p + "Grid/CookBookItem"))],
+                [grid], active=False)
+
+
+def cell_in(name, prefix, active=True):
+    cell = cell_layout(name, prefix)
+    if not active:
+        cell["active"] = False
+    return cell
+
+
+def cookbook_view():
+    show = clip("ui_CookBookView_show_ani", 0.5, [curve("viewBg", "localScale.x", [[0, 0.7], [0.35, 1.04], [0.5, 1]]),
+                                                    curve("viewBg", "localScale.y", [[0, 0.7], [0.35, 1.04], [0.5, 1]])])
+    hide = clip("ui_CookBookView_hide_ani", 0.3, [curve("viewBg", "localScale.x", [[0, 1], [0.3, 0.7]]),
+                                                    curve("viewBg", "localScale.y", [[0, 1], [0.3, 0.7]]),
+                                                    curve("viewBg", "alpha", [[0, 1], [0.3, 0]])])
+    book = skeleton("CookBook_book", 900, 1160, [("book_idle", 1.0), ("book_open", 0.5), ("book_close", 0.5)])
+    list_path = "viewBg/PageItemScrollView"
+    page = {"name": "Page", **scroll_page(list_path + "/Page")}
+    logic = comp("CookBookViewLogic", GrayBg=ref("GrayBg", "Image"), viewBg=ref("viewBg", "Image"),
+                 titleText=ref("viewBg/title/titleText", "Text"), decorateNode=ref("viewBg/decorateNode"),
+                 PageItemScrollView=ref(list_path, "FlipPageListView"), ponitParent=ref("viewBg/ponitParent", "RectTransform"),
+                 BtnNormal=ref("viewBg/BtnNormal", "Button"), BtnSpecial=ref("viewBg/BtnSpecial", "Button"),
+                 BtnNormalSelect=ref("viewBg/BtnNormalSelect"), BtnSpecialSelect=ref("viewBg/BtnSpecialSelect"),
+                 UIViewAnim=ref("", "Animation"), ShowAnimClip="ui_CookBookView_show_ani",
+                 HideAnimClip="ui_CookBookView_hide_ani", TarvoBook=ref("viewBg/TarvoBook", "SkeletonGraphic"),
+                 isFullScene=False, isBackPressed=True)
+    tab = lambda name, pos, sprite, key, btn: node(name, rect(pos, (240, 110 if "select" in sprite else 96)), (
+        [image(sprite, raycast=True), comp("Button")] if btn else [image(sprite)]), [
+        label("Label", (0, 0), (220, 60), "", 32, "#FFFFFFFF" if "select" in sprite else "#7A4A20FF", key)])
+    view = {"name": "CookBookView", "layer": "UI", "rect": full(),
+            "components": [logic, comp("Animation", clips=[show, hide], playAutomatically=False)],
+            "children": [
+                node("GrayBg", full(), [image(None, "#00000000", raycast=True), button("", "CookBookViewLogic", "OnClickEmpty")]),
+                node("viewBg", rect((0, -60), (900, 1160)), [image("ui_cb_book", raycast=True)], [
+                    node("TarvoBook", rect((0, 0), (900, 1160)), [comp("SkeletonGraphic", skeletonDataAsset=book,
+                                                                          startingAnimation="book_idle", startingLoop=True,
+                                                                          raycastTarget=False)]),
+                    node("title", rect((0, 590), (800, 110)), [image("ui_cb_title")], [
+                        label("titleText", (0, 0), (700, 80), "", 48, "#FFFFFFFF")]),
+                    node("decorateNode", rect((0, 500), (300, 60)), [image("ui_cb_decorate")], active=False),
+                    node("CloseBtn", rect((420, 590), (90, 90)), [image("ui_common_close", raycast=True),
+                                                                   button("", "CookBookViewLogic", "OnCloseClick")]),
+                    node("PageItemScrollView", rect((0, 0), (600, 760)), [
+                        comp("ScrollRect", content=ref(list_path + "/Content", "RectTransform"), vertical=False, inertia=False),
+                        comp("FlipPageListView", m_CellGameObject=ref(list_path + "/Page"), m_OnePageCount=1,
+                             m_IsOpenNavIcon=True, m_SelectIcon="uimain_redpoint", m_NormalIcon="ui_btn_round",
+                             m_PointParent=ref("viewBg/ponitParent", "RectTransform"))], [
+                        node("Content", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [0, 0], "size": [0, 0]}),
+                        page]),
+                    node("ponitParent", rect((0, -420), (300, 24)), [comp("HorizontalLayoutGroup", spacing=12,
+                                                                          childControlWidth=False, childControlHeight=False,
+                                                                          childForceExpandWidth=False, childForceExpandHeight=False,
+                                                                          childAlignment=4)]),
+                    tab("BtnNormal", (-150, -510), "ui_cb_tab", "Recipes", True),
+                    tab("BtnNormalSelect", (-150, -510), "ui_cb_tab_select", "Recipes", False),
+                    tab("BtnSpecial", (150, -510), "ui_cb_tab", "Reci_special", True),
+                    tab("BtnSpecialSelect", (150, -510), "ui_cb_tab_select", "Reci_special", False),
+                ])]}
+    prefabnodes.write(PREFAB, "CookBookView", view)
+    page_item = scroll_page("")
+    page_item.pop("active")
+    prefabnodes.write(PREFAB, "CookBookPageItem", page_item)
+
+
+def food_item(prefix=""):
+    p = prefix
+    mark = skeleton("CookBook_duigou", 80, 80, [("show", 1.167)])
+    return node("CookBookFoodItem", rect((0, 0), (150, 180)), [
+        comp("CookBookFoodItemLogic", iconBg=ref(p + "iconBg", "Image"), foodIcon=ref(p + "iconBg/foodIcon", "Image"),
+             progressFullIcon=ref(p + "progressFullIcon", "Image"), lineImage=ref(p + "lineImage", "Image"),
+             progressNotFullText=ref(p + "progressNotFullText", "Text"), unknownIcon=ref(p + "unknownIcon"),
+             TarvoDuiGou=ref(p + "TarvoDuiGou", "SkeletonGraphic"))], [
+        node("lineImage", rect((77, -6), (70, 8)), [image("ui_cb_line_imaginary")]),
+        node("iconBg", rect((0, 20), (110, 110)), [image("ui_cb_food_bg")], [
+            node("foodIcon", rect((0, 0), (96, 96)), [image("icon_food_bread")])]),
+        node("unknownIcon", rect((0, 20), (110, 110)), [image("ui_cb_food_bg")], [
+            label("Mark", (0, 0), (100, 100), "?", 64, "#B08A60FF")], active=False),
+        node("progressFullIcon", rect((40, -50), (40, 40)), [image("ui_cb_progress_full")], active=False),
+        label("progressNotFullText", (0, -60), (140, 40), "", 30, "#5A3A1EFF", active=False),
+        node("TarvoDuiGou", rect((40, -50), (80, 80)), [comp("SkeletonGraphic", skeletonDataAsset=mark, raycastTarget=False)],
+             active=False),
+    ])
+
+
+def details_view():
+    show = clip("ui_CookBookDetailsView_show_ani", 0.3, [curve("viewBg", "localScale.x", [[0, 0.8], [0.2, 1.04], [0.3, 1]]),
+                                                           curve("viewBg", "localScale.y", [[0, 0.8], [0.2, 1.04], [0.3, 1]]),
+                                                           curve("GrayBg", "alpha", [[0, 0], [0.3, 0.6]])])
+    hide = clip("ui_CookBookDetailsView_hide_ani", 0.2, [curve("viewBg", "localScale.x", [[0, 1], [0.2, 0.8]]),
+                                                           curve("viewBg", "localScale.y", [[0, 1], [0.2, 0.8]]),
+                                                           curve("GrayBg", "alpha", [[0, 0.6], [0.2, 0]])])
+    cell = cell_in("CookBookItem", "viewBg/CookBookItem/")
+    cell["rect"] = rect((0, 300), (170, 225))
+    foods = food_item("viewBg/FoodItemGo/")
+    foods["name"] = "FoodItemGo"
+    foods["active"] = False
+    foods["rect"] = rect((0, -600), (150, 180))
+    logic = comp("CookBookDetailsViewLogic", GrayBg=ref("GrayBg", "Image"), viewBg=ref("viewBg", "Image"),
+                 nameBg=ref("viewBg/nameBg", "Image"), moneyIocn=ref("viewBg/buyButton/moneyIocn", "Image"),
+                 closeBtn=ref("viewBg/closeBtn", "Button"), collectBigButton=ref("viewBg/collectBigButton", "Button"),
+                 buyButton=ref("viewBg/buyButton", "Button"), nameTextQuality=ref("viewBg/nameBg/nameTextQuality", "Text"),
+                 sourceText=ref("viewBg/sourceText", "Text"), describeText=ref("viewBg/describeParent/describeText", "Text"),
+                 CollectText=ref("viewBg/collectBigButton/CollectText", "Text"),
+                 BuyButtonText=ref("viewBg/buyButton/BuyButtonText", "Text"), moneyText=ref("viewBg/buyButton/moneyText", "Text"),
+                 NoteText=ref("viewBg/describeParent/NoteText", "Text"), foodListParent=ref("viewBg/foodListParent", "RectTransform"),
+                 describeParent=ref("viewBg/describeParent"), FoodItemGo=ref("viewBg/FoodItemGo"),
+                 CookBookItem=ref("viewBg/CookBookItem", "CookBookItemLogic"), UIViewAnim=ref("", "Animation"),
+                 ShowAnimClip="ui_CookBookDetailsView_show_ani", HideAnimClip="ui_CookBookDetailsView_hide_ani",
+                 isFullScene=False, isBackPressed=True)
+    view = {"name": "CookBookDetailsView", "layer": "UI", "rect": full(),
+            "components": [logic, comp("Animation", clips=[show, hide], playAutomatically=False)],
+            "children": [
+                node("GrayBg", full(), [image(None, "#00000099", raycast=True),
+                                        button("", "CookBookDetailsViewLogic", "OnClickEmpty")]),
+                node("viewBg", rect((0, -40), (860, 1160)), [image("ui_cb_details_bg", raycast=True)], [
+                    node("nameBg", rect((0, 520), (700, 100)), [image("ui_cb_name_bg")], [
+                        label("nameTextQuality", (0, 0), (640, 80), "", 44, "#FFFFFFFF")]),
+                    node("closeBtn", rect((390, 540), (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
+                    label("sourceText", (0, 430), (760, 50), "", 30, "#8A5A30FF"),
+                    cell,
+                    node("foodListParent", rect((0, 40), (760, 190)), [
+                        comp("HorizontalLayoutGroup", spacing=90, childControlWidth=False, childControlHeight=False,
+                             childForceExpandWidth=False, childForceExpandHeight=False, childAlignment=4)]),
+                    node("describeParent", rect((0, -200), (760, 240)), [], [
+                        label("NoteText", (0, 90), (720, 50), "", 32, "#B0602AFF"),
+                        label("describeText", (0, -20), (720, 160), "", 30, "#5A3A1EFF")]),
+                    node("collectBigButton", rect((0, -440), (320, 110)), [image("ui_cb_btn_green", raycast=True), comp("Button")], [
+                        label("CollectText", (0, 0), (300, 70), "", 40, "#FFFFFFFF")]),
+                    node("buyButton", rect((0, -440), (320, 110)), [image("ui_cb_btn_orange", raycast=True), comp("Button")], [
+                        label("BuyButtonText", (-40, 0), (180, 70), "", 40, "#FFFFFFFF"),
+                        node("moneyIocn", rect((80, 0), (48, 48)), [image("icon_gem")]),
+                        label("moneyText", (125, 0), (70, 60), "", 34, "#FFFFFFFF")]),
+                    foods,
+                ])]}
+    prefabnodes.write(PREFAB, "CookBookDetailsView", view)
+    prefabnodes.write(PREFAB, "CookBookFoodItem", food_item())
+
+
+def complete_view():
+    begin = clip("ui_CookBookCompleteView_begin_ani", 1.0, [
+        curve("GrayBg", "alpha", [[0, 0], [0.3, 0.75]]),
+        curve("cookbookGo", "localScale.x", [[0, 0], [0.6, 0], [0.85, 1.15], [1.0, 1]]),
+        curve("cookbookGo", "localScale.y", [[0, 0], [0.6, 0], [0.85, 1.15], [1.0, 1]])])
+    over = clip("ui_CookBookCompleteView_over_ani", 0.4, [curve("GrayBg", "alpha", [[0, 0.75], [0.4, 0.3]]),
+                                                          curve("Materials", "alpha", [[0, 1], [0.3, 0]])])
+    move = clip("ui_CookBookCompleteView_material_ani", 0.6, [
+        curve("material_1", "localPosition.x", [[0, -260], [0.6, -60]]),
+        curve("material_3", "localPosition.x", [[0, 260], [0.6, 60]]),
+        curve("material_2", "localPosition.y", [[0, 160], [0.6, 40]])])
+    light = clip("ui_CookBookCompleteView_light_ani", 2.0, [curve("", "localEulerAngles.z", [[0, 0], [2.0, 360]])], "Loop")
+    bravo_begin = clip("ui_CookBookCompleteView_bravo_begin_ani", 0.3, [curve("", "localScale.x", [[0, 0], [0.3, 1]]),
+                                                                         curve("", "localScale.y", [[0, 0], [0.3, 1]])])
+    bravo_idle = clip("ui_CookBookCompleteView_bravo_idle_ani", 1.2, [
+        curve("", "localScale.x", [[0, 1], [0.6, 1.06], [1.2, 1]]), curve("", "localScale.y", [[0, 1], [0.6, 1.06], [1.2, 1]])],
+        "Loop")
+    bravo_over = clip("ui_CookBookCompleteView_bravo_over_ani", 0.3, [curve("", "localScale.x", [[0, 1], [0.3, 0]]),
+                                                                       curve("", "localScale.y", [[0, 1], [0.3, 0]])])
+    anim = lambda clips: comp("Animation", clips=clips, playAutomatically=False)
+    logic = comp("CookBookCompleteViewLogic", GrayBg=ref("GrayBg", "Image"),
+                 material_1=ref("Materials/material_1", "Image"), material_2=ref("Materials/material_2", "Image"),
+                 material_3=ref("Materials/material_3", "Image"), cookbookIcon=ref("cookbookGo/cookbookIcon", "Image"),
+                 ClaimBtn=ref("ClaimBtn", "Button"), cookbookGo=ref("cookbookGo"), UIViewAnim=ref("", "Animation"),
+                 MaterialAnim=ref("Materials", "Animation"), LightAnim=ref("cookbookGo/Light", "Animation"),
+                 BravoAnim=ref("Bravo", "Animation"), ViewBegin="ui_CookBookCompleteView_begin_ani",
+                 ViewOver="ui_CookBookCompleteView_over_ani", MaterialMove="ui_CookBookCompleteView_material_ani",
+                 LightClip="ui_CookBookCompleteView_light_ani", BravoBegin="ui_CookBookCompleteView_bravo_begin_ani",
+                 BravoIdle="ui_CookBookCompleteView_bravo_idle_ani", BravoOver="ui_CookBookCompleteView_bravo_over_ani",
+                 isFullScene=False)
+    view = {"name": "CookBookCompleteView", "layer": "UI", "rect": full(),
+            "components": [logic, anim([begin, over])],
+            "children": [
+                node("GrayBg", full(), [image(None, "#000000BF", raycast=True)]),
+                node("Materials", rect((0, 420), (700, 200)), [anim([move])], [
+                    node("material_1", rect((-60, 40), (96, 96)), [image("icon_food_bread")]),
+                    node("material_2", rect((0, 40), (96, 96)), [image("icon_food_bread")]),
+                    node("material_3", rect((60, 40), (96, 96)), [image("icon_food_bread")])]),
+                node("cookbookGo", rect((0, 60), (420, 420)), [], [
+                    node("Light", rect((0, 0), (420, 420)), [image("ui_cb_glow"), anim([light])]),
+                    node("cookbookIcon", rect((0, 0), (130, 130)), [image("recipe_lemon_cake")])]),
+                node("Bravo", rect((0, -260), (520, 200)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])]),
+                node("ClaimBtn", rect((0, -520), (320, 110)), [comp("CanvasGroup"), image("ui_cb_btn_green", raycast=True),
+                                                                comp("Button")], [
+                    label("Label", (0, 0), (300, 70), "", 40, "#FFFFFFFF", "Claim_sign")]),
+            ]}
+    prefabnodes.write(PREFAB, "CookBookCompleteView", view)
+
+
+def buy_confirm_view():
+    cell = cell_in("CookBookItem", "ContentBg/CookBookItem/")
+    cell["rect"] = rect((0, 60), (170, 225))
+    logic = comp("CookBookBuyConfirmViewLogic", GrayBg=ref("GrayBg", "Image"), ContentBg=ref("ContentBg", "Image"),
+                 costIcon=ref("ContentBg/BuyBtn/costIcon", "Image"), TitleLb=ref("ContentBg/TitleLb", "Text"),
+                 ContentLb=ref("ContentBg/ContentLb", "Text"), costText=ref("ContentBg/BuyBtn/costText", "Text"),
+                 CookBookItem=ref("ContentBg/CookBookItem", "CookBookItemLogic"), isFullScene=False, isBackPressed=True)
+    view = {"name": "CookBookBuyConfirmView", "layer": "UI", "rect": full(), "components": [logic], "children": [
+        node("GrayBg", full(), [image(None, "#00000099", raycast=True), button("", "CookBookBuyConfirmViewLogic", "OnCancelClick")]),
+        node("ContentBg", rect((0, 0), (700, 760)), [image("ui_cb_details_bg", raycast=True)], [
+            label("TitleLb", (0, 300), (600, 70), "", 44),
+            node("CloseBtn", rect((310, 330), (80, 80)), [image("ui_common_close", raycast=True),
+                                                          button("", "CookBookBuyConfirmViewLogic", "OnCloseClick")]),
+            cell,
+            label("ContentLb", (0, -120), (600, 100), "", 30),
+            node("BuyBtn", rect((0, -280), (320, 110)), [image("ui_cb_btn_orange", raycast=True),
+                                                          button("", "CookBookBuyConfirmViewLogic", "OnBuyButtonClick")], [
+                node("costIcon", rect((-40, 0), (48, 48)), [image("icon_gem")]),
+                label("costText", (30, 0), (100, 60), "", 38, "#FFFFFFFF")])])]}
+    prefabnodes.write(PREFAB, "CookBookBuyConfirmView", view)
+
+
+# ---- sounds
+
+SOUNDS = {
+    "sound_main_caipuchuxian": ([392.0, 523.25, 659.25, 783.99], 0.08),
+    "sound_main_shicaiwancheng": ([880.0, 1318.5], 0.07),
+    "sound_main_shicaihecheng": ([523.25, 659.25, 783.99, 1046.5, 1318.5], 0.1),
+    "sound_main_xingxinghuafei_1": ([1174.66, 1567.98], 0.06),
+    "sound_main_xingxinghuafei_2": ([1567.98, 2093.0, 2637.0], 0.06),
+}
+
+
+def sounds():
+    rate = 22050
+    for name, (freqs, step) in SOUNDS.items():
+        frames = bytearray()
+        for f in freqs:
+            n = int(rate * step)
+            for i in range(n):
+                env = min(1.0, i / 200) * (1 - i / n)
+                frames += struct.pack("<h", int(9000 * env * math.sin(2 * math.pi * f * i / rate)))
+        with wave.open(os.path.join(DATA, "Audio", name + ".wav"), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(bytes(frames))
+
+
+# ---- stories
+
+def stories():
+    lines, rows = [], []
+    for sid, (texts, portraits) in STORIES.items():
+        events, t = [], 0.5
+        for k, (line, who) in enumerate(zip(texts, portraits)):
+            key = "story_%d_%03d" % (sid, k + 1)
+            lines.append({"key": key, "value": line})
+            action = "1" if k == 0 else "3"
+            events.append({"Type": "VxSayDialogEvent2_0", "fireTime": t, "DialogAction": action if len(texts) > 1 else "1",
+                           "PotraitIdList": [who], "SayPotraitId": who, "dialogId": key, "isPlaySayAnimation": True})
+            t += 1.5
+        end = t + 0.5
+        story = {"duration": end + 0.5, "mapName": "TownMap_2", "list": [{"Type": "VxDirectorGroup", "list": [
+            {"Type": "VxDialogItemTrack", "list": events},
+            {"Type": "VxGlobalItemTrack", "list": [
+                {"Type": "VxPlayClipAtPointAudioEvent", "fireTime": 0.6, "Clip": "sound_main_shicaihecheng", "VolumeScale": 1},
+                {"Type": "VxEndStoryEvent", "fireTime": end}]}]}]}
+        with open(os.path.join(DATA, "Story", "story_%d.json" % sid), "w", encoding="utf-8") as f:
+            f.write(json.dumps(story, ensure_ascii=False) + "\n")
+        rows.append({"id": sid, "filePath": "story_%d" % sid, "SlotActionId": []})
+    merge_rows(os.path.join(DATA, "Config", "StoryList.json"), "id", rows)
+    merge_rows(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"), "key", lines)
+
+
+def main():
+    tables()
+    art()
+    cookbook_item()
+    cookbook_view()
+    details_view()
+    complete_view()
+    buy_confirm_view()
+    sounds()
+    stories()
+
+
+if __name__ == "__main__":
+    main()
