@@ -6,9 +6,9 @@
 
 namespace {
 
-int32_t CookBookRowStamp(const std::string& text) {
+int64_t CookBookRowStamp(const std::string& text) {
   if (text.empty()) return 0;
-  return static_cast<int32_t>(TimeUtils::GetTimestamp(TimeUtils::GetDateTimeByString(text)));
+  return TimeUtils::GetTimestamp(TimeUtils::GetDateTimeByString(text));
 }
 
 engine::Color CookBookRgb(int r, int g, int b, float a) {
@@ -17,12 +17,12 @@ engine::Color CookBookRgb(int r, int g, int b, float a) {
 
 }  // namespace
 
-int32_t ICookBookVO::StartTimestamp() const {
+int64_t ICookBookVO::StartTimestamp() const {
   if (m_StartTimestamp == 0) m_StartTimestamp = CookBookRowStamp(StartTime);
   return m_StartTimestamp;
 }
 
-int32_t ICookBookVO::EndTimestamp() const {
+int64_t ICookBookVO::EndTimestamp() const {
   if (m_EndTimestamp == 0) m_EndTimestamp = CookBookRowStamp(EndTime);
   return m_EndTimestamp;
 }

@@ -41,8 +41,8 @@ class ICookBookVO {
 
   // Seconds since 1970 of StartTime / EndTime (0 for an empty text; a text in no known form reads as
   // now). Computed on first use; a cached 0 is computed again.
-  int32_t StartTimestamp() const;
-  int32_t EndTimestamp() const;
+  int64_t StartTimestamp() const;
+  int64_t EndTimestamp() const;
   // The ingredients whose id and count are both above 0, in column order.
   const std::vector<ItemVO>& FoodList() const;
   // OrderReward's pairs; parts that are not exactly two numbers are skipped.
@@ -65,7 +65,8 @@ class ICookBookVO {
                OrderCost, OrderReward, CookTime, ProsperityReward, CharacterID, IsShow, Prosperity)
 
  private:
-  mutable int32_t m_StartTimestamp = 0, m_EndTimestamp = 0;
+  // 64-bit: a period may end after 2038.
+  mutable int64_t m_StartTimestamp = 0, m_EndTimestamp = 0;
   mutable bool foodListBuilt_ = false, orderRewardBuilt_ = false;
   mutable std::vector<ItemVO> foodList, orderRewardList;
 };

@@ -67,7 +67,8 @@ TEST_F(AllViewsTest, EveryRegisteredViewOpensShowsAndClosesOnItsLayout) {
       EXPECT_FALSE(view->isPlayAnimation);
       view->CloseViewAin();
     }
-    Step(6);
+    // The longest exit (the recipe book's: the book closes for 0.5 s, then its panel's clip) is over.
+    Step(12);
     EXPECT_TRUE(vm().GetViewLogicList().empty());
     EXPECT_FALSE(vm().touchMaskActive);
     EXPECT_EQ(errors.Count(), 0);

@@ -43,6 +43,9 @@ ATLAS = os.path.join(DATA, "Atlas", "ui_cookbook")
 PREFAB = os.path.join(DATA, "Prefab", "CookBook")
 ANIM = os.path.join(DATA, "Anim", "CookBook")
 SEED = 4545
+# The panels are drawn large and shown scaled on the 640 x 1136 design screen (their clips scale by the same).
+BOOK_SCALE = 0.68
+DETAILS_SCALE = 0.7
 
 # ---- the recipes
 # (id, key stem, picture, quality, source, source number, foods [(item, count)], type, start, end,
@@ -328,6 +331,11 @@ def full():
     return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
 
 
+def scaled(r, k):
+    r["scale"] = [k, k, 1]
+    return r
+
+
 def comp(kind, **fields):
     return {"type": kind, "fields": fields}
 
@@ -392,10 +400,11 @@ def cell_in(name, prefix, active=True):
 
 
 def cookbook_view():
-    show = clip("ui_CookBookView_show_ani", 0.5, [curve("viewBg", "localScale.x", [[0, 0.7], [0.35, 1.04], [0.5, 1]]),
-                                                    curve("viewBg", "localScale.y", [[0, 0.7], [0.35, 1.04], [0.5, 1]])])
-    hide = clip("ui_CookBookView_hide_ani", 0.3, [curve("viewBg", "localScale.x", [[0, 1], [0.3, 0.7]]),
-                                                    curve("viewBg", "localScale.y", [[0, 1], [0.3, 0.7]]),
+    k = BOOK_SCALE
+    show = clip("ui_CookBookView_show_ani", 0.5, [curve("viewBg", "localScale.x", [[0, 0.7 * k], [0.35, 1.04 * k], [0.5, k]]),
+                                                    curve("viewBg", "localScale.y", [[0, 0.7 * k], [0.35, 1.04 * k], [0.5, k]])])
+    hide = clip("ui_CookBookView_hide_ani", 0.3, [curve("viewBg", "localScale.x", [[0, k], [0.3, 0.7 * k]]),
+                                                    curve("viewBg", "localScale.y", [[0, k], [0.3, 0.7 * k]]),
                                                     curve("viewBg", "alpha", [[0, 1], [0.3, 0]])])
     book = skeleton("CookBook_book", 900, 1160, [("book_idle", 1.0), ("book_open", 0.5), ("book_close", 0.5)])
     list_path = "viewBg/PageItemScrollView"
@@ -415,7 +424,7 @@ def cookbook_view():
             "components": [logic, comp("Animation", clips=[show, hide], playAutomatically=False)],
             "children": [
                 node("GrayBg", full(), [image(None, "#00000000", raycast=True), button("", "CookBookViewLogic", "OnClickEmpty")]),
-                node("viewBg", rect((0, -60), (900, 1160)), [image("ui_cb_book", raycast=True)], [
+                node("viewBg", scaled(rect((0, -20), (900, 1160)), BOOK_SCALE), [image("ui_cb_book", raycast=True)], [
                     node("TarvoBook", rect((0, 0), (900, 1160)), [comp("SkeletonGraphic", skeletonDataAsset=book,
                                                                           startingAnimation="book_idle", startingLoop=True,
                                                                           raycastTarget=False)]),
@@ -467,11 +476,12 @@ def food_item(prefix=""):
 
 
 def details_view():
-    show = clip("ui_CookBookDetailsView_show_ani", 0.3, [curve("viewBg", "localScale.x", [[0, 0.8], [0.2, 1.04], [0.3, 1]]),
-                                                           curve("viewBg", "localScale.y", [[0, 0.8], [0.2, 1.04], [0.3, 1]]),
+    k = DETAILS_SCALE
+    show = clip("ui_CookBookDetailsView_show_ani", 0.3, [curve("viewBg", "localScale.x", [[0, 0.8 * k], [0.2, 1.04 * k], [0.3, k]]),
+                                                           curve("viewBg", "localScale.y", [[0, 0.8 * k], [0.2, 1.04 * k], [0.3, k]]),
                                                            curve("GrayBg", "alpha", [[0, 0], [0.3, 0.6]])])
-    hide = clip("ui_CookBookDetailsView_hide_ani", 0.2, [curve("viewBg", "localScale.x", [[0, 1], [0.2, 0.8]]),
-                                                           curve("viewBg", "localScale.y", [[0, 1], [0.2, 0.8]]),
+    hide = clip("ui_CookBookDetailsView_hide_ani", 0.2, [curve("viewBg", "localScale.x", [[0, k], [0.2, 0.8 * k]]),
+                                                           curve("viewBg", "localScale.y", [[0, k], [0.2, 0.8 * k]]),
                                                            curve("GrayBg", "alpha", [[0, 0.6], [0.2, 0]])])
     cell = cell_in("CookBookItem", "viewBg/CookBookItem/")
     cell["rect"] = rect((0, 300), (170, 225))
@@ -496,7 +506,7 @@ def details_view():
             "children": [
                 node("GrayBg", full(), [image(None, "#00000099", raycast=True),
                                         button("", "CookBookDetailsViewLogic", "OnClickEmpty")]),
-                node("viewBg", rect((0, -40), (860, 1160)), [image("ui_cb_details_bg", raycast=True)], [
+                node("viewBg", scaled(rect((0, -20), (860, 1160)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
                     node("nameBg", rect((0, 520), (700, 100)), [image("ui_cb_name_bg")], [
                         label("nameTextQuality", (0, 0), (640, 80), "", 44, "#FFFFFFFF")]),
                     node("closeBtn", rect((390, 540), (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
@@ -554,17 +564,17 @@ def complete_view():
             "components": [logic, anim([begin, over])],
             "children": [
                 node("GrayBg", full(), [image(None, "#000000BF", raycast=True)]),
-                node("Materials", rect((0, 420), (700, 200)), [anim([move])], [
+                node("Materials", rect((0, 300), (560, 160)), [anim([move])], [
                     node("material_1", rect((-60, 40), (96, 96)), [image("icon_food_bread")]),
                     node("material_2", rect((0, 40), (96, 96)), [image("icon_food_bread")]),
                     node("material_3", rect((60, 40), (96, 96)), [image("icon_food_bread")])]),
-                node("cookbookGo", rect((0, 60), (420, 420)), [], [
-                    node("Light", rect((0, 0), (420, 420)), [image("ui_cb_glow"), anim([light])]),
+                node("cookbookGo", rect((0, 40), (340, 340)), [], [
+                    node("Light", rect((0, 0), (340, 340)), [image("ui_cb_glow"), anim([light])]),
                     node("cookbookIcon", rect((0, 0), (130, 130)), [image("recipe_lemon_cake")])]),
-                node("Bravo", rect((0, -260), (520, 200)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])]),
-                node("ClaimBtn", rect((0, -520), (320, 110)), [comp("CanvasGroup"), image("ui_cb_btn_green", raycast=True),
-                                                                comp("Button")], [
-                    label("Label", (0, 0), (300, 70), "", 40, "#FFFFFFFF", "Claim_sign")]),
+                node("Bravo", rect((0, -200), (390, 150)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])]),
+                node("ClaimBtn", rect((0, -370), (240, 84)), [comp("CanvasGroup"), image("ui_cb_btn_green", raycast=True),
+                                                               comp("Button")], [
+                    label("Label", (0, 0), (220, 56), "", 32, "#FFFFFFFF", "Claim_sign")]),
             ]}
     prefabnodes.write(PREFAB, "CookBookCompleteView", view)
 
@@ -578,7 +588,7 @@ def buy_confirm_view():
                  CookBookItem=ref("ContentBg/CookBookItem", "CookBookItemLogic"), isFullScene=False, isBackPressed=True)
     view = {"name": "CookBookBuyConfirmView", "layer": "UI", "rect": full(), "components": [logic], "children": [
         node("GrayBg", full(), [image(None, "#00000099", raycast=True), button("", "CookBookBuyConfirmViewLogic", "OnCancelClick")]),
-        node("ContentBg", rect((0, 0), (700, 760)), [image("ui_cb_details_bg", raycast=True)], [
+        node("ContentBg", scaled(rect((0, 0), (700, 760)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
             label("TitleLb", (0, 300), (600, 70), "", 44),
             node("CloseBtn", rect((310, 330), (80, 80)), [image("ui_common_close", raycast=True),
                                                           button("", "CookBookBuyConfirmViewLogic", "OnCloseClick")]),
