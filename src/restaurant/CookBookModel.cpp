@@ -1,5 +1,6 @@
 #include "restaurant/CookBookModel.h"
 
+#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -11,6 +12,7 @@
 #include "server/ServerManager.h"
 
 void CookBookModel::InitModel() {
+  Orv::CallTrace::Record("CookBookModel.InitModel");  // the registry's start order
   InitData();
   cookbookDataVo = CookBookDataVO{};
   if (auto text = GetItem(cookBookDataVoKey); text && !text->empty()) cookbookDataVo.FromJsonOverwrite(*text);

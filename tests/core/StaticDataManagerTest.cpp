@@ -39,9 +39,9 @@ TEST_F(DataPackTest, EveryTableLoadsWithoutAnError) {
   EXPECT_EQ(engine::Debug::WarningCount() - warnings, 0);
 
   for (int id : {1001, 1002, 1003, 1004, 1006, 1007, 1008, 1009, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1019,
-                 1021, 1050, 2000, 2001, 2002, 2003, 3000, 4011, 4101, 4102, 4103})
+                 1021, 1050, 2000, 2001, 2002, 2003, 3000, 4011, 4101, 4102, 4103, 4104, 4105, 4106})
     EXPECT_NE(m.GetIItemVOByItemId(id), nullptr) << "item " << id;
-  EXPECT_EQ(m.ItemMap.list.size(), 27u);
+  EXPECT_EQ(m.ItemMap.list.size(), 30u);
   EXPECT_GT(m.StarBoxMap.list.size(), 0u);
   EXPECT_NE(m.StarBoxMap.GetItem(1001), nullptr) << "the main build's first box";
   EXPECT_GT(m.UILangMap.map.size(), 0u);

@@ -106,6 +106,8 @@ class RecipeTest : public PlayerTest {
       for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/" + dir))
         Copy(std::string(dir) + "/" + file.substr(file.find_last_of('/') + 1));
     for (const char* rel : {"Spine/CookBook_book.json", "Spine/CookBook_duigou.json"}) Copy(rel);
+    for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_cookbook"))
+      Copy("Atlas/ui_cookbook/" + file.substr(file.find_last_of('/') + 1));
     SetUpViews();
   }
 

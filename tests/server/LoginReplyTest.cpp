@@ -61,7 +61,7 @@ TEST_F(LoginReplyTest, TheOutcomeTable) {
       {"a > s > 0, nothing waits: decided by progress", 60, 0, 57, 1, false, 0.5f, 57 + 4, {1, 2, 3, 5}},
       {"a = s > 0, nothing waits: adopted", 57, 0, 57, 1, false, -1, 57 + 1, {1, 2, 3, 5}},
       {"a >= s > 0, changes wait", 60, 3, 57, 1, false, 1.0f, 60 + 1, {1, 2, 3, 5}},
-      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 6, {1, 2, 3, 4}},
+      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 7, {1, 2, 3, 4}},  // the recipe states too
   };
   for (const auto& c : cases) {
     // Local wins: the stage, items and name handlers queue one entry each; and a reply without "labels"
@@ -114,9 +114,9 @@ TEST_F(LoginReplyTest, TheFullUploadReportsEveryHandlersValue) {
   Server().LoginCallBack("{}");
   std::vector<std::string> keys;
   for (const auto& e : Queue()) keys.push_back(e.payload[0].ServerKey);
-  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "avatar", "name", "stage", "labels"}))
+  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "menu", "avatar", "name", "stage", "labels"}))
       << "in registry order; \"chapter\" and the keys without their features report nothing; the tags last";
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST_F(LoginReplyTest, TheComparisonIsByLevelThenChapter) {

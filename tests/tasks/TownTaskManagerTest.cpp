@@ -3,6 +3,7 @@
 
 #include "characters/CharacterViewLogic.h"
 #include "engine/scene/GameObject.h"
+#include "restaurant/CookBookModel.h"
 #include "town/UnLockSlotCompleteData.h"
 #include "engine/json/Json.h"
 #include "tasks/TaskLineTest.h"
@@ -80,21 +81,27 @@ TEST_F(TownTaskManagerTest, CheckNewTaskReceivesTheNextAreaWhenTheCurrentOneIsDo
 }
 
 TEST_F(TownTaskManagerTest, CompleteToTaskStepOrder) {
+  Table("CookBook", R"({"ID":4001,"Type":1,"IsShow":1})");
+  LoadTables();
+  Models().cookBookModel->InitModel();
   Hold({{101, S::COMPLETE}, {102, S::STOP}, {103, S::COMPLETE}});
   Orv::CallTrace::Clear();
   Complete(102);
   const auto trace = Trace({"TownSlotManager.", "AnalyticInit.OnEvent(g_task", "AnalyticsModel.OnFirebaseEvent",
-                            "CookBookModel.AddCookBook", "event ", "NPCEmployModel.", "CharacterHireManager."});
-  ASSERT_EQ(trace.size(), 9u) << ::testing::PrintToString(trace);
+                            "event ", "NPCEmployModel.", "CharacterHireManager."});
+  ASSERT_EQ(trace.size(), 8u) << ::testing::PrintToString(trace);
   EXPECT_EQ(trace[0], "TownSlotManager.BuildSlotLogic(2002,102,1)");
   EXPECT_EQ(trace[1].rfind(R"(AnalyticInit.OnEvent(g_task_complete,{"g_task_id":102,"g_task_spend_type":-1,"g_task_type":2,)", 0), 0u) << trace[1];
   EXPECT_EQ(trace[2], "AnalyticsModel.OnFirebaseEvent(1,102)");
-  EXPECT_EQ(trace[3], "CookBookModel.AddCookBook(4001,True)");
-  EXPECT_EQ(trace[4].rfind("event 1033", 0), 0u) << "the photo";
-  EXPECT_EQ(trace[5].rfind("event 1029", 0), 0u) << "foods, then one entry per recipe";
-  EXPECT_EQ(trace[6], "NPCEmployModel.JudgeUnlockNpcSlot_Task(False)");
-  EXPECT_EQ(trace[7], "CharacterHireManager.UnlockNpcAndSlot_ByCharacter");
-  EXPECT_EQ(trace[8].rfind("AnalyticInit.OnEvent(g_task_accept,{\"g_task_id\":201", 0), 0u) << "the next area's task";
+  EXPECT_EQ(trace[3].rfind("event 1033", 0), 0u) << "the photo";
+  EXPECT_EQ(trace[4].rfind("event 1029", 0), 0u) << "foods, then one entry per recipe";
+  EXPECT_EQ(trace[5], "NPCEmployModel.JudgeUnlockNpcSlot_Task(False)");
+  EXPECT_EQ(trace[6], "CharacterHireManager.UnlockNpcAndSlot_ByCharacter");
+  EXPECT_EQ(trace[7].rfind("AnalyticInit.OnEvent(g_task_accept,{\"g_task_id\":201", 0), 0u) << "the next area's task";
+  const CookBookVO* recipe = Models().cookBookModel->GetCookBookVOById(4001);
+  ASSERT_NE(recipe, nullptr);
+  EXPECT_EQ(recipe->Status, CookBookStatus::OWN_NOT_LEARN) << "the task's recipe is collected";
+  EXPECT_TRUE(Models().cookBookModel->IsOpenCookBook()) << "the first recipe opens the book";
   EXPECT_EQ(Tasks().GetTownTaskVO(102)->TaskStatus, S::COMPLETE);
   EXPECT_EQ(Items().GetItemNum(1004), 3);
 }

@@ -1,6 +1,7 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "core/EventManager.h"
@@ -78,8 +79,11 @@ std::vector<std::vector<CookBookVO>> CookBookViewLogic::CutPages(const std::vect
 
 void CookBookViewLogic::InitView() {
   pages = CutPages(CookBookManager::Instance().GetCookBookListByType(m_CurTabType));
-  if (Orv::FlipPageListView* list = PageItemScrollView.Get())
-    list->UpdateList(pages, engine::Handle<CookBookViewLogic>(this), -1);
+  // The list's own refill starts on the first page; a refill here keeps the page the player is on.
+  if (Orv::FlipPageListView* list = PageItemScrollView.Get()) {
+    const int keep = pages.empty() ? 0 : std::min(list->GetCurPageIndex(), static_cast<int>(pages.size()) - 1);
+    list->UpdateList(pages, engine::Handle<CookBookViewLogic>(this), keep);
+  }
 }
 
 void CookBookViewLogic::UpdateBtnState() {

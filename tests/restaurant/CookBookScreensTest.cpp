@@ -1,0 +1,519 @@
+// The recipe book's screens on their layouts: the book's tabs and pages, the cells per state and the
+// reveal wave, the details per state with their ingredient cells and the purchase, the completion screen
+// from its opening to its closing story, and what they report to analytics.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animation.h"
+#include "restaurant/RecipeTest.h"
+#include "restaurant/cookbook/CookBookCompleteViewLogic.h"
+#include "restaurant/cookbook/CookBookDetailsViewLogic.h"
+#include "restaurant/cookbook/CookBookFoodItemLogic.h"
+#include "restaurant/cookbook/CookBookItemLogic.h"
+#include "restaurant/cookbook/CookBookPageItemLogic.h"
+#include "restaurant/cookbook/CookBookViewLogic.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using S = CookBookStatus;
+using Layer = Orv::ViewManager::ViewLayer;
+
+class CookBookScreensTest : public RecipeTest {
+ protected:
+  void SetUp() override {
+    RecipeTest::SetUp();
+    SetUpRecipeViews();
+    Book().InitModel();
+  }
+  template <class T>
+  static T* Showing() {
+    for (const auto& v : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* t = dynamic_cast<T*>(v.Get()); t && !t->IsClosed()) return t;
+    return nullptr;
+  }
+  CookBookViewLogic* OpenBook() {
+    ExpectErrors quiet;  // pictures of the shared atlases are not in this test's data
+    Orv::ViewManager::Instance().ShowView<CookBookViewLogic>(std::make_shared<CookBookViewData>(), Layer::NORMAL, true);
+    return Showing<CookBookViewLogic>();
+  }
+  CookBookDetailsViewLogic* OpenDetails(int id, int isNew = 0) {
+    auto data = std::make_shared<CookBookDetailsViewData>();
+    data->cookBookVO = Record(id);
+    data->IsNew = isNew;
+    ExpectErrors quiet;
+    Orv::ViewManager::Instance().ShowView<CookBookDetailsViewLogic>(data, Layer::NORMAL, true);
+    return Showing<CookBookDetailsViewLogic>();
+  }
+  // The cells of the book's current pages that show, in page and cell order.
+  static std::vector<CookBookItemLogic*> Cells(CookBookViewLogic& book) {
+    std::vector<CookBookItemLogic*> out;
+    for (auto* page : book.gameObject().GetComponentsInChildren<CookBookPageItemLogic>())
+      for (const auto& h : page->m_ItemLogic)
+        if (h.Get() && h->gameObject().activeInHierarchy()) out.push_back(h.Get());
+    return out;
+  }
+  // A recipe table of `count` shown recipes of the normal tab, ids from 1.
+  void ShownRecipes(int count) {
+    std::string rows;
+    for (int id = 1; id <= count; ++id)
+      rows += (id > 1 ? "," : "") + std::string(R"({"ID":)") + std::to_string(id) + R"(,"Type":1,"IsShow":1})";
+    Table("CookBook", rows);
+    LoadTables();
+    Book().InitModel();
+  }
+  static bool Shown(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
+  static bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
+};
+
+TEST_F(CookBookScreensTest, TheTabsShowByTabAndTheSpecialFlag) {
+  struct Case {
+    bool special;
+    int tab;
+    bool normal, normalSelect, specialBtn, specialSelect, deco;
+    const char* title;
+  } cases[] = {
+      {false, 1, false, true, false, false, false, "Recipes"},
+      {false, 2, true, false, false, false, true, "Reci_special"},  // locked: no special element, whatever the tab
+      {true, 1, false, true, true, false, false, "Recipes"},
+      {true, 2, true, false, false, true, true, "Reci_special"},
+  };
+  CookBookViewLogic* book = OpenBook();
+  ASSERT_NE(book, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.special) + " " + std::to_string(c.tab));
+    Book().cookbookDataVo.isActiveSpecial = c.special;
+    book->m_CurTabType = c.tab;
+    book->UpdateBtnState();
+    EXPECT_EQ(Shown(book->BtnNormal.Get()), c.normal);
+    EXPECT_EQ(Shown(book->BtnNormalSelect.Get()), c.normalSelect);
+    EXPECT_EQ(Shown(book->BtnSpecial.Get()), c.specialBtn);
+    EXPECT_EQ(Shown(book->BtnSpecialSelect.Get()), c.specialSelect);
+    EXPECT_EQ(Shown(book->decorateNode.Get()), c.deco);
+    EXPECT_EQ(book->titleText->text, c.title);
+  }
+  // A tab switch refills the pages; the tab already chosen changes nothing. The next opening is on tab 1.
+  book->m_CurTabType = 1;
+  book->OnBtnSpecialClick();
+  ASSERT_EQ(book->pages.size(), 1u);
+  EXPECT_EQ(book->pages[0].size(), 2u) << "recipes 4 and 5";
+  book->pages.clear();
+  book->OnBtnSpecialClick();
+  EXPECT_TRUE(book->pages.empty());
+  book->OnCloseClick();
+  Frames(15);
+  ASSERT_EQ(Showing<CookBookViewLogic>(), nullptr);
+  book = OpenBook();
+  EXPECT_EQ(book->m_CurTabType, 1);
+}
+
+TEST_F(CookBookScreensTest, PagesOfNineKeepTheCurrentPageOnARefill) {
+  std::vector<CookBookVO> records(20);
+  std::vector<CookBookVO*> list;
+  for (auto& r : records) list.push_back(&r);
+  struct Case {
+    size_t count;
+    std::vector<size_t> pages;
+  } cases[] = {{0, {}}, {9, {9}}, {10, {9, 1}}, {20, {9, 9, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    std::vector<size_t> sizes;
+    for (const auto& page : CookBookViewLogic::CutPages({list.begin(), list.begin() + static_cast<long>(c.count)}))
+      sizes.push_back(page.size());
+    EXPECT_EQ(sizes, c.pages);
+  }
+  // Twenty shown recipes on the normal tab: three pages; the page turned to stays after a refill.
+  ShownRecipes(20);
+  CookBookViewLogic* book = OpenBook();
+  Frames(20);
+  ASSERT_EQ(book->pages.size(), 3u);
+  book->PageItemScrollView->SetToPageIndex(3);
+  Frames(20);
+  EXPECT_EQ(book->PageItemScrollView->GetCurPageIndex(), 2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::COOK_BOOK_UPDATE, false);
+  Frames(20);
+  EXPECT_EQ(book->PageItemScrollView->GetCurPageIndex(), 2) << "a refill keeps the page";
+}
+
+TEST_F(CookBookScreensTest, CellsDrawTheirStateAndANewOneIsSeenWhenTapped) {
+  Record(1).Status = S::OWN_NOT_LEARN;
+  Record(2).Status = S::NEW_LEARN;
+  Record(9).Status = S::OWN_LEARN;
+  CookBookViewLogic* book = OpenBook();
+  Frames(20);
+  const auto cells = Cells(*book);
+  ASSERT_EQ(cells.size(), 5u);
+  struct Case {
+    int id;
+    const char* picture;
+    float opacity;
+    bool made, isNew, story;
+  } cases[] = {
+      // Page order: collected, new, made, not owned.
+      {1, "pic_1", 0.5f, false, false, false},
+      {2, "pic_2", 1, true, true, false},
+      {9, "pic_9", 1, true, false, false},
+      {3, "pic_3_sketch", 1, false, false, true},  // a story recipe
+      {10, "pic_10_sketch", 1, false, false, false},
+  };
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.id);
+    CookBookItemLogic& cell = *cells[i];
+    EXPECT_EQ(cell.data().CookBookId, c.id);
+    EXPECT_EQ(cell.shownPicture, c.picture);
+    EXPECT_FLOAT_EQ(cell.cookBookIcon->color.a, c.opacity);
+    EXPECT_EQ(Shown(cell.learnIcon.Get()), c.made);
+    EXPECT_EQ(Shown(cell.newIcon.Get()), c.isNew);
+    EXPECT_EQ(Shown(cell.storyIcon.Get()), c.story);
+    EXPECT_EQ(cell.qualityBg->sprite.name(), "ui_cb_iconbg_normal");
+  }
+  // The "new" badge wobbles for 1.332 s, rests a little over a second, and again.
+  CookBookItemLogic& fresh = *cells[1];
+  std::vector<int> runs;  // frames of 0.02 s with and without the wobble, alternating
+  bool wobbling = fresh.isPlayNewAnim;
+  int run = 0;
+  for (int frame = 0; frame < 400 && runs.size() < 4; ++frame) {
+    Frames(1, 0.02f);
+    if (fresh.isPlayNewAnim == wobbling) {
+      ++run;
+      continue;
+    }
+    runs.push_back(run);
+    run = 1;
+    wobbling = fresh.isPlayNewAnim;
+  }
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_NEAR(runs[2], 1.332f / 0.02f, 2) << "a whole wobble";
+  EXPECT_NEAR(runs[1], 1.0f / 0.02f, 3) << "the rest";
+  EXPECT_NEAR(runs[3], 1.0f / 0.02f, 3);
+
+  // Tapping the new one: seen (queued), its badge goes, the details open with IsNew 1; again with 0.
+  fresh.OnClickCookBook();
+  EXPECT_EQ(State(2), 5);
+  EXPECT_EQ(Queued("menu").back(), R"({"2":5})");
+  EXPECT_FALSE(Shown(fresh.newIcon.Get()));
+  auto* details = Showing<CookBookDetailsViewLogic>();
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->m_IsNew, 1);
+  details->CloseView();
+  fresh.OnClickCookBook();
+  details = Showing<CookBookDetailsViewLogic>();
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->m_IsNew, 0);
+  // The details' own cell is read-only, a new recipe too.
+  details->CookBookItem->OnClickCookBook();
+  EXPECT_EQ(Showing<CookBookDetailsViewLogic>(), details);
+  EXPECT_FALSE(details->CookBookItem->clickNode->interactable());
+}
+
+TEST_F(CookBookScreensTest, TheFirstPageRevealsAfterItsDelayInAWaveOfSixHundredthSteps) {
+  ShownRecipes(9);
+  CookBookViewLogic* book = OpenBook();
+  auto* page = book->gameObject().GetComponentsInChildren<CookBookPageItemLogic>().front();
+  Frames(6, 0.1f);
+  EXPECT_TRUE(page->m_ItemLogic.empty()) << "the first page waits for 0.7 s";
+  std::vector<int> started(9, -1);
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1, 0.01f);
+    for (size_t i = 0; i < page->m_ItemLogic.size(); ++i)
+      if (started[i] < 0 && page->m_ItemLogic[i]->ItemAnim->IsPlaying("ui_CookBookItem_show_ani")) started[i] = frame;
+  }
+  ASSERT_EQ(page->m_ItemLogic.size(), 9u);
+  // Cell 0 leads 1 and 3, 1 leads 2 and 4, then each leads the one three further on.
+  std::vector<std::vector<int>> leads;
+  for (const auto& h : page->m_ItemLogic) {
+    std::vector<int> next;
+    for (const auto& n : h->nextList)
+      for (size_t k = 0; k < page->m_ItemLogic.size(); ++k)
+        if (page->m_ItemLogic[k].Get() == n.Get()) next.push_back(static_cast<int>(k));
+    leads.push_back(next);
+  }
+  EXPECT_EQ(leads, (std::vector<std::vector<int>>{{1, 3}, {2, 4}, {5}, {6}, {7}, {8}, {}, {}, {}}));
+  // Steps of 0.06 s after cell 0 (at 0.01 s a frame: six frames, and the frame a delay starts in).
+  const int wave[] = {0, 1, 2, 1, 2, 3, 2, 3, 4};
+  for (size_t i = 0; i < 9; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_GE(started[i], 0);
+    EXPECT_GE(started[i] - started[0], 6 * wave[i]);
+    EXPECT_LE(started[i] - started[0], 7 * wave[i]);
+  }
+  // Cell positions: three columns 175.5 apart, rows 233 apart.
+  EXPECT_FLOAT_EQ(page->m_ItemLogic[4]->transform().localPosition().x, 10 + 175.5f);
+  EXPECT_FLOAT_EQ(page->m_ItemLogic[7]->transform().localPosition().y, -466);
+  // A page bound later (a tab switch) fills at once, without the wave.
+  book->OnBtnSpecialClick();
+  book->OnBtnNormalClick();
+  EXPECT_EQ(page->m_ItemLogic.size(), 9u);
+}
+
+TEST_F(CookBookScreensTest, TheDetailsShowTheirStateCostAndIngredients) {
+  Hold(4101, 1);
+  struct Case {
+    const char* name;
+    int id;
+    S state;
+    bool collect, buy;
+    const char *price, *note;
+    std::vector<const char*> progress;  // per ingredient: "full", "?" or the counts
+  } cases[] = {
+      {"not owned", 1, S::NONE, true, false, "", "Recipes_Unlock", {"?", "?"}},
+      {"collected", 1, S::OWN_NOT_LEARN, true, false, "", "Reci_Note", {"1/2", "0/1"}},
+      {"made", 1, S::OWN_LEARN, false, false, "", "Reci_Note", {"full", "full"}},
+      {"special, for sale", 4, S::NONECANBUY, false, true, "42", "Recipes_Unlock", {"?", "?"}},
+      {"special in its period", 5, S::NONECANBUY, true, true, "10", "Recipes_Unlock", {}},
+      {"special collected, foods held", 5, S::OWN_NOT_LEARN, true, false, "0", "Reci_Note", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Record(c.id).Status = c.state;
+    CookBookDetailsViewLogic* d = OpenDetails(c.id);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Shown(d->collectBigButton.Get()), c.collect);
+    EXPECT_EQ(Shown(d->buyButton.Get()), c.buy);
+    if (*c.price) {
+      EXPECT_EQ(d->moneyText->text, c.price);
+    }
+    EXPECT_EQ(d->NoteText->text, c.note);
+    ASSERT_EQ(d->foodItemLogicList.size(), c.progress.size());
+    for (size_t i = 0; i < c.progress.size(); ++i) {
+      CookBookFoodItemLogic& food = *d->foodItemLogicList[i];
+      const std::string want = c.progress[i];
+      EXPECT_EQ(Shown(food.unknownIcon.Get()), want == "?");
+      EXPECT_EQ(Shown(food.progressFullIcon.Get()), want == "full");
+      EXPECT_EQ(Shown(food.progressNotFullText.Get()), want.find('/') != std::string::npos);
+      if (want.find('/') != std::string::npos) {
+        EXPECT_EQ(food.progressNotFullText->text, want);
+      }
+      EXPECT_EQ(food.lineImage->sprite.name(), want == "full" ? "ui_cb_line_full" : "ui_cb_line_imaginary");
+    }
+    d->CloseView();
+    Frames(1);
+  }
+  // The hint of a recipe not owned names its source; a made recipe's description shows its prosperity.
+  Record(1).Status = S::NONE;
+  EXPECT_EQ(OpenDetails(1)->describeText->text, "Recipes_Unlock_Task");
+  Showing<CookBookDetailsViewLogic>()->CloseView();
+  Record(1).Status = S::OWN_LEARN;
+  EXPECT_EQ(OpenDetails(1)->describeText->text, "Desc_1") << "no text for the key: the key, no placeholder";
+  // The joining lines: right of the first, mirrored left of the second, flipped below for the third.
+  Showing<CookBookDetailsViewLogic>()->CloseView();
+  Record(10).Status = S::OWN_NOT_LEARN;
+  CookBookDetailsViewLogic* three = OpenDetails(10);
+  ASSERT_EQ(three->foodItemLogicList.size(), 3u);
+  EXPECT_EQ(three->foodItemLogicList[1]->lineImage->transform().localScale().x, -1);
+  EXPECT_EQ(three->foodItemLogicList[2]->lineImage->transform().localScale().y, -1);
+  EXPECT_EQ(three->foodItemLogicList[0]->lineImage->transform().localPosition().x, 77);
+}
+
+TEST_F(CookBookScreensTest, BuyingPlaysTheCheckMarksClosesBothScreensAndCompletesASecondLater) {
+  Hold(1004, 100);
+  Book().cookbookDataVo.isActiveSpecial = true;
+  CookBookViewLogic* book = OpenBook();
+  Frames(20);
+  CookBookDetailsViewLogic* d = OpenDetails(4);
+  Frames(10);
+  Orv::CallTrace::Clear();
+  events.clear();
+  d->OnConfirmBuy();
+  EXPECT_EQ(Held(1004), 100 - 47);
+  EXPECT_EQ(State(4), 3);
+  EXPECT_FALSE(Shown(d->buyButton.Get())) << "the recipe is collected with every ingredient held";
+  for (const auto& food : d->foodItemLogicList) {
+    EXPECT_FALSE(Shown(food->unknownIcon.Get()));
+    EXPECT_TRUE(Shown(food->TarvoDuiGou.Get())) << "its check mark plays";
+  }
+  // At 0.05 s a frame: the check marks end after 1.167 s, the details close, the book closes (type 4),
+  // and one second after the details have gone the completion starts.
+  int closedAt = -1, completedAt = -1;
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1, 0.05f);
+    if (closedAt < 0 && !Showing<CookBookDetailsViewLogic>()) closedAt = frame;
+    if (completedAt < 0 && Showing<CookBookCompleteViewLogic>()) completedAt = frame;
+  }
+  ASSERT_GE(closedAt, 0);
+  ASSERT_GE(completedAt, 0);
+  EXPECT_NEAR(closedAt, (1.167f + 0.2f) / 0.05f, 3);
+  EXPECT_NEAR(completedAt - closedAt, 1 / 0.05f, 2) << "the follow-up outlives the details";
+  EXPECT_EQ(Showing<CookBookViewLogic>(), nullptr);
+  EXPECT_EQ(Reported("g_recipe_close"), (std::vector<std::string>{R"({"g_close_type":4})"}));
+  EXPECT_TRUE(Rules().MakeCookbookOngoing);
+  (void)book;
+}
+
+TEST_F(CookBookScreensTest, TooFewDiamondsOpenTheShopAndChangeNothing) {
+  Hold(1004, 10);
+  CookBookDetailsViewLogic* d = OpenDetails(4);
+  Orv::CallTrace::Clear();
+  d->OnConfirmBuy();
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ShopViewLogic.Open"), (std::vector<std::string>{"ShopViewLogic.Open(2)"}));
+  EXPECT_EQ(Held(1004), 10);
+  EXPECT_EQ(State(4), 2);
+  EXPECT_EQ(Showing<CookBookDetailsViewLogic>(), d) << "the screen stays";
+}
+
+TEST_F(CookBookScreensTest, CollectClosesBothScreensAndJumpsASecondLater) {
+  Record(1).Status = S::OWN_NOT_LEARN;
+  OpenBook();
+  Frames(20);
+  CookBookDetailsViewLogic* d = OpenDetails(1);
+  Frames(10);
+  Orv::CallTrace::Clear();
+  events.clear();
+  ExpectErrors quiet;  // the task panel's layout is not in this test's data
+  d->OnCollectClick();
+  EXPECT_TRUE(Rules().ViewJumping);
+  Frames(5);
+  EXPECT_EQ(Showing<CookBookDetailsViewLogic>(), nullptr);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").empty());
+  Frames(12);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 1u) << "the recipe's task source";
+  EXPECT_EQ(Reported("g_recipe_close"), (std::vector<std::string>{R"({"g_close_type":3})"}));
+  EXPECT_EQ(Reported("g_compose_close"),
+            (std::vector<std::string>{R"({"g_recipe_id":1,"g_compose_type":0,"g_close_type":2})"}));
+}
+
+class CookBookCompleteTest : public CookBookScreensTest {
+ protected:
+  CookBookCompleteViewLogic* Start(int id) {
+    Record(id).Status = S::OWN_NOT_LEARN;
+    ExpectErrors quiet;
+    EXPECT_TRUE(Rules().CheckCookBookCollectComplete());
+    return Showing<CookBookCompleteViewLogic>();
+  }
+};
+
+TEST_F(CookBookCompleteTest, TheRecipeIsMadeAtTheEndOfTheOpeningAndClaimsWaitForTheAnimations) {
+  Hold(4101, 2);
+  Hold(4102, 1);
+  CookBookCompleteViewLogic* screen = Start(1);
+  ASSERT_NE(screen, nullptr);
+  Frames(5);
+  screen->OnClimClick();
+  EXPECT_TRUE(screen->OnBackPressed()) << "the back key is taken";
+  EXPECT_FALSE(screen->mIsExit) << "claims wait for the opening";
+  EXPECT_EQ(State(1), 3);
+  Frames(7);
+  EXPECT_EQ(State(1), 4) << "made when the opening ends, claimed or not";
+  EXPECT_EQ(Held(4101), 0);
+  const auto compose = Reported("g_recipe_compose");
+  ASSERT_EQ(compose.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(compose[0])["g_recipe_id"], 1);
+
+  events.clear();
+  screen->OnBackPressed();  // a claim now
+  EXPECT_TRUE(screen->mIsExit);
+  screen->OnClimClick();
+  Frames(6);
+  ASSERT_EQ(events.size(), 0u) << "nothing receives the fly step in this test";
+  engine::GameObject& target = engine::GameObject::Create("Target", &screen->transform(), true);
+  target.transform().set_localPosition({200, 300, 0});
+  bool landed = false;
+  screen->PlayFlyAnimation({engine::EventData(&target.transform()), engine::EventData()},
+                           engine::Action::Forever([&] { landed = true; }));
+  Frames(11);
+  EXPECT_TRUE(landed);
+  EXPECT_EQ(events, (std::vector<std::string>{"1025 False"}));
+  EXPECT_TRUE(Rules().MakeCookbookOngoing);
+  Frames(13);
+  EXPECT_EQ(Showing<CookBookCompleteViewLogic>(), nullptr) << "closed 1.1 s after the flight";
+  EXPECT_FALSE(Rules().MakeCookbookOngoing) << "the closing story (without a file here) ended at once";
+  EXPECT_EQ(events.back(), "1064 ") << "the home pop-up queue goes on";
+}
+
+TEST_F(CookBookCompleteTest, TheClaimHandsTheFlyStepToItsReceiver) {
+  CookBookCompleteViewLogic* screen = Start(2);
+  int received = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::COOK_BOOK_COMPLETE_COLLECTION, Orv::EventListener::Forever([&](int, const engine::EventData& d) {
+        ++received;
+        EXPECT_EQ(d.As<CookBookCompleteViewLogic>(), screen);
+      }));
+  Frames(12);
+  screen->OnClimClick();
+  Frames(3);
+  EXPECT_EQ(received, 0) << "during the closing clip";
+  Frames(4);
+  EXPECT_EQ(received, 1);
+}
+
+TEST_F(CookBookCompleteTest, TheClosingStoryByMenuBoardAndLatestRecipe) {
+  struct Case {
+    bool board;
+    int latest;
+    int story;
+  } cases[] = {{false, 8, 39}, {true, 1, 40}, {true, 8, 390}, {true, 10, 434}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story);
+    if (c.board)
+      Book().SaveMenuCard();
+    else
+      Book().RemoveItem(std::string(CookBookModel::menuCardCreateKey));
+    Book().cookbookDataVo.LatestCookBook.CookBookId = c.latest;
+    EXPECT_EQ(CookBookCompleteViewLogic::ClosingStoryId(), c.story);
+  }
+}
+
+TEST_F(CookBookCompleteTest, TheLockIsReleasedWhenTheClosingStoryCannotStart) {
+  CookBookCompleteViewLogic* screen = Start(2);
+  Frames(12);
+  screen->OnClimClick();
+  Frames(7);
+  VxStoryManager::Instance().isStorying = true;  // another story plays: the closing one is refused
+  screen->PlayFlyAnimation({}, {});
+  Frames(30);
+  EXPECT_EQ(Showing<CookBookCompleteViewLogic>(), nullptr);
+  EXPECT_FALSE(Rules().MakeCookbookOngoing) << "guests and later completions would stall";
+  VxStoryManager::Instance().isStorying = false;
+  // A recipe story refused the same way releases the lock too.
+  Record(3).Status = S::OWN_NOT_LEARN;
+  Hold(4102, 1);
+  Record(2).Status = S::OWN_LEARN;
+  VxStoryManager::Instance().isStorying = true;
+  {
+    ExpectErrors quiet;
+    EXPECT_TRUE(Rules().CheckCookBookCollectComplete());
+    Frames(2);
+  }
+  EXPECT_FALSE(Rules().MakeCookbookOngoing);
+  EXPECT_EQ(Showing<CookBookCompleteViewLogic>(), nullptr);
+  VxStoryManager::Instance().isStorying = false;
+}
+
+TEST_F(CookBookScreensTest, TheBookAndTheDetailsReportTheirOpeningsAndClosings) {
+  Record(1).Status = S::OWN_NOT_LEARN;
+  Record(2).Status = S::NEW_LEARN;
+  Book().SetRedPoint(true);
+  Hold(4101, 3);
+  Orv::CallTrace::Clear();
+  CookBookViewLogic* book = OpenBook();
+  EXPECT_FALSE(Book().IsShowRedPoint()) << "the opening clears it";
+  const auto open = Reported("g_recipe_open");
+  ASSERT_EQ(open.size(), 1u);
+  const auto o = nlohmann::json::parse(open[0]);
+  EXPECT_EQ(o["g_recipe_unclocked"], "[1,2,7]");
+  EXPECT_EQ(o["g_recipe_new"], "[2]");
+  EXPECT_EQ(o["g_task_id_list"], "");
+  EXPECT_EQ(o["g_has_redpoint"], 1) << "as it was before the opening";
+  OpenDetails(1, 0);
+  const auto details = Reported("g_compose_open");
+  ASSERT_EQ(details.size(), 1u);
+  const auto d = nlohmann::json::parse(details[0]);
+  EXPECT_EQ(d["g_compose_type"], 0);
+  EXPECT_EQ(d["g_food_list"], R"(["4101:3","4102:0"])");
+  EXPECT_EQ(d["g_open_new"], 0);
+  Showing<CookBookDetailsViewLogic>()->OnCloseClick();
+  Frames(10);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY, engine::EventData());
+  Frames(15);
+  EXPECT_EQ(Reported("g_compose_close"), (std::vector<std::string>{R"({"g_recipe_id":1,"g_compose_type":0,"g_close_type":1})"}));
+  EXPECT_EQ(Reported("g_recipe_close"), (std::vector<std::string>{R"({"g_close_type":1})"})) << "a story start";
+  EXPECT_EQ(Showing<CookBookViewLogic>(), nullptr);
+  (void)book;
+}
+
+}  // namespace
+}  // namespace yelvo::test
