@@ -41,6 +41,15 @@
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "level/FingerHintViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "restaurant/CookBookManager.h"
+#include "restaurant/CookBookModel.h"
+#include "restaurant/cookbook/CookBookCompleteViewLogic.h"
+#include "restaurant/cookbook/CookBookDetailsViewLogic.h"
+#include "restaurant/cookbook/CookBookFoodItemLogic.h"
+#include "restaurant/cookbook/CookBookItemLogic.h"
+#include "restaurant/cookbook/CookBookPageItemLogic.h"
+#include "restaurant/cookbook/CookBookViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
@@ -469,6 +478,126 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   Frames(60 * 3);
   ASSERT_NE(Showing<MsgStoryViewLogic>(), nullptr);
   Visit("chat");
+}
+
+// The recipe book from a prepared home with recipe 1 collected and its two breads held: entering the town
+// completes it (the completion screen, the claim flying the picture to the recipe button, the closing
+// story); the recipe button opens the book with its pages, a cell its details; a special recipe is
+// bought and completes in turn. The book page and the details are checked at known pixels.
+TEST_F(ScreenTourTest, TheRecipeBookFromACompletionToAPurchase) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("recipe_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  CookBookCompleteViewLogic* complete = Showing<CookBookCompleteViewLogic>();
+  ASSERT_NE(complete, nullptr) << "entering the town completes the collected recipe";
+  FramesUntil([complete] { return !complete->mIsPlayAni; }, 60 * 3);
+  Visit("recipe-complete");
+  CookBookModel& book = *ObjectManager::GetInstance().cookBookModel;
+  ASSERT_NE(book.GetCookBookVOById(1), nullptr);
+  EXPECT_EQ(book.GetCookBookVOById(1)->Status, CookBookStatus::NEW_LEARN) << "made while the opening played";
+  ASSERT_TRUE(complete->ClaimBtn.Get());
+  Tap(complete->ClaimBtn->gameObject(), 1);
+  FramesUntil([] { return Showing<CookBookCompleteViewLogic>() == nullptr; }, 60 * 5);
+  ASSERT_EQ(Showing<CookBookCompleteViewLogic>(), nullptr) << "the picture flew to the recipe button and the screen closed";
+  EXPECT_TRUE(VxStoryManager::Instance().isStorying) << "the closing story";
+  EXPECT_EQ(VxStoryManager::Instance().curStoryId, 39) << "the first recipe before the menu board exists";
+  TapThroughStory();
+  FramesUntil([] { return !CookBookManager::Instance().MakeCookbookOngoing; }, 60 * 10);
+  EXPECT_FALSE(CookBookManager::Instance().MakeCookbookOngoing) << "the story's end releases the lock";
+  const nlohmann::json saved = nlohmann::json::parse(engine::PlayerPrefs::GetString("COOK_BOOK_DATA"));
+  EXPECT_EQ(saved["keys"][0], 1);
+  EXPECT_EQ(saved["values"][0]["Status"], 4);
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  Frames(60);
+
+  // The recipe button opens the book.
+  engine::GameObject* button = main->gameObject().FindDeep("RecipeBtn");
+  ASSERT_TRUE(button && button->FindDeep("Icon"));
+  Tap(*button->FindDeep("Icon"), 1);
+  if (!Showing<CookBookViewLogic>()) {
+    // The home screen keeps its buttons hidden after a story (as after a task's): the button's handler.
+    main->showCookBookView();
+  }
+  FramesUntil([] { return Showing<CookBookViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  CookBookViewLogic* bookView = Showing<CookBookViewLogic>();
+  ASSERT_NE(bookView, nullptr) << "the home screen's recipe button";
+  Frames(60);
+  Visit("recipe-book");
+  // Known pixels: the frame of a cell, the made badge of the new recipe, a sketch that lets the frame show
+  // through its middle, and the plain picture of the made recipe.
+  std::vector<CookBookItemLogic*> cells;
+  for (auto* page : bookView->gameObject().GetComponentsInChildren<CookBookPageItemLogic>())
+    for (const auto& h : page->m_ItemLogic)
+      if (h.Get() && h->gameObject().activeInHierarchy()) cells.push_back(h.Get());
+  ASSERT_GE(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->data().CookBookId, 1) << "the new recipe first";
+  {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    ASSERT_NE(renderer, nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    auto at = [&](engine::Component* c, float dx, float dy) {
+      const engine::Vector3 world = c->transform().TransformPoint({dx, dy, 0});
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
+      return frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const engine::Color32 fill = at(cells[1]->qualityBg.Get(), -62, -60);
+    EXPECT_GT(fill.r, 235);
+    EXPECT_GT(fill.g, 225);
+    EXPECT_GT(fill.b, 200) << "the cream frame of a normal recipe";
+    const engine::Color32 badge = at(cells[0]->learnIcon.Get(), -14, 0);
+    EXPECT_GT(badge.g, badge.r + 40) << "the green made badge";
+    const engine::Color32 sketch = at(cells[1]->cookBookIcon.Get(), 0, 0);
+    EXPECT_EQ(cells[1]->shownPicture.rfind("_sketch"), cells[1]->shownPicture.size() - 7);
+    EXPECT_NEAR(sketch.r, fill.r, 12);
+    EXPECT_NEAR(sketch.b, fill.b, 12) << "the sketch's middle is open";
+    const engine::Color32 dish = at(cells[0]->cookBookIcon.Get(), 0, 0);
+    EXPECT_TRUE(std::abs(dish.r - fill.r) > 12 || std::abs(dish.g - fill.g) > 12 || std::abs(dish.b - fill.b) > 12)
+        << "the made recipe's dish fills its middle";
+  }
+  ASSERT_TRUE(bookView->BtnSpecial.Get() && bookView->BtnSpecial->gameObject().activeInHierarchy());
+  Tap(bookView->BtnSpecial->gameObject(), 60);
+  Visit("recipe-book-special");
+  Tap(bookView->BtnNormal->gameObject(), 60);
+
+  // A cell opens its details: the made recipe with its complete ingredient.
+  Tap(cells[0]->clickNode->gameObject(), 1);
+  FramesUntil([] { return Showing<CookBookDetailsViewLogic>() && !Showing<CookBookDetailsViewLogic>()->isPlayAnimation; }, 60 * 3);
+  CookBookDetailsViewLogic* details = Showing<CookBookDetailsViewLogic>();
+  ASSERT_NE(details, nullptr) << "a tap on a cell";
+  EXPECT_EQ(book.GetCookBookVOById(1)->Status, CookBookStatus::OWN_LEARN) << "seen";
+  Frames(30);
+  Visit("recipe-details");
+  ASSERT_EQ(details->foodItemLogicList.size(), 1u);
+  EXPECT_TRUE(details->foodItemLogicList[0]->progressFullIcon->gameObject().activeInHierarchy());
+  ASSERT_TRUE(TapNamed(details->gameObject(), "closeBtn", 60));
+  FramesUntil([] { return Showing<CookBookDetailsViewLogic>() == nullptr; }, 60 * 3);
+
+  // A special recipe bought with diamonds completes a second after both screens have closed.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1004, 200, EItemChgReason::None, false);
+  Tap(bookView->BtnSpecial->gameObject(), 60);
+  CookBookItemLogic* sundae = nullptr;
+  for (auto* page : bookView->gameObject().GetComponentsInChildren<CookBookPageItemLogic>())
+    for (const auto& h : page->m_ItemLogic)
+      if (h.Get() && h->gameObject().activeInHierarchy() && h->data().CookBookId == 12) sundae = h.Get();
+  ASSERT_NE(sundae, nullptr);
+  Tap(sundae->clickNode->gameObject(), 1);
+  FramesUntil([] { return Showing<CookBookDetailsViewLogic>() && !Showing<CookBookDetailsViewLogic>()->isPlayAnimation; }, 60 * 3);
+  details = Showing<CookBookDetailsViewLogic>();
+  ASSERT_NE(details, nullptr);
+  Frames(30);
+  Visit("recipe-details-special");
+  ASSERT_TRUE(details->buyButton.Get() && details->buyButton->gameObject().activeInHierarchy());
+  Tap(details->buyButton->gameObject(), 1);
+  FramesUntil([] { return Showing<CookBookCompleteViewLogic>() != nullptr; }, 60 * 6);
+  EXPECT_EQ(Showing<CookBookViewLogic>(), nullptr) << "the purchase closed the book";
+  ASSERT_NE(Showing<CookBookCompleteViewLogic>(), nullptr) << "and the completion followed";
+  FramesUntil([] { return !Showing<CookBookCompleteViewLogic>()->mIsPlayAni; }, 60 * 3);
+  EXPECT_EQ(book.GetCookBookVOById(12)->Status, CookBookStatus::NEW_LEARN);
 }
 
 // A level of each play type from the home screen's play button: a combo bar, a gold word, moving and

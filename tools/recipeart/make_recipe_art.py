@@ -154,6 +154,8 @@ def tables():
         texts.append({"key": "CookBook_%d_Name" % r["ID"], "value": r["name"]})
         texts.append({"key": "CookBook_%d_Desc" % r["ID"], "value": r["desc"]})
     texts.append({"key": "Reci_New", "value": "New"})
+    texts.append({"key": "Reci_Complete", "value": "Recipe made!"})
+    texts.append({"key": "Reci_Unlock_Other", "value": "Look for it in gift boxes, shop offers and events."})
     merge_rows(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), "key", texts)
 
 
@@ -274,8 +276,10 @@ def art():
         d.line([(60, y), (420, y)], fill=(246, 232, 204, 255), width=2)
         d.line([(480, y), (840, y)], fill=(246, 232, 204, 255), width=2)
     d.polygon([(780, 0), (820, 0), (820, 120), (800, 100), (780, 120)], fill=(220, 60, 60, 255))
-    save(book, "ui_cb_book")
-    save(rounded(800, 110, 50, (240, 160, 70, 255), (170, 90, 30, 255), 5), "ui_cb_title")
+    # Large pictures are kept at half size and stretched by their images: the renderer draws big
+    # textures in halves, and a half of a large one breaks up.
+    save(book.resize((450, 580), Image.LANCZOS), "ui_cb_book")
+    save(rounded(620, 110, 50, (240, 160, 70, 255), (170, 90, 30, 255), 5), "ui_cb_title")
     deco = Image.new("RGBA", (300, 60), (0, 0, 0, 0))
     d = ImageDraw.Draw(deco)
     for k in range(5):
@@ -285,8 +289,14 @@ def art():
     save(rounded(240, 110, 30, (255, 176, 66, 255), (170, 90, 20, 255), 5), "ui_cb_tab_select")
     save(rounded(320, 110, 40, (95, 190, 70, 255), (40, 110, 30, 255), 5), "ui_cb_btn_green")
     save(rounded(320, 110, 40, (250, 170, 50, 255), (150, 90, 20, 255), 5), "ui_cb_btn_orange")
-    save(rounded(860, 1160, 40, (255, 246, 224, 255), (190, 130, 80, 255), 8), "ui_cb_details_bg")
-    save(rounded(700, 100, 46, (240, 160, 70, 255), (170, 90, 30, 255), 5), "ui_cb_name_bg")
+    save(rounded(430, 580, 20, (255, 246, 224, 255), (190, 130, 80, 255), 4), "ui_cb_details_bg")
+    dot = Image.new("RGBA", (18, 18), (0, 0, 0, 0))
+    ImageDraw.Draw(dot).ellipse([0, 0, 17, 17], fill=(200, 170, 130, 255))
+    save(dot, "ui_cb_dot")
+    dot = Image.new("RGBA", (18, 18), (0, 0, 0, 0))
+    ImageDraw.Draw(dot).ellipse([0, 0, 17, 17], fill=(240, 120, 40, 255))
+    save(dot, "ui_cb_dot_select")
+    save(rounded(600, 100, 46, (240, 160, 70, 255), (170, 90, 30, 255), 5), "ui_cb_name_bg")
     bravo = Image.new("RGBA", (520, 200), (0, 0, 0, 0))
     d = ImageDraw.Draw(bravo)
     d.rounded_rectangle([20, 50, 499, 170], 50, fill=(255, 190, 60, 255), outline=(170, 90, 20, 255), width=6)
@@ -364,8 +374,8 @@ def cell_layout(root, fields_prefix=""):
                  ShowClip="ui_CookBookItem_show_ani", HideClip="ui_CookBookItem_hide_ani")
     if not p:
         logic["fields"]["ItemAnim"] = {"ref": "", "comp": "Animation"}
-    return node(root, rect((0, 0), (170, 225)), [logic, comp("Animation", clips=[show, hide], playAutomatically=False)], [
-        node("clickNode", rect((0, 0), (170, 225)), [comp("CanvasGroup"), image(None, "#FFFFFF00", raycast=True),
+    return node(root, rect((0, 0), (164, 220)), [logic, comp("Animation", clips=[show, hide], playAutomatically=False)], [
+        node("clickNode", rect((0, 0), (164, 220)), [comp("CanvasGroup"), image(None, "#FFFFFF00", raycast=True),
                                                        button(p.rstrip("/") if p else "", "CookBookItemLogic", "OnClickCookBook")], [
             node("qualityBg", rect((0, 0), (164, 220)), [image("ui_cb_iconbg_normal")]),
             node("cookBookIcon", rect((0, 18), (130, 130)), [image("recipe_lemon_cake")]),
@@ -428,15 +438,16 @@ def cookbook_view():
                     node("TarvoBook", rect((0, 0), (900, 1160)), [comp("SkeletonGraphic", skeletonDataAsset=book,
                                                                           startingAnimation="book_idle", startingLoop=True,
                                                                           raycastTarget=False)]),
-                    node("title", rect((0, 590), (800, 110)), [image("ui_cb_title")], [
-                        label("titleText", (0, 0), (700, 80), "", 48, "#FFFFFFFF")]),
+                    node("title", rect((-20, 590), (620, 110)), [image("ui_cb_title")], [
+                        label("titleText", (0, 0), (560, 80), "", 48, "#FFFFFFFF")]),
                     node("decorateNode", rect((0, 500), (300, 60)), [image("ui_cb_decorate")], active=False),
-                    node("CloseBtn", rect((420, 590), (90, 90)), [image("ui_common_close", raycast=True),
+                    node("CloseBtn", rect((390, 590), (90, 90)), [image("ui_common_close", raycast=True),
                                                                    button("", "CookBookViewLogic", "OnCloseClick")]),
                     node("PageItemScrollView", rect((0, 0), (600, 760)), [
                         comp("ScrollRect", content=ref(list_path + "/Content", "RectTransform"), vertical=False, inertia=False),
+                        comp("RectMask2D"),
                         comp("FlipPageListView", m_CellGameObject=ref(list_path + "/Page"), m_OnePageCount=1,
-                             m_IsOpenNavIcon=True, m_SelectIcon="uimain_redpoint", m_NormalIcon="ui_btn_round",
+                             m_IsOpenNavIcon=True, m_SelectIcon="ui_cb_dot_select", m_NormalIcon="ui_cb_dot", m_IconSpacing=30,
                              m_PointParent=ref("viewBg/ponitParent", "RectTransform"))], [
                         node("Content", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "pos": [0, 0], "size": [0, 0]}),
                         page]),
@@ -507,8 +518,8 @@ def details_view():
                 node("GrayBg", full(), [image(None, "#00000099", raycast=True),
                                         button("", "CookBookDetailsViewLogic", "OnClickEmpty")]),
                 node("viewBg", scaled(rect((0, -20), (860, 1160)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
-                    node("nameBg", rect((0, 520), (700, 100)), [image("ui_cb_name_bg")], [
-                        label("nameTextQuality", (0, 0), (640, 80), "", 44, "#FFFFFFFF")]),
+                    node("nameBg", rect((-30, 520), (600, 100)), [image("ui_cb_name_bg")], [
+                        label("nameTextQuality", (0, 0), (560, 80), "", 44, "#FFFFFFFF")]),
                     node("closeBtn", rect((390, 540), (90, 90)), [image("ui_common_close", raycast=True), comp("Button")]),
                     label("sourceText", (0, 430), (760, 50), "", 30, "#8A5A30FF"),
                     cell,
@@ -538,9 +549,9 @@ def complete_view():
     over = clip("ui_CookBookCompleteView_over_ani", 0.4, [curve("GrayBg", "alpha", [[0, 0.75], [0.4, 0.3]]),
                                                           curve("Materials", "alpha", [[0, 1], [0.3, 0]])])
     move = clip("ui_CookBookCompleteView_material_ani", 0.6, [
-        curve("material_1", "localPosition.x", [[0, -260], [0.6, -60]]),
-        curve("material_3", "localPosition.x", [[0, 260], [0.6, 60]]),
-        curve("material_2", "localPosition.y", [[0, 160], [0.6, 40]])])
+        curve("material_1", "localPosition.x", [[0, -260], [0.6, -110]]),
+        curve("material_2", "localPosition.y", [[0, 160], [0.6, 40]]),
+        curve("material_3", "localPosition.x", [[0, 260], [0.6, 110]])])
     light = clip("ui_CookBookCompleteView_light_ani", 2.0, [curve("", "localEulerAngles.z", [[0, 0], [2.0, 360]])], "Loop")
     bravo_begin = clip("ui_CookBookCompleteView_bravo_begin_ani", 0.3, [curve("", "localScale.x", [[0, 0], [0.3, 1]]),
                                                                          curve("", "localScale.y", [[0, 0], [0.3, 1]])])
@@ -565,13 +576,14 @@ def complete_view():
             "children": [
                 node("GrayBg", full(), [image(None, "#000000BF", raycast=True)]),
                 node("Materials", rect((0, 300), (560, 160)), [anim([move])], [
-                    node("material_1", rect((-60, 40), (96, 96)), [image("icon_food_bread")]),
+                    node("material_1", rect((-110, 40), (96, 96)), [image("icon_food_bread")]),
                     node("material_2", rect((0, 40), (96, 96)), [image("icon_food_bread")]),
-                    node("material_3", rect((60, 40), (96, 96)), [image("icon_food_bread")])]),
+                    node("material_3", rect((110, 40), (96, 96)), [image("icon_food_bread")])]),
                 node("cookbookGo", rect((0, 40), (340, 340)), [], [
                     node("Light", rect((0, 0), (340, 340)), [image("ui_cb_glow"), anim([light])]),
                     node("cookbookIcon", rect((0, 0), (130, 130)), [image("recipe_lemon_cake")])]),
-                node("Bravo", rect((0, -200), (390, 150)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])]),
+                node("Bravo", rect((0, -200), (390, 150)), [image("ui_cb_bravo"), anim([bravo_begin, bravo_idle, bravo_over])], [
+                    label("BravoText", (0, 0), (340, 70), "", 36, "#FFFFFFFF", "Reci_Complete")]),
                 node("ClaimBtn", rect((0, -370), (240, 84)), [comp("CanvasGroup"), image("ui_cb_btn_green", raycast=True),
                                                                comp("Button")], [
                     label("Label", (0, 0), (220, 56), "", 32, "#FFFFFFFF", "Claim_sign")]),
@@ -637,8 +649,9 @@ def stories():
         for k, (line, who) in enumerate(zip(texts, portraits)):
             key = "story_%d_%03d" % (sid, k + 1)
             lines.append({"key": key, "value": line})
-            action = "1" if k == 0 else "3"
-            events.append({"Type": "VxSayDialogEvent2_0", "fireTime": t, "DialogAction": action if len(texts) > 1 else "1",
+            # "1" opens the box, "2" ends the line that follows it, "3" opens and ends a line on its own.
+            action = "3" if len(texts) == 1 else ("1" if k == 0 else "2")
+            events.append({"Type": "VxSayDialogEvent2_0", "fireTime": t, "DialogAction": action,
                            "PotraitIdList": [who], "SayPotraitId": who, "dialogId": key, "isPlaySayAnimation": True})
             t += 1.5
         end = t + 0.5

@@ -113,8 +113,12 @@ void CookBookDetailsViewLogic::InitView() {
   if (record->IsNotOwned()) {
     if (engine::Text* t = NoteText.Get()) t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock");
     if (engine::Text* t = describeText.Get()) {
-      if (row.Source == 1) t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Task", {std::to_string(row.SourceNumber)});
-      if (row.Source == 2) t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Level", {std::to_string(row.SourceNumber)});
+      if (row.Source == 1)
+        t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Task", {std::to_string(row.SourceNumber)});
+      else if (row.Source == 2)
+        t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Level", {std::to_string(row.SourceNumber)});
+      else  // gift boxes, offers and events name no number: a general hint instead of an empty box
+        t->text = LocalizedLang::GetUIValueByKey("Reci_Unlock_Other");
     }
   } else {
     if (engine::Text* t = NoteText.Get()) t->text = LocalizedLang::GetUIValueByKey("Reci_Note");
