@@ -17,7 +17,11 @@
 #include "core/ObjectManager.h"
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
+#include "core/StaticDataManager.h"
 #include "player/UserDataModel.h"
+#include "restaurant/CookBookManager.h"
+#include "restaurant/CookBookModel.h"
+#include "restaurant/ICookBookVO.h"
 #include "home/MainPopManager.h"
 #include "platform/ThirdAccountManager.h"
 #include "server/FacebookModel.h"
@@ -104,6 +108,24 @@ TEST_F(ServerApiTest, AnUploadIsAppliedAndAcknowledgedAndTheSaveEqualsTheMirror)
   }
   EXPECT_EQ(save["items"], Json::parse(R"({"1001":280,"2001":2})"));
   EXPECT_EQ(save["prefs"]["levelid"], "4");
+}
+
+// A recipe made in the game reaches the server's save under "menu" with its made state.
+TEST_F(ServerApiTest, AMadeRecipeReachesTheServersMenu) {
+  Login();
+  ICookBookVO row;
+  row.ID = 1;
+  row.Type = 1;
+  row.IsShow = 1;
+  StaticDataManager::GetInstance().CookBookMap.list = {row};
+  StaticDataManager::GetInstance().CookBookMap.InitMap();
+  CookBookModel& book = *ObjectManager::GetInstance().cookBookModel;
+  book.InitModel();
+  book.AddCookBook(1, false);
+  CookBookManager::Instance().MakeCookBookById(1);
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  EXPECT_EQ(ServerSave()["menu"], Json::parse(R"({"1":4})"));
 }
 
 TEST_F(ServerApiTest, TheSameBatchSentTwiceChangesNothing) {
