@@ -31,6 +31,8 @@ void CookBookModel::InitData() {
     if (auto saved = DicFromJson<int32_t, CookBookVO>(*text))
       for (auto& [id, vo] : *saved) cookBookDic.try_emplace(id, std::make_unique<CookBookVO>(vo));
   UpdateCookBookData();
+  // The rules' lists refer to the records just replaced (the debug reload runs this alone).
+  CookBookManager::Instance().CheckCookBookStatus();
 }
 
 std::unique_ptr<CookBookVO> CookBookModel::NewRecord(const ICookBookVO& row) {
