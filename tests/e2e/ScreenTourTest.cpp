@@ -574,6 +574,24 @@ TEST_F(ScreenTourTest, TheRecipeBookFromACompletionToAPurchase) {
   Visit("recipe-details");
   ASSERT_EQ(details->foodItemLogicList.size(), 1u);
   EXPECT_TRUE(details->foodItemLogicList[0]->progressFullIcon->gameObject().activeInHierarchy());
+  {
+    // Known pixels of the details: the green complete mark and the full green line of the ingredient.
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    ASSERT_NE(renderer, nullptr);
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    auto at = [&](engine::Component* c, float dx, float dy) {
+      const engine::Vector3 world = c->transform().TransformPoint({dx, dy, 0});
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
+      return frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const engine::Color32 mark = at(details->foodItemLogicList[0]->progressFullIcon.Get(), -12, 0);
+    EXPECT_GT(mark.g, mark.r + 40) << "the complete mark";
+    const engine::Color32 line = at(details->foodItemLogicList[0]->lineImage.Get(), 0, 0);
+    EXPECT_GT(line.g, line.r + 40) << "the full line";
+  }
   ASSERT_TRUE(TapNamed(details->gameObject(), "closeBtn", 60));
   FramesUntil([] { return Showing<CookBookDetailsViewLogic>() == nullptr; }, 60 * 3);
 

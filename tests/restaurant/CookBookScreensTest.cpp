@@ -110,6 +110,27 @@ TEST_F(CookBookScreensTest, TheTabsShowByTabAndTheSpecialFlag) {
   EXPECT_EQ(book->m_CurTabType, 1);
 }
 
+TEST_F(CookBookScreensTest, TheBookOpensAndClosesWithItsSkeletonAndTheTouchMask) {
+  CookBookViewLogic* book = OpenBook();
+  ASSERT_NE(book, nullptr);
+  auto playing = [book] {
+    auto entry = book->TarvoBook->state().GetCurrent(0);
+    return entry ? entry->AnimationName() : std::string();
+  };
+  EXPECT_EQ(playing(), "book_idle");
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "no taps while the book opens";
+  Frames(7);
+  EXPECT_EQ(playing(), "book_open") << "0.5 s after the panel's clip began";
+  EXPECT_NEAR(book->GrayBg->color.a, 0.6f, 0.01f);
+  Frames(6);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  book->OnClickEmpty();
+  EXPECT_EQ(playing(), "book_close");
+  Frames(15);
+  EXPECT_EQ(Showing<CookBookViewLogic>(), nullptr);
+  EXPECT_EQ(Reported("g_recipe_close"), (std::vector<std::string>{R"({"g_close_type":2})"}));
+}
+
 TEST_F(CookBookScreensTest, PagesOfNineKeepTheCurrentPageOnARefill) {
   std::vector<CookBookVO> records(20);
   std::vector<CookBookVO*> list;
