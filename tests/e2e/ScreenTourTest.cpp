@@ -122,6 +122,20 @@ class ScreenTourTest : public TownRunTestFixture {
     engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
     return cam ? cam->GetComponent<engine::Camera>() : nullptr;
   }
+  // The frame as drawn now, offscreen at the design size; null without a renderer.
+  static std::shared_ptr<engine::Texture2D> DrawnFrame() {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  }
+  // The drawn pixel at a point of a UI component's own space.
+  static engine::Color32 PixelOf(const engine::Texture2D& frame, const engine::Component& c, float dx, float dy) {
+    const engine::Vector3 world = c.transform().TransformPoint({dx, dy, 0});
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
+    return frame.GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
   static engine::Vector2 ScreenOf(const engine::GameObject& obj) {
     return engine::RectTransformUtility::WorldToScreenPoint(UICamera(), obj.transform().position());
   }
@@ -534,17 +548,9 @@ TEST_F(ScreenTourTest, TheRecipeBookFromACompletionToAPurchase) {
   ASSERT_GE(cells.size(), 2u);
   EXPECT_EQ(cells[0]->data().CookBookId, 1) << "the new recipe first";
   {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    ASSERT_NE(renderer, nullptr);
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
     ASSERT_NE(frame, nullptr);
-    auto at = [&](engine::Component* c, float dx, float dy) {
-      const engine::Vector3 world = c->transform().TransformPoint({dx, dy, 0});
-      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
-      return frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
-    };
+    auto at = [&](engine::Component* c, float dx, float dy) { return PixelOf(*frame, *c, dx, dy); };
     const engine::Color32 fill = at(cells[1]->qualityBg.Get(), -62, -60);
     EXPECT_GT(fill.r, 235);
     EXPECT_GT(fill.g, 225);
@@ -576,17 +582,9 @@ TEST_F(ScreenTourTest, TheRecipeBookFromACompletionToAPurchase) {
   EXPECT_TRUE(details->foodItemLogicList[0]->progressFullIcon->gameObject().activeInHierarchy());
   {
     // Known pixels of the details: the green complete mark and the full green line of the ingredient.
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    ASSERT_NE(renderer, nullptr);
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
     ASSERT_NE(frame, nullptr);
-    auto at = [&](engine::Component* c, float dx, float dy) {
-      const engine::Vector3 world = c->transform().TransformPoint({dx, dy, 0});
-      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
-      return frame->GetPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
-    };
+    auto at = [&](engine::Component* c, float dx, float dy) { return PixelOf(*frame, *c, dx, dy); };
     const engine::Color32 mark = at(details->foodItemLogicList[0]->progressFullIcon.Get(), -12, 0);
     EXPECT_GT(mark.g, mark.r + 40) << "the complete mark";
     const engine::Color32 line = at(details->foodItemLogicList[0]->lineImage.Get(), 0, 0);
