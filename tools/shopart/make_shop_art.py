@@ -379,7 +379,7 @@ def shop_item():
             {"type": "NestPageListView", "fields": {"m_CellGameObject": {"ref": "bgBanner/pageList/Page"}, "m_OnePageCount": 1,
                                                     "m_IsOpenNavIcon": True, "m_SelectIcon": "ui_shop_dot_on",
                                                     "m_NormalIcon": "ui_shop_dot_off", "m_IconSpacing": 8,
-                                                    "m_PointParent": {"ref": "bgBanner/dots", "comp": "Transform"}}}], [
+                                                    "m_PointParent": {"ref": "bgBanner/dots"}}}], [
             node("Content", (0, 0), (0, 0), anchor=(0, 1), pivot=(0, 1)),
             dict({"layout": "Prefab/Shop/MonthCardShopItem", "name": "Page", "active": False}, rect=rect((0, 0), (580, 280))),
         ]),
