@@ -550,6 +550,8 @@ void ShopDataMode::ReplayedOrderRewards(const ShopVO& product) {
 void ShopDataMode::OnLogin(int, const engine::EventData&) { dealNoConsumeOrder(); }
 
 void ShopDataMode::dealNoConsumeOrder() {
+  // The replay matches each order against the catalogue: make sure one is there.
+  if (!ProductModel::Instance().noConsumeCacheData.empty()) GetAllShopList();
   // A copy: each replay may finish its order and leave the cache while the walk goes on.
   std::vector<PayCallbackData> orders = ProductModel::Instance().noConsumeCacheData;
   for (PayCallbackData& cached : ProductModel::Instance().noConsumeCacheData) cached.consumeCache = true;
