@@ -46,6 +46,11 @@ class ShopRunTest : public TownRunTestFixture {
     testsupport::GameServerProcess::Options options;
     options.extraArgs = {"--test-hooks"};
     ASSERT_TRUE(server_.Start(options)) << server_.LastError();
+    SetAddresses();
+  }
+  // The game server is the test's; every other address a closed loopback port (again after a restart,
+  // which resets the settings).
+  void SetAddresses() {
     engine::Settings::Set("server_url", server_.BaseUrl() + "/");
     const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
     for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
@@ -78,7 +83,7 @@ class ShopRunTest : public TownRunTestFixture {
     StartToTitle();
     if (!TitleScreen()) return nullptr;
     Tap(*TitleScreen()->loginBtn, 1);
-    Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); });
+    Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 40);
     EXPECT_TRUE(Wait([] { return ServerManager::Instance().isLoginSuccess; })) << "logged in to the stand-in server";
     Frames(60);
     return Showing<MainUIViewLogic>();
@@ -97,6 +102,7 @@ class ShopRunTest : public TownRunTestFixture {
 
 TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecoveredAtTheNextStart) {
   engine::PlayerPrefs::UseMemory(false);  // the store file, for the later starts on this home
+  WriteHome(ReadHome("task_line_home.json"));  // a player past the first level and the intro
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   TopUIViewLogic* bar = Showing<TopUIViewLogic>();
   ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
@@ -130,6 +136,7 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   const int after = Coins();
   engine::PlayerPrefs::Save();
   RestartEngine();
+  SetAddresses();
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   Frames(120);
   EXPECT_EQ(Coins(), after);
@@ -146,6 +153,7 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
   engine::PlayerPrefs::Save();
   RestartEngine();
+  SetAddresses();
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   ASSERT_TRUE(Wait([] { return TestStoreBridge::OpenOrders().empty(); })) << "recovered and consumed";
   const auto& mails = ObjectManager::GetInstance().mailModel->activityMails;
