@@ -337,6 +337,16 @@ class GameApi {
       }
       res.set_content("ok\n", "text/plain");
     });
+    // GET /test/activities?device=D: the list as that device's account sees it.
+    server_.Http().Get("/test/activities", [this](const httplib::Request& req, httplib::Response& res) {
+      auto lock = server_.Db().Lock();
+      auto account = store_.ByDevice(req.get_param_value("device"));
+      if (!account) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(activities_.List(account->userId).dump(), "application/json");
+    });
   }
 
   // ---- test hooks
