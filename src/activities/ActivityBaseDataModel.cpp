@@ -86,7 +86,11 @@ void ActivityBaseDataModel::OnGetNewData(int, const engine::EventData&) {
     }
     adopt.push_back(&record);
   }
+  // Every adoption saves; the store is written once, with the period the walk ends on.
+  coalesceSaves_ = true;
   for (const ActivityVO* record : adopt) SetNewActivityData(*record);
+  coalesceSaves_ = false;
+  if (saveWaiting_) WritePeriod();
 }
 
 void ActivityBaseDataModel::SetNewActivityData(const ActivityVO& record) {
@@ -133,7 +137,16 @@ void ActivityBaseDataModel::ClearOldActivityData() {
 }
 
 void ActivityBaseDataModel::SaveUserPBData() {
-  if (!activityDataKey.empty()) SaveItem(activityDataKey, activityDataVo.ToStoredJson());
+  if (activityDataKey.empty()) return;
+  if (coalesceSaves_)
+    saveWaiting_ = true;
+  else
+    WritePeriod();
+}
+
+void ActivityBaseDataModel::WritePeriod() {
+  saveWaiting_ = false;
+  SaveItem(activityDataKey, activityDataVo.ToStoredJson());
 }
 
 bool ActivityBaseDataModel::CheckIsLocalContent() const {

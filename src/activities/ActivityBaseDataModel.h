@@ -99,5 +99,9 @@ class ActivityBaseDataModel : public Orv::BaseModel {
  private:
   bool HoldsPeriod() const { return !activityDataVo.activitySoleId.empty(); }
   void ClearOrDeferServerData();
+  void WritePeriod();
   bool listening_ = false;
+  // While a list is walked, saves only mark the period as waiting; the walk's end writes it once.
+  bool coalesceSaves_ = false;
+  bool saveWaiting_ = false;
 };

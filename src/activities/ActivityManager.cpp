@@ -9,19 +9,22 @@
 #include "server/ServerManager.h"
 
 namespace {
-// The text of data's "activities" member, or none.
-std::optional<std::string> ActivityListText(const std::string& data, bool log) {
+// Applies data's "activities" member, when data is an object holding one.
+void ActivityApplyReply(ActivityModel& model, const std::string& data, bool isClose) {
   engine::json::Value doc;
   if (!engine::json::TryParseQuiet(data, doc) || !doc.is_object()) {
     if (!data.empty()) engine::Debug::LogWarning("ActivityManager: the reply data is not an object: " + data.substr(0, 200));
-    return std::nullopt;
+    return;
   }
   auto it = doc.find("activities");
-  std::optional<std::string> text;
-  if (it != doc.end()) text = engine::json::Dump(*it);
-  // The reply data of a login is the whole save: only its activities are worth a line.
-  if (log) engine::Debug::Log("ActivityManager: activity reply " + (text ? text->substr(0, 2000) : std::string("without activities")));
-  return text;
+  // The reply data of a login is the whole save: the line names only the activity records.
+  if (!isClose) {
+    std::string ids;
+    if (it != doc.end() && it->is_object())
+      for (auto r = it->begin(); r != it->end(); ++r) ids += (ids.empty() ? "" : ",") + r.key();
+    engine::Debug::Log("ActivityManager: activity reply " + (it != doc.end() ? "records [" + ids + "]" : "without activities"));
+  }
+  if (it != doc.end()) model.ApplyListObject(*it, isClose);
 }
 }  // namespace
 
@@ -44,10 +47,6 @@ void ActivityManager::RequestActivityAlter(const std::string& activityId) {
   ServerManager::Instance().CloseActivity(activityId);
 }
 
-void ActivityManager::GetActivityCallback(const std::string& data) {
-  if (auto list = ActivityListText(data, true)) model->UpdateListData(*list, false);
-}
+void ActivityManager::GetActivityCallback(const std::string& data) { ActivityApplyReply(*model, data, false); }
 
-void ActivityManager::CloseActivityCallback(const std::string& data) {
-  if (auto list = ActivityListText(data, false)) model->UpdateListData(*list, true);
-}
+void ActivityManager::CloseActivityCallback(const std::string& data) { ActivityApplyReply(*model, data, true); }

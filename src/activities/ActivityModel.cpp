@@ -13,9 +13,13 @@
 #include "platform/UserTagModel.h"
 
 void ActivityModel::UpdateListData(const std::string& jsonData, bool isClose) {
-  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
   engine::json::Value list;
-  if (!engine::json::TryParseQuiet(jsonData, list) || !list.is_object() || list.empty()) return;
+  if (engine::json::TryParseQuiet(jsonData, list)) ApplyListObject(list, isClose);
+}
+
+void ActivityModel::ApplyListObject(const nlohmann::ordered_json& list, bool isClose) {
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  if (!list.is_object() || list.empty()) return;
   Orv::EventManager& bus = Orv::EventManager::Instance();
   for (auto it = list.begin(); it != list.end(); ++it) {
     ActivityVO vo;
