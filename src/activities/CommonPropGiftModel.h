@@ -1,6 +1,10 @@
 #pragma once
+#include "activities/ActivityTypeID.h"
 #include "activities/CommonActivityGiftBaseModel.h"
 
-// The model of the booster gift pack. For now it holds nothing of its own; it grows with its feature. It
+// The model of the booster gift pack. For now it holds only its activity type; its offer rules grow with its feature. It
 // starts through the shared start-up of its base.
-class CommonPropGiftModel : public CommonActivityGiftBaseModel {};
+class CommonPropGiftModel : public CommonActivityGiftBaseModel {
+ public:
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonPropGift); }
+};

@@ -1,13 +1,23 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 
 #include "activities/ActivityBaseDataModel.h"
+#include "activities/ActivityTypeID.h"
 #include "player/ItemVO.h"
 
 // The model of the dice board. For now it holds nothing of its own; it grows with its feature. It starts
 // through the shared start-up of its base.
 class RichmanModel : public ActivityBaseDataModel {
  public:
+  // The board builds its period itself from its records.
+  void InitData() override {
+    activityTypeId = ActivityTypeText(ActivityTypeID::Richman);
+    isUpdateDataSelf = true;
+  }
+  // Won levels between the board's automatic pop-ups (settable until the event comes; 0 never pops).
+  int32_t passStageLimit = 0;
+  int32_t GetPassStageLimit() const override { return passStageLimit; }
   // The item a won level adds to the results (none until the event exists).
   std::optional<ItemVO> GetSettlementNeedAddItemData(int) const { return std::nullopt; }
   // Answer for the home pop-up queue and icons (settable until the event comes).

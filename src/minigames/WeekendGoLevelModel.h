@@ -3,12 +3,18 @@
 #include <cstdint>
 #include <vector>
 #include "activities/ActivityBaseDataModel.h"
+#include "activities/ActivityTypeID.h"
 #include "core/CallTrace.h"
 
 // The model of the weekend level event. For now it holds nothing of its own; it grows with its feature. It
 // starts through the shared start-up of its base.
 class WeekendGoLevelModel : public ActivityBaseDataModel {
  public:
+  // The event repeats under one record id: a new begin time starts a new period.
+  void InitData() override {
+    activityTypeId = ActivityTypeText(ActivityTypeID::WeekendGoLevel);
+    isCycleActivity = true;
+  }
   // A won level; noted in Orv::CallTrace until the event counts it.
   void AddWeekendGoLevelNum() { Orv::CallTrace::Record("WeekendGoLevelModel.AddWeekendGoLevelNum"); }
   // Answers for the home pop-up queue and icons (settable until the event comes).

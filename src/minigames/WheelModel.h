@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "activities/ActivityBaseDataModel.h"
+#include "activities/ActivityTypeID.h"
 #include "core/CallTrace.h"
 
 // When the in-level lucky wheel may be offered: seconds between offers, the coin limit below which
@@ -22,6 +23,7 @@ struct GameWheelCondition {
 // shared start-up of its base.
 class WheelModel : public ActivityBaseDataModel {
  public:
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::Wheel); }
   int64_t LastShowGameWheelBtnTime = 0;  // Unix seconds: when the in-level wheel button was last shown
   int ErrorTime = 0;  // wrong swipes in a row on the board; a board word sets it back to 0
   // The level screen turns the offer check on when it opens.

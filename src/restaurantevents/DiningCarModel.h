@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "activities/ActivityBaseDataModel.h"
+#include "activities/ActivityTypeID.h"
 
 // The model of the dining-car event. For now it holds nothing of its own; the profile's day marks are
 // noted in Orv::CallTrace ("DiningCarModel.SaveCurrentLocalMark", "DiningCarModel.UpdateLocalMarkData(<True|False>)")
 // and change nothing until the event comes. It starts through the shared start-up of its base.
 class DiningCarModel : public ActivityBaseDataModel {
  public:
-  void SaveCurrentLocalMark();
+  // Its open mark lives under its own server prefs key.
+  void InitData() override {
+    activityTypeId = ActivityTypeText(ActivityTypeID::DiningCar);
+    saveLocalMarkKey = "LocalActivityMark_dinner";
+  }
+  void SaveCurrentLocalMark() override;
   void UpdateLocalMarkData(bool forced);
  public:
   // Answer for the home pop-up queue and icons (settable until the event comes).

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "activities/ActivityBaseDataModel.h"
+#include "activities/ActivityTypeID.h"
 #include "player/ItemVO.h"
 
 // The model of the pizza-delivery event. It starts through the shared start-up of its base. For now it
@@ -10,6 +11,11 @@
 // the rest grows with its feature.
 class TakeawayModel : public ActivityBaseDataModel {
  public:
+  // The delivery builds its period itself from its records.
+  void InitData() override {
+    activityTypeId = ActivityTypeText(ActivityTypeID::Takeaway);
+    isUpdateDataSelf = true;
+  }
   int GetDoubleItemMultiple() const { return doubleItemMultiple; }
   int doubleItemMultiple = 1;
   // The item a won level adds to the results (none until the event exists).

@@ -11,6 +11,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "activities/ActivityManager.h"
 #include "activities/MailModel.h"
 #include "engine/base/Log.h"
 #include "minigames/RichManGiftModel.h"
@@ -263,6 +264,8 @@ void ServerManager::LoginCallBack(const std::string& data) {
   if (models.richManGiftModel) models.richManGiftModel->SyncServerGoldRoad();
   if (models.roleClothModel) models.roleClothModel->SyncServerRoleCloth();
   if (models.npcEmployModel) models.npcEmployModel->SyncServerUserData();
+  // Last, so that the activity models adopt their records on the state the steps above left.
+  ActivityManager::Instance().GetActivityCallback(data);
 }
 
 void ServerManager::SyncServerDataToLocal(const ServerDataVO& serverData, bool isSyncTask) {

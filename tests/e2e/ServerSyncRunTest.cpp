@@ -142,4 +142,31 @@ TEST_F(ServerSyncRunTest, AGarbageLoginReplyLeavesTheLocalGameAndItsQueue) {
   EXPECT_GE(ServerSave().value("stage", 0), 5) << "the next run with a working server pushes them\n" << next;
 }
 
+TEST_F(ServerSyncRunTest, ALoginWhileTheServerListsAWheelRecordStoresItsPeriodAndClosesTheEndedOnes) {
+  options_.extraArgs.push_back("--activities");
+  options_.extraArgs.push_back(std::string(YELVO_SOURCE_DIR) + "/tests/e2e/activity_seed.json");
+  ASSERT_TRUE(server_.Start(options_)) << server_.LastError();
+  url_ = server_.BaseUrl();
+  std::string out;
+  ASSERT_EQ(Play("--robot 1 1", &out), 0) << out;
+  const Json period = Json::parse(Stored("USER_ACTIVITY_DATA1005"), nullptr, false);
+  ASSERT_TRUE(period.is_object()) << out << server_.Log();
+  EXPECT_EQ(period["activitySoleId"], "5001") << "the running wheel record, not the ended one";
+  EXPECT_EQ(period["parameters"]["spinsPerDay"], 3);
+  EXPECT_EQ(Stored("USER_ACTIVITY_DATA1024").find("5003"), std::string::npos) << "the stopped record is never adopted";
+
+  auto request = engine::net::WebRequest::Get(url_ + "/test/activities?device=" + DeviceOf(user_));
+  request->Send();
+  while (!request->IsDone()) {
+    engine::net::Net::Step();
+    engine::net::Net::WaitForActivity(20);
+  }
+  const Json listed = Json::parse(request->Text(), nullptr, false);
+  ASSERT_TRUE(listed.is_object()) << request->Text();
+  EXPECT_EQ(listed["5002"].value("closed", 0), 1) << "the ended record was closed for this account";
+  EXPECT_EQ(listed["5003"].value("closed", 0), 1) << "the stopped record too";
+  EXPECT_EQ(listed["5001"].value("closed", 0), 0);
+  EXPECT_EQ(listed["5004"].value("closed", 0), 0) << "a record not begun stays open";
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "activities/ActivityManager.h"
 #include "activities/ActivityMessages.h"
+#include "activities/ActivityModel.h"
 #include "core/ObjectManager.h"
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
@@ -477,15 +478,20 @@ TEST_F(ServerApiTest, TheActivityAndMailRequestsGoOutOnlyWhenTheServiceCanSend) 
   Login();
   Orv::CallTrace::Clear();
   S().UpdateDataToServer("stage", "6");
+  // The list reply's records reach the activity store (the server lists this one to every account).
+  auto hook = engine::net::WebRequest::Post(
+      server_->Url("/test/activities"),
+      R"({"880":{"activityId":"1005","countdown":1,"beginTime":"now-60","endTime":"now+3600","labels":["natural"]}})");
+  hook->Send();
+  ASSERT_TRUE(Until([&] { return hook->IsDone(); }));
   S().GetActivityList("");
-  ASSERT_TRUE(Until([] { return !Orv::CallTrace::CallsStartingWith("ActivityManager.GetActivityCallback").empty(); }));
+  ASSERT_TRUE(Until([] { return ActivityManager::Instance().model->dataListDic.contains("880"); }));
   EXPECT_TRUE(Queue().empty()) << "the list request carried the queue and its reply acknowledged it";
   EXPECT_EQ(ServerSave()["stage"], 6);
-  EXPECT_NE(ActivityManager::Instance().lastActivityList.find("activities"), std::string::npos);
   S().CloseActivity("");
-  S().CloseActivity("spring");
+  S().CloseActivity("spring");  // a record the server does not know: answered 602, which is ignored
   S().SendMailClaim(202010160);
-  ASSERT_TRUE(Until([] { return !Orv::CallTrace::CallsStartingWith("ActivityManager.CloseActivityCallback").empty(); }));
+  ASSERT_TRUE(Until([&] { return sent("/api/mail/202010160") == 1; }));
   ASSERT_TRUE(Idle());
   EXPECT_EQ(sent("/api/activity/spring"), 1u);
   EXPECT_EQ(sent("/api/activity/"), 0u) << "an empty id sends nothing";

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "ActivityStore.h"
 #include "GameServer.h"
 #include "GameStore.h"
 #include "PayOrders.h"
@@ -36,7 +37,8 @@ struct Scripted {
 
 class GameApi {
  public:
-  explicit GameApi(GameServer& server) : server_(server), store_(server.Db()), pay_(server) {
+  explicit GameApi(GameServer& server)
+      : server_(server), store_(server.Db()), pay_(server), activities_(server.Db()) {
     const ServerOptions& o = server.Options();
     key_ = o.Setting("text_cipher_key");
     // The cipher reads its round constant and base from the engine's settings: the server's own.
@@ -46,7 +48,7 @@ class GameApi {
 
   bool Prepare(std::string& error) {
     auto lock = server_.Db().Lock();
-    return store_.Prepare(error) && pay_.Prepare(error);
+    return store_.Prepare(error) && pay_.Prepare(error) && PrepareActivities(error);
   }
 
   void Register() {
@@ -62,18 +64,18 @@ class GameApi {
                 if (auto account = SessionAccount(c)) store_.Unbind(account->userId);
               }));
     http.Post("/api/user/signin", Wrap("/api/user/signin", [this](Ctx& c) { Upload(c, true); }));
-    http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) {
-                Upload(c, false);
-                if (c.code == 200) c.data["activities"] = Json::array();
-              }));
-    http.Post(R"(/api/activity/([^/]+))", Wrap("/api/activity/", [this](Ctx& c) { Plain(c); }));
+    http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) { ActivityList(c); }));
+    http.Post(R"(/api/activity/([^/]+))", Wrap("/api/activity/", [this](Ctx& c) { ActivityClose(c); }));
     http.Post(R"(/api/mail/([^/]+))", Wrap("/api/mail/", [this](Ctx& c) { Plain(c); }));
     http.Post("/api/pay", Wrap("/api/pay", [this](Ctx& c) { Pay(c); }));
     http.Get("/api/notice", Wrap("/api/notice", [this](Ctx& c) {
                auto lock = server_.Db().Lock();
                c.data = store_.Notice();
              }));
-    if (server_.Options().testHooks) RegisterTestHooks();
+    if (server_.Options().testHooks) {
+      RegisterTestHooks();
+      RegisterActivityHooks();
+    }
   }
 
  private:
@@ -183,6 +185,7 @@ class GameApi {
     }
     c.setCookie = "session=" + store_.NewSession(account->userId) + "; Path=/; HttpOnly";
     c.data = store_.SaveDocument(*account);
+    c.data["activities"] = activities_.List(account->userId);
   }
 
   // The upload array in id order: an id not above the increment is skipped (a batch sent again is
@@ -293,6 +296,70 @@ class GameApi {
     c.data = Json::object();
   }
 
+  // ---- activities: every record is listed to every account; a close is kept per account
+
+  bool PrepareActivities(std::string& error) {
+    if (!activities_.Prepare(error)) return false;
+    const std::string& seed = server_.Options().activitySeed;
+    if (!seed.empty() && !activities_.LoadSeed(seed, std::time(nullptr), error)) return false;
+    return true;
+  }
+
+  // The list request carries the upload queue: the upload is applied first, then the list answers.
+  void ActivityList(Ctx& c) {
+    Upload(c, false);
+    if (c.code != 200) return;
+    auto lock = server_.Db().Lock();
+    if (auto account = SessionAccount(c)) c.data["activities"] = activities_.List(account->userId);
+  }
+
+  // {"closed":1} closes the account's copy of a listed record; the answer carries the record as closed.
+  void ActivityClose(Ctx& c) {
+    auto lock = server_.Db().Lock();
+    auto account = SessionAccount(c);
+    if (!account) return;
+    const std::string id = c.req.matches.size() > 1 ? c.req.matches[1].str() : std::string();
+    const bool closing = c.body.is_object() && c.body.contains("closed") && c.body["closed"].is_number_integer() &&
+                         c.body["closed"].get<int64_t>() == 1;
+    if (!closing) {
+      c.code = 602;
+      c.data = "a close carries {\"closed\":1}";
+      return;
+    }
+    if (!activities_.Has(id)) {
+      c.code = 602;
+      c.data = "活动不存在";
+      return;
+    }
+    c.data = Json{{"activities", Json{{id, activities_.Close(account->userId, id)}}}};
+  }
+
+  void RegisterActivityHooks() {
+    // POST /test/activities with an object of records by id (null removes one); "stop" and every other
+    // member are set the same way.
+    server_.Http().Post("/test/activities", [this](const httplib::Request& req, httplib::Response& res) {
+      const Json records = Json::parse(req.body, nullptr, false);
+      std::string error;
+      auto lock = server_.Db().Lock();
+      if (records.is_discarded() || !activities_.Put(records, std::time(nullptr), error)) {
+        res.status = 400;
+        res.set_content((error.empty() ? "not JSON" : error) + "\n", "text/plain");
+        return;
+      }
+      res.set_content("ok\n", "text/plain");
+    });
+    // GET /test/activities?device=D: the list as that device's account sees it.
+    server_.Http().Get("/test/activities", [this](const httplib::Request& req, httplib::Response& res) {
+      auto lock = server_.Db().Lock();
+      auto account = store_.ByDevice(req.get_param_value("device"));
+      if (!account) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(activities_.List(account->userId).dump(), "application/json");
+    });
+  }
+
   // ---- test hooks
 
   std::optional<Scripted> NextScripted(const std::string& path) {
@@ -365,6 +432,7 @@ class GameApi {
 
   GameServer& server_;
   GameStore store_;
+  ActivityStore activities_;
   PayOrders pay_;
   std::string key_;
   std::mutex scriptMutex_;

@@ -62,6 +62,7 @@ const char* ServerOptions::Usage() {
          "  --data DIR    folder of settings.json (default $YELVO_DATA_DIR, else the source data/)\n"
          "  --assets DIR  folder served under /assets/\n"
          "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n"
+         "  --activities FILE  activity records (a JSON object by record id) put into the activity table\n"
          "  --min-version V  answer 608 (upgrade) to a game whose \"version\" is below V\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves (tests only)\n";
 }
@@ -86,7 +87,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       value = arg.substr(eq + 1);
       hasValue = true;
     }
-    if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version") {
+    if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
+        name != "--activities") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -109,6 +111,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.assetsDir = value;
     } else if (name == "--min-version") {
       out.minVersion = value;
+    } else if (name == "--activities") {
+      out.activitySeed = value;
     } else {
       out.dbPath = value;
     }

@@ -17,12 +17,13 @@ struct ServerOptions {
   std::string dbPath;
   bool help = false;
   std::string minVersion;  // a game below this "version" is answered 608; empty accepts every version
+  std::string activitySeed;  // a JSON object of activity records put into the activity table at start
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
   // secrets: never log the values.
   std::map<std::string, std::string> settings;
 
-  // --port N, --data DIR, --assets DIR, --db FILE, --help. The data folder falls back to
+  // --port N, --data DIR, --assets DIR, --db FILE, --activities FILE, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();

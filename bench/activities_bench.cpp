@@ -1,0 +1,95 @@
+// The activity list: one 200-record list applied to the store, with every activity model of the game
+// listening and adopting its records (about 17 of each type, a few for another segment, a few stopped).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "activities/ActivityManager.h"
+#include "activities/ActivityModel.h"
+#include "activities/CommonDiamondGiftModel.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonPropGiftModel.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "core/ObjectManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "engine/base/Time.h"
+#include "engine/store/PlayerPrefs.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/SlotMachineModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/WheelModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
+
+namespace {
+
+constexpr int64_t kActivityBenchNow = 1700000000;
+
+std::vector<std::unique_ptr<ActivityBaseDataModel>> EveryActivityModel() {
+  std::vector<std::unique_ptr<ActivityBaseDataModel>> models;
+  models.push_back(std::make_unique<CommonGoldGiftModel>());
+  models.push_back(std::make_unique<CommonDiamondGiftModel>());
+  models.push_back(std::make_unique<CommonPropGiftModel>());
+  models.push_back(std::make_unique<CommonMixtureGiftModel>());
+  models.push_back(std::make_unique<CommonStrategyGiftDiamondModel>());
+  models.push_back(std::make_unique<CommonStrategyGiftGoldModel>());
+  models.push_back(std::make_unique<WheelModel>());
+  models.push_back(std::make_unique<SlotMachineModel>());
+  models.push_back(std::make_unique<RichmanModel>());
+  models.push_back(std::make_unique<WeekendGoLevelModel>());
+  models.push_back(std::make_unique<DiningCarModel>());
+  models.push_back(std::make_unique<TakeawayModel>());
+  for (auto& m : models) m->InitModel();
+  return models;
+}
+
+std::string TwoHundredRecords(const std::vector<std::unique_ptr<ActivityBaseDataModel>>& models) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::object();
+  for (int i = 0; i < 200; ++i) {
+    const ActivityBaseDataModel& m = *models[static_cast<size_t>(i) % models.size()];
+    const std::string id = std::to_string(10000 + i);
+    list[id] = {{"id", id},
+                {"activityId", m.activityTypeId},
+                {"showTime", kActivityBenchNow + 90000},
+                {"show", i % 2},
+                {"countdown", 1},
+                {"beginTime", kActivityBenchNow - 3600},
+                {"endTime", kActivityBenchNow + 86400},
+                {"type", i % 5 == 0 ? 2 : 1},
+                {"stop", i % 40 == 39 ? 1 : 0},
+                {"closed", 0},
+                {"parameters", {{"shopId", 100 + i}, {"rewards", "1001;50|2001;1"}}},
+                {"labels", i % 7 == 0 ? std::vector<std::string>{"payer"} : std::vector<std::string>{"natural", "payer"}}};
+  }
+  return list.dump();
+}
+
+void BM_ActivityListAdoptedByEveryModel(benchmark::State& state) {
+  engine::Singletons::ResetAll();
+  engine::PlayerPrefs::UseMemory(true);
+  engine::PlayerPrefs::Reset();
+  engine::Clock::SetNowMillis(kActivityBenchNow * 1000, false);
+  engine::Debug::SetConsoleEcho(false);  // the closes' log lines; a phone has no console either
+  ObjectManager::GetInstance();  // the segment tag's model
+  auto models = EveryActivityModel();
+  const std::string list = TwoHundredRecords(models);
+  ActivityModel& store = *ActivityManager::Instance().model;
+  store.UpdateListData(list, false);  // the first list adopts; the timed ones refresh and replace
+  for (auto _ : state) {
+    store.UpdateListData(list, false);
+    benchmark::DoNotOptimize(store.dataListDic.size());
+  }
+  state.counters["stored"] = static_cast<double>(store.dataListDic.size());
+  models.clear();
+  engine::Singletons::ResetAll();
+}
+BENCHMARK(BM_ActivityListAdoptedByEveryModel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
