@@ -280,9 +280,11 @@ int CosplayDataModel::GetValidAreaUnLockAllSlotProsperityPlusByMapID(int mapId) 
   if (!areas) return 0;
   StoryDataManager& story = StoryDataManager::GetInstance();
   int sum = 0;
+  // Slots name their area by its AI area id (both lookups are keyed by it); the map part number areaID
+  // would never match one.
   for (const ITownMapArea* area : *areas) {
-    const std::vector<ITownSlotItem*>* all = story.GetCurAreaAllValidSlotByAreaID(area->areaID);
-    const std::vector<const ITownSlotItem*>* owned = cosplayMapAreaIDUnLock.get(area->areaID);
+    const std::vector<ITownSlotItem*>* all = story.GetCurAreaAllValidSlotByAreaID(area->aiAreaID);
+    const std::vector<const ITownSlotItem*>* owned = cosplayMapAreaIDUnLock.get(area->aiAreaID);
     if (all && owned && owned->size() >= all->size()) sum += area->prosperityPlus;
   }
   return sum;
