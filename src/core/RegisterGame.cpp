@@ -10,6 +10,7 @@
 #include "player/RegisterPlayer.h"
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
+#include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
 #include "town/RegisterTown.h"
@@ -41,6 +42,7 @@ void RegisterGame() {
   RegisterPlatform();
   RegisterServer();
   RegisterTasks();
+  RegisterSkins();
 }
 
 }  // namespace Orv

@@ -38,6 +38,7 @@
 #include "restaurant/CookBookManager.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "skins/CosplayViewLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -134,7 +135,7 @@ void MainUIViewLogic::OnSlotCosplayToTask(int, const engine::EventData&) {
 void MainUIViewLogic::DoCosplay() {
   if (Storying()) return;
   SendMainUi(1);
-  Orv::CallTrace::Record("CosplayViewLogic.Open");
+  Orv::ViewManager::Instance().ShowView<CosplayViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 void MainUIViewLogic::OnClickChangeCloth() { Orv::CallTrace::Record("ChangeClothViewLogic.ShowChangeClothView(89,1)"); }

@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""Writes the slot skins' data, art and layouts (the output is committed; run again only to change them;
+run after tools/townart, whose skin tables it completes):
+
+  data/Config/CosplayReward.json        the decoration line: per area and player tag the progress that
+                                        opens box 1 and box 2 and their rewards (coins, gems, boosters);
+                                        the tag "whale" has no rows; past area 6 the line has none
+  data/Config/Story/Cosplay1.json,      the skin rows get their prices: every consume type the skin cards
+  data/Config/Story/Cosplay2.json       tell apart, a "new" tag, skins not listed until owned, a skin
+                                        that needs a recipe
+  data/Config/Lang/Lang_UI_en.json      the decoration view's texts (added when missing)
+  data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow
+  data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
+                                        their bubble anchors, back button, the two jump curves
+
+Drawn with PIL from a fixed seed, so a run reproduces the committed files.
+"""
+import json
+import os
+import random
+import sys
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
+import prefabnodes  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_cosplay")
+PREFAB = os.path.join(DATA, "Prefab", "Skins")
+
+# Player tags by number; "whale" (7) is left without rows.
+TAGS = list(range(14))
+TAG_WITHOUT_ROWS = 7
+# (box 1, box 2) progress per area; the cosplay spending tags get the same line one slot earlier.
+AREA_NEEDS = [(1, 3), (2, 4), (2, 4), (3, 5), (3, 5), (3, 6)]
+COIN, GEM, HINT, LIGHTNING = 1001, 1004, 2001, 2002
+
+
+def save_json(obj, *parts, compact=False):
+    path = os.path.join(DATA, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        if compact:
+            f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in obj["list"]) + "\n]}\n")
+        else:
+            json.dump(obj, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+
+def reward_rows():
+    rows = []
+    for tag in TAGS:
+        if tag == TAG_WITHOUT_ROWS:
+            continue
+        easier = 1 if tag in (11, 12, 13) else 0
+        for i, (n1, n2) in enumerate(AREA_NEEDS):
+            area = i + 1
+            rows.append({"areaID": area, "UserTag": tag, "needNumber1": max(1, n1 - easier),
+                         "award1_1": "%d;%d" % (COIN, 50 + 25 * i), "award1_2": "%d;1" % HINT, "award1_3": "",
+                         "needNumber2": max(2, n2 - easier),
+                         "award2_1": "%d;%d" % (COIN, 100 + 50 * i), "award2_2": "%d;%d" % (GEM, 5 + i),
+                         "award2_3": "%d;1" % LIGHTNING})
+    return {"list": rows}
+
+
+# (town, slot, skin): the fields a skin row gets.
+SKIN_PRICES = {
+    (1, 1004, 2): {"consumeType": 1, "consumeNum": 300},
+    (1, 1004, 3): {"consumeType": 2, "consumeNum": 30, "tagType": 1},
+    (1, 1001, 2): {"consumeType": 3, "consumeNum": 0},
+    (2, 2003, 2): {"consumeType": 2, "consumeNum": 20},
+    (2, 2003, 3): {"consumeType": 3, "consumeNum": 0, "tagType": 1},
+    (2, 2002, 2): {"consumeType": 4, "consumeNum": 5, "exchangeIcon": "img_mark_exchange"},
+    (2, 2013, 2): {"consumeType": 5, "consumeNum": 2},
+    (2, 2014, 2): {"consumeType": 9, "consumeNum": 3, "exchangeIcon": "bigShell"},
+    (2, 2016, 2): {"consumeType": 1, "consumeNum": 400, "isShowNoOwn": 0},
+    (2, 2040, 2): {"consumeType": 1, "consumeNum": 250, "cookbook": 1},
+    (2, 2050, 2): {"consumeType": 6, "consumeNum": 0, "isShowNoOwn": 0},
+    (2, 2060, 2): {"consumeType": 10, "consumeNum": 0},
+}
+
+
+def price_skins():
+    for town in (1, 2):
+        path = os.path.join(DATA, "Config", "Story", "Cosplay%d.json" % town)
+        with open(path, encoding="utf-8") as f:
+            rows = json.load(f)["list"]
+        for r in rows:
+            extra = SKIN_PRICES.get((town, r["slotID"], r["id"]))
+            if extra:
+                r.update(extra)
+        save_json({"list": rows}, "Config", "Story", "Cosplay%d.json" % town, compact=True)
+
+
+UI_TEXTS = [("Decoration_title", "Decorations")]
+
+
+def add_texts():
+    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().rstrip("\n").split("\n")
+    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
+    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in UI_TEXTS if k not in have]
+    if not extra:
+        return
+    body = lines[1:-1]
+    body[-1] = body[-1].rstrip(",") + ","
+    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+
+
+# ---- art
+
+def save(img, name):
+    os.makedirs(ATLAS, exist_ok=True)
+    img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def rounded(w, h, r, fill, outline=None, width=0):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(img).rounded_rectangle([0, 0, w - 1, h - 1], r, fill=fill, outline=outline, width=width)
+    return img
+
+
+def chest(w, h, body, lid, opened, rng):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    dark = (90, 45, 10, 255)
+    top = h * 2 // 5
+    d.rounded_rectangle([3, top, w - 4, h - 4], 8, fill=body, outline=dark, width=4)
+    for x in range(10, w - 10, max(8, w // 6)):
+        shade = rng.randint(-18, 18)
+        d.line([x, top + 6, x, h - 10], fill=tuple(max(0, min(255, c + shade)) for c in body[:3]) + (255,), width=2)
+    if opened:
+        d.polygon([(6, top), (w - 7, top), (w - 16, 6), (16, 6)], fill=lid, outline=dark)
+        d.ellipse([w // 2 - 14, top - 10, w // 2 + 14, top + 12], fill=(255, 230, 90, 255))
+    else:
+        d.rounded_rectangle([3, 8, w - 4, top + 8], 12, fill=lid, outline=dark, width=4)
+        d.rectangle([w // 2 - 7, top - 4, w // 2 + 7, top + 16], fill=(250, 210, 60, 255), outline=dark, width=2)
+    return img
+
+
+def back_arrow():
+    img = Image.new("RGBA", (84, 84), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([2, 2, 81, 81], fill=(250, 170, 50, 255), outline=(150, 90, 20, 255), width=4)
+    d.polygon([(22, 42), (46, 20), (46, 32), (62, 32), (62, 52), (46, 52), (46, 64)], fill=(255, 255, 255, 255))
+    return img
+
+
+def make_art():
+    rng = random.Random(5050)
+    save(rounded(640, 250, 30, (255, 246, 226, 245), (200, 150, 90, 255), 5), "ui_cosplay_panel")
+    save(rounded(440, 34, 17, (120, 90, 60, 255), (80, 55, 30, 255), 3), "ui_cosplay_bar_bg")
+    save(rounded(440, 28, 14, (110, 210, 80, 255)), "ui_cosplay_bar_fill")
+    save(chest(72, 64, (190, 110, 40, 255), (220, 140, 50, 255), False, rng), "common_normalBaoXiang")
+    save(chest(72, 64, (190, 110, 40, 255), (220, 140, 50, 255), True, rng), "common_normalBXDK")
+    save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), False, rng), "common_baoxiang")
+    save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), True, rng), "common_BXDK")
+    save(back_arrow(), "ui_cosplay_back")
+
+
+# ---- layouts
+
+def curve(points):
+    return {"keys": [{"time": t, "value": v, "inTangent": 0, "outTangent": 0} for t, v in points]}
+
+
+def reward_box(name, x, size, sprite):
+    return node(name, rect((x, 26), size), [image(sprite, raycast=True), button("", "CosplayViewLogic", "OnClickReward")],
+                [node("Node", rect((0, size[1] // 2 + 8), (10, 10)))])
+
+
+def cosplay_view():
+    track_w = 440
+    box1 = reward_box("Box1", -track_w // 2 + track_w // 3, (72, 64), "common_normalBaoXiang")
+    box2 = reward_box("Box2", track_w // 2 - 4, (96, 84), "common_baoxiang")
+    # The boxes' clicks carry their number.
+    box1["components"][1]["fields"]["onClick"][0]["arg"] = 1
+    box2["components"][1]["fields"]["onClick"][0]["arg"] = 2
+    bar = node("ProgressBg", rect((-10, 70), (track_w, 34)), [image("ui_cosplay_bar_bg")], [
+        node("ProgressBar", rect((3, 0), (0, 28), anchor=(0, 0.5), pivot=(0, 0.5)), [image("ui_cosplay_bar_fill")]),
+        node("ProgressText", rect((0, 0), (200, 34)), [text("", 24, "#FFFFFFFF")]),
+        box1, box2])
+    panel = node("BottomBg", rect((0, 0), (640, 250), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel")], [
+        node("Title", rect((0, 190), (360, 50)), [text("", 34)]),
+        node("BackBtn", rect((-262, 190), (84, 84)), [image("ui_cosplay_back", raycast=True),
+                                                      button("", "CosplayViewLogic", "DoColse")]),
+        bar])
+    root = {"name": "CosplayView", "layer": "UI", "components": [{"type": "CosplayViewLogic", "fields": {
+        "isFullScene": False,
+        "BackBtn": ref("BottomBg/BackBtn", "Button"),
+        "ProgressBg": ref("BottomBg/ProgressBg", "Image"),
+        "ProgressBar": ref("BottomBg/ProgressBg/ProgressBar", "Image"),
+        "ProgressText": ref("BottomBg/ProgressBg/ProgressText", "Text"),
+        "TitleText": ref("BottomBg/Title", "Text"),
+        "BottomBg": ref("BottomBg"),
+        "rewardIcon1": ref("BottomBg/ProgressBg/Box1", "Image"),
+        "rewardIcon2": ref("BottomBg/ProgressBg/Box2", "Image"),
+        "rectRewardIcon1": ref("BottomBg/ProgressBg/Box1", "RectTransform"),
+        "rectRewardIcon2": ref("BottomBg/ProgressBg/Box2", "RectTransform"),
+        "rectRewardNode1": ref("BottomBg/ProgressBg/Box1/Node", "RectTransform"),
+        "rectRewardNode2": ref("BottomBg/ProgressBg/Box2/Node", "RectTransform"),
+        # A jump of one second: up by half the box twice, squashed at take-off and landing.
+        "rewardCurve2": curve([(0, 0), (0.25, 1), (0.5, 0), (0.7, 0.45), (0.9, 0), (1, 0)]),
+        "rewardCurveAni2": curve([(0, 1), (0.1, 0.85), (0.25, 1.08), (0.5, 0.9), (0.7, 1.04), (0.9, 0.92), (1, 1)]),
+    }}], "children": [panel]}
+    prefabnodes.write(PREFAB, "CosplayView", root)
+
+
+def main():
+    save_json(reward_rows(), "Config", "CosplayReward.json", compact=True)
+    price_skins()
+    add_texts()
+    make_art()
+    cosplay_view()
+
+
+if __name__ == "__main__":
+    main()
