@@ -22,9 +22,14 @@ import sys
 
 from PIL import Image, ImageDraw
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(TOOLS, "townart"))
+sys.path.insert(0, os.path.join(TOOLS, "taskart"))
 from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
 import prefabnodes  # noqa: E402
+from make_town import save_json  # noqa: E402
+from make_task_art import rounded  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -37,17 +42,6 @@ TAG_WITHOUT_ROWS = 7
 # (box 1, box 2) progress per area; the cosplay spending tags get the same line one slot earlier.
 AREA_NEEDS = [(1, 3), (2, 4), (2, 4), (3, 5), (3, 5), (3, 6)]
 COIN, GEM, HINT, LIGHTNING = 1001, 1004, 2001, 2002
-
-
-def save_json(obj, *parts, compact=False):
-    path = os.path.join(DATA, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        if compact:
-            f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in obj["list"]) + "\n]}\n")
-        else:
-            json.dump(obj, f, indent=1, ensure_ascii=False)
-            f.write("\n")
 
 
 def reward_rows():
@@ -118,12 +112,6 @@ def add_texts():
 def save(img, name):
     os.makedirs(ATLAS, exist_ok=True)
     img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
-
-
-def rounded(w, h, r, fill, outline=None, width=0):
-    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    ImageDraw.Draw(img).rounded_rectangle([0, 0, w - 1, h - 1], r, fill=fill, outline=outline, width=width)
-    return img
 
 
 def chest(w, h, body, lid, opened, rng):
