@@ -42,6 +42,7 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "level/FingerHintViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
@@ -56,6 +57,7 @@
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "ui/ChooseLanguageViewLogic.h"
 #include "server/views/AccountViews.h"
+#include "skins/CosplayViewLogic.h"
 #include "support/GameServerProcess.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/EventTaskItemLogic.h"
@@ -555,6 +557,39 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   Frames(60);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   Visit("town-1-home");
+}
+
+// The area decoration view from the home screen's skin button, on a prepared home with three decorated
+// slots: box 1 is claimed by itself and pays through the chest; then the view with box 1 open.
+TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("decorated_home.json"));
+  // Past stage 3, where the skin button shows.
+  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  stage["stage"] = 6;
+  stage["level_id"] = 6;
+  home["GAME_STAGE_DATA"] = stage.dump();
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(TapNamed(main->gameObject(), "CosplayBtn", 30)) << "the home screen's skin button";
+  ASSERT_NE(Showing<CosplayViewLogic>(), nullptr);
+  FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
+  TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr) << "box 1 is claimed when the view opens";
+  Frames(90);
+  Visit("decoration-chest");
+  chest->ClickClose();
+  FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() == nullptr; }, 60 * 5);
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 10);  // the coins land
+  Frames(30);
+  Visit("decoration");
+  CosplayViewLogic* view = Showing<CosplayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the claim's touch mask is gone with the chest";
+  ASSERT_TRUE(TapNamed(view->gameObject(), "BackBtn", 30));
+  EXPECT_EQ(Showing<CosplayViewLogic>(), nullptr) << "the back button leaves skin mode";
 }
 
 }  // namespace

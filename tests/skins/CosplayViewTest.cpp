@@ -107,8 +107,10 @@ TEST_F(CosplayViewTest, OneBoxIsClaimedPerOpeningThroughTheChest) {
   EXPECT_EQ(Count(1001), coins + row.GetItemList(1).front().num);
   EXPECT_EQ(v->rewardIcon1->sprite.name(), "common_normalBXDK") << "the view follows the claim";
   EXPECT_TRUE(Skins().CheckCosplayRewardComplete(1, 2)) << "box 2 waits for the next opening";
-  chest->CloseView();
-  StepSeconds(0.1f);
+  StepSeconds(2.0f);
+  chest->ClickClose();
+  for (int i = 0; i < 10 && Mask(); ++i) StepSeconds(1.0f);  // the coins' flight
+  EXPECT_FALSE(Mask()) << "the claim's mask goes with the chest and its flight";
   v->CloseView();
   StepSeconds(0.1f);
   v = OpenView();

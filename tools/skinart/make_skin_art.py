@@ -9,7 +9,8 @@ run after tools/townart, whose skin tables it completes):
   data/Config/Story/Cosplay2.json       tell apart, a "new" tag, skins not listed until owned, a skin
                                         that needs a recipe
   data/Config/Lang/Lang_UI_en.json      the decoration view's texts (added when missing)
-  data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow
+  data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow and
+                                        the reward chest's pictures for box 2
   data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
                                         their bubble anchors, back button, the two jump curves
 
@@ -142,7 +143,7 @@ def back_arrow():
 
 def make_art():
     rng = random.Random(5050)
-    save(rounded(640, 250, 30, (255, 246, 226, 245), (200, 150, 90, 255), 5), "ui_cosplay_panel")
+    save(rounded(640, 310, 30, (255, 246, 226, 255), (200, 150, 90, 255), 5), "ui_cosplay_panel")
     save(rounded(440, 34, 17, (120, 90, 60, 255), (80, 55, 30, 255), 3), "ui_cosplay_bar_bg")
     save(rounded(440, 28, 14, (110, 210, 80, 255)), "ui_cosplay_bar_fill")
     save(chest(72, 64, (190, 110, 40, 255), (220, 140, 50, 255), False, rng), "common_normalBaoXiang")
@@ -150,6 +151,11 @@ def make_art():
     save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), False, rng), "common_baoxiang")
     save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), True, rng), "common_BXDK")
     save(back_arrow(), "ui_cosplay_back")
+    # The reward chest's pictures for box 2 (it tints them with its own colours): a light body with bands
+    # and a lock, and its lid.
+    body = chest(240, 160, (250, 250, 250, 255), (235, 235, 235, 255), False, rng).crop((0, 64, 240, 160))
+    save(body.resize((240, 160)), "baoxiang_di_zi_1")
+    save(rounded(250, 80, 24, (255, 255, 255, 255), (110, 110, 110, 255), 6), "baoxiang_gai_zi_1")
 
 
 # ---- layouts
@@ -170,13 +176,14 @@ def cosplay_view():
     # The boxes' clicks carry their number.
     box1["components"][1]["fields"]["onClick"][0]["arg"] = 1
     box2["components"][1]["fields"]["onClick"][0]["arg"] = 2
-    bar = node("ProgressBg", rect((-10, 70), (track_w, 34)), [image("ui_cosplay_bar_bg")], [
+    bar = node("ProgressBg", rect((-10, 0), (track_w, 34)), [image("ui_cosplay_bar_bg")], [
         node("ProgressBar", rect((3, 0), (0, 28), anchor=(0, 0.5), pivot=(0, 0.5)), [image("ui_cosplay_bar_fill")]),
         node("ProgressText", rect((0, 0), (200, 34)), [text("", 24, "#FFFFFFFF")]),
         box1, box2])
-    panel = node("BottomBg", rect((0, 0), (640, 250), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel")], [
-        node("Title", rect((0, 190), (360, 50)), [text("", 34)]),
-        node("BackBtn", rect((-262, 190), (84, 84)), [image("ui_cosplay_back", raycast=True),
+    # The panel runs past the screen's lower edge, so no town shows under it on a taller screen.
+    panel = node("BottomBg", rect((0, -60), (640, 310), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel", raycast=True)], [
+        node("Title", rect((0, 108), (360, 50)), [text("", 34)]),
+        node("BackBtn", rect((-262, 100), (84, 84)), [image("ui_cosplay_back", raycast=True),
                                                       button("", "CosplayViewLogic", "DoColse")]),
         bar])
     root = {"name": "CosplayView", "layer": "UI", "components": [{"type": "CosplayViewLogic", "fields": {
