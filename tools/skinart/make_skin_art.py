@@ -13,10 +13,13 @@ run after tools/townart, whose skin tables it completes):
                                         the reward chest's pictures for box 2
   data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
                                         their bubble anchors, back button, the two jump curves
+  data/Prefab/Skins/CommonTableCell.json one card of the skin carousel: frames, picture, price, advert
+                                        and prosperity badges, "new" tag, event mark
 
 Drawn with PIL from a fixed seed, so a run reproduces the committed files.
 """
 import json
+import math
 import os
 import random
 import sys
@@ -133,6 +136,22 @@ def chest(w, h, body, lid, opened, rng):
     return img
 
 
+# The event marks and exchange icons of the skin cards' badges, by colour.
+MARKS = {"img_mark_exchange": (90, 160, 230), "img_mark_halloween": (240, 130, 30), "bigShell": (250, 200, 170),
+         "img_mark_christmas": (200, 40, 50), "img_mark_thanksgiving day": (170, 100, 40),
+         "img_mark_puzzlepass": (120, 80, 200), "img_mark_easter": (150, 210, 120)}
+
+
+def mark(colour, rng):
+    img = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([2, 2, 45, 45], fill=colour + (255,), outline=tuple(int(c * 0.6) for c in colour) + (255,), width=3)
+    for _ in range(3):
+        x, y = rng.randint(12, 32), rng.randint(12, 32)
+        d.ellipse([x, y, x + 6, y + 6], fill=(255, 255, 255, 200))
+    return img
+
+
 def back_arrow():
     img = Image.new("RGBA", (84, 84), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -151,6 +170,16 @@ def make_art():
     save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), False, rng), "common_baoxiang")
     save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), True, rng), "common_BXDK")
     save(back_arrow(), "ui_cosplay_back")
+    save(rounded(180, 220, 22, (255, 250, 240, 255), (190, 150, 100, 255), 5), "ui_cosplay_cell")
+    save(rounded(180, 220, 22, (255, 244, 200, 255), (255, 170, 30, 255), 9), "ui_cosplay_cell_select")
+    save(rounded(120, 40, 18, (90, 60, 40, 230)), "ui_cosplay_badge")
+    new_tag = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+    star = [(32 + 30 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
+             32 - 30 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)]
+    ImageDraw.Draw(new_tag).polygon(star, fill=(235, 60, 60, 255), outline=(255, 255, 255, 255))
+    save(new_tag, "ui_cosplay_new")
+    for name, colour in MARKS.items():
+        save(mark(colour, rng), name)
     # The reward chest's pictures for box 2 (it tints them with its own colours): a light body with bands
     # and a lock, and its lid.
     body = chest(240, 160, (250, 250, 250, 255), (235, 235, 235, 255), False, rng).crop((0, 64, 240, 160))
@@ -207,12 +236,38 @@ def cosplay_view():
     prefabnodes.write(PREFAB, "CosplayView", root)
 
 
+def table_cell():
+    def badge(name, pos, kids, sprite="ui_cosplay_badge", active=False):
+        return node(name, rect(pos, (120, 40)), [image(sprite)], kids, active=active)
+    cell = node("CommonTableCell", rect((0, 0), (180, 220)), [
+        {"type": "CommonTableCellLogic", "fields": {
+            "NormalItem": ref("NormalItem"), "SelectItem": ref("SelectItem"),
+            "CellIcon": ref("ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref("ItemIconBg", "RectTransform"),
+            "PriceNode": ref("PriceNode", "Image"), "PriceIcon": ref("PriceNode/PriceIcon", "Image"),
+            "PriceLb": ref("PriceNode/PriceLb", "Text"), "ADNode": ref("ADNode", "RectTransform"),
+            "prosperousNode": ref("prosperousNode", "RectTransform"), "TagIcon": ref("TagIcon", "Image"),
+            "markSprite": ref("markSprite", "Image"), "CanScaleNode": ref("", "RectTransform")}},
+        image(None, "#00000000", raycast=True), button("", "CommonTableCellLogic", "Onclick")], [
+        node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
+        node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
+        node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
+        badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
+                                      node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
+        badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
+        badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
+        node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
+        node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
+    ])
+    prefabnodes.write(PREFAB, "CommonTableCell", cell)
+
+
 def main():
     save_json(reward_rows(), "Config", "CosplayReward.json", compact=True)
     price_skins()
     add_texts()
     make_art()
     cosplay_view()
+    table_cell()
 
 
 if __name__ == "__main__":
