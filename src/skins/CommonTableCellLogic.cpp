@@ -16,10 +16,10 @@ const std::map<int, std::string> CommonTableCellLogic::consumeTypeDic = {
 };
 
 namespace {
-void CellShow(engine::Component* c, bool on) {
+void TableCellShow(engine::Component* c, bool on) {
   if (c && c->gameObject().activeSelf() != on) c->gameObject().SetActive(on);
 }
-int CellType(const ITownCosplayItem& skin) { return static_cast<int>(skin.consumeType); }
+int TableCellType(const ITownCosplayItem& skin) { return static_cast<int>(skin.consumeType); }
 }  // namespace
 
 void CommonTableCellLogic::SetBadgeSprite(engine::Image* image, const std::string& name) {
@@ -45,7 +45,7 @@ void CommonTableCellLogic::setData(int index, const ITownCosplayItem* skin, ResL
   }
   const bool locked = ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(skin->slotID, skin->id);
   if (locked) {
-    switch (CellType(*skin)) {
+    switch (TableCellType(*skin)) {
       case 5: updateProsperousNode(skin); break;
       case 3: updateADNode(skin); break;
       case 1: case 2: case 4: case 9: updatePriceNode(skin); break;
@@ -56,7 +56,7 @@ void CommonTableCellLogic::setData(int index, const ITownCosplayItem* skin, ResL
     updateADNode(nullptr);
     updateProsperousNode(nullptr);
   }
-  CellShow(TagIcon.Get(), locked && skin->tagType != CosplayTagType::CTT_NONE);
+  TableCellShow(TagIcon.Get(), locked && skin->tagType != CosplayTagType::CTT_NONE);
 }
 
 void CommonTableCellLogic::SetSelectIconVisible(bool visible, bool raiseEvent) {
@@ -74,9 +74,9 @@ void CommonTableCellLogic::Onclick() {
 void CommonTableCellLogic::updatePriceNode(const ITownCosplayItem* skin) {
   engine::Image* node = PriceNode.Get();
   if (!node) return;
-  CellShow(node, skin != nullptr);
+  TableCellShow(node, skin != nullptr);
   if (!skin) return;
-  const int type = CellType(*skin);
+  const int type = TableCellType(*skin);
   if (type == 4) {
     SetBadgeSprite(PriceIcon.Get(), skin->exchangeIcon);
   } else if (auto it = consumeTypeDic.find(type); it != consumeTypeDic.end()) {
@@ -85,7 +85,7 @@ void CommonTableCellLogic::updatePriceNode(const ITownCosplayItem* skin) {
   if (engine::Text* t = PriceLb.Get()) t->set_text(std::to_string(skin->consumeNum));
 }
 
-void CommonTableCellLogic::updateADNode(const ITownCosplayItem* skin) { CellShow(ADNode.Get(), skin != nullptr); }
+void CommonTableCellLogic::updateADNode(const ITownCosplayItem* skin) { TableCellShow(ADNode.Get(), skin != nullptr); }
 
 void CommonTableCellLogic::updateProsperousNode(const ITownCosplayItem* skin) {
   if (engine::Transform* t = prosperousNode.Get()) {
@@ -96,7 +96,7 @@ void CommonTableCellLogic::updateProsperousNode(const ITownCosplayItem* skin) {
 void CommonTableCellLogic::updateMarkSprite(const ITownCosplayItem* skin) {
   engine::Image* mark = markSprite.Get();
   if (!skin || !mark) return;
-  const int type = CellType(*skin);
+  const int type = TableCellType(*skin);
   if (type == 6 || type == 10 || type == 11) {
     SetBadgeSprite(mark, consumeTypeDic.at(type));
   } else if (type == 4 || type == 9) {

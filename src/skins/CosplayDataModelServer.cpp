@@ -20,7 +20,7 @@
 #include "town/TownSlotVO.h"
 
 namespace {
-constexpr int kTownClearLogic = static_cast<int>(ITownSlotType::SpecialHandle_TownClear);
+constexpr int kCosplayTownClearLogic = static_cast<int>(ITownSlotType::SpecialHandle_TownClear);
 
 // The server value as a JSON value of the wanted shape; none (logged) for anything else.
 std::optional<engine::json::Value> CosplayServerValue(const std::string& key, const std::string& text,
@@ -128,7 +128,7 @@ void CosplayDataModel::ApplyDeleteMarker(int slotId, int value) {
   if (const TownSlotVO* stored = town->GetSlotVOById(slotId)) vo = *stored;
   vo.id = slotId;
   vo.ClearCmdData();
-  const int last = row->specialLogic == kTownClearLogic ? value : kDeleteMarker;
+  const int last = row->specialLogic == kCosplayTownClearLogic ? value : kDeleteMarker;
   for (int i = value; i >= last; --i)
     vo.cmdData.push_back(TownSlotPair{row->themePre + std::to_string(i - kDeleteMarker), "", SlotAtionCmd::Slot_Delete});
   town->SaveSlotByServerData(slotId, vo);
@@ -244,7 +244,7 @@ void CosplayDataModel::SaveSlotCosplayToServer(int slotId, const TownSlotVO* vo)
     value = skin;
   } else {
     if (vo->cmdData.empty() || vo->slotAtionCmd != SlotAtionCmd::Slot_Delete) return;
-    if (row->specialLogic == kTownClearLogic) {
+    if (row->specialLogic == kCosplayTownClearLogic) {
       // Below 1 the marker would fall under 1000 and read back as a skin.
       if (vo->curCosplayId < 1) {
         engine::Debug::LogWarning("CosplayDataModel: cleaning slot " + std::to_string(slotId) + " has no skin (" +
