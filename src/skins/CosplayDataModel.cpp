@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -38,6 +39,7 @@ bool CosplayIsCleanSpot(int slotId) {
 CosplayDataModel::CosplayDataModel() : cosplayRewardKey("COSPLAY_REWARD_DATA"), cosplayMapKey("COSPLAY_MAP_DATA") {}
 
 void CosplayDataModel::InitModel() {
+  Orv::CallTrace::Record("CosplayDataModel.InitModel");  // the registry's start order
   cosplayRewardDataVO = CosplayRewardDataVO();
   const std::string saved = GetItem(cosplayRewardKey).value_or("");
   if (saved.empty()) {
