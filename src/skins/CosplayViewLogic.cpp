@@ -182,7 +182,7 @@ void CosplayViewLogic::_preViewReward(int box, float autoClose) {
   anchor.x += 0.06f * static_cast<float>(items.size());
   auto data = std::make_shared<CosplayRewardViewData>(items, anchor, true);
   data->autoClose = autoClose;
-  Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
+  previewBubble_ = Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, Orv::ViewManager::ViewLayer::POP, true);
 }
 
 void CosplayViewLogic::PlayBox1JumpAnim() { PlayBoxJump(rectRewardIcon1.Get(), iconPos1Y, rewardJumpSwicth1, 1); }
@@ -244,6 +244,9 @@ void CosplayViewLogic::DoColse() { CloseView(); }
 
 void CosplayViewLogic::OnExit() {
   Orv::TimeManager::Instance().ClearSchedule(this);
+  // A preview still up belongs to this view's boxes.
+  if (engine::GameObject* bubble = previewBubble_.Get())
+    if (auto* logic = bubble->GetComponent<CosplayRewardViewLogic>()) logic->CloseView();
   // The restaurant NPCs come back only with their simulation, which is not on the map yet.
   if (CharacterViewLogic* characters = DecorationCharacters()) characters->ShowAllCharacter();
   TownSlotManager& slots = TownSlotManager::Instance();

@@ -82,4 +82,5 @@ class CosplayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter
   void updateVisibleView(int tag, const engine::EventData& data);
   void CloseViewNotice(int tag, const engine::EventData& data);
   static void RaiseRedPoints();
+  engine::Handle<engine::GameObject> previewBubble_;
 };

@@ -11,6 +11,8 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/tutorial/GuideData.h"
+#include "story/tutorial/GuideManager.h"
+#include "town/TownMapCtrl.h"
 #include "town/TownSlotManager.h"
 
 namespace yelvo::test {
@@ -129,6 +131,15 @@ TEST_F(CosplayViewTest, WithNothingClaimableBox2sRewardsShowForTwoSeconds) {
   EXPECT_EQ(Find<CosplayRewardViewLogic>(), nullptr);
 }
 
+TEST_F(CosplayViewTest, APreviewStillUpClosesWithTheView) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(Find<CosplayRewardViewLogic>(), nullptr);
+  v->CloseView();
+  StepSeconds(0.2f);
+  EXPECT_EQ(Find<CosplayRewardViewLogic>(), nullptr);
+}
+
 TEST_F(CosplayViewTest, ATapClaimsAClaimableBoxOrPreviewsIt) {
   Line(1, 0);
   CosplayViewLogic* v = OpenView();
@@ -168,10 +179,23 @@ TEST_F(CosplayViewTest, TheGuideStepComesOnlyInTown1) {
   Orv::EventManager::Instance().AddEventListener(
       UserEventType::GUIDE_OPEN_NEW_FUNCTION,
       Orv::EventListener::Forever([&raised](int, const engine::EventData& d) { raised = d.AsInt(); }, "test.guide"));
-  Line(1, 0);
-  CosplayViewLogic* v = OpenView();
-  EXPECT_EQ(raised, -1) << "no town map yet";
-  v->CloseView();
+  struct Case {
+    int town;
+    bool finished;
+    int raised;
+  } cases[] = {{-1, false, -1}, {2, false, -1}, {1, false, 9}, {1, true, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.town);
+    raised = -1;
+    TownMapCtrl::curTownMapID = c.town;
+    if (c.finished) GuideManager::Instance().FinishGuide("Guide_7_009");
+    Line(1, 0);
+    CosplayViewLogic* v = OpenView();
+    EXPECT_EQ(raised, c.raised);
+    v->CloseView();
+    StepSeconds(0.1f);
+  }
+  TownMapCtrl::curTownMapID = -1;
 }
 
 TEST_F(CosplayViewTest, TheExitRestoresModesListenersAndTimersAndMovesTheQueueOn) {
