@@ -12,6 +12,7 @@
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
+#include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
 #include "town/RegisterTown.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
   RegisterShop();
   RegisterTasks();
   RegisterRestaurant();
+  RegisterSkins();
 }
 
 }  // namespace Orv

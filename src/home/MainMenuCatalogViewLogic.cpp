@@ -23,6 +23,7 @@
 #include "player/UserDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "server/FacebookModel.h"
+#include "skins/CosplayViewLogic.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -97,8 +98,11 @@ void Self::OnClickFacebook() { AccountEntry::Click(kAccountRules, "MainMenuCatal
 
 void Self::OnClickCosplay() {
   if (GuideManager::Instance().IsFinishCosplayAnim()) {
-    // The skin screen comes with the skins; until then its opening is noted once the menu has gone.
-    CloseViewAin(engine::Action::Forever([] { Orv::CallTrace::Record("CosplayViewLogic.Open"); }, "MainMenuCatalog.Cosplay"), false);
+    // The decoration view opens once the menu has gone.
+    CloseViewAin(engine::Action::Forever([] {
+                   Orv::ViewManager::Instance().ShowView<CosplayViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+                 }, "MainMenuCatalog.Cosplay"),
+                 false);
     return;
   }
   Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(

@@ -39,6 +39,7 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "skins/CosplayViewLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -135,7 +136,7 @@ void MainUIViewLogic::OnSlotCosplayToTask(int, const engine::EventData&) {
 void MainUIViewLogic::DoCosplay() {
   if (Storying()) return;
   SendMainUi(1);
-  Orv::CallTrace::Record("CosplayViewLogic.Open");
+  Orv::ViewManager::Instance().ShowView<CosplayViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 void MainUIViewLogic::OnClickChangeCloth() { Orv::CallTrace::Record("ChangeClothViewLogic.ShowChangeClothView(89,1)"); }

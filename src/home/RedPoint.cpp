@@ -13,8 +13,8 @@
 namespace {
 
 bool CosplayBoxClaimable(const CosplayDataModel* m) {
-  if (!m || m->cosplayRewardDataVO.cAreaID < 0) return false;
-  const CosplayRewardVO* row = m->GetCosplayRewardVOByAreaId(m->cosplayRewardDataVO.cAreaID);
+  if (!m) return false;
+  const CosplayRewardVO* row = m->cosplayRewardDataVO.GetCosplayRewardVOByAreaId(m->cosplayRewardDataVO.cAreaID);
   if (!row) return false;
   return m->CheckCosplayRewardComplete(row->areaID, 1, nullptr) || m->CheckCosplayRewardComplete(row->areaID, 2, nullptr);
 }

@@ -3,6 +3,7 @@
 #include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "engine/text/Strings.h"
 #include "platform/UserTagModel.h"
 #include "platform/UserTagVO.h"
 #include "shop/ShopVO.h"
@@ -23,7 +24,7 @@ bool CountsForTheTag(int slotId) {
 
 int QualifyingSlots(const CosplayDataModel& skins) {
   int k = 0;
-  for (const auto& [slotId, owned] : skins.ownedSkins)
+  for (const auto& [slotId, owned] : skins.cosplayMap)
     if (CountsForTheTag(slotId)) ++k;
   return k;
 }
@@ -41,10 +42,13 @@ void UserTagModel::InitOldPlayCosplayTagBuyNum() {
   const CosplayDataModel* skins = Skins();
   if (!skins || !userTagVO || userTagVO->cosplayTag_buyNum > 0) return;
   int bought = 0;
-  for (const auto& [slotId, owned] : skins->ownedSkins) {
+  for (const auto& [slotId, owned] : skins->cosplayMap) {
     if (owned.empty() || !CountsForTheTag(slotId)) continue;
-    for (int skinId : owned) {
-      const ITownCosplayItem* row = StoryDataManager::GetInstance().GetCosplayItemByCoplayId(slotId, skinId);
+    for (const std::string& piece : skins->GetSlotCosplayIdsBySplite(slotId)) {
+      int32_t skinId = 0;
+      const ITownCosplayItem* row = engine::Strings::TryParse(piece, skinId)
+                                        ? StoryDataManager::GetInstance().GetCosplayItemByCoplayId(slotId, skinId)
+                                        : nullptr;
       if (!row) {
         engine::Debug::Log("slotID ==== " + std::to_string(slotId));
         continue;

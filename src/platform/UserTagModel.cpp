@@ -9,6 +9,7 @@
 #include "core/StaticDataManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/json/Json.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
@@ -19,6 +20,7 @@
 #include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "skins/CosplayDataModel.h"
 #include "server/ServerManager.h"
 
 namespace {
@@ -63,6 +65,15 @@ bool UserTagModel::IsTagName(const std::string& name) {
   for (const char* n : kNames)
     if (name == n) return true;
   return false;
+}
+
+std::optional<UserTag> UserTagModel::ParseUserTag(const std::string& text) {
+  for (size_t i = 0; i < std::size(kNames); ++i)
+    if (text == kNames[i]) return static_cast<UserTag>(i);
+  int32_t n = 0;
+  if (engine::Strings::TryParse(text, n) && n >= -1 && n < static_cast<int32_t>(std::size(kNames)))
+    return static_cast<UserTag>(n);
+  return std::nullopt;
 }
 
 UserTagVO& UserTagModel::Vo() {
@@ -281,6 +292,10 @@ void UserTagModel::switchUserTag(const std::string& utIn, bool uploadToServer) {
   vo.switchTag = ut;
   vo.videoNum = 0;
   SaveUserPBData();
+  // The decoration reward rows follow the player's tag.
+  if (engine::Singleton<ObjectManager>::Exists())
+    if (CosplayDataModel* skins = ObjectManager::GetInstance().cosplayDataModel.get())
+      skins->cosplayRewardDataVO.SwitchCosplayRewardVOByUserTag();
   AnalyticInit::OnUserSet("g_user_conversion_tag", ut);
   SwitchUserTagEvent(2, old == "natural" ? "" : old);
   if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->ResetReload();

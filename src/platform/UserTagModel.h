@@ -61,6 +61,8 @@ class UserTagModel : public Orv::BaseModel {
   void BuyCosplayGiftCall(const ShopVO& shopInfo);
 
   static bool IsTagName(const std::string& name);
+  // A tag by its name or its number; none for a text that is neither.
+  static std::optional<UserTag> ParseUserTag(const std::string& text);
   // The support address for a tag (settings "support_mail_spender", "support_mail_whale", else "support_mail").
   static std::string SupportMailFor(const std::string& tag);
 

@@ -1,95 +1,107 @@
 #pragma once
-#include <algorithm>
-#include <map>
+// The single owner of what the player has of the building slots' skins: which skins each slot owns (in
+// the order obtained), which of them are still new to the player, and the area decoration line (two
+// reward boxes per decoration area that open as more slots are decorated). Saved under
+// "COSPLAY_REWARD_DATA", "COSPLAY_MAP_DATA" and "OWN_COSPLAY_LIST_KEY"; kept in step with the server data
+// keys "slots", "skins", "area" and "rewards" through their registered handlers.
+//
+// The current skin of a slot and its display commands belong to TownModel: this model asks it for a
+// slot's current skin and writes slot records only when it applies a server "skins" value.
+#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
-#include <utility>
 
 #include "core/BaseModel.h"
-#include "skins/CosplayRewardVO.h"
+#include "engine/text/OrderedDict.h"
+#include "skins/CosplayAnimVO.h"
+#include "skins/CosplayRewardDataVO.h"
 
-class ItemVO;
+class ITownSlotItem;
 class TownSlotVO;
+namespace engine {
+class Transform;
+}
 
-// The model of the owned and chosen skins of the building slots. For now it holds nothing yet and notes its
-// start-up in Orv::CallTrace ("CosplayDataModel.InitModel"); it grows with its feature.
 class CosplayDataModel : public Orv::BaseModel {
  public:
-  // The area decoration progress; cAreaID below 0 while no area is being decorated.
-  struct CosplayRewardDataVO {
-    int cAreaID = -1;
-  };
+  // Cleaning spots: they take dirt skins but do not count as decorated slots.
+  static constexpr int kCleanSpotFirst = 2901;
+  static constexpr int kCleanSpotLast = 2916;
+  // A "skins" value from here on is a delete marker, not a skin.
+  static constexpr int kDeleteMarker = 1000;
+
+  CosplayDataModel();
 
   void InitModel() override;
-  // The reward row of an area from the "CosplayReward" table, null without one.
-  const CosplayRewardVO* GetCosplayRewardVOByAreaId(int areaId) const;
-  // Whether reward box 1 or 2 of an area can be claimed (settable in claimableBoxes until the feature comes).
-  bool CheckCosplayRewardComplete(int areaId, int boxIndex, const ItemVO* item) const;
 
-  CosplayRewardDataVO cosplayRewardDataVO;
-  std::set<std::pair<int, int>> claimableBoxes;  // (area, box)
-
-  // The owned skins of the slots (slot id -> skin ids in the order they were owned); the skins' feature
-  // fills them from its saves.
-  std::map<int, std::vector<int>> ownedSkins;
-  // The last owned skin id of a slot as text; empty when the slot owns none.
-  std::string GetLastCosplayId(int slotId) const;
-  // Queues the slot's "skins" value (its skin id, or the removal marker) unless the server already has it.
-  void SaveSlotCosplayToServer(int slotId, const TownSlotVO& vo);
-  // Records a skin as owned by a slot (play: its reveal has been shown).
+  // Records an obtained skin; play: its reveal has been shown.
   void SaveCosplaySlot(int slotId, int cosplayId, bool play);
-  // The "skins" values the server was last sent or gave.
-  std::map<int, int> serverSlotSkins;
+  // Replaces the slot's owned skins (all revealed); an empty list does nothing. Queues nothing.
+  void SaveCosplaySlotOwn(int slotId, const std::vector<int>& ids);
+  void SetCosplayAnimState(int slotId, int cosplayId, bool isSave, bool play);
+  bool GetCosplayAnimState(int slotId, int cosplayId) const;
+  bool isCosplayLock(int slotId, int cosplayId) const;
+  // True when the slot owns no skin or its current skin is below 1.
+  bool isSlotLock(int slotId) const;
+  // The live list of the slot's flagged skins; null without an entry.
+  const std::vector<int32_t>* GetSlotCosplayIds(int slotId) const;
+  std::vector<std::string> GetSlotCosplayIdsBySplite(int slotId) const;
+  // The last piece of the slot's owned text; none without a text.
+  std::optional<std::string> GetLastCosplayId(int slotId) const;
+  int GetAllCosplayUnLock() const;
+  void InfoReportAllCosplayUnLock() const;
 
-  // Server data of the skins (the forms until the skins' feature comes): "slots" (slot id -> owned ids
-  // joined by ","), "area" (the decoration area, adopted when above 0 and different), "rewards" (the
-  // claimed boxes). Each call is noted in Orv::CallTrace.
+  // Decoration progress of an area: the decorated slots past the earlier areas' full progress.
+  int getCurrPro(int areaId) const;
+  bool CheckCosplayRewardComplete(int areaId, int box, const engine::Transform* pos = nullptr) const;
+  // Claims the box and opens the reward chest at the position object; false when it cannot be claimed.
+  bool judgeCosplayRewardComplete(int areaId, int box, const engine::Transform* pos, std::function<void()> end);
+
+  int GetAllCurAreaCosplayProsperityPlusByAreaID(int areaId) const;
+  int GetValidAreaUnLockAllSlotProsperityPlusByMapID(int mapId) const;
+  int AllCosplayProsperityNum() const;
+
+  // Server values (JSON text) of "slots", "skins", "area", "rewards".
   void SyncCosplayServerData(const std::string& value);
-  void DataConflictChangeSlot(const std::string& value);
-  std::string GetCosplayDataToServer();
+  void SyncSlotCosplayServerData(const std::string& value);
   void SyncTownIDServerData(const std::string& value);
-  void DataConflictChangeTownID(const std::string& value);
-  std::optional<std::string> GetTownIDDataToServer();
   void SyncTownRewardServerData(const std::string& value);
+  // Full local values (JSON text); none when there is nothing to send.
+  std::optional<std::string> GetCosplayDataToServer() const;
+  std::optional<std::string> GetTownIDDataToServer() const;
+  std::optional<std::string> GetTownRewardDataToServer() const;
+  // The local value wins a conflict: it is queued again.
+  void DataConflictChangeSlot(const std::string& value);
+  void DataConflictChangeTownID(const std::string& value);
   void DataConflictChangeTownReward(const std::string& value);
-  std::optional<std::string> GetTownRewardDataToServer();
 
-  // Whether the skin of a slot is not owned yet (from ownedSkins), and whether a slot cannot take skins
-  // yet (lockedSlots, until the skins' feature comes).
-  bool isCosplayLock(int slotId, int cosplayId) const {
-    auto it = ownedSkins.find(slotId);
-    return it == ownedSkins.end() || std::find(it->second.begin(), it->second.end(), cosplayId) == it->second.end();
-  }
-  bool isSlotLock(int slotId) const { return lockedSlots.contains(slotId); }
-  std::set<int> lockedSlots;
-  // The server's "skins" value (slot id to skin id); until the slot skins come it is noted in
-  // Orv::CallTrace ("CosplayDataModel.SyncSlotCosplayServerData(<json>)").
-  void SyncSlotCosplayServerData(const std::string& dataJson);
+  // Queues the slot's "skins" value when it differs from the last server save.
+  void SaveSlotCosplayToServer(int slotId, const TownSlotVO* vo);
+  // The slot's "skins" value in the last server save; 1 when that save lacks the slot.
+  int GetSlotCosplayIdByServerData(int slotId) const;
 
- public:
-  // The reveal flag of an owned skin (set by SaveCosplaySlot's play); false without an entry.
-  bool GetCosplayAnimState(int slotId, int cosplayId) const {
-    auto it = revealedSkins.find({slotId, cosplayId});
-    return it != revealedSkins.end() && it->second && !isCosplayLock(slotId, cosplayId);
-  }
-  std::map<std::pair<int, int>, bool> revealedSkins;
-  // The owned skin ids of a slot in order; none when nothing is recorded for it.
-  std::optional<std::vector<int>> GetSlotCosplayIds(int slotId) const {
-    auto it = ownedSkins.find(slotId);
-    if (it == ownedSkins.end()) return std::nullopt;
-    return it->second;
-  }
-  // Replaces the slot's owned skins by the list, all counted as revealed; nothing for an empty list.
-  void SaveCosplaySlotOwn(int slotId, const std::vector<int>& ids) {
-    if (ids.empty()) return;
-    ownedSkins[slotId] = ids;
-    for (int id : ids) revealedSkins[{slotId, id}] = true;
-  }
-  // The slot's skin in the server save's "skins" value; 1 when absent.
-  int GetSlotCosplayIdByServerData(int slotId) const {
-    auto it = serverSlotSkins.find(slotId);
-    return it == serverSlotSkins.end() ? 1 : it->second;
-  }
+  void SaveCosplayMapData();
+  void SaveCosplayRewardData();
+  void SaveCosplayAnimData();
+
+  const std::string cosplayRewardKey;
+  const std::string cosplayMapKey;
+  static constexpr const char* ownCosplayListKey = "OWN_COSPLAY_LIST_KEY";
+  CosplayRewardDataVO cosplayRewardDataVO;
+  // Slot id to its owned skin ids in the order obtained, joined by ";".
+  engine::OrderedDict<int, std::string> cosplayMap;
+  // Derived: area id to the rows of its slots that own skins (rebuilt with the owned lists).
+  engine::OrderedDict<int, std::vector<const ITownSlotItem*>> cosplayMapAreaIDUnLock;
+  std::vector<CosplayAnimVO> ownCosplayList;
+
+ private:
+  void InitOwnCosplayAnimList();
+  void SaveCosplyToServer(int slotId, const std::string& cosplayId);
+  void QueueAreaAndRewards() const;
+  std::vector<int> RewardNumbers() const;
+  void ApplyDeleteMarker(int slotId, int value);
+  void ApplyServerSkin(int slotId, int value);
+  CosplayAnimVO* FindAnim(int slotId);
+  const CosplayAnimVO* FindAnim(int slotId) const;
 };

@@ -59,7 +59,7 @@ void SlotCosplayBtnTouch::UpdateIcon() {
   }
   const CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
   bool waiting = false;
-  if (const auto owned = skins.GetSlotCosplayIds(slotID))
+  if (const std::vector<int32_t>* owned = skins.GetSlotCosplayIds(slotID))
     for (int id : *owned)
       if (!skins.GetCosplayAnimState(slotID, id)) waiting = true;
   if (engine::SpriteRenderer* bg = spriteBG.Get()) bg->sprite = engine::Sprite(waiting ? newcosplaySprite : normalSprite);

@@ -268,7 +268,7 @@ std::vector<TownSlotPair>* TownModel::GetTownSlotCmdPairBySlotID(int slotId) {
 int TownModel::GetCurCosplayIdBySlotId(int slotId) {
   TownSlotVO* vo = GetSlotVOById(slotId);
   if (vo && vo->curCosplayId >= 0) return vo->curCosplayId;
-  const std::string last = Cosplay()->GetLastCosplayId(slotId);
+  const std::string last = Cosplay()->GetLastCosplayId(slotId).value_or("");
   int n = 0;
   auto r = std::from_chars(last.data(), last.data() + last.size(), n);
   if (last.empty() || r.ec != std::errc() || r.ptr != last.data() + last.size()) return 0;
@@ -279,7 +279,7 @@ void TownModel::SaveSlot(int slotId, bool toServer) {
   TownSlotVO* vo = GetSlotVOById(slotId);
   if (!vo) return;
   SaveItem(_getSlotKey(slotId), vo->ToJson());
-  if (toServer) Cosplay()->SaveSlotCosplayToServer(slotId, *vo);
+  if (toServer) Cosplay()->SaveSlotCosplayToServer(slotId, vo);
 }
 
 void TownModel::SaveSlot(int slotId, const TownSlotVO& vo) {

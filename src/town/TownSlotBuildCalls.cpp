@@ -325,10 +325,12 @@ void TownSlotManager::CoverSlotDataFunc(const ITownTaskVO& row) {
                          std::to_string(row.BuildID) + "..TaskId.." + std::to_string(row.TaskID));
       old->buildTaskId = -1;
       Model().SaveSlot(oldId, true);
-      const std::optional<std::vector<int>> owned = skins.GetSlotCosplayIds(oldId);
-      if (owned && !owned->empty()) {
-        CreateCmdAndSaveStatuSaveCosplay(row.BuildID, owned->back(), row.TaskID, true);
-        skins.SaveCosplaySlotOwn(row.BuildID, *owned);
+      // A copy: recording the new slot's skins may move the model's lists.
+      const std::vector<int32_t>* ownedNow = skins.GetSlotCosplayIds(oldId);
+      const std::vector<int> owned = ownedNow ? *ownedNow : std::vector<int>{};
+      if (!owned.empty()) {
+        CreateCmdAndSaveStatuSaveCosplay(row.BuildID, owned.back(), row.TaskID, true);
+        skins.SaveCosplaySlotOwn(row.BuildID, owned);
       }
     } else if (old) {
       if (skins.isSlotLock(row.BuildID) || !skins.GetSlotCosplayIds(row.BuildID) ||

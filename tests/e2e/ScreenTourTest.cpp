@@ -32,6 +32,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/Utf8.h"
 #include "core/StoryDataManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "server/ServerManager.h"
+#include "player/ItemDataModel.h"
+#include "core/ObjectManager.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/FiveStarViewLogic.h"
 #include "home/GameSettingNewHelpViewLogic.h"
@@ -51,6 +55,7 @@
 #include "restaurant/cookbook/CookBookPageItemLogic.h"
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
@@ -70,6 +75,7 @@
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "ui/ChooseLanguageViewLogic.h"
 #include "server/views/AccountViews.h"
+#include "skins/CosplayViewLogic.h"
 #include "support/GameServerProcess.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/EventTaskItemLogic.h"
@@ -754,6 +760,65 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   Frames(60);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   Visit("town-1-home");
+}
+
+// The area decoration view from the home screen's skin button, on a prepared home with three decorated
+// slots: box 1 is claimed by itself and pays through the chest; then the view with box 1 open.
+TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("decorated_home.json"));
+  // Past stage 3, where the skin button shows.
+  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  stage["stage"] = 6;
+  stage["level_id"] = 6;
+  home["GAME_STAGE_DATA"] = stage.dump();
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+  ASSERT_TRUE(TapNamed(main->gameObject(), "CosplayBtn", 30)) << "the home screen's skin button";
+  ASSERT_NE(Showing<CosplayViewLogic>(), nullptr);
+  FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
+  TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr) << "box 1 is claimed when the view opens";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":1,"rewardPro":"1"})");
+  EXPECT_GT(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins) << "the chest paid box 1's coins";
+  const auto queued = [](const char* key) {
+    const auto entries = ServerManager::Instance().EntriesOf(key);
+    return entries.empty() ? std::string() : entries.back().data;
+  };
+  EXPECT_EQ(queued("area"), "1");
+  EXPECT_EQ(queued("rewards"), "[1]") << "the claim goes to the server";
+  Frames(90);
+  Visit("decoration-chest");
+  chest->ClickClose();
+  FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() == nullptr; }, 60 * 5);
+  FramesUntil([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 10);  // the coins land
+  Frames(30);
+  Visit("decoration");
+  CosplayViewLogic* view = Showing<CosplayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the claim's touch mask is gone with the chest";
+  ASSERT_TRUE(TapNamed(view->gameObject(), "BackBtn", 30));
+  EXPECT_EQ(Showing<CosplayViewLogic>(), nullptr) << "the back button leaves skin mode";
+
+  // After a restart box 1 stays open; box 2, reached as well, is claimed by this opening.
+  const int afterFirst = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+  engine::PlayerPrefs::Save();
+  Restart();
+  main = ToHome();
+  ASSERT_NE(main, nullptr);
+  EXPECT_GE(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), afterFirst) << "the coins were kept";
+  ASSERT_TRUE(TapNamed(main->gameObject(), "CosplayBtn", 2));
+  view = Showing<CosplayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->rewardIcon1->sprite.name(), "common_normalBXDK") << "box 1 open";
+  FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":2,"rewardPro":""})")
+      << "box 2 moved the line on";
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ class TownSlotsRunTest : public StartUpTest {
     home[TownModel::_getSlotKey(2013)] = rec(2013, R"([{"key":"r2_lobbywall_1","value":"","actionCmd":10000}])", 3, 0, 3, 1);
     home[TownModel::_getSlotKey(2014)] = rec(2014, R"([{"key":"r2_vase_1","value":"","actionCmd":10000}])", 3, 0, 3, 1);
     home[TownModel::_getSlotKey(1010)] = rec(1010, R"([{"key":"r1_menu_1","value":"","actionCmd":10000}])", 5, 0, 3, 1);
+    // The skinned slots own their skins (the skin model's saved ownership).
+    home["COSPLAY_MAP_DATA"] = R"({"keys":[2001,2002,1002,1001,2013,2014,1010],"values":["1","2","1","1","1","1","1"]})";
     home["MENU_CARD_Sprite_KEY"] = "2";
     home["R2_Matou_Status_Key"] = "play";
     home["first_enter_r1_map_key"] = "1";

@@ -77,7 +77,7 @@ TEST_F(CommonReceiveRewardsViewTest, NothingIsGrantedOrUploadedWhenGrantingIsOff
 }
 
 TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkinOfASlotWins) {
-  Models().cosplayDataModel->ownedSkins[12] = {1};
+  Models().cosplayDataModel->SaveCosplaySlot(12, 1, true);
   TownSlotVO& slot = Models().townModel->slotVOdic[40];
   slot.id = 40;
   LogInToClosedServer();
@@ -87,8 +87,8 @@ TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkin
   View* v = OpenScreen(d);
   ASSERT_TRUE(v->slotDic.has_value());
   EXPECT_EQ(*v->slotDic, (std::vector<std::pair<int, int>>{{40, 2}}));
-  EXPECT_EQ(Models().cosplayDataModel->ownedSkins[40], (std::vector<int>{2, 3})) << "both skins of the slot are owned";
-  EXPECT_EQ(Models().cosplayDataModel->ownedSkins[12], std::vector<int>{1});
+  EXPECT_EQ(Models().cosplayDataModel->GetSlotCosplayIdsBySplite(40), (std::vector<std::string>{"2", "3"})) << "both skins of the slot are owned";
+  EXPECT_EQ(Models().cosplayDataModel->GetSlotCosplayIdsBySplite(12), std::vector<std::string>{"1"});
   EXPECT_EQ(slot.BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
   ASSERT_EQ(slot.cmdData.size(), 1u) << "each skin's static look replaces the last";
   EXPECT_EQ(slot.cmdData.front().actionCmd, SlotAtionCmd::Slot_CosplayStatic);
@@ -263,7 +263,8 @@ TEST_F(CommonReceiveRewardsViewTest, SkinFlowsHoldTheQueueUntilTheirEndStep) {
     SCOPED_TRACE(c.name);
     events.clear();
     Orv::CallTrace::Clear();
-    Models().cosplayDataModel->ownedSkins.clear();
+    Models().cosplayDataModel->cosplayMap = {};
+    Models().cosplayDataModel->ownCosplayList.clear();
     TownSlotVO& slot = Models().townModel->slotVOdic[40];
     slot = TownSlotVO();
     slot.id = 40;

@@ -6,6 +6,7 @@
 #include "core/CallTrace.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
+#include "skins/CosplayViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -102,13 +103,18 @@ TEST_F(HomeButtonsTest, DuringAStoryPlayTaskAndSkinsDoNothing) {
   home->DoCosplay();
   home->showCookBookView();
   EXPECT_TRUE(MainUiEvents().empty());
+  EXPECT_EQ(Find<CosplayViewLogic>(), nullptr);
   EXPECT_TRUE(home->PlayGameBtn->interactable());
   VxStoryManager::Instance().isStorying = false;
   home->showTaskView();
   EXPECT_EQ(MainUIViewLogic::toTaskType, 1);
   Raise(static_cast<UserEventType>(93));  // a slot's skin button sends the player to the tasks
   EXPECT_EQ(MainUIViewLogic::toTaskType, 2);
-  home->DoCosplay();
+  {
+    ExpectErrors quiet;  // the decoration view over a home without a town
+    home->DoCosplay();
+  }
+  EXPECT_NE(Find<CosplayViewLogic>(), nullptr) << "the skin button opens the decoration view";
   EXPECT_EQ(MainUiEvents(), (std::vector<std::string>{"AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":0})",
                                                       "AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":0})",
                                                       "AnalyticInit.OnEvent(g_main_ui,{\"g_open_UI\":1})"}));

@@ -5,6 +5,7 @@
 #include "core/StaticDataManager.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "player/UserDataModel.h"
+#include "skins/CosplayViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "tasks/album/IAlbumCharacterVO.h"
 #include "ui/TipViewLogic.h"
@@ -101,14 +102,17 @@ TEST_F(MainMenuCatalogViewTest, TheSkinsEntryWaitsForItsTutorialAnimationThenClo
   m->OnClickCosplay();
   EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "the locked notice";
   EXPECT_NE(Find<Menu>(), nullptr) << "the menu stays";
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayViewLogic.Open").empty());
+  EXPECT_EQ(Find<CosplayViewLogic>(), nullptr);
 
   GuideManager::Instance().SetFinishCosplayAnim(true);
   m->OnClickCosplay();
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayViewLogic.Open").empty()) << "only once the menu has gone";
-  StepSeconds(0.5f);
+  EXPECT_EQ(Find<CosplayViewLogic>(), nullptr) << "only once the menu has gone";
+  {
+    ExpectErrors quiet;  // the decoration view over a home without a town
+    StepSeconds(0.5f);
+  }
   EXPECT_EQ(Find<Menu>(), nullptr);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayViewLogic.Open").size(), 1u);
+  EXPECT_NE(Find<CosplayViewLogic>(), nullptr) << "the decoration view";
   GuideManager::Instance().SetFinishCosplayAnim(false);
 }
 

@@ -35,20 +35,31 @@ class RedPointTest : public HomeTest {
     Models().roleClothModel->newLevelCloth = false;
     Models().slotMachineModel->redPoint = false;
     StaticDataManager::GetInstance().CosplayReward.list.clear();
-    Models().cosplayDataModel->cosplayRewardDataVO.cAreaID = -1;
-    Models().cosplayDataModel->claimableBoxes.clear();
+    Models().cosplayDataModel->cosplayRewardDataVO = CosplayRewardDataVO();
+    Models().cosplayDataModel->cosplayMap = {};
+  }
+  // A reward row for area 4 (box 1 at one decorated slot, box 2 at two), the line at area 4 and that many
+  // decorated slots.
+  static void Decorated(int slots, int rowArea = 4, int rowTag = 0, const char* claimed = "") {
+    CosplayRewardVO row;
+    row.areaID = rowArea;
+    row.UserTag = rowTag;
+    row.needNumber1 = 1;
+    row.needNumber2 = 2;
+    StaticDataManager::GetInstance().CosplayReward.list = {row};
+    CosplayDataModel& skins = *Models().cosplayDataModel;
+    skins.cosplayRewardDataVO = CosplayRewardDataVO();
+    skins.cosplayRewardDataVO.cAreaID = 4;
+    skins.cosplayRewardDataVO.rewardPro = claimed;
+    skins.cosplayMap = {};
+    for (int i = 0; i < slots; ++i) skins.cosplayMap.insert_or_assign(40 + i, "1");
   }
   // Turns on the state behind every rule: a dot lights exactly when its own rule reads that state.
   static void EverythingNew() {
     Models().npcEmployModel->newNpcActivity = true;
     Models().roleClothModel->newLevelCloth = true;
     Models().slotMachineModel->redPoint = true;
-    CosplayRewardVO row;
-    row.id = 1;
-    row.areaID = 4;
-    StaticDataManager::GetInstance().CosplayReward.list.push_back(row);
-    Models().cosplayDataModel->cosplayRewardDataVO.cAreaID = 4;
-    Models().cosplayDataModel->claimableBoxes = {{4, 2}};
+    Decorated(2, 4, 0, "1");
   }
 };
 
@@ -83,24 +94,22 @@ TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
 TEST_F(RedPointTest, SkinBoxesNeedADecoratedAreaWithARewardRow) {
   struct Case {
     const char* name;
-    int area;
+    int decorated;
     int rowArea;
-    std::pair<int, int> box;
+    int rowTag;
+    const char* claimed;
     bool lit;
   } cases[] = {
-      {"box 1", 4, 4, {4, 1}, true},
-      {"box 2", 4, 4, {4, 2}, true},
-      {"box 3 is not asked", 4, 4, {4, 3}, false},
-      {"no area decorated", -1, 4, {4, 1}, false},
-      {"no reward row for the area", 4, 5, {4, 1}, false},
+      {"box 1 reached", 1, 4, 0, "", true},
+      {"box 2 reached, box 1 claimed", 2, 4, 0, "1", true},
+      {"box 1 claimed, box 2 not reached", 1, 4, 0, "1", false},
+      {"nothing decorated", 0, 4, 0, "", false},
+      {"no reward row for the area", 2, 5, 0, "", false},
+      {"a row of another player tag", 2, 4, 3, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CosplayRewardVO row;
-    row.areaID = c.rowArea;
-    StaticDataManager::GetInstance().CosplayReward.list = {row};
-    Models().cosplayDataModel->cosplayRewardDataVO.cAreaID = c.area;
-    Models().cosplayDataModel->claimableBoxes = {c.box};
+    Decorated(c.decorated, c.rowArea, c.rowTag, c.claimed);
     RedPoint& p = Dot(C::Condition_CosplayBtn);
     Raise(C::Condition_CosplayBtn);
     EXPECT_EQ(Lit(p), c.lit);
@@ -116,7 +125,7 @@ TEST_F(RedPointTest, ADotFollowsOnlyEventsNamingItsCondition) {
   Raise(C::Condition_TopMenuBtn);
   EXPECT_TRUE(Lit(menu));
   EXPECT_EQ(skin._RedPoint.Get(), nullptr);
-  Models().cosplayDataModel->claimableBoxes.clear();
+  Models().cosplayDataModel->cosplayMap = {};
   Raise(C::Condition_CosplayBtn);  // the menu dot keeps its last state until its own event
   EXPECT_TRUE(Lit(menu));
   Raise(C::Condition_TopMenuBtn);

@@ -334,8 +334,8 @@ TEST_F(RewardChestTest, AChestOfOutsideSkinsShowsTheSkinSelectedInTheChooserUnle
     SCOPED_TRACE(c.name);
     CosplayChoseViewLogic::lastData.reset();
     CosplayDataModel& skins = *Models().cosplayDataModel;
-    skins.lockedSlots.clear();
-    if (c.locked) skins.lockedSlots.insert(40);
+    skins.cosplayMap.erase(40);
+    if (!c.locked) skins.SaveCosplaySlot(40, 1, true);
     TownSlotVO& slot = Models().townModel->slotVOdic[40];
     slot = TownSlotVO();
     slot.id = 40;

@@ -194,9 +194,9 @@ class UserTagSkinsTest : public UserTagModelTest {
 };
 
 TEST_F(UserTagSkinsTest, OwnedSkinsOfAnOlderSaveAreCountedOnceThenTheTagFollows) {
-  for (int i = 0; i < 5; ++i) Skins().ownedSkins[1001 + i] = {};
-  Skins().ownedSkins[1001] = {11, 12, 13, 14, 99};  // 99 has no row: logged and skipped
-  Skins().ownedSkins[1005] = {11, 12};            // a slot that does not count
+  for (int i = 0; i < 5; ++i) Skins().cosplayMap.insert_or_assign(1001 + i, std::string());
+  Skins().cosplayMap.insert_or_assign(1001, "11;12;13;14;99");  // 99 has no row: logged and skipped
+  Skins().cosplayMap.insert_or_assign(1005, "11;12");          // a slot that does not count
   Tags().InitOldPlayCosplayTagBuyNum();
   EXPECT_EQ(Vo().cosplayTag_buyNum, 2);
   EXPECT_EQ(Vo().cosplayTag, "cosplayOrdinary") << "2 of 4 slots";
@@ -206,14 +206,14 @@ TEST_F(UserTagSkinsTest, OwnedSkinsOfAnOlderSaveAreCountedOnceThenTheTagFollows)
 }
 
 TEST_F(UserTagSkinsTest, PurchasesAndGiftPacksMoveTheTag) {
-  for (int i = 0; i < 4; ++i) Skins().ownedSkins[1001 + i] = {};
+  for (int i = 0; i < 4; ++i) Skins().cosplayMap.insert_or_assign(1001 + i, std::string());
   Tags().AddBuyCosplayCount(100);
   EXPECT_EQ(Vo().cosplayTag, "cosplayMiserly") << "1 of 4 slots";
   Tags().AddBuyCosplayCount(0);
   EXPECT_EQ(Vo().cosplayTag_buyNum, 1) << "nothing paid: nothing counted";
   Tags().AddBuyCosplayCount(100);
   EXPECT_EQ(Vo().cosplayTag, "cosplayOrdinary");
-  Skins().ownedSkins[1002] = {21};
+  Skins().cosplayMap.insert_or_assign(1002, "21");
   ShopVO pack;
   pack.specialRewardList = {ItemRewardVO(0, 1, ItemRewardType::Cosplay, 21), ItemRewardVO(0, 1, ItemRewardType::Cosplay, 22),
                             ItemRewardVO(1001, 5)};

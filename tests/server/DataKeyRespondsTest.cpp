@@ -117,19 +117,17 @@ TEST_F(DataKeyRespondsTest, EveryKeyWritesAProfileWithBrokenTextWithoutThrowing)
 }
 
 TEST_F(DataKeyRespondsTest, KeysWithoutTheirFeaturesAdoptAndReportNothing) {
-  // "menu" has its recipe book now (tests/restaurant/CookBookModelTest.cpp).
-  for (const char* key : {"slots", "skins", "photos", "characters", "guides", "area", "rewards", "tasks",
-                          "chapter", "openarea"}) {
+  // "menu" has its recipe book (tests/restaurant/CookBookModelTest.cpp); the skin keys ("slots", "skins",
+  // "area", "rewards") have their model: tests/skins.
+  for (const char* key : {"photos", "characters", "guides", "tasks", "chapter", "openarea"}) {
     SCOPED_TRACE(key);
     R(key).Process("[1]");
     R(key).SpecialProcess("[1]");
-    if (std::string(key) != "slots") {
-      EXPECT_FALSE(R(key).Toobtain()) << "nothing for a full upload";
-    }
+    EXPECT_FALSE(R(key).Toobtain()) << "nothing for a full upload";
   }
+  R("skins").Process("[1]");
   EXPECT_EQ(R("slots").Toobtain(), Models().cosplayDataModel->GetCosplayDataToServer())
       << "the town's unlocked slots are reported as the skin model has them";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SyncSlotCosplayServerData").size(), 1u);
   EXPECT_TRUE(Queued("tasks").empty()) << "server tasks are taken over only while a server save is rebuilt";
   EXPECT_TRUE(Queued("skins").empty()) << "no slot of the town wears a skin yet";
 }

@@ -9,6 +9,7 @@
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Singleton.h"
+#include "skins/CosplayDataModel.h"
 #include "server/LoggedInPlayerTest.h"
 #include "server/FacebookModel.h"
 #include "tasks/taskline/ITownTaskVO.h"
@@ -61,7 +62,7 @@ TEST_F(LoginReplyTest, TheOutcomeTable) {
       {"a > s > 0, nothing waits: decided by progress", 60, 0, 57, 1, false, 0.5f, 57 + 4, {1, 2, 3, 5}},
       {"a = s > 0, nothing waits: adopted", 57, 0, 57, 1, false, -1, 57 + 1, {1, 2, 3, 5}},
       {"a >= s > 0, changes wait", 60, 3, 57, 1, false, 1.0f, 60 + 1, {1, 2, 3, 5}},
-      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 7, {1, 2, 3, 4}},  // the recipe states too
+      {"s = 0: full upload", 25, 2, 0, 1, false, 1.0f, 9, {1, 2, 3, 4}},  // the recipe and skin states too
   };
   for (const auto& c : cases) {
     // Local wins: the stage, items and name handlers queue one entry each; and a reply without "labels"
@@ -114,9 +115,10 @@ TEST_F(LoginReplyTest, TheFullUploadReportsEveryHandlersValue) {
   Server().LoginCallBack("{}");
   std::vector<std::string> keys;
   for (const auto& e : Queue()) keys.push_back(e.payload[0].ServerKey);
-  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "menu", "avatar", "name", "stage", "labels"}))
+  EXPECT_EQ(keys, (std::vector<std::string>{"items", "slots", "menu", "avatar", "name", "stage", "area", "rewards",
+                                             "labels"}))
       << "in registry order; \"chapter\" and the keys without their features report nothing; the tags last";
-  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Ids(), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(LoginReplyTest, TheComparisonIsByLevelThenChapter) {
@@ -215,7 +217,7 @@ TEST_F(LoginReplyTest, TheStagedCopySkipsSkinsAndKeepsTasksForLast) {
   EXPECT_EQ(Server().localDataSync->proMax, 2.0f) << "and the tasks last (their handler adopts nothing)";
   Frames(7);
   EXPECT_EQ(Items().GetItemNum(1001), 5);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SyncSlotCosplayServerData").empty());
+  EXPECT_FALSE(Models().cosplayDataModel->cosplayMap.contains(4)) << "the skins are not adopted";
   EXPECT_FALSE(Server().localDataSync) << "the end clears it";
 }
 

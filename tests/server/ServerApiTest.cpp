@@ -28,6 +28,7 @@
 #include "server/FacebookModel.h"
 #include "server/TestLoginProvider.h"
 #include "server/LiveServerTest.h"
+#include "skins/CosplayDataModel.h"
 
 extern char** environ;
 
@@ -498,6 +499,37 @@ TEST_F(ServerApiTest, TheActivityAndMailRequestsGoOutOnlyWhenTheServiceCanSend) 
   EXPECT_EQ(MailMsg{}.getRequestURI(), "/api/mail/202010160");
   EXPECT_EQ(*MailMsg{}.GetData(), R"({"mailClaim":202010160})");
   EXPECT_EQ(sent("/api/mail/202010160"), 1u);
+}
+
+TEST_F(ServerApiTest, TheSkinKeysReachTheServerAndARebuildAdoptsThem) {
+  Login();
+  CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
+  skins.InitModel();
+  skins.SaveCosplaySlot(2001, 2, true);
+  skins.SaveCosplaySlot(2001, 4, true);
+  skins.cosplayRewardDataVO.cAreaID = 3;
+  skins.cosplayRewardDataVO.rewardPro = "1";
+  skins.DataConflictChangeTownID("");
+  skins.DataConflictChangeTownReward("");
+  S().SaveServerItem("levelid", "30");  // the server's save is ahead of a fresh home
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  const Json save = ServerSave();
+  EXPECT_EQ(save["slots"], Json::parse(R"({"2001":"2,4"})")) << "the single uploads joined on the server";
+  EXPECT_EQ(save["area"], 3);
+  EXPECT_EQ(save["rewards"], Json::parse("[1]"));
+
+  // The same device with a fresh home: the server's save rebuilds it.
+  NewHome(deviceId_);
+  skins.InitModel();
+  ASSERT_FALSE(skins.cosplayMap.contains(2001));
+  S().LoginGameGetServerData();
+  ASSERT_TRUE(Until([] { return S().isLoginSuccess && !S().rebuild && !S().IsSyncServerData; }));
+  ASSERT_TRUE(skins.cosplayMap.contains(2001)) << "the rebuild adopted \"slots\"";
+  EXPECT_EQ(*skins.cosplayMap.get(2001), "2;4");
+  EXPECT_EQ(skins.cosplayRewardDataVO.cAreaID, 3);
+  EXPECT_EQ(skins.cosplayRewardDataVO.rewardPro, "1");
+  EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":3,"rewardPro":"1"})");
 }
 
 }  // namespace

@@ -206,11 +206,13 @@ TEST_F(TownModelTest, OlderCommandsAreConvertedOnLoad) {
 
 TEST_F(TownModelTest, TheCurrentSkinFallsBackToTheLastOwnedOne) {
   LoadTown();
-  Skins().ownedSkins[2001] = {1, 2};
+  Skins().cosplayMap.insert_or_assign(2001, "1;2");
   Town().InitModel();
   EXPECT_EQ(Town().GetSlotVOById(2001)->curCosplayId, 2);
   EXPECT_EQ(Town().GetSlotVOById(2002)->curCosplayId, 0);
-  EXPECT_EQ(Uploads("skins"), std::vector<std::string>{R"({"2001":2})"}) << "only a changed value goes to the server";
+  // The single "skins" upload reads the record's skin command; a record resolved from the owned list alone
+  // has none, and the full value (GetSlotCosplayDataToServer) carries it.
+  EXPECT_TRUE(Uploads("skins").empty());
 }
 
 TEST_F(TownModelTest, TimedBuildsRunOnTheGameClock) {
@@ -325,7 +327,7 @@ TEST_F(TownModelTest, SkinsReportAndConflict) {
   Town().SetSlotActionCmdListAndSave(2002, 0, {TownSlotPair{"a", "", SlotAtionCmd::Slot_Delete},
                                               TownSlotPair{"b", "", SlotAtionCmd::Slot_Delete}});
   Town().GetSlotVOById(2002)->curCosplayId = -1;
-  Skins().ownedSkins[2002] = {-1};
+  Skins().cosplayMap.insert_or_assign(2002, "-1");
   const auto report = Town().GetSlotCosplayDataToServer();
   EXPECT_EQ(report.size(), 2u) << "skin 0 is left out";
   EXPECT_EQ(*report.get(2001), 2);
@@ -370,18 +372,17 @@ TEST_F(TownModelTest, TheTownsServerHandlersForward) {
 
   UnlockSlotRespond slots;
   EXPECT_EQ(slots.Toobtain(), "{}") << "always present";
-  Skins().ownedSkins[2001] = {1, 2};
+  Skins().cosplayMap.insert_or_assign(2001, "1;2");
   EXPECT_EQ(slots.Toobtain(), R"({"2001":"1,2"})");
   slots.Process(R"({"2001":"3"})");
+  EXPECT_EQ(*Skins().cosplayMap.get(2001), "1;2;3") << "the server's skins are merged into the owned ones";
   TownIDRespond area;
   area.Process("7");
-  EXPECT_EQ(area.Toobtain(), std::nullopt);
+  EXPECT_EQ(area.Toobtain(), "7");
   TownRewardRespond rewards;
+  const size_t rewardUploads = Uploads("rewards").size();
   rewards.SpecialProcess("[1]");
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.Sync"),
-            (std::vector<std::string>{R"(CosplayDataModel.SyncCosplayServerData({"2001":"3"}))",
-                                      "CosplayDataModel.SyncTownIDServerData(7)"}))
-      << "the server's value is handed on unchanged";
+  EXPECT_EQ(Uploads("rewards").size(), rewardUploads) << "no claimed box: nothing to keep";
 }
 
 }  // namespace

@@ -644,7 +644,7 @@ TEST_F(TownSlotBuildTest, OldBuildDataConversion) {
   Slots().CoverSlotDataFunc(row);
   EXPECT_EQ(Town().GetSlotVOById(2001)->buildTaskId, -1);
   EXPECT_EQ(SavedKeys(2002), "r2_kiosk_2");
-  EXPECT_EQ(Skins().GetSlotCosplayIds(2002), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Skins().GetSlotCosplayIdsBySplite(2002), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(TownSlotBuildTest, TheBuildButtonKeepsItsSizeOnScreenWhileTheCameraZooms) {

@@ -188,7 +188,7 @@ TEST_F(TownSlotManagerTest, IncompleteAssetsShowSkinOneWithoutSavingIt) {
   EXPECT_EQ(Town().GetSlotVOById(2001)->curCosplayId, 5);
   EXPECT_EQ(SavedCmds(2001), R"([{"actionCmd":10000,"key":"r2_cafe_5","value":""}])");
   EXPECT_EQ(Uploads("skins").size(), uploads);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SaveCosplaySlot").empty());
+  EXPECT_TRUE(Skins().cosplayMap.empty()) << "no skin is recorded as owned";
   statics.isLoadFinish = true;
   TownMapCtrl::Instance().InitMap(&Host(), 2, false);
   Slots().InitManager();
@@ -208,8 +208,8 @@ TEST_F(TownSlotManagerTest, SavingCommands) {
   EXPECT_EQ(Town().GetSlotVOById(2001)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
   EXPECT_EQ(Town().GetSlotVOById(2001)->buildTaskId, 30);
   EXPECT_EQ(SavedCmds(2001), R"([{"actionCmd":10000,"key":"r2_cafe_1","value":""}])");
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayDataModel.SaveCosplaySlot"),
-            std::vector<std::string>{"CosplayDataModel.SaveCosplaySlot(2001,1,0)"});
+  EXPECT_FALSE(Skins().isCosplayLock(2001, 1)) << "the skin is owned";
+  EXPECT_FALSE(Skins().GetCosplayAnimState(2001, 1)) << "and not yet revealed";
   Slots().CreateSlotPreviewCmdAndPlay(2001, 2, {}, false);
   EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_2"});
   EXPECT_EQ(Town().GetSlotVOById(2001)->curCosplayId, 1) << "a preview saves nothing";

@@ -88,7 +88,8 @@ HandleArg SpecialHandleSculpture::GetTValue(HandleKind wanted, const HandleArgs&
     const SkinRows* rows = ArgAs<SkinRows>(args, 0);
     const int* preview = ArgAs<int>(args, 1);
     if (!rows || !*rows || !preview || *preview <= 0 || (*rows)->empty()) return SkinRows{nullptr};
-    std::vector<int> allowed = cosplayDataModel.GetSlotCosplayIds(slotId).value_or(std::vector<int>{});
+    const std::vector<int32_t>* owned = cosplayDataModel.GetSlotCosplayIds(slotId);
+    std::vector<int> allowed = owned ? *owned : std::vector<int>{};
     if (*preview <= 9999 && cosplayDataModel.isCosplayLock(slotId, *preview)) allowed.push_back(*preview);
     if (allowed.empty()) return SkinRows{nullptr};
     std::vector<ITownCosplayItem*>& list = **rows;

@@ -88,11 +88,10 @@ TEST_F(DoorHandlesTest, AStoryDeleteRenamesThePartForTheCurrentSkin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.param);
-    Skins().lockedSlots.clear();
     if (c.skin > 0)
       Own(2101, c.skin);
     else
-      Skins().lockedSlots.insert(2101);
+      Unown(2101);
     Orv::CallTrace::Clear();
     Slots().SlotBuildOrDelete(2101, SlotAtionCmd::Slot_Delete, c.param, {});
     EXPECT_EQ(Played(2101), std::vector<std::string>{std::string(c.removed) + "@9997"});
@@ -131,10 +130,9 @@ TEST_F(DoorHandlesTest, AStoryBuildTakesTheRevealedSkinsNumber) {
 
 TEST_F(DoorHandlesTest, TheDoorsSkinForTheCharacterViews) {
   Build(2);
-  Skins().lockedSlots.insert(2101);
+  Unown(2101);
   auto skin = [] { return std::get<int>(TownSlotHandle::ExecuteHandleRetT(2101, HandleKind::Int, {0, 0})); };
   EXPECT_EQ(skin(), 0);
-  Skins().lockedSlots.clear();
   Own(2101, 3);
   EXPECT_EQ(skin(), 3);
   EXPECT_EQ(std::get<std::string>(TownSlotHandle::ExecuteHandleRetT(2101, HandleKind::Int, {std::string(), 0})), "3");
@@ -161,9 +159,8 @@ TEST_F(DoorHandlesTest, StoryDoorCharactersFollowTheDoorsSkin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Skins().lockedSlots.clear();
     if (c.skin < 0)
-      Skins().lockedSlots.insert(1001);
+      Unown(1001);
     else
       Own(1001, c.skin);
     EXPECT_EQ(CharacterViewLogic::DynChangeCha(c.asked), c.played);

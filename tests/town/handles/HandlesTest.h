@@ -90,8 +90,14 @@ class HandlesTest : public TownMapTest {
   }
   void SetStored(int slot, int skin, const std::vector<TownSlotPair>& pairs) { Town().SetSlotActionCmdListAndSave(slot, skin, pairs); }
   void Own(int slot, int skin) {
-    Skins().ownedSkins[slot].push_back(skin);
+    Skins().SaveCosplaySlot(slot, skin, true);
     Town().GetSlotVOById(slot)->curCosplayId = skin;
+  }
+  // The slot owns no skin (a bare slot: isSlotLock).
+  void Unown(int slot) {
+    Skins().cosplayMap.erase(slot);
+    std::erase_if(Skins().ownCosplayList, [slot](const CosplayAnimVO& vo) { return vo.slotId == slot; });
+    if (TownSlotVO* vo = Town().GetSlotVOById(slot)) vo->curCosplayId = -1;
   }
 };
 

@@ -57,7 +57,7 @@ TEST_F(SculptureTest, ExchangePreviewStartAndEnd) {
   EXPECT_EQ(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2107)), saved2107);
   EXPECT_EQ(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2108)), saved2108);
   EXPECT_EQ(Town().GetSlotVOById(2107)->BuildStatus, SlotBuildStatus::SBS_UNBUILD);
-  EXPECT_FALSE(Skins().ownedSkins.contains(2107));
+  EXPECT_FALSE(Skins().cosplayMap.contains(2107));
   EXPECT_TRUE(TouchManager::Instance().enabled());
   EXPECT_EQ(events.seen, (std::vector<std::string>{"1059:True", "1059:False"}));
   EXPECT_TRUE(MainPopManager::Instance().CanPop);
@@ -85,8 +85,8 @@ TEST_F(SculptureTest, SkinRowFilter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.preview);
-    Skins().ownedSkins.erase(2107);
-    for (int s : c.owned) Skins().ownedSkins[2107].push_back(s);
+    Unown(2107);
+    for (int s : c.owned) Skins().SaveCosplaySlot(2107, s, true);
     std::vector<ITownCosplayItem*> rows;
     for (auto& it : items) rows.push_back(&it);
     const HandleArg got = TownSlotHandle::ExecuteHandleRetT(2107, HandleKind::Rows, {SkinRows{&rows}, c.preview});
@@ -310,7 +310,7 @@ TEST_F(LobbyAndPierTest, TheLampShowsItsStoryStateWhileLocked) {
   std::vector<engine::GameObject*> parts;
   for (int i = 0; i < 3; ++i) parts.push_back(&engine::GameObject::Create("p" + std::to_string(i), &holder.transform()));
   parts[0]->SetActive(false);
-  Skins().lockedSlots.insert(2016);
+  Unown(2016);
   TownSlotHandle::ExcuteHandle(2016, SlotHandleType::Create);
   EXPECT_FALSE(parts[0]->activeSelf()) << "no flag yet";
   // An over-animation on the lamp stores the flag, with or without an animation under it.
@@ -321,7 +321,7 @@ TEST_F(LobbyAndPierTest, TheLampShowsItsStoryStateWhileLocked) {
   EXPECT_FALSE(parts[2]->activeSelf());
   // A lamp with a skin is left as it is.
   parts[2]->SetActive(true);
-  Skins().lockedSlots.clear();
+  Own(2016, 1);
   TownSlotHandle::ExcuteHandle(2016, SlotHandleType::Create);
   EXPECT_TRUE(parts[2]->activeSelf());
 }
@@ -332,10 +332,10 @@ TEST_F(LobbyAndPierTest, TheWallHidesItsSpareAnimationsOnceTheVaseHasASkin) {
   engine::GameObject& b = engine::GameObject::Create("wall_b", &Anchor(2013)->transform());
   a.AddComponent<engine::Animation>();
   b.AddComponent<engine::Animation>();
-  Skins().lockedSlots.insert(2014);
+  Unown(2014);
   TownSlotHandle::ExcuteHandle(2013, SlotHandleType::Delete, Pair("r2_wall_1_1", SlotAtionCmd::Slot_CosplayAnim));
   EXPECT_TRUE(b.activeSelf()) << "the vase has no skin yet";
-  Skins().lockedSlots.clear();
+  Own(2014, 1);
   TownSlotHandle::ExcuteHandle(2013, SlotHandleType::Delete, Pair("r2_wall_1_1", SlotAtionCmd::Slot_CosplayAnim));
   EXPECT_FALSE(b.activeSelf());
   EXPECT_TRUE(a.activeSelf());

@@ -1,0 +1,16 @@
+#include "skins/RegisterSkins.h"
+
+#include "skins/CommonTableCellLogic.h"
+#include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayViewLogic.h"
+#include "ui/ViewRegistry.h"
+
+namespace Orv {
+void RegisterSkins() {
+  RegisterView<CosplayViewLogic>("CosplayViewLogic")
+      .Method("DoColse", &CosplayViewLogic::DoColse)
+      .Method("OnClickReward", &CosplayViewLogic::OnClickReward);
+  engine::RegisterComponent<CommonTableViewLogic>("CommonTableViewLogic");
+  engine::RegisterComponent<CommonTableCellLogic>("CommonTableCellLogic").Method("Onclick", &CommonTableCellLogic::Onclick);
+}
+}  // namespace Orv

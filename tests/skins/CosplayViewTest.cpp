@@ -1,0 +1,222 @@
+// The area decoration view: which row it shows, where box 1 stands, the bar, the one automatic claim per
+// opening through the reward chest, the preview bubble, box jumps, the guide step and what the exit restores.
+#include "skins/CosplayViewLogic.h"
+
+#include <gtest/gtest.h>
+
+#include "core/CustomEvent.h"
+#include "core/TimeManager.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "home/RewardViewsTest.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "story/tutorial/GuideData.h"
+#include "story/tutorial/GuideManager.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownSlotManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class CosplayViewTest : public RewardViewsTest {
+ protected:
+  void SetUp() override {
+    RewardViewsTest::SetUp();
+    Skins().InitModel();
+  }
+  static CosplayDataModel& Skins() { return *Models().cosplayDataModel; }
+  // The line at an area with that many decorated slots (slots 3001 on, none a cleaning spot).
+  static void Line(int area, int decorated, const char* claimed = "") {
+    Skins().cosplayRewardDataVO.cAreaID = area;
+    Skins().cosplayRewardDataVO.rewardPro = claimed;
+    Skins().cosplayMap = {};
+    for (int i = 0; i < decorated; ++i) Skins().cosplayMap.insert_or_assign(3001 + i, "1");
+  }
+  static const CosplayRewardVO& Row(int area) { return *Skins().cosplayRewardDataVO.GetCosplayRewardVOByAreaId(area); }
+  CosplayViewLogic* OpenView() {
+    ExpectErrors quiet;
+    return Open<CosplayViewLogic>(nullptr);
+  }
+};
+
+TEST_F(CosplayViewTest, TheDataPackHasALineForEveryTagButOne) {
+  const auto& dic = Skins().cosplayRewardDataVO.cosplayRewardDic;
+  EXPECT_EQ(dic.size(), 13u);
+  EXPECT_FALSE(dic.contains(7)) << "the tag without rows";
+  for (const auto& [tag, rows] : dic)
+    for (const CosplayRewardVO& r : rows) {
+      SCOPED_TRACE(tag);
+      EXPECT_LT(r.needNumber1, r.needNumber2) << "box 1 stands before box 2";
+      EXPECT_FALSE(r.GetItemList(1).empty());
+      EXPECT_FALSE(r.GetItemList(2).empty());
+    }
+}
+
+TEST_F(CosplayViewTest, TheRowShownIsTheLinesAreaOrTheLastOneBelowIt) {
+  struct Case {
+    int area, decorated;
+    const char* claimed;
+    int shown;
+    const char* box1;
+    const char* box2;
+    bool jumps;
+  } cases[] = {
+      {3, 0, "", 3, "common_normalBaoXiang", "common_baoxiang", true},
+      {2, 4, "1", 2, "common_normalBXDK", "common_baoxiang", true},
+      {7, 30, "", 6, "common_normalBXDK", "common_BXDK", false},  // past the last area: all open
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.area);
+    Line(c.area, c.decorated, c.claimed);
+    Skins().cosplayRewardDataVO.rewardPro = c.claimed;
+    // No box of these lines is claimable at opening except as stated: keep the automatic claim out.
+    CosplayViewLogic* v = OpenView();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->m_rewardVO);
+    EXPECT_EQ(v->m_rewardVO->areaID, c.shown);
+    EXPECT_EQ(v->rewardIcon1->sprite.name(), c.box1);
+    EXPECT_EQ(v->rewardIcon2->sprite.name(), c.box2);
+    EXPECT_EQ(v->rewardJumpSwicth2, c.jumps);
+    v->CloseView();
+    StepSeconds(0.1f);
+  }
+}
+
+TEST_F(CosplayViewTest, Box1StandsAtItsShareOfTheBarAndAFullBarShowsTheMaximum) {
+  Line(2, 30);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  const CosplayRewardVO& row = Row(2);
+  const float w = v->ProgressBg->rectTransform()->sizeDelta().x - 7;
+  EXPECT_NEAR(v->rectRewardIcon1->localPosition().x, -w / 2 + w * row.needNumber1 / row.needNumber2, 1e-3f);
+  EXPECT_EQ(v->ProgressText->text, std::to_string(row.needNumber2) + "/" + std::to_string(row.needNumber2))
+      << "progress past the maximum shows the maximum";
+  EXPECT_NEAR(v->ProgressBar->rectTransform()->sizeDelta().x, v->ProgressBg->rectTransform()->sizeDelta().x + 0.8f, 1e-3f);
+}
+
+TEST_F(CosplayViewTest, OneBoxIsClaimedPerOpeningThroughTheChest) {
+  const CosplayRewardVO row = Row(1);
+  Line(1, row.needNumber2);
+  const int coins = Count(1001);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(Mask()) << "the touch mask waits for the claim";
+  EXPECT_EQ(Skins().cosplayRewardDataVO.rewardPro, "") << "half a second first";
+  StepSeconds(0.6f);
+  EXPECT_EQ(Skins().cosplayRewardDataVO.rewardPro, "1") << "box 1 first";
+  TaskView_openbox_nodeLogic* chest = Find<TaskView_openbox_nodeLogic>();
+  ASSERT_NE(chest, nullptr) << "the chest pays";
+  EXPECT_EQ(Count(1001), coins + row.GetItemList(1).front().num);
+  EXPECT_EQ(v->rewardIcon1->sprite.name(), "common_normalBXDK") << "the view follows the claim";
+  EXPECT_TRUE(Skins().CheckCosplayRewardComplete(1, 2)) << "box 2 waits for the next opening";
+  StepSeconds(2.0f);
+  chest->ClickClose();
+  for (int i = 0; i < 10 && Mask(); ++i) StepSeconds(1.0f);  // the coins' flight
+  EXPECT_FALSE(Mask()) << "the claim's mask goes with the chest and its flight";
+  v->CloseView();
+  StepSeconds(0.1f);
+  v = OpenView();
+  StepSeconds(0.6f);
+  EXPECT_EQ(Skins().cosplayRewardDataVO.cAreaID, 2) << "the second box moves the line";
+}
+
+TEST_F(CosplayViewTest, WithNothingClaimableBox2sRewardsShowForTwoSeconds) {
+  Line(1, 0);
+  OpenView();
+  CosplayRewardViewLogic* bubble = Find<CosplayRewardViewLogic>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->Data->rewardList.size(), Row(1).GetItemList(2).size());
+  EXPECT_EQ(bubble->Data->autoClose, 2.0f);
+  StepSeconds(2.6f);
+  EXPECT_EQ(Find<CosplayRewardViewLogic>(), nullptr);
+}
+
+TEST_F(CosplayViewTest, APreviewStillUpClosesWithTheView) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(Find<CosplayRewardViewLogic>(), nullptr);
+  v->CloseView();
+  StepSeconds(0.2f);
+  EXPECT_EQ(Find<CosplayRewardViewLogic>(), nullptr);
+}
+
+TEST_F(CosplayViewTest, ATapClaimsAClaimableBoxOrPreviewsIt) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  StepSeconds(2.6f);
+  v->OnClickReward(1);
+  CosplayRewardViewLogic* bubble = Find<CosplayRewardViewLogic>();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->Data->autoClose, -1) << "a tap's preview stays";
+  bubble->CloseView();
+  Line(1, Row(1).needNumber1);
+  v->OnClickReward(1);
+  EXPECT_EQ(Skins().cosplayRewardDataVO.rewardPro, "1");
+  EXPECT_NE(Find<TaskView_openbox_nodeLogic>(), nullptr);
+}
+
+TEST_F(CosplayViewTest, WaitingBoxesJumpForASecondEveryThreeAndAHalf) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  const float rest = v->iconPos2Y;
+  EXPECT_TRUE(v->rewardJumpSwicth1);
+  EXPECT_TRUE(v->rewardJumpSwicth2);
+  StepSeconds(0.26f);
+  const float half = v->rectRewardIcon2->sizeDelta().y / 2;
+  EXPECT_NEAR(v->rectRewardIcon2->localPosition().y, v->rewardCurve2.Evaluate(v->rewardTimer) * half + rest, 1e-3f);
+  EXPECT_GT(v->rectRewardIcon2->localPosition().y, rest);
+  StepSeconds(1.0f);
+  EXPECT_FALSE(v->rewardJumpSwicth2) << "one second per jump";
+  EXPECT_EQ(v->rewardTimer, 0);
+  StepSeconds(2.4f);
+  EXPECT_TRUE(v->rewardJumpSwicth2) << "again 3.5 s after the first";
+  EXPECT_EQ(v->iconPos2Y, rest) << "each jump starts from the same rest height";
+}
+
+TEST_F(CosplayViewTest, TheGuideStepComesOnlyInTown1) {
+  int raised = -1;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+      Orv::EventListener::Forever([&raised](int, const engine::EventData& d) { raised = d.AsInt(); }, "test.guide"));
+  struct Case {
+    int town;
+    bool finished;
+    int raised;
+  } cases[] = {{-1, false, -1}, {2, false, -1}, {1, false, 9}, {1, true, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.town);
+    raised = -1;
+    TownMapCtrl::curTownMapID = c.town;
+    if (c.finished) GuideManager::Instance().FinishGuide("Guide_7_009");
+    Line(1, 0);
+    CosplayViewLogic* v = OpenView();
+    EXPECT_EQ(raised, c.raised);
+    v->CloseView();
+    StepSeconds(0.1f);
+  }
+  TownMapCtrl::curTownMapID = -1;
+}
+
+TEST_F(CosplayViewTest, TheExitRestoresModesListenersAndTimersAndMovesTheQueueOn) {
+  Line(1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(TownSlotManager::Instance().getCosplayMode(), SlotManagerMode::SMM_COSPLAY);
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ShowCosplayView, false);
+  EXPECT_FALSE(v->gameObject().activeSelf()) << "steps aside for the chooser";
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ShowCosplayView, true);
+  EXPECT_TRUE(v->gameObject().activeSelf());
+  const int closes = popCloseShows;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::EXIT_SHOP_CLOSE_VIEW_EVENT);
+  StepSeconds(0.1f);
+  EXPECT_EQ(Find<CosplayViewLogic>(), nullptr);
+  EXPECT_EQ(TownSlotManager::Instance().getCosplayMode(), SlotManagerMode::SMM_TOTASK)
+      << "out of skin mode, the task slots' build buttons shown again";
+  EXPECT_EQ(popCloseShows, closes + 1);
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::COSPLAY_REWARD_DATA_CHANGE);
+  StepSeconds(4.0f);  // no timer of the closed view runs
+}
+
+}  // namespace
+}  // namespace yelvo::test

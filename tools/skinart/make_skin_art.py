@@ -1,0 +1,274 @@
+#!/usr/bin/env python3
+"""Writes the slot skins' data, art and layouts (the output is committed; run again only to change them;
+run after tools/townart, whose skin tables it completes):
+
+  data/Config/CosplayReward.json        the decoration line: per area and player tag the progress that
+                                        opens box 1 and box 2 and their rewards (coins, gems, boosters);
+                                        the tag "whale" has no rows; past area 6 the line has none
+  data/Config/Story/Cosplay1.json,      the skin rows get their prices: every consume type the skin cards
+  data/Config/Story/Cosplay2.json       tell apart, a "new" tag, skins not listed until owned, a skin
+                                        that needs a recipe
+  data/Config/Lang/Lang_UI_en.json      the decoration view's texts (added when missing)
+  data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow and
+                                        the reward chest's pictures for box 2
+  data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
+                                        their bubble anchors, back button, the two jump curves
+  data/Prefab/Skins/CommonTableCell.json one card of the skin carousel: frames, picture, price, advert
+                                        and prosperity badges, "new" tag, event mark
+
+Drawn with PIL from a fixed seed, so a run reproduces the committed files.
+"""
+import json
+import math
+import os
+import random
+import sys
+
+from PIL import Image, ImageDraw
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(TOOLS, "townart"))
+sys.path.insert(0, os.path.join(TOOLS, "taskart"))
+from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
+import prefabnodes  # noqa: E402
+from make_town import save_json  # noqa: E402
+from make_task_art import rounded  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_cosplay")
+PREFAB = os.path.join(DATA, "Prefab", "Skins")
+
+# Player tags by number; "whale" (7) is left without rows.
+TAGS = list(range(14))
+TAG_WITHOUT_ROWS = 7
+# (box 1, box 2) progress per area; the cosplay spending tags get the same line one slot earlier.
+AREA_NEEDS = [(1, 3), (2, 4), (2, 4), (3, 5), (3, 5), (3, 6)]
+COIN, GEM, HINT, LIGHTNING = 1001, 1004, 2001, 2002
+
+
+def reward_rows():
+    rows = []
+    for tag in TAGS:
+        if tag == TAG_WITHOUT_ROWS:
+            continue
+        easier = 1 if tag in (11, 12, 13) else 0
+        for i, (n1, n2) in enumerate(AREA_NEEDS):
+            area = i + 1
+            rows.append({"areaID": area, "UserTag": tag, "needNumber1": max(1, n1 - easier),
+                         "award1_1": "%d;%d" % (COIN, 50 + 25 * i), "award1_2": "%d;1" % HINT, "award1_3": "",
+                         "needNumber2": max(2, n2 - easier),
+                         "award2_1": "%d;%d" % (COIN, 100 + 50 * i), "award2_2": "%d;%d" % (GEM, 5 + i),
+                         "award2_3": "%d;1" % LIGHTNING})
+    return {"list": rows}
+
+
+# (town, slot, skin): the fields a skin row gets.
+SKIN_PRICES = {
+    (1, 1004, 2): {"consumeType": 1, "consumeNum": 300},
+    (1, 1004, 3): {"consumeType": 2, "consumeNum": 30, "tagType": 1},
+    (1, 1001, 2): {"consumeType": 3, "consumeNum": 0},
+    (2, 2003, 2): {"consumeType": 2, "consumeNum": 20},
+    (2, 2003, 3): {"consumeType": 3, "consumeNum": 0, "tagType": 1},
+    (2, 2002, 2): {"consumeType": 4, "consumeNum": 5, "exchangeIcon": "img_mark_exchange"},
+    (2, 2013, 2): {"consumeType": 5, "consumeNum": 2},
+    (2, 2014, 2): {"consumeType": 9, "consumeNum": 3, "exchangeIcon": "bigShell"},
+    (2, 2016, 2): {"consumeType": 1, "consumeNum": 400, "isShowNoOwn": 0},
+    (2, 2040, 2): {"consumeType": 1, "consumeNum": 250, "cookbook": 1},
+    (2, 2050, 2): {"consumeType": 6, "consumeNum": 0, "isShowNoOwn": 0},
+    (2, 2060, 2): {"consumeType": 10, "consumeNum": 0},
+}
+
+
+def price_skins():
+    for town in (1, 2):
+        path = os.path.join(DATA, "Config", "Story", "Cosplay%d.json" % town)
+        with open(path, encoding="utf-8") as f:
+            rows = json.load(f)["list"]
+        for r in rows:
+            extra = SKIN_PRICES.get((town, r["slotID"], r["id"]))
+            if extra:
+                r.update(extra)
+        save_json({"list": rows}, "Config", "Story", "Cosplay%d.json" % town, compact=True)
+
+
+UI_TEXTS = [("Decoration_title", "Decorations")]
+
+
+def add_texts():
+    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().rstrip("\n").split("\n")
+    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
+    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in UI_TEXTS if k not in have]
+    if not extra:
+        return
+    body = lines[1:-1]
+    body[-1] = body[-1].rstrip(",") + ","
+    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+
+
+# ---- art
+
+def save(img, name):
+    os.makedirs(ATLAS, exist_ok=True)
+    img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def chest(w, h, body, lid, opened, rng):
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    dark = (90, 45, 10, 255)
+    top = h * 2 // 5
+    d.rounded_rectangle([3, top, w - 4, h - 4], 8, fill=body, outline=dark, width=4)
+    for x in range(10, w - 10, max(8, w // 6)):
+        shade = rng.randint(-18, 18)
+        d.line([x, top + 6, x, h - 10], fill=tuple(max(0, min(255, c + shade)) for c in body[:3]) + (255,), width=2)
+    if opened:
+        d.polygon([(6, top), (w - 7, top), (w - 16, 6), (16, 6)], fill=lid, outline=dark)
+        d.ellipse([w // 2 - 14, top - 10, w // 2 + 14, top + 12], fill=(255, 230, 90, 255))
+    else:
+        d.rounded_rectangle([3, 8, w - 4, top + 8], 12, fill=lid, outline=dark, width=4)
+        d.rectangle([w // 2 - 7, top - 4, w // 2 + 7, top + 16], fill=(250, 210, 60, 255), outline=dark, width=2)
+    return img
+
+
+# The event marks and exchange icons of the skin cards' badges, by colour.
+MARKS = {"img_mark_exchange": (90, 160, 230), "img_mark_halloween": (240, 130, 30), "bigShell": (250, 200, 170),
+         "img_mark_christmas": (200, 40, 50), "img_mark_thanksgiving day": (170, 100, 40),
+         "img_mark_puzzlepass": (120, 80, 200), "img_mark_easter": (150, 210, 120)}
+
+
+def mark(colour, rng):
+    img = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([2, 2, 45, 45], fill=colour + (255,), outline=tuple(int(c * 0.6) for c in colour) + (255,), width=3)
+    for _ in range(3):
+        x, y = rng.randint(12, 32), rng.randint(12, 32)
+        d.ellipse([x, y, x + 6, y + 6], fill=(255, 255, 255, 200))
+    return img
+
+
+def back_arrow():
+    img = Image.new("RGBA", (84, 84), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([2, 2, 81, 81], fill=(250, 170, 50, 255), outline=(150, 90, 20, 255), width=4)
+    d.polygon([(22, 42), (46, 20), (46, 32), (62, 32), (62, 52), (46, 52), (46, 64)], fill=(255, 255, 255, 255))
+    return img
+
+
+def make_art():
+    rng = random.Random(5050)
+    save(rounded(640, 310, 30, (255, 246, 226, 255), (200, 150, 90, 255), 5), "ui_cosplay_panel")
+    save(rounded(440, 34, 17, (120, 90, 60, 255), (80, 55, 30, 255), 3), "ui_cosplay_bar_bg")
+    save(rounded(440, 28, 14, (110, 210, 80, 255)), "ui_cosplay_bar_fill")
+    save(chest(72, 64, (190, 110, 40, 255), (220, 140, 50, 255), False, rng), "common_normalBaoXiang")
+    save(chest(72, 64, (190, 110, 40, 255), (220, 140, 50, 255), True, rng), "common_normalBXDK")
+    save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), False, rng), "common_baoxiang")
+    save(chest(96, 84, (120, 80, 170, 255), (160, 110, 210, 255), True, rng), "common_BXDK")
+    save(back_arrow(), "ui_cosplay_back")
+    save(rounded(180, 220, 22, (255, 250, 240, 255), (190, 150, 100, 255), 5), "ui_cosplay_cell")
+    save(rounded(180, 220, 22, (255, 244, 200, 255), (255, 170, 30, 255), 9), "ui_cosplay_cell_select")
+    save(rounded(120, 40, 18, (90, 60, 40, 230)), "ui_cosplay_badge")
+    new_tag = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+    star = [(32 + 30 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
+             32 - 30 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)]
+    ImageDraw.Draw(new_tag).polygon(star, fill=(235, 60, 60, 255), outline=(255, 255, 255, 255))
+    save(new_tag, "ui_cosplay_new")
+    for name, colour in MARKS.items():
+        save(mark(colour, rng), name)
+    # The reward chest's pictures for box 2 (it tints them with its own colours): a light body with bands
+    # and a lock, and its lid.
+    body = chest(240, 160, (250, 250, 250, 255), (235, 235, 235, 255), False, rng).crop((0, 64, 240, 160))
+    save(body.resize((240, 160)), "baoxiang_di_zi_1")
+    save(rounded(250, 80, 24, (255, 255, 255, 255), (110, 110, 110, 255), 6), "baoxiang_gai_zi_1")
+
+
+# ---- layouts
+
+def curve(points):
+    return {"keys": [{"time": t, "value": v, "inTangent": 0, "outTangent": 0} for t, v in points]}
+
+
+def reward_box(name, x, size, sprite):
+    return node(name, rect((x, 26), size), [image(sprite, raycast=True), button("", "CosplayViewLogic", "OnClickReward")],
+                [node("Node", rect((0, size[1] // 2 + 8), (10, 10)))])
+
+
+def cosplay_view():
+    track_w = 440
+    box1 = reward_box("Box1", -track_w // 2 + track_w // 3, (72, 64), "common_normalBaoXiang")
+    box2 = reward_box("Box2", track_w // 2 - 4, (96, 84), "common_baoxiang")
+    # The boxes' clicks carry their number.
+    box1["components"][1]["fields"]["onClick"][0]["arg"] = 1
+    box2["components"][1]["fields"]["onClick"][0]["arg"] = 2
+    bar = node("ProgressBg", rect((-10, 0), (track_w, 34)), [image("ui_cosplay_bar_bg")], [
+        node("ProgressBar", rect((3, 0), (0, 28), anchor=(0, 0.5), pivot=(0, 0.5)), [image("ui_cosplay_bar_fill")]),
+        node("ProgressText", rect((0, 0), (200, 34)), [text("", 24, "#FFFFFFFF")]),
+        box1, box2])
+    # The panel runs past the screen's lower edge, so no town shows under it on a taller screen.
+    panel = node("BottomBg", rect((0, -60), (640, 310), anchor=(0.5, 0), pivot=(0.5, 0)), [image("ui_cosplay_panel", raycast=True)], [
+        node("Title", rect((0, 108), (360, 50)), [text("", 34)]),
+        node("BackBtn", rect((-262, 100), (84, 84)), [image("ui_cosplay_back", raycast=True),
+                                                      button("", "CosplayViewLogic", "DoColse")]),
+        bar])
+    root = {"name": "CosplayView", "layer": "UI", "components": [{"type": "CosplayViewLogic", "fields": {
+        "isFullScene": False,
+        "BackBtn": ref("BottomBg/BackBtn", "Button"),
+        "ProgressBg": ref("BottomBg/ProgressBg", "Image"),
+        "ProgressBar": ref("BottomBg/ProgressBg/ProgressBar", "Image"),
+        "ProgressText": ref("BottomBg/ProgressBg/ProgressText", "Text"),
+        "TitleText": ref("BottomBg/Title", "Text"),
+        "BottomBg": ref("BottomBg"),
+        "rewardIcon1": ref("BottomBg/ProgressBg/Box1", "Image"),
+        "rewardIcon2": ref("BottomBg/ProgressBg/Box2", "Image"),
+        "rectRewardIcon1": ref("BottomBg/ProgressBg/Box1", "RectTransform"),
+        "rectRewardIcon2": ref("BottomBg/ProgressBg/Box2", "RectTransform"),
+        "rectRewardNode1": ref("BottomBg/ProgressBg/Box1/Node", "RectTransform"),
+        "rectRewardNode2": ref("BottomBg/ProgressBg/Box2/Node", "RectTransform"),
+        # A jump of one second: up by half the box twice, squashed at take-off and landing.
+        "rewardCurve2": curve([(0, 0), (0.25, 1), (0.5, 0), (0.7, 0.45), (0.9, 0), (1, 0)]),
+        "rewardCurveAni2": curve([(0, 1), (0.1, 0.85), (0.25, 1.08), (0.5, 0.9), (0.7, 1.04), (0.9, 0.92), (1, 1)]),
+    }}], "children": [panel]}
+    prefabnodes.write(PREFAB, "CosplayView", root)
+
+
+def table_cell():
+    def badge(name, pos, kids, sprite="ui_cosplay_badge", active=False):
+        return node(name, rect(pos, (120, 40)), [image(sprite)], kids, active=active)
+    cell = node("CommonTableCell", rect((0, 0), (180, 220)), [
+        {"type": "CommonTableCellLogic", "fields": {
+            "NormalItem": ref("NormalItem"), "SelectItem": ref("SelectItem"),
+            "CellIcon": ref("ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref("ItemIconBg", "RectTransform"),
+            "PriceNode": ref("PriceNode", "Image"), "PriceIcon": ref("PriceNode/PriceIcon", "Image"),
+            "PriceLb": ref("PriceNode/PriceLb", "Text"), "ADNode": ref("ADNode", "RectTransform"),
+            "prosperousNode": ref("prosperousNode", "RectTransform"), "TagIcon": ref("TagIcon", "Image"),
+            "markSprite": ref("markSprite", "Image"), "CanScaleNode": ref("", "RectTransform")}},
+        image(None, "#00000000", raycast=True), button("", "CommonTableCellLogic", "Onclick")], [
+        node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
+        node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
+        node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
+        badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
+                                      node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
+        badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
+        badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
+        node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
+        node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
+    ])
+    prefabnodes.write(PREFAB, "CommonTableCell", cell)
+
+
+def main():
+    save_json(reward_rows(), "Config", "CosplayReward.json", compact=True)
+    price_skins()
+    add_texts()
+    make_art()
+    cosplay_view()
+    table_cell()
+
+
+if __name__ == "__main__":
+    main()
