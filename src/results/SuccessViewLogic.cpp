@@ -48,6 +48,7 @@
 #include "results/WordDictionaryViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"
+#include "shop/UserADDataModel.h"
 #include "skins/RoleClothModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -566,9 +567,21 @@ void SuccessViewLogic::OnClickHome() {
   engine::PlayerPrefs::SetInt(kTapNextKey, 0);
 }
 
+// The game's one interstitial: after a won main-line level, unless this screen's own video was watched,
+// within the cool-down and only when the network had one ready. On the desktop the test network draws
+// nothing; its recorded show is the interstitial, and the bookkeeping follows it as on the phone.
+void SuccessViewLogic::ShowCollectInterstitial() {
+  if (hasWatchAd || RobotPassLevelController::IsAutoPassLevel || Line() != GameCSVType::MainLine) return;
+  UserADDataModel& ads = *ObjectManager::GetInstance().userADDataModel;
+  if (!ads.IsInterstitialCD() || !SDKManager::Instance().ShowInterstitialAd()) return;
+  ads.SetCurDayInterstitialCount();
+  ads.SetInterstitialTimestamp(Orv::TimeManager::GetTimeStamp(true));
+  if (ads.CanPopLimitedNoAdsView(true)) ads.OpenNoAdsLimitedGiftView();
+}
+
 void SuccessViewLogic::Collect() {
   collecting_ = true;
-  if (!hasWatchAd && !RobotPassLevelController::IsAutoPassLevel) Orv::CallTrace::Record("SuccessViewLogic.Interstitial");
+  ShowCollectInterstitial();
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   // The top bar may never answer (not shown, or another screen over it): the finishing steps then run
   // without the flight, so the screen never waits for ever behind its touch mask.

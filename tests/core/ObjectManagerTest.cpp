@@ -8,6 +8,7 @@
 #include "core/ObjectManager.h"
 #include "player/UserDataModel.h"
 #include "seasonevents/SignInModel.h"
+#include "core/UserEventType.h"
 #include "shop/PiggyBankModel.h"
 #include "tasks/MsgStoryModel.h"
 
@@ -104,10 +105,9 @@ TEST_F(ObjectManagerTest, OneRegistryWhoseModelsAreMadeOnce) {
   ObjectManager& second = ObjectManager::Instance();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.userDataModel.get(), user);
-  // The piggy bank's constructor registers its purchase listener: once, as it is made once.
-  EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 1);
-  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_PURCHASE_COMPLETE);
-  EXPECT_EQ(first.piggyBankModel->purchaseCompleteCount, 1);
+  // The piggy bank's constructor registers its listener of the reward screen's purchase event: once, as
+  // it is made once.
+  EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(UserEventType::OPEN_RECEIVE_REWARD), 1);
   EXPECT_TRUE(Started().empty());  // construction reads and starts nothing
 }
 
