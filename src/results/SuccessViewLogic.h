@@ -127,6 +127,7 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   void JudgeHomeGuide();
   void Collect();
   void ShowCollectInterstitial();
+  void PlacePiggyBankIcon();
   void FlyCells(std::vector<SettlementElementLogic*> cells, engine::GameObject* star, engine::GameObject* gold,
                 engine::GameObject* money);
   void Finish(int itemId, int left);
