@@ -69,7 +69,12 @@ std::vector<std::string> TestStoreBridge::OpenOrders() {
 void TestStoreBridge::Install(NativeBridge& bridge) {
   const std::string pay = NativeBridge::kGooglePayBridge;
   NativeBridge* b = &bridge;
-  bridge.Define(pay, "InitPay", [](const NativeBridge::Args&) { return BridgeValue{}; });
+  // Like the phone's billing client, the store reports the orders it still holds when it starts.
+  bridge.Define(pay, "InitPay", [b](const NativeBridge::Args&) {
+    const TestStoreFile file = TestStoreRead();
+    if (!file.orders.empty()) b->PostMessage("SDKMessenger", "OnReplenishOrderLogic", engine::json::Dump(file.orders));
+    return BridgeValue{};
+  });
   bridge.Define(pay, "setPayLisenter", [](const NativeBridge::Args&) { return BridgeValue{}; });
   bridge.Define(pay, "requestServerData", [b](const NativeBridge::Args&) {
     if (!b->store.shopConfig.empty())

@@ -6,7 +6,8 @@
 // product's shopItemId makes an order carrying its PurchaseData and a purchase token signed with the
 // setting "test_store_secret" (see TestStoreReceipt); the order stays open, in the file
 // "test_store_orders.json" of the persistent data folder, until setPayProcessComplete consumes it, and
-// replenishOrderLogic lists the open orders, also in a later run. Answers follow
+// replenishOrderLogic lists the open orders, also in a later run (InitPay reports them too, as a
+// starting store does). Answers follow
 // NativeBridge::store (purchaseAnswer, purchaseDelay, shopConfig, storedShopConfig).
 #include <string>
 #include <vector>

@@ -204,16 +204,22 @@ std::vector<ShopVO> ShopDataMode::GetShopList() {
 
   const bool cardsOn = StaticDataManager::GetInstance().getConfigConstant("MonthCardSwitch", "0") == "1" &&
                        ConditionCtrl::GetConditionById(42);
-  if (!cardsOn) {
-    removeKind(ProductType::MONTH_CARD);
-  } else if (std::count_if(list.begin(), list.end(), [](const ShopVO& p) { return ShopIsKind(p, ProductType::MONTH_CARD); }) > 3) {
-    std::vector<ShopVO> others, cards;
-    for (ShopVO& p : list) (ShopIsKind(p, ProductType::MONTH_CARD) ? cards : others).push_back(std::move(p));
-    cards.resize(3);
-    for (ShopVO& c : cards) others.push_back(std::move(c));
-    list = std::move(others);
-  }
+  MonthCardRule(list, cardsOn);
   return list;
+}
+
+void ShopDataMode::MonthCardRule(std::vector<ShopVO>& list, bool cardsOn) {
+  auto card = [](const ShopVO& p) { return ShopIsKind(p, ProductType::MONTH_CARD); };
+  if (!cardsOn) {
+    std::erase_if(list, card);
+    return;
+  }
+  if (std::count_if(list.begin(), list.end(), card) <= 3) return;
+  std::vector<ShopVO> others, cards;
+  for (ShopVO& p : list) (card(p) ? cards : others).push_back(std::move(p));
+  cards.resize(3);
+  for (ShopVO& c : cards) others.push_back(std::move(c));
+  list = std::move(others);
 }
 
 namespace {
@@ -544,6 +550,8 @@ void ShopDataMode::ReplayedOrderRewards(const ShopVO& product) {
 void ShopDataMode::OnLogin(int, const engine::EventData&) { dealNoConsumeOrder(); }
 
 void ShopDataMode::dealNoConsumeOrder() {
+  // The replay matches each order against the catalogue: make sure one is there.
+  if (!ProductModel::Instance().noConsumeCacheData.empty()) GetAllShopList();
   // A copy: each replay may finish its order and leave the cache while the walk goes on.
   std::vector<PayCallbackData> orders = ProductModel::Instance().noConsumeCacheData;
   for (PayCallbackData& cached : ProductModel::Instance().noConsumeCacheData) cached.consumeCache = true;

@@ -49,6 +49,9 @@ class ShopDataMode : public Orv::BaseModel {
   const ShopVO* GetRichManProduct_GoldRoad() { return FirstOfKind(19); }
   const ShopVO* GetRichManProduct_GoldDice() { return FirstOfKind(20); }
   std::vector<ShopVO> GetShopList();
+  // The month-card step of the shop list: with the cards on ("MonthCardSwitch" and condition 42) up to
+  // three keep their places and four or more move to the end, the first three kept; off, none stays.
+  static void MonthCardRule(std::vector<ShopVO>& list, bool cardsOn);
   std::vector<ShopVO> GetTopBannerList(bool recommend, const std::optional<std::vector<ShopVO>>& list = std::nullopt);
   std::vector<ShopVO> OrderProductListByShopRankConfig(const std::vector<ShopVO>& list, int rankType);
   std::vector<ShopVO> GetShopShowList(bool more);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -56,8 +57,10 @@ engine::Canvas* ShopMainCanvas() {
 }  // namespace
 
 engine::GameObject* ShopViewLogic::Open(const std::shared_ptr<ShopViewData>& data) {
-  if (!Orv::ViewManager::Exists()) return nullptr;
   std::shared_ptr<ShopViewData> d = data ? data : std::make_shared<ShopViewData>();
+  // The openers' own tests (level screen, town, top bar) read who asked, and why.
+  Orv::CallTrace::Record("ShopViewLogic.Open(" + std::to_string(static_cast<int>(d->enterWay)) + ")");
+  if (!Orv::ViewManager::Exists()) return nullptr;
   if (Orv::BaseViewLogic* from = d->fromViewLogic.Get()) from->SetViewVisible(false);
   return Orv::ViewManager::Instance().ShowView<ShopViewLogic>(d, Orv::ViewManager::ViewLayer::NORMAL, false);
 }

@@ -47,6 +47,8 @@
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/views/DialogViewLogic.h"
@@ -382,6 +384,24 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
     ASSERT_TRUE(TapNamed(settings->gameObject(), "CloseBtn"));
   }
   FramesUntil([] { return Showing<GameSettingNewViewLogic>() == nullptr; }, 60 * 2);
+
+  // The shop from the top bar's coin counter: the main page, then the full page from its "more" button.
+  ASSERT_TRUE(bar->nodes.GoldNode.Get());
+  Tap(bar->nodes.GoldNode->gameObject(), 90);
+  auto* shop = WaitFor<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the top bar's coin counter opens the shop";
+  Frames(60);
+  Visit("shop");
+  ASSERT_TRUE(TapNamed(shop->gameObject(), "moreBtn", 90));
+  Frames(60);
+  Visit("shop-full");
+  Back(90);
+  FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
+  if (auto* offer = Showing<Orv::AlertViewLogic>()) {
+    Visit("shop-leave-offer");
+    offer->OnClickClose();
+    Frames(60);
+  }
 
   ASSERT_TRUE(bar->nodes.MenuNode.Get());
   Tap(bar->nodes.MenuNode->gameObject(), 60);
