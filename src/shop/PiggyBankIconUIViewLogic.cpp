@@ -86,11 +86,11 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
       a->Play(kShakeClip);
       if (engine::AnimationState* s = a->GetState(kShakeClip)) s->time = 0;
     }
-    OfferViewSupport::After(*this, 1.0f, "PiggyBankIcon.Total", [this] {
-      Orv::AudioManager::Instance().PlayEffect("sound_main_cunqianguan_shouqian");
-      InitPigShow();
-      isPlayCollect = false;
-    });
+  });
+  OfferViewSupport::After(*this, 2.0f, "PiggyBankIcon.Total", [this] {
+    Orv::AudioManager::Instance().PlayEffect("sound_main_cunqianguan_shouqian");
+    InitPigShow();
+    isPlayCollect = false;
   });
 }
 

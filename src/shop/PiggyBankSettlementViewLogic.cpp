@@ -66,6 +66,7 @@ void PiggyBankSettlementViewLogic::InitView() {
     OfferViewSupport::After(*this, kSceneSeconds, "PiggyBankSettlement.Results", [this] { ShowResults(); });
     return;
   }
+  // The scene's fixed steps, each timed from the opening.
   engine::tween::DOLocalMoveY(*content, -22, 0.5f);
   if (engine::CanvasGroup* g = ContentGroup()) engine::tween::DOFade(*g, 1, 0.4f);
   OfferViewSupport::After(*this, 0.5f, "PiggyBankSettlement.Settle", [this] {
@@ -73,14 +74,14 @@ void PiggyBankSettlementViewLogic::InitView() {
   });
   OfferViewSupport::After(*this, 2.0f, "PiggyBankSettlement.Leave", [this] {
     if (engine::Transform* c = ContentNode.Get()) engine::tween::DOLocalMoveY(*c, -22, 0.16f);
-    OfferViewSupport::After(*this, 0.16f, "PiggyBankSettlement.Back", [this] {
-      if (engine::Transform* c = ContentNode.Get()) engine::tween::DOLocalMoveY(*c, startY_, 0.5f);
-      OfferViewSupport::After(*this, 0.1f, "PiggyBankSettlement.Fade", [this] {
-        if (engine::CanvasGroup* g = ContentGroup()) engine::tween::DOFade(*g, 0, 0.4f);
-        OfferViewSupport::After(*this, 0.4f, "PiggyBankSettlement.Results", [this] { ShowResults(); });
-      });
-    });
   });
+  OfferViewSupport::After(*this, 2.16f, "PiggyBankSettlement.Back", [this] {
+    if (engine::Transform* c = ContentNode.Get()) engine::tween::DOLocalMoveY(*c, startY_, 0.5f);
+  });
+  OfferViewSupport::After(*this, 2.26f, "PiggyBankSettlement.Fade", [this] {
+    if (engine::CanvasGroup* g = ContentGroup()) engine::tween::DOFade(*g, 0, 0.4f);
+  });
+  OfferViewSupport::After(*this, kSceneSeconds, "PiggyBankSettlement.Results", [this] { ShowResults(); });
 }
 
 void PiggyBankSettlementViewLogic::ShowResults() {
