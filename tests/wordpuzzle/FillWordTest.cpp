@@ -48,7 +48,7 @@ TEST_F(FillWordTest, EachSwipeHasItsOutcomeCountersAndEvents) {
   // A player without coins or boosters who used the hint: the first wrong word offers the hint for a
   // video, which the board's wrong-word count reaches through the advert record.
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
-  items.ChangeItemNum(1001, -items.GetItemNum(1001));
+  for (int id : {1001, 2001, 2002, 2003}) items.ChangeItemNum(id, -items.GetItemNum(id));
   UserADDataModel& ads = *ObjectManager::GetInstance().userADDataModel;
   ads.useItemID = EItemID::Hint;
   struct Case {
