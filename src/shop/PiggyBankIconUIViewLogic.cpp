@@ -78,7 +78,8 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
   PiggyBankModel& bank = IconBank();
   if (isPlayCollect || bank.SettlementAddCoinNum < 1) return;
   RestOnShakeEnd();
-  IconText(AddCoinText, engine::NumberFormat::ToString(bank.SettlementAddCoinNum));
+  IconText(AddCoinText, "+" + engine::NumberFormat::ToString(bank.SettlementAddCoinNum));
+  if (engine::Text* t = AddCoinText.Get()) t->gameObject().SetActive(true);
   bank.SettlementAddCoinNum = 0;
   isPlayCollect = true;
   OfferViewSupport::After(*this, 1.0f, "PiggyBankIcon.Shake", [this] {
@@ -90,6 +91,7 @@ void PiggyBankIconUIViewLogic::PlayAddCoinText() {
   OfferViewSupport::After(*this, 2.0f, "PiggyBankIcon.Total", [this] {
     Orv::AudioManager::Instance().PlayEffect("sound_main_cunqianguan_shouqian");
     InitPigShow();
+    if (engine::Text* t = AddCoinText.Get()) t->gameObject().SetActive(false);
     isPlayCollect = false;
   });
 }

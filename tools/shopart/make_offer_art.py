@@ -102,11 +102,20 @@ def stamp(w, h, word):
     return img.resize((w, h), Image.LANCZOS).rotate(8, resample=Image.BICUBIC, expand=True)
 
 
-def step_badge(size, colour):
+def step_badge(size, colour, glyph=None):
     img = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     d.ellipse((0, 0, size * 2 - 1, size * 2 - 1), fill=tuple(int(v * .75) for v in colour) + (255,))
     d.ellipse((8, 8, size * 2 - 9, size * 2 - 9), fill=colour + (255,))
+    if glyph == "x":
+        s = size * 2
+        for a, b in (((s * .32, s * .32), (s * .68, s * .68)), ((s * .68, s * .32), (s * .32, s * .68))):
+            d.line((a, b), fill=(255, 255, 255, 255), width=int(s * .12))
+    elif glyph:
+        font = ImageFont.truetype(FONT, int(size * 1.2))
+        box = d.textbbox((0, 0), glyph, font=font)
+        d.text(((size * 2 - (box[2] - box[0])) / 2 - box[0], (size * 2 - (box[3] - box[1])) / 2 - box[1]), glyph, font=font,
+               fill=(255, 255, 255, 255))
     return img.resize((size, size), Image.LANCZOS)
 
 
@@ -125,8 +134,8 @@ def write_pictures():
         "ui_piggy_marker": shop.pill(12, 52, (230, 90, 60)),
         "ui_piggy_bubble": bubble(220, 96),
         "ui_piggy_btn_buy": shop.pill(260, 86, shop.GREEN),
-        "ui_piggy_btn_close": step_badge(64, (225, 80, 60)),
-        "ui_piggy_btn_help": step_badge(64, BLUE),
+        "ui_piggy_btn_close": step_badge(64, (225, 80, 60), "x"),
+        "ui_piggy_btn_help": step_badge(64, BLUE, "?"),
         "ui_piggy_step": step_badge(120, (255, 214, 170)),
         "ui_piggy_time_bg": shop.pill(260, 48, (120, 80, 60)),
         "ui_noads_panel": shop.card(580, 620, (230, 240, 255), (110, 140, 200)),
@@ -160,7 +169,7 @@ def ani_btn(name, pos, size, sprite, comp, method, text_name=None, font=30):
 
 
 def close_btn(comp, method, pos):
-    return ani_btn("CloseBtn", pos, (64, 64), "ui_piggy_btn_close", comp, method, "x", 34)
+    return ani_btn("CloseBtn", pos, (64, 64), "ui_piggy_btn_close", comp, method)
 
 
 def grey(name="GrayBg"):
@@ -242,7 +251,7 @@ def piggy_icon():
         node("CoinNumGroup", (0, -30), (110, 30), [img("ui_piggy_time_bg")], [
             node("GoldImgIcon", (-42, 0), (26, 26), [img("common_gold_small_new")]),
             label("CurPBCoinNumText", (12, 1), (80, 26), 18, WHITE)]),
-        label("AddCoinText", (20, 48), (80, 30), 22, "#2E8B2EFF"),
+        dict(label("AddCoinText", (20, 48), (80, 30), 22, "#2E8B2EFF"), active=False),
         node("timeBg", (0, -54), (110, 24), [img("ui_piggy_time_bg")], [label("CountTimeText", (0, 1), (104, 22), 15, WHITE)]),
     ]
     fields = {"GoldImgIcon": ref("CoinNumGroup/GoldImgIcon", "Image"), "PigCollect": ref("PigCollect"),
@@ -283,13 +292,13 @@ def piggy_show_view():
     content = node("ContentBg", (0, 0), (600, 760), [img("ui_piggy_panel")], [
         label("TitleText", (0, 330), (440, 60), 40),
         close_btn(logic, "OnClickCloseBtn", (262, 344)),
-        ani_btn("HelpBtn", (-262, 344), (64, 64), "ui_piggy_btn_help", logic, "OnClickHelpBtn", "q", 34),
+        ani_btn("HelpBtn", (-262, 344), (64, 64), "ui_piggy_btn_help", logic, "OnClickHelpBtn"),
         node("timeBg", (0, 270), (260, 48), [img("ui_piggy_time_bg")], [label("CountTimeText", (0, 2), (240, 40), 26, WHITE)]),
         *pig_pair((-40, 110), (230, 230)),
         bubble_node,
         progress,
-        label("ContentTitleText", (0, -190), (520, 44), 32),
-        label("ContentText", (0, -240), (520, 60), 24),
+        label("ContentTitleText", (0, -200), (520, 44), 32),
+        label("ContentText", (0, -246), (520, 56), 24),
         ani_btn("BuyBtn", (0, -320), (260, 86), "ui_piggy_btn_buy", logic, "OnClickBuyBtn", "BuyBtnText", 34),
         node("GrayBtn", (0, -320), (260, 86), [img("ui_piggy_btn_buy", "#9E9E9EFF")], active=False),
         node("CollectBtn", (0, -320), (260, 86), [img("ui_piggy_btn_buy")], active=False),
