@@ -54,6 +54,8 @@ struct ShopBenchHome {
       rank += (id > 1 ? ";" : "") + std::to_string(id);
     }
     ProductModel::Instance().ParseDataFromServer(config, true);
+    // The store's prices as they come a frame after the catalogue (until then every question asks again).
+    ProductModel::Instance().updateLocalPrice({});
     auto& ranks = StaticDataManager::GetInstance().shopRankList.list;
     for (const char* tag : kShopBenchTags)
       for (int type : {1000, 2000}) {

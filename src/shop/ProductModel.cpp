@@ -6,6 +6,7 @@
 
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
 #include "core/SerializableDataList.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
@@ -16,6 +17,7 @@
 #include "shop/PayManager.h"
 #include "shop/PurchaseData.h"
 #include "shop/ServerShopConfig.h"
+#include "shop/ShopDataMode.h"
 
 namespace {
 float ProductPriceAmount(const std::string& text) {
@@ -136,6 +138,9 @@ void ProductModel::updateLocalPrice(const std::vector<ProductLocalization>& rows
     }
   }
   isInitLocalPrice = true;
+  // The catalogue's lists hold copies of the products: they take the new prices at their next build.
+  if (engine::Singleton<ObjectManager>::Exists())
+    if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->ResetReload();
 }
 
 void ProductModel::OnNativePurchase(int, const engine::EventData& data) {

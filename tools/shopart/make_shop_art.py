@@ -180,10 +180,12 @@ def backdrop(w, h):
         t = y / (h - 1)
         c = tuple(int(a + (b - a) * t) for a, b in zip((255, 226, 190), (246, 186, 140)))
         d.line((0, y, w, y), fill=c + (255,))
+    spots = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    s = ImageDraw.Draw(spots)
     for _ in range(40):
         x, y, r = rng.uniform(0, w), rng.uniform(0, h), rng.uniform(6, 18)
-        d.ellipse((x - r, y - r, x + r, y + r), fill=(255, 245, 225, 70))
-    return img
+        s.ellipse((x - r, y - r, x + r, y + r), fill=(255, 245, 225, 70))
+    return Image.alpha_composite(img, spots)
 
 
 def sparkle(size):
@@ -275,7 +277,8 @@ def reward_node(name, icon, x, currency):
     w = 112 if currency else 76
     return node(name, (x, 0), (w, 52), None, [
         node("icon", (22, 0), (44, 44), [img(icon)], anchor=(0, 0.5)),
-        node("rewardNumText", (48, 0), (w - 48, 44), [txt(26 if currency else 22, INK, 3)], anchor=(0, 0.5), pivot=(0, 0.5)),
+        node("rewardNumText", (46, 0), (w - 40 if currency else w - 44, 44), [txt(24 if currency else 22, INK, 3)],
+             anchor=(0, 0.5), pivot=(0, 0.5)),
     ], anchor=(0, 0.5), pivot=(0, 0.5))
 
 
@@ -323,10 +326,13 @@ def shop_item():
         node("LimitedTimeRewardIcon", (-170, 10), (150, 150), [img("ui_shop_limitedTime_normal_gold")]),
         node("dogBody", (-250, -85), (110, 110), [{"type": "SkeletonGraphic", "fields": {
             "skeletonDataAsset": "Spine/shop_dog", "startingAnimation": "03shop_idle", "startingLoop": True,
-            "overrideTexture": "ui_shop_dog", "raycastTarget": False}}]),
+            "overrideTexture": "ui_shop_dog", "raycastTarget": False}}],
+             # The skeleton stand-in draws nothing itself: the dog's picture rides on it.
+             [node("dogPicture", (0, 0), (110, 110), [img("ui_shop_dog")])]),
         node("dogHand", (-190, -115), (56, 40), [{"type": "SkeletonGraphic", "fields": {
             "skeletonDataAsset": "Spine/shop_dog", "startingAnimation": "03shop_idle", "startingLoop": True,
-            "overrideTexture": "ui_shop_dog_paw", "raycastTarget": False}}]),
+            "overrideTexture": "ui_shop_dog_paw", "raycastTarget": False}}],
+             [node("pawPicture", (0, 0), (56, 40), [img("ui_shop_dog_paw")])]),
         label("countDownTime", (120, 62), (260, 40), 28, "#C0392BFF"),
     ] + reward_rows((10, 10), (10, -40)) + [
         btn("buyBtn", (140, -100), (190, 72), "ui_shop_btn_buy", *BUY),
@@ -434,12 +440,14 @@ def month_card_item():
 
 
 def shop_view():
-    fields = {"isFullScene": True, "imgBg": {"ref": "imgBg", "comp": "Image"},
+    # Not a full-scene view: the top bar above it (another layer, opened earlier) stays on screen.
+    fields = {"isFullScene": False, "imgBg": {"ref": "imgBg", "comp": "Image"},
               "scrollView": {"ref": "scrollViewPanel/scrollView", "comp": "ListView"},
               "content": {"ref": "scrollViewPanel/scrollView/Viewport/Content", "comp": "RectTransform"},
               "scrollViewPanel": {"ref": "scrollViewPanel", "comp": "RectTransform"}}
-    panel = {"name": "scrollViewPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -70],
-                                                 "size": [0, -140]},
+    # Under the top bar; the list ends 40 px above the screen's edge, so no half-shown buy button reaches past it.
+    panel = {"name": "scrollViewPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -50],
+                                                 "size": [0, -180]},
              "children": [{"name": "scrollView", "components": [
                  {"type": "ScrollRect", "fields": {"content": {"ref": "scrollViewPanel/scrollView/Viewport/Content", "comp": "RectTransform"},
                                                    "horizontal": False, "vertical": True}},
@@ -452,7 +460,10 @@ def shop_view():
                              {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}], anchor=(0.5, 1), pivot=(0.5, 1))]},
                      {"layout": "Prefab/Shop/ShopItem", "name": "ShopItem", "active": False}]}]}
     return {"name": "ShopView", "components": [{"type": "ShopViewLogic", "fields": fields}],
-            "children": [{"name": "imgBg", "components": [img("ui_shop_bg", "#FFFFFFFF", True)]}, panel]}
+            # The backdrop reaches past the view's edges: the layer leaves a band at the bottom for a banner.
+            "children": [{"name": "imgBg", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -20],
+                                                    "size": [0, 40]},
+                          "components": [img("ui_shop_bg", "#FFFFFFFF", True)]}, panel]}
 
 
 def clip(name, keys_x, keys_y, length):
