@@ -15,6 +15,7 @@
 #include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "shop/UserADDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GamePlayCsvData.h"
@@ -266,6 +267,10 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
   out.push_back({"IsAutoPassLevel", robot, "是否自动跑关", Kind::Switch, {},
                  [this] { return std::string(IsAutoPassLevel() ? "True" : "False"); },
                  [this](const std::string& t) { set_IsAutoPassLevel(t == "True"); }, {}});
+  // The advert record's debug switch: counts as ads removed outside release builds.
+  out.push_back({"BanInterstitial", "广告", "屏蔽插屏广告", Kind::Switch, {},
+                 [] { return std::string(ObjectManager::GetInstance().userADDataModel->userADDataVO.isDebugADRemoved ? "True" : "False"); },
+                 [](const std::string& t) { ObjectManager::GetInstance().userADDataModel->SetADRemoved(t == "True"); }, {}});
   return out;
 }
 

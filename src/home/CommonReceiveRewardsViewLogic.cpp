@@ -41,8 +41,10 @@ const std::vector<TopUIInfoType> Self::TopSub = {TopUIInfoType::COIN, TopUIInfoT
 namespace {
 constexpr int kDefaultSlot = 1131;
 void Raise(UserEventType tag, const engine::EventData& data = {}) { Orv::EventManager::Instance().DispatchEvent(tag, data); }
+// The purchase event as its JSON text: the selling views and the piggy bank read the product and the
+// outcome from it.
 engine::EventData PayPayload(const std::shared_ptr<PayEventData>& pay) {
-  return pay ? engine::EventData(pay->shopVO.id) : engine::EventData();
+  return pay ? engine::EventData(pay->ToJson()) : engine::EventData();
 }
 ItemDataModel* Items() { return ObjectManager::GetInstance().itemDataModel.get(); }
 engine::CanvasGroup* GroupOf(engine::Component* c) {

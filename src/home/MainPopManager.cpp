@@ -50,6 +50,7 @@
 #include "seasonevents/SignInViewLogic.h"
 #include "server/FacebookModel.h"
 #include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankShowViewData.h"
 #include "shop/UserADDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
@@ -355,13 +356,13 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
       break;
     }
     case Id::PIG_BANK: {
-      const PiggyBankModel& pig = *m.piggyBankModel;
+      PiggyBankModel& pig = *m.piggyBankModel;
       if (!pig.judgePiggyBankOpen()) break;
       const int sign = Sign(popId);
       if (sign >= 1) {
         r.popId = popId;
         if (sign != 1) r.state = 1;
-      } else if (pig.AutoOpenView) {
+      } else if (pig.AutoOpenView()) {
         r.popId = popId;
         r.state = 1;
       }
@@ -450,8 +451,12 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
       return true;
     case Id::PIG_BANK:
       _UpdateStrategyPopData(d);
-      m.piggyBankModel->AutoOpenView = false;
-      OpenNamed("PiggyBankShowViewLogic", State(d), Layer::NORMAL, true);
+      m.piggyBankModel->SetAutoOpenView(false);
+      {
+        auto data = std::make_shared<PiggyBankShowViewData>();
+        data->state = d.state;
+        OpenNamed("PiggyBankShowViewLogic", State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::PUSH_NOTICE:
       m.pushNoticeModel->SetPopShowNum(1);

@@ -15,6 +15,7 @@
 #include "results/SuccessViewLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankSettlementViewLogic.h"
 #include "ui/AudioManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/Plane.h"
@@ -101,8 +102,10 @@ void GameSettlementBase::DoMainLineGameOverLogic() {
   data->rewardList = rewards;
   if (level::PlayedLine() == GameCSVType::MainLine && models.piggyBankModel->judgePiggyBankOpen() &&
       !models.piggyBankModel->judgeCurPiggyBankStateIsFull()) {
-    // The piggy-bank results come with the shop; the request is noted.
-    Orv::CallTrace::Record("PiggyBankSettlementViewLogic.Open(" + engine::NumberFormat::ToString(rewards.size()) + ")");
+    // The bank collects this level's coins first, then hands the same results data on.
+    auto wrapper = std::make_shared<PiggyBankSettlementViewData>();
+    wrapper->successViewData = data;
+    Orv::ViewManager::Instance().ShowView<PiggyBankSettlementViewLogic>(wrapper, Orv::ViewManager::ViewLayer::NORMAL, false);
     return;
   }
   Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);

@@ -68,7 +68,10 @@ class NativeBridge {
     bool interstitialReady = false;
     bool bannerReady = false;
     bool inGameReady = false;
+    bool nativeBannerReady = false;
     std::string configConstant = "{}";
+    // Interstitials shown so far: the desktop draws none, so the show itself is the record.
+    int interstitialsShown = 0;
     // Each show of a rewarded video posts these messages (method, delay in seconds), in order.
     std::vector<std::pair<std::string, float>> rewardAnswers = {{"OnRewardVideoCompletedCallback", 0.0f}};
   };

@@ -196,6 +196,11 @@ void NativeBridge::InstallShopHandlers() {
   flag("isInterstitialReady", &AdScript::interstitialReady);
   flag("isBannerReady", &AdScript::bannerReady);
   flag("isInGameADready", &AdScript::inGameReady);
+  flag("isNativeBannerReady", &AdScript::nativeBannerReady);
+  builtIn_[ad + ".showInterstitialAD"] = [this](const Args&) {
+    ++ads.interstitialsShown;
+    return kNothing;
+  };
   builtIn_[ad + ".getConfigConstant"] = [this](const Args&) { return Text(ads.configConstant); };
   builtIn_[ad + ".showRewardVideo"] = [this](const Args&) {
     for (const auto& [method, delay] : ads.rewardAnswers) PostMessage("SDKMessenger", method, "", delay);
@@ -216,8 +221,8 @@ void NativeBridge::InstallShopHandlers() {
     });
     return kNothing;
   };
-  for (const char* m : {"useCNServer", "showBottomADBannar", "hiddenBottomADBannar", "hiddenAllAds",
-                        "showInterstitialAD", "showInGameAD", "hiddenInGameAD"})
+  for (const char* m : {"useCNServer", "showBottomADBannar", "hiddenBottomADBannar", "hiddenAllAds", "showInGameAD",
+                        "hiddenInGameAD", "showNativeADBannar", "hiddenNativeADBannar"})
     builtIn_[ad + "." + m] = [](const Args&) { return kNothing; };
   // The store of GooglePayBridge is TestStoreBridge.
 }

@@ -48,6 +48,9 @@
 #include "results/WordDictionaryViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/UserADDataModel.h"
+#include "home/MainUIButtonLogic.h"
 #include "skins/RoleClothModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -207,12 +210,32 @@ void SuccessViewLogic::OnEnter() {
   SpecialHandle();
   dataLogic();
   UpdateView();
+  PlacePiggyBankIcon();
   AddEventListener(UserEventType::CHANGE_SUCCESS_VIEW_STAR,
                    Orv::EventListener::Owned(this, "SuccessView.Star", [this](int, const engine::EventData& d) {
                      Show(StarEffectParent, d.AsBool());
                    }));
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   Dispatch(UserEventType::HOTPATCH_CHECK);
+}
+
+// While the piggy bank is open a won main-line level shows its icon, which opens the offer from here.
+void SuccessViewLogic::PlacePiggyBankIcon() {
+  engine::GameObject* parent = PigContent.Get();
+  if (!parent || parent->transform().childCount() > 0 || Line() != GameCSVType::MainLine) return;
+  if (!ObjectManager::GetInstance().piggyBankModel->judgePiggyBankOpen()) return;
+  engine::GameObject* tpl = Load<engine::GameObject>("PiggyBankIconUIView");
+  if (!tpl) {
+    engine::Debug::LogError("SuccessViewLogic: the layout PiggyBankIconUIView is missing");
+    return;
+  }
+  engine::GameObject& icon = engine::Instantiate(*tpl, &parent->transform(), false);
+  icon.transform().set_localPosition({0, 0, 0});
+  icon.transform().set_localScale(engine::Vector3::one());
+  if (auto* logic = icon.GetComponent<MainUIButtonLogic>()) {
+    logic->parameter = 1;
+    logic->init();
+  }
 }
 
 void SuccessViewLogic::PlaceCharacter() {
@@ -566,9 +589,21 @@ void SuccessViewLogic::OnClickHome() {
   engine::PlayerPrefs::SetInt(kTapNextKey, 0);
 }
 
+// The game's one interstitial: after a won main-line level, unless this screen's own video was watched,
+// within the cool-down and only when the network had one ready. On the desktop the test network draws
+// nothing; its recorded show is the interstitial, and the bookkeeping follows it as on the phone.
+void SuccessViewLogic::ShowCollectInterstitial() {
+  if (hasWatchAd || RobotPassLevelController::IsAutoPassLevel || Line() != GameCSVType::MainLine) return;
+  UserADDataModel& ads = *ObjectManager::GetInstance().userADDataModel;
+  if (!ads.IsInterstitialCD() || !SDKManager::Instance().ShowInterstitialAd()) return;
+  ads.SetCurDayInterstitialCount();
+  ads.SetInterstitialTimestamp(Orv::TimeManager::GetTimeStamp(true));
+  if (ads.CanPopLimitedNoAdsView(true)) ads.OpenNoAdsLimitedGiftView();
+}
+
 void SuccessViewLogic::Collect() {
   collecting_ = true;
-  if (!hasWatchAd && !RobotPassLevelController::IsAutoPassLevel) Orv::CallTrace::Record("SuccessViewLogic.Interstitial");
+  ShowCollectInterstitial();
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   // The top bar may never answer (not shown, or another screen over it): the finishing steps then run
   // without the flight, so the screen never waits for ever behind its touch mask.

@@ -126,6 +126,8 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   void OpenBox();
   void JudgeHomeGuide();
   void Collect();
+  void ShowCollectInterstitial();
+  void PlacePiggyBankIcon();
   void FlyCells(std::vector<SettlementElementLogic*> cells, engine::GameObject* star, engine::GameObject* gold,
                 engine::GameObject* money);
   void Finish(int itemId, int left);

@@ -15,6 +15,9 @@ bool ADManager_Android::IsBannerReady() { return B("isBannerReady"); }
 void ADManager_Android::ShowBottomADBannar(const std::string& position) { V("showBottomADBannar", {position}); }
 void ADManager_Android::HiddenBottomADBannar() { V("hiddenBottomADBannar"); }
 void ADManager_Android::HiddenAllAds() { V("hiddenAllAds"); }
+bool ADManager_Android::IsNativeBannerReady() { return B("isNativeBannerReady"); }
+void ADManager_Android::ShowNativeADBannar(const std::string& posType) { V("showNativeADBannar", {posType}); }
+void ADManager_Android::HiddenNativeADBannar() { V("hiddenNativeADBannar"); }
 bool ADManager_Android::IsInterstitialReady() { return B("isInterstitialReady"); }
 void ADManager_Android::ShowInterstitialAD() { V("showInterstitialAD"); }
 bool ADManager_Android::IsRewardVideoReady() { return B("isRewardVideoReady"); }

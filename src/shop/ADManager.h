@@ -19,6 +19,14 @@ class ADManager {
   static constexpr const char* ADPOS_TADPOS_NONEOP = "none";
 
   virtual ~ADManager() = default;
+  // Never called by the game; kept as the bridge spells them.
+  virtual void SetBannerId(const std::string& bannerId) { (void)bannerId; }
+  virtual void SetVideoId(const std::string& videoId) { (void)videoId; }
+  virtual void SetAdControlData(const std::string& data) { (void)data; }
+  virtual void ShareGame(const std::string& config) { (void)config; }
+  virtual bool IsNativeBannerReady() { return false; }
+  virtual void ShowNativeADBannar(const std::string& posType) { (void)posType; }
+  virtual void HiddenNativeADBannar() {}
   virtual std::string GetConfigConstant() { return "{}"; }
   virtual bool IsBannerReady() { return false; }
   virtual void ShowBottomADBannar(const std::string& position) { (void)position; }
@@ -42,6 +50,9 @@ class ADManager_Android : public ADManager {
   void ShowBottomADBannar(const std::string& position) override;
   void HiddenBottomADBannar() override;
   void HiddenAllAds() override;
+  bool IsNativeBannerReady() override;
+  void ShowNativeADBannar(const std::string& posType) override;
+  void HiddenNativeADBannar() override;
   bool IsInterstitialReady() override;
   void ShowInterstitialAD() override;
   bool IsRewardVideoReady() override;

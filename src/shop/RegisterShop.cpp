@@ -1,7 +1,15 @@
 #include "shop/RegisterShop.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "shop/FirstPotCoinView.h"
 #include "shop/MonthCardShopItemLogic.h"
+#include "shop/NoAdsLimitedGiftIconLogic.h"
+#include "shop/PiggyBankHelpViewLogic.h"
+#include "shop/PiggyBankIconUIViewLogic.h"
+#include "shop/PiggyBankSettlementViewLogic.h"
+#include "shop/PiggyBankShowViewLogic.h"
+#include "shop/RemoveADsGiftViewLogic.h"
+#include "shop/RemoveADsViewLogic.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "ui/ViewRegistry.h"
@@ -16,6 +24,24 @@ void RegisterShop() {
       .Method("OnClickreStoreBtn", &ShopItemLogic::OnClickreStoreBtn);
   engine::RegisterComponent<MonthCardShopItemLogic>("MonthCardShopItemLogic")
       .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn);
+  RegisterView<RemoveADsViewLogic>("RemoveADsViewLogic")
+      .Method("OnClickBuyBtn", &RemoveADsViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &RemoveADsViewLogic::OnClickCloseBtn);
+  RegisterView<RemoveADsGiftViewLogic>("RemoveADsGiftViewLogic")
+      .Method("OnClickBuy", &RemoveADsGiftViewLogic::OnClickBuy)
+      .Method("OnClickClose", &RemoveADsGiftViewLogic::OnClickClose);
+  RegisterView<PiggyBankShowViewLogic>("PiggyBankShowViewLogic")
+      .Method("OnClickCloseBtn", &PiggyBankShowViewLogic::OnClickCloseBtn)
+      .Method("OnClickHelpBtn", &PiggyBankShowViewLogic::OnClickHelpBtn)
+      .Method("OnClickBuyBtn", &PiggyBankShowViewLogic::OnClickBuyBtn);
+  RegisterView<PiggyBankSettlementViewLogic>("PiggyBankSettlementViewLogic");
+  RegisterView<PiggyBankHelpViewLogic>("PiggyBankHelpViewLogic")
+      .Method("OnClickCloseBtn", &PiggyBankHelpViewLogic::OnClickCloseBtn);
+  engine::RegisterComponent<PiggyBankIconUIViewLogic>("PiggyBankIconUIViewLogic")
+      .Method("OnClickUI", &PiggyBankIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<NoAdsLimitedGiftIconLogic>("NoAdsLimitedGiftIconLogic")
+      .Method("OnClickGiftIcon", &NoAdsLimitedGiftIconLogic::OnClickGiftIcon);
+  engine::RegisterComponent<FirstPotCoinView>("FirstPotCoinView");
 }
 
 }  // namespace Orv

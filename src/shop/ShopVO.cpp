@@ -79,21 +79,26 @@ std::vector<ItemRewardVO> ShopVO::ParseSpecialRewards(const std::string& text) {
   return out;
 }
 
+// Each list remembers the text it was parsed from: a product whose reward text is rewritten (the piggy
+// bank writes its coins into obtain) is parsed again instead of paying an old amount.
 const std::vector<ItemVO>& ShopVO::getRewardList() const {
-  if (!rewardParsed_) rewardList_ = ParseItemRewards(obtain), rewardParsed_ = true;
+  if (!rewardParsed_ || rewardText_ != obtain) rewardList_ = ParseItemRewards(obtain), rewardText_ = obtain, rewardParsed_ = true;
   return rewardList_;
 }
 
 const std::vector<ItemRewardVO>& ShopVO::getSpecialRewardList() const {
-  if (!specialParsed_) {
+  if (!specialParsed_ || specialText_ != specialObtain) {
+    // A list set in code before the first request stands; a changed text replaces any list.
+    if (specialRewardList.empty() || specialParsed_) specialRewardList = ParseSpecialRewards(specialObtain);
     specialParsed_ = true;
-    if (specialRewardList.empty()) specialRewardList = ParseSpecialRewards(specialObtain);
+    specialText_ = specialObtain;
   }
   return specialRewardList;
 }
 
 const std::vector<ItemVO>& ShopVO::getDailyRewardList() const {
-  if (!dailyParsed_) dailyRewardList_ = ParseItemRewards(dailyObtain), dailyParsed_ = true;
+  if (!dailyParsed_ || dailyText_ != dailyObtain)
+    dailyRewardList_ = ParseItemRewards(dailyObtain), dailyText_ = dailyObtain, dailyParsed_ = true;
   return dailyRewardList_;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One product of the catalogue: every paid offer of the game is one of these. Built from a
-// configuration row (FromShopItem); the reward strings are parsed on first request and kept.
+// configuration row (FromShopItem); the reward strings are parsed on request and kept until the text changes.
 //   obtain, dailyObtain: "item|count;item|count"   (entries with a count of 0 or less are dropped)
 //   specialObtain:       "kind|id|num;..."         (kind 1 an item, kind 2 a building skin: id the slot,
 //                                                   num the skin; other kinds are skipped)
@@ -83,5 +83,6 @@ class ShopVO : public Orv::BaseVO {
 
  private:
   mutable std::vector<ItemVO> rewardList_, dailyRewardList_;
+  mutable std::string rewardText_, specialText_, dailyText_;
   mutable bool rewardParsed_ = false, specialParsed_ = false, dailyParsed_ = false;
 };

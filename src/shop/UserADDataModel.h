@@ -1,53 +1,74 @@
 #pragma once
+// The advert state: the level screen's daily coin-video allowance, the interstitial cool-down by level
+// band and the count per local day, the ad-free time, the booster offered for a video after wrong
+// words, and the rules that decide when the two remove-ads offers may appear. Everything lives in the
+// saved record "USER_AD_DATA" and is saved at every change; days are the device's local calendar days,
+// times the game clock in Unix seconds. Notes its start-up ("UserADDataModel.InitModel") in
+// Orv::CallTrace for the start-order tests.
 #include <cstdint>
 #include <string>
+
 #include "core/BaseModel.h"
-#include "core/CallTrace.h"
 #include "player/EItemID.h"
 #include "shop/ADItemStatus.h"
+#include "shop/UserADDataVO.h"
 
-// The model of the advert counters and the booster offered for an advert. For now it holds the offer's
-// status and booster; it notes its start-up ("UserADDataModel.InitModel") and every status change
-// ("UserADDataModel.ChangeADItemStatus(<status>)") in Orv::CallTrace. Saving the advert record comes
-// with its feature.
 class UserADDataModel : public Orv::BaseModel {
  public:
+  static constexpr const char* userKey = "USER_AD_DATA";
+  // Home pop-up ids of the two offers, as RecordTodayPopAdsView takes them.
+  static constexpr int REMOVE_ADS = 12;
+  static constexpr int REMOVE_ADS_LimitedGift = 42;
+
   void InitModel() override;
+  void SaveUserData();
 
-  // A status from 1 to 3 is ignored while one is already set; otherwise it is taken and the word game
-  // hears UPDATE_ADITEM.
+  // ---- coin-video allowance
+  // A new local date refills the allowance with "ADVideoCountMax".
+  void JudgeVideoCount();
+  int GetVideoCount() const { return userADDataVO.dateVideoCount; }
+  void ChangeVideoCount(int add);
+
+  // ---- booster offer
+  ADItemStatus GetADItemStatus() const { return userADDataVO.currADItemStatus; }
+  // An offer (1 to 3) is taken only over None; None and Done always replace. A taken status is saved
+  // and the word game hears UPDATE_ADITEM.
   void ChangeADItemStatus(ADItemStatus status);
-  // Asked after every wrong swipe with the wrong swipes in a row; the advert booster offer that decides
-  // on it comes with its feature, so for now the question is noted ("UserADDataModel.JudgeADItem(<n>)").
-  void JudgeADItem(int continueErrorTimes);
-  // The daily advert count reset on entering a level; noted ("UserADDataModel.JudgeVideoCount").
-  void JudgeVideoCount() { Orv::CallTrace::Record("UserADDataModel.JudgeVideoCount"); }
+  void SetUseItem(EItemID itemId) { useItemID = itemId; }
+  // After a wrong word, with the wrong words in a row.
+  void JudgeADItem(int errorNum);
+  bool JudgeADItemCoin();
+  bool JudgeADItemCont();
 
-  ADItemStatus GetADItemStatus() const { return adItemStatus; }
-  // Adverts left today; the daily reset from "ADVideoCountMax" comes with the advert record.
-  int GetVideoCount() const { return dateVideoCount; }
-  void ChangeVideoCount(int change) { dateVideoCount += change; }
-
-  ADItemStatus adItemStatus = ADItemStatus::None;
-  int dateVideoCount = 10;
-  EItemID useItemID = EItemID::None;
- public:
-  // Answers for the home pop-up queue and icons (settable until the offers come).
-  bool popRemoveAdsBoard = false;
-  bool popLimitedNoAdsView = false;
-  bool showLimitedNoAdsIcon = false;
-  bool JudgeIsPopRemoveAdsBoard() const { return popRemoveAdsBoard; }
-  bool CanPopLimitedNoAdsView(bool) const { return popLimitedNoAdsView; }
-  bool CanShowLimitedNoAdsIcon() const { return showLimitedNoAdsIcon; }
- public:
-  // The end of the advert-free period from the server save ("adFree", Unix seconds); kept and noted in
-  // Orv::CallTrace ("UserADDataModel.SetRemovedTimestamp(<t>)") until the advert record comes.
-  void SetRemovedTimestamp(int64_t timestamp) {
-    removedTimestamp = timestamp;
-    Orv::CallTrace::Record("UserADDataModel.SetRemovedTimestamp(" + std::to_string(timestamp) + ")");
-  }
-  int64_t removedTimestamp = 0;
-  // Ads are off for ever (-1), or until a time still ahead on the game clock.
-  bool IsPerpetualADRemoved() const { return removedTimestamp == -1; }
+  // ---- ad-free time
   bool IsADRemoved() const;
+  bool IsPerpetualADRemoved() const { return userADDataVO.adRemovedTimestamp == -1; }
+  void SetRemovedTimestamp(int64_t times);
+  int64_t GetRemovedTimestamp() const { return userADDataVO.adRemovedTimestamp; }
+  // The debug switch; honoured outside release builds only.
+  void SetADRemoved(bool isADRemoved);
+
+  // ---- interstitials
+  bool IsInterstitialCD();
+  void SetInterstitialTimestamp(int64_t timestamp);
+  int64_t GetInterstitialTimestamp() const { return userADDataVO.interstitialTimestamp; }
+  void SetCurDayInterstitialCount();
+  int GetCurDayInterstitialCount() const;
+
+  // ---- remove-ads offers
+  bool JudgeIsPopRemoveAdsBoard();
+  bool CanShowLimitedNoAdsIcon();
+  // true: may the limited gift open now; false: may it pop (opened and still running).
+  bool CanPopLimitedNoAdsView(bool onlyJudgeOpenGift);
+  void OpenNoAdsLimitedGiftView();
+  void RecordTodayPopAdsView(int viewID);
+
+  UserADDataVO userADDataVO;
+  // The booster used on the level screen since the last accepted word; not saved.
+  EItemID useItemID = EItemID::None;
+
+ private:
+  static int TodayDayNumber();
+  // The interstitials needed today: 1 on the registration day, else `later`.
+  int InterstitialThreshold(int later);
 };

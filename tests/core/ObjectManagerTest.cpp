@@ -9,6 +9,7 @@
 #include "core/UserEventType.h"
 #include "player/UserDataModel.h"
 #include "seasonevents/SignInModel.h"
+#include "core/UserEventType.h"
 #include "shop/PiggyBankModel.h"
 #include "tasks/MsgStoryModel.h"
 
@@ -105,15 +106,15 @@ TEST_F(ObjectManagerTest, OneRegistryWhoseModelsAreMadeOnce) {
   ObjectManager& second = ObjectManager::Instance();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.userDataModel.get(), user);
-  // The piggy bank's and the shop's constructors register their purchase listeners (the shop's four:
-  // login, purchase, verification, catalogue): once each, as each is made once.
+  // The piggy bank's and the shop's constructors register their listeners (the bank's of the reward
+  // screen's purchase event; the shop's four: login, purchase, verification, catalogue): once each, as
+  // each is made once.
   auto& bus = Orv::EventManager::Instance();
-  EXPECT_EQ(bus.ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 2);
+  EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::OPEN_RECEIVE_REWARD)), 1);
+  EXPECT_EQ(bus.ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 1);
   EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::LOGIN_GAME_SERVER_SUCCEED)), 1);
   EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::IPA_VERIFY_ORDER_EVENT)), 1);
   EXPECT_EQ(bus.ListenerCount(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST), 1);
-  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_PURCHASE_COMPLETE);
-  EXPECT_EQ(first.piggyBankModel->purchaseCompleteCount, 1);
   EXPECT_TRUE(Started().empty());  // construction reads and starts nothing
 }
 

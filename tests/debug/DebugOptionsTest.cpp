@@ -8,6 +8,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "debug/DebugOptions.h"
+#include "shop/UserADDataModel.h"
 #include "debug/RobotPassLevelController.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -51,6 +52,20 @@ TEST_F(DebugOptionsTest, TheRobotsGroupListsItsFiveOptionsInOrder) {
   line->set("Challenge");
   EXPECT_EQ(Robot::LevelType, GameCSVType::Challenge);
   EXPECT_EQ(Options().Find("IsAutoPassLevel")->get(), "False");
+}
+
+// The advert switch only sets the advert record's debug flag, which counts outside release builds.
+TEST_F(DebugOptionsTest, TheInterstitialSwitchSetsTheAdvertRecordsDebugFlag) {
+  const auto* ban = Options().Find("BanInterstitial");
+  ASSERT_NE(ban, nullptr);
+  EXPECT_EQ(ban->kind, DebugOptions::Kind::Switch);
+  EXPECT_EQ(ban->get(), "False");
+  ban->set("True");
+  UserADDataModel& ads = *ObjectManager::GetInstance().userADDataModel;
+  EXPECT_TRUE(ads.userADDataVO.isDebugADRemoved);
+  EXPECT_NE(ads.GetItem(std::string(UserADDataModel::userKey)).value_or("").find("\"isDebugADRemoved\":true"), std::string::npos);
+  EXPECT_EQ(ban->get(), "True");
+  EXPECT_EQ(ads.GetRemovedTimestamp(), 0) << "the ad-free time is the server's alone";
 }
 
 TEST_F(DebugOptionsTest, TheWindowRefusesTheFirstLevelAndAnEndBeforeTheStart) {

@@ -24,6 +24,7 @@
 #include "boot/LoginVideoLogic.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/TownRunTestFixture.h"
+#include "core/TimeManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
@@ -61,10 +62,17 @@
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
+#include "shop/PiggyBankHelpViewLogic.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankSettlementViewLogic.h"
+#include "shop/PiggyBankShowViewLogic.h"
+#include "shop/RemoveADsGiftViewLogic.h"
+#include "shop/RemoveADsViewLogic.h"
 #include "activities/GiftOfferModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopViewLogic.h"
+#include "shop/UserADDataModel.h"
 #include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
@@ -819,6 +827,68 @@ TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":2,"rewardPro":""})")
       << "box 2 moved the line on";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// The advert offers and the piggy bank on a prepared home past stage 6 (condition 6): the bank's icon and
+// the limited gift's icon at home, the bank's offer and help, the results wrapper, and both remove-ads
+// pop-ups as their openers open them.
+TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ReachStageSix();
+  ObjectManager& models = ObjectManager::GetInstance();
+  PiggyBankModel& bank = *models.piggyBankModel;
+  bank.CheckPiggyBankOpen();
+  ASSERT_TRUE(bank.judgePiggyBankOpen()) << "a bank opens once condition 6 holds";
+  UserADDataModel& ads = *models.userADDataModel;
+  ads.userADDataVO.noAdsLimitedGiftCloseTime = Orv::TimeManager::GetTimeStamp(true) + 36 * 3600;
+  ASSERT_TRUE(ads.CanShowLimitedNoAdsIcon());
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  Visit("home-offer-icons");
+
+  auto show = [](auto* dummy, std::shared_ptr<Orv::ViewData> data, Orv::ViewManager::ViewLayer layer) {
+    using View = std::remove_pointer_t<decltype(dummy)>;
+    Orv::ViewManager::Instance().ShowView<View>(std::move(data), layer, true);
+    Frames(60);
+    return Showing<View>();
+  };
+  auto offerData = std::make_shared<PiggyBankShowViewData>();
+  offerData->state = 2;
+  PiggyBankShowViewLogic* offer = show(static_cast<PiggyBankShowViewLogic*>(nullptr), offerData, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(offer, nullptr);
+  Visit("piggy-bank-offer");
+  offer->OnClickHelpBtn();
+  Frames(60);
+  ASSERT_NE(Showing<PiggyBankHelpViewLogic>(), nullptr);
+  Visit("piggy-bank-help");
+  Showing<PiggyBankHelpViewLogic>()->OnClickCloseBtn();
+  Frames(60);
+  offer->OnClickCloseBtn();
+  Frames(60);
+
+  RemoveADsViewLogic* plain = show(static_cast<RemoveADsViewLogic*>(nullptr), nullptr, Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(plain, nullptr);
+  Visit("remove-ads-offer");
+  plain->OnClickCloseBtn();
+  Frames(60);
+  RemoveADsGiftViewLogic* gift = show(static_cast<RemoveADsGiftViewLogic*>(nullptr), nullptr, Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(gift, nullptr);
+  Visit("remove-ads-gift");
+  gift->OnClickClose();
+  Frames(60);
+
+  auto wrapper = std::make_shared<PiggyBankSettlementViewData>();
+  wrapper->successViewData->rewardList = {ItemVO(1001, 20)};
+  Orv::ViewManager::Instance().ShowView<PiggyBankSettlementViewLogic>(wrapper, Orv::ViewManager::ViewLayer::NORMAL, false);
+  Frames(60);
+  ASSERT_NE(Showing<PiggyBankSettlementViewLogic>(), nullptr);
+  Visit("piggy-bank-wrapper");
+  FramesUntil([] { return Showing<SuccessViewLogic>() != nullptr; }, 60 * 5);
+  ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the wrapper";
+  Frames(60);
+  Visit("results-piggy-bank");
 }
 
 }  // namespace

@@ -33,8 +33,19 @@
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
 #include "server/TestStoreReceipt.h"
+#include "core/TimeManager.h"
+#include "home/MainPopManager.h"
+#include "platform/NativeBridge.h"
+#include "player/UserDataModel.h"
+#include "results/SuccessViewLogic.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankShowViewLogic.h"
+#include "shop/ProductType.h"
+#include "shop/RemoveADsViewLogic.h"
+#include "shop/ShopDataMode.h"
 #include "shop/MonthCardShopItemLogic.h"
 #include "shop/ShopItemLogic.h"
+#include "shop/UserADDataModel.h"
 #include "shop/ShopViewLogic.h"
 #include "support/GameServerProcess.h"
 
@@ -205,6 +216,84 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   EXPECT_TRUE(mails[0].isReplacementOrder);
   EXPECT_EQ(mails[0].RewardObtain, "1;1004;50");
   EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), gems + 50) << "the server's counts arrived";
+}
+
+// The offers of a player past stage 6, logged in to the stand-in server: the collect of a won level shows
+// an interstitial and counts it; the home queue opens the piggy bank's offer, its buy button is tapped, the
+// store and /api/pay answer and the saved coins arrive while the bank closes as bought; then the remove-ads
+// offer is bought, the server's "adFree" -1 is kept, the shop lists no remove-ads product and no
+// interstitial follows.
+TEST_F(ShopRunTest, ThePiggyBankPaysItsCoinsAndRemovingAdsEndsTheInterstitials) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  ReachStageSix();
+  UserADDataModel& ads = *models.userADDataModel;
+  Orv::NativeBridge& bridge = Orv::NativeBridge::Instance();
+  bridge.ads.interstitialReady = true;
+
+  auto results = std::make_shared<SuccessViewData>();
+  results->rewardList = {ItemVO(1001, 20)};
+  Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(results, Orv::ViewManager::ViewLayer::NORMAL, false);
+  ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() != nullptr; }));
+  Frames(120);
+  Showing<SuccessViewLogic>()->OnClickHome();
+  ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() == nullptr; }));
+  EXPECT_EQ(bridge.ads.interstitialsShown, 1) << "the collect showed an interstitial";
+  EXPECT_EQ(ads.GetCurDayInterstitialCount(), 1);
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_AD_DATA", "").find("\"interstitialTimestamp\":" +
+                                                                    std::to_string(ads.GetInterstitialTimestamp())),
+            std::string::npos);
+  // Back home, a player on the registration day with an interstitial today gets the remove-ads offer.
+  ASSERT_TRUE(Wait([] { return Showing<RemoveADsViewLogic>() != nullptr; })) << "the arrival pops the remove-ads offer";
+  EXPECT_EQ(ads.userADDataVO.noAdsPopDayID, Orv::TimeManager::GetTodayDayID());
+  Frames(60);
+  Showing<RemoveADsViewLogic>()->OnClickCloseBtn();
+  Frames(120);
+
+  PiggyBankModel& bank = *models.piggyBankModel;
+  bank.CheckPiggyBankOpen();
+  ASSERT_TRUE(bank.judgePiggyBankOpen()) << "a bank opens once condition 6 holds";
+  bank.ChangeCollectCoin(40);
+  const int saved = bank.userPiggyBankVO.CurPiggyBankCoin;
+  MainPopManager& queue = MainPopManager::Instance();
+  if (!Showing<PiggyBankShowViewLogic>()) {
+    // Opened as the home icon opens it (the arrival's queue may have shown it already).
+    auto offer = std::make_shared<PiggyBankShowViewData>();
+    offer->state = 2;
+    Orv::ViewManager::Instance().ShowView<PiggyBankShowViewLogic>(offer, Orv::ViewManager::ViewLayer::NORMAL, true);
+  }
+  ASSERT_TRUE(Wait([] { return Showing<PiggyBankShowViewLogic>() != nullptr; }));
+  Frames(60);
+  const int before = Coins();
+  Showing<PiggyBankShowViewLogic>()->OnClickBuyBtn();
+  ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the server verified the bank";
+  Frames(90);
+  Tap(Showing<CommonReceiveRewardsViewLogic>()->btnClam->gameObject(), 120);
+  EXPECT_EQ(Coins(), before + saved) << "the bank pays exactly its coins";
+  EXPECT_FALSE(bank.userPiggyBankVO.isOpen);
+  EXPECT_TRUE(bank.userPiggyBankVO.hadBuy);
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_PIGGYBANK", "").find("\"hadBuy\":true"), std::string::npos);
+  EXPECT_EQ(Showing<PiggyBankShowViewLogic>(), nullptr);
+  Frames(60);
+
+  models.userDataModel->userDataVo.lastRegisterTime = Orv::TimeManager::GetTimeStamp(true);
+  ads.userADDataVO.noAdsPopDayID.clear();  // as on the next day
+  ASSERT_TRUE(ads.JudgeIsPopRemoveAdsBoard());
+  queue.OpenPopView(queue.CheckPopIdValue(MainPopId::REMOVE_ADS, MainPopType::DEFALUT));
+  ASSERT_TRUE(Wait([] { return Showing<RemoveADsViewLogic>() != nullptr; }));
+  Frames(60);
+  Showing<RemoveADsViewLogic>()->OnClickBuyBtn();
+  ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the server verified ad removal";
+  Frames(90);
+  Tap(Showing<CommonReceiveRewardsViewLogic>()->btnClam->gameObject(), 120);
+  EXPECT_EQ(ads.GetRemovedTimestamp(), -1) << "the server's adFree";
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_AD_DATA", "").find("\"adRemovedTimestamp\":-1"), std::string::npos);
+  EXPECT_EQ(Showing<RemoveADsViewLogic>(), nullptr) << "the offer closed on its purchase";
+  for (const ShopVO& p : models.shopDataModel->GetShopList())
+    EXPECT_NE(p.type, static_cast<int>(ProductType::REMOVEAD)) << "the shop lists no remove-ads product";
+  EXPECT_FALSE(ads.IsInterstitialCD()) << "no interstitial follows the next collect";
+  EXPECT_FALSE(ads.JudgeIsPopRemoveAdsBoard());
 }
 
 }  // namespace

@@ -187,11 +187,13 @@ TEST_F(CommonReceiveRewardsViewTest, ClosingRaisesItsEventsInOrderAndRunsTheCall
   d->completePayData = std::make_shared<PayEventData>();
   d->completePayData->shopVO.id = 77;
   View* v = OpenScreen(d);
-  EXPECT_EQ(events, (std::vector<std::string>{"1095:77", "1056:False"}));
+  // The purchase rides along as its JSON text, which the selling views and the piggy bank read.
+  const std::string pay = d->completePayData->ToJson();
+  EXPECT_EQ(events, (std::vector<std::string>{"1095:" + pay, "1056:False"}));
   events.clear();
   v->onClickClamBack();
-  EXPECT_EQ(events, (std::vector<std::string>{"1057:77", "1063:" + MainPopEventData().ToEventData().ToString(), "1056:True",
-                                              "1096:77", "callBack", "1064:"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"1057:" + pay, "1063:" + MainPopEventData().ToEventData().ToString(), "1056:True",
+                                              "1096:" + pay, "callBack", "1064:"}));
   EXPECT_TRUE(Queue().CanPop) << "no skins, no hold";
 }
 

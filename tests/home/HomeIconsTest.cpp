@@ -44,7 +44,7 @@ class HomeIconsTest : public HomeTest {
     return names;
   }
   static void OpenRightIcons(bool piggy, bool ice, bool mail) {
-    Models().piggyBankModel->piggyBankOpen = piggy;
+    SetPiggyBank(piggy);
     Models().giftOfferModel->iceGiftOpenState = ice;
     Models().mailModel->mailIds = mail ? std::vector<int>{7} : std::vector<int>{};
   }

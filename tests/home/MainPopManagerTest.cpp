@@ -6,6 +6,12 @@
 #include "core/GameConst.h"
 #include "home/HomeTest.h"
 #include "home/MainPopModel.h"
+#include "platform/UserTagModel.h"
+#include "player/GameDataModel.h"
+#include "player/UserDataModel.h"
+#include "shop/ProductModel.h"
+#include "shop/ShopDataMode.h"
+#include "shop/UserADDataModel.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 
@@ -202,6 +208,54 @@ TEST_F(MainPopManagerTest, TheTaskPopUpAsksTheTaskPanelItself) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show"), std::vector<std::string>{"TaskViewLogic.Show"})
       << "the panel's own entry, not a note of the queue";
   EXPECT_TRUE(Opened().empty());
+}
+
+// The piggy bank and the two remove-ads offers are due by their own records.
+TEST_F(MainPopManagerTest, TheBankAndTheAdvertOffersAreDueByTheirRecords) {
+  const auto due = [](Id id) { return Queue().CheckPopIdValue(id, MainPopType::DEFALUT); };
+  Models().userTagModel->InitModel();  // the catalogue is the player's tag's
+  SetPiggyBank(false);
+  EXPECT_EQ(due(Id::PIG_BANK).popId, Id::None) << "a closed bank";
+  SetPiggyBank(true);
+  EXPECT_EQ(due(Id::PIG_BANK).popId, Id::PIG_BANK) << "never shown";
+  EXPECT_EQ(due(Id::PIG_BANK).state, 0);
+  Models().mainPopModel->SavePopSign(static_cast<int32_t>(Id::PIG_BANK));
+  EXPECT_EQ(due(Id::PIG_BANK).popId, Id::None) << "shown today";
+  Models().piggyBankModel->SetAutoOpenView(true);
+  EXPECT_EQ(due(Id::PIG_BANK).popId, Id::PIG_BANK) << "the bank asks to be shown again";
+  EXPECT_EQ(due(Id::PIG_BANK).state, 1);
+  Queue().OpenPopView(due(Id::PIG_BANK));
+  EXPECT_FALSE(Models().piggyBankModel->AutoOpenView()) << "opening clears the request";
+  EXPECT_EQ(Opened().back(), "PiggyBankShowViewLogic,state=1");
+
+  UserADDataModel& ads = *Models().userADDataModel;
+  Models().userDataModel->userDataVo.lastRegisterTime = kNowSeconds;  // one interstitial suffices today
+  EXPECT_EQ(due(Id::REMOVE_ADS).popId, Id::None) << "no interstitial yet";
+  ads.SetCurDayInterstitialCount();
+  EXPECT_EQ(due(Id::REMOVE_ADS).popId, Id::None) << "no remove-ads product in this catalogue";
+  for (auto [id, type] : {std::pair{10, 4}, std::pair{16, 18}}) {
+    IShopItem r;
+    r.id = id;
+    r.type = type;
+    r.device = "android";
+    r.userTag = "all";
+    r.timer = 3600;
+    StaticDataManager::GetInstance().ShopList.list.push_back(r);
+  }
+  Models().shopDataModel->localJsonShopList.clear();
+  ProductModel::Instance().shopList.clear();
+  Models().shopDataModel->ResetReload();
+  EXPECT_EQ(due(Id::REMOVE_ADS).popId, Id::REMOVE_ADS);
+  ads.RecordTodayPopAdsView(UserADDataModel::REMOVE_ADS);
+  EXPECT_EQ(due(Id::REMOVE_ADS).popId, Id::None) << "once a day";
+
+  GameDataModel& progress = *Models().gameDataModel;
+  if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  progress.gameDataVO->stage = 40;
+  EXPECT_EQ(due(Id::REMOVE_ADS_LimitedGift).popId, Id::None) << "the gift was never opened";
+  ads.OpenNoAdsLimitedGiftView();
+  EXPECT_EQ(due(Id::REMOVE_ADS_LimitedGift).popId, Id::REMOVE_ADS_LimitedGift);
+  EXPECT_TRUE(ads.CanShowLimitedNoAdsIcon());
 }
 
 }  // namespace

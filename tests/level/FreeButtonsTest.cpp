@@ -41,7 +41,7 @@ class FreeButtonsTest : public LevelScreenTest {
 TEST_F(FreeButtonsTest, RealTapsReachTheFreeButtons) {
   StartLevel("cat");
   TakeTouches();
-  Ads().dateVideoCount = 2;
+  Ads().userADDataVO.dateVideoCount = 2;
   view->UpdateADBtnView();
   SDKManager::Instance().rewardVideoReady = true;
   Tap(*view->boosterUi.ADBtn.Get());
@@ -84,7 +84,7 @@ TEST_F(FreeButtonsTest, TheAdvertCoinButtonFollowsTheAllowanceAndTheFirstStage) 
                {3, true, GameCSVType::Challenge, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.left);
-    Ads().dateVideoCount = c.left;
+    Ads().userADDataVO.dateVideoCount = c.left;
     view->isFirstStage = c.firstStage;
     GameViewLogicData::Instance().m_gameCsvType = c.line;
     view->UpdateADBtnView();
@@ -97,7 +97,7 @@ TEST_F(FreeButtonsTest, TheAdvertCoinButtonFollowsTheAllowanceAndTheFirstStage) 
 // The coins are paid when the advert answers, also after the level screen has closed.
 TEST_F(FreeButtonsTest, AnAdvertPaysItsCoinsWhenItAnswers) {
   SDKManager::Instance().rewardVideoReady = true;
-  Ads().dateVideoCount = 2;
+  Ads().userADDataVO.dateVideoCount = 2;
   SetCount(1001, 10);
   view->onClickADBtn();
   view->CloseView();
@@ -108,11 +108,11 @@ TEST_F(FreeButtonsTest, AnAdvertPaysItsCoinsWhenItAnswers) {
 }
 
 TEST_F(FreeButtonsTest, NoAdvertNoAllowanceOrASwipeSpendsNothing) {
-  Ads().dateVideoCount = 0;
+  Ads().userADDataVO.dateVideoCount = 0;
   SDKManager::Instance().rewardVideoReady = true;
   view->onClickADBtn();
   EXPECT_FALSE(static_cast<bool>(SDKManager::Instance().rewardVideoSuccess));
-  Ads().dateVideoCount = 1;
+  Ads().userADDataVO.dateVideoCount = 1;
   view->isDrawingLetter = true;
   view->onClickADBtn();
   EXPECT_FALSE(static_cast<bool>(SDKManager::Instance().rewardVideoSuccess));

@@ -10,6 +10,7 @@
 #include "core/ConditionCtrl.h"
 #include "server/FacebookModel.h"
 #include "server/ServerSyncTest.h"
+#include "shop/UserADDataModel.h"
 #include "skins/CosplayDataModel.h"
 
 namespace yelvo::test {
@@ -139,8 +140,7 @@ TEST_F(DataKeyRespondsTest, AnUploadReplyThatEmptiesTheQueueRefreshesTheItems) {
   Server().UploadCallBack(R"({"increment":)" + std::to_string(last) + R"(,"items":{"1001":400},"id":"42","adFree":99})");
   EXPECT_EQ(Items().GetItemNum(1001), 400);
   EXPECT_EQ(Profile().UserId(), "42") << "the document's id is the player's server id";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UserADDataModel.SetRemovedTimestamp"),
-            (std::vector<std::string>{"UserADDataModel.SetRemovedTimestamp(99)"}));
+  EXPECT_EQ(ObjectManager::GetInstance().userADDataModel->GetRemovedTimestamp(), 99) << "the advert record takes adFree";
 }
 
 TEST_F(DataKeyRespondsTest, TheLoginBodiesCarryTheDeviceAndTheProfile) {

@@ -7,6 +7,7 @@
 #include "minigames/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "shop/UserADDataModel.h"
 #include "wordpuzzle/BoardTest.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -44,6 +45,12 @@ TEST_F(FillWordTest, EachSwipeHasItsOutcomeCountersAndEvents) {
   ASSERT_NE(p, nullptr);
   ListenAll();
   auto& wheel = *ObjectManager::GetInstance().wheelModel;
+  // A player without coins or boosters who used the hint: the first wrong word offers the hint for a
+  // video, which the board's wrong-word count reaches through the advert record.
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  for (int id : {1001, 2001, 2002, 2003}) items.ChangeItemNum(id, -items.GetItemNum(id));
+  UserADDataModel& ads = *ObjectManager::GetInstance().userADDataModel;
+  ads.useItemID = EItemID::Hint;
   struct Case {
     const char* word;
     bool result;
@@ -74,8 +81,7 @@ TEST_F(FillWordTest, EachSwipeHasItsOutcomeCountersAndEvents) {
   }
   EXPECT_EQ(Record().getExtraWordList(), (std::vector<std::string>{"tar"}));
   EXPECT_EQ(Record().extraWordCount, 1);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UserADDataModel.JudgeADItem"),
-            (std::vector<std::string>{"UserADDataModel.JudgeADItem(1)", "UserADDataModel.JudgeADItem(1)"}));
+  EXPECT_EQ(ads.GetADItemStatus(), ADItemStatus::Hint);
 }
 
 TEST_F(FillWordTest, AFillThatCompletesACrossingWordCountsBoth) {

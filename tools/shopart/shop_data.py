@@ -1,6 +1,7 @@
 """The shop's configuration rows (written by make_shop_art.py): the products of both devices (iOS
 rows carry the id + 1000), the review table, the display order per segmentation tag and page, and the
-piggy bank row that sells product 15."""
+piggy bank rows that sell product 15: for players who never bought a bank (type 1) and after the first
+purchase (type 2), one of each per segmentation tag."""
 import json
 import os
 
@@ -24,6 +25,7 @@ PRODUCTS = [
     (13, -1, "Old coin sack", "withdrawn", "1001|100", "0.99", {}),
     (14, 1, "Welcome basket", "ice gift", "1001|1000;2001|2", "1.99", {"timer": 86400, "discount": 70, "recommend": 1}),
     (15, 5, "Piggy bank", "piggy bank", "1001|0", "2.99", {}),
+    (16, 18, "A week without adverts", "limited remove ads", "1001|600", "0.99", {"ad": 604800, "timer": 172800, "discount": 50}),
 ]
 
 MAIN_RANK = "14;9;3;1;2;5;4;7;10"
@@ -62,8 +64,10 @@ def write_all(root):
             ranks.append({"id": rid, "userTag": tag, "Type": rtype, "Rank": rank})
             rid += 1
     write_table(root, "ShopRank", ranks)
-    write_table(root, "PiggyBank", [
-        {"id": 1, "Id": 1, "type": 1, "userTag": "", "StoreId": 15, "RemainTime": 259200, "Coefficient": 10,
-         "MinCollectCoin": 300, "MaxCollectCoin": 3000},
-        {"id": 2, "Id": 2, "type": 2, "userTag": "", "StoreId": 15, "RemainTime": 259200, "Coefficient": 15,
-         "MinCollectCoin": 500, "MaxCollectCoin": 4500}])
+    piggy, pid = [], 1
+    for ptype, seconds, per_level, low, high in ((1, 259200, 10, 300, 3000), (2, 259200, 15, 500, 4500)):
+        for tag in TAGS:
+            piggy.append({"id": pid, "Id": pid, "type": ptype, "userTag": tag, "StoreId": 15, "RemainTime": seconds,
+                          "Coefficient": per_level, "MinCollectCoin": low, "MaxCollectCoin": high})
+            pid += 1
+    write_table(root, "PiggyBank", piggy)

@@ -1,0 +1,25 @@
+#pragma once
+// What the remove-ads and piggy-bank views share: the coin and gem counters of the top bar with their
+// add buttons switched off and the home screen's elements hidden while the view is open, a one-shot
+// timer bound to a component, the main-line stage for analytics, and a price label's text.
+#include <functional>
+#include <string>
+
+namespace engine {
+class Component;
+class GameObject;
+}  // namespace engine
+class ShopVO;
+
+namespace OfferViewSupport {
+
+// Top bar with coins and gems (add buttons off) and the home screen hidden, owned by `owner`.
+void PushBars(engine::GameObject& owner);
+void PopBars(engine::GameObject& owner);
+// Runs `fn` once after `seconds` on the game clock, unless the component is gone by then.
+void After(engine::Component& owner, float seconds, const char* key, std::function<void()> fn);
+int MainStage();
+// The store's local price, or the catalogue price when the store gave none.
+std::string PriceText(const ShopVO& product);
+
+}  // namespace OfferViewSupport

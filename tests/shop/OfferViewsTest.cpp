@@ -1,0 +1,353 @@
+// The remove-ads offers, the limited gift's icon and the piggy bank's views on their layouts: texts,
+// count-downs, closing per product kind, the offer's states and bar, the results wrapper's timeline and
+// the icon's coin-adding sequence.
+#include <gtest/gtest.h>
+
+#include "core/UserConfigModel.h"
+#include "core/UserEventType.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Layout.h"
+#include "engine/scene/RectTransform.h"
+#include "home/MainPopModel.h"
+#include "player/GameDataModel.h"
+#include "player/LocalizedLang.h"
+#include "shop/OfferViewSupport.h"
+#include "results/SuccessViewLogic.h"
+#include "shop/NoAdsLimitedGiftIconLogic.h"
+#include "shop/PayEventData.h"
+#include "shop/PiggyBankHelpViewLogic.h"
+#include "shop/PiggyBankIconUIViewLogic.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankSettlementViewLogic.h"
+#include "shop/PiggyBankShowViewLogic.h"
+#include "shop/RemoveADsGiftViewLogic.h"
+#include "shop/RemoveADsViewLogic.h"
+#include "shop/ShopTest.h"
+#include "shop/UserADDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+class OfferViewsTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    GameDataModel& progress = *Models().gameDataModel;
+    if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
+    Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine)->stage = 20;
+    Shop().GetAllShopList();
+    Models().userADDataModel->InitModel();
+    // One bank row: 100 to 300 coins, 10 a level, two hours open.
+    IPiggyBankVO row;
+    row.id = row.Id = 1;
+    row.type = 1;
+    row.userTag = "natural";
+    row.StoreId = 15;
+    row.RemainTime = 7200;
+    row.Coefficient = 10;
+    row.MinCollectCoin = 100;
+    row.MaxCollectCoin = 300;
+    StaticDataManager::GetInstance().PiggyBankList.list = {row};
+    PiggyBankModel& bank = *Models().piggyBankModel;
+    bank.InitModel();
+    bank.conditionAttain = true;  // condition 6, as a player past it has it
+    bank.userPiggyBankVO.isOpen = true;
+    bank.userPiggyBankVO.openTime = kNowSeconds;
+    bank.SaveData();
+    LocalizedLang::InitLocalizationLang();
+  }
+  template <class T>
+  T* Open(std::shared_ptr<Orv::ViewData> data = nullptr, Orv::ViewManager::ViewLayer layer = Orv::ViewManager::ViewLayer::POP) {
+    Orv::ViewManager::Instance().ShowView<T>(std::move(data), layer, true);
+    Step(5);
+    return Find<T>();
+  }
+  static std::string TextOf(const engine::Handle<engine::Text>& h) { return h.Get() ? h->text : "<none>"; }
+  static bool Shown(const engine::Handle<engine::Text>& h) { return h.Get() && h->gameObject().activeInHierarchy(); }
+  static void Purchased(int type, int id = 0, bool success = true) {
+    PayEventData e;
+    e.hasShopVO = true;
+    e.isSuccess = success;
+    e.shopVO.type = type;
+    e.shopVO.id = id;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::OPEN_RECEIVE_REWARD, e.ToJson());
+  }
+  static PiggyBankModel& Bank() { return *Models().piggyBankModel; }
+};
+
+TEST_F(OfferViewsTest, TheLayoutsLoadWithoutErrors) {
+  for (const char* path : {"Prefab/Shop/RemoveADsView", "Prefab/Shop/RemoveADsGiftView", "Prefab/Home/Icons/NoAdsLimitedGiftIcon",
+                           "Prefab/Shop/PiggyBankShowView", "Prefab/Shop/PiggyBankSettlementView", "Prefab/Shop/PiggyBankHelpView",
+                           "Prefab/Home/Icons/PiggyBankIconUIView"}) {
+    SCOPED_TRACE(path);
+    ASSERT_NE(engine::Layout::Load(path), nullptr);
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty()) << engine::Layout::ErrorsOf(path).front();
+  }
+}
+
+TEST_F(OfferViewsTest, ThePlainOfferShowsItsProductAndMarksTheDay) {
+  struct Case {
+    const char* name;
+    int ad;
+    bool durationShown;
+    std::string duration;
+  } cases[] = {{"ad-free for ever", -1, false, ""}, {"thirty days", 2592000, true, "(30 days)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (ShopVO& p : Shop().GetAllShopList())
+      if (p.id == 10) p.ad = c.ad;
+    Shop().ResetReload();
+    Orv::CallTrace::Clear();
+    RemoveADsViewLogic* view = Open<RemoveADsViewLogic>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->RemoveAdsProduct);
+    EXPECT_EQ(view->RemoveAdsProduct->id, 10);
+    EXPECT_EQ(TextOf(view->TitleLb), "Remove ads");
+    EXPECT_EQ(TextOf(view->BtnText), "Buy " + OfferViewSupport::PriceText(*view->RemoveAdsProduct));
+    EXPECT_EQ(Shown(view->tipsText), c.durationShown);
+    if (c.durationShown) EXPECT_EQ(TextOf(view->tipsText), c.duration) << "the days word comes from the text table";
+    if (!c.durationShown) EXPECT_EQ(view->adIconNode->localPosition().y, -15);
+    EXPECT_EQ(Models().userADDataModel->userADDataVO.noAdsPopDayID, "20231114");
+    EXPECT_EQ(Events("g_removead_open"), std::vector<std::string>{"{\"g_level_id\":20}"});
+    view->CloseView();
+    Step(2);
+  }
+}
+
+TEST_F(OfferViewsTest, EachOfferClosesOnItsOwnProductKindWithItsCloseType) {
+  Models().userADDataModel->userADDataVO.noAdsLimitedGiftCloseTime = kNowSeconds + 5000;
+  struct Case {
+    const char* name;
+    bool gift;
+    int purchasedKind;  // 0: the close button
+    bool closes;
+    std::string closeEvent;
+  } cases[] = {
+      {"plain: another kind leaves it open", false, 18, false, ""},
+      {"plain: its kind", false, 4, true, "{\"g_close_type\":2}"},
+      {"plain: the close button", false, 0, true, "{\"g_close_type\":1}"},
+      {"gift: another kind", true, 4, false, ""},
+      {"gift: its kind", true, 18, true, "{\"g_close_type\":2,\"g_removeAds_type\":2}"},
+      {"gift: the close button", true, 0, true, "{\"g_close_type\":1,\"g_removeAds_type\":2}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::CallTrace::Clear();
+    EventCounter next(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+    Orv::BaseViewLogic* view = c.gift ? static_cast<Orv::BaseViewLogic*>(Open<RemoveADsGiftViewLogic>())
+                                      : static_cast<Orv::BaseViewLogic*>(Open<RemoveADsViewLogic>());
+    ASSERT_NE(view, nullptr);
+    if (c.purchasedKind)
+      Purchased(c.purchasedKind);
+    else if (c.gift)
+      static_cast<RemoveADsGiftViewLogic*>(view)->OnClickClose();
+    else
+      static_cast<RemoveADsViewLogic*>(view)->OnClickCloseBtn();
+    Step(10);
+    const bool open = c.gift ? Find<RemoveADsGiftViewLogic>() != nullptr : Find<RemoveADsViewLogic>() != nullptr;
+    EXPECT_EQ(!open, c.closes);
+    if (c.closes) {
+      EXPECT_EQ(Events("g_removead_close"), std::vector<std::string>{c.closeEvent});
+      EXPECT_EQ(next.count, 1) << "the home queue goes on";
+    } else {
+      if (c.gift)
+        Find<RemoveADsGiftViewLogic>()->CloseView();
+      else
+        Find<RemoveADsViewLogic>()->CloseView();
+      Step(2);
+    }
+  }
+}
+
+TEST_F(OfferViewsTest, TheGiftCountsDownAndClosesWhenItsTimeIsOver) {
+  UserADDataVO& ads = Models().userADDataModel->userADDataVO;
+  ads.noAdsLimitedGiftCloseTime = kNowSeconds + 3 * 3600 + 2;
+  RemoveADsGiftViewLogic* gift = Open<RemoveADsGiftViewLogic>();
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(TextOf(gift->lbTitle), "Limited offer: no adverts");
+  EXPECT_EQ(TextOf(gift->lbCoinNum), "600");
+  EXPECT_EQ(TextOf(gift->lbAdsTime), "(7 days)") << "no space before the days word";
+  EXPECT_EQ(TextOf(gift->lbBuy), "Buy " + OfferViewSupport::PriceText(*gift->shopGift));
+  EXPECT_EQ(TextOf(gift->lbCountDownTime), "03:00:02");
+  EXPECT_EQ(ads.limitedNoAdsGiftPopDayID, "20231114");
+  engine::Clock::SetNowMillis((kNowSeconds + 3 * 3600 + 3) * 1000, false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_EQ(TextOf(gift->lbCountDownTime), "00:00:00");
+  Step(10);
+  EXPECT_EQ(Find<RemoveADsGiftViewLogic>(), nullptr);
+}
+
+TEST_F(OfferViewsTest, TheGiftIconCountsInHoursUpToTwoDaysThenInDays) {
+  EXPECT_EQ(NoAdsLimitedGiftIconLogic::CountDownText(172800), "48:00:00");
+  EXPECT_EQ(NoAdsLimitedGiftIconLogic::CountDownText(172801), "2 days");
+  EXPECT_EQ(NoAdsLimitedGiftIconLogic::CountDownText(59), "00:00:59");
+}
+
+TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
+  struct Case {
+    int coins;
+    std::string title, content;
+    float bar;
+    bool fullPig;
+  } cases[] = {
+      {100, "Fill the piggy bank", "Win levels to add coins: 200 more fill it.", 100.0f / 300, false},
+      {160, "Ready to break", "Break it now for every coin saved, or keep winning to fill it.", 160.0f / 300, false},
+      {300, "The bank is full", "Break it now: full banks save nothing more.", 1.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    Bank().userPiggyBankVO.CurPiggyBankCoin = c.coins;
+    auto data = std::make_shared<PiggyBankShowViewData>();
+    data->state = 2;
+    PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view->ContentTitleText), c.title);
+    EXPECT_EQ(TextOf(view->ContentText), c.content);
+    EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), c.bar);
+    EXPECT_EQ(TextOf(view->progressGoldTextList[0]), std::to_string(c.coins));
+    EXPECT_EQ(TextOf(view->progressGoldTextList[1]), "100");
+    EXPECT_EQ(TextOf(view->progressGoldTextList[2]), "300");
+    EXPECT_FLOAT_EQ(view->goldIcon2->localPosition().x, 100.0f / 300 * view->goldIconNode->rect().width) << "the marker sits at the minimum";
+    EXPECT_EQ(view->PigFull->activeSelf(), c.fullPig);
+    EXPECT_EQ(view->PigCollect->activeSelf(), !c.fullPig);
+    EXPECT_NE(TextOf(view->BuyBtnText).find("2.99"), std::string::npos) << "the bank's price";
+    EXPECT_EQ(TextOf(view->CountTimeText), "02:00:00");
+    view->CloseView();
+    Step(2);
+  }
+  Bank().userPiggyBankVO.CurPiggyBankCoin = 5000;
+  PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+  EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), 1.0f) << "capped at a full bar";
+}
+
+TEST_F(OfferViewsTest, TheBankOfferMarksThePopUpOnlyWhenTheQueueOpenedIt) {
+  for (int state : {3, 2, 1}) {
+    SCOPED_TRACE(state);
+    auto data = std::make_shared<PiggyBankShowViewData>();
+    data->state = state;
+    PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Models().mainPopModel->CheckPopSign(3), state >= 2 ? 1 : 0) << "opened from an icon it is not marked";
+    view->CloseView();
+    Step(2);
+  }
+}
+
+TEST_F(OfferViewsTest, TheBankOfferCountDownAndItsEnd) {
+  struct Case {
+    int64_t left;
+    std::string text;
+  } cases[] = {{200000, "2 days"}, {100000, "27:46:40"}, {86400 * 2 - 1, "47:59:59"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    Bank().userPiggyBankVO.openTime = kNowSeconds + c.left - Bank().RemainTime;
+    PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view->CountTimeText), c.text);
+    view->CloseView();
+    Step(2);
+  }
+  Bank().userPiggyBankVO.openTime = kNowSeconds + 2 - Bank().RemainTime;
+  PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(view, nullptr);
+  engine::Clock::SetNowMillis((kNowSeconds + 3) * 1000, false);
+  Step(15);
+  EXPECT_FALSE(Bank().userPiggyBankVO.isOpen) << "the bank's time ran out while its offer was open";
+  EXPECT_EQ(Find<PiggyBankShowViewLogic>(), nullptr);
+}
+
+TEST_F(OfferViewsTest, OnlyTheBanksOwnPurchaseClosesTheOffer) {
+  auto data = std::make_shared<PiggyBankShowViewData>();
+  data->state = 0;
+  PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(view, nullptr);
+  EventCounter nextPop(static_cast<int>(UserEventType::MAIN_AUTO_POP_SHOW));
+  Purchased(2, 2);
+  Step(5);
+  ASSERT_NE(Find<PiggyBankShowViewLogic>(), nullptr) << "another product leaves the offer open";
+  EXPECT_TRUE(Bank().userPiggyBankVO.isOpen);
+  Orv::CallTrace::Clear();
+  Purchased(5, 15);
+  Step(10);
+  EXPECT_EQ(Find<PiggyBankShowViewLogic>(), nullptr);
+  EXPECT_FALSE(Bank().userPiggyBankVO.isOpen);
+  EXPECT_TRUE(Bank().userPiggyBankVO.hadBuy);
+  EXPECT_EQ(nextPop.count, 0) << "a bought bank does not ask the queue for more";
+  EXPECT_EQ(Events("g_gift_close"), std::vector<std::string>{"{\"g_gift_close\":2,\"g_gift_mode\":0,\"g_gift_type\":1}"});
+  ASSERT_EQ(Events("saving").size(), 1u);
+  EXPECT_EQ(Events("saving")[0], "{\"g_save_buy_count\":100,\"g_save_buy_price\":\"" + Shop().GetShopVOById(15)->price + "\"}");
+}
+
+TEST_F(OfferViewsTest, TheWrapperCollectsThenHandsItsResultsDataOn) {
+  auto results = std::make_shared<SuccessViewData>();
+  results->rewardList = {ItemVO(1001, 30)};
+  auto data = std::make_shared<PiggyBankSettlementViewData>();
+  data->successViewData = results;
+  Orv::ViewManager::Instance().ShowView<PiggyBankSettlementViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  Step(1);
+  PiggyBankSettlementViewLogic* wrapper = Find<PiggyBankSettlementViewLogic>();
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_EQ(Bank().userPiggyBankVO.CurPiggyBankCoin, 110) << "the level's coins go in at once";
+  EXPECT_EQ(Bank().SettlementAddCoinNum, 10);
+  EXPECT_EQ(TextOf(wrapper->collectGoldNumText), "10");
+  EXPECT_EQ(TextOf(wrapper->bubbleGoldNumText), "110");
+  Step(25);  // 2.6 s
+  EXPECT_NE(Find<PiggyBankSettlementViewLogic>(), nullptr) << "still collecting";
+  EXPECT_EQ(Find<SuccessViewLogic>(), nullptr);
+  {
+    ExpectErrors quiet;  // the results screen's character art
+    Step(3);  // each timer waits out its first frame
+  }
+  EXPECT_EQ(Find<PiggyBankSettlementViewLogic>(), nullptr);
+  SuccessViewLogic* success = Find<SuccessViewLogic>();
+  ASSERT_NE(success, nullptr);
+  EXPECT_EQ(success->Data, results) << "the results screen gets the carried data";
+}
+
+TEST_F(OfferViewsTest, AWrapperThatFillsTheBankShowsTheFullPig) {
+  Bank().userPiggyBankVO.CurPiggyBankCoin = 290;
+  Orv::ViewManager::Instance().ShowView<PiggyBankSettlementViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  Step(1);
+  PiggyBankSettlementViewLogic* wrapper = Find<PiggyBankSettlementViewLogic>();
+  ASSERT_NE(wrapper, nullptr);
+  EXPECT_TRUE(wrapper->PigFull->activeSelf());
+  EXPECT_FALSE(wrapper->PigCollect->activeSelf());
+  EXPECT_EQ(TextOf(wrapper->bubbleGoldNumText), "The piggy bank is full!");
+}
+
+TEST_F(OfferViewsTest, TheHomeIconShowsTheCoinsBeforeThenTheAddedCoinsThenTheTotal) {
+  Bank().userPiggyBankVO.CurPiggyBankCoin = 100;
+  Bank().SettlementAddCoinNum = 20;
+  const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/Icons/PiggyBankIconUIView");
+  ASSERT_NE(tpl, nullptr);
+  engine::GameObject& icon = engine::Instantiate(*tpl, &canvas->transform(), false);
+  auto* logic = icon.GetComponent<PiggyBankIconUIViewLogic>();
+  ASSERT_NE(logic, nullptr);
+  logic->init();
+  EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "80");
+  EXPECT_EQ(TextOf(logic->AddCoinText), "+20");
+  EXPECT_TRUE(logic->AddCoinText->gameObject().activeSelf());
+  EXPECT_EQ(Bank().SettlementAddCoinNum, 0);
+  EXPECT_TRUE(logic->isPlayCollect);
+  Step(10);
+  EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "80") << "the shake comes first";
+  Step(12);  // each timer waits out its first frame
+  EXPECT_EQ(TextOf(logic->CurPBCoinNumText), "100");
+  EXPECT_FALSE(logic->isPlayCollect);
+  EXPECT_FALSE(logic->AddCoinText->gameObject().activeSelf());
+  EXPECT_EQ(TextOf(logic->CountTimeText), "02:00:00");
+  Bank().ClosePiggyBank();
+  EXPECT_FALSE(icon.activeSelf()) << "the icon goes with the bank";
+}
+
+TEST_F(OfferViewsTest, TheHelpNamesTheBanksNumbers) {
+  PiggyBankHelpViewLogic* help = Open<PiggyBankHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(TextOf(help->goldNumText), "x10");
+  EXPECT_EQ(TextOf(help->contentText), "Every level you win adds 10 coins. The bank starts with 100 and holds up to 300.");
+  EXPECT_EQ(TextOf(help->ClickText), "Tap to continue");
+  EXPECT_TRUE(static_cast<bool>(help->CompleteImg->sprite)) << "the language's stamp";
+}
+
+}  // namespace
+}  // namespace yelvo::test
