@@ -105,8 +105,11 @@ TEST_F(OfferViewsTest, ThePlainOfferShowsItsProductAndMarksTheDay) {
     EXPECT_EQ(TextOf(view->TitleLb), "Remove ads");
     EXPECT_EQ(TextOf(view->BtnText), "Buy " + OfferViewSupport::PriceText(*view->RemoveAdsProduct));
     EXPECT_EQ(Shown(view->tipsText), c.durationShown);
-    if (c.durationShown) EXPECT_EQ(TextOf(view->tipsText), c.duration) << "the days word comes from the text table";
-    if (!c.durationShown) EXPECT_EQ(view->adIconNode->localPosition().y, -15);
+    if (c.durationShown) {
+      EXPECT_EQ(TextOf(view->tipsText), c.duration) << "the days word comes from the text table";
+    } else {
+      EXPECT_EQ(view->adIconNode->localPosition().y, -15);
+    }
     EXPECT_EQ(Models().userADDataModel->userADDataVO.noAdsPopDayID, "20231114");
     EXPECT_EQ(Events("g_removead_open"), std::vector<std::string>{"{\"g_level_id\":20}"});
     view->CloseView();
