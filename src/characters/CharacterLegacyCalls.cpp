@@ -2,50 +2,13 @@
 #include <cmath>
 
 #include "characters/CharacterBase.h"
-#include "characters/CharacterModel.h"
 #include "core/CallTrace.h"
 
 namespace {
-int32_t SavedId(int32_t id) { return id == 2 ? 89 : id; }
-void NoteModel(const std::string& op, int32_t id, const std::string& value) {
-  Orv::CallTrace::Record("CharacterModel." + op + " " + std::to_string(id) + " " + value);
-}
 void NoteCharacter(const std::string& op, int32_t id, const std::string& rest) {
   Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + " " + rest);
 }
 }  // namespace
-
-void CharacterModel::SetChaPosition(int32_t id, float x, float y) {
-  id = SavedId(id);
-  ChaTransform& t = chaTransforms[id];
-  t.x = x;
-  t.y = y;
-  NoteModel("SetChaPosition", id, std::to_string(x) + "," + std::to_string(y));
-}
-
-void CharacterModel::SetChaAngle(int32_t id, float angle) {
-  id = SavedId(id);
-  chaTransforms[id].angle = angle;
-  NoteModel("SetChaAngle", id, std::to_string(angle));
-}
-
-void CharacterModel::SetChaSkinId(int32_t id, int32_t skinId) {
-  id = SavedId(id);
-  chaSkinIds[id] = skinId;
-  NoteModel("SetChaSkinId", id, std::to_string(skinId));
-}
-
-void CharacterModel::SetChaWaitId(int32_t id, int32_t waitId) {
-  id = SavedId(id);
-  chaWaitIds[id] = waitId;
-  NoteModel("SetChaWaitId", id, std::to_string(waitId));
-}
-
-void CharacterModel::SetChaWalkId(int32_t id, int32_t walkId) {
-  id = SavedId(id);
-  chaWalkIds[id] = walkId;
-  NoteModel("SetChaWalkId", id, std::to_string(walkId));
-}
 
 float CharacterBase::StepAngle(float dx, float dy) {
   constexpr float kDegrees = 57.29577951308232f;

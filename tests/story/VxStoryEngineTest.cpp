@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/CharacterModel.h"
+#include "support/CharacterRows.h"
+#include "core/StoryDataManager.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -252,15 +254,14 @@ TEST_F(VxStoryEngineTest, AReplayMakesStoryUseCharacters) {
 }
 
 TEST_F(VxStoryEngineTest, ACharacterGroupStoresItsCharactersPlaceOnlyAtItsOwnStorysEnd) {
-  CharacterModel& model = *ObjectManager::Instance().characterModel;
+  CharacterModel& model = StartCharacterRows({1});
   const int listeners = Orv::EventManager::Instance().ListenerCount(static_cast<int>(UserEventType::END_STORY));
   ASSERT_TRUE(Start(Fixture("timeline.json")));
   Play(100, 0.5f);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
-  ASSERT_EQ(model.chaTransforms.count(1), 1u);
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].x, 6);
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].y, 5);
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].angle, 90);
+  ASSERT_NE(model.GetChaVOById(1), nullptr);
+  EXPECT_EQ(model.GetChaVOById(1)->chaPos, (engine::Vector3{6, 5, 90}));
+  model.SaveDirty();
 
   // A later story's end no longer reaches the old group, also after the next build discarded it.
   Orv::CallTrace::Clear();
@@ -268,8 +269,8 @@ TEST_F(VxStoryEngineTest, ACharacterGroupStoresItsCharactersPlaceOnlyAtItsOwnSto
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
   ASSERT_TRUE(engine_->InitData(Parse(R"({"duration": 1, "list": []})"), true));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CharacterModel.SetChaTransform").empty());
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].x, 6);
+  EXPECT_TRUE(model.DirtyKeyList().empty()) << "nothing stored again";
+  EXPECT_EQ(model.GetChaVOById(1)->chaPos, (engine::Vector3{6, 5, 90}));
   EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(static_cast<int>(UserEventType::END_STORY)), listeners);
 }
 

@@ -5,10 +5,13 @@
 
 #include "boot/res/ResMgr.h"
 #include "characters/CharacterActionVo.h"
+#include "characters/CharacterModel.h"
 #include "core/CallTrace.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "story/StoryTest.h"
@@ -90,6 +93,10 @@ class VxStoryManagerTest : public StoryTest {
 
 TEST_F(VxStoryManagerTest, AStoryEndsInOrderCallbackFirstThenTheEndEvents) {
   VxStoryManager& m = VxStoryManager::Instance();
+  CharacterModel& characters = *ObjectManager::Instance().characterModel;
+  characters.InitModel();
+  ASSERT_NE(characters.GetChaVOById(3), nullptr) << "the pack's Tilly";
+  characters.SetChaSkinId(3, 4);  // left dirty: the story's end writes it
   m.StartStoryById(1, EndCall("callback"), 12, StorySource::TASK);
   EXPECT_TRUE(m.isStorying);
   EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY 1"}));
@@ -102,7 +109,8 @@ TEST_F(VxStoryManagerTest, AStoryEndsInOrderCallbackFirstThenTheEndEvents) {
   EXPECT_EQ(m.curTaskID, -1);
   EXPECT_EQ(m.source, StorySource::NONE);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_plot_end").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_3"))["skinId"], 4);
+  EXPECT_TRUE(characters.DirtyKeyList().empty());
   ExpectTownRestored();
 }
 

@@ -52,6 +52,11 @@ class StoryCommandsTest : public CoreTest {
     actions.list[0].id = 21;
     actions.list[1].id = 22;
     actions.InitMap();
+    auto& rows = StoryDataManager::Instance().characterMap;
+    rows.list.resize(1);
+    rows.list[0].id = kCha;
+    rows.InitMap();
+    Model().InitModel();
     auto& audio = StoryDataManager::Instance().storyAudioMap;
     audio.list.resize(1);
     audio.list[0].id = 5;
@@ -62,6 +67,12 @@ class StoryCommandsTest : public CoreTest {
   }
   static StoryDirector& Director() { return StoryDirector::Instance(); }
   static CharacterModel& Model() { return *ObjectManager::Instance().characterModel; }
+  static const CharacterVO& Saved() {
+    static const CharacterVO none;
+    const CharacterVO* vo = Model().GetChaVOById(kCha);
+    EXPECT_NE(vo, nullptr);
+    return vo ? *vo : none;
+  }
   static CharacterBase* Cha() { return Director().GetCharacter(kCha); }
   static CharacterBase& Place() { return *Director().CreateCharacter(kCha, {0, 0, 0}, 0); }
   static Orv::CommandPtr Make(const std::string& line) {
@@ -175,7 +186,7 @@ TEST_F(StoryCommandsTest, AWalkGoesThroughTheScriptPointsAndAnEarlyEndSavesTheFa
       << "the leading point of the record is not walked";
   EXPECT_EQ(walk->State(), CommandState::Finish);
   EXPECT_FLOAT_EQ(cha.GetPosition().x, -2);
-  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].angle, 270) << "it arrived walking left";
+  EXPECT_FLOAT_EQ(Saved().chaPos.z, 270) << "it arrived walking left";
 
   struct Case {
     const char* nodes;
@@ -190,7 +201,7 @@ TEST_F(StoryCommandsTest, AWalkGoesThroughTheScriptPointsAndAnEarlyEndSavesTheFa
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nodes);
-    Model().chaTransforms.clear();
+    Model().ClearAll();
     Model().SetChaAngle(kCha, 33);
     Orv::CommandPtr cmd = Make(std::string(R"(MoveChaCmd:{"chaId":7,"nodes":)") + c.nodes + "}");
     if (c.executed) {
@@ -198,10 +209,7 @@ TEST_F(StoryCommandsTest, AWalkGoesThroughTheScriptPointsAndAnEarlyEndSavesTheFa
       cmd->Execute();
     }
     cmd->Finish();
-    const CharacterModel::ChaTransform& saved = Model().chaTransforms[kCha];
-    EXPECT_FLOAT_EQ(saved.x, c.x);
-    EXPECT_FLOAT_EQ(saved.y, c.y);
-    EXPECT_FLOAT_EQ(saved.angle, c.angle);
+    EXPECT_EQ(Saved().chaPos, (engine::Vector3{c.x, c.y, c.angle}));
   }
 }
 
@@ -210,15 +218,14 @@ TEST_F(StoryCommandsTest, ATurnWithoutWaitingGoesOnAndSavesWhereTheTurnEnds) {
   cha.SetPosition({2, 3, 0});
   Orv::CommandPtr turn = Run(R"(RotateCharacterCmd:{"chaId":7,"rotation":180,"speed":0.5,"Ease":1})");
   EXPECT_EQ(turn->State(), CommandState::Finish);
-  EXPECT_FALSE(Model().chaTransforms.count(kCha)) << "nothing saved before the turn ends";
+  EXPECT_TRUE(Model().DirtyKeyList().empty()) << "nothing saved before the turn ends";
+  EXPECT_EQ(Saved().chaPos, (engine::Vector3{0, 0, 0}));
   Step(3);
   EXPECT_NEAR(cha.GetAngle(), 108, 1e-2) << "turning";
   Step(3);
   EXPECT_FLOAT_EQ(cha.GetAngle(), 180);
-  ASSERT_TRUE(Model().chaTransforms.count(kCha));
-  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].x, 2);
-  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].y, 3);
-  EXPECT_FLOAT_EQ(Model().chaTransforms[kCha].angle, 180);
+  EXPECT_EQ(Model().DirtyKeyList(), (std::vector<int32_t>{kCha}));
+  EXPECT_EQ(Saved().chaPos, (engine::Vector3{2, 3, 180}));
 }
 
 TEST_F(StoryCommandsTest, DressAndAnimationNamesAreSavedWithOrWithoutTheCharacterAndOnAnEarlyEnd) {
@@ -247,10 +254,9 @@ TEST_F(StoryCommandsTest, DressAndAnimationNamesAreSavedWithOrWithoutTheCharacte
       cmd->Execute();
       EXPECT_EQ(cmd->State(), CommandState::Finish);
     }
-    const std::map<int32_t, int32_t>& saved =
-        c.kind == 'w' ? Model().chaWaitIds : c.kind == 'k' ? Model().chaWalkIds : Model().chaSkinIds;
-    ASSERT_TRUE(saved.count(kCha));
-    EXPECT_EQ(saved.at(kCha), c.value);
+    const CharacterVO& saved = Saved();
+    EXPECT_EQ(c.kind == 'w' ? saved.waitId : c.kind == 'k' ? saved.walkId : saved.skinId, c.value);
+    EXPECT_EQ(Model().DirtyKeyList(), (std::vector<int32_t>{kCha})) << "written at the story's end";
   }
   TearDown();
   SetUp();
@@ -417,6 +423,7 @@ class StoryPropsTest : public StoryCommandsTest {
     rows.list[1].chaName = "桌子";
     rows.list[1].chaType = CharacterType::Prop;
     rows.InitMap();
+    Model().InitModel();
   }
   static std::string Line(const char* line, int chaId) {
     std::string s = line;
@@ -478,9 +485,9 @@ TEST_F(StoryPropsTest, APropIsPlacedAtItsPathsEndAndKnownByItsTableName) {
   EXPECT_EQ(walk->State(), CommandState::Finish) << "a prop cannot walk, so the walk would never arrive";
   EXPECT_FLOAT_EQ(prop.GetPosition().x, 4);
   EXPECT_FLOAT_EQ(prop.GetPosition().y, 2);
-  ASSERT_TRUE(Model().chaTransforms.count(kProp));
-  EXPECT_FLOAT_EQ(Model().chaTransforms[kProp].x, 4);
-  EXPECT_FLOAT_EQ(Model().chaTransforms[kProp].y, 2);
+  ASSERT_NE(Model().GetChaVOById(kProp), nullptr);
+  EXPECT_FLOAT_EQ(Model().GetChaVOById(kProp)->chaPos.x, 4);
+  EXPECT_FLOAT_EQ(Model().GetChaVOById(kProp)->chaPos.y, 2);
 
   CharacterBase& figure = *Director().CreateCharacter(kCha, {0, 0, 0}, 135);
   EXPECT_FLOAT_EQ(figure.GetAngle(), 135);

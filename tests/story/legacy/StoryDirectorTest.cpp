@@ -3,6 +3,8 @@
 // a time.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "core/IStoryItem.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
@@ -45,9 +48,14 @@ class StoryDirectorTest : public CoreTest {
                                     },
                                     "StoryDirectorTest"));
     auto& rows = StoryDataManager::Instance().characterMap;
-    rows.list.resize(3);
+    rows.list.resize(4);
     for (int i = 0; i < 3; ++i) rows.list[static_cast<size_t>(i)].id = 6 + i;
+    rows.list[3].id = 3;
     rows.InitMap();
+    Model().InitModel();
+  }
+  static nlohmann::json Stored(int id) {
+    return nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_" + std::to_string(id), "null"));
   }
   static CharacterModel& Model() { return *ObjectManager::Instance().characterModel; }
   static StoryDirector& Director() { return StoryDirector::Instance(); }
@@ -92,6 +100,8 @@ TEST_F(StoryDirectorTest, TheEndWritesRemovedCharactersAndGivenAIsFromNestedGrou
   Director().Init();
   Director().CreateCharacter(7, {0, 0, 0}, 180);
   ASSERT_NE(Director().GetCharacter(7), nullptr);
+  Model().SetChaShowing(7, true);
+  Model().SetChaWaitId(6, 4);
   Orv::CallTrace::Clear();
   Director().StartStoryByJson(
       "[\n{\nRemoveCharacterCmd:{\"chaId\":7}\n}\nAddCharacterAICmd:{\"chaId\":8,\"aiId\":\"ai_walk_square\"}\n]\n"
@@ -100,14 +110,15 @@ TEST_F(StoryDirectorTest, TheEndWritesRemovedCharactersAndGivenAIsFromNestedGrou
   Step(3);
   ASSERT_FALSE(Director().IsStorying());
   EXPECT_EQ(Director().GetCharacter(7), nullptr) << "the command removed it";
-  ASSERT_TRUE(Model().chaShowing.count(7));
-  EXPECT_FALSE(Model().chaShowing[7]) << "saved as not shown";
-  EXPECT_EQ(Model().chaAiIds[8], "ai_walk_square");
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), 1u);
+  EXPECT_EQ(Stored(7)["isShowing"], false) << "saved as not shown";
+  EXPECT_EQ(Stored(8)["aiId"], "ai_walk_square");
+  EXPECT_EQ(Stored(6)["waitId"], 4) << "the end writes what the story left dirty";
+  EXPECT_TRUE(Model().DirtyKeyList().empty());
 }
 
 TEST_F(StoryDirectorTest, InitPlacesTheSavedShownCharacters) {
   Model().SetChaTransform(6, 3, 4, 90);
+  Model().SetChaShowing(6, true);
   Model().SetChaTransform(7, 1, 1, 0);
   Model().SetChaShowing(7, false);
   Director().Init();
@@ -119,7 +130,8 @@ TEST_F(StoryDirectorTest, InitPlacesTheSavedShownCharacters) {
   EXPECT_FLOAT_EQ(p.z, 90);
   EXPECT_FLOAT_EQ(placed->GetAngle(), 90);
   EXPECT_EQ(Director().GetCharacter(7), nullptr) << "saved as not shown";
-  EXPECT_EQ(Director().GetCharacter(8), nullptr) << "no saved record";
+  EXPECT_EQ(Director().GetCharacter(8), nullptr) << "a default record is not shown";
+  EXPECT_EQ(Director().GetCharacter(2), nullptr) << "no row, no record";
 }
 
 TEST_F(StoryDirectorTest, ANewScriptReplacesTheRunningOneAndMissingStoriesStartNothing) {
@@ -215,7 +227,9 @@ TEST_F(StoryDirectorEntriesTest, TheTestStoryPlaysItsScriptWithTheBuildCaptionAn
             (std::vector<std::string>{"StoryDirector.TestPlaySlotCmd 1003"}));
   EXPECT_EQ(events_, (std::vector<Event>{{"start", -1}, {"end", -1}})) << "the inert slot test does not hold the script";
   EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(Model().chaShowing[3]) << "removed in a nested group: saved as not shown";
+  ASSERT_NE(Model().GetChaVOById(3), nullptr);
+  EXPECT_FALSE(Model().GetChaVOById(3)->isShowing) << "removed in a nested group: saved as not shown";
+  EXPECT_EQ(Stored(3)["isShowing"], false);
 }
 
 TEST_F(StoryDirectorEntriesTest, TheTestCharacterStandsAtTheOriginWithItsFilesAngleAndPoints) {
@@ -249,6 +263,7 @@ TEST_F(StoryDirectorEntriesTest, WithoutTheTestResourcesTheEntriesStartNothing) 
 TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints) {
   Mount();
   Model().SetChaTransform(7, 1, 1, 0);
+  Model().SetChaShowing(7, true);
   Model().SetChaAiId(7, "StoryTemp/chaai");
   Director().Init();
   CharacterBase* cha = Director().GetCharacter(7);
