@@ -1,12 +1,17 @@
-// What the legacy story commands ask of a character and of its saved record.
+// The story's calls on a character by action id, and the ones it still makes on any character.
 #include <cmath>
 
 #include "characters/CharacterBase.h"
+#include "characters/ICharacterActionItem.h"
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
 
 namespace {
-void NoteCharacter(const std::string& op, int32_t id, const std::string& rest) {
-  Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + " " + rest);
+void NoteLegacyCall(const std::string& op, int32_t id, const std::string& rest) {
+  Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + (rest.empty() ? "" : " " + rest));
+}
+const ICharacterActionItem* LegacyActionRow(int32_t actionId) {
+  return StoryDataManager::GetInstance().GetCharacterActionById(actionId);
 }
 }  // namespace
 
@@ -18,28 +23,46 @@ float CharacterBase::StepAngle(float dx, float dy) {
   return a;
 }
 
-void CharacterBase::MoveTo(const std::vector<engine::Vector3>& path, float, const engine::Action& onArrive) {
-  NoteCharacter("MoveTo", ChaId, std::to_string(path.size()));
-  if (!path.empty()) {
-    const engine::Vector3 from = path.size() > 1 ? path[path.size() - 2] : GetPosition();
-    const engine::Vector3 to = path.back();
-    if (to.x != from.x || to.y != from.y) SetAngle(StepAngle(to.x - from.x, to.y - from.y));
-    SetPosition(to);
+void CharacterBase::PlayAniEvent(int32_t actionId, float fadeLen, int32_t wrapMode, const engine::Action& endCall) {
+  const ICharacterActionItem* row = LegacyActionRow(actionId);
+  if (!row) {
+    if (endCall) endCall();
+    return;
   }
-  onArrive();
+  PlayAniEvent(row, fadeLen, static_cast<engine::WrapMode>(wrapMode), endCall);
 }
 
-void CharacterBase::PlayAni(int32_t actionId, float, float, const engine::Action& endCall, bool, int32_t) {
-  NoteCharacter("PlayAni", ChaId, std::to_string(actionId));
-  endCall();
+void CharacterBase::PlayAniGroup(const std::vector<int32_t>& actionIds, float speed, int32_t playType,
+                                 const engine::Action& endCall, bool isWait) {
+  ActionList rows;
+  for (int32_t id : actionIds)
+    if (const ICharacterActionItem* row = LegacyActionRow(id)) rows.push_back(row);
+  if (rows.empty()) {
+    if (endCall) endCall();
+    return;
+  }
+  PlayAniGroup(rows, speed, playType, endCall, isWait);
 }
 
-void CharacterBase::SetWaitAni(int32_t waitId, bool atOnce) {
-  waitAniId = waitId;
-  NoteCharacter("SetWaitAni", ChaId, std::to_string(waitId) + " " + (atOnce ? "1" : "0"));
+void CharacterBase::PlayAni(int32_t actionId, float time, float delayTime, const engine::Action& endCall, bool isWait,
+                            int32_t wrapMode) {
+  const ICharacterActionItem* row = LegacyActionRow(actionId);
+  if (!row) {
+    if (endCall) endCall();
+    return;
+  }
+  PlayAni(row, time, delayTime, endCall, isWait, static_cast<engine::WrapMode>(wrapMode));
 }
 
-void CharacterBase::SetWalkAni(int32_t walkId) {
-  walkAniId = walkId;
-  NoteCharacter("SetWalkAni", ChaId, std::to_string(walkId));
+void CharacterBase::CrossFadeAnimation(int32_t actionId, float, float, int32_t, int32_t, float,
+                                       const engine::Action& endCall) {
+  NoteLegacyCall("CrossFadeAnimation", ChaId, std::to_string(actionId));
+  if (endCall) endCall();
+}
+
+void CharacterBase::SetSkin(const std::string& skin) { NoteLegacyCall("SetSkin", ChaId, skin); }
+
+void CharacterBase::PlayAniEvent(int32_t actionId, float, const std::function<void()>& onEnd) {
+  Orv::CallTrace::Record("CharacterBase.PlayAniEvent(" + std::to_string(ChaId) + "," + std::to_string(actionId) + ")");
+  if (onEnd) onEnd();
 }

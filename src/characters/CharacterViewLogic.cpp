@@ -1,5 +1,6 @@
 #include "characters/CharacterViewLogic.h"
 
+#include "characters/Character.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
@@ -46,7 +47,7 @@ CharacterBase* CharacterViewLogic::CreateCharacter(int32_t id, engine::Vector3 p
   Orv::CallTrace::Record("CharacterViewLogic.CreateCharacter " + std::to_string(id) + " " + name);
   engine::GameObject& go = engine::GameObject::Create("Character_" + std::to_string(id), &transform());
   go.set_layer(engine::LayerMask::NameToLayer("Character"));
-  auto& c = go.AddComponent<CharacterBase>();
+  auto& c = go.AddComponent<Character>();
   c.ChaId = id;
   c.chaName = name;
   c.useType = type;
@@ -125,4 +126,14 @@ void CharacterViewLogic::RemoveAllStory_Character() {
 void CharacterViewLogic::SetCharacterOpa(float opacity) {
   for (CharacterBase* c : AllCharacters()) c->SetOpa(opacity);
   Orv::CallTrace::Record("CharacterViewLogic.SetCharacterOpa(" + engine::NumberFormat::ToString(opacity) + ")");
+}
+
+CharacterBase* CharacterViewLogic::GetCharacterFromPool(int32_t chaId, engine::Vector3 point, float angle) {
+  chaId = HeroineId(chaId);
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(chaId);
+  return row ? CreateCharacter(chaId, point, angle, row->chaName) : nullptr;
+}
+
+void CharacterViewLogic::CollectCharacterToPool(int32_t, CharacterBase* character) {
+  if (character) engine::DestroyImmediate(&character->gameObject());
 }

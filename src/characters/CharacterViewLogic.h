@@ -33,6 +33,11 @@ class CharacterViewLogic : public engine::Component {
 
   std::vector<CharacterBase*> AllCharacters() const;
 
+  // The pool of released characters. For now a take makes a new character of a row (null without one)
+  // and a return destroys it at once.
+  CharacterBase* GetCharacterFromPool(int32_t chaId, engine::Vector3 point, float angle);
+  void CollectCharacterToPool(int32_t chaId, CharacterBase* character);
+
   // Over every town and story character. The AI and the props come with the characters; for now these
   // note their calls ("CharacterViewLogic.StopAllAI", …).
   void StopAllAI();

@@ -80,6 +80,7 @@ TEST_F(CharacterModelTest, StartUpReadsTheStoredTextOverTheDefaults) {
     Forget();
     engine::PlayerPrefs::SetString(Key(7), c.stored);
     CharacterModel fresh;
+    ExpectErrors damaged;  // the text that is no JSON logs its error
     fresh.InitModel();
     const CharacterVO* vo = fresh.GetChaVOById(7);
     ASSERT_NE(vo, nullptr);

@@ -154,6 +154,10 @@ TEST_F(StoryItemsTest, PlacementAndFadesAtSampleTimes) {
 }
 
 TEST_F(StoryItemsTest, AnimationsReachTheCharacter) {
+  auto& actions = StoryDataManager::Instance().characterActionMap;
+  actions.list.resize(5);
+  for (int i = 0; i < 5; ++i) actions.list[static_cast<size_t>(i)].id = 4 + i;  // the figure plays rows
+  actions.InitMap();
   characters_->CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren");
   ASSERT_TRUE(StartActor(R"({"Type": "VxLegecyCrossFadeEvent", "fireTime": 0.25, "duration": 1, "animationId": 21, "isPlayWait": true},
       {"Type": "VxPlayAniEvent", "fireTime": 0.5, "actionId": 4, "endAniId": 0},

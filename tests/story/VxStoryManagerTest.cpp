@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterAi.h"
 #include "characters/CharacterActionVo.h"
 #include "characters/CharacterModel.h"
 #include "core/CallTrace.h"
@@ -345,8 +346,9 @@ TEST_F(VxStoryManagerTest, AnAiFileGoesOnTheCharacterAndStartsIt) {
   CharacterBase* oren = characters_->CreateCharacter(1, {9, 9, 0}, 0, "Grandpa Oren");
 
   m.AddCharacterAI(1, "walk", false);
-  ASSERT_TRUE(oren->ai.has_value());
-  EXPECT_TRUE(oren->isAiPlaying);
+  auto ai = [oren] { return dynamic_cast<CharacterAi*>(oren->GetCharacterAi()); };
+  ASSERT_NE(ai(), nullptr);
+  EXPECT_EQ(ai()->mState, ChaAiState::Move) << "started";
   EXPECT_EQ(oren->GetPosition(), (engine::Vector3{9, 9, 0})) << "stays where it is unless asked";
 
   m.AddCharacterAI(1, "walk", true);
@@ -355,12 +357,12 @@ TEST_F(VxStoryManagerTest, AnAiFileGoesOnTheCharacterAndStartsIt) {
   const int errors = engine::Debug::ErrorCount();
   m.AddCharacterAI(1, "empty", true);
   EXPECT_EQ(engine::Debug::ErrorCount(), errors + 1) << "a file without points is refused";
-  ASSERT_TRUE(oren->ai.has_value());
-  EXPECT_EQ(oren->ai->Points.size(), 2u) << "and the character keeps its AI";
+  ASSERT_NE(ai(), nullptr);
+  EXPECT_EQ(ai()->vo.Points.size(), 2u) << "and the character keeps its AI";
 
   m.AddCharacterAI(1, "no_such_ai", true);
   m.AddCharacterAI(1, "", true);
-  EXPECT_EQ(oren->ai->Points.size(), 2u);
+  EXPECT_EQ(ai()->vo.Points.size(), 2u);
 }
 
 TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {

@@ -1,6 +1,7 @@
 // The task manager: receiving by area, completing, rewards, the area gift, stories and follow-ups.
 #include <gtest/gtest.h>
 
+#include "characters/CharacterAi.h"
 #include "characters/CharacterViewLogic.h"
 #include "engine/scene/GameObject.h"
 #include "town/UnLockSlotCompleteData.h"
@@ -223,9 +224,9 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
   CharacterBase* tilly = story.GetCharacter(3, "", CharacterUseType::NONE);
   ASSERT_NE(tilly, nullptr);
   EXPECT_EQ(tilly->GetPosition().x, 4);
-  EXPECT_EQ(tilly->angle, 90);
+  EXPECT_EQ(tilly->GetAngle(), 90);
   EXPECT_EQ(Manager().aiVoList.size(), 1u) << "a random story without a row is skipped";
-  EXPECT_FALSE(tilly->ai);
+  EXPECT_EQ(tilly->GetCharacterAi(), nullptr);
 
   auto& bus = Orv::EventManager::Instance();
   bus.DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, 2003);
@@ -237,9 +238,11 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
   unlock.openSource = BuildSlotOpenSource::TASK;
   bus.DispatchEvent(UserEventType::SLOT_UNLOCK_COMPLETE, unlock.ToEventData());
   EXPECT_TRUE(Manager().aiVoList.empty());
-  ASSERT_TRUE(tilly->ai);
-  EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide", "CharacterBase.AddAI"}),
-            (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)", "CharacterBase.AddAI(3,True)"}));
+  auto* ai = dynamic_cast<CharacterAi*>(tilly->GetCharacterAi());
+  ASSERT_NE(ai, nullptr);
+  EXPECT_TRUE(ai->isPlayWelcome) << "the task's walk greets";
+  EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide", "CharacterAi.Init"}),
+            (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)", "CharacterAi.Init 3 True"}));
 }
 
 TEST_F(TownTaskManagerTest, ATaskWithoutStoryOrRandomStoriesHidesTheTownCharacters) {

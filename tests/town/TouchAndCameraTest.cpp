@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "characters/CharacterBase.h"
+#include "characters/Character.h"
 #include "core/CallTrace.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
@@ -285,16 +285,16 @@ TEST_F(PolygonTouchMrgTest, CharactersArePickedByTheRayAndARefusedPressForgetsTh
   far.set_layer(8);
   far.transform().set_position({0, 0, 5});
   far.AddComponent<engine::BoxCollider>();
-  far.AddComponent<CharacterBase>().ChaId = 8;
+  far.AddComponent<Character>().ChaId = 8;
   engine::GameObject& near = engine::GameObject::Create("Cha_89");
   near.set_layer(8);
   near.AddComponent<engine::BoxCollider>();
-  near.AddComponent<CharacterBase>().ChaId = 89;
+  near.AddComponent<Character>().ChaId = 89;
   engine::GameObject& other = engine::GameObject::Create("Cha_3");
   other.set_layer(5);  // not "TownView": never hit
   other.transform().set_position({0, 0, -5});
   other.AddComponent<engine::BoxCollider>();
-  other.AddComponent<CharacterBase>().ChaId = 3;
+  other.AddComponent<Character>().ChaId = 3;
   engine::Input::QueueMouseButton(0, true, {320, 568});
   Frame();
   Release({320, 568});

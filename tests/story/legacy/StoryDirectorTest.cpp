@@ -12,6 +12,7 @@
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResType.h"
 #include "characters/CharacterBase.h"
+#include "characters/CharacterAi.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterItem.h"
@@ -241,10 +242,11 @@ TEST_F(StoryDirectorEntriesTest, TheTestCharacterStandsAtTheOriginWithItsFilesAn
   EXPECT_EQ(cha->ChaId, 3);
   EXPECT_FLOAT_EQ(cha->GetPosition().x, 0);
   EXPECT_FLOAT_EQ(cha->GetAngle(), 270);
-  ASSERT_TRUE(cha->ai);
-  ASSERT_EQ(cha->ai->Points.size(), 2u);
-  EXPECT_FLOAT_EQ(cha->ai->Points[1].x, 14) << "the file's \"Point\" places are read";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterBase.AddAI"), (std::vector<std::string>{"CharacterBase.AddAI(3,False)"}));
+  auto* ai = dynamic_cast<CharacterAi*>(cha->GetCharacterAi());
+  ASSERT_NE(ai, nullptr);
+  ASSERT_EQ(ai->vo.Points.size(), 2u);
+  EXPECT_FLOAT_EQ(ai->vo.Points[1].x, 14) << "the file's \"Point\" places are read";
+  EXPECT_FALSE(ai->isPlayWelcome);
 }
 
 TEST_F(StoryDirectorEntriesTest, WithoutTheTestResourcesTheEntriesStartNothing) {
@@ -271,8 +273,9 @@ TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints)
   const engine::Vector3 p = cha->GetPosition();
   const bool onAPoint = (p.x == 12.5f && p.y == 7.25f) || (p.x == 14.0f && p.y == 8.5f);
   EXPECT_TRUE(onAPoint) << "at (" << p.x << ", " << p.y << "): the file writes its places as \"Point\" objects";
-  ASSERT_TRUE(cha->ai);
-  EXPECT_EQ(cha->ai->Points.size(), 2u);
+  auto* ai = dynamic_cast<CharacterAi*>(cha->GetCharacterAi());
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(ai->vo.Points.size(), 2u);
 }
 
 TEST_F(StoryDirectorEntriesTest, AScriptStartedByTextOrPathAfterOneStartedByIdIsStoryMinusOne) {
