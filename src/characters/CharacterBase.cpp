@@ -1,7 +1,21 @@
 #include "characters/CharacterBase.h"
 
+#include "boot/res/ResLoader.h"
 #include "core/CallTrace.h"
 #include "engine/scene/Transform.h"
+
+CharacterBase::CharacterBase() = default;
+CharacterBase::~CharacterBase() = default;
+
+ResLoader& CharacterBase::GetResloader() {
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  return *resLoader;
+}
+
+void CharacterBase::OnDestroy() {
+  if (resLoader) resLoader->Dispose();
+  resLoader.reset();
+}
 
 engine::Vector3 CharacterBase::GetPosition() const { return transform().position(); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "characters/CharacterActionVo.h"
@@ -14,8 +15,13 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 
+class ICharacterItem;
+class ResLoader;
+
 class CharacterBase : public engine::Component {
  public:
+  CharacterBase();
+  ~CharacterBase() override;
   int32_t ChaId = 0;
   std::string chaName;
   CharacterUseType useType = CharacterUseType::NONE;
@@ -41,8 +47,8 @@ class CharacterBase : public engine::Component {
   void PlayAniEvent(int32_t actionId, float fadeLen, int32_t wrapMode, const engine::Action& endCall);
   void PlayAniGroup(const std::vector<int32_t>& actionIds, float speed, int32_t playType, const engine::Action& endCall,
                     bool isWait);
-  void PlayWalk(float speed);
-  void PlayWait(bool isChange);
+  virtual void PlayWalk(float speed);
+  virtual void PlayWait(bool isChange);
   void SetSkin(const std::string& skin);
   void SayBubble(const std::string& key, bool isLeft, float time, bool isKey);
   void HideBubble();
@@ -61,6 +67,22 @@ class CharacterBase : public engine::Component {
   void PlayAniEvent(int32_t actionId, float fadeLen, const std::function<void()>& onEnd);
 
   YELVO_FIELDS(CharacterBase, engine::Component, ChaId, chaName, useType, opacity, isShow, angle)
+
+ public:
+  // The character's table row (none until it is built), its own loader (released with the object) and
+  // the clip names of its wait, walk and seated poses.
+  ICharacterItem* m_chaData = nullptr;
+  ICharacterItem* ChaData() const { return m_chaData; }
+  ResLoader& GetResloader();
+  std::string WaitAniName;
+  std::string WalkAniName;
+  std::string SitWaitAniName;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<ResLoader> resLoader;
 
  public:
   // The town picker's touch on the character's collider (noted: "Character.OnTouchDown <id>",

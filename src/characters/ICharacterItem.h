@@ -13,7 +13,11 @@ class ICharacterItem : public IStoryBaseData {
   std::string gameName;  // the story text key of the name the dialog's name plate shows
   std::string potraitName;  // the dialog portrait's picture before the first expression
   std::string resName;      // the model asset's name
+  std::string waitAniName;
+  std::string walkAniName;
+  float walkSpeedMulti = 0;  // the walk clip plays at the walk speed times this
   CharacterType chaType = CharacterType::Figure;
 
-  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName, potraitName, resName, chaType)
+  YELVO_FIELDS(ICharacterItem, IStoryBaseData, chaName, gameName, potraitName, resName, waitAniName, walkAniName,
+               walkSpeedMulti, chaType)
 };
