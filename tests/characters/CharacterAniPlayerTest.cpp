@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ClipFigureTest.h"
+#include "boot/res/ResLoader.h"
 #include "characters/UserAnimationHelper.h"
 #include "engine/base/Log.h"
 
@@ -290,6 +291,25 @@ TEST_F(CharacterAniPlayerTest, PlayAniEventOfFigureAndProp) {
     }
     engine::DestroyImmediate(&c.gameObject());
   }
+}
+
+TEST_F(CharacterAniPlayerTest, ClipsMissingOnTheModelAreLoadedByNameWithTheCharactersLoader) {
+  Write("Anim/Character/cm_alice_Island_wave.json",
+        R"({"name": "cm_alice_Island_wave", "length": 0.43, "frameRate": 10, "wrapMode": "Loop"})");
+  Index();
+  ClipCharacter& c = Make(Kind::Figure);
+  int ends = 0;
+  c.clips->PlayAni("cm_alice_wave", 2, 0, Counter(c, ends), true, engine::WrapMode::Loop);
+  EXPECT_EQ(Playing(Ani(c)), "cm_alice_Island_wave");
+  EXPECT_TRUE(c.GetResloader().Holds("cm_alice_Island_wave"));
+  Step(9);
+  EXPECT_EQ(ends, 1) << "the loaded clip reports its ends too";
+
+  const int warnings = engine::Debug::WarningCount();
+  ExpectErrors quiet;
+  c.clips->PlayAni("cm_alice_gone", 1, 0, Counter(c, ends), true, engine::WrapMode::Loop);
+  EXPECT_EQ(ends, 2) << "a missing clip ends the action at once";
+  EXPECT_GE(engine::Debug::WarningCount(), warnings + 2) << "the load and the action are logged";
 }
 
 TEST_F(CharacterAniPlayerTest, WithoutAnimationTheEndsComeAtOnce) {

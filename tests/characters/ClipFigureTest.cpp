@@ -5,7 +5,7 @@
 namespace yelvo::test {
 
 void ClipFigureTest::SetUp() {
-  CoreTest::SetUp();
+  BootTest::SetUp();
   row_ = {};
   row_.id = 7;
   row_.resName = "npc07";
@@ -16,7 +16,7 @@ void ClipFigureTest::SetUp() {
 void ClipFigureTest::TearDown() {
   StoryDataManager::Instance().characterActionMap.list.clear();
   StoryDataManager::Instance().characterActionMap.InitMap();
-  CoreTest::TearDown();
+  BootTest::TearDown();
 }
 
 ClipCharacter& ClipFigureTest::Make(CharacterAniPlayer::Kind kind, const std::vector<std::string>& extra) {

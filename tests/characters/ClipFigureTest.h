@@ -1,7 +1,7 @@
 #pragma once
 // Fixture for clip playback and movement: a figure or prop on a scene object whose model child carries
 // a legacy animation with test clips (10 frames a second, lengths that end between two 0.1 s frames),
-// and action rows in the story tables.
+// action rows in the story tables, and a data folder of its own for clips loaded by name.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 #include "characters/CharacterBase.h"
 #include "characters/ICharacterActionItem.h"
 #include "characters/ICharacterItem.h"
-#include "core/CoreTest.h"
+#include "boot/BootTest.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 
@@ -24,7 +24,7 @@ class ClipCharacter : public CharacterBase {
   void PlayWalk(float speed) override { clips->PlayWalk(speed); }
 };
 
-class ClipFigureTest : public CoreTest {
+class ClipFigureTest : public BootTest {
  protected:
   static constexpr float kClipLength = 0.43f;  // ends in frames 5, 9, 13 … of a loop
 
