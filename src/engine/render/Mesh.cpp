@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -27,9 +29,19 @@ float MeshYaw(const Transform& bone) {
   return a < 0 ? a + 360.0f : a;
 }
 
+const Transform& MeshViewRoot(const Transform& bone) {
+  for (const GameObject* o = &bone.gameObject(); o; o = o->parent())
+    if (o->GetComponent<Animation>()) return o->transform();
+  return bone;
+}
+
 MeshQuad PlaceSubMesh(const SubMesh& sub, const Transform& bone) {
+  return PlaceSubMesh(sub, bone, MeshViewForYaw(MeshYaw(MeshViewRoot(bone))));
+}
+
+MeshQuad PlaceSubMesh(const SubMesh& sub, const Transform& bone, MeshView view) {
   MeshQuad q;
-  q.view = MeshViewForYaw(MeshYaw(bone));
+  q.view = view;
   q.sprite = &sub.SpriteFor(q.view);
   const float hw = sub.size.x / 2, hh = sub.size.y / 2;
   const Vector3 o = sub.offset;

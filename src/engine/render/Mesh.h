@@ -1,9 +1,11 @@
 #pragma once
 // Meshes as the window renderer draws them: a mesh is a list of sub-meshes, each a picture of a size
 // standing on a bone (a transform below the renderer). A sub-mesh lies in its bone's x-y plane, centred
-// on `offset`, and is drawn as the view its bone faces: the bone's yaw (the angle of its forward
-// direction in the world's x-z plane; 0 along +z, away from the cameras, 90 along +x) picks the back
-// picture (yaw within 45 degrees of 0), the front picture (of 180) or the side picture (of 90 and 270).
+// on `offset`, and is drawn as the view its model faces: the yaw (the angle of the forward direction in
+// the world's x-z plane; 0 along +z, away from the cameras, 90 along +x) of the model's root (the nearest
+// object above the bone, itself included, that carries an Animation; else the bone) picks the back picture
+// (yaw within 45 degrees of 0), the front picture (of 180) or the side picture (of 90 and 270), so a
+// figure turns as one whatever its clips do to single bones.
 // The side picture is drawn in the bone's z-y plane, so it is seen from the side and mirrors itself when
 // the bone faces the other way; the front and back pictures read as drawn. A view without a picture of
 // its own shows the front one. Layouts declare meshes inline on their renderers:
@@ -59,7 +61,11 @@ struct MeshQuad {
   const Sprite* sprite = nullptr;
   MeshView view = MeshView::Front;
 };
-// Places a sub-mesh on its bone.
+// The transform whose yaw decides the view of pictures on that bone: the nearest one above it (itself
+// included) whose object carries an Animation, else the bone.
+const Transform& MeshViewRoot(const Transform& bone);
+// Places a sub-mesh on its bone, in the view of its view root (or the given view).
 MeshQuad PlaceSubMesh(const SubMesh& sub, const Transform& bone);
+MeshQuad PlaceSubMesh(const SubMesh& sub, const Transform& bone, MeshView view);
 
 }  // namespace engine

@@ -89,6 +89,24 @@ TEST_F(MeshTest, ASubMeshFacesTheViewerAsItsBoneTurns) {
   EXPECT_EQ(PlaceSubMesh(body, bone.transform()).sprite->name(), "Body_front");
 }
 
+TEST_F(MeshTest, AModelTurnsAsOneWhateverItsBonesDo) {
+  // The model's root carries the clip player; a head turned 60 degrees on its own still shows the view
+  // the model faces, and a bone outside any model shows its own.
+  GameObject& figure = GameObject::Create("Figure");
+  figure.transform().set_eulerAngles({-30, 180, 0});
+  GameObject& model = GameObject::Create("Model", &figure.transform());
+  model.AddComponent<Animation>();
+  GameObject& head = GameObject::Create("Head", &model.transform());
+  head.transform().set_localEulerAngles({0, 60, 0});
+  EXPECT_EQ(&MeshViewRoot(head.transform()), &model.transform());
+  EXPECT_EQ(MeshViewForYaw(MeshYaw(head.transform())), MeshView::Side);
+  EXPECT_EQ(PlaceSubMesh(Part("Head", {1, 1}), head.transform()).view, MeshView::Front);
+  GameObject& loose = GameObject::Create("Loose");
+  loose.transform().set_eulerAngles({0, 90, 0});
+  EXPECT_EQ(&MeshViewRoot(loose.transform()), &loose.transform());
+  EXPECT_EQ(PlaceSubMesh(Part("Loose", {1, 1}), loose.transform()).view, MeshView::Side);
+}
+
 TEST_F(MeshTest, SubMeshesStandOnTheirBonesAndFollowAClip) {
   GameObject& model = GameObject::Create("Model");
   GameObject& arm = GameObject::Create("Arm", &GameObject::Create("Body", &model.transform()).transform());
