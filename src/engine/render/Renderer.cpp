@@ -46,7 +46,7 @@ Bounds Renderer::bounds() const { return TransformBounds(LocalBounds()); }
 namespace {
 // The world box around a mesh renderer's placed sub-meshes; a point at the renderer when none is placed.
 template <class R>
-Bounds PlacedBounds(const R& r) {
+Bounds MeshPlacedBounds(const R& r) {
   std::vector<MeshQuad> quads;
   r.PlaceQuads(quads);
   if (quads.empty()) return Bounds(r.transform().position(), {});
@@ -58,7 +58,7 @@ Bounds PlacedBounds(const R& r) {
 
 // The bone of a cached entry, looked up again when the name changed or the bone went.
 template <class Lookup>
-Transform* MeshBone(std::pair<std::string, Handle<Transform>>& entry, const std::string& name, Lookup lookup) {
+Transform* MeshBoneOf(std::pair<std::string, Handle<Transform>>& entry, const std::string& name, Lookup lookup) {
   if (entry.first != name || !entry.second) {
     entry.first = name;
     entry.second = lookup(name);
@@ -66,7 +66,7 @@ Transform* MeshBone(std::pair<std::string, Handle<Transform>>& entry, const std:
   return entry.second.Get();
 }
 
-Transform* FindBoneByName(Transform& root, const std::string& name) {
+Transform* MeshFindBoneByName(Transform& root, const std::string& name) {
   if (root.gameObject().name() == name) return &root;
   GameObject* found = root.gameObject().FindDeep(name);
   return found ? &found->transform() : nullptr;
@@ -77,31 +77,31 @@ void MeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
   bones_.resize(mesh.subMeshes.size());
   for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
     const SubMesh& sub = mesh.subMeshes[i];
-    Transform* bone = MeshBone(bones_[i], sub.bone, [this](const std::string& path) -> Transform* {
+    Transform* bone = MeshBoneOf(bones_[i], sub.bone, [this](const std::string& path) -> Transform* {
       return path.empty() ? &transform() : transform().Find(path);
     });
     if (bone) out.push_back(PlaceSubMesh(sub, *bone));
   }
 }
 
-Bounds MeshRenderer::bounds() const { return mesh.empty() ? Renderer::bounds() : PlacedBounds(*this); }
+Bounds MeshRenderer::bounds() const { return mesh.empty() ? Renderer::bounds() : MeshPlacedBounds(*this); }
 
 void SkinnedMeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
   bones_.resize(sharedMesh.subMeshes.size());
   Transform& root = rootBone ? *rootBone.Get() : const_cast<Transform&>(transform());
   for (size_t i = 0; i < sharedMesh.subMeshes.size(); ++i) {
     const SubMesh& sub = sharedMesh.subMeshes[i];
-    Transform* bone = MeshBone(bones_[i], sub.bone, [&](const std::string& name) -> Transform* {
+    Transform* bone = MeshBoneOf(bones_[i], sub.bone, [&](const std::string& name) -> Transform* {
       if (name.empty()) return &root;
       for (const Handle<Transform>& b : bones)
         if (Transform* t = b.Get(); t && t->gameObject().name() == name) return t;
-      return FindBoneByName(root, name);
+      return MeshFindBoneByName(root, name);
     });
     if (bone) out.push_back(PlaceSubMesh(sub, *bone));
   }
 }
 
-Bounds SkinnedMeshRenderer::bounds() const { return sharedMesh.empty() ? Renderer::bounds() : PlacedBounds(*this); }
+Bounds SkinnedMeshRenderer::bounds() const { return sharedMesh.empty() ? Renderer::bounds() : MeshPlacedBounds(*this); }
 
 Bounds Renderer::TransformBounds(const Bounds& local) const {
   Matrix4x4 m = transform().localToWorldMatrix();
