@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "town/UnLockSlotCompleteData.h"
 #include "engine/json/Json.h"
+#include "support/CharacterRows.h"
 #include "tasks/TaskLineTest.h"
 
 namespace yelvo::test {
@@ -15,6 +16,15 @@ using S = TownTaskState;
 
 class TownTaskManagerTest : public TaskLineTest {
  protected:
+  // Rows 1 and 3 built as the pack's Tilly, whose model layout the test's data folder gets.
+  void GiveTheCastAModel() {
+    StartCharacterRows({1, 3});
+    GiveRowsTheTestFigure();
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Prefab/Character/cm_tilly.json", text));
+    Write("Prefab/Character/cm_tilly.json", text);
+    Index();
+  }
   static std::vector<std::string> Trace(const std::vector<std::string>& prefixes) {
     std::vector<std::string> out;
     for (const auto& call : Orv::CallTrace::Calls())
@@ -200,6 +210,7 @@ TEST_F(TownTaskManagerTest, EveryFollowUpRunsOnceAfterTheStory) {
 }
 
 TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
+  GiveTheCastAModel();
   auto& story = VxStoryManager::Instance();
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   view.AddComponent<CharacterViewLogic>();
@@ -224,7 +235,7 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
   CharacterBase* tilly = story.GetCharacter(3, "", CharacterUseType::NONE);
   ASSERT_NE(tilly, nullptr);
   EXPECT_EQ(tilly->GetPosition().x, 4);
-  EXPECT_EQ(tilly->GetAngle(), 90);
+  EXPECT_NEAR(tilly->GetAngle(), 90, 1e-3);
   EXPECT_EQ(Manager().aiVoList.size(), 1u) << "a random story without a row is skipped";
   EXPECT_EQ(tilly->GetCharacterAi(), nullptr);
 
@@ -246,12 +257,14 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
 }
 
 TEST_F(TownTaskManagerTest, ATaskWithoutStoryOrRandomStoriesHidesTheTownCharacters) {
+  GiveTheCastAModel();
   auto& story = VxStoryManager::Instance();
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   story.mCharacter = &view;
   view.AddComponent<CharacterViewLogic>().CreateCharacter(1, {}, 0, "", CharacterUseType::NONE);
   Manager().CreateCharacterAI(*StaticDataManager::GetInstance().TaskMap.GetItem(103));
   CharacterBase* grandpa = story.GetCharacter(1, "", CharacterUseType::NONE);
+  Step(10);  // the fade runs its course
   EXPECT_FALSE(grandpa->isShow);
   EXPECT_EQ(grandpa->opacity, 0);
   EXPECT_TRUE(Manager().aiVoList.empty());
