@@ -28,6 +28,7 @@
 #include "story/legacy/LegacyStoryCmds.h"
 #include "story/legacy/StoryDirector.h"
 #include "story/views/DialogViewLogic.h"
+#include "support/CharacterRows.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "town/TownModel.h"
@@ -56,6 +57,7 @@ class StoryCommandsTest : public CoreTest {
     rows.list.resize(1);
     rows.list[0].id = kCha;
     rows.InitMap();
+    GiveRowsTheTestFigure();
     Model().InitModel();
     auto& audio = StoryDataManager::Instance().storyAudioMap;
     audio.list.resize(1);
@@ -423,6 +425,7 @@ class StoryPropsTest : public StoryCommandsTest {
     rows.list[1].chaName = "桌子";
     rows.list[1].chaType = CharacterType::Prop;
     rows.InitMap();
+    GiveRowsTheTestFigure();
     Model().InitModel();
   }
   static std::string Line(const char* line, int chaId) {
