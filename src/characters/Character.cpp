@@ -142,8 +142,11 @@ engine::Bounds Character::GetBounds() const {
 }
 
 void Character::Tilt() {
-  // About the object's own x axis, on top of its current rotation.
-  transform().set_localRotation(transform().localRotation() * engine::Quaternion::Euler(X_ROTATE, 0, 0));
+  // The tilt replaces the x rotation rather than adding to it, so a shown figure placed again keeps one
+  // tilt; the facing (the controller's turn about the tilted y axis) stays.
+  const Character2DController* c = _character2D.Get();
+  const float yaw = c ? c->GetAngle() : 0;
+  transform().set_localRotation(engine::Quaternion::Euler(X_ROTATE, 0, 0) * engine::Quaternion::Euler(0, yaw, 0));
 }
 
 engine::Vector3 Character::GetCharacterPos() const {
