@@ -5,6 +5,8 @@
 // draws); and the build of one figure from its row (model layout, clips, controller, collider).
 #include <benchmark/benchmark.h>
 
+#include "DataPackBench.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,16 +39,7 @@ struct CastMember {
 const CastMember kCast[] = {{89, "海岛爱丽丝"}, {1, "Grandpa Oren"}, {3, "Tilly"}, {4, "Pip"}};
 
 CharacterViewLogic& Setup() {
-  engine::RegisterEngine();
-  Orv::RegisterGame();
-  engine::ResetEngine();
-  engine::Debug::SetConsoleEcho(false);
-  engine::PlayerPrefs::UseMemory(true);
-  engine::Screen::SetSize(640, 1136);
-  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(built.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  StartOnTheDataPack();
   StaticDataManager::GetInstance().LoadAllStaticData();
   StoryDataManager::GetInstance();
   ObjectManager::GetInstance().characterModel->InitModel();
