@@ -47,12 +47,18 @@ CharacterBase* CharacterViewLogic::CreateCharacter(int32_t id, engine::Vector3 p
   Orv::CallTrace::Record("CharacterViewLogic.CreateCharacter " + std::to_string(id) + " " + name);
   engine::GameObject& go = engine::GameObject::Create("Character_" + std::to_string(id), &transform());
   go.set_layer(engine::LayerMask::NameToLayer("Character"));
-  auto& c = go.AddComponent<Character>();
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(id);
+  // Figures and animals are built from their rows; props stay plain objects placed where they stand.
+  const bool figure = row && row->chaType != CharacterType::Prop;
+  CharacterBase& c = figure ? static_cast<CharacterBase&>(go.AddComponent<Character>()) : go.AddComponent<CharacterBase>();
   c.ChaId = id;
   c.chaName = name;
   c.useType = type;
-  c.SetPosition(position);
-  c.SetAngle(angle);
+  if (figure) {
+    c.InitCharacter(id, position, angle);
+  } else {
+    go.transform().set_localPosition(position);
+  }
   return &c;
 }
 
