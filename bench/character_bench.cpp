@@ -25,6 +25,7 @@
 #include "engine/app/RegisterEngine.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/Paths.h"
@@ -43,6 +44,9 @@ CharacterViewLogic& Setup() {
   StaticDataManager::GetInstance().LoadAllStaticData();
   StoryDataManager::GetInstance();
   ObjectManager::GetInstance().characterModel->InitModel();
+  // The scene's UI camera and canvas, which the figures' bubbles are placed on (found once, as in the game).
+  engine::GameObject::Create("UICamera").AddComponent<engine::Camera>().orthographic = true;
+  engine::GameObject::Create("Canvas", nullptr, true);
   return engine::GameObject::Create("CharacterView").AddComponent<CharacterViewLogic>();
 }
 
