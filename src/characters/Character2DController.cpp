@@ -51,7 +51,18 @@ engine::Vector3 Character2DController::GetPosition() const { return transform().
 
 void Character2DController::SetAngle(float angle) { Turn(angle - GetAngle()); }
 
-float Character2DController::GetAngle() const { return transform().localEulerAngles().y; }
+// The turn about the object's own up axis, read from where its x axis and its forward point: the
+// figure tilts its own object about x before any turn, and the Euler yaw of a tilted rotation is not the
+// turn (a figure set to 45 would read back 49 and drift further at every save and restore).
+float Character2DController::GetAngle() const {
+  const engine::Quaternion q = transform().localRotation();
+  const engine::Vector3 right = q * engine::Vector3{1, 0, 0};
+  const engine::Vector3 forward = q * engine::Vector3{0, 0, 1};
+  float a = std::atan2(forward.x, right.x) * kCtrlRadToDeg;
+  if (a < 0) a += 360;
+  if (a >= 360) a -= 360;
+  return a;
+}
 
 void Character2DController::_changeState(Character2DState state) {
   if (state == _state) return;

@@ -64,14 +64,27 @@ TEST_F(Character2DControllerTest, AWalkFacesItsDirectionAndLandsOnThePoint) {
     for (int f = 0; f < 400 && ends == 0; ++f) Step();
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(ctrl.GetPosition(), ctrl.ToLocal({k.x, k.y})) << "exactly on the point";
-    // Tilted, the yaw read back is not quite the turn about the object's own up axis, so the last
-    // step of a turn lands within a degree of the target.
+    // Tilted too, the facing is the turn about the object's own up axis.
     const float d = std::fabs(Character2DController::_nomalizeAngle(ctrl.GetAngle() - k.facing));
-    EXPECT_LT(d, tilted ? 1.0f : 1e-3f);
+    EXPECT_LT(d, 1e-3f);
     EXPECT_EQ(ctrl._state, Character2DState::WAIT);
     EXPECT_EQ(Clip(), "wait");
     engine::DestroyImmediate(&figure_->gameObject());
    }
+  }
+}
+
+TEST_F(Character2DControllerTest, ATiltedFigureReadsBackTheFacingItWasGiven) {
+  Character2DController& ctrl = Figure();
+  figure_->transform().Rotate({-30, 0, 0}, engine::Space::Self);
+  for (float angle : {45.0f, 49.106606f, 135.0f, 200.0f, 300.0f, 0.0f}) {
+    SCOPED_TRACE(angle);
+    ctrl.SetAngle(angle);
+    EXPECT_NEAR(ctrl.GetAngle(), angle, 1e-3f);
+    ctrl.SetAngle(ctrl.GetAngle());  // a restore from the saved facing keeps it
+    EXPECT_NEAR(ctrl.GetAngle(), angle, 1e-3f);
+    const engine::Quaternion untilted = figure_->transform().localRotation() * engine::Quaternion::Euler(0, -angle, 0);
+    EXPECT_NEAR(untilted.eulerAngles().x, 330, 1e-2f) << "turned about its own up axis, the tilt stays";
   }
 }
 

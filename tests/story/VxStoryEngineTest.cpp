@@ -35,7 +35,7 @@ TEST_F(VxStoryEngineTest, AFixtureStoryPlaysFrameByFrameToItsEnd) {
   EXPECT_EQ(EndCalls(), Strings{"VxStoryManager.EndStoryFun False"});
   CharacterBase* oren = characters_->GetCharacterById(1);
   ASSERT_NE(oren, nullptr);
-  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{6, 5, 0}));
+  EXPECT_EQ(MapPoint(oren->GetPosition()), (engine::Vector2{6, 5}));
   EXPECT_FLOAT_EQ(oren->GetAngle(), 90);
   // The groups stay until the next build.
   EXPECT_EQ(engine_->GetTrackGroups().size(), 2u);
@@ -228,7 +228,7 @@ TEST_F(VxStoryEngineTest, ACharacterGroupShowsItsCharacterOrMakesIt) {
                                 true));
   EXPECT_TRUE(hidden->isShow);
   EXPECT_EQ(hidden->opacity, 1);
-  EXPECT_EQ(hidden->GetPosition(), (engine::Vector3{4, 4, 0}));
+  EXPECT_EQ(MapPoint(hidden->GetPosition()), (engine::Vector2{4, 4}));
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterViewLogic.CreateCharacter"),
             Strings{"CharacterViewLogic.CreateCharacter 1 Grandpa Oren"});
 
@@ -255,12 +255,14 @@ TEST_F(VxStoryEngineTest, AReplayMakesStoryUseCharacters) {
 
 TEST_F(VxStoryEngineTest, ACharacterGroupStoresItsCharactersPlaceOnlyAtItsOwnStorysEnd) {
   CharacterModel& model = StartCharacterRows({1});
+  GiveRowsTheTestFigure();
   const int listeners = Orv::EventManager::Instance().ListenerCount(static_cast<int>(UserEventType::END_STORY));
   ASSERT_TRUE(Start(Fixture("timeline.json")));
   Play(100, 0.5f);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
   ASSERT_NE(model.GetChaVOById(1), nullptr);
-  EXPECT_EQ(model.GetChaVOById(1)->chaPos, (engine::Vector3{6, 5, 90}));
+  EXPECT_EQ(MapPoint(model.GetChaVOById(1)->chaPos), (engine::Vector2{6, 5}));
+  EXPECT_NEAR(model.GetChaVOById(1)->chaPos.z, 90, 1e-3) << "the facing, read back from the figure";
   model.SaveDirty();
 
   // A later story's end no longer reaches the old group, also after the next build discarded it.
@@ -270,7 +272,8 @@ TEST_F(VxStoryEngineTest, ACharacterGroupStoresItsCharactersPlaceOnlyAtItsOwnSto
   ASSERT_TRUE(engine_->InitData(Parse(R"({"duration": 1, "list": []})"), true));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
   EXPECT_TRUE(model.DirtyKeyList().empty()) << "nothing stored again";
-  EXPECT_EQ(model.GetChaVOById(1)->chaPos, (engine::Vector3{6, 5, 90}));
+  EXPECT_EQ(MapPoint(model.GetChaVOById(1)->chaPos), (engine::Vector2{6, 5}));
+  EXPECT_NEAR(model.GetChaVOById(1)->chaPos.z, 90, 1e-3) << "the facing, read back from the figure";
   EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(static_cast<int>(UserEventType::END_STORY)), listeners);
 }
 

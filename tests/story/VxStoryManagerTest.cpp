@@ -16,6 +16,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "story/StoryTest.h"
+#include "support/CharacterRows.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/engine/StoryCommandLine.h"
 #include "story/views/StoryScreenViews.h"
@@ -349,10 +350,10 @@ TEST_F(VxStoryManagerTest, AnAiFileGoesOnTheCharacterAndStartsIt) {
   auto ai = [oren] { return dynamic_cast<CharacterAi*>(oren->GetCharacterAi()); };
   ASSERT_NE(ai(), nullptr);
   EXPECT_EQ(ai()->mState, ChaAiState::Move) << "started";
-  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{9, 9, 0})) << "stays where it is unless asked";
+  EXPECT_EQ(MapPoint(oren->GetPosition()), (engine::Vector2{9, 9})) << "stays where it is unless asked";
 
   m.AddCharacterAI(1, "walk", true);
-  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{4, 5, 0})) << "on the file's first point";
+  EXPECT_EQ(MapPoint(oren->GetPosition()), (engine::Vector2{4, 5})) << "on the file's first point";
 
   const int errors = engine::Debug::ErrorCount();
   m.AddCharacterAI(1, "empty", true);

@@ -23,6 +23,7 @@
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "support/CharacterRows.h"
 #include "core/IStoryItem.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
@@ -53,6 +54,7 @@ class StoryDirectorTest : public CoreTest {
     for (int i = 0; i < 3; ++i) rows.list[static_cast<size_t>(i)].id = 6 + i;
     rows.list[3].id = 3;
     rows.InitMap();
+    GiveRowsTheTestFigure();
     Model().InitModel();
   }
   static nlohmann::json Stored(int id) {
@@ -128,7 +130,7 @@ TEST_F(StoryDirectorTest, InitPlacesTheSavedShownCharacters) {
   const engine::Vector3 p = placed->GetPosition();
   EXPECT_FLOAT_EQ(p.x, 3);
   EXPECT_FLOAT_EQ(p.y, 4);
-  EXPECT_FLOAT_EQ(p.z, 90);
+  EXPECT_GT(p.z, 0) << "the figure's depth follows its height on the tilted map, not the saved angle";
   EXPECT_FLOAT_EQ(placed->GetAngle(), 90);
   EXPECT_EQ(Director().GetCharacter(7), nullptr) << "saved as not shown";
   EXPECT_EQ(Director().GetCharacter(8), nullptr) << "a default record is not shown";
