@@ -104,7 +104,8 @@ void Character::BuildCommon(engine::Vector3 point, float angle) {
   controller.SetPosition({point.x, point.y});
   controller.SetAngle(angle);
   SetOpa(1);
-  Orv::Tools::AddSortingGroup(&gameObject(), "Default", 0);
+  // The figures' sorting layer lies over the town's pictures; within it figures sort by depth.
+  Orv::Tools::AddSortingGroup(&gameObject(), "Character", 0);
   if (ObjectManager* objects = &ObjectManager::GetInstance(); objects->characterModel)
     if (const CharacterVO* saved = objects->characterModel->GetChaVOById(m_chaData->id)) {
       SetWaitAni(saved->waitId, false);
