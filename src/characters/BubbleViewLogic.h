@@ -11,6 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "ui/BaseViewLogic.h"
 
+class BubbleAIItemLogic;
+class BubbleDressupItemLogic;
+class BubbleEmojiItemLogic;
+class BubbleItemLogic;
+class SceneEventBubbleLogic;
+
 class BubbleViewLogic : public Orv::BaseViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/Story/BubbleView")
@@ -30,6 +36,14 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   // Makes any holder the layout lacks (a view on a plain object has none), in drawing order.
   void OnEnter() override;
   void SayBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
+
+  // The pools of bubble items. For now none has a free item, so a character's Say shows nothing; the
+  // pools themselves come with the bubbles.
+  virtual BubbleItemLogic* CreateBubble() { return nullptr; }
+  virtual BubbleAIItemLogic* CreateAIBubble() { return nullptr; }
+  virtual BubbleEmojiItemLogic* CreateEmojiBubble() { return nullptr; }
+  virtual SceneEventBubbleLogic* CreateSceneBubble() { return nullptr; }
+  virtual void CollectDressupBubble(BubbleDressupItemLogic*) {}
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 };

@@ -45,4 +45,17 @@ class CharacterActionVo {
   static std::optional<CharacterActionVo> FromAssetText(std::string_view text, std::string_view what);
 };
 
-enum class CharacterAiType : int32_t { Story = 0 };
+// The AI attached to a character; an NPC row's occupationType uses the same numbers.
+enum class CharacterAiType : int32_t {
+  Story = 0,
+  Waiter = 1,
+  Guest = 2,
+  Chef = 3,
+  Bartender = 4,
+  Receptionist = 5,
+  LobbyManager = 6,
+  Purifier = 7,
+  Musician = 8,
+  Dancer = 9,
+  Billiard = 10,
+};

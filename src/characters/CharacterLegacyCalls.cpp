@@ -1,51 +1,20 @@
-// What the legacy story commands ask of a character and of its saved record.
+// The story's calls on a character by action id, and the ones it still makes on any character.
 #include <cmath>
 
+#include "characters/Character.h"
 #include "characters/CharacterBase.h"
-#include "characters/CharacterModel.h"
+#include "characters/ICharacterActionItem.h"
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
 
 namespace {
-int32_t SavedId(int32_t id) { return id == 2 ? 89 : id; }
-void NoteModel(const std::string& op, int32_t id, const std::string& value) {
-  Orv::CallTrace::Record("CharacterModel." + op + " " + std::to_string(id) + " " + value);
+void NoteLegacyCall(const std::string& op, int32_t id, const std::string& rest) {
+  Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + (rest.empty() ? "" : " " + rest));
 }
-void NoteCharacter(const std::string& op, int32_t id, const std::string& rest) {
-  Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + " " + rest);
+const ICharacterActionItem* LegacyActionRow(int32_t actionId) {
+  return StoryDataManager::GetInstance().GetCharacterActionById(actionId);
 }
 }  // namespace
-
-void CharacterModel::SetChaPosition(int32_t id, float x, float y) {
-  id = SavedId(id);
-  ChaTransform& t = chaTransforms[id];
-  t.x = x;
-  t.y = y;
-  NoteModel("SetChaPosition", id, std::to_string(x) + "," + std::to_string(y));
-}
-
-void CharacterModel::SetChaAngle(int32_t id, float angle) {
-  id = SavedId(id);
-  chaTransforms[id].angle = angle;
-  NoteModel("SetChaAngle", id, std::to_string(angle));
-}
-
-void CharacterModel::SetChaSkinId(int32_t id, int32_t skinId) {
-  id = SavedId(id);
-  chaSkinIds[id] = skinId;
-  NoteModel("SetChaSkinId", id, std::to_string(skinId));
-}
-
-void CharacterModel::SetChaWaitId(int32_t id, int32_t waitId) {
-  id = SavedId(id);
-  chaWaitIds[id] = waitId;
-  NoteModel("SetChaWaitId", id, std::to_string(waitId));
-}
-
-void CharacterModel::SetChaWalkId(int32_t id, int32_t walkId) {
-  id = SavedId(id);
-  chaWalkIds[id] = walkId;
-  NoteModel("SetChaWalkId", id, std::to_string(walkId));
-}
 
 float CharacterBase::StepAngle(float dx, float dy) {
   constexpr float kDegrees = 57.29577951308232f;
@@ -55,28 +24,46 @@ float CharacterBase::StepAngle(float dx, float dy) {
   return a;
 }
 
-void CharacterBase::MoveTo(const std::vector<engine::Vector3>& path, float, const engine::Action& onArrive) {
-  NoteCharacter("MoveTo", ChaId, std::to_string(path.size()));
-  if (!path.empty()) {
-    const engine::Vector3 from = path.size() > 1 ? path[path.size() - 2] : GetPosition();
-    const engine::Vector3 to = path.back();
-    if (to.x != from.x || to.y != from.y) SetAngle(StepAngle(to.x - from.x, to.y - from.y));
-    SetPosition(to);
+void CharacterBase::PlayAniEvent(int32_t actionId, float fadeLen, int32_t wrapMode, const engine::Action& endCall) {
+  const ICharacterActionItem* row = LegacyActionRow(actionId);
+  if (!row) {
+    if (endCall) endCall();
+    return;
   }
-  onArrive();
+  PlayAniEvent(row, fadeLen, static_cast<engine::WrapMode>(wrapMode), endCall);
 }
 
-void CharacterBase::PlayAni(int32_t actionId, float, float, const engine::Action& endCall, bool, int32_t) {
-  NoteCharacter("PlayAni", ChaId, std::to_string(actionId));
-  endCall();
+void CharacterBase::PlayAniGroup(const std::vector<int32_t>& actionIds, float speed, int32_t playType,
+                                 const engine::Action& endCall, bool isWait) {
+  ActionList rows;
+  for (int32_t id : actionIds)
+    if (const ICharacterActionItem* row = LegacyActionRow(id)) rows.push_back(row);
+  if (rows.empty()) {
+    if (endCall) endCall();
+    return;
+  }
+  PlayAniGroup(rows, speed, playType, endCall, isWait);
 }
 
-void CharacterBase::SetWaitAni(int32_t waitId, bool atOnce) {
-  waitAniId = waitId;
-  NoteCharacter("SetWaitAni", ChaId, std::to_string(waitId) + " " + (atOnce ? "1" : "0"));
+void CharacterBase::PlayAni(int32_t actionId, float time, float delayTime, const engine::Action& endCall, bool isWait,
+                            int32_t wrapMode) {
+  const ICharacterActionItem* row = LegacyActionRow(actionId);
+  if (!row) {
+    if (endCall) endCall();
+    return;
+  }
+  PlayAni(row, time, delayTime, endCall, isWait, static_cast<engine::WrapMode>(wrapMode));
 }
 
-void CharacterBase::SetWalkAni(int32_t walkId) {
-  walkAniId = walkId;
-  NoteCharacter("SetWalkAni", ChaId, std::to_string(walkId));
+void CharacterBase::CrossFadeAnimation(int32_t actionId, float speed, float targetWeight, int32_t playMode,
+                                       int32_t wrapMode, float playTime, const engine::Action& endCall) {
+  // A figure cross-fades its own clips; any other kind has none and ends at once.
+  if (auto* figure = dynamic_cast<Character*>(this)) {
+    figure->CrossFadeAnimation(actionId, speed, targetWeight, playMode, wrapMode, playTime, endCall);
+    return;
+  }
+  NoteLegacyCall("CrossFadeAnimation", ChaId, std::to_string(actionId));
+  if (endCall) endCall();
 }
+
+void CharacterBase::SetSkin(const std::string& skin) { NoteLegacyCall("SetSkin", ChaId, skin); }

@@ -1,45 +1,57 @@
 #pragma once
+// The saved state of every character of the character table: one CharacterVO per row, each under its
+// own key "character_key_" + id. The heroine's id 2 always stands for 89. The records are read once at
+// start-up (and every key written back), changed by the story commands, and written when a setter says
+// so, at each SaveDirty (the story's end, the loading's task save) and on ClearAll.
 #include <cstdint>
-#include <map>
 #include <string>
+#include <vector>
 
+#include "characters/CharacterVO.h"
 #include "core/BaseModel.h"
+#include "engine/text/OrderedDict.h"
 
-// The model of the saved state of the town's characters. For now it keeps the transforms the stories
-// store (not saved yet) and notes its calls in Orv::CallTrace ("CharacterModel.InitModel",
-// "CharacterModel.SaveDirty", "CharacterModel.SetChaTransform 89"); it grows with its feature.
 class CharacterModel : public Orv::BaseModel {
  public:
+  static constexpr const char* CHA_KEY_PRE = "character_key_";
+
+  // Reads every row's record over its defaults, then writes them all, so every character has its key.
   void InitModel() override;
-  // Saves every character record changed since its last save (none yet) and clears the change list.
+
+  // The record of the character, or null for an id without a table row.
+  CharacterVO* GetChaVOById(int32_t chaId);
+
+  // Each lists the id as dirty (once) and changes its record when it has one. SetChaShowing then runs
+  // SaveDirty, SetChaAiId writes every record; the others wait for the next save.
+  void SetChaShowing(int32_t chaId, bool showing);
+  void SetChaAiId(int32_t chaId, const std::string& aiId);
+  void SetChaLeading(int32_t chaId, bool leading);
+  void SetChaAngle(int32_t chaId, float angle);
+  // Keeps the saved angle.
+  void SetChaPosition(int32_t chaId, float x, float y);
+  void SetChaTransform(int32_t chaId, float x, float y, float angle);
+  void SetChaWalkId(int32_t chaId, int32_t walkId);
+  void SetChaWaitId(int32_t chaId, int32_t waitId);
+  void SetChaSkinId(int32_t chaId, int32_t skinId);
+
+  // Writes the records of the dirty ids and empties the list (ids without a record are dropped).
   void SaveDirty();
-
-  struct ChaTransform {
-    float x = 0;
-    float y = 0;
-    float angle = 0;
-  };
-  // The character's saved position and angle, marked for saving (2 stands for 89).
-  void SetChaTransform(int32_t id, float x, float y, float angle);
-  std::map<int32_t, ChaTransform> chaTransforms;
-  // Replaces every character's saved state by a fresh one and saves all; noted in Orv::CallTrace
-  // ("CharacterModel.ClearAll") until the characters come.
+  void SaveCharacter(int32_t chaId);
+  // Every row's record back to its defaults, all written (the task line's adoption of the server's state).
   void ClearAll();
+  // The resName of every character saved as shown, in record order.
+  std::vector<std::string> GetPreloadResList();
+  void SynchronizedStoryCharacterData() {}
 
-  // The character's saved AI file and whether the town shows it; noted ("CharacterModel.SetChaAiId 8
-  // <ai>", "CharacterModel.SetChaShowing 8 0") and kept until the character records are saved.
-  void SetChaAiId(int32_t id, const std::string& aiId);
-  void SetChaShowing(int32_t id, bool showing);
-  std::map<int32_t, std::string> chaAiIds;
-  std::map<int32_t, bool> chaShowing;
-  // The rest of a character's saved record, written by the legacy story commands and noted
-  // ("CharacterModel.SetChaSkinId 8 3", …); kept until the character records are saved (2 stands for 89).
-  void SetChaPosition(int32_t id, float x, float y);
-  void SetChaAngle(int32_t id, float angle);
-  void SetChaSkinId(int32_t id, int32_t skinId);
-  void SetChaWaitId(int32_t id, int32_t waitId);
-  void SetChaWalkId(int32_t id, int32_t walkId);
-  std::map<int32_t, int32_t> chaSkinIds;
-  std::map<int32_t, int32_t> chaWaitIds;
-  std::map<int32_t, int32_t> chaWalkIds;
+  const std::vector<int32_t>& DirtyKeyList() const { return _dirtyKeyList; }
+
+ private:
+  static std::string Key(int32_t chaId) { return CHA_KEY_PRE + std::to_string(chaId); }
+  static int32_t HeroineId(int32_t chaId) { return chaId == 2 ? 89 : chaId; }
+  // Lists the (redirected) id as dirty and answers its record or null.
+  CharacterVO* MarkDirty(int32_t& chaId);
+  void SaveAll();
+
+  engine::OrderedDict<int32_t, CharacterVO> _chaVOdic;
+  std::vector<int32_t> _dirtyKeyList;
 };

@@ -1,5 +1,6 @@
 #include "characters/CharacterViewLogic.h"
 
+#include "characters/Character.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
@@ -46,12 +47,18 @@ CharacterBase* CharacterViewLogic::CreateCharacter(int32_t id, engine::Vector3 p
   Orv::CallTrace::Record("CharacterViewLogic.CreateCharacter " + std::to_string(id) + " " + name);
   engine::GameObject& go = engine::GameObject::Create("Character_" + std::to_string(id), &transform());
   go.set_layer(engine::LayerMask::NameToLayer("Character"));
-  auto& c = go.AddComponent<CharacterBase>();
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(id);
+  // Figures and animals are built from their rows; props stay plain objects placed where they stand.
+  const bool figure = row && row->chaType != CharacterType::Prop;
+  CharacterBase& c = figure ? static_cast<CharacterBase&>(go.AddComponent<Character>()) : go.AddComponent<CharacterBase>();
   c.ChaId = id;
   c.chaName = name;
   c.useType = type;
-  c.SetPosition(position);
-  c.SetAngle(angle);
+  if (figure) {
+    c.InitCharacter(id, position, angle);
+  } else {
+    go.transform().set_localPosition(position);
+  }
   return &c;
 }
 
@@ -125,4 +132,14 @@ void CharacterViewLogic::RemoveAllStory_Character() {
 void CharacterViewLogic::SetCharacterOpa(float opacity) {
   for (CharacterBase* c : AllCharacters()) c->SetOpa(opacity);
   Orv::CallTrace::Record("CharacterViewLogic.SetCharacterOpa(" + engine::NumberFormat::ToString(opacity) + ")");
+}
+
+CharacterBase* CharacterViewLogic::GetCharacterFromPool(int32_t chaId, engine::Vector3 point, float angle) {
+  chaId = HeroineId(chaId);
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(chaId);
+  return row ? CreateCharacter(chaId, point, angle, row->chaName) : nullptr;
+}
+
+void CharacterViewLogic::CollectCharacterToPool(int32_t, CharacterBase* character) {
+  if (character) engine::DestroyImmediate(&character->gameObject());
 }

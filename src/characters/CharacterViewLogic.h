@@ -15,6 +15,9 @@
 #include "engine/scene/Component.h"
 
 class ICharacterItem;
+namespace engine {
+class Renderer;
+}
 
 class CharacterViewLogic : public engine::Component {
  public:
@@ -32,6 +35,16 @@ class CharacterViewLogic : public engine::Component {
   static int32_t DynChangeCha(int32_t chaId);
 
   std::vector<CharacterBase*> AllCharacters() const;
+
+  // The pool of released characters. For now a take makes a new character of a row (null without one)
+  // and a return destroys it at once.
+  CharacterBase* GetCharacterFromPool(int32_t chaId, engine::Vector3 point, float angle);
+  void CollectCharacterToPool(int32_t chaId, CharacterBase* character);
+  // Whether any of the renderers is inside the town camera's view; for now every point is.
+  bool IsPointInFrustum(const std::vector<engine::Renderer*>&) const { return true; }
+  // The projected shadow's opacity, set or tweened; the shadow comes with the layer.
+  void SetCameraShadowOpa(float) {}
+  void SetCameraShadowOpa_tween(float, float) {}
 
   // Over every town and story character. The AI and the props come with the characters; for now these
   // note their calls ("CharacterViewLogic.StopAllAI", …).

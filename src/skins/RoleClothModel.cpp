@@ -1,5 +1,6 @@
 #include "skins/RoleClothModel.h"
 
+#include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 
 void RoleClothModel::InitModel() { Orv::CallTrace::Record("RoleClothModel.InitModel"); }
@@ -10,3 +11,5 @@ std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {
   Orv::CallTrace::Record(std::string("RoleClothModel.PassLevelUnlockCloth(") + (isSuccessView ? "True" : "False") + ")");
   return {};
 }
+
+bool RoleClothModel::CharacterCanChangeCloth(const ICharacterItem* row) { return row && !row->clothData.empty(); }

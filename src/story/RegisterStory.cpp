@@ -1,7 +1,9 @@
 #include "story/RegisterStory.h"
 
+#include "characters/Character2DController.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "characters/UserAnimationFrameEvent.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/ViewRegistry.h"
@@ -118,6 +120,13 @@ void RegisterStory() {
   engine::RegisterComponent<VxStoryEngine>("VxStoryEngine");
   engine::RegisterComponent<StoryCamera>("StoryCamera");
   engine::RegisterComponent<CharacterBase>("CharacterBase");
+  engine::RegisterComponent<Character2DController>("Character2DController");
+  engine::RegisterComponent<UserAnimationFrameEvent>("UserAnimationFrameEvent")
+      .Method("onComplete", &UserAnimationFrameEvent::onComplete)
+      .Method("onStart", &UserAnimationFrameEvent::onStart)
+      .Method("onFrameEvent", &UserAnimationFrameEvent::onFrameEvent)
+      .Method("onPlayEffect", &UserAnimationFrameEvent::onPlayEffect)
+      .Method("onPlayParticle", &UserAnimationFrameEvent::onPlayParticle);
   engine::RegisterComponent<CharacterViewLogic>("CharacterViewLogic");
   RegisterView<DialogViewLogic>("DialogViewLogic")
       .Method("OnClickDialog", &DialogViewLogic::OnClickDialog)

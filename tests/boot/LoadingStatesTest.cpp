@@ -1,6 +1,10 @@
 // The town-task synchronisation, town loading and first-screen preload states.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "characters/CharacterModel.h"
+#include "core/StoryDataManager.h"
 #include "boot/LoadTown.h"
 #include "boot/LoadUI.h"
 #include "boot/LoadingViewLogic.h"
@@ -11,6 +15,7 @@
 #include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/store/PlayerPrefs.h"
+#include "support/CharacterRows.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "server/ServerManager.h"
@@ -100,6 +105,8 @@ TEST_F(LoadingStatesTest, SynchronizedTaskWalksFinishedTasksOnlyForANewTableVers
     CompleteTasks(c.finishedTasks);
     engine::PlayerPrefs::DeleteKey("TOWN_TASK_KEY");
     Orv::CallTrace::Clear();
+    CharacterModel& characters = StartCharacterRows({89});
+    characters.SetChaWaitId(89, 4);  // left dirty: written with the task record
 
     SynchronizedTask state;
     state.OnEnter();
@@ -116,7 +123,8 @@ TEST_F(LoadingStatesTest, SynchronizedTaskWalksFinishedTasksOnlyForANewTableVers
     // The loading states run before the full login starts the server queue: the walk saves locally only.
     EXPECT_EQ(engine::PlayerPrefs::HasKey("TOWN_TASK_KEY"), c.saves > 0);
     EXPECT_EQ(Saves(), 0);
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), static_cast<size_t>(c.saves));
+    EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_89"))["waitId"], c.saves > 0 ? 4 : -1);
+    EXPECT_EQ(characters.DirtyKeyList().empty(), c.saves > 0);
     EXPECT_EQ(Stored().Version, c.version);
     EXPECT_EQ(Stored().Finish, c.finish);
     EXPECT_NE(Orv::ViewManager::Instance().dialog->GetComponent<VxStoryEngine>(), nullptr);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/LoginVideoLogic.h"
+#include "characters/CharacterAi.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "e2e/TownRunTestFixture.h"
@@ -139,12 +140,13 @@ TEST_F(TownRunTest, AStoryOfTheOtherTownSwitchesToItAndTheTownStaysStillWhileItP
   // The loaded map placed the heroine with the patrol of town 1.
   CharacterBase* heroine = stories.Character()->GetCharacterById(89, "海岛爱丽丝");
   ASSERT_NE(heroine, nullptr);
-  ASSERT_TRUE(heroine->ai.has_value());
+  auto* walk = dynamic_cast<CharacterAi*>(heroine->GetCharacterAi());
+  ASSERT_NE(walk, nullptr);
   const std::optional<CharacterActionVo> patrol = stories.GetCharacterAiData("Alice_R2_Default");
   ASSERT_TRUE(patrol.has_value());
   ASSERT_FALSE(patrol->Points.empty());
-  EXPECT_FLOAT_EQ(heroine->ai->Points.front().x, patrol->Points.front().x);
-  EXPECT_FLOAT_EQ(heroine->ai->Points.front().y, patrol->Points.front().y);
+  EXPECT_FLOAT_EQ(walk->vo.Points.front().x, patrol->Points.front().x);
+  EXPECT_FLOAT_EQ(walk->vo.Points.front().y, patrol->Points.front().y);
 
   // A drag during the story leaves the camera where it is; after the story the town drags again.
   FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);

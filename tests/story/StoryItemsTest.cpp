@@ -2,7 +2,12 @@
 // own keys, and the character items at sample times (walks, turns, placement, fades, animations).
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "boot/res/AssetDatas.h"
 #include "characters/ICharacterActionItem.h"
+#include "engine/anim/Animation.h"
+#include "support/CharacterRows.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
@@ -88,28 +93,40 @@ TEST_F(StoryItemsTest, EveryClassAStoryNamesIsAnItemWithItsDefaults) {
   EXPECT_EQ(Make<VxEnterGameEvent>("VxEnterGameEvent")->Level, 1);
 }
 
-TEST_F(StoryItemsTest, AWalkFollowsItsPathFacingEachSegment) {
+// How far a facing is from the expected one, through 0.
+float FacingOff(float angle, float expected) {
+  float d = std::fmod(angle - expected, 360.0f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return std::fabs(d);
+}
+
+TEST_F(StoryItemsTest, AWalkFollowsItsPathWithItsWalkClipAndTurnsTowardEachSegment) {
   characters_->CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren");
   ASSERT_TRUE(StartActor(R"({"Type": "VxLegecyMoveAction", "ChaId": 7, "ChaName": "Tilly", "fireTime": 0, "duration": 7,
       "path": [{"x": 3, "y": 0, "z": 5}, {"x": 3, "y": 4, "z": 5}]})"));
   EXPECT_EQ(engine_->GetTrackGroups()[0]->trackCache[0]->itemCache[0]->ChaId, 1);  // the group's, over its own key
   struct Sample {
-    float time;
-    engine::Vector3 position;
+    int frame;  // of 0.1 s
+    engine::Vector2 point;
     float facing;
   };
-  for (const Sample& s : {Sample{1.5f, {1.5f, 0, 2.5f}, 90}, Sample{5, {3, 2, 5}, 0}}) {
-    PlayTo(s.time);
-    SCOPED_TRACE(s.time);
-    EXPECT_NEAR(Oren()->GetPosition().x, s.position.x, 1e-4);
-    EXPECT_NEAR(Oren()->GetPosition().y, s.position.y, 1e-4);
-    EXPECT_NEAR(Oren()->GetPosition().z, s.position.z, 1e-4);
-    EXPECT_FLOAT_EQ(Oren()->GetAngle(), s.facing);
-    EXPECT_TRUE(Oren()->isWalking);
+  // The track places the figure; its controller turns it 5 degrees a frame (moveAniSpeed 1 × TurnSpeed 5),
+  // so the first segment's 90 is faced after 18 frames and the second's 0 by 5 s.
+  const Sample samples[] = {{5, {0.5f, 0}, 25}, {15, {1.5f, 0}, 75}, {20, {2, 0}, 90}, {50, {3, 2}, 0}};
+  int frame = 0;
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.frame);
+    Step(s.frame - frame);
+    frame = s.frame;
+    EXPECT_NEAR(Oren()->GetPosition().x, s.point.x, 0.06f);
+    EXPECT_NEAR(Oren()->GetPosition().y, s.point.y, 0.06f);
+    EXPECT_LT(FacingOff(Oren()->GetAngle(), s.facing), 5.5f);
+    EXPECT_EQ(Oren()->GetAniState(), ChaAniState::WALK) << "the walk clip plays: the story camera follows";
   }
-  PlayTo(7);
-  EXPECT_EQ(Oren()->GetPosition(), (engine::Vector3{3, 4, 5}));
-  EXPECT_FALSE(Oren()->isWalking);
+  Step(25);
+  EXPECT_EQ(MapPoint(Oren()->GetPosition()), (engine::Vector2{3, 4}));
+  EXPECT_EQ(Oren()->GetAniState(), ChaAniState::WAIT);
 }
 
 TEST_F(StoryItemsTest, AWalkPassedInOneFrameEndsOnItsLastPoint) {
@@ -118,7 +135,8 @@ TEST_F(StoryItemsTest, AWalkPassedInOneFrameEndsOnItsLastPoint) {
       "path": [{"x": -2, "y": 0, "z": 0}, {"x": -2, "y": -3, "z": 0}]})"));
   engine_->UpdateCutscene(0.5f);
   engine_->UpdateCutscene(2);
-  EXPECT_EQ(Oren()->GetPosition(), (engine::Vector3{-2, -3, 0}));
+  EXPECT_EQ(MapPoint(Oren()->GetPosition()), (engine::Vector2{-2, -3}));
+  EXPECT_EQ(Oren()->GetAniState(), ChaAniState::WAIT);
 }
 
 TEST_F(StoryItemsTest, TurnsTakeTheShorterArcAndDoNotSnapAtTheEnd) {
@@ -132,10 +150,11 @@ TEST_F(StoryItemsTest, TurnsTakeTheShorterArcAndDoNotSnapAtTheEnd) {
   }
   characters_->CreateCharacter(1, {0, 0, 0}, 350, "Grandpa Oren");
   ASSERT_TRUE(StartActor(R"({"Type": "VxRotateAction", "fireTime": 1, "duration": 1, "endAngle": 10})"));
+  // The figure reads its facing back into 0 .. 360 (and within a degree: it stands tilted).
   PlayTo(1.75f);
-  EXPECT_FLOAT_EQ(Oren()->GetAngle(), 365);
+  EXPECT_LT(FacingOff(Oren()->GetAngle(), 5), 1);
   PlayTo(2.5f);
-  EXPECT_FLOAT_EQ(Oren()->GetAngle(), 365);  // the last frame inside the window
+  EXPECT_LT(FacingOff(Oren()->GetAngle(), 5), 1);  // the last frame inside the window
 }
 
 TEST_F(StoryItemsTest, PlacementAndFadesAtSampleTimes) {
@@ -143,8 +162,8 @@ TEST_F(StoryItemsTest, PlacementAndFadesAtSampleTimes) {
   ASSERT_TRUE(StartActor(R"({"Type": "VxSetTransformEvent", "fireTime": 0.5, "TargetTransform": {"x": 1, "y": 2, "z": 0}, "TargetAngle": 45},
       {"Type": "VxFadeToAction", "fireTime": 1, "duration": 2, "beginAlpha": 0, "endAlpha": 1})"));
   PlayTo(0.5f);
-  EXPECT_EQ(Oren()->GetPosition(), (engine::Vector3{1, 2, 0}));
-  EXPECT_FLOAT_EQ(Oren()->GetAngle(), 45);
+  EXPECT_EQ(MapPoint(Oren()->GetPosition()), (engine::Vector2{1, 2}));
+  EXPECT_LT(FacingOff(Oren()->GetAngle(), 45), 1);
   PlayTo(1);
   EXPECT_FLOAT_EQ(Oren()->opacity, 0);
   PlayTo(1.5f);
@@ -153,24 +172,62 @@ TEST_F(StoryItemsTest, PlacementAndFadesAtSampleTimes) {
   EXPECT_FLOAT_EQ(Oren()->opacity, 1);
 }
 
-TEST_F(StoryItemsTest, AnimationsReachTheCharacter) {
+// The clip of the figure's model with the most weight ("" when none plays).
+std::string PlayingClip(CharacterBase& c) {
+  const engine::Animation* ani = c.gameObject().GetComponentInChildren<engine::Animation>();
+  std::string best;
+  float weight = 0;
+  if (!ani) return best;
+  for (const auto& s : ani->states())
+    if (s->enabled && s->weight > weight) {
+      weight = s->weight;
+      best = s->name;
+    }
+  return best;
+}
+
+TEST_F(StoryItemsTest, AnimationsPlayTheFiguresClipsAndEndOnItsWaitPose) {
   characters_->CreateCharacter(1, {0, 0, 0}, 0, "Grandpa Oren");
-  ASSERT_TRUE(StartActor(R"({"Type": "VxLegecyCrossFadeEvent", "fireTime": 0.25, "duration": 1, "animationId": 21, "isPlayWait": true},
-      {"Type": "VxPlayAniEvent", "fireTime": 0.5, "actionId": 4, "endAniId": 0},
-      {"Type": "VxPlayAniEvent", "fireTime": 0.5, "actionId": 5, "endAniId": 6},
-      {"Type": "VxAnimationGroupAction", "fireTime": 2, "duration": 1.5, "AniIdList": [7, 8], "SpeedType": 2, "animationTotalTime": 3},
-      {"Type": "VxCrossFadeEvent", "fireTime": 2, "Animation": "wave"},
-      {"Type": "VxLegecyCrossFadeEvent", "fireTime": 4, "duration": 1, "animationId": -1})"));
+  // Grandpa Oren's rows: 201 nod (0.9 s), 202 laugh (1.2 s), 203 wave (1.2 s); clips that play once.
+  ASSERT_TRUE(StartActor(R"({"Type": "VxLegecyCrossFadeEvent", "fireTime": 0.5, "duration": 1, "animationId": 202, "isPlayWait": true},
+      {"Type": "VxPlayAniEvent", "fireTime": 2, "actionId": 201, "endAniId": 0},
+      {"Type": "VxPlayAniEvent", "fireTime": 4, "actionId": 203, "endAniId": 201},
+      {"Type": "VxAnimationGroupAction", "fireTime": 8, "duration": 1.5, "AniIdList": [201, 999, 203], "SpeedType": 2, "animationTotalTime": 3},
+      {"Type": "VxCrossFadeEvent", "fireTime": 8, "Animation": "wave"},
+      {"Type": "VxLegecyCrossFadeEvent", "fireTime": 11, "duration": 1, "animationId": -1})"));
   auto group = std::dynamic_pointer_cast<VxAnimationGroupAction>(engine_->GetTrackGroups()[0]->trackCache[0]->itemCache[3]);
   ASSERT_NE(group, nullptr);
   EXPECT_FLOAT_EQ(group->Speed(), 2);
-  Orv::CallTrace::Clear();
-  PlayTo(6);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("Character."),
-            (Strings{"Character.CrossFadeAnimation 1 21", "Character.PlayAniEvent 1 4", "Character.PlayWait 1",
-                     "Character.PlayAniEvent 1 5", "Character.PlayAniEvent 1 6", "Character.PlayWait 1",
-                     "Character.PlayAniGroup 1 7,8", "Character.PlayWait 1"}));
-  EXPECT_FALSE(Oren()->isPlayAniGroup);
+  CharacterBase& oren = *Oren();
+  struct Sample {
+    int frame;  // of 0.1 s
+    const char* clip;
+    ChaAniState state;
+  };
+  const Sample samples[] = {
+      {3, "cm_oren_wait", ChaAniState::WAIT},
+      {9, "cm_oren_laugh", ChaAniState::OTHER},    // cross-faded in; never reports an end
+      {17, "cm_oren_wait", ChaAniState::WAIT},     // the cross-fade's End goes back to wait
+      {24, "cm_oren_nod", ChaAniState::OTHER},
+      {32, "cm_oren_wait", ChaAniState::WAIT},     // endAniId 0: the wait pose after the nod
+      {45, "cm_oren_wave", ChaAniState::OTHER},
+      {55, "cm_oren_nod", ChaAniState::OTHER},     // the wave's end plays the end action
+      {83, "cm_oren_nod", ChaAniState::OTHER},     // the list at twice the speed
+      {100, "cm_oren_wait", ChaAniState::WAIT},    // its End clears the list and waits
+      {125, "cm_oren_wait", ChaAniState::WAIT},    // animationId -1 plays nothing
+  };
+  int frame = 0;
+  for (const Sample& s : samples) {
+    SCOPED_TRACE(s.frame);
+    Step(s.frame - frame);
+    frame = s.frame;
+    EXPECT_EQ(PlayingClip(oren), s.clip);
+    EXPECT_EQ(oren.GetAniState(), s.state);
+    if (s.frame == 83) {
+      EXPECT_TRUE(oren.isPlayAniGroup);
+    }
+  }
+  EXPECT_FALSE(oren.isPlayAniGroup);
 }
 
 // Door props: the story's door (a prop named "门…") plays the same-parity action of the door of the
@@ -238,6 +295,7 @@ TEST_F(StoryItemsTest, DoorCrossFadesPlayTheCurrentDoorSkinsAction) {
 }
 
 TEST_F(StoryItemsTest, ItemsWhoseEffectsComeLaterNeverPauseTheStory) {
+  AssetDatas::GetInstance().Reset();  // the story fixture reads the pack's tables: here no view or slot is found
   ASSERT_TRUE(Start(Parse(R"({"duration": 2, "list": [{"Type": "VxDirectorGroup", "list": [{"Type": "VxGlobalItemTrack", "list": [
       {"Type": "VxBuildActionEvent", "fireTime": 0.1, "isWait": true},
       {"Type": "VxPlayBuildActionEvent", "fireTime": 0.2, "isWait": true},

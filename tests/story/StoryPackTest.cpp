@@ -20,6 +20,7 @@
 #include "player/LocalizedLang.h"
 #include "story/IPotraitItem.h"
 #include "story/StoryTest.h"
+#include "support/CharacterRows.h"
 #include "story/views/StoryScreenViews.h"
 #include "support/UiCanvas.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -143,7 +144,7 @@ TEST_F(StoryPackTest, EveryListedStoryBuildsAndPlaysToItsEnd) {
   // The first story walks the heroine to the restaurant door, where she turns to Grandpa Oren.
   CharacterBase* heroine = characters_->GetCharacterById(89);
   ASSERT_NE(heroine, nullptr);
-  EXPECT_EQ(heroine->GetPosition(), (engine::Vector3{17, 6.5f, 0}));
+  EXPECT_EQ(MapPoint(heroine->GetPosition()), (engine::Vector2{17, 6.5f}));
   EXPECT_NEAR(heroine->GetAngle(), 90, 10);
   EXPECT_EQ(dialog_->GetProgress(), DialogProgress::FINISHED);
 }

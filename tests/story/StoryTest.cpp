@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
 #include "engine/text/NumberFormat.h"
 #include "story/engine/StoryClassRegistry.h"
 
@@ -42,6 +44,9 @@ void TestEndEvent::Trigger() {
 
 void StoryTest::SetUp() {
   CoreTest::SetUp();
+  // The pack's asset tables and story tables: the cast are built from their rows and models.
+  ResMgr::Instance().Init();
+  StoryDataManager::Instance();
   Calls().clear();
   StoryClassRegistry::RegisterItem<TestGlobalEvent>("TestGlobalEvent");
   StoryClassRegistry::RegisterItem<TestGlobalAction>("TestGlobalAction");

@@ -3,9 +3,13 @@
 // screen's edges, curtains, UI animations, and the music fades at a fixed frame time.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetTableBuilder.h"
 #include "characters/CharacterModel.h"
+#include "support/CharacterRows.h"
+#include "engine/store/PlayerPrefs.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -241,8 +245,9 @@ TEST_F(TownAndScreenEventsTest, AnItemGoneBeforeItsCompletionLeavesNoListenerBeh
 
 TEST_F(TownAndScreenEventsTest, AChatThatCannotOpenLetsTheStoryGoOnAndAStrayCloseResumesNothing) {
   VxStoryManager::Instance().curTaskID = 104;
+  AssetDatas::GetInstance().Reset();  // the story fixture reads the pack's tables: here no layout is found
   auto chat = std::make_shared<VxOpenMsgEvent>();
-  chat->Trigger();  // no "MsgStoryView" layout in the test pack
+  chat->Trigger();  // no "MsgStoryView" layout to be found
   EXPECT_EQ(engine_->state, CutsceneState::Playing);
   EXPECT_FALSE(chat->Waiting());
   StoryItemInit::PauseStory();  // a dialog line
@@ -281,16 +286,21 @@ TEST_F(TownAndScreenEventsTest, AReplayKeepsTheTownsCastAndShadowsFollowTheirFla
   struct Case {
     StorySource source;
     Strings calls;
+    const char* savedAi;
+    bool savedShowing;
   };
   const Case cases[] = {
-      {StorySource::TASK,
-       {"VxStoryManager.AddCharacterAI 8 walk_8", "CharacterModel.SetChaAiId 8 walk_8",
-        "CharacterViewLogic.RemoveCharacter 8", "CharacterModel.SetChaShowing 8 0"}},
-      {StorySource::STORY, {}},
+      {StorySource::TASK, {"VxStoryManager.AddCharacterAI 8 walk_8", "CharacterViewLogic.RemoveCharacter 8"}, "walk_8",
+       false},
+      {StorySource::STORY, {}, "", true},  // a replay leaves the town's record alone
   };
+  CharacterModel& model = StartCharacterRows({8});
   characters_->CreateCharacter(8, {0, 0, 0}, 0, "Tilly");
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.source));
+    model.InitModel();
+    model.ClearAll();
+    model.SetChaShowing(8, true);
     VxStoryManager::Instance().source = c.source;
     Orv::CallTrace::Clear();
     VxSetChaAIEvent ai;
@@ -302,10 +312,12 @@ TEST_F(TownAndScreenEventsTest, AReplayKeepsTheTownsCastAndShadowsFollowTheirFla
     unload.Trigger(nullptr);
     Strings calls;
     for (const std::string& call : Orv::CallTrace::Calls())
-      if (call.rfind("VxStoryManager.AddCharacterAI", 0) == 0 || call.rfind("CharacterModel.SetCha", 0) == 0 ||
-          call.rfind("CharacterViewLogic.RemoveCharacter", 0) == 0)
+      if (call.rfind("VxStoryManager.AddCharacterAI", 0) == 0 || call.rfind("CharacterViewLogic.RemoveCharacter", 0) == 0)
         calls.push_back(call);
     EXPECT_EQ(calls, c.calls);
+    const auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_8", "null"));
+    EXPECT_EQ(stored["aiId"], c.savedAi) << "the AI id is written at once";
+    EXPECT_EQ(stored["isShowing"], c.savedShowing) << "so is the unload's not-shown mark";
   }
   VxStoryManager::Instance().source = StorySource::TASK;
   Orv::CallTrace::Clear();

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "characters/CharacterModel.h"
+#include "support/CharacterRows.h"
+#include "core/StoryDataManager.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -33,7 +35,7 @@ TEST_F(VxStoryEngineTest, AFixtureStoryPlaysFrameByFrameToItsEnd) {
   EXPECT_EQ(EndCalls(), Strings{"VxStoryManager.EndStoryFun False"});
   CharacterBase* oren = characters_->GetCharacterById(1);
   ASSERT_NE(oren, nullptr);
-  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{6, 5, 0}));
+  EXPECT_EQ(MapPoint(oren->GetPosition()), (engine::Vector2{6, 5}));
   EXPECT_FLOAT_EQ(oren->GetAngle(), 90);
   // The groups stay until the next build.
   EXPECT_EQ(engine_->GetTrackGroups().size(), 2u);
@@ -226,7 +228,7 @@ TEST_F(VxStoryEngineTest, ACharacterGroupShowsItsCharacterOrMakesIt) {
                                 true));
   EXPECT_TRUE(hidden->isShow);
   EXPECT_EQ(hidden->opacity, 1);
-  EXPECT_EQ(hidden->GetPosition(), (engine::Vector3{4, 4, 0}));
+  EXPECT_EQ(MapPoint(hidden->GetPosition()), (engine::Vector2{4, 4}));
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterViewLogic.CreateCharacter"),
             Strings{"CharacterViewLogic.CreateCharacter 1 Grandpa Oren"});
 
@@ -252,15 +254,16 @@ TEST_F(VxStoryEngineTest, AReplayMakesStoryUseCharacters) {
 }
 
 TEST_F(VxStoryEngineTest, ACharacterGroupStoresItsCharactersPlaceOnlyAtItsOwnStorysEnd) {
-  CharacterModel& model = *ObjectManager::Instance().characterModel;
+  CharacterModel& model = StartCharacterRows({1});
+  GiveRowsTheTestFigure();
   const int listeners = Orv::EventManager::Instance().ListenerCount(static_cast<int>(UserEventType::END_STORY));
   ASSERT_TRUE(Start(Fixture("timeline.json")));
   Play(100, 0.5f);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
-  ASSERT_EQ(model.chaTransforms.count(1), 1u);
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].x, 6);
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].y, 5);
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].angle, 90);
+  ASSERT_NE(model.GetChaVOById(1), nullptr);
+  EXPECT_EQ(MapPoint(model.GetChaVOById(1)->chaPos), (engine::Vector2{6, 5}));
+  EXPECT_NEAR(model.GetChaVOById(1)->chaPos.z, 90, 1e-3) << "the facing, read back from the figure";
+  model.SaveDirty();
 
   // A later story's end no longer reaches the old group, also after the next build discarded it.
   Orv::CallTrace::Clear();
@@ -268,8 +271,9 @@ TEST_F(VxStoryEngineTest, ACharacterGroupStoresItsCharactersPlaceOnlyAtItsOwnSto
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
   ASSERT_TRUE(engine_->InitData(Parse(R"({"duration": 1, "list": []})"), true));
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CharacterModel.SetChaTransform").empty());
-  EXPECT_FLOAT_EQ(model.chaTransforms[1].x, 6);
+  EXPECT_TRUE(model.DirtyKeyList().empty()) << "nothing stored again";
+  EXPECT_EQ(MapPoint(model.GetChaVOById(1)->chaPos), (engine::Vector2{6, 5}));
+  EXPECT_NEAR(model.GetChaVOById(1)->chaPos.z, 90, 1e-3) << "the facing, read back from the figure";
   EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(static_cast<int>(UserEventType::END_STORY)), listeners);
 }
 

@@ -4,14 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterAi.h"
 #include "characters/CharacterActionVo.h"
+#include "characters/CharacterModel.h"
 #include "core/CallTrace.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
+#include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "engine/store/PlayerPrefs.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "story/StoryTest.h"
+#include "support/CharacterRows.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/engine/StoryCommandLine.h"
 #include "story/views/StoryScreenViews.h"
@@ -90,6 +95,10 @@ class VxStoryManagerTest : public StoryTest {
 
 TEST_F(VxStoryManagerTest, AStoryEndsInOrderCallbackFirstThenTheEndEvents) {
   VxStoryManager& m = VxStoryManager::Instance();
+  CharacterModel& characters = *ObjectManager::Instance().characterModel;
+  characters.InitModel();
+  ASSERT_NE(characters.GetChaVOById(3), nullptr) << "the pack's Tilly";
+  characters.SetChaSkinId(3, 4);  // left dirty: the story's end writes it
   m.StartStoryById(1, EndCall("callback"), 12, StorySource::TASK);
   EXPECT_TRUE(m.isStorying);
   EXPECT_EQ(events_, (Strings{"TOUCH ignore", "START_STORY 1"}));
@@ -102,7 +111,8 @@ TEST_F(VxStoryManagerTest, AStoryEndsInOrderCallbackFirstThenTheEndEvents) {
   EXPECT_EQ(m.curTaskID, -1);
   EXPECT_EQ(m.source, StorySource::NONE);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_plot_end").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_3"))["skinId"], 4);
+  EXPECT_TRUE(characters.DirtyKeyList().empty());
   ExpectTownRestored();
 }
 
@@ -337,22 +347,23 @@ TEST_F(VxStoryManagerTest, AnAiFileGoesOnTheCharacterAndStartsIt) {
   CharacterBase* oren = characters_->CreateCharacter(1, {9, 9, 0}, 0, "Grandpa Oren");
 
   m.AddCharacterAI(1, "walk", false);
-  ASSERT_TRUE(oren->ai.has_value());
-  EXPECT_TRUE(oren->isAiPlaying);
-  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{9, 9, 0})) << "stays where it is unless asked";
+  auto ai = [oren] { return dynamic_cast<CharacterAi*>(oren->GetCharacterAi()); };
+  ASSERT_NE(ai(), nullptr);
+  EXPECT_EQ(ai()->mState, ChaAiState::Move) << "started";
+  EXPECT_EQ(MapPoint(oren->GetPosition()), (engine::Vector2{9, 9})) << "stays where it is unless asked";
 
   m.AddCharacterAI(1, "walk", true);
-  EXPECT_EQ(oren->GetPosition(), (engine::Vector3{4, 5, 0})) << "on the file's first point";
+  EXPECT_EQ(MapPoint(oren->GetPosition()), (engine::Vector2{4, 5})) << "on the file's first point";
 
   const int errors = engine::Debug::ErrorCount();
   m.AddCharacterAI(1, "empty", true);
   EXPECT_EQ(engine::Debug::ErrorCount(), errors + 1) << "a file without points is refused";
-  ASSERT_TRUE(oren->ai.has_value());
-  EXPECT_EQ(oren->ai->Points.size(), 2u) << "and the character keeps its AI";
+  ASSERT_NE(ai(), nullptr);
+  EXPECT_EQ(ai()->vo.Points.size(), 2u) << "and the character keeps its AI";
 
   m.AddCharacterAI(1, "no_such_ai", true);
   m.AddCharacterAI(1, "", true);
-  EXPECT_EQ(oren->ai->Points.size(), 2u);
+  EXPECT_EQ(ai()->vo.Points.size(), 2u);
 }
 
 TEST_F(VxStoryManagerTest, TheStoryCameraShakesAndGlides) {

@@ -1,7 +1,13 @@
 // The task model: first run, saves, server keys, server adoption and the queries.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "characters/CharacterModel.h"
+#include "core/ObjectManager.h"
+#include "core/StoryDataManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "support/CharacterRows.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/taskline/ITaskGiftItem.h"
 
@@ -96,16 +102,20 @@ TEST_F(TownTaskModelTest, ServerAdoption) {
       {"empty map", {{101, S::STOP}}, R"({})", {{101, 0}}, false},
       {"not a map", {{101, S::STOP}}, R"([1,2])", {{101, 0}}, false},
   };
+  CharacterModel& characters = StartCharacterRows({89});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Hold(c.local);
+    characters.SetChaShowing(89, true);
     Orv::CallTrace::Clear();
     ExpectErrors quiet;
     Tasks().CheckServerData(std::string(c.server));
     std::vector<std::pair<int, int>> got;
     for (const auto& [id, vo] : *Tasks().ReceiveTaskDic) got.emplace_back(id, static_cast<int>(vo.TaskStatus));
     EXPECT_EQ(got, c.after);
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.ClearAll").size(), c.cleared ? 1u : 0u);
+    // Adopting the server's tasks starts the characters again from their defaults.
+    EXPECT_EQ(nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_89", "null"))["isShowing"], !c.cleared);
+    EXPECT_EQ(characters.GetChaVOById(89)->isShowing, !c.cleared);
   }
   Hold({{101, S::STOP}});
   Tasks().CheckServerData(std::nullopt);

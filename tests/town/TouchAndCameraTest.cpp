@@ -276,42 +276,52 @@ TEST_F(PolygonTouchMrgTest, APressOverTheUiReachesNothing) {
   EXPECT_EQ(clicks.size(), 1u) << "the release of a refused press reaches nothing";
 }
 
+// A character kind that notes the touches the picking hands it.
+class TouchProbe : public CharacterBase {
+ public:
+  static std::vector<std::string>& Touches() {
+    static std::vector<std::string> touches;
+    return touches;
+  }
+  void OnTouchDown() override { Touches().push_back("down " + std::to_string(ChaId)); }
+  void OnTouchUp() override { Touches().push_back("up " + std::to_string(ChaId)); }
+  YELVO_NO_FIELDS(TouchProbe, CharacterBase)
+};
+
 // A character under the pointer is picked by the ray with the press, whatever the town component picks;
 // a press refused over the UI forgets it, so its release is no second touch-up.
 TEST_F(PolygonTouchMrgTest, CharactersArePickedByTheRayAndARefusedPressForgetsThem) {
-  Orv::CallTrace::SetEnabled(true);
-  Orv::CallTrace::Clear();
+  std::vector<std::string>& touches = TouchProbe::Touches();
+  touches.clear();
   engine::GameObject& far = engine::GameObject::Create("Cha_8");
   far.set_layer(8);
   far.transform().set_position({0, 0, 5});
   far.AddComponent<engine::BoxCollider>();
-  far.AddComponent<CharacterBase>().ChaId = 8;
+  far.AddComponent<TouchProbe>().ChaId = 8;
   engine::GameObject& near = engine::GameObject::Create("Cha_89");
   near.set_layer(8);
   near.AddComponent<engine::BoxCollider>();
-  near.AddComponent<CharacterBase>().ChaId = 89;
+  near.AddComponent<TouchProbe>().ChaId = 89;
   engine::GameObject& other = engine::GameObject::Create("Cha_3");
   other.set_layer(5);  // not "TownView": never hit
   other.transform().set_position({0, 0, -5});
   other.AddComponent<engine::BoxCollider>();
-  other.AddComponent<CharacterBase>().ChaId = 3;
+  other.AddComponent<TouchProbe>().ChaId = 3;
   engine::Input::QueueMouseButton(0, true, {320, 568});
   Frame();
   Release({320, 568});
   Frame();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("Character."),
-            (std::vector<std::string>{"Character.OnTouchDown 89", "Character.OnTouchUp 89"}))
-      << "the nearest character on the layer";
+  EXPECT_EQ(touches, (std::vector<std::string>{"down 89", "up 89"})) << "the nearest character on the layer";
   EXPECT_EQ(clicks.size(), 1u) << "the lock sign under it was tapped too";
   CoverWithButton();
-  Orv::CallTrace::Clear();
+  touches.clear();
   engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Began);
   engine::Input::QueueMouseButton(0, true, {320, 568});
   Frame();
   engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Ended);
   Release({320, 568});
   Frame();
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("Character.").empty()) << "no second touch-up";
+  EXPECT_TRUE(touches.empty()) << "no second touch-up";
   EXPECT_EQ(PolygonTouchMrg::Instance().TouchCharacter.Get(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "boot/res/AtlasAsset.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
@@ -76,6 +77,16 @@ std::vector<ResAssetKind> Defaults() {
                      return AssetObject::Of(engine::AudioClip::FromBytes(BaseName(entry), bytes, entry));
                    },
                    {}});
+  kinds.push_back({"clip", "Anim/", {".json"},
+                   [](const std::string& path) {
+                     const std::string key = ResAssetKinds::StripExtension(path);
+                     if (!engine::Assets::Exists("clip", key)) return AssetObject();
+                     return AssetObject::Of(engine::Assets::Load<engine::AnimationClip>("clip", key));
+                   },
+                   [](const std::string& entry, const std::string& bytes) {
+                     return AssetObject::Of(engine::AnimationClip::FromJson(bytes, BaseName(entry), entry));
+                   },
+                   [](const std::string& path) { engine::Assets::Unload(ResAssetKinds::StripExtension(path)); }});
   kinds.push_back({"text", "", {".json", ".txt", ".csv", ".bytes", ".xml", ".yaml", ".html", ".htm", ".fnt"},
                    [](const std::string& path) {
                      // The asset table lists the file with its extension: it is opened and read once,

@@ -5,9 +5,10 @@
 // extension match decides the loader. The same kinds turn the bytes of a bundle entry into an asset.
 //
 // Built in, in this order: layouts (".json" under "Prefab/"), atlases (folders under "Atlas/"),
-// pictures (.png .jpg .jpeg), sounds (.wav .ogg .mp3), texts (.json .txt .csv .bytes .xml .yaml .html
-// .htm .fnt). Later steps add kinds (materials, clips) with Register; a kind registered later is
-// tried first.
+// pictures (.png .jpg .jpeg), sounds (.wav .ogg .mp3), legacy clips (".json" under "Anim/", as the
+// engine's clip assets: the characters load their clips by name with their own loader), texts (.json
+// .txt .csv .bytes .xml .yaml .html .htm .fnt). Later steps add kinds (materials) with Register; a kind
+// registered later is tried first.
 #include <functional>
 #include <string>
 #include <vector>

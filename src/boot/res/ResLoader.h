@@ -38,6 +38,13 @@ class ResLoader {
     }
   }
 
+  // The same, shared: for assets that others keep (a clip added to an animation component).
+  template <class T>
+  std::shared_ptr<T> LoadSyncShared(const std::string& assetName) {
+    const AssetObject* a = DoLoadSync(assetName);
+    return a ? a->Shared<T>() : nullptr;
+  }
+
   // Holds the names (from the last to the first) for the next LoadAsync.
   void Add2Load(const std::vector<std::string>& assetNames);
   void Add2Load(const std::string& assetName);

@@ -4,6 +4,7 @@
 
 #include "engine/render/Shader.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -28,7 +29,79 @@ void Renderer::set_material(std::shared_ptr<Material> m) {
   ownsMaterial_ = sharedMaterial != nullptr;
 }
 
+Color Renderer::DrawColor() const {
+  if (block_.HasColor("_Color")) return block_.GetColor("_Color");
+  if (sharedMaterial && sharedMaterial->HasProperty("_Color")) return sharedMaterial->GetColor("_Color");
+  return Color::white();
+}
+
+const std::shared_ptr<Texture2D>& Renderer::HeldPicture(const Sprite& sprite) const {
+  const SpriteInfo* info = sprite.info();
+  const std::string& picture = info ? info->texture : std::string();
+  return pictures_[picture].For(picture);
+}
+
 Bounds Renderer::bounds() const { return TransformBounds(LocalBounds()); }
+
+namespace {
+// The world box around a mesh renderer's placed sub-meshes; a point at the renderer when none is placed.
+template <class R>
+Bounds MeshPlacedBounds(const R& r) {
+  std::vector<MeshQuad> quads;
+  r.PlaceQuads(quads);
+  if (quads.empty()) return Bounds(r.transform().position(), {});
+  Bounds out(quads.front().corners[0], {});
+  for (const MeshQuad& q : quads)
+    for (const Vector3& c : q.corners) out.Encapsulate(c);
+  return out;
+}
+
+// The bone of a cached entry, looked up again when the name changed or the bone went.
+template <class Lookup>
+Transform* MeshBoneOf(std::pair<std::string, Handle<Transform>>& entry, const std::string& name, Lookup lookup) {
+  if (entry.first != name || !entry.second) {
+    entry.first = name;
+    entry.second = lookup(name);
+  }
+  return entry.second.Get();
+}
+
+Transform* MeshFindBoneByName(Transform& root, const std::string& name) {
+  if (root.gameObject().name() == name) return &root;
+  GameObject* found = root.gameObject().FindDeep(name);
+  return found ? &found->transform() : nullptr;
+}
+}  // namespace
+
+void MeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
+  bones_.resize(mesh.subMeshes.size());
+  for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
+    const SubMesh& sub = mesh.subMeshes[i];
+    Transform* bone = MeshBoneOf(bones_[i], sub.bone, [this](const std::string& path) -> Transform* {
+      return path.empty() ? &transform() : transform().Find(path);
+    });
+    if (bone) out.push_back(PlaceSubMesh(sub, *bone));
+  }
+}
+
+Bounds MeshRenderer::bounds() const { return mesh.empty() ? Renderer::bounds() : MeshPlacedBounds(*this); }
+
+void SkinnedMeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
+  bones_.resize(sharedMesh.subMeshes.size());
+  Transform& root = rootBone ? *rootBone.Get() : const_cast<Transform&>(transform());
+  for (size_t i = 0; i < sharedMesh.subMeshes.size(); ++i) {
+    const SubMesh& sub = sharedMesh.subMeshes[i];
+    Transform* bone = MeshBoneOf(bones_[i], sub.bone, [&](const std::string& name) -> Transform* {
+      if (name.empty()) return &root;
+      for (const Handle<Transform>& b : bones)
+        if (Transform* t = b.Get(); t && t->gameObject().name() == name) return t;
+      return MeshFindBoneByName(root, name);
+    });
+    if (bone) out.push_back(PlaceSubMesh(sub, *bone));
+  }
+}
+
+Bounds SkinnedMeshRenderer::bounds() const { return sharedMesh.empty() ? Renderer::bounds() : MeshPlacedBounds(*this); }
 
 Bounds Renderer::TransformBounds(const Bounds& local) const {
   Matrix4x4 m = transform().localToWorldMatrix();

@@ -2,12 +2,19 @@
 // Renderers: what the window renderer draws of the world. The base holds the enabled flag (the
 // component's), the material, the sorting layer and order, and world bounds; kinds add what they draw.
 // `sharedMaterial` may be shared by many renderers; material() gives this renderer its own copy on
-// first use, as the original engine does.
+// first use, as the original engine does. A property block overrides material values for this renderer
+// alone, without a copy of the material.
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Pictures.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,6 +31,15 @@ class Renderer : public Component {
   std::shared_ptr<Material> material();
   void set_material(std::shared_ptr<Material> m);
 
+  // This renderer's overrides (a copy is kept; an empty block removes them) and a copy of them back.
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+  bool HasPropertyBlock() const { return !block_.isEmpty(); }
+  // The "_Color" it is drawn with: the property block's, else the shared material's, else white.
+  Color DrawColor() const;
+  // The picture of one of its sprites, held while this renderer lives (mesh kinds draw several).
+  const std::shared_ptr<Texture2D>& HeldPicture(const Sprite& sprite) const;
+
   // Axis-aligned bounds in world space.
   virtual Bounds bounds() const;
   // Bounds in the object's own space; kinds compute it, stand-ins keep it as a field.
@@ -37,22 +53,42 @@ class Renderer : public Component {
 
  private:
   bool ownsMaterial_ = false;
+  MaterialPropertyBlock block_;
+  mutable std::map<std::string, Pictures::Holder> pictures_;
 };
 
-// A mesh drawn by the renderer stand-in as its bounds; meshes themselves come with the town.
+// Draws its mesh (engine/render/Mesh.h): each sub-mesh on the bone its path names below this object, or
+// on this object. Without sub-meshes it is a box of `localBounds` that is not drawn (the town's stand-ins).
 class MeshRenderer : public Renderer {
  public:
+  Mesh mesh;
   Bounds localBounds;
   Bounds LocalBounds() const override { return localBounds; }
-  YELVO_FIELDS(MeshRenderer, Renderer, localBounds)
+  // The world bounds of the placed sub-meshes; of `localBounds` without any.
+  Bounds bounds() const override;
+  // The sub-meshes placed on their bones now (a sub-mesh whose bone is gone is left out).
+  void PlaceQuads(std::vector<MeshQuad>& out) const;
+  YELVO_FIELDS(MeshRenderer, Renderer, mesh, localBounds)
+
+ private:
+  mutable std::vector<std::pair<std::string, Handle<Transform>>> bones_;
 };
 
-// The skinned-mesh stand-in: bounds only until the characters bring skeletons.
+// Draws its mesh on a skeleton: each sub-mesh on the bone of its name, looked up in `bones`, then among
+// the descendants of `rootBone` (this object when unset); an unnamed one on `rootBone`.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  Mesh sharedMesh;
+  Handle<Transform> rootBone;
+  std::vector<Handle<Transform>> bones;
   Bounds localBounds;
   Bounds LocalBounds() const override { return localBounds; }
-  YELVO_FIELDS(SkinnedMeshRenderer, Renderer, localBounds)
+  Bounds bounds() const override;
+  void PlaceQuads(std::vector<MeshQuad>& out) const;
+  YELVO_FIELDS(SkinnedMeshRenderer, Renderer, sharedMesh, rootBone, bones, localBounds)
+
+ private:
+  mutable std::vector<std::pair<std::string, Handle<Transform>>> bones_;
 };
 
 // Sorts a whole hierarchy of renderers as one unit.

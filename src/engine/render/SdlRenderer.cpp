@@ -16,6 +16,7 @@
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SdlTextPainter.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,6 +92,7 @@ struct SdlRenderer::Impl {
   std::map<const RenderTexture*, RtTarget> renderTargets;
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
+  std::vector<MeshQuad> quads;  // the mesh renderers' sub-meshes of the camera being drawn
 };
 
 namespace {
@@ -266,47 +268,101 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
-  // The world's sprites and this camera's canvases, by sorting layer, order, then farther first.
+  // The world's sprites, meshes and text and this camera's canvases, by sorting layer, order, then
+  // farther first. Renderers under a sorting group sort as one unit at the group's place (its layer,
+  // order and distance), and among themselves by their own.
   struct Item {
+    int groupLayer;
+    int groupOrder;
+    float groupDistance;
+    size_t groupKey;  // the group's number; ungrouped items their own
     int layer;
     int order;
     float distance;
     size_t seq;
-    const SpriteRenderer* sprite;
-    const Canvas* canvas;
+    const SpriteRenderer* sprite = nullptr;
+    const Canvas* canvas = nullptr;
     const TextMesh* textMesh = nullptr;
+    const Renderer* mesh = nullptr;  // with the quad below
+    size_t quad = 0;
   };
   std::vector<Item> items;
   Vector3 camPos = cam.transform().position();
   Vector3 fwd = cam.transform().forward();
   auto visible = [&](const GameObject& go) { return LayerMask::Contains(cam.cullingMask, go.layer()); };
+  auto distanceOf = [&](Vector3 p) { return Vector3::Dot(p - camPos, fwd); };
+  constexpr size_t kGroupKeys = size_t{1} << 40;
+  std::vector<const SortingGroup*> groups;
+  auto add = [&](const GameObject& go, int layer, int order, float d) -> Item& {
+    Item it{layer, order, d, items.size(), layer, order, d, items.size()};
+    for (const GameObject* o = &go; o; o = o->parent()) {
+      const SortingGroup* g = o->GetComponent<SortingGroup>();
+      if (!g || !g->isActiveAndEnabled()) continue;
+      size_t n = std::find(groups.begin(), groups.end(), g) - groups.begin();
+      if (n == groups.size()) groups.push_back(g);
+      it.groupLayer = SortingLayer::GetLayerValueFromID(g->sortingLayerID());
+      it.groupOrder = g->sortingOrder;
+      it.groupDistance = distanceOf(g->transform().position());
+      it.groupKey = kGroupKeys + n;
+      break;
+    }
+    items.push_back(it);
+    return items.back();
+  };
   std::vector<SpriteRenderer*> sprites;
+  std::vector<TextMesh*> texts;
+  std::vector<MeshRenderer*> meshes;
+  std::vector<SkinnedMeshRenderer*> skinned;
   for (Scene* scene : SceneManager::LoadedScenes())
-    for (auto& root : scene->roots()) root->GetComponentsInChildren(sprites);
+    for (auto& root : scene->roots()) {
+      root->GetComponentsInChildren(sprites);
+      root->GetComponentsInChildren(texts);
+      root->GetComponentsInChildren(meshes);
+      root->GetComponentsInChildren(skinned);
+    }
   for (SpriteRenderer* sr : sprites) {
     if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || !visible(sr->gameObject())) continue;
-    float d = Vector3::Dot(sr->transform().position() - camPos, fwd);
-    items.push_back({SortingLayer::GetLayerValueFromID(sr->sortingLayerID()), sr->sortingOrder, d, items.size(), sr, nullptr});
+    add(sr->gameObject(), SortingLayer::GetLayerValueFromID(sr->sortingLayerID()), sr->sortingOrder,
+        distanceOf(sr->transform().position())).sprite = sr;
   }
-  std::vector<TextMesh*> texts;
-  for (Scene* scene : SceneManager::LoadedScenes())
-    for (auto& root : scene->roots()) root->GetComponentsInChildren(texts);
   for (TextMesh* tm : texts) {
     if (!tm || !tm->isActiveAndEnabled() || tm->text.empty() || !visible(tm->gameObject())) continue;
-    float d = Vector3::Dot(tm->transform().position() - camPos, fwd);
-    items.push_back({SortingLayer::GetLayerValueFromID(tm->sortingLayerID()), tm->sortingOrder, d, items.size(), nullptr,
-                     nullptr, tm});
+    add(tm->gameObject(), SortingLayer::GetLayerValueFromID(tm->sortingLayerID()), tm->sortingOrder,
+        distanceOf(tm->transform().position())).textMesh = tm;
   }
+  auto& quads = impl_->quads;
+  quads.clear();
+  auto addMesh = [&](const Renderer& r, auto place) {
+    if (!r.isActiveAndEnabled() || !visible(r.gameObject()) || !(r.DrawColor().a > 0)) return;
+    size_t first = quads.size();
+    place(quads);
+    const int layer = SortingLayer::GetLayerValueFromID(r.sortingLayerID());
+    for (size_t i = first; i < quads.size(); ++i) {
+      if (!quads[i].sprite || !*quads[i].sprite) continue;
+      Item& it = add(r.gameObject(), layer, r.sortingOrder, distanceOf(quads[i].centre));
+      it.mesh = &r;
+      it.quad = i;
+    }
+  };
+  for (MeshRenderer* mr : meshes)
+    if (mr && !mr->mesh.empty()) addMesh(*mr, [mr](std::vector<MeshQuad>& out) { mr->PlaceQuads(out); });
+  for (SkinnedMeshRenderer* sm : skinned)
+    if (sm && !sm->sharedMesh.empty()) addMesh(*sm, [sm](std::vector<MeshQuad>& out) { sm->PlaceQuads(out); });
   for (Canvas* c : Canvas::SortingRoots()) {
     if (!c || !visible(c->gameObject())) continue;
     RenderMode mode = c->effectiveRenderMode();
     if (mode == RenderMode::ScreenSpaceOverlay) continue;
     if (mode == RenderMode::ScreenSpaceCamera && c->eventCamera() != &cam) continue;
-    float d = mode == RenderMode::ScreenSpaceCamera ? c->rootCanvas()->planeDistance
-                                                    : Vector3::Dot(c->transform().position() - camPos, fwd);
-    items.push_back({c->sortingLayerValue(), c->effectiveSortingOrder(), d, items.size(), nullptr, c});
+    float d = mode == RenderMode::ScreenSpaceCamera ? c->rootCanvas()->planeDistance : distanceOf(c->transform().position());
+    int layer = c->sortingLayerValue(), order = c->effectiveSortingOrder();
+    items.push_back({layer, order, d, items.size(), layer, order, d, items.size()});
+    items.back().canvas = c;
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+    if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+    if (a.groupDistance != b.groupDistance) return a.groupDistance > b.groupDistance;
+    if (a.groupKey != b.groupKey) return a.groupKey < b.groupKey;
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     if (a.distance != b.distance) return a.distance > b.distance;
@@ -315,6 +371,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   for (const Item& it : items) {
     if (it.sprite) DrawSpriteRenderer(*it.sprite, cam, target);
     else if (it.textMesh) DrawTextMesh(*it.textMesh, cam, target);
+    else if (it.mesh) DrawMeshQuad(*it.mesh, quads[it.quad], cam, target);
     else DrawCanvas(*it.canvas, &cam, target);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -469,23 +526,17 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
     SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
-void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam, Target& target) {
-  Bounds b = sr.LocalBounds();
-  Vector3 mn = b.min(), mx = b.max();
-  Matrix4x4 toWorld = sr.transform().localToWorldMatrix();
-  Vector3 local[4] = {{mn.x, mn.y, 0}, {mn.x, mx.y, 0}, {mx.x, mx.y, 0}, {mx.x, mn.y, 0}};
-  SDL_FPoint p[4];
-  for (int i = 0; i < 4; ++i) p[i] = ToTarget(toWorld.MultiplyPoint(local[i]), &cam, target.height);
+void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, const std::shared_ptr<Texture2D>& picture,
+                                   Color tint, bool flipX, bool flipY) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   auto& verts = impl_->verts;
   auto& idx = impl_->indices;
   verts.clear();
   idx.clear();
-  const SpriteInfo* info = sr.sprite.info();
-  const std::shared_ptr<Texture2D>& picture = sr.DrawnPicture();
+  const SpriteInfo* info = sprite.info();
   SDL_Texture* tex = info && picture ? Upload(picture) : nullptr;
   if (!tex) {
-    AddRoundedQuad(p, Mul(sr.color, ColorFromName(sr.sprite.name())), verts, idx);
+    AddRoundedQuad(p, Mul(tint, ColorFromName(sprite.name())), verts, idx);
     tex = RoundedShape();
   } else {
     int tw = 0, th = 0;
@@ -494,13 +545,30 @@ void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam
     if (r.width <= 0 || r.height <= 0) r = {0, 0, static_cast<float>(tw), static_cast<float>(th)};
     float u0 = r.x / tw, u1 = (r.x + r.width) / tw;
     float v0 = 1 - r.y / th, v1 = 1 - (r.y + r.height) / th;  // bottom, top in SDL's coordinates
-    if (sr.flipX) std::swap(u0, u1);
-    if (sr.flipY) std::swap(v0, v1);
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
     float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-    for (int i = 0; i < 4; ++i) verts.push_back(MakeVertex(p[i].x, p[i].y, sr.color, uv[i][0], uv[i][1]));
+    for (int i = 0; i < 4; ++i) verts.push_back(MakeVertex(p[i].x, p[i].y, tint, uv[i][0], uv[i][1]));
     idx = {0, 1, 2, 2, 3, 0};
   }
-  SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  if (!verts.empty())
+    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+}
+
+void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam, Target& target) {
+  Bounds b = sr.LocalBounds();
+  Vector3 mn = b.min(), mx = b.max();
+  Matrix4x4 toWorld = sr.transform().localToWorldMatrix();
+  Vector3 local[4] = {{mn.x, mn.y, 0}, {mn.x, mx.y, 0}, {mx.x, mx.y, 0}, {mx.x, mn.y, 0}};
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToTarget(toWorld.MultiplyPoint(local[i]), &cam, target.height);
+  DrawWorldPicture(p, sr.sprite, sr.DrawnPicture(), sr.color, sr.flipX, sr.flipY);
+}
+
+void SdlRenderer::DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
+  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(), false, false);
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {

@@ -2,9 +2,11 @@
 // The window renderer on SDL2's 2D renderer: draws every enabled camera by depth into its target
 // (the frame, or its target texture), then the overlay canvases on top.
 //
-// Within a camera: the world's sprite renderers and the canvases drawn by that camera (camera-space
-// canvases naming it, world-space canvases) on layers in its culling mask, sorted by sorting layer,
-// then order, then farther first. UI graphics draw their meshes: images with their sprite's picture
+// Within a camera: the world's sprite renderers, mesh and skinned mesh renderers (each sub-mesh its
+// own picture, engine/render/Mesh.h, tinted by the renderer's "_Color"), text meshes and the canvases
+// drawn by that camera (camera-space canvases naming it, world-space canvases) on layers in its culling
+// mask, sorted by sorting layer, then order, then farther first; a sorting group sorts its renderers
+// as one unit. UI graphics draw their meshes: images with their sprite's picture
 // from data/ when there is one (held by the image itself, see Pictures; an upload lasts while its
 // picture does), else as flat rounded shapes coloured from the sprite's name (an
 // image without a sprite is a flat rectangle); raw images with their texture; text with SDL_ttf and
@@ -30,11 +32,15 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FPoint;
 
 namespace engine {
 
 class Canvas;
 class Graphic;
+class Renderer;
+class Sprite;
+struct MeshQuad;
 class SpriteRenderer;
 class TextMesh;
 class Texture;
@@ -82,6 +88,11 @@ class SdlRenderer : public RenderBackend {
   void DrawGraphic(const Graphic& g, const Camera* camera, Target& target);
   void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& camera, Target& target);
   void DrawTextMesh(const TextMesh& tm, const Camera& camera, Target& target);
+  void DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& camera, Target& target);
+  // A picture on a world quad (target pixels: bottom-left, top-left, top-right, bottom-right); a sprite
+  // without picture is a rounded shape in its name's colour.
+  void DrawWorldPicture(const ::SDL_FPoint p[4], const Sprite& sprite, const std::shared_ptr<Texture2D>& picture,
+                        Color tint, bool flipX, bool flipY);
   Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
   ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
   ::SDL_Texture* RoundedShape();

@@ -2,7 +2,9 @@
 
 namespace engine {
 namespace {
-constexpr const char* kNames[] = {"Default", "UI"};
+// By id; the draw order is kValues'.
+constexpr const char* kNames[] = {"Default", "UI", "Character"};
+constexpr int kValues[] = {0, 2, 1};
 constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 }  // namespace
 
@@ -14,7 +16,7 @@ int SortingLayer::NameToID(std::string_view name) {
 
 std::string SortingLayer::IDToName(int id) { return id >= 0 && id < kCount ? kNames[id] : ""; }
 
-int SortingLayer::GetLayerValueFromID(int id) { return id >= 0 && id < kCount ? id : 0; }
+int SortingLayer::GetLayerValueFromID(int id) { return id >= 0 && id < kCount ? kValues[id] : 0; }
 
 int SortingLayer::GetLayerValueFromName(std::string_view name) { return GetLayerValueFromID(NameToID(name)); }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Sorting layers of renderers and canvases: a fixed table, drawn in value order ("Default" first, then
-// "UI"). Ids and values coincide here; unknown names read as "Default".
+// Sorting layers of renderers and canvases: a fixed table, drawn in value order: "Default" (the town's
+// pictures), "Character" (the figures walking over them), "UI". Ids: Default 0, UI 1, Character 2;
+// unknown names read as "Default".
 #include <string>
 #include <string_view>
 

@@ -152,15 +152,14 @@ void CharacterFadeCmd::Execute() {
     cha->SetOpa(to);
     return FinishNow();
   }
-  engine::Handle<CharacterBase> who = cha;
-  cha->SetOpa(1 - to);
-  auto& fade = engine::tween::To([who] { return who.Get() ? who->opacity : 0.0f; },
-                                 [who](float a) {
-                                   if (who.Get()) who->SetOpa(a);
-                                 },
-                                 to, data->duration);
-  if (data->isWait) fade.OnComplete(FinishAction());
-  else FinishNow();
+  // The figure's own fade: without waiting the command goes on and the fade runs to its end.
+  const engine::Action end = data->isWait ? FinishAction() : engine::Action();
+  if (to >= 1) {
+    cha->FadeIn(data->duration, end);
+  } else {
+    cha->FadeOut(data->duration, end);
+  }
+  if (!data->isWait) FinishNow();
 }
 
 void PlayAnimationCmd::Execute() {
@@ -185,7 +184,10 @@ void PlayAnimationGroupCmd::Execute() {
     else engine::Debug::LogWarning("PlayAnimationGroupCmd: no character action " + std::to_string(id));
   }
   if (rows.empty()) return FinishNow();
-  cha->PlayAniGroup(rows, 1, 0, FinishAction(), true);
+  // A list plays on until something ends it, so the script goes on at once rather than wait for an end
+  // that may never come.
+  cha->PlayAniGroup(rows, 1, 0, {}, false);
+  FinishNow();
 }
 
 // ---- dress and animation names

@@ -1,6 +1,6 @@
 #include "story/events/CharacterAnimationEvents.h"
 
-#include "characters/CharacterBase.h"
+#include "characters/Character.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterActionItem.h"
 #include "characters/ICharacterItem.h"
@@ -55,13 +55,13 @@ int32_t VxLegecyCrossFadeEvent::CrossFadePlayMode() const {
 }
 
 void VxLegecyCrossFadeEvent::Trigger(float, engine::GameObject*) {
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (!character || animationId < 0) return;
   character->CrossFadeAnimation(animationId, 1, TargetWeight, CrossFadePlayMode(), WrapMode, duration, {});
 }
 
 void VxLegecyCrossFadeEvent::End(float, engine::GameObject*) {
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (character && isPlayWait) character->PlayWait(false);
 }
 
@@ -72,18 +72,24 @@ void VxPlayAniEvent::Init(const engine::json::Value&, TrackGroup* group) {
 
 void VxPlayAniEvent::Trigger(engine::GameObject*) {
   if (ChaId < 1) return;
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (!character) return;
+  StoryDataManager& tables = StoryDataManager::GetInstance();
   engine::Handle<CharacterBase> who = character;
   const int32_t endId = endAniId;
   const float fade = TargetWeight;
-  const int32_t wrap = WrapMode;
-  character->PlayAniEvent(actionId, fade, wrap, engine::Action::Forever([who, endId, fade, wrap] {
-    CharacterBase* c = who.Get();
-    if (!c) return;
-    if (endId > 0) c->PlayAniEvent(endId, fade, wrap, {});
-    else c->PlayWait(false);
-  }));
+  const auto wrap = static_cast<engine::WrapMode>(WrapMode);
+  character->PlayAniEvent(tables.GetCharacterActionById(actionId), fade, wrap,
+                          engine::Action::Owned(character, "VxPlayAniEvent.End", [who, endId, fade, wrap] {
+                            CharacterBase* c = who.Get();
+                            if (!c) return;
+                            const ICharacterActionItem* end = StoryDataManager::GetInstance().GetCharacterActionById(endId);
+                            if (end && endId > 0) {
+                              c->PlayAniEvent(end, fade, wrap, {});
+                            } else {
+                              c->PlayWait(false);
+                            }
+                          }));
 }
 
 void VxAnimationGroupAction::Init(const engine::json::Value&, TrackGroup* group) {
@@ -96,12 +102,16 @@ float VxAnimationGroupAction::Speed() const {
 
 void VxAnimationGroupAction::Trigger(float, engine::GameObject*) {
   if (ChaId < 1) return;
-  if (CharacterBase* character = StoryItemInit::FindCharacter(*this))
-    character->PlayAniGroup(AniIdList, Speed(), PlayType, {}, false);
+  Character* character = StoryItemInit::FindFigure(*this);
+  if (!character) return;
+  // Ids without a row stay in the list as empty entries: the figure passes over them.
+  CharacterBase::ActionList rows;
+  for (int32_t id : AniIdList) rows.push_back(StoryDataManager::GetInstance().GetCharacterActionById(id));
+  character->PlayAniGroup(rows, Speed(), PlayType, {}, false);
 }
 
 void VxAnimationGroupAction::End(float, engine::GameObject*) {
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (!character) return;
   character->isPlayAniGroup = false;
   if (isPlayWait) character->PlayWait(false);
@@ -113,17 +123,17 @@ void VxFadeToAction::Init(const engine::json::Value&, TrackGroup* group) {
 }
 
 void VxFadeToAction::Trigger(float, engine::GameObject*) {
-  if (CharacterBase* character = StoryItemInit::FindCharacter(*this)) character->SetOpa(beginAlpha);
+  if (Character* character = StoryItemInit::FindFigure(*this)) character->SetOpa(beginAlpha);
 }
 
 void VxFadeToAction::UpdateTime(float time, float, engine::GameObject*) {
   if (duration <= 0) return;
-  if (CharacterBase* character = StoryItemInit::FindCharacter(*this))
+  if (Character* character = StoryItemInit::FindFigure(*this))
     character->SetOpa(beginAlpha + time / duration * (endAlpha - beginAlpha));
 }
 
 void VxFadeToAction::End(float, engine::GameObject*) {
-  if (CharacterBase* character = StoryItemInit::FindCharacter(*this)) character->SetOpa(endAlpha);
+  if (Character* character = StoryItemInit::FindFigure(*this)) character->SetOpa(endAlpha);
 }
 
 void VxCrossFadeEvent::Init(const engine::json::Value&, TrackGroup* group) {

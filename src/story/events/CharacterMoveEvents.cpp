@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "characters/CharacterBase.h"
+#include "characters/Character.h"
 #include "story/events/StoryItemInit.h"
 
 void VxRotateAction::Init(const engine::json::Value&, TrackGroup* group) {
@@ -11,12 +11,12 @@ void VxRotateAction::Init(const engine::json::Value&, TrackGroup* group) {
 }
 
 void VxRotateAction::Trigger(float, engine::GameObject*) {
-  if (CharacterBase* character = StoryItemInit::FindCharacter(*this)) initAngle = character->GetAngle();
+  if (Character* character = StoryItemInit::FindFigure(*this)) initAngle = character->GetAngle();
 }
 
 void VxRotateAction::UpdateTime(float time, float, engine::GameObject*) {
   if (duration <= 0) return;
-  if (CharacterBase* character = StoryItemInit::FindCharacter(*this))
+  if (Character* character = StoryItemInit::FindFigure(*this))
     character->SetAngle(Turn(initAngle, endAngle, time / duration));
 }
 

@@ -96,7 +96,7 @@ void StoryCamera::Update() {
     }
   }
   CharacterBase* walker = _followTarget_always.Get();
-  if (walker && _isFollowMode && walker->isWalking) {
+  if (walker && _isFollowMode && walker->GetAniState() == ChaAniState::WALK) {
     const engine::Vector3 p = walker->GetPosition();
     MoveTo(p.x, p.y);
   }

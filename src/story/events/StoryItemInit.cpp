@@ -1,5 +1,6 @@
 #include "story/events/StoryItemInit.h"
 
+#include "characters/Character.h"
 #include "characters/CharacterViewLogic.h"
 #include "engine/base/Log.h"
 #include "core/ObjectManager.h"
@@ -23,6 +24,8 @@ void TakeGroupCharacter(TimelineItem& item, TrackGroup* group, bool takeName, bo
 CharacterBase* FindCharacter(const TimelineItem& item) {
   return VxStoryManager::Instance().GetCharacter(item.ChaId, item.ChaName, CharacterUseType::NONE);
 }
+
+Character* FindFigure(const TimelineItem& item) { return dynamic_cast<Character*>(FindCharacter(item)); }
 
 }  // namespace StoryItemInit
 

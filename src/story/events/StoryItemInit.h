@@ -5,6 +5,7 @@
 #include "story/engine/TimelineItem.h"
 
 class TrackGroup;
+class Character;
 class CharacterBase;
 
 namespace StoryItemInit {
@@ -12,6 +13,8 @@ void Register(TimelineItem& item);
 void TakeGroupCharacter(TimelineItem& item, TrackGroup* group, bool takeName, bool door = false);
 // The item's character through the story manager (use NONE; a replay's story-use ones); null when none.
 CharacterBase* FindCharacter(const TimelineItem& item);
+// The same when it is a full character (a figure), else null: props neither walk, turn nor act.
+Character* FindFigure(const TimelineItem& item);
 }  // namespace StoryItemInit
 
 namespace StoryItemInit {

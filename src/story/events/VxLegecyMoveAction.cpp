@@ -2,12 +2,17 @@
 
 #include <cmath>
 
-#include "characters/CharacterBase.h"
+#include "characters/Character.h"
+#include "characters/Character2DState.h"
 #include "story/events/StoryItemInit.h"
 
 namespace {
 float PlanarDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 constexpr float kRadToDeg = 57.29578f;
+constexpr float kMoveCrossFade = 0.2f;
+constexpr int32_t kMoveStopSameLayer = 0;
+constexpr int32_t kMoveLoop = 2;
+constexpr float kMoveOwnWalkSpeed = 0.01f;
 }  // namespace
 
 void VxLegecyMoveAction::Init(const engine::json::Value& data, TrackGroup* group) {
@@ -19,26 +24,30 @@ void VxLegecyMoveAction::Init(const engine::json::Value& data, TrackGroup* group
 void VxLegecyMoveAction::Trigger(float startTimer, engine::GameObject* actor) {
   (void)startTimer;
   (void)actor;
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (!character) return;
   initPos = character->GetPosition();
   curAngle = character->GetAngle();
-  character->isWalking = true;
+  if (moveAniId < 0) {
+    character->PlayWalk(kMoveOwnWalkSpeed);
+  } else {
+    character->CrossFadeAnimation(moveAniId, moveAniSpeed, kMoveCrossFade, kMoveStopSameLayer, kMoveLoop, duration, {});
+  }
 }
 
 void VxLegecyMoveAction::UpdateTime(float time, float deltaTime, engine::GameObject* actor) {
   (void)deltaTime;
   (void)actor;
   if (ChaId < 1 || duration <= 0) return;
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (!character) return;
   engine::Vector3 position;
   float facing = 0;
   if (!PathPointAt(time / duration, position, facing)) return;
   character->SetPosition(position);
-  // The figure turns towards the new facing while it walks; until the figures come it faces it at once.
+  // The track places the figure itself; the controller only turns it toward the segment, at the walk's pace.
   if (facing != curAngle) {
-    character->SetAngle(facing);
+    character->AngleTo_Speed(facing, moveAniSpeed * TurnSpeed, {}, Character2DState::ROTATING_MOVEING);
     curAngle = facing;
   }
 }
@@ -46,10 +55,14 @@ void VxLegecyMoveAction::UpdateTime(float time, float deltaTime, engine::GameObj
 void VxLegecyMoveAction::End(float startTimer, engine::GameObject* actor) {
   (void)startTimer;
   (void)actor;
-  CharacterBase* character = StoryItemInit::FindCharacter(*this);
+  Character* character = StoryItemInit::FindFigure(*this);
   if (!character) return;
-  character->isWalking = false;
   if (!path.empty()) character->SetPosition(path.back());
+  if (endAniId < 0) {
+    character->PlayWait(false);
+  } else {
+    character->CrossFadeAnimation(endAniId, 1, kMoveCrossFade, kMoveStopSameLayer, kMoveLoop, duration, {});
+  }
 }
 
 bool VxLegecyMoveAction::PathPointAt(float t, engine::Vector3& position, float& facing) const {

@@ -1,7 +1,9 @@
 #pragma once
-// Walks the group's character along its path over the action's window, from where it stands at Trigger,
-// facing each segment's direction (degrees clockwise from +y); distances are measured in the x-y plane.
-// End puts it on the last point (also when a frame jumped over the whole window). A path whose points all
+// Walks the group's figure along its path over the action's window, from where it stands at Trigger, with
+// its walk clip (or the cross-faded action moveAniId); the figure's controller turns it toward each
+// segment's direction (degrees clockwise from +y) at moveAniSpeed × TurnSpeed degrees a frame; distances
+// are measured in the x-y plane. End puts it on the last point (also when a frame jumped over the whole
+// window) and ends on its wait pose or the action endAniId. A path whose points all
 // coincide leaves the character where it is instead of sending it to the origin; without points the
 // action does nothing.
 #include <cstdint>

@@ -169,17 +169,15 @@ void StoryDirector::LoadCharacters() {
   CharacterModel* model = ObjectManager::GetInstance().characterModel.get();
   if (!model || !Character()) return;
   for (const auto& row : StoryDataManager::GetInstance().GetCharacterList()) {
-    const auto saved = model->chaTransforms.find(row.id);
-    if (saved == model->chaTransforms.end()) continue;
-    if (const auto shown = model->chaShowing.find(row.id); shown != model->chaShowing.end() && !shown->second) continue;
+    const CharacterVO* saved = model->GetChaVOById(row.id);
+    if (!saved || !saved->isShowing) continue;
     CharacterBase* cha = CreateCharacter(row.id, kOffStage, 180);
     if (!cha) continue;
-    const auto ai = model->chaAiIds.find(row.id);
-    if (ai == model->chaAiIds.end() || ai->second.empty()) {
-      cha->SetPosition(engine::Vector3{saved->second.x, saved->second.y, saved->second.angle});
-      cha->SetAngle(saved->second.angle);
+    if (saved->aiId.empty()) {
+      cha->SetPosition(saved->chaPos);
+      cha->SetAngle(saved->chaPos.z);
     } else {
-      AddCharacterAI(row.id, ai->second, true);
+      AddCharacterAI(row.id, saved->aiId, true);
     }
   }
 }

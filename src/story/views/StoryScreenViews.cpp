@@ -209,12 +209,7 @@ void CurtainViewLogic::PlayCurtain(CurtainType type) {
     for (int32_t id : characters) {
       CharacterBase* cha = VxStoryManager::Instance().GetCharacter(id, "", CharacterUseType::NONE);
       if (!cha) continue;
-      const engine::Handle<CharacterBase> who(cha);
-      seq.Insert(0, engine::tween::To([who] { return who.Get() ? who->opacity : 0.0f; },
-                                      [who](float a) {
-                                        if (CharacterBase* c = who.Get()) c->SetOpa(a);
-                                      },
-                                      0.0f, 0.9f));
+      cha->SetOpa_Tween(0, 0.9f);
     }
     seq.InsertCallback(0.7f, [raise, hide] {
       raise();

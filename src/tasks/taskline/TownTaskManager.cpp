@@ -12,6 +12,7 @@
 #include "core/UserEventType.h"
 #include "core/IRandomStoryItemVo.h"
 #include "characters/ICharacterActionItem.h"
+#include "characters/ICharacterItem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/text/Strings.h"
@@ -374,17 +375,20 @@ void TownTaskManager::onCosplay_chose_switch(int, const engine::EventData&) {
   VxStoryManager& story = VxStoryManager::Instance();
   for (const CharacterActionVo& ai : std::vector<CharacterActionVo>(aiVoList)) {
     CharacterBase* character = story.GetCharacter(ai.ChaID, "", CharacterUseType::NONE);
-    if (!character || character->encourageAction.empty()) continue;
+    const ICharacterItem* row = character ? character->ChaData() : nullptr;
+    if (!row || row->encourageAction.empty()) continue;
     std::random_device seed;
     std::mt19937 gen(seed());
-    std::uniform_int_distribution<size_t> pick(0, character->encourageAction.size() - 1);
-    const int32_t actionId = character->encourageAction[pick(gen)];
-    if (!StoryDataManager::GetInstance().GetCharacterActionById(actionId)) break;
+    std::uniform_int_distribution<size_t> pick(0, row->encourageAction.size() - 1);
+    const int32_t actionId = row->encourageAction[pick(gen)];
+    const ICharacterActionItem* action = StoryDataManager::GetInstance().GetCharacterActionById(actionId);
+    if (!action) break;
     engine::Debug::Log("TownTaskManager: encouraging action " + Num(actionId));
-    const int32_t chaId = ai.ChaID;
-    character->PlayAniEvent(actionId, 0, [chaId] {
-      if (CharacterBase* c = VxStoryManager::Instance().GetCharacter(chaId, "", CharacterUseType::NONE)) c->PlayWait(false);
-    });
+    const engine::Handle<CharacterBase> who = character;
+    character->PlayAniEvent(action, 0, engine::WrapMode::Once,
+                            engine::Action::Owned(character, "TownTaskManager.Encourage", [who] {
+                              if (CharacterBase* c = who.Get()) c->PlayWait(false);
+                            }));
   }
 }
 

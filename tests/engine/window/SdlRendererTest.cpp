@@ -7,7 +7,10 @@
 
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Material.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteCatalog.h"
@@ -328,4 +331,116 @@ TEST_F(SdlRendererTest, SpotlightDarkensAllButItsHole) {
           << "dark at " << p.x << "," << p.y;
     engine::DestroyImmediate(&img.gameObject());
   }
+}
+
+namespace {
+// Square pictures of one colour, registered as sprites.
+void SolidSprite(const std::string& name, Color32 c) {
+  engine::Texture2D t(4, 4);
+  t.Fill(c);
+  const std::string file = ::testing::TempDir() + "/" + name + ".png";
+  EXPECT_TRUE(engine::Texture2D::SavePNG(t, file));
+  engine::SpriteInfo info;
+  info.width = info.height = 4;
+  info.texture = file;
+  engine::SpriteCatalog::Register(name, info);
+}
+
+engine::SubMesh SolidPart(const std::string& front, const std::string& back, const std::string& side, float size) {
+  engine::SubMesh s;
+  s.name = front;
+  s.sprite = engine::Sprite(front);
+  s.backSprite = engine::Sprite(back);
+  s.sideSprite = engine::Sprite(side);
+  s.size = {size, size};
+  return s;
+}
+}  // namespace
+
+TEST_F(SdlRendererTest, MeshesDrawTheViewTheirBonesFaceTintedByTheirOwnBlock) {
+  SolidSprite("mesh_red", {255, 0, 0, 255});
+  SolidSprite("mesh_green", {0, 255, 0, 255});
+  SolidSprite("mesh_yellow", {255, 255, 0, 255});
+  auto shared = engine::Material::Create("Standard");
+  ASSERT_NE(shared, nullptr);
+  shared->set_color(Color::white());
+  // Two figures of one material, 16 pixels square, left and right of the centre.
+  auto figure = [&](const char* name, float x) -> engine::MeshRenderer& {
+    auto& go = GameObject::Create(name);
+    go.transform().set_position({x, 0, 0});
+    auto& mr = go.AddComponent<engine::MeshRenderer>();
+    mr.sharedMaterial = shared;
+    mr.mesh.subMeshes = {SolidPart("mesh_red", "mesh_yellow", "mesh_green", 0.16f)};
+    return mr;
+  };
+  engine::MeshRenderer& left = figure("Left", -0.16f);
+  engine::MeshRenderer& right = figure("Right", 0.16f);
+  right.transform().set_eulerAngles({0, 180, 0});  // facing the viewer
+  struct Case {
+    float yaw;
+    Color32 seen;
+  };
+  const Case cases[] = {{180, kRed}, {90, {0, 255, 0, 255}}, {0, {255, 255, 0, 255}}, {270, {0, 255, 0, 255}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yaw);
+    left.transform().set_eulerAngles({0, c.yaw, 0});
+    auto f = Frame();
+    EXPECT_TRUE(Near(f->GetPixel32(16, 32), c.seen));
+    EXPECT_TRUE(Near(f->GetPixel32(16, 44), kBlue)) << "16 pixels high";
+  }
+  // Half faded through its own block: the other figure of the material stays opaque.
+  engine::MaterialPropertyBlock block;
+  block.SetColor("_Color", {1, 1, 1, 0.5f});
+  left.SetPropertyBlock(block);
+  left.transform().set_eulerAngles({0, 180, 0});
+  auto f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(16, 32), {128, 0, 128, 255}, 4)) << "red at half over blue";
+  EXPECT_TRUE(Near(f->GetPixel32(48, 32), kRed));
+  // Faded out: not drawn at all.
+  block.SetColor("_Color", {1, 1, 1, 0});
+  left.SetPropertyBlock(block);
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(16, 32), kBlue));
+}
+
+TEST_F(SdlRendererTest, SortingGroupsAndTheFigureLayerDecideWhatIsOnTop) {
+  SolidSprite("sort_red", {255, 0, 0, 255});
+  SolidSprite("sort_green", {0, 255, 0, 255});
+  // A green town picture at order 100 and a red figure's mesh over the same pixels.
+  auto& town = GameObject::Create("Town").AddComponent<engine::SpriteRenderer>();
+  town.sprite = engine::Sprite("sort_green");
+  town.sortingOrder = 100;
+  auto& figureGo = GameObject::Create("Figure");
+  auto& body = GameObject::Create("Body", &figureGo.transform());
+  auto& mr = body.AddComponent<engine::MeshRenderer>();
+  mr.mesh.subMeshes = {SolidPart("sort_red", "", "", 0.2f)};
+  mr.sortingOrder = 5;
+  auto f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), {0, 255, 0, 255})) << "order 5 under order 100";
+  // A group at order 101 lifts the whole figure, whatever its renderers' own orders.
+  auto& group = figureGo.AddComponent<engine::SortingGroup>();
+  group.sortingOrder = 101;
+  mr.sortingOrder = -50;
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), kRed)) << "the group sorts as one unit";
+  // Inside the group the renderers' own orders count: a green part above the red one.
+  auto& hat = GameObject::Create("Hat", &figureGo.transform()).AddComponent<engine::MeshRenderer>();
+  hat.mesh.subMeshes = {SolidPart("sort_green", "", "", 0.1f)};
+  hat.sortingOrder = -49;
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(f->GetPixel32(32, 40), kRed));
+  engine::DestroyImmediate(&hat.gameObject());
+  // The figure layer is above every town order.
+  group.sortingOrder = 0;
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), {0, 255, 0, 255}));
+  group.sortingLayerName = "Character";
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), kRed));
+  // A figure turned off by its layer is not drawn.
+  body.set_layer(11);
+  camera->cullingMask = ~(1 << 11);
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(32, 32), {0, 255, 0, 255}));
 }

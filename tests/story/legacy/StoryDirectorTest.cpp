@@ -3,6 +3,8 @@
 // a time.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,7 @@
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResType.h"
 #include "characters/CharacterBase.h"
+#include "characters/CharacterAi.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterItem.h"
@@ -19,6 +22,8 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "support/CharacterRows.h"
 #include "core/IStoryItem.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
@@ -45,9 +50,15 @@ class StoryDirectorTest : public CoreTest {
                                     },
                                     "StoryDirectorTest"));
     auto& rows = StoryDataManager::Instance().characterMap;
-    rows.list.resize(3);
+    rows.list.resize(4);
     for (int i = 0; i < 3; ++i) rows.list[static_cast<size_t>(i)].id = 6 + i;
+    rows.list[3].id = 3;
     rows.InitMap();
+    GiveRowsTheTestFigure();
+    Model().InitModel();
+  }
+  static nlohmann::json Stored(int id) {
+    return nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_" + std::to_string(id), "null"));
   }
   static CharacterModel& Model() { return *ObjectManager::Instance().characterModel; }
   static StoryDirector& Director() { return StoryDirector::Instance(); }
@@ -92,6 +103,8 @@ TEST_F(StoryDirectorTest, TheEndWritesRemovedCharactersAndGivenAIsFromNestedGrou
   Director().Init();
   Director().CreateCharacter(7, {0, 0, 0}, 180);
   ASSERT_NE(Director().GetCharacter(7), nullptr);
+  Model().SetChaShowing(7, true);
+  Model().SetChaWaitId(6, 4);
   Orv::CallTrace::Clear();
   Director().StartStoryByJson(
       "[\n{\nRemoveCharacterCmd:{\"chaId\":7}\n}\nAddCharacterAICmd:{\"chaId\":8,\"aiId\":\"ai_walk_square\"}\n]\n"
@@ -100,14 +113,15 @@ TEST_F(StoryDirectorTest, TheEndWritesRemovedCharactersAndGivenAIsFromNestedGrou
   Step(3);
   ASSERT_FALSE(Director().IsStorying());
   EXPECT_EQ(Director().GetCharacter(7), nullptr) << "the command removed it";
-  ASSERT_TRUE(Model().chaShowing.count(7));
-  EXPECT_FALSE(Model().chaShowing[7]) << "saved as not shown";
-  EXPECT_EQ(Model().chaAiIds[8], "ai_walk_square");
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterModel.SaveDirty").size(), 1u);
+  EXPECT_EQ(Stored(7)["isShowing"], false) << "saved as not shown";
+  EXPECT_EQ(Stored(8)["aiId"], "ai_walk_square");
+  EXPECT_EQ(Stored(6)["waitId"], 4) << "the end writes what the story left dirty";
+  EXPECT_TRUE(Model().DirtyKeyList().empty());
 }
 
 TEST_F(StoryDirectorTest, InitPlacesTheSavedShownCharacters) {
   Model().SetChaTransform(6, 3, 4, 90);
+  Model().SetChaShowing(6, true);
   Model().SetChaTransform(7, 1, 1, 0);
   Model().SetChaShowing(7, false);
   Director().Init();
@@ -116,10 +130,11 @@ TEST_F(StoryDirectorTest, InitPlacesTheSavedShownCharacters) {
   const engine::Vector3 p = placed->GetPosition();
   EXPECT_FLOAT_EQ(p.x, 3);
   EXPECT_FLOAT_EQ(p.y, 4);
-  EXPECT_FLOAT_EQ(p.z, 90);
+  EXPECT_GT(p.z, 0) << "the figure's depth follows its height on the tilted map, not the saved angle";
   EXPECT_FLOAT_EQ(placed->GetAngle(), 90);
   EXPECT_EQ(Director().GetCharacter(7), nullptr) << "saved as not shown";
-  EXPECT_EQ(Director().GetCharacter(8), nullptr) << "no saved record";
+  EXPECT_EQ(Director().GetCharacter(8), nullptr) << "a default record is not shown";
+  EXPECT_EQ(Director().GetCharacter(2), nullptr) << "no row, no record";
 }
 
 TEST_F(StoryDirectorTest, ANewScriptReplacesTheRunningOneAndMissingStoriesStartNothing) {
@@ -215,7 +230,9 @@ TEST_F(StoryDirectorEntriesTest, TheTestStoryPlaysItsScriptWithTheBuildCaptionAn
             (std::vector<std::string>{"StoryDirector.TestPlaySlotCmd 1003"}));
   EXPECT_EQ(events_, (std::vector<Event>{{"start", -1}, {"end", -1}})) << "the inert slot test does not hold the script";
   EXPECT_EQ(ends, 1);
-  EXPECT_FALSE(Model().chaShowing[3]) << "removed in a nested group: saved as not shown";
+  ASSERT_NE(Model().GetChaVOById(3), nullptr);
+  EXPECT_FALSE(Model().GetChaVOById(3)->isShowing) << "removed in a nested group: saved as not shown";
+  EXPECT_EQ(Stored(3)["isShowing"], false);
 }
 
 TEST_F(StoryDirectorEntriesTest, TheTestCharacterStandsAtTheOriginWithItsFilesAngleAndPoints) {
@@ -227,10 +244,11 @@ TEST_F(StoryDirectorEntriesTest, TheTestCharacterStandsAtTheOriginWithItsFilesAn
   EXPECT_EQ(cha->ChaId, 3);
   EXPECT_FLOAT_EQ(cha->GetPosition().x, 0);
   EXPECT_FLOAT_EQ(cha->GetAngle(), 270);
-  ASSERT_TRUE(cha->ai);
-  ASSERT_EQ(cha->ai->Points.size(), 2u);
-  EXPECT_FLOAT_EQ(cha->ai->Points[1].x, 14) << "the file's \"Point\" places are read";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterBase.AddAI"), (std::vector<std::string>{"CharacterBase.AddAI(3,False)"}));
+  auto* ai = dynamic_cast<CharacterAi*>(cha->GetCharacterAi());
+  ASSERT_NE(ai, nullptr);
+  ASSERT_EQ(ai->vo.Points.size(), 2u);
+  EXPECT_FLOAT_EQ(ai->vo.Points[1].x, 14) << "the file's \"Point\" places are read";
+  EXPECT_FALSE(ai->isPlayWelcome);
 }
 
 TEST_F(StoryDirectorEntriesTest, WithoutTheTestResourcesTheEntriesStartNothing) {
@@ -249,6 +267,7 @@ TEST_F(StoryDirectorEntriesTest, WithoutTheTestResourcesTheEntriesStartNothing) 
 TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints) {
   Mount();
   Model().SetChaTransform(7, 1, 1, 0);
+  Model().SetChaShowing(7, true);
   Model().SetChaAiId(7, "StoryTemp/chaai");
   Director().Init();
   CharacterBase* cha = Director().GetCharacter(7);
@@ -256,8 +275,9 @@ TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints)
   const engine::Vector3 p = cha->GetPosition();
   const bool onAPoint = (p.x == 12.5f && p.y == 7.25f) || (p.x == 14.0f && p.y == 8.5f);
   EXPECT_TRUE(onAPoint) << "at (" << p.x << ", " << p.y << "): the file writes its places as \"Point\" objects";
-  ASSERT_TRUE(cha->ai);
-  EXPECT_EQ(cha->ai->Points.size(), 2u);
+  auto* ai = dynamic_cast<CharacterAi*>(cha->GetCharacterAi());
+  ASSERT_NE(ai, nullptr);
+  EXPECT_EQ(ai->vo.Points.size(), 2u);
 }
 
 TEST_F(StoryDirectorEntriesTest, AScriptStartedByTextOrPathAfterOneStartedByIdIsStoryMinusOne) {

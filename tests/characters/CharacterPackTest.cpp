@@ -1,0 +1,236 @@
+// The town cast of the data pack (tools/characterart): every character the stories, the task line, the
+// NPC table and the story AI files name has a row with every column, a model layout that builds without
+// an error (an Animation on its root, mesh renderers on bones whose pictures exist in three views), and
+// clips for its wait, walk, seated wait and actions whose curves reach the model's bones; every action id
+// the AI rows and the rows' encouraging actions use has a row, shared actions a clip on every figure.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "boot/res/ResMgr.h"
+#include "core/CoreTest.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layout.h"
+#include "engine/store/Paths.h"
+
+namespace yelvo::test {
+namespace {
+using nlohmann::json;
+
+json ReadPackJson(const std::string& path) {
+  std::ifstream in(engine::Paths::DataDir() + "/" + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  json out = json::parse(text.str(), nullptr, false);
+  EXPECT_FALSE(out.is_discarded()) << path;
+  return out;
+}
+
+// The clip a figure plays for a table's clip name: the heroine's under her island name.
+std::string IslandName(const std::string& name) {
+  const std::string key = "cm_alice_";
+  const size_t at = name.find(key);
+  if (at == std::string::npos || name.find("_Island") != std::string::npos) return name;
+  return name.substr(0, at + key.size()) + "Island_" + name.substr(at + key.size());
+}
+
+class CharacterPackTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    ResMgr::Instance().Init();  // the asset tables: sprites find their pictures
+    characters = ReadPackJson("Config/Story/CharacterList.json")["list"];
+    const json actionTable = ReadPackJson("Config/Story/CharacterActionList.json");
+    for (const json& a : actionTable["list"]) actions[a["id"].get<int>()] = a;
+    const json aiTable = ReadPackJson("Config/Story/ChaAIAction.json");
+    for (const json& a : aiTable["list"]) aiActions[a["id"].get<int>()] = a;
+  }
+
+  const json* Row(int id) const {
+    if (id == 2) id = 89;  // the heroine is her island variant
+    for (const json& r : characters)
+      if (r["id"].get<int>() == id) return &r;
+    return nullptr;
+  }
+
+  // Checks that the clip exists and that its curves reach bones of the model.
+  void ExpectClipOn(const std::string& clipName, engine::GameObject& model, const std::string& what) {
+    SCOPED_TRACE(what + " " + clipName);
+    std::shared_ptr<engine::AnimationClip> clip = engine::AnimationClip::Find("Anim/Character/" + clipName);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, clipName);
+    EXPECT_GT(clip->length, 0.0f);
+    EXPECT_FALSE(clip->curves.empty());
+    for (const engine::ClipCurve& c : clip->curves) EXPECT_NE(model.Find(c.path), nullptr) << c.path;
+  }
+
+  json characters;
+  std::map<int, json> actions;
+  std::map<int, json> aiActions;
+};
+
+TEST_F(CharacterPackTest, EveryNamedCharacterHasARowWithEveryColumn) {
+  std::set<int> named;
+  for (const char* story : {"Story/story_1.json", "Story/story_101.json", "Story/story_102.json", "Story/story_103.json",
+                            "Story/story_104.json", "Story/story_105.json", "Story/story_106.json",
+                            "Story/story_107.json", "Story/story_201.json", "Story/story_202.json",
+                            "Story/story_203.json"}) {
+    std::function<void(const json&)> walk = [&](const json& n) {
+      if (n.is_array())
+        for (const json& e : n) walk(e);
+      if (!n.is_object()) return;
+      if (n.contains("ChaId") && n["ChaId"].is_number()) named.insert(n["ChaId"].get<int>());
+      for (const auto& [k, v] : n.items()) walk(v);
+    };
+    walk(ReadPackJson(story));
+  }
+  for (const char* ai : {"Story/ChaAI/Alice_R1_Default.json", "Story/ChaAI/Alice_R2_Default.json",
+                         "Story/ChaAI/walk_grandpa_square.json", "Story/ChaAI/walk_tilly_pier.json"})
+    named.insert(ReadPackJson(ai)["ChaID"].get<int>());
+  const json tasks = ReadPackJson("Config/Task.json");
+  for (const json& t : tasks["list"])
+    if (t.contains("CharacterID")) named.insert(t["CharacterID"].get<int>());
+  const json npcs = ReadPackJson("Config/Story/NpcList.json");
+  for (const json& n : npcs["list"]) named.insert(n["CharacterID"].get<int>());
+  EXPECT_TRUE(named.count(89) && named.count(1) && named.count(3)) << "the stories name the cast";
+  for (int id : named) {
+    SCOPED_TRACE(id);
+    EXPECT_NE(Row(id), nullptr);
+  }
+
+  int animals = 0;
+  for (const json& r : characters) {
+    SCOPED_TRACE(r.dump());
+    for (const char* column : {"id", "chaName", "gameName", "resName", "potraitName", "waitAniName", "walkAniName",
+                               "walkSpeedMulti", "clothData", "chaType", "encourageAction"})
+      EXPECT_TRUE(r.contains(column)) << column;
+    EXPECT_NE(r["id"].get<int>(), 2) << "no row of the heroine's plain id";
+    EXPECT_GT(r["walkSpeedMulti"].get<float>(), 0.0f);
+    EXPECT_EQ(r["encourageAction"].size(), 3u);
+    for (const json& a : r["encourageAction"]) EXPECT_TRUE(actions.count(a.get<int>())) << "encouraging action " << a;
+    if (r["chaType"].get<int>() == 3) ++animals;
+  }
+  EXPECT_EQ(animals, 1);
+  EXPECT_EQ(Row(2), Row(89));
+  ASSERT_NE(Row(89), nullptr);
+  EXPECT_EQ((*Row(89))["waitAniName"], "cm_alice_wait") << "the heroine's clips are named with cm_alice_";
+}
+
+TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
+  for (const json& r : characters) {
+    const std::string res = r["resName"].get<std::string>();
+    SCOPED_TRACE(res);
+    const std::string path = "Prefab/Character/" + res;
+    engine::GameObject* tpl = engine::Layout::Load(path);
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
+    engine::GameObject& model = engine::Instantiate(*tpl);
+    EXPECT_NE(model.GetComponent<engine::Animation>(), nullptr) << "a legacy animation on the model's root";
+    EXPECT_EQ(model.layer(), engine::LayerMask::NameToLayer("TownView")) << "objects without a mesh";
+    std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
+    EXPECT_GE(renderers.size(), 6u);
+    std::set<std::string> views;
+    for (engine::MeshRenderer* mr : renderers) {
+      EXPECT_NE(mr->gameObject().parent(), nullptr) << "on a bone";
+      EXPECT_EQ(mr->gameObject().layer(), engine::LayerMask::NameToLayer("Character")) << "drawn by the town's cameras";
+      std::vector<engine::MeshQuad> quads;
+      mr->PlaceQuads(quads);
+      EXPECT_EQ(quads.size(), mr->mesh.subMeshes.size()) << mr->gameObject().name();
+      for (const engine::SubMesh& sub : mr->mesh.subMeshes)
+        for (const engine::Sprite* s : {&sub.sprite, &sub.backSprite, &sub.sideSprite}) {
+          if (!*s) continue;
+          EXPECT_TRUE(s->IsKnown()) << s->name();
+          views.insert(s->name());
+        }
+    }
+    for (const char* view : {"_front", "_back", "_side"}) {
+      bool found = false;
+      for (const std::string& v : views) found = found || v.find(view) != std::string::npos;
+      EXPECT_TRUE(found) << "pictures of the view " << view;
+    }
+    // A figure stands on the model's origin and reaches a figure's height.
+    engine::Bounds b = renderers.front()->bounds();
+    for (engine::MeshRenderer* mr : renderers) {
+      engine::Bounds rb = mr->bounds();
+      b.Encapsulate(rb.min());
+      b.Encapsulate(rb.max());
+    }
+    EXPECT_NEAR(b.min().y, 0.0f, 0.06f);
+    EXPECT_GT(b.max().y, r["chaType"].get<int>() == 3 ? 0.3f : 0.8f);
+  }
+}
+
+TEST_F(CharacterPackTest, ClipsForPosesActionsAndSharedActionsReachTheBones) {
+  std::map<std::string, std::string> resOf;  // chaName -> resName
+  for (const json& r : characters) resOf[r["chaName"].get<std::string>()] = r["resName"].get<std::string>();
+  for (const json& r : characters) {
+    const std::string res = r["resName"].get<std::string>();
+    SCOPED_TRACE(res);
+    engine::GameObject& model = *engine::Layout::Instantiate("Prefab/Character/" + res);
+    ExpectClipOn(IslandName(r["waitAniName"].get<std::string>()), model, "wait");
+    ExpectClipOn(IslandName(r["walkAniName"].get<std::string>()), model, "walk");
+    ExpectClipOn(res + "_sitwait", model, "seated wait");
+    for (const auto& [id, a] : actions) {
+      if (id > 1000000) {
+        if (r["chaType"].get<int>() == 1) ExpectClipOn(res + "_" + a["aniName"].get<std::string>(), model, "shared");
+        continue;
+      }
+      if (a["chaName"] != r["chaName"]) continue;
+      ExpectClipOn(IslandName(a["aniName"].get<std::string>()), model, "action " + std::to_string(id));
+    }
+  }
+  // The poses loop; the heroine's clip names carry her prefix; some actions bring events of their own.
+  int withEvents = 0, once = 0;
+  for (const auto& [id, a] : actions) {
+    if (id > 1000000) continue;
+    auto clip = engine::AnimationClip::Find("Anim/Character/" + IslandName(a["aniName"].get<std::string>()));
+    ASSERT_NE(clip, nullptr);
+    if (!clip->events.empty()) ++withEvents;
+    if (clip->wrapMode == engine::WrapMode::Once) ++once;
+  }
+  EXPECT_GT(withEvents, 0);
+  EXPECT_GT(once, 0);
+  for (const char* pose : {"cm_alice_Island_wait", "cm_oren_walk", "cm_tilly_sitwait", "cm_pip_walk"})
+    EXPECT_EQ(engine::AnimationClip::Find(std::string("Anim/Character/") + pose)->wrapMode, engine::WrapMode::Loop) << pose;
+  EXPECT_TRUE(actions.count(1000001)) << "shared actions above 1000000";
+  EXPECT_EQ(IslandName("cm_alice_wave"), "cm_alice_Island_wave");
+}
+
+TEST_F(CharacterPackTest, AiActionRowsPlayActionsOfTheirCharacter) {
+  for (const char* ai : {"Story/ChaAI/Alice_R1_Default.json", "Story/ChaAI/Alice_R2_Default.json",
+                         "Story/ChaAI/walk_grandpa_square.json", "Story/ChaAI/walk_tilly_pier.json"}) {
+    json file = ReadPackJson(ai);
+    std::vector<int> ids;
+    for (const char* list : {"ClickAction", "WelcomeAction"})
+      for (const json& id : file[list]) ids.push_back(id.get<int>());
+    for (const json& p : file["Points"])
+      for (const json& id : p["ActionID"]) ids.push_back(id.get<int>());
+    for (int id : ids) {
+      SCOPED_TRACE(std::string(ai) + " action " + std::to_string(id));
+      ASSERT_TRUE(aiActions.count(id));
+      EXPECT_EQ(aiActions[id]["ChaID"], file["ChaID"]);
+    }
+  }
+  for (const auto& [id, row] : aiActions) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(row.contains("AniID"));
+    const int ani = row["AniID"].get<int>();
+    ASSERT_TRUE(actions.count(ani));
+    const json* cha = Row(row["ChaID"].get<int>());
+    ASSERT_NE(cha, nullptr);
+    EXPECT_TRUE(ani > 1000000 || actions[ani]["chaName"] == (*cha)["chaName"]);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
