@@ -4,6 +4,8 @@
 // moving every frame (so culling passes run). Town 1 and town 2 of the data pack, 60 frames a second.
 #include <benchmark/benchmark.h>
 
+#include "DataPackBench.h"
+
 #include <cmath>
 #include <memory>
 
@@ -40,16 +42,7 @@ void Frame() {
 
 // Builds the town with every area and slot; answers the town camera, null when the town did not build.
 TownCamera* BuildTown(int town) {
-  engine::RegisterEngine();
-  Orv::RegisterGame();
-  engine::ResetEngine();
-  engine::Debug::SetConsoleEcho(false);
-  engine::PlayerPrefs::UseMemory(true);
-  engine::Screen::SetSize(640, 1136);
-  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(built.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  StartOnTheDataPack();
   StaticDataManager::GetInstance().LoadAllStaticData();
   StoryDataManager::GetInstance();
   TownModel& model = *ObjectManager::GetInstance().townModel;

@@ -104,7 +104,8 @@ void Character::BuildCommon(engine::Vector3 point, float angle) {
   controller.SetPosition({point.x, point.y});
   controller.SetAngle(angle);
   SetOpa(1);
-  Orv::Tools::AddSortingGroup(&gameObject(), "Default", 0);
+  // The figures' sorting layer lies over the town's pictures; within it figures sort by depth.
+  Orv::Tools::AddSortingGroup(&gameObject(), "Character", 0);
   if (ObjectManager* objects = &ObjectManager::GetInstance(); objects->characterModel)
     if (const CharacterVO* saved = objects->characterModel->GetChaVOById(m_chaData->id)) {
       SetWaitAni(saved->waitId, false);
@@ -143,8 +144,11 @@ engine::Bounds Character::GetBounds() const {
 }
 
 void Character::Tilt() {
-  // About the object's own x axis, on top of its current rotation.
-  transform().set_localRotation(transform().localRotation() * engine::Quaternion::Euler(X_ROTATE, 0, 0));
+  // The tilt replaces the x rotation rather than adding to it, so a shown figure placed again keeps one
+  // tilt; the facing (the controller's turn about the tilted y axis) stays.
+  const Character2DController* c = _character2D.Get();
+  const float yaw = c ? c->GetAngle() : 0;
+  transform().set_localRotation(engine::Quaternion::Euler(X_ROTATE, 0, 0) * engine::Quaternion::Euler(0, yaw, 0));
 }
 
 engine::Vector3 Character::GetCharacterPos() const {

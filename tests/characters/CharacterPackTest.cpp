@@ -16,6 +16,7 @@
 #include "core/CoreTest.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/scene/GameObject.h"
@@ -135,11 +136,13 @@ TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
     EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
     engine::GameObject& model = engine::Instantiate(*tpl);
     EXPECT_NE(model.GetComponent<engine::Animation>(), nullptr) << "a legacy animation on the model's root";
+    EXPECT_EQ(model.layer(), engine::LayerMask::NameToLayer("TownView")) << "objects without a mesh";
     std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
     EXPECT_GE(renderers.size(), 6u);
     std::set<std::string> views;
     for (engine::MeshRenderer* mr : renderers) {
       EXPECT_NE(mr->gameObject().parent(), nullptr) << "on a bone";
+      EXPECT_EQ(mr->gameObject().layer(), engine::LayerMask::NameToLayer("Character")) << "drawn by the town's cameras";
       std::vector<engine::MeshQuad> quads;
       mr->PlaceQuads(quads);
       EXPECT_EQ(quads.size(), mr->mesh.subMeshes.size()) << mr->gameObject().name();

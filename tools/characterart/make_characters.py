@@ -240,7 +240,10 @@ def part(name, sprite, size, offset, back=None, side=None):
 
 
 def bone(name, pos, comps=None, children=None):
-    o = {"name": name, "transform": {"pos": [round(v, 4) for v in pos]}, "components": comps or []}
+    # As a shown figure has them: objects with a mesh on "Character" (the layer the town's cameras draw
+    # and the projected shadow takes), all others on "TownView".
+    o = {"name": name, "layer": "Character" if comps else "TownView", "transform": {"pos": [round(v, 4) for v in pos]},
+         "components": comps or []}
     if children:
         o["children"] = children
     return o
@@ -262,7 +265,7 @@ def person_model(p):
             bone("ArmR", sc((0.2, 0.31, 0.04)), [arm("ArmR")]),
         ]),
     ])
-    return {"name": res, "transform": {},
+    return {"name": res, "layer": "TownView", "transform": {},
             "components": [{"type": "Animation", "fields": {"playAutomatically": False, "wrapMode": 2}}],
             "children": [bone("Root", (0, 0, 0), [], [hips])]}
 
@@ -344,7 +347,7 @@ def cat_model():
         bone("LegBL", (-0.06, -0.04, -0.12), [leg("LegBL")]),
         bone("LegBR", (0.06, -0.04, -0.12), [leg("LegBR")]),
     ])
-    return {"name": res, "transform": {},
+    return {"name": res, "layer": "TownView", "transform": {},
             "components": [{"type": "Animation", "fields": {"playAutomatically": False, "wrapMode": 2}}],
             "children": [bone("Root", (0, 0, 0), [], [body])]}
 

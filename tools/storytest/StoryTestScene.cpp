@@ -91,10 +91,10 @@ void StoryMain::Start() {
   if (request.entry == StoryTestRequest::Entry::TestChaAI) {
     CharacterBase* cha = director.TestChaAI();
     madeCharacter = cha ? cha->ChaId : -1;
-    const auto* ai = cha ? dynamic_cast<const CharacterAi*>(cha->GetCharacterAi()) : nullptr;
+    const auto* walk = cha ? dynamic_cast<const CharacterAi*>(cha->GetCharacterAi()) : nullptr;
     if (cha)
       std::printf("StoryTestScene: character %d at its start, facing %g, with %zu AI points\n", cha->ChaId,
-                  static_cast<double>(cha->GetAngle()), ai ? ai->vo.Points.size() : size_t{0});
+                  static_cast<double>(cha->GetAngle()), walk ? walk->vo.Points.size() : size_t{0});
     else
       std::printf("StoryTestScene: no character made\n");
     engine::Application::Get().Quit();

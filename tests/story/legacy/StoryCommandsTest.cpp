@@ -31,6 +31,7 @@
 #include "story/legacy/LegacyStoryCmds.h"
 #include "story/legacy/StoryDirector.h"
 #include "story/views/DialogViewLogic.h"
+#include "support/CharacterRows.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "town/TownModel.h"
@@ -64,6 +65,7 @@ class StoryCommandsTest : public CoreTest {
     rows.list.resize(1);
     rows.list[0].id = kCha;
     rows.InitMap();
+    GiveRowsTheTestFigure();
     Model().InitModel();
     auto& audio = StoryDataManager::Instance().storyAudioMap;
     audio.list.resize(1);

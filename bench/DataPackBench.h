@@ -1,0 +1,27 @@
+#pragma once
+// What the benchmarks of whole game parts start from: the engine and the game registered, a clean
+// engine without console output, an in-memory store, the phone's screen and the data pack's asset table.
+#include <memory>
+
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "core/RegisterGame.h"
+#include "engine/app/Application.h"
+#include "engine/app/RegisterEngine.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/store/Paths.h"
+#include "engine/store/PlayerPrefs.h"
+
+inline void StartOnTheDataPack() {
+  engine::RegisterEngine();
+  Orv::RegisterGame();
+  engine::ResetEngine();
+  engine::Debug::SetConsoleEcho(false);
+  engine::PlayerPrefs::UseMemory(true);
+  engine::Screen::SetSize(640, 1136);
+  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(built.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+}

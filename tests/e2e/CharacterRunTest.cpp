@@ -1,0 +1,173 @@
+// The town cast in the whole game: story 1 played as `--story 1` plays it, headless, with its lines
+// answered by the automatic play-through: the heroine walks her path with her walk clip, lands on its
+// last point and turns, Grandpa Oren fades in; the heroine's saved record holds where she ended and
+// reads back the same after a restart; the figures are drawn where they stand and a walking figure's
+// picture changes from frame to frame; from a fresh home the first task's story still plays to its end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "characters/CharacterBase.h"
+#include "characters/CharacterModel.h"
+#include "characters/CharacterViewLogic.h"
+#include "engine/anim/Animation.h"
+#include "engine/render/Renderer.h"
+#include "story/engine/StoryCommandLine.h"
+#include "e2e/TownRunTestFixture.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr const char* kHeroine = "海岛爱丽丝";
+
+class CharacterRunTest : public TownRunTestFixture {
+ protected:
+  void TearDown() override {
+    renderer_.reset();
+    TownRunTestFixture::TearDown();
+  }
+  std::unique_ptr<engine::SdlRenderer> renderer_;
+
+  // Starts the game as `--story <id> --autorun` does, up to the story's start.
+  static void StartStoryAsTheSwitchDoes(int id) {
+    StoryCommandLine::Start(id);
+    StoryCommandLine::StartAutoRun();
+  }
+  static CharacterBase* Cast(int id, const std::string& name) {
+    CharacterViewLogic* view = VxStoryManager::Instance().Character();
+    return view ? view->GetCharacterById(id, name, CharacterUseType::NONE) : nullptr;  // a task's story keeps its cast
+  }
+  // The alpha a figure is drawn with (its first renderer's).
+  static float DrawnAlpha(CharacterBase& c) {
+    auto* r = c.gameObject().GetComponentInChildren<engine::MeshRenderer>();
+    return r ? r->DrawColor().a : -1.0f;
+  }
+  // Where a figure's bone is on screen.
+  static engine::Vector2 BoneOnScreen(CharacterBase& c, const char* bone) {
+    engine::GameObject* b = c.gameObject().FindDeep(bone);
+    EXPECT_NE(b, nullptr) << bone;
+    return b ? ScreenOf(b->transform().position()) : engine::Vector2{};
+  }
+  // The frame drawn offscreen (kept in YELVO_SCREENSHOT_DIR under `name` when given); null where this
+  // machine cannot render.
+  // One renderer for the whole test, drawing twice, so that pictures of render textures (the town's
+  // captures) show what their cameras drew rather than a fresh target's leftovers.
+  std::shared_ptr<engine::Texture2D> Draw(const char* name = nullptr) {
+    if (!renderer_) renderer_ = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer_) return nullptr;
+    engine::SdlRenderer* renderer = renderer_.get();
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    renderer->RenderFrame();
+    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    if (const char* dir = std::getenv("YELVO_SCREENSHOT_DIR"); frame && dir && name)
+      engine::Files::WriteAllBytes((std::filesystem::path(dir) / name).string(), frame->EncodeToPNG());
+    return frame;
+  }
+  // Pixels that differ between two frames in a box of `half` pixels around each frame's own centre.
+  static int Changed(const engine::Texture2D& a, engine::Vector2 ca, const engine::Texture2D& b, engine::Vector2 cb,
+                     int half) {
+    int n = 0;
+    for (int dy = -half; dy <= half; ++dy)
+      for (int dx = -half; dx <= half; ++dx) {
+        const engine::Color32 pa = a.GetPixel32(static_cast<int>(ca.x) + dx, static_cast<int>(ca.y) + dy);
+        const engine::Color32 pb = b.GetPixel32(static_cast<int>(cb.x) + dx, static_cast<int>(cb.y) + dy);
+        if (std::abs(pa.r - pb.r) + std::abs(pa.g - pb.g) + std::abs(pa.b - pb.b) > 30) ++n;
+      }
+    return n;
+  }
+};
+
+TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) {
+  engine::PlayerPrefs::UseMemory(false);  // the store on disk: a second start reads it
+  StartStoryAsTheSwitchDoes(1);
+  Start();
+  FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 60);
+  ASSERT_TRUE(VxStoryManager::Instance().isStorying) << "story 1 starts once the town is entered";
+  FramesUntil([] { return Cast(1, "Grandpa Oren") != nullptr; }, 10);
+  CharacterBase* heroine = Cast(89, kHeroine);
+  CharacterBase* oren = Cast(1, "Grandpa Oren");
+  ASSERT_NE(heroine, nullptr);
+  ASSERT_NE(oren, nullptr);
+  engine::Animation* heroineClips = heroine->gameObject().GetComponentInChildren<engine::Animation>();
+  ASSERT_NE(heroineClips, nullptr) << "her model came with its clip player";
+  EXPECT_LT(DrawnAlpha(*oren), 0.5f) << "Grandpa Oren starts faded out";
+
+  bool walked = false, walkClip = false;
+  float orenAlpha = DrawnAlpha(*oren);
+  std::shared_ptr<engine::Texture2D> walking;
+  engine::Vector2 walkingAt;
+  int changedWhileWalking = -1;
+  for (int frame = 0; frame < 60 * 60 && VxStoryManager::Instance().isStorying; ++frame) {
+    Frames(1);
+    if (heroine->GetAniState() == ChaAniState::WALK) {
+      walked = true;
+      walkClip = walkClip || heroineClips->IsPlaying("cm_alice_Island_walk");
+      // Two pictures of her walk, 12 frames apart.
+      if (!walking) {
+        walking = Draw("story-1-walk.png");
+        walkingAt = BoneOnScreen(*heroine, "Hips");
+      } else if (changedWhileWalking < 0 && frame % 12 == 0) {
+        if (auto later = Draw()) changedWhileWalking = Changed(*walking, walkingAt, *later, BoneOnScreen(*heroine, "Hips"), 40);
+      }
+    }
+    orenAlpha = std::max(orenAlpha, DrawnAlpha(*oren));
+  }
+  EXPECT_FALSE(VxStoryManager::Instance().isStorying) << "the story plays to its end";
+  EXPECT_TRUE(walked) << "she walked";
+  EXPECT_TRUE(walkClip) << "with her walk clip";
+  if (walking) {
+    EXPECT_GT(changedWhileWalking, 50) << "a walking figure's picture changes between frames";
+  }
+  EXPECT_NEAR(orenAlpha, 1.0f, 1e-3f) << "Grandpa Oren faded in";
+  // She stands on the path's last point, turned to the story's end angle.
+  heroine = Cast(89, kHeroine);
+  ASSERT_NE(heroine, nullptr);
+  EXPECT_NEAR(heroine->GetPosition().x, 17.0f, 0.05f);
+  EXPECT_NEAR(heroine->GetPosition().y, 6.5f, 0.05f);
+  EXPECT_NEAR(heroine->GetAngle(), 90.0f, 1.0f);
+
+  // Drawn where they stand: hiding a figure changes the pixels at its body.
+  if (auto frame = Draw("story-1-end.png")) {
+    for (CharacterBase* c : {heroine, oren}) {
+      SCOPED_TRACE(c->gameObject().name());
+      const engine::Vector2 body = BoneOnScreen(*c, "Body");
+      const engine::Vector2 head = BoneOnScreen(*c, "Head");
+      const engine::Vector2 at{body.x, (body.y + head.y) / 2};
+      c->gameObject().SetActive(false);
+      auto without = Draw(c == heroine ? "story-1-no-heroine.png" : "story-1-no-oren.png");
+      c->gameObject().SetActive(true);
+      ASSERT_NE(without, nullptr);
+      EXPECT_GT(Changed(*frame, at, *without, at, 4), 20) << "the figure's picture is at its point";
+    }
+  }
+
+  // Her record holds where she ended and which way she faces, and reads back the same after a restart.
+  const std::string saved = engine::PlayerPrefs::GetString("character_key_89");
+  const auto record = nlohmann::json::parse(saved);
+  EXPECT_NEAR(record["chaPos"]["x"].get<float>(), 17.0f, 0.05f) << saved;
+  EXPECT_NEAR(record["chaPos"]["y"].get<float>(), 6.5f, 0.05f) << saved;
+  EXPECT_NEAR(record["chaPos"]["z"].get<float>(), 90.0f, 1.0f) << saved;
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  StartToTitle();
+  EXPECT_EQ(engine::PlayerPrefs::GetString("character_key_89"), saved);
+  const CharacterVO* vo = ObjectManager::GetInstance().characterModel->GetChaVOById(2);
+  ASSERT_NE(vo, nullptr);
+  EXPECT_FLOAT_EQ(vo->chaPos.x, record["chaPos"]["x"].get<float>());
+  EXPECT_FLOAT_EQ(vo->chaPos.z, record["chaPos"]["z"].get<float>());
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(CharacterRunTest, FromAFreshHomeTheFirstTasksStoryPlaysToItsEnd) {
+  StartStoryAsTheSwitchDoes(101);
+  Start();
+  FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 60);
+  ASSERT_TRUE(VxStoryManager::Instance().isStorying);
+  FramesUntil([] { return !VxStoryManager::Instance().isStorying; }, 60 * 60);
+  EXPECT_FALSE(VxStoryManager::Instance().isStorying) << "the story waits on something that never ends";
+}
+
+}  // namespace
+}  // namespace yelvo::test
