@@ -433,11 +433,13 @@ std::vector<engine::Renderer*> Character::ColourRenderers() const {
 void Character::ApplyOpacity(float opa) {
   opa_ = opa;
   opacity = opa;
-  // Through each renderer's own property block: figures sharing a material fade on their own.
-  for (engine::Renderer* r : ColourRenderers()) {
+  // Through each renderer's own property block: figures sharing a material fade on their own, and the
+  // pack's models, whose pictures have no material, fade too (their colour is the one they draw with).
+  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>()) {
     engine::MaterialPropertyBlock block;
     r->GetPropertyBlock(block);
-    engine::Color c = r->sharedMaterial->GetColor("_Color");
+    const std::shared_ptr<engine::Material>& m = r->sharedMaterial;
+    engine::Color c = m && m->HasProperty("_Color") ? m->GetColor("_Color") : r->DrawColor();
     c.a = opa;
     block.SetColor("_Color", c);
     r->SetPropertyBlock(block);
