@@ -421,15 +421,6 @@ void Character::CrossFadeAnimation(int32_t actionId, float speed, float TargetWe
 
 // ---- opacity and renderers
 
-std::vector<engine::Renderer*> Character::ColourRenderers() const {
-  std::vector<engine::Renderer*> out;
-  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>()) {
-    const std::shared_ptr<engine::Material>& m = r->sharedMaterial;
-    if (m && m->HasProperty("_Color")) out.push_back(r);
-  }
-  return out;
-}
-
 void Character::ApplyOpacity(float opa) {
   opa_ = opa;
   opacity = opa;

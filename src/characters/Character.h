@@ -135,8 +135,7 @@ class Character : public CharacterBase {
   void BuildCommon(engine::Vector3 point, float angle);
   void AddBoxCollider();
   void Tilt();
-  // Renderers under the figure whose shared material has "_Color".
-  std::vector<engine::Renderer*> ColourRenderers() const;
+  // Every active renderer's own colour alpha (its material's colour, else the one it draws with).
   void ApplyOpacity(float opa);
   void FollowBubbles();
   void TestVisibility();
