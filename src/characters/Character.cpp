@@ -36,7 +36,6 @@
 #include "skins/RoleClothModel.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
-#include "ui/GlimmerixTools.h"
 
 namespace {
 BubbleViewLogic* FigureBubbleLayer() { return VxStoryManager::Instance().Bubble(); }
@@ -163,7 +162,7 @@ engine::Transform* Character::GetCharacterPosTrans() const {
 }
 
 void Character::ResetTransform(engine::Vector3 point, float angle) {
-  Orv::GlimmerixTools::SetRenderOpacity(&gameObject(), 1);
+  opaTween_ = {};
   Tilt();
   if (Character2DController* c = _character2D.Get()) {
     c->SetXRotate(X_ROTATE);
@@ -355,7 +354,11 @@ void Character::Update() {
   opaTween_.elapsed += engine::Time::deltaTime();
   const float t = opaTween_.seconds > 0 ? std::min(1.0f, opaTween_.elapsed / opaTween_.seconds) : 1.0f;
   ApplyOpacity(opaTween_.from + (opaTween_.to - opaTween_.from) * t);
-  if (t >= 1) opaTween_.running = false;
+  if (t < 1) return;
+  opaTween_.running = false;
+  engine::Action done = std::move(opaTween_.done);
+  opaTween_.done = {};
+  if (done) done();
 }
 
 void Character::LateUpdate() {
@@ -421,56 +424,56 @@ void Character::CrossFadeAnimation(int32_t actionId, float speed, float TargetWe
 
 // ---- opacity and renderers
 
+std::vector<engine::Renderer*> Character::ColourRenderers() const {
+  // A renderer without a material of its own draws with the default white one, which fades too.
+  std::vector<engine::Renderer*> out;
+  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>()) {
+    const std::shared_ptr<engine::Material>& m = r->sharedMaterial;
+    if (!m || m->HasProperty("_Color")) out.push_back(r);
+  }
+  return out;
+}
+
 void Character::ApplyOpacity(float opa) {
   opa_ = opa;
   opacity = opa;
-  // Through each renderer's own property block: figures sharing a material fade on their own, and the
-  // pack's models, whose pictures have no material, fade too (their colour is the one they draw with).
-  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>()) {
+  // Through each renderer's own property block: figures sharing a material fade on their own.
+  for (engine::Renderer* r : ColourRenderers()) {
     engine::MaterialPropertyBlock block;
     r->GetPropertyBlock(block);
-    const std::shared_ptr<engine::Material>& m = r->sharedMaterial;
-    engine::Color c = m && m->HasProperty("_Color") ? m->GetColor("_Color") : r->DrawColor();
+    engine::Color c = r->sharedMaterial ? r->sharedMaterial->GetColor("_Color") : engine::Color::white();
     c.a = opa;
     block.SetColor("_Color", c);
     r->SetPropertyBlock(block);
   }
 }
 
+void Character::StartOpacityTween(float from, float to, float seconds, const engine::Action& done) {
+  opaTween_ = {true, from, to, seconds, 0, done};
+  ApplyOpacity(from);
+  if (seconds <= 0) Update();
+}
+
 void Character::SetOpa(float opa) {
-  opaTween_.running = false;
+  opaTween_ = {};
   ApplyOpacity(opa);
   if (CharacterViewLogic* layer = FigureLayer()) layer->SetCameraShadowOpa(opa);
 }
 
 void Character::SetOpa_Tween(float opa, float timer) {
-  opaTween_ = {true, opa_, opa, timer, 0};
-  if (timer <= 0) Update();
+  StartOpacityTween(opa_, opa, timer, {});
   if (CharacterViewLogic* layer = FigureLayer()) layer->SetCameraShadowOpa_tween(opa, timer);
 }
 
-// The pack's models draw their pictures without a "_Color" material: their fade goes through the figure's
-// own per-renderer opacity, and the end call comes when the fade's time is over (also when the figure
-// has gone meanwhile, so that whoever waits on the fade goes on).
-void Character::FadeThroughOpacity(float from, float to, float duration, const engine::Action& action) {
-  if (from >= 0) SetOpa(from);
-  SetOpa_Tween(to, duration);
-  if (!action) return;
-  engine::tween::To([] { return 0.0f; }, [](float) {}, 1.0f, duration).OnComplete(action);
+void Character::BerforOnDestroy() {
+  engine::Action done = std::move(opaTween_.done);
+  opaTween_ = {};
+  if (done) done();
 }
 
-void Character::FadeOut(float duration, const engine::Action& action) {
-  engine::tween::Tweener* last = Orv::GlimmerixTools::RenderDOFade(&gameObject(), 0, duration, engine::tween::Ease::Linear);
-  if (!last) return FadeThroughOpacity(-1, 0, duration, action);
-  if (action) last->OnComplete(action);
-}
+void Character::FadeOut(float duration, const engine::Action& action) { StartOpacityTween(opa_, 0, duration, action); }
 
-void Character::FadeIn(float duration, const engine::Action& action) {
-  Orv::GlimmerixTools::SetRenderOpacity(&gameObject(), 0);
-  engine::tween::Tweener* last = Orv::GlimmerixTools::RenderDOFade(&gameObject(), 1, duration, engine::tween::Ease::Linear);
-  if (!last) return FadeThroughOpacity(0, 1, duration, action);
-  if (action) last->OnComplete(action);
-}
+void Character::FadeIn(float duration, const engine::Action& action) { StartOpacityTween(0, 1, duration, action); }
 
 void Character::SetRendererEnable(bool _enable) {
   if (_enable == m_CurRendererEnable) return;

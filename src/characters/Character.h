@@ -100,6 +100,8 @@ class Character : public CharacterBase {
   void SetOpa(float opa) override;
   void SetOpa_Tween(float opa, float timer) override;
   void SetRendererEnable(bool _enable) override;
+  // A fade still running when the figure goes ends with it, so nothing waits on it for ever.
+  void BerforOnDestroy() override;
   void OnTouchUp() override;
   void ShowDressIcon_ClothesIcon() override;
   void ShowDressIcon_SmallIcon() override { ShowDressIcon(); }
@@ -135,7 +137,8 @@ class Character : public CharacterBase {
   void BuildCommon(engine::Vector3 point, float angle);
   void AddBoxCollider();
   void Tilt();
-  // Every active renderer's own colour alpha (its material's colour, else the one it draws with).
+  // Renderers under the figure whose shared material has "_Color".
+  std::vector<engine::Renderer*> ColourRenderers() const;
   void ApplyOpacity(float opa);
   void FollowBubbles();
   void TestVisibility();
@@ -156,10 +159,13 @@ class Character : public CharacterBase {
   float _moveSpeed = 0;
   std::unique_ptr<CharacterAniPlayer> clips_;
 
-  // The tweened opacity of SetOpa_Tween, polled each frame.
+  // The running fade (SetOpa_Tween, FadeIn, FadeOut), polled each frame; `done` comes at its end. A new
+  // fade or SetOpa replaces it, and the replaced one never calls back.
   struct OpacityTween {
     bool running = false;
     float from = 1, to = 1, seconds = 0, elapsed = 0;
+    engine::Action done;
   } opaTween_;
+  void StartOpacityTween(float from, float to, float seconds, const engine::Action& done);
   float opa_ = 1;
 };

@@ -163,23 +163,17 @@ class CharacterBase : public engine::Component {
 
   YELVO_FIELDS(CharacterBase, engine::Component, ChaId, chaName, useType, opacity, isShow)
 
-  // What the story call sites still read and call on any character until they move to the operations
-  // above: an opacity and shown flag set at once, a walking mark for the story camera, the bubble key said,
-  // the skin previews' actions and the cross-fade and skin calls, noted in Orv::CallTrace
-  // ("Character.CrossFadeAnimation 89 21", "Character.SetSkin 89 3") with the end call at once.
+  // What the story call sites still read and call on any character: an opacity and shown flag, the key
+  // of the speech bubble said, the cross-fade (a figure plays its own; other kinds end at once) and the
+  // skin (noted in Orv::CallTrace, "Character.SetSkin 89 3"; the saved state keeps it).
   float opacity = 1;
   bool isShow = true;
   void SetShow(bool show) { isShow = show; }
-  bool isWalking = false;
   std::string bubbleKey;
-  std::vector<int32_t> encourageAction;
   bool isPlayAniGroup = false;
-  int32_t waitAniId = -1;
-  int32_t walkAniId = -1;
   void CrossFadeAnimation(int32_t actionId, float speed, float targetWeight, int32_t playMode, int32_t wrapMode,
                           float playTime, const engine::Action& endCall);
   void SetSkin(const std::string& skin);
-  void PlayAniEvent(int32_t actionId, float fadeLen, const std::function<void()>& onEnd);
 
  protected:
   void Awake() final;

@@ -67,8 +67,3 @@ void CharacterBase::CrossFadeAnimation(int32_t actionId, float speed, float targ
 }
 
 void CharacterBase::SetSkin(const std::string& skin) { NoteLegacyCall("SetSkin", ChaId, skin); }
-
-void CharacterBase::PlayAniEvent(int32_t actionId, float, const std::function<void()>& onEnd) {
-  Orv::CallTrace::Record("CharacterBase.PlayAniEvent(" + std::to_string(ChaId) + "," + std::to_string(actionId) + ")");
-  if (onEnd) onEnd();
-}

@@ -285,6 +285,32 @@ TEST_F(CharacterFigureTest, AFadeChangesOnlyItsOwnFigureEvenWithASharedMaterial)
   EXPECT_FLOAT_EQ(shared->GetColor("_Color").a, 1);
 }
 
+TEST_F(CharacterFigureTest, FadesEndWithTheirCallOnceAndAFigureGoingEndsItsFade) {
+  Character& a = Make(kTilly);
+  int ends = 0;
+  const engine::Action end = engine::Action::Forever([&ends] { ++ends; }, "test.fade");
+  a.FadeOut(0.5f, end);
+  Step(3, 0.1f);
+  EXPECT_EQ(ends, 0);
+  EXPECT_NEAR(a.opacity, 0.4f, 1e-4);
+  Step(3, 0.1f);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FLOAT_EQ(a.opacity, 0);
+  a.FadeIn(1, end);
+  EXPECT_FLOAT_EQ(a.opacity, 0) << "a fade-in starts from nothing";
+  Step(11, 0.1f);
+  EXPECT_EQ(ends, 2);
+  EXPECT_FLOAT_EQ(a.opacity, 1);
+
+  Character& b = Make(kTilly);
+  b.FadeOut(1, end);
+  Step(2, 0.1f);
+  engine::DestroyImmediate(&b.gameObject());
+  EXPECT_EQ(ends, 3) << "the fade of a figure that goes ends with it";
+  Step(20, 0.1f);
+  EXPECT_EQ(ends, 3);
+}
+
 TEST_F(CharacterFigureTest, HiddenFiguresAndTheirCarriedPropsGoToTownView) {
   auto& rows = StoryDataManager::Instance().characterMap;
   ICharacterItem plate;
