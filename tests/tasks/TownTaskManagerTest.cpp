@@ -23,6 +23,21 @@ using S = TownTaskState;
 
 class TownTaskManagerTest : public TaskLineTest {
  protected:
+  // Random story 1 is the walk "walk_tilly" of character 3, starting at (x, 0) facing `angle`.
+  static void TillyWalksRandomStoryOne(float x, float angle) {
+    CharacterActionVo walk;
+    walk.ChaID = 3;
+    walk.initAngle = angle;
+    walk.Points = {CharacterPoint{}};
+    walk.Points[0].x = x;
+    VxStoryManager::Instance().characterAiData["walk_tilly"] = walk;
+    auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
+    IRandomStoryItemVo random;
+    random.ID = 1;
+    random.RandomStory = "walk_tilly";
+    randoms.list = {random};
+    randoms.InitMap();
+  }
   // Rows 1 and 3 are figures built as the pack's Tilly: her model, clips and pictures are copied into the
   // test's data folder, so that they stand, turn and fade like the cast.
   void UseTillyFigures() {
@@ -245,18 +260,7 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   view.AddComponent<CharacterViewLogic>();
   story.mCharacter = &view;
-  CharacterActionVo walk;
-  walk.ChaID = 3;
-  walk.initAngle = 90;
-  walk.Points = {CharacterPoint{}};
-  walk.Points[0].x = 4;
-  story.characterAiData["walk_tilly"] = walk;
-  auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
-  IRandomStoryItemVo random;
-  random.ID = 1;
-  random.RandomStory = "walk_tilly";
-  randoms.list = {random};
-  randoms.InitMap();
+  TillyWalksRandomStoryOne(4, 90);
 
   auto row = *StaticDataManager::GetInstance().TaskMap.GetItem(103);
   row.RandomStory = {1, 77};
@@ -300,16 +304,7 @@ TEST_F(TownTaskManagerTest, ASkinPickPlaysAnEncouragingActionOfTheRowAndThenTheW
   actions.list[0].aniName = "cm_tilly_wave";
   actions.InitMap();
   StoryDataManager::Instance().characterMap.GetItem(3)->encourageAction = {302, 302, 302};
-  CharacterActionVo walk;
-  walk.ChaID = 3;
-  walk.Points = {CharacterPoint{}};
-  story.characterAiData["walk_tilly"] = walk;
-  auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
-  IRandomStoryItemVo random;
-  random.ID = 1;
-  random.RandomStory = "walk_tilly";
-  randoms.list = {random};
-  randoms.InitMap();
+  TillyWalksRandomStoryOne(0, 180);
   auto row = *StaticDataManager::GetInstance().TaskMap.GetItem(103);
   row.RandomStory = {1};
   Manager().CreateCharacterAI(row);
