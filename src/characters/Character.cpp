@@ -14,6 +14,7 @@
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterActionItem.h"
+#include "engine/tween/Tweens.h"
 #include "characters/ICharacterItem.h"
 #include "characters/ModelTools.h"
 #include "core/ObjectManager.h"
@@ -143,8 +144,11 @@ engine::Bounds Character::GetBounds() const {
 }
 
 void Character::Tilt() {
-  // About the object's own x axis, on top of its current rotation.
-  transform().set_localRotation(transform().localRotation() * engine::Quaternion::Euler(X_ROTATE, 0, 0));
+  // The tilt replaces the x rotation rather than adding to it, so a shown figure placed again keeps one
+  // tilt; the facing (the controller's turn about the tilted y axis) stays.
+  const Character2DController* c = _character2D.Get();
+  const float yaw = c ? c->GetAngle() : 0;
+  transform().set_localRotation(engine::Quaternion::Euler(X_ROTATE, 0, 0) * engine::Quaternion::Euler(0, yaw, 0));
 }
 
 engine::Vector3 Character::GetCharacterPos() const {
@@ -452,25 +456,27 @@ void Character::SetOpa_Tween(float opa, float timer) {
   if (CharacterViewLogic* layer = FigureLayer()) layer->SetCameraShadowOpa_tween(opa, timer);
 }
 
+// The pack's models draw their pictures without a "_Color" material: their fade goes through the figure's
+// own per-renderer opacity, and the end call comes when the fade's time is over (also when the figure
+// has gone meanwhile, so that whoever waits on the fade goes on).
+void Character::FadeThroughOpacity(float from, float to, float duration, const engine::Action& action) {
+  if (from >= 0) SetOpa(from);
+  SetOpa_Tween(to, duration);
+  if (!action) return;
+  engine::tween::To([] { return 0.0f; }, [](float) {}, 1.0f, duration).OnComplete(action);
+}
+
 void Character::FadeOut(float duration, const engine::Action& action) {
   engine::tween::Tweener* last = Orv::GlimmerixTools::RenderDOFade(&gameObject(), 0, duration, engine::tween::Ease::Linear);
-  if (!action) return;
-  if (last) {
-    last->OnComplete(action);
-  } else {
-    action();
-  }
+  if (!last) return FadeThroughOpacity(-1, 0, duration, action);
+  if (action) last->OnComplete(action);
 }
 
 void Character::FadeIn(float duration, const engine::Action& action) {
   Orv::GlimmerixTools::SetRenderOpacity(&gameObject(), 0);
   engine::tween::Tweener* last = Orv::GlimmerixTools::RenderDOFade(&gameObject(), 1, duration, engine::tween::Ease::Linear);
-  if (!action) return;
-  if (last) {
-    last->OnComplete(action);
-  } else {
-    action();
-  }
+  if (!last) return FadeThroughOpacity(0, 1, duration, action);
+  if (action) last->OnComplete(action);
 }
 
 void Character::SetRendererEnable(bool _enable) {

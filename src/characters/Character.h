@@ -87,6 +87,7 @@ class Character : public CharacterBase {
   void PlaySitWait() override;
   void FadeOut(float duration, const engine::Action& action) override;
   void FadeIn(float duration, const engine::Action& action) override;
+  void FadeThroughOpacity(float from, float to, float duration, const engine::Action& action);
   void ClearState() override;
   void AddAI(CharacterAiType type, const CharacterActionVo& vo, bool isPlayWelcome) override;
   void RemoveAI() override;

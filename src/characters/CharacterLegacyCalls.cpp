@@ -1,6 +1,7 @@
 // The story's calls on a character by action id, and the ones it still makes on any character.
 #include <cmath>
 
+#include "characters/Character.h"
 #include "characters/CharacterBase.h"
 #include "characters/ICharacterActionItem.h"
 #include "core/CallTrace.h"
@@ -54,8 +55,13 @@ void CharacterBase::PlayAni(int32_t actionId, float time, float delayTime, const
   PlayAni(row, time, delayTime, endCall, isWait, static_cast<engine::WrapMode>(wrapMode));
 }
 
-void CharacterBase::CrossFadeAnimation(int32_t actionId, float, float, int32_t, int32_t, float,
-                                       const engine::Action& endCall) {
+void CharacterBase::CrossFadeAnimation(int32_t actionId, float speed, float targetWeight, int32_t playMode,
+                                       int32_t wrapMode, float playTime, const engine::Action& endCall) {
+  // A figure cross-fades its own clips; any other kind has none and ends at once.
+  if (auto* figure = dynamic_cast<Character*>(this)) {
+    figure->CrossFadeAnimation(actionId, speed, targetWeight, playMode, wrapMode, playTime, endCall);
+    return;
+  }
   NoteLegacyCall("CrossFadeAnimation", ChaId, std::to_string(actionId));
   if (endCall) endCall();
 }

@@ -107,6 +107,7 @@ class CharacterFigureTest : public CoreTest {
     EXPECT_NE(c, nullptr);
     return *c;
   }
+  static engine::Vector2 MapPointOf(const Character& c) { return {c.GetPosition().x, c.GetPosition().y}; }
   CharacterViewLogic* layer_ = nullptr;
   TestBubbleLayer* bubbles_ = nullptr;
 };
@@ -379,6 +380,21 @@ TEST_F(CharacterFigureTest, ATouchTogglesTheDressUpBubbleOutsideAGuide) {
   EXPECT_EQ(dress.State, BubbleDressup_State::NONE);
   tilly.RemoveDressIcon();
   EXPECT_EQ(tilly.CharacterBubbleLogic()->dressupBubble.Get(), nullptr);
+}
+
+TEST_F(CharacterFigureTest, PlacingAShownFigureAgainKeepsOneTilt) {
+  Character& tilly = Make(kTilly, {1, 1, 0}, 90);
+  const engine::Quaternion once = tilly.transform().localRotation();
+  tilly.ResetTransform({1, 1, 0}, 90);
+  tilly.ResetTransform({1, 1, 0}, 90);
+  tilly.ResetRotation();
+  const engine::Quaternion again = tilly.transform().localRotation();
+  EXPECT_NEAR(once.x, again.x, 1e-4);
+  EXPECT_NEAR(once.y, again.y, 1e-4);
+  EXPECT_NEAR(once.z, again.z, 1e-4);
+  EXPECT_NEAR(once.w, again.w, 1e-4);
+  EXPECT_NEAR(tilly.GetAngle(), 90, 1e-3);
+  EXPECT_EQ(MapPointOf(tilly), (engine::Vector2{1, 1}));
 }
 
 TEST_F(CharacterFigureTest, CloseSelfHidesItsBubblesRemovesItsAiAndDestroysIt) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "boot/res/AssetDatas.h"
 #include "characters/ICharacterActionItem.h"
 #include "engine/anim/Animation.h"
 #include "support/CharacterRows.h"
@@ -294,6 +295,7 @@ TEST_F(StoryItemsTest, DoorCrossFadesPlayTheCurrentDoorSkinsAction) {
 }
 
 TEST_F(StoryItemsTest, ItemsWhoseEffectsComeLaterNeverPauseTheStory) {
+  AssetDatas::GetInstance().Reset();  // the story fixture reads the pack's tables: here no view or slot is found
   ASSERT_TRUE(Start(Parse(R"({"duration": 2, "list": [{"Type": "VxDirectorGroup", "list": [{"Type": "VxGlobalItemTrack", "list": [
       {"Type": "VxBuildActionEvent", "fireTime": 0.1, "isWait": true},
       {"Type": "VxPlayBuildActionEvent", "fireTime": 0.2, "isWait": true},

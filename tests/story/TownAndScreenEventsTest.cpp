@@ -245,8 +245,9 @@ TEST_F(TownAndScreenEventsTest, AnItemGoneBeforeItsCompletionLeavesNoListenerBeh
 
 TEST_F(TownAndScreenEventsTest, AChatThatCannotOpenLetsTheStoryGoOnAndAStrayCloseResumesNothing) {
   VxStoryManager::Instance().curTaskID = 104;
+  AssetDatas::GetInstance().Reset();  // the story fixture reads the pack's tables: here no layout is found
   auto chat = std::make_shared<VxOpenMsgEvent>();
-  chat->Trigger();  // no "MsgStoryView" layout in the test pack
+  chat->Trigger();  // no "MsgStoryView" layout to be found
   EXPECT_EQ(engine_->state, CutsceneState::Playing);
   EXPECT_FALSE(chat->Waiting());
   StoryItemInit::PauseStory();  // a dialog line

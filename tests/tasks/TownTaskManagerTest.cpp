@@ -1,6 +1,13 @@
 // The task manager: receiving by area, completing, rewards, the area gift, stories and follow-ups.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/CharacterRows.h"
+#include "characters/ICharacterActionItem.h"
+#include "engine/anim/Animation.h"
+#include "core/CustomEvent.h"
+#include "characters/ICharacterItem.h"
 #include "characters/CharacterAi.h"
 #include "characters/CharacterViewLogic.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +21,47 @@ namespace {
 using S = TownTaskState;
 
 class TownTaskManagerTest : public TaskLineTest {
+ protected:
+  // Random story 1 is the walk "walk_tilly" of character 3, starting at (x, 0) facing `angle`.
+  static void TillyWalksRandomStoryOne(float x, float angle) {
+    CharacterActionVo walk;
+    walk.ChaID = 3;
+    walk.initAngle = angle;
+    walk.Points = {CharacterPoint{}};
+    walk.Points[0].x = x;
+    VxStoryManager::Instance().characterAiData["walk_tilly"] = walk;
+    auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
+    IRandomStoryItemVo random;
+    random.ID = 1;
+    random.RandomStory = "walk_tilly";
+    randoms.list = {random};
+    randoms.InitMap();
+  }
+  // Rows 1 and 3 are figures built as the pack's Tilly: her model, clips and pictures are copied into the
+  // test's data folder, so that they stand, turn and fade like the cast.
+  void UseTillyFigures() {
+    namespace fs = std::filesystem;
+    const fs::path pack = fs::path(YELVO_SOURCE_DIR) / "data";
+    std::vector<std::string> files = {"Prefab/Character/cm_tilly.json"};
+    for (const char* folder : {"Anim/Character", "Atlas/character"})
+      for (const auto& e : fs::directory_iterator(pack / folder))
+        if (e.path().filename().string().rfind("cm_tilly", 0) == 0)
+          files.push_back(std::string(folder) + "/" + e.path().filename().string());
+    for (const std::string& rel : files) {
+      const fs::path to = fs::path(data_) / rel;
+      fs::create_directories(to.parent_path());
+      fs::copy_file(pack / rel, to, fs::copy_options::overwrite_existing);
+    }
+    Index();
+    StartCharacterRows({1, 3});
+    for (ICharacterItem& row : StoryDataManager::Instance().characterMap.list) {
+      row.resName = "cm_tilly";
+      row.waitAniName = "cm_tilly_wait";
+      row.walkAniName = "cm_tilly_walk";
+      row.walkSpeedMulti = 33;
+    }
+  }
+
  protected:
   static std::vector<std::string> Trace(const std::vector<std::string>& prefixes) {
     std::vector<std::string> out;
@@ -200,22 +248,12 @@ TEST_F(TownTaskManagerTest, EveryFollowUpRunsOnceAfterTheStory) {
 }
 
 TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
+  UseTillyFigures();
   auto& story = VxStoryManager::Instance();
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   view.AddComponent<CharacterViewLogic>();
   story.mCharacter = &view;
-  CharacterActionVo walk;
-  walk.ChaID = 3;
-  walk.initAngle = 90;
-  walk.Points = {CharacterPoint{}};
-  walk.Points[0].x = 4;
-  story.characterAiData["walk_tilly"] = walk;
-  auto& randoms = StoryDataManager::GetInstance().randomStoryItemMap;
-  IRandomStoryItemVo random;
-  random.ID = 1;
-  random.RandomStory = "walk_tilly";
-  randoms.list = {random};
-  randoms.InitMap();
+  TillyWalksRandomStoryOne(4, 90);
 
   auto row = *StaticDataManager::GetInstance().TaskMap.GetItem(103);
   row.RandomStory = {1, 77};
@@ -223,8 +261,8 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
   Manager().CreateCharacterAI(row);
   CharacterBase* tilly = story.GetCharacter(3, "", CharacterUseType::NONE);
   ASSERT_NE(tilly, nullptr);
-  EXPECT_EQ(tilly->GetPosition().x, 4);
-  EXPECT_EQ(tilly->GetAngle(), 90);
+  EXPECT_EQ(MapPoint(tilly->GetPosition()), (engine::Vector2{4, 0}));
+  EXPECT_NEAR(tilly->GetAngle(), 90, 1e-3);
   EXPECT_EQ(Manager().aiVoList.size(), 1u) << "a random story without a row is skipped";
   EXPECT_EQ(tilly->GetCharacterAi(), nullptr);
 
@@ -245,7 +283,45 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
             (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)", "CharacterAi.Init 3 True"}));
 }
 
+// Picking a skin for a town slot: each waiting character plays one of its row's encouraging actions
+// once, then its wait pose; a row whose encouraging action has no action row stops the round.
+TEST_F(TownTaskManagerTest, ASkinPickPlaysAnEncouragingActionOfTheRowAndThenTheWaitPose) {
+  UseTillyFigures();
+  auto& story = VxStoryManager::Instance();
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  view.AddComponent<CharacterViewLogic>();
+  story.mCharacter = &view;
+  auto& actions = StoryDataManager::Instance().characterActionMap;
+  actions.list.resize(1);
+  actions.list[0].id = 302;
+  actions.list[0].aniName = "cm_tilly_wave";
+  actions.InitMap();
+  StoryDataManager::Instance().characterMap.GetItem(3)->encourageAction = {302, 302, 302};
+  TillyWalksRandomStoryOne(0, 180);
+  auto row = *StaticDataManager::GetInstance().TaskMap.GetItem(103);
+  row.RandomStory = {1};
+  Manager().CreateCharacterAI(row);
+  CharacterBase* tilly = story.GetCharacter(3, "", CharacterUseType::NONE);
+  ASSERT_NE(tilly, nullptr);
+  ASSERT_EQ(Manager().aiVoList.size(), 1u);
+  EXPECT_EQ(tilly->GetAniState(), ChaAniState::WAIT);
+
+  Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::COSPLAY_CHOSE_SWITCH));
+  EXPECT_EQ(tilly->GetAniState(), ChaAniState::OTHER);
+  const engine::Animation* ani = tilly->gameObject().GetComponentInChildren<engine::Animation>();
+  ASSERT_NE(ani, nullptr);
+  EXPECT_TRUE(ani->IsPlaying("cm_tilly_wave"));
+  Step(14);  // the wave plays once (1.2 s)
+  EXPECT_EQ(tilly->GetAniState(), ChaAniState::WAIT);
+  EXPECT_TRUE(ani->IsPlaying("cm_tilly_wait"));
+
+  StoryDataManager::Instance().characterMap.GetItem(3)->encourageAction = {777};
+  Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::COSPLAY_CHOSE_SWITCH));
+  EXPECT_EQ(tilly->GetAniState(), ChaAniState::WAIT) << "an action without a row plays nothing";
+}
+
 TEST_F(TownTaskManagerTest, ATaskWithoutStoryOrRandomStoriesHidesTheTownCharacters) {
+  UseTillyFigures();
   auto& story = VxStoryManager::Instance();
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   story.mCharacter = &view;

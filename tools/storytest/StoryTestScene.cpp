@@ -6,6 +6,7 @@
 #include "boot/res/ResAssetKinds.h"
 #include "boot/res/ResType.h"
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterAi.h"
 #include "characters/CharacterBase.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
@@ -90,9 +91,10 @@ void StoryMain::Start() {
   if (request.entry == StoryTestRequest::Entry::TestChaAI) {
     CharacterBase* cha = director.TestChaAI();
     madeCharacter = cha ? cha->ChaId : -1;
+    const auto* walk = cha ? dynamic_cast<const CharacterAi*>(cha->GetCharacterAi()) : nullptr;
     if (cha)
       std::printf("StoryTestScene: character %d at its start, facing %g, with %zu AI points\n", cha->ChaId,
-                  static_cast<double>(cha->GetAngle()), cha->ai ? cha->ai->Points.size() : size_t{0});
+                  static_cast<double>(cha->GetAngle()), walk ? walk->vo.Points.size() : size_t{0});
     else
       std::printf("StoryTestScene: no character made\n");
     engine::Application::Get().Quit();

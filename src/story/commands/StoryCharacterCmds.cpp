@@ -184,7 +184,10 @@ void PlayAnimationGroupCmd::Execute() {
     else engine::Debug::LogWarning("PlayAnimationGroupCmd: no character action " + std::to_string(id));
   }
   if (rows.empty()) return FinishNow();
-  cha->PlayAniGroup(rows, 1, 0, FinishAction(), true);
+  // A list plays on until something ends it, so the script goes on at once rather than wait for an end
+  // that may never come.
+  cha->PlayAniGroup(rows, 1, 0, {}, false);
+  FinishNow();
 }
 
 // ---- dress and animation names
