@@ -466,18 +466,12 @@ void Character::FadeThroughOpacity(float from, float to, float duration, const e
   engine::tween::To([] { return 0.0f; }, [](float) {}, 1.0f, duration).OnComplete(action);
 }
 
-void Character::FadeOut(float duration, const engine::Action& action) {
-  engine::tween::Tweener* last = Orv::GlimmerixTools::RenderDOFade(&gameObject(), 0, duration, engine::tween::Ease::Linear);
-  if (!last) return FadeThroughOpacity(-1, 0, duration, action);
-  if (action) last->OnComplete(action);
-}
+// Fades go through the figure's own opacity (each renderer's property block), like SetOpa: a tween of
+// the materials would not show under the block SetOpa left, would reach every figure sharing the
+// material, and would die with the figure without its end call.
+void Character::FadeOut(float duration, const engine::Action& action) { FadeThroughOpacity(-1, 0, duration, action); }
 
-void Character::FadeIn(float duration, const engine::Action& action) {
-  Orv::GlimmerixTools::SetRenderOpacity(&gameObject(), 0);
-  engine::tween::Tweener* last = Orv::GlimmerixTools::RenderDOFade(&gameObject(), 1, duration, engine::tween::Ease::Linear);
-  if (!last) return FadeThroughOpacity(0, 1, duration, action);
-  if (action) last->OnComplete(action);
-}
+void Character::FadeIn(float duration, const engine::Action& action) { FadeThroughOpacity(0, 1, duration, action); }
 
 void Character::SetRendererEnable(bool _enable) {
   if (_enable == m_CurRendererEnable) return;
