@@ -92,10 +92,9 @@ TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) 
   ASSERT_NE(oren, nullptr);
   engine::Animation* heroineClips = heroine->gameObject().GetComponentInChildren<engine::Animation>();
   ASSERT_NE(heroineClips, nullptr) << "her model came with its clip player";
-  EXPECT_LT(DrawnAlpha(*oren), 0.5f) << "Grandpa Oren starts faded out";
 
   bool walked = false, walkClip = false;
-  float orenAlpha = DrawnAlpha(*oren);
+  float orenAlpha = DrawnAlpha(*oren), orenLeast = orenAlpha;
   std::shared_ptr<engine::Texture2D> walking;
   engine::Vector2 walkingAt;
   int changedWhileWalking = -1;
@@ -112,7 +111,8 @@ TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) 
         if (auto later = Draw()) changedWhileWalking = Changed(*walking, walkingAt, *later, BoneOnScreen(*heroine, "Hips"), 40);
       }
     }
-    orenAlpha = std::max(orenAlpha, DrawnAlpha(*oren));
+    orenLeast = std::min(orenLeast, DrawnAlpha(*oren));
+    orenAlpha = DrawnAlpha(*oren);
   }
   EXPECT_FALSE(VxStoryManager::Instance().isStorying) << "the story plays to its end";
   EXPECT_TRUE(walked) << "she walked";
@@ -120,7 +120,8 @@ TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) 
   if (walking) {
     EXPECT_GT(changedWhileWalking, 50) << "a walking figure's picture changes between frames";
   }
-  EXPECT_NEAR(orenAlpha, 1.0f, 1e-3f) << "Grandpa Oren faded in";
+  EXPECT_LT(orenLeast, 0.2f) << "Grandpa Oren starts faded out";
+  EXPECT_NEAR(orenAlpha, 1.0f, 1e-3f) << "and fades in";
   // She stands on the path's last point, turned to the story's end angle.
   heroine = Cast(89, kHeroine);
   ASSERT_NE(heroine, nullptr);

@@ -11,6 +11,7 @@ namespace {
 struct Named {
   std::unordered_map<std::string, std::shared_ptr<Material>> table;
   Material::Resolver resolver;
+  std::shared_ptr<Material> defaultMesh;
 };
 Named& Registry() {
   static Named n;  // materials known by name; the engine reset clears the registered ones
@@ -72,7 +73,20 @@ std::shared_ptr<Material> Material::Find(const std::string& name) {
   return nullptr;
 }
 
-void Material::ClearRegistered() { Registry().table.clear(); }
+void Material::ClearRegistered() {
+  Registry().table.clear();
+  Registry().defaultMesh.reset();
+}
+
+const std::shared_ptr<Material>& Material::DefaultMesh() {
+  std::shared_ptr<Material>& m = Registry().defaultMesh;
+  if (!m) {
+    m = std::make_shared<Material>(*Shader::Find("Standard"));
+    m->name = "Default-Material";
+    m->set_color(Color::white());
+  }
+  return m;
+}
 
 void VisitCustomField(FieldVisitor& v, const char* name, std::shared_ptr<Material>& m) {
   std::string before = m ? m->name : std::string();

@@ -57,6 +57,9 @@ class Material {
   static void SetResolver(Resolver r);
   static std::shared_ptr<Material> Find(const std::string& name);
   static void ClearRegistered();
+  // The material mesh renderers start with, as the original engine's default one: "Default-Material",
+  // "_Color" white, one object shared by every mesh renderer until the engine resets.
+  static const std::shared_ptr<Material>& DefaultMesh();
 
  private:
   bool HasColor(const std::string& p) const { return colors_.count(p) != 0; }

@@ -58,9 +58,10 @@ class Renderer : public Component {
 };
 
 // Draws its mesh (engine/render/Mesh.h): each sub-mesh on the bone its path names below this object, or
-// on this object. Without sub-meshes it is a box of `localBounds` that is not drawn (the town's stand-ins).
+// on this object. Mesh renderers start with the shared default material (Material::DefaultMesh). Without sub-meshes it is a box of `localBounds` that is not drawn (the town's stand-ins).
 class MeshRenderer : public Renderer {
  public:
+  MeshRenderer() { sharedMaterial = Material::DefaultMesh(); }
   Mesh mesh;
   Bounds localBounds;
   Bounds LocalBounds() const override { return localBounds; }
@@ -78,6 +79,7 @@ class MeshRenderer : public Renderer {
 // the descendants of `rootBone` (this object when unset); an unnamed one on `rootBone`.
 class SkinnedMeshRenderer : public Renderer {
  public:
+  SkinnedMeshRenderer() { sharedMaterial = Material::DefaultMesh(); }
   Mesh sharedMesh;
   Handle<Transform> rootBone;
   std::vector<Handle<Transform>> bones;

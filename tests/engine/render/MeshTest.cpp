@@ -195,8 +195,23 @@ TEST_F(MeshTest, APropertyBlockTintsOneRendererOfASharedMaterial) {
   a.SetPropertyBlock(MaterialPropertyBlock());
   EXPECT_FALSE(a.HasPropertyBlock());
   EXPECT_EQ(a.DrawColor().a, 1.0f);
-  // Without material or block a renderer draws white.
-  EXPECT_EQ(GameObject::Create("C").AddComponent<MeshRenderer>().DrawColor(), Color::white());
+  // Mesh renderers start with the one default material, white, and fade apart through their blocks.
+  auto& c = GameObject::Create("C").AddComponent<MeshRenderer>();
+  auto& d = GameObject::Create("D").AddComponent<SkinnedMeshRenderer>();
+  ASSERT_NE(c.sharedMaterial, nullptr);
+  EXPECT_EQ(c.sharedMaterial, d.sharedMaterial);
+  EXPECT_EQ(c.sharedMaterial, Material::DefaultMesh());
+  EXPECT_TRUE(c.sharedMaterial->HasProperty("_Color"));
+  EXPECT_EQ(c.DrawColor(), Color::white());
+  MaterialPropertyBlock half;
+  half.SetColor("_Color", {1, 1, 1, 0.5f});
+  c.SetPropertyBlock(half);
+  EXPECT_EQ(d.DrawColor().a, 1.0f);
+  EXPECT_EQ(Material::DefaultMesh()->GetColor("_Color").a, 1.0f);
+  // Without any material a renderer draws white.
+  c.sharedMaterial.reset();
+  c.SetPropertyBlock(MaterialPropertyBlock());
+  EXPECT_EQ(c.DrawColor(), Color::white());
 }
 
 TEST_F(MeshTest, LayoutsDeclareMeshesBonesAndSortingGroups) {
