@@ -61,6 +61,8 @@ class UserTagModel : public Orv::BaseModel {
   void BuyCosplayGiftCall(const ShopVO& shopInfo);
 
   static bool IsTagName(const std::string& name);
+  // The tag of a tag name ("whale"); absent for any other text.
+  static std::optional<UserTag> TagFromName(const std::string& name);
   // The support address for a tag (settings "support_mail_spender", "support_mail_whale", else "support_mail").
   static std::string SupportMailFor(const std::string& tag);
 

@@ -181,7 +181,7 @@ TEST_F(HomeScreenTest, AnEmptyRequestHidesTheButtonsOnTheNextFrameUntilItsOwnerC
 }
 
 TEST_F(HomeScreenTest, TheFirstArrivalOnANewInstallStartsNoQueue) {
-  SignInViewLogic::popSignIn = true;
+  SignedInYesterday();
   EnterTown();
   Step(20);
   EXPECT_TRUE(Opened().empty());
@@ -194,7 +194,7 @@ TEST_F(HomeScreenTest, TheFirstArrivalOnANewInstallStartsNoQueue) {
 TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
-  SignInViewLogic::popSignIn = true;
+  SignedInYesterday();
   Models().diningCarModel->checkOpen = true;
   Models().slotMachineModel->checkOpen = true;
   EnterTown();
@@ -265,7 +265,7 @@ TEST_F(HomeScreenTest, AnArrivalRunsItsStepsInOrder) {
 
 TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
-  SignInViewLogic::popSignIn = true;
+  SignedInYesterday();
   Models().cookBookModel->openCookBook = true;
   Models().cookBookModel->finishOpen = false;
   int raised = 0;
