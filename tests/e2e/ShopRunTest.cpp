@@ -172,7 +172,9 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   for (MonthCardShopItemLogic* page : banner->curBgNode->GetComponentsInChildren<MonthCardShopItemLogic>())
     if (!pageBuy && page->gameObject().activeInHierarchy()) pageBuy = page->gameObject().FindDeep("buyBtn");
   ASSERT_NE(pageBuy, nullptr) << "the banner shows a page";
-  if (auto frame = Picture()) EXPECT_TRUE(Green(ColourAt(*frame, *pageBuy, -70, -18)));
+  if (auto frame = Picture()) {
+    EXPECT_TRUE(Green(ColourAt(*frame, *pageBuy, -70, -18)));
+  }
 
   // A restart pays nothing again.
   const int after = Coins();
