@@ -39,7 +39,7 @@ void RegisterHome() {
   engine::AddEngineResetHook("home", [] {
     MainUIViewLogic::ResetStatics();
     MainUIViewLogic::toTaskType = 0;
-    SignInViewLogic::popSignIn = false;
+    SignInViewLogic::today = -1;
     TaskView_openbox_nodeLogic::ResetStatics();
     CommonReceiveRewardsViewLogic::awardList.clear();
   });

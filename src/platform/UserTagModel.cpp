@@ -61,10 +61,12 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> names) {
 }
 }  // namespace
 
-bool UserTagModel::IsTagName(const std::string& name) {
-  for (const char* n : kNames)
-    if (name == n) return true;
-  return false;
+bool UserTagModel::IsTagName(const std::string& name) { return TagFromName(name).has_value(); }
+
+std::optional<UserTag> UserTagModel::TagFromName(const std::string& name) {
+  for (size_t i = 0; i < std::size(kNames); ++i)
+    if (name == kNames[i]) return static_cast<UserTag>(i);
+  return std::nullopt;
 }
 
 std::optional<UserTag> UserTagModel::ParseUserTag(const std::string& text) {

@@ -63,6 +63,8 @@ class UserTagModel : public Orv::BaseModel {
   static bool IsTagName(const std::string& name);
   // A tag by its name or its number; none for a text that is neither.
   static std::optional<UserTag> ParseUserTag(const std::string& text);
+  // The tag of a tag name ("whale"); absent for any other text.
+  static std::optional<UserTag> TagFromName(const std::string& name);
   // The support address for a tag (settings "support_mail_spender", "support_mail_whale", else "support_mail").
   static std::string SupportMailFor(const std::string& tag);
 

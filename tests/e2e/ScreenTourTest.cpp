@@ -427,16 +427,7 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
 
   ASSERT_TRUE(bar->nodes.MenuNode.Get());
   Tap(bar->nodes.MenuNode->gameObject(), 60);
-  if (Showing<ShopViewLogic>()) {
-    // The gem counter over the menu button took the tap and opened the shop: left by the back key.
-    Back(90);
-    FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
-  }
-  if (!Showing<MainMenuCatalogViewLogic>()) {
-    // The menu button lies under the gem counter (a known finding of "home"): its handler.
-    bar->OnClickMenu();
-    Frames(60);
-  }
+  EXPECT_EQ(Showing<ShopViewLogic>(), nullptr) << "the tap meant for the menu opened the shop";
   auto* menu = Showing<MainMenuCatalogViewLogic>();
   ASSERT_NE(menu, nullptr) << "the top bar's menu button";
   Visit("menu");

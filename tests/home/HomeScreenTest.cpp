@@ -73,18 +73,19 @@ TEST_F(HomeScreenTest, TheScreenOverTheTownCarriesNoLeftoverSign) {
 }
 
 // On the home screen's request the bar's shown buttons stand side by side: none lies over another (the
-// menu button, which the home does not ask for, once showed its glyph through the gem counter's icon).
+// menu button, which the layout shows without any request, once lay under the gem counter, so a tap
+// meant for the menu opened the shop).
 TEST_F(HomeScreenTest, TheBarsShownButtonsDoNotOverlap) {
   EnterTown();
   Step(3);
   const auto& n = top->nodes;
   ASSERT_NE(n.MenuNode.Get(), nullptr);
-  EXPECT_FALSE(n.MenuNode->gameObject().activeInHierarchy()) << "no menu button on this build's bar";
+  EXPECT_TRUE(n.MenuNode->gameObject().activeInHierarchy()) << "the menu button is the layout's";
   std::vector<engine::GameObject*> shown;
   for (engine::Button* b : {n.SetNode.Get(), n.GoldNode.Get(), n.MoneyNode.Get(), n.StarNode.Get(), n.MenuNode.Get(),
                             n.HeadPortraitNode.Get()})
     if (b && b->gameObject().activeInHierarchy()) shown.push_back(&b->gameObject());
-  ASSERT_GE(shown.size(), 4u) << "settings, coins, gems, stars (and the portrait)";
+  ASSERT_GE(shown.size(), 5u) << "menu, settings, coins, gems, stars (and the portrait)";
   auto box = [](engine::GameObject* o) {
     engine::Vector3 c[4];
     o->rectTransform()->GetWorldCorners(c);
@@ -181,7 +182,7 @@ TEST_F(HomeScreenTest, AnEmptyRequestHidesTheButtonsOnTheNextFrameUntilItsOwnerC
 }
 
 TEST_F(HomeScreenTest, TheFirstArrivalOnANewInstallStartsNoQueue) {
-  SignInViewLogic::popSignIn = true;
+  SignedInYesterday();
   EnterTown();
   Step(20);
   EXPECT_TRUE(Opened().empty());
@@ -194,7 +195,7 @@ TEST_F(HomeScreenTest, TheFirstArrivalOnANewInstallStartsNoQueue) {
 TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
-  SignInViewLogic::popSignIn = true;
+  SignedInYesterday();
   Models().diningCarModel->checkOpen = true;
   Models().slotMachineModel->checkOpen = true;
   EnterTown();
@@ -265,7 +266,7 @@ TEST_F(HomeScreenTest, AnArrivalRunsItsStepsInOrder) {
 
 TEST_F(HomeScreenTest, ARecipeBookWhoseOpeningIsPendingHoldsTheQueueAtEntry) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
-  SignInViewLogic::popSignIn = true;
+  SignedInYesterday();
   Models().cookBookModel->SetCookBookOpenState(true);
   Models().cookBookModel->SetFinishOpen(false);
   int raised = 0;

@@ -23,6 +23,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/store/Paths.h"
 #include "home/MainPopManager.h"
+#include "seasonevents/SignInModel.h"
 #include "server/NetManager.h"
 #include "shop/IShopItem.h"
 #include "shop/PiggyBankModel.h"
@@ -52,6 +53,15 @@ class HomeTest : public CoreTest {
     Orv::ViewManager::Instance().InitViewManager(canvas, gameLayer);
     Orv::CallTrace::Clear();
     SetDeviceOnline(false);  // nothing leaves for a server unless a test sets one up
+    SignedInToday();
+  }
+
+  // The sign-in's stored last claim: made today (the sign-in is not due, every fixture's default) or
+  // yesterday (due, with the next day).
+  static void SignedInToday() { StoreLastSignIn(kNowSeconds * 1000); }
+  static void SignedInYesterday() { StoreLastSignIn((kNowSeconds - 86400) * 1000); }
+  static void StoreLastSignIn(int64_t utcMillis) {
+    ObjectManager::GetInstance().signInModel->SaveItem(SignInModel::SignInLastKey, "0|" + std::to_string(utcMillis));
   }
 
   // The sync service as a full login leaves it and the device online; the server address is the sealed

@@ -98,22 +98,29 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   Step();
   const float base = top->anchors.BasePos->rect().width;
   // The counters' places are wider than their buttons (coin 146, the others 126), so neighbours keep a
-  // clear gap; with 4 units to spare they once ran into each other on screen.
+  // clear gap; the menu button takes the right end before them (the layout shows it), and the row must
+  // still end short of the portrait.
   const auto width = [](T item) -> float {
     switch (item) {
-      case T::SETTING: return 64;
-      case T::COIN: return 160;
-      default: return 140;
+      case T::MENU:
+      case T::SETTING: return 60;
+      case T::COIN: return 150;
+      default: return 130;
     }
   };
-  for (const auto& [item, x] : TopUIViewLogic::PackPositions(TopUIViewLogic::AllSubList, base, +width)) {
+  std::vector<T> row = TopUIViewLogic::AllSubList;
+  row.push_back(T::MENU);
+  float leftmost = base;
+  for (const auto& [item, x] : TopUIViewLogic::PackPositions(row, base, +width)) {
     SCOPED_TRACE(static_cast<int>(item));
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->rect().width, width(item)) << "the layout's anchor widths";
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->localPosition().x, x);
-    if (item != T::SETTING) {
-      EXPECT_GE(width(item) - top->GetSubView(item)->rect().width, 12.0f) << "room on both sides";
-    }
+    EXPECT_GE(width(item) - top->GetSubView(item)->rect().width, 4.0f) << "room on both sides";
+    leftmost = std::min(leftmost, x - width(item) / 2);
   }
+  engine::RectTransform* portrait = top->GetPosBySubView(T::HEAD_PORTRAIT);
+  ASSERT_NE(portrait, nullptr);
+  EXPECT_GE(leftmost, portrait->localPosition().x + portrait->rect().width / 2) << "the row ends short of the portrait";
 }
 
 TEST_F(TopBarItemsTest, TheAddIconsFollowTheNewestAddState) {

@@ -6,6 +6,7 @@
 
 #include "core/IConfigConstant.h"
 #include "core/ObjectManager.h"
+#include "seasonevents/SignInModel.h"
 #include "core/StaticDataManager.h"
 #include "engine/base/Random.h"
 #include "platform/ABTest.h"
@@ -313,6 +314,8 @@ TEST_F(ABTestManagerTest, InitSettlesTheEarlyGroupsAndReusesTheStoredRecords) {
   ActiveRow("LevelTest", true);
   Config({{"SignInLevel", "0;1|A#1;0;3|B#1;0;5"}, {"SignInType", "0|C#1;2"}, {"LevelTest", "x;y|L#1;easy;hard"}});
   Draws(0);
+  ObjectManager::GetInstance().signInModel->SaveEnterLevel();
+  ASSERT_NE(Stored("ENTER_LEVEL_KEY"), "<none>");
   ABTest::Init();
   EXPECT_EQ(ABTest::signInLevel, 3);
   EXPECT_EQ(ABTest::signLevelTag, "A");
@@ -320,7 +323,7 @@ TEST_F(ABTestManagerTest, InitSettlesTheEarlyGroupsAndReusesTheStoredRecords) {
   EXPECT_EQ(ABTest::stageTag, "L");
   EXPECT_EQ(Stored("USER_ABTEST_KEY"), R"({"SignInLevel":["3","A"],"SignInType":["2","C"],"LevelTest":["stage;gameplay","L"]})");
   EXPECT_EQ(Calls("AnalyticInit.OnUserSet(g_user_stage_type"), std::vector<std::string>{"AnalyticInit.OnUserSet(g_user_stage_type,L)"});
-  EXPECT_EQ(Calls("SignInModel.RemoveEnterLevel").size(), 1u);
+  EXPECT_EQ(Stored("ENTER_LEVEL_KEY"), "<none>");  // the level entry is forgotten
 
   // A second run keeps the stored groups whatever the configuration now says.
   Config({{"SignInLevel", "0;1|B#1;0;5"}});

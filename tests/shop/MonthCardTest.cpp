@@ -1,0 +1,254 @@
+// The month card: grades from the shop list, validity and claim states on the server clock read in the
+// local zone, the server items and local records, verified purchases and the daily claim.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activities/MailModel.h"
+#include "core/ConditionCtrl.h"
+#include "core/UserEventType.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "player/ItemDataModel.h"
+#include "server/ServerManager.h"
+#include "shop/MonthCardModel.h"
+#include "shop/ShopTest.h"
+#include "skins/CosplayDataModel.h"
+#include "support/EventCounter.h"
+
+namespace yelvo::test {
+namespace {
+
+// 2023-11-14 00:00:00 UTC.
+constexpr int64_t kDayStart = 1699920000;
+
+class MonthCardTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    SDKManager::Instance().gameConfig["MonthCardSwitch"] = "1";
+    SDKManager::Instance().gameConfig["MonthlyCardConfig"] = "7;14;30";
+    Models().gameDataModel->InitModel();
+    Models().gameDataModel->InitGameVO();
+    Models().gameDataModel->gameDataVO->stage = 25;  // past condition 42
+    ConditionCtrl::Init();
+    ServerManager::Instance().CacheUploadedData = true;
+    Models().itemDataModel->InitModel();
+  }
+  static MonthCardModel& Cards() { return *Models().monthCardModel; }
+  static void ServerAt(int64_t seconds) {
+    ServerManager::Instance().SetServerTime(seconds);
+    engine::Clock::SetNowMillis(seconds * 1000, false);
+  }
+  // Three cards: 21 at 9.99, 22 at 0.99, 23 at 4.99, each paying 100 x its id coins a day.
+  static void ThreeCards(const std::string& special = "") {
+    std::vector<IShopItem> rows;
+    for (auto [id, price] : {std::pair{21, "9.99"}, {22, "0.99"}, {23, "4.99"}}) {
+      IShopItem r = Row(id, 17, "1004|" + std::to_string(id));
+      r.price = price;
+      r.dailyObtain = "1001|" + std::to_string(100 * id);
+      r.specialObtain = id == 21 ? special : "";
+      rows.push_back(r);
+    }
+    ServeCatalogue(rows);
+    Cards().ResetMonthCardShopVoList();
+  }
+  static ShopVO Card(int id) {
+    for (const ShopVO& p : Cards().GetMonthCardShopList())
+      if (p.id == id) return p;
+    ADD_FAILURE() << "no card " << id;
+    return {};
+  }
+  static int Coins() { return Models().itemDataModel->GetItemNum(1001); }
+};
+
+TEST_F(MonthCardTest, GradesAreTheFirstThreeCardsByPrice) {
+  ThreeCards();
+  EXPECT_EQ(Ids(Cards().GetMonthCardShopList()), (std::vector<int>{22, 23, 21}));
+  EXPECT_EQ(Cards().JudgeMonthCardProGrade(Card(21)), 2);
+  EXPECT_EQ(Cards().GetMonthCardItemDataByShopVO(Card(23))->monthCardGrade, 1);
+  // A fourth card is beyond the three; the cached list stays until the catalogue forgets it.
+  IShopItem fourth = Row(24, 17);
+  fourth.price = "0.10";
+  std::vector<IShopItem> rows;
+  for (int id : {21, 22, 23}) rows.push_back(Row(id, 17));
+  rows.push_back(fourth);
+  ServeCatalogue(rows);
+  EXPECT_EQ(Ids(Cards().GetMonthCardShopList()), (std::vector<int>{22, 23, 21}));
+  Cards().ResetMonthCardShopVoList();
+  EXPECT_EQ(Cards().GetMonthCardShopList().size(), 3u);
+  ShopVO outside;
+  outside.id = 24;
+  EXPECT_EQ(Cards().JudgeMonthCardProGrade(outside), -1);
+  EXPECT_EQ(Cards().GetMonthCardItemDataByShopVO(outside), nullptr);
+}
+
+TEST_F(MonthCardTest, AFreshPurchaseRunsItsDaysFromTheLocalDayOfPurchase) {
+  ThreeCards();
+  struct Case {
+    const char* name;
+    int zoneMinutes;
+    int cardId;
+    int days;
+  } cases[] = {
+      {"high card in UTC", 0, 21, 30},
+      {"low card two hours east", 120, 22, 7},
+      {"middle card five hours west", -300, 23, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ThreeCards();
+    engine::Clock::SetTimeZoneOffsetMinutes(c.zoneMinutes);
+    const int64_t bought = kDayStart + 15 * 3600;  // 15:00 UTC
+    ServerAt(bought);
+    const int coins = Coins();
+    Cards().VerifyOrderCallback(false, Card(c.cardId));
+    MonthCardItemData& card = *Cards().GetMonthCardItemDataByShopVO(Card(c.cardId));
+    const int64_t localMidnight = kDayStart + ((15 * 60 + c.zoneMinutes) / (24 * 60)) * 86400 - c.zoneMinutes * 60;
+    EXPECT_EQ(card.lastClaimRewardTime, bought);
+    EXPECT_EQ(card.finishTime, localMidnight + c.days * 86400LL);
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(card), 3) << "the day of purchase counts as claimed";
+    EXPECT_EQ(Cards().GetMonthCardRemainDays(card), c.days - 1);
+    EXPECT_EQ(Coins() - coins, 100 * c.cardId) << "the first day's reward comes with the receive view";
+    ASSERT_EQ(Cards().shownRewardViews.size(), 1u);
+    EXPECT_TRUE(Cards().shownRewardViews[0].dailyReward);
+    // Just before and after the next local midnight.
+    ServerAt(localMidnight + 86400 - 1);
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(card), 3);
+    ServerAt(localMidnight + 86400);
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(card), 2);
+    ServerAt(card.finishTime);
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(card), 2) << "valid up to and at its finish time";
+    ServerAt(card.finishTime + 1);
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(card), 1);
+    EXPECT_EQ(Cards().GetMonthCardRemainDays(card), 0);
+  }
+}
+
+TEST_F(MonthCardTest, ABuyWhileValidExtendsWithoutADailyReward) {
+  ThreeCards();
+  ServerAt(kDayStart + 15 * 3600);
+  Cards().VerifyOrderCallback(false, Card(21));
+  MonthCardItemData& card = *Cards().GetMonthCardItemDataByShopVO(Card(21));
+  const int64_t finish = card.finishTime, claim = card.lastClaimRewardTime;
+  ServerAt(kDayStart + 10 * 86400);
+  const int coins = Coins();
+  Cards().VerifyOrderCallback(false, Card(21));
+  EXPECT_EQ(card.finishTime, finish + 30 * 86400);
+  EXPECT_EQ(card.lastClaimRewardTime, claim);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(Cards().shownRewardViews.back().dailyReward);
+  EXPECT_EQ(card.totalBuyCount, 2);
+  EXPECT_EQ(ServerManager::Instance().GetServerItem(MonthCardModel::MonthCardHeightItemKey),
+            std::to_string(claim) + ";" + std::to_string(finish + 30 * 86400));
+}
+
+TEST_F(MonthCardTest, AReplayedOrderPaysTheDayMailsItAndGivesTheFirstSkinNotOwned) {
+  struct Case {
+    const char* name;
+    bool owned;  // the skin of slot 1002 is owned already
+    bool valid;  // the card was valid before
+    int coins;
+  } cases[] = {
+      {"fresh card, skin not owned", false, false, 2100},
+      {"fresh card, skin owned", true, false, 2100},
+      {"valid card", false, true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ThreeCards("2|1002|21");
+    ServerAt(kDayStart + 3600);
+    if (c.owned) Models().cosplayDataModel->SaveCosplaySlotOwn(1002, {21});
+    if (c.valid) Cards().GetMonthCardItemDataByShopVO(Card(21))->finishTime = kDayStart + 5 * 86400;
+    const int coins = Coins();
+    const size_t mails = Models().mailModel->activityMails.size();
+    Cards().VerifyOrderCallback(true, Card(21));
+    EXPECT_EQ(Coins() - coins, c.coins);
+    EXPECT_EQ(Models().mailModel->activityMails.size(), mails + 1);
+    EXPECT_TRUE(Cards().shownRewardViews.empty()) << "a replayed order opens no view";
+    EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(1002, 21)) << "given, or owned before";
+    EXPECT_EQ(Models().cosplayDataModel->GetSlotCosplayIds(1002).value_or(std::vector<int>{}).size(), 1u);
+  }
+}
+
+TEST_F(MonthCardTest, TheDailyClaimPaysOncePerLocalDay) {
+  ThreeCards();
+  ServerAt(kDayStart + 3600);
+  Cards().VerifyOrderCallback(true, Card(22));
+  MonthCardItemData& card = *Cards().GetMonthCardItemDataByShopVO(Card(22));
+  EventCounter refreshed(static_cast<int>(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW));
+  EXPECT_FALSE(Cards().ClaimDailyReward(Card(22))) << "the day of purchase is claimed";
+  ServerAt(kDayStart + 86400 + 60);
+  EXPECT_TRUE(Cards().JudgeHaveCanCliamReward());
+  const int coins = Coins();
+  Orv::CallTrace::Clear();
+  EXPECT_TRUE(Cards().ClaimDailyReward(Card(22)));
+  EXPECT_FALSE(Cards().ClaimDailyReward(Card(22))) << "a second tap pays nothing";
+  EXPECT_EQ(Coins() - coins, 2200);
+  EXPECT_EQ(refreshed.count, 1);
+  EXPECT_EQ(card.totalCliamCount, 1);
+  EXPECT_EQ(Events("g_monthlycard"), std::vector<std::string>{R"({"g_claim_type":1,"g_claim_day":5,"g_claim_sum":1})"});
+  EXPECT_EQ(Cards().GetItem(std::string(MonthCardModel::MonthCardDBSaveDataKey) + "0").value_or(""), card.ToJson());
+  EXPECT_FALSE(Cards().JudgeHaveCanCliamReward());
+}
+
+TEST_F(MonthCardTest, TheDisplayOrderIsClaimableThenNotOwnedThenClaimed) {
+  ThreeCards();
+  ServerAt(kDayStart + 3600);
+  Cards().VerifyOrderCallback(true, Card(21));  // high: claimed today
+  Cards().VerifyOrderCallback(true, Card(23));  // middle: claimed today
+  EXPECT_EQ(Ids(Cards().GetMonthCardViewShopList()), (std::vector<int>{22, 23, 21}));
+  ServerAt(kDayStart + 86400 + 60);
+  Cards().ClaimDailyReward(Card(23));
+  EXPECT_EQ(Ids(Cards().GetMonthCardViewShopList()), (std::vector<int>{21, 22, 23}));
+}
+
+TEST_F(MonthCardTest, TheCardsAreReadFromTheirRecordsAndServerItems) {
+  struct Case {
+    const char* name;
+    const char* item;
+    int64_t claim, finish;
+  } cases[] = {
+      {"two integers", "100;200", 100, 200},
+      {"absent", nullptr, 5, 6},
+      {"one integer", "100", 5, 6},
+      {"not integers", "a;b", 5, 6},
+      {"three parts", "1;2;3", 5, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectErrors quiet;
+    Cards().SaveItem(std::string(MonthCardModel::MonthCardDBSaveDataKey) + "1",
+                     R"({"monthCardGrade":1,"lastClaimRewardTime":5,"finishTime":6,"remainingTime":0,"totalBuyCount":3,"totalCliamCount":4})");
+    if (c.item) ServerManager::Instance().SaveServerItem(MonthCardModel::MonthCardMiddleItemKey, c.item);
+    Cards().monthCardMiddleItemData = {};
+    Cards().InitModel();
+    EXPECT_EQ(Cards().monthCardMiddleItemData.lastClaimRewardTime, c.claim);
+    EXPECT_EQ(Cards().monthCardMiddleItemData.finishTime, c.finish);
+    EXPECT_EQ(Cards().monthCardMiddleItemData.totalBuyCount, 3);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(MonthCardTest, AMissingOrBrokenDayCountRunsThirtyDays) {
+  struct Case {
+    const char* config;
+    int grade, days;
+  } cases[] = {{"7;14;30", 0, 7}, {"7;14", 2, 30}, {"7;x;30", 1, 30}, {"", 1, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.config);
+    ExpectErrors quiet;
+    SDKManager::Instance().gameConfig["MonthlyCardConfig"] = c.config;
+    StaticDataManager::GetInstance().isServerConfigUpdate = false;  // the remote values are read again
+    EXPECT_EQ(MonthCardModel::ValidDays(c.grade), c.days);
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
