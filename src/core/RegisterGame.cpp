@@ -11,6 +11,7 @@
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "skins/RegisterSkins.h"
+#include "shop/RegisterShop.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
 #include "town/RegisterTown.h"
@@ -41,6 +42,7 @@ void RegisterGame() {
   RegisterDebug();
   RegisterPlatform();
   RegisterServer();
+  RegisterShop();
   RegisterTasks();
   RegisterSkins();
 }
