@@ -1,5 +1,7 @@
 #include "restaurant/CookBookManager.h"
 
+#include <string>
+
 #include "core/CallTrace.h"
 #include "engine/base/Singleton.h"
 
@@ -8,3 +10,8 @@ CookBookManager& CookBookManager::Instance() { return engine::Singleton<CookBook
 void CookBookManager::CheckCookBookCollectComplete() { Orv::CallTrace::Record("CookBookManager.CheckCookBookCollectComplete"); }
 
 void CookBookManager::CookBookFunctionOpen() { Orv::CallTrace::Record("CookBookManager.CookBookFunctionOpen"); }
+
+bool CookBookManager::IsCookBookActive(int cookBookId) const {
+  Orv::CallTrace::Record("CookBookManager.IsCookBookActive(" + std::to_string(cookBookId) + ")");
+  return activeCookBooks.count(cookBookId) > 0;
+}
