@@ -157,16 +157,22 @@ void CosplayChoseViewLogic::EnterSteps() {
   InitTableview();
   InitBtn();
   slots.FocusToSlotById(Data->slotId, {}, false, false, 0.7f);
-  if (engine::RectTransform* target = Target.Get()) {
-    // The panel slides up from below the screen.
-    isPlayAnimation = true;
-    const engine::Vector3 rest = target->localPosition();
-    target->set_localPosition({rest.x, rest.y - 400, rest.z});
-    const engine::Handle<CosplayChoseViewLogic> self(this);
-    tw::DOLocalMoveY(*target, rest.y, 0.45f).SetLink(&gameObject()).OnComplete([self] {
-      if (CosplayChoseViewLogic* v = self.Get()) v->isPlayAnimation = false;
-    });
-  }
+  PlayEnterAnim();
+}
+
+void CosplayChoseViewLogic::PlayEnterAnim() {
+  engine::RectTransform* target = Target.Get();
+  if (!target || !CosplayTableView.Get()) return;
+  // The panel rises from below the screen; the view counts as animating until its cards are in.
+  const engine::Vector3 rest = target->localPosition();
+  target->set_localPosition({rest.x, rest.y - 400, rest.z});
+  tw::DOLocalMoveY(*target, rest.y, 0.45f).SetLink(&gameObject());
+  const float seconds = Content.Get() ? static_cast<float>(Content->childCount()) * 0.2f + 0.15f : 1.0f;
+  isPlayAnimation = true;
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  tw::DelayedCall(seconds, [self] {
+    if (CosplayChoseViewLogic* v = self.Get()) v->isPlayAnimation = false;
+  }).SetLink(&gameObject());
 }
 
 std::vector<const ITownCosplayItem*> CosplayChoseViewLogic::filterList(

@@ -126,6 +126,7 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
  private:
   void EnterSteps();
   void InitBtn();
+  void PlayEnterAnim();
   void doOkLogic(int getType, bool locked);
   void FinishChoice(const ITownCosplayItem& row, int getType, bool locked);
   void ApplyLocked(const ITownCosplayItem& row, int getType, bool locked);

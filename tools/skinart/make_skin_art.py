@@ -267,7 +267,7 @@ def table_cell():
 def chooser_view():
     # Four cards of 180 at 0.93 with a gap of -20 fill the 560 of the widest carousel.
     table = node("CosplayTableView", rect((0, 40), (560, 230)), [
-        {"type": "ScrollRect", "fields": {"content": ref("CosplayTableView/Content", "RectTransform"),
+        {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "RectMask2D"},
         {"type": "CommonTableViewLogic", "fields": {}},
