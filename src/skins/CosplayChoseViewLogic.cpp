@@ -212,23 +212,25 @@ void CosplayChoseViewLogic::InitTableview() {
   engine::ScrollRect* scroll = CosplayTableView.Get();
   m_table = scroll ? scroll->gameObject().GetComponent<CommonTableViewLogic>() : nullptr;
   if (m_table) {
+    // The card comes from its own layout when the chooser's layout names none.
+    if (!m_table->m_cell.Get())
+      if (engine::GameObject* card = Load<engine::GameObject>("CommonTableCell")) m_table->m_cell = card;
     const size_t n = list.size();
     engine::RectTransform* viewport = scroll->rectTransform();
-    const float h = 155;
+    const engine::Vector2 layout = viewport->sizeDelta();
     if (n >= 4) {
       cellScalNum = 0.93f;
       m_table->cellScalNum = cellScalNum;
       m_table->cellInterval = -20;
       m_table->cellIntervalHead = 6;
-      viewport->set_sizeDelta({560, h});
-    } else if (n == 1) {
-      viewport->set_sizeDelta({173, h});
+      viewport->set_sizeDelta({kWideViewport, layout.y});
     } else if (n != 3) {
-      viewport->set_sizeDelta({340, h});
+      // One card or two: the viewport just holds them (at least the narrow widths), so they stand centred.
+      const engine::RectTransform* card = m_table->m_cell.Get() ? m_table->m_cell->GetComponent<engine::RectTransform>() : nullptr;
+      const float w = card ? card->sizeDelta().x : 0;
+      const float cards = n == 1 ? w + 2 * m_table->cellIntervalHead : 2 * w + m_table->cellInterval + 2 * m_table->cellIntervalHead;
+      viewport->set_sizeDelta({std::max(n == 1 ? kOneViewport : kTwoViewport, cards), layout.y});
     }
-    // The card comes from its own layout when the chooser's layout names none.
-    if (!m_table->m_cell.Get())
-      if (engine::GameObject* card = Load<engine::GameObject>("CommonTableCell")) m_table->m_cell = card;
     m_table->InitData(list, resLoader.get());
     if (index >= 0) {
       m_table->SetSelectLogic(index);

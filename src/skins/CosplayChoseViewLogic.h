@@ -78,6 +78,8 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
 
  public:
   static constexpr float kSwitchNoticeSeconds = 2.0f;
+  // Carousel widths for one, two and four or more skins (three keep the layout's).
+  static constexpr float kOneViewport = 173, kTwoViewport = 340, kWideViewport = 560;
   static const std::vector<TopUIInfoType> TopSub;
   static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
 

@@ -111,7 +111,7 @@ TEST_F(CosplayChoseViewTest, TheCarouselIsSizedByTheNumberOfSkins) {
   struct Case {
     int listed;
     float width, scale;
-  } cases[] = {{1, 173, 1}, {2, 340, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};
+  } cases[] = {{1, 182, 1}, {2, 372, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};  // cards of 180, head 1, gap 10
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed);
     FreeRows(c.listed);

@@ -266,7 +266,7 @@ def table_cell():
 
 def chooser_view():
     # Four cards of 180 at 0.93 with a gap of -20 fill the 560 of the widest carousel.
-    table = node("CosplayTableView", rect((0, 40), (560, 230)), [
+    table = node("CosplayTableView", rect((0, 56), (560, 230)), [
         {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "RectMask2D"},
@@ -278,10 +278,10 @@ def chooser_view():
         table,
         node("CloseBtn", rect((-262, 160), (84, 84)), [image("ui_cosplay_back", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickClose")]),
-        node("OkBtn", rect((0, -110), (220, 76)), [image("ui_cosplay_ok", raycast=True),
+        node("OkBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
                                                   button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Label", rect((0, 2), (200, 60)), [text("", 34, "#FFFFFFFF")])]),
-        node("ADBtn", rect((0, -110), (220, 76)), [image("ui_cosplay_ok", raycast=True),
+        node("ADBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
                                                   button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Video", rect((0, 0), (56, 46)), [image("ui_common_video")])], active=False),
         node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge")], active=False),
