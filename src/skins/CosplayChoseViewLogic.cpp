@@ -117,7 +117,7 @@ void CosplayChoseViewLogic::Open(std::shared_ptr<CosplayChoseViewData> data, int
 void CosplayChoseViewLogic::OnEnter() {
   Data = std::dynamic_pointer_cast<CosplayChoseViewData>(viewData);
   if (!Data) {
-    engine::Debug::LogError("CosplayChoseViewLogic: opened without chooser data; closed");
+    engine::Debug::LogWarning("CosplayChoseViewLogic: opened without chooser data; closed");
     CloseView(false);
     return;
   }

@@ -287,8 +287,12 @@ def chooser_view():
         node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge")], active=False),
         node("diamondBtn", rect((250, 260), (90, 90)), [image("MoneyHeap", raycast=True)],
              [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
+    # The town stays in sight above the panel: the backdrop is clear.
+    backdrop = node("GrayBg", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0],
+                               "size": [0, 0]}, [image(None, "#00000000")])
     root = {"name": "CosplayChoseView", "layer": "UI", "components": [{"type": "CosplayChoseViewLogic", "fields": {
         "isFullScene": False,
+        "GrayBg": ref("GrayBg", "Image"),
         "CosplayTableView": ref("Target/CosplayTableView", "ScrollRect"),
         "CloseBtn": ref("Target/CloseBtn", "Button"),
         "OkBtn": ref("Target/OkBtn", "Button"),
@@ -298,7 +302,7 @@ def chooser_view():
         "adRewardGO": ref("Target/adReward"),
         "diamondBtn": ref("Target/diamondBtn", "RectTransform"),
         "countDownTimeText": ref("Target/diamondBtn/countDownTimeText", "Text"),
-    }}], "children": [panel]}
+    }}], "children": [backdrop, panel]}
     prefabnodes.write(PREFAB, "CosplayChoseView", root)
 
 
