@@ -2,6 +2,7 @@
 
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "ui/ViewRegistry.h"
 
@@ -10,6 +11,9 @@ void RegisterSkins() {
   RegisterView<CosplayViewLogic>("CosplayViewLogic")
       .Method("DoColse", &CosplayViewLogic::DoColse)
       .Method("OnClickReward", &CosplayViewLogic::OnClickReward);
+  RegisterView<CosplayChoseViewLogic>("CosplayChoseViewLogic")
+      .Method("OnClickOk", &CosplayChoseViewLogic::OnClickOk)
+      .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose);
   engine::RegisterComponent<CommonTableViewLogic>("CommonTableViewLogic");
   engine::RegisterComponent<CommonTableCellLogic>("CommonTableCellLogic").Method("Onclick", &CommonTableCellLogic::Onclick);
 }

@@ -57,6 +57,9 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "town/TownModel.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
@@ -880,6 +883,30 @@ TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
   ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the wrapper";
   Frames(60);
   Visit("results-piggy-bank");
+}
+
+// The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin
+// button opens it; the close button puts the built look back.
+TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("chooser_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  auto data = std::make_shared<CosplayChoseViewData>();
+  data->slotId = 2003;
+  data->openType = 3;
+  CosplayChoseViewLogic::Open(data);
+  Frames(90);
+  CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>();
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(chooser->m_table, nullptr);
+  EXPECT_EQ(chooser->m_table->m_dataList.size(), 2u);
+  Visit("skin-chooser");
+  ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
+  EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
 }
 
 }  // namespace

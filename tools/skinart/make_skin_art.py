@@ -13,6 +13,8 @@ run after tools/townart, whose skin tables it completes):
                                         the reward chest's pictures for box 2
   data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
                                         their bubble anchors, back button, the two jump curves
+  data/Prefab/Skins/CosplayChoseView.json the skin chooser: bottom panel with the carousel, close, OK and
+                                        advert buttons, the hidden advert box, diamond button and count-down
   data/Prefab/Skins/CommonTableCell.json one card of the skin carousel: frames, picture, price, advert
                                         and prosperity badges, "new" tag, event mark
 
@@ -173,6 +175,7 @@ def make_art():
     save(rounded(180, 220, 22, (255, 250, 240, 255), (190, 150, 100, 255), 5), "ui_cosplay_cell")
     save(rounded(180, 220, 22, (255, 244, 200, 255), (255, 170, 30, 255), 9), "ui_cosplay_cell_select")
     save(rounded(120, 40, 18, (90, 60, 40, 230)), "ui_cosplay_badge")
+    save(rounded(220, 76, 34, (100, 200, 70, 255), (50, 130, 40, 255), 5), "ui_cosplay_ok")
     new_tag = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
     star = [(32 + 30 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
              32 - 30 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)]
@@ -261,6 +264,48 @@ def table_cell():
     prefabnodes.write(PREFAB, "CommonTableCell", cell)
 
 
+def chooser_view():
+    # Four cards of 180 at 0.93 with a gap of -20 fill the 560 of the widest carousel.
+    table = node("CosplayTableView", rect((0, 56), (560, 230)), [
+        {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
+                                          "horizontal": True, "vertical": False}},
+        {"type": "RectMask2D"},
+        {"type": "CommonTableViewLogic", "fields": {}},
+        image(None, "#00000000", raycast=True)], [
+        node("Content", rect((0, 0), (560, 230)))])
+    panel = node("Target", rect((0, -60), (640, 400), anchor=(0.5, 0), pivot=(0.5, 0)),
+                 [image("ui_cosplay_panel", raycast=True)], [
+        table,
+        node("CloseBtn", rect((-262, 160), (84, 84)), [image("ui_cosplay_back", raycast=True),
+                                                      button("", "CosplayChoseViewLogic", "OnClickClose")]),
+        node("OkBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
+                                                  button("", "CosplayChoseViewLogic", "OnClickOk")],
+             [node("Label", rect((0, 2), (200, 60)), [text("", 34, "#FFFFFFFF")])]),
+        node("ADBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
+                                                  button("", "CosplayChoseViewLogic", "OnClickOk")],
+             [node("Video", rect((0, 0), (56, 46)), [image("ui_common_video")])], active=False),
+        node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge")], active=False),
+        node("diamondBtn", rect((250, 260), (90, 90)), [image("MoneyHeap", raycast=True)],
+             [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
+    # The town stays in sight above the panel: the backdrop is clear.
+    backdrop = node("GrayBg", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0],
+                               "size": [0, 0]}, [image(None, "#00000000")])
+    root = {"name": "CosplayChoseView", "layer": "UI", "components": [{"type": "CosplayChoseViewLogic", "fields": {
+        "isFullScene": False,
+        "GrayBg": ref("GrayBg", "Image"),
+        "CosplayTableView": ref("Target/CosplayTableView", "ScrollRect"),
+        "CloseBtn": ref("Target/CloseBtn", "Button"),
+        "OkBtn": ref("Target/OkBtn", "Button"),
+        "ADBtn": ref("Target/ADBtn", "Button"),
+        "Target": ref("Target", "RectTransform"),
+        "Content": ref("Target/CosplayTableView/Content", "RectTransform"),
+        "adRewardGO": ref("Target/adReward"),
+        "diamondBtn": ref("Target/diamondBtn", "RectTransform"),
+        "countDownTimeText": ref("Target/diamondBtn/countDownTimeText", "Text"),
+    }}], "children": [backdrop, panel]}
+    prefabnodes.write(PREFAB, "CosplayChoseView", root)
+
+
 def main():
     save_json(reward_rows(), "Config", "CosplayReward.json", compact=True)
     price_skins()
@@ -268,6 +313,7 @@ def main():
     make_art()
     cosplay_view()
     table_cell()
+    chooser_view()
 
 
 if __name__ == "__main__":
