@@ -17,4 +17,7 @@ struct ActivityMailVO {
   std::string Content_from;  // text key
   std::string RewardObtain;
   InfoReportSource rewardSource = InfoReportSource::None;
+  // A mail of a recovered purchase: its skins may unlock their slots, and it replaces a lost order.
+  bool cosplayCanUnlockSlot = false;
+  bool isReplacementOrder = false;
 };

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "core/BaseModel.h"
+#include "shop/ShopVO.h"
+#include "shop/VerifiedOrderLog.h"
 
 // The model of the ice-breaker and special gift offers. Least form so far: the level range, coin and
 // idle limits the level screen's offer check reads, a settable answer for whether the offer may still
@@ -25,4 +28,19 @@ class GiftOfferModel : public Orv::BaseModel {
   bool iceGiftOpenState = false;
   bool GetIceCanOpen() const { return iceCanOpen; }
   bool GetIceGiftOpenState() const { return iceGiftOpenState; }
+ public:
+  // What the shop reads of the ice-breaker gift (settable until the offer comes): its product, when it
+  // opened (game-clock Unix seconds), its quality (the product's order, 1 without one) and whether its
+  // rewards hold the lightning booster (item 2001).
+  std::optional<ShopVO> iceGiftShopVO;
+  int64_t iceOpenTime = 0;
+  int64_t GetIceOpenTime() const { return iceOpenTime; }
+  int GetIceQuality() const { return iceGiftShopVO ? iceGiftShopVO->order : 1; }
+  bool HaveLightning() const { return iceGiftShopVO && iceGiftShopVO->GetItemNum(2001) > 0; }
+  // A replayed order of the gift's product closes the gift as bought (recorded until the offer comes).
+  void VerifyOrderCallback(const ShopVO& product) { verifiedOrders.Note("GiftOfferModel", product); }
+  VerifiedOrderLog verifiedOrders;
+  void OnIceAnalytic(const ShopVO& product, int giftType) {
+    Orv::CallTrace::Record("GiftOfferModel.OnIceAnalytic(" + std::to_string(product.id) + "," + std::to_string(giftType) + ")");
+  }
 };

@@ -10,6 +10,7 @@
 #include "player/RegisterPlayer.h"
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
+#include "shop/RegisterShop.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
 #include "town/RegisterTown.h"
@@ -40,6 +41,7 @@ void RegisterGame() {
   RegisterDebug();
   RegisterPlatform();
   RegisterServer();
+  RegisterShop();
   RegisterTasks();
 }
 

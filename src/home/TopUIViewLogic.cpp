@@ -27,6 +27,7 @@
 #include "ui/ViewManager.h"
 #include "player/ItemVO.h"
 #include "ui/IBaseViewAnimation.h"
+#include "shop/ShopViewLogic.h"
 
 using T = TopUIInfoType;
 
@@ -523,13 +524,13 @@ void TopUIViewLogic::DoSetting() {
     views.ShowView<GameSettingNewViewLogic>(std::make_shared<GameSettingNewViewData>(), Orv::ViewManager::ViewLayer::POP, true);
 }
 
-// The shop and the ticket purchase come with their features; until then the requests are noted.
+// The ticket purchase comes with its feature; until then the request is noted.
 void TopUIViewLogic::OnClickAddCoinBtn() {
-  if (!mLockUI) Orv::CallTrace::Record("ShopViewLogic.Open");
+  if (!mLockUI) ShopViewLogic::Open();
 }
 
 void TopUIViewLogic::OnClickAddMoneyBtn() {
-  if (!mLockUI) Orv::CallTrace::Record("ShopViewLogic.Open");
+  if (!mLockUI) ShopViewLogic::Open();
 }
 
 void TopUIViewLogic::OnClickAddChallengeTicket() { Orv::CallTrace::Record("ChallengeTicketBuyViewLogic.Open"); }

@@ -25,6 +25,7 @@
 #include "player/EItemChgReason.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "shop/ShopViewLogic.h"
 #include "shop/UserADDataModel.h"
 #include "ui/ParticlePlayHelper.h"
 #include "ui/TipViewData.h"
@@ -334,9 +335,17 @@ void GameUIViewLogic::DoAutoPressLighting(float) {
 }
 
 // The shop and the diamond shop are not built yet: the request is noted for them.
-void GameUIViewLogic::onCoinNotEnoughLogic() { Orv::CallTrace::Record("ShopViewLogic.Open(CoinNotEnough)"); }
+void GameUIViewLogic::onCoinNotEnoughLogic() {
+  auto data = std::make_shared<ShopViewData>();
+  data->enterWay = EnterShopViewWay::CoinNotEnough;
+  ShopViewLogic::Open(data);
+}
 
-void GameUIViewLogic::onMoneyNotEnoughLogic() { Orv::CallTrace::Record("ShopViewLogic.Open(MoneyNotEnough)"); }
+void GameUIViewLogic::onMoneyNotEnoughLogic() {
+  auto data = std::make_shared<ShopViewData>();
+  data->enterWay = EnterShopViewWay::MoneyNotEnough;
+  ShopViewLogic::Open(data);
+}
 
 void GameUIViewLogic::showNoADFill() {
   Orv::TipViewLogic::ShowNoAdFill();

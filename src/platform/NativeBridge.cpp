@@ -8,6 +8,7 @@
 #include "engine/text/NumberFormat.h"
 #include "platform/AnalyticsBridge.h"
 #include "platform/NoticeBridge.h"
+#include "platform/TestStoreBridge.h"
 #include "platform/SDKManager.h"
 
 namespace Orv {
@@ -56,6 +57,7 @@ void NativeBridge::InstallHandlers() {
   InstallShopHandlers();
   AnalyticsBridge::Install(*this);
   NoticeBridge::Install(*this);
+  TestStoreBridge::Install(*this);
   // The error-report bridge is opened by its manager and never called.
   (void)kVigiloBridge;
 }

@@ -73,19 +73,19 @@ class NativeBridge {
     std::vector<std::pair<std::string, float>> rewardAnswers = {{"OnRewardVideoCompletedCallback", 0.0f}};
   };
 
-  // The test store.
+  // The test store (TestStoreBridge).
   struct StoreScript {
     // Each purchase posts one of "OnPurchaseComplete", "OnPurchaseFail", "OnPurchaseCancel" (or nothing
     // when empty) after `purchaseDelay` seconds.
     std::string purchaseAnswer = "OnPurchaseComplete";
     float purchaseDelay = 0;
-    // Answered after "InitPay": the localized prices (a JSON array), the unconsumed orders (a JSON
-    // array; nothing posted when empty) and the shop configuration, found or failed.
+    // The prices answered to requestGoogleProducts (a JSON array); "[]" answers the products' own prices.
     std::string localizedProducts = "[]";
-    std::string unconsumedOrders;
+    // The configuration requestServerData posts (nothing when empty), found or failed, and the one
+    // getSeverShopConfig answers at once.
     std::string shopConfig;
     bool shopConfigFound = true;
-    int orderCounter = 0;
+    std::string storedShopConfig;
   };
 
   static NativeBridge& Instance();

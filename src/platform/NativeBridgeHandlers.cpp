@@ -1,5 +1,5 @@
 // The desktop answers of the app's Android classes: the device from the machine and the engine, the
-// test login provider, the test advert network and the test store.
+// test login provider and the test advert network (the test store is TestStoreBridge).
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -219,35 +219,7 @@ void NativeBridge::InstallShopHandlers() {
   for (const char* m : {"useCNServer", "showBottomADBannar", "hiddenBottomADBannar", "hiddenAllAds",
                         "showInterstitialAD", "showInGameAD", "hiddenInGameAD"})
     builtIn_[ad + "." + m] = [](const Args&) { return kNothing; };
-
-  const std::string pay = kGooglePayBridge;
-  builtIn_[pay + ".InitPay"] = [this](const Args&) {
-    PostMessage("SDKMessenger", "OnRequestProductsComplete", store.localizedProducts);
-    if (!store.shopConfig.empty())
-      PostMessage("SDKMessenger", store.shopConfigFound ? "OnPurchaseConfigDataSucess" : "OnPurchaseConfigDataFailed",
-                  store.shopConfig);
-    if (!store.unconsumedOrders.empty()) PostMessage("SDKMessenger", "OnReplenishOrderLogic", store.unconsumedOrders);
-    return kNothing;
-  };
-  // A purchase of a product id; the test store answers as scripted with a record shaped as the store's.
-  builtIn_[pay + ".pay"] = [this](const Args& a) {
-    if (store.purchaseAnswer.empty()) return kNothing;
-    const int n = ++store.orderCounter;
-    std::string text;
-    if (store.purchaseAnswer == "OnPurchaseComplete") {
-      engine::json::Value order = engine::json::Value::object();
-      order["orderId"] = "TEST." + std::to_string(n);
-      order["productId"] = ArgText(a, 0);
-      order["purchaseToken"] = "test-purchase-" + std::to_string(n);
-      order["packageName"] = engine::Settings::GetString("package_name", "com.tessel.yelvo");
-      order["purchaseTime"] = engine::Clock::UnixMillis();
-      order["purchaseState"] = 0;
-      order["developerPayload"] = "";
-      text = engine::json::Dump(order);
-    }
-    PostMessage("SDKMessenger", store.purchaseAnswer, text, store.purchaseDelay);
-    return kNothing;
-  };
+  // The store of GooglePayBridge is TestStoreBridge.
 }
 
 }  // namespace Orv

@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "shop/ShopDataMode.h"
 #include "core/SerializableDataList.h"
 #include "core/StaticDataManager.h"
 #include "engine/app/Settings.h"
@@ -282,7 +283,7 @@ void UserTagModel::switchUserTag(const std::string& utIn, bool uploadToServer) {
   SaveUserPBData();
   AnalyticInit::OnUserSet("g_user_conversion_tag", ut);
   SwitchUserTagEvent(2, old == "natural" ? "" : old);
-  Orv::CallTrace::Record("ShopDataMode.GetUserTagShopVOList");
+  if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->ResetReload();
   if (uploadToServer) UploadUserTagToServer(false);
 }
 

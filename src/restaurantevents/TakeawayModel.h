@@ -1,4 +1,5 @@
 #pragma once
+#include "shop/VerifiedOrderLog.h"
 #include <optional>
 
 #include "activities/ActivityBaseDataModel.h"
@@ -24,4 +25,9 @@ class TakeawayModel : public ActivityBaseDataModel {
   bool CheckOpen() const { return checkOpen; }
   // The results screen's automatic pop-up; false (nothing due, nothing counted) until the event comes.
   bool CheckSettlementAutoPop() { return false; }
+ public:
+  // The shop's hook for a verified order of a product; acts only on its own product once the feature
+  // comes, until then recorded (see VerifiedOrderLog).
+  void VerifyOrderCallback(const ShopVO& product) { verifiedOrders.Note("TakeawayModel", product); }
+  VerifiedOrderLog verifiedOrders;
 };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/BaseModel.h"
+#include "core/CallTrace.h"
+#include <string>
 #include "sceneevents/ISceneEventVO.h"
 
 // The model of the timed events of the restaurant areas. For now it holds nothing yet and notes its start-up
@@ -21,7 +23,16 @@ class SceneEventModel : public Orv::BaseModel {
   // ("SceneEventModel.ExitShopEventRestaurantID_NEW", "SceneEventModel.GetSceneEventListNew(<area>)").
   int ExitShopEventRestaurantID_NEW();
   std::vector<ISceneEventVO> GetSceneEventListNew(int area);
-  // Where the event view was opened from (3: the task panel).
+  // The restaurant whose event the shop offers when the player leaves it short of gems (0 or below:
+  // none; settable until the feature comes), and the opening of an event's view; both noted
+  // ("SceneEventModel.ExitShopEventRestaurantID", "SceneEventModel.ShowEventView(<id>)").
+  int exitShopRestaurantId = 0;
+  int ExitShopEventRestaurantID() {
+    Orv::CallTrace::Record("SceneEventModel.ExitShopEventRestaurantID");
+    return exitShopRestaurantId;
+  }
+  void ShowEventView(int restaurantId) { Orv::CallTrace::Record("SceneEventModel.ShowEventView(" + std::to_string(restaurantId) + ")"); }
+  // Where the event view was opened from (2: the shop, 3: the task panel).
   int sceneEventViewFrom = 0;
   // The events waiting in a restaurant area (by AI area id); empty until the feature fills them.
   std::vector<int> GetSceneEventList(int aiAreaId) const;

@@ -1,4 +1,5 @@
 #pragma once
+#include "shop/VerifiedOrderLog.h"
 #include "core/CallTrace.h"
 #include <cstdint>
 #include "core/BaseModel.h"
@@ -50,4 +51,9 @@ class ExchangeModel : public Orv::BaseModel {
   // The skin chooser's exit (isSingle); noted in Orv::CallTrace ("ExchangeModel.UpdateCoplayChooseViewExit(<0|1>)")
   // until the exchange event's report and view come.
   void UpdateCoplayChooseViewExit(bool isSingle);
+ public:
+  // The shop's hook for a verified order of a product; acts only on its own product once the feature
+  // comes, until then recorded (see VerifiedOrderLog).
+  void VerifyOrderCallback(const ShopVO& product) { verifiedOrders.Note("ExchangeModel", product); }
+  VerifiedOrderLog verifiedOrders;
 };

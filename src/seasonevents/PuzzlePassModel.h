@@ -1,4 +1,5 @@
 #pragma once
+#include "shop/VerifiedOrderLog.h"
 #include "core/BaseModel.h"
 #include "player/ItemVO.h"
 
@@ -20,4 +21,9 @@ class PuzzlePassModel : public Orv::BaseModel {
   int64_t GetCountDownTime(int status) const { return (void)status, countDownTime; }
   void OpenPuzzlePassActivityLogic();
   void ShowPuzzlePassView();
+ public:
+  // The shop's hook for a verified order of a product; acts only on its own product once the feature
+  // comes, until then recorded (see VerifiedOrderLog).
+  void VerifyOrderCallback(const ShopVO& product) { verifiedOrders.Note("PuzzlePassModel", product); }
+  VerifiedOrderLog verifiedOrders;
 };

@@ -7,24 +7,42 @@
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
+#include "engine/json/Json.h"
+#include "engine/net/WebRequest.h"
 #include "server/NetManager.h"
 #include "server/ServerManager.h"
 #include "shop/IAPVerifyMsg.h"
+#include "shop/VerifyResultData.h"
 
 IAPServerManager& IAPServerManager::Instance() { return engine::Singleton<IAPServerManager>::Instance(); }
 
-bool IAPServerManager::VerifyOrderRequest(const std::string& orderJson,
-                                          std::function<void(bool accepted, const std::string& data)> done) {
+bool IAPServerManager::VerifyOrderRequest(const PayEventData& order) {
   if (!ServerManager::Instance().isLoginSuccess) return false;
-  NetManager::Instance().Send(std::make_shared<IAPVerifyMsg>(orderJson),
-                              [done = std::move(done)](MsgBase&, engine::net::WebRequest& request) {
-                                Orv::EventManager::Instance().DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW);
-                                const auto body = ServerManager::ParsingServerData(request);
-                                const auto reply = body ? nlohmann::json::parse(*body, nullptr, false) : nlohmann::json();
-                                const int code = reply.is_object() ? reply.value("code", 0) : 0;
-                                const bool accepted = code == 200 || code == 685;
-                                if (!accepted) engine::Debug::LogWarning("IAPServerManager: the order was not verified (code " + std::to_string(code) + ")");
-                                if (done) done(accepted, accepted && reply.contains("data") ? reply["data"].dump() : std::string());
-                              });
+  NetManager::Instance().Send(std::make_shared<IAPVerifyMsg>(order), [](MsgBase& msg, engine::net::WebRequest& request) {
+    IAPServerManager::Instance().VerifyOrderCallback(msg, request);
+  });
   return true;
+}
+
+void IAPServerManager::VerifyOrderCallback(MsgBase& msg, engine::net::WebRequest& request) {
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW);
+  if (request.IsNetworkError() || request.IsHttpError()) {
+    engine::Debug::LogWarning("IAPServerManager: the order verification did not reach the server (" + request.Error() + ")");
+    return;
+  }
+  const auto body = ServerManager::ParsingServerData(request);
+  engine::json::Value reply;
+  if (!body || !engine::json::TryParseQuiet(*body, reply) || !reply.is_object()) reply = engine::json::Value::object();
+  const int code = engine::json::GetInt(reply, "code", 0);
+  const std::string data = reply.contains("data") ? engine::json::Dump(reply["data"]) : "null";
+  if (code != 200 && code != 685) {
+    // The data of a refusal names no secret (the server answers a reason text); the token is never logged.
+    engine::Debug::LogWarning("IAPServerManager: the order was not verified (code " + std::to_string(code) + ", " + data + ")");
+    return;
+  }
+  VerifyResultData result;
+  result.code = code;
+  result.dataJson = data;
+  if (auto* verify = dynamic_cast<IAPVerifyMsg*>(&msg)) result.completeData = verify->GetPayEventData();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::IPA_VERIFY_ORDER_EVENT, result.ToJson());
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The server side of a purchase: the order is verified by the game server, only after a successful
-// full login. The answer is true for the codes 200 and 685 (already verified); the wait view of the
-// purchase is closed when the reply has come.
-#include <functional>
-#include <string>
+// The server side of a purchase: sends an order to verification and turns the reply into
+// IPA_VERIFY_ORDER_EVENT for the codes 200 (verified now) and 685 (verified before). Nothing is sent
+// before the game-server login has succeeded. Every reply closes the net-loading view; a transport
+// error or any other code is logged and leaves the order open.
+#include "shop/PayEventData.h"
+
+class MsgBase;
+namespace engine::net {
+class WebRequest;
+}
 
 class IAPServerManager {
  public:
   static IAPServerManager& Instance();
   // False (and nothing sent) before the full login has succeeded.
-  bool VerifyOrderRequest(const std::string& orderJson, std::function<void(bool accepted, const std::string& data)> done);
+  bool VerifyOrderRequest(const PayEventData& order);
+  void VerifyOrderCallback(MsgBase& msg, engine::net::WebRequest& request);
 };

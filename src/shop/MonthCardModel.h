@@ -1,4 +1,5 @@
 #pragma once
+#include "shop/VerifiedOrderLog.h"
 #include "core/CallTrace.h"
 #include "core/BaseModel.h"
 
@@ -11,4 +12,13 @@ class MonthCardModel : public Orv::BaseModel {
  public:
   // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
   void parseDataFromServer() { Orv::CallTrace::Record("MonthCardModel.parseDataFromServer"); }
+ public:
+  // Every month-card order, fresh or replayed (isReplay), comes here; recorded until the card comes.
+  void VerifyOrderCallback(bool isReplay, const ShopVO& product) {
+    (void)isReplay;
+    verifiedOrders.Note("MonthCardModel", product);
+  }
+  VerifiedOrderLog verifiedOrders;
+  // The catalogue asks the model to pick its cards again; noted until the card comes.
+  void ResetMonthCardShopVoList() { Orv::CallTrace::Record("MonthCardModel.ResetMonthCardShopVoList"); }
 };

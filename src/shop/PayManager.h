@@ -1,35 +1,60 @@
 #pragma once
-// The store payment bridge of the platform facade. The base does nothing (installing the purchase
-// listener notes itself in Orv::CallTrace, "PayManager.SetPayListener"); PayManager_Android calls the
-// app's Android class com.tessel.gamebridge.GooglePayBridge (on the desktop, the test store of
-// NativeBridge); PayManager_iOS keeps the defaults. The purchase pipeline comes with the shop.
+// The store payment bridge of the platform facade. The base answers nothing (a purchase ends at once
+// as a failed one, there being no store); PayManager_Android calls the app's Android class
+// com.tessel.gamebridge.GooglePayBridge (on the desktop, the test store of the native bridge), whose
+// answers come back as "SDKMessenger" messages; PayManager_iOS keeps the base.
 #include <optional>
 #include <string>
+
+class ShopVO;
 
 class PayManager {
  public:
   virtual ~PayManager() = default;
-  virtual void SetPayListener();
-  bool listening = false;
-
-  // The debug switch as "true" or "false".
-  virtual void InitPay(const std::string& debug) { (void)debug; }
-  // The server shop configuration: nothing for an empty text; the base always passes success on.
+  // The stored shop configuration ("{}" without a store).
+  virtual std::string GetSeverShopConfig() { return "{}"; }
+  virtual void RequestServerData() {}
+  // A configuration text: nothing for an empty one; the base passes success on as true.
   virtual void OnSeverShopConfigCallback(const std::string& json, bool success);
-  // A purchase record as JSON text, or none for a failed or cancelled purchase. The base does nothing.
+  // Asks the store for local prices: the catalogue as a JSON array, the store ids joined by ";", the
+  // catalogue's price group.
+  virtual void LoadProducts(const std::string& productListJson, const std::string& storeIds, const std::string& group) {
+    (void)productListJson, (void)storeIds, (void)group;
+  }
+  virtual void LoadProductsCallback(const std::string& data) { (void)data; }
+  virtual void Purchase(const ShopVO& product);
+  // A purchase record as JSON text, or none for a failed or cancelled purchase.
   virtual void PurchaseCallback(const std::optional<std::string>& json) { (void)json; }
+  // Finishes (consumes) the order at the store, given the purchase text exactly as delivered.
+  virtual void SetPayProcessComplete(const std::string& purchaseJson, const std::string& isSubscription) {
+    (void)purchaseJson, (void)isSubscription;
+  }
+  virtual void RepayProcessComplete() {}
+  virtual void SetPayListener();
+  virtual void RestoreProducts() {}
+  virtual void ReplenishOrderLogic() {}
+  virtual void InitPay(const std::string& debug) { (void)debug; }
+  bool listening = false;
 
  protected:
   void ApplyShopConfig(const std::string& json, bool success);
+  // Raises EVENT_NATIVE_PURCHASE_COMPLETE with the store's answer: failed without a text, else read
+  // from the text with the whole text kept.
+  static void RaiseAnswer(const std::optional<std::string>& json);
 };
 
 class PayManager_Android : public PayManager {
  public:
-  void InitPay(const std::string& debug) override;
+  std::string GetSeverShopConfig() override;
+  void RequestServerData() override;
   void OnSeverShopConfigCallback(const std::string& json, bool success) override;
-  // Raises EVENT_NATIVE_PURCHASE_COMPLETE with the order record (as its JSON text, the bus carrying
-  // plain data): failed without a text, else filled from the text with the whole text kept.
+  void LoadProducts(const std::string& productListJson, const std::string& storeIds, const std::string& group) override;
+  void Purchase(const ShopVO& product) override;
   void PurchaseCallback(const std::optional<std::string>& json) override;
+  void SetPayProcessComplete(const std::string& purchaseJson, const std::string& isSubscription) override;
+  void SetPayListener() override;
+  void ReplenishOrderLogic() override;
+  void InitPay(const std::string& debug) override;
 };
 
 class PayManager_iOS : public PayManager {};

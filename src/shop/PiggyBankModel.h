@@ -1,4 +1,5 @@
 #pragma once
+#include "shop/VerifiedOrderLog.h"
 #include "core/BaseModel.h"
 #include "engine/scene/EventData.h"
 
@@ -20,6 +21,11 @@ class PiggyBankModel : public Orv::BaseModel {
   bool judgePiggyBankOpen() const { return piggyBankOpen; }
   bool judgeCurPiggyBankStateIsFull() const { return false; }
   void CheckPiggyBankOpen();
+ public:
+  // The shop's hook for a verified order of a product; acts only on its own product once the feature
+  // comes, until then recorded (see VerifiedOrderLog).
+  void VerifyOrderCallback(const ShopVO& product) { verifiedOrders.Note("PiggyBankModel", product); }
+  VerifiedOrderLog verifiedOrders;
 
  private:
   void OnPurchaseComplete(int tag, const engine::EventData& data);

@@ -3,6 +3,7 @@
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "core/TimeManager.h"
 #include "engine/text/NumberFormat.h"
 
 void UserADDataModel::InitModel() { Orv::CallTrace::Record("UserADDataModel.InitModel"); }
@@ -18,4 +19,8 @@ void UserADDataModel::ChangeADItemStatus(ADItemStatus status) {
 
 void UserADDataModel::JudgeADItem(int continueErrorTimes) {
   Orv::CallTrace::Record("UserADDataModel.JudgeADItem(" + engine::NumberFormat::ToString(continueErrorTimes) + ")");
+}
+
+bool UserADDataModel::IsADRemoved() const {
+  return removedTimestamp == -1 || removedTimestamp > Orv::TimeManager::GetTimeStamp(true);
 }

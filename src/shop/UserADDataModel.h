@@ -47,4 +47,7 @@ class UserADDataModel : public Orv::BaseModel {
     Orv::CallTrace::Record("UserADDataModel.SetRemovedTimestamp(" + std::to_string(timestamp) + ")");
   }
   int64_t removedTimestamp = 0;
+  // Ads are off for ever (-1), or until a time still ahead on the game clock.
+  bool IsPerpetualADRemoved() const { return removedTimestamp == -1; }
+  bool IsADRemoved() const;
 };

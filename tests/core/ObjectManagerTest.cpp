@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
+#include "core/UserEventType.h"
 #include "player/UserDataModel.h"
 #include "seasonevents/SignInModel.h"
 #include "shop/PiggyBankModel.h"
@@ -104,8 +105,13 @@ TEST_F(ObjectManagerTest, OneRegistryWhoseModelsAreMadeOnce) {
   ObjectManager& second = ObjectManager::Instance();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.userDataModel.get(), user);
-  // The piggy bank's constructor registers its purchase listener: once, as it is made once.
-  EXPECT_EQ(Orv::EventManager::Instance().ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 1);
+  // The piggy bank's and the shop's constructors register their purchase listeners (the shop's four:
+  // login, purchase, verification, catalogue): once each, as each is made once.
+  auto& bus = Orv::EventManager::Instance();
+  EXPECT_EQ(bus.ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 2);
+  EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::LOGIN_GAME_SERVER_SUCCEED)), 1);
+  EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::IPA_VERIFY_ORDER_EVENT)), 1);
+  EXPECT_EQ(bus.ListenerCount(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST), 1);
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_PURCHASE_COMPLETE);
   EXPECT_EQ(first.piggyBankModel->purchaseCompleteCount, 1);
   EXPECT_TRUE(Started().empty());  // construction reads and starts nothing

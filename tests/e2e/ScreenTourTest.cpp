@@ -47,6 +47,9 @@
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
+#include "shop/ShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/views/DialogViewLogic.h"
@@ -385,6 +388,11 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
 
   ASSERT_TRUE(bar->nodes.MenuNode.Get());
   Tap(bar->nodes.MenuNode->gameObject(), 60);
+  if (Showing<ShopViewLogic>()) {
+    // The gem counter over the menu button took the tap and opened the shop: left by the back key.
+    Back(90);
+    FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
+  }
   if (!Showing<MainMenuCatalogViewLogic>()) {
     // The menu button lies under the gem counter (a known finding of "home"): its handler.
     bar->OnClickMenu();
@@ -408,6 +416,33 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
     Back();
   } else {
     ADD_FAILURE() << "the back key on the home screen asks to leave";
+  }
+
+  // The shop from the top bar's coin counter: the main page, then the full page from its "more" button.
+  ASSERT_TRUE(bar->nodes.GoldNode.Get());
+  Tap(bar->nodes.GoldNode->gameObject(), 90);
+  auto* shop = WaitFor<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the top bar's coin counter opens the shop";
+  Frames(60);
+  Visit("shop");
+  // The "more" button ends the list: scrolled down to it, as a player's swipe does.
+  ASSERT_TRUE(shop->scrollView.Get() && shop->scrollView->GetScrollRect());
+  shop->scrollView->GetScrollRect()->set_verticalNormalizedPosition(0);
+  Frames(30);
+  Visit("shop-bottom");
+  engine::GameObject* moreBtn = nullptr;
+  for (ShopItemLogic* cell : shop->Cells())
+    if (cell->data().staticString == "more" && cell->curBgNode.Get()) moreBtn = cell->curBgNode->FindDeep("moreBtn");
+  ASSERT_TRUE(moreBtn && moreBtn->activeInHierarchy()) << "the main page ends with its more button";
+  Tap(*moreBtn, 90);
+  Frames(60);
+  Visit("shop-full");
+  Back(90);
+  FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
+  if (auto* offer = Showing<Orv::AlertViewLogic>()) {
+    Visit("shop-leave-offer");
+    offer->OnClickClose();
+    Frames(60);
   }
 
   ASSERT_TRUE(home->TaskBtn.Get());

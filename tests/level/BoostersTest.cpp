@@ -28,7 +28,7 @@ class BoostersTest : public LevelScreenTest {
   }
   bool ShopOpened() const {
     const auto& calls = Orv::CallTrace::Calls();
-    return std::find(calls.begin(), calls.end(), "ShopViewLogic.Open(CoinNotEnough)") != calls.end();
+    return std::find(calls.begin(), calls.end(), "ShopViewLogic.Open(3)") != calls.end();
   }
   static void SetPrice(int id, int price) {
     if (IItemVO* row = StaticDataManager::GetInstance().GetIItemVOByItemId(id)) row->price = price;

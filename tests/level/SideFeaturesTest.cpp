@@ -9,12 +9,15 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
 #include "engine/ui/ImmediateGui.h"
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "results/WordDictionaryViewLogic.h"
+#include "shop/IShopItem.h"
+#include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -179,17 +182,25 @@ TEST_F(SideFeaturesTest, TheWheelButtonHidesOnClickAndOpensTheWheelOnlyWithAShop
   EXPECT_FALSE(wheel->activeSelf()) << "hidden at opening";
   EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("WheelModel.ParseGameWheelCondition").empty());
   auto& shop = *ObjectManager::GetInstance().shopDataModel;
-  const auto before = shop.GetAllShopList();
+  auto& table = StaticDataManager::GetInstance().ShopList.list;
+  const auto before = table;
   for (const bool withShop : {false, true}) {
     SCOPED_TRACE(withShop ? "shop" : "no shop");
-    const_cast<std::vector<int>&>(shop.GetAllShopList()) = withShop ? std::vector<int>{1} : std::vector<int>{};
+    // The catalogue comes from the local table while the store has none: a table of one product or none.
+    IShopItem row;
+    row.id = 1;
+    row.device = "android";
+    table = withShop ? std::vector<IShopItem>{row} : std::vector<IShopItem>{};
+    ProductModel::Instance().shopList.clear();
+    ProductModel::Instance().DbShopList.clear();
+    shop.localJsonShopList.clear();
     Orv::CallTrace::Clear();
     wheel->SetActive(true);
     ui->OnClickWheel();
     EXPECT_FALSE(wheel->activeSelf());
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UIGameWheelViewLogic.Open").size(), withShop ? 1u : 0u);
   }
-  const_cast<std::vector<int>&>(shop.GetAllShopList()) = before;
+  table = before;
 }
 
 TEST_F(SideFeaturesTest, TheFullComboPreviewShowsANormalComboRewardAndItsPile) {

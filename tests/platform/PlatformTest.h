@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CallTrace.h"
+#include "support/EventCounter.h"
 #include "core/CoreTest.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
@@ -47,19 +48,6 @@ class PlatformTest : public CoreTest {
     Bridge().PostMessage("SDKMessenger", method, text, delay);
   }
   static std::vector<std::string> Calls(const std::string& prefix) { return Orv::CallTrace::CallsStartingWith(prefix); }
-  // How many times an event id was raised from now on.
-  struct EventCounter {
-    explicit EventCounter(int id) : id_(id) {
-      Orv::EventManager::Instance().AddEventListener(
-          id, Orv::EventListener::Owned(this, "count", [this](int, const engine::EventData& d) {
-            ++count;
-            payloads.push_back(d.ToString());
-          }));
-    }
-    int count = 0;
-    std::vector<std::string> payloads;
-    int id_;
-  };
 
   engine::GameObject* camera = nullptr;
 };

@@ -254,26 +254,30 @@ TEST_F(SDKManagerTest, RecoveredOrdersAreCachedOnceAndReplayedThroughTheShopWith
   ASSERT_EQ(cache.size(), 3u) << "the repeat adds nothing; a new token is a new order";
   EXPECT_EQ(cache[0].paySuccessReturnData, R"({"orderId":"O1","purchaseToken":"T1","productId":"p"})");
   EXPECT_TRUE(cache[0].consumeCache);
+  // Every report replays the whole cache: an order whose replay found no login is tried again.
   EXPECT_EQ(Calls("ShopDataMode.dealNoConsumeOrder"),
             (std::vector<std::string>{"ShopDataMode.dealNoConsumeOrder(O1)", "ShopDataMode.dealNoConsumeOrder(O2)",
+                                      "ShopDataMode.dealNoConsumeOrder(O1)", "ShopDataMode.dealNoConsumeOrder(O2)",
+                                      "ShopDataMode.dealNoConsumeOrder(O1)", "ShopDataMode.dealNoConsumeOrder(O2)",
                                       "ShopDataMode.dealNoConsumeOrder(O1)"}));
-  EXPECT_EQ(replays.count, 3);
+  EXPECT_EQ(replays.count, 7);
   EXPECT_EQ(logins.count, 0) << "no login happened";
 }
 
 TEST_F(SDKManagerTest, AFailedShopConfigurationIsHandedOnAsFailed) {
   InitAndroid();
   EventCounter updates(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST);
-  Post("OnPurchaseConfigDataFailed", R"({"shop":[1]})");
+  Post("OnPurchaseConfigDataFailed", R"({"inAppProductInfo":[{"id":1,"device":"android"}],"groupIndex":"a"})");
   Post("OnPurchaseConfigDataFailed", "");
   Step(1);
   EXPECT_EQ(Calls("ProductModel.ParseDataFromServer"), std::vector<std::string>{"ProductModel.ParseDataFromServer(False)"});
-  EXPECT_FALSE(ProductModel::Instance().isServerShopSet);
-  EXPECT_TRUE(ProductModel::Instance().isServerShopFailed);
-  Post("OnPurchaseConfigDataSucess", R"({"shop":[2]})");
+  EXPECT_FALSE(ProductModel::Instance().isInitServerShop);
+  EXPECT_TRUE(ProductModel::Instance().isSeverConfigDataFailedStatus);
+  Post("OnPurchaseConfigDataSucess", R"({"inAppProductInfo":[{"id":2,"device":"android"}],"groupIndex":"b"})");
   Step(1);
-  EXPECT_TRUE(ProductModel::Instance().isServerShopSet);
-  EXPECT_EQ(ProductModel::Instance().serverShopConfig, R"({"shop":[2]})");
+  EXPECT_TRUE(ProductModel::Instance().isInitServerShop);
+  ASSERT_EQ(ProductModel::Instance().shopList.size(), 1u);
+  EXPECT_EQ(ProductModel::Instance().shopList[0].id, 2);
   EXPECT_EQ(updates.count, 2);
 }
 
@@ -281,14 +285,16 @@ TEST_F(SDKManagerTest, StorePricesPrivacyAnswersAndLogLines) {
   InitAndroid();
   EventCounter privacy(static_cast<int>(UserEventType::PRIVACY_SET_UPDATE_EVENT));
   EventCounter closed(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+  ProductModel::Instance().ParseDataFromServer(R"({"inAppProductInfo":[{"id":1,"device":"android","payId":"coins_1"}]})", true);
   Post("OnRequestProductsComplete",
        R"([{"productId":"coins_1","price":"$0.99","currencyCode":"USD","price_amount_micros":"990000"},{"productId":"coins_1","price":"x"}])");
   Post("OnRequestPrivacyTrackCallback", "3");
   Step(1);
-  ASSERT_TRUE(ProductModel::Instance().localPrices.contains("coins_1"));
-  EXPECT_EQ(ProductModel::Instance().localPrices.at("coins_1").price, "$0.99") << "the first row of a product wins";
-  EXPECT_EQ(ProductModel::Instance().localPrices.at("coins_1").micros, "990000");
-  EXPECT_TRUE(ProductModel::Instance().isLocalPriceSet);
+  // The prices apply to the catalogue's products of that store id.
+  ASSERT_EQ(ProductModel::Instance().shopList.size(), 1u);
+  EXPECT_EQ(ProductModel::Instance().shopList[0].localPrice, "$0.99") << "the first row of a product wins";
+  EXPECT_FLOAT_EQ(ProductModel::Instance().shopList[0].price_amount_micros, 0.99f);
+  EXPECT_TRUE(ProductModel::Instance().isInitLocalPrice);
   EXPECT_EQ(privacy.payloads, std::vector<std::string>{"3"});
   EXPECT_EQ(closed.count, 1);
 }

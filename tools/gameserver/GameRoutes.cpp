@@ -14,6 +14,7 @@
 #include "ActivityStore.h"
 #include "GameServer.h"
 #include "GameStore.h"
+#include "PayOrders.h"
 #include "core/XXTEA.h"
 #include "engine/app/Settings.h"
 #include "engine/crypto/Base64.h"
@@ -36,7 +37,8 @@ struct Scripted {
 
 class GameApi {
  public:
-  explicit GameApi(GameServer& server) : server_(server), store_(server.Db()), activities_(server.Db()) {
+  explicit GameApi(GameServer& server)
+      : server_(server), store_(server.Db()), pay_(server), activities_(server.Db()) {
     const ServerOptions& o = server.Options();
     key_ = o.Setting("text_cipher_key");
     // The cipher reads its round constant and base from the engine's settings: the server's own.
@@ -46,7 +48,7 @@ class GameApi {
 
   bool Prepare(std::string& error) {
     auto lock = server_.Db().Lock();
-    return store_.Prepare(error) && PrepareActivities(error);
+    return store_.Prepare(error) && pay_.Prepare(error) && PrepareActivities(error);
   }
 
   void Register() {
@@ -65,6 +67,7 @@ class GameApi {
     http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) { ActivityList(c); }));
     http.Post(R"(/api/activity/([^/]+))", Wrap("/api/activity/", [this](Ctx& c) { ActivityClose(c); }));
     http.Post(R"(/api/mail/([^/]+))", Wrap("/api/mail/", [this](Ctx& c) { Plain(c); }));
+    http.Post("/api/pay", Wrap("/api/pay", [this](Ctx& c) { Pay(c); }));
     http.Get("/api/notice", Wrap("/api/notice", [this](Ctx& c) {
                auto lock = server_.Db().Lock();
                c.data = store_.Notice();
@@ -279,6 +282,14 @@ class GameApi {
     c.data["firstBind"] = firstBind;
   }
 
+  // Order verification: see PayOrders.
+  void Pay(Ctx& c) {
+    auto lock = server_.Db().Lock();
+    auto account = SessionAccount(c);
+    if (!account) return;
+    pay_.Verify(store_, *account, c.body, c.code, c.data);
+  }
+
   void Plain(Ctx& c) {
     auto lock = server_.Db().Lock();
     if (!SessionAccount(c)) return;
@@ -422,6 +433,7 @@ class GameApi {
   GameServer& server_;
   GameStore store_;
   ActivityStore activities_;
+  PayOrders pay_;
   std::string key_;
   std::mutex scriptMutex_;
   std::map<std::string, std::deque<Scripted>> scripts_;

@@ -1,0 +1,5 @@
+#pragma once
+namespace Orv {
+// The shop's views and cells.
+void RegisterShop();
+}  // namespace Orv

@@ -1,0 +1,167 @@
+// The whole game buying in its shop against the stand-in server: logged in, the top bar's coin counter
+// is tapped through the input queue, the shop opens, a coin pack's buy button is tapped, the test store
+// answers, the server verifies, the reward screen is collected; coins, the three purchase records and
+// the server's "items" agree, no order stays open and a restart pays nothing again. A later start with
+// an order the store still holds recovers it as a replenish mail and consumes it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "activities/MailModel.h"
+#include "e2e/TownRunTestFixture.h"
+#include "engine/app/Settings.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
+#include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
+#include "platform/TestStoreBridge.h"
+#include "player/ItemDataModel.h"
+#include "server/ServerManager.h"
+#include "server/TestStoreReceipt.h"
+#include "shop/ShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "support/GameServerProcess.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class ShopRunTest : public TownRunTestFixture {
+ protected:
+  void SetUp() override {
+    TownRunTestFixture::SetUp();
+    ::setenv("YELVO_AUDIO", "off", 1);
+    testsupport::GameServerProcess::Options options;
+    options.extraArgs = {"--test-hooks"};
+    ASSERT_TRUE(server_.Start(options)) << server_.LastError();
+    SetAddresses();
+  }
+  // The game server is the test's; every other address a closed loopback port (again after a restart,
+  // which resets the settings).
+  void SetAddresses() {
+    engine::Settings::Set("server_url", server_.BaseUrl() + "/");
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
+    for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
+    engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
+  }
+  void TearDown() override {
+    server_.Stop();
+    engine::Settings::Reset();
+    TownRunTestFixture::TearDown();
+  }
+  // Frames with the network given its time, until `done`.
+  template <class F>
+  static bool Wait(F done, int frames = 60 * 20) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  template <class T>
+  static T* Showing() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy()) return v;
+    return nullptr;
+  }
+  static void Tap(const engine::GameObject& obj, int after = 30) {
+    TapUi(const_cast<engine::GameObject&>(obj), after);
+  }
+  MainUIViewLogic* ToHomeLoggedIn() {
+    StartToTitle();
+    if (!TitleScreen()) return nullptr;
+    Tap(*TitleScreen()->loginBtn, 1);
+    Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 40);
+    EXPECT_TRUE(Wait([] { return ServerManager::Instance().isLoginSuccess; })) << "logged in to the stand-in server";
+    Frames(60);
+    return Showing<MainUIViewLogic>();
+  }
+  static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
+  static std::string DeviceId() { return SDKManager::Instance().nativeManager->GetDeviceID(); }
+  Json ServerSave() {
+    auto r = engine::net::WebRequest::Get(server_.Url("/test/save?device=" + DeviceId()));
+    r->Send();
+    Wait([&] { return r->IsDone(); }, 600);
+    Json doc = Json::parse(r->Text(), nullptr, false);
+    return doc.is_discarded() ? Json() : doc;
+  }
+  testsupport::GameServerProcess server_;
+};
+
+TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecoveredAtTheNextStart) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, for the later starts on this home
+  WriteHome(ReadHome("task_line_home.json"));  // a player past the first level and the intro
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
+  Tap(bar->nodes.GoldNode->gameObject(), 60);
+  ShopViewLogic* shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the coin counter opens the shop";
+  Frames(60);
+  ShopItemLogic* pack = nullptr;
+  for (ShopItemLogic* cell : shop->Cells())
+    if (cell->data().id == 1) pack = cell;
+  ASSERT_NE(pack, nullptr) << "the pile of coins";
+  const int before = Coins();
+  engine::GameObject* buy = pack->curBgNode->FindDeep("buyBtn");
+  ASSERT_NE(buy, nullptr);
+  Tap(*buy, 1);
+  ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the server verified the order";
+  Frames(90);
+  auto* rewards = Showing<CommonReceiveRewardsViewLogic>();
+  ASSERT_TRUE(rewards && rewards->btnClam.Get());
+  Tap(rewards->btnClam->gameObject(), 120);
+  EXPECT_EQ(Showing<CommonReceiveRewardsViewLogic>(), nullptr) << "collected";
+  EXPECT_EQ(Coins(), before + 500);
+  for (const char* key : {"PurchasedProduct", "PurchasedIdList", "PurchasedShopIdList"})
+    EXPECT_FALSE(engine::PlayerPrefs::GetString(key, "").empty()) << key;
+  EXPECT_NE(engine::PlayerPrefs::GetString("PurchasedIdList", "").find("yelvo.shop.1"), std::string::npos);
+  EXPECT_TRUE(TestStoreBridge::OpenOrders().empty()) << "the order was consumed";
+  ASSERT_TRUE(Wait([&] { return ServerSave()["items"].value("1001", -1) == Coins(); }, 600))
+      << "the server's items agree: " << ServerSave()["items"].dump() << " against " << Coins();
+
+  // A restart pays nothing again.
+  const int after = Coins();
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  Frames(120);
+  EXPECT_EQ(Coins(), after);
+  EXPECT_EQ(Showing<CommonReceiveRewardsViewLogic>(), nullptr);
+
+  // An order the store still holds (paid, the game stopped before it was verified) at the next start.
+  const std::string secret = engine::Settings::GetString("test_store_secret");
+  ASSERT_FALSE(secret.empty());
+  Json order = {{"orderId", "TEST.900"}, {"productId", "yelvo.shop.4"},
+                {"purchaseToken", TestStoreReceipt::Token(secret, "TEST.900", "yelvo.shop.4")},
+                {"packageName", "com.tessel.yelvo"}, {"purchaseTime", engine::Clock::UnixMillis()}, {"purchaseState", 0},
+                {"developerPayload", R"({"id":4,"shopItemId":"yelvo.shop.4.android"})"}};
+  engine::Files::WriteAllText(TestStoreBridge::FilePath(), Json{{"counter", 900}, {"orders", Json::array({order})}}.dump());
+  const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return TestStoreBridge::OpenOrders().empty(); })) << "recovered and consumed";
+  const auto& mails = ObjectManager::GetInstance().mailModel->activityMails;
+  ASSERT_EQ(mails.size(), 1u) << "the recovered order arrives as a replenish mail";
+  EXPECT_TRUE(mails[0].isReplacementOrder);
+  EXPECT_EQ(mails[0].RewardObtain, "1;1004;50");
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), gems + 50) << "the server's counts arrived";
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,215 @@
+// The shop screen on its layout: the cells' backgrounds and texts, the staggered entry, the full page,
+// the rebuilds after purchases, the banner's paging, second presses and the offers on leaving.
+#include <gtest/gtest.h>
+
+#include "activities/GiftOfferModel.h"
+#include "core/UserEventType.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Text.h"
+#include "player/LocalizedLang.h"
+#include "sceneevents/SceneEventModel.h"
+#include "shop/PayEventData.h"
+#include "shop/ProductType.h"
+#include "shop/ShopItemLogic.h"
+#include "shop/ShopTest.h"
+#include "shop/ShopViewLogic.h"
+#include "ui/AlertViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+class ShopViewTest : public ShopTest {
+ protected:
+  ShopViewLogic* OpenShop(std::shared_ptr<ShopViewData> data = nullptr) {
+    Shop().GetAllShopList();  // the catalogue and its store prices, as at start-up
+    Step(2);
+    ShopViewLogic::Open(std::move(data));
+    Step(2, 0.01f);  // the list binds on the frame after the opening
+    return Find<ShopViewLogic>();
+  }
+  static std::vector<std::string> Backgrounds(const ShopViewLogic& shop) {
+    std::vector<std::string> out;
+    for (ShopItemLogic* cell : shop.Cells()) out.push_back(cell->curBgNode.Get() ? cell->curBgNode->name() : "none");
+    return out;
+  }
+  static ShopItemLogic* CellOf(const ShopViewLogic& shop, int id) {
+    for (ShopItemLogic* cell : shop.Cells())
+      if (cell->data().id == id && cell->data().staticString.empty()) return cell;
+    return nullptr;
+  }
+  static ShopItemLogic* Marker(const ShopViewLogic& shop, const std::string& marker) {
+    for (ShopItemLogic* cell : shop.Cells())
+      if (cell->data().staticString == marker) return cell;
+    return nullptr;
+  }
+  static void OpenIceGift() {
+    GiftOfferModel& ice = *Models().giftOfferModel;
+    ice.iceGiftOpenState = true;
+    ice.iceGiftShopVO = *Shop().GetShopVOById(14);
+    ice.iceOpenTime = kNowSeconds - 600;
+  }
+  static void Purchased(int id) {
+    PayEventData e;
+    e.hasShopVO = e.isSuccess = true;
+    e.shopVO = *Shop().GetShopVOById(id);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_SHOP_SHOW_LIST_EVENT, e.ToJson());
+  }
+};
+
+TEST_F(ShopViewTest, TheLayoutsLoadWithoutErrors) {
+  for (const char* path : {"Prefab/Shop/ShopView", "Prefab/Shop/ShopItem", "Prefab/Shop/MonthCardShopItem"}) {
+    SCOPED_TRACE(path);
+    ASSERT_NE(engine::Layout::Load(path), nullptr);
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty()) << engine::Layout::ErrorsOf(path).front();
+  }
+}
+
+TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
+  OpenIceGift();
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(Backgrounds(*shop), (std::vector<std::string>{"bgBanner", "bgLimited", "bgGold", "bgGold", "bgGold", "bgGold",
+                                                          "bgGold", "bgGift", "bgRemoveAd", "bgMore"}))
+      << "the ice gift hides the daily pack";
+  const auto cells = shop->Cells();
+  ASSERT_EQ(cells.size(), 10u);
+  EXPECT_TRUE(shop->isPlayAnimation);
+  // Each cell enters 0.05 s after the one before it; the animation mark clears after the last.
+  std::vector<int> enteredAt(cells.size(), -1);
+  for (int step = 0; step < 20; ++step) {
+    for (size_t i = 0; i < cells.size(); ++i)
+      if (enteredAt[i] < 0 && cells[i]->curBgNode->activeSelf()) enteredAt[i] = step;
+    Step(1, 0.05f);
+  }
+  for (size_t i = 1; i < cells.size(); ++i) EXPECT_GE(enteredAt[i], enteredAt[i - 1]) << i;
+  EXPECT_GT(enteredAt.back(), enteredAt.front() + 5) << "ten cells take about half a second";
+  EXPECT_GE(enteredAt.front(), 0);
+  EXPECT_FALSE(shop->isPlayAnimation) << "one step after the last delay";
+
+  // The cells' texts.
+  ShopItemLogic* gold = CellOf(*shop, 2);
+  ASSERT_NE(gold, nullptr);
+  auto text = [](ShopItemLogic* c, const char* name) {
+    engine::GameObject* o = c->curBgNode->FindDeep(name);
+    return o && o->activeSelf() ? o->GetComponent<engine::Text>()->text : std::string("(hidden)");
+  };
+  EXPECT_EQ(text(gold, "btnText"), "$1.99") << "the store's local price";
+  EXPECT_EQ(text(gold, "discountText"), "20% " + LocalizedLang::GetUIValueByKey(std::string("Shop_Off")));
+  EXPECT_EQ(text(gold, "hotBg"), "(hidden)");
+  EXPECT_TRUE(gold->curBgNode->FindDeep("showImageGold")->activeSelf());
+  ShopItemLogic* gems = CellOf(*shop, 5);
+  EXPECT_FALSE(gems->curBgNode->FindDeep("showImageGold")->activeSelf());
+  EXPECT_TRUE(gems->curBgNode->FindDeep("showImageDiamond")->activeSelf());
+  ShopItemLogic* gift = CellOf(*shop, 7);
+  EXPECT_TRUE(gift->curBgNode->FindDeep("LV5")->activeSelf());
+  EXPECT_FALSE(gift->curBgNode->FindDeep("LV4")->activeSelf());
+  EXPECT_EQ(text(gift, "rewardNumText"), "5000");
+  ShopItemLogic* limited = CellOf(*shop, 14);
+  ASSERT_NE(limited, nullptr);
+  EXPECT_EQ(limited->countDownTime->text, "23:50:00") << "a day from its opening ten minutes ago";
+  EXPECT_EQ(text(limited, "discountText"), "70%");
+  ShopItemLogic* forever = CellOf(*shop, 10);
+  EXPECT_FALSE(forever->RemoveAdTimeText->gameObject().activeSelf()) << "for ever: no duration";
+}
+
+TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Step(20);
+  ShopItemLogic* more = Marker(*shop, "more");
+  ASSERT_NE(more, nullptr);
+  more->OnClickMoreBtn();
+  more->OnClickMoreBtn();
+  EXPECT_EQ(Events("shop").size(), 2u) << "enterShop, then one clickMore";
+  Step(30);
+  EXPECT_TRUE(shop->curShowStatus);
+  EXPECT_EQ(Marker(*shop, "more"), nullptr) << "the full page has no more button";
+  ShopItemLogic* month = CellOf(*shop, 11);
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(month->RemoveAdTimeText->text, "(30 " + LocalizedLang::GetUIValueByKey(std::string("gift_days")) + ")");
+}
+
+TEST_F(ShopViewTest, PurchasesThatRemoveAProductRebuildTheList) {
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Step(20);
+  ASSERT_NE(CellOf(*shop, 9), nullptr) << "the daily pack";
+  shop->SetCurShowStatus(true);
+  shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
+  Step(2);
+  ASSERT_NE(CellOf(*shop, 11), nullptr) << "the full page holds the month without adverts";
+  Purchased(11);  // finite remove-ads: stays
+  Step(2);
+  EXPECT_NE(CellOf(*shop, 11), nullptr);
+  EXPECT_TRUE(shop->hadPurchased);
+  Products().addPurchasedShopId(9);
+  Purchased(9);
+  Step(3);
+  EXPECT_EQ(CellOf(*shop, 9), nullptr) << "the daily pack leaves once bought";
+}
+
+TEST_F(ShopViewTest, TheBannerTurnsEveryConfiguredSecondsUnlessDragged) {
+  IShopItem a = Row(9, 7), b = Row(19, 7);
+  a.recommend = b.recommend = 1;
+  ServeCatalogue({a, b, Row(1, 2)});
+  Ranks("9;19;1", "1");
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Step(20);
+  ShopItemLogic* banner = Marker(*shop, "topBannerList");
+  ASSERT_NE(banner, nullptr);
+  ASSERT_EQ(Ids(banner->topBannerList), (std::vector<int>{9, 19}));
+  EXPECT_EQ(banner->_configFilpPageTime, 5);
+  Orv::NestPageListView* pager = banner->pageListView.Get();
+  ASSERT_NE(pager, nullptr);
+  auto tick = [] { Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER); };
+  for (int i = 0; i < 4; ++i) tick();
+  EXPECT_EQ(pager->GetCurPageIndex(), 0);
+  tick();
+  Step(20);
+  EXPECT_EQ(pager->GetCurPageIndex(), 1) << "the fifth second turns the page";
+  for (int i = 0; i < 5; ++i) tick();
+  Step(20);
+  EXPECT_EQ(pager->GetCurPageIndex(), 0) << "from the last page back to the first";
+}
+
+TEST_F(ShopViewTest, LeavingOffersACoinVideoOrASceneEventOrShowsTheFromView) {
+  struct Case {
+    const char* name;
+    EnterShopViewWay way;
+    bool videoReady;
+    bool sceneEventRuns;
+    bool purchased;
+    bool alert;
+    int closeValue;  // what closeViewParamsCallback got, -1 none
+  };
+  const Case cases[] = {
+      {"player's own visit, video ready", EnterShopViewWay::Initiative_Enter, true, false, false, true, 1},
+      {"coins lacking, no video", EnterShopViewWay::CoinNotEnough, false, false, false, false, 0},
+      {"after a purchase: no offer", EnterShopViewWay::CoinNotEnough, true, false, true, false, -1},
+      {"gems lacking before condition 22 holds: the coin offer", EnterShopViewWay::MoneyNotEnough, true, true, false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::ViewManager::Instance().CloseAllView();
+    SDKManager::Instance().rewardVideoReady = c.videoReady;
+    Models().sceneEventModel->userSceneEventVO.CurSceneEventRestID = c.sceneEventRuns ? 3 : 0;
+    auto data = std::make_shared<ShopViewData>();
+    data->enterWay = c.way;
+    int closed = -1;
+    data->closeViewParamsCallback = [&closed](int v) { closed = v; };
+    ShopViewLogic* shop = OpenShop(data);
+    ASSERT_NE(shop, nullptr);
+    Step(20);
+    if (c.purchased) shop->hadPurchased = true;
+    shop->OnBackPressed();
+    Step(20);
+    EXPECT_EQ(Find<ShopViewLogic>(), nullptr);
+    EXPECT_EQ(Find<Orv::AlertViewLogic>() != nullptr, c.alert);
+    EXPECT_EQ(closed, c.closeValue);
+  }
+  SDKManager::Instance().rewardVideoReady = false;
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,211 @@
+#include "PayOrders.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "GameServer.h"
+#include "server/ServerKey.h"
+#include "server/TestStoreReceipt.h"
+
+namespace gameserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json PayReadTable(const std::string& dataDir, const char* name, std::string& error) {
+  const std::filesystem::path path = std::filesystem::path(dataDir) / "Config" / (std::string(name) + ".json");
+  std::ifstream in(path);
+  if (!in) return Json::array();
+  std::stringstream text;
+  text << in.rdbuf();
+  Json v = Json::parse(text.str(), nullptr, false);
+  if (!v.is_object() || !v.contains("list") || !v["list"].is_array()) {
+    error += "table " + path.string() + " is not {\"list\":[...]}; ";
+    return Json::array();
+  }
+  return v["list"];
+}
+
+std::string PayText(const Json& obj, const char* key) {
+  return obj.is_object() && obj.contains(key) && obj[key].is_string() ? obj[key].get<std::string>() : std::string();
+}
+
+int64_t PayInt(const Json& obj, const char* key, int64_t fallback = 0) {
+  return obj.is_object() && obj.contains(key) && obj[key].is_number_integer() ? obj[key].get<int64_t>() : fallback;
+}
+
+// "item|count;item|count" → {"item": count, ...}, counts above 0 only.
+Json PayRewardItems(const std::string& text) {
+  Json items = Json::object();
+  size_t start = 0;
+  while (start <= text.size() && !text.empty()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string entry = text.substr(start, end - start);
+    const size_t bar = entry.find('|');
+    if (bar != std::string::npos) {
+      const std::string id = entry.substr(0, bar);
+      const long long n = std::strtoll(entry.c_str() + bar + 1, nullptr, 10);
+      if (n > 0 && !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        items[id] = items.value(id, 0LL) + n;
+    }
+    start = end + 1;
+  }
+  return items;
+}
+
+class PayStmt {
+ public:
+  PayStmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+  ~PayStmt() { sqlite3_finalize(s_); }
+  PayStmt(const PayStmt&) = delete;
+  PayStmt& operator=(const PayStmt&) = delete;
+  PayStmt& Bind(int i, int64_t v) {
+    sqlite3_bind_int64(s_, i, v);
+    return *this;
+  }
+  PayStmt& Bind(int i, const std::string& v) {
+    sqlite3_bind_text(s_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  PayStmt& Bind(int i, double v) {
+    sqlite3_bind_double(s_, i, v);
+    return *this;
+  }
+  bool Row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
+  bool Run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
+  int64_t Int(int c) { return sqlite3_column_int64(s_, c); }
+  double Double(int c) { return sqlite3_column_double(s_, c); }
+
+ private:
+  sqlite3_stmt* s_ = nullptr;
+};
+
+}  // namespace
+
+PayOrders::PayOrders(GameServer& server) : server_(server) {}
+
+bool PayOrders::Prepare(std::string& error) {
+  if (!server_.Db().Exec(
+          "CREATE TABLE IF NOT EXISTS orders (order_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL,"
+          " gift_id INTEGER NOT NULL, product_id TEXT NOT NULL, price TEXT NOT NULL, verified INTEGER NOT NULL);"
+          "CREATE TABLE IF NOT EXISTS pay_totals (user_id INTEGER PRIMARY KEY, amount REAL NOT NULL);",
+          error))
+    return false;
+  std::string tableError;
+  shop_ = PayReadTable(server_.Options().dataDir, "shop", tableError);
+  piggy_ = PayReadTable(server_.Options().dataDir, "PiggyBank", tableError);
+  if (!tableError.empty()) server_.LogLine("pay: " + tableError);
+  return true;
+}
+
+void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int& code, Json& data) {
+  const std::string orderId = PayText(body, "orderId");
+  const std::string productId = PayText(body, "productId");
+  const std::string token = PayText(body, "token");
+  const std::string giftText = PayText(body, "giftId");
+  if (orderId.empty() || productId.empty() || token.empty() || giftText.empty()) {
+    code = 602;
+    data = "a verification names its order, product, token and gift";
+    return;
+  }
+  const std::string secret = server_.Options().Setting("test_store_secret");
+  if (secret.empty() || token != TestStoreReceipt::Token(secret, orderId, productId)) {
+    code = 660;
+    data = "the order could not be checked";
+    return;
+  }
+  const int64_t giftId = std::strtoll(giftText.c_str(), nullptr, 10);
+  const Json* row = nullptr;
+  for (const auto& r : shop_)
+    if (PayInt(r, "id", -1) == giftId) {
+      row = &r;
+      break;
+    }
+  if (!row) {
+    code = 661;
+    data = "no such product";
+    return;
+  }
+  if (PayText(*row, "payId") != productId) {
+    code = 662;
+    data = "the order is not for this product";
+    return;
+  }
+  sqlite3* db = server_.Db().Handle();
+  {
+    PayStmt seen(db, "SELECT user_id FROM orders WHERE order_id = ?");
+    seen.Bind(1, orderId);
+    if (seen.Row()) {
+      if (seen.Int(0) != account.userId) {
+        code = 663;
+        data = "the order belongs to another account";
+        return;
+      }
+      code = 685;
+      data = Json::object();
+      return;
+    }
+  }
+
+  // The grant, the account and the order record land together or not at all.
+  store.Begin();
+  Json grant = PayRewardItems(PayText(*row, "obtain"));
+  if (PayInt(*row, "type") == 5) {
+    // The piggy bank: the game names what the bank held; only coins, capped by the bank's capacity.
+    int64_t cap = 0;
+    for (const auto& p : piggy_)
+      if (PayInt(p, "StoreId", -1) == giftId) cap = std::max(cap, PayInt(p, "MaxCollectCoin"));
+    const Json claimed = body.contains("reward") && body["reward"].is_object()
+                             ? PayRewardItems(PayText(body["reward"], "items"))
+                             : Json::object();
+    const int64_t coins = std::min<int64_t>(claimed.value("1001", 0LL), cap);
+    grant = Json::object();
+    if (coins > 0) grant["1001"] = coins;
+  }
+
+  const std::string old = store.Value(account.userId, ServerKey::GoodsData).value_or("null");
+  const std::string merged = grant.empty() ? old : ServerKey::MergeValue(ServerKey::GoodsData, old, grant.dump());
+  if (!grant.empty()) store.SetValue(account.userId, ServerKey::GoodsData, merged);
+
+  const int64_t ad = PayInt(*row, "ad");
+  if (ad == -1) {
+    account.adFree = -1;
+  } else if (ad > 0 && account.adFree != -1) {
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    account.adFree = std::max(now, account.adFree) + ad;
+  }
+  store.SaveAccount(account);
+
+  const std::string price = PayText(*row, "price");
+  {
+    PayStmt add(db, "INSERT INTO pay_totals (user_id, amount) VALUES (?, ?) ON CONFLICT (user_id)"
+                    " DO UPDATE SET amount = amount + excluded.amount");
+    add.Bind(1, account.userId).Bind(2, std::strtod(price.c_str(), nullptr)).Run();
+  }
+  double amount = 0;
+  {
+    PayStmt total(db, "SELECT amount FROM pay_totals WHERE user_id = ?");
+    total.Bind(1, account.userId);
+    if (total.Row()) amount = total.Double(0);
+  }
+  PayStmt record(db, "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES (?, ?, ?, ?, ?, ?)");
+  record.Bind(1, orderId).Bind(2, account.userId).Bind(3, giftId).Bind(4, productId).Bind(5, price)
+      .Bind(6, static_cast<int64_t>(std::time(nullptr)));
+  record.Run();
+  store.Commit();
+
+  Json items = Json::parse(merged, nullptr, false);
+  code = 200;
+  data = Json::object();
+  data["items"] = items.is_object() ? items : Json::object();
+  data["adFree"] = account.adFree;
+  data["amount"] = amount;
+}
+
+}  // namespace gameserver
