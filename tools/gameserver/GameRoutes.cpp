@@ -38,7 +38,7 @@ struct Scripted {
 class GameApi {
  public:
   explicit GameApi(GameServer& server)
-      : server_(server), store_(server.Db()), pay_(server), activities_(server.Db()) {
+      : server_(server), store_(server.Db()), activities_(server.Db()), pay_(server) {
     const ServerOptions& o = server.Options();
     key_ = o.Setting("text_cipher_key");
     // The cipher reads its round constant and base from the engine's settings: the server's own.
