@@ -160,7 +160,7 @@ void ActivityUserDataModel::_AddGroupPigBankGift(bool full) {
 }
 
 namespace {
-void GiftGroupAddModel(std::vector<ActivityPreferentialGiftGroupData>& list, const CommonActivityGiftBaseModel* model,
+void GiftGroupAddModel(std::vector<ActivityPreferentialGiftGroupData>& list, CommonActivityGiftBaseModel* model,
                        MainPopId id) {
   if (!model || !model->JudgeCommonGiftSysOpen(0)) return;
   list.push_back({static_cast<int>(id), true, model->GetPopOrder(), 0});
@@ -263,7 +263,7 @@ bool ActivityUserDataModel::_CheckCanPopMethod(int32_t group) const {
   if (it->second.size() > 1) return true;
   const auto& only = it->second.front();
   if (only.mainPopId != static_cast<int>(MainPopId::PIG_BANK) || only.isFull || !_CheckStrategyGiftSwitch(group)) return true;
-  const CommonActivityGiftBaseModel* strategy = GiftGroupStrategyModel(group);
+  CommonActivityGiftBaseModel* strategy = GiftGroupStrategyModel(group);
   return !(strategy && strategy->CheckCanInitStrategyGiftLocalData());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The base of the gift-pack activities and the strategy gift offers. They start through the activity
-// base with their own type ids. Whether an offer is on sale, its product and whether a strategy offer
-// could start are held here; the offer rules that fill them grow with the offers.
+// The base of the gift-pack activities and the strategy gift offers. A pack takes a server record of
+// kind 2 whose parameters name a shop product ("id"); from its adoption it is on sale for the product's
+// own duration, one pack of the four at a time, until it is bought or its time runs out. The strategy
+// offers make their period on the device (isLocalData) and find their product by type.
 #include <optional>
 
 #include "activities/ActivityBaseDataModel.h"
@@ -9,19 +10,37 @@
 
 class CommonActivityGiftBaseModel : public ActivityBaseDataModel {
  public:
-  // Whether the offer is on sale, for the status asked.
-  bool giftSysOpen = false;
-  bool JudgeCommonGiftSysOpen(int status) const { return (void)status, giftSysOpen; }
+  CommonActivityGiftBaseModel() = default;
+  ~CommonActivityGiftBaseModel() override;
 
-  // The offer's product, bound from the record (packs) or found by type (strategy offers).
-  std::optional<ShopVO> shopVO;
-  const ShopVO* GetShopVO() const { return shopVO ? &*shopVO : nullptr; }
+  bool isLocalData = false;
+  int32_t produceTypeValue = 0;
+  std::optional<ShopVO> curComGiftProduct;  // the product the current period sells
+
+  // The base start-up, then the product is bound now and again whenever the server's product list
+  // has been applied.
+  void InitModel() override;
+  void UpdateCurComGiftPro(int tag, const engine::EventData& data);
+  // Binds the product named by the held parameters' "id"; with init, the period ends the product's
+  // timer after its start.
+  void SetCurCommonActivityProduct(bool init);
+  // The bound product while it is not bought; null otherwise.
+  const ShopVO* GetCurCommonActivityProduct() const;
+  // Whether the offer is on sale: playing or showing with an unbought product. Status 0 is computed.
+  bool JudgeCommonGiftSysOpen(int status);
   // The product's pop order (its thousands name the pop-up group), 0 without a product.
-  int32_t GetPopOrder() const { return shopVO ? shopVO->poptype : 0; }
+  int32_t GetPopOrder() const { return curComGiftProduct ? curComGiftProduct->poptype : 0; }
 
-  // A strategy offer: whether a device-made period could start now, and starting it (true when a period
-  // was started, which puts the offer on sale).
-  bool canInitStrategy = false;
-  bool CheckCanInitStrategyGiftLocalData() const { return canInitStrategy && !giftSysOpen; }
-  bool InitStrategyGiftLocalData();
+  void ClearOldActivityData() override;
+  bool CheckIsOverdue(const ActivityVO& record, const std::vector<ActivityVO>& list) override;
+  void UpdateActivityData(const ActivityVO& record, bool isInit) override;
+
+  // A strategy offer: whether a device-made period could start now (none held, a product of its type
+  // for the player), and starting it: period "-" + shop id, from now for the product's timer, never
+  // sent to the server (true when a period was started).
+  virtual bool CheckCanInitStrategyGiftLocalData();
+  virtual bool InitStrategyGiftLocalData();
+
+ private:
+  bool shopListening_ = false;
 };

@@ -22,8 +22,11 @@
 #include "core/UserConfigModel.h"
 #include "home/MainPopId.h"
 #include "home/MainPopManager.h"
+#include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
 #include "shop/PiggyBankModel.h"
+#include "shop/ProductType.h"
+#include "shop/ShopDataMode.h"
 
 namespace yelvo::test {
 namespace {
@@ -37,10 +40,10 @@ class GiftGroupsTest : public ActivityTest {
     ActivityTest::SetUp();
     Groups().InitModel();
     for (CommonActivityGiftBaseModel* m : AllGifts()) {
-      m->giftSysOpen = false;
-      m->shopVO.reset();
-      m->canInitStrategy = false;
+      m->InitData();
+      OffSale(*m);
     }
+    StaticDataManager::GetInstance().IsLoadFinish(true);
     GiftModels().piggyBankModel->piggyBankOpen = false;
     GiftModels().giftOfferModel->iceCanOpen = false;
     GiftModels().giftOfferModel->iceGiftOpenState = false;
@@ -55,12 +58,33 @@ class GiftGroupsTest : public ActivityTest {
             GiftModels().commonMixtureGiftModel.get(), GiftModels().commonStrategyGiftGoldModel.get(),
             GiftModels().commonStrategyGiftDiamondModel.get()};
   }
+  // A running period selling a product of that pop order.
   static void OnSale(CommonActivityGiftBaseModel& model, int popOrder) {
     ShopVO product;
     product.id = 900 + popOrder % 100;
     product.poptype = popOrder;
-    model.shopVO = product;
-    model.giftSysOpen = true;
+    model.curComGiftProduct = product;
+    model.activityDataVo.activitySoleId = "77";
+    model.activityDataVo.beginTime = kNow - 10;
+    model.activityDataVo.endTime = kNow + 3600;
+    model.activityDataVo.countdown = 1;
+  }
+  static void OffSale(CommonActivityGiftBaseModel& model) {
+    model.activityDataVo = ActivityDataVO();
+    model.activityStatus = ActivityStatus::NONE;
+    model.curComGiftProduct.reset();
+  }
+  // A catalogue product of the gold strategy gift's type for every player.
+  static void GoldStrategyProduct(int popOrder) {
+    ShopVO product;
+    product.id = 4321;
+    product.type = static_cast<int>(ProductType::PREFERENTIAL_GIFT_GOLD);
+    product.userTag = "all";
+    product.poptype = popOrder;
+    product.timer = 7200;
+    if (!GiftModels().userTagModel->userTagVO) GiftModels().userTagModel->userTagVO = std::make_shared<UserTagVO>();
+    GiftModels().shopDataModel->GetAllShopList().push_back(product);
+    GiftModels().shopDataModel->ResetReload();
   }
   // An empty value stands for a constant the table leaves empty.
   static void Constant(const std::string& key, const std::string& value) {
@@ -169,10 +193,10 @@ TEST_F(GiftGroupsTest, AGroupPopsItsFirstOfferAsAForcedEntryWhileItsDailyCountLa
   Constant("CoinGiftPopConfig", "4|1001;100000|1");
   OnSale(*GiftModels().commonGoldGiftModel, 1300);
   OnSale(*GiftModels().commonMixtureGiftModel, 1100);
-  GiftModels().commonStrategyGiftGoldModel->canInitStrategy = true;
+  GoldStrategyProduct(1400);
   Groups().UpdateGroupOpenDataList();
   Groups().UpdateGroupOpenInfo(1);  // two offers: the strategy gift stays off
-  EXPECT_FALSE(GiftModels().commonStrategyGiftGoldModel->giftSysOpen);
+  EXPECT_FALSE(GiftModels().commonStrategyGiftGoldModel->HoldsPeriod());
   Groups().UpdateGroupPopInfo(1);
   MainPopData* entry = Queued(MainPopId::COMMON_MIXTURE_GIFT);
   ASSERT_NE(entry, nullptr);
@@ -207,15 +231,15 @@ TEST_F(GiftGroupsTest, ALonePiggyBankLetsTheStrategyGiftSwitchOnWhenThePlayerIsL
   Constant("CoinGiftPopConfig", "2|1001;100000|1");
   GiftModels().piggyBankModel->piggyBankOpen = true;  // open and not full
   CommonStrategyGiftGoldModel& gold = *GiftModels().commonStrategyGiftGoldModel;
-  OnSale(gold, 1050);
-  gold.giftSysOpen = false;
-  gold.canInitStrategy = true;
+  GoldStrategyProduct(1050);
   Groups().UpdateGroupOpenDataList();
   // The bank's product decides its group; it is put in group 1 here for the rule.
   Groups().groupDic.clear();
   Groups().groupDic[1] = {{Pop(MainPopId::PIG_BANK), false, 1900, 0}};
   Groups().UpdateGroupOpenInfo(1);
-  EXPECT_TRUE(gold.giftSysOpen);
+  EXPECT_TRUE(gold.JudgeCommonGiftSysOpen(0));
+  EXPECT_EQ(gold.activityDataVo.activitySoleId, "-4321");
+  EXPECT_EQ(gold.activityDataVo.endTime, kNow + 7200);
   MainPopData* entry = Queued(MainPopId::PREFERENTIAL_GIFT_GOLD);
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->popData.isForcePop);
@@ -229,12 +253,12 @@ TEST_F(GiftGroupsTest, ALonePiggyBankLetsTheStrategyGiftSwitchOnWhenThePlayerIsL
 
   // The day's one switch-on is used: another low moment switches nothing on.
   Groups().UpdateRecordData(1, 1, 0, 0);
-  gold.giftSysOpen = false;
+  OffSale(gold);
   MainPopManager::Instance().popDic.clear();
   Groups().groupDic.clear();
   Groups().groupDic[1] = {{Pop(MainPopId::PIG_BANK), false, 1900, 0}};
   Groups().UpdateGroupOpenInfo(1);
-  EXPECT_FALSE(gold.giftSysOpen);
+  EXPECT_FALSE(gold.HoldsPeriod());
   EXPECT_TRUE(MainPopManager::Instance().popDic.empty());
 }
 
@@ -254,7 +278,7 @@ TEST_F(GiftGroupsTest, TheIcePlaceholderHoldsAnEmptyGoldGroupUntilRemoved) {
   Groups().AddGroupIceGiftUpdateMark();
   EXPECT_EQ(Groups().GetGroupDataMainPopIdList(1), (std::vector<int>{Pop(MainPopId::COMMON_GOLD_GIFT)}));
   // Nor once the ice gift is open: then it is an offer of its own.
-  GiftModels().commonGoldGiftModel->giftSysOpen = false;
+  OffSale(*GiftModels().commonGoldGiftModel);
   ice.iceGiftOpenState = true;
   Groups().UpdateGroupOpenDataList();
   Groups().AddGroupIceGiftUpdateMark();
