@@ -56,43 +56,43 @@ void PayManager::RaiseAnswer(const std::optional<std::string>& json) {
 }
 
 namespace {
-const std::string& GooglePay() {
+const std::string& PayManagerGooglePay() {
   static const std::string cls = Orv::NativeBridge::kGooglePayBridge;
   return cls;
 }
 }  // namespace
 
 std::string PayManager_Android::GetSeverShopConfig() {
-  const std::string text = Orv::NativeBridge::CallString(GooglePay(), "getSeverShopConfig");
+  const std::string text = Orv::NativeBridge::CallString(PayManagerGooglePay(), "getSeverShopConfig");
   OnSeverShopConfigCallback(text, false);
   return text;
 }
 
-void PayManager_Android::RequestServerData() { Orv::NativeBridge::Call0(GooglePay(), "requestServerData"); }
+void PayManager_Android::RequestServerData() { Orv::NativeBridge::Call0(PayManagerGooglePay(), "requestServerData"); }
 
 void PayManager_Android::OnSeverShopConfigCallback(const std::string& json, bool success) {
   ApplyShopConfig(json, success);
 }
 
 void PayManager_Android::LoadProducts(const std::string& productListJson, const std::string&, const std::string& group) {
-  Orv::NativeBridge::Call0(GooglePay(), "requestGoogleProducts", {productListJson, group});
+  Orv::NativeBridge::Call0(PayManagerGooglePay(), "requestGoogleProducts", {productListJson, group});
 }
 
 void PayManager_Android::Purchase(const ShopVO& product) {
-  Orv::NativeBridge::Call0(GooglePay(), "purchaseProductWithIndentifier", {product.shopItemId, std::string("unknown")});
+  Orv::NativeBridge::Call0(PayManagerGooglePay(), "purchaseProductWithIndentifier", {product.shopItemId, std::string("unknown")});
 }
 
 void PayManager_Android::PurchaseCallback(const std::optional<std::string>& json) { RaiseAnswer(json); }
 
 void PayManager_Android::SetPayProcessComplete(const std::string& purchaseJson, const std::string&) {
-  Orv::NativeBridge::Call0(GooglePay(), "setPayProcessComplete", {purchaseJson});
+  Orv::NativeBridge::Call0(PayManagerGooglePay(), "setPayProcessComplete", {purchaseJson});
 }
 
 void PayManager_Android::SetPayListener() {
   PayManager::SetPayListener();
-  Orv::NativeBridge::Call0(GooglePay(), "setPayLisenter");
+  Orv::NativeBridge::Call0(PayManagerGooglePay(), "setPayLisenter");
 }
 
-void PayManager_Android::ReplenishOrderLogic() { Orv::NativeBridge::Call0(GooglePay(), "replenishOrderLogic"); }
+void PayManager_Android::ReplenishOrderLogic() { Orv::NativeBridge::Call0(PayManagerGooglePay(), "replenishOrderLogic"); }
 
-void PayManager_Android::InitPay(const std::string& debug) { Orv::NativeBridge::Call0(GooglePay(), "InitPay", {debug}); }
+void PayManager_Android::InitPay(const std::string& debug) { Orv::NativeBridge::Call0(PayManagerGooglePay(), "InitPay", {debug}); }

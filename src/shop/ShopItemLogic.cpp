@@ -29,7 +29,16 @@ bool ShopItemLogic::_autoFilpPage = true;
 int ShopItemLogic::_autoFilpPageTime = 0;
 
 namespace {
-enum ShopBg { kLimited = 0, kDaily = 1, kGift = 2, kGold = 3, kRemoveAd = 4, kMore = 5, kReStore = 6, kBanner = 7 };
+enum ShopBg {
+  kShopBgLimited = 0,
+  kShopBgDaily = 1,
+  kShopBgGift = 2,
+  kShopBgGold = 3,
+  kShopBgRemoveAd = 4,
+  kShopBgMore = 5,
+  kShopBgReStore = 6,
+  kShopBgBanner = 7,
+};
 
 void ShopItemAnalytic(const engine::json::Value& params) { AnalyticInit::OnEvent("shop", engine::json::Dump(params)); }
 }  // namespace
@@ -47,15 +56,15 @@ engine::GameObject* ShopItemLogic::GetRewardItemNodeByItemId(engine::GameObject*
 }
 
 int ShopItemLogic::BackgroundIndex(const ShopVO& row) {
-  if (row.staticString == "more") return kMore;
-  if (row.staticString == "reStore") return kReStore;
-  if (row.staticString == "topBannerList") return kBanner;
+  if (row.staticString == "more") return kShopBgMore;
+  if (row.staticString == "reStore") return kShopBgReStore;
+  if (row.staticString == "topBannerList") return kShopBgBanner;
   switch (static_cast<ProductType>(row.type)) {
-    case ProductType::LIMITEDTIME: return kLimited;
-    case ProductType::EVERYDAY: return kDaily;
-    case ProductType::GIFTPACK: return kGift;
-    case ProductType::GOLD: return kGold;
-    case ProductType::REMOVEAD: return kRemoveAd;
+    case ProductType::LIMITEDTIME: return kShopBgLimited;
+    case ProductType::EVERYDAY: return kShopBgDaily;
+    case ProductType::GIFTPACK: return kShopBgGift;
+    case ProductType::GOLD: return kShopBgGold;
+    case ProductType::REMOVEAD: return kShopBgRemoveAd;
     default: return -1;
   }
 }
@@ -121,11 +130,11 @@ void ShopItemLogic::UpdateView() {
     if (auto* bgRect = bg->GetComponent<engine::RectTransform>(); bgRect && node.Get())
       node->set_sizeDelta(bgRect->sizeDelta());
   }
-  if (index == kMore || index == kReStore) return;
-  const bool timed = index == kBanner || index == kLimited;
+  if (index == kShopBgMore || index == kShopBgReStore) return;
+  const bool timed = index == kShopBgBanner || index == kShopBgLimited;
   ListenTimer(timed);
-  if (index == kLimited) RefreshCountDown();
-  if (index == kBanner) {
+  if (index == kShopBgLimited) RefreshCountDown();
+  if (index == kShopBgBanner) {
     _autoFilpPage = true;
     _configFilpPageTime = engine::Strings::ToInt(StaticDataManager::GetInstance().getConfigConstant("BannerConfig", "5"), 5);
     ShopViewLogic* shop = parentLogic().Get();
@@ -323,11 +332,11 @@ void ShopItemLogic::OnEffectActive(int, const engine::EventData& data) {
 }
 
 void ShopItemLogic::OnTimer(int, const engine::EventData&) {
-  if (BackgroundIndex(data()) == kLimited) {
+  if (BackgroundIndex(data()) == kShopBgLimited) {
     RefreshCountDown();
     return;
   }
-  if (BackgroundIndex(data()) != kBanner || topBannerList.size() < 2 || !_autoFilpPage) return;
+  if (BackgroundIndex(data()) != kShopBgBanner || topBannerList.size() < 2 || !_autoFilpPage) return;
   if (++_autoFilpPageTime < _configFilpPageTime) return;
   _autoFilpPageTime = 0;
   Orv::NestPageListView* pager = pageListView.Get();
@@ -338,7 +347,7 @@ void ShopItemLogic::OnTimer(int, const engine::EventData&) {
 }
 
 void ShopItemLogic::Update() {
-  if (BackgroundIndex(data()) != kBanner) return;
+  if (BackgroundIndex(data()) != kShopBgBanner) return;
   Orv::NestPageListView* pager = pageListView.Get();
   if (pager && pager->GetDragStatus()) {
     _autoFilpPage = false;

@@ -47,7 +47,9 @@
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
+#include "activities/GiftOfferModel.h"
 #include "shop/ShopItemLogic.h"
+#include "shop/ShopDataMode.h"
 #include "shop/ShopViewLogic.h"
 #include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
@@ -439,6 +441,23 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   Visit("shop-full");
   Back(90);
   FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
+  // With the ice-breaker gift open (its offer opens it as the gift's own feature does) the shop leads
+  // with the limited-time cell and its count-down.
+  {
+    GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
+    const ShopVO* gift = ObjectManager::GetInstance().shopDataModel->GetShopVOById(14);
+    ASSERT_NE(gift, nullptr);
+    ice.iceGiftShopVO = *gift;
+    ice.iceGiftOpenState = true;
+    ice.iceOpenTime = engine::Clock::UnixSeconds() - 600;
+    Tap(bar->nodes.GoldNode->gameObject(), 90);
+    ASSERT_NE(WaitFor<ShopViewLogic>(), nullptr);
+    Frames(60);
+    Visit("shop-ice-gift");
+    Back(90);
+    FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
+    ice.iceGiftOpenState = false;
+  }
   if (auto* offer = Showing<Orv::AlertViewLogic>()) {
     Visit("shop-leave-offer");
     offer->OnClickClose();

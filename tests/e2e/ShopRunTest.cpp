@@ -20,6 +20,10 @@
 #include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -29,6 +33,7 @@
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
 #include "server/TestStoreReceipt.h"
+#include "shop/MonthCardShopItemLogic.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "support/GameServerProcess.h"
@@ -88,6 +93,23 @@ class ShopRunTest : public TownRunTestFixture {
     Frames(60);
     return Showing<MainUIViewLogic>();
   }
+  // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
+  // centre moved by (dx, dy) screen pixels.
+  static std::shared_ptr<engine::Texture2D> Picture() {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  }
+  static engine::Color32 ColourAt(const engine::Texture2D& frame, const engine::GameObject& obj, float dx, float dy) {
+    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+    return frame.GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y + dy));
+  }
+  static bool Green(engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+  static bool Peach(engine::Color32 c) { return c.r > 200 && c.r > c.g && c.g > c.b; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   static std::string DeviceId() { return SDKManager::Instance().nativeManager->GetDeviceID(); }
   Json ServerSave() {
@@ -117,6 +139,12 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   const int before = Coins();
   engine::GameObject* buy = pack->curBgNode->FindDeep("buyBtn");
   ASSERT_NE(buy, nullptr);
+  // The main page as drawn: the pack's green buy button beside its price, the peach backdrop below the list.
+  if (auto frame = Picture()) {
+    EXPECT_TRUE(Green(ColourAt(*frame, *buy, -70, -18)));
+    const engine::Color32 band = frame->GetPixel32(320, 15);
+    EXPECT_TRUE(Peach(band)) << int(band.r) << "," << int(band.g) << "," << int(band.b);
+  }
   Tap(*buy, 1);
   ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the server verified the order";
   Frames(90);
@@ -131,6 +159,20 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   EXPECT_TRUE(TestStoreBridge::OpenOrders().empty()) << "the order was consumed";
   ASSERT_TRUE(Wait([&] { return ServerSave()["items"].value("1001", -1) == Coins(); }, 600))
       << "the server's items agree: " << ServerSave()["items"].dump() << " against " << Coins();
+
+  // The full page: its first row is the banner, whose page holds a green buy button too.
+  shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  shop->ShowMoreProduct();
+  Frames(90);
+  ASSERT_TRUE(shop->curShowStatus);
+  ShopItemLogic* banner = shop->Cells().empty() ? nullptr : shop->Cells().front();
+  ASSERT_TRUE(banner && banner->data().staticString == "topBannerList");
+  engine::GameObject* pageBuy = nullptr;
+  for (MonthCardShopItemLogic* page : banner->curBgNode->GetComponentsInChildren<MonthCardShopItemLogic>())
+    if (!pageBuy && page->gameObject().activeInHierarchy()) pageBuy = page->gameObject().FindDeep("buyBtn");
+  ASSERT_NE(pageBuy, nullptr) << "the banner shows a page";
+  if (auto frame = Picture()) EXPECT_TRUE(Green(ColourAt(*frame, *pageBuy, -70, -18)));
 
   // A restart pays nothing again.
   const int after = Coins();

@@ -326,10 +326,13 @@ def shop_item():
         node("LimitedTimeRewardIcon", (-170, 10), (150, 150), [img("ui_shop_limitedTime_normal_gold")]),
         node("dogBody", (-250, -85), (110, 110), [{"type": "SkeletonGraphic", "fields": {
             "skeletonDataAsset": "Spine/shop_dog", "startingAnimation": "03shop_idle", "startingLoop": True,
-            "overrideTexture": "ui_shop_dog", "raycastTarget": False}}]),
+            "overrideTexture": "ui_shop_dog", "raycastTarget": False}}],
+             # The skeleton stand-in draws nothing itself: the dog's picture rides on it.
+             [node("dogPicture", (0, 0), (110, 110), [img("ui_shop_dog")])]),
         node("dogHand", (-190, -115), (56, 40), [{"type": "SkeletonGraphic", "fields": {
             "skeletonDataAsset": "Spine/shop_dog", "startingAnimation": "03shop_idle", "startingLoop": True,
-            "overrideTexture": "ui_shop_dog_paw", "raycastTarget": False}}]),
+            "overrideTexture": "ui_shop_dog_paw", "raycastTarget": False}}],
+             [node("pawPicture", (0, 0), (56, 40), [img("ui_shop_dog_paw")])]),
         label("countDownTime", (120, 62), (260, 40), 28, "#C0392BFF"),
     ] + reward_rows((10, 10), (10, -40)) + [
         btn("buyBtn", (140, -100), (190, 72), "ui_shop_btn_buy", *BUY),
