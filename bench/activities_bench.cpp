@@ -1,5 +1,6 @@
 // The activity list: one 200-record list applied to the store, with every activity model of the game
-// listening and adopting its records (about 17 of each type, a few for another segment, a few stopped).
+// listening and adopting its records (about 17 of each type, a few for another segment, a few stopped);
+// and one gift pop-up group rebuild of the home queue with every gift model on sale in both groups.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "activities/ActivityManager.h"
 #include "activities/ActivityModel.h"
+#include "activities/ActivityUserDataModel.h"
 #include "activities/CommonDiamondGiftModel.h"
 #include "activities/CommonGoldGiftModel.h"
 #include "activities/CommonMixtureGiftModel.h"
@@ -15,6 +17,9 @@
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/UserConfigModel.h"
+#include "home/MainPopManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Time.h"
@@ -89,6 +94,47 @@ void BM_ActivityListAdoptedByEveryModel(benchmark::State& state) {
   engine::Singletons::ResetAll();
 }
 BENCHMARK(BM_ActivityListAdoptedByEveryModel)->Unit(benchmark::kMicrosecond);
+
+// Every gift model of the registry on sale: packs and strategy offers in groups 1 and 2 by pop order.
+void GiftBenchOnSale(CommonActivityGiftBaseModel& model, int popOrder) {
+  model.InitData();
+  ShopVO product;
+  product.id = 8000 + popOrder;
+  product.poptype = popOrder;
+  model.curComGiftProduct = product;
+  model.activityDataVo.activitySoleId = std::to_string(popOrder);
+  model.activityDataVo.beginTime = kActivityBenchNow - 60;
+  model.activityDataVo.endTime = kActivityBenchNow + 86400;
+  model.activityDataVo.countdown = 1;
+}
+
+void BM_GiftGroupsRebuiltForThePopUpList(benchmark::State& state) {
+  engine::Singletons::ResetAll();
+  engine::PlayerPrefs::UseMemory(true);
+  engine::PlayerPrefs::Reset();
+  engine::Clock::SetNowMillis(kActivityBenchNow * 1000, false);
+  engine::Debug::SetConsoleEcho(false);
+  ObjectManager& m = ObjectManager::GetInstance();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.IsLoadFinish(true);
+  for (const char* key : {"CoinGiftPopConfig", "DiamondGiftPopConfig", "CoinGiftConfig", "DiamondGiftConfig"})
+    tables.userConfigModel->userConstantConfig[key] = "0|1001;1000000|1000000";
+  GiftBenchOnSale(*m.commonGoldGiftModel, 1300);
+  GiftBenchOnSale(*m.commonMixtureGiftModel, 1200);
+  GiftBenchOnSale(*m.commonDiamondGiftModel, 2300);
+  GiftBenchOnSale(*m.commonStrategyGiftGoldModel, 1100);
+  GiftBenchOnSale(*m.commonStrategyGiftDiamondModel, 2100);
+  MainPopManager& queue = MainPopManager::Instance();
+  for (auto _ : state) {
+    queue.popDic.clear();
+    queue.EnterUpdatePreferentialGiftPopList();
+    benchmark::DoNotOptimize(queue.popDic.size());
+  }
+  state.counters["queued"] = static_cast<double>(queue.popDic.size());
+  state.counters["groups"] = static_cast<double>(m.activityUserDataModel->groupDic.size());
+  engine::Singletons::ResetAll();
+}
+BENCHMARK(BM_GiftGroupsRebuiltForThePopUpList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

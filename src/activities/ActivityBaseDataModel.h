@@ -96,8 +96,10 @@ class ActivityBaseDataModel : public Orv::BaseModel {
   }
   void ResetPassStageAutoPopIdx() { passStageAutoPopIdx = 0; }
 
- private:
+ public:
   bool HoldsPeriod() const { return !activityDataVo.activitySoleId.empty(); }
+
+ private:
   void ClearOrDeferServerData();
   void WritePeriod();
   bool listening_ = false;

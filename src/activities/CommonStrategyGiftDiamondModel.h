@@ -1,10 +1,15 @@
 #pragma once
 #include "activities/ActivityTypeID.h"
 #include "activities/CommonActivityGiftBaseModel.h"
+#include "shop/ProductType.h"
 
-// The model of the diamond strategy gift pack. For now it holds nothing of its own; it grows with its
-// feature. It starts through the shared start-up of its base.
+// The gem strategy gift: an offer made on the device when the gift groups find the player short of
+// gems; it sells the first shop product of its type for the product's own time.
 class CommonStrategyGiftDiamondModel : public CommonActivityGiftBaseModel {
  public:
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonStrategyGiftDiamond); }
+  void InitData() override {
+    activityTypeId = ActivityTypeText(ActivityTypeID::CommonStrategyGiftDiamond);
+    produceTypeValue = static_cast<int32_t>(ProductType::PREFERENTIAL_GIFT_GEM);
+    isLocalData = true;
+  }
 };

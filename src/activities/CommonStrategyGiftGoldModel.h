@@ -1,10 +1,15 @@
 #pragma once
 #include "activities/ActivityTypeID.h"
 #include "activities/CommonActivityGiftBaseModel.h"
+#include "shop/ProductType.h"
 
-// The model of the coin strategy gift pack. For now it holds only its activity type; its offer rules grow with its feature.
-// It starts through the shared start-up of its base.
+// The coin strategy gift: an offer made on the device when the gift groups find the player short of
+// coins; it sells the first shop product of its type for the product's own time.
 class CommonStrategyGiftGoldModel : public CommonActivityGiftBaseModel {
  public:
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonStrategyGiftGold); }
+  void InitData() override {
+    activityTypeId = ActivityTypeText(ActivityTypeID::CommonStrategyGiftGold);
+    produceTypeValue = static_cast<int32_t>(ProductType::PREFERENTIAL_GIFT_GOLD);
+    isLocalData = true;
+  }
 };

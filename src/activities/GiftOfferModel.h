@@ -1,24 +1,39 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/BaseModel.h"
 #include "shop/ShopVO.h"
 #include "shop/VerifiedOrderLog.h"
 
-// The model of the ice-breaker and special gift offers. Least form so far: the level range, coin and
-// idle limits the level screen's offer check reads, a settable answer for whether the offer may still
-// be shown (off until the offers exist), and OpenIceView noted in Orv::CallTrace
-// ("GiftOfferModel.OpenIceView"). It notes its start-up there too ("GiftOfferModel.InitModel").
+// The model of the ice-breaker gift offers. Built so far: the level range, coin and idle limits the
+// level screen's offer check reads (from the configuration), the level spacing between offers and the
+// look-ups of the offers by order for the player's tag. The chain's state is still settable answers
+// for the queue, icons and shop, and OpenIceView is noted in Orv::CallTrace ("GiftOfferModel.OpenIceView").
+// It notes its start-up there too ("GiftOfferModel.InitModel").
 class GiftOfferModel : public Orv::BaseModel {
  public:
   void InitModel() override;
 
-  int32_t minLevelLimit = 0;
-  int32_t maxLevelLimit = 0;
-  int32_t coinLimit = 0;  // offered below this many coins
-  int32_t timeLimit = 0;  // seconds without a touch
+  // The in-level trigger's limits, from "Specialgift_openConfig" ("min;max;coins;seconds"): each part
+  // that is a number replaces its default, a missing or other part keeps it.
+  int32_t minLevelLimit = 2;
+  int32_t maxLevelLimit = 15;
+  int32_t coinLimit = 120;  // offered below this many coins
+  int32_t timeLimit = 30;   // seconds without a touch
+  // Levels to advance after an offer closes before the next may open ("specialgift_levelConfig").
+  int32_t levelSpacing = 25;
+  void ReadIceConfig();
   bool checkIceGift = false;
+
+  // The ice-breaker products: type 1 of the full catalogue, in list order; the largest `order` of the
+  // player's tag (compared without case, 0 without one) and the first product of an order for the tag.
+  static std::vector<ShopVO> GetIceShopVos();
+  static int32_t GetIceMaxIndex();
+  static std::optional<ShopVO> GetIceShopVo(int32_t index);
+  // The platform-neutral product id kept in the record (iOS ids are the Android ids + 1000).
+  static int32_t NeutralGiftId(const ShopVO& product);
 
   bool IsCheckIceGift() const { return checkIceGift; }
   void OpenIceView();

@@ -39,7 +39,7 @@ namespace {
 using B = MainUIButtonType;
 
 // The common gift icons 100 + i follow these four models in this order.
-const CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i) {
+CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i) {
   switch (i) {
     case 0: return m.commonGoldGiftModel.get();
     case 1: return m.commonDiamondGiftModel.get();
@@ -50,7 +50,7 @@ const CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i
 }
 constexpr int kCommonGiftModels = 4;
 
-bool GiftOpen(const CommonActivityGiftBaseModel* gift) { return gift && gift->JudgeCommonGiftSysOpen(0); }
+bool GiftOpen(CommonActivityGiftBaseModel* gift) { return gift && gift->JudgeCommonGiftSysOpen(0); }
 
 }  // namespace
 

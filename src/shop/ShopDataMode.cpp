@@ -161,6 +161,12 @@ const ShopVO* ShopDataMode::GetShopVOById(int id, const std::function<bool(const
   return nullptr;
 }
 
+void ShopDataMode::SelectIceGiftShopVO(std::vector<ShopVO>& list) {
+  std::erase_if(list, [](const ShopVO& p) { return ShopIsKind(p, ProductType::LIMITEDTIME); });
+  GiftOfferModel* ice = ObjectManager::GetInstance().giftOfferModel.get();
+  if (ice && ice->GetIceGiftOpenState() && ice->iceGiftShopVO) list.push_back(*ice->iceGiftShopVO);
+}
+
 std::vector<ShopVO> ShopDataMode::GetShopList() {
   const std::string device = SDKManager::Instance().platform;
   std::vector<ShopVO> list;
@@ -174,9 +180,7 @@ std::vector<ShopVO> ShopDataMode::GetShopList() {
   };
   ObjectManager& models = ObjectManager::GetInstance();
 
-  removeKind(ProductType::LIMITEDTIME);
-  if (GiftOfferModel* ice = models.giftOfferModel.get(); ice && ice->GetIceGiftOpenState() && ice->iceGiftShopVO)
-    list.push_back(*ice->iceGiftShopVO);
+  SelectIceGiftShopVO(list);
 
   if (UserADDataModel* ads = models.userADDataModel.get(); ads && ads->IsPerpetualADRemoved()) removeKind(ProductType::REMOVEAD);
 

@@ -49,6 +49,8 @@ class ShopDataMode : public Orv::BaseModel {
   const ShopVO* GetRichManProduct_GoldRoad() { return FirstOfKind(19); }
   const ShopVO* GetRichManProduct_GoldDice() { return FirstOfKind(20); }
   std::vector<ShopVO> GetShopList();
+  // Every ice-breaker (limited-time) product leaves the list; the running ice-breaker offer joins it.
+  static void SelectIceGiftShopVO(std::vector<ShopVO>& list);
   // The month-card step of the shop list: with the cards on ("MonthCardSwitch" and condition 42) up to
   // three keep their places and four or more move to the end, the first three kept; off, none stays.
   static void MonthCardRule(std::vector<ShopVO>& list, bool cardsOn);

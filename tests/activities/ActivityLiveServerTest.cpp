@@ -5,6 +5,11 @@
 
 #include "activities/ActivityManager.h"
 #include "activities/ActivityModel.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "shop/ProductType.h"
+#include "shop/ShopDataMode.h"
 #include "engine/store/PlayerPrefs.h"
 #include "minigames/WheelModel.h"
 #include "server/LiveServerTest.h"
@@ -117,6 +122,37 @@ TEST_F(ActivityLiveServerTest, AStoppedRecordEndsTheHeldPeriodAndStaysClosedWhen
   ASSERT_TRUE(ListAnswered());
   EXPECT_FALSE(Stored(id));
   EXPECT_TRUE(wheel_.activityDataVo.activitySoleId.empty());
+}
+
+TEST_F(ActivityLiveServerTest, AListedGiftPackIsSoldForItsProductsTimeAndThenClosedOnTheServer) {
+  Login();
+  ShopVO product;
+  product.id = 7601;
+  product.type = static_cast<int>(ProductType::GOLD);
+  product.userTag = "all";
+  product.timer = 3600;
+  ObjectManager::GetInstance().shopDataModel->GetAllShopList().push_back(product);
+  CommonGoldGiftModel pack;
+  pack.InitModel();
+  const std::string id = NewId();
+  Json record = Wheel("now-60", "now+86400");
+  record["activityId"] = "1007";
+  record["type"] = 2;
+  record["parameters"] = {{"id", 7601}};
+  Put({{id, record}});
+  ASSERT_TRUE(ListAnswered());
+  ASSERT_EQ(pack.activityDataVo.activitySoleId, id);
+  EXPECT_TRUE(pack.JudgeCommonGiftSysOpen(0));
+  EXPECT_NEAR(static_cast<double>(pack.GetCountDown(ActivityStatus::DEFAULE_PARAM)), 3600.0, 2.0);
+
+  // An hour on (the debug time offset): the product's time is over, the pack stops and its close reaches
+  // the server, though the server's record runs for a day.
+  Orv::TimeManager::adjustTime = 3700;
+  EXPECT_FALSE(pack.JudgeCommonGiftSysOpen(0));
+  const bool closed = Until([&] { return Answered("/api/activity/" + id) == 1 && !NetManager::Instance().IsSending(); });
+  Orv::TimeManager::adjustTime = 0;
+  ASSERT_TRUE(closed);
+  EXPECT_FALSE(pack.HoldsPeriod());
 }
 
 }  // namespace
