@@ -149,7 +149,7 @@ void ActivityUserDataModel::_AddGroupIceGift() {
 }
 
 void ActivityUserDataModel::_AddGroupPigBankGift(bool full) {
-  const PiggyBankModel* bank = GiftGroupModels().piggyBankModel.get();
+  PiggyBankModel* bank = GiftGroupModels().piggyBankModel.get();
   if (!bank || !bank->judgePiggyBankOpen() || bank->judgeCurPiggyBankStateIsFull() != full) return;
   int32_t popOrder = 0;
   if (ShopDataMode* shop = GiftGroupModels().shopDataModel.get()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PiggyBankSetup.h"
 #include "activities/ActivityTest.h"
 #include "activities/ActivityUserDataModel.h"
 #include "activities/CommonDiamondGiftModel.h"
@@ -44,7 +45,7 @@ class GiftGroupsTest : public ActivityTest {
       OffSale(*m);
     }
     StaticDataManager::GetInstance().IsLoadFinish(true);
-    GiftModels().piggyBankModel->piggyBankOpen = false;
+    testsupport::SetPiggyBank(false, Orv::TimeManager::GetTimeStamp(true));
     GiftModels().giftOfferModel->iceCanOpen = false;
     GiftModels().giftOfferModel->iceGiftOpenState = false;
     for (const char* key : {"CoinGiftPopConfig", "DiamondGiftPopConfig", "CoinGiftConfig", "DiamondGiftConfig"})
@@ -99,7 +100,7 @@ TEST_F(GiftGroupsTest, OffersGroupByThousandsOfTheirPopOrderFullFirstThenByPopOr
   OnSale(*GiftModels().commonMixtureGiftModel, 1200);
   OnSale(*GiftModels().commonDiamondGiftModel, 2005);
   OnSale(*GiftModels().commonStrategyGiftGoldModel, 999);
-  GiftModels().piggyBankModel->piggyBankOpen = true;  // open, not full: after the full ones
+  testsupport::SetPiggyBank(true, Orv::TimeManager::GetTimeStamp(true));  // open, not full: after the full ones
   Groups().UpdateGroupOpenDataList();
   const int bankGroup = Groups().groupList[0].popOrder / 1000;
   std::vector<int> group1{Pop(MainPopId::COMMON_MIXTURE_GIFT), Pop(MainPopId::COMMON_GOLD_GIFT)};
@@ -229,7 +230,7 @@ TEST_F(GiftGroupsTest, AGroupPopsItsFirstOfferAsAForcedEntryWhileItsDailyCountLa
 TEST_F(GiftGroupsTest, ALonePiggyBankLetsTheStrategyGiftSwitchOnWhenThePlayerIsLow) {
   Constant("CoinGiftConfig", "0|1001;100000|1");
   Constant("CoinGiftPopConfig", "2|1001;100000|1");
-  GiftModels().piggyBankModel->piggyBankOpen = true;  // open and not full
+  testsupport::SetPiggyBank(true, Orv::TimeManager::GetTimeStamp(true));  // open and not full
   CommonStrategyGiftGoldModel& gold = *GiftModels().commonStrategyGiftGoldModel;
   GoldStrategyProduct(1050);
   Groups().UpdateGroupOpenDataList();

@@ -27,6 +27,7 @@
 #include "server/NetManager.h"
 #include "shop/IShopItem.h"
 #include "shop/PiggyBankModel.h"
+#include "support/PiggyBankSetup.h"
 #include "server/ServerManager.h"
 #include "server/ServerSyncTest.h"
 #include "support/SealedMachine.h"
@@ -97,34 +98,7 @@ class HomeTest : public CoreTest {
   }
   static MainPopManager& Queue() { return MainPopManager::Instance(); }
   // A real piggy bank, open or closed for an hour from now, sold by product 15 of the local catalogue.
-  static void SetPiggyBank(bool open) {
-    auto& rows = StaticDataManager::GetInstance().ShopList.list;
-    if (std::none_of(rows.begin(), rows.end(), [](const IShopItem& r) { return r.id == 15; })) {
-      IShopItem r;
-      r.id = 15;
-      r.type = 5;
-      r.device = "android";
-      r.userTag = "all";
-      r.obtain = "1001|0";
-      r.price = "2.99";
-      rows.push_back(r);
-    }
-    PiggyBankModel& bank = *Models().piggyBankModel;
-    IPiggyBankVO row;
-    row.Id = 1;
-    row.type = 1;
-    row.StoreId = 15;
-    row.RemainTime = 3600;
-    row.Coefficient = 10;
-    row.MinCollectCoin = 100;
-    row.MaxCollectCoin = 300;
-    bank.userPiggyBankVO.CurrentPBVo = row;
-    bank.userPiggyBankVO.isOpen = open;
-    bank.userPiggyBankVO.openTime = kNowSeconds;
-    bank.userPiggyBankVO.CurPiggyBankCoin = 100;
-    bank.ResetPiggyData();
-    bank.conditionAttain = true;  // condition 6 as a player past it has it
-  }
+  static void SetPiggyBank(bool open) { testsupport::SetPiggyBank(open, kNowSeconds); }
   // The views the queue asked to open, in order ("SignInViewLogic", "CommonGiftViewLogic,COMMON_GOLD_GIFT,state=0").
   static std::vector<std::string> Opened() {
     std::vector<std::string> out;

@@ -172,7 +172,8 @@ TEST_F(MonthCardTest, AReplayedOrderPaysTheDayMailsItAndGivesTheFirstSkinNotOwne
     EXPECT_EQ(Models().mailModel->activityMails.size(), mails + 1);
     EXPECT_TRUE(Cards().shownRewardViews.empty()) << "a replayed order opens no view";
     EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(1002, 21)) << "given, or owned before";
-    EXPECT_EQ(Models().cosplayDataModel->GetSlotCosplayIds(1002).value_or(std::vector<int>{}).size(), 1u);
+    const std::vector<int32_t>* owned = Models().cosplayDataModel->GetSlotCosplayIds(1002);
+    EXPECT_EQ(owned ? owned->size() : 0u, 1u);
   }
 }
 
