@@ -14,6 +14,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Singleton.h"
 #include "engine/json/Json.h"
 #include "engine/scene/EventData.h"
@@ -27,6 +28,8 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
+#include "tasks/album/IAlbumCharacterVO.h"
+#include "wordpuzzle/GameCsvData.h"
 
 namespace {
 constexpr int kChallengeTicket = static_cast<int>(EItemID::ChallengeTicket);
@@ -79,6 +82,7 @@ void ChallengeLevelModel::InitModel() {
   rewardStateDic = readDic(kRewardKey);
   newRewardStateDic = readDic(kNewRewardKey);
   stageScoreDic = readDic(kScoreKey);
+  AnalysisRankData();
   InitChallengeInfo();
   InitChallengeReward();
   InitStageOpenDic();
@@ -475,3 +479,79 @@ void ChallengeLevelModel::SaveStars(bool toServer) {
 void ChallengeLevelModel::SaveScores() { SaveItem(std::string(kScoreKey), DicToJson(stageScoreDic)); }
 void ChallengeLevelModel::SaveRewardStates() { SaveItem(std::string(kRewardKey), DicToJson(rewardStateDic)); }
 void ChallengeLevelModel::UpdateMedalProperty() { AnalyticInit::OnUserSet("g_challenge_medal", CollectStarNum()); }
+
+std::vector<ChallengeRankVO>* ChallengeLevelModel::GetChallengeRobots(int32_t levelId, GameCsvData* row) {
+  if (auto it = challengeRobots.find(levelId); it != challengeRobots.end()) return &it->second;
+  if (!row) return nullptr;
+  std::vector<ChallengeRankVO> made = CreateRobots(*row);
+  if (made.empty()) return nullptr;
+  std::vector<ChallengeRankVO>& stored = challengeRobots[levelId] = std::move(made);
+  SaveRankList();
+  return &stored;
+}
+
+std::vector<ChallengeRankVO> ChallengeLevelModel::CreateRobots(GameCsvData& row) const {
+  const std::vector<int32_t>& bands = row.GetRobotScoreSection();
+  const int32_t increment = row.GetScoreIncrement();
+  const int64_t now = ChallengeNow();
+  std::vector<ChallengeRankVO> rivals;
+  int32_t lower = 0, upper = 0;
+  for (int32_t i = 0; i < 6; ++i) {
+    const size_t band = static_cast<size_t>(i / 2);
+    if (band < bands.size()) upper = bands[band];
+    if (i >= 2 && bands.size() >= band) lower = bands[band - 1];
+    ChallengeRankVO rival;
+    rival.userId = i;
+    rival.userName = StaticDataManager::GetInstance().GetUserNameByRandom(false, 0);
+    rival.headId = RandomRobotHeadId();
+    rival.initialScore = lower >= upper ? lower : engine::Random::Range(lower, upper);
+    rival.currentScore = rival.initialScore;
+    rival.createTime = now;
+    rival.scoreIncrement = increment;
+    rival.scoreMax = upper;
+    rivals.push_back(std::move(rival));
+  }
+  return rivals;
+}
+
+void ChallengeLevelModel::SaveRankList() {
+  nlohmann::ordered_json all = nlohmann::ordered_json::object();
+  for (const auto& [levelId, list] : challengeRobots) {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const ChallengeRankVO& entry : list) entries.push_back(entry.GetDataStr());
+    all[std::to_string(levelId)] = std::move(entries);
+  }
+  SaveItem(std::string(kRankListKey), engine::json::Dump(all));
+}
+
+void ChallengeLevelModel::AnalysisRankData() {
+  challengeRobots.clear();
+  const std::string text = GetItem(std::string(kRankListKey)).value_or("");
+  if (text.empty()) return;
+  engine::json::Value all;
+  if (!engine::json::TryParse(text, all, kRankListKey) || !all.is_object()) {
+    engine::Debug::LogError(std::string("ChallengeLevelModel: the saved rank lists ") + kRankListKey +
+                            " cannot be read; their levels get new rivals");
+    return;
+  }
+  for (const auto& [key, entries] : all.items()) {
+    int32_t levelId = 0;
+    if (!engine::Strings::TryParse(key, levelId) || !entries.is_array()) {
+      engine::Debug::LogError(std::string("ChallengeLevelModel: a rank list in ") + kRankListKey + " (\"" + key +
+                              "\") cannot be read; it is skipped");
+      continue;
+    }
+    std::vector<ChallengeRankVO>& list = challengeRobots[levelId];
+    for (const auto& entry : entries) {
+      ChallengeRankVO vo;
+      vo.InitData(entry.is_string() ? entry.get<std::string>() : std::string());
+      list.push_back(std::move(vo));
+    }
+  }
+}
+
+int32_t ChallengeLevelModel::RandomRobotHeadId() {
+  const auto& rows = StaticDataManager::GetInstance().AlbumCharacterMap.list;
+  if (rows.empty()) return 0;
+  return rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(rows.size())))].CharacterID;
+}

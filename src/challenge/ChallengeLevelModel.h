@@ -13,8 +13,10 @@
 #include "core/BaseModel.h"
 #include "core/BaseVO.h"
 #include "engine/scene/Fields.h"
+#include "challenge/ChallengeRankVO.h"
 #include "engine/text/OrderedDict.h"
 
+class GameCsvData;
 class IChallengeRewardVO;
 namespace engine {
 class EventData;
@@ -106,6 +108,17 @@ class ChallengeLevelModel : public Orv::BaseModel {
   void OpenChallengeView(bool hasloading);
   void AutoOpenChallengeView() { OpenChallengeView(true); }
 
+  // ---- rivals ("CHALLENGE_RANK_LIST_KEY": level id → entry strings)
+  static constexpr const char* kRankListKey = "CHALLENGE_RANK_LIST_KEY";
+  // The level's stored list, made from `row`'s score bands on the first visit (nothing when there is
+  // no row). The stored list itself is handed out, so entries the caller adds stay in the model.
+  std::vector<ChallengeRankVO>* GetChallengeRobots(int32_t levelId, GameCsvData* row);
+  // Six rivals in pairs over the bands [0,B0), [B0,B1), [B1,B2), each pair capped at its upper limit.
+  std::vector<ChallengeRankVO> CreateRobots(GameCsvData& row) const;
+  void SaveRankList();
+  void AnalysisRankData();
+  static int32_t RandomRobotHeadId();
+
   // ---- language, server
   void ReloadChallenge();
   void SyncChallengeByServer();
@@ -120,6 +133,7 @@ class ChallengeLevelModel : public Orv::BaseModel {
   std::vector<const IChallengeRewardVO*> newRewardVos;
   std::map<int32_t, std::vector<const IChallengeRewardVO*>> newStageRewards;
   std::map<int32_t, int32_t> challengeStageOpenDic;  // step → main-line level id
+  std::map<int32_t, std::vector<ChallengeRankVO>> challengeRobots;
 
   int32_t currentChallengeStage = 1;
   int32_t UnlockStageId = -1;
