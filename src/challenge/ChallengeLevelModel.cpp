@@ -347,6 +347,50 @@ void ChallengeLevelModel::SetTicketsTo(int32_t count) {
     items->UseItem(kChallengeTicket, -diff, EItemChgReason::None, InfoReportSource::ChallengeNatural, 0);
 }
 
+bool ChallengeLevelModel::CostADGetTimes() {
+  if (GetADtimes() <= 0) return false;
+  ++challengeLevelVo.adGettimes;
+  SaveLevelRecord(false);
+  return true;
+}
+
+bool ChallengeLevelModel::CostCoinGetTimes() {
+  if (GetCointimes() <= 0) return false;
+  ++challengeLevelVo.coinGettimes;
+  SaveLevelRecord(false);
+  return true;
+}
+
+bool ChallengeLevelModel::GainTicketByVideo() {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items || GetADtimes() <= 0) return false;
+  if (items->ChangeItemNum(kChallengeTicket, 1, EItemChgReason::None, true) < 0) return false;
+  items->GetItem(kChallengeTicket, 1, EItemChgReason::None, InfoReportSource::ChallengeAd);
+  return CostADGetTimes();
+}
+
+ChallengeLevelModel::CoinBuy ChallengeLevelModel::BuyTicketWithCoins(int32_t cost) {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items || GetCointimes() <= 0) return CoinBuy::NoneLeft;
+  const int coin = static_cast<int>(EItemID::Coin);
+  if (items->GetItemNum(coin) < cost) return CoinBuy::TooFewCoins;
+  if (cost > 0) {
+    if (items->ChangeItemNum(coin, -cost, EItemChgReason::None, true) < 0) return CoinBuy::TooFewCoins;
+    items->UseItem(coin, cost, EItemChgReason::None, InfoReportSource::BuyChallengeTicket, 0);
+  }
+  items->ChangeItemNum(kChallengeTicket, 1, EItemChgReason::None, true);
+  items->GetItem(kChallengeTicket, 1, EItemChgReason::None, InfoReportSource::ChallengeCoin);
+  CostCoinGetTimes();
+  return CoinBuy::Bought;
+}
+
+bool ChallengeLevelModel::SpendEnterTicket() {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items || items->ChangeItemNum(kChallengeTicket, -1, EItemChgReason::None, true) < 0) return false;
+  items->UseItem(kChallengeTicket, 1, EItemChgReason::None, InfoReportSource::EnterChallenge, 0);
+  return true;
+}
+
 void ChallengeLevelModel::CheckNewChallengeOpen() {
   Orv::CallTrace::Record("ChallengeLevelModel.CheckNewChallengeOpen");
   if (challengeLevelVo.isOpen || challengeLevelVo.newChallengeIsOpen || !GetConditionAttain()) return;

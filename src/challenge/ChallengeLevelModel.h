@@ -104,6 +104,20 @@ class ChallengeLevelModel : public Orv::BaseModel {
   void CheckNewChallengeOpen();
   void CloseChallengeLevel();
 
+  // ---- tickets: the day's video and coin allowances and the rules of each gain and use
+  int32_t GetADtimes() const { return ad_times - challengeLevelVo.adGettimes; }
+  int32_t GetCointimes() const { return coin_times - challengeLevelVo.coinGettimes; }
+  // False when the day's allowance is used up; otherwise counts one and saves the record.
+  bool CostADGetTimes();
+  bool CostCoinGetTimes();
+  // A watched video: +1 ticket (source ChallengeAd) within the day's allowance.
+  bool GainTicketByVideo();
+  enum class CoinBuy { NoneLeft, TooFewCoins, Bought };
+  // `cost` coins for one ticket (sources BuyChallengeTicket and ChallengeCoin) within the day's buys.
+  CoinBuy BuyTicketWithCoins(int32_t cost);
+  // One ticket for entering a level (source EnterChallenge); false without a ticket.
+  bool SpendEnterTicket();
+
   // ---- entering the map
   void OpenChallengeView(bool hasloading);
   void AutoOpenChallengeView() { OpenChallengeView(true); }

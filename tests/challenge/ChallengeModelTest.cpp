@@ -14,6 +14,7 @@
 #include "platform/UserTagModel.h"
 #include "platform/UserTagVO.h"
 #include "player/GameDataModel.h"
+#include "player/EItemID.h"
 #include "player/ItemDataModel.h"
 
 namespace yelvo::test {
@@ -374,6 +375,50 @@ TEST_F(ChallengeModelTest, RestoreReadsSixtyFourBitTimesAndMarksReachedRewardsCl
       EXPECT_EQ(Model().GetChallengeStar(7), 1) << "the local stars are kept";
     }
   }
+}
+
+TEST_F(ChallengeModelTest, TicketsFromVideosAndCoinsWithinTheDayAndOnePerEntry) {
+  OpenVersion2();
+  const int got = Items().GetItemGetMap(kTicket);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(Model().GainTicketByVideo()) << i;
+  EXPECT_FALSE(Model().GainTicketByVideo()) << "three videos a day";
+  EXPECT_EQ(Tickets(), 6);
+  EXPECT_EQ(Model().GetADtimes(), 0);
+  EXPECT_EQ(Items().GetItemGetMap(kTicket) - got, 3);
+
+  struct Case {
+    int coins;
+    ChallengeLevelModel::CoinBuy result;
+    int coinsAfter, ticketsAfter;
+  };
+  const int coin = static_cast<int>(EItemID::Coin);
+  const Case cases[] = {
+      {99, ChallengeLevelModel::CoinBuy::TooFewCoins, 99, 6},
+      {100, ChallengeLevelModel::CoinBuy::Bought, 0, 7},  // exactly enough
+      {500, ChallengeLevelModel::CoinBuy::Bought, 400, 8},
+      {500, ChallengeLevelModel::CoinBuy::Bought, 400, 9},
+      {500, ChallengeLevelModel::CoinBuy::NoneLeft, 500, 9},  // three buys a day
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coins);
+    const int diff = c.coins - Items().GetItemNum(coin);
+    if (diff != 0) Items().ChangeItemNum(coin, diff, EItemChgReason::None, false);
+    EXPECT_EQ(Model().BuyTicketWithCoins(Model().GetCoinCost()), c.result);
+    EXPECT_EQ(Items().GetItemNum(coin), c.coinsAfter);
+    EXPECT_EQ(Tickets(), c.ticketsAfter);
+  }
+  EXPECT_EQ(Vo().coinGettimes, 3);
+
+  SetTickets(1);
+  const int used = Items().GetItemUsedMap(kTicket);
+  EXPECT_TRUE(Model().SpendEnterTicket());
+  EXPECT_FALSE(Model().SpendEnterTicket()) << "no ticket left";
+  EXPECT_EQ(Items().GetItemUsedMap(kTicket) - used, 1);
+
+  SetNow(1700006400 + 5 * 3600);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_EQ(Model().GetADtimes(), 3) << "the reset gives the day's allowances back";
+  EXPECT_EQ(Model().GetCointimes(), 3);
 }
 
 }  // namespace
