@@ -447,6 +447,11 @@ void ChallengeLevelModel::OpenChallengeView(bool hasloading) {
   // The maps register their views later; until then the request is kept and the scene stays.
 }
 
+void ChallengeLevelModel::AutoOpenChallengeView() {
+  Orv::CallTrace::Record("ChallengeLevelModel.AutoOpenChallengeView");
+  OpenChallengeView(true);
+}
+
 void ChallengeLevelModel::ReloadChallenge() { Orv::CallTrace::Record("ChallengeLevelModel.ReloadChallenge"); }
 
 void ChallengeLevelModel::SyncChallengeByServer() {

@@ -120,7 +120,7 @@ class ChallengeLevelModel : public Orv::BaseModel {
 
   // ---- entering the map
   void OpenChallengeView(bool hasloading);
-  void AutoOpenChallengeView() { OpenChallengeView(true); }
+  void AutoOpenChallengeView();
 
   // ---- rivals ("CHALLENGE_RANK_LIST_KEY": level id → entry strings)
   static constexpr const char* kRankListKey = "CHALLENGE_RANK_LIST_KEY";
