@@ -1,60 +1,180 @@
 #pragma once
-#include "core/CallTrace.h"
+// The challenge mode's state and rules: the saved record, the best medals and scores of the challenge
+// levels, the reward states, the steps of the version-2 map unlocked by the main line, the daily reset
+// of the ticket counters, the opening of version 2 and the restore from the two server items.
+//
+// Dictionaries are saved as {"keys":[…],"values":[…]} under their fixed keys; the record as the JSON
+// of its fields. Times are game-clock Unix seconds (TimeManager::GetTimeStamp(true)).
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/BaseModel.h"
+#include "core/BaseVO.h"
+#include "engine/scene/Fields.h"
+#include "challenge/ChallengeRankVO.h"
+#include "engine/text/OrderedDict.h"
 
-// The challenge line's state record; for now the version that names the challenge level file.
-class ChallengeLevelVo {
+class GameCsvData;
+class IChallengeRewardVO;
+namespace engine {
+class EventData;
+}
+
+// The saved record ("USER_CHALLENGE_LEVEL_KEY").
+class ChallengeLevelVo : public Orv::BaseVO {
  public:
+  bool isOpen = false;              // a version-1 period is running
+  bool newChallengeIsOpen = false;  // version 2 has been opened
+  int64_t openTime = -1;
+  int64_t lastResetTime = -1;
   int32_t challengeVersion = 1;
-  // The highest challenge level reached and its unlock step (read by analytics).
+  int32_t challengeStage = 1;  // highest unlocked step of the version-2 map
   int32_t maxChallengeLevelId = 0;
-  int32_t challengeStage = 0;
+  int32_t currentChallengeStage = 1;
+  int32_t adGettimes = 0;
+  int32_t coinGettimes = 0;
+  int32_t LastOpenStageId = 0;
+
+  YELVO_FIELDS(ChallengeLevelVo, Orv::BaseVO, isOpen, newChallengeIsOpen, openTime, lastResetTime, challengeVersion,
+               challengeStage, maxChallengeLevelId, currentChallengeStage, adGettimes, coinGettimes, LastOpenStageId)
 };
 
-// The model of the challenge mode's progress. For now it holds the challenge version and notes its
-// start-up and the calls of the level progress and language models in Orv::CallTrace
-// ("ChallengeLevelModel.InitModel", "ChallengeLevelModel.CheckChallengeStageOpen",
-// "ChallengeLevelModel.ReloadChallenge"); the stages, tickets and rivals come with its feature.
 class ChallengeLevelModel : public Orv::BaseModel {
  public:
-  void InitModel() override;
-  // Raises the unlocked challenge stage to what the main line has reached.
-  void CheckChallengeStageOpen();
-  // Rebuilds the challenge level table in the current language.
-  void ReloadChallenge();
+  static constexpr const char* kLevelKey = "USER_CHALLENGE_LEVEL_KEY";
+  static constexpr const char* kStarKey = "USER_CHALLENGE_STAR_KEY";
+  static constexpr const char* kScoreKey = "CHALLENGE_STAGE_SCORE_KEY";
+  static constexpr const char* kRewardKey = "USER_CHALLENGE_REWARD_KEY";
+  static constexpr const char* kNewRewardKey = "NEW_CHALLENGE_REWARD_KEY";
+  static constexpr const char* kLevelServerKey = "CHALLENGE_LEVEL_SERVER_KEY";
+  static constexpr const char* kStarServerKey = "CHALLENGE_STAR_SERVER_KEY";
+  static constexpr int kConditionId = 43;
+  static constexpr int kLastStep = 100;
 
-  // Keep the best medals and score of a challenge level (noted in Orv::CallTrace until the challenge
-  // records come).
+  ChallengeLevelModel();
+  ~ChallengeLevelModel() override;
+
+  void InitModel() override;
+
+  // ---- configuration ("Challenge" and "ChallengeUnlockLevel")
+  void InitChallengeInfo();
+  void InitChallengeReward();
+  void InitStageOpenDic();
+  int64_t ChallengeDurationTime() const { return static_cast<int64_t>(challenge_time) * 86400; }
+  int32_t ChallengeResetTime() const { return reset_time; }
+  int32_t GetCoinCost() const { return coin_cost; }
+  int32_t RewardMaxStar() const { return max_star_num; }
+
+  // ---- flags
+  bool GetChallengeOpenState() const { return challengeLevelVo.isOpen || challengeLevelVo.newChallengeIsOpen; }
+  // Version 2 usable; the level files' check comes with the challenge maps, so for now this answers
+  // the record's flag and the A/B group (settable by tests through challengeLevelIsOpen too).
+  bool ChallengeLevelIsOpen() const;
+  bool judgeChallengeLevelOpen() const;
+  bool GetConditionAttain();
+
+  // ---- steps
+  void CheckChallengeStageOpen();
+  void OnStageUpdate(int eventId, const engine::EventData& payload);
+  int32_t GetStageByLevelId(int32_t levelId) const { (void)levelId; return 1; }
+  int32_t GetStageIdByLevelId(int32_t levelId) const { (void)levelId; return 1; }
+
+  // ---- stars, scores, rewards
   void SetChallengeStar(int32_t levelId, int32_t stars);
   void SetChallengeScore(int32_t levelId, int32_t score);
   int32_t GetChallengeStar(int32_t levelId) const;
   int32_t GetChallengeScore(int32_t levelId) const;
-  ChallengeLevelVo challengeLevelVo;
+  int32_t CollectStarNum() const;
+  void CheckChallengeReward();
+  // 0 locked, 1 claimable, 2 claimed; -1 for a reward without a state.
+  int32_t GetRewardState(int32_t rewardId) const;
+  void SetRewardState(int32_t rewardId, int32_t state);
+  void SetChallengeGM(int32_t level, int32_t star);
 
- private:
-  std::map<int32_t, int32_t> bestStars_, bestScores_;
- public:
-  // Answers for the home pop-up queue and icons (settable until the challenge mode comes);
-  // ChallengeIsNewOpen makes the queue show the challenge preview first.
-  bool ChallengeIsNewOpen = false;
-  bool challengeOpenState = false, challengeLevelIsOpen = false, IsUnlockStep = false;
-  bool GetChallengeOpenState() const { return challengeOpenState; }
-  bool ChallengeLevelIsOpen() const { return challengeLevelIsOpen; }
-  // Whether the challenge levels' icon shows (settable until the feature comes).
-  bool challengeLevelIconOpen = false;
-  bool judgeChallengeLevelOpen() const { return challengeLevelIconOpen; }
+  // ---- daily reset and version 2's opening
+  void CheckChallengeDataReset();
+  void TodayRefresh();
+  void ResetChallengeData();
+  // The due instant of the next reset: the local midnight of lastResetTime's day + 1 day + reset hour.
+  int64_t NextResetTime() const;
+  // Resets once when the due instant has passed on the wall clock (the one-second tick and resume).
+  void CheckResetDue();
   void CheckNewChallengeOpen();
-  // The unlock step and the stage of a challenge level's row: 1 while the challenge table is absent.
-  int32_t GetStageByLevelId(int32_t levelId) const { (void)levelId; return 1; }
-  int32_t GetStageIdByLevelId(int32_t levelId) const { (void)levelId; return 1; }
-  // Enters the challenge scene and opens its map; noted in Orv::CallTrace ("ChallengeLevelModel.AutoOpenChallengeView")
-  // until the challenge screens come.
+  void CloseChallengeLevel();
+
+  // ---- tickets: the day's video and coin allowances and the rules of each gain and use
+  int32_t GetADtimes() const { return ad_times - challengeLevelVo.adGettimes; }
+  int32_t GetCointimes() const { return coin_times - challengeLevelVo.coinGettimes; }
+  // False when the day's allowance is used up; otherwise counts one and saves the record.
+  bool CostADGetTimes();
+  bool CostCoinGetTimes();
+  // A watched video: +1 ticket (source ChallengeAd) within the day's allowance.
+  bool GainTicketByVideo();
+  enum class CoinBuy { NoneLeft, TooFewCoins, Bought };
+  // `cost` coins for one ticket (sources BuyChallengeTicket and ChallengeCoin) within the day's buys.
+  CoinBuy BuyTicketWithCoins(int32_t cost);
+  // One ticket for entering a level (source EnterChallenge); false without a ticket.
+  bool SpendEnterTicket();
+
+  // ---- entering the map
+  void OpenChallengeView(bool hasloading);
   void AutoOpenChallengeView();
 
- public:
-  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
-  void SyncChallengeByServer() { Orv::CallTrace::Record("ChallengeLevelModel.SyncChallengeByServer"); }
+  // ---- rivals ("CHALLENGE_RANK_LIST_KEY": level id → entry strings)
+  static constexpr const char* kRankListKey = "CHALLENGE_RANK_LIST_KEY";
+  // The level's stored list, made from `row`'s score bands on the first visit (nothing when there is
+  // no row). The stored list itself is handed out, so entries the caller adds stay in the model.
+  std::vector<ChallengeRankVO>* GetChallengeRobots(int32_t levelId, GameCsvData* row);
+  // Six rivals in pairs over the bands [0,B0), [B0,B1), [B1,B2), each pair capped at its upper limit.
+  std::vector<ChallengeRankVO> CreateRobots(GameCsvData& row) const;
+  void SaveRankList();
+  void AnalysisRankData();
+  static int32_t RandomRobotHeadId();
+
+  // ---- language, server
+  void ReloadChallenge();
+  void SyncChallengeByServer();
+  void SaveLevelRecord(bool toServer);
+
+  ChallengeLevelVo challengeLevelVo;
+  engine::OrderedDict<int32_t, int32_t> stageStarDic;
+  engine::OrderedDict<int32_t, int32_t> stageScoreDic;
+  engine::OrderedDict<int32_t, int32_t> rewardStateDic;
+  engine::OrderedDict<int32_t, int32_t> newRewardStateDic;
+  std::vector<const IChallengeRewardVO*> rewardVos;
+  std::vector<const IChallengeRewardVO*> newRewardVos;
+  std::map<int32_t, std::vector<const IChallengeRewardVO*>> newStageRewards;
+  std::map<int32_t, int32_t> challengeStageOpenDic;  // step → main-line level id
+  std::map<int32_t, std::vector<ChallengeRankVO>> challengeRobots;
+
+  int32_t currentChallengeStage = 1;
+  int32_t UnlockStageId = -1;
+  int32_t StarChangeStageId = -1;
+  int32_t OldStarValue = -1;
+  bool ChallengeIsOpen = false;
+  bool ChallengeIsNewOpen = false;
+  bool NewStepUnlock = false;
+  bool IsUnlockStep = false;  // the step-unlock pop-up is due
+  bool conditionAttain = false;
+  // Overrides for the home icons until the level files' check comes with the maps.
+  bool challengeLevelIsOpen = false, challengeLevelIconOpen = false;
+
+  int32_t challenge_version = 0, challenge_time = 0, reset_time = 0, free_times = 0, ad_times = 0, coin_times = 0,
+          coin_cost = 0;
+  int32_t max_star_num = 0;
+  // The map the last OpenChallengeView chose ("" for none); the maps register their views later.
+  std::string requestedMap;
+
+ private:
+  void SaveStars(bool toServer);
+  void SaveScores();
+  void SaveRewardStates();
+  void OnTimerTick(int eventId, const engine::EventData& payload);
+  void OnResume(int eventId, const engine::EventData& payload);
+  void SetTicketsTo(int32_t count);
+  void UpdateMedalProperty();
+  bool timerArmed_ = false;
+  int64_t dueTime_ = 0;
 };

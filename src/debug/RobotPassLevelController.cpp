@@ -8,6 +8,7 @@
 
 #include "boot/UILOGO2Logic.h"
 #include "boot/res/ResLoader.h"
+#include "challenge/ChallengeLevelModel.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -262,7 +263,7 @@ void RobotPassLevelController::TryToWritePassLevelResult(const std::vector<std::
 void RobotPassLevelController::LeaveBrokenLevel() {
   UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([] {
                        if (LevelType == GameCSVType::Challenge) {
-                         Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+                         ObjectManager::GetInstance().challengeLevelModel->OpenChallengeView(false);
                          return;
                        }
                        Dispatch(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true});

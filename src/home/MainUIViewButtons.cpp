@@ -11,6 +11,7 @@
 
 #include "boot/HotPatchManager.h"
 #include "boot/UILOGO2Logic.h"
+#include "challenge/ChallengeLevelModel.h"
 #include "core/CallTrace.h"
 #include "core/ComponentUtil.h"
 #include "core/CustomEvent.h"
@@ -150,7 +151,7 @@ void MainUIViewLogic::showCookBookView() {
                                                           Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 
-void MainUIViewLogic::DoChallengeLevel() { Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView"); }
+void MainUIViewLogic::DoChallengeLevel() { ObjectManager::GetInstance().challengeLevelModel->OpenChallengeView(true); }
 
 void MainUIViewLogic::OnStageToHome(int, const engine::EventData& data) {
   if (data.AsInt() != 1) return;

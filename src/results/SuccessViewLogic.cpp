@@ -5,6 +5,7 @@
 
 #include "boot/UILOGO2Logic.h"
 #include "boot/res/SpriteSearch.h"
+#include "challenge/ChallengeLevelModel.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
@@ -720,7 +721,7 @@ void SuccessViewLogic::Leave() {
     if (line == GameCSVType::Challenge && !RobotPassLevelController::IsAutoPassLevel) {
       GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
       CheckMainPoPPanel();
-      Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+      ObjectManager::GetInstance().challengeLevelModel->OpenChallengeView(false);
       return;
     }
     if (line == GameCSVType::MainLine) {
@@ -739,7 +740,7 @@ void SuccessViewLogic::Leave() {
   if (line == GameCSVType::Challenge) {
     GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
     CheckMainPoPPanel();
-    Orv::CallTrace::Record("ChallengeLevelModel.OpenChallengeView(False)");
+    ObjectManager::GetInstance().challengeLevelModel->OpenChallengeView(false);
   } else if (line == GameCSVType::MainLine) {
     GameConst::GAME_SCENE = GameSceneType::MainScene;
     CookBookManager::Instance().CookBookFunctionOpen();

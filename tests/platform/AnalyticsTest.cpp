@@ -98,12 +98,12 @@ TEST_F(AnalyticsTest, TheCommonParametersAreAddedUnlessGivenAndThePublicOnesFoll
        R"({"g_level_difficult":1,"g_common_taskIdList":"[3,4]","g_common_taskPro":")" + pro + R"(")"},
       {R"({"g_level_difficult":9,"g_common_taskPro":"mine","g_common_language":"xx"})", true,
        {{"g_level_difficult", "9"}, {"g_common_taskPro", "\"mine\""}, {"g_common_language", "\"xx\""},
-        {"g_common_challenge_stage", "1"}, {"g_level_step", "0"}},
+        {"g_common_challenge_stage", "1"}, {"g_level_step", "1"}},  // the record starts on step 1
        R"({"g_level_difficult":1,"g_common_taskIdList":"[3,4]")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
-    models.challengeLevelModel->challengeOpenState = c.challengeOpen;
+    models.challengeLevelModel->challengeLevelVo.isOpen = c.challengeOpen;
     std::string publicProperties;
     Json e;
     ASSERT_TRUE(engine::json::TryParse(AnalyticInit::WithCommonParameters(c.given, &publicProperties), e));
