@@ -266,7 +266,7 @@ TEST_F(ShopRunTest, ThePiggyBankPaysItsCoinsAndRemovingAdsEndsTheInterstitials) 
   ASSERT_TRUE(Wait([] { return Showing<PiggyBankShowViewLogic>() != nullptr; }));
   Frames(60);
   const int before = Coins();
-  Showing<PiggyBankShowViewLogic>()->OnClickBuyBtn();
+  Tap(*Showing<PiggyBankShowViewLogic>()->gameObject().FindDeep("BuyBtn"), 30);
   ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the server verified the bank";
   Frames(90);
   Tap(Showing<CommonReceiveRewardsViewLogic>()->btnClam->gameObject(), 120);
