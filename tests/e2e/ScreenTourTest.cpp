@@ -629,7 +629,7 @@ TEST_F(ScreenTourTest, TheRecipeBookFromACompletionToAPurchase) {
   }
   ASSERT_TRUE(bookView->BtnSpecial.Get() && bookView->BtnSpecial->gameObject().activeInHierarchy());
   Tap(bookView->BtnSpecial->gameObject(), 60);
-  Visit("recipe-book-special");
+  Visit("recipe-book-for-sale");
   Tap(bookView->BtnNormal->gameObject(), 60);
 
   // A cell opens its details: the made recipe with its complete ingredient.
@@ -668,7 +668,7 @@ TEST_F(ScreenTourTest, TheRecipeBookFromACompletionToAPurchase) {
   details = Showing<CookBookDetailsViewLogic>();
   ASSERT_NE(details, nullptr);
   Frames(30);
-  Visit("recipe-details-special");
+  Visit("recipe-details-for-sale");
   ASSERT_TRUE(details->buyButton.Get() && details->buyButton->gameObject().activeInHierarchy());
   Tap(details->buyButton->gameObject(), 1);
   FramesUntil([] { return Showing<CookBookCompleteViewLogic>() != nullptr; }, 60 * 6);
