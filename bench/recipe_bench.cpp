@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "DataPackBench.h"
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetTableBuilder.h"
 #include "core/ObjectManager.h"
@@ -31,16 +32,7 @@ namespace {
 // The data pack's tables with the recipe table replaced by 300 shown recipes of both tabs, in states
 // spread over all five, and the records made from them.
 CookBookModel& BookOf300() {
-  engine::RegisterEngine();
-  Orv::RegisterGame();
-  engine::ResetEngine();
-  engine::Debug::SetConsoleEcho(false);
-  engine::PlayerPrefs::UseMemory(true);
-  engine::Screen::SetSize(640, 1136);
-  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(built.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  StartOnTheDataPack();
   StaticDataManager& tables = StaticDataManager::GetInstance();
   tables.LoadAllStaticData();
   auto& rows = tables.CookBookMap.list;

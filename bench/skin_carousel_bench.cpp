@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DataPackBench.h"
 #include "boot/res/AssetDataGroup.h"
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetTableBuilder.h"
@@ -45,16 +46,7 @@ void CarouselFrame() {
 
 CarouselScene& SetUpCarousel(int count) {
   static CarouselScene scene;
-  engine::RegisterEngine();
-  Orv::RegisterGame();
-  engine::ResetEngine();
-  engine::Debug::SetConsoleEcho(false);
-  engine::PlayerPrefs::UseMemory(true);
-  engine::Screen::SetSize(640, 1136);
-  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
-  auto group = std::make_unique<AssetDataGroup>(built.table);
-  group->refreshDictionary();
-  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  StartOnTheDataPack();
   StaticDataManager::GetInstance().LoadAllStaticData();
   ObjectManager::GetInstance().cosplayDataModel->InitModel();
 
