@@ -109,7 +109,7 @@ void CookBookDetailsViewLogic::InitView() {
   const ICookBookVO& row = *cookbookConfig;
   if (engine::Text* t = nameTextQuality.Get()) t->text = LocalizedLang::GetUIValueByKey(row.EnName);
   if (engine::Text* t = sourceText.Get())
-    t->text = LocalizedLang::GetUIValueByKey("RecipesSource") + ":" + ICookBookVO::GetSourceName(row.Source);
+    t->text = LocalizedLang::GetUIValueByKey("RecipesSource") + ": " + ICookBookVO::GetSourceName(row.Source);
   if (record->IsNotOwned()) {
     if (engine::Text* t = NoteText.Get()) t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock");
     if (engine::Text* t = describeText.Get()) {
