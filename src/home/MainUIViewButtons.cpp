@@ -146,7 +146,6 @@ void MainUIViewLogic::OnClickNpcEmploy() { CharacterHireManager::Instance().Open
 
 void MainUIViewLogic::showCookBookView() {
   if (Storying() || engine::Input::touchCount() > 1) return;
-  Orv::CallTrace::Record("CookBookViewLogic.Open");
   Orv::ViewManager::Instance().ShowView<CookBookViewLogic>(std::make_shared<CookBookViewData>(),
                                                           Orv::ViewManager::ViewLayer::NORMAL, true);
 }
