@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "characters/CharacterBase.h"
@@ -44,7 +45,13 @@ class CharacterRunTest : public TownRunTestFixture {
     return r ? r->DrawColor().a : -1.0f;
   }
   // Where a figure's bone is on screen.
-  static engine::Vector2 BoneOnScreen(CharacterBase& c, const char* bone) {
+  // A dressed avatar's skeleton names the same bones in its own way.
+  static engine::Vector2 BoneOnScreen(CharacterBase& c, std::string bone) {
+    if (c.gameObject().FindDeep("Bip001")) {
+      static const std::map<std::string, std::string> kSkeleton{
+          {"Hips", "Bip001 Pelvis"}, {"Body", "Bip001 Spine"}, {"Head", "Bip001 Head"}};
+      bone = kSkeleton.at(bone);
+    }
     engine::GameObject* b = c.gameObject().FindDeep(bone);
     EXPECT_NE(b, nullptr) << bone;
     return b ? ScreenOf(b->transform().position()) : engine::Vector2{};

@@ -145,27 +145,30 @@ def pictures(p):
         if view == "front":
             d.ellipse(0, 0.19, 0.05, 0.022, mc.rgba(skin))
         d.save("%s_sundress_%s" % (RES, view))
-    sl = mc.Pic(0.1, 0.16)
-    sl.rect(-0.045, -0.07, 0.045, 0.07, mc.rgba(top), radius=0.035, outline=ol)
+    # Sleeves, shoes and gloves are drawn on pictures of the limb they dress, at the limb's own place, so
+    # they draw over the bare limb (the same depth: in the order of the combined sub-meshes).
+    sl = mc.Pic(*mc.ARM)
+    sl.rect(-0.045, 0.03, 0.045, 0.17, mc.rgba(top), radius=0.035, outline=ol)
     sl.save(RES + "_sleeve")
     for view in ("front", "side"):
-        sh = mc.Pic(0.12, 0.07)
-        sh.rect(-0.05 if view == "front" else -0.045, -0.03, 0.05 if view == "front" else 0.06, 0.03,
+        sh = mc.Pic(*mc.LEG)
+        sh.rect(-0.05 if view == "front" else -0.045, -0.23, 0.05 if view == "front" else 0.063, -0.17,
                 mc.rgba(shoe), radius=0.025)
         sh.save("%s_shoe_%s" % (RES, view))
-    g = mc.Pic(0.09, 0.09)
-    g.ellipse(0, 0, 0.038, 0.038, mc.rgba((150, 210, 190)), ol)
+    g = mc.Pic(*mc.ARM)
+    g.ellipse(0, -0.14, 0.04, 0.04, mc.rgba((150, 210, 190)), ol)
+    g.rect(-0.04, -0.12, 0.04, -0.09, mc.rgba((120, 180, 160)), radius=0.01)
     g.save(RES + "_glove")
-    # The flower bow in her hair.
-    for view in ("front", "back", "side"):
-        b = mc.Pic(0.12, 0.1)
-        pink = (250, 128, 160)
+    # The flower bow in her hair, on a picture of the head's size and place.
+    pink = (250, 128, 160)
+    for view, x in (("front", 0.07), ("back", -0.07), ("side", -0.02)):
+        b = mc.Pic(*mc.HEAD)
         if view == "side":
-            b.ellipse(0, 0, 0.03, 0.035, mc.rgba(pink), ol)
+            b.ellipse(x, 0.145, 0.03, 0.035, mc.rgba(pink), ol)
         else:
-            b.ellipse(-0.03, 0, 0.03, 0.025, mc.rgba(pink), ol)
-            b.ellipse(0.03, 0, 0.03, 0.025, mc.rgba(pink), ol)
-        b.ellipse(0, 0, 0.014, 0.014, mc.rgba((250, 220, 90)))
+            b.ellipse(x - 0.03, 0.14, 0.03, 0.025, mc.rgba(pink), ol)
+            b.ellipse(x + 0.03, 0.14, 0.03, 0.025, mc.rgba(pink), ol)
+        b.ellipse(x, 0.14, 0.014, 0.014, mc.rgba((250, 220, 90)))
         b.save("%s_bow_%s" % (RES, view))
     # Adornments: round glasses, pearl earrings and a shell on a chain.
     gl = mc.Pic(0.2, 0.08)
@@ -184,6 +187,10 @@ def pictures(p):
     n.line([(-0.05, 0.04), (-0.025, 0.005), (0, -0.005), (0.025, 0.005), (0.05, 0.04)], mc.rgba((230, 190, 90)), 0.006)
     n.poly([(-0.02, -0.0), (0.02, -0.0), (0.012, -0.035), (0, -0.04), (-0.012, -0.035)], mc.rgba((250, 170, 150)))
     n.save(RES + "_shell")
+    ns = mc.Pic(0.14, 0.09)  # seen from the side: the chain down to the shell on her chest
+    ns.line([(-0.05, 0.04), (0.0, 0.02), (0.05, -0.005)], mc.rgba((230, 190, 90)), 0.006)
+    ns.poly([(0.045, -0.005), (0.06, -0.005), (0.058, -0.035), (0.05, -0.04)], mc.rgba((250, 170, 150)))
+    ns.save(RES + "_shell_side")
 
 
 def parts():
@@ -202,23 +209,23 @@ def parts():
         RES + "_3": skinned_part(RES + "_3", legs("Leg", RES + "_bare_leg_front", RES + "_bare_leg_side", mc.LEG,
                                                   -0.2)),
         RES + "_hair_bow": skinned_part(RES + "_hair_bow", [
-            sub("Bow", RES + "_bow_front", (0.12, 0.1), (0.07, 0.29, 0.0), "Bip001 Head", RES + "_bow_back",
+            sub("Bow", RES + "_bow_front", mc.HEAD, (0, 0.15, 0), "Bip001 Head", RES + "_bow_back",
                 RES + "_bow_side")]),
         RES + "_top_blouse": skinned_part(RES + "_top_blouse", [torso("Blouse", "blouse")] +
-                                          arms("Sleeve", RES + "_sleeve", (0.1, 0.16), -0.03)),
+                                          arms("Sleeve", RES + "_sleeve", mc.ARM, -0.15)),
         RES + "_bottom_skirt": skinned_part(RES + "_bottom_skirt", [torso("Skirt", "skirt")]),
         RES + "_suit_sundress": skinned_part(RES + "_suit_sundress", [torso("Sundress", "sundress")] +
-                                             arms("Sleeve", RES + "_sleeve", (0.1, 0.16), -0.03)),
+                                             arms("Sleeve", RES + "_sleeve", mc.ARM, -0.15)),
         RES + "_shoes_flats": skinned_part(RES + "_shoes_flats", legs("Shoe", RES + "_shoe_front",
-                                                                      RES + "_shoe_side", (0.12, 0.07), -0.4)),
-        RES + "_gloves_garden": skinned_part(RES + "_gloves_garden", arms("Glove", RES + "_glove", (0.09, 0.09), -0.29)),
+                                                                      RES + "_shoe_side", mc.LEG, -0.2)),
+        RES + "_gloves_garden": skinned_part(RES + "_gloves_garden", arms("Glove", RES + "_glove", mc.ARM, -0.15)),
         RES + "_glasses_round": adorn(RES + "_glasses_round", [
             sub("Glasses", RES + "_glasses_front", (0.2, 0.08), (0, 0, 0), "", None, RES + "_glasses_side")]),
         RES + "_earring_pearl": adorn(RES + "_earring_pearl", [
             sub("Earring" + side, RES + "_pearl", (0.04, 0.04), (x, 0, 0.02), "") for side, x in (("L", -0.14),
                                                                                                ("R", 0.14))]),
         RES + "_necklace_shell": adorn(RES + "_necklace_shell", [
-            sub("Necklace", RES + "_shell", (0.14, 0.09), (0, 0, 0), "")]),
+            sub("Necklace", RES + "_shell", (0.14, 0.09), (0, 0, 0), "", None, RES + "_shell_side")]),
     }
     return out
 
