@@ -13,7 +13,10 @@
 
 #include "boot/BootTest.h"
 #include "boot/res/ResLoader.h"
+#include "characters/Character.h"
 #include "characters/CharacterAvatar.h"
+#include "characters/CharacterModel.h"
+#include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterItem.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -30,6 +33,7 @@
 #include "skins/ClothConfigVO.h"
 #include "skins/EClothType.h"
 #include "skins/RoleClothModel.h"
+#include "story/VxStoryManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -78,6 +82,7 @@ class CharacterAvatarTest : public BootTest {
     hero.chaName = "Hero";
     hero.resName = "cm_t";
     hero.clothData = "1|11;2|12";
+    hero.chaType = CharacterType::Figure;
     rows.list.push_back(hero);
     rows.InitMap();
     auto& cloth = StaticDataManager::Instance().ClothConfigMap.list;
@@ -335,6 +340,26 @@ TEST_F(CharacterAvatarTest, NeedLightReplacesEachRenderersPropertyBlock) {
       EXPECT_FALSE(block.HasColor("_Color")) << "a new block in place of the old one";
     }
   }
+}
+
+TEST_F(CharacterAvatarTest, ADressedRowsFigureIsItsAvatarUnlit) {
+  ObjectManager::Instance().characterModel->InitModel();
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  VxStoryManager::Instance().mCharacter = &view;
+  auto* figure = dynamic_cast<Character*>(view.AddComponent<CharacterViewLogic>().CreateCharacter(kHero, {1, 2, 0}, 180, ""));
+  ASSERT_NE(figure, nullptr);
+  engine::Transform* skeleton = figure->transform().Find("cm_t_bip");
+  ASSERT_NE(skeleton, nullptr) << "the skeleton under the figure";
+  EXPECT_EQ(skeleton->localPosition(), (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(SubNames(Combined(skeleton->gameObject())),
+            (std::vector<std::string>{"Face", "Chest", "Arms2", "Arms2", "Arms5", "Feet7", "HairA", "TopA"}))
+      << "dressed in the row's clothes";
+  ASSERT_EQ(figure->GetModelRenderer().size(), 1u);
+  engine::MaterialPropertyBlock block;
+  figure->GetModelRenderer().front()->GetPropertyBlock(block);
+  EXPECT_TRUE(block.HasFloat("_NeedLight"));
+  EXPECT_FLOAT_EQ(block.GetFloat("_NeedLight"), 0.0f) << "the town's figures are unlit";
+  EXPECT_TRUE(block.HasColor("_Color")) << "and fade through the same block";
 }
 
 // CombineObject itself: a renderer without a mesh still brings its materials; materials follow the
