@@ -1,8 +1,9 @@
 // The dressed avatar builder on a test skeleton and test parts of its own: the order in which it loads
 // the body, the bare-skin parts (repeats kept) and the clothes, which clothes it takes (explicit, worn,
 // default), the one combined renderer (a sub-mesh and a material per part sub-mesh, a part's bone list
-// per sub-mesh), a bone the skeleton lacks, parts without a mesh, the adornments on their attach paths,
-// the parts released after the build, a re-dress that replaces the parts, and the lighting switch.
+// per sub-mesh), a figure only where its content, row and skeleton are, a bone the skeleton lacks, parts
+// without a mesh, the adornments on their attach paths, the parts released after the build, a re-dress
+// that replaces the parts, the lighting switch, and the figure of a dressed row.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -304,9 +305,22 @@ TEST_F(CharacterAvatarTest, SwitchClothReplacesTheCombinedRendererWithTheNewPart
   EXPECT_EQ(PartsInScene(), 0);
 }
 
-TEST_F(CharacterAvatarTest, NoFigureWithoutARowOrASkeleton) {
+TEST_F(CharacterAvatarTest, NoFigureWithoutItsContentARowOrASkeleton) {
   CharacterAvatar avatar;
   LogCapture errors(engine::LogType::Error);
+  {
+    // Another character while the downloadable content is incomplete; the heroine's is always there.
+    StoryDataManager::Instance().characterMap.list.front().id = 70;
+    StoryDataManager::Instance().characterMap.InitMap();
+    auto& statics = StaticDataManager::GetInstance();
+    statics.IsLoadFinish(false);  // settles the check, so the flag below is what it answers
+    statics.isLoadFinish = false;
+    EXPECT_EQ(avatar.BuildCharacter(loader_, 70, nullptr), nullptr);
+    EXPECT_TRUE(errors.Has("qvo--热更未完成-不应该出现该角色[创建角色]:70"));
+    statics.isLoadFinish = true;
+    EXPECT_NE(avatar.BuildCharacter(loader_, 70, nullptr), nullptr) << "once it is complete";
+    StoryDataManager::Instance().characterMap.list.front().id = kHero;
+  }
   StoryDataManager::Instance().characterMap.list.front().resName = "cm_none";
   StoryDataManager::Instance().characterMap.InitMap();
   EXPECT_EQ(avatar.BuildCharacter(loader_, kHero, nullptr), nullptr);
@@ -315,8 +329,10 @@ TEST_F(CharacterAvatarTest, NoFigureWithoutARowOrASkeleton) {
   StoryDataManager::Instance().characterMap.InitMap();
   EXPECT_EQ(avatar.BuildCharacter(loader_, kHero, nullptr), nullptr);
   EXPECT_TRUE(errors.Has("No ICharacterItem error:89"));
-  avatar.JudgeNeedLight(true);  // nothing dressed: nothing to light
-  EXPECT_EQ(avatar.character(), nullptr);
+  CharacterAvatar failed;
+  EXPECT_EQ(failed.BuildCharacter(loader_, kHero, nullptr), nullptr);
+  failed.JudgeNeedLight(true);  // nothing dressed: nothing to light
+  EXPECT_EQ(failed.character(), nullptr);
 }
 
 TEST_F(CharacterAvatarTest, NeedLightReplacesEachRenderersPropertyBlock) {
