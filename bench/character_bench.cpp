@@ -96,8 +96,12 @@ void BM_HundredWalkingFigures(benchmark::State& state) {
   std::vector<Walker> cast = WalkingCast(view, 100);
   const bool place = state.range(0) != 0;
   std::vector<engine::MeshRenderer*> renderers;
+  std::vector<engine::SkinnedMeshRenderer*> skinned;  // the heroine's avatars
   for (Walker& w : cast)
-    if (CharacterBase* c = w.who.Get()) c->gameObject().GetComponentsInChildren(renderers);
+    if (CharacterBase* c = w.who.Get()) {
+      c->gameObject().GetComponentsInChildren(renderers);
+      c->gameObject().GetComponentsInChildren(skinned);
+    }
   std::vector<engine::MeshQuad> quads;
   for (auto _ : state) {
     SendOff(cast);
@@ -105,11 +109,12 @@ void BM_HundredWalkingFigures(benchmark::State& state) {
     if (place) {
       quads.clear();
       for (engine::MeshRenderer* r : renderers) r->PlaceQuads(quads);
+      for (engine::SkinnedMeshRenderer* r : skinned) r->PlaceQuads(quads);
       benchmark::DoNotOptimize(quads.data());
     }
   }
   state.counters["figures"] = static_cast<double>(cast.size());
-  state.counters["renderers"] = static_cast<double>(renderers.size());
+  state.counters["renderers"] = static_cast<double>(renderers.size() + skinned.size());
   engine::ResetEngine();
 }
 BENCHMARK(BM_HundredWalkingFigures)->Arg(0)->Arg(1)->ArgName("placed")->Unit(benchmark::kMicrosecond);

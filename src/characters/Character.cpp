@@ -78,10 +78,13 @@ void Character::InitCharacter(int32_t chaId, engine::Vector3 point, float angle)
     }
     engine::GameObject& body = engine::Instantiate(*model, &transform(), false);
     body.transform().set_localPosition({0, 0, 0});
-  } else if (engine::GameObject* avatar = CharacterAvatar::BuildCharacter(GetResloader(), chaId, false, nullptr)) {
-    avatar->transform().SetParent(&transform(), false);
-    avatar->transform().set_localPosition({0, 0, 0});
-    CharacterAvatar::JudgeNeedLight(avatar, false);
+  } else {
+    CharacterAvatar builder;
+    if (engine::GameObject* avatar = builder.BuildCharacter(GetResloader(), chaId, nullptr)) {
+      avatar->transform().SetParent(&transform(), false);
+      avatar->transform().set_localPosition({0, 0, 0});
+      builder.JudgeNeedLight(false);
+    }
   }
   BuildCommon(point, angle);
 }

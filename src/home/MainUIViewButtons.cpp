@@ -40,6 +40,7 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "skins/ChangeClothViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
@@ -140,7 +141,7 @@ void MainUIViewLogic::DoCosplay() {
   Orv::ViewManager::Instance().ShowView<CosplayViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
-void MainUIViewLogic::OnClickChangeCloth() { Orv::CallTrace::Record("ChangeClothViewLogic.ShowChangeClothView(89,1)"); }
+void MainUIViewLogic::OnClickChangeCloth() { ChangeClothViewLogic::ShowChangeClothView(89, 1); }
 
 void MainUIViewLogic::OnClickNpcEmploy() { CharacterHireManager::Instance().OpenCharacterHireView(); }
 

@@ -1,5 +1,6 @@
 #include "skins/RegisterSkins.h"
 
+#include "skins/CharacterChangeClothData.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -14,6 +15,7 @@ void RegisterSkins() {
   RegisterView<CosplayChoseViewLogic>("CosplayChoseViewLogic")
       .Method("OnClickOk", &CosplayChoseViewLogic::OnClickOk)
       .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose);
+  engine::RegisterComponent<CharacterChangeClothData>("CharacterChangeClothData");
   engine::RegisterComponent<CommonTableViewLogic>("CommonTableViewLogic");
   engine::RegisterComponent<CommonTableCellLogic>("CommonTableCellLogic").Method("Onclick", &CommonTableCellLogic::Onclick);
 }

@@ -2,10 +2,12 @@
 // answered by the automatic play-through: the heroine walks her path with her walk clip, lands on its
 // last point and turns, Grandpa Oren fades in; the heroine's saved record holds where she ended and
 // reads back the same after a restart; the figures are drawn where they stand and a walking figure's
-// picture changes from frame to frame; from a fresh home the first task's story still plays to its end.
+// picture changes from frame to frame; the heroine is drawn as her dressed avatar (the colours of her
+// blouse and skirt where she wears them); from a fresh home the first task's story still plays to its end.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "characters/CharacterBase.h"
@@ -13,6 +15,7 @@
 #include "characters/CharacterViewLogic.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "story/engine/StoryCommandLine.h"
 #include "e2e/TownRunTestFixture.h"
 
@@ -44,7 +47,13 @@ class CharacterRunTest : public TownRunTestFixture {
     return r ? r->DrawColor().a : -1.0f;
   }
   // Where a figure's bone is on screen.
-  static engine::Vector2 BoneOnScreen(CharacterBase& c, const char* bone) {
+  // A dressed avatar's skeleton names the same bones in its own way.
+  static engine::Vector2 BoneOnScreen(CharacterBase& c, std::string bone) {
+    if (c.gameObject().FindDeep("Bip001")) {
+      static const std::map<std::string, std::string> kSkeleton{
+          {"Hips", "Bip001 Pelvis"}, {"Body", "Bip001 Spine"}, {"Head", "Bip001 Head"}};
+      bone = kSkeleton.at(bone);
+    }
     engine::GameObject* b = c.gameObject().FindDeep(bone);
     EXPECT_NE(b, nullptr) << bone;
     return b ? ScreenOf(b->transform().position()) : engine::Vector2{};
@@ -141,6 +150,28 @@ TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) 
       c->gameObject().SetActive(true);
       ASSERT_NE(without, nullptr);
       EXPECT_GT(Changed(*frame, at, *without, at, 4), 20) << "the figure's picture is at its point";
+    }
+    // She is her dressed avatar: one combined renderer on her skeleton, the coral blouse on her chest and
+    // the sea-blue skirt below it.
+    const auto skinned = heroine->gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_EQ(skinned.size(), 1u);
+    EXPECT_EQ(skinned.front()->gameObject().name(), "cm_alice_Island_bip");
+    const engine::Transform& spine = heroine->gameObject().FindDeep("Bip001 Spine")->transform();
+    const struct Cloth {
+      const char* what;
+      float y;
+      engine::Color32 colour;
+    } cloths[] = {{"blouse", 0.2f, {238, 108, 96, 255}}, {"skirt", 0.0f, {66, 96, 176, 255}}};
+    for (const Cloth& cloth : cloths) {
+      SCOPED_TRACE(cloth.what);
+      const engine::Vector2 at = ScreenOf(spine.TransformPoint({0, cloth.y, 0}));
+      int near = 0;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const engine::Color32 p = frame->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+          if (std::abs(p.r - cloth.colour.r) + std::abs(p.g - cloth.colour.g) + std::abs(p.b - cloth.colour.b) < 40) ++near;
+        }
+      EXPECT_GT(near, 12) << "her cloth's colour where it is worn";
     }
   }
 

@@ -604,7 +604,7 @@ void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam
 void SdlRenderer::DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
-  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(), false, false);
+  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(q.materialIndex), false, false);
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {
