@@ -1,5 +1,6 @@
 #include "skins/RegisterSkins.h"
 
+#include "skins/BubbleDressupItemLogic.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -8,6 +9,7 @@
 
 namespace Orv {
 void RegisterSkins() {
+  RegisterView<BubbleDressupItemLogic>("BubbleDressupItemLogic");
   RegisterView<CosplayViewLogic>("CosplayViewLogic")
       .Method("DoColse", &CosplayViewLogic::DoColse)
       .Method("OnClickReward", &CosplayViewLogic::OnClickReward);

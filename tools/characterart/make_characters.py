@@ -526,6 +526,7 @@ def main():
         {"id": 2, "ChaID": 89, "AniID": 102, "TextKey": "", "Type": 2, "Explain": "the heroine cheers when tapped"},
         {"id": 3, "ChaID": 1, "AniID": 201, "TextKey": "", "Type": 1, "Explain": "Grandpa Oren nods hello"},
     ]), "Config", "Story", "ChaAIAction.json", compact=True)
+    __import__("bubbles").main()  # the bubble layer's art, in its own module
 
 
 if __name__ == "__main__":
