@@ -25,7 +25,11 @@
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/BubbleHireItemLogic.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
+#include "restaurant/NpcRoleAiTable.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "skins/BubbleDressupItemLogic.h"
 #include "skins/IDressupCharacterConfig.h"
@@ -369,6 +373,59 @@ TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
   plain.ShowDressupBubble();
   EXPECT_EQ(plain.DressupBubbleItem.Get(), nullptr);
   EXPECT_EQ(plain.bubbleType, CharacterBubbleType::NONE);
+}
+
+// Staff (a character with an NPC row) lose their NPC AI while being dressed and get one of their row's role
+// back afterwards, at the dress-up bubble's point, in the area of the bubble's staff slot or else of the
+// NPC's first slot; a story figure without an NPC row only pauses and resumes its story AI.
+TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
+  NpcRoleAiTable::Instance().Register(CharacterAiType::Waiter,
+                                      [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcAiBase>(); });
+  auto& npcs = StoryDataManager::Instance().NpcMap;
+  npcs.list.clear();
+  INpcItem row;
+  row.id = 12;
+  row.CharacterID = 3;
+  row.occupationType = static_cast<int32_t>(CharacterAiType::Waiter);
+  npcs.list.push_back(row);
+  npcs.InitMap();
+  auto& slots = StaticDataManager::GetInstance().NPCEmploySlotList;
+  slots.list.clear();
+  INPCEmploySlotVO first, other;
+  first.Id = 5;
+  first.DefaultNpcId = 12;
+  first.RangeID = 104;
+  other.Id = 6;
+  other.RangeID = 203;
+  slots.list = {first, other};
+  slots.InitMap();
+
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  VxStoryManager::Instance().mCharacter = &characters;
+  auto* tilly = dynamic_cast<Character*>(characters.AddComponent<CharacterViewLogic>().CreateCharacter(3, {0, 0, 0}, 90, "Tilly"));
+  ASSERT_NE(tilly, nullptr);
+  CharacterBubble& anchor = *tilly->CharacterBubbleLogic();
+  BubbleDressupItemData data;
+  data.ChaID = 3;
+  BubbleDressupItemLogic* bubble = view_->CreateDressupBubble(data);
+  bubble->pointId = 31;
+  anchor.DressupBubbleItem = bubble;
+  const INPCEmploySlotVO* bubbleSlots[] = {nullptr, &slots.list[1]};
+  for (const INPCEmploySlotVO* slot : bubbleSlots) {
+    SCOPED_TRACE(slot ? "the bubble's slot" : "the NPC's first slot");
+    bubble->data.NpcEmploySlotVO = slot;
+    if (!tilly->GetNpcAi()) tilly->AddNpcAI(CharacterAiType::Waiter, nullptr);  // at work
+    ASSERT_NE(tilly->GetNpcAi(), nullptr);
+    anchor.StopCharacterAI();
+    EXPECT_EQ(tilly->GetNpcAi(), nullptr);
+    EXPECT_FLOAT_EQ(tilly->GetAngle(), 180);
+    anchor.PlayCharacterAI();
+    NpcAiBase* ai = tilly->GetNpcAi();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->npcId, 12);
+    EXPECT_EQ(ai->curPointId, 31);
+    EXPECT_EQ(ai->rangeId, slot ? 203 : 104);
+  }
 }
 
 // The story manager's bubble is the speaker's own speech bubble, with the story text of its key, under the
