@@ -10,8 +10,10 @@
   data/Prefab/Town/SceneEventBubble.json, BubbleHireItem.json, data/Prefab/Skins/BubbleDressupItem.json
                                           the bubbles of other features, in a plain look
 
-Bubbles stand on their anchor: every background has its pivot at the bottom centre, so a bubble grows
-upwards from the point over a character's head, and its tail points down at it. The tutorial arrow over a
+Bubbles stand on their anchor: every background has its pivot on its bottom edge, so a bubble grows
+upwards from the point over a character's head, and its tail points down at it. A text bubble's pivot
+and tail are a fifth in from its left edge, so it reaches out to the right of its speaker, and mirrored
+(the left-hand form) to the left. The tutorial arrow over a
 guest's emoji bubble is the guide's "effect_xinshouyindao_jiantou_wu" picture. Needs PIL.
 """
 import json
@@ -35,6 +37,7 @@ LINE = (92, 70, 56)
 MIDDLE_CENTER = 4
 TEXT_MAX_W = 286
 PAD = 22
+TAIL_AT = 0.2  # where a text bubble's tail sits along its bottom edge
 
 
 def bubble_sprite(name, w, h, fill, radius):
@@ -160,8 +163,9 @@ def root(name, comps, children):
     return node(name, rect((0, 0), (0, 0)), comps, children)
 
 
-def tail(sprite, size, x):
-    return node("Tail", rect((x, 3), size, (0.5, 0), (0.5, 1)),
+def tail(sprite, size):
+    """The tail of a text bubble, its tip (35 % across the picture) on the background's pivot."""
+    return node("Tail", rect((0, 3), size, (TAIL_AT, 0), (0.35, 1)),
                 [image(sprite), {"type": "LayoutElement", "fields": {"ignoreLayout": True}}])
 
 
@@ -171,14 +175,16 @@ def text_bubble(name, logic, bg, tail_sprite):
     # Sliced without borders: drawn stretched, and it leaves the bubble's preferred size to its layout group.
     sliced = image(bg)
     sliced["fields"]["type"] = 1
-    bubble_bg = node("bubble_bg", stand((TEXT_MAX_W + 2 * PAD, 60), (0, 0)), [
+    # The background stands on its tail's tip, a fifth in from its left edge: a right-hand bubble reaches
+    # out to the right of its speaker, and the mirrored left-hand one to the left.
+    bubble_bg = node("bubble_bg", rect((0, 0), (TEXT_MAX_W + 2 * PAD, 60), (0.5, 0.5), (TAIL_AT, 0)), [
         sliced,
         {"type": "VerticalLayoutGroup", "fields": {
             "padding": {"left": PAD, "right": PAD, "top": 14, "bottom": 16}, "childAlignment": MIDDLE_CENTER,
             "childControlWidth": True, "childControlHeight": True,
             "childForceExpandWidth": False, "childForceExpandHeight": False}},
         {"type": "ContentSizeFitter", "fields": {"horizontalFit": 2, "verticalFit": 2}},
-    ], [tail(tail_sprite, (30, 22), 40), node("bubble_text", rect((0, 0), (TEXT_MAX_W, 30)), [label])])
+    ], [tail(tail_sprite, (30, 22)), node("bubble_text", rect((0, 0), (TEXT_MAX_W, 30)), [label])])
     return root(name, [{"type": logic, "fields": {"isFullScene": False, "bubble_bg": ref("bubble_bg"),
                                                    "bubble_text": ref("bubble_bg/bubble_text")}}], [bubble_bg])
 
