@@ -138,6 +138,22 @@ TEST_F(BubbleLayerTest, EachKindReusesItsLastParkedBubbleAndMakesNewOnesUnderIts
   }
 }
 
+// Parked with its exit motion, a hire bubble shrinks (0.3 s) and fades its icon (0.3 s) before it is parked.
+TEST_F(BubbleLayerTest, AHireBubbleParkedWithItsExitMotionWaitsForIt) {
+  BubbleHireItemLogic* b = view_->CreateHireBubble();
+  ASSERT_NE(b, nullptr);
+  Step(2, kDt);
+  view_->CollectHireBubble(b, true);
+  Step(4, kDt);  // 0.2 s: shrinking
+  EXPECT_TRUE(b->gameObject().activeSelf());
+  EXPECT_LT(b->transform().localScale().x, 1);
+  Step(6, kDt);  // 0.5 s: fading
+  EXPECT_TRUE(b->gameObject().activeSelf());
+  Step(4, kDt);  // 0.7 s
+  EXPECT_TRUE(Parked(*b, *view_));
+  EXPECT_EQ(view_->CreateHireBubble(), b);
+}
+
 TEST_F(BubbleLayerTest, ADressUpBubbleTakenAgainGetsItsNewData) {
   BubbleDressupItemData first;
   first.ChaID = 7;
