@@ -553,25 +553,25 @@ void Character::ShowDressIcon_ClothesIcon() {
 
 void Character::ShowDressIcon() {
   CharacterBubble* b = _characterBubble.Get();
-  if (BubbleDressupItemLogic* dress = b ? b->dressupBubble.Get() : nullptr) dress->SetState(BubbleDressup_State::DEFAULT);
+  if (BubbleDressupItemLogic* dress = b ? b->DressupBubbleItem.Get() : nullptr) dress->SetState(BubbleDressup_State::DEFAULT);
 }
 
 void Character::HideDressIcon() {
   CharacterBubble* b = _characterBubble.Get();
-  if (BubbleDressupItemLogic* dress = b ? b->dressupBubble.Get() : nullptr) dress->SetState(BubbleDressup_State::NONE);
+  if (BubbleDressupItemLogic* dress = b ? b->DressupBubbleItem.Get() : nullptr) dress->SetState(BubbleDressup_State::NONE);
 }
 
 void Character::RemoveDressIcon() {
   CharacterBubble* b = _characterBubble.Get();
   if (!b) return;
-  if (BubbleViewLogic* layer = FigureBubbleLayer()) layer->CollectDressupBubble(b->dressupBubble.Get());
-  b->dressupBubble = {};
+  if (BubbleViewLogic* layer = FigureBubbleLayer()) layer->CollectDressupBubble(b->DressupBubbleItem.Get());
+  b->DressupBubbleItem = {};
 }
 
 void Character::OnTouchUp() {
   if (GuideManager::Instance().IsPlayGuide()) return;
   CharacterBubble* b = _characterBubble.Get();
-  BubbleDressupItemLogic* dress = b ? b->dressupBubble.Get() : nullptr;
+  BubbleDressupItemLogic* dress = b ? b->DressupBubbleItem.Get() : nullptr;
   if (!dress) return;
   if (dress->State == BubbleDressup_State::DEFAULT) {
     dress->SetState(BubbleDressup_State::DRESSUP);

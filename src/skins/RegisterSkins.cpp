@@ -1,6 +1,7 @@
 #include "skins/RegisterSkins.h"
 
 #include "skins/CharacterChangeClothData.h"
+#include "skins/BubbleDressupItemLogic.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -9,6 +10,7 @@
 
 namespace Orv {
 void RegisterSkins() {
+  RegisterView<BubbleDressupItemLogic>("BubbleDressupItemLogic");
   RegisterView<CosplayViewLogic>("CosplayViewLogic")
       .Method("DoColse", &CosplayViewLogic::DoColse)
       .Method("OnClickReward", &CosplayViewLogic::OnClickReward);

@@ -6,16 +6,20 @@
 // blouse and skirt where she wears them); from a fresh home the first task's story still plays to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 
+#include "characters/BubbleItemLogic.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "story/engine/StoryCommandLine.h"
 #include "e2e/TownRunTestFixture.h"
 
@@ -199,6 +203,54 @@ TEST_F(CharacterRunTest, FromAFreshHomeTheFirstTasksStoryPlaysToItsEnd) {
   ASSERT_TRUE(VxStoryManager::Instance().isStorying);
   FramesUntil([] { return !VxStoryManager::Instance().isStorying; }, 60 * 60);
   EXPECT_FALSE(VxStoryManager::Instance().isStorying) << "the story waits on something that never ends";
+}
+
+// A story's speech bubble over its speaker (the story manager's CreateBubble): drawn in its paper white
+// above Grandpa Oren's head, and gone, its pixels back to the town, after its time.
+TEST_F(CharacterRunTest, AStoryBubbleIsDrawnAboveItsSpeakerAndGoesOnTime) {
+  StartStoryAsTheSwitchDoes(1);
+  Start();
+  FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 60);
+  FramesUntil([] { return Cast(1, "Grandpa Oren") != nullptr; }, 60 * 10);
+  CharacterBase* oren = Cast(1, "Grandpa Oren");
+  ASSERT_NE(oren, nullptr);
+  Frames(60);
+  VxStoryManager::Instance().CreateBubble(1, "story_1_002", true, 3);  // he stands on the right: a left-hand bubble
+  Frames(30);
+  engine::GameObject* shown = oren->GetSayBubble();
+  ASSERT_NE(shown, nullptr);
+  BubbleItemLogic* bubble = shown->GetComponent<BubbleItemLogic>();
+  ASSERT_TRUE(bubble && bubble->bubble_bg.Get());
+  engine::GameObject* uiCamera = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(uiCamera, nullptr);
+  engine::Vector3 corners[4];
+  bubble->bubble_bg->rectTransform()->GetWorldCorners(corners);
+  const engine::Camera& ui = *uiCamera->GetComponent<engine::Camera>();
+  // A left-hand bubble is mirrored: its corners come in another order.
+  engine::Vector3 low = ui.WorldToScreenPoint(corners[0]), high = low;
+  for (const engine::Vector3& c : corners) {
+    const engine::Vector3 p = ui.WorldToScreenPoint(c);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
+  }
+  EXPECT_GE(low.x, 0) << "on screen";
+  EXPECT_LE(high.x, 640) << "on screen";
+  EXPECT_GT(high.x - low.x, 100) << "a line of text";
+  EXPECT_GT(low.y, BoneOnScreen(*oren, "Head").y) << "above the speaker's head";
+  // Inside the outline, in the left padding, half-way up: paper.
+  const int px = static_cast<int>(low.x) + 12, py = static_cast<int>((low.y + high.y) / 2);
+  std::shared_ptr<engine::Texture2D> with = Draw("story-1-bubble.png");
+  if (!with) GTEST_SKIP() << "this machine cannot render";
+  const engine::Color32 paper = with->GetPixel32(px, py);
+  EXPECT_GT(paper.r, 235);
+  EXPECT_GT(paper.g, 235);
+  EXPECT_GT(paper.b, 235);
+  Frames(60 * 3);
+  EXPECT_EQ(oren->GetSayBubble(), nullptr) << "gone after its time";
+  std::shared_ptr<engine::Texture2D> without = Draw();
+  ASSERT_NE(without, nullptr);
+  const engine::Color32 town = without->GetPixel32(px, py);
+  EXPECT_GT(std::abs(town.r - paper.r) + std::abs(town.g - paper.g) + std::abs(town.b - paper.b), 30);
 }
 
 }  // namespace

@@ -529,6 +529,7 @@ def main():
         {"id": 3, "ChaID": 1, "AniID": 201, "TextKey": "", "Type": 1, "Explain": "Grandpa Oren nods hello"},
     ]), "Config", "Story", "ChaAIAction.json", compact=True)
     avatar.main()
+    __import__("bubbles").main()  # the bubble layer's art, in its own module
 
 
 if __name__ == "__main__":
