@@ -205,6 +205,12 @@ def make_art():
     dd.ellipse([2, 2, 61, 61], fill=(90, 190, 70, 255), outline=(255, 255, 255, 255), width=4)
     dd.line([(17, 33), (28, 44), (47, 22)], fill=(255, 255, 255, 255), width=7)
     save(done, "ui_exchange_done")
+    look = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+    ld = ImageDraw.Draw(look)
+    ld.ellipse([1, 1, 46, 46], fill=(90, 60, 40, 230))
+    ld.ellipse([11, 9, 31, 29], outline=(255, 255, 255, 255), width=4)
+    ld.line([(28, 27), (38, 37)], fill=(255, 255, 255, 255), width=5)
+    save(look, "ui_exchange_look")
     # The chooser's advert reward (a coin with a play mark) and the diamond gift's entry (a heap of gems).
     coin = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
     cd = ImageDraw.Draw(coin)
@@ -350,8 +356,7 @@ def exchange_views():
                                           "horizontal": False, "vertical": True}},
         {"type": "RectMask2D"}, image(None, "#00000000", raycast=True)], [
         node("Content", rect((0, 0), (600, 900)), [image("ui_cosplay_panel")],
-             [node("Point%d" % i, rect(pos, (60, 36)), [image("ui_exchange_point")])
-              for i, pos in enumerate(ROAD_POINTS)])])
+             [node("Point%d" % i, rect(pos, (60, 36))) for i, pos in enumerate(ROAD_POINTS)])])
     root = {"name": "ExchangeCosplayRoadView", "layer": "UI", "components": [{
         "type": "ExchangeCosplayRoadViewLogic", "fields": {
             "isFullScene": False,
@@ -361,7 +366,10 @@ def exchange_views():
     prefabnodes.write(PREFAB, "ExchangeCosplayRoadView", root)
 
     def preview(name, pos):
-        return node(name, rect(pos, (150, 150)), [image(None, "#00000000", raycast=True),
+        big = name == "PreviewBig"
+        return node(name, rect(pos, (150, 150) if big else (48, 48)), [image(None if big else "ui_exchange_look",
+                                                                            "#00000000" if big else "#FFFFFFFF",
+                                                                            raycast=True),
                                                   button("", "ExchangeCosplayViewLogic", "OnClickPreviewBig"
                                                          if name == "PreviewBig" else "OnClickPreview")])
     content = node("ContentNode", rect((0, 0), (200, 240)), None, [
@@ -370,12 +378,12 @@ def exchange_views():
         node("SkinBubble", rect((0, 110), (180, 180)), [image("ui_cosplay_cell")],
              [node("SkinIcon", rect((0, 0), (140, 140)), [image()])]),
         preview("PreviewBig", (0, 110)),
-        preview("PreviewBtn", (70, 180)),
+        preview("PreviewBtn", (110, 172)),
         node("ConfirmButton", rect((0, 0), (160, 60)), [image("ui_cosplay_ok", raycast=True),
                                                          button("", "ExchangeCosplayViewLogic", "OnClickBuy")], [
             node("ConfirmIcon", rect((-40, 0), (40, 40)), [image("img_mark_exchange")]),
             node("ConfirmText", rect((20, 0), (80, 44)), [text("", 28, "#FFFFFFFF")])], active=False),
-        node("PointIcon", rect((0, -20), (60, 36)), [image("ui_exchange_point")]),
+        node("PointIcon", rect((0, -56), (60, 36)), [image("ui_exchange_point")]),
         node("CompleteImg", rect((60, 70), (64, 64)), [image("ui_exchange_done")], active=False)])
     station = {"name": "ExchangeCosplayItemNewView", "layer": "UI", "components": [{
         "type": "ExchangeCosplayViewLogic", "fields": {
