@@ -9,9 +9,10 @@ build/default/tools/reswrap/reswrap data).
 import math
 import os
 import struct
-import wave
+import sys
 
-RATE = 22050
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "storysounds"))
+from make_story_sounds import RATE, write_wav  # noqa: E402
 
 
 def tick():
@@ -51,13 +52,7 @@ def main():
     out_dir = os.path.join(root, "data", "Audio", "Skins")
     os.makedirs(out_dir, exist_ok=True)
     for name, frames in {"sound_main_jianzao_xuanze": tick(), "sound_main_jianzao_shengcheng": sparkle()}.items():
-        out = os.path.join(out_dir, name + ".wav")
-        with wave.open(out, "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(frames)
-        print(out)
+        write_wav(os.path.join(out_dir, name + ".wav"), frames)
 
 
 if __name__ == "__main__":
