@@ -16,6 +16,7 @@
 #include "core/TimeManager.h"
 #include "activities/ActivityDataVO.h"
 #include "core/CallTrace.h"
+#include "core/ComponentUtil.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
@@ -46,6 +47,7 @@
 #include "player/LocalizedLang.h"
 #include "restaurant/CookBookManager.h"
 #include "shop/ShopViewLogic.h"
+#include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoose_Exchange.h"
 #include "skins/CosplayDataModel.h"
@@ -282,15 +284,44 @@ void CosplayChoseViewLogic::PlayEnterAnim() {
   if (!target || !CosplayTableView.Get()) return;
   // The panel rises from below the screen; the view counts as animating until its cards are in.
   const engine::Vector3 rest = target->localPosition();
-  target->set_localPosition({rest.x, rest.y - 400, rest.z});
-  tw::DOLocalMoveY(*target, rest.y, 0.45f).SetLink(&gameObject());
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  if (engine::RectTransform* content = Content.Get()) {
+    for (size_t i = 0; i < content->childCount(); ++i) content->GetChild(i)->set_localScale({0, 0, 0});
+    // The panel starts below its rest by the rise's net move.
+    target->set_localPosition({rest.x, rest.y - 400, rest.z});
+    Orv::ComponentUtil::SequenceMoveAnim(target, kvpTargetMove, tw::Ease::OutQuad, true, true,
+                                         engine::Action::Owned(this, "CosplayChose.Cells", [self] {
+                                           if (CosplayChoseViewLogic* v = self.Get()) v->PlayCellSequence();
+                                         }));
+  }
   const float seconds = Content.Get() ? static_cast<float>(Content->childCount()) * 0.2f + 0.15f : 1.0f;
   isPlayAnimation = true;
-  const engine::Handle<CosplayChoseViewLogic> self(this);
   tw::DelayedCall(seconds, [self] {
     if (CosplayChoseViewLogic* v = self.Get()) v->isPlayAnimation = false;
   }).SetLink(&gameObject());
   AutoChoose();
+}
+
+void CosplayChoseViewLogic::PlayCellSequence() {
+  engine::RectTransform* content = Content.Get();
+  if (!content) return;
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  for (size_t i = 0; i < content->childCount(); ++i) {
+    const engine::Handle<engine::Transform> cell(content->GetChild(i));
+    tw::DelayedCall(0.15f * static_cast<float>(i + 1), [self, cell] {
+      CosplayChoseViewLogic* v = self.Get();
+      engine::Transform* t = cell.Get();
+      if (!v || !t) return;
+      // The selected card's scaling node is the card or a node inside it.
+      engine::Transform* raised = v->enterSelectTarget.Get();
+      const bool selected = raised && (raised == t || raised->IsChildOf(*t));
+      const engine::Handle<engine::Transform> node(selected ? raised : nullptr);
+      const float k = v->cellScalNum;
+      Orv::ComponentUtil::SequenceScalAnim(t, kvpItemScal, engine::Action::Owned(&v->gameObject(), "CosplayChose.Raise", [node, k] {
+        if (engine::Transform* x = node.Get()) tw::DOScale(*x, {k * 1.2f, k * 1.2f, k * 1.2f}, 0.2f);
+      }), k);
+    }).SetLink(&gameObject());
+  }
 }
 
 void CosplayChoseViewLogic::AutoChoose() {
@@ -361,10 +392,14 @@ void CosplayChoseViewLogic::InitTableview() {
       m_table->cellIntervalHead = 6;
       viewport->set_sizeDelta({kWideViewport, layout.y});
     } else if (n != 3) {
-      // One card or two: the viewport just holds them (at least the narrow widths), so they stand centred.
+      // One card or two: the viewport just holds them (at least the narrow widths), so they stand centred,
+      // with room for the selected card raised by a fifth (at its sides and between the two).
       const engine::RectTransform* card = m_table->m_cell.Get() ? m_table->m_cell->GetComponent<engine::RectTransform>() : nullptr;
       const float w = card ? card->sizeDelta().x : 0;
-      const float cards = n == 1 ? w + 2 * m_table->cellIntervalHead : 2 * w + m_table->cellInterval + 2 * m_table->cellIntervalHead;
+      const float raise = kRaise * w;
+      m_table->cellIntervalHead = std::max(m_table->cellIntervalHead, raise / 2);
+      if (n == 2) m_table->cellInterval = std::max(m_table->cellInterval, raise);
+      const float cards = (n == 1 ? w : 2 * w + m_table->cellInterval) + 2 * m_table->cellIntervalHead;
       viewport->set_sizeDelta({std::max(n == 1 ? kOneViewport : kTwoViewport, cards), layout.y});
     }
     m_table->InitData(list, resLoader.get());
@@ -395,7 +430,36 @@ void CosplayChoseViewLogic::UpdateConfirmBtn() {
   }
 }
 
-void CosplayChoseViewLogic::OnItemScale(int, const engine::EventData&) { UpdateConfirmBtn(); }
+void CosplayChoseViewLogic::OnItemScale(int, const engine::EventData& data) {
+  UpdateConfirmBtn();
+  const engine::EventData::List& args = data.AsList();
+  CommonTableCellLogic* cell = args.size() > 1 ? args[1].As<CommonTableCellLogic>() : nullptr;
+  engine::Transform* node = cell ? cell->CanScaleNode.Get() : nullptr;
+  engine::RectTransform* content = Content.Get();
+  if (!node || !content) return;
+  const bool selected = args[0].AsBool();
+  ++totalNum;
+  if (static_cast<size_t>(totalNum) <= content->childCount()) {
+    // The carousel's own build: the cards stand at their scale and the selected one is remembered.
+    node->set_localScale({cellScalNum, cellScalNum, cellScalNum});
+    cell->gameObject().set_name("CommonTableCell_" + std::to_string(totalNum));
+    if (selected) enterSelectTarget = node;
+    return;
+  }
+  engine::GameObject* buttonObj = node->gameObject().Find("Button");
+  engine::Button* button = buttonObj ? buttonObj->GetComponent<engine::Button>() : nullptr;
+  if (button) button->set_interactable(false);
+  const engine::Handle<engine::Button> b(button);
+  auto enable = [b] {
+    if (engine::Button* x = b.Get()) x->set_interactable(true);
+  };
+  if (selected) {
+    Orv::ComponentUtil::SequenceScalAnim(node, kvpItemClickScal, engine::Action::Owned(this, "CosplayChose.Tap", enable),
+                                         cellScalNum);
+  } else {
+    tw::DOScale(*node, {cellScalNum, cellScalNum, cellScalNum}, 0.2f).SetLink(&gameObject()).OnComplete(enable);
+  }
+}
 
 void CosplayChoseViewLogic::HideAdBox(int, const engine::EventData&) {
   if (engine::GameObject* box = adRewardGO.Get()) box->SetActive(false);

@@ -100,8 +100,16 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   static constexpr float kSwitchNoticeSeconds = 2.0f;
   // Carousel widths for one, two and four or more skins (three keep the layout's).
   static constexpr float kOneViewport = 173, kTwoViewport = 340, kWideViewport = 560;
+  static constexpr float kRaise = 0.2f;  // a selected card grows by this part of its width
   static const std::vector<TopUIInfoType> TopSub;
   static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
+  // The panel's rise (relative local moves), a card's entry and a card's tap (scales times cellScalNum).
+  static inline const std::vector<std::pair<engine::Vector3, float>> kvpTargetMove{{{0, 420, 0}, 0.3f},
+                                                                                   {{0, -20, 0}, 0.15f}};
+  static inline const std::vector<std::pair<engine::Vector3, float>> kvpItemScal{
+      {{1.2f, 1.2f, 1}, 0.3f}, {{0.95f, 0.95f, 1}, 0.2f}, {{1, 1, 1}, 0.2f}};
+  static inline const std::vector<std::pair<engine::Vector3, float>> kvpItemClickScal{
+      {{1.2f, 1.2f, 1}, 0.15f}, {{1, 1, 1}, 0.15f}, {{1.1f, 1.1f, 1}, 0.1f}};
 
   static void Open(std::shared_ptr<CosplayChoseViewData> data);
   // The toast of a text key for 2 s on the pop-up layer.
@@ -134,6 +142,8 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   std::function<void()> adRewardAction;
   bool adRewardGOIsShow = false;
   bool diamondTimerOn = false;
+  int totalNum = 0;  // cell selection events seen; the first ones are the carousel's build
+  engine::Handle<engine::Transform> enterSelectTarget;
 
   void OnEnter() override;
   void OnExit() override;
@@ -170,6 +180,8 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   void PlayEnterAnim();
   // The debug play-through's pick: a skin of the first three previewed, selected and confirmed.
   void AutoChoose();
+  // Each card in turn pops in; the selected one ends raised.
+  void PlayCellSequence();
   void doOkLogic(int getType, bool locked);
   void FinishChoice(const ITownCosplayItem& row, int getType, bool locked);
   void ApplyLocked(const ITownCosplayItem& row, int getType, bool locked);

@@ -141,7 +141,9 @@ TEST_F(CosplayChoseViewTest, TheCarouselIsSizedByTheNumberOfSkins) {
   struct Case {
     int listed;
     float width, scale;
-  } cases[] = {{1, 182, 1}, {2, 372, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};  // cards of 180, head 1, gap 10
+  } cases[] = {{1, 216, 1}, {2, 432, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};
+  // Cards of 180; one or two leave room for the selected card raised by a fifth (18 at each side, a gap
+  // of 36 between two).
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed);
     FreeRows(c.listed);

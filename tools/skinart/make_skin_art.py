@@ -278,37 +278,42 @@ def cosplay_view():
 def table_cell():
     def badge(name, pos, kids, sprite="ui_cosplay_badge", active=False):
         return node(name, rect(pos, (120, 40)), [image(sprite)], kids, active=active)
+    # The card's look sits under "CanScale", which the chooser scales (a selected card is raised); the tap
+    # area on the card itself keeps its size, so a raised card never takes its neighbour's taps.
+    look = "CanScale/"
     cell = node("CommonTableCell", rect((0, 0), (180, 220)), [
         {"type": "CommonTableCellLogic", "fields": {
-            "NormalItem": ref("NormalItem"), "SelectItem": ref("SelectItem"),
-            "CellIcon": ref("ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref("ItemIconBg", "RectTransform"),
-            "PriceNode": ref("PriceNode", "Image"), "PriceIcon": ref("PriceNode/PriceIcon", "Image"),
-            "PriceLb": ref("PriceNode/PriceLb", "Text"), "ADNode": ref("ADNode", "RectTransform"),
-            "prosperousNode": ref("prosperousNode", "RectTransform"), "TagIcon": ref("TagIcon", "Image"),
-            "markSprite": ref("markSprite", "Image"), "CanScaleNode": ref("", "RectTransform")}},
+            "NormalItem": ref(look + "NormalItem"), "SelectItem": ref(look + "SelectItem"),
+            "CellIcon": ref(look + "ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref(look + "ItemIconBg", "RectTransform"),
+            "PriceNode": ref(look + "PriceNode", "Image"), "PriceIcon": ref(look + "PriceNode/PriceIcon", "Image"),
+            "PriceLb": ref(look + "PriceNode/PriceLb", "Text"), "ADNode": ref(look + "ADNode", "RectTransform"),
+            "prosperousNode": ref(look + "prosperousNode", "RectTransform"), "TagIcon": ref(look + "TagIcon", "Image"),
+            "markSprite": ref(look + "markSprite", "Image"), "CanScaleNode": ref("CanScale", "RectTransform")}},
         image(None, "#00000000", raycast=True), button("", "CommonTableCellLogic", "Onclick")], [
-        node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
-        node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
-        node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
-        badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
-                                      node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
-        badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
-        badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
-        node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
-        node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
-    ])
+        node("CanScale", rect((0, 0), (180, 220)), [], [
+            node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
+            node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
+            node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
+            badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
+                                          node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
+            badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
+            badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
+            node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
+            node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
+        ])])
     prefabnodes.write(PREFAB, "CommonTableCell", cell)
 
 
 def chooser_view():
     # Four cards of 180 at 0.93 with a gap of -20 fill the 560 of the widest carousel.
-    table = node("CosplayTableView", rect((0, 56), (560, 230)), [
+    # Tall enough for a raised card (1.2 of 220).
+    table = node("CosplayTableView", rect((0, 56), (560, 280)), [
         {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "RectMask2D"},
         {"type": "CommonTableViewLogic", "fields": {}},
         image(None, "#00000000", raycast=True)], [
-        node("Content", rect((0, 0), (560, 230)))])
+        node("Content", rect((0, 0), (560, 280)))])
     panel = node("Target", rect((0, -60), (640, 400), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_cosplay_panel", raycast=True)], [
         table,
