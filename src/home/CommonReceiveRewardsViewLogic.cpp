@@ -23,6 +23,7 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
+#include "skins/CosplayChoose_GardenActivity.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "town/ITownSlotItem.h"

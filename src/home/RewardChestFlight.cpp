@@ -13,6 +13,7 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "player/ItemDataModel.h"
 #include "results/UILevelMainLogic.h"
+#include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/VxStoryManager.h"

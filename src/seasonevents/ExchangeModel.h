@@ -3,6 +3,7 @@
 #include "core/CallTrace.h"
 #include <cstdint>
 #include "core/BaseModel.h"
+#include "seasonevents/INoviceExchangeVO.h"
 
 // The model of the exchange event. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("ExchangeModel.InitModel"); it grows with its feature.
@@ -17,6 +18,8 @@ class ExchangeModel : public Orv::BaseModel {
     maxCount = gameMaxCount;
   }
   int gameItemId = 0;
+  // The running event's configuration (its exchange item); empty until the event comes (tests set it).
+  INoviceExchangeVO mCurrentConfig;
   int gameMinCount = 0;
   int gameMaxCount = 0;
  public:

@@ -8,6 +8,7 @@
 class INoviceExchangeVO {
  public:
   int32_t id = 0;
+  int32_t exchangeItem = 0;  // the item collected in levels and spent on the rewards
 
-  YELVO_RECORD(INoviceExchangeVO, id)
+  YELVO_RECORD(INoviceExchangeVO, id, exchangeItem)
 };

@@ -2,9 +2,21 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "characters/CharacterViewLogic.h"
+#include "core/DateTime.h"
+#include "story/tutorial/GuideManager.h"
+#include "skins/CosplayChooseDiamondModel.h"
+#include "player/ItemVO.h"
+#include "platform/AnalyticInit.h"
+#include "home/RewardType.h"
+#include "engine/text/Strings.h"
+#include "engine/store/PlayerPrefs.h"
+#include "core/TimeManager.h"
+#include "activities/ActivityDataVO.h"
 #include "core/CallTrace.h"
+#include "core/ComponentUtil.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
@@ -12,7 +24,10 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
+#include "challenge/ChallengeLevelModel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,17 +40,24 @@
 #include "platform/InfoReportSource.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"
+#include "seasonevents/ExchangeItemNewViewLogic.h"
+#include "seasonevents/ExchangeModel.h"
 #include "player/EItemID.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/CookBookManager.h"
 #include "shop/ShopViewLogic.h"
+#include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoose_Exchange.h"
 #include "skins/CosplayDataModel.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TownModel.h"
+#include "town/TownSlotHandle.h"
 #include "ui/AudioManager.h"
+#include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -75,13 +97,17 @@ const std::vector<std::pair<TopUIInfoType, int>> CosplayChoseViewLogic::topUIInf
 
 // ---- the base context ----
 
-void CosplayChoseViewData::OnEnter(CosplayChoseViewLogic& chooser) {
-  TopUIViewLogic::PushSub(TopViewSubCell(&chooser.gameObject(), CosplayChoseViewLogic::TopSub), false);
+void CosplayChoseViewData::PushTop(CosplayChoseViewLogic& chooser, const std::vector<TopUIInfoType>& items,
+                                   bool update) {
+  TopUIViewLogic::PushSub(TopViewSubCell(&chooser.gameObject(), items), false);
+  if (!update) return;
   engine::EventData::List added;
   for (const auto& [type, n] : CosplayChoseViewLogic::topUIInfoTypeData)
     added.push_back(engine::EventData::List{static_cast<int>(type), n});
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
 }
+
+void CosplayChoseViewData::OnEnter(CosplayChoseViewLogic& chooser) { PushTop(chooser, CosplayChoseViewLogic::TopSub, true); }
 
 void CosplayChoseViewData::OnExit() {
   if (closeCallBack) closeCallBack(closeParamsTag);
@@ -91,7 +117,99 @@ void CosplayChoseViewData::CloseSelf() {
   if (view) view->CloseView(false);
 }
 
+void CosplayChoseViewData::ChallengeSceneHandle() {
+  if (GameConst::GAME_SCENE != GameSceneType::ChallengeScene) return;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  engine::GameObject* background = views.LayerHost(Orv::ViewManager::ViewLayer::BACKGROUND);
+  if (!background) return;
+  ChallengeLevelModel* challenge = ChooserModels().challengeLevelModel.get();
+  // The challenge map of the running version; the chooser takes the screen and the map comes back after.
+  const std::string mapName = challenge && challenge->challengeLevelVo.challengeVersion == 2 ? "ChallengeLevelNewView"
+                                                                                               : "ChallengeLevelView";
+  engine::GameObject* map = nullptr;
+  for (size_t i = 0; i < background->childCount() && !map; ++i)
+    if (engine::GameObject* child = background->GetChild(i); child && child->name() == mapName) map = child;
+  std::function<void(int)> old = std::move(closeCallBack);
+  CosplayChoseViewData* self = this;
+  closeCallBack = [old, self](int) {
+    if (ChallengeLevelModel* c = ObjectManager::GetInstance().challengeLevelModel.get()) c->AutoOpenChallengeView();
+    if (!old) return;
+    // The map's opening comes first; the opener's own step runs once it stands, with the tag of then.
+    const int tag = self->closeParamsTag;
+    tw::DelayedCall(kChallengeReturnSeconds, [old, tag] { old(tag); });
+  };
+  if (map) views.CloseView(map, true);
+  if (Orv::BaseViewLogic* from = viewLogicFrom.Get()) views.CloseView(&from->gameObject(), true);
+}
+
+// ---- the contexts' shared steps ----
+
+ITownCosplayItem& CosplayChoseViewData::Overlay(const ITownCosplayItem& row) {
+  for (const auto& o : overlayRows)
+    if (o->slotID == row.slotID && o->id == row.id) return *o;
+  overlayRows.push_back(std::make_shared<ITownCosplayItem>(row));
+  return *overlayRows.back();
+}
+
+const ITownCosplayItem* CosplayChoseViewData::Overlaid(const ITownCosplayItem* row) const {
+  if (!row) return row;
+  for (const auto& o : overlayRows)
+    if (o->slotID == row->slotID && o->id == row->id) return o.get();
+  return row;
+}
+
+int CosplayChoseViewData::PreviewRequestSkin(int slotId, int request, std::vector<const ITownCosplayItem*>& list,
+                                             int& count) {
+  if (request <= 0) return -1;
+  // The handler filters its own copy in place; the rows themselves are only read.
+  std::vector<ITownCosplayItem*> rows;
+  for (const ITownCosplayItem* r : list) rows.push_back(const_cast<ITownCosplayItem*>(r));
+  const HandleArg answer = TownSlotHandle::ExecuteHandleRetT(slotId, HandleKind::Rows, {SkinRows{&rows}, request});
+  const SkinRows* narrowed = std::get_if<SkinRows>(&answer);
+  if (!narrowed || !*narrowed || (*narrowed)->empty()) return -1;
+  list.assign((*narrowed)->begin(), (*narrowed)->end());
+  count = static_cast<int>(list.size());
+  if (request <= 9999) return request;
+  if (request == ownNumber) return list.back()->id;
+  return request - ownNumber;
+}
+
+void CosplayChoseViewData::ShowOkUnlessAdvert(const ITownCosplayItem& row) const {
+  const bool advert = row.consumeType == CosplayConsumeType::CCT_ADVIDEO &&
+                      ChooserModels().cosplayDataModel->isCosplayLock(row.slotID, row.id);
+  SetOkVisible(!advert);
+}
+
+void CosplayChoseViewData::SetCloseVisible(bool on) const {
+  if (view)
+    if (engine::Button* b = view->CloseBtn.Get()) b->gameObject().SetActive(on);
+}
+
+void CosplayChoseViewData::SetOkVisible(bool on) const {
+  if (view)
+    if (engine::Button* b = view->OkBtn.Get()) b->gameObject().SetActive(on);
+}
+
+int CosplayChoseViewData::CloseToCurrentSkin(const engine::Vector3& cameraPos, bool reportExchange) const {
+  int skin = ChooserCurrentSkin(slotId);
+  if (previewCosplayId >= 1 && previewCosplayId <= 9999) {
+    TownSlotManager::Instance().FocusToPosition(cameraPos, 0.8f, nullptr, {}, tw::Ease::OutCirc);
+    if (reportExchange) InfoReport::ReportExchagnePreviewClose(2);
+    if (skin < 0) skin = 0;
+  }
+  return skin;
+}
+
+void CosplayChoseViewData::RememberCamera(engine::Vector3& pos) {
+  if (engine::Camera* cam = VxStoryManager::Instance().mCamera.Get()) pos = cam->gameObject().transform().position();
+}
+
 // ---- openers ----
+
+void CosplayChoseViewLogic::ShowTip(const std::string& key) {
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(key), 2.0f), Orv::ViewManager::ViewLayer::POP);
+}
 
 void CosplayChoseViewLogic::Open(std::shared_ptr<CosplayChoseViewData> data) {
   if (!data) return;
@@ -156,6 +274,7 @@ void CosplayChoseViewLogic::EnterSteps() {
       label->set_text(LocalizedLang::GetUIValueByKey("Currency_OK"));
   InitTableview();
   InitBtn();
+  InitDiamondGiftContent();
   slots.FocusToSlotById(Data->slotId, {}, false, false, 0.7f);
   PlayEnterAnim();
 }
@@ -165,14 +284,61 @@ void CosplayChoseViewLogic::PlayEnterAnim() {
   if (!target || !CosplayTableView.Get()) return;
   // The panel rises from below the screen; the view counts as animating until its cards are in.
   const engine::Vector3 rest = target->localPosition();
-  target->set_localPosition({rest.x, rest.y - 400, rest.z});
-  tw::DOLocalMoveY(*target, rest.y, 0.45f).SetLink(&gameObject());
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  if (engine::RectTransform* content = Content.Get()) {
+    for (size_t i = 0; i < content->childCount(); ++i) content->GetChild(i)->set_localScale({0, 0, 0});
+    // The panel starts below its rest by the rise's net move.
+    target->set_localPosition({rest.x, rest.y - 400, rest.z});
+    Orv::ComponentUtil::SequenceMoveAnim(target, kvpTargetMove, tw::Ease::OutQuad, true, true,
+                                         engine::Action::Owned(this, "CosplayChose.Cells", [self] {
+                                           if (CosplayChoseViewLogic* v = self.Get()) v->PlayCellSequence();
+                                         }));
+  }
   const float seconds = Content.Get() ? static_cast<float>(Content->childCount()) * 0.2f + 0.15f : 1.0f;
   isPlayAnimation = true;
-  const engine::Handle<CosplayChoseViewLogic> self(this);
   tw::DelayedCall(seconds, [self] {
     if (CosplayChoseViewLogic* v = self.Get()) v->isPlayAnimation = false;
   }).SetLink(&gameObject());
+  AutoChoose();
+}
+
+void CosplayChoseViewLogic::PlayCellSequence() {
+  engine::RectTransform* content = Content.Get();
+  if (!content) return;
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  for (size_t i = 0; i < content->childCount(); ++i) {
+    const engine::Handle<engine::Transform> cell(content->GetChild(i));
+    tw::DelayedCall(0.15f * static_cast<float>(i + 1), [self, cell] {
+      CosplayChoseViewLogic* v = self.Get();
+      engine::Transform* t = cell.Get();
+      if (!v || !t) return;
+      // The selected card's scaling node is the card or a node inside it.
+      engine::Transform* raised = v->enterSelectTarget.Get();
+      const bool selected = raised && (raised == t || raised->IsChildOf(*t));
+      const engine::Handle<engine::Transform> node(selected ? raised : nullptr);
+      const float k = v->cellScalNum;
+      Orv::ComponentUtil::SequenceScalAnim(t, kvpItemScal, engine::Action::Owned(&v->gameObject(), "CosplayChose.Raise", [node, k] {
+        if (engine::Transform* x = node.Get()) tw::DOScale(*x, {k * 1.2f, k * 1.2f, k * 1.2f}, 0.2f);
+      }), k);
+    }).SetLink(&gameObject());
+  }
+}
+
+void CosplayChoseViewLogic::AutoChoose() {
+  // Only the debug play-through answers; otherwise nothing is asked of it.
+  if (!VxStoryAutoRun::Exists()) return;
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::SELECT_COSPLAY, [self] {
+    CosplayChoseViewLogic* v = self.Get();
+    if (!v || !v->m_table) return;
+    const int n = engine::Random::Range(1, 4);
+    engine::Debug::Log("CosplayChoseView auto-choice: " + std::to_string(n));
+    v->Preview(0, n);
+    v->m_table->SetSelectLogic(n - 1);
+    VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::SELECT_COSPLAY, [self, n] {
+      if (CosplayChoseViewLogic* w = self.Get()) w->ConfirmChose(n - 1);
+    });
+  });
 }
 
 std::vector<const ITownCosplayItem*> CosplayChoseViewLogic::filterList(
@@ -181,7 +347,7 @@ std::vector<const ITownCosplayItem*> CosplayChoseViewLogic::filterList(
   const bool loaded = StaticDataManager::Instance().IsLoadFinish();
   const CosplayDataModel& skins = *ChooserModels().cosplayDataModel;
   for (size_t i = 1; i < rows.size(); ++i) {
-    const ITownCosplayItem* r = rows[i];
+    const ITownCosplayItem* r = Data ? Data->Overlaid(rows[i]) : rows[i];
     if (!r || (!loaded && i > 3)) continue;
     if (r->isShowNoOwn == 0 && skins.isCosplayLock(r->slotID, r->id)) continue;
     if (r->cookbook != 0 && !CookBookManager::Instance().IsCookBookActive(r->cookbook)) continue;
@@ -200,6 +366,7 @@ void CosplayChoseViewLogic::InitTableview() {
     select = ChooserCurrentSkin(Data->slotId);
   }
   if (Data->selectCosplayIndex >= 0) select = Data->selectCosplayIndex;
+  for (const ITownCosplayItem*& r : list) r = Data->Overlaid(r);
   // The list's first row when the skin to select is not listed, so a one-skin list still has a choice.
   int index = list.empty() ? -1 : 0;
   for (size_t i = 0; i < list.size(); ++i)
@@ -225,10 +392,14 @@ void CosplayChoseViewLogic::InitTableview() {
       m_table->cellIntervalHead = 6;
       viewport->set_sizeDelta({kWideViewport, layout.y});
     } else if (n != 3) {
-      // One card or two: the viewport just holds them (at least the narrow widths), so they stand centred.
+      // One card or two: the viewport just holds them (at least the narrow widths), so they stand centred,
+      // with room for the selected card raised by a fifth (at its sides and between the two).
       const engine::RectTransform* card = m_table->m_cell.Get() ? m_table->m_cell->GetComponent<engine::RectTransform>() : nullptr;
       const float w = card ? card->sizeDelta().x : 0;
-      const float cards = n == 1 ? w + 2 * m_table->cellIntervalHead : 2 * w + m_table->cellInterval + 2 * m_table->cellIntervalHead;
+      const float raise = kRaise * w;
+      m_table->cellIntervalHead = std::max(m_table->cellIntervalHead, raise / 2);
+      if (n == 2) m_table->cellInterval = std::max(m_table->cellInterval, raise);
+      const float cards = (n == 1 ? w : 2 * w + m_table->cellInterval) + 2 * m_table->cellIntervalHead;
       viewport->set_sizeDelta({std::max(n == 1 ? kOneViewport : kTwoViewport, cards), layout.y});
     }
     m_table->InitData(list, resLoader.get());
@@ -259,10 +430,165 @@ void CosplayChoseViewLogic::UpdateConfirmBtn() {
   }
 }
 
-void CosplayChoseViewLogic::OnItemScale(int, const engine::EventData&) { UpdateConfirmBtn(); }
+void CosplayChoseViewLogic::OnItemScale(int, const engine::EventData& data) {
+  UpdateConfirmBtn();
+  const engine::EventData::List& args = data.AsList();
+  CommonTableCellLogic* cell = args.size() > 1 ? args[1].As<CommonTableCellLogic>() : nullptr;
+  engine::Transform* node = cell ? cell->CanScaleNode.Get() : nullptr;
+  engine::RectTransform* content = Content.Get();
+  if (!node || !content) return;
+  const bool selected = args[0].AsBool();
+  ++totalNum;
+  if (static_cast<size_t>(totalNum) <= content->childCount()) {
+    // The carousel's own build: the cards stand at their scale and the selected one is remembered.
+    node->set_localScale({cellScalNum, cellScalNum, cellScalNum});
+    cell->gameObject().set_name("CommonTableCell_" + std::to_string(totalNum));
+    if (selected) enterSelectTarget = node;
+    return;
+  }
+  engine::GameObject* buttonObj = node->gameObject().Find("Button");
+  engine::Button* button = buttonObj ? buttonObj->GetComponent<engine::Button>() : nullptr;
+  if (button) button->set_interactable(false);
+  const engine::Handle<engine::Button> b(button);
+  auto enable = [b] {
+    if (engine::Button* x = b.Get()) x->set_interactable(true);
+  };
+  if (selected) {
+    Orv::ComponentUtil::SequenceScalAnim(node, kvpItemClickScal, engine::Action::Owned(this, "CosplayChose.Tap", enable),
+                                         cellScalNum);
+  } else {
+    tw::DOScale(*node, {cellScalNum, cellScalNum, cellScalNum}, 0.2f).SetLink(&gameObject()).OnComplete(enable);
+  }
+}
 
 void CosplayChoseViewLogic::HideAdBox(int, const engine::EventData&) {
   if (engine::GameObject* box = adRewardGO.Get()) box->SetActive(false);
+}
+
+// ---- the advert reward box and the diamond gift ----
+
+void CosplayChoseViewLogic::InitAdRewardContent() {
+  engine::GameObject* box = adRewardGO.Get();
+  if (GuideManager::Instance().IsPlayGuide()) {
+    if (box) box->SetActive(false);
+    return;
+  }
+  const std::string config = StaticDataManager::Instance().getConfigConstant(kAdConfigKey).value_or("");
+  if (config.empty()) return;
+  const std::vector<std::string> parts = engine::Strings::Split(config, ';');
+  if (parts.size() < 3) {
+    engine::Debug::LogError(std::string("CosplayChoseView: constant ") + kAdConfigKey + " '" + config +
+                            "' needs count;item;amount; no advert reward");
+    return;
+  }
+  adCount = engine::Strings::ToInt(parts[0], 0);
+  adRewardItem = engine::Strings::ToInt(parts[1], 0);
+  adRewardNum = engine::Strings::ToInt(parts[2], 0);
+  const std::string stored = engine::PlayerPrefs::GetString(kAdConfigKey, "");
+  const std::vector<std::string> saved = engine::Strings::Split(stored, ';');
+  if (!stored.empty() && saved.size() >= 2) {
+    int64_t at = 0;
+    engine::Strings::TryParse(saved[0], at);
+    const int64_t now = Orv::TimeManager::GetTimeStamp(false);
+    const bool today = Orv::TimeManager::GetDateTimeByTimeSpan(at, false).Date() ==
+                       Orv::TimeManager::GetDateTimeByTimeSpan(now, false).Date();
+    if (today) {
+      const int left = engine::Strings::ToInt(saved[1], 0);
+      if (left < 1) {
+        if (box) box->SetActive(false);
+        return;
+      }
+      adCount = left;
+    }
+  }
+  engine::GameObject* num = box ? box->Find("Num") : nullptr;
+  engine::Text* count = num ? num->GetComponent<engine::Text>() : nullptr;
+  auto show = [count](int n) {
+    if (count) count->set_text(std::to_string(n));
+  };
+  show(adCount);
+  if (engine::GameObject* iconObj = box ? box->Find("Icon") : nullptr)
+    if (engine::Image* icon = iconObj->GetComponent<engine::Image>(); icon && resLoader)
+      if (const engine::Sprite* sprite =
+              resLoader->LoadSync<engine::Sprite>(adRewardItem == static_cast<int>(EItemID::Coin) ? "ad_coin_logo" : "MoneyHeap"))
+        icon->sprite = *sprite;
+  const engine::Handle<CosplayChoseViewLogic> self(this);
+  adRewardAction = [self, show] {
+    CosplayChoseViewLogic* v = self.Get();
+    if (!v) return;
+    --v->adCount;
+    engine::PlayerPrefs::SetString(kAdConfigKey, std::to_string(Orv::TimeManager::GetTimeStamp(false)) + ";" +
+                                                     std::to_string(v->adCount));
+    show(v->adCount);
+    if (v->adCount <= 0)
+      if (engine::GameObject* b = v->adRewardGO.Get()) b->SetActive(false);
+    ItemDataModel& items = *ChooserModels().itemDataModel;
+    items.ChangeItemNum(v->adRewardItem, v->adRewardNum, EItemChgReason::None, false);
+    items.GetItem(v->adRewardItem, v->adRewardNum, EItemChgReason::None, InfoReportSource::UICosplay);
+    ItemVO reward;
+    reward.id = v->adRewardItem;
+    reward.num = v->adRewardNum;
+    engine::GameObject* from = v->adRewardGO.Get();
+    items.OpenRewardView(reward, nullptr, from ? &from->transform() : nullptr, nullptr,
+                         v->adRewardItem == static_cast<int>(EItemID::Coin) ? RewardType::SingleCoin : RewardType::SingMoney,
+                         {engine::EventData(2)});
+  };
+}
+
+void CosplayChoseViewLogic::OnClickAdReward() {
+  if (!SDKManager::Instance().IsRewardVideoReady()) {
+    Orv::TipViewLogic::ShowNoAdFill();
+    return;
+  }
+  const std::function<void()> reward = adRewardAction;
+  SDKManager::Instance().ShowRewardVdeo("16", engine::Action::Owned(this, "CosplayChose.AdReward", [reward] {
+    if (reward) reward();
+  }));
+}
+
+void CosplayChoseViewLogic::InitDiamondGiftContent() {
+  CosplayChooseDiamondModel* gift = ChooserModels().cosplayChooseDiamondModel.get();
+  if (!gift || GuideManager::Instance().IsPlayGuide()) return;
+  if (gift->GetStatus() != ActivityStatus::PLAYING && gift->CosplayDiamondGiftIsOpen()) gift->OpenNewDiamondActivity();
+  if (gift->GetStatus() != ActivityStatus::PLAYING) return;
+  UpdateCountTimeShow();
+  if (!diamondTimerOn) {
+    diamondTimerOn = true;
+    AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &CosplayChoseViewLogic::OnUpdateTime));
+  }
+  if (engine::RectTransform* b = diamondBtn.Get()) b->gameObject().SetActive(true);
+  if (engine::GameObject* box = adRewardGO.Get()) {
+    adRewardGOIsShow = box->activeSelf();
+    if (gift->adRewardIsShow != 1) box->SetActive(false);
+  }
+  AnalyticInit::OnEvent("g_cosplayDiamondGift", R"({"g_cosplayDiamondGift_show":1})");
+}
+
+void CosplayChoseViewLogic::UpdateCountTimeShow() {
+  const CosplayChooseDiamondModel* gift = ChooserModels().cosplayChooseDiamondModel.get();
+  const int64_t left = gift ? gift->GetCountDownTime() : 0;
+  if (left <= 0) {
+    if (engine::GameObject* box = adRewardGO.Get()) box->SetActive(adRewardGOIsShow);
+    if (engine::RectTransform* b = diamondBtn.Get()) b->gameObject().SetActive(false);
+    if (diamondTimerOn) {
+      diamondTimerOn = false;
+      RemoveEventListener(UserEventType::UPDATE_TIMER);
+    }
+    return;
+  }
+  engine::Text* label = countDownTimeText.Get();
+  if (!label) return;
+  std::string shown = Orv::TimeManager::GetTimeFormatString(left);
+  if (shown.find(':') == std::string::npos)
+    shown += LocalizedLang::GetUIValueByKey(engine::Strings::ToInt(shown, 0) <= 1 ? "gift_day" : "gift_days");
+  label->set_text(shown);
+}
+
+void CosplayChoseViewLogic::OnUpdateTime(int, const engine::EventData&) { UpdateCountTimeShow(); }
+
+void CosplayChoseViewLogic::OnClickDiamondBtn() {
+  // The offer's pop-up comes with the diamond gift; until then the tap is only noted.
+  Orv::CallTrace::Record("CosplayChoseViewLogic.OnClickDiamondBtn");
 }
 
 // ---- previews ----
@@ -322,6 +648,11 @@ void CosplayChoseViewLogic::ConfirmChose(int index) {
         break;
       }
       case CosplayConsumeType::CCT_ADVIDEO: {
+        if (VxStoryAutoRun::Exists() && VxStoryAutoRun::Instance().GetIsRun()) {
+          // The debug play-through does not watch adverts: the skin is taken as the video's reward.
+          ApplyLocked(*row, 2, locked);
+          return;
+        }
         if (!skins.GetCosplayAnimState(row->slotID, row->id)) locked = true;
         if (!SDKManager::Instance().IsRewardVideoReady()) {
           Orv::TipViewLogic::ShowNoAdFill();
@@ -337,8 +668,15 @@ void CosplayChoseViewLogic::ConfirmChose(int index) {
         }));
         return;
       }
+      case CosplayConsumeType::CCT_EXCHANGE: {
+        // Only the exchange's own chooser knows the item that pays.
+        auto* exchange = typeid(*Data) == typeid(CosplayChoose_Exchange) ? static_cast<CosplayChoose_Exchange*>(Data.get()) : nullptr;
+        if (!exchange || !PayExchange(*exchange, *row)) return;
+        getType = 15;
+        break;
+      }
       default:
-        // The exchange, level, task and holiday skins are got elsewhere: OK does nothing here.
+        // The level, task, prosperity and holiday skins are got elsewhere: OK does nothing here.
         return;
     }
   }
@@ -353,6 +691,26 @@ void CosplayChoseViewLogic::ApplyLocked(const ITownCosplayItem&, int getType, bo
   Orv::EventManager& bus = Orv::EventManager::Instance();
   bus.DispatchEvent(UserEventType::RED_POINT, static_cast<int>(RedPointConditionType::Condition_CosplayBtn));
   bus.DispatchEvent(UserEventType::RED_POINT, static_cast<int>(RedPointConditionType::Condition_TopMenuBtn));
+}
+
+bool CosplayChoseViewLogic::PayExchange(CosplayChoose_Exchange& exchange, const ITownCosplayItem& row) {
+  ItemDataModel& items = *ChooserModels().itemDataModel;
+  if (items.ChangeItemNum(exchange.exchangeItemId, -row.consumeNum, EItemChgReason::None, true) < 0) {
+    const ExchangeModel* event = ChooserModels().exchangeModel.get();
+    if (event && event->GetStatus() == 1) {
+      auto lack = std::make_shared<StarLackAlertViewData>();
+      lack->imgNotEnoughIconType = 1;
+      Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(lack, Orv::ViewManager::ViewLayer::POP);
+    } else {
+      ShowTip("Ex1change1_Insufficient_Title");
+    }
+    return false;
+  }
+  items.UseItem(exchange.exchangeItemId, exchange.exchangePrice, EItemChgReason::None, InfoReportSource::Exchange, 0);
+  ExchangeItemNewViewLogic::EventDotMethod(2, Data->slotId, row.id, exchange.exchangeItemIdx);
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ExchangeUpdateView);
+  if (exchange.enterCallBack) exchange.enterCallBack();
+  return true;
 }
 
 bool CosplayChoseViewLogic::Pay(int itemId, int price, int source) {
@@ -488,6 +846,7 @@ void CosplayChoseViewLogic::OnExit() {
   bus.DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
   std::shared_ptr<CosplayChoseViewData> data = Data;
   data->OnExit();
+  data->DropOverlays();
   if (CharacterViewLogic* characters = ChooserCharacters();
       characters && !ChooserStoryPlays() && data->openSource != BuildSlotOpenSource::TASK)
     characters->ShowAllCharacter();

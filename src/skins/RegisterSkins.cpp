@@ -6,6 +6,8 @@
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayViewLogic.h"
+#include "skins/ExchangeCosplayRoadViewLogic.h"
+#include "skins/ExchangeCosplayViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -16,7 +18,14 @@ void RegisterSkins() {
       .Method("OnClickReward", &CosplayViewLogic::OnClickReward);
   RegisterView<CosplayChoseViewLogic>("CosplayChoseViewLogic")
       .Method("OnClickOk", &CosplayChoseViewLogic::OnClickOk)
-      .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose);
+      .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose)
+      .Method("OnClickDiamondBtn", &CosplayChoseViewLogic::OnClickDiamondBtn)
+      .Method("OnClickAdReward", &CosplayChoseViewLogic::OnClickAdReward);
+  RegisterView<ExchangeCosplayRoadViewLogic>("ExchangeCosplayRoadViewLogic");
+  RegisterView<ExchangeCosplayViewLogic>("ExchangeCosplayViewLogic")
+      .Method("OnClickPreview", &ExchangeCosplayViewLogic::OnClickPreview)
+      .Method("OnClickPreviewBig", &ExchangeCosplayViewLogic::OnClickPreviewBig)
+      .Method("OnClickBuy", &ExchangeCosplayViewLogic::OnClickBuy);
   engine::RegisterComponent<CharacterChangeClothData>("CharacterChangeClothData");
   engine::RegisterComponent<CommonTableViewLogic>("CommonTableViewLogic");
   engine::RegisterComponent<CommonTableCellLogic>("CommonTableCellLogic").Method("Onclick", &CommonTableCellLogic::Onclick);

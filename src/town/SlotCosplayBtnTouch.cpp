@@ -6,6 +6,7 @@
 #include "core/StoryDataManager.h"
 #include "engine/tween/Tweens.h"
 #include "home/MainUIButtonLogic.h"
+#include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/VxStoryManager.h"

@@ -12,6 +12,7 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayPressViews.h"
 #include "story/VxStoryManager.h"

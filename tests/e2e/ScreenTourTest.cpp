@@ -58,8 +58,12 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
+#include "skins/ExchangeCosplayRoadViewLogic.h"
+#include "skins/ExchangeCosplayViewLogic.h"
+#include "town/ITownCosplayItem.h"
 #include "town/TownModel.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
@@ -921,6 +925,48 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
+}
+
+// The exchange skin road over town 2: an owned skin done, the next with its price, a later one for a look
+// and the final reward; its confirm opens the chooser priced in the exchange item.
+TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("chooser_home.json"));
+  // The kiosk with its built look; its second skin is priced in the exchange item in the table.
+  home["town_slot_key_1_2002"] =
+      R"({"id":2002,"cmdData":[{"key":"r2_kiosk_1","value":"","actionCmd":10000}],"CompleteTimestamp":0,"timerTaskId":0,"buildTaskId":2,"slotAtionCmd":0,"BuildStatus":3,"curCosplayId":1})";
+  home["COSPLAY_MAP_DATA"] = R"({"keys":[2002,2003],"values":["1","1"]})";
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ObjectManager::GetInstance().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.ShowView<ExchangeCosplayRoadViewLogic>(std::make_shared<ExchangeCosplayRoadViewData>(),
+                                               Orv::ViewManager::ViewLayer::NORMAL, false);
+  Frames(10);
+  ExchangeCosplayRoadViewLogic* road = Showing<ExchangeCosplayRoadViewLogic>();
+  ASSERT_NE(road, nullptr);
+  engine::GameObject* station = road->Load<engine::GameObject>("ExchangeCosplayItemNewView");
+  ASSERT_NE(station, nullptr);
+  road->InitRoadData({{2002, 1, 0, 0}, {2002, 2, 5, 0}, {2003, 2, 12, 1}, {2016, 2, 30, 0}}, station, false);
+  Frames(30);
+  ASSERT_EQ(road->mRewardLogic.size(), 4u);
+  EXPECT_EQ(road->mRewardLogic[1]->mState, ExchangeCosplayViewLogic::Next);
+  Visit("exchange-skin-road");
+  road->mRewardLogic[1]->OnClickBuy();
+  Frames(90);
+  CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>();
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_NE(chooser->m_table, nullptr);
+  const ITownCosplayItem* selected = chooser->m_table->getDataByIndex(chooser->m_table->m_selectIndex);
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->consumeType, CosplayConsumeType::CCT_EXCHANGE);
+  Visit("exchange-skin-chooser");
+  ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
+  EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
+  road->CloseView(false);
+  Frames(10);
 }
 
 }  // namespace

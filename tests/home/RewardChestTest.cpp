@@ -4,6 +4,7 @@
 
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
+#include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/VxStoryManager.h"

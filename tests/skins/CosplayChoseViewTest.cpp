@@ -4,25 +4,49 @@
 // callback.
 #include "skins/CosplayChoseViewLogic.h"
 
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "challenge/ChallengeLevelModel.h"
+#include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
+#include "core/UserConfigModel.h"
+#include "core/UserEventType.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
+#include "level/StarLackAlertViewLogic.h"
+#include "seasonevents/ExchangeModel.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
 #include "shop/ShopViewLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChooseDiamondModel.h"
+#include "skins/CosplayChoose_Challenge.h"
+#include "skins/CosplayChoose_Exchange.h"
+#include "skins/CosplayChoose_GardenActivity.h"
+#include "skins/CosplayChoose_PreviewOwn.h"
+#include "skins/CosplayChoose_Star.h"
 #include "skins/CosplayDataModel.h"
+#include "skins/ExchangeCosplayRoadViewLogic.h"
+#include "skins/ExchangeCosplayViewLogic.h"
+#include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
+#include "town/TownSlotHandle.h"
 #include "town/TownSlotManager.h"
+#include "ui/TipViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -34,12 +58,17 @@ class CosplayChoseViewTest : public RewardViewsTest {
   void SetUp() override {
     RewardViewsTest::SetUp();
     Models().cosplayDataModel->InitModel();
-    auto* list = StoryDataManager::GetInstance().GetCosplayListBySlotId(kChooserSlot);
+    UseSlot(kChooserSlot);
+    TownMapCtrl::curTownMapID = 1;  // the slot's own town: no map switch
+  }
+  // The slot whose table rows the case swaps for its own rows for the test's run.
+  void UseSlot(int id) {
+    if (slotRows) *slotRows = saved;
+    slot = id;
+    auto* list = StoryDataManager::GetInstance().GetCosplayListBySlotId(id);
     ASSERT_NE(list, nullptr);
-    // The slot's table rows are swapped for the case's own rows for the test's run.
     slotRows = const_cast<std::vector<ITownCosplayItem*>*>(list);
     saved = *slotRows;
-    TownMapCtrl::curTownMapID = 1;  // the slot's own town: no map switch
   }
   void TearDown() override {
     if (slotRows) *slotRows = saved;
@@ -53,7 +82,7 @@ class CosplayChoseViewTest : public RewardViewsTest {
     rows.assign(skins.size() + 1, ITownCosplayItem{});
     for (size_t i = 0; i < rows.size(); ++i) {
       rows[i].id = i == 0 ? 1 : first + static_cast<int>(i) - 1;
-      rows[i].slotID = kChooserSlot;
+      rows[i].slotID = slot;
       if (i > 0) {
         rows[i].consumeType = skins[i - 1].first;
         rows[i].consumeNum = skins[i - 1].second;
@@ -64,7 +93,7 @@ class CosplayChoseViewTest : public RewardViewsTest {
   }
   void FreeRows(int n) { Rows(std::vector<std::pair<CosplayConsumeType, int>>(static_cast<size_t>(n), {CosplayConsumeType::CCT_NONE, 0})); }
   CosplayChoseViewLogic* OpenChooser(std::shared_ptr<CosplayChoseViewData> data) {
-    if (!data->slotId) data->slotId = kChooserSlot;
+    if (!data->slotId) data->slotId = slot;
     CosplayChoseViewLogic* v = Open<CosplayChoseViewLogic>(std::move(data));
     StepSeconds(1.0f);  // past the enter animation
     return v;
@@ -77,8 +106,9 @@ class CosplayChoseViewTest : public RewardViewsTest {
       if (auto* v = dynamic_cast<T*>(h.Get())) return v;
     return nullptr;
   }
-  static bool Owned(int skin) { return !Models().cosplayDataModel->isCosplayLock(kChooserSlot, skin); }
+  bool Owned(int skin) const { return !Models().cosplayDataModel->isCosplayLock(slot, skin); }
 
+  int slot = kChooserSlot;
   std::vector<ITownCosplayItem*>* slotRows = nullptr;
   std::vector<ITownCosplayItem*> saved;
   std::vector<ITownCosplayItem> rows;
@@ -111,7 +141,9 @@ TEST_F(CosplayChoseViewTest, TheCarouselIsSizedByTheNumberOfSkins) {
   struct Case {
     int listed;
     float width, scale;
-  } cases[] = {{1, 182, 1}, {2, 372, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};  // cards of 180, head 1, gap 10
+  } cases[] = {{1, 216, 1}, {2, 432, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};
+  // Cards of 180; one or two leave room for the selected card raised by a fifth (18 at each side, a gap
+  // of 36 between two).
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed);
     FreeRows(c.listed);
@@ -308,6 +340,540 @@ TEST_F(CosplayChoseViewTest, ClosingCountsForThePopUpQueueAndRestoresTheTown) {
   EXPECT_FALSE(ChooserOpen());
   EXPECT_EQ(popCloseShows, pops + 1);
   EXPECT_FALSE(Owned(2)) << "closing chooses nothing";
+}
+
+// ---- the contexts ----
+
+// The sculpture's special handler answers the preview request: it lists the owned skins and the one asked
+// for (1 to 9999) when that one is locked.
+constexpr int kHandlerSlot = 1131;
+
+class ChooserContextsTest : public CosplayChoseViewTest {
+ protected:
+  void SetUp() override {
+    CosplayChoseViewTest::SetUp();
+    TownSlotHandle::RegSpecialHandle(kHandlerSlot);
+    UseSlot(kHandlerSlot);
+    Orv::CallTrace::Clear();
+  }
+  // Skins 2 to 5 at the given prices; owned: the ones the player has (all revealed).
+  void Skins(std::vector<std::pair<CosplayConsumeType, int>> prices, const std::vector<int>& owned) {
+    Rows(std::move(prices));
+    // Only the case's own skins owned (the reveal flags are kept per skin, so they are cleared too).
+    CosplayDataModel& skins = *Models().cosplayDataModel;
+    std::erase_if(skins.ownCosplayList, [this](const CosplayAnimVO& vo) { return vo.slotId == slot; });
+    skins.cosplayMap.erase(slot);
+    if (!owned.empty()) skins.SaveCosplaySlotOwn(slot, owned);
+  }
+  static bool Visible(const engine::Handle<engine::Button>& b) { return b.Get() && b->gameObject().activeSelf(); }
+  static const ITownCosplayItem* SelectedRow(CosplayChoseViewLogic* v) {
+    return v->m_table ? v->m_table->getDataByIndex(v->m_table->m_selectIndex) : nullptr;
+  }
+  static int Selected(CosplayChoseViewLogic* v) {
+    const ITownCosplayItem* row = SelectedRow(v);
+    return row ? row->id : -1;
+  }
+  void CloseAll() {
+    while (CosplayChoseViewLogic* left = Find<CosplayChoseViewLogic>()) left->CloseView(false);
+    StepSeconds(0.5f);
+  }
+  static size_t Reports(const std::string& name) {
+    return Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(" + name + ",").size();
+  }
+  static std::vector<std::pair<CosplayConsumeType, int>> FourPrices() {
+    using T = CosplayConsumeType;
+    return {{T::CCT_NONE, 0}, {T::CCT_COIN, 10}, {T::CCT_COIN, 20}, {T::CCT_MONEY, 5}};
+  }
+};
+
+TEST_F(ChooserContextsTest, EachContextListsSelectsAndShowsItsButtonsByThePreviewRequest) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<CosplayChoseViewData>()> make;
+    int request;
+    std::vector<int> owned;
+    int unrevealed;  // an owned skin whose reveal has not played, or 0
+    size_t listed;
+    int selected;
+    bool ok, close;
+  } cases[] = {
+      {"plain: the default list and the current skin", [] { return std::make_shared<CosplayChoseViewData>(); }, 10000,
+       {2, 3}, 0, 4, 3, true, true},
+      {"a long press: slot taps take the default list",
+       [] {
+         auto d = std::make_shared<CosplayChoose_PreviewOwn>();
+         d->isClickPreview = true;
+         return d;
+       },
+       10000, {2, 3}, 0, 4, 3, true, true},
+      {"the reward chest: the first skin not revealed", [] { return std::make_shared<CosplayChoose_PreviewOwn>(); },
+       10000, {2, 3, 4}, 3, 3, 3, true, true},
+      {"the reward chest, all revealed: the newest", [] { return std::make_shared<CosplayChoose_PreviewOwn>(); }, 10000,
+       {2, 3, 4}, 0, 3, 4, true, true},
+      {"the reward chest, one skin: no close button", [] { return std::make_shared<CosplayChoose_PreviewOwn>(); }, 10000,
+       {3}, 0, 1, 3, true, false},
+      {"ranking, a look at locked skin 4: no OK", [] { return std::make_shared<CosplayChoose_Ranking>(); }, 4, {2}, 0, 2,
+       4, false, true},
+      {"ranking, skin 3 just won", [] { return std::make_shared<CosplayChoose_Ranking>(); }, 10003, {2, 3}, 0, 2, 3, true,
+       true},
+      {"garden, its only skin won: no close button", [] { return std::make_shared<CosplayChoose_GardenActivity>(); },
+       10003, {3}, 0, 1, 3, true, false},
+      {"challenge: a look only", [] { return std::make_shared<CosplayChoose_Challenge>(); }, -1, {2}, 0, 4, 2, false,
+       true},
+      {"ranking without a request: the default", [] { return std::make_shared<CosplayChoose_Ranking>(); }, -1, {2}, 0, 4,
+       2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skins(FourPrices(), c.owned);
+    if (c.unrevealed) Models().cosplayDataModel->SetCosplayAnimState(slot, c.unrevealed, false, false);
+    auto data = c.make();
+    data->previewCosplayId = c.request;
+    CosplayChoseViewLogic* v = OpenChooser(data);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->m_table->m_dataList.size(), c.listed);
+    EXPECT_EQ(Selected(v), c.selected);
+    EXPECT_EQ(Visible(v->OkBtn), c.ok);
+    EXPECT_EQ(Visible(v->CloseBtn), c.close);
+    CloseAll();
+  }
+}
+
+TEST_F(ChooserContextsTest, WithoutAHandlerListTheRequestLeavesTheDefaultList) {
+  UseSlot(kChooserSlot);  // a fountain: no special handler
+  Skins(FourPrices(), {2});
+  auto data = std::make_shared<CosplayChoose_Ranking>();
+  data->previewCosplayId = 10004;
+  CosplayChoseViewLogic* v = OpenChooser(data);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->m_table->m_dataList.size(), 4u);
+  EXPECT_EQ(Selected(v), 2) << "the current skin";
+  EXPECT_EQ(data->cosplayCount, 4);
+}
+
+// Fault mended: the exchange and decoration-shop openings rewrote the loaded table rows, so a skin previewed
+// in the exchange stayed free for every later chooser and the shop's price outlived the shop.
+TEST_F(ChooserContextsTest, AnOpeningsPriceIsAnOverlayThatTheNextOpeningDoesNotSee) {
+  using T = CosplayConsumeType;
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<CosplayChoseViewData>()> make;
+    T shownType;
+    int shownPrice;
+  } cases[] = {
+      {"exchange, preview mode",
+       [] {
+         auto d = std::make_shared<CosplayChoose_Exchange>();
+         d->previewCosplayId = 4;
+         d->isPreview = true;
+         return d;
+       },
+       T::CCT_NONE, 20},
+      {"exchange, priced in its item",
+       [] {
+         auto d = std::make_shared<CosplayChoose_Exchange>();
+         d->previewCosplayId = 4;
+         d->exchangePrice = 7;
+         d->exchangeIcon = "img_mark_exchange";
+         return d;
+       },
+       T::CCT_EXCHANGE, 7},
+      {"decoration shop, on sale for stars",
+       [] {
+         auto d = std::make_shared<CosplayChoose_Star>();
+         d->curCosplayId = 4;
+         d->curConsumeType = T::CCT_Star;
+         d->curConsumeNum = 6;
+         return d;
+       },
+       T::CCT_Star, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skins(FourPrices(), {2});
+    rows[3].isShowNoOwn = 0;  // skin 4 is listed only once owned, or by the shop
+    for (int opening = 0; opening < 2; ++opening) {
+      SCOPED_TRACE(opening);
+      CosplayChoseViewLogic* v = OpenChooser(opening == 0 ? c.make() : std::make_shared<CosplayChoseViewData>());
+      ASSERT_NE(v, nullptr);
+      const ITownCosplayItem* shown = nullptr;
+      for (const ITownCosplayItem* r : v->m_table->m_dataList)
+        if (r->id == 4) shown = r;
+      if (opening == 0) {
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->consumeType, c.shownType);
+        EXPECT_EQ(shown->consumeNum, c.shownPrice);
+      } else {
+        EXPECT_EQ(shown, nullptr) << "the table's row is not listed until owned";
+      }
+      EXPECT_EQ(rows[3].consumeType, T::CCT_COIN) << "the table row keeps its price";
+      EXPECT_EQ(rows[3].consumeNum, 20);
+      EXPECT_EQ(rows[3].isShowNoOwn, 0);
+      v->OnClickClose();
+      StepSeconds(1.0f);
+      EXPECT_FALSE(ChooserOpen());
+    }
+  }
+}
+
+TEST_F(ChooserContextsTest, TheExchangeItemPaysOnlyInTheExchangeContext) {
+  using T = CosplayConsumeType;
+  constexpr int kLeaf = 1009;  // the exchange event's item
+  Models().exchangeModel->mCurrentConfig.exchangeItem = kLeaf;
+  struct Case {
+    const char* name;
+    int have;
+    int status;  // of the exchange event
+    bool paid;
+    bool lackPopUp;
+  } cases[] = {
+      {"enough", 9, 1, true, false},
+      {"too few while the event runs", 3, 1, false, true},
+      {"too few after the event", 3, 3, false, false},
+  };
+  int skin = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++skin;
+    Skins(FourPrices(), {2});
+    Models().exchangeModel->status = c.status;
+    Items().ChangeItemNum(kLeaf, c.have - Items().GetItemNum(kLeaf), EItemChgReason::None, false);
+    auto data = std::make_shared<CosplayChoose_Exchange>();
+    data->previewCosplayId = skin;
+    data->exchangeItemId = kLeaf;
+    data->exchangePrice = 5;
+    data->exchangeItemIdx = 2;
+    int entered = 0, closed = 0;
+    data->enterCallBack = [&] { ++entered; };
+    data->closeCallBack = [&](int) { ++closed; };
+    Orv::CallTrace::Clear();
+    CosplayChoseViewLogic* v = OpenChooser(data);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(Selected(v), skin);
+    EXPECT_EQ(SelectedRow(v)->consumeType, T::CCT_EXCHANGE);
+    v->OnClickOk();
+    StepSeconds(1.0f);
+    EXPECT_EQ(Owned(skin), c.paid);
+    EXPECT_EQ(Items().GetItemNum(kLeaf), c.paid ? c.have - 5 : c.have);
+    EXPECT_EQ(entered, c.paid ? 1 : 0);
+    EXPECT_EQ(Reports("g_exchange_reward"), c.paid ? 1u : 0u);
+    EXPECT_EQ(Find<StarLackAlertViewLogic>() != nullptr, c.lackPopUp);
+    EXPECT_EQ(Find<Orv::TipViewLogic>() != nullptr, !c.paid && !c.lackPopUp) << "the shortage tip";
+    EXPECT_EQ(ChooserOpen(), !c.paid);
+    EXPECT_EQ(closed, 0) << "a confirmed or open exchange chooser does not call back";
+    if (StarLackAlertViewLogic* lack = Find<StarLackAlertViewLogic>()) lack->CloseView(false);
+    CloseAll();
+  }
+}
+
+TEST_F(ChooserContextsTest, ClosingAnswersAndCallsBackPerContext) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<CosplayChoseViewData>()> make;
+    int request;
+    bool confirm;
+    int callbacks;
+  } cases[] = {
+      {"plain, closed", [] { return std::make_shared<CosplayChoseViewData>(); }, -1, false, 1},
+      {"plain, confirmed", [] { return std::make_shared<CosplayChoseViewData>(); }, -1, true, 1},
+      {"ranking, closed", [] { return std::make_shared<CosplayChoose_Ranking>(); }, 10003, false, 1},
+      {"ranking, confirmed", [] { return std::make_shared<CosplayChoose_Ranking>(); }, 10003, true, 0},
+      {"garden, closed", [] { return std::make_shared<CosplayChoose_GardenActivity>(); }, 10003, false, 1},
+      {"garden, confirmed", [] { return std::make_shared<CosplayChoose_GardenActivity>(); }, 10003, true, 1},
+      {"exchange, closed", [] { return std::make_shared<CosplayChoose_Exchange>(); }, 3, false, 1},
+      {"star, closed", [] { return std::make_shared<CosplayChoose_Star>(); }, -1, false, 1},
+      {"star, confirmed", [] { return std::make_shared<CosplayChoose_Star>(); }, -1, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skins(FourPrices(), {2, 3});
+    auto data = c.make();
+    data->previewCosplayId = c.request;
+    if (auto* star = dynamic_cast<CosplayChoose_Star*>(data.get())) star->curCosplayId = 3;
+    int calls = 0;
+    data->closeCallBack = [&](int) { ++calls; };
+    CosplayChoseViewLogic* v = OpenChooser(data);
+    ASSERT_NE(v, nullptr);
+    if (c.confirm) {
+      v->OnClickOk();
+      if (dynamic_cast<CosplayChoose_GardenActivity*>(data.get())) {
+        StepSeconds(0.1f);
+        EXPECT_FLOAT_EQ(v->gameObject().transform().localScale().x, 0) << "the garden chooser hides at once";
+        EXPECT_TRUE(ChooserOpen());
+      }
+    } else {
+      v->OnClickClose();
+    }
+    StepSeconds(1.5f);
+    EXPECT_FALSE(ChooserOpen());
+    EXPECT_EQ(calls, c.callbacks);
+  }
+}
+
+TEST_F(ChooserContextsTest, APreviewLookAnswersOkWithATipAndClosingReportsIt) {
+  Skins(FourPrices(), {2});
+  auto exchange = std::make_shared<CosplayChoose_Exchange>();
+  exchange->previewCosplayId = 4;
+  exchange->isPreview = true;
+  CosplayChoseViewLogic* v = OpenChooser(exchange);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Reports("g_exchange_preview_open"), 1u);
+  v->OnClickOk();
+  StepSeconds(0.1f);
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr);
+  EXPECT_FALSE(Owned(4)) << "a look is not a purchase";
+  EXPECT_TRUE(ChooserOpen());
+  v->OnClickClose();
+  StepSeconds(1.0f);
+  EXPECT_EQ(Reports("g_exchange_preview_close"), 1u);
+  EXPECT_EQ(Models().townModel->GetCurCosplayIdBySlotId(slot), 2) << "the slot's own skin back";
+  CloseAll();
+
+  auto star = std::make_shared<CosplayChoose_Star>();
+  star->curCosplayId = 4;
+  star->curConsumeType = CosplayConsumeType::CCT_Star;
+  star->curConsumeNum = 6;
+  star->isPreview = true;
+  v = OpenChooser(star);
+  ASSERT_NE(v, nullptr);
+  v->m_table->SetSelectLogic(2);
+  ASSERT_EQ(Selected(v), 4);
+  EXPECT_EQ(SelectedRow(v)->consumeType, CosplayConsumeType::CCT_NONE) << "no price in preview mode";
+  EXPECT_EQ(star->OnClickOk(), 2);
+  v->m_table->SetSelectLogic(0);
+  EXPECT_EQ(star->OnClickOk(), -1) << "another skin confirms";
+}
+
+TEST_F(ChooserContextsTest, TheDecorationShopReportsItsPurchaseAndItsShortage) {
+  struct Case {
+    const char* name;
+    int stars;
+    const char* report;
+  } cases[] = {
+      {"bought", 9, R"("newExchange_buy_type":3,"newExchange_buy_state":0,"newExchange_buy_succes":1,"newExchange_buy_id":12,"newExchange_buy_count":3)"},
+      {"too few", 2, R"("newExchange_buy_type":3,"newExchange_buy_state":2)"},
+  };
+  int skin = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++skin;
+    Skins(FourPrices(), {2});
+    Items().ChangeItemNum(1002, c.stars - Items().GetItemNum(1002), EItemChgReason::None, false);
+    auto star = std::make_shared<CosplayChoose_Star>();
+    star->curCosplayId = skin;
+    star->curConsumeType = CosplayConsumeType::CCT_Star;
+    star->curConsumeNum = 6;
+    star->groupId = 12;
+    star->unlockCount = 2;
+    Orv::CallTrace::Clear();
+    CosplayChoseViewLogic* v = OpenChooser(star);
+    ASSERT_NE(v, nullptr);
+    v->m_table->SetSelectLogic(skin - 2);
+    ASSERT_EQ(Selected(v), skin);
+    v->OnClickOk();
+    StepSeconds(1.0f);
+    const auto sent = Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_newExchange,");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(c.report), std::string::npos) << sent[0];
+    if (StarLackAlertViewLogic* lack = Find<StarLackAlertViewLogic>()) lack->CloseView(false);
+    CloseAll();
+  }
+}
+
+TEST_F(ChooserContextsTest, TheChallengeSceneWrapsTheCloseCallback) {
+  struct Case {
+    const char* name;
+    bool callback;
+  } cases[] = {{"with a callback", true}, {"without", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skins(FourPrices(), {2});
+    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+    auto data = std::make_shared<CosplayChoseViewData>();
+    int tag = -1;
+    if (c.callback) data->closeCallBack = [&](int t) { tag = t; };
+    Orv::CallTrace::Clear();
+    CosplayChoseViewLogic* v = OpenChooser(data);
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(data->closeCallBack) << "the wrap reopens the challenge map";
+    v->OnClickCloseTag(4);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChallengeLevelModel.AutoOpenChallengeView").size(), 1u);
+    EXPECT_EQ(tag, -1) << "the opener's step waits for the map";
+    StepSeconds(1.5f);
+    EXPECT_EQ(tag, c.callback ? 4 : -1);
+    GameConst::GAME_SCENE = GameSceneType::MainScene;
+  }
+}
+
+// ---- the exchange skin road ----
+
+TEST_F(ChooserContextsTest, TheRoadsStationsFollowTheOwnedAndLockedRewards) {
+  struct Case {
+    const char* name;
+    std::vector<int> skins;  // on the handler slot
+    std::vector<int> owned;
+    std::vector<int> states;
+    bool guide;
+  } cases[] = {
+      {"owned, locked, owned, locked", {2, 3, 4, 5}, {2, 4}, {2, 1, 2, 0}, true},
+      {"a single reward is the last station", {3}, {2}, {1}, true},
+      {"all locked", {2, 3, 4}, {}, {1, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Skins(FourPrices(), c.owned);
+    if (c.owned.empty()) Models().cosplayDataModel->SaveCosplaySlotOwn(slot, {1});
+    auto* road = Open<ExchangeCosplayRoadViewLogic>(std::make_shared<ExchangeCosplayRoadViewData>());
+    auto* tpl = Open<ExchangeCosplayViewLogic>(std::make_shared<ExchangeCosplayViewData>());
+    ASSERT_NE(road, nullptr);
+    ASSERT_NE(tpl, nullptr);
+    ASSERT_GE(road->mPointArr.size(), c.skins.size());
+    std::vector<ExchangeRewardData> rewards;
+    for (size_t i = 0; i < c.skins.size(); ++i) rewards.push_back({slot, c.skins[i], 5 + static_cast<int>(i), static_cast<int>(i)});
+    road->InitRoadData(rewards, &tpl->gameObject(), c.guide);
+    ASSERT_EQ(road->mRewardLogic.size(), c.skins.size());
+    for (size_t i = 0; i < c.skins.size(); ++i) {
+      SCOPED_TRACE(i);
+      ExchangeCosplayViewLogic* st = road->mRewardLogic[i];
+      const bool last = i + 1 == c.skins.size();
+      EXPECT_EQ(st->mState, c.states[i]);
+      EXPECT_EQ(st->mIsLast, last);
+      EXPECT_EQ(&st->transform().parent()->gameObject(), &road->mPointArr[i]->gameObject());
+      EXPECT_EQ(st->ConfirmButton->gameObject().activeSelf(), !last && c.states[i] == 1) << "the last never confirms";
+      EXPECT_EQ(st->CompleteImg->gameObject().activeSelf(), c.states[i] == 2);
+      EXPECT_EQ(st->PreviewBtnArr[0]->gameObject().activeSelf(), last ? c.states[i] == 0 : c.states[i] != 2);
+      EXPECT_EQ(st->BubleArr[0]->gameObject().activeSelf(), last);
+      EXPECT_EQ(st->ConfirmText->text, std::to_string(5 + i));
+      EXPECT_EQ(st->ContentNode->gameObject().name() == ExchangeCosplayViewLogic::kGuideName,
+                c.guide && !last && c.states[i] == 1);
+    }
+    road->CloseView(false);
+    tpl->CloseView(false);
+    StepSeconds(0.2f);
+  }
+}
+
+TEST_F(ChooserContextsTest, AStationOpensTheChooserInTheExchangeContext) {
+  Skins(FourPrices(), {2});
+  Models().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  auto* station = Open<ExchangeCosplayViewLogic>(std::make_shared<ExchangeCosplayViewData>());
+  ASSERT_NE(station, nullptr);
+  station->UpdateCosplayInfo({slot, 4, 12, 3}, false, ExchangeCosplayViewLogic::Next, false);
+  Orv::CallTrace::Clear();
+  station->OnClickBuy();
+  StepSeconds(1.0f);
+  auto* data = dynamic_cast<CosplayChoose_Exchange*>(CosplayChoseViewLogic::lastData.get());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->slotId, slot);
+  EXPECT_EQ(data->previewCosplayId, 4);
+  EXPECT_EQ(data->exchangePrice, 12);
+  EXPECT_EQ(data->exchangeItemId, 1009);
+  EXPECT_EQ(data->exchangeIcon, "icon_exchange");
+  EXPECT_EQ(data->exchangeItemIdx, 3);
+  EXPECT_FALSE(data->isPreview);
+  CosplayChoseViewLogic* v = Find<CosplayChoseViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Selected(v), 4);
+  EXPECT_EQ(SelectedRow(v)->consumeNum, 12);
+  v->OnClickClose();
+  StepSeconds(1.0f);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ExchangeModel.UpdateCoplayChooseViewExit(0)").size(), 1u);
+}
+
+// ---- the advert reward box, the diamond gift entry, the debug play-through ----
+
+TEST_F(CosplayChoseViewTest, TheAdvertRewardBoxCountsItsRewardsPerDay) {
+  FreeRows(2);
+  StaticDataManager::GetInstance().userConfigModel->userConstantConfig["CosplayAdConfig"] = "2;1001;50";
+  engine::PlayerPrefs::DeleteKey(CosplayChoseViewLogic::kAdConfigKey);
+  SDKManager::Instance().rewardVideoReady = true;
+  CosplayChoseViewLogic* v = OpenChooser();
+  ASSERT_NE(v, nullptr);
+  ASSERT_FALSE(v->adRewardGO->activeSelf()) << "the layout keeps the box hidden; no opening step sets it up";
+  v->adRewardGO->SetActive(true);
+  v->InitAdRewardContent();
+  engine::Text* num = v->adRewardGO->Find("Num")->GetComponent<engine::Text>();
+  EXPECT_EQ(num->text, "2");
+  const int coins = Items().GetItemNum(1001);
+  for (int left : {1, 0}) {
+    SCOPED_TRACE(left);
+    v->OnClickAdReward();
+    SDKManager::Instance().OnRewardVideoCompletedCallback();
+    StepSeconds(0.5f);
+    EXPECT_EQ(num->text, std::to_string(left));
+    EXPECT_EQ(Items().GetItemNum(1001), coins + 50 * (2 - left));
+  }
+  EXPECT_FALSE(v->adRewardGO->activeSelf()) << "none left today";
+  v->CloseView(false);
+  StepSeconds(0.2f);
+  v = OpenChooser();
+  ASSERT_NE(v, nullptr);
+  v->adRewardGO->SetActive(true);
+  v->InitAdRewardContent();
+  EXPECT_FALSE(v->adRewardGO->activeSelf()) << "the day's count is kept";
+  engine::PlayerPrefs::SetString(CosplayChoseViewLogic::kAdConfigKey, "86400000;0");  // another day
+  v->adRewardGO->SetActive(true);
+  v->InitAdRewardContent();
+  EXPECT_TRUE(v->adRewardGO->activeSelf());
+  EXPECT_EQ(v->adCount, 2);
+  SDKManager::Instance().rewardVideoReady = false;
+  v->OnClickAdReward();
+  StepSeconds(0.1f);
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "no video: the no-fill tip";
+  EXPECT_EQ(Items().GetItemNum(1001), coins + 100);
+  StaticDataManager::GetInstance().userConfigModel->userConstantConfig["CosplayAdConfig"] = "2;1001";
+  {
+    ExpectErrors broken;
+    v->adCount = 0;
+    v->InitAdRewardContent();
+  }
+  EXPECT_EQ(v->adCount, 0) << "a broken constant sets nothing up";
+}
+
+TEST_F(CosplayChoseViewTest, TheDiamondGiftEntryShowsWhileAnOfferRuns) {
+  FreeRows(2);
+  CosplayChooseDiamondModel& gift = *Models().cosplayChooseDiamondModel;
+  CosplayChoseViewLogic* v = OpenChooser();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "the model's least form: no offer";
+  v->CloseView(false);
+  StepSeconds(0.2f);
+  gift.giftMayOpen = true;
+  gift.periodSeconds = 90;
+  gift.adRewardIsShow = 0;
+  Orv::CallTrace::Clear();
+  v = OpenChooser();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(gift.GetStatus(), ActivityStatus::PLAYING);
+  EXPECT_TRUE(v->diamondBtn->gameObject().activeSelf());
+  EXPECT_FALSE(v->countDownTimeText->text.empty());
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_cosplayDiamondGift,").size(), 1u);
+  gift.countDownSeconds = 0;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "the offer is over";
+  gift.status = ActivityStatus::NONE;
+  gift.giftMayOpen = false;
+}
+
+TEST_F(CosplayChoseViewTest, TheDebugPlayThroughChoosesAndTakesAdvertSkinsWithoutAVideo) {
+  VxStoryAutoRun& autoRun = VxStoryAutoRun::Instance();
+  Rows({{CosplayConsumeType::CCT_ADVIDEO, 0}});
+  SDKManager::Instance().rewardVideoReady = false;
+  CosplayChoseViewLogic* v = OpenChooser();
+  ASSERT_NE(v, nullptr);
+  autoRun.isRun = true;
+  v->OnClickOk();
+  StepSeconds(1.0f);
+  EXPECT_TRUE(Owned(2)) << "taken as the video's reward";
+  EXPECT_FALSE(ChooserOpen());
+  Rows({{CosplayConsumeType::CCT_NONE, 0}, {CosplayConsumeType::CCT_NONE, 0}, {CosplayConsumeType::CCT_NONE, 0}}, 10);
+  v = OpenChooser();
+  ASSERT_NE(v, nullptr);
+  StepSeconds(3.0f);
+  autoRun.isRun = false;
+  EXPECT_FALSE(ChooserOpen()) << "previewed, selected and confirmed";
+  EXPECT_TRUE(Owned(10) || Owned(11) || Owned(12));
 }
 
 }  // namespace

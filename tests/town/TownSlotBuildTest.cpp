@@ -27,6 +27,7 @@
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/ItemDataModel.h"
+#include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "story/VxStoryEngine.h"
 #include "story/VxStoryManager.h"

@@ -7,7 +7,6 @@
   data/Prefab/HotUpdate/LowVersionUpgradeView.json   the mandatory-upgrade pop-up
   data/Prefab/Loading/LoadingSubView.json            the loading screen of the word-game-only build
   data/Prefab/Common/CosplayRewardView.json          the shared reward preview (its least form)
-  data/Prefab/Common/TaskView_openbox_node.json      the reward box (its least form)
   data/Prefab/WordGame/UILevelMain.json              the level menu (its least form)
   data/Anim/HotUpdate/*.json                         the button, bubble and panel motions
   data/Spine/LoadingSub*.json                        the skeletons of the loading screen ("over")
@@ -229,13 +228,6 @@ def least_forms():
                                                                     "bubbleAni": ref("", "Animation")}},
                        image("#FFF3D6FF", "ui_pop_panel"), animation("Anim/HotUpdate/ui_HotUpdate_Bubble_idle_ani")],
         "children": [label("Items", "", None, 22)]})
-    write_json("Prefab/Common/TaskView_openbox_node.json", {
-        "name": "TaskView_openbox_node", "layer": "UI",
-        "components": [{"type": "TaskView_openbox_nodeLogic", "fields": {"isFullScene": False}},
-                       image("#00000080", raycast=True),
-                       {"type": "Button", "fields": {"onClick": [
-                           {"target": "", "comp": "TaskView_openbox_nodeLogic", "method": "CloseViewAin"}]}}],
-        "children": [node("Box", rect((0, 0), (240, 200)), [image("#F4A23CFF", "ui_pop_panel")])]})
     write_json("Prefab/WordGame/UILevelMain.json", {
         "name": "UILevelMain", "layer": "UI",
         "components": [{"type": "UILevelMainLogic", "fields": {"isFullScene": True}}, image("#6FC3E8FF", raycast=True)],

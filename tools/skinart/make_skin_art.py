@@ -8,13 +8,15 @@ run after tools/townart, whose skin tables it completes):
   data/Config/Story/Cosplay1.json,      the skin rows get their prices: every consume type the skin cards
   data/Config/Story/Cosplay2.json       tell apart, a "new" tag, skins not listed until owned, a skin
                                         that needs a recipe
-  data/Config/Lang/Lang_UI_en.json      the decoration view's texts (added when missing)
+  data/Config/Lang/Lang_UI_en.json      the decoration view's and the chooser's texts (added when missing)
   data/Atlas/ui_cosplay/*.png           the decoration panel, bar, boxes (closed and open), back arrow and
                                         the reward chest's pictures for box 2
   data/Prefab/Skins/CosplayView.json    the decoration view: panel, title, bar with its two boxes and
                                         their bubble anchors, back button, the two jump curves
   data/Prefab/Skins/CosplayChoseView.json the skin chooser: bottom panel with the carousel, close, OK and
                                         advert buttons, the hidden advert box, diamond button and count-down
+  data/Prefab/Skins/ExchangeCosplayRoadView.json, ExchangeCosplayItemNewView.json  the exchange skin road
+                                        with five station points, and its station
   data/Prefab/Skins/CommonTableCell.json one card of the skin carousel: frames, picture, price, advert
                                         and prosperity badges, "new" tag, event mark
 
@@ -80,6 +82,10 @@ SKIN_PRICES = {
     (2, 2040, 2): {"consumeType": 1, "consumeNum": 250, "cookbook": 1},
     (2, 2050, 2): {"consumeType": 6, "consumeNum": 0, "isShowNoOwn": 0},
     (2, 2060, 2): {"consumeType": 10, "consumeNum": 0},
+    # The kinds of skin the chooser cannot sell: got from the level line, a task and the puzzle pass.
+    (1, 1060, 2): {"consumeType": 8, "consumeNum": 0},
+    (2, 10030, 2): {"consumeType": 7, "consumeNum": 0},
+    (2, 2286, 2): {"consumeType": 12, "consumeNum": 0},
 }
 
 
@@ -95,7 +101,9 @@ def price_skins():
         save_json({"list": rows}, "Config", "Story", "Cosplay%d.json" % town, compact=True)
 
 
-UI_TEXTS = [("Decoration_title", "Decorations")]
+UI_TEXTS = [("Decoration_title", "Decorations"),
+            ("Exchange_Preview_text", "Collect more to trade for this look!"),
+            ("Ex1change1_Insufficient_Title", "Not enough to trade yet")]
 
 
 def add_texts():
@@ -188,6 +196,34 @@ def make_art():
     body = chest(240, 160, (250, 250, 250, 255), (235, 235, 235, 255), False, rng).crop((0, 64, 240, 160))
     save(body.resize((240, 160)), "baoxiang_di_zi_1")
     save(rounded(250, 80, 24, (255, 255, 255, 255), (110, 110, 110, 255), 6), "baoxiang_gai_zi_1")
+    # The exchange road: a station's stepping stone and the done mark of an owned skin.
+    point = Image.new("RGBA", (60, 36), (0, 0, 0, 0))
+    ImageDraw.Draw(point).ellipse([1, 1, 58, 34], fill=(235, 205, 150, 255), outline=(160, 120, 70, 255), width=3)
+    save(point, "ui_exchange_point")
+    done = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+    dd = ImageDraw.Draw(done)
+    dd.ellipse([2, 2, 61, 61], fill=(90, 190, 70, 255), outline=(255, 255, 255, 255), width=4)
+    dd.line([(17, 33), (28, 44), (47, 22)], fill=(255, 255, 255, 255), width=7)
+    save(done, "ui_exchange_done")
+    look = Image.new("RGBA", (48, 48), (0, 0, 0, 0))
+    ld = ImageDraw.Draw(look)
+    ld.ellipse([1, 1, 46, 46], fill=(90, 60, 40, 230))
+    ld.ellipse([11, 9, 31, 29], outline=(255, 255, 255, 255), width=4)
+    ld.line([(28, 27), (38, 37)], fill=(255, 255, 255, 255), width=5)
+    save(look, "ui_exchange_look")
+    # The chooser's advert reward (a coin with a play mark) and the diamond gift's entry (a heap of gems).
+    coin = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+    cd = ImageDraw.Draw(coin)
+    cd.ellipse([2, 2, 61, 61], fill=(250, 200, 40, 255), outline=(190, 130, 20, 255), width=4)
+    cd.polygon([(25, 18), (25, 46), (47, 32)], fill=(255, 255, 255, 255))
+    save(coin, "ad_coin_logo")
+    heap = Image.new("RGBA", (90, 90), (0, 0, 0, 0))
+    hd = ImageDraw.Draw(heap)
+    for cx, cy, r in ((28, 58, 20), (62, 58, 20), (45, 34, 22)):
+        hd.polygon([(cx, cy - r), (cx + r, cy - r // 3), (cx, cy + r), (cx - r, cy - r // 3)],
+                   fill=(70, 200, 240, 255), outline=(20, 110, 170, 255))
+        hd.line([(cx - r, cy - r // 3), (cx + r, cy - r // 3)], fill=(200, 245, 255, 255), width=2)
+    save(heap, "MoneyHeap")
 
 
 # ---- layouts
@@ -242,37 +278,42 @@ def cosplay_view():
 def table_cell():
     def badge(name, pos, kids, sprite="ui_cosplay_badge", active=False):
         return node(name, rect(pos, (120, 40)), [image(sprite)], kids, active=active)
+    # The card's look sits under "CanScale", which the chooser scales (a selected card is raised); the tap
+    # area on the card itself keeps its size, so a raised card never takes its neighbour's taps.
+    look = "CanScale/"
     cell = node("CommonTableCell", rect((0, 0), (180, 220)), [
         {"type": "CommonTableCellLogic", "fields": {
-            "NormalItem": ref("NormalItem"), "SelectItem": ref("SelectItem"),
-            "CellIcon": ref("ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref("ItemIconBg", "RectTransform"),
-            "PriceNode": ref("PriceNode", "Image"), "PriceIcon": ref("PriceNode/PriceIcon", "Image"),
-            "PriceLb": ref("PriceNode/PriceLb", "Text"), "ADNode": ref("ADNode", "RectTransform"),
-            "prosperousNode": ref("prosperousNode", "RectTransform"), "TagIcon": ref("TagIcon", "Image"),
-            "markSprite": ref("markSprite", "Image"), "CanScaleNode": ref("", "RectTransform")}},
+            "NormalItem": ref(look + "NormalItem"), "SelectItem": ref(look + "SelectItem"),
+            "CellIcon": ref(look + "ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref(look + "ItemIconBg", "RectTransform"),
+            "PriceNode": ref(look + "PriceNode", "Image"), "PriceIcon": ref(look + "PriceNode/PriceIcon", "Image"),
+            "PriceLb": ref(look + "PriceNode/PriceLb", "Text"), "ADNode": ref(look + "ADNode", "RectTransform"),
+            "prosperousNode": ref(look + "prosperousNode", "RectTransform"), "TagIcon": ref(look + "TagIcon", "Image"),
+            "markSprite": ref(look + "markSprite", "Image"), "CanScaleNode": ref("CanScale", "RectTransform")}},
         image(None, "#00000000", raycast=True), button("", "CommonTableCellLogic", "Onclick")], [
-        node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
-        node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
-        node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
-        badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
-                                      node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
-        badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
-        badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
-        node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
-        node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
-    ])
+        node("CanScale", rect((0, 0), (180, 220)), [], [
+            node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
+            node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
+            node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
+            badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
+                                          node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
+            badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
+            badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
+            node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
+            node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
+        ])])
     prefabnodes.write(PREFAB, "CommonTableCell", cell)
 
 
 def chooser_view():
     # Four cards of 180 at 0.93 with a gap of -20 fill the 560 of the widest carousel.
-    table = node("CosplayTableView", rect((0, 56), (560, 230)), [
+    # Tall enough for a raised card (1.2 of 220).
+    table = node("CosplayTableView", rect((0, 56), (560, 280)), [
         {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "RectMask2D"},
         {"type": "CommonTableViewLogic", "fields": {}},
         image(None, "#00000000", raycast=True)], [
-        node("Content", rect((0, 0), (560, 230)))])
+        node("Content", rect((0, 0), (560, 280)))])
     panel = node("Target", rect((0, -60), (640, 400), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_cosplay_panel", raycast=True)], [
         table,
@@ -284,8 +325,12 @@ def chooser_view():
         node("ADBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
                                                   button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Video", rect((0, 0), (56, 46)), [image("ui_common_video")])], active=False),
-        node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge")], active=False),
-        node("diamondBtn", rect((250, 260), (90, 90)), [image("MoneyHeap", raycast=True)],
+        node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge", raycast=True),
+                                                      button("", "CosplayChoseViewLogic", "OnClickAdReward")],
+             [node("Icon", rect((-30, 0), (44, 44)), [image("ad_coin_logo")]),
+              node("Num", rect((24, 0), (60, 40)), [text("", 26, "#FFFFFFFF")])], active=False),
+        node("diamondBtn", rect((250, 260), (90, 90)), [image("MoneyHeap", raycast=True),
+                                                        button("", "CosplayChoseViewLogic", "OnClickDiamondBtn")],
              [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
     # The town stays in sight above the panel: the backdrop is clear.
     backdrop = node("GrayBg", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0],
@@ -306,6 +351,62 @@ def chooser_view():
     prefabnodes.write(PREFAB, "CosplayChoseView", root)
 
 
+# Five stations up a winding road, the first at the bottom.
+ROAD_POINTS = [(-120, -330), (110, -170), (-110, -10), (110, 150), (0, 320)]
+
+
+def exchange_views():
+    road = node("Road", rect((0, 0), (600, 900)), [
+        {"type": "ScrollRect", "fields": {"content": ref("Road/Content", "RectTransform"),
+                                          "horizontal": False, "vertical": True}},
+        {"type": "RectMask2D"}, image(None, "#00000000", raycast=True)], [
+        node("Content", rect((0, 0), (600, 900)), [image("ui_cosplay_panel")],
+             [node("Point%d" % i, rect(pos, (60, 36))) for i, pos in enumerate(ROAD_POINTS)])])
+    root = {"name": "ExchangeCosplayRoadView", "layer": "UI", "components": [{
+        "type": "ExchangeCosplayRoadViewLogic", "fields": {
+            "isFullScene": False,
+            "Content": ref("Road/Content", "RectTransform"),
+            "mPointArr": [ref("Road/Content/Point%d" % i, "RectTransform") for i in range(len(ROAD_POINTS))]}}],
+        "children": [road]}
+    prefabnodes.write(PREFAB, "ExchangeCosplayRoadView", root)
+
+    def preview(name, pos):
+        big = name == "PreviewBig"
+        return node(name, rect(pos, (150, 150) if big else (48, 48)), [image(None if big else "ui_exchange_look",
+                                                                            "#00000000" if big else "#FFFFFFFF",
+                                                                            raycast=True),
+                                                  button("", "ExchangeCosplayViewLogic", "OnClickPreviewBig"
+                                                         if name == "PreviewBig" else "OnClickPreview")])
+    content = node("ContentNode", rect((0, 0), (200, 240)), None, [
+        node("LastBubble", rect((0, 110), (180, 180)), [image("ui_cosplay_cell_select")],
+             [node("FinalIcon", rect((0, 0), (120, 120)), [image("common_baoxiang")])], active=False),
+        node("SkinBubble", rect((0, 110), (180, 180)), [image("ui_cosplay_cell")],
+             [node("SkinIcon", rect((0, 0), (140, 140)), [image()])]),
+        preview("PreviewBig", (0, 110)),
+        preview("PreviewBtn", (110, 172)),
+        node("ConfirmButton", rect((0, 0), (160, 60)), [image("ui_cosplay_ok", raycast=True),
+                                                         button("", "ExchangeCosplayViewLogic", "OnClickBuy")], [
+            node("ConfirmIcon", rect((-40, 0), (40, 40)), [image("img_mark_exchange")]),
+            node("ConfirmText", rect((20, 0), (80, 44)), [text("", 28, "#FFFFFFFF")])], active=False),
+        node("PointIcon", rect((0, -56), (60, 36)), [image("ui_exchange_point")]),
+        node("CompleteImg", rect((60, 70), (64, 64)), [image("ui_exchange_done")], active=False)])
+    station = {"name": "ExchangeCosplayItemNewView", "layer": "UI", "components": [{
+        "type": "ExchangeCosplayViewLogic", "fields": {
+            "isFullScene": False,
+            "ContentNode": ref("ContentNode", "RectTransform"),
+            "BubleArr": [ref("ContentNode/LastBubble", "RectTransform"), ref("ContentNode/SkinBubble", "RectTransform")],
+            "AwardIconArr": [ref("ContentNode/LastBubble/FinalIcon", "Image"),
+                             ref("ContentNode/SkinBubble/SkinIcon", "Image")],
+            "PreviewBtnArr": [ref("ContentNode/PreviewBig", "Button"), ref("ContentNode/PreviewBtn", "Button")],
+            "ConfirmButton": ref("ContentNode/ConfirmButton", "Button"),
+            "ConfirmIcon": ref("ContentNode/ConfirmButton/ConfirmIcon", "Image"),
+            "ConfirmText": ref("ContentNode/ConfirmButton/ConfirmText", "Text"),
+            "PointIcon": ref("ContentNode/PointIcon", "Image"),
+            "CompleteImg": ref("ContentNode/CompleteImg", "Image")}}],
+        "children": [content]}
+    prefabnodes.write(PREFAB, "ExchangeCosplayItemNewView", station)
+
+
 def main():
     save_json(reward_rows(), "Config", "CosplayReward.json", compact=True)
     price_skins()
@@ -314,6 +415,7 @@ def main():
     cosplay_view()
     table_cell()
     chooser_view()
+    exchange_views()
 
 
 if __name__ == "__main__":

@@ -27,6 +27,16 @@ def blip(notes, seconds_each):
     return bytes(frames)
 
 
+def write_wav(out, frames):
+    """One mono 16-bit file at RATE."""
+    with wave.open(out, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(frames)
+    print(out)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out_dir = os.path.join(root, "data", "Audio", "Story")
@@ -37,13 +47,7 @@ def main():
         "sound_plot_Msg_fasong": blip([1175.0], 0.06),
     }
     for name, frames in sounds.items():
-        out = os.path.join(out_dir, name + ".wav")
-        with wave.open(out, "wb") as w:
-            w.setnchannels(1)
-            w.setsampwidth(2)
-            w.setframerate(RATE)
-            w.writeframes(frames)
-        print(out)
+        write_wav(os.path.join(out_dir, name + ".wav"), frames)
 
 
 if __name__ == "__main__":

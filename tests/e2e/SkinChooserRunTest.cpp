@@ -1,0 +1,121 @@
+// The skin chooser played as a player plays it, on a prepared home with town 1's fountain built (a coin
+// skin of 300 and a gem skin): a long press on it through the input queue fills the ring and opens the
+// chooser; the coin skin is tapped and confirmed, the coins drop, the slot keeps the skin and plays its
+// build; after a restart the town still shows it. With too few coins the coin shop opens with the chooser
+// hidden, and closing the shop closes the chooser with the fountain's own look put back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TownRunTestFixture.h"
+#include "engine/input/Input.h"
+#include "player/ItemDataModel.h"
+#include "shop/ShopViewLogic.h"
+#include "skins/CommonTableCellLogic.h"
+#include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "town/ITownCosplayItem.h"
+#include "town/TownCamera.h"
+#include "town/TownMapCtrl.h"
+#include "town/UICloudFlipEffectViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr int kFountain = 1004;
+
+class SkinChooserRunTest : public TownRunTestFixture {
+ protected:
+  // The prepared home with that many coins (below 0: the home as the last run left it), in town 1 with
+  // the camera on the fountain.
+  void ToTheFountain(int coins) {
+    if (coins >= 0) {
+      nlohmann::json home = ReadHome("town_home.json");
+      home.update(ReadHome("chooser_town1_home.json"));
+      WriteHome(home);
+    }
+    StartToTitle();
+    ShowTown();
+    ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+    if (coins >= 0) items.ChangeItemNum(1001, coins - items.GetItemNum(1001), EItemChgReason::None, false);
+    Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
+    Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
+    Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+    FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+    ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+    Frames(180);  // the entry's camera focus
+    TownCamera::Instance().SetCameraPos({AnchorPos(kFountain).x, AnchorPos(kFountain).y});
+    Frames(2);
+  }
+  // Held still on the fountain until the chooser opens (the ring fills first), then let go.
+  static CosplayChoseViewLogic* LongPressTheFountain() {
+    const engine::Vector2 at = ScreenOf(AnchorPos(kFountain) + engine::Vector3{0, 0.25f, 0});
+    engine::Input::QueueMouseButton(0, true, at);
+    for (int i = 0; i < 60 && !OpenView<CosplayChoseViewLogic>(); ++i) Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(60);  // the enter animation
+    return OpenView<CosplayChoseViewLogic>();
+  }
+  static engine::GameObject* CardOf(CosplayChoseViewLogic& chooser, int skin) {
+    if (!chooser.m_table) return nullptr;
+    for (const auto& [index, cell] : chooser.m_table->m_cells)
+      if (cell.Get() && chooser.m_table->getDataByIndex(index) && chooser.m_table->getDataByIndex(index)->id == skin)
+        return &cell->gameObject();
+    return nullptr;
+  }
+  static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
+  static bool Owned(int skin) { return !ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(kFountain, skin); }
+};
+
+TEST_F(SkinChooserRunTest, ALongPressOpensTheChooserAndACoinSkinIsBoughtAndKept) {
+  engine::PlayerPrefs::UseMemory(false);  // the store on disk: the second start reads it
+  ToTheFountain(500);
+  CosplayChoseViewLogic* chooser = LongPressTheFountain();
+  ASSERT_NE(chooser, nullptr) << "the long press opened the chooser";
+  ASSERT_EQ(chooser->Data->openType, 2);
+  engine::GameObject* card = CardOf(*chooser, 2);
+  ASSERT_NE(card, nullptr);
+  TapUi(*card, 10);
+  ASSERT_EQ(chooser->m_table->getDataByIndex(chooser->m_table->m_selectIndex)->id, 2) << "the tapped card selected";
+  ASSERT_TRUE(chooser->OkBtn->gameObject().activeSelf());
+  TapUi(chooser->OkBtn->gameObject(), 60);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_TRUE(Owned(2)) << "saved as owned, which only the animated build does";
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 2);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  ToTheFountain(-1);
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 2);
+  std::vector<std::string> looks;
+  for (const auto& c : Anchor(kFountain)->children()) looks.push_back(c->name());
+  EXPECT_NE(std::find(looks.begin(), looks.end(), "r1_fountain_2"), looks.end()) << "the town shows the skin";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(SkinChooserRunTest, WithTooFewCoinsTheShopOpensAndItsCloseClosesTheChooser) {
+  ToTheFountain(30);
+  CosplayChoseViewLogic* chooser = LongPressTheFountain();
+  ASSERT_NE(chooser, nullptr);
+  engine::GameObject* card = CardOf(*chooser, 2);
+  ASSERT_NE(card, nullptr);
+  TapUi(*card, 10);
+  TapUi(chooser->OkBtn->gameObject(), 30);
+  ShopViewLogic* shop = OpenView<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the coin shop";
+  EXPECT_TRUE(chooser->isHide) << "the chooser steps aside";
+  EXPECT_EQ(Coins(), 30);
+  ASSERT_TRUE(shop->Data && shop->Data->closeViewParamsCallback);
+  shop->Data->closeViewParamsCallback(0);
+  Frames(60);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
+  EXPECT_FALSE(Owned(2));
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 1) << "the fountain's own look put back";
+}
+
+}  // namespace
+}  // namespace yelvo::test
