@@ -67,6 +67,12 @@
 #include "results/SuccessViewLogic.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
+#include "challenge/ChallengeIconUIViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/ChallengeUnlockStageViewLogic.h"
+#include "platform/ABTestManager.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
 #include "shop/PiggyBankShowViewLogic.h"
 #include "shop/RemoveADsGiftViewLogic.h"
@@ -883,6 +889,57 @@ TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
   ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the wrapper";
   Frames(60);
   Visit("results-piggy-bank");
+}
+
+// The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:
+// version 2 opens, the home screen shows its icon with the step and the red point, and its preview,
+// step-unlock and ticket pop-ups open as their openers open them (the ticket pop-up from the top bar's
+// ticket counter, once past the day's videos).
+TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  auto& progress = *models.gameDataModel;
+  progress.gameDataVO->stage = 30;
+  progress.gameDataVO->level_id = 30;
+  ABTestManager::SetChallengeABTestTag(1);
+  ChallengeLevelModel& challenge = *models.challengeLevelModel;
+  challenge.CheckNewChallengeOpen();
+  ASSERT_TRUE(challenge.ChallengeLevelIsOpen()) << "version 2 opens for an eligible player";
+  challenge.ChallengeIsNewOpen = false;  // the stops below open the preview themselves
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeIconUIView_Fixed);
+  Frames(60);
+  auto* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::ChallengeIconUIView_Fixed].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy());
+  EXPECT_EQ(icon->GetComponent<ChallengeIconUIViewLogic>()->TimeText->text, "1/3");
+  Visit("home-challenge-icon");
+
+  auto show = [](auto* dummy, Orv::ViewManager::ViewLayer layer) {
+    using View = std::remove_pointer_t<decltype(dummy)>;
+    Orv::ViewManager::Instance().ShowView<View>(nullptr, layer, true);
+    Frames(60);
+    return Showing<View>();
+  };
+  ChallengePreviewViewLogic* preview = show(static_cast<ChallengePreviewViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(preview, nullptr);
+  Visit("challenge-preview");
+  preview->OnClickClose();
+  Frames(60);
+  challenge.IsUnlockStep = true;
+  ChallengeUnlockStageViewLogic* unlock = show(static_cast<ChallengeUnlockStageViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(unlock, nullptr);
+  Visit("challenge-unlock");
+  unlock->OnClickClose();
+  Frames(60);
+  challenge.challengeLevelVo.adGettimes = challenge.ad_times;
+  Showing<TopUIViewLogic>()->OnClickAddChallengeTicket();
+  Frames(60);
+  ChallengeTicketBuyViewLogic* tickets = Showing<ChallengeTicketBuyViewLogic>();
+  ASSERT_NE(tickets, nullptr) << "the top bar's ticket counter opens the ticket pop-up";
+  Visit("challenge-tickets");
+  tickets->OnClickClose();
+  Frames(60);
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin

@@ -294,6 +294,7 @@ TEST_F(LevelPackTest, ChallengeFilesCarryTheirScoresAndLevels) {
     EXPECT_EQ(scores->GetMedalScoreConfig().size(), version == 1 ? 5u : 6u);
     const auto levels = CsvDataCached::GetChallengeCSVDataList(file, version);
     ASSERT_GE(levels.size(), 20u);
+    EXPECT_EQ(scores->level_id, levels.back()->level_id) << "row 1 names the last challenge level";
     EXPECT_TRUE(CsvDataCached::GetChallengeCSVDataList(file, 3 - version).empty());
     CsvDataCached::CachedCsvFile<GamePlayCsvData>("gameplay_challenge_" + std::to_string(version));
     for (const auto& row : levels) {
