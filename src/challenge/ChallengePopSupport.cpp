@@ -3,6 +3,7 @@
 #include "boot/res/SpriteSearch.h"
 #include "core/EventManager.h"
 #include "engine/base/Log.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "ui/BaseViewLogic.h"
 #include "core/UserEventType.h"
@@ -33,8 +34,13 @@ void SetSprite(Orv::BaseViewLogic& view, engine::Image* image, const std::string
     engine::Debug::LogError("Challenge: no atlas holds the sprite " + name);
     return;
   }
-  view.SetImageSprite(image, name, *atlas);
-  if (nativeSize) image->SetNativeSize();
+  engine::RectTransform* rt = image->rectTransform();
+  const engine::Vector2 size = rt ? rt->sizeDelta() : engine::Vector2{};
+  view.SetImageSprite(image, name, *atlas);  // sizes the image to the sprite
+  if (nativeSize)
+    image->SetNativeSize();
+  else if (rt)
+    rt->set_sizeDelta(size);
 }
 
 void Enter(const engine::Handle<engine::Transform>& content, const engine::Handle<engine::Transform>& backdrop,

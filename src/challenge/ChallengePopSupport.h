@@ -22,7 +22,7 @@ namespace ChallengePopSupport {
 void PushBars(engine::GameObject& owner, const std::vector<TopUIInfoType>& items);
 void PopBars(engine::GameObject& owner);
 // Sets the sprite of that name from the atlas that holds it (logged when none does), at its own size
-// when asked.
+// when asked, otherwise at the image's laid-out size.
 void SetSprite(Orv::BaseViewLogic& view, engine::Image* image, const std::string& name, bool nativeSize);
 void Enter(const engine::Handle<engine::Transform>& content, const engine::Handle<engine::Transform>& backdrop,
            engine::Action done);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "challenge/ChallengeRankItemLogic.h"
 #include "challenge/ChallengeRankVO.h"
 #include "engine/scene/Callback.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,6 @@
 #include "ui/ViewData.h"
 
 class ChallengeLevelModel;
-class ChallengeRankItemLogic;
 class GameCsvData;
 
 class EnterChallengeAlertViewData : public Orv::ViewData {

@@ -72,6 +72,8 @@
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "challenge/ChallengeUnlockStageViewLogic.h"
+#include "challenge/EnterChallengeAlertViewLogic.h"
+#include "wordpuzzle/GameCsvData.h"
 #include "platform/ABTestManager.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
 #include "shop/PiggyBankShowViewLogic.h"
@@ -940,6 +942,28 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   Visit("challenge-tickets");
   tickets->OnClickClose();
   Frames(60);
+
+  // The entry of level 1 with its six rivals and the player far down: the own row pinned at the foot.
+  challenge.SetChallengeScore(1, 1);
+  challenge.LoadDefaultStage();
+  auto row = std::make_shared<GameCsvData>(*challenge.GetChallengeRow(1));
+  Orv::ViewManager::Instance().ShowView<EnterChallengeAlertViewLogic>(EnterChallengeAlertViewLogic::DataForLevel(row, {}),
+                                                                      Orv::ViewManager::ViewLayer::POP, true);
+  Frames(60);
+  EnterChallengeAlertViewLogic* entry = Showing<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->shownList.size(), 7u);
+  EXPECT_TRUE(entry->SelfRankItem->gameObject().activeSelf());
+  Visit("challenge-entry");
+  entry->OnClickClose();
+  Frames(60);
+
+  // A version-1 period with two days left: its icon with the count-down.
+  challenge.challengeLevelVo.isOpen = true;
+  challenge.challengeLevelVo.openTime = Orv::TimeManager::GetTimeStamp(true) - (challenge.challenge_time - 2) * 86400;
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
+  Frames(60);
+  Visit("home-challenge-icon-v1");
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin

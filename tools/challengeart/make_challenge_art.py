@@ -306,7 +306,7 @@ def rank_item():
 
 def enter_alert_view():
     logic = "EnterChallengeAlertViewLogic"
-    rows = node("ScrollArea", (0, 40), (520, 420), [img("ui_challenge_list_bg", raycast=True),
+    rows = node("ScrollArea", (0, 20), (520, 420), [img("ui_challenge_list_bg", raycast=True),
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/ScrollArea/Viewport/Content", "RectTransform"),
                                           "horizontal": False, "vertical": True,
                                           "viewport": ref("ContentBg/ScrollArea/Viewport", "RectTransform")}},
@@ -321,14 +321,14 @@ def enter_alert_view():
         {"layout": "Prefab/Challenge/ChallengeRankItem", "name": "ChallengeRankItem", "active": False},
     ])
     pinned = {"layout": "Prefab/Challenge/ChallengeRankItem", "name": "SelfRankItem", "active": False,
-              "rect": shop.rect((0, -128), (500, 84))}
-    return pop("EnterChallengeAlertView", logic, (580, 800), [
-        node("TitleBar", (0, 380), (420, 76), [img("ui_challenge_title_bar")], [label("TitleText", (0, 3), (390, 60), 36, WHITE)]),
-        ani_btn("CloseBtn", (262, 362), (64, 64), "ui_challenge_btn_close", logic, "OnClickClose"),
-        label("ContentText", (0, 295), (500, 70), 26),
+              "rect": shop.rect((0, -148), (500, 84))}
+    return pop("EnterChallengeAlertView", logic, (580, 720), [
+        node("TitleBar", (0, 340), (420, 76), [img("ui_challenge_title_bar")], [label("TitleText", (0, 3), (390, 60), 36, WHITE)]),
+        ani_btn("CloseBtn", (262, 322), (64, 64), "ui_challenge_btn_close", logic, "OnClickClose"),
+        label("ContentText", (0, 265), (500, 70), 26),
         rows,
         pinned,
-        ani_btn("ConfirmBtn", (0, -300), (260, 86), "ui_challenge_btn_go", logic, "OnClickConfirm", [
+        ani_btn("ConfirmBtn", (0, -270), (260, 86), "ui_challenge_btn_go", logic, "OnClickConfirm", [
             node("TicketIcon", (-40, 2), (48, 32), [img("ui_challenge_new_ticket_small")]),
             label("BtnText", (30, 3), (90, 60), 36, WHITE)]),
     ], {"CloseBtn": ref("ContentBg/CloseBtn", "Button"), "ConfirmBtn": ref("ContentBg/ConfirmBtn", "Button"),
