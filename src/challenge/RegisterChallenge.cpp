@@ -1,9 +1,12 @@
 #include "challenge/RegisterChallenge.h"
 
+#include "challenge/ChallengeGoHomeAlert.h"
+#include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelIconViewLogic.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/ChallengeUISuccess.h"
 #include "challenge/ChallengeRankItemLogic.h"
 #include "challenge/ChallengeUnlockStageViewLogic.h"
 #include "challenge/EnterChallengeAlertViewLogic.h"
@@ -27,6 +30,12 @@ void RegisterChallenge() {
       .Method("OnClickClose", &EnterChallengeAlertViewLogic::OnClickClose)
       .Method("OnClickConfirm", &EnterChallengeAlertViewLogic::OnClickConfirm);
   engine::RegisterComponent<ChallengeRankItemLogic>("ChallengeRankItemLogic");
+  engine::RegisterComponent<ChallengeUISuccess>("ChallengeUISuccess");
+  RegisterView<ChallengeGoHomeAlert>("ChallengeGoHomeAlert")
+      .Method("OnClickQuit", &ChallengeGoHomeAlert::OnClickQuit)
+      .Method("OnClickStay", &ChallengeGoHomeAlert::OnClickStay);
+  RegisterView<ChallengeHelpViewLogic>("ChallengeHelpViewLogic")
+      .Method("OnClickBackdrop", &ChallengeHelpViewLogic::OnClickBackdrop);
   engine::RegisterComponent<ChallengeIconUIViewLogic>("ChallengeIconUIViewLogic")
       .Method("OnClickChallenge", &ChallengeIconUIViewLogic::OnClickChallenge);
   engine::RegisterComponent<ChallengeLevelIconViewLogic>("ChallengeLevelIconViewLogic")

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "boot/UILOGO2Logic.h"
+#include "challenge/ChallengeGoHomeAlert.h"
+#include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelIconViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
@@ -17,9 +19,12 @@
 #include "challenge/ChallengeUnlockStageViewLogic.h"
 #include "challenge/EnterChallengeAlertViewLogic.h"
 #include "core/ConditionCtrl.h"
+#include "core/CustomEvent.h"
+#include "core/GameConst.h"
 #include "core/TimeUtils.h"
 #include "core/UserEventType.h"
 #include "engine/scene/Layout.h"
+#include "engine/store/PlayerPrefs.h"
 #include "challenge/ChallengeTest.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
@@ -31,6 +36,7 @@
 #include "support/EventCounter.h"
 #include "ui/TipViewLogic.h"
 #include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
 namespace {
@@ -68,7 +74,8 @@ TEST_F(ChallengeViewsTest, TheLayoutsLoadWithoutErrors) {
   for (const char* path : {"Prefab/Challenge/ChallengePreviewView", "Prefab/Challenge/ChallengeUnlockStageView",
                            "Prefab/Challenge/ChallengeTicketBuyView", "Prefab/Home/Icons/ChallengeIconUIView",
                            "Prefab/Home/Icons/ChallengeLevelIconView", "Prefab/Challenge/EnterChallengeAlertView",
-                           "Prefab/Challenge/ChallengeRankItem"}) {
+                           "Prefab/Challenge/ChallengeRankItem", "Prefab/Challenge/ChallengeGoHomeAlert",
+                           "Prefab/Challenge/ChallengeHelpView", "Prefab/Game/Challenge/ChallengeUI_Success"}) {
     SCOPED_TRACE(path);
     ASSERT_NE(engine::Layout::Load(path), nullptr);
     EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty()) << engine::Layout::ErrorsOf(path).front();
@@ -401,6 +408,60 @@ TEST_F(EnterChallengeAlertTest, ConfirmRunsTheOpenersCallbackAndALevelWithoutARo
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->shownList.empty());
   EXPECT_EQ(view->challengeRank, 0);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(ChallengeViewsTest, TheGoHomeAlertStaysOrLeavesForTheMapBehindTheLogo) {
+  engine::PlayerPrefs::SetInt(ChallengeGoHomeAlert::kTapNextKey, 4);
+  ChallengeGoHomeAlert* alert = Open<ChallengeGoHomeAlert>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(TextOf(alert->QuitText), "Leave");
+  EXPECT_TRUE(alert->TicketIcon->gameObject().activeSelf()) << "version 2 shows the ticket";
+  alert->OnClickStay();
+  Step(30);
+  EXPECT_EQ(Find<ChallengeGoHomeAlert>(), nullptr);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(ChallengeGoHomeAlert::kTapNextKey, 0), 4) << "staying changes nothing";
+
+  EventCounter closeGame(static_cast<int>(CustomEvent::EventTypeVal::CLOSE_GAME));
+  alert = Open<ChallengeGoHomeAlert>();
+  ASSERT_NE(alert, nullptr);
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+  alert->OnClickQuit();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(ChallengeGoHomeAlert::kTapNextKey, 0), 0);
+  Step(40);
+  EXPECT_EQ(closeGame.count, 1) << "the level screen ends once the alert has gone";
+  EXPECT_EQ(GameViewLogicData::m_Instance().m_gameCsvType, GameCSVType::MainLine);
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  EXPECT_EQ(Model().requestedMap, "ChallengeLevelNewViewLogic") << "back to the map once the logo covers the screen";
+}
+
+TEST_F(ChallengeViewsTest, TheHelpClosesOnTheFirstBackdropTapAndRunsItsCallback) {
+  int closed = 0;
+  auto data = std::make_shared<ChallengeHelpViewData>();
+  data->CloseCallBack = engine::Action::Forever([&] { ++closed; }, "closed");
+  ChallengeHelpViewLogic* help = Open<ChallengeHelpViewLogic>(data);
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(TextOf(help->BeatLevelsText), "Beat the levels");
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the entry clip has ended";
+  help->OnClickBackdrop();
+  help->OnClickBackdrop();  // during the exit: nothing more
+  Step(30);
+  EXPECT_EQ(Find<ChallengeHelpViewLogic>(), nullptr);
+  EXPECT_EQ(closed, 1);
+
+  // Without its clips the entry and the exit complete at once.
+  help = Open<ChallengeHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  engine::DestroyImmediate(help->anim.Get());
+  help->OnClickBackdrop();
+  Step(2);
+  EXPECT_EQ(Find<ChallengeHelpViewLogic>(), nullptr);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@
 #include "results/SuccessViewLogic.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
+#include "challenge/ChallengeGoHomeAlert.h"
+#include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengePreviewViewLogic.h"
@@ -941,6 +943,17 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   ASSERT_NE(tickets, nullptr) << "the top bar's ticket counter opens the ticket pop-up";
   Visit("challenge-tickets");
   tickets->OnClickClose();
+  Frames(60);
+  ChallengeHelpViewLogic* help = show(static_cast<ChallengeHelpViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(help, nullptr);
+  Visit("challenge-help");
+  help->OnClickBackdrop();
+  Frames(60);
+  // The question of the in-level settings' home button, shown here over the home screen.
+  ChallengeGoHomeAlert* goHome = show(static_cast<ChallengeGoHomeAlert*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(goHome, nullptr);
+  Visit("challenge-go-home");
+  goHome->OnClickStay();
   Frames(60);
 
   // The entry of level 1 with its six rivals and the player far down: the own row pinned at the foot.

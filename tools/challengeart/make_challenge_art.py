@@ -5,6 +5,10 @@ again only to change them):
   data/Prefab/Challenge/ChallengePreviewView.json        the announcement of version 2 (home pop-up 46)
   data/Prefab/Challenge/ChallengeUnlockStageView.json    a new step of the map (home pop-up 47)
   data/Prefab/Challenge/ChallengeTicketBuyView.json      one ticket for a video or for coins
+  data/Prefab/Challenge/ChallengeGoHomeAlert.json        leave a challenge level or stay
+  data/Prefab/Challenge/ChallengeHelpView.json           how the challenge works, with its two clips in
+  data/Anim/Challenge/ChallengeHelpView_{begin,over}_ani.json
+  data/Prefab/Game/Challenge/ChallengeUI_Success.json    the results screen's medals and score
   data/Prefab/Challenge/EnterChallengeAlertView.json     a level's entry with its rank list
   data/Prefab/Challenge/ChallengeRankItem.json           one row of the rank list
   data/Prefab/Home/Icons/ChallengeIconUIView.json        the version-2 home icon (type 107)
@@ -170,6 +174,25 @@ def rank_medal(size, fill, dark, digit):
     return img.resize((size, size), Image.LANCZOS)
 
 
+def star(size, fill, dark, hollow=False):
+    s = 2
+    img = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    S = size * s
+    d.polygon(shop.star_points(S / 2, S * .53, S * .48, S * .2, 5), fill=dark + (255,))
+    d.polygon(shop.star_points(S / 2, S * .53, S * .4, S * .16, 5), fill=(fill + (255,)) if not hollow else (0, 0, 0, 60))
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def badge_slot(size):
+    s = 2
+    img = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    S = size * s
+    d.ellipse((S * .08, S * .08, S * .92, S * .92), fill=(90, 70, 130, 140), outline=(255, 255, 255, 150), width=int(S * .04))
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {
@@ -195,6 +218,14 @@ def write_pictures():
         "ui_challenge_rank_copper": rank_medal(56, (214, 140, 90), (160, 90, 50), "3"),
         "ui_challenge_rank_self": shop.card(500, 84, (226, 238, 252), (110, 150, 210), radius=18, light=False),
         "ui_challenge_rank_other": shop.card(500, 84, (255, 240, 220), (220, 180, 140), radius=18, light=False),
+        "ui_challenge_help_levels": ticket(110, 72, PURPLE, PURPLE_DARK),
+        "ui_challenge_help_medals": rank_medal(110, GOLD, (200, 140, 30), "3"),
+        "ui_challenge_help_rewards": trophy(110, 110),
+        "ui_challenge_new_badge": rank_medal(80, GOLD, (200, 140, 30), "★"),
+        "ui_challenge_new_badge_slot": badge_slot(80),
+        "challenge_unstar": star(80, (120, 110, 100), (90, 80, 70), hollow=True),
+        "challenge_fillstar": star(80, GOLD, (200, 140, 30)),
+        "challenge_fillstar_red": star(80, (236, 96, 80), (170, 50, 40)),
         "ui_challenge_list_bg": shop.card(520, 420, (246, 232, 206), (214, 190, 150), radius=20, light=False),
     }
     for name, img in sorted(pics.items()):
@@ -338,6 +369,79 @@ def enter_alert_view():
         "ScrollArea": ref("ContentBg/ScrollArea", "ScrollRect")})
 
 
+def go_home_alert():
+    logic = "ChallengeGoHomeAlert"
+    return pop("ChallengeGoHomeAlert", logic, (580, 520), [
+        node("TitleBar", (0, 250), (420, 76), [img("ui_challenge_title_bar")], [label("TitleText", (0, 3), (390, 60), 36, WHITE)]),
+        node("TicketIcon", (0, 110), (150, 96), [img("ui_challenge_new_ticket_big")]),
+        label("ContentText", (0, -10), (480, 110), 30),
+        ani_btn("QuitBtn", (-125, -170), (220, 86), "ui_common_btn_gray_small", logic, "OnClickQuit",
+                [label("QuitText", (0, 3), (200, 70), 34, WHITE)]),
+        ani_btn("StayBtn", (125, -170), (220, 86), "ui_challenge_btn_go", logic, "OnClickStay",
+                [label("StayText", (0, 3), (200, 70), 34, WHITE)]),
+    ], {"TitleText": ref("ContentBg/TitleBar/TitleText", "Text"), "ContentText": ref("ContentBg/ContentText", "Text"),
+        "QuitText": ref("ContentBg/QuitBtn/QuitText", "Text"), "StayText": ref("ContentBg/StayBtn/StayText", "Text"),
+        "QuitBtn": ref("ContentBg/QuitBtn", "Button"), "StayBtn": ref("ContentBg/StayBtn", "Button"),
+        "TicketIcon": ref("ContentBg/TicketIcon", "Image")})
+
+
+def help_view():
+    logic = "ChallengeHelpViewLogic"
+    def step(name, y, icon, text):
+        return node(name, (0, y), (500, 130), [img("ui_challenge_rank_other")], [
+            node(icon, (-170, 0), (110, 110), [img(ICONS[icon])]),
+            node(text, (60, 0), (320, 100), [txt(34, INK, 3)]),
+        ])
+    content = node("Content", (0, 60), (560, 640), [img("ui_challenge_panel")], [
+        label("letsgo_text", (0, 250), (480, 80), 32, "#3C64B4FF"),
+        step("Beat", 110, "FirstIcon", "BeatLevelsText"),
+        step("Earn", -35, "TwoIcon", "EarnStarsText"),
+        step("Reward", -180, "RewardIcon", "GetRewardText"),
+    ])
+    node_all = {"name": "ContentNode", "components": [{"type": "Animation", "fields": {
+        "clips": ["Anim/Challenge/ChallengeHelpView_begin_ani", "Anim/Challenge/ChallengeHelpView_over_ani"],
+        "playAutomatically": False}}], "children": [content, label("ClickText", (0, -330), (500, 50), 30, WHITE)]}
+    backdrop = {"name": "GrayBg", "components": [img(None, "#000000B8", True),
+                {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickBackdrop"}]}}]}
+    fields = {"isFullScene": False, "isPop": True, "ContentNode": ref("ContentNode", "RectTransform"),
+              "GrayBg": ref("GrayBg", "RectTransform"), "Content": ref("ContentNode/Content", "RectTransform"),
+              "BeatLevelsText": ref("ContentNode/Content/Beat/BeatLevelsText", "Text"),
+              "EarnStarsText": ref("ContentNode/Content/Earn/EarnStarsText", "Text"),
+              "GetRewardText": ref("ContentNode/Content/Reward/GetRewardText", "Text"),
+              "letsgo_text": ref("ContentNode/Content/letsgo_text", "Text"), "ClickText": ref("ContentNode/ClickText", "Text"),
+              "FirstIcon": ref("ContentNode/Content/Beat/FirstIcon", "Image"), "TwoIcon": ref("ContentNode/Content/Earn/TwoIcon", "Image"),
+              "BackdropBtn": ref("GrayBg", "Button"), "anim": ref("ContentNode", "Animation")}
+    return {"name": "ChallengeHelpView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
+            "children": [backdrop, node_all]}
+
+
+ICONS = {"FirstIcon": "ui_challenge_help_levels", "TwoIcon": "ui_challenge_help_medals", "RewardIcon": "ui_challenge_help_rewards"}
+
+
+def help_clips():
+    def fade(name, scale):
+        return {"name": name, "frameRate": 30, "wrapMode": "Once", "length": 0.4, "curves": [
+            {"path": "Content", "property": "localScale.x", "keys": scale},
+            {"path": "Content", "property": "localScale.y", "keys": scale}]}
+    return {"ChallengeHelpView_begin_ani": fade("ChallengeHelpView_begin_ani", [[0, 0.5], [0.25, 1.05], [0.4, 1]]),
+            "ChallengeHelpView_over_ani": fade("ChallengeHelpView_over_ani", [[0, 1], [0.15, 1.05], [0.4, 0.3]])}
+
+
+def success_panel():
+    def row(name, n, active):
+        slots = [node("Slot%d" % k, (-(n - 1) * 50 + 100 * k, 0), (80, 80), [img("ui_challenge_new_badge_slot")], [
+            node("Fill", (0, 0), (80, 80), [img("ui_challenge_new_badge")]),
+            node("Red", (0, 0), (80, 80), [img("challenge_fillstar_red")], active=False)]) for k in range(n)]
+        return node(name, (0, 60), (100 * n, 90), None, slots, active=active)
+    fields = {"MedalParent_red": ref("MedalParent_red", "RectTransform"), "MedalParent": ref("MedalParent", "RectTransform"),
+              "ScoreLabel": ref("ScoreLabel", "Text"), "ChallengeScoreText": ref("ChallengeScoreText", "Text")}
+    return {"name": "ChallengeUI_Success", "layer": "UI", "rect": shop.rect((0, 120), (520, 220)),
+            "components": [{"type": "ChallengeUISuccess", "fields": fields}], "children": [
+                row("MedalParent_red", 4, False), row("MedalParent", 3, True),
+                label("ScoreLabel", (-70, -40), (200, 50), 32, WHITE),
+                label("ChallengeScoreText", (90, -40), (200, 50), 40, "#FFE27AFF")]}
+
+
 def home_icon(name, logic, sprite, text_field, method):
     fields = {"isFullScene": False, text_field: ref("TextBg/" + text_field, "Text"), "BtnIcon": ref("", "Button"),
               "BtnImage": ref("BtnImage", "Image"), "RedPoint": ref("RedPoint")}
@@ -357,7 +461,12 @@ def main():
     shop.write_json("Prefab/Challenge/ChallengePreviewView.json", preview_view())
     shop.write_json("Prefab/Challenge/ChallengeUnlockStageView.json", unlock_view())
     shop.write_json("Prefab/Challenge/ChallengeTicketBuyView.json", ticket_buy_view())
+    shop.write_json("Prefab/Challenge/ChallengeGoHomeAlert.json", go_home_alert())
+    shop.write_json("Prefab/Challenge/ChallengeHelpView.json", help_view())
+    for name, value in help_clips().items():
+        shop.write_json("Anim/Challenge/%s.json" % name, value)
     shop.write_json("Prefab/Challenge/ChallengeRankItem.json", rank_item())
+    shop.write_json("Prefab/Game/Challenge/ChallengeUI_Success.json", success_panel())
     shop.write_json("Prefab/Challenge/EnterChallengeAlertView.json", enter_alert_view())
     shop.write_json("Prefab/Home/Icons/ChallengeIconUIView.json",
                     home_icon("ChallengeIconUIView", "ChallengeIconUIViewLogic", "ui_challenge_home_icon", "TimeText",
