@@ -1,10 +1,12 @@
 #include "challenge/RegisterChallenge.h"
 
+#include "challenge/ChallengeGiftPreviewLogic.h"
 #include "challenge/ChallengeGoHomeAlert.h"
 #include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelIconViewLogic.h"
 #include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeSlotLockViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "challenge/ChallengeUISuccess.h"
 #include "challenge/ChallengeRankItemLogic.h"
@@ -31,9 +33,13 @@ void RegisterChallenge() {
       .Method("OnClickConfirm", &EnterChallengeAlertViewLogic::OnClickConfirm);
   engine::RegisterComponent<ChallengeRankItemLogic>("ChallengeRankItemLogic");
   engine::RegisterComponent<ChallengeUISuccess>("ChallengeUISuccess");
+  engine::RegisterComponent<ChallengeGiftPreviewLogic>("ChallengeGiftPreviewLogic")
+      .Method("OnPreview", &ChallengeGiftPreviewLogic::OnPreview);
   RegisterView<ChallengeGoHomeAlert>("ChallengeGoHomeAlert")
       .Method("OnClickQuit", &ChallengeGoHomeAlert::OnClickQuit)
       .Method("OnClickStay", &ChallengeGoHomeAlert::OnClickStay);
+  RegisterView<ChallengeSlotLockViewLogic>("ChallengeSlotLockViewLogic")
+      .Method("OnClickClaim", &ChallengeSlotLockViewLogic::OnClickClaim);
   RegisterView<ChallengeHelpViewLogic>("ChallengeHelpViewLogic")
       .Method("OnClickBackdrop", &ChallengeHelpViewLogic::OnClickBackdrop);
   engine::RegisterComponent<ChallengeIconUIViewLogic>("ChallengeIconUIViewLogic")

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "boot/UILOGO2Logic.h"
+#include "challenge/ChallengeGiftPreviewLogic.h"
 #include "challenge/ChallengeGoHomeAlert.h"
 #include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
@@ -15,7 +16,9 @@
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengeRankItemLogic.h"
 #include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeSlotLockViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/IChallengeRewardVO.h"
 #include "challenge/ChallengeUnlockStageViewLogic.h"
 #include "challenge/EnterChallengeAlertViewLogic.h"
 #include "core/ConditionCtrl.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/Layout.h"
 #include "engine/store/PlayerPrefs.h"
 #include "challenge/ChallengeTest.h"
+#include "home/CommonReceiveRewardsItemLogic.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
 #include "platform/ABTestManager.h"
@@ -75,7 +79,8 @@ TEST_F(ChallengeViewsTest, TheLayoutsLoadWithoutErrors) {
                            "Prefab/Challenge/ChallengeTicketBuyView", "Prefab/Home/Icons/ChallengeIconUIView",
                            "Prefab/Home/Icons/ChallengeLevelIconView", "Prefab/Challenge/EnterChallengeAlertView",
                            "Prefab/Challenge/ChallengeRankItem", "Prefab/Challenge/ChallengeGoHomeAlert",
-                           "Prefab/Challenge/ChallengeHelpView", "Prefab/Game/Challenge/ChallengeUI_Success"}) {
+                           "Prefab/Challenge/ChallengeHelpView", "Prefab/Game/Challenge/ChallengeUI_Success",
+                           "Prefab/Challenge/ChallengeSlotLockView", "Prefab/Challenge/ChallengeGiftPreview"}) {
     SCOPED_TRACE(path);
     ASSERT_NE(engine::Layout::Load(path), nullptr);
     EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty()) << engine::Layout::ErrorsOf(path).front();
@@ -462,6 +467,65 @@ TEST_F(ChallengeViewsTest, TheHelpClosesOnTheFirstBackdropTapAndRunsItsCallback)
   help->OnClickBackdrop();
   Step(2);
   EXPECT_EQ(Find<ChallengeHelpViewLogic>(), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(ChallengeViewsTest, TheSlotLockShowsTheOneRewardAndItsTaskAndRefreshesTheMapWhenClaimed) {
+  int refreshed = 0;
+  auto data = std::make_shared<ChallengeSlotLockViewData>();
+  data->itemRewardList = {ItemRewardVO(1001, 50)};
+  data->Text = "Finish the tasks of area 2 to use this decoration.";
+  data->Callback = engine::Action::Forever([&] { ++refreshed; }, "refresh");
+  ChallengeSlotLockViewLogic* view = Open<ChallengeSlotLockViewLogic>(data);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->SucceedImage->gameObject().activeSelf()) << "English shows the picture";
+  EXPECT_FALSE(view->SucceedText->gameObject().activeSelf());
+  EXPECT_EQ(TextOf(view->UnlockText), data->Text);
+  EXPECT_EQ(TextOf(view->ClaimText), LocalizedLang::GetUIValueByKey("Claim_sign"));
+  ASSERT_EQ(view->RewardsPanel->childCount(), 1u);
+  auto* cell = view->RewardsPanel->GetChild(0)->gameObject().GetComponent<CommonReceiveRewardsItemLogic>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->textNum->text, "x50");
+  view->OnClickClaim();
+  Step(10);
+  EXPECT_EQ(Find<ChallengeSlotLockViewLogic>(), nullptr);
+  EXPECT_EQ(refreshed, 1);
+}
+
+TEST_F(ChallengeViewsTest, TheRewardBubbleShowsItsRewardAndPreviewsASkinOnlyOnceItsTaskIsDone) {
+  ChallengeHelpViewLogic* parent = Open<ChallengeHelpViewLogic>();  // any open view loads the sprites
+  ASSERT_NE(parent, nullptr);
+  const IChallengeRewardVO* skinRow = nullptr;
+  const IChallengeRewardVO* itemRow = nullptr;
+  for (const IChallengeRewardVO* row : Model().newRewardVos) {
+    if (row->RewardList().empty()) continue;
+    (row->RewardList()[0].itemType == ItemRewardType::Cosplay ? skinRow : itemRow) = row;
+  }
+  ASSERT_NE(skinRow, nullptr);
+  ASSERT_NE(itemRow, nullptr);
+  ASSERT_GT(skinRow->task_day, 0) << "the pack's skin reward waits for a town task";
+  engine::GameObject* made = engine::Layout::Instantiate("Prefab/Challenge/ChallengeGiftPreview", &canvas->transform());
+  ASSERT_NE(made, nullptr);
+  auto* bubble = made->GetComponent<ChallengeGiftPreviewLogic>();
+  bubble->Init(itemRow, parent);
+  EXPECT_FALSE(bubble->PreviewIcon->activeSelf());
+  EXPECT_EQ(bubble->RewardIcon->transform().localScale().x, 0.8f) << "version 2 keeps the bubble upright, the icon smaller";
+  EXPECT_EQ(made->transform().localPosition().y, 10);
+  bubble->OnPreview();
+  EXPECT_TRUE(ChallengeGiftPreviewLogic::cosplayIds().empty()) << "an item has nothing to preview";
+  bubble->Init(skinRow, parent);
+  EXPECT_TRUE(bubble->PreviewIcon->activeSelf());
+  bubble->OnPreview();
+  Step(2);
+  Orv::TipViewLogic* tip = Find<Orv::TipViewLogic>();
+  ASSERT_NE(tip, nullptr) << "the task is not done: a toast, no preview";
+  EXPECT_NE(TextOf(tip->TipLb).find("area "), std::string::npos);
+  EXPECT_TRUE(ChallengeGiftPreviewLogic::cosplayIds().empty());
 }
 
 }  // namespace

@@ -72,11 +72,14 @@
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeSlotLockViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "challenge/ChallengeUnlockStageViewLogic.h"
 #include "challenge/EnterChallengeAlertViewLogic.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "platform/ABTestManager.h"
+#include "player/LocalizedLang.h"
+#include "engine/text/Strings.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
 #include "shop/PiggyBankShowViewLogic.h"
 #include "shop/RemoveADsGiftViewLogic.h"
@@ -954,6 +957,16 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   ASSERT_NE(goHome, nullptr);
   Visit("challenge-go-home");
   goHome->OnClickStay();
+  Frames(60);
+  auto lockData = std::make_shared<ChallengeSlotLockViewData>();
+  lockData->itemRewardList = {ItemRewardVO(1001, 50)};
+  lockData->Text = engine::Strings::Replace(LocalizedLang::GetUIValueByKey("challenge_reward_tips"), "{0}", "2");
+  Orv::ViewManager::Instance().ShowView<ChallengeSlotLockViewLogic>(lockData, Orv::ViewManager::ViewLayer::POP, false);
+  Frames(60);
+  ChallengeSlotLockViewLogic* lock = Showing<ChallengeSlotLockViewLogic>();
+  ASSERT_NE(lock, nullptr);
+  Visit("challenge-slot-lock");
+  lock->OnClickClaim();
   Frames(60);
 
   // The entry of level 1 with its six rivals and the player far down: the own row pinned at the foot.

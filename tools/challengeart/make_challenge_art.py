@@ -9,6 +9,8 @@ again only to change them):
   data/Prefab/Challenge/ChallengeHelpView.json           how the challenge works, with its two clips in
   data/Anim/Challenge/ChallengeHelpView_{begin,over}_ani.json
   data/Prefab/Game/Challenge/ChallengeUI_Success.json    the results screen's medals and score
+  data/Prefab/Challenge/ChallengeSlotLockView.json       a skin reward waiting for its building
+  data/Prefab/Challenge/ChallengeGiftPreview.json        the maps' reward bubble with its preview button
   data/Prefab/Challenge/EnterChallengeAlertView.json     a level's entry with its rank list
   data/Prefab/Challenge/ChallengeRankItem.json           one row of the rank list
   data/Prefab/Home/Icons/ChallengeIconUIView.json        the version-2 home icon (type 107)
@@ -193,6 +195,34 @@ def badge_slot(size):
     return img.resize((size, size), Image.LANCZOS)
 
 
+def succeed_word(w, h):
+    """The English "Great!" banner of the slot-lock pop-up (other languages show the text instead)."""
+    s = 2
+    img = Image.new("RGBA", (w * s, h * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    font = ImageFont.truetype(FONT, int(h * s * .7))
+    word = "Great!"
+    tw = d.textlength(word, font=font)
+    x, y = (w * s - tw) / 2, h * s * .08
+    for dx in range(-6, 7, 3):
+        for dy in range(-6, 7, 3):
+            d.text((x + dx, y + dy), word, font=font, fill=ORANGE_DARK + (255,))
+    d.text((x, y), word, font=font, fill=GOLD + (255,))
+    return img.resize((w, h), Image.LANCZOS)
+
+
+def glow(size):
+    s = 2
+    img = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    S = size * s
+    for k in range(16):
+        a = k * math.pi / 8
+        d.polygon([(S / 2, S / 2), (S / 2 + S * .5 * math.cos(a - .1), S / 2 + S * .5 * math.sin(a - .1)),
+                   (S / 2 + S * .5 * math.cos(a + .1), S / 2 + S * .5 * math.sin(a + .1))], fill=(255, 236, 160, 110))
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {
@@ -226,6 +256,10 @@ def write_pictures():
         "challenge_unstar": star(80, (120, 110, 100), (90, 80, 70), hollow=True),
         "challenge_fillstar": star(80, GOLD, (200, 140, 30)),
         "challenge_fillstar_red": star(80, (236, 96, 80), (170, 50, 40)),
+        "ui_challenge_succeed_en": succeed_word(300, 80),
+        "ui_challenge_light": glow(260),
+        "ui_challenge_bubble": bubble(200),
+        "ui_challenge_preview_btn": eye_button(56),
         "ui_challenge_list_bg": shop.card(520, 420, (246, 232, 206), (214, 190, 150), radius=20, light=False),
     }
     for name, img in sorted(pics.items()):
@@ -442,6 +476,77 @@ def success_panel():
                 label("ChallengeScoreText", (90, -40), (200, 50), 40, "#FFE27AFF")]}
 
 
+def reward_cell_template():
+    """The shared reward view's cell, its references moved to where this pop-up keeps it, its count in ink."""
+    import json
+    with open(os.path.join(ROOT, "data", "Prefab", "Home", "CommonReceiveRewardsView.json"), encoding="utf-8") as f:
+        view = json.load(f)
+    def find(n):
+        if n.get("name") == "m_Item":
+            return n
+        for c in n.get("children", []):
+            got = find(c)
+            if got:
+                return got
+        return None
+    cell = json.loads(json.dumps(find(view)).replace('"ref": "m_Item/', '"ref": "ContentBg/m_Item/')
+                      .replace('"color": "#FFFFFFFF", "raycastTarget": false}}]}, {"name": "skinNode"',
+                               '"color": "%s", "raycastTarget": false}}]}, {"name": "skinNode"' % INK))
+    return cell
+
+
+def slot_lock_view():
+    logic = "ChallengeSlotLockViewLogic"
+    view = pop("ChallengeSlotLockView", logic, (560, 560), [
+        node("Light", (0, 60), (260, 260), [img("ui_challenge_light")]),
+        node("SucceedImage", (0, 220), (300, 80), [img("ui_challenge_succeed_en")]),
+        label("SucceedText", (0, 220), (440, 70), 44, "#E08A1EFF"),
+        node("RewardsPanel", (0, 60), (200, 160)),
+        label("UnlockText", (0, -95), (480, 100), 28),
+        ani_btn("ClaimBtn", (0, -205), (260, 86), "ui_challenge_btn_go", logic, "OnClickClaim",
+                [label("ClaimText", (0, 3), (236, 72), 36, WHITE)]),
+        reward_cell_template(),
+    ], {"SucceedImage": ref("ContentBg/SucceedImage", "Image"), "SucceedText": ref("ContentBg/SucceedText", "Text"),
+        "ClaimText": ref("ContentBg/ClaimBtn/ClaimText", "Text"), "UnlockText": ref("ContentBg/UnlockText", "Text"),
+        "RewardsPanel": ref("ContentBg/RewardsPanel", "RectTransform"), "ClaimBtn": ref("ContentBg/ClaimBtn", "Button"),
+        "Light": ref("ContentBg/Light"), "m_Item": ref("ContentBg/m_Item")})
+    return view
+
+
+def gift_preview():
+    logic = "ChallengeGiftPreviewLogic"
+    return {"name": "ChallengeGiftPreview", "layer": "UI", "rect": shop.rect((0, 0), (200, 200)),
+            "components": [{"type": logic, "fields": {"BubbleIcon": ref("BubbleIcon", "Image"), "RewardIcon": ref("RewardIcon", "Image"),
+                                                      "PreviewIcon": ref("PreviewIcon")}}], "children": [
+                node("BubbleIcon", (0, 0), (200, 200), [img("ui_challenge_bubble")]),
+                node("RewardIcon", (0, 12), (110, 110), [img(None)]),
+                ani_btn("PreviewIcon", (62, -62), (56, 56), "ui_challenge_preview_btn", logic, "OnPreview"),
+            ]}
+
+
+def bubble(size):
+    s = 2
+    img = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    S = size * s
+    d.polygon([(S * .4, S * .86), (S * .6, S * .86), (S * .5, S * .99)], fill=(214, 190, 150, 255))
+    d.ellipse((S * .04, S * .02, S * .96, S * .9), fill=(214, 190, 150, 255))
+    d.ellipse((S * .08, S * .06, S * .92, S * .86), fill=(255, 250, 236, 255))
+    return img.resize((size, size), Image.LANCZOS)
+
+
+def eye_button(size):
+    s = 2
+    img = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    S = size * s
+    d.ellipse((0, 0, S - 1, S - 1), fill=BLUE_DARK + (255,))
+    d.ellipse((S * .06, S * .05, S * .94, S * .9), fill=BLUE + (255,))
+    d.ellipse((S * .2, S * .32, S * .8, S * .64), fill=(255, 255, 255, 255))
+    d.ellipse((S * .4, S * .36, S * .6, S * .6), fill=BLUE_DARK + (255,))
+    return img.resize((size, size), Image.LANCZOS)
+
+
 def home_icon(name, logic, sprite, text_field, method):
     fields = {"isFullScene": False, text_field: ref("TextBg/" + text_field, "Text"), "BtnIcon": ref("", "Button"),
               "BtnImage": ref("BtnImage", "Image"), "RedPoint": ref("RedPoint")}
@@ -465,6 +570,8 @@ def main():
     shop.write_json("Prefab/Challenge/ChallengeHelpView.json", help_view())
     for name, value in help_clips().items():
         shop.write_json("Anim/Challenge/%s.json" % name, value)
+    shop.write_json("Prefab/Challenge/ChallengeSlotLockView.json", slot_lock_view())
+    shop.write_json("Prefab/Challenge/ChallengeGiftPreview.json", gift_preview())
     shop.write_json("Prefab/Challenge/ChallengeRankItem.json", rank_item())
     shop.write_json("Prefab/Game/Challenge/ChallengeUI_Success.json", success_panel())
     shop.write_json("Prefab/Challenge/EnterChallengeAlertView.json", enter_alert_view())
