@@ -1,0 +1,129 @@
+// The challenge mode in the running game on a prepared home (tests/e2e/challenge_home.json: the task
+// line's home at stage 65, main-line level 59, one below the level that opens step 2) in a challenge A/B group:
+// arriving home opens version 2 and the queue shows its preview first; its close lets the queue go on;
+// the home screen shows the version-2 icon with its step and red point and the free tickets; passing
+// level 60 unlocks step 2 and the next arrival pops the unlock pop-up; with the clock moved past the
+// reset hour of the next day the tickets are topped up while the program runs.
+#include <gtest/gtest.h>
+
+#include "challenge/ChallengeIconUIViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeUnlockStageViewLogic.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "e2e/TownRunTestFixture.h"
+#include "engine/base/Time.h"
+#include "home/MainPopManager.h"
+#include "home/MainUIButtonType.h"
+#include "home/MainUIViewLogic.h"
+#include "platform/ABTestManager.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "ui/IBaseViewCounter.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class ChallengeRunTest : public TownRunTestFixture {
+ protected:
+  MainUIViewLogic* ToHome() {
+    StartToTitle();
+    LoadingMainViewLogic* title = TitleScreen();
+    if (!title) return nullptr;
+    TapUi(*title->loginBtn);
+    FramesUntil([] { return OpenView<MainUIViewLogic>() != nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+                60 * 30);
+    Frames(60);
+    return OpenView<MainUIViewLogic>();
+  }
+  // What the home screen does when the player arrives from a level: the pop-up list rebuilt with an update.
+  static void Arrive() {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true, false});
+  }
+  static ChallengeLevelModel& Challenge() { return *ObjectManager::GetInstance().challengeLevelModel; }
+  static int Tickets() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1017); }
+  // Closes the counted pop-ups the queue shows (a player's taps on their close buttons) until `done`.
+  template <class F>
+  static void CloseOthersUntil(F done) {
+    for (int i = 0; i < 6 && !done(); ++i) {
+      Frames(60);
+      if (done()) return;
+      auto& list = Orv::ViewManager::Instance().GetViewLogicList();
+      if (list.empty()) return;
+      if (auto* v = list.back().Get(); v && dynamic_cast<Orv::IBaseViewCounter*>(v)) v->CloseView();
+    }
+  }
+};
+
+TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheMainLineAndTheDay) {
+  WriteHome(ReadHome("challenge_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ABTestManager::SetChallengeABTestTag(1);
+  ASSERT_EQ(ObjectManager::GetInstance().gameDataModel->GetStageId(GameCSVType::MainLine), 59);
+
+  // The first arrival's own pop-ups (the rating) are dealt with; the group then holds for the next one.
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  Frames(60);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  Arrive();
+  ASSERT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen)
+      << "tag " << ABTestManager::ChallengeABTestTag() << " condition " << Challenge().GetConditionAttain();
+  FramesUntil([] { return OpenView<ChallengePreviewViewLogic>() != nullptr; }, 60 * 5);
+  ChallengePreviewViewLogic* preview = OpenView<ChallengePreviewViewLogic>();
+  if (!preview) {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) ADD_FAILURE() << "open: " << h->gameObject().name();
+    const MainPopManager& q = MainPopManager::Instance();
+    ADD_FAILURE() << "isCanPop " << q.isCanPop << " CanPop " << q.CanPop << " idx " << Orv::ViewManager::Instance().GetOpenViewIdx()
+                  << " scene " << static_cast<int>(q.currentSceneType) << " next " << static_cast<int>(q.PopShowUpdatePopId())
+                  << " new " << Challenge().ChallengeIsNewOpen;
+  }
+  ASSERT_NE(preview, nullptr) << "the preview comes first";
+  EXPECT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen);
+  EXPECT_FALSE(Challenge().ChallengeIsNewOpen) << "the queue took the preview";
+  EXPECT_EQ(Tickets(), Challenge().free_times);
+  Frames(60);
+  TapUi(preview->CloseBtn->gameObject(), 60);
+  EXPECT_EQ(OpenView<ChallengePreviewViewLogic>(), nullptr) << "the close was tapped";
+
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });  // the queue went on
+  Frames(60);
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeIconUIView_Fixed);
+  Frames(30);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ChallengeIconUIView_Fixed].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy())
+      << "the version-2 icon; file " << ObjectManager::GetInstance().gameDataModel->ChallengeFileName() << " rows "
+      << Challenge().HasCsvData() << " open " << Challenge().ChallengeLevelIsOpen() << " icon " << (icon != nullptr);
+  auto* logic = icon->GetComponent<ChallengeIconUIViewLogic>();
+  EXPECT_EQ(logic->TimeText->text, "1/3");
+  EXPECT_TRUE(logic->RedPoint->activeSelf());
+
+  // Level 60 passed: step 2 opens and the next arrival shows its pop-up.
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetViewLogicList().size() <= 2; });
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.gameDataVO->stage = 66;  // level 60
+  progress.gameDataVO->level_id = 60;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE);
+  EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
+  EXPECT_TRUE(Challenge().IsUnlockStep);
+  MainPopManager::Instance().ExitUpdatePopList();  // the visit ended when the level started
+  Arrive();
+  CloseOthersUntil([] { return OpenView<ChallengeUnlockStageViewLogic>() != nullptr; });
+  ASSERT_NE(OpenView<ChallengeUnlockStageViewLogic>(), nullptr) << "the unlock pop-up on the next arrival";
+  EXPECT_FALSE(Challenge().IsUnlockStep);
+
+  // The next day past the reset hour, the program still running: the tickets are topped up.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1017, -Tickets(), EItemChgReason::None, false);
+  ASSERT_EQ(Tickets(), 0);
+  const int64_t due = Challenge().NextResetTime();
+  engine::Clock::SetNowMillis((due + 60) * 1000, false);
+  Frames(90);
+  EXPECT_EQ(Tickets(), Challenge().free_times) << "topped up on the one-second tick";
+}
+
+}  // namespace
+}  // namespace yelvo::test
