@@ -29,16 +29,7 @@ namespace {
 
 class ChallengeRunTest : public TownRunTestFixture {
  protected:
-  MainUIViewLogic* ToHome() {
-    StartToTitle();
-    LoadingMainViewLogic* title = TitleScreen();
-    if (!title) return nullptr;
-    TapUi(*title->loginBtn);
-    FramesUntil([] { return OpenView<MainUIViewLogic>() != nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
-                60 * 30);
-    Frames(60);
-    return OpenView<MainUIViewLogic>();
-  }
+  MainUIViewLogic* ToHome() { return ToHomeFromTitle(); }
   // What the home screen does when the player arrives from a level: the pop-up list rebuilt with an update.
   static void Arrive() {
     Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true, false});
