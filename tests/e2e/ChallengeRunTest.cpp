@@ -3,7 +3,8 @@
 // arriving home opens version 2 and the queue shows its preview first; its close lets the queue go on;
 // the home screen shows the version-2 icon with its step and red point and the free tickets; passing
 // level 60 unlocks step 2 and the next arrival pops the unlock pop-up; with the clock moved past the
-// reset hour of the next day the tickets are topped up while the program runs.
+// reset hour of the next day the tickets are topped up while the program runs; the keys and the server
+// level item hold after a restart.
 #include <gtest/gtest.h>
 
 #include "challenge/ChallengeIconUIViewLogic.h"
@@ -18,9 +19,11 @@
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonType.h"
 #include "home/MainUIViewLogic.h"
+#include "engine/store/PlayerPrefs.h"
 #include "platform/ABTestManager.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
+#include "server/ServerManager.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/ViewManager.h"
 
@@ -50,6 +53,7 @@ class ChallengeRunTest : public TownRunTestFixture {
 };
 
 TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheMainLineAndTheDay) {
+  engine::PlayerPrefs::UseMemory(false);  // the file store, kept over the restart at the end
   WriteHome(ReadHome("challenge_home.json"));
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
@@ -114,6 +118,21 @@ TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheM
   engine::Clock::SetNowMillis((due + 60) * 1000, false);
   Frames(90);
   EXPECT_EQ(Tickets(), Challenge().free_times) << "topped up on the one-second tick";
+
+  // The state holds after a restart: the record and the medal keys, and the server level item.
+  const char* keys[] = {ChallengeLevelModel::kLevelKey, ChallengeLevelModel::kStarKey, ChallengeLevelModel::kRewardKey};
+  std::vector<std::string> before;
+  for (const char* k : keys) before.push_back(engine::PlayerPrefs::GetString(k));
+  const std::string serverItem = ServerManager::Instance().GetServerItem(ChallengeLevelModel::kLevelServerKey).value_or("");
+  EXPECT_EQ(serverItem.substr(0, 4), "2|0|") << "version 2, no level finished yet";
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  StartToTitle();
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(engine::PlayerPrefs::GetString(keys[i]), before[i]) << keys[i];
+  EXPECT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen);
+  EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
+  EXPECT_EQ(ServerManager::Instance().GetServerItem(ChallengeLevelModel::kLevelServerKey).value_or(""), serverItem);
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 }  // namespace
