@@ -33,6 +33,13 @@ namespace {
 class ChallengeRunTest : public TownRunTestFixture {
  protected:
   MainUIViewLogic* ToHome() { return ToHomeFromTitle(); }
+  // The colour drawn at a UI object's position (plus an offset in design pixels, y up).
+  static engine::Color32 UiPixel(const engine::Texture2D& frame, engine::GameObject& obj, engine::Vector2 offset = {}) {
+    engine::Canvas* c = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = c ? c->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+    return frame.GetPixel32(static_cast<int>(at.x + offset.x), static_cast<int>(at.y + offset.y));
+  }
   // What the home screen does when the player arrives from a level: the pop-up list rebuilt with an update.
   static void Arrive() {
     Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true, false});
@@ -96,6 +103,14 @@ TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheM
   auto* logic = icon->GetComponent<ChallengeIconUIViewLogic>();
   EXPECT_EQ(logic->TimeText->text, "1/3");
   EXPECT_TRUE(logic->RedPoint->activeSelf());
+  if (std::shared_ptr<engine::Texture2D> frame = Snapshot()) {
+    const engine::Color32 red = UiPixel(*frame, *logic->RedPoint);
+    EXPECT_TRUE(red.r > 200 && red.g < 110 && red.b < 110) << "the red point is drawn: " << int(red.r) << "," << int(red.g)
+                                                           << "," << int(red.b);
+    const engine::Color32 badge = UiPixel(*frame, logic->BtnImage->gameObject(), {0, 40});
+    EXPECT_TRUE(badge.b > badge.g && badge.r > badge.g) << "the purple badge: " << int(badge.r) << "," << int(badge.g) << ","
+                                                        << int(badge.b);
+  }
 
   // Level 60 passed: step 2 opens and the next arrival shows its pop-up.
   CloseOthersUntil([] { return Orv::ViewManager::Instance().GetViewLogicList().size() <= 2; });
