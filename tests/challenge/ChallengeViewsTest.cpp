@@ -32,7 +32,10 @@
 #include "home/CommonReceiveRewardsItemLogic.h"
 #include "home/FlyTargetAnswer.h"
 #include "home/MainPopManager.h"
+#include "engine/app/Screen.h"
 #include "platform/ABTestManager.h"
+#include "platform/NativeBridge.h"
+#include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
@@ -526,6 +529,32 @@ TEST_F(ChallengeViewsTest, TheRewardBubbleShowsItsRewardAndPreviewsASkinOnlyOnce
   ASSERT_NE(tip, nullptr) << "the task is not done: a toast, no preview";
   EXPECT_NE(TextOf(tip->TipLb).find("area "), std::string::npos);
   EXPECT_TRUE(ChallengeGiftPreviewLogic::cosplayIds().empty());
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(ChallengeViewsTest, AWatchedVideoGivesATicketWithinTheDayAndRunsTheSureCallback) {
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  SDKManager::CreateSDKMessenger(&engine::GameObject::Create("GameCamera"));  // the native answers' receiver
+  SDKManager::Instance().InitSDK();
+  Orv::NativeBridge::Instance().ads.rewardReady = true;  // the test network answers "completed"
+  SetCount(kTicket, 0);
+  int sure = 0;
+  ChallengeTicketBuyViewLogic::Open(engine::Action::Forever([&] { ++sure; }, "sure"));
+  Step(10);
+  ChallengeTicketBuyViewLogic* view = Find<ChallengeTicketBuyViewLogic>();
+  ASSERT_NE(view, nullptr);
+  view->OnClickSeeVideo();
+  EXPECT_EQ(Orv::NativeBridge::Instance().CallsOf(Orv::NativeBridge::kAdsBridge, "showRewardVideo"),
+            std::vector<std::string>{"showRewardVideo(19)"});
+  Step(20);
+  EXPECT_EQ(Items().GetItemNum(kTicket), 1);
+  EXPECT_EQ(Model().GetADtimes(), 2) << "one of the day's three videos used";
+  EXPECT_EQ(sure, 1);
 }
 
 }  // namespace
