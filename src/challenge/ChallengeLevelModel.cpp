@@ -533,6 +533,7 @@ void ChallengeLevelModel::EnterChosenMap() {
 
 void ChallengeLevelModel::AutoOpenChallengeView() {
   Orv::CallTrace::Record("ChallengeLevelModel.AutoOpenChallengeView");
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
   OpenChallengeView(true);
 }
 

@@ -326,6 +326,15 @@ TEST_F(ChallengeModelTest, OpenChallengeViewChoosesTheMapByFlagsAndPeriod) {
     }
 }
 
+TEST_F(ChallengeModelTest, ASkinPreviewFromTheMapReturnsToTheChallengeSceneAndItsMap) {
+  OpenVersion2();
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+  Model().AutoOpenChallengeView();
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  Step(25);  // behind the logo
+  EXPECT_EQ(Model().requestedMap, "ChallengeLevelNewViewLogic");
+}
+
 TEST_F(ChallengeModelTest, AFileWithoutChallengeLevelsKeepsVersion2ClosedAndTheMapShut) {
   OpenVersion2();
   EXPECT_TRUE(Model().HasCsvData());
