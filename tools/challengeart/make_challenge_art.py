@@ -492,6 +492,9 @@ def reward_cell_template():
     cell = json.loads(json.dumps(find(view)).replace('"ref": "m_Item/', '"ref": "ContentBg/m_Item/')
                       .replace('"color": "#FFFFFFFF", "raycastTarget": false}}]}, {"name": "skinNode"',
                                '"color": "%s", "raycastTarget": false}}]}, {"name": "skinNode"' % INK))
+    for child in cell.get("children", []):
+        if child.get("name") == "textNum":
+            child["rect"]["pos"] = [0, -88]  # below the coin pile, which is drawn at its own size
     return cell
 
 
@@ -502,7 +505,7 @@ def slot_lock_view():
         node("SucceedImage", (0, 220), (300, 80), [img("ui_challenge_succeed_en")]),
         label("SucceedText", (0, 220), (440, 70), 44, "#E08A1EFF"),
         node("RewardsPanel", (0, 60), (200, 160)),
-        label("UnlockText", (0, -95), (480, 100), 28),
+        label("UnlockText", (0, -110), (480, 90), 28),
         ani_btn("ClaimBtn", (0, -205), (260, 86), "ui_challenge_btn_go", logic, "OnClickClaim",
                 [label("ClaimText", (0, 3), (236, 72), 36, WHITE)]),
         reward_cell_template(),
