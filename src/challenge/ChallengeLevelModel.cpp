@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "boot/UILOGO2Logic.h"
+#include "boot/res/ResLoader.h"
 #include "challenge/IChallengeRewardVO.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
@@ -25,11 +27,13 @@
 #include "platform/UserTagModel.h"
 #include "platform/UserTagVO.h"
 #include "player/EItemID.h"
+#include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
 #include "tasks/album/IAlbumCharacterVO.h"
 #include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GamePlayCsvData.h"
 
 namespace {
 constexpr int kChallengeTicket = static_cast<int>(EItemID::ChallengeTicket);
@@ -158,14 +162,12 @@ void ChallengeLevelModel::InitStageOpenDic() {
   }
 }
 
-bool ChallengeLevelModel::ChallengeLevelIsOpen() const {
-  if (challengeLevelIsOpen) return true;
-  return StaticDataManager::GetInstance().IsLoadFinish(false) && ABTestManager::ChallengeABTestTag() != 0 &&
-         challengeLevelVo.newChallengeIsOpen;
+bool ChallengeLevelModel::ChallengeLevelIsOpen() {
+  return StaticDataManager::GetInstance().IsLoadFinish(false) && HasCsvData() &&
+         ABTestManager::ChallengeABTestTag() != 0 && challengeLevelVo.newChallengeIsOpen;
 }
 
 bool ChallengeLevelModel::judgeChallengeLevelOpen() const {
-  if (challengeLevelIconOpen) return true;
   return StaticDataManager::GetInstance().IsLoadFinish(false) && challengeLevelVo.isOpen;
 }
 
@@ -197,6 +199,75 @@ void ChallengeLevelModel::CheckChallengeStageOpen() {
 }
 
 void ChallengeLevelModel::OnStageUpdate(int, const engine::EventData&) { CheckChallengeStageOpen(); }
+
+int32_t ChallengeLevelModel::GetStepOpenLv(int32_t step) const {
+  auto it = challengeStageOpenDic.find(step);
+  return it == challengeStageOpenDic.end() ? 0 : it->second;
+}
+
+// ---- level rows
+
+void ChallengeLevelModel::ReadLevelRows(bool firstWins) {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  if (!progress) return;
+  const std::string file = progress->ChallengeFileName();
+  CsvDataCached::CachedCsvFile<GameCsvData>(file);
+  CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
+  for (const std::shared_ptr<GameCsvData>& row : CsvDataCached::GetChallengeCSVDataList(file, 2)) {
+    if (firstWins)
+      mChallengeDic.try_emplace(row->level_id, row);
+    else
+      mChallengeDic[row->level_id] = row;
+    MaxChallengeStage = std::max(MaxChallengeStage, row->unlockStep);
+  }
+  if (auto head = CsvDataCached::GetCsvLineData<GameCsvData>(file, 1)) MaxChallengeLevel = head->level_id;
+}
+
+void ChallengeLevelModel::LoadDefaultStage() {
+  if (!mChallengeDic.empty() || isLoad) return;
+  isLoad = true;
+  ReadLevelRows(true);
+}
+
+void ChallengeLevelModel::ReloadChallenge() {
+  Orv::CallTrace::Record("ChallengeLevelModel.ReloadChallenge");
+  mChallengeDic.clear();
+  MaxChallengeStage = -1;
+  isLoad = true;
+  ReadLevelRows(false);
+}
+
+// The version-1 file numbers its rows with set 1, the version-2 file with set 2; either answers for
+// the version in force, so a version-1 record still finds its map's rows.
+bool ChallengeLevelModel::HasCsvData() {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  if (!progress) return false;
+  const std::string file = progress->ChallengeFileName();
+  const std::string key = file + "_" + GameConst::LanguageName(GameConst::GAME_LANGUAGE);
+  if (auto it = loadStateDic.find(key); it != loadStateDic.end()) return it->second;
+  CsvDataCached::CachedCsvFile<GameCsvData>(file);
+  CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
+  const bool has = !CsvDataCached::GetChallengeCSVDataList(file, challengeLevelVo.challengeVersion == 1 ? 1 : 2).empty();
+  if (!has) engine::Debug::LogError("ChallengeLevelModel: the challenge file " + file + " holds no challenge levels");
+  loadStateDic[key] = has;
+  return has;
+}
+
+GameCsvData* ChallengeLevelModel::GetChallengeRow(int32_t levelId) {
+  LoadDefaultStage();
+  auto it = mChallengeDic.find(std::min(MaxChallengeLevel, levelId));
+  return it == mChallengeDic.end() ? nullptr : it->second.get();
+}
+
+int32_t ChallengeLevelModel::GetStageByLevelId(int32_t levelId) {
+  const GameCsvData* row = GetChallengeRow(levelId);
+  return row ? row->unlockStep : 1;
+}
+
+int32_t ChallengeLevelModel::GetStageIdByLevelId(int32_t levelId) {
+  const GameCsvData* row = GetChallengeRow(levelId);
+  return row ? row->stage : 1;
+}
 
 void ChallengeLevelModel::SetChallengeStar(int32_t levelId, int32_t stars) {
   Orv::CallTrace::Record("ChallengeLevelModel.SetChallengeStar(" + std::to_string(levelId) + "," +
@@ -284,7 +355,8 @@ void ChallengeLevelModel::SetRewardState(int32_t rewardId, int32_t state) {
 }
 
 void ChallengeLevelModel::SetChallengeGM(int32_t level, int32_t star) {
-  const int32_t last = std::min(300, level);
+  LoadDefaultStage();
+  const int32_t last = std::min(MaxChallengeLevel, level);
   for (int32_t id = 1; id <= last; ++id) {
     SetChallengeStar(id, std::max(star, 0));
     SetChallengeScore(id, 1000);
@@ -430,29 +502,40 @@ void ChallengeLevelModel::CloseChallengeLevel() {
 
 void ChallengeLevelModel::OpenChallengeView(bool hasloading) {
   Orv::CallTrace::Record(std::string("ChallengeLevelModel.OpenChallengeView(") + (hasloading ? "true" : "false") + ")");
-  requestedMap.clear();
-  if (challengeLevelVo.isOpen) {
+  std::string chosen;
+  if (challengeLevelVo.isOpen && HasCsvData()) {
     if (ChallengeNow() >= challengeLevelVo.openTime + ChallengeDurationTime()) {
       CloseChallengeLevel();
       GameConst::GAME_SCENE = GameSceneType::MainScene;
       return;
     }
-    requestedMap = "ChallengeLevelViewLogic";
-  } else if (challengeLevelVo.newChallengeIsOpen) {
-    requestedMap = "ChallengeLevelNewViewLogic";
+    chosen = "ChallengeLevelViewLogic";
+  } else if (challengeLevelVo.newChallengeIsOpen && HasCsvData()) {
+    chosen = "ChallengeLevelNewViewLogic";
   } else {
     GameConst::GAME_SCENE = GameSceneType::MainScene;
     return;
   }
-  // The maps register their views later; until then the request is kept and the scene stays.
+  pendingMap_ = chosen;
+  if (!hasloading) {
+    EnterChosenMap();
+    return;
+  }
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(),
+                     engine::Action::Forever([this] { EnterChosenMap(); }, "ChallengeLevelModel.EnterChosenMap"), {});
+}
+
+// The maps register their views later: until then the choice is recorded and the scene stays.
+void ChallengeLevelModel::EnterChosenMap() {
+  if (ChallengeIsOpen) return;
+  requestedMap = pendingMap_;
 }
 
 void ChallengeLevelModel::AutoOpenChallengeView() {
   Orv::CallTrace::Record("ChallengeLevelModel.AutoOpenChallengeView");
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
   OpenChallengeView(true);
 }
-
-void ChallengeLevelModel::ReloadChallenge() { Orv::CallTrace::Record("ChallengeLevelModel.ReloadChallenge"); }
 
 void ChallengeLevelModel::SyncChallengeByServer() {
   Orv::CallTrace::Record("ChallengeLevelModel.SyncChallengeByServer");
@@ -528,6 +611,37 @@ void ChallengeLevelModel::SaveStars(bool toServer) {
 void ChallengeLevelModel::SaveScores() { SaveItem(std::string(kScoreKey), DicToJson(stageScoreDic)); }
 void ChallengeLevelModel::SaveRewardStates() { SaveItem(std::string(kRewardKey), DicToJson(rewardStateDic)); }
 void ChallengeLevelModel::UpdateMedalProperty() { AnalyticInit::OnUserSet("g_challenge_medal", CollectStarNum()); }
+
+void ChallengeLevelModel::ChallengeAnalytic(int32_t type, int32_t eventType, int32_t value1, int32_t value2) {
+  nlohmann::ordered_json p = nlohmann::ordered_json::object();
+  switch (type) {
+    case 0: {
+      p["g_challenge_open"] = eventType;
+      if (eventType == 1 || eventType == 3) {
+        p["g_trick_buy_ADtime"] = GetADtimes();
+        p["g_trick_buy_CoinTime"] = GetCointimes();
+      }
+      if (eventType == 1) {
+        ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+        p["g_trick_num"] = items ? items->GetItemNum(kChallengeTicket) : 0;
+      }
+      if (eventType == 7) {
+        p["g_challenge_score"] = value1;
+        p["g_challenge_rank"] = value2;
+      }
+      break;
+    }
+    case 1: p["g_challenge_close"] = eventType; break;
+    case 2: p["g_trick_buy_type"] = eventType; break;
+    case 3: p["g_trick_buy_success"] = eventType; break;
+    case 4: p["g_reward_level"] = eventType; break;
+    case 5: p["g_click_go"] = 1; break;
+    default: break;
+  }
+  p["g_medal_num"] = CollectStarNum();
+  p["g_challenge_level"] = challengeLevelVo.challengeVersion;
+  AnalyticInit::OnEvent("g_challenge", p.dump());
+}
 
 std::vector<ChallengeRankVO>* ChallengeLevelModel::GetChallengeRobots(int32_t levelId, GameCsvData* row) {
   if (auto it = challengeRobots.find(levelId); it != challengeRobots.end()) return &it->second;

@@ -7,6 +7,7 @@
 // of its fields. Times are game-clock Unix seconds (TimeManager::GetTimeStamp(true)).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,17 +70,27 @@ class ChallengeLevelModel : public Orv::BaseModel {
 
   // ---- flags
   bool GetChallengeOpenState() const { return challengeLevelVo.isOpen || challengeLevelVo.newChallengeIsOpen; }
-  // Version 2 usable; the level files' check comes with the challenge maps, so for now this answers
-  // the record's flag and the A/B group (settable by tests through challengeLevelIsOpen too).
-  bool ChallengeLevelIsOpen() const;
+  // Version 2 usable: tables loaded, level rows in the current file, an A/B group and the record's flag.
+  bool ChallengeLevelIsOpen();
   bool judgeChallengeLevelOpen() const;
   bool GetConditionAttain();
 
   // ---- steps
   void CheckChallengeStageOpen();
   void OnStageUpdate(int eventId, const engine::EventData& payload);
-  int32_t GetStageByLevelId(int32_t levelId) const { (void)levelId; return 1; }
-  int32_t GetStageIdByLevelId(int32_t levelId) const { (void)levelId; return 1; }
+
+  // ---- level rows (the version-2 rows of the current challenge file, by level id)
+  void LoadDefaultStage();
+  // Whether the current challenge file holds rows of the record's version, cached per file and language.
+  bool HasCsvData();
+  // The map step (`unlockStep`) or the row key (`stage`) of min(MaxChallengeLevel, level id); 1 without a row.
+  int32_t GetStageByLevelId(int32_t levelId);
+  int32_t GetStageIdByLevelId(int32_t levelId);
+  int32_t GetChallengeMaxStage() const { return MaxChallengeStage; }
+  // Main-line level id at which the step opens; 0 for a step outside the table.
+  int32_t GetStepOpenLv(int32_t step) const;
+  // The level row of a challenge level id (null without one).
+  GameCsvData* GetChallengeRow(int32_t levelId);
 
   // ---- stars, scores, rewards
   void SetChallengeStar(int32_t levelId, int32_t stars);
@@ -92,6 +103,12 @@ class ChallengeLevelModel : public Orv::BaseModel {
   int32_t GetRewardState(int32_t rewardId) const;
   void SetRewardState(int32_t rewardId, int32_t state);
   void SetChallengeGM(int32_t level, int32_t star);
+  int32_t GetStageStar(int32_t levelId) const { return GetChallengeStar(levelId); }
+  int32_t GetStageScore(int32_t levelId) const { return GetChallengeScore(levelId); }
+
+  // ---- analytics: one "g_challenge" event (type 0 opened, 1 closed, 2 ticket way, 3 ticket bought,
+  // 4 reward collected, 5 the preview's go button); view numbers 1 map … 7 level entry.
+  void ChallengeAnalytic(int32_t type, int32_t eventType, int32_t value1 = 0, int32_t value2 = 0);
 
   // ---- daily reset and version 2's opening
   void CheckChallengeDataReset();
@@ -158,13 +175,18 @@ class ChallengeLevelModel : public Orv::BaseModel {
   bool NewStepUnlock = false;
   bool IsUnlockStep = false;  // the step-unlock pop-up is due
   bool conditionAttain = false;
-  // Overrides for the home icons until the level files' check comes with the maps.
-  bool challengeLevelIsOpen = false, challengeLevelIconOpen = false;
+  // Level rows: challenge level id → row; -1 / 300 until the rows are read.
+  std::map<int32_t, std::shared_ptr<GameCsvData>> mChallengeDic;
+  int32_t MaxChallengeStage = -1;
+  int32_t MaxChallengeLevel = 300;
+  std::map<std::string, bool> loadStateDic;  // file "_" language → holds rows
+  bool isLoad = false;
 
   int32_t challenge_version = 0, challenge_time = 0, reset_time = 0, free_times = 0, ad_times = 0, coin_times = 0,
           coin_cost = 0;
   int32_t max_star_num = 0;
-  // The map the last OpenChallengeView chose ("" for none); the maps register their views later.
+  // The map the last OpenChallengeView chose ("" for none); the maps register their views later, so
+  // until then the choice is kept here and the current scene becomes the challenge scene.
   std::string requestedMap;
 
  private:
@@ -175,6 +197,9 @@ class ChallengeLevelModel : public Orv::BaseModel {
   void OnResume(int eventId, const engine::EventData& payload);
   void SetTicketsTo(int32_t count);
   void UpdateMedalProperty();
+  void ReadLevelRows(bool firstWins);
+  void EnterChosenMap();
+  std::string pendingMap_;
   bool timerArmed_ = false;
   int64_t dueTime_ = 0;
 };

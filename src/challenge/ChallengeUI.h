@@ -1,6 +1,7 @@
 #pragma once
 // The scene parts of the challenge panel (layout "ChallengeUI"), set in its layout; the level screen
-// fills and animates them in challenge levels. Holds nothing of its own.
+// fills and animates them in challenge levels. When created it takes the rolling number of the step
+// text and the rolling time of the time text where the layout leaves them unset.
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
@@ -33,6 +34,8 @@ class ChallengeUI : public engine::Component {
   engine::Handle<engine::Image> MedalBar;
   engine::Handle<Orv::UIAutoScrollNumber> StepScroller;
   engine::Handle<Orv::TimeAutoScrollNumber> TimeScroller;
+
+  void Awake() override;
 
   YELVO_FIELDS(ChallengeUI, engine::Component, ChallengeCollectParent_time, ChallengeCollectObj_time,
                ChallengeCollectItem, ChallengeCollectParent, ChallengeCollectObj, ScoreParticles, BubbleScoreText,

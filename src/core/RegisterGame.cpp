@@ -1,6 +1,7 @@
 #include "core/RegisterGame.h"
 
 #include "boot/RegisterBoot.h"
+#include "challenge/RegisterChallenge.h"
 #include "core/RegisterCore.h"
 #include "core/RegisterGeneralUtilities.h"
 #include "debug/RegisterDebug.h"
@@ -47,6 +48,7 @@ void RegisterGame() {
   RegisterTasks();
   RegisterRestaurant();
   RegisterSkins();
+  RegisterChallenge();
 }
 
 }  // namespace Orv

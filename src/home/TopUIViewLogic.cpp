@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -529,7 +530,6 @@ void TopUIViewLogic::DoSetting() {
     views.ShowView<GameSettingNewViewLogic>(std::make_shared<GameSettingNewViewData>(), Orv::ViewManager::ViewLayer::POP, true);
 }
 
-// The ticket purchase comes with its feature; until then the request is noted.
 void TopUIViewLogic::OnClickAddCoinBtn() {
   if (!mLockUI) ShopViewLogic::Open();
 }
@@ -538,7 +538,7 @@ void TopUIViewLogic::OnClickAddMoneyBtn() {
   if (!mLockUI) ShopViewLogic::Open();
 }
 
-void TopUIViewLogic::OnClickAddChallengeTicket() { Orv::CallTrace::Record("ChallengeTicketBuyViewLogic.Open"); }
+void TopUIViewLogic::OnClickAddChallengeTicket() { ChallengeTicketBuyViewLogic::Open(); }
 
 void TopUIViewLogic::OnStarClick() {
   Orv::ViewManager::Instance().ShowView<StarObtainViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);

@@ -1,7 +1,7 @@
 #include "level/GameStageSettingViewLogic.h"
 
 #include "boot/UILOGO2Logic.h"
-#include "core/CallTrace.h"
+#include "challenge/ChallengeGoHomeAlert.h"
 #include "core/ComponentUtil.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -128,7 +128,7 @@ void Self::OnClickBackHome() {
   switch (GameViewLogicData::Instance().m_gameCsvType) {
     case GameCSVType::Challenge:
       OnCloseClick();
-      Orv::CallTrace::Record("ChallengeGoHomeAlert.Open");
+      Orv::ViewManager::Instance().ShowView<ChallengeGoHomeAlert>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
       break;
     case GameCSVType::MainLine:
       GoBackHomeLogic();

@@ -62,7 +62,7 @@ void AddTasks(Json& e, Json& p, const TownTaskModel& tasks) {
 }
 
 void AddChallenge(Json& e, ObjectManager& models) {
-  const ChallengeLevelModel* challenge = models.challengeLevelModel.get();
+  ChallengeLevelModel* challenge = models.challengeLevelModel.get();
   if (!challenge) return;
   if (!challenge->GetChallengeOpenState()) {
     e["g_common_challenge_stage"] = 0;

@@ -6,6 +6,7 @@
 #include "boot/UILOGO2Logic.h"
 #include "boot/res/SpriteSearch.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeUISuccess.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
@@ -39,6 +40,7 @@
 #include "platform/InfoReportSource.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "engine/text/NumberFormat.h"
 #include "player/UserDataModel.h"
 #include "minigames/RichmanModel.h"
 #include "restaurant/CookBookManager.h"
@@ -189,6 +191,7 @@ void SuccessViewLogic::OnEnter() {
     });
     Show(BoxProgressNode, false);
     Show(StarEffectParent, false);
+    UpdateChallengeView();
   } else if (line == GameCSVType::MainLine) {
     PlaceCharacter();
     TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
@@ -236,6 +239,65 @@ void SuccessViewLogic::PlacePiggyBankIcon() {
   if (auto* logic = icon.GetComponent<MainUIButtonLogic>()) {
     logic->parameter = 1;
     logic->init();
+  }
+}
+
+void SuccessViewLogic::UpdateChallengeView() {
+  const engine::GameObject* tpl = Load<engine::GameObject>("ChallengeUI_Success");
+  if (!tpl) return;
+  engine::GameObject* panel = engine::GameObject::FindGlobal("ChallengeUI");
+  engine::GameObject& copy = engine::Instantiate(*tpl, &(panel ? *panel : gameObject()).transform(), false);
+  copy.transform().set_localPosition({0, 0, 0});
+  copy.transform().set_localScale(engine::Vector3::one());
+  ChallengeUISuccess* ui = copy.GetComponent<ChallengeUISuccess>();
+  if (!ui) return;
+  m_ChallengeUISuccess = engine::Handle<ChallengeUISuccess>(ui);
+  const std::shared_ptr<StageLogicData>& stage = GameViewLogicData::Instance().m_stageData;
+  if (engine::Text* t = ui->ScoreLabel.Get()) t->text = LocalizedLang::GetUIValueByKey("challenge_score");
+  if (engine::Text* t = ui->ChallengeScoreText.Get()) t->text = engine::NumberFormat::ToString(stage ? stage->m_challengeScore : 0);
+  Show(StarEffectParent, false);
+  const ChallengeLevelModel* model = ObjectManager::GetInstance().challengeLevelModel.get();
+  const bool v2 = model && model->challengeLevelVo.challengeVersion == 2;
+  const int won = stage ? stage->m_medalCount : 0;
+  const size_t bands = stage && stage->m_mainStage ? stage->m_mainStage->GetMedalScoreConfig().size() : 3;
+  const bool four = bands > 3;
+  engine::Transform* shown = four ? ui->MedalParent_red.Get() : ui->MedalParent.Get();
+  engine::Transform* hidden = four ? ui->MedalParent.Get() : ui->MedalParent_red.Get();
+  if (hidden) {
+    hidden->gameObject().set_name(four ? "MedalParent_1" : "MedalParent_red");
+    hidden->gameObject().SetActive(false);
+  }
+  if (!shown) return;
+  shown->gameObject().set_name("MedalParent");
+  shown->gameObject().SetActive(true);
+  auto sprite = [this](engine::GameObject* obj, const std::string& name) {
+    if (auto* img = obj ? obj->GetComponent<engine::Image>() : nullptr)
+      if (const auto atlas = SpriteSearch::GetSpriteDepend(name)) {
+        SetImageSprite(img, name, *atlas);
+        img->SetNativeSize();
+      }
+  };
+  for (size_t k = 0; k < shown->childCount(); ++k) {
+    engine::GameObject& slot = shown->GetChild(k)->gameObject();
+    engine::GameObject* fill = slot.transform().childCount() > 0 ? &slot.transform().GetChild(0)->gameObject() : nullptr;
+    engine::GameObject* red = slot.transform().childCount() > 1 ? &slot.transform().GetChild(1)->gameObject() : nullptr;
+    const int slotIndex = static_cast<int>(k);
+    sprite(&slot, v2 ? "ui_challenge_new_badge_slot" : "challenge_unstar");
+    sprite(fill, v2 ? "ui_challenge_new_badge" : (four && slotIndex >= 3 ? "challenge_fillstar_red" : "challenge_fillstar"));
+    sprite(red, v2 ? "ui_challenge_new_badge" : "challenge_fillstar_red");
+    if (four) {
+      if (won > 3 && slotIndex == 3) continue;  // the red medal keeps the layout's look
+      if (fill) fill->SetActive(slotIndex < won);
+      if (red) red->SetActive(false);
+    } else if (slotIndex >= won) {
+      if (fill) fill->SetActive(false);
+      if (red) red->SetActive(false);
+    } else {
+      slot.SetActive(true);
+      const bool redInstead = won >= 4 && slotIndex == 2;  // the red medal in place of the third
+      if (fill) fill->SetActive(!redInstead);
+      if (red) red->SetActive(redInstead);
+    }
   }
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "challenge/ChallengeUISuccess.h"
 #include "results/IStarBoxVO.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/RectTransform.h"
@@ -110,6 +111,10 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
                Animation, CoinEffectModel, MoneyEffectModel, StarEffectModel, ExchangeEffectNode, EnergyBg, OpenBoxNode,
                BoxProgressNode, BoxIcon, RewardBubble, PigContent, SettlementElement, titleText, levelText,
                homeTxt)
+
+  // The challenge panel ("ChallengeUI_Success") under the level screen's challenge panel: score and medals.
+  void UpdateChallengeView();
+  engine::Handle<ChallengeUISuccess> m_ChallengeUISuccess;
 
  protected:
   void Awake() override;

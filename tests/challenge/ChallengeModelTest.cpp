@@ -9,7 +9,7 @@
 #include "core/ConditionCtrl.h"
 #include "core/UserConfigModel.h"
 #include "core/UserEventType.h"
-#include "home/HomeTest.h"
+#include "challenge/ChallengeTest.h"
 #include "platform/ABTestManager.h"
 #include "platform/UserTagModel.h"
 #include "platform/UserTagVO.h"
@@ -22,30 +22,14 @@ namespace {
 
 constexpr int kTicket = 1017;
 
-class ChallengeModelTest : public HomeTest {
+class ChallengeModelTest : public ChallengeTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    engine::Clock::SetTimeZoneOffsetMinutes(0);
-    {
-      ExpectErrors quiet;
-      StaticDataManager::GetInstance().LoadAllStaticData();
-    }
-    ConditionCtrl::Init();
-    Models().itemDataModel->InitModel();
-    GameDataModel& progress = *Models().gameDataModel;
-    if (!progress.gameDataVO) progress.gameDataVO = std::make_shared<Orv::GameDataVO>();
-    ABTestManager::SetChallengeABTestTag(1);
+    ChallengeTest::SetUp();
     ServerManager::Instance().CacheUploadedData = true;  // the server prefs take the items
     Model().InitModel();
   }
-  static ChallengeLevelModel& Model() { return *Models().challengeLevelModel; }
   static ChallengeLevelVo& Vo() { return Model().challengeLevelVo; }
-  static ItemDataModel& Items() { return *Models().itemDataModel; }
-  static void AtMainLevel(int stage) {
-    Models().gameDataModel->gameDataVO->stage = stage;
-    Models().gameDataModel->gameDataVO->level_id = stage;
-  }
   static int MainLevel() { return Models().gameDataModel->GetStageId(GameCSVType::MainLine); }
   static void SetConstant(const std::string& key, const std::string& value) {
     StaticDataManager::GetInstance().userConfigModel->userConstantConfig[key] = value;
@@ -321,18 +305,106 @@ TEST_F(ChallengeModelTest, OpenChallengeViewChoosesTheMapByFlagsAndPeriod) {
       {true, true, 1700000000 - 86400, "ChallengeLevelViewLogic", true},
       {true, true, 1700000000 - 7 * 86400, "", false},  // the period is over: nothing opens
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.map);
-    Vo().isOpen = c.v1;
-    Vo().newChallengeIsOpen = c.v2;
-    Vo().openTime = c.openTime;
-    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
-    Model().OpenChallengeView(true);
-    EXPECT_EQ(Model().requestedMap, c.map);
-    EXPECT_EQ(Vo().isOpen, c.v1After);
-    if (std::string(c.map).empty()) {
-      EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  for (bool loading : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.map) + (loading ? " behind the logo" : " at once"));
+      Model().requestedMap.clear();
+      Vo().isOpen = c.v1;
+      Vo().newChallengeIsOpen = c.v2;
+      Vo().openTime = c.openTime;
+      GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+      Model().OpenChallengeView(loading);
+      if (loading && *c.map) {
+        EXPECT_EQ(Model().requestedMap, "") << "the map waits for the logo to cover the screen";
+        Step(25);
+      }
+      EXPECT_EQ(Model().requestedMap, c.map);
+      EXPECT_EQ(Vo().isOpen, c.v1After);
+      if (!*c.map) {
+        EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+      }
     }
+}
+
+TEST_F(ChallengeModelTest, ASkinPreviewFromTheMapReturnsToTheChallengeSceneAndItsMap) {
+  OpenVersion2();
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+  Model().AutoOpenChallengeView();
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  Step(25);  // behind the logo
+  EXPECT_EQ(Model().requestedMap, "ChallengeLevelNewViewLogic");
+}
+
+TEST_F(ChallengeModelTest, AFileWithoutChallengeLevelsKeepsVersion2ClosedAndTheMapShut) {
+  OpenVersion2();
+  EXPECT_TRUE(Model().HasCsvData());
+  EXPECT_TRUE(Model().ChallengeLevelIsOpen());
+  Models().gameDataModel->set_ChallengeFileName("stage_nochallenge");
+  ExpectErrors quiet;  // the file is missing
+  EXPECT_FALSE(Model().HasCsvData());
+  EXPECT_FALSE(Model().ChallengeLevelIsOpen());
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Model().OpenChallengeView(false);
+  EXPECT_EQ(Model().requestedMap, "");
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+}
+
+TEST_F(ChallengeModelTest, LevelRowsGiveStepsStagesAndTheLastLevel) {
+  OpenVersion2();  // the record's version 2 names the version-2 file
+  EXPECT_EQ(Model().MaxChallengeStage, -1) << "nothing read before the first question";
+  EXPECT_EQ(Model().MaxChallengeLevel, 300);
+  struct Case {
+    int levelId, step, stage;
+  };
+  const Case cases[] = {{1, 1, 100001}, {10, 1, 100010}, {11, 2, 100011}, {30, 3, 100030},
+                        {31, 3, 100030}, {500, 3, 100030}, {0, 1, 1}, {-4, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levelId);
+    EXPECT_EQ(Model().GetStageByLevelId(c.levelId), c.step);
+    EXPECT_EQ(Model().GetStageIdByLevelId(c.levelId), c.stage);
+  }
+  EXPECT_EQ(Model().GetChallengeMaxStage(), 3);
+  EXPECT_EQ(Model().MaxChallengeLevel, 30) << "row 1 names the last level";
+  EXPECT_EQ(Model().mChallengeDic.size(), 30u);
+  EXPECT_EQ(Model().GetStepOpenLv(2), 60);
+  EXPECT_EQ(Model().GetStepOpenLv(101), 0);
+
+  Model().SetChallengeGM(99, 3);  // up to the last level only
+  EXPECT_EQ(Model().stageStarDic.size(), 30u);
+  EXPECT_EQ(Model().CollectStarNum(), 90);
+  EXPECT_EQ(Model().GetStageScore(30), 1000);
+
+  Model().ReloadChallenge();  // a language change reads the rows again
+  EXPECT_EQ(Model().mChallengeDic.size(), 30u);
+  EXPECT_EQ(Model().GetChallengeMaxStage(), 3);
+}
+
+TEST_F(ChallengeModelTest, AnalyticsEventCarriesTheViewAndTheCommonFields) {
+  OpenVersion2();
+  Model().SetChallengeStar(1, 2);
+  struct Case {
+    int type, event, v1, v2;
+    const char* want;
+  };
+  const Case cases[] = {
+      {0, 1, 0, 0, R"({"g_challenge_open":1,"g_trick_buy_ADtime":3,"g_trick_buy_CoinTime":3,"g_trick_num":3,)"
+                   R"("g_medal_num":2,"g_challenge_level":2})"},
+      {0, 3, 0, 0, R"({"g_challenge_open":3,"g_trick_buy_ADtime":3,"g_trick_buy_CoinTime":3,"g_medal_num":2,)"
+                   R"("g_challenge_level":2})"},
+      {0, 7, 450, 4, R"({"g_challenge_open":7,"g_challenge_score":450,"g_challenge_rank":4,"g_medal_num":2,)"
+                     R"("g_challenge_level":2})"},
+      {1, 4, 0, 0, R"({"g_challenge_close":4,"g_medal_num":2,"g_challenge_level":2})"},
+      {2, 1, 0, 0, R"({"g_trick_buy_type":1,"g_medal_num":2,"g_challenge_level":2})"},
+      {3, 2, 0, 0, R"({"g_trick_buy_success":2,"g_medal_num":2,"g_challenge_level":2})"},
+      {4, 12, 0, 0, R"({"g_reward_level":12,"g_medal_num":2,"g_challenge_level":2})"},
+      {5, 0, 0, 0, R"({"g_click_go":1,"g_medal_num":2,"g_challenge_level":2})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.want);
+    Orv::CallTrace::Clear();
+    Model().ChallengeAnalytic(c.type, c.event, c.v1, c.v2);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_challenge,"),
+              std::vector<std::string>{std::string("AnalyticInit.OnEvent(g_challenge,") + c.want + ")"});
   }
 }
 

@@ -20,16 +20,7 @@ namespace {
 class HomeScreensRunTest : public TownRunTestFixture {
  protected:
   // From the title's play button to the home screen with nothing in the way.
-  MainUIViewLogic* ToHome() {
-    StartToTitle();
-    LoadingMainViewLogic* title = TitleScreen();
-    if (!title) return nullptr;
-    TapUi(*title->loginBtn);
-    FramesUntil([] { return OpenView<MainUIViewLogic>() != nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
-                60 * 30);
-    Frames(60);
-    return OpenView<MainUIViewLogic>();
-  }
+  MainUIViewLogic* ToHome() { return ToHomeFromTitle(); }
   static std::string TextAt(engine::GameObject* root, const std::string& path) {
     engine::Transform* t = root ? root->transform().Find(path) : nullptr;
     const engine::Text* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;

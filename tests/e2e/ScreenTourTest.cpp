@@ -72,6 +72,19 @@
 #include "results/SuccessViewLogic.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
+#include "challenge/ChallengeGoHomeAlert.h"
+#include "challenge/ChallengeHelpViewLogic.h"
+#include "challenge/ChallengeIconUIViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeSlotLockViewLogic.h"
+#include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/ChallengeUnlockStageViewLogic.h"
+#include "challenge/EnterChallengeAlertViewLogic.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "platform/ABTestManager.h"
+#include "player/LocalizedLang.h"
+#include "engine/text/Strings.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
 #include "shop/PiggyBankShowViewLogic.h"
 #include "shop/RemoveADsGiftViewLogic.h"
@@ -901,6 +914,100 @@ TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
   ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the wrapper";
   Frames(60);
   Visit("results-piggy-bank");
+}
+
+// The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:
+// version 2 opens, the home screen shows its icon with the step and the red point, and its preview,
+// step-unlock and ticket pop-ups open as their openers open them (the ticket pop-up from the top bar's
+// ticket counter, once past the day's videos).
+TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  auto& progress = *models.gameDataModel;
+  progress.gameDataVO->stage = 30;
+  progress.gameDataVO->level_id = 30;
+  ABTestManager::SetChallengeABTestTag(1);
+  ChallengeLevelModel& challenge = *models.challengeLevelModel;
+  challenge.CheckNewChallengeOpen();
+  ASSERT_TRUE(challenge.ChallengeLevelIsOpen()) << "version 2 opens for an eligible player";
+  challenge.ChallengeIsNewOpen = false;  // the stops below open the preview themselves
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeIconUIView_Fixed);
+  Frames(60);
+  auto* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::ChallengeIconUIView_Fixed].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy());
+  EXPECT_EQ(icon->GetComponent<ChallengeIconUIViewLogic>()->TimeText->text, "1/3");
+  Visit("home-challenge-icon");
+
+  auto show = [](auto* dummy, Orv::ViewManager::ViewLayer layer) {
+    using View = std::remove_pointer_t<decltype(dummy)>;
+    Orv::ViewManager::Instance().ShowView<View>(nullptr, layer, true);
+    Frames(60);
+    return Showing<View>();
+  };
+  ChallengePreviewViewLogic* preview = show(static_cast<ChallengePreviewViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(preview, nullptr);
+  Visit("challenge-preview");
+  preview->OnClickClose();
+  Frames(60);
+  challenge.IsUnlockStep = true;
+  ChallengeUnlockStageViewLogic* unlock = show(static_cast<ChallengeUnlockStageViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(unlock, nullptr);
+  Visit("challenge-unlock");
+  unlock->OnClickClose();
+  Frames(60);
+  challenge.challengeLevelVo.adGettimes = challenge.ad_times;
+  Showing<TopUIViewLogic>()->OnClickAddChallengeTicket();
+  Frames(60);
+  ChallengeTicketBuyViewLogic* tickets = Showing<ChallengeTicketBuyViewLogic>();
+  ASSERT_NE(tickets, nullptr) << "the top bar's ticket counter opens the ticket pop-up";
+  Visit("challenge-tickets");
+  tickets->OnClickClose();
+  Frames(60);
+  ChallengeHelpViewLogic* help = show(static_cast<ChallengeHelpViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(help, nullptr);
+  Visit("challenge-help");
+  help->OnClickBackdrop();
+  Frames(60);
+  // The question of the in-level settings' home button, shown here over the home screen.
+  ChallengeGoHomeAlert* goHome = show(static_cast<ChallengeGoHomeAlert*>(nullptr), Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(goHome, nullptr);
+  Visit("challenge-go-home");
+  goHome->OnClickStay();
+  Frames(60);
+  auto lockData = std::make_shared<ChallengeSlotLockViewData>();
+  lockData->itemRewardList = {ItemRewardVO(1001, 50)};
+  lockData->Text = engine::Strings::Replace(LocalizedLang::GetUIValueByKey("challenge_reward_tips"), "{0}", "2");
+  Orv::ViewManager::Instance().ShowView<ChallengeSlotLockViewLogic>(lockData, Orv::ViewManager::ViewLayer::POP, false);
+  Frames(60);
+  ChallengeSlotLockViewLogic* lock = Showing<ChallengeSlotLockViewLogic>();
+  ASSERT_NE(lock, nullptr);
+  Visit("challenge-slot-lock");
+  lock->OnClickClaim();
+  Frames(60);
+
+  // The entry of level 1 with its six rivals and the player far down: the own row pinned at the foot.
+  challenge.SetChallengeScore(1, 1);
+  challenge.LoadDefaultStage();
+  auto row = std::make_shared<GameCsvData>(*challenge.GetChallengeRow(1));
+  Orv::ViewManager::Instance().ShowView<EnterChallengeAlertViewLogic>(EnterChallengeAlertViewLogic::DataForLevel(row, {}),
+                                                                      Orv::ViewManager::ViewLayer::POP, true);
+  Frames(60);
+  EnterChallengeAlertViewLogic* entry = Showing<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->shownList.size(), 7u);
+  EXPECT_TRUE(entry->SelfRankItem->gameObject().activeSelf());
+  Visit("challenge-entry");
+  entry->OnClickClose();
+  Frames(60);
+
+  // A version-1 period with two days left: its icon with the count-down.
+  challenge.challengeLevelVo.isOpen = true;
+  challenge.challengeLevelVo.openTime = Orv::TimeManager::GetTimeStamp(true) - (challenge.challenge_time - 2) * 86400;
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
+  Frames(60);
+  Visit("home-challenge-icon-v1");
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin

@@ -22,6 +22,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "home/MainUIViewLogic.h"
 #include "player/GameDataModel.h"
 #include "story/VxStoryManager.h"
 #include "town/TownModel.h"
@@ -47,6 +48,17 @@ class TownRunTestFixture : public StartUpTest {
     FramesUntil([] { return TitleScreen() && TitleScreen()->loginBtn->activeSelf(); }, 60 * 20);
     ASSERT_NE(TitleScreen(), nullptr);
     ASSERT_NE(OpenView<TownViewLogic>(), nullptr);
+  }
+  // From the title's play button to the home screen with nothing in the way (null when it never shows).
+  MainUIViewLogic* ToHomeFromTitle() {
+    StartToTitle();
+    LoadingMainViewLogic* title = TitleScreen();
+    if (!title) return nullptr;
+    TapUi(*title->loginBtn);
+    FramesUntil([] { return OpenView<MainUIViewLogic>() != nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+                60 * 30);
+    Frames(60);
+    return OpenView<MainUIViewLogic>();
   }
   // The town alone on screen, as after the title.
   static void ShowTown() {

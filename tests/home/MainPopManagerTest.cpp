@@ -3,8 +3,11 @@
 #include "home/MainPopManager.h"
 
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengePreviewViewLogic.h"
 #include "core/GameConst.h"
+#include "core/UserEventType.h"
 #include "home/HomeTest.h"
+#include "support/EventCounter.h"
 #include "home/MainPopModel.h"
 #include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
@@ -166,7 +169,18 @@ TEST_F(MainPopManagerTest, ANewlyOpenedChallengeShowsItsPreviewFirst) {
   EXPECT_EQ(Opened(), (std::vector<std::string>{"ChallengePreviewViewLogic"}));
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(46), 0);
   EXPECT_EQ(Queue().popNum, 0);
+  // The preview is a real pop-up now: the queue waits for it, and its close lets the queue go on.
+  Step(10);
+  auto* preview = Find<ChallengePreviewViewLogic>();
+  ASSERT_NE(preview, nullptr);
   Queue().PopShowUpdate(false);
+  EXPECT_EQ(Opened().back(), "ChallengePreviewViewLogic") << "nothing else while the preview is open";
+  EventCounter goOn(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+  preview->OnClickClose();
+  Step(30);
+  EXPECT_EQ(Find<ChallengePreviewViewLogic>(), nullptr);
+  EXPECT_EQ(goOn.count, 1) << "the close asks the home screen to go on with the queue";
+  Queue().PopShowUpdate(false);  // what the home screen does on that event
   EXPECT_EQ(Opened().back(), "SignInViewLogic");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/ChallengeGoHomeAlert.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/UserDefault.h"
@@ -72,7 +73,9 @@ TEST_F(GameStageSettingViewTest, HomeDoesNothingOnAHolidayLineAndHandsAChallenge
   GameViewLogicData::Instance().m_gameCsvType = GameCSVType::Challenge;
   s->OnClickBackHome();
   EXPECT_FALSE(view->isClickBackHome);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ChallengeGoHomeAlert.Open").size(), 1u);
+  Step(5);
+  EXPECT_NE(dynamic_cast<ChallengeGoHomeAlert*>(Orv::ViewManager::Instance().GetViewLogicList().back().Get()), nullptr)
+      << "the challenge's own question opens";
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_level_end").empty());
   GameViewLogicData::Instance().m_gameCsvType = GameCSVType::MainLine;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "challenge/ChallengeUISuccess.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/GameConst.h"
@@ -342,6 +343,33 @@ TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
   EXPECT_FALSE(view->levelText->gameObject().activeSelf());
   EXPECT_FALSE(view->StarEffectParent->activeSelf());
   EXPECT_EQ(view->Main_p->transform().childCount(), 0u);
+}
+
+TEST_F(SuccessViewTest, AChallengeResultShowsItsScoreAndTheMedalsWon) {
+  LevelGuard guard;
+  SetBoxes(R"({"id":1001,"Count":100,"reward":"1001|50"})");
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  for (int won : {0, 2, 3}) {
+    SCOPED_TRACE(won);
+    auto& stage = *GameViewLogicData::m_Instance().m_stageData;
+    stage.m_challengeScore = 450 + won;
+    stage.m_medalCount = won;
+    SuccessViewLogic* view = Open({});
+    ASSERT_NE(view, nullptr);
+    ChallengeUISuccess* panel = view->m_ChallengeUISuccess.Get();
+    ASSERT_NE(panel, nullptr) << "the challenge panel is placed";
+    EXPECT_EQ(panel->ScoreLabel->text, "Score");
+    EXPECT_EQ(panel->ChallengeScoreText->text, std::to_string(450 + won));
+    ASSERT_TRUE(panel->MedalParent->gameObject().activeSelf()) << "three medal bands: the three-medal row";
+    EXPECT_FALSE(panel->MedalParent_red->gameObject().activeSelf());
+    for (size_t k = 0; k < 3; ++k) {
+      engine::Transform* slot = panel->MedalParent->GetChild(k);
+      EXPECT_EQ(slot->GetChild(0)->gameObject().activeSelf(), static_cast<int>(k) < won) << k;
+      EXPECT_FALSE(slot->GetChild(1)->gameObject().activeSelf());
+    }
+    view->CloseView();
+    Step(5);
+  }
 }
 
 // The home route queues what each feature says a won level earned; features whose models are still

@@ -282,6 +282,32 @@ INSTANTIATE_TEST_SUITE_P(Pages, LevelPackWinTest,
                            return (set.empty() ? std::string("main") : set) + "_" + std::to_string(std::get<1>(info.param));
                          });
 
+// The challenge levels of both files, entered as the challenge line enters them and won by filling
+// every board word.
+TEST_F(LevelPackTest, EveryChallengeLevelCanBeWonByFillingItsWords) {
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+  for (int version : {1, 2}) {
+    const std::string file = "stage_challenge_" + std::to_string(version);
+    CsvDataCached::CachedCsvFile<GameCsvData>(file);
+    CsvDataCached::CachedCsvFile<GamePlayCsvData>("gameplay_challenge_" + std::to_string(version));
+    for (const auto& row : CsvDataCached::GetChallengeCSVDataList(file, version)) {
+      SCOPED_TRACE(file + " " + std::to_string(row->stage));
+      const auto boards = Enter({row}, StageType::Single);
+      ASSERT_EQ(boards.size(), 1u);
+      Plane* p = boards[0];
+      ASSERT_NE(p, nullptr);
+      std::vector<std::string> words;
+      for (const auto& [w, cells] : p->GetPlaneLogicData()->WordList) words.push_back(w);
+      ASSERT_EQ(words.size(), row->RightWordsList.size());
+      for (const auto& w : words) {
+        p->FillWord(w);
+        LandFlight();
+      }
+      EXPECT_TRUE(p->GetPlaneLogicData()->IsWin());
+    }
+  }
+}
+
 TEST_F(LevelPackTest, ChallengeFilesCarryTheirScoresAndLevels) {
   const auto offensive = OffensiveWords();
   GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
@@ -294,6 +320,7 @@ TEST_F(LevelPackTest, ChallengeFilesCarryTheirScoresAndLevels) {
     EXPECT_EQ(scores->GetMedalScoreConfig().size(), version == 1 ? 5u : 6u);
     const auto levels = CsvDataCached::GetChallengeCSVDataList(file, version);
     ASSERT_GE(levels.size(), 20u);
+    EXPECT_EQ(scores->level_id, levels.back()->level_id) << "row 1 names the last challenge level";
     EXPECT_TRUE(CsvDataCached::GetChallengeCSVDataList(file, 3 - version).empty());
     CsvDataCached::CachedCsvFile<GamePlayCsvData>("gameplay_challenge_" + std::to_string(version));
     for (const auto& row : levels) {

@@ -530,9 +530,10 @@ def main_line(rng, lex, suffix, shift):
 
 
 def challenge_files(rng, lex, version):
-    """Challenge version v: the score coefficients on row 1, levels 100001.. of session v."""
+    """Challenge version v: row 1 holds the last level id and the score coefficients; levels 100001..
+    of session v follow."""
     coefficients = "10;5;2;3;1" + (";20" if version > 1 else "")
-    stages = ["1,1,,0,,0,0,,,,,0,0,0,0,0,0,0,0,%s," % coefficients]
+    stages = ["1,%d,,0,,0,0,,,,,0,0,0,0,0,0,0,0,%s," % (CHALLENGES, coefficients)]
     gameplays = []
     used = {}
     for i in range(1, CHALLENGES + 1):

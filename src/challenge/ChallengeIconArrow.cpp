@@ -1,0 +1,49 @@
+#include "challenge/ChallengeIconArrow.h"
+
+#include "boot/res/AssetDatas.h"
+#include "boot/res/ResLoader.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "core/ObjectManager.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "home/MainPopManager.h"
+#include "player/GameDataModel.h"
+#include "player/GameCSVType.h"
+
+void ChallengeIconArrow::OnShown(ChallengeLevelModel& model, engine::Transform* buttonImage, ResLoader* loader) {
+  if (isShowArrow) return;
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const int32_t level = progress ? progress->GetStageId(GameCSVType::MainLine) : 0;
+  if (level < model.challengeLevelVo.LastOpenStageId + 5 || !MainPopManager::Instance().IsShowPopOver()) return;
+  model.challengeLevelVo.LastOpenStageId = level;
+  model.SaveLevelRecord(false);
+  isShowArrow = true;
+  if (!ArrowEffect.Get() && buttonImage) {
+    engine::GameObject& arrow = engine::GameObject::Create(kEffect);
+    auto& rt = arrow.AddComponent<engine::RectTransform>();
+    arrow.transform().SetParent(buttonImage, false);
+    rt.set_sizeDelta({80, 80});
+    auto& img = arrow.AddComponent<engine::Image>();
+    const engine::Sprite* picture =
+        loader && AssetDatas::GetInstance().GetAssetData(kEffect) ? loader->LoadSync<engine::Sprite>(kEffect) : nullptr;
+    img.sprite = picture ? *picture : engine::Sprite(kEffect);
+    img.raycastTarget = false;
+    arrow.transform().set_localPosition(position);
+    arrow.transform().set_localEulerAngles(angles);
+    arrow.transform().set_localScale({0.8f, 0.8f, 1});
+    ArrowEffect = engine::Handle<engine::GameObject>(&arrow);
+  }
+  if (engine::GameObject* a = ArrowEffect.Get()) a->SetActive(false);
+}
+
+void ChallengeIconArrow::Tick() {
+  if (!isShowArrow) return;
+  --ArrowShowTime;
+  if (ArrowShowTime == 3)
+    if (engine::GameObject* a = ArrowEffect.Get()) a->SetActive(true);
+  if (ArrowShowTime <= 0) {
+    ArrowShowTime = kShowSeconds;
+    isShowArrow = false;
+    if (engine::GameObject* a = ArrowEffect.Get()) a->SetActive(false);
+  }
+}

@@ -1,0 +1,154 @@
+// The challenge mode in the running game on a prepared home (tests/e2e/challenge_home.json: the task
+// line's home at stage 65, main-line level 59, one below the level that opens step 2) in a challenge A/B group:
+// arriving home opens version 2 and the queue shows its preview first; its close lets the queue go on;
+// the home screen shows the version-2 icon with its step and red point and the free tickets; passing
+// level 60 unlocks step 2 and the next arrival pops the unlock pop-up; with the clock moved past the
+// reset hour of the next day the tickets are topped up while the program runs; the keys and the server
+// level item hold after a restart.
+#include <gtest/gtest.h>
+
+#include "challenge/ChallengeIconUIViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengePreviewViewLogic.h"
+#include "challenge/ChallengeUnlockStageViewLogic.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "e2e/TownRunTestFixture.h"
+#include "engine/base/Time.h"
+#include "home/MainPopManager.h"
+#include "home/MainUIButtonType.h"
+#include "home/MainUIViewLogic.h"
+#include "engine/store/PlayerPrefs.h"
+#include "platform/ABTestManager.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "server/ServerManager.h"
+#include "ui/IBaseViewCounter.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class ChallengeRunTest : public TownRunTestFixture {
+ protected:
+  MainUIViewLogic* ToHome() { return ToHomeFromTitle(); }
+  // The colour drawn at a UI object's position (plus an offset in design pixels, y up).
+  static engine::Color32 UiPixel(const engine::Texture2D& frame, engine::GameObject& obj, engine::Vector2 offset = {}) {
+    engine::Canvas* c = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = c ? c->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 at = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+    return frame.GetPixel32(static_cast<int>(at.x + offset.x), static_cast<int>(at.y + offset.y));
+  }
+  // What the home screen does when the player arrives from a level: the pop-up list rebuilt with an update.
+  static void Arrive() {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true, false});
+  }
+  static ChallengeLevelModel& Challenge() { return *ObjectManager::GetInstance().challengeLevelModel; }
+  static int Tickets() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1017); }
+  // Closes the counted pop-ups the queue shows (a player's taps on their close buttons) until `done`.
+  template <class F>
+  static void CloseOthersUntil(F done) {
+    for (int i = 0; i < 6 && !done(); ++i) {
+      Frames(60);
+      if (done()) return;
+      auto& list = Orv::ViewManager::Instance().GetViewLogicList();
+      if (list.empty()) return;
+      if (auto* v = list.back().Get(); v && dynamic_cast<Orv::IBaseViewCounter*>(v)) v->CloseView();
+    }
+  }
+};
+
+TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheMainLineAndTheDay) {
+  engine::PlayerPrefs::UseMemory(false);  // the file store, kept over the restart at the end
+  WriteHome(ReadHome("challenge_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ABTestManager::SetChallengeABTestTag(1);
+  ASSERT_EQ(ObjectManager::GetInstance().gameDataModel->GetStageId(GameCSVType::MainLine), 59);
+
+  // The first arrival's own pop-ups (the rating) are dealt with; the group then holds for the next one.
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  Frames(60);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  Arrive();
+  ASSERT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen)
+      << "tag " << ABTestManager::ChallengeABTestTag() << " condition " << Challenge().GetConditionAttain();
+  FramesUntil([] { return OpenView<ChallengePreviewViewLogic>() != nullptr; }, 60 * 5);
+  ChallengePreviewViewLogic* preview = OpenView<ChallengePreviewViewLogic>();
+  if (!preview) {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) ADD_FAILURE() << "open: " << h->gameObject().name();
+    const MainPopManager& q = MainPopManager::Instance();
+    ADD_FAILURE() << "isCanPop " << q.isCanPop << " CanPop " << q.CanPop << " idx " << Orv::ViewManager::Instance().GetOpenViewIdx()
+                  << " scene " << static_cast<int>(q.currentSceneType) << " next " << static_cast<int>(q.PopShowUpdatePopId())
+                  << " new " << Challenge().ChallengeIsNewOpen;
+  }
+  ASSERT_NE(preview, nullptr) << "the preview comes first";
+  EXPECT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen);
+  EXPECT_FALSE(Challenge().ChallengeIsNewOpen) << "the queue took the preview";
+  EXPECT_EQ(Tickets(), Challenge().free_times);
+  Frames(60);
+  TapUi(preview->CloseBtn->gameObject(), 60);
+  EXPECT_EQ(OpenView<ChallengePreviewViewLogic>(), nullptr) << "the close was tapped";
+
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });  // the queue went on
+  Frames(60);
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeIconUIView_Fixed);
+  Frames(30);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ChallengeIconUIView_Fixed].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy())
+      << "the version-2 icon; file " << ObjectManager::GetInstance().gameDataModel->ChallengeFileName() << " rows "
+      << Challenge().HasCsvData() << " open " << Challenge().ChallengeLevelIsOpen() << " icon " << (icon != nullptr);
+  auto* logic = icon->GetComponent<ChallengeIconUIViewLogic>();
+  EXPECT_EQ(logic->TimeText->text, "1/3");
+  EXPECT_TRUE(logic->RedPoint->activeSelf());
+  if (std::shared_ptr<engine::Texture2D> frame = Snapshot()) {
+    const engine::Color32 red = UiPixel(*frame, *logic->RedPoint);
+    EXPECT_TRUE(red.r > 200 && red.g < 110 && red.b < 110) << "the red point is drawn: " << int(red.r) << "," << int(red.g)
+                                                           << "," << int(red.b);
+    const engine::Color32 badge = UiPixel(*frame, logic->BtnImage->gameObject(), {0, 40});
+    EXPECT_TRUE(badge.b > badge.g && badge.r > badge.g) << "the purple badge: " << int(badge.r) << "," << int(badge.g) << ","
+                                                        << int(badge.b);
+  }
+
+  // Level 60 passed: step 2 opens and the next arrival shows its pop-up.
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetViewLogicList().size() <= 2; });
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.gameDataVO->stage = 66;  // level 60
+  progress.gameDataVO->level_id = 60;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE);
+  EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
+  EXPECT_TRUE(Challenge().IsUnlockStep);
+  MainPopManager::Instance().ExitUpdatePopList();  // the visit ended when the level started
+  Arrive();
+  CloseOthersUntil([] { return OpenView<ChallengeUnlockStageViewLogic>() != nullptr; });
+  ASSERT_NE(OpenView<ChallengeUnlockStageViewLogic>(), nullptr) << "the unlock pop-up on the next arrival";
+  EXPECT_FALSE(Challenge().IsUnlockStep);
+
+  // The next day past the reset hour, the program still running: the tickets are topped up.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1017, -Tickets(), EItemChgReason::None, false);
+  ASSERT_EQ(Tickets(), 0);
+  const int64_t due = Challenge().NextResetTime();
+  engine::Clock::SetNowMillis((due + 60) * 1000, false);
+  Frames(90);
+  EXPECT_EQ(Tickets(), Challenge().free_times) << "topped up on the one-second tick";
+
+  // The state holds after a restart: the record and the medal keys, and the server level item.
+  const char* keys[] = {ChallengeLevelModel::kLevelKey, ChallengeLevelModel::kStarKey, ChallengeLevelModel::kRewardKey};
+  std::vector<std::string> before;
+  for (const char* k : keys) before.push_back(engine::PlayerPrefs::GetString(k));
+  const std::string serverItem = ServerManager::Instance().GetServerItem(ChallengeLevelModel::kLevelServerKey).value_or("");
+  EXPECT_EQ(serverItem.substr(0, 4), "2|0|") << "version 2, no level finished yet";
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  StartToTitle();
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(engine::PlayerPrefs::GetString(keys[i]), before[i]) << keys[i];
+  EXPECT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen);
+  EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
+  EXPECT_EQ(ServerManager::Instance().GetServerItem(ChallengeLevelModel::kLevelServerKey).value_or(""), serverItem);
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+}  // namespace
+}  // namespace yelvo::test
