@@ -1,5 +1,6 @@
 #include "core/RegisterGame.h"
 
+#include "activities/RegisterActivities.h"
 #include "boot/RegisterBoot.h"
 #include "core/RegisterCore.h"
 #include "core/RegisterGeneralUtilities.h"
@@ -44,6 +45,7 @@ void RegisterGame() {
   RegisterPlatform();
   RegisterServer();
   RegisterShop();
+  RegisterActivities();
   RegisterTasks();
   RegisterRestaurant();
   RegisterSkins();

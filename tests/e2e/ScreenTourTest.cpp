@@ -91,6 +91,7 @@
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
 namespace {
@@ -475,19 +476,16 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   // With the ice-breaker gift open (its offer opens it as the gift's own feature does) the shop leads
   // with the limited-time cell and its count-down.
   {
-    GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
     const ShopVO* gift = ObjectManager::GetInstance().shopDataModel->GetShopVOById(14);
     ASSERT_NE(gift, nullptr);
-    ice.iceGiftShopVO = *gift;
-    ice.iceGiftOpenState = true;
-    ice.iceOpenTime = engine::Clock::UnixSeconds() - 600;
+    testsupport::SetIceGift(true, *gift, engine::Clock::UnixSeconds() - 600);
     Tap(bar->nodes.GoldNode->gameObject(), 90);
     ASSERT_NE(WaitFor<ShopViewLogic>(), nullptr);
     Frames(60);
     Visit("shop-ice-gift");
     Back(90);
     FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
-    ice.iceGiftOpenState = false;
+    testsupport::SetIceGift(false);
   }
   if (auto* offer = Showing<Orv::AlertViewLogic>()) {
     Visit("shop-leave-offer");
