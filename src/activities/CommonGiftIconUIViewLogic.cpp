@@ -16,7 +16,7 @@ void CommonGiftIconUIViewLogic::SetData(CommonActivityGiftBaseModel* model) {
   }
   activityType = GiftViewSupport::TypeNumber(model->activityTypeId);
   iconPath = IconSprite(activityType);
-  GiftViewSupport::SetSprite(loader, ImageIcon.Get(), iconPath);
+  GiftViewSupport::SetSprite(loader, this, ImageIcon.Get(), iconPath);
   init();
 }
 

@@ -40,9 +40,10 @@ void SetSprite(Orv::BaseViewLogic* view, engine::Image* image, const std::string
   GiftApplySprite(view ? view->Load<engine::Sprite>(sprite) : nullptr, image, sprite);
 }
 
-void SetSprite(ResLoader* loader, engine::Image* image, const std::string& sprite) {
+void SetSprite(ResLoader* loader, Orv::BaseViewLogic* owner, engine::Image* image, const std::string& sprite) {
+  if (!loader) return SetSprite(owner, image, sprite);
   if (!image || sprite.empty()) return;
-  GiftApplySprite(loader ? loader->LoadSync<engine::Sprite>(sprite) : nullptr, image, sprite);
+  GiftApplySprite(loader->LoadSync<engine::Sprite>(sprite), image, sprite);
 }
 
 std::string CountDownText(int64_t seconds) {

@@ -22,7 +22,8 @@ class BaseViewLogic;
 namespace GiftViewSupport {
 
 void SetSprite(Orv::BaseViewLogic* view, engine::Image* image, const std::string& sprite);
-void SetSprite(ResLoader* loader, engine::Image* image, const std::string& sprite);
+// Through the home screen's loader an icon was given, else the icon's own.
+void SetSprite(ResLoader* loader, Orv::BaseViewLogic* owner, engine::Image* image, const std::string& sprite);
 // hh:mm:ss up to two days, then whole days followed by "gift_day" (1) or "gift_days".
 std::string CountDownText(int64_t seconds);
 // The number, then "<size=24>%\n", the "Shop_Off" text and "</size>".

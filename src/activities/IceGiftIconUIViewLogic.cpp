@@ -20,7 +20,7 @@ void IceGiftIconUIViewLogic::init() {
     button->EnableClickSound = false;
   }
   if (specialGiftModel)
-    GiftViewSupport::SetSprite(loader, BtnImage.Get(), IconSprite(specialGiftModel->GetIceQuality(), specialGiftModel->HaveLightning()));
+    GiftViewSupport::SetSprite(loader, this, BtnImage.Get(), IconSprite(specialGiftModel->GetIceQuality(), specialGiftModel->HaveLightning()));
   UpdateCountTimeShow();
 }
 

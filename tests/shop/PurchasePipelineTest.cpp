@@ -425,9 +425,10 @@ TEST_F(PurchasePipelineTest, FreshAndReplayedOrdersReachTheirHooksInOrder) {
   replay.payCallbackData.consumeCache = true;
   Shop().VerifyOrderSuccessCallback(Reply(200, R"({"items":{}})", replay));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
-  // The piggy bank's hook is real and records nothing; its own tests show it acting only on its product.
+  // The piggy bank's and the ice-breaker gift's hooks are real and record nothing; their own tests show
+  // them acting only on their product.
   EXPECT_EQ(CallsContaining(".VerifyOrderCallback("),
-            (std::vector<std::string>{"PuzzlePassModel.VerifyOrderCallback(19)", "GiftOfferModel.VerifyOrderCallback(19)", "TakeawayModel.VerifyOrderCallback(19)",
+            (std::vector<std::string>{"PuzzlePassModel.VerifyOrderCallback(19)", "TakeawayModel.VerifyOrderCallback(19)",
                                       "ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
   EXPECT_EQ(Models().mailModel->activityMails.size(), 1u) << "the replenish mail";
 

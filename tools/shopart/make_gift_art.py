@@ -191,7 +191,8 @@ def anim(clips):
     return {"type": "Animation", "fields": {"clips": ["Anim/Activities/" + c for c in clips], "playAutomatically": False}}
 
 
-def award_item():
+def award_item(at):
+    """The reward cell under `at` (its references are paths from the layout's root)."""
     logic = "CommonGiftAwardItemLogic"
     content = node("contentNode", (-80, 0), (160, 64), None, [
         node("ItemIcon", (24, 0), (48, 48), [img("common_gold_small_new")], anchor=(0, 0.5)),
@@ -204,13 +205,15 @@ def award_item():
         node("SpecialIcon", (-40, 0), (56, 56), [img("ui_commonGift_allItemIcon")]),
         label("SpecialText", (30, 0), (100, 40), 20)], active=False)
     pros = node("ProsNumsNode", (0, -40), (120, 28), None, [label("ProsNumsText", (0, 0), (120, 28), 18)], active=False)
-    fields = {"isFullScene": False, "ItemRewardNode": ref("ItemRewardNode"), "SpecialRewardNode": ref("SpecialRewardNode"),
-              "ProsNumsNode": ref("ProsNumsNode"), "ProsNumsText": ref("ProsNumsNode/ProsNumsText", "Text"),
-              "ItemIcon": ref("ItemRewardNode/contentNode/ItemIcon", "Image"),
-              "ItemText": ref("ItemRewardNode/contentNode/ItemText", "Text"),
-              "SpecialIcon": ref("SpecialRewardNode/SpecialIcon", "Image"), "SpecialText": ref("SpecialRewardNode/SpecialText", "Text"),
-              "SpecialBgLight": ref("SpecialRewardNode/SpecialBgLight"),
-              "contentNode": ref("ItemRewardNode/contentNode", "RectTransform")}
+    base = at + "/rewardItem/"
+    fields = {"isFullScene": False, "ItemRewardNode": ref(base + "ItemRewardNode"), "SpecialRewardNode": ref(base + "SpecialRewardNode"),
+              "ProsNumsNode": ref(base + "ProsNumsNode"), "ProsNumsText": ref(base + "ProsNumsNode/ProsNumsText", "Text"),
+              "ItemIcon": ref(base + "ItemRewardNode/contentNode/ItemIcon", "Image"),
+              "ItemText": ref(base + "ItemRewardNode/contentNode/ItemText", "Text"),
+              "SpecialIcon": ref(base + "SpecialRewardNode/SpecialIcon", "Image"),
+              "SpecialText": ref(base + "SpecialRewardNode/SpecialText", "Text"),
+              "SpecialBgLight": ref(base + "SpecialRewardNode/SpecialBgLight"),
+              "contentNode": ref(base + "ItemRewardNode/contentNode", "RectTransform")}
     cell = node("rewardItem", (0, 0), (160, 64), [{"type": logic, "fields": fields}], [item_node, special, pros], active=False)
     return cell
 
@@ -243,7 +246,7 @@ def common_gift_view():
                                                                                 row("rewardListProp", (0, -36))], active=False),
         node("OneRowRewardNode", (0, -130), (560, 150), [img("ui_gift_row_bg")], [row("rewardListOneCoin", (0, 20)),
                                                                                 row("rewardListOneProp", (0, -40))], active=False),
-        award_item(),
+        award_item("ContentBg"),
         ani_btn("BuyButton", (0, -290), (280, 90), "ui_gift_btn_buy", logic, "OnClickBuyBtn", "BuyText", 36),
         materials,
     ])
