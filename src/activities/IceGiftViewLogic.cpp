@@ -53,6 +53,10 @@ void IceGiftViewLogic::OnEnter() {
   listening_ = true;
 }
 
+void IceGiftViewLogic::SetLocalization(int, const engine::EventData&) {
+  if (engine::Text* t = TextBubble.Get()) t->text = LocalizedLang::GetUIValueByKey("gift_bubble");
+}
+
 void IceGiftViewLogic::UpdateView() {
   const GiftOfferModel& ice = IceModel();
   const bool low = ice.GetIceQuality() == 1;

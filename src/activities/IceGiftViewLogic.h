@@ -44,6 +44,7 @@ class IceGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimati
 
   void OnEnter() override;
   void OnExit() override;
+  void SetLocalization(int tag, const engine::EventData& data) override;
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override;

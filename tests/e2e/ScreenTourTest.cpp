@@ -92,6 +92,13 @@
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "support/IceGiftSetup.h"
+#include "activities/CommonGiftViewLogic.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/CommonStrategyGiftViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -881,6 +888,88 @@ TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
   ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the wrapper";
   Frames(60);
   Visit("results-piggy-bank");
+}
+
+// The gift offers: the pack, strategy and ice-breaker icons on the home screen with their count-downs,
+// then each offer view as its icon opens it (the coin and mega packs, the gold and gem strategy offers,
+// the ice-breaker's first and second offers).
+TEST_F(ScreenTourTest, TheGiftOffers) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  ShopDataMode& shop = *models.shopDataModel;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  auto onSale = [&](CommonActivityGiftBaseModel& model, int productId) {
+    const ShopVO* product = shop.GetShopVOById(productId);
+    ASSERT_NE(product, nullptr) << productId;
+    model.curComGiftProduct = *product;
+    model.activityDataVo.activitySoleId = model.isLocalData ? "-" + std::to_string(productId) : "tour-" + std::to_string(productId);
+    model.activityDataVo.beginTime = now;
+    model.activityDataVo.endTime = now + product->timer;
+    model.activityDataVo.countdown = model.activityDataVo.showCountDown = 1;
+    model.activityStatus = ActivityStatus::DEFAULE_PARAM;
+  };
+  auto offSale = [](CommonActivityGiftBaseModel& model) {
+    model.activityDataVo = ActivityDataVO();
+    model.activityStatus = ActivityStatus::NONE;
+    model.curComGiftProduct.reset();
+  };
+  onSale(*models.commonGoldGiftModel, 21);
+  onSale(*models.commonStrategyGiftGoldModel, 100);
+  onSale(*models.commonStrategyGiftDiamondModel, 200);
+  testsupport::SetIceGift(true, *shop.GetShopVOById(61), now - 600);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  Visit("home-gift-icons");
+
+  auto openPack = [&](CommonActivityGiftBaseModel& model, const char* stop) {
+    auto data = std::make_shared<CommonGiftViewData>();
+    data->dataModel = &model;
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<CommonGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(60);
+    CommonGiftViewLogic* view = Showing<CommonGiftViewLogic>();
+    ASSERT_NE(view, nullptr) << stop;
+    Visit(stop);
+    view->OnClickCloseBtn();
+    Frames(60);
+  };
+  openPack(*models.commonGoldGiftModel, "gift-pack-coin");
+  offSale(*models.commonGoldGiftModel);
+  onSale(*models.commonMixtureGiftModel, 24);
+  openPack(*models.commonMixtureGiftModel, "gift-pack-mega");
+  offSale(*models.commonMixtureGiftModel);
+
+  for (auto [model, stop] : {std::pair<CommonActivityGiftBaseModel*, const char*>{models.commonStrategyGiftGoldModel.get(), "gift-strategy-gold"},
+                             std::pair<CommonActivityGiftBaseModel*, const char*>{models.commonStrategyGiftDiamondModel.get(), "gift-strategy-gem"}}) {
+    auto data = std::make_shared<CommonStrategyGiftViewData>();
+    data->dataModel = model;
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<CommonStrategyGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(90);
+    CommonStrategyGiftViewLogic* view = Showing<CommonStrategyGiftViewLogic>();
+    ASSERT_NE(view, nullptr) << stop;
+    Visit(stop);
+    view->OnClickCloseBtn();
+    Frames(60);
+  }
+
+  for (auto [product, stop] : {std::pair{61, "gift-ice"}, std::pair{62, "gift-ice-special"}}) {
+    testsupport::SetIceGift(true, *shop.GetShopVOById(product), now - 600);
+    auto data = std::make_shared<IceGiftViewData>();
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(90);
+    IceGiftViewLogic* view = Showing<IceGiftViewLogic>();
+    ASSERT_NE(view, nullptr) << stop;
+    Visit(stop);
+    view->OnCloseClick();
+    Frames(60);
+  }
+  testsupport::SetIceGift(false);
+  offSale(*models.commonStrategyGiftGoldModel);
+  offSale(*models.commonStrategyGiftDiamondModel);
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin

@@ -320,11 +320,11 @@ def strategy_gift_view():
 def ice_reward_item():
     fields = {"isFullScene": False, "RewardText": ref("RewardText", "Text"), "RewardItemText": ref("RewardItemText", "Text"),
               "RewardIcon": ref("RewardIcon", "Image")}
-    return {"name": "IceRewardItem", "layer": "UI", "rect": shop.rect((0, 0), (150, 70)),
+    return {"name": "IceRewardItem", "layer": "UI", "rect": shop.rect((0, 0), (190, 70)),
             "components": [{"type": "IceRewardItem", "fields": fields}],
-            "children": [node("RewardIcon", (-40, 0), (56, 56), [img("icon_coin")]),
-                         node("RewardText", (34, 0), (100, 50), [shop.txt(32, INK, 3)], pivot=(0.5, 0.5)),
-                         node("RewardItemText", (34, 0), (100, 50), [shop.txt(28, "#2D5A8CFF", 3)])]}
+            "children": [node("RewardIcon", (-50, 0), (56, 56), [img("icon_coin")]),
+                         node("RewardText", (60, 0), (120, 50), [shop.txt(32, INK, 3)]),
+                         node("RewardItemText", (60, 0), (120, 50), [shop.txt(28, "#2D5A8CFF", 3)])]}
 
 
 def ice_gift_view():
