@@ -15,7 +15,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
-#include "e2e/TownRunTestFixture.h"
+#include "e2e/StoreRunTestFixture.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/net/WebRequest.h"
@@ -35,49 +35,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class GiftRunTest : public TownRunTestFixture {
+class GiftRunTest : public StoreRunTestFixture {
  protected:
-  void SetUp() override {
-    TownRunTestFixture::SetUp();
-    ::setenv("YELVO_AUDIO", "off", 1);
-    testsupport::GameServerProcess::Options options;
-    options.extraArgs = {"--test-hooks", "--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/gift_seed.json"};
-    ASSERT_TRUE(server_.Start(options)) << server_.LastError();
-    SetAddresses();
-  }
-  void SetAddresses() {
-    engine::Settings::Set("server_url", server_.BaseUrl() + "/");
-    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
-    for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
-    engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
-  }
-  void TearDown() override {
-    server_.Stop();
-    engine::Settings::Reset();
-    TownRunTestFixture::TearDown();
-  }
-  template <class F>
-  static bool Wait(F done, int frames = 60 * 20) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
-  template <class T>
-  static T* Showing() {
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy()) return v;
-    return nullptr;
-  }
-  MainUIViewLogic* ToHomeLoggedIn() {
-    StartToTitle();
-    if (!TitleScreen()) return nullptr;
-    TapUi(*TitleScreen()->loginBtn, 1);
-    Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 40);
-    EXPECT_TRUE(Wait([] { return ServerManager::Instance().isLoginSuccess; })) << "logged in to the stand-in server";
-    Frames(60);
-    return Showing<MainUIViewLogic>();
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/gift_seed.json"};
   }
   // The home queue may have shown the pack's offer by itself: closed, so that the icon opens it.
   static void CloseQueuedOffer() {
@@ -96,7 +57,6 @@ class GiftRunTest : public TownRunTestFixture {
     Json doc = Json::parse(r->Text(), nullptr, false);
     return doc.is_discarded() ? Json() : doc;
   }
-  testsupport::GameServerProcess server_;
 };
 
 TEST_F(GiftRunTest, AListedCoinPackIsShownBoughtThroughTheStoreAndClosedOnTheServer) {
@@ -122,18 +82,18 @@ TEST_F(GiftRunTest, AListedCoinPackIsShownBoughtThroughTheStoreAndClosedOnTheSer
   Wait([&] { return iconLogic->TextTime->text != countDown; }, 60 * 3);
   EXPECT_NE(iconLogic->TextTime->text, countDown) << "it counts down";
 
-  TapUi(*icon, 60);
+  Tap(*icon, 60);
   CommonGiftViewLogic* offer = Showing<CommonGiftViewLogic>();
   ASSERT_NE(offer, nullptr) << "the icon opens the pack's offer";
   EXPECT_EQ(offer->Data->state, 2);
   const int before = Coins();
   ASSERT_TRUE(offer->BuyButton.Get());
-  TapUi(*offer->BuyButton, 1);
+  Tap(*offer->BuyButton, 1);
   ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 30)) << "the store and the server completed";
   Frames(90);
   auto* rewards = Showing<CommonReceiveRewardsViewLogic>();
   ASSERT_TRUE(rewards && rewards->btnClam.Get());
-  TapUi(rewards->btnClam->gameObject(), 120);
+  Tap(rewards->btnClam->gameObject(), 120);
   EXPECT_EQ(Coins(), before + 2500) << "the pack's coins";
   EXPECT_TRUE(TestStoreBridge::OpenOrders().empty()) << "the order was consumed";
   EXPECT_EQ(Showing<CommonGiftViewLogic>(), nullptr) << "the bought offer closed";
