@@ -1,8 +1,6 @@
-// The whole game selling a gift pack the stand-in server lists: a home logs in while the server lists a
-// coin pack (and a gem pack whose time is over); the home screen shows the pack's icon with its
-// count-down; the icon is tapped through the input queue, the offer opens, its buy button is tapped, the
-// desktop store completes and the server verifies, the reward screen pays; the icon goes and the server
-// has the pack's close; after a restart the pack stays off.
+// The whole game with the gift offers against the stand-in server: a listed coin pack shown, bought
+// through the desktop store and closed on the server; the ice-breaker's first offer popping up in an
+// early level and counting down at home; the offers drawn headless, checked at known pixels.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +10,14 @@
 #include "activities/CommonGiftIconUIViewLogic.h"
 #include "activities/CommonGiftViewLogic.h"
 #include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/CommonStrategyGiftViewLogic.h"
+#include "activities/GiftOfferModel.h"
+#include "activities/IceGiftIconUIViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "player/GameDataModel.h"
+#include "story/tutorial/GuideManager.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
@@ -48,6 +54,7 @@ class GiftRunTest : public StoreRunTestFixture {
         Frames(60);
       }
   }
+  static bool Blue(engine::Color32 c) { return c.b > c.r + 30; }
   static CommonGoldGiftModel& Pack() { return *ObjectManager::GetInstance().commonGoldGiftModel; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   Json Listed() {
@@ -88,6 +95,12 @@ TEST_F(GiftRunTest, AListedCoinPackIsShownBoughtThroughTheStoreAndClosedOnTheSer
   EXPECT_EQ(offer->Data->state, 2);
   const int before = Coins();
   ASSERT_TRUE(offer->BuyButton.Get());
+  Frames(30);
+  // The offer as drawn: the coin pack's blue picture backdrop and its green buy button.
+  if (auto frame = Picture()) {
+    EXPECT_TRUE(Green(ColourAt(*frame, *offer->BuyButton, -100, -18)));
+    EXPECT_TRUE(Blue(ColourAt(*frame, offer->ContentIconBg->gameObject(), -100, 0)));
+  }
   Tap(*offer->BuyButton, 1);
   ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 30)) << "the store and the server completed";
   Frames(90);
@@ -110,6 +123,87 @@ TEST_F(GiftRunTest, AListedCoinPackIsShownBoughtThroughTheStoreAndClosedOnTheSer
   Frames(120);
   EXPECT_FALSE(Pack().JudgeCommonGiftSysOpen(0)) << "after a restart the pack stays off";
   EXPECT_EQ(Showing<CommonGiftViewLogic>(), nullptr);
+}
+
+// A player whose first levels' guides are done plays an early level with few coins and does not touch
+// the screen for the idle time: the ice-breaker's first offer pops up in the level; after a restart the
+// home screen shows its icon counting down.
+TEST_F(GiftRunTest, TheIceBreakerOfferOpensInAnEarlyLevelAndCountsDownAtHome) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  CloseQueuedOffer();
+  ObjectManager& models = ObjectManager::GetInstance();
+  GiftOfferModel& ice = *models.giftOfferModel;
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  ItemVO few;
+  few.id = 1001;
+  few.num = 50;
+  models.itemDataModel->itemMap.insert_or_assign(1001, few);
+  ASSERT_TRUE(ice.IsCheckIceGift()) << "never offered, a usable shop, offers for the player's tag";
+  models.gameDataModel->DoPlayStageLogic();
+  ASSERT_TRUE(Wait([] { return Showing<GameUIViewLogic>() != nullptr; }, 60 * 20)) << "the level opens";
+  const int32_t level = models.gameDataModel->GetStageId(GameCSVType::MainLine);
+  ASSERT_GE(level, ice.minLevelLimit);
+  ASSERT_LE(level, ice.maxLevelLimit);
+  Frames(60 * (ice.timeLimit - 2));
+  EXPECT_EQ(Showing<IceGiftViewLogic>(), nullptr) << "not before the idle time";
+  ASSERT_TRUE(Wait([] { return Showing<IceGiftViewLogic>() != nullptr; }, 60 * 10)) << "the offer pops up in the level";
+  IceGiftViewLogic* offer = Showing<IceGiftViewLogic>();
+  EXPECT_EQ(offer->Data->state, 0);
+  EXPECT_TRUE(ice.iceSpecialGiftVO.isOpen);
+  EXPECT_EQ(ice.iceSpecialGiftVO.giftIndex, 1);
+  ASSERT_TRUE(ice.iceGiftShopVO.has_value());
+  EXPECT_EQ(ice.iceGiftShopVO->id % 1000, 61) << "the default tag's first offer";
+  EXPECT_NE(offer->countDownTimeText->text.find(':'), std::string::npos);
+  Frames(30);
+  // The pop-up as drawn over the level: its icy backdrop and green buy button.
+  if (auto frame = Picture()) {
+    EXPECT_TRUE(Blue(ColourAt(*frame, offer->ContentBg->gameObject(), -260, 0)));
+    EXPECT_TRUE(Green(ColourAt(*frame, offer->BuyText->transform().parent()->gameObject(), -100, -18)));
+  }
+  offer->OnCloseClick();
+  Frames(60);
+
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  for (int i = 0; i < 3; ++i)
+    if (auto* popped = Showing<IceGiftViewLogic>()) {
+      popped->OnCloseClick();
+      Frames(60);
+    }
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::IceGiftIconUIView_Right].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy()) << "the running offer's icon is on the home screen";
+  auto* iconLogic = icon->GetComponent<IceGiftIconUIViewLogic>();
+  ASSERT_NE(iconLogic, nullptr);
+  const std::string countDown = iconLogic->TextTime->text;
+  EXPECT_NE(countDown.find(':'), std::string::npos) << countDown;
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + 61 * 1000, false);
+  Wait([&] { return iconLogic->TextTime->text != countDown; }, 60 * 3);
+  EXPECT_NE(iconLogic->TextTime->text, countDown) << "it counts down";
+
+  // The gold strategy offer, started as the gift groups start it, drawn in its warm looks.
+  CommonActivityGiftBaseModel& gold = *ObjectManager::GetInstance().commonStrategyGiftGoldModel;  // the restarted game's
+  ASSERT_TRUE(gold.InitStrategyGiftLocalData()) << "the player's tag has a gold strategy product";
+  auto data = std::make_shared<CommonStrategyGiftViewData>();
+  data->dataModel = &gold;
+  data->state = 2;
+  Orv::ViewManager::Instance().ShowView<CommonStrategyGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  ASSERT_TRUE(Wait([] { return Showing<CommonStrategyGiftViewLogic>() != nullptr; }, 60 * 3));
+  Frames(60);
+  CommonStrategyGiftViewLogic* strategy = Showing<CommonStrategyGiftViewLogic>();
+  EXPECT_EQ(strategy->LabRewardNum->text, "1500");
+  if (auto frame = Picture()) {
+    const engine::Color32 board = ColourAt(*frame, strategy->ImgBoardContent->gameObject(), -200, -120);
+    EXPECT_TRUE(board.r > board.b + 40) << int(board.r) << "," << int(board.g) << "," << int(board.b);
+    EXPECT_TRUE(Green(ColourAt(*frame, strategy->BuyBtnLab->transform().parent()->gameObject(), -100, -18)));
+  }
 }
 
 }  // namespace

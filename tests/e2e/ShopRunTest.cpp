@@ -56,22 +56,6 @@ using Json = nlohmann::ordered_json;
 
 class ShopRunTest : public StoreRunTestFixture {
  protected:
-  // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
-  // centre moved by (dx, dy) screen pixels.
-  static std::shared_ptr<engine::Texture2D> Picture() {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return nullptr;
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  }
-  static engine::Color32 ColourAt(const engine::Texture2D& frame, const engine::GameObject& obj, float dx, float dy) {
-    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
-    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
-    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
-    return frame.GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y + dy));
-  }
-  static bool Green(engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
   static bool Peach(engine::Color32 c) { return c.r > 200 && c.r > c.g && c.g > c.b; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   static std::string DeviceId() { return SDKManager::Instance().nativeManager->GetDeviceID(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The whole game against the stand-in server with its test hooks (and the test's extra arguments, such as
 // an activity seed): every other address a closed loopback port, again after a restart; frames with the
-// network given its time; the open views; the start to a logged-in home.
+// network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "e2e/TownRunTestFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/app/Settings.h"
 #include "home/MainUIViewLogic.h"
 #include "server/ServerManager.h"
@@ -68,6 +73,22 @@ class StoreRunTestFixture : public TownRunTestFixture {
     Frames(60);
     return Showing<MainUIViewLogic>();
   }
+  // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
+  // centre moved by (dx, dy) screen pixels.
+  static std::shared_ptr<engine::Texture2D> Picture() {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  }
+  static engine::Color32 ColourAt(const engine::Texture2D& frame, const engine::GameObject& obj, float dx, float dy) {
+    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+    return frame.GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y + dy));
+  }
+  static bool Green(engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
   testsupport::GameServerProcess server_;
 };
 
