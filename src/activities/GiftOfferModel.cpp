@@ -4,6 +4,7 @@
 
 #include "activities/FurnitureGiftViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
+#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -63,6 +64,7 @@ GiftOfferModel::~GiftOfferModel() {
 }
 
 void GiftOfferModel::InitModel() {
+  Orv::CallTrace::Record("GiftOfferModel.InitModel");
   iceShopVos = GetIceShopVos();
   iceSpecialGiftVO = SpecialGiftVO();
   iceGiftShopVO.reset();

@@ -20,7 +20,12 @@
 #include "activities/IceRewardItem.h"
 #include "core/UserEventType.h"
 #include "engine/scene/Layout.h"
+#include "home/MainPopCheckData.h"
+#include "home/MainPopManager.h"
 #include "home/MainPopModel.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Time.h"
+#include "story/tutorial/GuideManager.h"
 #include "player/LocalizedLang.h"
 #include "shop/OfferViewSupport.h"
 #include "shop/PayEventData.h"
@@ -295,7 +300,70 @@ TEST_F(GiftViewsTest, ThePackIconCountsDownHidesOffSaleAndOpensItsView) {
   engine::DestroyImmediate(&icon);
 }
 
+TEST_F(GiftViewsTest, TheQueuesOpenersHandTheViewsTheirModelAndTheEntrysState) {
+  OnSale(*Models().commonMixtureGiftModel, 24);
+  OnSale(*Models().commonStrategyGiftDiamondModel, 200);
+  testsupport::SetIceGift(true, *Shop().GetShopVOById(61), kNowSeconds);
+  MainPopCheckData pack(MainPopId::COMMON_MIXTURE_GIFT);
+  pack.state = 1;
+  ASSERT_TRUE(Queue().OpenPopView(pack));
+  Step(5);
+  auto* packView = Find<CommonGiftViewLogic>();
+  ASSERT_NE(packView, nullptr);
+  EXPECT_EQ(packView->dataModel, Models().commonMixtureGiftModel.get());
+  EXPECT_EQ(packView->Data->state, 1);
+  packView->OnClickCloseBtn();
+  MainPopCheckData strategy(MainPopId::PREFERENTIAL_GIFT_GEM);
+  strategy.state = 1;
+  ASSERT_TRUE(Queue().OpenPopView(strategy));
+  Step(5);
+  auto* strategyView = Find<CommonStrategyGiftViewLogic>();
+  ASSERT_NE(strategyView, nullptr);
+  EXPECT_EQ(strategyView->dataModel, Models().commonStrategyGiftDiamondModel.get());
+  strategyView->OnClickCloseBtn();
+  MainPopCheckData ice(MainPopId::ICE_GIFT);
+  ice.state = 3;
+  ASSERT_TRUE(Queue().OpenPopView(ice));
+  Step(5);
+  auto* iceView = Find<IceGiftViewLogic>();
+  ASSERT_NE(iceView, nullptr);
+  EXPECT_EQ(iceView->Data->state, 3);
+}
+
+TEST_F(GiftViewsTest, AMissingClipCompletesItsStepAtOnce) {
+  OnSale(*Models().commonStrategyGiftGoldModel, 100);
+  auto* view = Open<CommonStrategyGiftViewLogic, CommonStrategyGiftViewData>(Models().commonStrategyGiftGoldModel.get());
+  ASSERT_NE(view, nullptr);
+  engine::DestroyImmediate(view->gameObject().GetComponent<engine::Animation>());
+  bool entered = false, left = false;
+  view->EnterAnimation(engine::Action::Forever([&] { entered = true; }));
+  EXPECT_TRUE(entered);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the touch mask is off again";
+  view->ExitAnimation(engine::Action::Forever([&] { left = true; }));
+  EXPECT_TRUE(left);
+}
+
 // ---- the ice-breaker pop-up and icon
+
+TEST_F(GiftViewsTest, TheIcePopUpClosesTheOfferWhenItsTimeIsOverAndMarksTheGuidesDue) {
+  GiftOfferModel& ice = *Models().giftOfferModel;
+  const ShopVO offer = *Shop().GetShopVOById(61);
+  testsupport::SetIceGift(true, offer, kNowSeconds - offer.timer + 1);
+  GuideManager::Instance().HasOpenGuide = false;
+  EventCounter next(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+  Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(std::make_shared<IceGiftViewData>(), Orv::ViewManager::ViewLayer::NORMAL, true);
+  Step(5);
+  ASSERT_NE(Find<IceGiftViewLogic>(), nullptr);
+  engine::Clock::SetNowMillis((kNowSeconds + 2) * 1000, false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  Step(30);
+  EXPECT_EQ(Find<IceGiftViewLogic>(), nullptr);
+  EXPECT_FALSE(ice.iceSpecialGiftVO.isOpen);
+  EXPECT_EQ(next.count, 1);
+  EXPECT_EQ(GuideManager::Instance().HasOpenGuide, !GuideManager::Instance().mGuideModel.IsFinish("Guide_10_001"))
+      << "its close marks a guide due while the tenth level's first guide is not finished";
+  GuideManager::Instance().HasOpenGuide = false;
+}
 
 TEST_F(GiftViewsTest, TheIcePopUpTakesTheLooksOfItsQualityAndLightning) {
   struct Case {
