@@ -304,7 +304,7 @@ class ScreenTourTest : public TownRunTestFixture {
   // The home queue's pop-ups of this visit, each visited (as "home-queue-<name>") and closed by its
   // close button; the home screen then.
   void TakeHomeQueue() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
       if (auto* login = Showing<FacebookLoginViewLogic>()) {
         if (!queueSeen_.count("facebook-login")) Visit("home-queue-facebook-login");
         queueSeen_.insert("facebook-login");
@@ -316,6 +316,20 @@ class ScreenTourTest : public TownRunTestFixture {
         if (!queueSeen_.count("rating")) Visit("home-queue-rating");
         queueSeen_.insert("rating");
         ASSERT_TRUE(TapNamed(rating->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      // A player past the ice-breaker's opening level is offered its first offer.
+      if (auto* ice = Showing<IceGiftViewLogic>()) {
+        if (!queueSeen_.count("ice-gift")) Visit("home-queue-ice-gift");
+        queueSeen_.insert("ice-gift");
+        ASSERT_TRUE(TapNamed(ice->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      // A player short of gems or coins is offered a strategy gift (the gift groups switch it on).
+      if (auto* strategy = Showing<CommonStrategyGiftViewLogic>()) {
+        if (!queueSeen_.count("strategy-gift")) Visit("home-queue-strategy-gift");
+        queueSeen_.insert("strategy-gift");
+        ASSERT_TRUE(TapNamed(strategy->gameObject(), "CloseBtn", 90));
         continue;
       }
       break;
