@@ -317,10 +317,13 @@ def strategy_gift_view():
             "children": [grey(), content]}
 
 
-def ice_reward_item():
-    fields = {"isFullScene": False, "RewardText": ref("RewardText", "Text"), "RewardItemText": ref("RewardItemText", "Text"),
-              "RewardIcon": ref("RewardIcon", "Image")}
-    return {"name": "IceRewardItem", "layer": "UI", "rect": shop.rect((0, 0), (190, 70)),
+def ice_reward_item(at=""):
+    """The reward line: the asset "IceRewardItem", or its copy inside the pop-up at `at` (the references
+    are paths from the layout's root)."""
+    base = at + "/" if at else ""
+    fields = {"isFullScene": False, "RewardText": ref(base + "RewardText", "Text"),
+              "RewardItemText": ref(base + "RewardItemText", "Text"), "RewardIcon": ref(base + "RewardIcon", "Image")}
+    return {"name": at.rsplit("/", 1)[-1] if at else "IceRewardItem", "layer": "UI", "rect": shop.rect((0, 0), (190, 70)),
             "components": [{"type": "IceRewardItem", "fields": fields}],
             "children": [node("RewardIcon", (-50, 0), (56, 56), [img("icon_coin")]),
                          node("RewardText", (60, 0), (120, 50), [shop.txt(32, INK, 3)]),
@@ -355,6 +358,10 @@ def ice_gift_view():
         ani_btn("BuyBtn", (0, -310), (280, 90), "ui_gift_btn_buy", logic, "OnClickBuyBtn", "BuyText", 36),
     ])
     content["children"][1]["components"][0] = img("Ice_Close", raycast=True)
+    line = ice_reward_item("ContentBg/rewardItemGo")
+    del line["layer"]
+    line["active"] = False
+    content["children"].append(line)
     fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"), "ContentBg": ref("ContentBg", "RectTransform"),
               "TitleImage": ref(base + "TitleImage", "Image"), "TitleText": ref(base + "TitleImage/TitleText", "Text"),
               "HightTitleText": ref(base + "TitleImage/HightTitleText", "Text"), "CloseBtn": ref(base + "CloseBtn"),
@@ -364,7 +371,8 @@ def ice_gift_view():
               "TextOldPrice": ref(base + "TextOldPrice", "Text"),
               "countDownTimeText": ref(base + "countDownBg/countDownTimeText", "Text"),
               "rewardContentGold": ref(base + "rewardBgGold/rewardContentGold", "RectTransform"),
-              "rewardContentItem": ref(base + "rewardBgItem/rewardContentItem", "RectTransform")}
+              "rewardContentItem": ref(base + "rewardBgItem/rewardContentItem", "RectTransform"),
+              "rewardItemGo": ref(base + "rewardItemGo")}
     return {"name": "IceGiftView", "layer": "UI",
             "components": [{"type": logic, "fields": fields},
                            anim(["IceGiftView_begin_ani", "IceGiftView_idle_ani", "IceGiftView_over_ani"])],
