@@ -2,14 +2,26 @@
 
 #include <cstdlib>
 
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
 #include "core/CallTrace.h"
+#include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/text/Utf8.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"
+#include "player/GameDataModel.h"
+#include "shop/PayEventData.h"
+#include "shop/ProductModel.h"
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
+#include "story/tutorial/GuideManager.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -27,11 +39,148 @@ std::string IcePlayerTag() {
   return tags ? engine::Utf8::ToLower(tags->GetUserTag()) : std::string();
 }
 
+int32_t IceLevelId() {
+  GameDataModel* game = ObjectManager::GetInstance().gameDataModel.get();
+  return game ? game->GetStageId(GameCSVType::MainLine) : 0;
+}
+
+bool IceServerShopUsable() { return ProductModel::Instance().canUseServerShop; }
+
 }  // namespace
+
+GiftOfferModel::GiftOfferModel() {
+  Orv::EventManager::Instance().AddEventListener(UserEventType::OPEN_RECEIVE_REWARD,
+                                                 engine::Bind(this, &GiftOfferModel::OnPurchaseComplete));
+}
+
+GiftOfferModel::~GiftOfferModel() {
+  // Models live for the run; this only matters when tests tear the registry down before the bus.
+  if (!engine::Singleton<Orv::EventManager>::Exists()) return;
+  Orv::EventManager& bus = Orv::EventManager::Instance();
+  bus.RemoveEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &GiftOfferModel::OnPurchaseComplete));
+  if (shopListening_)
+    bus.RemoveEventListener(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST,
+                            engine::Bind(this, &GiftOfferModel::UpdateIceSpecialGiftVO));
+}
 
 void GiftOfferModel::InitModel() {
   Orv::CallTrace::Record("GiftOfferModel.InitModel");
+  iceShopVos = GetIceShopVos();
+  iceSpecialGiftVO = SpecialGiftVO();
+  iceGiftShopVO.reset();
+  isReachOpening = false;
+  const std::optional<std::string> saved = GetItem(std::string(userIceSpecialGiftKey));
+  if (saved && !saved->empty() && !iceSpecialGiftVO.FromJsonOverwrite(*saved)) {
+    engine::Debug::LogError(std::string("GiftOfferModel: the saved record ") + userIceSpecialGiftKey +
+                            " is not readable; the ice-breaker chain starts again");
+    iceSpecialGiftVO = SpecialGiftVO();
+  }
+  if (!shopListening_) {
+    Orv::EventManager::Instance().AddEventListener(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST,
+                                                   engine::Bind(this, &GiftOfferModel::UpdateIceSpecialGiftVO));
+    shopListening_ = true;
+  }
+  UpdateIceSpecialGiftVO(0, {});
   ReadIceConfig();
+}
+
+void GiftOfferModel::UpdateIceSpecialGiftVO(int, const engine::EventData&) {
+  ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get();
+  if (!shop) return;
+  shop->ResetReload();
+  iceShopVos = GetIceShopVos();
+  if (iceSpecialGiftVO.giftId <= 0) return;
+  const ShopVO* found = shop->GetShopVOById(iceSpecialGiftVO.giftId);
+  if (found) iceGiftShopVO = *found;
+  else iceGiftShopVO.reset();
+}
+
+void GiftOfferModel::SaveIceData() { SaveItem(std::string(userIceSpecialGiftKey), iceSpecialGiftVO.ToJson()); }
+
+bool GiftOfferModel::GetReachOpening() const { return IceLevelId() >= maxLevelLimit; }
+
+bool GiftOfferModel::GetIceCanOpen() const {
+  if (!IceServerShopUsable() || iceShopVos.empty() || iceSpecialGiftVO.isEnd) return false;
+  if (iceSpecialGiftVO.isOpen) return true;
+  if (!isReachOpening) isReachOpening = GetReachOpening();
+  return isReachOpening && IceLevelId() >= levelSpacing + iceSpecialGiftVO.LastOverLevel;
+}
+
+bool GiftOfferModel::IsCheckIceGift() const {
+  const GuideManager& guides = GuideManager::Instance();
+  return IceServerShopUsable() && !iceSpecialGiftVO.isEnd && !iceSpecialGiftVO.isOpen && iceSpecialGiftVO.giftIndex == 0 &&
+         !guides.HasOpenGuide && !guides.IsPlayGuide() && !iceShopVos.empty();
+}
+
+bool GiftOfferModel::IceMayOpen() const {
+  return IceServerShopUsable() && !iceShopVos.empty() && !iceSpecialGiftVO.isEnd && !iceSpecialGiftVO.isOpen;
+}
+
+void GiftOfferModel::StartOffer(const ShopVO& product, int32_t order) {
+  iceSpecialGiftVO.isOpen = true;
+  iceSpecialGiftVO.openTime = Orv::TimeManager::GetTimeStamp(true);
+  iceSpecialGiftVO.giftIndex = order;
+  iceGiftShopVO = product;
+  iceSpecialGiftVO.giftId = NeutralGiftId(product);
+  SaveIceData();
+}
+
+void GiftOfferModel::OpenIceView() {
+  if (!IceMayOpen() || iceSpecialGiftVO.giftIndex != 0 || GetIceMaxIndex() < 1) return;
+  const std::optional<ShopVO> first = GetIceShopVo(1);
+  if (!first) return;
+  StartOffer(*first, 1);
+  auto data = std::make_shared<IceGiftViewData>();
+  data->state = 0;
+  if (Orv::ViewManager::Exists())
+    Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(data, Orv::ViewManager::ViewLayer::MESSAGE, true);
+}
+
+void GiftOfferModel::OpenIceActivity() {
+  if (!IceMayOpen()) return;
+  if (!isReachOpening) isReachOpening = GetReachOpening();
+  if (!isReachOpening) return;
+  const int32_t next = iceSpecialGiftVO.giftIndex + 1;
+  if (next > GetIceMaxIndex()) return;
+  const std::optional<ShopVO> product = GetIceShopVo(next);
+  if (!product) return;
+  StartOffer(*product, next);
+}
+
+void GiftOfferModel::CloseIceActivity(bool isBuy) {
+  if (!iceSpecialGiftVO.isOpen) return;
+  iceSpecialGiftVO.isOpen = false;
+  iceSpecialGiftVO.LastOverLevel = IceLevelId();
+  if (isBuy || iceSpecialGiftVO.giftIndex == GetIceMaxIndex()) iceSpecialGiftVO.isEnd = true;
+  SaveIceData();
+}
+
+int64_t GiftOfferModel::IceSecondsLeft() const {
+  if (!iceGiftShopVO) return 0;
+  return iceSpecialGiftVO.openTime + iceGiftShopVO->timer - Orv::TimeManager::GetTimeStamp(true);
+}
+
+bool GiftOfferModel::HaveLightning() const {
+  if (!iceGiftShopVO) return false;
+  if (!iceGiftShopVO->obtain.empty() && iceGiftShopVO->obtain != "null" && iceGiftShopVO->getRewardList().empty()) {
+    engine::Debug::LogError("GiftOfferModel: the rewards of ice-breaker product " + std::to_string(iceGiftShopVO->id) +
+                            " are not readable: \"" + iceGiftShopVO->obtain + "\"");
+    return false;
+  }
+  return iceGiftShopVO->GetItemNum(2001) > 0;
+}
+
+void GiftOfferModel::OnIceAnalytic(const ShopVO&, int giftType) { FurnitureGiftViewLogic::EventDotMethod(4, 5, giftType); }
+
+void GiftOfferModel::VerifyOrderCallback(const ShopVO& product) {
+  if (iceGiftShopVO && iceGiftShopVO->id == product.id) CloseIceActivity(true);
+}
+
+void GiftOfferModel::OnPurchaseComplete(int, const engine::EventData& data) {
+  if (!iceSpecialGiftVO.isOpen || !iceGiftShopVO || data.kind() != engine::EventData::Kind::String) return;
+  PayEventData pay;
+  if (!pay.FromJsonOverwrite(data.AsString()) || !pay.isSuccess || !pay.hasShopVO) return;
+  VerifyOrderCallback(pay.shopVO);
 }
 
 void GiftOfferModel::ReadIceConfig() {
@@ -78,4 +227,3 @@ int32_t GiftOfferModel::NeutralGiftId(const ShopVO& product) {
   return SDKManager::Instance().platform == "ios" ? product.id - 1000 : product.id;
 }
 
-void GiftOfferModel::OpenIceView() { Orv::CallTrace::Record("GiftOfferModel.OpenIceView"); }

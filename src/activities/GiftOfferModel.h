@@ -3,15 +3,15 @@
 #include <optional>
 #include <vector>
 
+#include "activities/SpecialGiftVO.h"
 #include "core/BaseModel.h"
+#include "engine/scene/Callback.h"
 #include "shop/ShopVO.h"
-#include "shop/VerifiedOrderLog.h"
 
-// The model of the ice-breaker gift offers. Built so far: the level range, coin and idle limits the
-// level screen's offer check reads (from the configuration), the level spacing between offers and the
-// look-ups of the offers by order for the player's tag. The chain's state is still settable answers
-// for the queue, icons and shop, and OpenIceView is noted in Orv::CallTrace ("GiftOfferModel.OpenIceView").
-// It notes its start-up there too ("GiftOfferModel.InitModel").
+// The ice-breaker gift: a chain of one-off offers (shop products of type 1 for the player's tag,
+// numbered by `order`) for players in their first levels. The first opens inside an early level for a
+// player short of coins who stopped touching; the next ones at home once the player advanced far enough
+// past the level where the last one closed. Buying any offer, or the last offer closing, ends the chain.
 class GiftOfferModel : public Orv::BaseModel {
  public:
   void InitModel() override;
@@ -25,7 +25,6 @@ class GiftOfferModel : public Orv::BaseModel {
   // Levels to advance after an offer closes before the next may open ("specialgift_levelConfig").
   int32_t levelSpacing = 25;
   void ReadIceConfig();
-  bool checkIceGift = false;
 
   // The ice-breaker products: type 1 of the full catalogue, in list order; the largest `order` of the
   // player's tag (compared without case, 0 without one) and the first product of an order for the tag.
@@ -35,27 +34,44 @@ class GiftOfferModel : public Orv::BaseModel {
   // The platform-neutral product id kept in the record (iOS ids are the Android ids + 1000).
   static int32_t NeutralGiftId(const ShopVO& product);
 
-  bool IsCheckIceGift() const { return checkIceGift; }
-  void OpenIceView();
- public:
-  // Answers for the home pop-up queue and icons (settable until the offer comes).
-  bool iceCanOpen = false;
-  bool iceGiftOpenState = false;
-  bool GetIceCanOpen() const { return iceCanOpen; }
-  bool GetIceGiftOpenState() const { return iceGiftOpenState; }
- public:
-  // What the shop reads of the ice-breaker gift (settable until the offer comes): its product, when it
-  // opened (game-clock Unix seconds), its quality (the product's order, 1 without one) and whether its
-  // rewards hold the lightning booster (item 2001).
+  static constexpr const char* userIceSpecialGiftKey = "USER_ICE_SPECIALGIFT_KEY";
+  SpecialGiftVO iceSpecialGiftVO;
+  // The running offer's product (also the last one's after a restart, found again by giftId).
   std::optional<ShopVO> iceGiftShopVO;
-  int64_t iceOpenTime = 0;
-  int64_t GetIceOpenTime() const { return iceOpenTime; }
+  std::vector<ShopVO> iceShopVos;
+  // Latched once the main-line level reached maxLevelLimit; not saved.
+  mutable bool isReachOpening = false;
+
+  GiftOfferModel();
+  ~GiftOfferModel() override;
+  // Reloads the offers and finds the running one's product again (after the server's product list).
+  void UpdateIceSpecialGiftVO(int tag, const engine::EventData& data);
+  bool GetReachOpening() const;
+  // Whether the home pop-up queue may offer the gift; whether the in-level trigger may run.
+  bool GetIceCanOpen() const;
+  bool IsCheckIceGift() const;
+  // Opens the first offer and its pop-up (the in-level trigger); opens the next offer without a pop-up
+  // (the pop-up calls it when it opens); closes the running offer.
+  void OpenIceView();
+  void OpenIceActivity();
+  void CloseIceActivity(bool isBuy);
+  void SaveIceData();
+  bool GetIceGiftOpenState() const { return iceSpecialGiftVO.isOpen && iceGiftShopVO.has_value(); }
+  const ShopVO* GetIceGiftBagProduct() const { return iceGiftShopVO ? &*iceGiftShopVO : nullptr; }
+  int64_t GetIceOpenTime() const { return iceSpecialGiftVO.openTime; }
+  // Seconds the running offer has left (negative once over); 0 without an offer.
+  int64_t IceSecondsLeft() const;
   int GetIceQuality() const { return iceGiftShopVO ? iceGiftShopVO->order : 1; }
-  bool HaveLightning() const { return iceGiftShopVO && iceGiftShopVO->GetItemNum(2001) > 0; }
-  // A replayed order of the gift's product closes the gift as bought (recorded until the offer comes).
-  void VerifyOrderCallback(const ShopVO& product) { verifiedOrders.Note("GiftOfferModel", product); }
-  VerifiedOrderLog verifiedOrders;
-  void OnIceAnalytic(const ShopVO& product, int giftType) {
-    Orv::CallTrace::Record("GiftOfferModel.OnIceAnalytic(" + std::to_string(product.id) + "," + std::to_string(giftType) + ")");
-  }
+  bool HaveLightning() const;
+  // The shop's purchase of a type-1 product in the shop screen ("g_gift_buy", scene 5).
+  void OnIceAnalytic(const ShopVO& product, int giftType);
+  // A verified purchase of the running offer's product ends the chain.
+  void VerifyOrderCallback(const ShopVO& product);
+  void OnPurchaseComplete(int tag, const engine::EventData& data);
+
+ private:
+  // The guards shared by the two openers; the offer of `order` for the player's tag made the running one.
+  bool IceMayOpen() const;
+  void StartOffer(const ShopVO& product, int32_t order);
+  bool shopListening_ = false;
 };

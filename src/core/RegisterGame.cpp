@@ -1,5 +1,6 @@
 #include "core/RegisterGame.h"
 
+#include "activities/RegisterActivities.h"
 #include "boot/RegisterBoot.h"
 #include "challenge/RegisterChallenge.h"
 #include "core/RegisterCore.h"
@@ -45,6 +46,7 @@ void RegisterGame() {
   RegisterPlatform();
   RegisterServer();
   RegisterShop();
+  RegisterActivities();
   RegisterTasks();
   RegisterRestaurant();
   RegisterSkins();

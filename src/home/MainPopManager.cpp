@@ -9,7 +9,10 @@
 #include "activities/CommonGoldGiftModel.h"
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonPropGiftModel.h"
+#include "activities/CommonGiftViewLogic.h"
 #include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureModel.h"
 #include "activities/GiftOfferModel.h"
@@ -454,7 +457,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::SIGN: OpenNamed("SignInViewLogic", "", Layer::POP, true); return true;
     case Id::ICE_GIFT:
       _UpdateStrategyPopData(d);
-      OpenNamed("IceGiftViewLogic", State(d), Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<IceGiftViewData>();
+        data->state = d.state;
+        OpenNamed("IceGiftViewLogic", State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::PIG_BANK:
       _UpdateStrategyPopData(d);
@@ -511,7 +518,12 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::COMMON_PROP_GIFT:
       if (id != Id::COMMON_PROP_GIFT) _UpdateStrategyPopData(d);
       Mark(id);
-      OpenNamed("CommonGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<CommonGiftViewData>();
+        data->dataModel = GiftModel(id);
+        data->state = d.state;
+        OpenNamed("CommonGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::VERSION_UPDATE:
       m.userDataModel->SetVersionUpdateReward(false);
@@ -541,7 +553,12 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::PREFERENTIAL_GIFT_GOLD:
       _UpdateStrategyPopData(d);
       Mark(id);
-      OpenNamed("CommonStrategyGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<CommonStrategyGiftViewData>();
+        data->dataModel = GiftModel(id);
+        data->state = d.state;
+        OpenNamed("CommonStrategyGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::EXCHANGE_FURNITURE: OpenNamed("ExchangeFurnitureViewLogic", "state=2", Layer::NORMAL, true); return true;
     case Id::EXCHANGE_DOUBLE: OpenNamed("ExchangeDoubleViewLogic", "state=2", Layer::NORMAL, true); return true;

@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "activities/CommonDiamondGiftModel.h"
+#include "activities/CommonGiftIconUIViewLogic.h"
 #include "activities/CommonGoldGiftModel.h"
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonPropGiftModel.h"
@@ -51,6 +52,15 @@ CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i) {
 constexpr int kCommonGiftModels = 4;
 
 bool GiftOpen(CommonActivityGiftBaseModel* gift) { return gift && gift->JudgeCommonGiftSysOpen(0); }
+
+// The gift model a pack or strategy icon shows; null for every other icon.
+CommonActivityGiftBaseModel* IconGiftModel(const ObjectManager& m, MainUIButtonType type) {
+  const int pack = static_cast<int>(type) - static_cast<int>(B::CommonGiftIconUIView_Right);
+  if (pack >= 0 && pack < kCommonGiftModels) return CommonGiftModel(m, pack);
+  if (type == B::CommonStrategyGiftIconGoldUIView_Right) return m.commonStrategyGiftGoldModel.get();
+  if (type == B::CommonStrategyGiftIconGemUIView_Right) return m.commonStrategyGiftDiamondModel.get();
+  return nullptr;
+}
 
 }  // namespace
 
@@ -114,7 +124,12 @@ void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
   if (open) {
     if (ShowMainUIButton(type, true)) {
       engine::GameObject* icon = systemButtonMap[type].Get();
-      if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
+      CommonActivityGiftBaseModel* gift = IconGiftModel(ObjectManager::GetInstance(), type);
+      auto* giftIcon = icon && gift ? icon->GetComponent<CommonGiftIconUIViewLogic>() : nullptr;
+      if (giftIcon) {
+        icon->SetActive(true);
+        giftIcon->SetData(gift);
+      } else if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
         logic->init();
         icon->SetActive(true);
       } else {

@@ -28,6 +28,7 @@
 #include "shop/PiggyBankModel.h"
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
+#include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
 namespace {
@@ -46,8 +47,7 @@ class GiftGroupsTest : public ActivityTest {
     }
     StaticDataManager::GetInstance().IsLoadFinish(true);
     testsupport::SetPiggyBank(false, Orv::TimeManager::GetTimeStamp(true));
-    GiftModels().giftOfferModel->iceCanOpen = false;
-    GiftModels().giftOfferModel->iceGiftOpenState = false;
+    testsupport::SetIceGift(false);
     for (const char* key : {"CoinGiftPopConfig", "DiamondGiftPopConfig", "CoinGiftConfig", "DiamondGiftConfig"})
       Constant(key, "");
     MainPopManager::Instance().popDic.clear();
@@ -264,8 +264,7 @@ TEST_F(GiftGroupsTest, ALonePiggyBankLetsTheStrategyGiftSwitchOnWhenThePlayerIsL
 }
 
 TEST_F(GiftGroupsTest, TheIcePlaceholderHoldsAnEmptyGoldGroupUntilRemoved) {
-  GiftOfferModel& ice = *GiftModels().giftOfferModel;
-  ice.iceCanOpen = true;
+  testsupport::SetIceGift(true);
   Groups().UpdateGroupOpenDataList();
   Groups().AddGroupIceGiftUpdateMark();
   EXPECT_EQ(Groups().GetGroupDataMainPopIdList(1), (std::vector<int>{Pop(MainPopId::ICE_GIFT)}));
@@ -280,7 +279,10 @@ TEST_F(GiftGroupsTest, TheIcePlaceholderHoldsAnEmptyGoldGroupUntilRemoved) {
   EXPECT_EQ(Groups().GetGroupDataMainPopIdList(1), (std::vector<int>{Pop(MainPopId::COMMON_GOLD_GIFT)}));
   // Nor once the ice gift is open: then it is an offer of its own.
   OffSale(*GiftModels().commonGoldGiftModel);
-  ice.iceGiftOpenState = true;
+  ShopVO offer;
+  offer.id = 9902;
+  offer.type = 1;
+  testsupport::SetIceGift(true, offer, Orv::TimeManager::GetTimeStamp(true));
   Groups().UpdateGroupOpenDataList();
   Groups().AddGroupIceGiftUpdateMark();
   EXPECT_EQ(Groups().groupDic.count(1), 0u);  // its product (none here) has no pop order: group 0

@@ -106,11 +106,11 @@ TEST_F(ObjectManagerTest, OneRegistryWhoseModelsAreMadeOnce) {
   ObjectManager& second = ObjectManager::Instance();
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.userDataModel.get(), user);
-  // The piggy bank's and the shop's constructors register their listeners (the bank's of the reward
-  // screen's purchase event; the shop's four: login, purchase, verification, catalogue): once each, as
+  // The piggy bank's, the ice-breaker gift's and the shop's constructors register their listeners (the
+  // bank's and the gift's of the reward screen's purchase event; the shop's four: login, purchase, verification, catalogue): once each, as
   // each is made once.
   auto& bus = Orv::EventManager::Instance();
-  EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::OPEN_RECEIVE_REWARD)), 1);
+  EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::OPEN_RECEIVE_REWARD)), 2);
   EXPECT_EQ(bus.ListenerCount(Orv::EventManager::EVENT_PURCHASE_COMPLETE), 1);
   EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::LOGIN_GAME_SERVER_SUCCEED)), 1);
   EXPECT_EQ(bus.ListenerCount(static_cast<int>(UserEventType::IPA_VERIFY_ORDER_EVENT)), 1);

@@ -109,6 +109,14 @@
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "support/IceGiftSetup.h"
+#include "activities/CommonGiftViewLogic.h"
+#include "activities/CommonGoldGiftModel.h"
+#include "activities/CommonMixtureGiftModel.h"
+#include "activities/CommonStrategyGiftDiamondModel.h"
+#include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/CommonStrategyGiftViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -314,7 +322,7 @@ class ScreenTourTest : public TownRunTestFixture {
   // The home queue's pop-ups of this visit, each visited (as "home-queue-<name>") and closed by its
   // close button; the home screen then.
   void TakeHomeQueue() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
       if (auto* login = Showing<FacebookLoginViewLogic>()) {
         if (!queueSeen_.count("facebook-login")) Visit("home-queue-facebook-login");
         queueSeen_.insert("facebook-login");
@@ -326,6 +334,20 @@ class ScreenTourTest : public TownRunTestFixture {
         if (!queueSeen_.count("rating")) Visit("home-queue-rating");
         queueSeen_.insert("rating");
         ASSERT_TRUE(TapNamed(rating->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      // A player past the ice-breaker's opening level is offered its first offer.
+      if (auto* ice = Showing<IceGiftViewLogic>()) {
+        if (!queueSeen_.count("ice-gift")) Visit("home-queue-ice-gift");
+        queueSeen_.insert("ice-gift");
+        ASSERT_TRUE(TapNamed(ice->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      // A player short of gems or coins is offered a strategy gift (the gift groups switch it on).
+      if (auto* strategy = Showing<CommonStrategyGiftViewLogic>()) {
+        if (!queueSeen_.count("strategy-gift")) Visit("home-queue-strategy-gift");
+        queueSeen_.insert("strategy-gift");
+        ASSERT_TRUE(TapNamed(strategy->gameObject(), "CloseBtn", 90));
         continue;
       }
       break;
@@ -493,19 +515,16 @@ TEST_F(ScreenTourTest, TheHomeScreenAndItsPopUps) {
   // With the ice-breaker gift open (its offer opens it as the gift's own feature does) the shop leads
   // with the limited-time cell and its count-down.
   {
-    GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
     const ShopVO* gift = ObjectManager::GetInstance().shopDataModel->GetShopVOById(14);
     ASSERT_NE(gift, nullptr);
-    ice.iceGiftShopVO = *gift;
-    ice.iceGiftOpenState = true;
-    ice.iceOpenTime = engine::Clock::UnixSeconds() - 600;
+    testsupport::SetIceGift(true, *gift, engine::Clock::UnixSeconds() - 600);
     Tap(bar->nodes.GoldNode->gameObject(), 90);
     ASSERT_NE(WaitFor<ShopViewLogic>(), nullptr);
     Frames(60);
     Visit("shop-ice-gift");
     Back(90);
     FramesUntil([] { return Showing<ShopViewLogic>() == nullptr; }, 60 * 3);
-    ice.iceGiftOpenState = false;
+    testsupport::SetIceGift(false);
   }
   if (auto* offer = Showing<Orv::AlertViewLogic>()) {
     Visit("shop-leave-offer");
@@ -914,6 +933,88 @@ TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
   ASSERT_NE(Showing<SuccessViewLogic>(), nullptr) << "the results follow the wrapper";
   Frames(60);
   Visit("results-piggy-bank");
+}
+
+// The gift offers: the pack, strategy and ice-breaker icons on the home screen with their count-downs,
+// then each offer view as its icon opens it (the coin and mega packs, the gold and gem strategy offers,
+// the ice-breaker's first and second offers).
+TEST_F(ScreenTourTest, TheGiftOffers) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  ShopDataMode& shop = *models.shopDataModel;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  auto onSale = [&](CommonActivityGiftBaseModel& model, int productId) {
+    const ShopVO* product = shop.GetShopVOById(productId);
+    ASSERT_NE(product, nullptr) << productId;
+    model.curComGiftProduct = *product;
+    model.activityDataVo.activitySoleId = model.isLocalData ? "-" + std::to_string(productId) : "tour-" + std::to_string(productId);
+    model.activityDataVo.beginTime = now;
+    model.activityDataVo.endTime = now + product->timer;
+    model.activityDataVo.countdown = model.activityDataVo.showCountDown = 1;
+    model.activityStatus = ActivityStatus::DEFAULE_PARAM;
+  };
+  auto offSale = [](CommonActivityGiftBaseModel& model) {
+    model.activityDataVo = ActivityDataVO();
+    model.activityStatus = ActivityStatus::NONE;
+    model.curComGiftProduct.reset();
+  };
+  onSale(*models.commonGoldGiftModel, 21);
+  onSale(*models.commonStrategyGiftGoldModel, 100);
+  onSale(*models.commonStrategyGiftDiamondModel, 200);
+  testsupport::SetIceGift(true, *shop.GetShopVOById(61), now - 600);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  Visit("home-gift-icons");
+
+  auto openPack = [&](CommonActivityGiftBaseModel& model, const char* stop) {
+    auto data = std::make_shared<CommonGiftViewData>();
+    data->dataModel = &model;
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<CommonGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(60);
+    CommonGiftViewLogic* view = Showing<CommonGiftViewLogic>();
+    ASSERT_NE(view, nullptr) << stop;
+    Visit(stop);
+    view->OnClickCloseBtn();
+    Frames(60);
+  };
+  openPack(*models.commonGoldGiftModel, "gift-pack-coin");
+  offSale(*models.commonGoldGiftModel);
+  onSale(*models.commonMixtureGiftModel, 24);
+  openPack(*models.commonMixtureGiftModel, "gift-pack-mega");
+  offSale(*models.commonMixtureGiftModel);
+
+  for (auto [model, stop] : {std::pair<CommonActivityGiftBaseModel*, const char*>{models.commonStrategyGiftGoldModel.get(), "gift-strategy-gold"},
+                             std::pair<CommonActivityGiftBaseModel*, const char*>{models.commonStrategyGiftDiamondModel.get(), "gift-strategy-gem"}}) {
+    auto data = std::make_shared<CommonStrategyGiftViewData>();
+    data->dataModel = model;
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<CommonStrategyGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(90);
+    CommonStrategyGiftViewLogic* view = Showing<CommonStrategyGiftViewLogic>();
+    ASSERT_NE(view, nullptr) << stop;
+    Visit(stop);
+    view->OnClickCloseBtn();
+    Frames(60);
+  }
+
+  for (auto [product, stop] : {std::pair{61, "gift-ice"}, std::pair{62, "gift-ice-special"}}) {
+    testsupport::SetIceGift(true, *shop.GetShopVOById(product), now - 600);
+    auto data = std::make_shared<IceGiftViewData>();
+    data->state = 2;
+    Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(90);
+    IceGiftViewLogic* view = Showing<IceGiftViewLogic>();
+    ASSERT_NE(view, nullptr) << stop;
+    Visit(stop);
+    view->OnCloseClick();
+    Frames(60);
+  }
+  testsupport::SetIceGift(false);
+  offSale(*models.commonStrategyGiftGoldModel);
+  offSale(*models.commonStrategyGiftDiamondModel);
 }
 
 // The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:

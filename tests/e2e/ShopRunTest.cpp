@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "activities/MailModel.h"
-#include "e2e/TownRunTestFixture.h"
+#include "e2e/StoreRunTestFixture.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -54,72 +54,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-class ShopRunTest : public TownRunTestFixture {
+class ShopRunTest : public StoreRunTestFixture {
  protected:
-  void SetUp() override {
-    TownRunTestFixture::SetUp();
-    ::setenv("YELVO_AUDIO", "off", 1);
-    testsupport::GameServerProcess::Options options;
-    options.extraArgs = {"--test-hooks"};
-    ASSERT_TRUE(server_.Start(options)) << server_.LastError();
-    SetAddresses();
-  }
-  // The game server is the test's; every other address a closed loopback port (again after a restart,
-  // which resets the settings).
-  void SetAddresses() {
-    engine::Settings::Set("server_url", server_.BaseUrl() + "/");
-    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
-    for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
-    engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
-  }
-  void TearDown() override {
-    server_.Stop();
-    engine::Settings::Reset();
-    TownRunTestFixture::TearDown();
-  }
-  // Frames with the network given its time, until `done`.
-  template <class F>
-  static bool Wait(F done, int frames = 60 * 20) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
-  template <class T>
-  static T* Showing() {
-    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy()) return v;
-    return nullptr;
-  }
-  static void Tap(const engine::GameObject& obj, int after = 30) {
-    TapUi(const_cast<engine::GameObject&>(obj), after);
-  }
-  MainUIViewLogic* ToHomeLoggedIn() {
-    StartToTitle();
-    if (!TitleScreen()) return nullptr;
-    Tap(*TitleScreen()->loginBtn, 1);
-    Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 40);
-    EXPECT_TRUE(Wait([] { return ServerManager::Instance().isLoginSuccess; })) << "logged in to the stand-in server";
-    Frames(60);
-    return Showing<MainUIViewLogic>();
-  }
-  // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
-  // centre moved by (dx, dy) screen pixels.
-  static std::shared_ptr<engine::Texture2D> Picture() {
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return nullptr;
-    engine::Canvas::ForceUpdateCanvases();
-    renderer->RenderFrame();
-    return renderer->CaptureFrame();
-  }
-  static engine::Color32 ColourAt(const engine::Texture2D& frame, const engine::GameObject& obj, float dx, float dy) {
-    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
-    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
-    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
-    return frame.GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y + dy));
-  }
-  static bool Green(engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
   static bool Peach(engine::Color32 c) { return c.r > 200 && c.r > c.g && c.g > c.b; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   static std::string DeviceId() { return SDKManager::Instance().nativeManager->GetDeviceID(); }
@@ -130,7 +66,6 @@ class ShopRunTest : public TownRunTestFixture {
     Json doc = Json::parse(r->Text(), nullptr, false);
     return doc.is_discarded() ? Json() : doc;
   }
-  testsupport::GameServerProcess server_;
 };
 
 TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecoveredAtTheNextStart) {

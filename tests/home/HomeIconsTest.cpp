@@ -9,10 +9,12 @@
 #include "engine/scene/RectTransform.h"
 #include "home/HomeTest.h"
 #include "home/MainUIViewLogic.h"
+#include "core/TimeManager.h"
 #include "home/TopUIViewLogic.h"
 #include "player/UserDataModel.h"
 #include "shop/PiggyBankModel.h"
 #include "story/VxStoryManager.h"
+#include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
 namespace {
@@ -45,7 +47,12 @@ class HomeIconsTest : public HomeTest {
   }
   static void OpenRightIcons(bool piggy, bool ice, bool mail) {
     SetPiggyBank(piggy);
-    Models().giftOfferModel->iceGiftOpenState = ice;
+    ShopVO offer;
+    offer.id = 9903;
+    offer.type = 1;
+    offer.timer = 3600;
+    if (ice) testsupport::SetIceGift(true, offer, Orv::TimeManager::GetTimeStamp(true));
+    else testsupport::SetIceGift(false);
     Models().mailModel->mailIds = mail ? std::vector<int>{7} : std::vector<int>{};
   }
   MainUIViewLogic* home = nullptr;

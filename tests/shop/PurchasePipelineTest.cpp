@@ -425,10 +425,10 @@ TEST_F(PurchasePipelineTest, FreshAndReplayedOrdersReachTheirHooksInOrder) {
   replay.payCallbackData.consumeCache = true;
   Shop().VerifyOrderSuccessCallback(Reply(200, R"({"items":{}})", replay));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
-  // The piggy bank's and the season pass's hooks are real and record nothing; their own tests show them
-  // acting only on their products.
+  // The piggy bank's, the season pass's and the ice-breaker gift's hooks are real and record nothing;
+  // their own tests show them acting only on their products.
   EXPECT_EQ(CallsContaining(".VerifyOrderCallback("),
-            (std::vector<std::string>{"GiftOfferModel.VerifyOrderCallback(19)", "TakeawayModel.VerifyOrderCallback(19)",
+            (std::vector<std::string>{"TakeawayModel.VerifyOrderCallback(19)",
                                       "ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
   EXPECT_EQ(Models().mailModel->activityMails.size(), 1u) << "the replenish mail";
 

@@ -7,6 +7,7 @@
 #include "shop/ProductType.h"
 #include "shop/ShopTest.h"
 #include "shop/UserADDataModel.h"
+#include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
 namespace {
@@ -111,13 +112,11 @@ TEST_F(ShopCatalogueTest, TheTagListKeepsAllAndThePlayersTagAndDropsWithdrawnRow
 TEST_F(ShopCatalogueTest, TheShopListAppliesTheIceGiftAdFreeDailyPackAndMonthCardRules) {
   IShopItem ios = Row(6, 2, "1001|1", "ios");
   ServeCatalogue({Row(1, 2), Row(2, 1), Row(3, 4), Row(4, 7), ios});
-  GiftOfferModel& ice = *Models().giftOfferModel;
   // The limited-time rows of the catalogue never show; the open ice gift's product does.
   EXPECT_EQ(Ids(Shop().GetShopList()), (std::vector<int>{1, 3, 4}));
-  ice.iceGiftOpenState = true;
-  ice.iceGiftShopVO = ShopVO::FromShopItem(Row(99, 1));
+  testsupport::SetIceGift(true, ShopVO::FromShopItem(Row(99, 1)), kNowSeconds);
   EXPECT_EQ(Ids(Shop().GetShopList()), (std::vector<int>{1, 3, 99})) << "with the ice gift the daily pack hides";
-  ice.iceGiftOpenState = false;
+  testsupport::SetIceGift(false);
 
   Models().userADDataModel->SetRemovedTimestamp(-1);
   EXPECT_EQ(Ids(Shop().GetShopList()), (std::vector<int>{1, 4})) << "ads off for ever: no remove-ads product";

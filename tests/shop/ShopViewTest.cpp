@@ -14,6 +14,7 @@
 #include "shop/ShopTest.h"
 #include "shop/ShopViewLogic.h"
 #include "ui/AlertViewLogic.h"
+#include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
 namespace {
@@ -43,10 +44,7 @@ class ShopViewTest : public ShopTest {
     return nullptr;
   }
   static void OpenIceGift() {
-    GiftOfferModel& ice = *Models().giftOfferModel;
-    ice.iceGiftOpenState = true;
-    ice.iceGiftShopVO = *Shop().GetShopVOById(14);
-    ice.iceOpenTime = kNowSeconds - 600;
+    testsupport::SetIceGift(true, *Shop().GetShopVOById(14), kNowSeconds - 600);
   }
   static void Purchased(int id) {
     PayEventData e;

@@ -12,6 +12,9 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
+#include "platform/UserTagModel.h"
+#include "shop/ProductType.h"
+#include "shop/ShopDataMode.h"
 #include "ui/FxEffectManager.h"
 #include "ui/FxEffectManagerHelper.h"
 #include "ui/ParticlePlayHelper.h"
@@ -42,9 +45,17 @@ class PlayTypeHooksTest : public WheelTest {
   }
   static void Run(float seconds) { Step(static_cast<int>(seconds / 0.02f + 0.5f)); }
   int WheelOffers() const { return static_cast<int>(std::count(events.begin(), events.end(), "98:")); }
-  static int IceOffers() {
-    return static_cast<int>(Orv::CallTrace::CallsStartingWith("GiftOfferModel.OpenIceView").size());
+  // Offers opened by the trigger so far: each opening is counted and the chain set back to never
+  // offered, so that the trigger may fire again and its timing shows.
+  int IceOffers() {
+    GiftOfferModel& gift = *ObjectManager::GetInstance().giftOfferModel;
+    if (gift.iceSpecialGiftVO.isOpen) {
+      ++iceOpened;
+      gift.iceSpecialGiftVO = SpecialGiftVO();
+    }
+    return iceOpened;
   }
+  int iceOpened = 0;
   static engine::GameObject* Fx(const std::string& name, engine::Transform* under) {
     return Orv::FxEffectManager::Instance().PlayFxAtTarget(name, under, 1e9f, FxEffectType::InGame);
   }
@@ -110,7 +121,16 @@ TEST_F(PlayTypeHooksTest, KeysGatherIntoABigKeyThatOpensEachLock) {
 
 TEST_F(PlayTypeHooksTest, TheIceBreakerOfferWaitsForIdlenessBelowTheCoinLimit) {
   GiftOfferModel& gift = *ObjectManager::GetInstance().giftOfferModel;
-  gift.checkIceGift = true;
+  // One offer of order 1 for the player's tag, so that the trigger can open it.
+  ShopVO offer;
+  offer.id = 6301;
+  offer.type = static_cast<int>(ProductType::LIMITEDTIME);
+  offer.order = 1;
+  offer.timer = 3600;
+  offer.userTag = ObjectManager::GetInstance().userTagModel->GetUserTag();
+  ObjectManager::GetInstance().shopDataModel->GetAllShopList().push_back(offer);
+  gift.iceShopVos = GiftOfferModel::GetIceShopVos();
+  gift.iceSpecialGiftVO = SpecialGiftVO();
   gift.minLevelLimit = 1;
   gift.maxLevelLimit = 10;
   gift.coinLimit = 100;

@@ -26,7 +26,25 @@ PRODUCTS = [
     (14, 1, "Welcome basket", "ice gift", "1001|1000;2001|2", "1.99", {"timer": 86400, "discount": 70, "recommend": 1}),
     (15, 5, "Piggy bank", "piggy bank", "1001|0", "2.99", {}),
     (16, 18, "A week without adverts", "limited remove ads", "1001|600", "0.99", {"ad": 604800, "timer": 172800, "discount": 50}),
+    # gift packs, named by the server's pack records ("id"); their poptype's thousands name the pop-up group
+    (21, 3, "Coin pack", "gold pack", "1001|2500", "2.99", {"timer": 86400, "discount": 40, "poptype": 1005}),
+    (22, 3, "Gem pack", "diamond pack", "1004|200", "2.99", {"timer": 259200, "poptype": 2005}),
+    (23, 3, "Booster pack", "prop pack", "2001|3;2002|3;2003|3", "1.99", {"timer": 172800, "discount": 30, "poptype": 1015}),
+    (24, 3, "Mega pack", "mixed pack", "1001|3000;1004|150;2001|2;2002|2", "4.99", {"timer": 345600, "discount": 55, "poptype": 2010}),
+    # ice-breaker offers in chain order for the default tag, one tag written in capitals, one without lightning
+    (61, 1, "Warm welcome", "ice gift 1", "1001|1000;2001|2", "0.99", {"timer": 86400, "discount": 70, "order": 1, "userTag": "natural", "poptype": 1001}),
+    (62, 1, "Second helping", "ice gift 2", "1001|2000;1004|50;2002|2", "1.99", {"timer": 86400, "discount": 60, "order": 2, "userTag": "natural", "poptype": 1001}),
+    (63, 1, "Chef's welcome", "ice gift 3", "1001|4000;1004|120", "2.99", {"timer": 172800, "discount": 50, "order": 3, "userTag": "natural", "poptype": 1001}),
+    (64, 1, "Fisher's welcome", "ice gift fish", "1001|900;2003|1", "0.99", {"timer": 86400, "discount": 65, "order": 1, "userTag": "FISH", "poptype": 1001}),
 ]
+
+# the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
+STRATEGY_GOLD, STRATEGY_GEM = 100, 200
+for _i, _tag in enumerate(t for t in TAGS if t != "whale"):
+    PRODUCTS.append((STRATEGY_GOLD + _i, 15, "Coin chest offer", "strategy gold", "1001|1500;2002|1", "0.99",
+                     {"timer": 7200, "discount": 50, "userTag": _tag, "poptype": 1020}))
+    PRODUCTS.append((STRATEGY_GEM + _i, 116, "Gem chest offer", "strategy gem", "1004|80", "0.99",
+                     {"timer": 7200, "discount": 50, "userTag": _tag, "poptype": 2020}))
 
 MAIN_RANK = "14;9;3;1;2;5;4;7;10"
 MORE_RANK = "14;9;1;2;3;12;4;5;6;7;8;10;11"
@@ -36,13 +54,13 @@ def product_row(pid, ptype, name, name_cn, obtain, price, extra, device):
     offset = 1000 if device == "ios" else 0
     store = "yelvo.shop.%d" % pid
     row = {"id": pid + offset, "packageName": "com.tessel.yelvo", "device": device, "name": name, "nameCN": name_cn,
-           "type": ptype, "file": extra.get("file", "null"), "order": 1, "sign": 0, "obtain": obtain,
+           "type": ptype, "file": extra.get("file", "null"), "order": extra.get("order", 1), "sign": 0, "obtain": obtain,
            "specialObtain": "null", "dailyObtain": "null", "recommend": extra.get("recommend", 0), "consumable": 1,
            "display": 1, "cVersion": "1.0.0", "desc": "", "discount": extra.get("discount", 0), "price": price,
            "count": 0, "obtainType": 1, "ad": extra.get("ad", 0), "payId": store, "timer": extra.get("timer", -1),
            "groupIndex": "", "localPrice": "", "currencyCode": "USD", "price_amount_micros": 1.0, "primeId": 0,
            "userTag": extra.get("userTag", "all"), "UnivalenceUserTag": "", "shopItemId": store + "." + device,
-           "poptype": 0, "ABtest1": 0, "ABtest2": 0}
+           "poptype": extra.get("poptype", 0), "ABtest1": 0, "ABtest2": 0}
     return row
 
 

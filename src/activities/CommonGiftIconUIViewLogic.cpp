@@ -1,0 +1,50 @@
+#include "activities/CommonGiftIconUIViewLogic.h"
+
+#include "activities/CommonActivityGiftBaseModel.h"
+#include "activities/CommonGiftViewLogic.h"
+#include "activities/GiftViewSupport.h"
+#include "core/UserEventType.h"
+#include "ui/ViewManager.h"
+
+std::string CommonGiftIconUIViewLogic::IconSprite(int type) const { return CommonGiftViewLogic::LooksOf(type).iconPath; }
+
+void CommonGiftIconUIViewLogic::SetData(CommonActivityGiftBaseModel* model) {
+  dataModel = model;
+  if (!model) {
+    gameObject().SetActive(false);
+    return;
+  }
+  activityType = GiftViewSupport::TypeNumber(model->activityTypeId);
+  iconPath = IconSprite(activityType);
+  GiftViewSupport::SetSprite(loader, this, ImageIcon.Get(), iconPath);
+  init();
+}
+
+void CommonGiftIconUIViewLogic::init() { UpdateCountTimeShow(); }
+
+void CommonGiftIconUIViewLogic::OnEnable() {
+  AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &CommonGiftIconUIViewLogic::OnUpdateTimer));
+}
+
+void CommonGiftIconUIViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }
+
+void CommonGiftIconUIViewLogic::OnUpdateTimer(int, const engine::EventData&) { UpdateCountTimeShow(); }
+
+void CommonGiftIconUIViewLogic::UpdateCountTimeShow() {
+  if (!dataModel) return;
+  const ActivityStatus status = dataModel->GetStatus(true);
+  const int64_t seconds = dataModel->GetCountDown(status);
+  if (seconds <= 0 || !dataModel->JudgeCommonGiftSysOpen(static_cast<int>(status))) {
+    gameObject().SetActive(false);
+    return;
+  }
+  if (engine::Text* t = TextTime.Get()) t->text = GiftViewSupport::CountDownText(seconds);
+}
+
+void CommonGiftIconUIViewLogic::OnClickUI() {
+  if (IsMutipleTouch() || !dataModel) return;
+  auto data = std::make_shared<CommonGiftViewData>();
+  data->dataModel = dataModel;
+  data->state = 2;
+  Orv::ViewManager::Instance().ShowView<CommonGiftViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+}

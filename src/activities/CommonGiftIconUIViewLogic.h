@@ -1,0 +1,33 @@
+#pragma once
+// The home icon of a gift pack: the pack's picture and its count-down, refreshed every second while
+// enabled; hidden while the pack is not on sale; a tap opens the pack's offer view (state 2).
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/MainUIButtonLogic.h"
+
+class CommonActivityGiftBaseModel;
+
+class CommonGiftIconUIViewLogic : public MainUIButtonLogic {
+ public:
+  engine::Handle<engine::Text> TextTime;
+  engine::Handle<engine::GameObject> BtnIcon;
+  engine::Handle<engine::Image> ImageIcon;
+  int activityType = -1;
+  CommonActivityGiftBaseModel* dataModel = nullptr;
+  std::string iconPath;
+
+  void SetData(CommonActivityGiftBaseModel* model);
+  void init() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdateTimer(int tag, const engine::EventData& data);
+  void UpdateCountTimeShow();
+  virtual void OnClickUI();
+
+  YELVO_FIELDS(CommonGiftIconUIViewLogic, MainUIButtonLogic, TextTime, BtnIcon, ImageIcon)
+
+ protected:
+  virtual std::string IconSprite(int type) const;
+};

@@ -1,0 +1,156 @@
+#include "activities/CommonGiftViewLogic.h"
+
+#include "activities/CommonActivityGiftBaseModel.h"
+#include "activities/CommonGiftAwardItemLogic.h"
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/GiftViewSupport.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "player/LocalizedLang.h"
+#include "shop/OfferViewSupport.h"
+#include "ui/GlimmerixUITools.h"
+
+namespace {
+
+void GiftPackShow(const engine::Handle<engine::GameObject>& h, bool on) {
+  if (engine::GameObject* g = h.Get()) g->SetActive(on);
+}
+
+}  // namespace
+
+CommonGiftLooks CommonGiftViewLogic::LooksOf(int type) {
+  switch (type) {
+    case 1007: return {"ui_commonGift_goldIcon", "ui_commonGift_blueIconBg", "ui_commonGift_yellow_tagBg", "Ice_GiftBag", 3};
+    case 1008: return {"ui_commonGift_diamondIcon", "", "ui_commonGift_bule_tagBg", "", 0};
+    case 1009: return {"ui_commonGift_itemIcon", "", "ui_commonGift_bule_tagBg", "ui_commonGift_itemImage", 2};
+    case 1010:
+      return {"ui_commonGift_allItemIcon", "ui_commonGift_blueIconBg", "ui_commonGift_yellow_tagBg", "ui_commonGift_allItemImage", 1};
+    default: return {};
+  }
+}
+
+void CommonGiftViewLogic::OnEnter() {
+  Data = GetViewData<CommonGiftViewData>();
+  if (!Data) Data = std::make_shared<CommonGiftViewData>();
+  if (!Data->dataModel) {
+    Finish();
+    return;
+  }
+  _initData();
+  if (!_initView()) return;
+  FurnitureGiftViewLogic::EventDotMethod(0, Data->state, giftType);
+  AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &CommonGiftViewLogic::OnUpdateTimer));
+  AddEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &CommonGiftViewLogic::OnPurchaseComplete));
+  OfferViewSupport::PushBars(gameObject());
+  barsPushed_ = true;
+}
+
+void CommonGiftViewLogic::_initData() {
+  dataModel = Data->dataModel;
+  activityType = GiftViewSupport::TypeNumber(dataModel->activityTypeId);
+  if (activityType >= 1007 && activityType <= 1010) {
+    giftType = activityType - 1005;
+    TitleKey = LangTypeKeyName(static_cast<LangTypeKey>(activityType - 768));
+  }
+  const ShopVO* product = dataModel->GetCurCommonActivityProduct();
+  productInfo = product ? std::optional<ShopVO>(*product) : std::nullopt;
+}
+
+bool CommonGiftViewLogic::_initView() {
+  if (!productInfo) {
+    Finish();
+    return false;
+  }
+  _initLooks();
+  _initRewards();
+  if (engine::Text* t = BuyText.Get()) t->text = OfferViewSupport::PriceText(*productInfo);
+  if (productInfo->discount < 1) {
+    if (engine::Image* tag = discountSignBg.Get()) tag->gameObject().SetActive(false);
+  } else {
+    if (engine::Text* t = discountText.Get()) t->text = std::to_string(productInfo->discount);
+    if (engine::Text* t = Offtext.Get()) t->text = LocalizedLang::GetUIValueByKey("Shop_Off");
+  }
+  if (engine::Text* t = TitleLb.Get()) t->text = LocalizedLang::GetUIValueByKey(TitleKey);
+  UpdateCountTimeShow();
+  return true;
+}
+
+void CommonGiftViewLogic::_initLooks() {
+  const CommonGiftLooks looks = LooksOf(activityType);
+  GiftViewSupport::SetSprite(this, ContentIconBg.Get(), looks.contentIconBg);
+  GiftViewSupport::SetSprite(this, discountSignBg.Get(), looks.discountSignBg);
+  GiftViewSupport::SetSprite(this, ContentIcon.Get(), looks.contentIcon);
+  engine::Image* icon = ContentIcon.Get();
+  if (!icon || looks.material >= static_cast<int>(materialList.size())) return;
+  if (const engine::Image* mat = materialList[static_cast<size_t>(looks.material)].Get()) {
+    if (mat->HasCustomMaterial()) icon->set_material(mat->material());
+    icon->color = mat->color;
+  }
+}
+
+void CommonGiftViewLogic::_initRewards() {
+  std::vector<ItemVO> coins, props;
+  for (const ItemVO& r : productInfo->getRewardList()) {
+    if (r.id < 2000) coins.push_back(r);
+    else if (r.id > 2000) props.push_back(r);
+  }
+  const bool two = !coins.empty() && !props.empty();
+  GiftPackShow(TwoRowRewardNode, two);
+  GiftPackShow(OneRowRewardNode, !two);
+  for (const ItemVO& r : coins) CreateAwardItem(r, two ? rewardListCoin.Get() : rewardListOneCoin.Get(), two ? 0.7f : 1.0f);
+  for (const ItemVO& r : props) CreateAwardItem(r, two ? rewardListProp.Get() : rewardListOneProp.Get(), 0.7f);
+}
+
+void CommonGiftViewLogic::CreateAwardItem(const ItemVO& item, engine::Transform* parent, float scale) {
+  const engine::GameObject* tpl = rewardItem.Get();
+  if (!tpl || !parent) return;
+  engine::GameObject& cell = engine::Instantiate(*tpl, parent, false);
+  cell.SetActive(true);
+  cell.transform().set_localScale({scale, scale, 1});
+  if (auto* logic = cell.GetComponent<CommonGiftAwardItemLogic>()) logic->InitView(&item, nullptr, this);
+}
+
+void CommonGiftViewLogic::OnUpdateTimer(int, const engine::EventData&) { UpdateCountTimeShow(); }
+
+void CommonGiftViewLogic::UpdateCountTimeShow() {
+  if (auto text = GiftViewSupport::OfferCountDown(dataModel))
+    if (engine::Text* t = countDownTimeText.Get()) t->text = *text;
+}
+
+void CommonGiftViewLogic::OnClickBuyBtn() {
+  if (productInfo && !closing_) GiftViewSupport::BuyOffer(*productInfo, giftType);
+}
+
+void CommonGiftViewLogic::OnClickCloseBtn() { Finish(); }
+
+void CommonGiftViewLogic::OnPurchaseComplete(int, const engine::EventData& data) {
+  if (closing_) return;
+  const int settled = GiftViewSupport::SettleOfferPurchase(data, productInfo ? &*productInfo : nullptr, dataModel, Data->state, giftType);
+  if (settled == 0) return;
+  stateClose = settled;
+  Finish();
+}
+
+void CommonGiftViewLogic::Finish() {
+  if (closing_) return;
+  closing_ = true;
+  CloseViewAin();
+}
+
+void CommonGiftViewLogic::OnExit() {
+  if (barsPushed_) GiftViewSupport::LeaveOffer(*this, stateClose, Data ? Data->state : 0, giftType);
+  barsPushed_ = false;
+  Orv::BaseViewLogic::OnExit();
+}
+
+void CommonGiftViewLogic::EnterAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoEnterPopUIAnimation(ContentBg.Get() ? &ContentBg->gameObject() : nullptr,
+                                               GrayBg.Get() ? &GrayBg->gameObject() : nullptr, nullptr, std::move(onComplete));
+}
+
+void CommonGiftViewLogic::ExitAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::DoExitPopUIAnimation(ContentBg.Get() ? &ContentBg->gameObject() : nullptr,
+                                              GrayBg.Get() ? &GrayBg->gameObject() : nullptr, std::move(onComplete), true);
+}
+
+void CommonGiftViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

@@ -1,0 +1,36 @@
+#include "activities/RegisterActivities.h"
+
+#include "activities/CommonGiftAwardItemLogic.h"
+#include "activities/CommonGiftIconUIViewLogic.h"
+#include "activities/CommonGiftViewLogic.h"
+#include "activities/CommonStrategyGiftIconUIViewLogic.h"
+#include "activities/CommonStrategyGiftViewLogic.h"
+#include "activities/IceGiftIconUIViewLogic.h"
+#include "activities/IceGiftViewLogic.h"
+#include "activities/IceRewardItem.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/ViewRegistry.h"
+
+namespace Orv {
+
+void RegisterActivities() {
+  RegisterView<CommonGiftViewLogic>("CommonGiftViewLogic")
+      .Method("OnClickBuyBtn", &CommonGiftViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &CommonGiftViewLogic::OnClickCloseBtn);
+  RegisterView<CommonStrategyGiftViewLogic>("CommonStrategyGiftViewLogic")
+      .Method("OnClickBuyBtn", &CommonStrategyGiftViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &CommonStrategyGiftViewLogic::OnClickCloseBtn);
+  RegisterView<IceGiftViewLogic>("IceGiftViewLogic")
+      .Method("OnClickBuyBtn", &IceGiftViewLogic::OnClickBuyBtn)
+      .Method("OnCloseClick", &IceGiftViewLogic::OnCloseClick);
+  engine::RegisterComponent<CommonGiftAwardItemLogic>("CommonGiftAwardItemLogic");
+  engine::RegisterComponent<IceRewardItem>("IceRewardItem");
+  engine::RegisterComponent<CommonGiftIconUIViewLogic>("CommonGiftIconUIViewLogic")
+      .Method("OnClickUI", &CommonGiftIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<CommonStrategyGiftIconUIViewLogic>("CommonStrategyGiftIconUIViewLogic")
+      .Method("OnClickUI", &CommonStrategyGiftIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<IceGiftIconUIViewLogic>("IceGiftIconUIViewLogic")
+      .Method("OnClickUI", &IceGiftIconUIViewLogic::OnClickUI);
+}
+
+}  // namespace Orv

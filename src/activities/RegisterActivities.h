@@ -1,0 +1,5 @@
+#pragma once
+namespace Orv {
+// The gift offers' views, icons and reward cells.
+void RegisterActivities();
+}  // namespace Orv

@@ -1,0 +1,95 @@
+#pragma once
+// The whole game against the stand-in server with its test hooks (and the test's extra arguments, such as
+// an activity seed): every other address a closed loopback port, again after a restart; frames with the
+// network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/TownRunTestFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/app/Settings.h"
+#include "home/MainUIViewLogic.h"
+#include "server/ServerManager.h"
+#include "support/GameServerProcess.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+
+class StoreRunTestFixture : public TownRunTestFixture {
+ protected:
+  void SetUp() override {
+    TownRunTestFixture::SetUp();
+    ::setenv("YELVO_AUDIO", "off", 1);
+    testsupport::GameServerProcess::Options options;
+    options.extraArgs = {"--test-hooks"};
+    for (const std::string& a : ServerArgs()) options.extraArgs.push_back(a);
+    ASSERT_TRUE(server_.Start(options)) << server_.LastError();
+    SetAddresses();
+  }
+  virtual std::vector<std::string> ServerArgs() const { return {}; }
+  // The game server is the test's; every other address a closed loopback port (again after a restart,
+  // which resets the settings).
+  void SetAddresses() {
+    engine::Settings::Set("server_url", server_.BaseUrl() + "/");
+    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
+    for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
+    engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
+  }
+  void TearDown() override {
+    server_.Stop();
+    engine::Settings::Reset();
+    TownRunTestFixture::TearDown();
+  }
+  // Frames with the network given its time, until `done`.
+  template <class F>
+  static bool Wait(F done, int frames = 60 * 20) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  template <class T>
+  static T* Showing() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy()) return v;
+    return nullptr;
+  }
+  static void Tap(const engine::GameObject& obj, int after = 30) { TapUi(const_cast<engine::GameObject&>(obj), after); }
+  MainUIViewLogic* ToHomeLoggedIn() {
+    StartToTitle();
+    if (!TitleScreen()) return nullptr;
+    Tap(*TitleScreen()->loginBtn, 1);
+    Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 40);
+    EXPECT_TRUE(Wait([] { return ServerManager::Instance().isLoginSuccess; })) << "logged in to the stand-in server";
+    Frames(60);
+    return Showing<MainUIViewLogic>();
+  }
+  // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
+  // centre moved by (dx, dy) screen pixels.
+  static std::shared_ptr<engine::Texture2D> Picture() {
+    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+    if (!renderer) return nullptr;
+    engine::Canvas::ForceUpdateCanvases();
+    renderer->RenderFrame();
+    return renderer->CaptureFrame();
+  }
+  static engine::Color32 ColourAt(const engine::Texture2D& frame, const engine::GameObject& obj, float dx, float dy) {
+    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+    return frame.GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y + dy));
+  }
+  static bool Green(engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+  testsupport::GameServerProcess server_;
+};
+
+}  // namespace yelvo::test
