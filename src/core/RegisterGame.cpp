@@ -12,6 +12,7 @@
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
+#include "seasonevents/RegisterSeasonEvents.h"
 #include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
@@ -47,6 +48,7 @@ void RegisterGame() {
   RegisterTasks();
   RegisterRestaurant();
   RegisterSkins();
+  RegisterSeasonEvents();
 }
 
 }  // namespace Orv

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shop/FirstPotCoinView.h"
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/MonthCardShopItemLogic.h"
 #include "shop/NoAdsLimitedGiftIconLogic.h"
 #include "shop/PiggyBankHelpViewLogic.h"
@@ -24,6 +25,8 @@ void RegisterShop() {
       .Method("OnClickreStoreBtn", &ShopItemLogic::OnClickreStoreBtn);
   engine::RegisterComponent<MonthCardShopItemLogic>("MonthCardShopItemLogic")
       .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn);
+  RegisterView<MonthCardReceiveRewardsViewLogic>("MonthCardReceiveRewardsViewLogic")
+      .Method("OnClickCloseBtn", &MonthCardReceiveRewardsViewLogic::OnClickCloseBtn);
   RegisterView<RemoveADsViewLogic>("RemoveADsViewLogic")
       .Method("OnClickBuyBtn", &RemoveADsViewLogic::OnClickBuyBtn)
       .Method("OnClickCloseBtn", &RemoveADsViewLogic::OnClickCloseBtn);

@@ -11,8 +11,11 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
+#include "engine/scene/Layout.h"
 #include "shop/MonthCardModel.h"
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/ShopTest.h"
 #include "skins/CosplayDataModel.h"
 #include "support/EventCounter.h"
@@ -248,6 +251,58 @@ TEST_F(MonthCardTest, AMissingOrBrokenDayCountRunsThirtyDays) {
     SDKManager::Instance().gameConfig["MonthlyCardConfig"] = c.config;
     StaticDataManager::GetInstance().isServerConfigUpdate = false;  // the remote values are read again
     EXPECT_EQ(MonthCardModel::ValidDays(c.grade), c.days);
+  }
+}
+
+TEST_F(MonthCardTest, TheReceiveViewGrantsOnOpeningAndShowsItsPanels) {
+  ASSERT_NE(engine::Layout::Load("Prefab/Shop/MonthCardReceiveRewardsView"), nullptr);
+  EXPECT_TRUE(engine::Layout::ErrorsOf("Prefab/Shop/MonthCardReceiveRewardsView").empty());
+  struct Case {
+    const char* name;
+    bool purchase, daily;
+    int ad;
+    int coins;
+    bool adsNode, adsDays;
+  } cases[] = {
+      {"both panels, thirty ad-free days", true, true, 30 * 86400, 2100, true, true},
+      {"ad-free for ever", true, false, -1, 0, true, false},
+      {"the daily panel alone", false, true, 0, 2100, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    ThreeCards();
+    LocalizedLang::InitLocalizationLang();
+    ShopVO card = Card(21);
+    card.ad = c.ad;
+    const int coins = Coins();
+    Cards().ShowMonthCardRewardView({card, c.purchase, c.daily, {}});
+    auto* view = Find<MonthCardReceiveRewardsViewLogic>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Coins() - coins, c.coins) << "the opening grants the first day";
+    EXPECT_EQ(view->purchaseRewardPanel->activeSelf(), c.purchase);
+    EXPECT_EQ(view->dailyRewardPanel->activeSelf(), c.daily);
+    EXPECT_EQ(view->removeAdsNode->activeSelf(), c.adsNode);
+    if (c.adsDays) {
+      EXPECT_EQ(view->removeAdsText->text, "<size=36>30</size><size=28> days</size>");
+    }
+    if (c.purchase) {
+      engine::GameObject* gems = view->purchaseRewardPanel->FindDeep("diamondsNode");
+      ASSERT_NE(gems, nullptr);
+      EXPECT_TRUE(gems->activeSelf());
+      EXPECT_EQ(gems->transform().Find("rewardNumText")->GetComponent<engine::Text>()->text, "x21");
+      EXPECT_FALSE(view->purchaseRewardPanel->FindDeep("goldNode")->activeSelf());
+    }
+    if (c.daily) {
+      EXPECT_EQ(view->dailyRewardPanel->FindDeep("goldNode")->transform().Find("rewardNumText")->GetComponent<engine::Text>()->text,
+                "x2100");
+    }
+    EventCounter updates(static_cast<int>(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW));
+    view->OnClickCloseBtn();
+    Step(2);
+    EXPECT_EQ(Find<MonthCardReceiveRewardsViewLogic>(), nullptr);
+    EXPECT_EQ(updates.count, 1) << "every card cell refreshes";
   }
 }
 
