@@ -893,6 +893,7 @@ TEST_F(ScreenTourTest, TheAdvertOffersAndThePiggyBank) {
 // 1), then, on the day after six claims, the seventh day's wide cell with six checked days; the check
 // marks, the claim button and the video button are checked at known pixels.
 TEST_F(ScreenTourTest, TheDailySignIn) {
+  signInClaimedToday = false;
   nlohmann::json home = ReadHome("task_line_home.json");
   home.update(ReadHome("signin_home.json"));
   WriteHome(home);

@@ -28,6 +28,7 @@ class SignInRunTest : public TownRunTestFixture {
  protected:
   void SetUp() override {
     TownRunTestFixture::SetUp();
+    signInClaimedToday = false;
     engine::PlayerPrefs::UseMemory(false);
     engine::Clock::SetTimeZoneOffsetMinutes(0);
     engine::Clock::SetNowMillis(kSignInNoon, true);
