@@ -24,7 +24,8 @@ void RegisterShop() {
       .Method("OnClickMoreBtn", &ShopItemLogic::OnClickMoreBtn)
       .Method("OnClickreStoreBtn", &ShopItemLogic::OnClickreStoreBtn);
   engine::RegisterComponent<MonthCardShopItemLogic>("MonthCardShopItemLogic")
-      .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn);
+      .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn)
+      .Method("OnClickReceiveBtn", &MonthCardShopItemLogic::OnClickReceiveBtn);
   RegisterView<MonthCardReceiveRewardsViewLogic>("MonthCardReceiveRewardsViewLogic")
       .Method("OnClickCloseBtn", &MonthCardReceiveRewardsViewLogic::OnClickCloseBtn);
   RegisterView<RemoveADsViewLogic>("RemoveADsViewLogic")

@@ -69,6 +69,8 @@
 #include "seasonevents/SignInModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
+#include "shop/MonthCardShopItemLogic.h"
+#include "engine/scene/Layout.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
@@ -963,6 +965,26 @@ TEST_F(ScreenTourTest, TheDailySignIn) {
   }
   ASSERT_TRUE(TapNamed(receive->gameObject(), "CloseBtn", 30));
   EXPECT_EQ(Showing<MonthCardReceiveRewardsViewLogic>(), nullptr);
+
+  // The card's face as a banner page shows a card not owned (the pack sells no card yet, so the page is
+  // laid on the pop-up layer by hand): its coin heap, daily rewards, ad-free note and buy button.
+  engine::GameObject* layer = engine::GameObject::FindGlobal("PopLayer");
+  ASSERT_NE(layer, nullptr);
+  engine::GameObject* page = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem", &layer->transform());
+  ASSERT_NE(page, nullptr);
+  auto* face = page->GetComponent<MonthCardShopItemLogic>();
+  card.price = "4.99";
+  face->set_data(card);
+  face->Init();
+  Frames(5);
+  Visit("month-card-cell");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 buy = PixelOf(*frame, face->buyBtn->transform(), 0, -24);
+    EXPECT_GT(buy.g, buy.b + 20) << "the buy button of a card not owned";
+  }
+  engine::DestroyImmediate(page);
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin
