@@ -14,7 +14,8 @@ void RegisterSeasonEvents() {
     SignInViewLogic::_canAutoFilpPage = false;
     SignInViewLogic::_autoFilpPage = false;
   });
-  RegisterView<SignInViewLogic>("SignInViewLogic")
+  // The month-card banner's page list comes with the banner's cells, which the layout has not yet.
+  RegisterView<SignInViewLogic>("SignInViewLogic", {"pageListView"})
       .Method("ClickPlainReceive", &SignInViewLogic::ClickPlainReceive)
       .Method("ClickVideoReceive", &SignInViewLogic::ClickVideoReceive);
   engine::RegisterComponent<DayItemLogic>("DayItemLogic");
