@@ -1,5 +1,7 @@
 #include "shop/MonthCardShopItemLogic.h"
 
+#include <nlohmann/json.hpp>
+
 #include "activities/GiftOfferModel.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -9,7 +11,9 @@
 #include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Outline.h"
+#include "engine/json/Json.h"
 #include "home/RewardType.h"
+#include "platform/AnalyticInit.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
@@ -109,6 +113,14 @@ void MonthCardShopItemLogic::Update() {
 
 void MonthCardShopItemLogic::OnClickBuyBtn() {
   ShopVO product = data();
+  if (product.type == static_cast<int>(ProductType::MONTH_CARD)) {
+    // The card's purchase analytics and its receive view name the view it was bought from.
+    if (MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get())
+      cards->buyFormViewLogic = engine::Handle<Orv::BaseViewLogic>(gameObject().GetComponentInParent<Orv::BaseViewLogic>());
+    const engine::json::Value params = {{"action", "clickProduct"}, {"id", product.id}, {"name", product.payId},
+                                        {"nameCN", product.nameCN}, {"price", product.price}};
+    AnalyticInit::OnEvent("shop", engine::json::Dump(params));
+  }
   product.formType = 0;
   if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->PurchaseProduct(product);
 }

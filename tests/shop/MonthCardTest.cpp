@@ -369,6 +369,13 @@ TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
       EXPECT_EQ(cell->remainADsText->text, "Days left:" + std::to_string(days) + " " + (days <= 1 ? " day" : " days"));
       EXPECT_EQ(cell->receivedBtnText->text, "Claimed");
     }
+    if (c.state == 1) {
+      Orv::CallTrace::Clear();
+      cell->OnClickBuyBtn();
+      const std::vector<std::string> clicks = Events("shop");
+      ASSERT_EQ(clicks.size(), 1u);
+      EXPECT_NE(clicks[0].find("\"action\":\"clickProduct\""), std::string::npos) << clicks[0];
+    }
     // The next local day the card can be claimed: the claim pays once and the face turns to claimed.
     if (c.bought) {
       ServerAt(kDayStart + 86400 + 15 * 3600);
