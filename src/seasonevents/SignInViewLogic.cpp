@@ -186,6 +186,7 @@ void SignInViewLogic::ClickVideoReceive() {
   if (claimStarted_ || closing_ || videoShowing_) return;
   if (Orv::AniButton* b = receive_video.Get()) {
     b->EnableClickScal = false;
+    tw::Kill(b->transform());  // the idle pulse gives way to the press, and comes back after it
     Orv::ComponentUtil::SequenceScalAnim(&b->transform(), kvpReciveBtn,
                                          engine::Action::Owned(this, "SignInViewLogic.VideoPulse", [this] { VideoBtnScal(); }), 1);
   }
