@@ -2,7 +2,8 @@
 // Pip) built through the character layer and walking their paths with their walk clips, one headless
 // frame at 60 a second (movement controllers, clip players writing the bones, bubble following); the
 // same frame with the figures' pictures placed on their bones (what the window's renderer does before it
-// draws); and the build of one figure from its row (model layout, clips, controller, collider).
+// draws); the build of one figure from its row (model layout, clips, controller, collider); and 30 figures
+// with their speech bubbles followed.
 #include <benchmark/benchmark.h>
 
 #include "DataPackBench.h"
@@ -13,6 +14,7 @@
 
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetTableBuilder.h"
+#include "characters/BubbleViewLogic.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
@@ -30,6 +32,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PlayerPrefs.h"
+#include "story/VxStoryManager.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -96,8 +100,12 @@ void BM_HundredWalkingFigures(benchmark::State& state) {
   std::vector<Walker> cast = WalkingCast(view, 100);
   const bool place = state.range(0) != 0;
   std::vector<engine::MeshRenderer*> renderers;
+  std::vector<engine::SkinnedMeshRenderer*> skinned;  // the heroine's avatars
   for (Walker& w : cast)
-    if (CharacterBase* c = w.who.Get()) c->gameObject().GetComponentsInChildren(renderers);
+    if (CharacterBase* c = w.who.Get()) {
+      c->gameObject().GetComponentsInChildren(renderers);
+      c->gameObject().GetComponentsInChildren(skinned);
+    }
   std::vector<engine::MeshQuad> quads;
   for (auto _ : state) {
     SendOff(cast);
@@ -105,11 +113,12 @@ void BM_HundredWalkingFigures(benchmark::State& state) {
     if (place) {
       quads.clear();
       for (engine::MeshRenderer* r : renderers) r->PlaceQuads(quads);
+      for (engine::SkinnedMeshRenderer* r : skinned) r->PlaceQuads(quads);
       benchmark::DoNotOptimize(quads.data());
     }
   }
   state.counters["figures"] = static_cast<double>(cast.size());
-  state.counters["renderers"] = static_cast<double>(renderers.size());
+  state.counters["renderers"] = static_cast<double>(renderers.size() + skinned.size());
   engine::ResetEngine();
 }
 BENCHMARK(BM_HundredWalkingFigures)->Arg(0)->Arg(1)->ArgName("placed")->Unit(benchmark::kMicrosecond);
@@ -125,6 +134,31 @@ void BM_OneFigureBuild(benchmark::State& state) {
   engine::ResetEngine();
 }
 BENCHMARK(BM_OneFigureBuild)->DenseRange(0, 3)->ArgName("cast")->Unit(benchmark::kMicrosecond);
+
+// 30 walking figures each saying a line that stays (a speech bubble from the bubble layer's pool, laid
+// out on its first frame), their bubbles followed onto the canvas every frame.
+void BM_ThirtyFollowedBubbles(benchmark::State& state) {
+  CharacterViewLogic& view = Setup();
+  engine::GameObject* canvas = engine::GameObject::FindGlobal("Canvas");
+  engine::GameObject* layer = Orv::ViewManager::Instance().ShowItem<BubbleViewLogic>(nullptr, canvas, nullptr);
+  if (!layer) {
+    state.SkipWithError("no bubble layer");
+    return;
+  }
+  VxStoryManager::Instance().mBubble = layer;
+  std::vector<Walker> cast = WalkingCast(view, 30);
+  for (Walker& w : cast)
+    if (CharacterBase* c = w.who.Get()) c->SayBubble("Fresh bread at the bakery this morning!", false, 0, false);
+  Frame();
+  for (auto _ : state) {
+    SendOff(cast);
+    Frame();
+  }
+  BubbleViewLogic* bubbles = layer->GetComponent<BubbleViewLogic>();
+  state.counters["bubbles"] = bubbles && bubbles->TextParent.Get() ? static_cast<double>(bubbles->TextParent->childCount()) : 0;
+  engine::ResetEngine();
+}
+BENCHMARK(BM_ThirtyFollowedBubbles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "core/BaseModel.h"
 #include "engine/scene/MathTypes.h"
 
+// Kinds of local activity mails; a kind's value is the base of its mail ids.
+enum class MailType : int64_t { Activity_Battle = 20000 };
+
 // The model of the mail box. For now it holds nothing yet and notes its start-up in Orv::CallTrace
 // ("MailModel.InitModel"); it grows with its feature.
 class MailModel : public Orv::BaseModel {
@@ -30,4 +33,6 @@ class MailModel : public Orv::BaseModel {
     Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
   }
   std::vector<ActivityMailVO> activityMails;
+  // The id of a local activity mail: the kind's value plus `add`.
+  static int64_t GetActivityMailID(MailType type, int64_t add) { return static_cast<int64_t>(type) + add; }
 };

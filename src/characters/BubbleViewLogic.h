@@ -1,10 +1,20 @@
 #pragma once
-// The view that holds what town characters say over the town (layout "Prefab/Story/BubbleView", opened
-// once by the story manager's set-up on the NORMAL layer). Its holders are drawn in this order: "Pool"
-// (parked bubbles), "EmojiParent", "TextParent", "HireParent", "DressupParent". For now it keeps the
-// bubbles it is asked to show as records (who, which text key, which side, how long); the bubble items
-// and their pools come with the characters' own bubbles.
+// The view that holds everything town characters say over the town (layout "Prefab/Story/BubbleView",
+// opened once by the story manager's set-up on the NORMAL layer, reached through VxStoryManager::Bubble).
+//
+// Six kinds of bubble, each with its layout, its holder and its pool:
+//   speech     BubbleItemLogic        "BubbleItem"        TextParent     BubbleItemPool
+//   AI line    BubbleAIItemLogic      "BubbleAIItem"      TextParent     BubbleAIItemPool
+//   emoji      BubbleEmojiItemLogic   "BubbleEmojiItem"   EmojiParent    EmojiImagePool
+//   scene      SceneEventBubbleLogic  "SceneEventBubble"  EmojiParent    SceneBubblePool
+//   hire       BubbleHireItemLogic    "BubbleHireItem"    HireParent     BubbleHirePool
+//   dress-up   BubbleDressupItemLogic "BubbleDressupItem" DressupParent  BubbleDressupPool
+// The holders are drawn in sibling order ("Pool", "EmojiParent", "TextParent", "HireParent",
+// "DressupParent"), so dress-up bubbles are on top. Bubbles are never destroyed while the view lives: a
+// take pops the kind's pool (the bubble parked last) or makes a new one from the layout under its holder,
+// a park deactivates the bubble, puts it under "Pool" at scale (0, 0, 1) and pushes it. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +22,10 @@
 #include "ui/BaseViewLogic.h"
 
 class BubbleAIItemLogic;
+class BubbleDressupItemData;
 class BubbleDressupItemLogic;
 class BubbleEmojiItemLogic;
+class BubbleHireItemLogic;
 class BubbleItemLogic;
 class SceneEventBubbleLogic;
 
@@ -23,27 +35,44 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
 
   static constexpr const char* kHolders[] = {"Pool", "EmojiParent", "TextParent", "HireParent", "DressupParent"};
 
-  struct SaidBubble {
-    int32_t chaId = 0;
-    std::string textKey;
-    bool isLeft = true;
-    float time = 0;
-  };
-  std::vector<SaidBubble> bubbles;
-
   engine::Handle<engine::GameObject> poolGo, EmojiParent, TextParent, HireParent, DressupParent;
+
+  // Stacks: the back is handed out first.
+  std::vector<engine::Handle<BubbleItemLogic>> BubbleItemPool;
+  std::vector<engine::Handle<BubbleAIItemLogic>> BubbleAIItemPool;
+  std::vector<engine::Handle<BubbleEmojiItemLogic>> EmojiImagePool;
+  std::vector<engine::Handle<SceneEventBubbleLogic>> SceneBubblePool;
+  std::vector<engine::Handle<BubbleHireItemLogic>> BubbleHirePool;
+  std::vector<engine::Handle<BubbleDressupItemLogic>> BubbleDressupPool;
 
   // Makes any holder the layout lacks (a view on a plain object has none), in drawing order.
   void OnEnter() override;
-  void SayBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
+  // Destroys "Pool", "EmojiParent" and "TextParent" with their bubbles and empties the pools.
+  void OnExit() override;
 
-  // The pools of bubble items. For now none has a free item, so a character's Say shows nothing; the
-  // pools themselves come with the bubbles.
-  virtual BubbleItemLogic* CreateBubble() { return nullptr; }
-  virtual BubbleAIItemLogic* CreateAIBubble() { return nullptr; }
-  virtual BubbleEmojiItemLogic* CreateEmojiBubble() { return nullptr; }
-  virtual SceneEventBubbleLogic* CreateSceneBubble() { return nullptr; }
-  virtual void CollectDressupBubble(BubbleDressupItemLogic*) {}
+  // Takes: null only when the kind's layout cannot be opened. Virtual so that a test may hand out its own.
+  virtual BubbleItemLogic* CreateBubble();
+  virtual BubbleAIItemLogic* CreateAIBubble();
+  virtual BubbleEmojiItemLogic* CreateEmojiBubble();
+  virtual SceneEventBubbleLogic* CreateSceneBubble();
+  virtual BubbleHireItemLogic* CreateHireBubble();
+  virtual BubbleDressupItemLogic* CreateDressupBubble(const BubbleDressupItemData& data);
+
+  // Parks: nothing for a missing bubble, or for one already parked (handing one object to two takers
+  // would let two characters fight over it).
+  void CollectBubble(BubbleItemLogic* bubble);
+  void CollectAIBubble(BubbleAIItemLogic* bubble);
+  void CollectEmojiBubble(BubbleEmojiItemLogic* bubble);
+  void CollectSceneBubble(SceneEventBubbleLogic* bubble);
+  // With isAni the hire bubble plays its exit animation first and is parked when it ends.
+  void CollectHireBubble(BubbleHireItemLogic* bubble, bool isAni);
+  virtual void CollectDressupBubble(BubbleDressupItemLogic* bubble);
 
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
+
+ private:
+  template <class T>
+  T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);
+  template <class T>
+  void Park(std::vector<engine::Handle<T>>& pool, T* bubble);
 };

@@ -78,10 +78,13 @@ void Character::InitCharacter(int32_t chaId, engine::Vector3 point, float angle)
     }
     engine::GameObject& body = engine::Instantiate(*model, &transform(), false);
     body.transform().set_localPosition({0, 0, 0});
-  } else if (engine::GameObject* avatar = CharacterAvatar::BuildCharacter(GetResloader(), chaId, false, nullptr)) {
-    avatar->transform().SetParent(&transform(), false);
-    avatar->transform().set_localPosition({0, 0, 0});
-    CharacterAvatar::JudgeNeedLight(avatar, false);
+  } else {
+    CharacterAvatar builder;
+    if (engine::GameObject* avatar = builder.BuildCharacter(GetResloader(), chaId, nullptr)) {
+      avatar->transform().SetParent(&transform(), false);
+      avatar->transform().set_localPosition({0, 0, 0});
+      builder.JudgeNeedLight(false);
+    }
   }
   BuildCommon(point, angle);
 }
@@ -550,25 +553,25 @@ void Character::ShowDressIcon_ClothesIcon() {
 
 void Character::ShowDressIcon() {
   CharacterBubble* b = _characterBubble.Get();
-  if (BubbleDressupItemLogic* dress = b ? b->dressupBubble.Get() : nullptr) dress->SetState(BubbleDressup_State::DEFAULT);
+  if (BubbleDressupItemLogic* dress = b ? b->DressupBubbleItem.Get() : nullptr) dress->SetState(BubbleDressup_State::DEFAULT);
 }
 
 void Character::HideDressIcon() {
   CharacterBubble* b = _characterBubble.Get();
-  if (BubbleDressupItemLogic* dress = b ? b->dressupBubble.Get() : nullptr) dress->SetState(BubbleDressup_State::NONE);
+  if (BubbleDressupItemLogic* dress = b ? b->DressupBubbleItem.Get() : nullptr) dress->SetState(BubbleDressup_State::NONE);
 }
 
 void Character::RemoveDressIcon() {
   CharacterBubble* b = _characterBubble.Get();
   if (!b) return;
-  if (BubbleViewLogic* layer = FigureBubbleLayer()) layer->CollectDressupBubble(b->dressupBubble.Get());
-  b->dressupBubble = {};
+  if (BubbleViewLogic* layer = FigureBubbleLayer()) layer->CollectDressupBubble(b->DressupBubbleItem.Get());
+  b->DressupBubbleItem = {};
 }
 
 void Character::OnTouchUp() {
   if (GuideManager::Instance().IsPlayGuide()) return;
   CharacterBubble* b = _characterBubble.Get();
-  BubbleDressupItemLogic* dress = b ? b->dressupBubble.Get() : nullptr;
+  BubbleDressupItemLogic* dress = b ? b->DressupBubbleItem.Get() : nullptr;
   if (!dress) return;
   if (dress->State == BubbleDressup_State::DEFAULT) {
     dress->SetState(BubbleDressup_State::DRESSUP);

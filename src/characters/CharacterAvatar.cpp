@@ -2,14 +2,256 @@
 
 #include <string>
 
-#include "core/CallTrace.h"
+#include "boot/res/ResLoader.h"
+#include "characters/ICharacterItem.h"
+#include "core/ObjectManager.h"
+#include "core/StoryDataManager.h"
+#include "core/Tools.h"
+#include "engine/anim/Animation.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/CharacterChangeClothData.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/ClothConst.h"
+#include "skins/EClothType.h"
+#include "skins/RoleClothModel.h"
 
-engine::GameObject* CharacterAvatar::BuildCharacter(ResLoader&, int32_t chaId, bool,
-                                                    const std::map<EClothType, int32_t>*) {
-  Orv::CallTrace::Record("CharacterAvatar.BuildCharacter " + std::to_string(chaId));
-  engine::Debug::Log("CharacterAvatar: dressed figures are not built yet (character " + std::to_string(chaId) + ")");
-  return nullptr;
+namespace {
+const ClothConfigVO* AvatarClothRow(int32_t chaId, int32_t clothId) {
+  RoleClothModel* model = ObjectManager::GetInstance().roleClothModel.get();
+  return model ? model->GetClothBy_ChaID_ClothID(chaId, clothId) : nullptr;
 }
 
-void CharacterAvatar::JudgeNeedLight(engine::GameObject*, bool) {}
+std::string AvatarTypeText(EClothType type) { return std::to_string(static_cast<int32_t>(type)); }
+}  // namespace
+
+CharacterAvatar::CharacterAvatar() = default;
+CharacterAvatar::~CharacterAvatar() = default;
+
+engine::GameObject* CharacterAvatar::character() const { return m_Character.Get(); }
+
+engine::GameObject* CharacterAvatar::BuildCharacter(ResLoader& loader, int32_t chaId, const ClothMap* clothes) {
+  if (!ChangeClothViewLogic::HaveHotClothRes(chaId)) {
+    engine::Debug::LogError("qvo--热更未完成-不应该出现该角色[创建角色]:" + std::to_string(chaId));
+    return nullptr;
+  }
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(chaId);
+  if (!row) {
+    engine::Debug::LogError("No ICharacterItem error:" + std::to_string(chaId));
+    return nullptr;
+  }
+  const std::string bipName = row->resName + "_bip";
+  engine::GameObject* bip = loader.LoadSync<engine::GameObject>(bipName);
+  if (!bip) {
+    engine::Debug::LogError("Load bone error:" + bipName);
+    return nullptr;
+  }
+  engine::GameObject& skeleton = engine::Instantiate(*bip);
+  skeleton.set_name(bipName);
+  CharacterChangeClothData& bones = skeleton.AddComponent<CharacterChangeClothData>();
+  bones.CollectBones();  // an inactive template's copy has not woken yet
+  bones.ChaID = chaId;
+  if (!skeleton.GetComponent<engine::Animation>()) skeleton.AddComponent<engine::Animation>();
+  SwitchCloth(&loader, skeleton, chaId, clothes);
+  return &skeleton;
+}
+
+void CharacterAvatar::SwitchCloth(ResLoader* loader, engine::GameObject& skeleton, int32_t chaId,
+                                  const ClothMap* clothes) {
+  const ICharacterItem* row = StoryDataManager::GetInstance().GetCharacterById(chaId);
+  if (!row) {
+    engine::Debug::LogError("No ICharacterItem error:" + std::to_string(chaId));
+    return;
+  }
+  m_Character = engine::Handle<engine::GameObject>(&skeleton);
+  if (!loader) {
+    if (!ownLoader_) ownLoader_ = std::make_unique<ResLoader>();
+    loader = ownLoader_.get();
+  }
+  ClothMap wear;
+  if (clothes) {
+    wear = *clothes;
+  } else {
+    if (RoleClothModel* model = ObjectManager::GetInstance().roleClothModel.get()) wear = model->GetRoleClothData(chaId);
+    if (wear.empty()) wear = row->GetClothData();
+  }
+  m_PartObjects.clear();
+  m_PartRenderers.clear();
+  LoadPrefab(*loader, row->resName + "_1");
+  LoadConfigBarePrefab(*loader, row->resName, chaId, wear);
+  for (const auto& [type, clothId] : wear) {
+    if (ClothConst::IsAdorn(type)) continue;
+    const ClothConfigVO* cloth = AvatarClothRow(chaId, clothId);
+    if (!cloth) {
+      engine::Debug::LogError("Cloth Config Null Id:" + AvatarTypeText(type) + " cloth Id:" + std::to_string(clothId));
+      continue;
+    }
+    LoadPrefab(*loader, cloth->prefabName);
+  }
+  std::vector<engine::SkinnedMeshRenderer*> renderers;
+  for (const auto& r : m_PartRenderers) renderers.push_back(r.Get());
+  CombineObject(skeleton, renderers, false);
+  engine::Transform* boneRoot = skeleton.transform().Find("Bip001");
+  for (const auto& [type, clothId] : wear) {
+    if (!ClothConst::IsAdorn(type)) continue;
+    const ClothConfigVO* cloth = AvatarClothRow(chaId, clothId);
+    if (!cloth) {
+      engine::Debug::LogError("adorn Config Null Id:" + AvatarTypeText(type) + " adorn Id:" + std::to_string(clothId));
+      continue;
+    }
+    LoadAdornPrefab(*loader, *cloth, boneRoot);
+  }
+  ReleaseClothAssets(*loader);
+}
+
+void CharacterAvatar::LoadPrefab(ResLoader& loader, const std::string& name) {
+  engine::GameObject* tpl = loader.LoadSync<engine::GameObject>(name);
+  if (!tpl) {
+    engine::Debug::LogError("Cloth Config Error: prefab " + name);
+    return;
+  }
+  engine::GameObject& part = engine::Instantiate(*tpl);
+  part.set_name(name);
+  m_PartObjects.emplace_back(&part);
+  std::vector<engine::SkinnedMeshRenderer*> skins = part.GetComponentsInChildren<engine::SkinnedMeshRenderer>();
+  if (skins.empty()) {
+    engine::Debug::LogError("mesh is null:" + name);
+    return;
+  }
+  m_PartRenderers.emplace_back(skins.front());
+}
+
+void CharacterAvatar::GetCharacterBareSkin(int32_t chaId, const ClothMap& clothes, std::vector<int32_t>& top,
+                                           std::vector<int32_t>& bottom, std::vector<int32_t>& shoes) {
+  for (const auto& [type, clothId] : clothes) {
+    const ClothConfigVO* cloth = AvatarClothRow(chaId, clothId);
+    if (!cloth) {
+      engine::Debug::LogError("Cloth data not find: id：" + std::to_string(clothId));
+      continue;
+    }
+    std::vector<int32_t> t, b, s;
+    cloth->GetBareSkinList(t, b, s);
+    top.insert(top.end(), t.begin(), t.end());
+    bottom.insert(bottom.end(), b.begin(), b.end());
+    shoes.insert(shoes.end(), s.begin(), s.end());
+  }
+}
+
+void CharacterAvatar::LoadConfigBarePrefab(ResLoader& loader, const std::string& resName, int32_t chaId,
+                                           const ClothMap& clothes) {
+  std::vector<int32_t> top, bottom, shoes;
+  GetCharacterBareSkin(chaId, clothes, top, bottom, shoes);
+  // Repeats stay: a part two clothes ask for is loaded twice.
+  for (const std::vector<int32_t>* list : {&top, &bottom, &shoes})
+    for (int32_t part : *list) LoadPrefab(loader, resName + "_" + std::to_string(part));
+}
+
+void CharacterAvatar::CombineObject(engine::GameObject& skeleton,
+                                    const std::vector<engine::SkinnedMeshRenderer*>& renderers, bool combineMaterials) {
+  std::vector<engine::CombineInstance> combines;
+  std::vector<engine::Handle<engine::Transform>> bones;
+  std::vector<std::shared_ptr<engine::Material>> materials;
+  const CharacterChangeClothData* bipData = skeleton.GetComponent<CharacterChangeClothData>();
+  for (engine::SkinnedMeshRenderer* r : renderers) {
+    if (!r) continue;
+    if (!r->sharedMesh.empty()) {
+      std::vector<std::string> boneNames;
+      for (const auto& b : r->bones) boneNames.push_back(b ? b->gameObject().name() : std::string());
+      for (size_t sub = 0; sub < r->sharedMesh.subMeshes.size(); ++sub) {
+        combines.push_back({&r->sharedMesh, static_cast<int>(sub), boneNames});
+        for (const std::string& name : boneNames) {
+          engine::Transform* bone = bipData ? bipData->FindBone(name) : nullptr;
+          if (!bone) {
+            engine::Debug::LogError("qvo--模型:[<color=#00ff00>" + r->sharedMesh.name +
+                                    "</color>]皮肤用到的骨骼在bip中没找到:<color=#FF00A3>[" + name + "]</color>");
+            // The root keeps the place of the missing bone: leaving it out would shift every later
+            // sub-mesh onto the bone of its neighbour.
+            bone = &skeleton.transform();
+          }
+          bones.emplace_back(bone);
+        }
+      }
+    }
+    for (const auto& m : r->sharedMaterials()) materials.push_back(m);
+  }
+  if (engine::SkinnedMeshRenderer* old = skeleton.GetComponent<engine::SkinnedMeshRenderer>())
+    engine::DestroyImmediate(old);
+  engine::SkinnedMeshRenderer& combined = skeleton.AddComponent<engine::SkinnedMeshRenderer>();
+  combined.sharedMesh = engine::CombineMeshes(combines, combineMaterials);
+  combined.sharedMesh.name = skeleton.name();
+  combined.bones = bones;
+  if (!combineMaterials) {
+    combined.set_sharedMaterials(materials);
+    return;
+  }
+  // One unlit material over the parts' main textures. The pictures of sub-meshes are sprites that the
+  // asset tables already pack into atlases, so the merged material keeps the textures' names rather than
+  // a packed copy.
+  auto merged = std::make_shared<engine::Material>(engine::Shader::Register("Unlit/TextureColor"));
+  merged->name = skeleton.name() + "_combined";
+  std::string textures;
+  for (const auto& m : materials) {
+    const std::string t = m ? m->GetTexture(COMBINE_DIFFUSE_TEXTURE) : std::string();
+    if (t.empty()) continue;
+    textures += (textures.empty() ? "" : "|") + t;
+  }
+  merged->SetTexture(COMBINE_DIFFUSE_TEXTURE, textures);
+  combined.set_sharedMaterials({merged});
+}
+
+void CharacterAvatar::LoadAdornPrefab(ResLoader& loader, const ClothConfigVO& row, engine::Transform* boneRoot) {
+  const std::string path = ClothConst::GetAdornAttachPoint(static_cast<EClothType>(row.clothType), row.partType);
+  if (path.empty()) {
+    engine::Debug::Log("Adorn attach point null attachPoint: ");
+    return;
+  }
+  engine::Transform* attach = boneRoot ? boneRoot->Find(path) : nullptr;
+  if (!attach) {
+    engine::Debug::LogError("Adorn attach point transform null attachPoint: " + path);
+    return;
+  }
+  engine::GameObject* tpl = loader.LoadSync<engine::GameObject>(row.prefabName);
+  if (!tpl) {
+    engine::Debug::LogError("Adorn Config Error: prefab " + row.prefabName);
+    return;
+  }
+  std::vector<engine::GameObject*> old;
+  for (const auto& child : attach->gameObject().children()) old.push_back(child.get());
+  for (engine::GameObject* o : old) engine::DestroyImmediate(o);
+  engine::GameObject& adorn = engine::Instantiate(*tpl, attach, false);
+  adorn.transform().set_localPosition({0, 0, 0});
+  adorn.transform().set_localRotation(engine::Quaternion::identity());
+  adorn.transform().set_localScale({1, 1, 1});
+  Orv::Tools::changeLayer(&adorn.transform(), "TownView");
+}
+
+void CharacterAvatar::ReleaseClothAssets(ResLoader& loader) {
+  for (const auto& part : m_PartObjects) {
+    engine::GameObject* go = part.Get();
+    if (!go) continue;
+    loader.ReleaseRes(go->name());
+    engine::DestroyImmediate(go);
+  }
+  m_PartObjects.clear();
+  m_PartRenderers.clear();
+  engine::Assets::UnloadUnused();
+}
+
+void CharacterAvatar::JudgeNeedLight(bool needLight) {
+  engine::GameObject* figure = m_Character.Get();
+  if (!figure) return;
+  std::vector<engine::Renderer*> renderers;
+  for (auto* r : figure->GetComponentsInChildren<engine::MeshRenderer>()) renderers.push_back(r);
+  for (auto* r : figure->GetComponentsInChildren<engine::SkinnedMeshRenderer>()) renderers.push_back(r);
+  for (engine::Renderer* r : renderers) {
+    engine::MaterialPropertyBlock block;
+    block.SetFloat("_NeedLight", needLight ? 1.0f : 0.0f);
+    r->SetPropertyBlock(block);
+  }
+}

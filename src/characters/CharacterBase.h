@@ -165,7 +165,7 @@ class CharacterBase : public engine::Component {
 
   // What the story call sites still read and call on any character: an opacity and shown flag, the key
   // of the speech bubble said, the cross-fade (a figure plays its own; other kinds end at once) and the
-  // skin (noted in Orv::CallTrace, "Character.SetSkin 89 3"; the saved state keeps it).
+  // skin (the saved state keeps it; nothing on the character shows it).
   float opacity = 1;
   bool isShow = true;
   void SetShow(bool show) { isShow = show; }

@@ -1,40 +1,95 @@
 #include "characters/CharacterBubble.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "characters/BubbleViewLogic.h"
 #include "characters/CharacterBase.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcAiBase.h"
 #include "skins/BubbleDressupItemLogic.h"
+#include "story/VxStoryManager.h"
 
 void CharacterBubble::InitCharacterBubble(CharacterBase& parent) {
-  character = engine::Handle<CharacterBase>(&parent);
+  ParentLogic = engine::Handle<CharacterBase>(&parent);
   gameObject().set_name("bubblePos");
   transform().SetParent(&parent.transform(), false);
   transform().set_localPosition({0, 0, 0});
-  // The anchor stands on the highest top of the model's parts, measured in the figure's own height.
-  float top = 0;
+  bubbleType = CharacterBubbleType::NONE;
+  // Renderer tops are world heights; the anchor's height is the figure's own, so it is measured from
+  // where the figure stands (the same for a figure built at the origin, and right for one placed already).
   const float base = parent.transform().position().y;
-  for (auto* r : parent.gameObject().GetComponentsInChildren<engine::Renderer>()) {
-    if (!dynamic_cast<engine::SkinnedMeshRenderer*>(r) && !dynamic_cast<engine::MeshRenderer*>(r)) continue;
-    top = std::max(top, r->bounds().max().y - base);
+  float height = transform().localPosition().y;
+  std::vector<const engine::GameObject*> walk{&parent.gameObject()};
+  while (!walk.empty()) {
+    const engine::GameObject* go = walk.back();
+    walk.pop_back();
+    engine::Renderer* parts[] = {go->GetComponent<engine::SkinnedMeshRenderer>(), go->GetComponent<engine::MeshRenderer>()};
+    for (engine::Renderer* r : parts) {
+      if (!r) continue;
+      const engine::Bounds b = r->bounds();
+      height = std::max(height, b.center.y + b.extents.y - base);
+    }
+    for (size_t i = go->childCount(); i-- > 0;) walk.push_back(go->GetChild(i));
   }
-  transform().set_localPosition({0, top, 0});
+  transform().set_localPosition({0, height + kHeadRoom, 0});
+}
+
+void CharacterBubble::ShowDressupBubble(const BubbleDressupItemData*) {
+  CharacterBase* cha = ParentLogic.Get();
+  if (!cha || DressupBubbleItem.Get() || !StaticDataManager::Instance().IsDressupChaId(cha->ChaId)) return;
+  BubbleViewLogic* view = VxStoryManager::Instance().Bubble();
+  if (!view) return;
+  BubbleDressupItemData data;
+  data.ChaID = cha->ChaId;
+  const engine::Handle<CharacterBubble> self(this);
+  data.DressCallBack = [self] {
+    CharacterBubble* anchor = self.Get();
+    if (!anchor || !anchor->ParentLogic.Get()) return;
+    if (BubbleDressupItemLogic* bubble = anchor->DressupBubbleItem.Get()) bubble->SetState(BubbleDressup_State::DEFAULT);
+    anchor->PlayCharacterAI();
+  };
+  BubbleDressupItemLogic* bubble = view->CreateDressupBubble(data);
+  if (!bubble) return;
+  bubbleType = CharacterBubbleType::DRESS_UP;
+  DressupBubbleItem = bubble;
 }
 
 void CharacterBubble::UpdatePos(engine::Vector3 curBubblePos) {
-  BubbleDressupItemLogic* bubble = dressupBubble.Get();
+  BubbleDressupItemLogic* bubble = DressupBubbleItem.Get();
   if (bubble && bubble->transform().localPosition() != curBubblePos) bubble->transform().set_localPosition(curBubblePos);
 }
 
 void CharacterBubble::StopCharacterAI() {
-  CharacterBase* cha = character.Get();
+  CharacterBase* cha = ParentLogic.Get();
   if (!cha) return;
-  cha->StopAI();
+  if (StoryDataManager::Instance().GetNpcMapItemByChaID(cha->ChaId))
+    cha->RemoveNpcAI();
+  else
+    cha->StopAI();
   cha->SetAngle(180);
 }
 
 void CharacterBubble::PlayCharacterAI() {
-  if (CharacterBase* cha = character.Get()) cha->PlayAI();
+  CharacterBase* cha = ParentLogic.Get();
+  if (!cha) return;
+  StoryDataManager& story = StoryDataManager::Instance();
+  BubbleDressupItemLogic* bubble = DressupBubbleItem.Get();
+  const INPCEmploySlotVO* slot = bubble ? bubble->data.NpcEmploySlotVO : nullptr;
+  const INpcItem* row = story.GetNpcMapItemByChaID(cha->ChaId);
+  if (!row && slot) row = story.NpcMap.GetItem(slot->Id);
+  if (!row) {
+    cha->PlayAI();
+    return;
+  }
+  const int32_t npcId = row->id;
+  cha->AddNpcAI(static_cast<CharacterAiType>(row->occupationType), nullptr);
+  const INPCEmploySlotVO* area = slot ? slot : StaticDataManager::Instance().GetNpcItemSlotData(npcId);
+  if (NpcAiBase* ai = cha->GetNpcAi()) ai->Init(npcId, bubble ? bubble->pointId : 0, area ? area->RangeID : 0);
 }

@@ -1,23 +1,37 @@
 #pragma once
-// A figure's bubble anchor: a child "bubblePos" raised to the top of the model, owning the figure's
-// dress-up bubble. For now it names, parents and raises itself, moves the dress-up bubble it is given and
-// stops or resumes the figure's story AI; creating the dress-up bubble comes with the bubble layer.
+// A figure's bubble anchor: a child "bubblePos" raised just above the top of the model, the point over
+// the figure's head where its bubbles appear. It owns the figure's dress-up bubble (shown only for
+// characters of the dress-up table, once) and stops or resumes the figure's AI while it is being dressed.
+// Main thread only; made when the figure is built.
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/MathTypes.h"
 
+class BubbleDressupItemData;
 class BubbleDressupItemLogic;
 class CharacterBase;
 
+enum class CharacterBubbleType : int32_t { NONE = 0, DRESS_UP = 1 };
+
 class CharacterBubble : public engine::Component {
  public:
-  engine::Handle<CharacterBase> character;
-  engine::Handle<BubbleDressupItemLogic> dressupBubble;
+  // Above the highest renderer top, so a bubble never sits on the hair.
+  static constexpr float kHeadRoom = 0.1f;
+
+  engine::Handle<CharacterBase> ParentLogic;
+  CharacterBubbleType bubbleType = CharacterBubbleType::NONE;
+  engine::Handle<BubbleDressupItemLogic> DressupBubbleItem;
+  float Duration = 7;  // kept with the anchor; nothing reads it
+  engine::Vector3 BubblePos;
 
   void InitCharacterBubble(CharacterBase& parent);
-  // Creates the dress-up bubble of a character that can be dressed; none yet.
-  void ShowDressupBubble() {}
+  // The data is not used: the bubble's data is made from the character.
+  void ShowDressupBubble(const BubbleDressupItemData* data = nullptr);
   void UpdatePos(engine::Vector3 curBubblePos);
+  // Staff lose their NPC AI, story figures pause theirs; either turns to face the viewer.
   void StopCharacterAI();
+  // Staff get their NPC AI back in their area; others resume their story AI.
   void PlayCharacterAI();
 
   YELVO_NO_FIELDS(CharacterBubble, engine::Component)

@@ -4,13 +4,9 @@
 #include "characters/Character.h"
 #include "characters/CharacterBase.h"
 #include "characters/ICharacterActionItem.h"
-#include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
 
 namespace {
-void NoteLegacyCall(const std::string& op, int32_t id, const std::string& rest) {
-  Orv::CallTrace::Record("Character." + op + " " + std::to_string(id) + (rest.empty() ? "" : " " + rest));
-}
 const ICharacterActionItem* LegacyActionRow(int32_t actionId) {
   return StoryDataManager::GetInstance().GetCharacterActionById(actionId);
 }
@@ -62,8 +58,8 @@ void CharacterBase::CrossFadeAnimation(int32_t actionId, float speed, float targ
     figure->CrossFadeAnimation(actionId, speed, targetWeight, playMode, wrapMode, playTime, endCall);
     return;
   }
-  NoteLegacyCall("CrossFadeAnimation", ChaId, std::to_string(actionId));
   if (endCall) endCall();
 }
 
-void CharacterBase::SetSkin(const std::string& skin) { NoteLegacyCall("SetSkin", ChaId, skin); }
+// The story's skin command keeps the skin in the saved state; the figure itself shows no skin.
+void CharacterBase::SetSkin(const std::string&) {}

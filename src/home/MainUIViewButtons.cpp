@@ -40,6 +40,7 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/SignInViewLogic.h"
+#include "skins/ChangeClothViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "story/VxStoryManager.h"
@@ -140,13 +141,12 @@ void MainUIViewLogic::DoCosplay() {
   Orv::ViewManager::Instance().ShowView<CosplayViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
-void MainUIViewLogic::OnClickChangeCloth() { Orv::CallTrace::Record("ChangeClothViewLogic.ShowChangeClothView(89,1)"); }
+void MainUIViewLogic::OnClickChangeCloth() { ChangeClothViewLogic::ShowChangeClothView(89, 1); }
 
 void MainUIViewLogic::OnClickNpcEmploy() { CharacterHireManager::Instance().OpenCharacterHireView(); }
 
 void MainUIViewLogic::showCookBookView() {
   if (Storying() || engine::Input::touchCount() > 1) return;
-  Orv::CallTrace::Record("CookBookViewLogic.Open");
   Orv::ViewManager::Instance().ShowView<CookBookViewLogic>(std::make_shared<CookBookViewData>(),
                                                           Orv::ViewManager::ViewLayer::NORMAL, true);
 }

@@ -9,6 +9,7 @@ class INPCEmploySlotVO {
  public:
   int32_t Id = 0;
   int32_t DefaultNpcId = 0;
+  int32_t RangeID = 0;  // the restaurant area the slot's staff works in
 
-  YELVO_RECORD(INPCEmploySlotVO, Id, DefaultNpcId)
+  YELVO_RECORD(INPCEmploySlotVO, Id, DefaultNpcId, RangeID)
 };

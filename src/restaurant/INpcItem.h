@@ -9,6 +9,7 @@
 class INpcItem : public IStoryBaseData {
  public:
   int32_t CharacterID = 0;
+  int32_t occupationType = 0;  // a CharacterAiType number
 
-  YELVO_FIELDS(INpcItem, IStoryBaseData, CharacterID)
+  YELVO_FIELDS(INpcItem, IStoryBaseData, CharacterID, occupationType)
 };

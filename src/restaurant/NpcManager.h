@@ -8,6 +8,9 @@ class NpcManager {
  public:
   static NpcManager& Instance();
   int64_t OffineProsperity = 0;
+  // One-shot: the next clickable guest emoji bubble shows the tutorial arrow while the guest-order guide
+  // is unfinished, and clears it.
+  bool IsShowArrow = true;
   // The rebuild from a server save tears the staff down and sets it up again; noted in Orv::CallTrace
   // until the restaurant comes.
   void RemoveEvent() { Orv::CallTrace::Record("NpcManager.RemoveEvent"); }

@@ -1,6 +1,7 @@
 #include "restaurant/RegisterRestaurant.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "restaurant/BubbleHireItemLogic.h"
 #include "restaurant/cookbook/CookBookBuyConfirmViewLogic.h"
 #include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "restaurant/cookbook/CookBookDetailsViewLogic.h"
@@ -26,6 +27,7 @@ void RegisterRestaurant() {
   engine::RegisterComponent<CookBookPageItemLogic>("CookBookPageItemLogic");
   engine::RegisterComponent<CookBookItemLogic>("CookBookItemLogic").Method("OnClickCookBook", &CookBookItemLogic::OnClickCookBook);
   engine::RegisterComponent<CookBookFoodItemLogic>("CookBookFoodItemLogic");
+  RegisterView<BubbleHireItemLogic>("BubbleHireItemLogic");
 }
 
 }  // namespace Orv

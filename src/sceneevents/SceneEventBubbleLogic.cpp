@@ -1,9 +1,14 @@
 #include "sceneevents/SceneEventBubbleLogic.h"
 
-#include "core/CallTrace.h"
+#include "characters/BubbleViewLogic.h"
 #include "engine/scene/GameObject.h"
+#include "story/VxStoryManager.h"
 
-void SceneEventBubbleLogic::HideBubble(bool animated) {
-  Orv::CallTrace::Record(std::string("SceneEventBubbleLogic.HideBubble ") + (animated ? "True" : "False"));
+void SceneEventBubbleLogic::HideBubble(bool) {
+  Character = {};
+  if (BubbleViewLogic* view = VxStoryManager::Instance().Bubble()) {
+    view->CollectSceneBubble(this);
+    return;
+  }
   gameObject().SetActive(false);
 }

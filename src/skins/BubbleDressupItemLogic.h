@@ -1,16 +1,19 @@
 #pragma once
-// The dress-up bubble over a character. For now it keeps its data, state and point; its look and the
-// dress-up flow come with the dress-up.
+// The dress-up bubble over a character that can change clothes (layout "BubbleDressupItem"), taken from
+// the bubble layer's dress-up pool by the character's bubble anchor. For now it keeps its data, state and
+// point and shows its state: the clothes icon while the character may be dressed (DEFAULT), the hanger
+// while it stands for dressing (DRESSUP), nothing otherwise. The dress-up flow comes with the dress-up.
 #include <cstdint>
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "ui/BaseViewLogic.h"
+#include "ui/ViewData.h"
 
 class INPCEmploySlotVO;
 
 enum class BubbleDressup_State : int32_t { NONE = 0, DEFAULT = 1, DRESSUP = 2 };
 
-class BubbleDressupItemData {
+class BubbleDressupItemData : public Orv::ViewData {
  public:
   int32_t ChaID = 0;
   std::function<void()> DressCallBack;
@@ -18,17 +21,23 @@ class BubbleDressupItemData {
   BubbleDressup_State state = BubbleDressup_State::NONE;
 };
 
-class BubbleDressupItemLogic : public engine::Component {
+class BubbleDressupItemLogic : public Orv::BaseViewLogic {
  public:
+  YELVO_PREFAB_PATH("Prefab/Skins/BubbleDressupItem")
+
+  engine::Handle<engine::GameObject> yifuIcon, yiJiaIcon;  // clothes icon, hanger icon
   BubbleDressupItemData data;
   BubbleDressup_State State = BubbleDressup_State::NONE;
   int32_t pointId = 0;
 
-  void SetData(const BubbleDressupItemData& _data) { data = _data; }
+  // Takes the data it was opened with.
+  void OnEnter() override;
+  void SetData(const BubbleDressupItemData& _data);
   // Nothing when the state is unchanged.
-  void SetState(BubbleDressup_State state) {
-    if (state != State) State = state;
-  }
+  void SetState(BubbleDressup_State state);
 
-  YELVO_NO_FIELDS(BubbleDressupItemLogic, engine::Component)
+  YELVO_FIELDS(BubbleDressupItemLogic, Orv::BaseViewLogic, yifuIcon, yiJiaIcon)
+
+ private:
+  void ShowState();
 };

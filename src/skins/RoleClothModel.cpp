@@ -2,6 +2,7 @@
 
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
+#include "core/StaticDataManager.h"
 
 void RoleClothModel::InitModel() { Orv::CallTrace::Record("RoleClothModel.InitModel"); }
 
@@ -13,3 +14,25 @@ std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {
 }
 
 bool RoleClothModel::CharacterCanChangeCloth(const ICharacterItem* row) { return row && !row->clothData.empty(); }
+
+std::map<EClothType, int32_t> RoleClothModel::GetRoleClothData(int32_t characterID) {
+  auto it = m_CurrentRoleClothDic.find(characterID);
+  return it == m_CurrentRoleClothDic.end() ? std::map<EClothType, int32_t>{} : it->second;
+}
+
+std::string RoleClothModel::ChaID_ClothID_Key(int32_t chaID, int32_t clothID) {
+  return std::to_string(chaID) + "_" + std::to_string(clothID);
+}
+
+void RoleClothModel::UpdateAllCloth() {
+  m_allClothDic.clear();
+  for (const ClothConfigVO& row : StaticDataManager::Instance().ClothConfigMap.list)
+    m_allClothDic.emplace(ChaID_ClothID_Key(row.characterID, row.id), row);
+  clothIndexed_ = true;
+}
+
+const ClothConfigVO* RoleClothModel::GetClothBy_ChaID_ClothID(int32_t chaID, int32_t clothID) {
+  if (!clothIndexed_) UpdateAllCloth();
+  auto it = m_allClothDic.find(ChaID_ClothID_Key(chaID, clothID));
+  return it == m_allClothDic.end() ? nullptr : &it->second;
+}

@@ -2,7 +2,12 @@
 #include "core/CallTrace.h"
 #include "core/BaseModel.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+
+#include "skins/ClothConfigVO.h"
+#include "skins/EClothType.h"
 
 class ICharacterItem;
 
@@ -25,4 +30,22 @@ class RoleClothModel : public Orv::BaseModel {
   static bool CharacterCanChangeCloth(const ICharacterItem* row);
   // The clothes from the server prefs; noted in Orv::CallTrace until the dress-up comes.
   void SyncServerRoleCloth() { Orv::CallTrace::Record("RoleClothModel.SyncServerRoleCloth"); }
+
+  // The worn clothes of each character (character id -> cloth type -> cloth id). Not saved yet: the
+  // dress-up screen that fills it comes with its feature.
+  std::map<int32_t, std::map<EClothType, int32_t>> m_CurrentRoleClothDic;
+  // A copy of the character's worn clothes; an empty map when none are kept.
+  std::map<EClothType, int32_t> GetRoleClothData(int32_t characterID);
+
+  // The cloth index key: "<character id>_<cloth id>".
+  static std::string ChaID_ClothID_Key(int32_t chaID, int32_t clothID);
+  // Fills the cloth index from the table "ClothConfig" in table order; of two rows of the same character
+  // and id the first stays.
+  void UpdateAllCloth();
+  // The cloth of that character and id, or null (the index is filled on first use).
+  const ClothConfigVO* GetClothBy_ChaID_ClothID(int32_t chaID, int32_t clothID);
+
+ private:
+  std::map<std::string, ClothConfigVO> m_allClothDic;
+  bool clothIndexed_ = false;
 };

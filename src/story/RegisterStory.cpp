@@ -22,7 +22,12 @@
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/DialogImagineItemLogic.h"
+#include "characters/BubbleCanvasViewLogic.h"
+#include "characters/BubbleEmojiItemLogic.h"
+#include "characters/BubbleImagineItem.h"
+#include "characters/BubbleItemLogic.h"
 #include "characters/BubbleViewLogic.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
 #include "story/views/StoryViewLogic.h"
 #include "tasks/msgstory/MsgStoryItemLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -136,6 +141,12 @@ void RegisterStory() {
   RegisterView<PotraitImageLogic>("PotraitImageLogic");
   RegisterView<DialogImagineItemLogic>("DialogImagineItemLogic");
   RegisterView<BubbleViewLogic>("BubbleViewLogic");
+  RegisterView<BubbleItemLogic>("BubbleItemLogic");
+  RegisterView<BubbleAIItemLogic>("BubbleAIItemLogic");
+  RegisterView<BubbleEmojiItemLogic>("BubbleEmojiItemLogic").Method("OnEmojiClick", &BubbleEmojiItemLogic::OnEmojiClick);
+  RegisterView<SceneEventBubbleLogic>("SceneEventBubbleLogic");
+  RegisterView<BubbleImagineItem>("BubbleImagineItem");
+  RegisterView<BubbleCanvasViewLogic>("BubbleCanvasViewLogic");
   RegisterView<StoryViewLogic>("StoryViewLogic");
   RegisterView<MsgStoryViewLogic>("MsgStoryViewLogic")
       .Method("onClickSend", &MsgStoryViewLogic::onClickSend)

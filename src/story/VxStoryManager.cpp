@@ -345,7 +345,6 @@ void VxStoryManager::CreateBubble(int32_t chaId, const std::string& textKey, boo
   CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE);
   if (!character) return;
   character->SayBubble(textKey, isLeft, time, true);
-  if (BubbleViewLogic* bubbles = Bubble()) bubbles->SayBubble(character->ChaId, textKey, isLeft, time);
 }
 
 BubbleViewLogic* VxStoryManager::Bubble() const {

@@ -16,6 +16,8 @@
 #include "characters/Character2DController.h"
 #include "characters/CharacterAi.h"
 #include "characters/CharacterBubble.h"
+#include "engine/ui/Text.h"
+#include "restaurant/INpcItem.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterActionItem.h"
@@ -40,24 +42,15 @@
 namespace yelvo::test {
 namespace {
 
-// A bubble layer whose pools always have a free item (or none, when told).
+// The real bubble layer on a plain object, whose takes can be made to fail (a layout that cannot open).
 class TestBubbleLayer : public BubbleViewLogic {
  public:
   bool empty = false;
-  int made = 0;
-  BubbleItemLogic* CreateBubble() override { return Make<BubbleItemLogic>(); }
-  BubbleAIItemLogic* CreateAIBubble() override { return Make<BubbleAIItemLogic>(); }
-  BubbleEmojiItemLogic* CreateEmojiBubble() override { return Make<BubbleEmojiItemLogic>(); }
-  SceneEventBubbleLogic* CreateSceneBubble() override { return Make<SceneEventBubbleLogic>(); }
+  BubbleItemLogic* CreateBubble() override { return empty ? nullptr : BubbleViewLogic::CreateBubble(); }
+  BubbleAIItemLogic* CreateAIBubble() override { return empty ? nullptr : BubbleViewLogic::CreateAIBubble(); }
+  BubbleEmojiItemLogic* CreateEmojiBubble() override { return empty ? nullptr : BubbleViewLogic::CreateEmojiBubble(); }
+  SceneEventBubbleLogic* CreateSceneBubble() override { return empty ? nullptr : BubbleViewLogic::CreateSceneBubble(); }
   YELVO_NO_FIELDS(TestBubbleLayer, BubbleViewLogic)
-
- private:
-  template <class T>
-  T* Make() {
-    if (empty) return nullptr;
-    ++made;
-    return &engine::GameObject::Create("bubble" + std::to_string(made), &transform()).AddComponent<T>();
-  }
 };
 
 class CharacterFigureTest : public CoreTest {
@@ -100,6 +93,7 @@ class CharacterFigureTest : public CoreTest {
     VxStoryManager::Instance().mCharacter = &view;
     engine::GameObject& bubbles = engine::GameObject::Create("BubbleView");
     bubbles_ = &bubbles.AddComponent<TestBubbleLayer>();
+    bubbles_->OnEnter();  // its holders
     VxStoryManager::Instance().mBubble = &bubbles;
   }
   Character& Make(int id, engine::Vector3 at = {0, 0, 0}, float angle = 180) {
@@ -185,16 +179,17 @@ TEST_F(CharacterFigureTest, AWalkWithoutASpeedFallsBackAndArrives) {
   }
 }
 
-TEST_F(CharacterFigureTest, OneBubbleAtATimeAndNoneWhenThePoolIsEmpty) {
+TEST_F(CharacterFigureTest, OneBubbleAtATimeAndNoneWhenTheLayerCannotMakeOne) {
   Character& tilly = Make(kTilly);
   tilly.SayBubble("line_1", true, 2, false);
   engine::GameObject* first = tilly.GetSayBubble();
   ASSERT_NE(first, nullptr);
   tilly.SayBubble("line_2", false, 2, false);
   ASSERT_NE(tilly.GetSayBubble(), nullptr);
-  EXPECT_NE(tilly.GetSayBubble(), first);
-  EXPECT_FALSE(first->activeSelf()) << "the first went away";
-  EXPECT_EQ(tilly.GetSayBubble()->GetComponent<BubbleItemLogic>()->text, "line_2");
+  // The first line's bubble went back to its pool and is the one taken for the second.
+  EXPECT_EQ(tilly.GetSayBubble(), first);
+  EXPECT_EQ(bubbles_->TextParent->childCount(), 1u);
+  EXPECT_EQ(tilly.GetSayBubble()->GetComponent<BubbleItemLogic>()->bubbleText->text, "line_2");
 
   engine::GameObject* text = tilly.GetSayBubble();
   tilly.SayEmojiBubble("smile", true, 1, {}, false, 1);
@@ -375,6 +370,9 @@ TEST_F(CharacterFigureTest, AiMarksTheControllerAndRoleAisComeFromTheTable) {
 }
 
 TEST_F(CharacterFigureTest, ATouchTogglesTheDressUpBubbleOutsideAGuide) {
+  // A story figure: staff (a character with an NPC row) lose their NPC AI instead.
+  StoryDataManager::Instance().NpcMap.list.clear();
+  StoryDataManager::Instance().NpcMap.InitMap();
   Character& tilly = Make(kTilly, {0, 0, 0}, 90);
   CharacterActionVo vo;
   vo.ChaID = kTilly;
@@ -385,7 +383,7 @@ TEST_F(CharacterFigureTest, ATouchTogglesTheDressUpBubbleOutsideAGuide) {
   EXPECT_EQ(ai->mState, ChaAiState::Move);
 
   auto& dress = engine::GameObject::Create("dress").AddComponent<BubbleDressupItemLogic>();
-  tilly.CharacterBubbleLogic()->dressupBubble = engine::Handle<BubbleDressupItemLogic>(&dress);
+  tilly.CharacterBubbleLogic()->DressupBubbleItem = engine::Handle<BubbleDressupItemLogic>(&dress);
   tilly.ShowDressIcon();
   EXPECT_EQ(dress.State, BubbleDressup_State::DEFAULT);
   tilly.OnTouchUp();
@@ -405,7 +403,7 @@ TEST_F(CharacterFigureTest, ATouchTogglesTheDressUpBubbleOutsideAGuide) {
   tilly.OnTouchUp();
   EXPECT_EQ(dress.State, BubbleDressup_State::NONE);
   tilly.RemoveDressIcon();
-  EXPECT_EQ(tilly.CharacterBubbleLogic()->dressupBubble.Get(), nullptr);
+  EXPECT_EQ(tilly.CharacterBubbleLogic()->DressupBubbleItem.Get(), nullptr);
 }
 
 TEST_F(CharacterFigureTest, PlacingAShownFigureAgainKeepsOneTilt) {

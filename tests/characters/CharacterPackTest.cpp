@@ -1,7 +1,8 @@
 // The town cast of the data pack (tools/characterart): every character the stories, the task line, the
 // NPC table and the story AI files name has a row with every column, a model layout that builds without
 // an error (an Animation on its root, mesh renderers on bones whose pictures exist in three views), and
-// clips for its wait, walk, seated wait and actions whose curves reach the model's bones; every action id
+// clips for its wait, walk, seated wait and actions whose curves reach the model's bones (a dressed
+// character's: its avatar, built without an error, with one combined renderer and three adornments); every action id
 // the AI rows and the rows' encouraging actions use has a row, shared actions a clip on every figure.
 #include <gtest/gtest.h>
 
@@ -12,8 +13,13 @@
 #include <sstream>
 #include <string>
 
+#include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
+#include "characters/CharacterAvatar.h"
 #include "core/CoreTest.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/LayerMask.h"
@@ -56,6 +62,28 @@ class CharacterPackTest : public CoreTest {
     for (const json& a : aiTable["list"]) aiActions[a["id"].get<int>()] = a;
   }
 
+  // A row's figure as the game builds it: its model, or, for a dressed character, its avatar.
+  engine::GameObject* Figure(const json& row) {
+    const std::string res = row["resName"].get<std::string>();
+    if (row["clothData"].get<std::string>().empty()) {
+      const std::string path = "Prefab/Character/" + res;
+      engine::GameObject* tpl = engine::Layout::Load(path);
+      EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
+      return tpl ? &engine::Instantiate(*tpl) : nullptr;
+    }
+    if (!tablesLoaded_) {
+      ExpectErrors quiet;
+      StaticDataManager::GetInstance().LoadAllStaticData();
+      StoryDataManager::Instance().LoadStoryStaticData();
+      tablesLoaded_ = true;
+    }
+    const int errors = engine::Debug::ErrorCount();
+    CharacterAvatar avatar;
+    engine::GameObject* figure = avatar.BuildCharacter(loader_, row["id"].get<int>(), nullptr);
+    EXPECT_EQ(engine::Debug::ErrorCount(), errors) << "every part, cloth, bone and attach point of " << res;
+    return figure;
+  }
+
   const json* Row(int id) const {
     if (id == 2) id = 89;  // the heroine is her island variant
     for (const json& r : characters)
@@ -75,6 +103,8 @@ class CharacterPackTest : public CoreTest {
   }
 
   json characters;
+  bool tablesLoaded_ = false;
+  ResLoader loader_;
   std::map<int, json> actions;
   std::map<int, json> aiActions;
 };
@@ -130,28 +160,46 @@ TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
   for (const json& r : characters) {
     const std::string res = r["resName"].get<std::string>();
     SCOPED_TRACE(res);
-    const std::string path = "Prefab/Character/" + res;
-    engine::GameObject* tpl = engine::Layout::Load(path);
-    ASSERT_NE(tpl, nullptr);
-    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
-    engine::GameObject& model = engine::Instantiate(*tpl);
+    const bool dressed = !r["clothData"].get<std::string>().empty();
+    engine::GameObject* figure = Figure(r);
+    ASSERT_NE(figure, nullptr);
+    engine::GameObject& model = *figure;
     EXPECT_NE(model.GetComponent<engine::Animation>(), nullptr) << "a legacy animation on the model's root";
-    EXPECT_EQ(model.layer(), engine::LayerMask::NameToLayer("TownView")) << "objects without a mesh";
-    std::vector<engine::MeshRenderer*> renderers = model.GetComponentsInChildren<engine::MeshRenderer>(true);
-    EXPECT_GE(renderers.size(), 6u);
+    if (!dressed) {
+      EXPECT_EQ(model.layer(), engine::LayerMask::NameToLayer("TownView")) << "objects without a mesh";
+    }
+    std::vector<engine::Renderer*> renderers;
+    for (engine::MeshRenderer* mr : model.GetComponentsInChildren<engine::MeshRenderer>(true)) renderers.push_back(mr);
+    for (engine::SkinnedMeshRenderer* sm : model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+      renderers.push_back(sm);
     std::set<std::string> views;
-    for (engine::MeshRenderer* mr : renderers) {
-      EXPECT_NE(mr->gameObject().parent(), nullptr) << "on a bone";
-      EXPECT_EQ(mr->gameObject().layer(), engine::LayerMask::NameToLayer("Character")) << "drawn by the town's cameras";
+    size_t pictures = 0;
+    for (engine::Renderer* r : renderers) {
+      auto* mr = dynamic_cast<engine::MeshRenderer*>(r);
+      auto* sm = dynamic_cast<engine::SkinnedMeshRenderer*>(r);
+      const engine::Mesh& mesh = mr ? mr->mesh : sm->sharedMesh;
+      if (mr) {
+        EXPECT_NE(mr->gameObject().parent(), nullptr) << "on a bone";
+      }
+      if (mr && !dressed) {
+        EXPECT_EQ(mr->gameObject().layer(), engine::LayerMask::NameToLayer("Character")) << "drawn by the town's cameras";
+      }
       std::vector<engine::MeshQuad> quads;
-      mr->PlaceQuads(quads);
-      EXPECT_EQ(quads.size(), mr->mesh.subMeshes.size()) << mr->gameObject().name();
-      for (const engine::SubMesh& sub : mr->mesh.subMeshes)
+      if (mr) mr->PlaceQuads(quads);
+      else sm->PlaceQuads(quads);
+      EXPECT_EQ(quads.size(), mesh.subMeshes.size()) << r->gameObject().name();
+      pictures += mesh.subMeshes.size();
+      for (const engine::SubMesh& sub : mesh.subMeshes)
         for (const engine::Sprite* s : {&sub.sprite, &sub.backSprite, &sub.sideSprite}) {
           if (!*s) continue;
           EXPECT_TRUE(s->IsKnown()) << s->name();
           views.insert(s->name());
         }
+    }
+    EXPECT_GE(pictures, 6u);
+    if (dressed) {
+      ASSERT_EQ(model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).size(), 1u) << "one combined renderer";
+      EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u) << "the three adornments";
     }
     for (const char* view : {"_front", "_back", "_side"}) {
       bool found = false;
@@ -160,7 +208,7 @@ TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
     }
     // A figure stands on the model's origin and reaches a figure's height.
     engine::Bounds b = renderers.front()->bounds();
-    for (engine::MeshRenderer* mr : renderers) {
+    for (engine::Renderer* mr : renderers) {
       engine::Bounds rb = mr->bounds();
       b.Encapsulate(rb.min());
       b.Encapsulate(rb.max());
@@ -176,7 +224,9 @@ TEST_F(CharacterPackTest, ClipsForPosesActionsAndSharedActionsReachTheBones) {
   for (const json& r : characters) {
     const std::string res = r["resName"].get<std::string>();
     SCOPED_TRACE(res);
-    engine::GameObject& model = *engine::Layout::Instantiate("Prefab/Character/" + res);
+    engine::GameObject* figure = Figure(r);
+    ASSERT_NE(figure, nullptr);
+    engine::GameObject& model = *figure;
     ExpectClipOn(IslandName(r["waitAniName"].get<std::string>()), model, "wait");
     ExpectClipOn(IslandName(r["walkAniName"].get<std::string>()), model, "walk");
     ExpectClipOn(res + "_sitwait", model, "seated wait");

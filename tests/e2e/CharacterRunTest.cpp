@@ -2,17 +2,24 @@
 // answered by the automatic play-through: the heroine walks her path with her walk clip, lands on its
 // last point and turns, Grandpa Oren fades in; the heroine's saved record holds where she ended and
 // reads back the same after a restart; the figures are drawn where they stand and a walking figure's
-// picture changes from frame to frame; from a fresh home the first task's story still plays to its end.
+// picture changes from frame to frame; the heroine is drawn as her dressed avatar (the colours of her
+// blouse and skirt where she wears them); from a fresh home the first task's story still plays to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
+#include "characters/BubbleItemLogic.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "story/engine/StoryCommandLine.h"
 #include "e2e/TownRunTestFixture.h"
 
@@ -44,7 +51,13 @@ class CharacterRunTest : public TownRunTestFixture {
     return r ? r->DrawColor().a : -1.0f;
   }
   // Where a figure's bone is on screen.
-  static engine::Vector2 BoneOnScreen(CharacterBase& c, const char* bone) {
+  // A dressed avatar's skeleton names the same bones in its own way.
+  static engine::Vector2 BoneOnScreen(CharacterBase& c, std::string bone) {
+    if (c.gameObject().FindDeep("Bip001")) {
+      static const std::map<std::string, std::string> kSkeleton{
+          {"Hips", "Bip001 Pelvis"}, {"Body", "Bip001 Spine"}, {"Head", "Bip001 Head"}};
+      bone = kSkeleton.at(bone);
+    }
     engine::GameObject* b = c.gameObject().FindDeep(bone);
     EXPECT_NE(b, nullptr) << bone;
     return b ? ScreenOf(b->transform().position()) : engine::Vector2{};
@@ -142,6 +155,28 @@ TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) 
       ASSERT_NE(without, nullptr);
       EXPECT_GT(Changed(*frame, at, *without, at, 4), 20) << "the figure's picture is at its point";
     }
+    // She is her dressed avatar: one combined renderer on her skeleton, the coral blouse on her chest and
+    // the sea-blue skirt below it.
+    const auto skinned = heroine->gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>();
+    ASSERT_EQ(skinned.size(), 1u);
+    EXPECT_EQ(skinned.front()->gameObject().name(), "cm_alice_Island_bip");
+    const engine::Transform& spine = heroine->gameObject().FindDeep("Bip001 Spine")->transform();
+    const struct Cloth {
+      const char* what;
+      float y;
+      engine::Color32 colour;
+    } cloths[] = {{"blouse", 0.2f, {238, 108, 96, 255}}, {"skirt", 0.0f, {66, 96, 176, 255}}};
+    for (const Cloth& cloth : cloths) {
+      SCOPED_TRACE(cloth.what);
+      const engine::Vector2 at = ScreenOf(spine.TransformPoint({0, cloth.y, 0}));
+      int near = 0;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+          const engine::Color32 p = frame->GetPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+          if (std::abs(p.r - cloth.colour.r) + std::abs(p.g - cloth.colour.g) + std::abs(p.b - cloth.colour.b) < 40) ++near;
+        }
+      EXPECT_GT(near, 12) << "her cloth's colour where it is worn";
+    }
   }
 
   // Her record holds where she ended and which way she faces, and reads back the same after a restart.
@@ -168,6 +203,54 @@ TEST_F(CharacterRunTest, FromAFreshHomeTheFirstTasksStoryPlaysToItsEnd) {
   ASSERT_TRUE(VxStoryManager::Instance().isStorying);
   FramesUntil([] { return !VxStoryManager::Instance().isStorying; }, 60 * 60);
   EXPECT_FALSE(VxStoryManager::Instance().isStorying) << "the story waits on something that never ends";
+}
+
+// A story's speech bubble over its speaker (the story manager's CreateBubble): drawn in its paper white
+// above Grandpa Oren's head, and gone, its pixels back to the town, after its time.
+TEST_F(CharacterRunTest, AStoryBubbleIsDrawnAboveItsSpeakerAndGoesOnTime) {
+  StartStoryAsTheSwitchDoes(1);
+  Start();
+  FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 60);
+  FramesUntil([] { return Cast(1, "Grandpa Oren") != nullptr; }, 60 * 10);
+  CharacterBase* oren = Cast(1, "Grandpa Oren");
+  ASSERT_NE(oren, nullptr);
+  Frames(60);
+  VxStoryManager::Instance().CreateBubble(1, "story_1_002", true, 3);  // he stands on the right: a left-hand bubble
+  Frames(30);
+  engine::GameObject* shown = oren->GetSayBubble();
+  ASSERT_NE(shown, nullptr);
+  BubbleItemLogic* bubble = shown->GetComponent<BubbleItemLogic>();
+  ASSERT_TRUE(bubble && bubble->bubble_bg.Get());
+  engine::GameObject* uiCamera = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(uiCamera, nullptr);
+  engine::Vector3 corners[4];
+  bubble->bubble_bg->rectTransform()->GetWorldCorners(corners);
+  const engine::Camera& ui = *uiCamera->GetComponent<engine::Camera>();
+  // A left-hand bubble is mirrored: its corners come in another order.
+  engine::Vector3 low = ui.WorldToScreenPoint(corners[0]), high = low;
+  for (const engine::Vector3& c : corners) {
+    const engine::Vector3 p = ui.WorldToScreenPoint(c);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), 0};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), 0};
+  }
+  EXPECT_GE(low.x, 0) << "on screen";
+  EXPECT_LE(high.x, 640) << "on screen";
+  EXPECT_GT(high.x - low.x, 100) << "a line of text";
+  EXPECT_GT(low.y, BoneOnScreen(*oren, "Head").y) << "above the speaker's head";
+  // Inside the outline, in the left padding, half-way up: paper.
+  const int px = static_cast<int>(low.x) + 12, py = static_cast<int>((low.y + high.y) / 2);
+  std::shared_ptr<engine::Texture2D> with = Draw("story-1-bubble.png");
+  if (!with) GTEST_SKIP() << "this machine cannot render";
+  const engine::Color32 paper = with->GetPixel32(px, py);
+  EXPECT_GT(paper.r, 235);
+  EXPECT_GT(paper.g, 235);
+  EXPECT_GT(paper.b, 235);
+  Frames(60 * 3);
+  EXPECT_EQ(oren->GetSayBubble(), nullptr) << "gone after its time";
+  std::shared_ptr<engine::Texture2D> without = Draw();
+  ASSERT_NE(without, nullptr);
+  const engine::Color32 town = without->GetPixel32(px, py);
+  EXPECT_GT(std::abs(town.r - paper.r) + std::abs(town.g - paper.g) + std::abs(town.b - paper.b), 30);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "boot/LoginVideoLogic.h"
+#include "characters/CharacterBase.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/TownRunTestFixture.h"
 #include "core/TimeManager.h"
@@ -741,6 +742,19 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   WriteHome(home);
   MainUIViewLogic* main = ToHome();
   Visit("town-2-home");
+  // A speech bubble over the heroine in town: a short right-hand line that hugs its text, then a long
+  // left-hand one (its background mirrored) that wraps at the bubble's full width.
+  {
+    CharacterBase* heroine = VxStoryManager::Instance().GetCharacter(89, "", CharacterUseType::NONE);
+    ASSERT_NE(heroine, nullptr) << "the heroine stands in town";
+    heroine->SayBubble("Morning!", false, 6, false);
+    Frames(30);
+    Visit("town-bubble");
+    heroine->SayBubble("The tide comes in early tonight, so we bring the boats up before supper.", true, 6, false);
+    Frames(30);
+    Visit("town-bubble-left");
+    heroine->HideBubble();
+  }
   ASSERT_NE(main, nullptr);
   // Past the stage that opens town 1: the home screen's map button shows.
   ReachStageSix();

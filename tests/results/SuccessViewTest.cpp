@@ -14,6 +14,7 @@
 #include "platform/ABTestModel.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
+#include "core/StaticDataManager.h"
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
@@ -419,7 +420,16 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
        {task},
        [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 0); }},
       {"the season pass can level up",
-       [](ObjectManager& m) { m.puzzlePassModel->canUpgrade = true; },
+       [](ObjectManager& m) {
+         // A running season whose next level costs 10 pieces, and 10 in stock.
+         auto& rows = StaticDataManager::GetInstance().PuzzlePassList.list;
+         IPuzzlePassVO level1;
+         level1.type = 99, level1.level = 1, level1.exp = 10;
+         rows.push_back(level1);
+         m.puzzlePassModel->userPuzzlePassDataVO.puzzlePassID = 99;
+         m.puzzlePassModel->userPuzzlePassDataVO.puzzlePassCollectItem = ItemVO(1013, 10);
+         m.itemDataModel->ChangeItemNum(1013, 10, EItemChgReason::None, false);
+       },
        {task, {MainPopId::PUZZLE_VIEW, true, 0, -1, 1}},
        {}},
   };
@@ -434,7 +444,7 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
     car.checkOpen = car.isPlaying = car.canCompose = false;
     car.levelLimit = 1;
     car.m_AutoPopIdx = 0;
-    m.puzzlePassModel->canUpgrade = false;
+    m.puzzlePassModel->userPuzzlePassDataVO = UserPuzzlePassDataVO();
     MainPopManager::Instance().popDic.clear();
     Progress().gameDataVO->stage = 2;  // level 1 was won
     GameConst::GAME_SCENE = GameSceneType::None;

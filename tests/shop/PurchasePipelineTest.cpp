@@ -365,7 +365,7 @@ TEST_F(PurchasePipelineTest, RewardViewDataPerKind) {
   Shop().PopRewardView(Order(Row(19, 19), Answer("G", "pay.19")));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
   EXPECT_EQ(pass.count, 1);
-  EXPECT_EQ(Models().puzzlePassModel->verifiedOrders.ids, std::vector<int>{47});
+  EXPECT_EQ(Models().puzzlePassModel->userPuzzlePassDataVO.getPermit, 1) << "the pass's hook took its permit";
   EXPECT_EQ(Models().richManGiftModel->verifiedOrders.ids, std::vector<int>{19});
 }
 
@@ -425,9 +425,10 @@ TEST_F(PurchasePipelineTest, FreshAndReplayedOrdersReachTheirHooksInOrder) {
   replay.payCallbackData.consumeCache = true;
   Shop().VerifyOrderSuccessCallback(Reply(200, R"({"items":{}})", replay));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
-  // The piggy bank's hook is real and records nothing; its own tests show it acting only on its product.
+  // The piggy bank's and the season pass's hooks are real and record nothing; their own tests show them
+  // acting only on their products.
   EXPECT_EQ(CallsContaining(".VerifyOrderCallback("),
-            (std::vector<std::string>{"PuzzlePassModel.VerifyOrderCallback(19)", "GiftOfferModel.VerifyOrderCallback(19)", "TakeawayModel.VerifyOrderCallback(19)",
+            (std::vector<std::string>{"GiftOfferModel.VerifyOrderCallback(19)", "TakeawayModel.VerifyOrderCallback(19)",
                                       "ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
   EXPECT_EQ(Models().mailModel->activityMails.size(), 1u) << "the replenish mail";
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "boot/res/ResMgr.h"
+#include "characters/BubbleItemLogic.h"
 #include "characters/BubbleViewLogic.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CoreTest.h"
@@ -29,6 +30,7 @@
 #include "story/views/DialogViewLogic.h"
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
+#include "story/views/StoryTools.h"
 #include "story/views/StoryViewLogic.h"
 #include "support/UiCanvas.h"
 #include "ui/NoDrawingImage.h"
@@ -342,8 +344,8 @@ TEST_F(StoryViewsTest, ASpeakersThoughtBubblePuffsInPulsesAndFadesOut) {
 }
 
 // The bubble view's layout holds its bubbles' parents in drawing order (parked bubbles hidden), and a story
-// bubble over a character is recorded there.
-TEST_F(StoryViewsTest, TheBubbleViewHoldsItsParentsInOrderAndRecordsStoryBubbles) {
+// bubble is a speech bubble over its speaker, under the text holder.
+TEST_F(StoryViewsTest, TheBubbleViewHoldsItsParentsInOrderAndShowsStoryBubbles) {
   engine::GameObject* go = Orv::ViewManager::Instance().ShowView<BubbleViewLogic>(nullptr, Layer::NORMAL);
   ASSERT_NE(go, nullptr);
   BubbleViewLogic* view = go->GetComponent<BubbleViewLogic>();
@@ -362,10 +364,12 @@ TEST_F(StoryViewsTest, TheBubbleViewHoldsItsParentsInOrderAndRecordsStoryBubbles
   story.mBubble = go;
   story.CreateBubble(kGrandpa, "story_1_002", false, 2);
   story.CreateBubble(77, "story_1_003", true, 2);  // no such character: nothing
-  ASSERT_EQ(view->bubbles.size(), 1u);
-  EXPECT_EQ(view->bubbles[0].chaId, kGrandpa);
-  EXPECT_EQ(view->bubbles[0].textKey, "story_1_002");
-  EXPECT_FALSE(view->bubbles[0].isLeft);
+  // Was a record of the request; the view now shows the bubble itself.
+  ASSERT_EQ(view->TextParent->childCount(), 1u);
+  engine::GameObject* bubble = view->TextParent->GetChild(0);
+  EXPECT_TRUE(bubble->activeSelf());
+  ASSERT_NE(bubble->GetComponent<BubbleItemLogic>(), nullptr);
+  EXPECT_EQ(bubble->GetComponent<BubbleItemLogic>()->bubbleText->text, StoryTools::ParseDialogText("story_1_002"));
 }
 
 // The reveal's own click area (an invisible hit image with a button) is switched off, with or without the

@@ -27,6 +27,8 @@ import random
 
 from PIL import Image, ImageDraw
 
+import avatar
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
 SEED = 4201
@@ -526,6 +528,8 @@ def main():
         {"id": 2, "ChaID": 89, "AniID": 102, "TextKey": "", "Type": 2, "Explain": "the heroine cheers when tapped"},
         {"id": 3, "ChaID": 1, "AniID": 201, "TextKey": "", "Type": 1, "Explain": "Grandpa Oren nods hello"},
     ]), "Config", "Story", "ChaAIAction.json", compact=True)
+    avatar.main()
+    __import__("bubbles").main()  # the bubble layer's art, in its own module
 
 
 if __name__ == "__main__":

@@ -460,7 +460,7 @@ def main():
                                  {"type": "PolygonCollider2D", "fields": {"points": [[-0.5, -0.55], [0.5, -0.55],
                                                                                      [0.5, 0.55], [-0.5, 0.55]]}}],
                              "children": [sprite_obj("Sign", "town_lock", (0, 0, 0), 80),
-                                          {"name": "Label", "layer": "TownView", "transform": {"pos": [0, 0.75, 0]},
+                                          {"name": "Label", "layer": "TownView", "transform": {"pos": [0, -0.85, 0]},
                                            "components": [{"type": "TextMesh", "fields": {
                                                "text": label, "fontSize": 28, "sortingOrder": 81,
                                                "color": "#FFFFFFFF"}}]}]})

@@ -29,6 +29,28 @@ float MeshYaw(const Transform& bone) {
   return a < 0 ? a + 360.0f : a;
 }
 
+Mesh CombineMeshes(const std::vector<CombineInstance>& sources, bool mergeSubMeshes) {
+  Mesh out;
+  out.mergedSubMeshes = mergeSubMeshes;
+  int offset = 0;
+  for (const CombineInstance& src : sources) {
+    if (src.mesh && src.subMeshIndex >= 0 && static_cast<size_t>(src.subMeshIndex) < src.mesh->subMeshes.size()) {
+      SubMesh sub = src.mesh->subMeshes[static_cast<size_t>(src.subMeshIndex)];
+      int local = -1;
+      if (sub.boneIndex >= 0 && static_cast<size_t>(sub.boneIndex) < src.bones.size()) {
+        local = sub.boneIndex;
+      } else {
+        for (size_t k = 0; k < src.bones.size() && local < 0; ++k)
+          if (src.bones[k] == sub.bone) local = static_cast<int>(k);
+      }
+      sub.boneIndex = local < 0 ? -1 : offset + local;
+      out.subMeshes.push_back(std::move(sub));
+    }
+    offset += static_cast<int>(src.bones.size());
+  }
+  return out;
+}
+
 const Transform& MeshViewRoot(const Transform& bone) {
   for (const GameObject* o = &bone.gameObject(); o; o = o->parent())
     if (o->GetComponent<Animation>()) return o->transform();

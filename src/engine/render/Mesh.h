@@ -34,19 +34,41 @@ struct SubMesh {
   Vector2 size{1, 1}; // world units, before the bone's scale
   Vector3 offset;     // the picture's centre in the bone's space
   std::string bone;   // the bone's path below the renderer (a skinned renderer: a bone name); "": the renderer's own
+  // A skinned renderer's bone by its place in the renderer's `bones` (a combined mesh binds its
+  // sub-meshes so); -1: by `bone`.
+  int boneIndex = -1;
 
   // The picture for a view.
   const Sprite& SpriteFor(MeshView view) const;
-  YELVO_RECORD(SubMesh, name, sprite, backSprite, sideSprite, size, offset, bone)
+  YELVO_RECORD(SubMesh, name, sprite, backSprite, sideSprite, size, offset, bone, boneIndex)
 };
 
 struct Mesh {
   std::string name;
   std::vector<SubMesh> subMeshes;
+  // Its sub-meshes are one group, drawn with the renderer's first material (CombineMeshes merged them).
+  bool mergedSubMeshes = false;
 
+  // The material index of a sub-mesh.
+  size_t MaterialIndexOf(size_t subMesh) const { return mergedSubMeshes ? 0 : subMesh; }
   bool empty() const { return subMeshes.empty(); }
   YELVO_RECORD(Mesh, name, subMeshes)
 };
+
+// One source of a combined mesh: a sub-mesh of a mesh and the names of the bones of the renderer that
+// drew it, in that renderer's order.
+struct CombineInstance {
+  const Mesh* mesh = nullptr;
+  int subMeshIndex = 0;
+  std::vector<std::string> bones;
+};
+// Joins the sources into one mesh, a sub-mesh per source in order (the source's sub-mesh copied), each
+// bound by index into the joint bone list: the bone lists of the sources one after another, so a source's
+// bone k is entry (bones of the sources before it) + k. A sub-mesh whose bone is not in its source's list
+// keeps its bone name. Merged (`mergeSubMeshes`), the sub-meshes form one group that a renderer draws with
+// its first material. Sources without a mesh or with a sub-mesh index out of range add nothing but
+// still take their place in the bone list.
+Mesh CombineMeshes(const std::vector<CombineInstance>& sources, bool mergeSubMeshes);
 
 // The view a bone of that yaw (degrees, any range) shows.
 MeshView MeshViewForYaw(float yaw);
@@ -60,6 +82,7 @@ struct MeshQuad {
   Vector3 centre;
   const Sprite* sprite = nullptr;
   MeshView view = MeshView::Front;
+  size_t materialIndex = 0;  // the renderer's material it is drawn with
 };
 // The transform whose yaw decides the view of pictures on that bone: the nearest one above it (itself
 // included) whose object carries an Animation, else the bone.

@@ -29,6 +29,32 @@ void Renderer::set_material(std::shared_ptr<Material> m) {
   ownsMaterial_ = sharedMaterial != nullptr;
 }
 
+std::vector<std::shared_ptr<Material>> Renderer::sharedMaterials() const {
+  std::vector<std::shared_ptr<Material>> out;
+  if (!sharedMaterial && moreMaterials_.empty()) return out;
+  out.push_back(sharedMaterial);
+  out.insert(out.end(), moreMaterials_.begin(), moreMaterials_.end());
+  return out;
+}
+
+void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+  sharedMaterial = materials.empty() ? nullptr : materials.front();
+  ownsMaterial_ = false;
+  moreMaterials_.assign(materials.size() > 1 ? materials.begin() + 1 : materials.end(), materials.end());
+}
+
+const Material* Renderer::MaterialOf(size_t index) const {
+  if (index == 0) return sharedMaterial.get();
+  return index - 1 < moreMaterials_.size() ? moreMaterials_[index - 1].get() : nullptr;
+}
+
+Color Renderer::DrawColor(size_t materialIndex) const {
+  if (materialIndex == 0 || block_.HasColor("_Color")) return DrawColor();
+  const Material* m = MaterialOf(materialIndex);
+  if (!m) return DrawColor();
+  return m->HasProperty("_Color") ? m->GetColor("_Color") : Color::white();
+}
+
 Color Renderer::DrawColor() const {
   if (block_.HasColor("_Color")) return block_.GetColor("_Color");
   if (sharedMaterial && sharedMaterial->HasProperty("_Color")) return sharedMaterial->GetColor("_Color");
@@ -80,7 +106,10 @@ void MeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
     Transform* bone = MeshBoneOf(bones_[i], sub.bone, [this](const std::string& path) -> Transform* {
       return path.empty() ? &transform() : transform().Find(path);
     });
-    if (bone) out.push_back(PlaceSubMesh(sub, *bone));
+    if (bone) {
+      out.push_back(PlaceSubMesh(sub, *bone));
+      out.back().materialIndex = mesh.MaterialIndexOf(i);
+    }
   }
 }
 
@@ -91,13 +120,22 @@ void SkinnedMeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
   Transform& root = rootBone ? *rootBone.Get() : const_cast<Transform&>(transform());
   for (size_t i = 0; i < sharedMesh.subMeshes.size(); ++i) {
     const SubMesh& sub = sharedMesh.subMeshes[i];
-    Transform* bone = MeshBoneOf(bones_[i], sub.bone, [&](const std::string& name) -> Transform* {
-      if (name.empty()) return &root;
-      for (const Handle<Transform>& b : bones)
-        if (Transform* t = b.Get(); t && t->gameObject().name() == name) return t;
-      return MeshFindBoneByName(root, name);
-    });
-    if (bone) out.push_back(PlaceSubMesh(sub, *bone));
+    Transform* bone = nullptr;
+    if (sub.boneIndex >= 0) {
+      // Bound by place, as a combined mesh is: the entry of the bone list, whatever its name.
+      if (static_cast<size_t>(sub.boneIndex) < bones.size()) bone = bones[static_cast<size_t>(sub.boneIndex)].Get();
+    } else {
+      bone = MeshBoneOf(bones_[i], sub.bone, [&](const std::string& name) -> Transform* {
+        if (name.empty()) return &root;
+        for (const Handle<Transform>& b : bones)
+          if (Transform* t = b.Get(); t && t->gameObject().name() == name) return t;
+        return MeshFindBoneByName(root, name);
+      });
+    }
+    if (bone) {
+      out.push_back(PlaceSubMesh(sub, *bone));
+      out.back().materialIndex = sharedMesh.MaterialIndexOf(i);
+    }
   }
 }
 

@@ -30,6 +30,11 @@ class Renderer : public Component {
   // none is set); it becomes the shared material of this renderer.
   std::shared_ptr<Material> material();
   void set_material(std::shared_ptr<Material> m);
+  // Every material, one per sub-mesh of a mesh kind: `sharedMaterial` first, then the further ones.
+  std::vector<std::shared_ptr<Material>> sharedMaterials() const;
+  void set_sharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+  // The material of that index; none past the list (such sub-meshes draw with the first one).
+  const Material* MaterialOf(size_t index) const;
 
   // This renderer's overrides (a copy is kept; an empty block removes them) and a copy of them back.
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
@@ -37,6 +42,8 @@ class Renderer : public Component {
   bool HasPropertyBlock() const { return !block_.isEmpty(); }
   // The "_Color" it is drawn with: the property block's, else the shared material's, else white.
   Color DrawColor() const;
+  // The same for the sub-mesh of that material index.
+  Color DrawColor(size_t materialIndex) const;
   // The picture of one of its sprites, held while this renderer lives (mesh kinds draw several).
   const std::shared_ptr<Texture2D>& HeldPicture(const Sprite& sprite) const;
 
@@ -53,6 +60,7 @@ class Renderer : public Component {
 
  private:
   bool ownsMaterial_ = false;
+  std::vector<std::shared_ptr<Material>> moreMaterials_;
   MaterialPropertyBlock block_;
   mutable std::map<std::string, Pictures::Holder> pictures_;
 };

@@ -526,6 +526,14 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
     SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
+namespace {
+constexpr float kMaxPieceSide = 512;
+int PieceCount(SDL_FPoint a, SDL_FPoint b) {
+  const float len = std::hypot(b.x - a.x, b.y - a.y);
+  return std::clamp(static_cast<int>(std::ceil(len / kMaxPieceSide)), 1, 64);
+}
+}  // namespace
+
 void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, const std::shared_ptr<Texture2D>& picture,
                                    Color tint, bool flipX, bool flipY) {
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -547,9 +555,37 @@ void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, 
     float v0 = 1 - r.y / th, v1 = 1 - (r.y + r.height) / th;  // bottom, top in SDL's coordinates
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-    for (int i = 0; i < 4; ++i) verts.push_back(MakeVertex(p[i].x, p[i].y, tint, uv[i][0], uv[i][1]));
-    idx = {0, 1, 2, 2, 3, 0};
+    // The software rasterizer loses precision over triangles a few thousand pixels across (a town's
+    // background, seen close up) and then samples outside the picture, so a large quad is drawn as a
+    // grid of pieces no side of which exceeds kMaxPieceSide; pieces wholly outside the target are left out.
+    const int cols = PieceCount(p[0], p[3]), rows = PieceCount(p[0], p[1]);
+    int outW = 0, outH = 0;
+    if (SDL_Texture* onto = SDL_GetRenderTarget(renderer_))
+      SDL_QueryTexture(onto, nullptr, nullptr, &outW, &outH);
+    else
+      SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    auto at = [&](float s, float t) {
+      auto mix = [&](float a0, float a1, float a2, float a3) {
+        return a0 + (a3 - a0) * s + (a1 - a0) * t + (a2 - a1 - a3 + a0) * s * t;
+      };
+      return MakeVertex(mix(p[0].x, p[1].x, p[2].x, p[3].x), mix(p[0].y, p[1].y, p[2].y, p[3].y), tint,
+                        u0 + (u1 - u0) * s, v0 + (v1 - v0) * t);
+    };
+    for (int j = 0; j < rows; ++j)
+      for (int i = 0; i < cols; ++i) {
+        const float s0 = static_cast<float>(i) / cols, s1 = static_cast<float>(i + 1) / cols;
+        const float t0 = static_cast<float>(j) / rows, t1 = static_cast<float>(j + 1) / rows;
+        SDL_Vertex q[4] = {at(s0, t0), at(s0, t1), at(s1, t1), at(s1, t0)};
+        float minX = q[0].position.x, maxX = minX, minY = q[0].position.y, maxY = minY;
+        for (const SDL_Vertex& v : q) {
+          minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+          minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+        }
+        if (outW > 0 && outH > 0 && (maxX < 0 || maxY < 0 || minX > outW || minY > outH)) continue;
+        const int base = static_cast<int>(verts.size());
+        verts.insert(verts.end(), q, q + 4);
+        for (int k : {0, 1, 2, 2, 3, 0}) idx.push_back(base + k);
+      }
   }
   if (!verts.empty())
     SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
@@ -568,7 +604,7 @@ void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam
 void SdlRenderer::DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
-  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(), false, false);
+  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(q.materialIndex), false, false);
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {

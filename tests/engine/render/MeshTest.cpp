@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -212,6 +214,61 @@ TEST_F(MeshTest, APropertyBlockTintsOneRendererOfASharedMaterial) {
   c.sharedMaterial.reset();
   c.SetPropertyBlock(MaterialPropertyBlock());
   EXPECT_EQ(c.DrawColor(), Color::white());
+}
+
+TEST(CombineMeshesTest, EachSourceBecomesASubMeshBoundIntoTheJointBoneList) {
+  Mesh a;
+  a.name = "a";
+  a.subMeshes.resize(2);
+  a.subMeshes[0].name = "a0";
+  a.subMeshes[0].bone = "Spine";
+  a.subMeshes[1].name = "a1";
+  a.subMeshes[1].bone = "Tail";  // not among its renderer's bones: keeps its name
+  Mesh b;
+  b.subMeshes.resize(1);
+  b.subMeshes[0].name = "b0";
+  b.subMeshes[0].boneIndex = 1;  // bound by place already
+  const std::vector<std::string> boneA{"Head", "Spine"}, boneB{"Hip", "Thigh"};
+  const Mesh out = CombineMeshes({{&a, 0, boneA}, {&a, 1, boneA}, {&a, 5, boneA}, {nullptr, 0, {"X"}}, {&b, 0, boneB}},
+                                 false);
+  ASSERT_EQ(out.subMeshes.size(), 3u);
+  EXPECT_EQ(out.subMeshes[0].name, "a0");
+  EXPECT_EQ(out.subMeshes[0].boneIndex, 1);
+  EXPECT_EQ(out.subMeshes[1].boneIndex, -1);
+  EXPECT_EQ(out.subMeshes[1].bone, "Tail");
+  // a, a, the missing sub-mesh and the missing mesh each took their bones' places: 2 + 2 + 2 + 1.
+  EXPECT_EQ(out.subMeshes[2].boneIndex, 7 + 1);
+  EXPECT_FALSE(out.mergedSubMeshes);
+  EXPECT_EQ(out.MaterialIndexOf(2), 2u);
+  const Mesh merged = CombineMeshes({{&a, 0, boneA}, {&b, 0, boneB}}, true);
+  EXPECT_TRUE(merged.mergedSubMeshes);
+  EXPECT_EQ(merged.MaterialIndexOf(1), 0u);
+}
+
+TEST_F(MeshTest, EachSubMeshDrawsWithItsOwnMaterialUnderTheBlocksColour) {
+  GameObject& go = GameObject::Create("Figure");
+  GameObject& bone = GameObject::Create("Head", &go.transform());
+  auto& r = go.AddComponent<SkinnedMeshRenderer>();
+  r.bones = {Handle<Transform>(&bone.transform())};
+  r.sharedMesh.subMeshes.resize(3);
+  for (SubMesh& sub : r.sharedMesh.subMeshes) sub.boneIndex = 0;
+  auto tinted = [](Color c) {
+    auto m = std::make_shared<Material>(*Material::DefaultMesh());
+    m->set_color(c);
+    return m;
+  };
+  r.set_sharedMaterials({tinted({1, 0, 0, 1}), tinted({0, 1, 0, 1})});
+  EXPECT_EQ(r.sharedMaterials().size(), 2u);
+  std::vector<MeshQuad> quads;
+  r.PlaceQuads(quads);
+  ASSERT_EQ(quads.size(), 3u);
+  EXPECT_EQ(r.DrawColor(quads[0].materialIndex), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(r.DrawColor(quads[1].materialIndex), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(r.DrawColor(quads[2].materialIndex), (Color{1, 0, 0, 1})) << "past the list: the first";
+  MaterialPropertyBlock block;
+  block.SetColor("_Color", {1, 1, 1, 0.5f});
+  r.SetPropertyBlock(block);
+  EXPECT_EQ(r.DrawColor(quads[1].materialIndex), (Color{1, 1, 1, 0.5f})) << "a figure fades as one";
 }
 
 TEST_F(MeshTest, LayoutsDeclareMeshesBonesAndSortingGroups) {

@@ -444,3 +444,42 @@ TEST_F(SdlRendererTest, SortingGroupsAndTheFigureLayerDecideWhatIsOnTop) {
   f = Frame();
   EXPECT_TRUE(Near(f->GetPixel32(32, 32), {0, 255, 0, 255}));
 }
+
+// A town's background seen close up: a 64-pixel picture stretched over a quad thousands of pixels across
+// on a phone-sized frame, of which the frame shows a part. Every pixel shown must come from the picture,
+// wherever the camera looks.
+TEST_F(SdlRendererTest, AHugeStretchedSpriteShowsOnlyItsOwnPixels) {
+  constexpr int kW = 640, kH = 1136;
+  engine::Screen::SetSize(kW, kH);
+  renderer = engine::SdlRenderer::Offscreen(kW, kH);
+  ASSERT_NE(renderer, nullptr);
+  camera->orthographicSize = 5;  // 113.6 pixels a unit
+  const Color32 grass{96, 160, 84, 255}, speck{80, 140, 70, 255};
+  engine::Texture2D t(64, 64);
+  t.Fill(grass);
+  for (int y = 0; y < 64; y += 5)
+    for (int x = (y * 3) % 7; x < 64; x += 7) t.SetPixel(x, y, speck);
+  const std::string file = ::testing::TempDir() + "/yelvo_render_grass.png";
+  ASSERT_TRUE(engine::Texture2D::SavePNG(t, file));
+  engine::SpriteInfo info;
+  info.width = info.height = 64;
+  info.texture = file;
+  engine::SpriteCatalog::Register("pic_grass", info);
+  auto& bg = GameObject::Create("Background").AddComponent<engine::SpriteRenderer>();
+  bg.sprite = engine::Sprite("pic_grass");
+  bg.transform().set_position({16.35f, 11, 0});
+  bg.transform().set_localScale({32.7f / 0.64f, 22 / 0.64f, 1});  // about 3,700 × 2,500 pixels
+  for (Vector2 look : {Vector2{17.6f, 5.3f}, Vector2{17.6f, 9.0f}, Vector2{4, 4}, Vector2{28, 18}, Vector2{16, 11}}) {
+    SCOPED_TRACE(::testing::Message() << "the camera at " << look.x << ", " << look.y);
+    camera->transform().set_position({look.x, look.y, -10});
+    auto f = Frame();
+    ASSERT_NE(f, nullptr);
+    int foreign = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        Color32 c = f->GetPixel32(x, y);
+        foreign += !Near(c, grass, 3) && !Near(c, speck, 3) && !Near(c, kBlue, 0);
+      }
+    EXPECT_EQ(foreign, 0);
+  }
+}

@@ -1,0 +1,475 @@
+// The bubble layer on its layouts: every kind taken from and parked in its own pool, text bubbles that hug
+// short lines and wrap long ones, mirrored left-hand bubbles, the show and hide timings at a fixed frame
+// time, emoji taps with and without the keep flag, the tutorial arrow's rule, the anchor's height over a
+// figure and its dress-up bubble, and the story manager's speech bubble over its speaker.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boot/res/ResMgr.h"
+#include "characters/BubbleEmojiItemLogic.h"
+#include "characters/BubbleItemLogic.h"
+#include "characters/BubbleViewLogic.h"
+#include "characters/Character.h"
+#include "characters/CharacterBubble.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/CoreTest.h"
+#include "core/GameConst.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/LocalizedLang.h"
+#include "restaurant/BubbleHireItemLogic.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcAiBase.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/NpcRoleAiTable.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "skins/BubbleDressupItemLogic.h"
+#include "skins/IDressupCharacterConfig.h"
+#include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/views/StoryTools.h"
+#include "support/UiCanvas.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr float kDt = 0.05f;
+
+class BubbleLayerTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    engine::Screen::SetSize(640, 1136);
+    ResMgr::Instance().Init();
+    GameConst::InitPackConfigData();
+    StaticDataManager::GetInstance().LoadAllStaticData();
+    LocalizedLang::InitLocalizationLang();
+    space_ = CreateMainUiSpace();
+    Orv::ViewManager::Instance().InitViewManager(space_.canvas, nullptr);
+    engine::GameObject* go =
+        Orv::ViewManager::Instance().ShowView<BubbleViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+    ASSERT_NE(go, nullptr);
+    view_ = go->GetComponent<BubbleViewLogic>();
+    ASSERT_NE(view_, nullptr);
+    VxStoryManager::Instance().mBubble = go;
+  }
+  static engine::RectTransform& Rect(engine::GameObject* go) { return *go->rectTransform(); }
+  static bool Parked(const engine::Component& b, const BubbleViewLogic& view) {
+    return !b.gameObject().activeSelf() && b.gameObject().parent() == view.poolGo.Get() &&
+           b.transform().localScale() == engine::Vector3{0, 0, 1};
+  }
+  BubbleItemLogic& Say(const std::string& line, bool isLeft) {
+    BubbleItemLogic* b = view_->CreateBubble();
+    EXPECT_NE(b, nullptr);
+    b->SetString(line, isLeft, false);
+    b->ShowBubble(false, 0, {}, {});
+    Step(2, kDt);  // the layout pass sizes the bubble
+    return *b;
+  }
+  BubbleEmojiItemLogic& Emoji(bool canClick, bool guest, const engine::Action& call = {}, bool keep = false) {
+    BubbleEmojiItemLogic* b = view_->CreateEmojiBubble();
+    EXPECT_NE(b, nullptr);
+    b->BubbleReset();
+    b->IsGuest = guest;
+    b->SetBubbleInfo("ui_emoji_heart", canClick, call, keep, 1);
+    b->ShowBubble(true, 0, {}, {});
+    return *b;
+  }
+
+  UiSpace space_;
+  BubbleViewLogic* view_ = nullptr;
+};
+
+// Every kind is taken from its own stack: the bubble parked last comes back first, a new one is made under
+// the kind's holder only when its stack is empty, and a bubble parked twice is handed out once.
+TEST_F(BubbleLayerTest, EachKindReusesItsLastParkedBubbleAndMakesNewOnesUnderItsHolder) {
+  struct Kind {
+    const char* name;
+    const char* holder;
+    std::function<engine::Component*()> take;
+    std::function<void(engine::Component*)> park;
+  };
+  BubbleViewLogic& v = *view_;
+  const std::vector<Kind> kinds = {
+      {"speech", "TextParent", [&] { return v.CreateBubble(); },
+       [&](engine::Component* b) { v.CollectBubble(dynamic_cast<BubbleItemLogic*>(b)); }},
+      {"AI line", "TextParent", [&] { return v.CreateAIBubble(); },
+       [&](engine::Component* b) { v.CollectAIBubble(dynamic_cast<BubbleAIItemLogic*>(b)); }},
+      {"emoji", "EmojiParent", [&] { return v.CreateEmojiBubble(); },
+       [&](engine::Component* b) { v.CollectEmojiBubble(dynamic_cast<BubbleEmojiItemLogic*>(b)); }},
+      {"scene event", "EmojiParent", [&] { return v.CreateSceneBubble(); },
+       [&](engine::Component* b) { v.CollectSceneBubble(dynamic_cast<SceneEventBubbleLogic*>(b)); }},
+      {"hire", "HireParent", [&] { return v.CreateHireBubble(); },
+       [&](engine::Component* b) { v.CollectHireBubble(dynamic_cast<BubbleHireItemLogic*>(b), false); }},
+      {"dress-up", "DressupParent", [&] { return v.CreateDressupBubble(BubbleDressupItemData{}); },
+       [&](engine::Component* b) { v.CollectDressupBubble(dynamic_cast<BubbleDressupItemLogic*>(b)); }},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    engine::Component* a = k.take();
+    engine::Component* b = k.take();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->gameObject().parent()->name(), k.holder);
+    k.park(a);
+    k.park(b);
+    k.park(b);  // twice: still one entry
+    k.park(nullptr);
+    EXPECT_TRUE(Parked(*a, v));
+    EXPECT_TRUE(Parked(*b, v));
+    EXPECT_EQ(k.take(), b);
+    EXPECT_EQ(k.take(), a);
+    EXPECT_EQ(a->gameObject().parent()->name(), k.holder);
+    EXPECT_TRUE(a->gameObject().activeSelf());
+    EXPECT_EQ(a->transform().localScale(), (engine::Vector3{1, 1, 1}));
+    engine::Component* c = k.take();
+    EXPECT_NE(c, a);
+    EXPECT_NE(c, b);
+  }
+}
+
+// Parked with its exit motion, a hire bubble shrinks (0.3 s) and fades its icon (0.3 s) before it is parked.
+TEST_F(BubbleLayerTest, AHireBubbleParkedWithItsExitMotionWaitsForIt) {
+  BubbleHireItemLogic* b = view_->CreateHireBubble();
+  ASSERT_NE(b, nullptr);
+  Step(2, kDt);
+  view_->CollectHireBubble(b, true);
+  Step(4, kDt);  // 0.2 s: shrinking
+  EXPECT_TRUE(b->gameObject().activeSelf());
+  EXPECT_LT(b->transform().localScale().x, 1);
+  Step(6, kDt);  // 0.5 s: fading
+  EXPECT_TRUE(b->gameObject().activeSelf());
+  Step(4, kDt);  // 0.7 s
+  EXPECT_TRUE(Parked(*b, *view_));
+  EXPECT_EQ(view_->CreateHireBubble(), b);
+}
+
+TEST_F(BubbleLayerTest, ADressUpBubbleTakenAgainGetsItsNewData) {
+  BubbleDressupItemData first;
+  first.ChaID = 7;
+  BubbleDressupItemLogic* b = view_->CreateDressupBubble(first);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->data.ChaID, 7) << "the data it was opened with";
+  view_->CollectDressupBubble(b);
+  BubbleDressupItemData second;
+  second.ChaID = 9;
+  EXPECT_EQ(view_->CreateDressupBubble(second), b);
+  EXPECT_EQ(b->data.ChaID, 9);
+}
+
+// A short line: the bubble is as wide as the text plus both paddings. A long one: the bubble keeps its full
+// width and the text wraps onto more lines.
+TEST_F(BubbleLayerTest, AShortLineHugsTheTextAndALongOneWrapsAtTheMaximumWidth) {
+  BubbleItemLogic& probe = *view_->CreateBubble();
+  const float maxW = probe._maxBubbleWidth;
+  const float pads = probe._textPaddingLeft + probe._textPaddingRight;
+  ASSERT_GT(maxW, 100);
+  ASSERT_GT(pads, 0);
+  view_->CollectBubble(&probe);
+
+  BubbleItemLogic& shortOne = Say("Hello!", false);
+  engine::Text& shortText = *shortOne.bubbleText.Get();
+  const float shortW = Rect(shortOne.bubble_bg.Get()).rect().width;
+  EXPECT_NEAR(shortW, shortText.preferredWidth() + pads, 1);
+  EXPECT_LT(shortW, maxW);
+
+  BubbleItemLogic& longOne =
+      Say("The tide comes in early tonight, so we bring the boats up the slipway before supper.", false);
+  engine::Text& longText = *longOne.bubbleText.Get();
+  EXPECT_GT(longText.preferredWidth(), maxW);
+  EXPECT_NEAR(Rect(longOne.bubble_bg.Get()).rect().width, maxW + pads, 1);
+  EXPECT_NEAR(Rect(&longText.gameObject()).rect().width, maxW, 1);
+  EXPECT_GT(longText.GetLayout().lines.size(), 1u) << "wrapped";
+  EXPECT_GT(Rect(longOne.bubble_bg.Get()).rect().height, Rect(shortOne.bubble_bg.Get()).rect().height);
+  for (const engine::TextLine& line : longText.GetLayout().lines) EXPECT_LE(line.width, maxW + 0.5f) << "nothing clipped";
+
+  // Taken again for a short line, the same bubble hugs it once more.
+  view_->CollectBubble(&longOne);
+  BubbleItemLogic& again = Say("Hi", false);
+  EXPECT_EQ(&again, &longOne);
+  EXPECT_LT(Rect(again.bubble_bg.Get()).rect().width, maxW);
+}
+
+TEST_F(BubbleLayerTest, ALeftHandBubbleMirrorsItsBackgroundAndKeepsItsTextReadable) {
+  for (bool isLeft : {true, false}) {
+    SCOPED_TRACE(isLeft ? "left" : "right");
+    BubbleItemLogic& b = Say("Over here!", isLeft);
+    engine::Transform& bg = b.bubble_bg->transform();
+    engine::Transform& text = b.bubble_text->transform();
+    EXPECT_NEAR(bg.localEulerAngles().y, isLeft ? 180 : 0, 0.01);
+    // The text turns with its background and back again: in the world it faces the viewer.
+    const engine::Vector3 right = text.rotation() * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(right.x, 1, 1e-4);
+    const engine::Vector3 bgRight = bg.rotation() * engine::Vector3{1, 0, 0};
+    EXPECT_NEAR(bgRight.x, isLeft ? -1 : 1, 1e-4);
+    view_->CollectBubble(&b);
+  }
+}
+
+// Time 3 on a text bubble: full size once the 0.35 s show ends, the hide starts at 2.65 s and the bubble
+// is parked at 3.0 s with its hide call made once. Time 0 keeps it.
+TEST_F(BubbleLayerTest, ATextBubbleIsGoneExactlyItsTimeAfterItWasShown) {
+  int hidden = 0;
+  BubbleItemLogic& b = *view_->CreateBubble();
+  b.SetString("Fresh bread!", false, false);
+  b.ShowBubble(true, 3, {}, engine::Action::Forever([&] { ++hidden; }));
+  EXPECT_EQ(b.transform().localScale(), (engine::Vector3{0, 0, 1})) << "grows from nothing";
+  Step(8, kDt);  // 0.4 s
+  EXPECT_EQ(b.transform().localScale(), (engine::Vector3{1, 1, 1}));
+  Step(44, kDt);  // 2.6 s
+  EXPECT_EQ(b.transform().localScale(), (engine::Vector3{1, 1, 1}));
+  EXPECT_TRUE(b.isAutoDestroy);
+  Step(3, kDt);  // 2.75 s: hiding
+  EXPECT_FALSE(b.isAutoDestroy);
+  EXPECT_NE(b.transform().localScale(), (engine::Vector3{1, 1, 1}));
+  EXPECT_TRUE(b.gameObject().activeSelf());
+  EXPECT_EQ(hidden, 0);
+  Step(6, kDt);  // 3.05 s
+  EXPECT_TRUE(Parked(b, *view_));
+  EXPECT_EQ(hidden, 1);
+
+  BubbleItemLogic& kept = *view_->CreateBubble();
+  kept.SetString("Stay a while.", true, false);
+  kept.ShowBubble(true, 0, {}, engine::Action::Forever([&] { ++hidden; }));
+  Step(200, kDt);
+  EXPECT_TRUE(kept.gameObject().activeSelf());
+  EXPECT_EQ(kept.transform().localScale(), (engine::Vector3{1, 1, 1}));
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(BubbleLayerTest, AnEmojiBubbleVanishesAtOnceBeforeItsTime) {
+  int hidden = 0;
+  BubbleEmojiItemLogic& b = Emoji(false, false);
+  b.ShowBubble(true, 3, {}, engine::Action::Forever([&] { ++hidden; }));
+  Step(52, kDt);  // 2.6 s
+  EXPECT_EQ(b.transform().localScale(), (engine::Vector3{1, 1, 1}));
+  Step(2, kDt);  // 2.7 s: gone without a hide animation
+  EXPECT_TRUE(Parked(b, *view_));
+  EXPECT_EQ(hidden, 1);
+}
+
+// A tap hides the bubble and makes its call; without the keep flag the call is forgotten, with it the same
+// bubble keeps it until it is parked.
+TEST_F(BubbleLayerTest, ATapMakesTheCallOnceUnlessTheBubbleKeepsIt) {
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "not kept");
+    int calls = 0;
+    BubbleEmojiItemLogic& b = Emoji(true, false, engine::Action::Forever([&] { ++calls; }), keep);
+    Step(8, kDt);
+    engine::Button& button = *b.emojiButton.Get();
+    EXPECT_TRUE(button.interactable());
+    button.onClick.Invoke();
+    EXPECT_EQ(calls, 1);
+    button.onClick.Invoke();  // during the hide
+    EXPECT_EQ(calls, keep ? 2 : 1);
+    Step(10, kDt);
+    EXPECT_TRUE(Parked(b, *view_));
+    EXPECT_FALSE(b.CallBack) << "parked: the call is gone";
+    EXPECT_FALSE(b.isKeep);
+  }
+  BubbleEmojiItemLogic& still = Emoji(false, false);
+  EXPECT_FALSE(still.emojiButton->interactable());
+}
+
+TEST_F(BubbleLayerTest, TheEmojiIconIsTheNamedPictureAtItsScale) {
+  BubbleEmojiItemLogic& b = *view_->CreateEmojiBubble();
+  b.SetBubbleInfo("ui_emoji_hungry", false, {}, false, 0.8f);
+  engine::Image& icon = *b.emojiImage.Get();
+  EXPECT_EQ(icon.sprite.name(), "ui_emoji_hungry");
+  EXPECT_EQ(icon.transform().localScale(), (engine::Vector3{0.8f, 0.8f, 0.8f}));
+  ExpectErrors quiet;
+  b.SetBubbleInfo("no_such_emoji", false, {}, false, 1);
+  EXPECT_FALSE(icon.sprite) << "a missing picture leaves the icon empty";
+  EXPECT_EQ(quiet.Count(), 1);
+}
+
+// The arrow: only on a clickable guest bubble while the guide is unfinished and the one-shot flag is set;
+// showing it clears the flag.
+TEST_F(BubbleLayerTest, TheTutorialArrowFollowsTheGuideAndTheOneShotFlag) {
+  struct Case {
+    bool guideDone, flag, guest, canClick, arrow;
+  };
+  const Case cases[] = {
+      {false, true, true, true, true},    {true, true, true, true, false},   {false, false, true, true, false},
+      {true, false, true, true, false},   {false, true, false, true, false}, {false, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "done " << c.guideDone << " flag " << c.flag << " guest " << c.guest
+                                      << " click " << c.canClick);
+    GuideModel& guides = GuideManager::Instance().mGuideModel;
+    if (c.guideDone) guides.AddFinish(BubbleEmojiItemLogic::kArrowGuide);
+    else guides.RemoveFinishGuide(BubbleEmojiItemLogic::kArrowGuide);
+    NpcManager::Instance().IsShowArrow = c.flag;
+    BubbleEmojiItemLogic& b = Emoji(c.canClick, c.guest);
+    engine::GameObject* arrow = b.ArrowGo.Get();
+    EXPECT_EQ(arrow != nullptr, c.arrow);
+    EXPECT_EQ(NpcManager::Instance().IsShowArrow, c.flag && !c.arrow);
+    if (arrow) {
+      EXPECT_EQ(arrow->parent(), &b.gameObject());
+      EXPECT_EQ(arrow->transform().localPosition(), (engine::Vector3{0, 125, 0}));
+      EXPECT_EQ(arrow->transform().localScale(), (engine::Vector3{0.7f, 0.7f, 0}));
+      EXPECT_EQ(arrow->GetComponent<engine::Image>()->sprite.name(), BubbleEmojiItemLogic::kArrowEffect);
+      // The next guest bubble gets none until the flag is set again.
+      BubbleEmojiItemLogic& second = Emoji(true, true);
+      EXPECT_EQ(second.ArrowGo.Get(), nullptr);
+      second.HideBubble(false, {});
+      b.HideBubble(false, {});
+      EXPECT_EQ(b.ArrowGo.Get(), nullptr) << "the hide takes the arrow away";
+    } else {
+      b.HideBubble(false, {});
+    }
+  }
+}
+
+// The anchor stands 0.1 above the highest top of the figure's mesh and skinned mesh renderers, wherever the
+// figure stands.
+TEST_F(BubbleLayerTest, TheAnchorStandsJustAboveTheHighestRendererTop) {
+  for (engine::Vector3 at : {engine::Vector3{0, 0, 0}, engine::Vector3{3, 7, 0}}) {
+    SCOPED_TRACE(at.y);
+    engine::GameObject& figure = engine::GameObject::Create("figure");
+    figure.transform().set_position(at);
+    CharacterBase& cha = figure.AddComponent<CharacterBase>();
+    engine::GameObject& body = engine::GameObject::Create("Body", &figure.transform());
+    body.AddComponent<engine::SkinnedMeshRenderer>().localBounds = engine::Bounds({0, 0.75f, 0}, {0.5f, 1.5f, 0.5f});
+    engine::GameObject& hat = engine::GameObject::Create("Hat", &body.transform());
+    hat.AddComponent<engine::MeshRenderer>().localBounds = engine::Bounds({0, 2.1f, 0}, {0.3f, 0.6f, 0.3f});
+    CharacterBubble& anchor = engine::GameObject::Create("anchor").AddComponent<CharacterBubble>();
+    anchor.InitCharacterBubble(cha);
+    EXPECT_EQ(anchor.gameObject().name(), "bubblePos");
+    EXPECT_EQ(anchor.transform().parent(), &figure.transform());
+    EXPECT_NEAR(anchor.transform().localPosition().y, 2.5f, 1e-4);
+    EXPECT_EQ(anchor.bubbleType, CharacterBubbleType::NONE);
+    engine::DestroyImmediate(&figure);
+  }
+}
+
+// The dress-up bubble: once per character, only for characters of the dress-up table; its call puts the
+// bubble back to DEFAULT.
+TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  IDressupCharacterConfig row;
+  row.id = 1;
+  row.ChaId = 640;
+  tables.DressupCharacterMap.list.push_back(row);
+  tables.DressupCharacterMap.InitMap();
+  auto figure = [](int id) -> CharacterBubble& {
+    engine::GameObject& go = engine::GameObject::Create("figure" + std::to_string(id));
+    CharacterBase& cha = go.AddComponent<CharacterBase>();
+    cha.ChaId = id;
+    CharacterBubble& anchor = engine::GameObject::Create("anchor").AddComponent<CharacterBubble>();
+    anchor.InitCharacterBubble(cha);
+    return anchor;
+  };
+  CharacterBubble& dressed = figure(640);
+  dressed.ShowDressupBubble();
+  BubbleDressupItemLogic* bubble = dressed.DressupBubbleItem.Get();
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_EQ(bubble->gameObject().parent(), view_->DressupParent.Get());
+  EXPECT_EQ(bubble->data.ChaID, 640);
+  EXPECT_EQ(dressed.bubbleType, CharacterBubbleType::DRESS_UP);
+  dressed.ShowDressupBubble();
+  EXPECT_EQ(dressed.DressupBubbleItem.Get(), bubble) << "not twice";
+  EXPECT_EQ(view_->DressupParent->childCount(), 1u);
+  bubble->SetState(BubbleDressup_State::DRESSUP);
+  ASSERT_TRUE(bubble->data.DressCallBack);
+  bubble->data.DressCallBack();
+  EXPECT_EQ(bubble->State, BubbleDressup_State::DEFAULT);
+
+  CharacterBubble& plain = figure(641);
+  plain.ShowDressupBubble();
+  EXPECT_EQ(plain.DressupBubbleItem.Get(), nullptr);
+  EXPECT_EQ(plain.bubbleType, CharacterBubbleType::NONE);
+}
+
+// Staff (a character with an NPC row) lose their NPC AI while being dressed and get one of their row's role
+// back afterwards, at the dress-up bubble's point, in the area of the bubble's staff slot or else of the
+// NPC's first slot; a story figure without an NPC row only pauses and resumes its story AI.
+TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
+  NpcRoleAiTable::Instance().Register(CharacterAiType::Waiter,
+                                      [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcAiBase>(); });
+  auto& npcs = StoryDataManager::Instance().NpcMap;
+  npcs.list.clear();
+  INpcItem row;
+  row.id = 12;
+  row.CharacterID = 3;
+  row.occupationType = static_cast<int32_t>(CharacterAiType::Waiter);
+  npcs.list.push_back(row);
+  npcs.InitMap();
+  auto& slots = StaticDataManager::GetInstance().NPCEmploySlotList;
+  slots.list.clear();
+  INPCEmploySlotVO first, other;
+  first.Id = 5;
+  first.DefaultNpcId = 12;
+  first.RangeID = 104;
+  other.Id = 6;
+  other.RangeID = 203;
+  slots.list = {first, other};
+  slots.InitMap();
+
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  VxStoryManager::Instance().mCharacter = &characters;
+  auto* tilly = dynamic_cast<Character*>(characters.AddComponent<CharacterViewLogic>().CreateCharacter(3, {0, 0, 0}, 90, "Tilly"));
+  ASSERT_NE(tilly, nullptr);
+  CharacterBubble& anchor = *tilly->CharacterBubbleLogic();
+  BubbleDressupItemData data;
+  data.ChaID = 3;
+  BubbleDressupItemLogic* bubble = view_->CreateDressupBubble(data);
+  bubble->pointId = 31;
+  anchor.DressupBubbleItem = bubble;
+  const INPCEmploySlotVO* bubbleSlots[] = {nullptr, &slots.list[1]};
+  for (const INPCEmploySlotVO* slot : bubbleSlots) {
+    SCOPED_TRACE(slot ? "the bubble's slot" : "the NPC's first slot");
+    bubble->data.NpcEmploySlotVO = slot;
+    if (!tilly->GetNpcAi()) tilly->AddNpcAI(CharacterAiType::Waiter, nullptr);  // at work
+    ASSERT_NE(tilly->GetNpcAi(), nullptr);
+    anchor.StopCharacterAI();
+    EXPECT_EQ(tilly->GetNpcAi(), nullptr);
+    EXPECT_FLOAT_EQ(tilly->GetAngle(), 180);
+    anchor.PlayCharacterAI();
+    NpcAiBase* ai = tilly->GetNpcAi();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->npcId, 12);
+    EXPECT_EQ(ai->curPointId, 31);
+    EXPECT_EQ(ai->rangeId, slot ? 203 : 104);
+  }
+}
+
+// The story manager's bubble is the speaker's own speech bubble, with the story text of its key, under the
+// text holder; it goes by itself after its time.
+TEST_F(BubbleLayerTest, TheStorysBubbleIsARealSpeechBubbleOverItsSpeaker) {
+  constexpr int32_t kGrandpa = 1;
+  VxStoryManager& story = VxStoryManager::Instance();
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  story.mCharacter = &characters;
+  auto* grandpa = dynamic_cast<Character*>(
+      characters.AddComponent<CharacterViewLogic>().CreateCharacter(kGrandpa, {0, 0, 0}, 0, "Grandpa Oren"));
+  ASSERT_NE(grandpa, nullptr);
+  story.CreateBubble(kGrandpa, "story_1_002", false, 2);
+  engine::GameObject* shown = grandpa->GetSayBubble();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->parent(), view_->TextParent.Get());
+  BubbleItemLogic* bubble = shown->GetComponent<BubbleItemLogic>();
+  ASSERT_NE(bubble, nullptr);
+  const std::string line = StoryTools::ParseDialogText("story_1_002");
+  EXPECT_FALSE(line.empty());
+  EXPECT_NE(line, "story_1_002");
+  EXPECT_EQ(bubble->bubbleText->text, line);
+  Step(8, kDt);
+  EXPECT_EQ(bubble->transform().localScale(), (engine::Vector3{1, 1, 1}));
+  Step(36, kDt);  // 2.2 s
+  EXPECT_EQ(grandpa->GetSayBubble(), nullptr) << "gone by itself, and forgotten by its speaker";
+  EXPECT_TRUE(Parked(*bubble, *view_));
+}
+
+}  // namespace
+}  // namespace yelvo::test
