@@ -97,13 +97,6 @@ void OpenNamed(const std::string& view, const std::string& detail, Layer layer, 
   Orv::ViewManager::Instance().ShowView(info->prefabName, std::move(data), layer, animate, {});
 }
 
-// Whether the game has the screen of that registered view: a pop-up without one would hold the queue,
-// which goes on only when the pop-up closes.
-bool HasScreen(const std::string& view) {
-  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find(view);
-  return info && !info->prefabName.empty();
-}
-
 std::string State(const MainPopCheckData& d) { return "state=" + std::to_string(d.state); }
 
 CommonActivityGiftBaseModel* GiftModel(Id id) {
@@ -355,7 +348,7 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
     }
   };
   switch (popId) {
-    case Id::SIGN: dueBySign(HasScreen("SignInViewLogic") && SignInViewLogic::CheckPopSignIn()); break;
+    case Id::SIGN: dueBySign(SignInViewLogic::CheckPopSignIn()); break;
     case Id::ICE_GIFT: {
       const GiftOfferModel& ice = *m.giftOfferModel;
       const int sign = Sign(popId);

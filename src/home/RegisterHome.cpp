@@ -30,7 +30,6 @@
 #include "home/TopUIViewLogic.h"
 #include "engine/base/ResetHooks.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "seasonevents/SignInViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -39,7 +38,6 @@ void RegisterHome() {
   engine::AddEngineResetHook("home", [] {
     MainUIViewLogic::ResetStatics();
     MainUIViewLogic::toTaskType = 0;
-    SignInViewLogic::today = -1;
     TaskView_openbox_nodeLogic::ResetStatics();
     CommonReceiveRewardsViewLogic::awardList.clear();
   });

@@ -1,5 +1,8 @@
 #include "shop/MonthCardModel.h"
 
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
+#include "ui/ViewManager.h"
+
 #include <algorithm>
 
 #include "core/EventManager.h"
@@ -18,11 +21,13 @@
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
 #include "skins/CosplayDataModel.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownSlotManager.h"
+#include "ui/ViewManager.h"
 
 namespace {
 int64_t MonthCardNow() { return ServerManager::Instance().ServerTime(); }
@@ -225,10 +230,9 @@ void MonthCardModel::VerifyOrderCallback(bool isReplay, const ShopVO& product) {
 
 void MonthCardModel::ShowMonthCardRewardView(const MonthCardReceiveRewardsViewData& data) {
   shownRewardViews.push_back(data);
-  // The receive view's opening grants; they come before the player sees anything.
-  if (data.dailyReward) GrantDailyRewards(data.shopInfo);
-  if (const std::optional<ItemRewardVO> skin = FirstNotOwnedSkin(data.shopInfo))
-    TownSlotManager::Instance().CreaetCmdAnimAndSaveCosplay(skin->id, skin->itemValue, true);
+  // The view's opening grants, before the player sees anything.
+  Orv::ViewManager::Instance().ShowView<MonthCardReceiveRewardsViewLogic>(
+      std::make_shared<MonthCardReceiveRewardsViewData>(data), Orv::ViewManager::ViewLayer::POP, false);
 }
 
 bool MonthCardModel::ClaimDailyReward(const ShopVO& product) {

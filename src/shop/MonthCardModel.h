@@ -15,20 +15,13 @@
 #include "core/CallTrace.h"
 #include "engine/scene/Object.h"
 #include "shop/MonthCardItemData.h"
+#include "shop/MonthCardReceiveRewardsViewData.h"
 #include "shop/ShopVO.h"
 #include "shop/VerifiedOrderLog.h"
 
 namespace Orv {
 class BaseViewLogic;
 }
-
-// What the receive view after a live purchase shows and grants.
-struct MonthCardReceiveRewardsViewData {
-  ShopVO shopInfo;
-  bool purchaseReward = false;
-  bool dailyReward = false;
-  engine::Handle<Orv::BaseViewLogic> fromViewLogic;
-};
 
 class MonthCardModel : public Orv::BaseModel {
  public:
@@ -82,6 +75,8 @@ class MonthCardModel : public Orv::BaseModel {
   void EventDot(MonthCardItemData& card, const ShopVO& product);
   // The first skin reward of the product whose skin its slot does not own.
   static std::optional<ItemRewardVO> FirstNotOwnedSkin(const ShopVO& product);
+  // Credits the product's daily reward items (source MonthCard).
+  static void GrantDailyRewards(const ShopVO& product);
 
   MonthCardItemData monthCardLowItemData, monthCardMiddleItemData, monthCardHeightItemData;
   std::array<MonthCardItemData*, 3> monthCardDataList{&monthCardLowItemData, &monthCardMiddleItemData,
@@ -92,6 +87,5 @@ class MonthCardModel : public Orv::BaseModel {
 
  private:
   static const char* ServerKey(int grade);
-  static void GrantDailyRewards(const ShopVO& product);
   std::vector<ShopVO> monthCardShopVoList;
 };

@@ -1,18 +1,86 @@
 #include "shop/MonthCardShopItemLogic.h"
 
+#include <nlohmann/json.hpp>
+
 #include "activities/GiftOfferModel.h"
+#include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
 #include "engine/base/Time.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Outline.h"
+#include "engine/json/Json.h"
+#include "home/RewardType.h"
+#include "platform/AnalyticInit.h"
+#include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "server/ServerManager.h"
+#include "shop/MonthCardModel.h"
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
+#include "shop/ShopItemLogic.h"
+#include "shop/UserADDataModel.h"
+#include "ui/BaseViewLogic.h"
+
+namespace {
+
+void MonthCardFaceShow(const engine::Handle<engine::GameObject>& h, bool on) {
+  if (engine::GameObject* g = h.Get()) g->SetActive(on);
+}
+
+void MonthCardFaceText(const engine::Handle<engine::Text>& h, const std::string& text) {
+  if (engine::Text* t = h.Get()) t->text = text;
+}
+
+std::string MonthCardFaceUi(const char* key) { return LocalizedLang::GetUIValueByKey(std::string(key)); }
+
+}  // namespace
+
+const MonthCardShopItemLogic::GradeStyle& MonthCardShopItemLogic::StyleOf(int grade) {
+  static const GradeStyle styles[3] = {
+      {false, false, nullptr, {58 / 255.0f, 94 / 255.0f, 163 / 255.0f, 1}, "ui_monthcard_item_low_bg", "ui_monthcard_coinheap_low", -28},
+      {true, true, "MonthlyCard_Tag1", {158 / 255.0f, 33 / 255.0f, 164 / 255.0f, 1}, "ui_monthcard_item_middle_bg",
+       "ui_monthcard_coinheap_middle", -14},
+      {true, false, "MonthlyCard_Tag2", {158 / 255.0f, 71 / 255.0f, 0, 1}, "ui_monthcard_item_height_bg",
+       "ui_monthcard_coinheap_height", -14},
+  };
+  return styles[grade < 0 || grade > 2 ? 0 : grade];
+}
+
+void MonthCardShopItemLogic::Awake() {
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW,
+      Orv::EventListener::Owned(this, "MonthCardShopItemLogic.Update", [this](int, const engine::EventData&) { Init(); }));
+}
+
+void MonthCardShopItemLogic::OnDestroy() {
+  Orv::EventManager::Instance().RemoveEventListener(
+      UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW,
+      Orv::EventListener::Owned(this, "MonthCardShopItemLogic.Update", [](int, const engine::EventData&) {}));
+}
 
 void MonthCardShopItemLogic::Init() {
   const ShopVO& p = data();
   const bool limited = p.type == static_cast<int>(ProductType::LIMITEDTIME);
+  const bool card = p.type == static_cast<int>(ProductType::MONTH_CARD);
   if (engine::GameObject* f = limitedTimeFace.Get()) f->SetActive(limited);
-  if (engine::GameObject* f = dailyPackFace.Get()) f->SetActive(!limited);
+  if (engine::GameObject* f = dailyPackFace.Get()) f->SetActive(!limited && !card);
+  MonthCardFaceShow(monthCardFace, card);
+  cardState = 0;
+  if (card) {
+    for (auto* h : {&titleText, &priceText, &countDownText, &discountText})
+      if (engine::Text* t = h->Get()) t->gameObject().SetActive(false);
+    for (const char* other : {"buyBtn", "discount"})
+      if (engine::Transform* t = transform().Find(other)) t->gameObject().SetActive(false);
+    UpdateMonthCardView();
+    return;
+  }
+  for (auto* h : {&titleText, &priceText, &countDownText})
+    if (engine::Text* t = h->Get()) t->gameObject().SetActive(true);
+  for (const char* other : {"buyBtn", "discount"})
+    if (engine::Transform* t = transform().Find(other)) t->gameObject().SetActive(true);
   if (engine::Text* t = titleText.Get())
     t->text = LocalizedLang::GetUIValueByKey(std::string(limited ? "Shop_Pack_1" : "Shop_DailyPack"));
   if (engine::Text* t = priceText.Get()) t->text = p.localPrice.empty() ? p.price : p.localPrice;
@@ -45,6 +113,145 @@ void MonthCardShopItemLogic::Update() {
 
 void MonthCardShopItemLogic::OnClickBuyBtn() {
   ShopVO product = data();
+  if (product.type == static_cast<int>(ProductType::MONTH_CARD)) {
+    // The card's purchase analytics and its receive view name the view it was bought from.
+    if (MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get())
+      cards->buyFormViewLogic = engine::Handle<Orv::BaseViewLogic>(gameObject().GetComponentInParent<Orv::BaseViewLogic>());
+    const engine::json::Value params = {{"action", "clickProduct"}, {"id", product.id}, {"name", product.payId},
+                                        {"nameCN", product.nameCN}, {"price", product.price}};
+    AnalyticInit::OnEvent("shop", engine::json::Dump(params));
+  }
   product.formType = 0;
   if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->PurchaseProduct(product);
+}
+
+engine::GameObject* MonthCardShopItemLogic::RewardParent() const {
+  return cardState == 1 ? monthCardNoBuyShowNode.Get() : monthCardReceiveShowNode.Get();
+}
+
+void MonthCardShopItemLogic::UpdateMonthCardView() {
+  ObjectManager& m = ObjectManager::GetInstance();
+  MonthCardModel* cards = m.monthCardModel.get();
+  const ShopVO& p = data();
+  MonthCardItemData* card = cards ? cards->GetMonthCardItemDataByShopVO(p) : nullptr;
+  cardState = card ? cards->JudgeIntradayIsGetReward(*card) : 1;
+  const GradeStyle& style = StyleOf(card ? card->monthCardGrade : 0);
+  // Buttons and the two reward faces by state.
+  for (auto* h : {&receiveBtn, &buyBtn, &receivedBtn, &monthCardNoBuyShowNode, &monthCardReceiveShowNode})
+    MonthCardFaceShow(*h, false);
+  const std::string price = p.localPrice.empty() ? p.price : p.localPrice;
+  if (cardState == 1) {
+    MonthCardFaceShow(buyBtn, true);
+    MonthCardFaceShow(monthCardNoBuyShowNode, true);
+    MonthCardFaceText(buyBtnText, price);
+  } else if (cardState == 2) {
+    MonthCardFaceShow(monthCardReceiveShowNode, true);
+    MonthCardFaceShow(receiveBtn, true);
+    MonthCardFaceText(receiveBtnText, MonthCardFaceUi("MonthlyCard_Button1"));
+  } else {
+    MonthCardFaceShow(receivedBtn, true);
+    MonthCardFaceShow(monthCardReceiveShowNode, true);
+    MonthCardFaceText(receivedBtnText, MonthCardFaceUi("MonthlyCard_Button2"));
+  }
+  engine::GameObject* parent = RewardParent();
+  if (cardState != 1 && parent)
+    if (engine::GameObject* des = parent->FindDeep("everyDayRewardDesText"))
+      everyDayRewardDesText = engine::Handle<engine::Text>(des->GetComponent<engine::Text>());
+  // The grade's look.
+  MonthCardFaceShow(discountSignNode, style.sign);
+  MonthCardFaceShow(redSignBg, style.sign && style.redSign);
+  MonthCardFaceShow(blueSignBg, style.sign && !style.redSign);
+  if (style.tagKey) MonthCardFaceText(style.redSign ? discountRedText : discountBlueText, MonthCardFaceUi(style.tagKey));
+  for (auto* h : {&everyDayRewardDesText, &purchaseRewardDesText, &removeADsText, &remainADsText})
+    if (engine::Text* t = h->Get())
+      if (auto* outline = t->gameObject().GetComponent<engine::Outline>()) outline->effectColor = style.outline;
+  MonthCardFaceText(purchaseRewardDesText, MonthCardFaceUi("MonthlyCard_Content1"));
+  MonthCardFaceText(everyDayRewardDesText, MonthCardFaceUi("MonthlyCard_Content3"));
+  // Remaining days.
+  if (engine::Text* t = remainADsText.Get()) {
+    const int days = card ? cards->GetMonthCardRemainDays(*card) : 0;
+    const bool shown = days >= 1 && ServerManager::Instance().ServerTime() > 0;
+    t->gameObject().SetActive(shown);
+    t->text = MonthCardFaceUi("MonthlyCard_Content2") + engine::NumberFormat::ToString(days) + " " +
+              MonthCardFaceUi(days <= 1 ? "gift_day" : "gift_days");
+  }
+  SetPicture(monthCardBg.Get(), std::string(style.background) + (cardState != 1 ? "2" : ""));
+  const std::vector<ItemVO>& bought = p.getRewardList();
+  const bool gems = !bought.empty() && bought.front().id == 1004;
+  SetPicture(purchaseRewardImage.Get(), std::string(style.coinHeap) + (gems ? "_diamond" : ""));
+  if (engine::GameObject* panel = everyDayRewardPanel.Get()) {
+    engine::Vector3 pos = panel->transform().localPosition();
+    pos.y = style.dailyPanelY;
+    panel->transform().set_localPosition(pos);
+  }
+  // The daily rewards under the face of this state.
+  for (engine::GameObject* face : {monthCardNoBuyShowNode.Get(), monthCardReceiveShowNode.Get()})
+    for (int id : {1001, 1004, 2001, 2002, 2003})
+      if (engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(face, id)) n->SetActive(false);
+  for (const ItemVO& item : p.getDailyRewardList()) {
+    engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, item.id);
+    if (!n) continue;
+    n->SetActive(true);
+    if (engine::Transform* t = n->transform().Find("rewardNumText"))
+      if (auto* text = t->GetComponent<engine::Text>())
+        text->text = item.id < 2000 ? engine::NumberFormat::ToString(item.num) : "x" + engine::NumberFormat::ToString(item.num);
+    if (item.id >= 2000)
+      if (engine::Transform* timer = n->transform().Find("timerGo")) timer->gameObject().SetActive(false);
+    if (item.id == 1001 || item.id == 1004)
+      // The heap picture fills its node of the row, so the row keeps its spacing.
+      SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore", false);
+  }
+  SetRemoveAdsRewardShow();
+  // The skin reward.
+  cosplayRewardVO = MonthCardModel::FirstNotOwnedSkin(p);
+  const std::string skin = cosplayRewardVO ? StoryDataManager::GetInstance()
+                                                 .GetCosplayFileNameBySlotIdAndCosplayId(cosplayRewardVO->id, cosplayRewardVO->itemValue)
+                                                 .value_or("")
+                                           : "";
+  MonthCardFaceShow(cosplayNode, !skin.empty());
+  if (!skin.empty()) SetPicture(cosplayIconImage.Get(), skin);
+  for (const ItemVO& item : bought)
+    if (item.id == 1001 || item.id == 1004) {
+      MonthCardFaceText(purchaseRewardNumText, engine::NumberFormat::ToString(item.num));
+      break;
+    }
+}
+
+void MonthCardShopItemLogic::SetRemoveAdsRewardShow() {
+  const UserADDataModel* ads = ObjectManager::GetInstance().userADDataModel.get();
+  const bool hidden = (ads && ads->IsPerpetualADRemoved()) || data().ad < 1;
+  MonthCardFaceShow(removeADsRewardNode, !hidden && cardState == 1);
+  if (!hidden) MonthCardFaceText(removeADsText, MonthCardFaceUi("MonthlyCard_Content4"));
+}
+
+void MonthCardShopItemLogic::OnClickReceiveBtn() {
+  MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get();
+  if (!cards || cardState != 2) return;
+  const ShopVO product = data();
+  engine::GameObject* parent = RewardParent();
+  std::vector<std::pair<ItemVO, engine::Vector3>> flights;
+  for (const ItemVO& item : product.getDailyRewardList()) {
+    engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, item.id);
+    flights.emplace_back(item, n ? n->transform().position() : transform().position());
+  }
+  if (!cards->ClaimDailyReward(product)) return;
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items) return;
+  for (const auto& [item, from] : flights) items->OpenRewardView(item, from, {}, nullptr, RewardType::SingCoin2, nullptr, {1});
+}
+
+bool MonthCardShopItemLogic::SetPicture(engine::Image* image, const std::string& name, bool nativeSize) {
+  if (!image) return false;
+  // Through the owning view when there is one, so the view releases what its cells loaded.
+  const engine::Sprite* s = nullptr;
+  if (auto* view = gameObject().GetComponentInParent<Orv::BaseViewLogic>()) {
+    s = view->Load<engine::Sprite>(name);
+  } else {
+    if (!loader_) loader_ = std::make_unique<ResLoader>();
+    s = loader_->LoadSync<engine::Sprite>(name);
+  }
+  if (!s) return false;
+  image->sprite = *s;
+  if (nativeSize) image->SetNativeSize();
+  return true;
 }

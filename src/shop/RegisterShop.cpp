@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "shop/FirstPotCoinView.h"
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/MonthCardShopItemLogic.h"
 #include "shop/NoAdsLimitedGiftIconLogic.h"
 #include "shop/PiggyBankHelpViewLogic.h"
@@ -23,7 +24,10 @@ void RegisterShop() {
       .Method("OnClickMoreBtn", &ShopItemLogic::OnClickMoreBtn)
       .Method("OnClickreStoreBtn", &ShopItemLogic::OnClickreStoreBtn);
   engine::RegisterComponent<MonthCardShopItemLogic>("MonthCardShopItemLogic")
-      .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn);
+      .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn)
+      .Method("OnClickReceiveBtn", &MonthCardShopItemLogic::OnClickReceiveBtn);
+  RegisterView<MonthCardReceiveRewardsViewLogic>("MonthCardReceiveRewardsViewLogic")
+      .Method("OnClickCloseBtn", &MonthCardReceiveRewardsViewLogic::OnClickCloseBtn);
   RegisterView<RemoveADsViewLogic>("RemoveADsViewLogic")
       .Method("OnClickBuyBtn", &RemoveADsViewLogic::OnClickBuyBtn)
       .Method("OnClickCloseBtn", &RemoveADsViewLogic::OnClickCloseBtn);

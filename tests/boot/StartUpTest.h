@@ -20,6 +20,7 @@
 #include "engine/app/Screen.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/Paths.h"
 #include "engine/store/PlayerPrefs.h"
@@ -69,14 +70,20 @@ class StartUpTest : public CoreTest {
     engine::Assets::Mount(bundle_);
   }
 
-  // Loads the main scene and runs its first frame (the start-up sequence).
+  // Loads the main scene and runs its first frame (the start-up sequence). Unless a test meets the daily
+  // sign-in itself, the player has claimed today's day already, so that the sign-in pop-up (which greets
+  // every later visit home) does not stand over what the test looks at.
   YelvoMariskMain* Start() {
+    if (signInClaimedToday && !engine::PlayerPrefs::HasKey("SIGNIN_Last_KEY"))
+      engine::PlayerPrefs::SetString("SIGNIN_Last_KEY", "0|" + std::to_string(engine::Clock::UnixMillis()));
     engine::SceneManager::LoadScene(YelvoMariskMain::kSceneName);
     auto* entry = dynamic_cast<YelvoMariskMain*>(engine::Application::Get().sceneEntry());
     EXPECT_NE(entry, nullptr);
     Frames(1);
     return entry;
   }
+
+  bool signInClaimedToday = true;
 
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Application::Get().Tick(kDt);

@@ -70,6 +70,12 @@
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
+#include "seasonevents/DayItemLogic.h"
+#include "seasonevents/SignInModel.h"
+#include "seasonevents/SignInViewLogic.h"
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
+#include "shop/MonthCardShopItemLogic.h"
+#include "engine/scene/Layout.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
 #include "challenge/ChallengeGoHomeAlert.h"
@@ -1109,6 +1115,100 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
   Frames(60);
   Visit("home-challenge-icon-v1");
+// The daily sign-in as the home queue opens it for a player on a later visit: today's cell revealed (day
+// 1), then, on the day after six claims, the seventh day's wide cell with six checked days; the check
+// marks, the claim button and the video button are checked at known pixels.
+TEST_F(ScreenTourTest, TheDailySignIn) {
+  signInClaimedToday = false;
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("signin_home.json"));
+  WriteHome(home);
+  ASSERT_NE(ToHome(), nullptr);
+  SignInViewLogic* view = WaitFor<SignInViewLogic>();
+  ASSERT_NE(view, nullptr) << "the queue opens the sign-in";
+  Frames(120);  // the reveal and its glow
+  ASSERT_NE(view->todayLogic.Get(), nullptr);
+  Visit("sign-in");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, *view->receive.Get(), 0, -30);
+    EXPECT_GT(claim.g, claim.r + 40) << "the green claim button";
+    const engine::Color32 video = PixelOf(*frame, *view->receive_video.Get(), 100, -28);
+    EXPECT_GT(video.b, video.r + 40) << "the teal video button";
+  }
+
+  // Six days claimed, the last one yesterday: the seventh day is today.
+  view->CloseView();
+  Frames(30);
+  SignInModel& model = *ObjectManager::GetInstance().signInModel;
+  for (int day = 0; day < 6; ++day)
+    model.SaveSignInMap(day, ISignInRewardVO{day % 2 ? 2002 : 1001, SignInRewardType::ItemProp, 20 + 10 * day});
+  model.SaveItem(SignInModel::SignInLastKey, "5|" + std::to_string(engine::Clock::UnixMillis() - 86400000));
+  model.SaveTodayReward("1,1004,30");
+  SignInViewLogic::today = -1;
+  Orv::ViewManager::Instance().ShowView<SignInViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  Frames(120);
+  view = Showing<SignInViewLogic>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->todayLogic.Get(), view->DayItemLogics[6].Get());
+  Visit("sign-in-day-7");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    for (int day = 0; day < 6; ++day) {
+      SCOPED_TRACE(day + 1);
+      const engine::Color32 mark = PixelOf(*frame, view->DayItemLogics[day]->gou->transform(), 0, 14);
+      EXPECT_GT(mark.g, mark.r + 40) << "the green check mark of a claimed day";
+    }
+  }
+
+  // The month card's receive view as a live purchase opens it: what the card gave and its first day.
+  view->CloseView();
+  Frames(30);
+  ShopVO card;
+  card.id = 90;
+  card.type = 17;
+  card.obtain = "1004|300";
+  card.dailyObtain = "1001|200;2002|1";
+  card.ad = 30 * 86400;
+  Orv::ViewManager::Instance().ShowView<MonthCardReceiveRewardsViewLogic>(
+      std::make_shared<MonthCardReceiveRewardsViewData>(card, true, true, engine::Handle<Orv::BaseViewLogic>{}),
+      Orv::ViewManager::ViewLayer::POP, false);
+  Frames(30);
+  auto* receive = Showing<MonthCardReceiveRewardsViewLogic>();
+  ASSERT_NE(receive, nullptr);
+  Visit("month-card-receive");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    engine::GameObject* close = receive->gameObject().FindDeep("CloseBtn");
+    ASSERT_NE(close, nullptr);
+    const engine::Color32 button = PixelOf(*frame, close->transform(), 0, -30);
+    EXPECT_GT(button.g, button.r + 40) << "the green close button";
+  }
+  ASSERT_TRUE(TapNamed(receive->gameObject(), "CloseBtn", 30));
+  EXPECT_EQ(Showing<MonthCardReceiveRewardsViewLogic>(), nullptr);
+
+  // The card's face as a banner page shows a card not owned (the pack sells no card yet, so the page is
+  // laid on the pop-up layer by hand): its coin heap, daily rewards, ad-free note and buy button.
+  engine::GameObject* layer = engine::GameObject::FindGlobal("PopLayer");
+  ASSERT_NE(layer, nullptr);
+  engine::GameObject* page = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem", &layer->transform());
+  ASSERT_NE(page, nullptr);
+  auto* face = page->GetComponent<MonthCardShopItemLogic>();
+  card.price = "4.99";
+  face->set_data(card);
+  face->Init();
+  Frames(5);
+  Visit("month-card-cell");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 buy = PixelOf(*frame, face->buyBtn->transform(), 0, -24);
+    EXPECT_GT(buy.g, buy.b + 20) << "the buy button of a card not owned";
+  }
+  engine::DestroyImmediate(page);
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin

@@ -214,7 +214,8 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   ASSERT_NE(update, nullptr);
   update->CloseView();  // its close raises MAIN_POP_CLOSE_SHOW
   EXPECT_EQ(Opened().back(), "SignInViewLogic");
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  ASSERT_NE(Find<SignInViewLogic>(), nullptr) << "the sign-in's own screen";
+  Find<SignInViewLogic>()->CloseView();  // closed without a claim: its close asks for the next
   EXPECT_EQ(Opened().back(), "DiningCarViewLogic,state=0");
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 0);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);

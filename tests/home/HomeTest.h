@@ -45,9 +45,6 @@ class HomeTest : public CoreTest {
     CoreTest::SetUp();
     engine::Clock::SetNowMillis(kNowSeconds * 1000, false);
     engine::Screen::SetSize(640, 1136);
-    // The queue asks for the sign-in only when the game has its screen; the queue's tests take the
-    // sign-in as their first due pop-up, so it counts as present here (the view itself is only noted).
-    if (!Orv::ViewRegistry::Find("SignInViewLogic")) Orv::ViewRegistry::Add({"SignInViewLogic", "SignInView", {}});
     auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
     auto group = std::make_unique<AssetDataGroup>(built.table);
     group->refreshDictionary();

@@ -8,6 +8,7 @@
 #include "core/UserEventType.h"
 #include "home/HomeTest.h"
 #include "support/EventCounter.h"
+#include "seasonevents/SignInViewLogic.h"
 #include "home/MainPopModel.h"
 #include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
@@ -104,7 +105,14 @@ TEST_F(MainPopManagerTest, AForcedRequestFillsTheStoredBlanks) {
 TEST_F(MainPopManagerTest, AfterThreePerVisitOnlyForcedEntriesOpenInTheSameCall) {
   for (Id id : {Id::SIGN, Id::DINING_CAR, Id::FURNITURE, Id::ICE_GIFT, Id::PIG_BANK}) Queue().AddMainPop(Req(id), 0);
   Queue().AddMainPop(Req(Id::SLOTMACHINE, true), 0);
-  for (int i = 0; i < 3; ++i) Queue().PopShowUpdate(false);
+  Queue().PopShowUpdate(false);
+  // The sign-in is a real counted pop-up: nothing opens over it until it closes.
+  ASSERT_EQ(Opened(), (std::vector<std::string>{"SignInViewLogic"}));
+  Queue().PopShowUpdate(false);
+  EXPECT_EQ(Opened().size(), 1u) << "nothing opens over the sign-in";
+  ASSERT_NE(Find<SignInViewLogic>(), nullptr);
+  Find<SignInViewLogic>()->CloseView();
+  for (int i = 0; i < 2; ++i) Queue().PopShowUpdate(false);
   ASSERT_EQ(Opened().size(), 3u);
   Queue().PopShowUpdate(false);  // ICE_GIFT and PIG_BANK dropped, the forced slot machine opens
   EXPECT_EQ(Opened().back(), "SlotMachineViewLogic");
@@ -158,6 +166,7 @@ TEST_F(MainPopManagerTest, TheDelayedFormOpensAfterPointEightSecondsBehindTheBlo
   // The first frame after scheduling only clears the timer's first-frame mark; 16 frames of 0.05 s follow.
   EXPECT_EQ(frames, 17);
   EXPECT_TRUE(Queue().isCanPop);
+  Step(10);  // the sign-in's own entry animation holds the mask a moment
   EXPECT_FALSE(vm.GetTouchMaskVisible());
   EXPECT_EQ(Queue().popNum, 1);
 }

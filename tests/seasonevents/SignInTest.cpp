@@ -20,6 +20,7 @@
 #include "player/UserDataModel.h"
 #include "seasonevents/DayItemLogic.h"
 #include "seasonevents/SignInModel.h"
+#include "seasonevents/SignInFixture.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/tutorial/GuideManager.h"
@@ -31,21 +32,13 @@ namespace {
 constexpr int64_t kHour = 3600 * 1000;
 constexpr int64_t kDay = 24 * kHour;
 
-class SignInTest : public HomeTest {
+class SignInTest : public SignInFixture {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    Model().RemoveItem(SignInModel::SignInLastKey);
-    {
-      ExpectErrors quiet;
-      StaticDataManager::GetInstance().LoadAllStaticData();
-    }
+    SignInFixture::SetUp();
+    // Each case writes the rows it needs.
     StaticDataManager::GetInstance().SignInList.list.clear();
-    Models().userTagModel->InitModel();
-    Models().itemDataModel->InitModel();
   }
-  static SignInModel& Model() { return *Models().signInModel; }
-  static std::string Stored(const char* key) { return Model().GetItem(key).value_or(""); }
   static void Now(int64_t utcMillis) { engine::Clock::SetNowMillis(utcMillis, false); }
   static int Decide(bool& isShow) { return SignInViewLogic::CalTodaySignData(isShow); }
   // Seven rows of a segment: day n has the one candidate "1,1001,<10n>".

@@ -11,8 +11,12 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
 #include "server/ServerManager.h"
+#include "engine/scene/Layout.h"
 #include "shop/MonthCardModel.h"
+#include "shop/MonthCardReceiveRewardsViewLogic.h"
+#include "shop/MonthCardShopItemLogic.h"
 #include "shop/ShopTest.h"
 #include "skins/CosplayDataModel.h"
 #include "support/EventCounter.h"
@@ -61,6 +65,13 @@ class MonthCardTest : public ShopTest {
     return {};
   }
   static int Coins() { return Models().itemDataModel->GetItemNum(1001); }
+  // A fresh home with the three cards and the texts, for each case of a view's table.
+  void FreshCardsWithTexts() {
+    TearDown();
+    SetUp();
+    ThreeCards();
+    LocalizedLang::InitLocalizationLang();
+  }
 };
 
 TEST_F(MonthCardTest, GradesAreTheFirstThreeCardsByPrice) {
@@ -248,6 +259,136 @@ TEST_F(MonthCardTest, AMissingOrBrokenDayCountRunsThirtyDays) {
     SDKManager::Instance().gameConfig["MonthlyCardConfig"] = c.config;
     StaticDataManager::GetInstance().isServerConfigUpdate = false;  // the remote values are read again
     EXPECT_EQ(MonthCardModel::ValidDays(c.grade), c.days);
+  }
+}
+
+TEST_F(MonthCardTest, TheReceiveViewGrantsOnOpeningAndShowsItsPanels) {
+  ASSERT_NE(engine::Layout::Load("Prefab/Shop/MonthCardReceiveRewardsView"), nullptr);
+  EXPECT_TRUE(engine::Layout::ErrorsOf("Prefab/Shop/MonthCardReceiveRewardsView").empty());
+  struct Case {
+    const char* name;
+    bool purchase, daily;
+    int ad;
+    int coins;
+    bool adsNode, adsDays;
+  } cases[] = {
+      {"both panels, thirty ad-free days", true, true, 30 * 86400, 2100, true, true},
+      {"ad-free for ever", true, false, -1, 0, true, false},
+      {"the daily panel alone", false, true, 0, 2100, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshCardsWithTexts();
+    ShopVO card = Card(21);
+    card.ad = c.ad;
+    const int coins = Coins();
+    Cards().ShowMonthCardRewardView({card, c.purchase, c.daily, {}});
+    auto* view = Find<MonthCardReceiveRewardsViewLogic>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(Coins() - coins, c.coins) << "the opening grants the first day";
+    EXPECT_EQ(view->purchaseRewardPanel->activeSelf(), c.purchase);
+    EXPECT_EQ(view->dailyRewardPanel->activeSelf(), c.daily);
+    EXPECT_EQ(view->removeAdsNode->activeSelf(), c.adsNode);
+    if (c.adsDays) {
+      EXPECT_EQ(view->removeAdsText->text, "<size=36>30</size><size=28> days</size>");
+    }
+    if (c.purchase) {
+      engine::GameObject* gems = view->purchaseRewardPanel->FindDeep("diamondsNode");
+      ASSERT_NE(gems, nullptr);
+      EXPECT_TRUE(gems->activeSelf());
+      EXPECT_EQ(gems->transform().Find("rewardNumText")->GetComponent<engine::Text>()->text, "x21");
+      EXPECT_FALSE(view->purchaseRewardPanel->FindDeep("goldNode")->activeSelf());
+    }
+    if (c.daily) {
+      EXPECT_EQ(view->dailyRewardPanel->FindDeep("goldNode")->transform().Find("rewardNumText")->GetComponent<engine::Text>()->text,
+                "x2100");
+    }
+    EventCounter updates(static_cast<int>(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW));
+    view->OnClickCloseBtn();
+    Step(2);
+    EXPECT_EQ(Find<MonthCardReceiveRewardsViewLogic>(), nullptr);
+    EXPECT_EQ(updates.count, 1) << "every card cell refreshes";
+  }
+}
+
+TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
+  ASSERT_NE(engine::Layout::Load("Prefab/Shop/MonthCardShopItem"), nullptr);
+  EXPECT_TRUE(engine::Layout::ErrorsOf("Prefab/Shop/MonthCardShopItem").empty());
+  struct Case {
+    const char* name;
+    int cardId;
+    bool bought;
+    int ad;
+    int state;
+    const char* background;
+    const char* heap;
+    bool redSign, blueSign, adsNote, daysShown;
+  } cases[] = {
+      {"a low card not owned, gems first", 22, false, 30 * 86400, 1, "ui_monthcard_item_low_bg", "ui_monthcard_coinheap_low_diamond",
+       false, false, true, false},
+      {"a middle card owned and claimed today", 23, true, 30 * 86400, 3, "ui_monthcard_item_middle_bg2",
+       "ui_monthcard_coinheap_middle_diamond", true, false, false, true},
+      {"a high card owned and claimed today", 21, true, 0, 3, "ui_monthcard_item_height_bg2", "ui_monthcard_coinheap_height_diamond",
+       false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshCardsWithTexts();
+    ServerAt(kDayStart + 15 * 3600);
+    if (c.bought) {
+      Cards().VerifyOrderCallback(false, Card(c.cardId));
+      if (auto* v = Find<MonthCardReceiveRewardsViewLogic>()) v->CloseView();
+    }
+    engine::GameObject* obj = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem");
+    ASSERT_NE(obj, nullptr);
+    auto* cell = obj->GetComponent<MonthCardShopItemLogic>();
+    ShopVO product = Card(c.cardId);
+    product.ad = c.ad;
+    cell->set_data(product);
+    cell->Init();
+    EXPECT_EQ(cell->cardState, c.state);
+    EXPECT_TRUE(cell->monthCardFace->activeSelf());
+    EXPECT_FALSE(cell->limitedTimeFace->activeSelf());
+    EXPECT_FALSE(cell->dailyPackFace->activeSelf());
+    EXPECT_EQ(cell->monthCardBg->sprite.name(), c.background);
+    EXPECT_EQ(cell->purchaseRewardImage->sprite.name(), c.heap);
+    EXPECT_EQ(cell->redSignBg->activeSelf(), c.redSign);
+    EXPECT_EQ(cell->blueSignBg->activeSelf(), c.blueSign);
+    EXPECT_EQ(cell->removeADsRewardNode->activeSelf(), c.adsNote);
+    EXPECT_EQ(cell->remainADsText->gameObject().activeSelf(), c.daysShown);
+    EXPECT_EQ(cell->buyBtn->activeSelf(), c.state == 1);
+    EXPECT_EQ(cell->receivedBtn->activeSelf(), c.state == 3);
+    EXPECT_EQ(cell->purchaseRewardNumText->text, std::to_string(c.cardId));
+    engine::GameObject* face = c.state == 1 ? cell->monthCardNoBuyShowNode.Get() : cell->monthCardReceiveShowNode.Get();
+    engine::GameObject* coins = face->FindDeep("goldNode");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_TRUE(coins->activeSelf());
+    EXPECT_EQ(coins->transform().Find("rewardNumText")->GetComponent<engine::Text>()->text, std::to_string(100 * c.cardId));
+    if (c.state == 3) {
+      const int days = Cards().GetMonthCardRemainDays(*Cards().GetMonthCardItemDataByShopVO(product));
+      EXPECT_EQ(cell->remainADsText->text, "Days left:" + std::to_string(days) + " " + (days <= 1 ? " day" : " days"));
+      EXPECT_EQ(cell->receivedBtnText->text, "Claimed");
+    }
+    if (c.state == 1) {
+      Orv::CallTrace::Clear();
+      cell->OnClickBuyBtn();
+      const std::vector<std::string> clicks = Events("shop");
+      ASSERT_EQ(clicks.size(), 1u);
+      EXPECT_NE(clicks[0].find("\"action\":\"clickProduct\""), std::string::npos) << clicks[0];
+    }
+    // The next local day the card can be claimed: the claim pays once and the face turns to claimed.
+    if (c.bought) {
+      ServerAt(kDayStart + 86400 + 15 * 3600);
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW);
+      EXPECT_EQ(cell->cardState, 2);
+      EXPECT_TRUE(cell->receiveBtn->activeSelf());
+      const int coinsBefore = Coins();
+      cell->OnClickReceiveBtn();
+      cell->OnClickReceiveBtn();
+      EXPECT_EQ(Coins() - coinsBefore, 100 * c.cardId);
+      EXPECT_EQ(cell->cardState, 3) << "the claim's update redraws the face";
+    }
+    engine::DestroyImmediate(obj);
   }
 }
 

@@ -5,7 +5,8 @@ change them):
   data/Config/shop.json, CheckShop.json, ShopRank.json, PiggyBank.json   the rows (shop_data.py)
   data/Prefab/Shop/ShopView.json          the shop screen: backdrop, list under the top bar
   data/Prefab/Shop/ShopItem.json          a cell: eight backgrounds, one per row kind, named children
-  data/Prefab/Shop/MonthCardShopItem.json a banner page: limited-time and daily-pack faces
+  (data/Prefab/Shop/MonthCardShopItem.json, a banner page, is written by make_monthcard_art.py from
+   month_card_item() here and its month-card face)
   data/Anim/Shop/shop_item_begin_ani.json, shop_ite_over_ani.json   a cell's entry and exit clips
   data/Spine/shop_dog.json                the mascot dog of the limited-time cell (03shop_idle, 03shop_idle2)
   data/Atlas/ui_shop/*.png                the pictures (drawn here; the sparkles from a fixed seed)
@@ -484,7 +485,6 @@ def main():
     shop_data.write_all(ROOT)
     write_pictures()
     write_json("Prefab/Shop/ShopItem.json", shop_item())
-    write_json("Prefab/Shop/MonthCardShopItem.json", month_card_item())
     write_json("Prefab/Shop/ShopView.json", shop_view())
     write_json("Anim/Shop/shop_item_begin_ani.json",
                clip("shop_item_begin_ani", [[0, 0.6], [0.15, 1.05], [0.25, 1]], [[0, 0.6], [0.15, 1.05], [0.25, 1]], 0.25))

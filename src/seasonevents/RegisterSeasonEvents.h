@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orv {
+
+void RegisterSeasonEvents();
+
+}  // namespace Orv
