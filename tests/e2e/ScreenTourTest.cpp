@@ -1115,6 +1115,8 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
   Frames(60);
   Visit("home-challenge-icon-v1");
+}
+
 // The daily sign-in as the home queue opens it for a player on a later visit: today's cell revealed (day
 // 1), then, on the day after six claims, the seventh day's wide cell with six checked days; the check
 // marks, the claim button and the video button are checked at known pixels.

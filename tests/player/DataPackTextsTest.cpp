@@ -99,7 +99,8 @@ TEST_F(DataPackTextsTest, EveryTextTheGameAsksForResolvesInEnglish) {
     ASSERT_NE(text, nullptr) << "no English text for " << key;
     EXPECT_FALSE(text->empty()) << key;
   }
-  EXPECT_EQ(LocalizedLang::GetUIValueByKey(LangTypeKey::Day_sign, std::vector<std::string>{"3"}), "Day 3");
+  // The sign-in cell sets the day's number beside this word, in the order of the language.
+  EXPECT_EQ(LocalizedLang::GetUIValueByKey(LangTypeKey::Day_sign), "Day");
   EXPECT_NE(model->GetNpcAiLangVoById(1), nullptr);
   EXPECT_EQ(LocalizedLang::GetStoryValueByKey("Name_Grandpa"), "Grandpa Oren");
 }
