@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/LogHelper.h"
 #include "core/ObjectManager.h"
@@ -28,6 +29,7 @@ int NpcModelStoryOfTask(int taskId) {
 }  // namespace
 
 void NpcModel::InitModel() {
+  Orv::CallTrace::Record("NpcModel.InitModel");
   InitUnlockNpc();
   InitNpcVO();
 }
@@ -162,6 +164,7 @@ void NpcModel::SaveUnlockListToServer() { ServerManager::Instance().SaveServerIt
 void NpcModel::SaveSceneNpc() { SaveItem(SCENE_NPC_INFO, DicToJson(sceneNpcDic)); }
 
 void NpcModel::SyncNpcUnlockList() {
+  Orv::CallTrace::Record("NpcModel.SyncNpcUnlockList");
   if (UserDataModel* user = ObjectManager::GetInstance().userDataModel.get())
     if (!user->userDataVo.isOpenAI && ConditionCtrl::GetConditionById(11)) {
       user->userDataVo.isOpenAI = true;

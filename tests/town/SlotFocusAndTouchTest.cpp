@@ -124,12 +124,12 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
              R"({"id":2,"areaID":0,"defalutUnLock":true,"cameraMoveRect":"0;0;32.7;22","maxCameraScale":0.8,"enterMapPosSlotID":2001},)"
              R"({"id":2,"areaID":1,"aiAreaID":201,"defalutUnLock":true},)"
              R"({"id":2,"areaID":2,"aiAreaID":202,"enterAreaPosSlotID":2003})");
-  Build(2);
-  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({18, 12, 0});
-  Slots().GetSlotTransformBySlotID(2003)->transform().set_position({14, 10, 0});
   // The event points come from the town's way point graph, by their rows' positions.
   StoryTable("TownMapPoint2", R"({"id":1,"Point":{"x":20,"y":12,"z":0},"ActionType":[18,201]},)"
                               R"({"id":2,"Point":{"x":12,"y":9,"z":0},"ActionType":[18,202]})");
+  Build(2);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({18, 12, 0});
+  Slots().GetSlotTransformBySlotID(2003)->transform().set_position({14, 10, 0});
   StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(2);
   TownWayPointManager::Instance().Init();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
