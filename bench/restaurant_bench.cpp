@@ -101,11 +101,13 @@ class BenchWalkState : public NpcState {
 void BM_SixtyNpcAiFrame(benchmark::State& state) {
   TownWayPointManager& graph = GraphOf(2);
   static std::vector<INpcItem> rows(60);
+  std::vector<BenchWalker*> bodies;
   const auto& areas = graph.AreaIdList();
   for (int i = 0; i < 60; ++i) {
     rows[i].id = 1000 + i;
     engine::GameObject& go = engine::GameObject::Create("npc" + std::to_string(i));
     auto& body = go.AddComponent<BenchWalker>();
+    bodies.push_back(&body);
     auto& ai = go.AddComponent<NpcAiBase>();
     ai.ChaAiType = CharacterAiType::Waiter;
     const int area = areas[static_cast<size_t>(i) % areas.size()];
@@ -118,6 +120,9 @@ void BM_SixtyNpcAiFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) engine::Application::Get().Tick(1 / 60.0f);
   for (auto _ : state) engine::Application::Get().Tick(1 / 60.0f);
+  int walking = 0;
+  for (BenchWalker* b : bodies) walking += b->moving;
+  state.counters["walking"] = walking;  // NPCs between two points at the end (the rest choose next frame)
 }
 BENCHMARK(BM_SixtyNpcAiFrame)->Unit(benchmark::kMicrosecond);
 
