@@ -312,10 +312,13 @@ TEST_F(NpcAiTest, StateActionsRunForTheirTimeOrClip) {
   // Neither: nothing waits and the end does not run.
   state.PlayStateAction(ActionInfo{11, 0, 0}, end, true);
   EXPECT_FALSE(state.IsPlayAction);
-  // Leaving the machine cancels a running timer.
+  // Leaving the machine cancels a running timer, and a clip that ends after it runs nothing.
   state.PlayStateAction(ActionInfo{10, 0, 4}, end, false);
+  state.PlayStateAction(ActionInfo{10, 0, 0}, end, false);
+  const engine::Action lateClipEnd = body->clipEnd;
   fsm.Dispose();
   Step(5.0f);
+  lateClipEnd();
   EXPECT_EQ(ends, 3);
 }
 

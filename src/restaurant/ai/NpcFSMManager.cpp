@@ -15,7 +15,7 @@ void NpcFSMManager::AddState(std::unique_ptr<NpcState> state) {
 void NpcFSMManager::RemoveState(NpcStateType type) {
   auto it = mNpcStateDic.find(type);
   if (it == mNpcStateDic.end()) return;
-  if (it->second.get() == CurrentState) removedCurrent_ = std::move(it->second);
+  removed_.push_back(std::move(it->second));
   mNpcStateDic.erase(it);
 }
 
@@ -32,10 +32,6 @@ void NpcFSMManager::ChangeState(NpcStateType type) {
   if (CurrentState) CurrentState->OnExit();
   StateType = type;
   CurrentState = next;
-  if (removedCurrent_ && removedCurrent_.get() != CurrentState) {
-    removedCurrent_->Dispose();
-    removedCurrent_.reset();
-  }
   next->OnEnter();
 }
 
@@ -50,11 +46,11 @@ void NpcFSMManager::Dispose() {
     current->OnExit();
   }
   for (auto& [type, state] : mNpcStateDic) state->Dispose();
-  if (removedCurrent_) removedCurrent_->Dispose();
+  for (auto& state : removed_) state->Dispose();
   Npc = nullptr;
   StateType = NpcStateType::None;
   mNpcStateDic.clear();
-  removedCurrent_.reset();
+  removed_.clear();
 }
 
 void NpcFSMManager::PrintAllState() const {

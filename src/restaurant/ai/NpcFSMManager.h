@@ -4,6 +4,7 @@
 // exits the current state before entering the new one; removing a state never exits it.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "restaurant/ai/NpcState.h"
 
@@ -29,6 +30,7 @@ class NpcFSMManager {
 
  private:
   std::map<NpcStateType, std::unique_ptr<NpcState>> mNpcStateDic;
-  // A removed state that was current lives on here until the machine changes or is disposed.
-  std::unique_ptr<NpcState> removedCurrent_;
+  // Removed states live on until the machine is disposed: the current one keeps running, and a state
+  // may remove itself from inside its own work.
+  std::vector<std::unique_ptr<NpcState>> removed_;
 };

@@ -14,11 +14,15 @@ namespace {
 constexpr float kNpcStateLineSeconds = 6.0f;
 }
 
-NpcState::~NpcState() { Orv::TimeManager::Instance().ClearSchedule(this); }
+NpcState::~NpcState() {
+  *alive = false;
+  Orv::TimeManager::Instance().ClearSchedule(this);
+}
 
 NpcAiBase* NpcState::Npc() const { return FSM ? FSM->Npc : nullptr; }
 
 void NpcState::Dispose() {
+  *alive = false;
   Parameter.reset();
   FSM = nullptr;
   IsPlayAction = false;
@@ -38,7 +42,9 @@ void NpcState::PlayStateAction(const ActionInfo& actionInfo, const engine::Actio
       CharacterBase* body = npc->Character();
       NpcManager::SetCharacterEquip(row, body);
       IsPlayAction = true;
-      auto finish = [this, endCall] {
+      auto finish = [this, endCall, live = std::weak_ptr<bool>(alive)] {
+        const auto on = live.lock();
+        if (!on || !*on) return;  // the state was disposed: its NPC moved on
         if (NpcAiBase* n = Npc()) NpcManager::ClearCharacterEquip(n->Character());
         IsPlayAction = false;
         if (endCall) endCall();

@@ -3,6 +3,7 @@
 // handed over before entering, and IsPlayAction while it waits for a turn, an action or a timer (live
 // states do no per-frame work then). Timers a state starts are owned by it and end with Dispose.
 #include <any>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/Callback.h"
@@ -43,6 +44,8 @@ class NpcState {
   NpcAiBase* Npc() const;
 
   std::any Parameter;
+  // Set false when the state is disposed; callbacks that outlive it check it.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   NpcFSMManager* FSM = nullptr;
   bool IsPlayAction = false;
 };
