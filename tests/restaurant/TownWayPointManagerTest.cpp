@@ -223,6 +223,21 @@ TEST_F(WayPointTest, ChoosersDrawFromTheRightPoints) {
       {"recently: no such point", {}, [] { return Graph().GetRecentlyPointByPointIdAndType(201, 5, 99); }, -1},
       {"nearest to a position", {}, [] { return Graph().GetNearestPointByPointType(201, 5, {7.4f, 0, 0}); }, 10},
       {"nearest: area without the type", {}, [] { return Graph().GetNearestPointByPointType(202, 2, {}); }, -1},
+      // No story camera: every point counts as out of view. The anchor is walk point 3 at [4,1].
+      {"out of view: the target nearest the anchor", {Index(0)}, [] {
+         return Graph().GetOutFrustumPointByType(201, 9, 5, nullptr)->id;
+       }, 5},
+      {"out of view: excluded targets skipped", {Index(0)}, [] {
+         std::vector<int> ex{5};
+         return Graph().GetOutFrustumPointByType(201, 9, 5, &ex)->id;
+       }, 10},
+      {"out of view: never the anchor itself", {Index(0)}, [] {
+         return Graph().GetOutFrustumPointByType(201, 9, 9, nullptr)->id;
+       }, 4},
+      {"out of view: an area without the anchor type", {}, [] {
+         auto* p = Graph().GetOutFrustumPointByType(202, 2, 5, nullptr);
+         return p ? p->id : -1;
+       }, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
