@@ -91,5 +91,5 @@ void CharacterBubble::PlayCharacterAI() {
   const int32_t npcId = row->id;
   cha->AddNpcAI(static_cast<CharacterAiType>(row->occupationType), nullptr);
   const INPCEmploySlotVO* area = slot ? slot : StaticDataManager::Instance().GetNpcItemSlotData(npcId);
-  if (NpcAiBase* ai = cha->GetNpcAi()) ai->Init(npcId, bubble ? bubble->pointId : 0, area ? area->RangeID : 0);
+  if (NpcAiBase* ai = cha->GetNpcAi()) ai->Init(row, bubble ? bubble->pointId : 0, area ? area->RangeID : 0);
 }

@@ -1,13 +1,20 @@
 #pragma once
-// A row of the staff shop table "NpcShop". For now it holds the fields the core services read; its
-// feature adds the rest.
+// A row of the staff shop table "NpcShop": an NPC for sale, its price (item id and count) and whether the
+// shop shows it (IsShow 1).
 #include <cstdint>
 
 #include "engine/scene/Fields.h"
 
 class INPCEmployShopVO {
  public:
-  int32_t id = 0;
+  static constexpr int32_t ShowInShop = 1;
 
-  YELVO_RECORD(INPCEmployShopVO, id)
+  int32_t ID = 1;
+  int32_t NpcID = 1;
+  int32_t ConsumeType = 1001;
+  int32_t ConsumeNum = 100;
+  int32_t IsShow = 0;
+  int32_t Task = 1;
+
+  YELVO_RECORD(INPCEmployShopVO, ID, NpcID, ConsumeType, ConsumeNum, IsShow, Task)
 };

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "characters/CharacterBase.h"
+#include "core/StoryDataManager.h"
 #include "engine/base/Random.h"
+#include "restaurant/IFoodActionItem.h"
+#include "restaurant/INpcActionItem.h"
 #include "engine/base/Singleton.h"
 #include "town/TownMapCtrl.h"
 
@@ -24,4 +28,34 @@ int32_t NpcManager::RandomIndex(int32_t max) {
 
 int32_t NpcManager::RandomIntervalScale(int32_t start, int32_t end) {
   return engine::Random::Range(start, end);
+}
+
+const INpcActionItem* NpcManager::GetNpcActionItemByType(int npcId, int actionType) {
+  return StoryDataManager::GetInstance().GetINpcActionByNpcIdAndType(npcId, actionType);
+}
+
+std::string NpcManager::GetNpcAnimNameByType(int npcId, int actionType) {
+  const INpcActionItem* row = GetNpcActionItemByType(npcId, actionType);
+  return row ? row->ActionRes : std::string();
+}
+
+std::string NpcManager::GetFoodAnimNameByType(int foodId, int characterId, int actionType) {
+  const IFoodActionItem* row = StoryDataManager::GetInstance().GetFoodActionByNpcIdAndType(foodId, characterId, actionType);
+  return row ? row->ActionRes : std::string();
+}
+
+void NpcManager::SetCharacterEquip(const INpcActionItem* row, CharacterBase* character) {
+  if (!row || !character) return;
+  if (row->ItemID1 > 0) {
+    character->AddCharacterEquip(row->ItemID1);
+    if (!row->Item1Action.empty()) character->PlayEquipAction(row->Item1Action, {}, 10, 0, true, engine::WrapMode::Loop);
+  }
+  if (row->ItemID2 > 0) {
+    character->AddCharacterEquip(row->ItemID2);
+    if (!row->Item2Action.empty()) character->PlayEquipAction(row->Item2Action, {}, 10, 0, true, engine::WrapMode::Loop);
+  }
+}
+
+void NpcManager::ClearCharacterEquip(CharacterBase* character) {
+  if (character) character->DestroyCharacterEquip();
 }

@@ -3,6 +3,10 @@
 // The restaurant's staff at work, one per game. Least form: the offline income computed at start
 // (settable until the restaurant comes); the home pop-up queue offers it when above 0.
 #include <cstdint>
+#include <string>
+
+class CharacterBase;
+class INpcActionItem;
 
 class NpcManager {
  public:
@@ -15,6 +19,20 @@ class NpcManager {
   // until the restaurant comes.
   void RemoveEvent() { Orv::CallTrace::Record("NpcManager.RemoveEvent"); }
   void InitNpc() { Orv::CallTrace::Record("NpcManager.InitNpc"); }
+
+  // NPC bodies are shown; their bubbles are not shown while it is false.
+  bool m_IsShowNpc = true;
+  bool IsShowNpc() const { return m_IsShowNpc; }
+
+  // The first "NpcActionList" row of the NPC and action type; null when none.
+  static const INpcActionItem* GetNpcActionItemByType(int npcId, int actionType);
+  // Its clip name; empty when none.
+  static std::string GetNpcAnimNameByType(int npcId, int actionType);
+  // The clip of the first "FoodActionList" row of the food, the body's character id and the action type.
+  static std::string GetFoodAnimNameByType(int foodId, int characterId, int actionType);
+  // The action's props on the character (the second held by the first when there is one).
+  static void SetCharacterEquip(const INpcActionItem* row, CharacterBase* character);
+  static void ClearCharacterEquip(CharacterBase* character);
 
   // Whether the restaurant (its AI area id) lies on the town map shown now.
   static bool IsCurrentMapArea(int restId);

@@ -8,6 +8,8 @@
 #include <string>
 #include "sceneevents/ISceneEventVO.h"
 
+class CookieSenceSubEvent;
+
 // The model of the timed events of the restaurant areas. For now it holds nothing yet and notes its start-up
 // in Orv::CallTrace ("SceneEventModel.InitModel"); it grows with its feature.
 class SceneEventModel : public Orv::BaseModel {
@@ -44,4 +46,9 @@ class SceneEventModel : public Orv::BaseModel {
   int64_t eventTimeBuff = 0;
   // Seconds the running event has run: now minus its start plus its time buff.
   int64_t GetSceneEventPassTime() const;
+  // The running event has run its whole length.
+  bool GetEventFinishState() const { return GetSceneEventPassTime() >= EventTime_Duration; }
+  // The live sub-events of the running event, in the order they were added (not owned).
+  std::vector<CookieSenceSubEvent*> curSubEventList;
+  void AddSubEvent(CookieSenceSubEvent* subEvent) { curSubEventList.push_back(subEvent); }
 };

@@ -403,6 +403,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     TownTaskManager::Instance().CheckNewTask();
     if (m.townTaskModel) m.townTaskModel->SaveData();
     if (m.npcModel) m.npcModel->SyncNpcUnlockList();
+    if (m.npcEmployModel) m.npcEmployModel->JudgeUnlockNpcSlot_Properity(false);
     if (m.mailModel) m.mailModel->ReInstallRecordMailID();
     if (m.shopDataModel) m.shopDataModel->ResetReload();
     if (m.exchangeModel) m.exchangeModel->SyncNoviceExchangeByServer();

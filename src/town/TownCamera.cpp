@@ -50,8 +50,8 @@ TownCamera& TownCamera::Instance() {
 namespace {
 void FocusSlot(int slotId) { TownSlotManager::Instance().FocusToSlotById(slotId, {}, true, false, -1); }
 
-// The event way point of a restaurant area with a running or waiting event; none otherwise.
-engine::GameObject* EventPoint(int restId) {
+// The event way point of a restaurant area (a random one of its event points); none when the area has none.
+const ITownMapPathPoint* EventPoint(int restId) {
   return TownWayPointManager::Instance().GetPointByDiningroodIdAndPointType(restId, TownWayPointManager::EventPoint);
 }
 
@@ -70,16 +70,16 @@ void TownCamera::FocusToCharacter() {
   const SceneEventModel& events = *ObjectManager::GetInstance().sceneEventModel;
   const int rest = events.userSceneEventVO.CurSceneEventRestID;
   if (rest >= 1 && NpcManager::IsCurrentMapArea(rest))
-    if (engine::GameObject* p = EventPoint(rest)) {
-      slots.FocusToPosition(p->transform().position(), 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
+    if (const ITownMapPathPoint* p = EventPoint(rest)) {
+      slots.FocusToPosition(p->Point, 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
       return;
     }
   const int map = TownMapCtrl::curTownMapID;
   if (const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(map)) {
     for (auto it = areas->rbegin(); it != areas->rend(); ++it) {
       if (events.GetSceneEventList(*it).empty()) continue;
-      if (engine::GameObject* p = EventPoint(*it)) {
-        slots.FocusToPosition(p->transform().position(), 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
+      if (const ITownMapPathPoint* p = EventPoint(*it)) {
+        slots.FocusToPosition(p->Point, 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
         return;
       }
       break;  // the last area with events decides

@@ -19,6 +19,8 @@
 #include "engine/render/TextMesh.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
+#include "restaurant/InformationManager.h"
+#include "restaurant/TownWayPointManager.h"
 #include "story/VxStoryManager.h"
 #include "town/ITownSlotItem.h"
 #include "town/SimplePolygonTouchMono.h"
@@ -421,8 +423,11 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   if (townViewLogic) townViewLogic->musicController.ResetData();
   PolygonTouchMrg::Instance().InitPolygonTouch();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  // The walking graph and the order queues of the shown town, before its NPCs come.
   Orv::CallTrace::Record("TownWayPointManager.Init");
+  TownWayPointManager::Instance().Init();
   Orv::CallTrace::Record("InformationManager.Init");
+  InformationManager::Instance().Init();
   Orv::CallTrace::Record("NpcManager.InitNpc");
   VxStoryManager::Instance().FirstAddCharacter();
   TownCamera::Instance().FocusToCharacter();

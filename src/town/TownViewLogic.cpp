@@ -8,6 +8,8 @@
 #include "player/UserDataModel.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
+#include "restaurant/InformationManager.h"
+#include "restaurant/TownWayPointManager.h"
 #include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownSlotManager.h"
@@ -25,8 +27,11 @@ void TownViewLogic::OnEnter() {
   TownSlotManager& slots = TownSlotManager::Instance();
   slots.InitManager();
   slots.SetCosplayMode(SlotManagerMode::SMM_NORMAL);
+  // The walking graph and the order queues of the shown town, before its NPCs come.
   Orv::CallTrace::Record("TownWayPointManager.Init");
+  TownWayPointManager::Instance().Init();
   Orv::CallTrace::Record("InformationManager.Init");
+  InformationManager::Instance().Init();
   Orv::CallTrace::Record("NpcManager.Init");
   Orv::CallTrace::Record("CarManage.Init");
   AddEventListener(UserEventType::HOTPATCH_CHECK, engine::Bind(this, &TownViewLogic::_checkDownloadVersion));

@@ -438,9 +438,9 @@ TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
     anchor.PlayCharacterAI();
     NpcAiBase* ai = tilly->GetNpcAi();
     ASSERT_NE(ai, nullptr);
-    EXPECT_EQ(ai->npcId, 12);
-    EXPECT_EQ(ai->curPointId, 31);
-    EXPECT_EQ(ai->rangeId, slot ? 203 : 104);
+    EXPECT_EQ(ai->NpcId(), 12);
+    EXPECT_EQ(ai->BornPointID(), 31);
+    EXPECT_EQ(ai->CurRestaurantId(), slot ? 203 : 104);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "minigames/SlotMachineModel.h"
+#include "restaurant/INPCEmploySlotVO.h"
 #include "restaurant/NPCEmployModel.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/CosplayRewardVO.h"
@@ -30,8 +31,8 @@ class RedPointTest : public HomeTest {
   static void Raise(C c) { Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, static_cast<int>(c)); }
   static bool Lit(const RedPoint& p) { return p._RedPoint.Get() && p._RedPoint->activeSelf(); }
   static void NothingNew() {
-    Models().npcEmployModel->newNpcActivity = false;
-    Models().npcEmployModel->npcSlotRedPoint = false;
+    Models().npcEmployModel->userNPCEmployVO = {};
+    Models().npcEmployModel->_npcEmployNpcSlotList.clear();
     Models().roleClothModel->newLevelCloth = false;
     Models().slotMachineModel->redPoint = false;
     StaticDataManager::GetInstance().CosplayReward.list.clear();
@@ -54,9 +55,17 @@ class RedPointTest : public HomeTest {
     skins.cosplayMap = {};
     for (int i = 0; i < slots; ++i) skins.cosplayMap.insert_or_assign(40 + i, "1");
   }
+  // The staff model's two causes: an NPC announced as new, and an unlocked slot 3 with nobody in it.
+  static void NewStaffAnnounced() { Models().npcEmployModel->userNPCEmployVO.ActivityNpcUnlockDic.insert_or_assign("occ1_id7", 7); }
+  static void EmptyStaffSlot() {
+    static INPCEmploySlotVO slot;
+    slot.Id = 3;
+    Models().npcEmployModel->_npcEmployNpcSlotList = {{&slot}};
+    Models().npcEmployModel->userNPCEmployVO.NpcSlotStatusVODic.insert_or_assign(3, NpcEmploySlotStateVO{true, false, -1});
+  }
   // Turns on the state behind every rule: a dot lights exactly when its own rule reads that state.
   static void EverythingNew() {
-    Models().npcEmployModel->newNpcActivity = true;
+    NewStaffAnnounced();
     Models().roleClothModel->newLevelCloth = true;
     Models().slotMachineModel->redPoint = true;
     Decorated(2, 4, 0, "1");
@@ -70,8 +79,8 @@ TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
     void (*set)();
     bool lit;
   } cases[] = {
-      {"new staff by activity", C::Condition_HasNewNpcSlot, [] { Models().npcEmployModel->newNpcActivity = true; }, true},
-      {"new staff slot", C::Condition_HasNewNpcSlot, [] { Models().npcEmployModel->npcSlotRedPoint = true; }, true},
+      {"new staff by activity", C::Condition_HasNewNpcSlot, NewStaffAnnounced, true},
+      {"new staff slot", C::Condition_HasNewNpcSlot, EmptyStaffSlot, true},
       {"staff, nothing new", C::Condition_HasNewNpcSlot, [] { Models().slotMachineModel->redPoint = true; }, false},
       {"skin box claimable", C::Condition_CosplayBtn, EverythingNew, true},
       {"menu box claimable", C::Condition_TopMenuBtn, EverythingNew, true},

@@ -124,15 +124,14 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
              R"({"id":2,"areaID":0,"defalutUnLock":true,"cameraMoveRect":"0;0;32.7;22","maxCameraScale":0.8,"enterMapPosSlotID":2001},)"
              R"({"id":2,"areaID":1,"aiAreaID":201,"defalutUnLock":true},)"
              R"({"id":2,"areaID":2,"aiAreaID":202,"enterAreaPosSlotID":2003})");
+  // The event points come from the town's way point graph, by their rows' positions.
+  StoryTable("TownMapPoint2", R"({"id":1,"Point":{"x":20,"y":12,"z":0},"ActionType":[18,201]},)"
+                              R"({"id":2,"Point":{"x":12,"y":9,"z":0},"ActionType":[18,202]})");
   Build(2);
   Slots().GetSlotTransformBySlotID(2001)->transform().set_position({18, 12, 0});
   Slots().GetSlotTransformBySlotID(2003)->transform().set_position({14, 10, 0});
-  engine::GameObject& p201 = engine::GameObject::Create("event_201");
-  p201.transform().set_position({20, 12, 0});
-  engine::GameObject& p202 = engine::GameObject::Create("event_202");
-  p202.transform().set_position({12, 9, 0});
-  TownWayPointManager::Instance().SetPoint(201, TownWayPointManager::EventPoint, &p201);
-  TownWayPointManager::Instance().SetPoint(202, TownWayPointManager::EventPoint, &p202);
+  StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(2);
+  TownWayPointManager::Instance().Init();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   SceneEventModel& events = *ObjectManager::GetInstance().sceneEventModel;
   auto receive = [&](int buildId) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the default data pack's two towns (the output is committed; run again only to change it):
 
-  data/Config/Story/TownMap.json, TownSlotList<t>.json, Cosplay<t>.json, TownMapPoint<t>.json,
+  data/Config/Story/TownMap.json, TownSlotList<t>.json, Cosplay<t>.json, TownMapPoint<t>.json (with
+  the restaurant's tables, through tools/restaurantart/make_restaurant.py),
   TownSlotActionList.json                       the town tables
   data/Prefab/Town/TownMap_<t>.json              the big maps (background, the default-open area with its
                                                  slot anchors, lock signs and placeholders of locked areas)
@@ -512,12 +513,9 @@ def main():
                                                        "size": [520, 160]},
                              "children": [bar] + points + [icon("Ship", "town_ship", -230), icon("Plane", "town_plane", -230)]}]},
               "Prefab", "Town", "UISwitchMapSlider.json")
-    # Way points: one per slot (the restaurant paths come with the guests).
-    for town, slots in SLOTS.items():
-        rows = []
-        for i, (sid, area, *_r) in enumerate(slots):
-            rows.append({"id": i + 1, "SlotId": sid})
-        save_json({"list": rows}, "Config", "Story", "TownMapPoint%d.json" % town, compact=True)
+    # Way points (one per slot, then the restaurant graph) and the restaurant's tables.
+    sys.path.insert(0, os.path.join(ROOT, "tools", "restaurantart"))
+    __import__("make_restaurant").make(sys.modules[__name__])
     build_art.make_build_art(save_json, save_png, random.Random(SEED + 1), [s[3] for ss in SLOTS.values() for s in ss])
     __import__("town_handles_art").make(sys.modules[__name__])
     # Touch colliders go on every slot look, the handlers' looks included, so this runs last.

@@ -1,0 +1,73 @@
+#include "restaurant/ai/NpcState.h"
+
+#include "characters/CharacterBase.h"
+#include "core/LogHelper.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "restaurant/INpcActionItem.h"
+#include "restaurant/NpcAiBase.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/ai/NpcFSMManager.h"
+#include "town/ITownMapPathPoint.h"
+
+namespace {
+constexpr float kNpcStateLineSeconds = 6.0f;
+}
+
+NpcState::~NpcState() {
+  *alive = false;
+  Orv::TimeManager::Instance().ClearSchedule(this);
+}
+
+NpcAiBase* NpcState::Npc() const { return FSM ? FSM->Npc : nullptr; }
+
+void NpcState::Dispose() {
+  *alive = false;
+  Parameter.reset();
+  FSM = nullptr;
+  IsPlayAction = false;
+  Orv::TimeManager::Instance().ClearSchedule(this);
+}
+
+void NpcState::PlayStateAction(const ActionInfo& actionInfo, const engine::Action& endCall, bool isTalk) {
+  IsPlayAction = false;
+  NpcAiBase* npc = Npc();
+  if (!npc) return;
+  const int npcId = npc->NpcId();
+  if (StaticDataManager::GetInstance().IsLoadFinish()) {
+    const INpcActionItem* row = NpcManager::GetNpcActionItemByType(npcId, actionInfo.ActionId);
+    if (!row || row->ActionRes.empty()) {
+      Orv::LogHelper::LogFormat("没有找到NPC {0} 的 {1} 动作", {npcId, actionInfo.ActionId});
+    } else {
+      CharacterBase* body = npc->Character();
+      NpcManager::SetCharacterEquip(row, body);
+      IsPlayAction = true;
+      auto finish = [this, endCall, live = std::weak_ptr<bool>(alive)] {
+        const auto on = live.lock();
+        if (!on || !*on) return;  // the state was disposed: its NPC moved on
+        if (NpcAiBase* n = Npc()) NpcManager::ClearCharacterEquip(n->Character());
+        IsPlayAction = false;
+        if (endCall) endCall();
+      };
+      if (actionInfo.PlayTime > 0) {
+        npc->PlayAction(row->ActionRes, {}, 100, 0, true, engine::WrapMode::Loop);
+        Orv::TimeManager::Instance().Schedule(
+            this, Orv::ScheduleAction::Owned(this, "NpcState.ActionTime", [finish](float) { finish(); }), actionInfo.PlayTime, 1, -1);
+      } else {
+        npc->PlayAction(row->ActionRes, engine::Action::Owned(npc, "NpcState.ActionEnd", finish), 0, 0, true,
+                        engine::WrapMode::Once);
+      }
+    }
+  }
+  if (isTalk && actionInfo.DiglogId >= 1) {
+    npc->BubblePop(actionInfo.DiglogId, {}, kNpcStateLineSeconds, false, false, "");
+    if (!IsPlayAction) {
+      IsPlayAction = true;
+      Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "NpcState.LineTime", [this, endCall](float) {
+                                              IsPlayAction = false;
+                                              if (endCall) endCall();
+                                            }),
+                                            kNpcStateLineSeconds, 1, -1);
+    }
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The base of an NPC state: its fixed type, the enter / per-frame / message / exit work, a parameter
+// handed over before entering, and IsPlayAction while it waits for a turn, an action or a timer (live
+// states do no per-frame work then). Timers a state starts are owned by it and end with Dispose.
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Callback.h"
+
+class NpcFSMManager;
+class NpcAiBase;
+struct ActionInfo;
+
+enum class NpcStateType : int32_t {
+  None = 0, Birth = 1, Idle = 2, IdleAbout = 3, ToMeal = 4, ReadySit = 5, WaitOrder = 6, Ordering = 7,
+  WaitFood = 8, Eat = 9, ReadyExit = 10, Exit = 11, Order = 12, Cook = 13, CookTakefood = 14, CookSend = 15,
+  TakeFood = 16, ToSendFood = 17, LineUp = 18, Rest = 19, Talk = 20, Farewell = 21, Welcome = 22,
+  ToSceneEvent = 23, ReadySceneEvent = 24, SceneEvent = 25
+};
+
+enum class NpcActionType : int32_t {
+  StandUp = 1, Walk = 2, Serving = 3, SitEat = 4, SitDown = 5, SitIdle = 6, TakeFood = 7, PutFood = 8,
+  CookFood = 9, OrderDishes = 10, WaiterIdle = 11, LobbyTalk = 12, LobbyIdle = 13, ChefIdle = 14,
+  BartenderTalk = 15, BartenderIdle = 16, Birth = 17, GuestIdle1 = 18, GuestIdle2 = 19, ReceptionistIdle = 20,
+  Food_Take = 51, Food_Put = 52, Food_Walk = 53
+};
+
+class NpcState {
+ public:
+  explicit NpcState(NpcFSMManager* fsm) : FSM(fsm) {}
+  virtual ~NpcState();
+
+  virtual NpcStateType StateType() const = 0;
+  virtual void OnEnter() {}
+  virtual void OnUpdate() {}
+  virtual void OnReset(const std::vector<std::any>& args) { (void)args; }
+  virtual void OnExit() { IsPlayAction = false; }
+
+  void SetParameter(std::any parameter) { Parameter = std::move(parameter); }
+  void Dispose();
+  // Plays a way point's action (and its line when isTalk); endCall runs when they end.
+  void PlayStateAction(const ActionInfo& actionInfo, const engine::Action& endCall, bool isTalk);
+  NpcAiBase* Npc() const;
+
+  std::any Parameter;
+  // Set false when the state is disposed; callbacks that outlive it check it.
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+  NpcFSMManager* FSM = nullptr;
+  bool IsPlayAction = false;
+};

@@ -1,0 +1,107 @@
+// The shipped restaurant tables: the towns' walking graphs, the NPC rows, the staff slots and the order
+// dialogues fit together.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "boot/res/ResMgr.h"
+#include "core/CoreTest.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "engine/base/Log.h"
+#include "player/INpcAiLangVO.h"
+#include "restaurant/INPCEmployShopVO.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/IOrderDialog.h"
+#include "restaurant/TownWayPointManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "town/TownMapCtrl.h"
+
+namespace yelvo::test {
+namespace {
+
+class RestaurantPackTest : public CoreTest {
+ protected:
+  void TearDown() override {
+    TownMapCtrl::curTownMapID = 0;
+    CoreTest::TearDown();
+  }
+};
+
+TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
+  ResMgr::Instance().Init();
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  StoryDataManager& story = StoryDataManager::GetInstance();
+  TownWayPointManager& graph = TownWayPointManager::Instance();
+  struct Case {
+    int town;
+    std::vector<int> areas;
+  } cases[] = {{1, {101, 102, 103}}, {2, {201, 202, 203, 206}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.town);
+    story.LoadSlotJsonDataByTownID(c.town);
+    TownMapCtrl::curTownMapID = c.town;
+    const int warnings = engine::Debug::WarningCount();
+    graph.Init();
+    EXPECT_EQ(engine::Debug::WarningCount(), warnings) << "every link names a point";
+    EXPECT_EQ(graph.AreaIdList(), c.areas);
+    ASSERT_NE(graph.GetPointsByType(1), nullptr);
+    EXPECT_EQ(graph.GetPointsByType(1)->size(), 2u) << "born points";
+    for (int area : c.areas) {
+      SCOPED_TRACE(area);
+      for (int type : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18}) {
+        const auto* list = graph.GetAllPointByType(area, type);
+        EXPECT_TRUE(list && !list->empty()) << "type " << type;
+      }
+      // A guest's road: born point, door, seat, and back; exact (far below the search's bound).
+      const int born = graph.GetPointsByType(1)->front()->id;
+      for (int seat : *graph.GetAllPointByType(area, 5)) {
+        EXPECT_FALSE(graph.GetPathByWayPointID(born, seat).empty());
+        EXPECT_FALSE(graph.GetPathByWayPointID(seat, born).empty());
+      }
+      // Seats of a group have their order point.
+      const auto* seats = graph.GetAllPointByType(area, 5);
+      EXPECT_NE(graph.GetRecentlyPointByPointIdAndType(area, 11, seats->front()), -1);
+    }
+    EXPECT_EQ(engine::Debug::WarningCount(), warnings);
+  }
+}
+
+TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  StoryDataManager& story = StoryDataManager::GetInstance();
+  ASSERT_NE(story.NpcMap.GetItem(1), nullptr);
+  EXPECT_EQ(story.NpcMap.GetItem(1)->occupationType, 1) << "NPC 1 is the event waiter";
+  std::set<int> rules;
+  for (const INpcItem& row : story.NpcMap.list)
+    if (row.occupationType == 2) rules.insert(row.unlockType);
+  EXPECT_EQ(rules, (std::set<int>{1, 2, 4, 5}));
+  std::set<int> towns;
+  for (const INPCEmploySlotVO& slot : tables.NPCEmploySlotList.list) {
+    SCOPED_TRACE(slot.Id);
+    towns.insert(slot.MapID);
+    const INpcItem* npc = story.NpcMap.GetItem(slot.Id);
+    ASSERT_NE(npc, nullptr) << "each slot has its staff NPC of the same id";
+    EXPECT_EQ(npc->occupationType, slot.Occupation);
+    if (slot.ConditionType == 1) {
+      EXPECT_NE(tables.TaskMap.GetItem(slot.Param), nullptr) << "a task of the line";
+    }
+  }
+  EXPECT_EQ(towns, (std::set<int>{1, 2}));
+  for (const INPCEmployShopVO& row : tables.NPCEmployShopList.list) EXPECT_NE(story.NpcMap.GetItem(row.NpcID), nullptr);
+  bool silentWaiter = false;
+  for (const IOrderDialog& row : story.NpcOrderDialogMap.list) {
+    EXPECT_FALSE(row.CustomerList().empty());
+    silentWaiter = silentWaiter || row.WaiterList().empty();
+    for (int line : row.WaiterList()) EXPECT_NE(tables.NpcAiLangMap.GetItem(line), nullptr) << line;
+    for (int line : row.CustomerList()) EXPECT_NE(tables.NpcAiLangMap.GetItem(line), nullptr) << line;
+  }
+  EXPECT_TRUE(silentWaiter);
+  EXPECT_NE(tables.NpcAiLangMap.GetItem(15), nullptr);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,203 @@
+#!/usr/bin/python3
+"""Writes the restaurant's tables of the default data pack; called by tools/townart/make_town.py, which hands
+over its town layout (areas and slots), so that the way points stand where the town draws its areas:
+
+  data/Config/Story/TownMapPoint<t>.json   the walking graph of each town (below)
+  data/Config/Story/NpcList.json, NpcActionList.json, FoodActionList.json, OrderDialog.json
+  data/Config/NpcSlot.json, NpcShop.json   the staff slots and the staff shop
+  data/Config/Lang/AI_Language_en.json     the NPC lines (texts and bubble pictures)
+
+The graph of a town: first one point per building slot (ids 1.., SlotId set, as the town code has always
+read them), then born points town-wide, then per restaurant area a door hub (enter point) that every
+other point of the area links to and from, a door exit, a ring of walk points with actions and lines,
+seats (one behind a building slot, grouped with their order points by AggregateId), send-meals, waiter,
+bartender and purifier walk points, food points, hello points with actions, an event point and one point
+per staff slot. Born points link both ways to every area's door hub. Way point ids are stable between
+runs; the one random generator (SEED) only jitters positions, so a run gives the same bytes.
+"""
+import json
+import os
+import random
+
+SEED = 4601
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+
+# Point types and the actions / lines they play.
+BORN, DOOR_IN, DOOR_OUT, SEAT, SEND, WAITER, BARTENDER, WALK, FOOD, ORDER, HELLO, PURIFIER, STAFF_SLOT, EVENT = \
+    1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18
+
+# Staff slots: (Id, town, area, occupation, shadow, condition type, param, default NPC). Ids are also the
+# ids of the staff NPCs that fill them. Occupations: 1 waiter, 4 bartender, 5 receptionist, 7 purifier.
+STAFF_SLOTS = [
+    (3, 2, 201, 1, "shadow_waiter", 1, 1001, 3),
+    (4, 2, 201, 5, "shadow_receptionist", 2, 5, -1),
+    (5, 2, 202, 4, "shadow_bartender", 1, 1101, -1),
+    (6, 2, 203, 7, "shadow_purifier", 1, 1104, -1),
+    (7, 1, 101, 1, "shadow_waiter", 1, 1003, -1),
+    (8, 1, 102, 1, "shadow_waiter", 1, 1201, -1),
+]
+
+# Lines: id -> (type, value); type 1 is a bubble picture, anything else a text ("{NAME}" is replaced).
+LINES = {
+    1: (0, "This smells delicious!"), 2: (0, "Could I see the menu?"), 3: (0, "Best meal on the island!"),
+    4: (0, "I'll be back tomorrow."), 5: (1, "emoji_heart"), 6: (1, "emoji_happy"), 7: (1, "emoji_hungry"),
+    10: (0, "What would you like today?"), 11: (0, "Coming right up!"), 12: (0, "Anything to drink?"),
+    13: (0, "Enjoy your meal, {NAME}!"), 14: (0, "Welcome in!"),
+    15: (0, "I'm starving, time for a bite."),
+    20: (0, "The soup of the day, please."), 21: (0, "Just a lemonade."), 22: (0, "Surprise me!"),
+    30: (0, "Looks tasty!"), 31: (0, "Thanks, see you soon!"), 32: (0, "No table today... another time."),
+    33: (0, "Off I go."),
+    40: (0, "What a lovely view."), 41: (0, "The sea breeze is nice."), 42: (0, "I love this town."),
+    43: (0, "Hello there!"), 44: (0, "Fancy meeting you here."),
+}
+
+# Guests and the event waiter: (id, character, occupation, unlock type, unlock id, town (0 both), foods,
+# hunger bounds, eating seconds, threshold, portrait, bonus seconds).
+NPCS = [
+    (1, 4, 1, 3, 0, 2, "", "", 0, 0, "portrait_pip", 0),           # the event waiter (hired by events only)
+    (20, 1, 2, 1, 101, 0, "", "40,80", 8, 30, "portrait_oren", 0),  # Grandpa Oren, after the first story
+    (21, 3, 2, 4, 1, 2, "", "30,70", 6, 25, "portrait_tilly", 0),   # Tilly, from the first level
+    (22, 4, 2, 2, 2, 1, "", "35,60", 7, 20, "portrait_pip", 0),     # a guest of recipe 2
+    (23, 3, 2, 4, 8, 2, "1,2", "50,90", 10, 40, "portrait_tilly", 0),  # a special guest with favourite dishes
+    (24, 1, 2, 4, 12, 0, "3", "45,75", 9, 35, "portrait_oren", 0),  # a special guest of both towns
+    (25, 4, 2, 5, 0, 1, "", "30,60", 6, 25, "portrait_pip", 0),     # unlocked by no rule
+]
+STAFF_LOOK = {1: (4, "portrait_pip", 30), 4: (1, "portrait_oren", 45), 5: (3, "portrait_tilly", 40), 7: (4, "portrait_pip", 20)}
+
+
+def save(obj_rows, *parts):
+    path = os.path.join(DATA, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in obj_rows) + "\n]}\n")
+
+
+def graph(town, areas, slots, slot_pos, rng):
+    """The way point rows of one town. areas: [(area id, centre, size)]; slots: [(slot id, area id)]."""
+    rows = []
+    for i, (sid, _area) in enumerate(slots):
+        x, y = slot_pos[sid]
+        rows.append({"id": i + 1, "Point": {"x": x, "y": y, "z": 0}, "SlotId": sid})
+    next_id = [100]
+
+    def point(x, y, types, to=None, actions=None, slot=0, group=0, angle=0):
+        next_id[0] += 1
+        row = {"id": next_id[0], "Point": {"x": round(x + rng.uniform(-0.04, 0.04), 3),
+                                           "y": round(y + rng.uniform(-0.04, 0.04), 3), "z": 0},
+               "RotationAngle": angle, "ToPoint": to or [], "ActionType": types}
+        if actions:
+            row["ActionInfoList"] = actions
+        if slot:
+            row["SlotId"] = slot
+        if group:
+            row["AggregateId"] = group
+        rows.append(row)
+        return row
+
+    xs = [c[0] for _, c, _ in areas]
+    ys = [c[1] for _, c, _ in areas]
+    borns = [point(min(xs) - 3.0, min(ys) - 2.0, [BORN]), point(max(xs) + 3.0, max(ys) + 2.0, [BORN])]
+    group = 0
+    for area, (cx, cy), (w, h) in areas:
+        left, bottom = cx - w / 2, cy - h / 2
+        hub = point(left + 0.5, bottom + 0.5, [DOOR_IN, area])
+        out = point(left + 0.9, bottom + 0.4, [DOOR_OUT, area], to=[hub["id"]])
+        members = [out]
+        ring = [point(cx + dx * w / 4, cy + dy * h / 4, [WALK, area],
+                      actions=[{"ActionId": 18, "DiglogId": 40 + k, "PlayTime": 3}])
+                for k, (dx, dy) in enumerate([(-1, 1), (1, 1), (1, -1)])]
+        for a, b in zip(ring, ring[1:] + ring[:1]):
+            a["ToPoint"].append(b["id"])
+        members += ring
+        building = [s for s, a in slots if a == area]
+        for k in range(4):
+            group += 1 if k % 2 == 0 else 0
+            sx = left + w * (0.25 + 0.17 * k)
+            seat = point(sx, cy - h * 0.1, [SEAT, area], slot=building[0] if (k == 3 and building) else 0,
+                         group=group if k < 2 else 0, angle=180 if k % 2 else 0)
+            members.append(seat)
+            if k < 2:
+                members.append(point(sx, cy - h * 0.1 + 0.35, [ORDER, area], group=group))
+        members.append(point(cx, top_of(cy, h) - 0.3, [SEND, area]))
+        members += [point(cx + dx, cy + 0.2, [WAITER, area]) for dx in (-0.6, 0.6)]
+        members.append(point(cx + w * 0.35, cy + h * 0.3, [BARTENDER, area]))
+        members.append(point(cx - w * 0.35, cy - h * 0.35, [PURIFIER, area]))
+        members.append(point(cx + w * 0.3, cy - h * 0.3, [FOOD, area]))
+        members.append(point(left + 0.3, cy, [HELLO, area], actions=[{"ActionId": 17, "DiglogId": 43, "PlayTime": 2},
+                                                                      {"ActionId": 18, "DiglogId": 44, "PlayTime": 0}]))
+        members.append(point(cx, cy + h * 0.1, [EVENT, area]))
+        for s in STAFF_SLOTS:
+            if s[1] == town and s[2] == area:
+                members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area]))
+        for m in members:
+            m["ToPoint"].append(hub["id"])
+            if m is not out:
+                hub["ToPoint"].append(m["id"])
+        for b in borns:
+            b["ToPoint"].append(hub["id"])
+            hub["ToPoint"].append(b["id"])
+    return rows
+
+
+def top_of(cy, h):
+    return cy + h / 2
+
+
+def make(town_module):
+    rng = random.Random(SEED)
+    t = town_module
+    slot_pos = {}
+    for (town, a, ai, default, hot, centre, size, colour) in t.AREAS:
+        ss = [s for s in t.SLOTS[town] if s[1] == a]
+        for s, pos in zip(ss, t.slot_positions(len(ss), (centre[0], centre[1] - 0.2), (size[0] - 0.6, size[1] - 1.0))):
+            slot_pos[s[0]] = pos
+    for town in sorted(t.SLOTS):
+        area_of = {a: ai for (tt, a, ai, *_r) in t.AREAS if tt == town}
+        areas = [(ai, centre, size) for (tt, a, ai, d, hot, centre, size, colour) in t.AREAS if tt == town]
+        slots = [(s[0], area_of.get(s[1], 0)) for s in t.SLOTS[town]]
+        save(graph(town, areas, slots, slot_pos, rng), "Config", "Story", "TownMapPoint%d.json" % town)
+
+    npc_rows = []
+
+    def npc(nid, cha, occ, utype, uid, rng_id, food, hunger, eat, threshold, portrait, buff, server=""):
+        npc_rows.append({"id": nid, "CharacterID": cha, "occupationType": occ, "occupationName": "Occupation_%d" % occ,
+                         "unlockType": utype, "unlockID": uid, "rangeID": rng_id, "serverID": server, "hunger": hunger,
+                         "food": food, "eatTime": eat, "hunger1": threshold, "dialogue1": 15, "dialogue2": 0,
+                         "dialogue3": 30, "dialogue4": 31, "dialogue5": 32, "dialogue6": 33, "canQuiz": 1 if occ == 2 else 0,
+                         "PicPortrait": portrait, "buffTime": buff, "Level": 1})
+    for row in NPCS:
+        npc(*row)
+    for (sid, town, area, occ, shadow, ctype, param, default) in STAFF_SLOTS:
+        cha, portrait, buff = STAFF_LOOK[occ]
+        npc(sid, cha, occ, 3, 0, town, "", "", 0, 0, portrait, buff, server=str(area))
+    save(npc_rows, "Config", "Story", "NpcList.json")
+
+    clips = {1: "cm_oren", 3: "cm_tilly", 4: "cm_pip"}
+    actions, k = [], 0
+    for r in npc_rows:
+        base = clips[r["CharacterID"]]
+        for action, suffix in [(1, "wait"), (4, "wait"), (5, "wait"), (6, "wait"), (10, "walk"), (17, "wait"), (18, "walk")]:
+            k += 1
+            actions.append({"id": k, "NpcID": r["id"], "ActionID": action, "ActionRes": base + "_" + suffix,
+                            "ItemID1": 0, "Item1Action": "", "ItemID2": 0, "Item2Action": ""})
+    save(actions, "Config", "Story", "NpcActionList.json")
+    food_rows, k = [], 0
+    for food in (1, 2, 3, 34):
+        for cha in (1, 3, 4):
+            for action, name in [(51, "dish_take"), (52, "dish_put"), (53, "dish_walk")]:
+                k += 1
+                food_rows.append({"ID": k, "FoodID": food, "NpcID": cha, "ActionID": action, "ActionRes": name})
+    save(food_rows, "Config", "Story", "FoodActionList.json")
+    save([{"id": 1, "waiterDialog": "10|11", "customerDialong": "20"},
+          {"id": 2, "waiterDialog": "10|12|11", "customerDialong": "21|5"},
+          {"id": 3, "waiterDialog": "10", "customerDialong": "22|6|1"},
+          {"id": 4, "waiterDialog": "", "customerDialong": "2|7"}], "Config", "Story", "OrderDialog.json")
+    save([{"Id": s[0], "MapID": s[1], "RangeID": s[2], "Occupation": s[3], "shadow": s[4], "ConditionType": s[5],
+           "Param": s[6], "DefaultNpcId": s[7]} for s in STAFF_SLOTS], "Config", "NpcSlot.json")
+    save([{"ID": 1, "NpcID": 4, "ConsumeType": 1001, "ConsumeNum": 800, "IsShow": 1, "Task": 1},
+          {"ID": 2, "NpcID": 5, "ConsumeType": 1002, "ConsumeNum": 60, "IsShow": 1, "Task": 1},
+          {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 1200, "IsShow": 0, "Task": 1},
+          {"ID": 4, "NpcID": 7, "ConsumeType": 1001, "ConsumeNum": 0, "IsShow": 1, "Task": 1},
+          {"ID": 5, "NpcID": 8, "ConsumeType": 1002, "ConsumeNum": 90, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")
+    save([{"id": i, "type": ty, "value": v} for i, (ty, v) in sorted(LINES.items())], "Config", "Lang", "AI_Language_en.json")
