@@ -8,6 +8,8 @@ class NpcManager {
  public:
   static NpcManager& Instance();
   int64_t OffineProsperity = 0;
+  // Whether the NPCs are shown; the character layer's NPC groups keep it.
+  bool m_IsShowNpc = true;
   // The rebuild from a server save tears the staff down and sets it up again; noted in Orv::CallTrace
   // until the restaurant comes.
   void RemoveEvent() { Orv::CallTrace::Record("NpcManager.RemoveEvent"); }

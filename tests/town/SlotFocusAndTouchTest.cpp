@@ -195,7 +195,7 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
   CharacterBase* eight = view.CreateCharacter(8, {10, 9, 0}, 0, "");
   CharacterBase& npc = engine::GameObject::Create("npc_2").AddComponent<CharacterBase>();
   npc.transform().set_position({12, 10, 0});
-  view.AddNpcCharacter(2, &npc);
+  view.AddCharacterToNpcDic(2, &npc);
   PlaceSlotAnchor(1012, {13, 13, 0});
   TownMapCtrl::curTownMapID = 1;
   struct Case {
@@ -213,7 +213,7 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
     SCOPED_TRACE(c.name);
     heroine->gameObject().SetActive(c.heroineShown);
     eight->gameObject().SetActive(c.eightShown);
-    if (!c.npcThere) view.AddNpcCharacter(2, nullptr);
+    if (!c.npcThere) view.RemoveNpcCharacter(2);
     camera_->transform().set_position({16, 11, -20});
     TownCamera::FocusToCharacter();
     Step(6, 0.05f);

@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlTextPainter.h"
 #include "engine/render/SortingLayer.h"
@@ -285,6 +287,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
     const TextMesh* textMesh = nullptr;
     const Renderer* mesh = nullptr;  // with the quad below
     size_t quad = 0;
+    const Projector* projector = nullptr;
   };
   std::vector<Item> items;
   Vector3 camPos = cam.transform().position();
@@ -313,13 +316,26 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   std::vector<TextMesh*> texts;
   std::vector<MeshRenderer*> meshes;
   std::vector<SkinnedMeshRenderer*> skinned;
+  std::vector<Projector*> projectors;
+  // Under a replacement shader only meshes are drawn, as silhouettes.
+  const bool silhouettes = cam.replacementShader() != nullptr;
   for (Scene* scene : SceneManager::LoadedScenes())
     for (auto& root : scene->roots()) {
-      root->GetComponentsInChildren(sprites);
-      root->GetComponentsInChildren(texts);
+      if (!silhouettes) {
+        root->GetComponentsInChildren(sprites);
+        root->GetComponentsInChildren(texts);
+        root->GetComponentsInChildren(projectors);
+      }
       root->GetComponentsInChildren(meshes);
       root->GetComponentsInChildren(skinned);
     }
+  for (Projector* pj : projectors) {
+    if (!pj || !pj->isActiveAndEnabled() || !visible(pj->gameObject()) || !pj->ShadowTexture()) continue;
+    if (!pj->material || !(pj->material->color().a > 0)) continue;
+    // Behind everything else of its sorting layer and order.
+    add(pj->gameObject(), SortingLayer::GetLayerValueFromID(SortingLayer::NameToID(pj->sortingLayerName)),
+        pj->sortingOrder, std::numeric_limits<float>::max()).projector = pj;
+  }
   for (SpriteRenderer* sr : sprites) {
     if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || !visible(sr->gameObject())) continue;
     add(sr->gameObject(), SortingLayer::GetLayerValueFromID(sr->sortingLayerID()), sr->sortingOrder,
@@ -349,7 +365,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   for (SkinnedMeshRenderer* sm : skinned)
     if (sm && !sm->sharedMesh.empty()) addMesh(*sm, [sm](std::vector<MeshQuad>& out) { sm->PlaceQuads(out); });
   for (Canvas* c : Canvas::SortingRoots()) {
-    if (!c || !visible(c->gameObject())) continue;
+    if (silhouettes || !c || !visible(c->gameObject())) continue;
     RenderMode mode = c->effectiveRenderMode();
     if (mode == RenderMode::ScreenSpaceOverlay) continue;
     if (mode == RenderMode::ScreenSpaceCamera && c->eventCamera() != &cam) continue;
@@ -371,7 +387,9 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   for (const Item& it : items) {
     if (it.sprite) DrawSpriteRenderer(*it.sprite, cam, target);
     else if (it.textMesh) DrawTextMesh(*it.textMesh, cam, target);
+    else if (it.mesh && silhouettes) DrawSilhouette(*it.mesh, quads[it.quad], cam, target);
     else if (it.mesh) DrawMeshQuad(*it.mesh, quads[it.quad], cam, target);
+    else if (it.projector) DrawProjector(*it.projector, cam, target);
     else DrawCanvas(*it.canvas, &cam, target);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -569,6 +587,35 @@ void SdlRenderer::DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camer
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
   DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(), false, false);
+}
+
+void SdlRenderer::DrawSilhouette(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
+  // No colour: only where the picture covers, at full strength.
+  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
+}
+
+void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& target) {
+  Vector3 corners[4];
+  std::shared_ptr<RenderTexture> rt = pj.ShadowTexture();
+  if (!rt || !pj.GroundCorners(corners)) return;
+  SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+  Target& source = TargetFor(rt);
+  SDL_SetRenderTarget(renderer_, drawing);
+  if (!source.texture || &source == &target) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const Color tint{0, 0, 0, pj.material->color().a};
+  const float uv[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+  auto& verts = impl_->verts;
+  auto& idx = impl_->indices;
+  verts.clear();
+  for (int i = 0; i < 4; ++i) {
+    const SDL_FPoint p = ToTarget(corners[i], &cam, target.height);
+    verts.push_back(MakeVertex(p.x, p.y, tint, uv[i][0], uv[i][1]));
+  }
+  idx = {0, 1, 2, 2, 3, 0};
+  SDL_RenderGeometry(renderer_, source.texture, verts.data(), 4, idx.data(), 6);
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {
