@@ -72,8 +72,10 @@ void CharacterViewLogic::RemoveShadow(int32_t chaId) {
 engine::Renderer* CharacterViewLogic::ShadowRenderer() const {
   // The layout's renderers come before any character's in hierarchy order; the second is the one
   // sharing the projector's material.
+  // A view without its layout has no such renderer: a character's own is never taken for it.
   const std::vector<engine::Renderer*> renderers = gameObject().GetComponentsInChildren<engine::Renderer>();
-  return renderers.size() >= 2 ? renderers[1] : nullptr;
+  engine::Renderer* r = renderers.size() >= 2 ? renderers[1] : nullptr;
+  return r && !r->GetComponentInParent<CharacterBase>() ? r : nullptr;
 }
 
 void CharacterViewLogic::SetCameraShadowOpa(float opa) {
