@@ -302,6 +302,8 @@ std::function<int32_t()>& CharacterViewLogic::DoorSkinSeam() {
 
 int32_t CharacterViewLogic::CurrentDoorSkin() {
   if (const auto& seam = DoorSkinSeam()) return seam();
+  // A door slot without handler (no town loaded) shows no skin; asking it would only warn.
+  if (!TownSlotHandle::HasHandle(kLayerDoorSlot)) return 0;
   const HandleArg skin =
       TownSlotHandle::ExecuteHandleRetT(kLayerDoorSlot, HandleKind::Int, {HandleArg(0), HandleArg(0)});
   const int* n = std::get_if<int>(&skin);
