@@ -121,7 +121,8 @@ def shadow_layout():
                  "orthographic": True, "orthographicSize": 20, "depth": -10, "clearFlags": 2,
                  "backgroundColor": [0, 0, 0, 0], "cullingMask": 1 << 11, "nearClipPlane": 0.3,
                  "farClipPlane": 200}}],
-             "children": [{"name": "shadowProjector", "layer": "TownView", "transform": {},
+             # On the figures' layer: drawn by the cameras that draw the figures, and by no other.
+             "children": [{"name": "shadowProjector", "layer": "Character", "transform": {},
                            "components": [{"type": "Projector", "fields": {
                                "orthographic": True, "orthographicSize": 20, "nearClipPlane": 0.3,
                                "farClipPlane": 200, "groundNormal": list(GROUND_NORMAL),
