@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/CharacterRows.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
@@ -191,7 +192,10 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
   engine::GameObject& viewObj = engine::GameObject::Create("CharacterView");
   CharacterViewLogic& view = viewObj.AddComponent<CharacterViewLogic>();
   VxStoryManager::Instance().mCharacter = &viewObj;
+  StartCharacterRows({89, 8});  // the layer makes only characters with a row
+  GiveRowsTheTestFigure();
   CharacterBase* heroine = view.CreateCharacter(2, {8, 8, 0}, 0, "");
+  ASSERT_NE(heroine, nullptr);
   CharacterBase* eight = view.CreateCharacter(8, {10, 9, 0}, 0, "");
   CharacterBase& npc = engine::GameObject::Create("npc_2").AddComponent<CharacterBase>();
   npc.transform().set_position({12, 10, 0});
