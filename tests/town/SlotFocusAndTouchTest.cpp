@@ -193,10 +193,12 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
   CharacterViewLogic& view = viewObj.AddComponent<CharacterViewLogic>();
   VxStoryManager::Instance().mCharacter = &viewObj;
   StartCharacterRows({89, 8});  // the layer makes only characters with a row
-  GiveRowsTheTestFigure();
   CharacterBase* heroine = view.CreateCharacter(2, {8, 8, 0}, 0, "");
-  ASSERT_NE(heroine, nullptr);
   CharacterBase* eight = view.CreateCharacter(8, {10, 9, 0}, 0, "");
+  ASSERT_TRUE(heroine && eight);
+  // Rows without a model build bare figures; the camera only needs where they stand.
+  heroine->transform().set_position({8, 8, 0});
+  eight->transform().set_position({10, 9, 0});
   CharacterBase& npc = engine::GameObject::Create("npc_2").AddComponent<CharacterBase>();
   npc.transform().set_position({12, 10, 0});
   view.AddCharacterToNpcDic(2, &npc);
