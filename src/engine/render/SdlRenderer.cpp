@@ -92,6 +92,7 @@ struct SdlRenderer::Impl {
     Target target;
   };
   std::map<const RenderTexture*, RtTarget> renderTargets;
+  std::shared_ptr<RenderTexture> shadowLayer;  // the projectors' silhouettes, the size of the target
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   std::vector<MeshQuad> quads;  // the mesh renderers' sub-meshes of the camera being drawn
@@ -596,71 +597,69 @@ void SdlRenderer::DrawSilhouette(const Renderer& r, const MeshQuad& q, const Cam
   DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
 }
 
-namespace {
-// The part of a convex polygon inside the rectangle [0, w] x [0, h] (Sutherland-Hodgman).
-std::vector<SDL_FPoint> ClipToTarget(std::vector<SDL_FPoint> poly, float w, float h) {
-  auto clip = [&poly](auto inside, auto cross) {
-    std::vector<SDL_FPoint> out;
-    for (size_t i = 0; i < poly.size(); ++i) {
-      const SDL_FPoint a = poly[i], b = poly[(i + 1) % poly.size()];
-      const bool ina = inside(a), inb = inside(b);
-      if (ina) out.push_back(a);
-      if (ina != inb) out.push_back(cross(a, b));
-    }
-    poly = std::move(out);
-  };
-  auto at = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
-  clip([](SDL_FPoint p) { return p.x >= 0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, a.x / (a.x - b.x)); });
-  clip([w](SDL_FPoint p) { return p.x <= w; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (a.x - w) / (a.x - b.x)); });
-  clip([](SDL_FPoint p) { return p.y >= 0; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, a.y / (a.y - b.y)); });
-  clip([h](SDL_FPoint p) { return p.y <= h; }, [&](SDL_FPoint a, SDL_FPoint b) { return at(a, b, (a.y - h) / (a.y - b.y)); });
-  return poly;
-}
-}  // namespace
-
 void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& target) {
-  Vector3 corners[4];
   std::shared_ptr<RenderTexture> rt = pj.ShadowTexture();
-  if (!rt || !pj.GroundCorners(corners)) return;
+  if (!rt) return;
+  // The texture's rectangle lands far beyond the screen at a slant, which the software rasteriser does
+  // not sample reliably; the silhouettes its camera draws into it are laid on the ground here instead,
+  // each carried along the projector's forward axis onto the ground plane: the same picture the
+  // texture would give where it lands. They are gathered on a layer of their own, so overlapping parts
+  // darken once, then laid over the target at the material's "_Color" alpha.
+  const Camera* caster = nullptr;
+  for (Camera* c : Camera::allCameras())
+    if (c && c->targetTexture == rt && c->replacementShader()) caster = c;
+  if (!caster) return;
+  const Vector3 fwd = pj.transform().forward();
+  const Vector3 n = pj.groundNormal.Normalized();
+  const float along = Vector3::Dot(fwd, n);
+  if (std::fabs(along) < 1e-5f) return;
+  std::vector<MeshRenderer*> meshes;
+  std::vector<SkinnedMeshRenderer*> skinned;
+  for (Scene* scene : SceneManager::LoadedScenes())
+    for (auto& root : scene->roots()) {
+      root->GetComponentsInChildren(meshes);
+      root->GetComponentsInChildren(skinned);
+    }
+  std::vector<std::pair<const Renderer*, MeshQuad>> casts;
+  std::vector<MeshQuad> placed;
+  auto collect = [&](const Renderer& r, auto place) {
+    if (!r.isActiveAndEnabled() || !LayerMask::Contains(caster->cullingMask, r.gameObject().layer()) ||
+        !(r.DrawColor().a > 0))
+      return;
+    placed.clear();
+    place(placed);
+    for (const MeshQuad& q : placed)
+      if (q.sprite && *q.sprite) casts.emplace_back(&r, q);
+  };
+  for (MeshRenderer* mr : meshes)
+    if (mr && !mr->mesh.empty()) collect(*mr, [mr](std::vector<MeshQuad>& out) { mr->PlaceQuads(out); });
+  for (SkinnedMeshRenderer* sm : skinned)
+    if (sm && !sm->sharedMesh.empty()) collect(*sm, [sm](std::vector<MeshQuad>& out) { sm->PlaceQuads(out); });
+  if (casts.empty()) return;
+
   SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
-  Target& source = TargetFor(rt);
-  SDL_SetRenderTarget(renderer_, drawing);
-  if (!source.texture || &source == &target) return;
+  if (!impl_->shadowLayer || impl_->shadowLayer->width != target.width || impl_->shadowLayer->height != target.height)
+    impl_->shadowLayer = std::make_shared<RenderTexture>(target.width, target.height);
+  Target& layer = TargetFor(impl_->shadowLayer);
+  SDL_SetRenderTarget(renderer_, layer.texture);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  // The texture's rectangle lands far beyond the target; only the part on it is drawn (the software
-  // rasteriser does not take triangles thousands of pixels across), its texture coordinates from the
-  // affine map of the whole rectangle: bottom-left p0 (0, 1), top-left p1 (0, 0), bottom-right p3 (1, 1).
-  SDL_FPoint p[4];
-  for (int i = 0; i < 4; ++i) p[i] = ToTarget(corners[i], &cam, target.height);
-  const float ax = p[3].x - p[0].x, ay = p[3].y - p[0].y, bx = p[1].x - p[0].x, by = p[1].y - p[0].y;
-  const float det = ax * by - ay * bx;
-  if (std::fabs(det) < 1e-6f) return;
-  const std::vector<SDL_FPoint> poly = ClipToTarget({p[0], p[1], p[2], p[3]}, static_cast<float>(target.width),
-                                                    static_cast<float>(target.height));
-  if (poly.size() < 3) return;
-  const Color tint{0, 0, 0, pj.material->color().a};
-  auto& verts = impl_->verts;
-  auto& idx = impl_->indices;
-  verts.clear();
-  idx.clear();
-  const float maxX = static_cast<float>(target.width), maxY = static_cast<float>(target.height);
-  for (SDL_FPoint q : poly) {
-    q.x = std::clamp(q.x, 0.0f, maxX);  // rounding may leave a cut point a hair outside
-    q.y = std::clamp(q.y, 0.0f, maxY);
-    const float dx = q.x - p[0].x, dy = q.y - p[0].y;
-    const float u = std::clamp((dx * by - dy * bx) / det, 0.0f, 1.0f);
-    const float v = std::clamp((ax * dy - ay * dx) / det, 0.0f, 1.0f);
-    verts.push_back(MakeVertex(q.x, q.y, tint, u, 1 - v));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const auto& [r, q] : casts) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 ground = q.corners[i] + fwd * (-Vector3::Dot(q.corners[i], n) / along);
+      p[i] = ToTarget(ground, &cam, layer.height);
+    }
+    DrawWorldPicture(p, *q.sprite, r->HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
   }
-  // Slivers (under a pixel) are left out: the software rasteriser does not take degenerate triangles.
-  for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) {
-    const SDL_FPoint &a = verts[0].position, &b = verts[i].position, &c = verts[i + 1].position;
-    if (std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1.0f) continue;
-    idx.insert(idx.end(), {0, i, i + 1});
-  }
-  if (idx.empty()) return;
-  SDL_RenderGeometry(renderer_, source.texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                     static_cast<int>(idx.size()));
+  SDL_SetRenderTarget(renderer_, drawing);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureAlphaMod(layer.texture, Byte(pj.material->color().a));
+  SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
+  SDL_SetTextureAlphaMod(layer.texture, 255);
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {
