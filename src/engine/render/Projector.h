@@ -8,7 +8,9 @@
 // place in the sort (its sorting layer and order, as a renderer's). A camera with the same pose,
 // size and aspect as the projector that draws silhouettes into the texture thus casts shadows.
 //
-// The window renderer draws projectors; headless nothing is drawn.
+// The window renderer draws projectors by laying the silhouettes of the camera that draws into the
+// texture along forward onto the ground (the same picture, without sampling a slanted texture); headless
+// nothing is drawn.
 #include <memory>
 #include <string>
 
