@@ -88,7 +88,10 @@ void CharacterViewLogic::SetUpCameras(engine::Camera* storyCamera) {
     if (!projector->material) {
       projector->material = engine::Material::Create("Standard");
       projector->material->name = "TovelShadow";
-      projector->material->SetColor("_Color", {0.05f, 0.08f, 0.12f, 0.42f});
+      // "_Color" alpha follows the characters' opacity (1 when they are opaque); the strength keeps
+      // an opaque character's shadow a soft one.
+      projector->material->SetColor("_Color", {0.05f, 0.08f, 0.12f, 1});
+      projector->material->SetFloat("_ShadowStrength", 0.38f);
     }
     if (engine::Renderer* observer = m_shadowObserver.Get()) observer->sharedMaterial = projector->material;
     projector->material->SetTexture("_ShadowTex", shadowTexture_);

@@ -13,6 +13,10 @@ std::shared_ptr<RenderTexture> Projector::ShadowTexture() const {
   return material ? std::dynamic_pointer_cast<RenderTexture>(material->GetTextureObject("_ShadowTex")) : nullptr;
 }
 
+float Projector::Strength() const {
+  return material && material->HasProperty("_ShadowStrength") ? material->GetFloat("_ShadowStrength") : 1.0f;
+}
+
 bool Projector::GroundCorners(Vector3 out[4]) const {
   const Transform& t = transform();
   const Vector3 c = t.position(), right = t.right(), up = t.up(), fwd = t.forward();

@@ -4,7 +4,8 @@
 // (2 · orthographicSize high, aspectRatio times as wide, centred on the projector in its right and up
 // axes) and lands where the lines of that rectangle along forward meet the ground plane (through the
 // world origin, normal `groundNormal`). Where it lands, every camera drawing the projector's layer
-// darkens the world by the texture's coverage times the material's "_Color" alpha, at the projector's
+// darkens the world by the texture's coverage times the material's "_Color" alpha (and its
+// "_ShadowStrength", 1 without it), at the projector's
 // place in the sort (its sorting layer and order, as a renderer's). A camera with the same pose,
 // size and aspect as the projector that draws silhouettes into the texture thus casts shadows.
 //
@@ -36,6 +37,9 @@ class Projector : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 
+  // How dark full coverage at "_Color" alpha 1 makes the ground: the material's "_ShadowStrength"
+  // (1 without it), so a shadow that fades with the characters' opacity never turns black.
+  float Strength() const;
   // The render texture under "_ShadowTex" of the material, or null.
   std::shared_ptr<RenderTexture> ShadowTexture() const;
   // The world corners where the texture lands (bottom-left, top-left, top-right, bottom-right of the

@@ -332,7 +332,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
     }
   for (Projector* pj : projectors) {
     if (!pj || !pj->isActiveAndEnabled() || !visible(pj->gameObject()) || !pj->ShadowTexture()) continue;
-    if (!pj->material || !(pj->material->color().a > 0)) continue;
+    if (!pj->material || !(pj->material->color().a * pj->Strength() > 0)) continue;
     // Behind everything else of its sorting layer and order.
     add(pj->gameObject(), SortingLayer::GetLayerValueFromID(SortingLayer::NameToID(pj->sortingLayerName)),
         pj->sortingOrder, std::numeric_limits<float>::max()).projector = pj;
@@ -657,7 +657,7 @@ void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& 
   }
   SDL_SetRenderTarget(renderer_, drawing);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetTextureAlphaMod(layer.texture, Byte(pj.material->color().a));
+  SDL_SetTextureAlphaMod(layer.texture, Byte(pj.material->color().a * pj.Strength()));
   SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
   SDL_SetTextureAlphaMod(layer.texture, 255);
 }
