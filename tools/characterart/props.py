@@ -32,7 +32,7 @@ DISH = dict(id=34, chaName="Garden Soup", resName="pm_dish_soup")
 # ground (the plane z = tan(60°) · y the movement controller puts them on), aimed at the ground under the
 # middle of the town's camera range, so shadows fall to the lower right of every figure.
 GROUND_NORMAL = (0.0, -0.866, 0.5)
-LIGHT_PITCH, LIGHT_YAW = 65.9, 71.1  # forward (0.386, -0.913, 0.132)
+LIGHT_PITCH, LIGHT_YAW = 49.1, 149.2  # forward (0.335, -0.756, -0.565)
 AIM_Y = 8.0
 AIM_DISTANCE = 40.0
 
