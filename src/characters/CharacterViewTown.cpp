@@ -282,6 +282,8 @@ bool CharacterViewLogic::CheckTownCameraPos() {
 }
 
 void CharacterViewLogic::LateUpdate() {
+  // The characters' ground passes through the view's root (local depth 30 on the GAME layer).
+  if (engine::Projector* projector = m_shadowProjector.Get()) projector->groundPoint = transform().position();
   if (CheckTownCameraPos()) return;
   if (engine::Input::GetAxis(mouse_x.c_str()) != 0 && m_TownCamera.Get()) SetFrustumPlanes();
 }

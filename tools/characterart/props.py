@@ -29,10 +29,11 @@ PLATE = dict(id=43, chaName="Plate", resName="pm_baipanzi")
 DISH = dict(id=34, chaName="Garden Soup", resName="pm_dish_soup")
 
 # Where the shadow camera hangs under the town camera and where it looks: along LIGHT onto the figures'
-# ground (the plane z = tan(60°) · y the movement controller puts them on), aimed at the ground under the
-# middle of the town's camera range, so shadows fall to the lower right of every figure.
+# ground (the plane z = tan(60°) · y the movement controller puts them on, through the view's root),
+# aimed at the ground under the middle of the town's camera range; the light comes from high above and
+# a little from the left, so every figure's shadow falls from its feet to the lower right.
 GROUND_NORMAL = (0.0, -0.866, 0.5)
-LIGHT_PITCH, LIGHT_YAW = 49.1, 149.2  # forward (0.335, -0.756, -0.565)
+LIGHT_PITCH, LIGHT_YAW = 70.0, 105.2  # forward (0.33, -0.94, -0.09)
 AIM_Y = 8.0
 AIM_DISTANCE = 40.0
 

@@ -27,7 +27,7 @@ bool Projector::GroundCorners(Vector3 out[4]) const {
   const float su[4] = {-w, -w, w, w}, sv[4] = {-h, h, h, -h};
   for (int i = 0; i < 4; ++i) {
     const Vector3 p = c + right * su[i] + up * sv[i];
-    out[i] = p + fwd * (-Vector3::Dot(p, n) / along);
+    out[i] = p + fwd * (-Vector3::Dot(p - groundPoint, n) / along);
   }
   return true;
 }

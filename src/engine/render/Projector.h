@@ -34,6 +34,7 @@ class Projector : public Component {
   float fieldOfView = 60;
   int ignoreLayers = 0;
   Vector3 groundNormal{0, 0, -1};
+  Vector3 groundPoint{0, 0, 0};  // a world point of the ground plane
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 
@@ -47,7 +48,7 @@ class Projector : public Component {
   bool GroundCorners(Vector3 out[4]) const;
 
   YELVO_FIELDS(Projector, Component, material, orthographic, orthographicSize, aspectRatio, nearClipPlane,
-               farClipPlane, fieldOfView, ignoreLayers, groundNormal, sortingLayerName, sortingOrder)
+               farClipPlane, fieldOfView, ignoreLayers, groundNormal, groundPoint, sortingLayerName, sortingOrder)
 };
 
 }  // namespace engine

@@ -650,7 +650,7 @@ void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& 
   for (const auto& [r, q] : casts) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) {
-      const Vector3 ground = q.corners[i] + fwd * (-Vector3::Dot(q.corners[i], n) / along);
+      const Vector3 ground = q.corners[i] + fwd * (-Vector3::Dot(q.corners[i] - pj.groundPoint, n) / along);
       p[i] = ToTarget(ground, &cam, layer.height);
     }
     DrawWorldPicture(p, *q.sprite, r->HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
