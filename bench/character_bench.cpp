@@ -18,6 +18,7 @@
 #include "characters/CharacterBase.h"
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
+#include "story/VxStoryManager.h"
 #include "core/ObjectManager.h"
 #include "core/RegisterGame.h"
 #include "core/StaticDataManager.h"
@@ -84,8 +85,8 @@ std::vector<Walker> WalkingCast(CharacterViewLogic& view, int count) {
   for (int i = 0; i < count; ++i) {
     const CastMember& m = kCast[i % 4];
     const engine::Vector3 from{10.0f + static_cast<float>(i % 10), 4.0f + static_cast<float>(i / 10) * 0.8f, 0};
-    CharacterBase* c = view.CreateCharacter(m.id, from, 90, m.name + std::string("_") + std::to_string(i),
-                                            CharacterUseType::STORY);
+    // Through the pool: a new figure each time (a story keeps one character per id).
+    CharacterBase* c = view.GetCharacterFromPool(m.id, from, 90);
     if (c) out.push_back({c, from + engine::Vector3{2.5f, 0.6f, 0}, from});
   }
   for (int i = 0; i < 30; ++i) {  // every walk under way
@@ -159,6 +160,32 @@ void BM_ThirtyFollowedBubbles(benchmark::State& state) {
   engine::ResetEngine();
 }
 BENCHMARK(BM_ThirtyFollowedBubbles)->Unit(benchmark::kMicrosecond);
+// The late-phase culling after a camera move: 100 NPC bodies and 100 dishes, half of them outside the
+// town camera's view, their renderers switched by the pass.
+void BM_CullingPassAfterACameraMove(benchmark::State& state) {
+  CharacterViewLogic& view = Setup();
+  engine::GameObject& cam = engine::GameObject::Create("town_camera");
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 3.84f;
+  cam.transform().set_position({12, 6, -20});
+  VxStoryManager::Instance().mCamera = &camera;
+  view.OnEnter();
+  for (int i = 0; i < 100; ++i) {
+    const engine::Vector3 at{6.0f + static_cast<float>(i % 20) * 0.6f, 3.0f + static_cast<float>(i / 20) * 1.2f, 0};
+    if (CharacterBase* body = view.GetCharacterFromPool(kCast[i % 4].id, at, 180)) view.AddCharacterToNpcDic(1000 + i, body);
+    view.CreateItemCharacter(43, at, 0, i);
+  }
+  float dx = 0.2f;
+  for (auto _ : state) {
+    cam.transform().set_position(cam.transform().position() + engine::Vector3{dx, 0, 0});
+    dx = -dx;
+    benchmark::DoNotOptimize(view.CheckTownCameraPos());
+  }
+  state.counters["characters"] = 200;
+  engine::ResetEngine();
+}
+BENCHMARK(BM_CullingPassAfterACameraMove)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -427,28 +427,10 @@ void Character::CrossFadeAnimation(int32_t actionId, float speed, float TargetWe
 
 // ---- opacity and renderers
 
-std::vector<engine::Renderer*> Character::ColourRenderers() const {
-  // A renderer without a material of its own draws with the default white one, which fades too.
-  std::vector<engine::Renderer*> out;
-  for (engine::Renderer* r : gameObject().GetComponentsInChildren<engine::Renderer>()) {
-    const std::shared_ptr<engine::Material>& m = r->sharedMaterial;
-    if (!m || m->HasProperty("_Color")) out.push_back(r);
-  }
-  return out;
-}
-
 void Character::ApplyOpacity(float opa) {
   opa_ = opa;
   opacity = opa;
-  // Through each renderer's own property block: figures sharing a material fade on their own.
-  for (engine::Renderer* r : ColourRenderers()) {
-    engine::MaterialPropertyBlock block;
-    r->GetPropertyBlock(block);
-    engine::Color c = r->sharedMaterial ? r->sharedMaterial->GetColor("_Color") : engine::Color::white();
-    c.a = opa;
-    block.SetColor("_Color", c);
-    r->SetPropertyBlock(block);
-  }
+  ModelTools::SetRendererAlpha(gameObject(), opa);
 }
 
 void Character::StartOpacityTween(float from, float to, float seconds, const engine::Action& done) {

@@ -136,8 +136,6 @@ class Character : public CharacterBase {
   void BuildCommon(engine::Vector3 point, float angle);
   void AddBoxCollider();
   void Tilt();
-  // Renderers under the figure whose shared material has "_Color".
-  std::vector<engine::Renderer*> ColourRenderers() const;
   void ApplyOpacity(float opa);
   void FollowBubbles();
   void TestVisibility();

@@ -98,6 +98,11 @@ void CharacterBase::RemoveNpcAI() {
   if (NpcAiBase* npc = GetNpcAi()) engine::DestroyImmediate(npc);
 }
 
+void CharacterBase::SetShow(bool show) {
+  isShow = show;
+  if (gameObject().activeSelf() != show) gameObject().SetActive(show);
+}
+
 void CharacterBase::CloseSelf() { transform().SetParent(nullptr); }
 
 void CharacterBase::SetWaitAni(int32_t actionId, bool atOnce) {

@@ -168,7 +168,8 @@ class CharacterBase : public engine::Component {
   // skin (the saved state keeps it; nothing on the character shows it).
   float opacity = 1;
   bool isShow = true;
-  void SetShow(bool show) { isShow = show; }
+  // The flag and the object's active state together.
+  void SetShow(bool show);
   std::string bubbleKey;
   bool isPlayAniGroup = false;
   void CrossFadeAnimation(int32_t actionId, float speed, float targetWeight, int32_t playMode, int32_t wrapMode,

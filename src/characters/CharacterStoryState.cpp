@@ -3,7 +3,12 @@
 
 #include "characters/CharacterModel.h"
 #include "characters/CharacterViewLogic.h"
-#include "core/CallTrace.h"
+#include "core/Tools.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 
 CharacterVO* CharacterModel::MarkDirty(int32_t& chaId) {
   chaId = HeroineId(chaId);
@@ -50,10 +55,43 @@ void CharacterModel::SetChaSkinId(int32_t chaId, int32_t skinId) {
   if (CharacterVO* vo = MarkDirty(chaId)) vo->skinId = skinId;
 }
 
-void CharacterViewLogic::AddShadow(int32_t id) {
-  Orv::CallTrace::Record("CharacterViewLogic.AddShadow " + std::to_string(id));
+// A story switches a character's shadow by its layers alone. The saved showing flag stays as it is:
+// the legacy player places characters by it, and a shadow is no reason to take one off the map.
+void CharacterViewLogic::AddShadow(int32_t chaId) {
+  auto it = m_chaDic.find(chaId == 2 ? 89 : chaId);
+  if (CharacterBase* c = it == m_chaDic.end() ? nullptr : it->second.Get())
+    Orv::Tools::changeLayer(&c->transform(), "Character", "TownView");
 }
 
-void CharacterViewLogic::RemoveShadow(int32_t id) {
-  Orv::CallTrace::Record("CharacterViewLogic.RemoveShadow " + std::to_string(id));
+void CharacterViewLogic::RemoveShadow(int32_t chaId) {
+  auto it = m_chaDic.find(chaId == 2 ? 89 : chaId);
+  if (CharacterBase* c = it == m_chaDic.end() ? nullptr : it->second.Get())
+    Orv::Tools::changeLayer(&c->transform(), "TownView");
+}
+
+engine::Renderer* CharacterViewLogic::ShadowRenderer() const {
+  // The layout's renderers come before any character's in hierarchy order; the second is the one
+  // sharing the projector's material.
+  // A view without its layout has no such renderer: a character's own is never taken for it.
+  const std::vector<engine::Renderer*> renderers = gameObject().GetComponentsInChildren<engine::Renderer>();
+  engine::Renderer* r = renderers.size() >= 2 ? renderers[1] : nullptr;
+  return r && !r->GetComponentInParent<CharacterBase>() ? r : nullptr;
+}
+
+void CharacterViewLogic::SetCameraShadowOpa(float opa) {
+  engine::Renderer* r = ShadowRenderer();
+  const std::shared_ptr<engine::Material> m = r ? r->sharedMaterial : nullptr;
+  if (!m || !m->HasProperty("_Color")) return;
+  engine::tween::Kill(*m);
+  engine::Color c = m->GetColor("_Color");
+  c.a = opa;
+  m->SetColor("_Color", c);
+}
+
+void CharacterViewLogic::SetCameraShadowOpa_tween(float opa, float timer) {
+  engine::Renderer* r = ShadowRenderer();
+  const std::shared_ptr<engine::Material> m = r ? r->sharedMaterial : nullptr;
+  if (!m || !m->HasProperty("_Color")) return;
+  engine::tween::Kill(*m);
+  engine::tween::DOFade(m, opa, timer);
 }

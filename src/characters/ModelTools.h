@@ -1,6 +1,7 @@
 #pragma once
-// Sorting of a character's model: every renderer below a transform, inactive ones included.
+// Sorting and opacity of a character's model: every renderer below a transform.
 namespace engine {
+class GameObject;
 class Transform;
 }
 
@@ -10,4 +11,8 @@ class ModelTools {
   static void SetModelSortingOrder(engine::Transform* transform, int sortingOrder);
   // Every renderer of any kind below (and on) the transform.
   static void SetRenderOrder(engine::Transform* transform, int order);
+  // The "_Color" alpha of every active renderer under (and on) root whose shared material has that
+  // colour (or has none: the default white material fades too), each through its own property block,
+  // so characters sharing a material fade on their own.
+  static void SetRendererAlpha(engine::GameObject& root, float opa);
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The town's scene events. For now it holds what the characters ask of it: where a world point stands
 // on the UI canvas, and whether the story camera sees it. The events themselves grow here.
+#include <string>
+
+#include "core/CallTrace.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/scene/Object.h"
 
@@ -20,6 +23,11 @@ class SceneEventManager {
   // False without a story camera; otherwise true only for a point in front of it whose viewport x and y
   // both lie within 0 to 1.
   bool IsInFrustum(engine::Vector3 worldPosition);
+  // Every scene-event bubble shown or hidden (around the NPC groups); the events come later, for now
+  // noted ("SceneEventManager.SetEventBubbleActive(true)").
+  void SetEventBubbleActive(bool isShow) {
+    Orv::CallTrace::Record(std::string("SceneEventManager.SetEventBubbleActive(") + (isShow ? "true" : "false") + ")");
+  }
 
  private:
   engine::Camera* StoryCamera();

@@ -75,13 +75,7 @@ void VxStoryManager::Init() {
       SetMoveRect({}, 0);
     town.SetCameraScale(1.2f);
   }
-  if (!Character()) {
-    Orv::ViewManager& views = Orv::ViewManager::Instance();
-    engine::GameObject& view = engine::GameObject::Create("CharacterView", views.gameLayer.Get() ? &views.gameLayer->transform() : nullptr);
-    view.transform().set_localPosition({0, 0, 30});
-    view.AddComponent<CharacterViewLogic>();
-    mCharacter = &view;
-  }
+  if (!Character()) mCharacter = CharacterViewLogic::OpenOnGameLayer();
   if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get()) {
     VxStoryEngine* engine = dialog->GetComponent<VxStoryEngine>();
     StoryEngine = engine ? engine : &dialog->AddComponent<VxStoryEngine>();

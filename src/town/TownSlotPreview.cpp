@@ -47,10 +47,17 @@ TownSlotManager::EndCall Then(TownSlotManager::EndCall first, TownSlotManager::E
 void HideCharacters(bool hide) {
   CharacterViewLogic* c = VxStoryManager::Instance().Character();
   if (!c) return;
-  if (hide)
+  // The restaurant's NPCs and their dishes go with the town's figures; both NPC pairs, as their flags
+  // are kept apart.
+  if (hide) {
     c->HideAllCharacter();
-  else
+    c->HideAllNpcCharacter();
+    c->HideAllNpcItemCharacter();
+  } else {
     c->ShowAllCharacter();
+    c->ShowAllNpcCharacter(false);
+    c->ShowAllNpcItemCharacter(false);
+  }
 }
 
 engine::GameObject* FindActiveNamed(engine::GameObject* root, const std::string& name) {

@@ -222,6 +222,7 @@ TEST_F(CharacterBaseTest, TheCarriedPropComesFromTheLayerAndGoesBackToIt) {
   props.InitMap();
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   CharacterViewLogic& layer = view.AddComponent<CharacterViewLogic>();
+  layer.OnEnter();  // the pool holder
   VxStoryManager::Instance().mCharacter = &view;
 
   CharacterBase& waiter = Plain();
@@ -237,8 +238,12 @@ TEST_F(CharacterBaseTest, TheCarriedPropComesFromTheLayerAndGoesBackToIt) {
   engine::Handle<CharacterBase> outer(plate);
   ASSERT_TRUE(inner.Get());
   waiter.AddCharacterEquip(31);
-  EXPECT_FALSE(outer.Get()) << "the first prop went back to the pool before the second was taken";
-  EXPECT_FALSE(inner.Get()) << "and the prop it carried with it";
+  // The pool keeps what it takes back (it used to destroy it): parked, inactive, under the holder.
+  auto parked = [&layer](const engine::Handle<CharacterBase>& h) {
+    return h.Get() && !h->gameObject().activeSelf() && h->transform().parent() == &layer.PoolHolder()->transform();
+  };
+  EXPECT_TRUE(parked(outer)) << "the first prop went back to the pool before the second was taken";
+  EXPECT_EQ(waiter.CharacterEquip(), inner.Get()) << "the prop it carried, parked with it, is the one taken back";
   ASSERT_NE(waiter.CharacterEquip(), nullptr);
   EXPECT_EQ(waiter.CharacterEquip()->ChaId, 31);
 

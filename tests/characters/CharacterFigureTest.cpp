@@ -26,6 +26,7 @@
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -88,8 +89,16 @@ class CharacterFigureTest : public CoreTest {
     actions.InitMap();
     ObjectManager::Instance().characterModel->InitModel();
 
+    // The layer culls through the story manager's camera, which sees the figures made near the origin.
+    engine::GameObject& cam = engine::GameObject::Create("town_camera");
+    auto& camera = cam.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 5;
+    cam.transform().set_position({0, 0, -20});
+    VxStoryManager::Instance().mCamera = &camera;
     engine::GameObject& view = engine::GameObject::Create("CharacterView");
     layer_ = &view.AddComponent<CharacterViewLogic>();
+    layer_->OnEnter();
     VxStoryManager::Instance().mCharacter = &view;
     engine::GameObject& bubbles = engine::GameObject::Create("BubbleView");
     bubbles_ = &bubbles.AddComponent<TestBubbleLayer>();
@@ -97,7 +106,8 @@ class CharacterFigureTest : public CoreTest {
     VxStoryManager::Instance().mBubble = &bubbles;
   }
   Character& Make(int id, engine::Vector3 at = {0, 0, 0}, float angle = 180) {
-    auto* c = dynamic_cast<Character*>(layer_->CreateCharacter(id, at, angle, ""));
+    // A new figure each time (a town creation would find the one made before).
+    auto* c = dynamic_cast<Character*>(layer_->GetCharacterFromPool(id, at, angle));
     EXPECT_NE(c, nullptr);
     return *c;
   }

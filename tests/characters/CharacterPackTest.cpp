@@ -145,6 +145,7 @@ TEST_F(CharacterPackTest, EveryNamedCharacterHasARowWithEveryColumn) {
                                "walkSpeedMulti", "clothData", "chaType", "encourageAction"})
       EXPECT_TRUE(r.contains(column)) << column;
     EXPECT_NE(r["id"].get<int>(), 2) << "no row of the heroine's plain id";
+    if (r["chaType"].get<int>() == 2) continue;  // props neither walk nor encourage
     EXPECT_GT(r["walkSpeedMulti"].get<float>(), 0.0f);
     EXPECT_EQ(r["encourageAction"].size(), 3u);
     for (const json& a : r["encourageAction"]) EXPECT_TRUE(actions.count(a.get<int>())) << "encouraging action " << a;
@@ -158,6 +159,7 @@ TEST_F(CharacterPackTest, EveryNamedCharacterHasARowWithEveryColumn) {
 
 TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
   for (const json& r : characters) {
+    if (r["chaType"].get<int>() == 2) continue;  // props: below
     const std::string res = r["resName"].get<std::string>();
     SCOPED_TRACE(res);
     const bool dressed = !r["clothData"].get<std::string>().empty();
@@ -222,6 +224,7 @@ TEST_F(CharacterPackTest, ClipsForPosesActionsAndSharedActionsReachTheBones) {
   std::map<std::string, std::string> resOf;  // chaName -> resName
   for (const json& r : characters) resOf[r["chaName"].get<std::string>()] = r["resName"].get<std::string>();
   for (const json& r : characters) {
+    if (r["chaType"].get<int>() == 2) continue;  // props: below
     const std::string res = r["resName"].get<std::string>();
     SCOPED_TRACE(res);
     engine::GameObject* figure = Figure(r);
@@ -254,6 +257,41 @@ TEST_F(CharacterPackTest, ClipsForPosesActionsAndSharedActionsReachTheBones) {
     EXPECT_EQ(engine::AnimationClip::Find(std::string("Anim/Character/") + pose)->wrapMode, engine::WrapMode::Loop) << pose;
   EXPECT_TRUE(actions.count(1000001)) << "shared actions above 1000000";
   EXPECT_EQ(IslandName("cm_alice_wave"), "cm_alice_Island_wave");
+}
+
+TEST_F(CharacterPackTest, PropsHaveAModelAWaitPoseAndTheDoorsTheirActions) {
+  std::set<std::string> propNames;
+  for (const json& r : characters) {
+    if (r["chaType"].get<int>() != 2) continue;
+    const std::string res = r["resName"].get<std::string>();
+    SCOPED_TRACE(res);
+    propNames.insert(r["chaName"].get<std::string>());
+    const std::string path = "Prefab/Character/" + res;
+    engine::GameObject* model = engine::Layout::Instantiate(path);
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
+    EXPECT_NE(model->GetComponent<engine::Animation>(), nullptr);
+    EXPECT_FALSE(model->GetComponentsInChildren<engine::MeshRenderer>().empty());
+    ExpectClipOn(r["waitAniName"].get<std::string>(), *model, "wait");
+    for (const auto& [id, a] : actions)
+      if (a["chaName"] == r["chaName"]) ExpectClipOn(a["aniName"].get<std::string>(), *model, "action " + std::to_string(id));
+  }
+  ASSERT_NE(Row(43), nullptr);
+  EXPECT_EQ((*Row(43))["waitAniName"], "pm_baipanzi_daiji") << "the plate under a dish";
+  EXPECT_NE(Row(34), nullptr) << "the guest dish";
+  // The door and the door of skin 0 and of each skin of the door slot 1001.
+  const json skins = ReadPackJson("Config/Story/Cosplay1.json");
+  std::set<std::string> doors{"门", "门0"};
+  for (const json& k : skins["list"])
+    if (k["slotID"].get<int>() == 1001) doors.insert("门" + std::to_string(k["id"].get<int>()));
+  for (const std::string& d : doors) {
+    EXPECT_TRUE(propNames.count(d)) << d;
+    int opens = 0, closes = 0;
+    for (const auto& [id, a] : actions)
+      if (a["chaName"] == d) (id % 2 ? opens : closes)++;
+    EXPECT_EQ(opens, 1) << d << ": an odd action opens it";
+    EXPECT_EQ(closes, 1) << d << ": an even one closes it";
+  }
 }
 
 TEST_F(CharacterPackTest, AiActionRowsPlayActionsOfTheirCharacter) {

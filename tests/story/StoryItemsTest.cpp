@@ -241,6 +241,9 @@ TEST_F(StoryItemsTest, DoorCrossFadesPlayTheCurrentDoorSkinsAction) {
     row.chaType = type;
     return row;
   };
+  // The test's own doors stand in for the pack's (whose door props have the same names).
+  std::erase_if(tables.characterMap.list, [](const ICharacterItem& r) { return r.chaName.rfind("门", 0) == 0; });
+  std::erase_if(tables.characterActionMap.list, [](const ICharacterActionItem& r) { return r.chaName.rfind("门", 0) == 0; });
   tables.characterMap.list.push_back(character(500, "门", CharacterType::Prop));
   tables.characterMap.list.push_back(character(510, "门0", CharacterType::Prop));
   tables.characterMap.list.push_back(character(502, "门2", CharacterType::Prop));

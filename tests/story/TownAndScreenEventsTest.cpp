@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Renderer.h"
+#include "engine/render/LayerMask.h"
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetTableBuilder.h"
 #include "characters/CharacterModel.h"
@@ -289,15 +291,17 @@ TEST_F(TownAndScreenEventsTest, AReplayKeepsTheTownsCastAndShadowsFollowTheirFla
     const char* savedAi;
     bool savedShowing;
   };
+  // The unload takes the town's figure off the layer; a replay leaves it (and its record) alone.
   const Case cases[] = {
-      {StorySource::TASK, {"VxStoryManager.AddCharacterAI 8 walk_8", "CharacterViewLogic.RemoveCharacter 8"}, "walk_8",
-       false},
-      {StorySource::STORY, {}, "", true},  // a replay leaves the town's record alone
+      {StorySource::TASK, {"VxStoryManager.AddCharacterAI 8 walk_8"}, "walk_8", false},
+      {StorySource::STORY, {}, "", true},
   };
   CharacterModel& model = StartCharacterRows({8});
-  characters_->CreateCharacter(8, {0, 0, 0}, 0, "Tilly");
+  GiveRowsTheTestFigure();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.source));
+    VxStoryManager::Instance().source = StorySource::TASK;
+    characters_->CreateCharacter(8, {0, 0, 0}, 0, "Tilly");
     model.InitModel();
     model.ClearAll();
     model.SetChaShowing(8, true);
@@ -312,23 +316,27 @@ TEST_F(TownAndScreenEventsTest, AReplayKeepsTheTownsCastAndShadowsFollowTheirFla
     unload.Trigger(nullptr);
     Strings calls;
     for (const std::string& call : Orv::CallTrace::Calls())
-      if (call.rfind("VxStoryManager.AddCharacterAI", 0) == 0 || call.rfind("CharacterViewLogic.RemoveCharacter", 0) == 0)
-        calls.push_back(call);
+      if (call.rfind("VxStoryManager.AddCharacterAI", 0) == 0) calls.push_back(call);
     EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(characters_->GetCharacterById(8) == nullptr, c.source == StorySource::TASK) << "unloaded from the town";
     const auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("character_key_8", "null"));
     EXPECT_EQ(stored["aiId"], c.savedAi) << "the AI id is written at once";
     EXPECT_EQ(stored["isShowing"], c.savedShowing) << "so is the unload's not-shown mark";
   }
+  // The shadow events switch the figure's layers (meshes on "Character" cast the projected shadow).
   VxStoryManager::Instance().source = StorySource::TASK;
-  Orv::CallTrace::Clear();
-  for (bool add : {true, false}) {
+  CharacterBase* figure = characters_->CreateCharacter(8, {0, 0, 0}, 0, "Tilly");
+  ASSERT_NE(figure, nullptr);
+  auto* mesh = figure->gameObject().GetComponentInChildren<engine::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  for (bool add : {false, true}) {
+    SCOPED_TRACE(add);
     VxAddShadowEvent shadow;
-    shadow.ChaId = 3;
+    shadow.ChaId = 8;
     shadow.isAdd = add;
     shadow.Trigger(nullptr);
+    EXPECT_EQ(mesh->gameObject().layer(), engine::LayerMask::NameToLayer(add ? "Character" : "TownView"));
   }
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterViewLogic."),
-            (Strings{"CharacterViewLogic.AddShadow 3", "CharacterViewLogic.RemoveShadow 3"}));
 }
 
 TEST_F(TownAndScreenEventsTest, TheCaptureRectangleIsCutToTheScreenOnEverySide) {

@@ -229,8 +229,11 @@ TEST_F(VxStoryEngineTest, ACharacterGroupShowsItsCharacterOrMakesIt) {
   EXPECT_TRUE(hidden->isShow);
   EXPECT_EQ(hidden->opacity, 1);
   EXPECT_EQ(MapPoint(hidden->GetPosition()), (engine::Vector2{4, 4}));
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterViewLogic.CreateCharacter"),
-            Strings{"CharacterViewLogic.CreateCharacter 1 Grandpa Oren"});
+  EXPECT_TRUE(hidden->gameObject().activeSelf());
+  ASSERT_EQ(characters_->AllCharacters().size(), 2u) << "only Grandpa Oren was made";
+  CharacterBase* oren = characters_->GetCharacterById(1);
+  ASSERT_NE(oren, nullptr);
+  EXPECT_TRUE(oren->gameObject().activeSelf());
 
   // Built without use (the interrupted-story check), the timeline makes and shows nobody.
   hidden->SetShow(false);
@@ -240,7 +243,7 @@ TEST_F(VxStoryEngineTest, ACharacterGroupShowsItsCharacterOrMakesIt) {
       {"Type": "VxCharacterTrackGroup", "ChaId": 7, "list": []}]})"),
                                 false));
   EXPECT_FALSE(hidden->isShow);
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CharacterViewLogic.CreateCharacter").empty());
+  EXPECT_EQ(characters_->AllCharacters().size(), 2u) << "nobody made";
 }
 
 TEST_F(VxStoryEngineTest, AReplayMakesStoryUseCharacters) {

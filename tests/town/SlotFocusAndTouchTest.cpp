@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/CharacterRows.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
@@ -190,11 +191,16 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
   engine::GameObject& viewObj = engine::GameObject::Create("CharacterView");
   CharacterViewLogic& view = viewObj.AddComponent<CharacterViewLogic>();
   VxStoryManager::Instance().mCharacter = &viewObj;
+  StartCharacterRows({89, 8});  // the layer makes only characters with a row
   CharacterBase* heroine = view.CreateCharacter(2, {8, 8, 0}, 0, "");
   CharacterBase* eight = view.CreateCharacter(8, {10, 9, 0}, 0, "");
+  ASSERT_TRUE(heroine && eight);
+  // Rows without a model build bare figures; the camera only needs where they stand.
+  heroine->transform().set_position({8, 8, 0});
+  eight->transform().set_position({10, 9, 0});
   CharacterBase& npc = engine::GameObject::Create("npc_2").AddComponent<CharacterBase>();
   npc.transform().set_position({12, 10, 0});
-  view.AddNpcCharacter(2, &npc);
+  view.AddCharacterToNpcDic(2, &npc);
   PlaceSlotAnchor(1012, {13, 13, 0});
   TownMapCtrl::curTownMapID = 1;
   struct Case {
@@ -212,7 +218,7 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
     SCOPED_TRACE(c.name);
     heroine->gameObject().SetActive(c.heroineShown);
     eight->gameObject().SetActive(c.eightShown);
-    if (!c.npcThere) view.AddNpcCharacter(2, nullptr);
+    if (!c.npcThere) view.RemoveNpcCharacter(2);
     camera_->transform().set_position({16, 11, -20});
     TownCamera::FocusToCharacter();
     Step(6, 0.05f);

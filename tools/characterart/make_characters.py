@@ -28,6 +28,7 @@ import random
 from PIL import Image, ImageDraw
 
 import avatar
+import props
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -519,6 +520,7 @@ def main():
                         "equipId": -1})
     for aid, ani in SHARED:
         action_rows.append({"id": aid, "chaName": "", "actionName": ani, "aniName": ani, "equipId": -1})
+    props.add(char_rows, action_rows)
     action_rows.sort(key=lambda r: r["id"])
     save_json(table(char_rows), "Config", "Story", "CharacterList.json", compact=True)
     save_json(table(action_rows), "Config", "Story", "CharacterActionList.json", compact=True)

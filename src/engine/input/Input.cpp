@@ -103,6 +103,7 @@ void Input::Reset() { g_in = InputState{}; }
 float Input::GetAxis(const char* name) {
   if (std::strcmp(name, "Mouse X") == 0) return g_in.delta.x * kMouseAxisScale;
   if (std::strcmp(name, "Mouse Y") == 0) return g_in.delta.y * kMouseAxisScale;
+  if (std::strcmp(name, "Mouse ScrollWheel") == 0) return g_in.wheel * kMouseAxisScale;
   return 0;
 }
 

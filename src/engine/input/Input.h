@@ -44,7 +44,8 @@ class Input {
   static void Reset();
 
   // The per-frame axes "Mouse X" and "Mouse Y": this frame's pointer movement in pixels times
-  // kMouseAxisScale (0.1, so one axis unit is 10 pixels); 0 for any other name.
+  // kMouseAxisScale (0.1, so one axis unit is 10 pixels); "Mouse ScrollWheel": this frame's wheel
+  // turn times the same scale; 0 for any other name.
   static constexpr float kMouseAxisScale = 0.1f;
   static float GetAxis(const char* name);
 };

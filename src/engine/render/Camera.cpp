@@ -125,4 +125,9 @@ void Camera::Render() {
 
 void Camera::SetRenderHook(RenderHook hook) { Reg().hook = std::move(hook); }
 
+void Camera::SetReplacementShader(const Shader* shader, const std::string& replacementTag) {
+  replacementShader_ = shader;
+  replacementTag_ = shader ? replacementTag : std::string();
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 // camera's pixel rectangle.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Geometry.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/MathTypes.h"
 
 namespace engine {
+
+class Shader;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 enum class TransparencySortMode { Default = 0, Perspective = 1, Orthographic = 2, CustomAxis = 3 };
@@ -71,6 +74,14 @@ class Camera : public Component {
   using RenderHook = std::function<void(Camera&)>;
   static void SetRenderHook(RenderHook hook);
 
+  // Under a replacement shader the camera draws only the mesh and skinned mesh renderers on its layers,
+  // each as a flat silhouette (no colour, the pictures' coverage) into its target. The tag is kept; the
+  // renderer does not select by it.
+  void SetReplacementShader(const Shader* shader, const std::string& replacementTag);
+  void ResetReplacementShader() { replacementShader_ = nullptr; replacementTag_.clear(); }
+  const Shader* replacementShader() const { return replacementShader_; }
+  const std::string& replacementTag() const { return replacementTag_; }
+
   // Engine reset: forgets the enabled cameras.
   static void ResetRegistry();
 
@@ -83,6 +94,8 @@ class Camera : public Component {
 
  private:
   float aspect_ = 0;
+  const Shader* replacementShader_ = nullptr;
+  std::string replacementTag_;
 };
 
 }  // namespace engine

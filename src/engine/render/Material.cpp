@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/Texture.h"
+
 #include <functional>
 #include <unordered_map>
 
@@ -28,7 +30,8 @@ Material::Material(const Material& o)
       floats_(o.floats_),
       vectors_(o.vectors_),
       colors_(o.colors_),
-      textures_(o.textures_) {}
+      textures_(o.textures_),
+      textureObjects_(o.textureObjects_) {}
 
 std::shared_ptr<Material> Material::Create(const std::string& shaderName) {
   const Shader* s = Shader::Find(shaderName);
@@ -58,8 +61,13 @@ std::string Material::GetTexture(const std::string& p) const {
   return it == textures_.end() ? std::string() : it->second;
 }
 
+std::shared_ptr<Texture> Material::GetTextureObject(const std::string& p) const {
+  auto it = textureObjects_.find(p);
+  return it == textureObjects_.end() ? nullptr : it->second;
+}
+
 bool Material::HasProperty(const std::string& p) const {
-  return floats_.count(p) || vectors_.count(p) || colors_.count(p) || textures_.count(p);
+  return floats_.count(p) || vectors_.count(p) || colors_.count(p) || textures_.count(p) || textureObjects_.count(p);
 }
 
 void Material::Register(const std::string& name, std::shared_ptr<Material> m) { Registry().table[name] = std::move(m); }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Shader;
+class Texture;
 
 class Material {
  public:
@@ -40,6 +41,9 @@ class Material {
   Color GetColor(const std::string& prop) const;
   void SetTexture(const std::string& prop, std::string textureName) { textures_[prop] = std::move(textureName); }
   std::string GetTexture(const std::string& prop) const;
+  // A texture object (a render texture a camera draws into) under the property; null when none.
+  void SetTexture(const std::string& prop, std::shared_ptr<Texture> texture) { textureObjects_[prop] = std::move(texture); }
+  std::shared_ptr<Texture> GetTextureObject(const std::string& prop) const;
   bool HasProperty(const std::string& prop) const;
 
   // "_Color", white until set.
@@ -68,6 +72,7 @@ class Material {
   std::map<std::string, Vector4> vectors_;
   std::map<std::string, Color> colors_;
   std::map<std::string, std::string> textures_;
+  std::map<std::string, std::shared_ptr<Texture>> textureObjects_;
 };
 
 // Layouts store a material as its name.

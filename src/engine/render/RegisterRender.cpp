@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCatalog.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +22,7 @@ void RegisterRenderComponents() {
   RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   RegisterComponent<SortingGroup>("SortingGroup");
   RegisterComponent<TextMesh>("TextMesh");
+  RegisterComponent<Projector>("Projector");
   Layout::SetLayerResolver([](std::string_view name) { return LayerMask::NameToLayer(name); });
   AddEngineResetHook("render", [] {
     Camera::ResetRegistry();

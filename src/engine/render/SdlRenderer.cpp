@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlTextPainter.h"
 #include "engine/render/SortingLayer.h"
@@ -90,6 +92,7 @@ struct SdlRenderer::Impl {
     Target target;
   };
   std::map<const RenderTexture*, RtTarget> renderTargets;
+  std::shared_ptr<RenderTexture> shadowLayer;  // the projectors' silhouettes, the size of the target
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   std::vector<MeshQuad> quads;  // the mesh renderers' sub-meshes of the camera being drawn
@@ -285,6 +288,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
     const TextMesh* textMesh = nullptr;
     const Renderer* mesh = nullptr;  // with the quad below
     size_t quad = 0;
+    const Projector* projector = nullptr;
   };
   std::vector<Item> items;
   Vector3 camPos = cam.transform().position();
@@ -313,13 +317,26 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   std::vector<TextMesh*> texts;
   std::vector<MeshRenderer*> meshes;
   std::vector<SkinnedMeshRenderer*> skinned;
+  std::vector<Projector*> projectors;
+  // Under a replacement shader only meshes are drawn, as silhouettes.
+  const bool silhouettes = cam.replacementShader() != nullptr;
   for (Scene* scene : SceneManager::LoadedScenes())
     for (auto& root : scene->roots()) {
-      root->GetComponentsInChildren(sprites);
-      root->GetComponentsInChildren(texts);
+      if (!silhouettes) {
+        root->GetComponentsInChildren(sprites);
+        root->GetComponentsInChildren(texts);
+        root->GetComponentsInChildren(projectors);
+      }
       root->GetComponentsInChildren(meshes);
       root->GetComponentsInChildren(skinned);
     }
+  for (Projector* pj : projectors) {
+    if (!pj || !pj->isActiveAndEnabled() || !visible(pj->gameObject()) || !pj->ShadowTexture()) continue;
+    if (!pj->material || !(pj->material->color().a * pj->Strength() > 0)) continue;
+    // Behind everything else of its sorting layer and order.
+    add(pj->gameObject(), SortingLayer::GetLayerValueFromID(SortingLayer::NameToID(pj->sortingLayerName)),
+        pj->sortingOrder, std::numeric_limits<float>::max()).projector = pj;
+  }
   for (SpriteRenderer* sr : sprites) {
     if (!sr || !sr->isActiveAndEnabled() || !sr->sprite || !visible(sr->gameObject())) continue;
     add(sr->gameObject(), SortingLayer::GetLayerValueFromID(sr->sortingLayerID()), sr->sortingOrder,
@@ -349,7 +366,7 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   for (SkinnedMeshRenderer* sm : skinned)
     if (sm && !sm->sharedMesh.empty()) addMesh(*sm, [sm](std::vector<MeshQuad>& out) { sm->PlaceQuads(out); });
   for (Canvas* c : Canvas::SortingRoots()) {
-    if (!c || !visible(c->gameObject())) continue;
+    if (silhouettes || !c || !visible(c->gameObject())) continue;
     RenderMode mode = c->effectiveRenderMode();
     if (mode == RenderMode::ScreenSpaceOverlay) continue;
     if (mode == RenderMode::ScreenSpaceCamera && c->eventCamera() != &cam) continue;
@@ -371,7 +388,9 @@ void SdlRenderer::DrawCameraInto(Camera& cam, Target& target) {
   for (const Item& it : items) {
     if (it.sprite) DrawSpriteRenderer(*it.sprite, cam, target);
     else if (it.textMesh) DrawTextMesh(*it.textMesh, cam, target);
+    else if (it.mesh && silhouettes) DrawSilhouette(*it.mesh, quads[it.quad], cam, target);
     else if (it.mesh) DrawMeshQuad(*it.mesh, quads[it.quad], cam, target);
+    else if (it.projector) DrawProjector(*it.projector, cam, target);
     else DrawCanvas(*it.canvas, &cam, target);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -605,6 +624,78 @@ void SdlRenderer::DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camer
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
   DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(q.materialIndex), false, false);
+}
+
+void SdlRenderer::DrawSilhouette(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
+  SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
+  // No colour: only where the picture covers, at full strength.
+  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
+}
+
+void SdlRenderer::DrawProjector(const Projector& pj, const Camera& cam, Target& target) {
+  std::shared_ptr<RenderTexture> rt = pj.ShadowTexture();
+  if (!rt) return;
+  // The texture's rectangle lands far beyond the screen at a slant, which the software rasteriser does
+  // not sample reliably; the silhouettes its camera draws into it are laid on the ground here instead,
+  // each carried along the projector's forward axis onto the ground plane: the same picture the
+  // texture would give where it lands. They are gathered on a layer of their own, so overlapping parts
+  // darken once, then laid over the target at the material's "_Color" alpha.
+  const Camera* caster = nullptr;
+  for (Camera* c : Camera::allCameras())
+    if (c && c->targetTexture == rt && c->replacementShader()) caster = c;
+  if (!caster) return;
+  const Vector3 fwd = pj.transform().forward();
+  const Vector3 n = pj.groundNormal.Normalized();
+  const float along = Vector3::Dot(fwd, n);
+  if (std::fabs(along) < 1e-5f) return;
+  std::vector<MeshRenderer*> meshes;
+  std::vector<SkinnedMeshRenderer*> skinned;
+  for (Scene* scene : SceneManager::LoadedScenes())
+    for (auto& root : scene->roots()) {
+      root->GetComponentsInChildren(meshes);
+      root->GetComponentsInChildren(skinned);
+    }
+  std::vector<std::pair<const Renderer*, MeshQuad>> casts;
+  std::vector<MeshQuad> placed;
+  auto collect = [&](const Renderer& r, auto place) {
+    if (!r.isActiveAndEnabled() || !LayerMask::Contains(caster->cullingMask, r.gameObject().layer()) ||
+        !(r.DrawColor().a > 0))
+      return;
+    placed.clear();
+    place(placed);
+    for (const MeshQuad& q : placed)
+      if (q.sprite && *q.sprite) casts.emplace_back(&r, q);
+  };
+  for (MeshRenderer* mr : meshes)
+    if (mr && !mr->mesh.empty()) collect(*mr, [mr](std::vector<MeshQuad>& out) { mr->PlaceQuads(out); });
+  for (SkinnedMeshRenderer* sm : skinned)
+    if (sm && !sm->sharedMesh.empty()) collect(*sm, [sm](std::vector<MeshQuad>& out) { sm->PlaceQuads(out); });
+  if (casts.empty()) return;
+
+  SDL_Texture* drawing = SDL_GetRenderTarget(renderer_);
+  if (!impl_->shadowLayer || impl_->shadowLayer->width != target.width || impl_->shadowLayer->height != target.height)
+    impl_->shadowLayer = std::make_shared<RenderTexture>(target.width, target.height);
+  Target& layer = TargetFor(impl_->shadowLayer);
+  SDL_SetRenderTarget(renderer_, layer.texture);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const auto& [r, q] : casts) {
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vector3 ground = q.corners[i] + fwd * (-Vector3::Dot(q.corners[i] - pj.groundPoint, n) / along);
+      p[i] = ToTarget(ground, &cam, layer.height);
+    }
+    DrawWorldPicture(p, *q.sprite, r->HeldPicture(*q.sprite), {0, 0, 0, 1}, false, false);
+  }
+  SDL_SetRenderTarget(renderer_, drawing);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetTextureAlphaMod(layer.texture, Byte(pj.material->color().a * pj.Strength()));
+  SDL_RenderCopy(renderer_, layer.texture, nullptr, nullptr);
+  SDL_SetTextureAlphaMod(layer.texture, 255);
 }
 
 void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& target) {

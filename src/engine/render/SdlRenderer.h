@@ -38,6 +38,7 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class Projector;
 class Renderer;
 class Sprite;
 struct MeshQuad;
@@ -89,6 +90,10 @@ class SdlRenderer : public RenderBackend {
   void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& camera, Target& target);
   void DrawTextMesh(const TextMesh& tm, const Camera& camera, Target& target);
   void DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& camera, Target& target);
+  // Under a replacement shader: the quad's coverage only, without colour.
+  void DrawSilhouette(const Renderer& r, const MeshQuad& q, const Camera& camera, Target& target);
+  // The projector's texture where it lands, darkening by its coverage times the "_Color" alpha.
+  void DrawProjector(const Projector& projector, const Camera& camera, Target& target);
   // A picture on a world quad (target pixels: bottom-left, top-left, top-right, bottom-right); a sprite
   // without picture is a rounded shape in its name's colour.
   void DrawWorldPicture(const ::SDL_FPoint p[4], const Sprite& sprite, const std::shared_ptr<Texture2D>& picture,

@@ -26,10 +26,23 @@ class Texture {
   void Apply() { ++version; }
 };
 
+enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, R8 = 16 };
+enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+
+// A camera target. The renderer keeps its pixels as RGBA whatever the format; a single-channel (R8)
+// target is read by its coverage, which the renderer keeps in the alpha of what it draws there.
 class RenderTexture : public Texture {
  public:
   RenderTexture(int w, int h, int depthBits = 0) : Texture(w, h), depth(depthBits) {}
   int depth = 0;
+  RenderTextureFormat format = RenderTextureFormat::ARGB32;
+  bool useMipMap = false;
+  bool autoGenerateMips = true;
+  bool useDynamicScale = false;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  FilterMode filterMode = FilterMode::Bilinear;
+  int anisoLevel = 1;
 };
 
 }  // namespace engine

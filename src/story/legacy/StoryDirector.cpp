@@ -66,12 +66,9 @@ StoryDirector::~StoryDirector() = default;
 void StoryDirector::Init() {
   CreateCamera();
   if (!mCharacter.Get()) {
-    Orv::ViewManager& views = Orv::ViewManager::Instance();
-    engine::GameObject& view =
-        engine::GameObject::Create("CharacterView", views.gameLayer.Get() ? &views.gameLayer->transform() : nullptr);
-    view.transform().set_localPosition({0, 0, 30});
-    view.AddComponent<CharacterViewLogic>();
-    mCharacter = &view;
+    mCharacter = CharacterViewLogic::OpenOnGameLayer();
+    // The player's own camera decides its culling and carries its shadow camera.
+    if (CharacterViewLogic* view = Character()) view->SetUpCameras(mCamera.Get());
   }
   engine::GameObject* layer = Orv::ViewManager::Instance().dialog.Get();
   if (layer && !layer->GetComponent<VxStoryEngine>()) layer->AddComponent<VxStoryEngine>();

@@ -10,6 +10,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Material.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SdlRenderer.h"
@@ -482,4 +483,55 @@ TEST_F(SdlRendererTest, AHugeStretchedSpriteShowsOnlyItsOwnPixels) {
       }
     EXPECT_EQ(foreign, 0);
   }
+}
+
+// A camera under a replacement shader draws its meshes as flat silhouettes into its texture; a projector
+// with the camera's pose lays that texture back on the ground, darkening by its "_Color" alpha.
+TEST_F(SdlRendererTest, ASilhouetteCameraAndAProjectorCastAShadow) {
+  SolidSprite("mesh_red", {255, 0, 0, 255});
+  auto& figure = GameObject::Create("Figure");
+  figure.set_layer(11);
+  figure.transform().set_position({-0.16f, 0, 0});
+  figure.transform().set_eulerAngles({0, 180, 0});
+  figure.AddComponent<engine::MeshRenderer>().mesh.subMeshes = {SolidPart("mesh_red", "mesh_red", "mesh_red", 0.16f)};
+  camera->cullingMask = ~(1 << 11);  // the screen shows only the shadow
+
+  auto shadowTex = std::make_shared<engine::RenderTexture>(kSize, kSize);
+  shadowTex->format = engine::RenderTextureFormat::R8;
+  auto& shadowGo = GameObject::Create("shadowCamera");
+  shadowGo.transform().set_position({0, 0, -10});
+  auto& shadow = shadowGo.AddComponent<engine::Camera>();
+  shadow.orthographic = true;
+  shadow.orthographicSize = 0.32f;
+  shadow.depth = -5;
+  shadow.clearFlags = engine::CameraClearFlags::SolidColor;
+  shadow.backgroundColor = {0, 0, 0, 0};
+  shadow.cullingMask = 1 << 11;
+  shadow.targetTexture = shadowTex;
+  shadow.SetReplacementShader(&engine::Shader::Register("TestSilhouette"), "");
+  auto& projector = GameObject::Create("projector", &shadowGo.transform()).AddComponent<engine::Projector>();
+  projector.orthographicSize = 0.32f;
+  projector.aspectRatio = 1;
+  projector.material = engine::Material::Create("Standard");
+  projector.material->SetColor("_Color", {0.2f, 0.3f, 0.4f, 0.5f});
+  projector.material->SetTexture("_ShadowTex", shadowTex);
+
+  auto f = Frame();
+  std::vector<uint8_t> texels;
+  ASSERT_TRUE(renderer->ReadPixels(shadowTex.get(), 16, 32, 1, 1, texels));
+  EXPECT_EQ(texels[3], 255) << "the silhouette covers the texture where the figure stands";
+  EXPECT_EQ(texels[0], 0) << "without colour";
+  ASSERT_TRUE(renderer->ReadPixels(shadowTex.get(), 48, 32, 1, 1, texels));
+  EXPECT_EQ(texels[3], 0);
+  EXPECT_TRUE(Near(f->GetPixel32(16, 32), {0, 0, 128, 255}, 4)) << "blue ground darkened by half";
+  EXPECT_TRUE(Near(f->GetPixel32(48, 32), kBlue)) << "no shadow where nothing stands";
+
+  projector.material->SetColor("_Color", {0.2f, 0.3f, 0.4f, 0});
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(16, 32), kBlue)) << "a clear shadow colour draws nothing";
+  shadow.ResetReplacementShader();
+  projector.material->SetColor("_Color", {0.2f, 0.3f, 0.4f, 0.5f});
+  f = Frame();
+  ASSERT_TRUE(renderer->ReadPixels(shadowTex.get(), 16, 32, 1, 1, texels));
+  EXPECT_EQ(texels[0], 255) << "without the replacement shader the camera draws the figure's colours";
 }
