@@ -191,6 +191,9 @@ void IceGiftViewLogic::ExitAnimation(engine::Action onComplete) {
 
 void IceGiftViewLogic::CloseCountCallBack() {
   GuideManager& guides = GuideManager::Instance();
-  if (!guides.mGuideModel.IsFinish("Guide_10_001")) guides.HasOpenGuide = true;
+  // The ice-breaker's guide is due: the home queue waits for it. Only a guide the pack has can play and
+  // clear the flag again; without one the queue would wait for the rest of the visit.
+  if (!guides.mGuideModel.IsFinish("Guide_10_001") && guides.GetGuideDataByName("Guide_10_001"))
+    guides.HasOpenGuide = true;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
 }

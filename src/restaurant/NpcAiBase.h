@@ -92,7 +92,6 @@ class NpcAiBase : public engine::Component {
   int BornPointID() const { return m_BornPointID; }
   int CurPointID() const { return m_CurPointID; }
   void SetCurPointID(int id) { m_CurPointID = id; }
-  int BornPointID() const { return m_BornPointID; }
   int TargetPointID() const { return m_TargetPointID; }
   int CurMoveEndPointID() const { return m_CurMoveEndPointID; }
   int EndPointID() const { return m_EndPointID; }

@@ -360,9 +360,13 @@ TEST_F(GiftViewsTest, TheIcePopUpClosesTheOfferWhenItsTimeIsOverAndMarksTheGuide
   EXPECT_EQ(Find<IceGiftViewLogic>(), nullptr);
   EXPECT_FALSE(ice.iceSpecialGiftVO.isOpen);
   EXPECT_EQ(next.count, 1);
-  EXPECT_EQ(GuideManager::Instance().HasOpenGuide, !GuideManager::Instance().mGuideModel.IsFinish("Guide_10_001"))
-      << "its close marks a guide due while the tenth level's first guide is not finished";
-  GuideManager::Instance().HasOpenGuide = false;
+  GuideManager& guides = GuideManager::Instance();
+  EXPECT_EQ(guides.HasOpenGuide, !guides.mGuideModel.IsFinish("Guide_10_001") && guides.GetGuideDataByName("Guide_10_001"))
+      << "its close marks the ice-breaker's guide due while it is unfinished and the pack has it";
+  if (!guides.GetGuideDataByName("Guide_10_001")) {
+    EXPECT_FALSE(guides.HasOpenGuide) << "a guide the pack lacks never holds the home queue";
+  }
+  guides.HasOpenGuide = false;
 }
 
 TEST_F(GiftViewsTest, TheIcePopUpTakesTheLooksOfItsQualityAndLightning) {

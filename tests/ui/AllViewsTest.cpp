@@ -69,6 +69,11 @@ TEST_F(AllViewsTest, EveryRegisteredViewOpensShowsAndClosesOnItsLayout) {
     }
     // The longest exit (the recipe book's: the book closes for 0.5 s, then its panel's clip) is over.
     Step(12);
+    // The town view's entry sets the story manager up, which opens the character layer for good (as in
+    // the game, where the town view never closes); it is the one view that may outlive its opener.
+    for (const auto& left : vm().GetViewLogicList())
+      if (left.Get() && left->typeInfo()->name == "CharacterViewLogic") left->CloseViewAin();
+    Step(2);
     EXPECT_TRUE(vm().GetViewLogicList().empty());
     EXPECT_FALSE(vm().touchMaskActive);
     EXPECT_EQ(errors.Count(), 0);
