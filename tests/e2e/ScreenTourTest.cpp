@@ -1006,7 +1006,7 @@ TEST_F(ScreenTourTest, TheGiftOffers) {
     Frames(60);
   }
 
-  for (auto [product, stop] : {std::pair{61, "gift-ice"}, std::pair{62, "gift-ice-special"}}) {
+  for (auto [product, stop] : {std::pair{61, "gift-ice"}, std::pair{62, "gift-ice-second"}}) {
     testsupport::SetIceGift(true, *shop.GetShopVOById(product), now - 600);
     auto data = std::make_shared<IceGiftViewData>();
     data->state = 2;
