@@ -169,10 +169,12 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   list->erase(it);
   parent_ = nullptr;
   scene_ = nullptr;
+  Transform::PlacementChanged();
   return self;
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, Scene* scene) {
+  Transform::PlacementChanged();
   if (parent) {
     parent_ = parent;
     scene_ = nullptr;

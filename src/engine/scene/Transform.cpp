@@ -5,9 +5,20 @@
 namespace engine {
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
-  if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-  return local;
+  bool keepable = true;
+  return WorldMatrix(keepable);
+}
+
+Matrix4x4 Transform::WorldMatrix(bool& keepable) const {
+  if (isRect_) keepable = false;
+  if (keepable && worldEpoch_ == placementEpoch_) return world_;
+  Matrix4x4 m = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+  if (Transform* p = parent()) m = p->WorldMatrix(keepable) * m;
+  if (keepable) {
+    world_ = m;
+    worldEpoch_ = placementEpoch_;
+  }
+  return m;
 }
 
 Vector3 Transform::position() const {
@@ -34,6 +45,7 @@ void Transform::set_rotation(Quaternion q) {
   } else {
     localRotation_ = q;
   }
+  PlacementChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -50,6 +62,7 @@ void Transform::Rotate(Vector3 euler, Space space) {
   Quaternion r = Quaternion::Euler(euler);
   if (space == Space::Self) {
     localRotation_ = localRotation_ * r;
+    PlacementChanged();
   } else {
     set_rotation(r * rotation());
   }
@@ -115,6 +128,7 @@ void Transform::CopyTransformFrom(const Transform& src) {
   localPosition_ = src.localPosition_;
   localRotation_ = src.localRotation_;
   localScale_ = src.localScale_;
+  PlacementChanged();
 }
 
 }  // namespace engine

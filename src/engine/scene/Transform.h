@@ -2,6 +2,7 @@
 // Transform: position, rotation (a quaternion; Euler angles in degrees applied z, x, then y, read back
 // in [0, 360)), scale, and the hierarchy seen from the transform side. Left-handed, y up.
 // Getters are named as the design's properties (position()), setters set_…().
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -17,13 +18,22 @@ class Transform : public Component {
 
   // Local values.
   virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void set_localPosition(Vector3 p) { localPosition_ = p; }
+  virtual void set_localPosition(Vector3 p) {
+    localPosition_ = p;
+    PlacementChanged();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void set_localRotation(Quaternion q) { localRotation_ = q; }
+  void set_localRotation(Quaternion q) {
+    localRotation_ = q;
+    PlacementChanged();
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
   Vector3 localScale() const { return localScale_; }
-  void set_localScale(Vector3 s) { localScale_ = s; }
+  void set_localScale(Vector3 s) {
+    localScale_ = s;
+    PlacementChanged();
+  }
 
   // World values.
   Vector3 position() const;
@@ -71,12 +81,24 @@ class Transform : public Component {
   // a dynamic_cast was most of its cost.
   bool IsRect() const { return isRect_; }
 
+  // Any change of a local placement or of the hierarchy anywhere moves the placement epoch on. A world
+  // matrix is kept with the epoch it was made in and reused while the epoch holds (the culling and
+  // bounds passes ask for the same bone chains many times a frame); chains through a RectTransform,
+  // whose placement also follows its parent's rectangle, are never kept.
+  static void PlacementChanged() { ++placementEpoch_; }
+
  protected:
   friend class GameObject;
   bool isRect_ = false;  // set by RectTransform
   Vector3 localPosition_{};
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
+
+ private:
+  Matrix4x4 WorldMatrix(bool& keepable) const;
+  static inline uint64_t placementEpoch_ = 1;
+  mutable uint64_t worldEpoch_ = 0;
+  mutable Matrix4x4 world_;
 };
 
 }  // namespace engine

@@ -94,6 +94,29 @@ TEST_F(ObjectTreeTest, SetParentKeepsWorldPositionWhenAsked) {
   EXPECT_FLOAT_EQ(other.transform().position().x, 4);
 }
 
+// World matrices are kept between changes: every kind of change, of any ancestor, shows in the next read.
+TEST_F(ObjectTreeTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+  GameObject& top = GameObject::Create("Top");
+  GameObject& mid = GameObject::Create("Mid", &top.transform());
+  GameObject& leaf = GameObject::Create("Leaf", &mid.transform());
+  leaf.transform().set_localPosition({1, 0, 0});
+  auto x = [&] { return leaf.transform().localToWorldMatrix().MultiplyPoint({0, 0, 0}).x; };
+  EXPECT_FLOAT_EQ(x(), 1);
+  EXPECT_FLOAT_EQ(x(), 1) << "read twice, kept";
+  top.transform().set_localPosition({10, 0, 0});
+  EXPECT_FLOAT_EQ(x(), 11) << "the grandparent moved";
+  mid.transform().set_localScale({3, 3, 3});
+  EXPECT_FLOAT_EQ(x(), 13) << "the parent scaled";
+  mid.transform().set_localEulerAngles({0, 0, 90});
+  EXPECT_NEAR(x(), 10, 1e-4f) << "the parent turned";
+  GameObject& other = GameObject::Create("Other");
+  other.transform().set_localPosition({-5, 0, 0});
+  leaf.SetParent(&other, false);
+  EXPECT_FLOAT_EQ(x(), -4) << "moved under another parent";
+  other.transform().Rotate({0, 0, 180}, engine::Space::Self);
+  EXPECT_NEAR(x(), -6, 1e-4f) << "the new parent turned in place";
+}
+
 TEST_F(ObjectTreeTest, ParentingUnderOwnDescendantIsRefused) {
   yelvo::test::ExpectErrors quiet;
   a->SetParent(root->Find("A/A1"));
