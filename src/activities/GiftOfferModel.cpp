@@ -66,14 +66,14 @@ GiftOfferModel::~GiftOfferModel() {
 void GiftOfferModel::InitModel() {
   Orv::CallTrace::Record("GiftOfferModel.InitModel");
   iceShopVos = GetIceShopVos();
-  iceSpecialGiftVO = SpecialGiftVO();
+  iceSpecialGiftVO = IceGiftRecordVO();
   iceGiftShopVO.reset();
   isReachOpening = false;
   const std::optional<std::string> saved = GetItem(std::string(userIceSpecialGiftKey));
   if (saved && !saved->empty() && !iceSpecialGiftVO.FromJsonOverwrite(*saved)) {
     engine::Debug::LogError(std::string("GiftOfferModel: the saved record ") + userIceSpecialGiftKey +
                             " is not readable; the ice-breaker chain starts again");
-    iceSpecialGiftVO = SpecialGiftVO();
+    iceSpecialGiftVO = IceGiftRecordVO();
   }
   if (!shopListening_) {
     Orv::EventManager::Instance().AddEventListener(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST,

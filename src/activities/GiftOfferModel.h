@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "activities/SpecialGiftVO.h"
+#include "activities/IceGiftRecordVO.h"
 #include "core/BaseModel.h"
 #include "engine/scene/Callback.h"
 #include "shop/ShopVO.h"
@@ -35,7 +35,7 @@ class GiftOfferModel : public Orv::BaseModel {
   static int32_t NeutralGiftId(const ShopVO& product);
 
   static constexpr const char* userIceSpecialGiftKey = "USER_ICE_SPECIALGIFT_KEY";
-  SpecialGiftVO iceSpecialGiftVO;
+  IceGiftRecordVO iceSpecialGiftVO;
   // The running offer's product (also the last one's after a restart, found again by giftId).
   std::optional<ShopVO> iceGiftShopVO;
   std::vector<ShopVO> iceShopVos;

@@ -171,7 +171,7 @@ TEST_F(IceGiftChainTest, OffersOpenInOrderEachAfterTheLevelSpacingAndTheLastEnds
 }
 
 TEST_F(IceGiftChainTest, TheRecordIsSavedAndARestartFindsTheRunningOfferAgain) {
-  EXPECT_EQ(SpecialGiftVO().ToJson(),
+  EXPECT_EQ(IceGiftRecordVO().ToJson(),
             "{\"isOpen\":false,\"giftIndex\":0,\"giftId\":0,\"isEnd\":false,\"openTime\":-1,\"LastOverLevel\":-9999}");
   Ice().OpenIceActivity();
   EXPECT_EQ(Saved(), "{\"isOpen\":true,\"giftIndex\":1,\"giftId\":6101,\"isEnd\":false,\"openTime\":" + std::to_string(kNow) +

@@ -12,7 +12,7 @@ namespace testsupport {
 
 inline void SetIceGift(bool due, const std::optional<ShopVO>& running = std::nullopt, int64_t openedAt = 0) {
   GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
-  ice.iceSpecialGiftVO = SpecialGiftVO();
+  ice.iceSpecialGiftVO = IceGiftRecordVO();
   ice.iceGiftShopVO.reset();
   ice.iceShopVos.clear();
   ice.isReachOpening = due || running;

@@ -51,7 +51,7 @@ class PlayTypeHooksTest : public WheelTest {
     GiftOfferModel& gift = *ObjectManager::GetInstance().giftOfferModel;
     if (gift.iceSpecialGiftVO.isOpen) {
       ++iceOpened;
-      gift.iceSpecialGiftVO = SpecialGiftVO();
+      gift.iceSpecialGiftVO = IceGiftRecordVO();
     }
     return iceOpened;
   }
@@ -130,7 +130,7 @@ TEST_F(PlayTypeHooksTest, TheIceBreakerOfferWaitsForIdlenessBelowTheCoinLimit) {
   offer.userTag = ObjectManager::GetInstance().userTagModel->GetUserTag();
   ObjectManager::GetInstance().shopDataModel->GetAllShopList().push_back(offer);
   gift.iceShopVos = GiftOfferModel::GetIceShopVos();
-  gift.iceSpecialGiftVO = SpecialGiftVO();
+  gift.iceSpecialGiftVO = IceGiftRecordVO();
   gift.minLevelLimit = 1;
   gift.maxLevelLimit = 10;
   gift.coinLimit = 100;
