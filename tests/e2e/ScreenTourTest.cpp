@@ -59,6 +59,7 @@
 #include "level/GameStageSettingViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "seasonevents/ExchangeModel.h"
+#include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
@@ -228,6 +229,107 @@ class ScreenTourTest : public TownRunTestFixture {
   static T* WaitFor(int frames = 60 * 5) {
     FramesUntil([] { return Showing<T>() != nullptr; }, frames);
     return Showing<T>();
+  }
+
+  // A UI rectangle's box on the screen (pixels, y up).
+  struct ScreenBox {
+    float left, bottom, right, top;
+    float centreX() const { return (left + right) / 2; }
+  };
+  static ScreenBox ScreenBoxOf(const engine::RectTransform& r) {
+    engine::Vector3 corners[4];
+    r.GetWorldCorners(corners);
+    ScreenBox b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& c : corners) {
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), c);
+      b.left = std::min(b.left, p.x);
+      b.right = std::max(b.right, p.x);
+      b.bottom = std::min(b.bottom, p.y);
+      b.top = std::max(b.top, p.y);
+    }
+    return b;
+  }
+  // Pixels of a box that differ clearly from the colour at a point outside it (drawn things in it).
+  static int DrawnPixels(const engine::Texture2D& frame, const ScreenBox& b, engine::Color32 ground) {
+    int n = 0;
+    for (int y = static_cast<int>(b.bottom) + 1; y < static_cast<int>(b.top); ++y)
+      for (int x = static_cast<int>(b.left) + 1; x < static_cast<int>(b.right); ++x) {
+        const engine::Color32 c = frame.GetPixel32(x, y);
+        if (std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 60) ++n;
+      }
+    return n;
+  }
+  // The chooser's carousel as drawn: the cards' looks in a row from left to right, apart, centred on the
+  // screen, each showing its skin picture and its price (text drawn on its badge) or advert badge, the
+  // selected card drawn larger than the others.
+  static void CheckFourCards(const engine::Texture2D& frame, CosplayChoseViewLogic& chooser) {
+    struct Card {
+      const CommonTableCellLogic* cell;
+      const ITownCosplayItem* row;
+      ScreenBox look;
+    };
+    std::vector<Card> cards;
+    for (const auto& [index, h] : chooser.m_table->m_cells) {
+      const CommonTableCellLogic* cell = h.Get();
+      if (!cell || !cell->gameObject().activeInHierarchy()) continue;
+      const auto* look = dynamic_cast<const engine::RectTransform*>(cell->CanScaleNode.Get());
+      ASSERT_NE(look, nullptr);
+      cards.push_back({cell, chooser.m_table->getDataByIndex(index), ScreenBoxOf(*look)});
+    }
+    ASSERT_EQ(cards.size(), 4u);
+    std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.look.centreX() < b.look.centreX(); });
+    const int selected = chooser.m_table->m_selectIndex;
+    const ITownCosplayItem* selectedRow = chooser.m_table->getDataByIndex(selected);
+    ASSERT_NE(selectedRow, nullptr);
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const Card& c = cards[i];
+      ASSERT_NE(c.row, nullptr);
+      SCOPED_TRACE("card of skin " + std::to_string(c.row->id));
+      EXPECT_GE(c.look.left, 0);
+      EXPECT_LE(c.look.right, static_cast<float>(frame.width));
+      // The raised card may reach over its neighbours' edges; the others stand apart.
+      if (i > 0 && c.row != selectedRow && cards[i - 1].row != selectedRow) {
+        EXPECT_LE(cards[i - 1].look.right, c.look.left + 0.5f) << "the card overlaps its left neighbour";
+      }
+      // The card's picture: the building drawn in its middle, not the panel.
+      const engine::Color32 panel = PixelOf(frame, *chooser.Target.Get(), -305, 40);
+      ScreenBox middle{c.look.centreX() - 30, (c.look.bottom + c.look.top) / 2 - 20, c.look.centreX() + 30,
+                       (c.look.bottom + c.look.top) / 2 + 40};
+      EXPECT_GT(DrawnPixels(frame, middle, panel), 600) << "the skin's picture is drawn";
+      const bool advert = c.row->consumeType == CosplayConsumeType::CCT_ADVIDEO;
+      if (advert) {
+        ASSERT_NE(c.cell->ADNode.Get(), nullptr);
+        EXPECT_TRUE(c.cell->ADNode->gameObject().activeInHierarchy()) << "the advert badge";
+        EXPECT_GT(DrawnPixels(frame, ScreenBoxOf(*c.cell->ADNode.Get()), panel), 300);
+      } else {
+        ASSERT_NE(c.cell->PriceLb.Get(), nullptr);
+        EXPECT_TRUE(c.cell->PriceLb->gameObject().activeInHierarchy()) << "the price badge";
+        EXPECT_EQ(c.cell->PriceLb->text, std::to_string(c.row->consumeNum));
+        // The white digits on the badge.
+        const ScreenBox label = ScreenBoxOf(*c.cell->PriceLb->rectTransform());
+        int white = 0;
+        for (int y = static_cast<int>(label.bottom) + 1; y < static_cast<int>(label.top); ++y)
+          for (int x = static_cast<int>(label.left) + 1; x < static_cast<int>(label.right); ++x) {
+            const engine::Color32 p = frame.GetPixel32(x, y);
+            if (p.r > 220 && p.g > 220 && p.b > 220) ++white;
+          }
+        EXPECT_GT(white, 15) << "the price is drawn";
+      }
+    }
+    const float width = cards.back().look.right - cards.front().look.left;
+    const float centre = (cards.back().look.centreX() + cards.front().look.centreX()) / 2;
+    EXPECT_NEAR(centre, frame.width / 2.0f, 2.0f) << "the row is centred";
+    EXPECT_LE(width, 560.0f) << "the row fits the carousel";
+    for (const Card& c : cards) {
+      SCOPED_TRACE("card of skin " + std::to_string(c.row->id));
+      const float h = c.look.top - c.look.bottom;
+      if (c.row != selectedRow) continue;
+      for (const Card& other : cards) {
+        if (other.row != selectedRow) {
+          EXPECT_GT(h, other.look.top - other.look.bottom + 10) << "the selected card is raised";
+        }
+      }
+    }
   }
 
   // A stop of the tour: the picture and the checks.
@@ -1213,8 +1315,10 @@ TEST_F(ScreenTourTest, TheDailySignIn) {
   engine::DestroyImmediate(page);
 }
 
-// The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin
-// button opens it; the close button puts the built look back.
+// The skin chooser of a built garden slot in town 2 (a gem skin, an advert skin, a coin skin and a star
+// skin), opened as its skin button opens it, checked on the drawn frame: four cards side by side without
+// overlapping, centred on the screen, each with its price or advert badge drawn, the selected one raised;
+// the close button puts the built look back.
 TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   nlohmann::json home = ReadHome("task_line_home.json");
   home.update(ReadHome("town_home.json"));
@@ -1230,8 +1334,13 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>();
   ASSERT_NE(chooser, nullptr);
   ASSERT_NE(chooser->m_table, nullptr);
-  EXPECT_EQ(chooser->m_table->m_dataList.size(), 2u);
+  ASSERT_EQ(chooser->m_table->m_dataList.size(), 4u);
   Visit("skin-chooser");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    CheckFourCards(*frame, *chooser);
+  }
   ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
