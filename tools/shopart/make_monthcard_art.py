@@ -130,14 +130,15 @@ def cell_button(name, sprite, method, text_name, cell):
     comps = [img(sprite, raycast=method is not None)]
     if method:
         comps.append({"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": cell, "method": method}]}})
-    return node(name, (170, -96), (190, 72), comps, [label(text_name, (0, 3), (170, 58), 28, WHITE)], active=False)
+    # 35 units inside the card's right edge, so a neighbouring page's button stays wholly off screen.
+    return node(name, (160, -96), (190, 72), comps, [label(text_name, (0, 3), (170, 58), 28, WHITE)], active=False)
 
 
 def skin_button(cell):
     """The card's skin: its picture on a small card; a tap previews it on its slot."""
     icon = node("cosplayIconImage", (0, 0), (80, 80), [img(None)])
     icon["rect"]["scale"] = [0.7, 0.7, 1]
-    return node("cosplayNode", (232, 96), (96, 96), [
+    return node("cosplayNode", (206, 84), (96, 96), [
         img("ui_monthcard_skin_bg", raycast=True),
         {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": cell, "method": "OnClickPreviewBtn"}]}}],
         [icon], active=False)
@@ -152,17 +153,18 @@ def month_card_face(cell=CELL):
         outlined("purchaseRewardDesText", (-175, 104), (200, 34), 24),
         node("purchaseRewardImage", (-175, 24), (130, 130), [img("ui_monthcard_coinheap_low")]),
         outlined("purchaseRewardNumText", (-175, -62), (200, 40), 32),
-        node("discountSignNode", (-232, 118), (130, 44), None, [
+        node("discountSignNode", (-10, 122), (130, 44), None, [
             node("redSignBg", (0, 0), (130, 44), [img("ui_monthcard_sign_red")], [label("discountRedText", (0, 2), (120, 34), 20, WHITE)],
                  active=False),
             node("blueSignBg", (0, 0), (130, 44), [img("ui_monthcard_sign_blue")],
                  [label("discountBlueText", (0, 2), (120, 34), 20, WHITE)], active=False)], active=False),
         daily_face("monthCardNoBuyShowNode", True),
         daily_face("monthCardReceiveShowNode", False),
-        node("removeADsRewardNode", (-20, -96), (200, 40), None, [
+        # The days left and the ad-free note end left of the button.
+        node("removeADsRewardNode", (-72, -96), (200, 40), None, [
             node("icon", (-80, 0), (40, 40), [img("ui_noads_home_icon")]),
             outlined("removeADsText", (24, 0), (150, 36), 22, 3)], active=False),
-        outlined("remainADsText", (-20, -96), (220, 36), 22),
+        outlined("remainADsText", (-72, -96), (220, 36), 22),
         skin_button(cell),
         cell_button("cardBuyBtn", "ui_shop_btn_buy", "OnClickBuyBtn", "buyBtnText", cell),
         cell_button("cardReceiveBtn", "ui_shop_btn_buy", "OnClickReceiveBtn", "receiveBtnText", cell),
