@@ -18,6 +18,8 @@
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/MonthCardShopItemLogic.h"
 #include "shop/MonthCardViewItemLogic.h"
+#include "shop/PayEventData.h"
+#include "shop/VerifyResultData.h"
 #include "shop/ShopItemLogic.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "skins/CosplayChoose_GardenActivity.h"
@@ -314,6 +316,34 @@ TEST_F(MonthCardTest, TheReceiveViewGrantsOnOpeningAndShowsItsPanels) {
     Step(2);
     EXPECT_EQ(Find<MonthCardReceiveRewardsViewLogic>(), nullptr);
     EXPECT_EQ(updates.count, 1) << "every card cell refreshes";
+  }
+}
+
+TEST_F(MonthCardTest, AVerifiedOrderPaysTheFirstDayOnTopOfTheServersCounts) {
+  // The reply's counts are the server's; the card's first day is the game's own grant and must survive
+  // them, live (through the receive view) and replayed.
+  for (bool replayed : {false, true}) {
+    SCOPED_TRACE(replayed ? "replayed" : "live");
+    TearDown();
+    SetUp();
+    ThreeCards();
+    ServerAt(kDayStart + 15 * 3600);
+    PayEventData order;
+    order.hasShopVO = true;
+    order.shopVO = Card(22);
+    order.isSuccess = true;
+    order.hasPayCallbackData = true;
+    order.payCallbackData.orderId = "M1";
+    order.payCallbackData.productId = order.shopVO.payId;
+    order.payCallbackData.consumeCache = replayed;
+    VerifyResultData reply;
+    reply.code = 200;
+    reply.dataJson = R"({"items":{"1001":500,"1004":22}})";
+    reply.completeData = order;
+    Shop().VerifyOrderSuccessCallback(reply);
+    EXPECT_EQ(Models().itemDataModel->GetItemNum(1004), 22) << "the purchase reward, counted by the server";
+    EXPECT_EQ(Coins(), 500 + 2200) << "the server's coins and the first day's";
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(*Cards().GetMonthCardItemDataByShopVO(Card(22))), 3);
   }
 }
 
