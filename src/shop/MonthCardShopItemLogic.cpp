@@ -213,6 +213,13 @@ void MonthCardShopItemLogic::UpdateMonthCardView() {
       SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore", false);
   }
   SetRemoveAdsRewardShow();
+  // The product's discount on the card's own badge.
+  if (engine::GameObject* sign = monthCardFace.Get() ? monthCardFace->FindDeep("discountSignBg") : nullptr) {
+    sign->SetActive(p.discount >= 1);
+    if (engine::GameObject* t = sign->FindDeep("discountText"))
+      if (auto* text = t->GetComponent<engine::Text>())
+        text->text = std::to_string(p.discount) + "% " + MonthCardFaceUi("Shop_Off");
+  }
   // The skin reward.
   cosplayRewardVO = MonthCardModel::FirstNotOwnedSkin(p);
   const std::string skin = cosplayRewardVO ? StoryDataManager::GetInstance()

@@ -380,9 +380,17 @@ TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
     auto* cell = obj->GetComponent<MonthCardShopItemLogic>();
     ShopVO product = Card(c.cardId);
     product.ad = c.ad;
+    product.discount = c.cardId == 21 ? 30 : 0;
     cell->set_data(product);
     cell->Init();
     EXPECT_EQ(cell->cardState, c.state);
+    engine::GameObject* discount = cell->monthCardFace->FindDeep("discountSignBg");
+    ASSERT_NE(discount, nullptr);
+    EXPECT_EQ(discount->activeSelf(), product.discount >= 1) << "the badge only with a discount";
+    if (product.discount >= 1) {
+      EXPECT_EQ(discount->FindDeep("discountText")->GetComponent<engine::Text>()->text,
+                "30% " + LocalizedLang::GetUIValueByKey(std::string("Shop_Off")));
+    }
     EXPECT_TRUE(cell->monthCardFace->activeSelf());
     EXPECT_FALSE(cell->limitedTimeFace->activeSelf());
     EXPECT_FALSE(cell->dailyPackFace->activeSelf());

@@ -169,6 +169,9 @@ def month_card_face(cell=CELL):
         cell_button("cardBuyBtn", "ui_shop_btn_buy", "OnClickBuyBtn", "buyBtnText", cell),
         cell_button("cardReceiveBtn", "ui_shop_btn_buy", "OnClickReceiveBtn", "receiveBtnText", cell),
         cell_button("cardReceivedBtn", "ui_monthcard_btn_received", None, "receivedBtnText", cell),
+        # The product's discount, a badge on the button's corner.
+        node("discountSignBg", (222, -54), (104, 34), [img("ui_shop_discount_tag")],
+             [label("discountText", (0, 1), (98, 30), 18, WHITE)], active=False),
     ], active=False)
 
 
