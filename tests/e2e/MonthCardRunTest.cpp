@@ -3,7 +3,7 @@
 // first day and the garden skin and closes onto the skin's slot; the card's page shows it claimed and its
 // server item reaches the server's prefs. After a restart the card keeps its days; on the next local day
 // (of the server's time) the sign-in's banner pays the daily reward once; past its days the card is for
-// sale again.
+// sale again; the same player on an empty store takes the server's save and has the card back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,6 +36,7 @@
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "ui/CommonAlertViewLogic.h"
 #include "ui/NestPageListView.h"
 
 namespace yelvo::test {
@@ -228,6 +229,30 @@ TEST_F(MonthCardRunTest, ACardBoughtInTheShopPaysEachLaterDayUntilItsDaysRunOut)
   EXPECT_EQ(page->cardState, 1);
   EXPECT_TRUE(page->buyBtn->activeInHierarchy());
   EXPECT_FALSE(page->remainADsText->gameObject().activeSelf());
+  CloseShop();
+
+  // The same player on an empty store (a new phone): the server's save is ahead, the player takes it,
+  // and the card comes back from its server item alone (the local records are gone).
+  const std::string latest = ServerManager::Instance().GetServerItem(MonthCardModel::MonthCardMiddleItemKey).value_or("");
+  ASSERT_TRUE(Wait([&] { return ServerSave()["prefs"].value(MonthCardModel::MonthCardMiddleItemKey, std::string()) == latest; },
+                   60 * 30))
+      << "the claim's server item reaches the server";
+  const int64_t claimed = MiddleCard().lastClaimRewardTime;
+  engine::PlayerPrefs::DeleteAll();
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  StartToTitle();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  Tap(*title->loginBtn, 1);
+  ASSERT_TRUE(Wait([] { return Showing<Orv::CommonAlertViewLogic>() != nullptr; }, 60 * 30)) << "the server's save is ahead";
+  Showing<Orv::CommonAlertViewLogic>()->GetViewData<Orv::CommonAlertViewData>()->SureCallback();
+  ServerManager& server = ServerManager::Instance();
+  ASSERT_TRUE(Wait([&] { return server.isProcessingFinish && !server.IsSyncServerData && !server.rebuild; }, 60 * 30));
+  Frames(60);
+  EXPECT_EQ(MiddleCard().finishTime, finish) << "the finish time from the server item";
+  EXPECT_EQ(MiddleCard().lastClaimRewardTime, claimed) << "and the last claim";
 }
 
 }  // namespace
