@@ -26,6 +26,8 @@
 #include "e2e/ScreenChecks.h"
 #include "e2e/TownRunTestFixture.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "core/EventManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
@@ -75,7 +77,10 @@
 #include "seasonevents/SignInModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
+#include "shop/MonthCardModel.h"
 #include "shop/MonthCardShopItemLogic.h"
+#include "shop/MonthCardViewItemLogic.h"
+#include "ui/NestPageListView.h"
 #include "engine/scene/Layout.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
@@ -1221,7 +1226,8 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
 
 // The daily sign-in as the home queue opens it for a player on a later visit: today's cell revealed (day
 // 1), then, on the day after six claims, the seventh day's wide cell with six checked days; the check
-// marks, the claim button and the video button are checked at known pixels.
+// marks, the claim button and the video button are checked at known pixels. Then the month card's receive
+// view as a live purchase opens it.
 TEST_F(ScreenTourTest, TheDailySignIn) {
   signInClaimedToday = false;
   nlohmann::json home = ReadHome("task_line_home.json");
@@ -1293,26 +1299,101 @@ TEST_F(ScreenTourTest, TheDailySignIn) {
   }
   ASSERT_TRUE(TapNamed(receive->gameObject(), "CloseBtn", 30));
   EXPECT_EQ(Showing<MonthCardReceiveRewardsViewLogic>(), nullptr);
+}
 
-  // The card's face as a banner page shows a card not owned (the pack sells no card yet, so the page is
-  // laid on the pop-up layer by hand): its coin heap, daily rewards, ad-free note and buy button.
-  engine::GameObject* layer = engine::GameObject::FindGlobal("PopLayer");
-  ASSERT_NE(layer, nullptr);
-  engine::GameObject* page = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem", &layer->transform());
-  ASSERT_NE(page, nullptr);
-  auto* face = page->GetComponent<MonthCardShopItemLogic>();
-  card.price = "4.99";
-  face->set_data(card);
-  face->Init();
-  Frames(5);
-  Visit("month-card-cell");
+// The month cards of a player past their condition: the shop banner's page of each grade in each claim
+// state (not owned, claimable today, claimed today), then the sign-in with its card banner. The buttons
+// and the grade's card colour are checked at known pixels.
+TEST_F(ScreenTourTest, TheMonthCards) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.gameDataModel->gameDataVO->stage = 25;  // past the cards' condition 42
+  models.gameDataModel->gameDataVO->level_id = 25;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  ServerManager::Instance().SetServerTime(now);
+  MonthCardModel& cards = *models.monthCardModel;
+  cards.ResetMonthCardShopVoList();
+  const std::vector<ShopVO> products = cards.GetMonthCardShopList();
+  ASSERT_EQ(products.size(), 3u);
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
+  Tap(bar->nodes.GoldNode->gameObject(), 90);
+  auto* shop = WaitFor<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  ShopItemLogic* banner = nullptr;
+  for (ShopItemLogic* cell : shop->Cells())
+    if (cell->data().staticString == "topBannerList") banner = cell;
+  ASSERT_TRUE(banner && banner->pageListView.Get()) << "the shop's banner";
+  const char* grades[] = {"low", "middle", "high"};
+  // The card's colour on the page's left, by grade: blue, purple, orange.
+  auto gradeColour = [](int grade, engine::Color32 c) {
+    if (grade == 0) return c.b > c.r + 20;
+    if (grade == 1) return c.r > c.g + 20 && c.b > c.g + 20;
+    return c.r > c.b + 40;
+  };
+  const char* states[] = {"", "", "-claim", "-claimed"};
+  for (int state : {1, 2, 3}) {
+    for (int grade = 0; grade < 3; ++grade) {
+      SCOPED_TRACE(std::string(grades[grade]) + states[state]);
+      MonthCardItemData& card = *cards.GetMonthCardItemDataByShopVO(products[static_cast<size_t>(grade)]);
+      // Bought three days ago (claimable today), or claimed at noon today.
+      card.finishTime = state == 1 ? 0 : now + 20 * 86400 + grade * 86400;
+      card.lastClaimRewardTime = state == 3 ? now : (state == 2 ? now - 3 * 86400 : 0);
+      ASSERT_EQ(cards.JudgeIntradayIsGetReward(card), state);
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW);
+      ShopItemLogic::_autoFilpPage = false;  // the banner holds the card's page for the picture
+      ShopItemLogic::_autoFilpPageTime = 0;
+      for (size_t i = 0; i < banner->topBannerList.size(); ++i)
+        if (banner->topBannerList[i].id == products[static_cast<size_t>(grade)].id)
+          banner->pageListView->FlipPageLeftRight(false, static_cast<int>(i) + 1);
+      Frames(60);
+      MonthCardShopItemLogic* page = nullptr;
+      for (MonthCardShopItemLogic* p : banner->curBgNode->GetComponentsInChildren<MonthCardShopItemLogic>())
+        if (p->gameObject().activeInHierarchy() && p->data().id == products[static_cast<size_t>(grade)].id) page = p;
+      ASSERT_NE(page, nullptr);
+      ASSERT_EQ(page->cardState, state);
+      Visit(std::string("month-card-") + grades[grade] + states[state]);
+      std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+      ASSERT_NE(frame, nullptr);
+      const engine::Color32 face = PixelOf(*frame, *page->monthCardBg.Get(), -270, 0);
+      EXPECT_TRUE(gradeColour(grade, face)) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+      engine::GameObject* button = state == 1 ? page->buyBtn.Get() : state == 2 ? page->receiveBtn.Get() : page->receivedBtn.Get();
+      const engine::Color32 b = PixelOf(*frame, button->transform(), 0, -24);
+      if (state == 3)
+        EXPECT_LT(std::abs(int(b.r) - int(b.g)), 20) << "the grey claimed button";
+      else
+        EXPECT_GT(b.g, b.b + 20) << "the green buy or claim button";
+    }
+  }
+  shop->CloseView();
+  Frames(60);
+
+  // The sign-in with the card banner: the claimable card first (today's day not claimed yet).
+  cards.GetMonthCardItemDataByShopVO(products[2])->lastClaimRewardTime = now - 86400;
+  models.signInModel->RemoveItem(SignInModel::SignInLastKey);
+  SignInViewLogic::today = -1;
+  Orv::ViewManager::Instance().ShowView<SignInViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  Frames(120);
+  auto* signIn = Showing<SignInViewLogic>();
+  ASSERT_NE(signIn, nullptr);
+  ASSERT_TRUE(signIn->monthCardNode->activeInHierarchy());
+  EXPECT_EQ(signIn->monthCardProList.front().id, products[2].id);
+  Visit("sign-in-month-card");
   {
     std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
     ASSERT_NE(frame, nullptr);
-    const engine::Color32 buy = PixelOf(*frame, face->buyBtn->transform(), 0, -24);
-    EXPECT_GT(buy.g, buy.b + 20) << "the buy button of a card not owned";
+    MonthCardViewItemLogic* page = nullptr;
+    for (MonthCardViewItemLogic* p : signIn->pageListView->gameObject().GetComponentsInChildren<MonthCardViewItemLogic>())
+      if (p->gameObject().activeInHierarchy() && p->data().id == products[2].id) page = p;
+    ASSERT_NE(page, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, page->receiveBtn->transform(), 0, -24);
+    EXPECT_GT(claim.g, claim.b + 20) << "the page's claim button";
+    const engine::Color32 plain = PixelOf(*frame, *signIn->receive.Get(), 0, -30);
+    EXPECT_GT(plain.g, plain.r + 40) << "the sign-in's own claim button above the banner";
   }
-  engine::DestroyImmediate(page);
 }
 
 // The skin chooser of a built garden slot in town 2 (a gem skin, an advert skin, a coin skin and a star
