@@ -435,7 +435,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     VxStoryManager::Instance().StopStory(true);
     if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().CloseAllView();
     GuideManager::Instance().CloseGuide();
-    NpcManager::Instance().RemoveEvent();
+    NpcManager::Instance().RemoveEventListener();
     TownMapCtrl::ResetMapData();
   });
   // Steps 5 to 7: the top bar, the town and the home screen open again.
