@@ -502,6 +502,8 @@ void NpcManager::CheckRemoveNpcState(int, int npcId) {
         if (hasGuest && (order->StateType == OrderStateType::None || order->StateType == OrderStateType::Ordering)) {
           order->StateType = OrderStateType::HaveOrder;
           InformationManager::Instance().AddOrderToRestaurantDic(order->RestaurantId, order);
+          // Released with the hand-back, so that a later removal of the waiter cannot queue it twice.
+          waiter->SetCurOrderData(nullptr);
           waiter->ChangeState(NpcStateType::IdleAbout);
         }
       } else {
@@ -514,6 +516,7 @@ void NpcManager::CheckRemoveNpcState(int, int npcId) {
             order->StateType = OrderStateType::HaveOrder;
             InformationManager::Instance().AddOrderToRestaurantDic(order->RestaurantId, order);
           }
+          waiter->SetCurOrderData(nullptr);
           waiter->ChangeState(NpcStateType::IdleAbout);
         }
       }

@@ -22,9 +22,9 @@ NpcState::~NpcState() {
 NpcAiBase* NpcState::Npc() const { return FSM ? FSM->Npc : nullptr; }
 
 engine::Action NpcState::Guarded(const char* key, std::function<void()> fn) {
-  auto call = [live = std::weak_ptr<bool>(alive), fn = std::move(fn)] {
+  auto call = [this, live = std::weak_ptr<bool>(alive), entry = enterCount, fn = std::move(fn)] {
     const auto on = live.lock();
-    if (on && *on && fn) fn();
+    if (on && *on && entry == enterCount && fn) fn();
   };
   if (NpcAiBase* npc = Npc()) return engine::Action::Owned(npc, key, std::move(call));
   return engine::Action::Forever(std::move(call), key);

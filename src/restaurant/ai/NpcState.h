@@ -55,4 +55,6 @@ class NpcState {
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   NpcFSMManager* FSM = nullptr;
   bool IsPlayAction = false;
+  // Counts the entries into this state; an end call made in one entry is dropped in a later one.
+  int enterCount = 0;
 };
