@@ -37,6 +37,7 @@
 #include "restaurant/NpcLimitCtrl.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/NpcModel.h"
+#include "restaurant/NpcRoleAiTable.h"
 #include "restaurant/RecordingBody.h"
 #include "restaurant/RestaurantTest.h"
 #include "restaurant/ai/NpcFSMManager.h"
@@ -476,6 +477,133 @@ TEST_F(NpcManagerTest, ChangeCharacterToNpcTurnsTheHeroineIntoAGuestOfArea202) {
   EXPECT_EQ(ai->CurRestaurantId(), 202);
   ASSERT_TRUE(Models().npcModel->sceneNpcDic.contains(kStoryGuest));
   EXPECT_EQ(Models().npcModel->sceneNpcDic.find(kStoryGuest)->second.mariskId, 202);
+}
+
+
+// Each role on a recording body: its states, its first state, and the lobby manager's greetings.
+class NpcRolesTest : public NpcManagerTest {
+ protected:
+  NpcAiBase& Make(CharacterAiType type, int npcId) {
+    engine::GameObject& go = engine::GameObject::Create("role");
+    made.push_back(&go);
+    go.AddComponent<RecordingBody>();
+    NpcAiBase* ai = NpcRoleAiTable::Instance().Add(type, go);
+    EXPECT_NE(ai, nullptr);
+    ai->Init(StoryDataManager::Instance().NpcMap.GetItem(npcId), 7, 203);
+    return *ai;
+  }
+  void TearDown() override {
+    for (engine::GameObject* go : made) engine::DestroyImmediate(go);
+    NpcManagerTest::TearDown();
+  }
+  std::vector<engine::GameObject*> made;
+};
+
+TEST_F(NpcRolesTest, EachRoleRegistersItsStatesAndStartsInItsFirst) {
+  Unlock({});
+  Npcs().InitNpc();
+  using S = NpcStateType;
+  const std::vector<S> all = {S::Birth, S::Idle, S::IdleAbout, S::ToMeal, S::ReadySit, S::WaitOrder, S::Ordering, S::WaitFood,
+                              S::Eat, S::ReadyExit, S::Exit, S::Order, S::Cook, S::CookTakefood, S::CookSend, S::TakeFood,
+                              S::ToSendFood, S::Farewell, S::Welcome, S::ToSceneEvent, S::ReadySceneEvent, S::SceneEvent};
+  struct Case {
+    CharacterAiType type;
+    std::vector<S> states;
+    S first;
+  } cases[] = {
+      {CharacterAiType::Guest, {S::Idle, S::IdleAbout, S::ToMeal, S::ReadySit, S::WaitOrder, S::Ordering, S::WaitFood, S::Eat, S::ReadyExit, S::Exit}, S::IdleAbout},
+      {CharacterAiType::Waiter, {S::Birth, S::Idle, S::IdleAbout, S::Order, S::SceneEvent}, S::IdleAbout},
+      {CharacterAiType::Chef, {S::Birth, S::Idle, S::IdleAbout}, S::Birth},
+      {CharacterAiType::Bartender, {S::Birth, S::Idle}, S::Birth},
+      {CharacterAiType::Receptionist, {S::Birth, S::Idle, S::IdleAbout, S::Order}, S::Birth},
+      {CharacterAiType::LobbyManager, {S::Birth, S::Idle, S::IdleAbout, S::Farewell, S::Welcome}, S::Birth},
+      {CharacterAiType::Purifier, {S::Birth, S::Idle, S::IdleAbout}, S::Birth},
+      {CharacterAiType::Musician, {S::Birth, S::Idle, S::IdleAbout}, S::Birth},
+      {CharacterAiType::Dancer, {S::Birth, S::Idle, S::IdleAbout}, S::Birth},
+      {CharacterAiType::Billiard, {S::Birth, S::Idle, S::IdleAbout}, S::Birth},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    NpcAiBase& ai = Make(c.type, c.type == CharacterAiType::Guest ? kGuest : kWaiter);
+    EXPECT_EQ(ai.ChaAiType, c.type);
+    for (S s : all)
+      EXPECT_EQ(ai.FSM()->HasState(s), std::find(c.states.begin(), c.states.end(), s) != c.states.end()) << static_cast<int>(s);
+    EXPECT_EQ(StateOf(&ai), c.first) << "the birth waits for its turn on a recording body";
+    ai.ChangeState(S::SceneEvent);
+    EXPECT_EQ(StateOf(&ai) == S::SceneEvent, c.type == CharacterAiType::Waiter) << "unregistered states are ignored";
+  }
+}
+
+TEST_F(NpcRolesTest, StaffInIdleTakeANewOrderOnTheFrameItIsQueued) {
+  Unlock({});
+  Npcs().InitNpc();
+  NpcAiBase& waiter = Make(CharacterAiType::Waiter, kWaiter);
+  waiter.ChangeState(NpcStateType::Idle);
+  Frame(1 / 60.0f);
+  EXPECT_EQ(StateOf(&waiter), NpcStateType::Idle);
+  NpcAiBase& guest = Make(CharacterAiType::Guest, kGuest);
+  guest.SetSeatPointId(5);
+  auto order = std::make_shared<RestaurantOrderData>();
+  order->RestaurantId = 203;
+  order->FromCharacter = &guest;
+  InformationManager::Instance().AddOrderToNewDic(203, order);
+  Frame(1 / 60.0f);
+  EXPECT_EQ(StateOf(&waiter), NpcStateType::Order);
+  EXPECT_EQ(waiter.CurOrderData(), order);
+  EXPECT_EQ(order->ToCharacter.Get(), &waiter);
+  EXPECT_EQ(order->StateType, OrderStateType::None) << "taken, not yet ordered";
+}
+
+TEST_F(NpcRolesTest, AWanderingGuestGoesToEatAtTheFirstPointAfterItsHungerRunsOut) {
+  Unlock({});
+  Npcs().InitNpc();
+  NpcAiBase& guest = Make(CharacterAiType::Guest, kGuest);
+  auto& body = *guest.gameObject().GetComponent<RecordingBody>();
+  guest.InitialHunger = 10;
+  const_cast<INpcItem*>(guest.NpcItem())->hunger1 = 6;  // 10 - 0.0005 t^3 <= 6 after 20 s
+  guest.ChangeState(NpcStateType::Idle);
+  guest.ChangeState(NpcStateType::IdleAbout);
+  // One leg of the walk ends, on a frame of its own as walking takes frames.
+  auto arriveAll = [&] {
+    ASSERT_TRUE(static_cast<bool>(body.arrive));
+    body.Arrive();
+    Frame(0.1f);
+  };
+  Frames(150);  // 15 s
+  arriveAll();
+  EXPECT_EQ(StateOf(&guest), NpcStateType::IdleAbout) << "still fed at 15 s";
+  Frames(60);  // past 20 s, between two points
+  EXPECT_EQ(StateOf(&guest), NpcStateType::IdleAbout) << "checked only at a reached point";
+  arriveAll();
+  EXPECT_EQ(StateOf(&guest), NpcStateType::ToMeal);
+  EXPECT_GE(guest.ConsumeHunger, 4.0f);
+}
+
+TEST_F(NpcRolesTest, TheLobbyManagerGreetsFromIdleAndIdleAbout) {
+  Unlock({});
+  Npcs().InitNpc();
+  NpcAiBase& manager = Make(CharacterAiType::LobbyManager, kWaiter);
+  const engine::EventData greeting = engine::EventData::List{engine::EventData(99), engine::EventData(51), engine::EventData(0.0f)};
+  struct Case {
+    const char* name;
+    NpcStateType from;
+    engine::EventData payload;
+    bool greets;
+  } cases[] = {
+      {"in Birth", NpcStateType::Birth, greeting, false},
+      {"no payload", NpcStateType::Idle, engine::EventData(), false},
+      {"from Idle", NpcStateType::Idle, greeting, true},
+      {"from IdleAbout", NpcStateType::IdleAbout, greeting, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager.ChangeState(c.from);
+    errors.clear();
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::NPC_AI_LOBBY_MANAGER_WELCOME, c.payload);
+    // The action 99 is missing: the line is said, the error logged and it is back in Idle at once.
+    EXPECT_EQ(Errors("没有找到角色ID为 5 的动作ID为 99 的动作"), c.greets ? 1 : 0);
+    EXPECT_EQ(StateOf(&manager), c.greets ? NpcStateType::Idle : c.from);
+  }
 }
 
 // The order state between a recording waiter and a recording guest, with arrivals by hand.
