@@ -426,6 +426,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     serverModel.SaveSyncServerVo();
     MainPopManager::Instance().ExitUpdatePopList();
     ABTestManager::SyncServerABTest();
+    Orv::CallTrace::Record("NpcManager.InitNpc");
     NpcManager::Instance().InitNpc();
     if (m.itemDataModel) m.itemDataModel->SyncServerLimitItem();
   });
@@ -435,6 +436,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     VxStoryManager::Instance().StopStory(true);
     if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().CloseAllView();
     GuideManager::Instance().CloseGuide();
+    Orv::CallTrace::Record("NpcManager.RemoveEventListener");
     NpcManager::Instance().RemoveEventListener();
     TownMapCtrl::ResetMapData();
   });
