@@ -134,9 +134,9 @@ def graph(town, areas, slots, slot_pos, rng):
             if s[1] == town and s[2] == area:
                 members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area]))
         for m in members:
-            m["ToPoint"].append(hub["id"])
             if m is not out:
-                hub["ToPoint"].append(m["id"])
+                m["ToPoint"].append(hub["id"])
+            hub["ToPoint"].append(m["id"])  # the exit too: a guest leaves through it
         for b in borns:
             b["ToPoint"].append(hub["id"])
             hub["ToPoint"].append(b["id"])
