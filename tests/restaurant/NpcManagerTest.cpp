@@ -78,7 +78,7 @@ class NpcManagerTest : public RestaurantTest {
     };
     StoryTable("NpcList", npc(kGuest, 3, 2, "", 4, 12) + "," + npc(kSpecial, 4, 2, "1", 4, 11) + "," + npc(kWaiter, 5, 1, "", 3, 0) +
                               "," + npc(kReceptionist, 6, 5, "", 3, 0) + "," + npc(kChef, 7, 3, "", 3, 0, "203") + "," +
-                              npc(kStoryGuest, 89, 2, "", 1, 7));
+                              npc(kStoryGuest, 89, 2, "", 1, 7) + "," + npc(1, 5, 1, "", 3, 0));
     StoryTable("NpcActionList", R"({"id":1,"NpcID":20,"ActionID":4,"ActionRes":"guest_eat"},)"
                                 R"({"id":2,"NpcID":20,"ActionID":5,"ActionRes":"guest_sit"},)"
                                 R"({"id":3,"NpcID":3,"ActionID":10,"ActionRes":"waiter_order"},)"
@@ -438,6 +438,51 @@ TEST_F(NpcManagerTest, AGuestEatsThroughItsWholeCycleAndReturnsToItsPool) {
   ASSERT_TRUE(RunUntil([&] { return Npcs().m_CurShowList.size() == 1; }, 20));
   EXPECT_EQ(Npcs().m_IdleNpcList, (std::vector<int>{kGuest})) << "back in its pool";
   EXPECT_EQ(Npcs().m_NormalNpcNum, 0);
+}
+
+TEST_F(NpcManagerTest, GuestsAreLentToSceneEventsAndGivenBack) {
+  Unlock({kGuest, kSpecial});
+  Hire(1, kWaiter);
+  Npcs().InitNpc();
+  ASSERT_NE(AiOf(kWaiter), nullptr);
+  EXPECT_EQ(Npcs().GetIdleCharacter(-1), nullptr);
+  // A pooled guest comes even with both caps reached, out of the camera's sight at the door.
+  Npcs().m_NormalMax = Npcs().m_SpecialMax = 0;
+  draws = {Index(0)};
+  CharacterBase* lent = Npcs().GetIdleCharacter(203);
+  ASSERT_NE(lent, nullptr);
+  EXPECT_TRUE(Npcs().m_CurEventNpcDic.contains(kGuest));
+  EXPECT_FALSE(Npcs().m_AllGuestNpcDic.contains(kGuest)) << "lent guests are in neither guest map";
+  // A free guest already in the area is lent as it stands.
+  CharacterBase* free = Npcs().ShowNpc(kSpecial, 203, CharacterAiType::Guest, nullptr, false);
+  ASSERT_NE(free, nullptr);
+  EXPECT_EQ(Npcs().GetIdleCharacter(203), free);
+  // Its order is cleared everywhere and the waiter serving it goes back to wandering.
+  NpcAiBase* guest = free->GetNpcAi();
+  auto order = std::make_shared<RestaurantOrderData>();
+  order->RestaurantId = 203;
+  order->FromCharacter = guest;
+  guest->SetCurOrderData(order);
+  AiOf(kWaiter)->SetCurOrderData(order);
+  InformationManager::Instance().AddOrderToNewDic(203, order);
+  Npcs().AddCharacterToEvent(free, nullptr);
+  EXPECT_EQ(guest->CurOrderData(), nullptr);
+  EXPECT_EQ(AiOf(kWaiter)->CurOrderData(), nullptr);
+  EXPECT_EQ(StateOf(AiOf(kWaiter)), NpcStateType::IdleAbout);
+  EXPECT_EQ(InformationManager::Instance().GetNewOrderByRestaurantID(203), nullptr);
+  EXPECT_EQ(StateOf(guest), NpcStateType::IdleAbout) << "a guest has no scene-event states";
+  // Given back: both guests are free guests again.
+  Npcs().ResetEventCharacter();
+  EXPECT_TRUE(Npcs().m_CurEventNpcDic.empty());
+  EXPECT_TRUE(Npcs().m_CurGuestNcpDic.contains(kGuest));
+  EXPECT_TRUE(Npcs().m_AllGuestNpcDic.contains(kSpecial));
+  // The event waiter away at a sub-event elsewhere: its slot's area has no waiter meanwhile.
+  Hire(1, 1);
+  Npcs().RemoveServiceNpc(0, kWaiter);
+  Npcs().ShowNpc(1, 201, CharacterAiType::Waiter, nullptr, false);
+  EXPECT_FALSE(Npcs().CheckAreaHasNpcByType(203, CharacterAiType::Waiter));
+  AiOf(1)->ChangeRestaurantId(203);
+  EXPECT_TRUE(Npcs().CheckAreaHasNpcByType(203, CharacterAiType::Waiter));
 }
 
 TEST_F(NpcManagerTest, TwoGuestsEatingInOneSecondGetTwoDishes) {
