@@ -88,7 +88,7 @@ class NpcManagerTest : public RestaurantTest {
     Table("NpcSlot", R"({"Id":1,"MapID":2,"RangeID":203,"Occupation":1},{"Id":2,"MapID":2,"RangeID":203,"Occupation":5},)"
                      R"({"Id":3,"MapID":2,"RangeID":203,"Occupation":3})");
     std::string lines;
-    for (int id : {51, 53, 54, 55, 56, 61, 62, 71})
+    for (int id : {15, 51, 53, 54, 55, 56, 61, 62, 71})
       lines += (lines.empty() ? "" : ",") + std::string("{\"id\":") + std::to_string(id) + ",\"type\":2,\"value\":\"line" +
                std::to_string(id) + "\"}";
     Write("Config/Lang/AI_Language_en.json", "{\"list\":[" + lines + "]}");
@@ -576,6 +576,52 @@ TEST_F(NpcRolesTest, EachRoleRegistersItsStatesAndStartsInItsFirst) {
     EXPECT_EQ(StateOf(&ai), c.first) << "the birth waits for its turn on a recording body";
     ai.ChangeState(S::SceneEvent);
     EXPECT_EQ(StateOf(&ai) == S::SceneEvent, c.type == CharacterAiType::Waiter) << "unregistered states are ignored";
+  }
+}
+
+// A recording body whose turns end at once.
+class TurningBody : public RecordingBody {
+ public:
+  void AngleTo(float, const engine::Action& endCall) override {
+    if (endCall) endCall();
+  }
+  YELVO_NO_FIELDS(TurningBody, RecordingBody)
+};
+
+TEST_F(NpcRolesTest, BirthTurnsSaysItsLinePlaysItsClipAndMovesOn) {
+  Unlock({});
+  Npcs().InitNpc();
+  struct Case {
+    const char* name;
+    CharacterAiType type;
+    int npcId;
+    bool bubble;
+    std::vector<std::string> lines, clips;
+    NpcStateType whilePlaying;
+  } cases[] = {
+      {"with clip and bubble", CharacterAiType::Chef, kChef, true, {"line15"}, {"chef_birth"}, NpcStateType::Birth},
+      {"with clip, no bubble", CharacterAiType::Chef, kChef, false, {}, {"chef_birth"}, NpcStateType::Birth},
+      {"no clip: on at once", CharacterAiType::Receptionist, kReceptionist, true, {"line15"}, {}, NpcStateType::IdleAbout},
+      {"a bartender stays home", CharacterAiType::Bartender, kReceptionist, false, {}, {}, NpcStateType::Idle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& go = engine::GameObject::Create("born");
+    made.push_back(&go);
+    auto& body = go.AddComponent<TurningBody>();
+    body.SetIsShowBirthBubble(c.bubble);
+    NpcAiBase* ai = NpcRoleAiTable::Instance().Add(c.type, go);
+    ASSERT_NE(ai, nullptr);
+    ai->Init(StoryDataManager::Instance().NpcMap.GetItem(c.npcId), 7, 203);
+    EXPECT_EQ(body.texts, c.lines);
+    EXPECT_EQ(body.clips, c.clips);
+    EXPECT_EQ(StateOf(ai), c.whilePlaying);
+    if (!c.clips.empty()) {
+      ASSERT_TRUE(static_cast<bool>(body.clipEnd));
+      body.clipEnd();
+      EXPECT_EQ(StateOf(ai), NpcStateType::IdleAbout) << "after the clip";
+      EXPECT_GE(body.equipsCleared, 1) << "its props go with the clip";
+    }
   }
 }
 
