@@ -8,6 +8,7 @@
 class ISceneSubEventVO {
  public:
   int32_t type = 0;
+  int32_t action = 0;  // the event waiter's NpcActionList action type when it finishes the sub-event
 
-  YELVO_RECORD(ISceneSubEventVO, type)
+  YELVO_RECORD(ISceneSubEventVO, type, action)
 };

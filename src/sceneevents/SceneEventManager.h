@@ -25,6 +25,9 @@ class SceneEventManager {
   bool IsInFrustum(engine::Vector3 worldPosition);
   // Every scene-event bubble shown or hidden (around the NPC groups); the events come later, for now
   // noted ("SceneEventManager.SetEventBubbleActive(true)").
+  // Places the scene events of the shown map after the NPC population is rebuilt; the events come later,
+  // for now noted ("SceneEventManager.InitEvent").
+  void InitEvent() { Orv::CallTrace::Record("SceneEventManager.InitEvent"); }
   void SetEventBubbleActive(bool isShow) {
     Orv::CallTrace::Record(std::string("SceneEventManager.SetEventBubbleActive(") + (isShow ? "true" : "false") + ")");
   }

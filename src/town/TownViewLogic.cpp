@@ -9,6 +9,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "restaurant/InformationManager.h"
+#include "restaurant/NpcManager.h"
 #include "restaurant/TownWayPointManager.h"
 #include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
@@ -33,6 +34,7 @@ void TownViewLogic::OnEnter() {
   Orv::CallTrace::Record("InformationManager.Init");
   InformationManager::Instance().Init();
   Orv::CallTrace::Record("NpcManager.Init");
+  NpcManager::Instance().Init();
   Orv::CallTrace::Record("CarManage.Init");
   AddEventListener(UserEventType::HOTPATCH_CHECK, engine::Bind(this, &TownViewLogic::_checkDownloadVersion));
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TownViewLogic::OnEnterTown));

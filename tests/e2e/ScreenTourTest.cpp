@@ -50,7 +50,11 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "level/FingerHintViewLogic.h"
 #include "player/ItemDataModel.h"
+#include "engine/base/Random.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/NpcAiBase.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/ai/NpcFSMManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "restaurant/cookbook/CookBookDetailsViewLogic.h"
@@ -1467,6 +1471,30 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   road->CloseView(false);
   Frames(10);
+}
+
+// The restaurant at work over the home screen, on a prepared home (a waiter hired in area 203): a guest
+// spawned by the population's tick sits and eats its dish, the camera on it.
+TEST_F(ScreenTourTest, TheRestaurantAtWork) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("restaurant_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ReachStageSix();  // condition 11: the simulation opens
+  NpcManager& npcs = NpcManager::Instance();
+  npcs.InitNpc();
+  engine::Random::Inject([]() -> uint32_t { return 0; });
+  auto eating = [&npcs] {
+    const auto it = npcs.m_CurShowNcpDic.find(21);
+    NpcAiBase* ai = it == npcs.m_CurShowNcpDic.end() || !it->second ? nullptr : it->second->GetNpcAi();
+    return ai && ai->FSM() && ai->FSM()->StateType == NpcStateType::Eat;
+  };
+  ASSERT_LT(FramesUntil(eating, 60 * 150), 60 * 150) << "a guest comes, orders and eats";
+  npcs.FocusToNpc(21, 0.1f, 0, 0, {});
+  Frames(40);
+  Visit("restaurant-guest-eating");
+  engine::Random::Reset();
 }
 
 }  // namespace
