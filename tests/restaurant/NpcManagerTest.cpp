@@ -374,7 +374,8 @@ TEST_F(NpcManagerTest, StaffPlacementGatesStripsWaitersAndReturnsOrders) {
   // The waiter holds a guest's order not yet taken; a receptionist placed takes the order-taking over.
   auto guest = std::make_shared<RestaurantOrderData>();
   guest->RestaurantId = 203;
-  NpcAiBase* guestAi = &waiter->gameObject().AddComponent<NpcAiBase>();  // any live AI stands for the guest
+  // Any live AI of its own object stands for the guest (not one on the waiter, which goes below).
+  NpcAiBase* guestAi = &engine::GameObject::Create("StandInGuest").AddComponent<NpcAiBase>();
   guest->FromCharacter = guestAi;
   waiter->SetCurOrderData(guest);
   Hire(2, kReceptionist);
