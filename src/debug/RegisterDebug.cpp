@@ -1,8 +1,8 @@
 #include "debug/RegisterDebug.h"
 
-#include "debug/DebugConsole.h"
-#include "debug/DebugOptions.h"
-#include "debug/FPSSetOrGet.h"
+#include "debug/options/DebugConsole.h"
+#include "debug/options/DebugOptions.h"
+#include "debug/overlays/FPSSetOrGet.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -13,6 +13,7 @@ void RegisterDebug() {
   engine::AddEngineResetHook("debug", [] {
     DebugConsole::Reset();
     DebugOptions::Reset();
+    FPSSetOrGet::ShowFPS = false;
   });
 }
 

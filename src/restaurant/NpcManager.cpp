@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/CharacterBase.h"
+#include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
 #include "engine/base/Random.h"
 #include "restaurant/IFoodActionItem.h"
@@ -59,3 +60,5 @@ void NpcManager::SetCharacterEquip(const INpcActionItem* row, CharacterBase* cha
 void NpcManager::ClearCharacterEquip(CharacterBase* character) {
   if (character) character->DestroyCharacterEquip();
 }
+
+void NpcManager::AddAllFood() { Orv::CallTrace::Record("NpcManager.AddAllFood"); }

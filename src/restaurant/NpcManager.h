@@ -12,6 +12,9 @@ class NpcManager {
  public:
   static NpcManager& Instance();
   int64_t OffineProsperity = 0;
+  // The debug fill: a dish on every food point of the current map and the waiting guests seated. Until
+  // the population manager comes it notes the request ("NpcManager.AddAllFood").
+  void AddAllFood();
   // One-shot: the next clickable guest emoji bubble shows the tutorial arrow while the guest-order guide
   // is unfinished, and clears it.
   bool IsShowArrow = true;

@@ -7,9 +7,10 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
-#include "debug/DebugOptions.h"
+#include "debug/options/DebugConsole.h"
+#include "debug/options/DebugOptions.h"
 #include "shop/UserADDataModel.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "story/tutorial/GuideManager.h"
@@ -130,12 +131,13 @@ TEST_F(DebugOptionsTest, SwitchingTheRobotOnJumpsToItsFirstLevelAndPlaysIt) {
   guides.mGuideList.list = {guide};
   Options().set_AutoPassStartLevel(20);
   Options().set_AutoPassEndLevel(25);
+  DebugConsole::ShowPanel();
   Options().set_IsAutoPassLevel(true);
   EXPECT_TRUE(guides.mGuideModel.IsFinish("Guide_Robot")) << "no guide waits for taps the robot never makes";
   EXPECT_TRUE(Robot::IsAutoPassLevel);
   EXPECT_EQ(Line().level_id, 20);
   EXPECT_EQ(played, 1);
-  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("DebugConsole.HidePanel").empty());
+  EXPECT_FALSE(DebugConsole::IsPanelShown()) << "the console steps aside for the robot's level";
   Options().set_IsAutoPassLevel(false);
   EXPECT_FALSE(Robot::IsAutoPassLevel);
   EXPECT_EQ(Robot::EndLevelID, 25) << "switching off keeps the window";
