@@ -45,6 +45,9 @@ engine::GuiLabelStyle ConsoleStyle(int size = 16) {
 }
 
 void ConsoleFindFont() {
+  static bool done = false;  // the face stays registered for the process
+  if (done) return;
+  done = true;
   static const char* const kCandidates[] = {
       "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
       "/usr/share/fonts/truetype/droid/DroidSansFallback.ttf",
@@ -191,6 +194,8 @@ void DebugConsole::Reset() {
   if (Console().initialized) ImmediateGui::RemoveDrawer(engine::Action::Forever([] {}, "DebugConsole.Draw"));
   Console() = ConsoleState{};
 }
+
+void DebugConsole::RegisterFont() { ConsoleFindFont(); }
 
 void DebugConsole::HidePanel() { Console().shown = false; }
 void DebugConsole::ShowPanel() { Console().shown = true; }

@@ -19,6 +19,8 @@ class DebugConsole {
   static void Init();
   static bool IsInitialized();
   static void Reset();
+  // Registers kFontName for the first CJK face found (once); the debug views' layouts use it too.
+  static void RegisterFont();
   static void HidePanel();
   static void ShowPanel();
   static bool IsPanelShown();

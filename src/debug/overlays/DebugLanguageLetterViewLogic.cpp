@@ -1,5 +1,7 @@
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 
+#include "debug/options/DebugConsole.h"
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,7 @@ const std::vector<std::string> DebugLanguageLetterViewLogic::m_colorList = {
 
 void DebugLanguageLetterViewLogic::OnEnter() {
   BaseViewLogic::OnEnter();
+  DebugConsole::RegisterFont();
   if (engine::Text* t = lbShowLetter.Get()) t->set_text(std::string("展示:") + GameConst::LanguageName(m_Language));
   if (engine::Image* cell = BaseLetter.Get()) cell->gameObject().SetActive(false);
 }

@@ -1,11 +1,14 @@
 #include "debug/overlays/PotraitTestLogic.h"
 
+#include "debug/options/DebugConsole.h"
+
 #include "engine/tween/Tweens.h"
 
 namespace tw = engine::tween;
 
 void PotraitTestLogic::OnEnter() {
   BaseViewLogic::OnEnter();
+  DebugConsole::RegisterFont();
   SetIsCurrent(false);
   if (auto data = GetViewData<PotraitTestData>()) SetCharacterName(data->character.chaName);
 }
