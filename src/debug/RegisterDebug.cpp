@@ -26,7 +26,8 @@ void RegisterDebug() {
       .Method("OnClickTestChaAI", &TestStoryBtn::OnClickTestChaAI);
   RegisterView<PotraitTestLogic>("PotraitTestLogic");
   RegisterView<DebugLanguageLetterViewLogic>("DebugLanguageLetterViewLogic")
-      .Method("OnClickShowLetter", &DebugLanguageLetterViewLogic::OnClickShowLetter);
+      .Method("OnClickShowLetter", &DebugLanguageLetterViewLogic::OnClickShowLetter)
+      .Method("OnClickClose", &DebugLanguageLetterViewLogic::OnClickClose);
   engine::AddEngineResetHook("debug", [] {
     DebugConsole::Reset();
     DebugOptions::Reset();

@@ -22,9 +22,11 @@ PANEL = "#FFF3D6FF"
 COLOURS = ["blue", "green", "lightblue", "lightgreen", "lightpurple", "lightyellow", "orange", "purple", "red"]
 
 
-def label(name, value, pos, size, font_size=28, color=INK, align=4):
-    return node(name, rect(pos, size), [{"type": "Text", "fields": {
-        "text": value, "fontSize": font_size, "alignment": align, "color": color, "raycastTarget": False, "font": FONT}}])
+def label(name, value, pos, size, font_size=28, color=INK, align=4, face=FONT):
+    fields = {"text": value, "fontSize": font_size, "alignment": align, "color": color, "raycastTarget": False}
+    if face:
+        fields["font"] = face
+    return node(name, rect(pos, size), [{"type": "Text", "fields": fields}])
 
 
 def toggle(i, colour):
@@ -36,16 +38,21 @@ def toggle(i, colour):
                                                "group": ref("ContentBg/Colours", "ToggleGroup"),
                                                "isOn": colour == "blue"}}],
                 [node("Checkmark", rect((-68, 0), (28, 28)), [image(None, "#2E7D32FF")]),
-                 label("Label", colour, (18, 0), (130, 40), 22)])
+                 label("Label", colour, (16, 0), (140, 40), 20, face=None)])
 
 
 def letter_view():
-    cell = node("BaseLetter", rect((0, 0), (84, 104)), [image(None, "#FFFFFFFF")], [
+    # A mid blue-grey cell, so the white glyphs with their dark edge read as on the board.
+    cell = node("BaseLetter", rect((0, 0), (84, 104)), [image(None, "#9FB3CCFF")], [
         label("lbLetter", "", (0, 36), (84, 28), 20),
         node("imgLetter", rect((0, -14), (72, 72)), [image(None, "#FFFFFFFF")]),
     ])
     panel = node("ContentBg", rect((0, 0), (620, 1080)), [image("ui_pop_panel", PANEL, True)], [
-        label("lbShowLetter", "展示:en", (0, 490), (560, 50), 34),
+        label("lbShowLetter", "展示:en", (0, 490), (460, 50), 34),
+        node("CloseBtn", rect((250, 474), (64, 64)),
+             [image("ui_common_close", "#FFFFFFFF", True),
+              {"type": "Button", "fields": {"onClick": [{"target": "", "comp": "DebugLanguageLetterViewLogic",
+                                                         "method": "OnClickClose"}]}}]),
         label("lbColor", "语言", (-230, 420), (100, 44), 26, align=5),
         node("LanguageBox", rect((-20, 420), (280, 48)), [image(None, "#FFFFFFFF")], [
             label("lbLanguage", "en", (0, 0), (260, 44), 28)]),

@@ -48,10 +48,10 @@ void ConsoleFindFont() {
   static bool done = false;  // the face stays registered for the process
   if (done) return;
   done = true;
+  // Faces with both Latin and CJK glyphs (a CJK-only face would draw digits as boxes).
   static const char* const kCandidates[] = {
-      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-      "/usr/share/fonts/truetype/droid/DroidSansFallback.ttf",
       "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+      "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
       "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
   };
   for (const char* file : kCandidates) {
@@ -61,7 +61,7 @@ void ConsoleFindFont() {
       return;
     }
   }
-  engine::Debug::LogWarning("DebugConsole: no font with CJK glyphs found (install fonts-droid-fallback); labels use the default face");
+  engine::Debug::LogWarning("DebugConsole: no font with CJK glyphs found (install fonts-wqy-microhei); labels use the default face");
 }
 
 // The rows of one category, in listing order.

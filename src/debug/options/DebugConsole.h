@@ -8,8 +8,8 @@
 // scrolls with the wheel. Labels render their colour tags; control characters are not drawn.
 //
 // The scene entry starts it in the prepare and debug build modes, the story-test program too. Chinese
-// labels need a face with CJK glyphs: the first of the system's fallback fonts found is used, else the
-// default face (with one warning).
+// labels need a face with CJK glyphs: the first installed face with Latin and CJK glyphs is used
+// (WenQuanYi Micro Hei from fonts-wqy-microhei, among others), else the default face (with one warning).
 #include <string>
 
 #include "engine/scene/MathTypes.h"

@@ -34,6 +34,7 @@ class DebugLanguageLetterViewLogic : public Orv::BaseViewLogic {
 
   void OnEnter() override;
   void OnClickShowLetter();
+  void OnClickClose() { CloseView(); }
 
   YELVO_FIELDS(DebugLanguageLetterViewLogic, Orv::BaseViewLogic, GrayBg, lbLanguage, lbColor, lbShowLetter, BaseLetter,
                ContentBg, LettersContent, toggleGroup)
