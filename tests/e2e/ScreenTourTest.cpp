@@ -133,6 +133,9 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/CommonStrategyGiftViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
+#include "debug/options/DebugConsole.h"
+#include "debug/overlays/DebugLanguageLetterViewLogic.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace yelvo::test {
 namespace {
@@ -1495,6 +1498,72 @@ TEST_F(ScreenTourTest, TheRestaurantAtWork) {
   Frames(40);
   Visit("restaurant-guest-eating");
   engine::Random::Reset();
+}
+
+// The debug build's tools: the console over the home screen with its basic group open, and the letter
+// glyph check filled for blue English letters.
+TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
+  UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHome(), nullptr);
+  TakeHomeQueue();
+  const auto tapGui = [](engine::Rect r) {
+    const engine::Vector2 c{r.center().x, 1136.0f - 1 - r.center().y};
+    engine::Input::QueueTouch(0, c, engine::TouchPhase::Began);
+    Frames(1);
+    engine::Input::QueueTouch(0, c, engine::TouchPhase::Ended);
+    Frames(2);
+  };
+  tapGui(DebugConsole::OpenerRect());
+  ASSERT_TRUE(DebugConsole::IsPanelShown());
+  for (const auto& it : engine::ImmediateGui::DrawList())
+    if (it.kind == engine::GuiDrawItem::Kind::Text && it.text == "+ 基础数据修改") {
+      tapGui(it.rect);
+      break;
+    }
+  const engine::Rect coins = DebugConsole::ControlRect("SetCoin");
+  ASSERT_GT(coins.width, 0) << "the basic group is open";
+  Visit("debug-console");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect panel = DebugConsole::PanelRect();
+    const engine::Color32 title = frame->GetPixel32(static_cast<int>(panel.x + 6), 1135 - static_cast<int>(panel.y + 6));
+    EXPECT_GT(title.b, title.r) << "the blue-grey title bar";
+    int light = 0;  // the label's glyphs beside the coin field
+    for (int x = static_cast<int>(panel.x + 16); x < static_cast<int>(coins.x); ++x)
+      for (int y = static_cast<int>(coins.y + 4); y < static_cast<int>(coins.yMax() - 4); ++y)
+        if (frame->GetPixel32(x, 1135 - y).r > 180) ++light;
+    EXPECT_GT(light, 30) << "the Chinese label is drawn";
+  }
+  DebugConsole::HidePanel();
+  Frames(2);
+
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<DebugLanguageLetterViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(go, nullptr);
+  Frames(10);
+  DebugLanguageLetterViewLogic& glyphs = *go->GetComponent<DebugLanguageLetterViewLogic>();
+  glyphs.OnClickShowLetter();
+  Frames(4);
+  ASSERT_EQ(glyphs.LettersContent->childCount(), 26u);
+  Visit("debug-glyph-check");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    engine::GameObject& first = glyphs.LettersContent->GetChild(0)->gameObject();
+    const engine::Image& picture = *first.Find("imgLetter")->GetComponent<engine::Image>();
+    int white = 0;  // the glyph's white face over the cell's blue-grey
+    for (float dx = -30; dx <= 30; dx += 4)
+      for (float dy = -30; dy <= 30; dy += 4) {
+        const engine::Color32 p = PixelOf(*frame, picture, dx, dy);
+        white += p.r > 230 && p.g > 230 && p.b > 230;
+      }
+    EXPECT_GT(white, 20) << "blue_en_1 shows in the first cell";
+    const engine::Color32 cell = PixelOf(*frame, *first.GetComponent<engine::Image>(), -38, -48);
+    EXPECT_GT(cell.b, cell.r + 20) << "on the cell's blue-grey";
+  }
+  ASSERT_TRUE(TapNamed(glyphs.gameObject(), "CloseBtn", 20));
+  EXPECT_EQ(Showing<DebugLanguageLetterViewLogic>(), nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "core/CoreTest.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "player/GameDataVO.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GamePlayCsvData.h"

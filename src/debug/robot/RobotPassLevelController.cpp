@@ -1,4 +1,4 @@
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,11 +1,11 @@
-#include "debug/RobotCommandLine.h"
+#include "debug/robot/RobotCommandLine.h"
 
 #include <algorithm>
 
 #include "boot/LoadingMainViewLogic.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
