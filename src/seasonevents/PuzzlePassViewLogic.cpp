@@ -24,6 +24,7 @@
 #include "seasonevents/PuzzlePassHelpViewLogic.h"
 #include "seasonevents/PuzzlePassItemLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
+#include "shop/OfferViewSupport.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -383,8 +384,12 @@ void PuzzlePassViewLogic::NoNetWordTips() { PassViewToast("NO_NETWORK_TIPS"); }
 void PuzzlePassViewLogic::EnterAnimation(engine::Action onComplete) {
   Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, engine::Action::Owned(this, "PuzzlePassView.Entered", [this, onComplete] {
                                       if (onComplete) onComplete();
-                                      EnterViewProgressAni();
-                                      AutoPopHelpView();
+                                      // The enter motion drops the touch mask after this completion; the
+                                      // tweens start a frame later so the mask they raise stays up.
+                                      OfferViewSupport::After(*this, 0, "PuzzlePassView.EntryProgress", [this] {
+                                        EnterViewProgressAni();
+                                        AutoPopHelpView();
+                                      });
                                     }));
 }
 

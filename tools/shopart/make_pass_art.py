@@ -19,7 +19,7 @@ own colours, rendered with PIL (Debian: python3-pil, fonts-dejavu-core; run with
 sparkles come from a fixed seed. The same inputs give the same bytes. After running, regenerate the asset
 tables: build/default/tools/reswrap/reswrap data.
 """
-import math
+import json
 import os
 import random
 import sys
@@ -254,8 +254,52 @@ def write_pictures():
         })
         for kind in (1, 2, 3, 4):
             pics[pre + "helpview_image%d" % kind] = helpstep(200, 150, p, kind)
+    pics.update(reward_pictures())
     for name, pic in sorted(pics.items()):
         shop.uiart.save_image(os.path.join(ATLAS, name + ".png"), pic)
+
+
+def load_rows(rel):
+    with open(os.path.join(ROOT, "data", rel), encoding="utf-8") as f:
+        return json.load(f)["list"]
+
+
+def portrait(size, hair, skin):
+    """A character's round portrait card for a character reward."""
+    im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    s = size * 2
+    d.ellipse((0, 0, s - 1, s - 1), fill=(206, 146, 96, 255))
+    d.ellipse((8, 8, s - 9, s - 9), fill=(255, 236, 204, 255))
+    d.ellipse((s * .26, s * .2, s * .74, s * .7), fill=hair + (255,))
+    d.ellipse((s * .3, s * .3, s * .7, s * .72), fill=skin + (255,))
+    d.pieslice((s * .16, s * .62, s * .84, s * 1.3), 180, 360, fill=(92, 140, 200, 255))
+    for ex in (.42, .58):
+        d.ellipse((s * ex - 7, s * .46, s * ex + 7, s * .52), fill=(60, 40, 30, 255))
+    d.arc((s * .42, s * .52, s * .58, s * .62), 20, 160, fill=(160, 70, 60, 255), width=5)
+    return im.resize((size, size), Image.LANCZOS)
+
+
+def reward_pictures():
+    """The pictures the pass's special rewards show: each skin's big picture (its town picture fitted to the
+    reward slot) and each character reward's portrait card."""
+    out = {}
+    skins = {}
+    for table in ("Story/Cosplay1.json", "Story/Cosplay2.json"):
+        for r in load_rows("Config/" + table):
+            skins[(r["slotID"], r["id"])] = r["fileName"]
+    npcs = {r["id"]: r for r in load_rows("Config/Story/NpcList.json")}
+    for r in load_rows("Config/PuzzlePass.json"):
+        for kind, text in ((r["reward_type_n"], r["reward_id_n"]), (r["reward_type_p"], r["reward_id_p"])):
+            a, _, b = text.partition(";")
+            if kind == 2 and (int(a), int(b or 0)) in skins:
+                name = skins[(int(a), int(b or 0))]
+                town = Image.open(os.path.join(ROOT, "data", "Atlas", "town", name + ".png")).convert("RGBA")
+                scale = min(96 / town.width, 100 / town.height)
+                out[name + "_big"] = town.resize((round(town.width * scale), round(town.height * scale)), Image.LANCZOS)
+            elif kind == 3 and int(a) in npcs:
+                out[npcs[int(a)]["PicPortrait"] + "_bg"] = portrait(96, (120, 80, 50), (250, 214, 180))
+    return out
 
 
 # ---- layouts
@@ -420,7 +464,8 @@ def pass_view(p):
         progress,
         node("freeTag", (-150, 250), (200, 50), [img(pre + "free_tag")], [label("FreeText", (0, 2), (180, 44), 26, WHITE)]),
         golden_btn,
-        node("TableView", (0, -60), (CELL_W, 480), [
+        # pivoted at its top, so the content's local y is the scroll offset the big-reward slot reads
+        node("TableView", (0, 180), (CELL_W, 480), [
             {"type": "RectMask2D"},
             {"type": "ScrollRect", "fields": {"content": ref("ContentBg/TableView/Content"), "horizontal": False,
                                               "movementType": 1,
@@ -430,7 +475,7 @@ def pass_view(p):
             {"type": "BaseTableView", "fields": {"m_parentItem": ref("ContentBg/TableView/Content"),
                                                  "m_itemTemplate": ref("ContentBg/TableView/Template")}}], [
             node("Content", (0, 0), (CELL_W, 0), None, anchor=(0, 1), pivot=(0, 1)),
-            node("Template", (0, 0), (10, 10), active=False)]),
+            node("Template", (0, 0), (10, 10), active=False)], pivot=(0.5, 1)),
         big,
         ani_btn("BuyOneLevelBtn", (-195, -462), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
                 [label("BuyOneLevelText", (0, 3), (164, 56), 22, WHITE)], 1),
