@@ -336,9 +336,9 @@ def track(prefix, x, golden, p, target):
         effects = [node("goldenEffect%d" % i, (0, 0), (180, 116), [img("ui_puzzlepass%d_golden_effect" % (2 if i == 1 else 1))],
                         active=False) for i in (0, 1)]
     content = node(prefix + "ContentNode", (0, 0), (190, 116), [img(bg), {"type": "CanvasGroup"}], effects + [
-        node(prefix + "RewardNode", (0, 10), (120, 90)),
+        node(prefix + "RewardNode", (0, 16), (150, 64)),
         node(prefix + "UnlockNode", (0, 0), (190, 116), active=False),
-        ani_btn(prefix + "ClaimBtnNode", (0, -38), (120, 44), "ui_puzzlepass_btn_claim", c, "OnClickCliamBtn",
+        ani_btn(prefix + "ClaimBtnNode", (0, -36), (120, 44), "ui_puzzlepass_btn_claim", c, "OnClickCliamBtn",
                 [label("golenClaimBtnText" if golden else "freeClaimBtnText", (0, 2), (110, 36), 22, WHITE)], golden, target),
         node(prefix + "CheckIcon", (62, -34), (44, 44), [img("ui_puzzlepass_check")], active=False),
     ])
@@ -348,9 +348,10 @@ def track(prefix, x, golden, p, target):
                      [node(prefix + "LockIcon", (0, 0), (44, 44), [img("ui_puzzlepass_lock")])], active=False)
     return node(prefix + "Node", (x, 0), (190, 116), [anim(["PuzzlePassItemShow_ani", "PuzzlePassItemHide_ani"])], [
         content, lock_node,
-        hit(prefix + "LockBtn", (0, 0), (190, 116), c, "OnClickLockTipBtn", golden, target),
+        # the lock's tap area keeps clear of the preview button on the track's left corner
+        hit(prefix + "LockBtn", (38, 0), (114, 116), c, "OnClickLockTipBtn", golden, target),
         lock_icon,
-        ani_btn(prefix + "PreviewBtn", (-70, 34), (36, 36), "ui_puzzlepass_eye", c, "OnCLickPreviewBtn", None, golden, target),
+        ani_btn(prefix + "PreviewBtn", (-74, 38), (36, 36), "ui_puzzlepass_eye", c, "OnCLickPreviewBtn", None, golden, target),
     ])
 
 
@@ -359,7 +360,7 @@ def item_children(p, target=""):
         img("ui_puzzlepass%d_vertical_progress_bg" % 1),
         {"type": "Slider", "fields": {"fillRect": {"ref": "@fill"}, "direction": 3, "interactable": False}},
         {"type": "SliderAnimation"}], [
-        node("fillArea", (0, 0), (14, CELL_H), None, [node("fill", (0, 0), (14, CELL_H), [img("ui_puzzlepass%d_vertical_progress_fill" % p)],
+        node("fillArea", (0, 0), (14, CELL_H), None, [node("fill", (0, 0), (0, 0), [img("ui_puzzlepass%d_vertical_progress_fill" % p)],
                                                           anchor=(0, 0), pivot=(0.5, 0.5))])])
     level = node("levelBg", (0, 0), (72, 72), [img("ui_puzzlepass%d_level_bg" % p)], [label("levelText", (0, -2), (60, 40), 26, WHITE)])
     return [line, track("free", -150, False, p, target), track("golden", 150, True, p, target), level]
@@ -413,12 +414,12 @@ def award_item():
               "CellNode": ref("SpecialRewardNode"), "SpecialIconBg": ref("SpecialRewardNode/SpecialIconBg", "Image"),
               "SpecialIcon": ref("SpecialRewardNode/SpecialIcon", "Image"),
               "SpecialText": ref("SpecialRewardNode/SpecialText", "Text")}
-    return {"name": "ProsperityAwardItem", "layer": "UI", "rect": shop.rect((0, 0), (120, 90)),
+    return {"name": "ProsperityAwardItem", "layer": "UI", "rect": shop.rect((0, 0), (150, 64)),
             "components": [{"type": "ProsperityAwardItemLogic", "fields": fields}],
             "children": [
-                node("ItemRewardNode", (0, 0), (120, 90), None, [
-                    node("ItemIcon", (0, 6), (64, 64), [img("common_gold_small_new")]),
-                    node("ItemText", (0, -30), (110, 30), [txt(22, INK)])]),
+                node("ItemRewardNode", (0, 0), (150, 64), None, [
+                    node("ItemIcon", (-30, 0), (60, 60), [dict(img("common_gold_small_new"), fields={"sprite": "common_gold_small_new", "color": WHITE, "raycastTarget": False, "preserveAspect": True})]),
+                    node("ItemText", (36, -2), (76, 34), [txt(24, INK, 3)])]),
                 node("SpecialRewardNode", (0, 0), (120, 90), None, [
                     node("SpecialIconBg", (0, 0), (110, 86), [img(None, "#FFFFFF66")]),
                     node("SpecialIcon", (0, 4), (80, 80), [img(None)]),
@@ -431,7 +432,7 @@ def pass_view(p):
     logic = {1: "PuzzlePassViewLogic", 2: "PuzzlePassView2Logic", 3: "PuzzlePassView3Logic"}[p]
     pre = "ui_puzzlepass%d_" % p
     slot_base = "ContentBg/BigRewardItem/"
-    big = node("BigRewardItem", (0, -350), (CELL_W, CELL_H),
+    big = node("BigRewardItem", (0, -356), (CELL_W, CELL_H),
                [{"type": "PuzzlePassItemLogic", "fields": dict({"isFullScene": False}, **item_fields(slot_base))}],
                item_children(p, "ContentBg/BigRewardItem"))
     fix_slider_refs(big, slot_base)
@@ -440,7 +441,7 @@ def pass_view(p):
         {"type": "Slider", "fields": {"fillRect": ref("ContentBg/progressNode/progressBar/fillArea/fill", "RectTransform"),
                                       "interactable": False}},
         {"type": "SliderAnimation"}], [
-        node("fillArea", (0, 0), (332, 26), None, [node("fill", (0, 0), (332, 26), [img(pre + "bar_fill")])]),
+        node("fillArea", (0, 0), (332, 26), None, [node("fill", (0, 0), (0, 0), [img(pre + "bar_fill")], anchor=(0, 0))]),
         label("progressText", (0, 1), (320, 30), 22, WHITE)])
     progress = node("progressNode", (0, 330), (540, 90), [anim(["puzzlePassProgressNode1_ani", "puzzlePassProgressNode2_ani"])], [
         ani_btn("curLevelBtn", (-226, 0), (80, 80), "icon_puzzle_1", logic, "OnClickCurLevelBtn"),
@@ -465,7 +466,7 @@ def pass_view(p):
         node("freeTag", (-150, 250), (200, 50), [img(pre + "free_tag")], [label("FreeText", (0, 2), (180, 44), 26, WHITE)]),
         golden_btn,
         # pivoted at its top, so the content's local y is the scroll offset the big-reward slot reads
-        node("TableView", (0, 180), (CELL_W, 480), [
+        node("TableView", (0, 176), (CELL_W, 450), [
             {"type": "RectMask2D"},
             {"type": "ScrollRect", "fields": {"content": ref("ContentBg/TableView/Content"), "horizontal": False,
                                               "movementType": 1,
@@ -645,7 +646,7 @@ def scale(path, keys):
 def clips():
     pop = [[0, 1], [0.15, 1.15], [0.3, 1]]
     return [
-        clip("PuzzlePassItemShow_ani", 0.25, scale("", [[0, 0.6], [0.18, 1.06], [0.25, 1]]) + [curve("", "alpha", [[0, 0], [0.2, 1]])]),
+        clip("PuzzlePassItemShow_ani", 0.25, scale("", [[0, 0.6], [0.18, 1.06], [0.25, 1]])),
         clip("PuzzlePassItemHide_ani", 0.2, scale("", [[0, 1], [0.2, 0.6]])),
         clip("PuzzlePassLockShake_ani", 0.5, [curve("", "localEulerAngles.z", [[0, 0], [0.1, 14], [0.2, -14], [0.3, 9],
                                                                                  [0.4, -4], [0.5, 0]])]),
