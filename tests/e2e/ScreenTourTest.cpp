@@ -1229,6 +1229,18 @@ TEST_F(ScreenTourTest, TheSeasonPass) {
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
   TakeHomeQueue();
+  // A player past stage 15 who never saw the pass: the arrival started season 1 and its queue opens the
+  // pass, with the help on top for the first visit.
+  if (auto* help = WaitFor<PuzzlePassHelpViewLogic>(60 * 5)) {
+    Frames(30);
+    Visit("home-queue-puzzle-pass-help");
+    help->CloseViewAin();
+    Frames(30);
+  }
+  if (auto* queued = Showing<PuzzlePassViewLogic>()) {
+    queued->CloseView();
+    Frames(30);
+  }
   PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
   pass.userPuzzlePassDataVO.isHadJudgePuzlePassView = true;
   pass.InitNewActivityData();

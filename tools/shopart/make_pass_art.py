@@ -46,7 +46,7 @@ SEASONS = {
     3: {"panel": (240, 252, 232), "rim": (96, 170, 100), "accent": (70, 160, 90), "golden": (255, 222, 150)},
 }
 CELL_W, CELL_H = 533, 130
-PANEL_W, PANEL_H = 600, 1000
+PANEL_W, PANEL_H = 600, 1020
 ANIM = "Anim/PuzzlePass/"
 
 node, txt, label = shop.node, shop.txt, shop.label
@@ -237,7 +237,9 @@ def write_pictures():
     for p, c in SEASONS.items():
         pre = "ui_puzzlepass%d_" % p
         pics.update({
-            pre + "panel": shop.card(PANEL_W, PANEL_H, c["panel"], c["rim"], light=False),
+            # the panel in two halves: the software renderer drops a triangle of a textured quad this tall
+            pre + "panel_top": shop.card(PANEL_W, PANEL_H, c["panel"], c["rim"], light=False).crop((0, 0, PANEL_W, PANEL_H // 2)),
+            pre + "panel_bottom": shop.card(PANEL_W, PANEL_H, c["panel"], c["rim"], light=False).crop((0, PANEL_H // 2, PANEL_W, PANEL_H)),
             pre + "title": shop.pill(440, 84, c["accent"]),
             pre + "free_bg": shop.card(190, 116, (255, 255, 255), (210, 196, 176), 18),
             pre + "golden_bg": shop.card(190, 116, c["golden"], (222, 160, 40), 18),
@@ -432,7 +434,7 @@ def pass_view(p):
     logic = {1: "PuzzlePassViewLogic", 2: "PuzzlePassView2Logic", 3: "PuzzlePassView3Logic"}[p]
     pre = "ui_puzzlepass%d_" % p
     slot_base = "ContentBg/BigRewardItem/"
-    big = node("BigRewardItem", (0, -356), (CELL_W, CELL_H),
+    big = node("BigRewardItem", (0, -368), (CELL_W, CELL_H),
                [{"type": "PuzzlePassItemLogic", "fields": dict({"isFullScene": False}, **item_fields(slot_base))}],
                item_children(p, "ContentBg/BigRewardItem"))
     fix_slider_refs(big, slot_base)
@@ -450,12 +452,14 @@ def pass_view(p):
             label("nextLevelText", (0, -2), (60, 40), 28, WHITE),
             dict(label("nextLevelTextCopy", (0, -2), (60, 40), 28, WHITE), active=False)]),
     ])
-    golden_btn = ani_btn("GetPassBtn", (150, 250), (230, 62), pre + "golden_btn", logic, "OnClickBuyPermitBtn", [
+    golden_btn = ani_btn("GetPassBtn", (150, 262), (230, 62), pre + "golden_btn", logic, "OnClickBuyPermitBtn", [
         node("goldenPassIcon", (-88, 4), (52, 44), [img(pre + "big_icon" if p != 1 else "ui_puzzlepass1_crown"),
                                                     anim(["GoldenPassIcon_idle1_ani", "GoldenPassIcon_idle2_ani"])]),
         label("GoldenPassText", (24, 2), (160, 50), 24, WHITE)])
     golden_btn["children"][0]["components"][0]["fields"]["preserveAspect"] = True
-    content = node("ContentBg", (0, -50), (PANEL_W, PANEL_H), [img(pre + "panel")], [
+    content = node("ContentBg", (0, -50), (PANEL_W, PANEL_H), None, [
+        node("panelTop", (0, PANEL_H / 4), (PANEL_W, PANEL_H / 2), [img(pre + "panel_top", raycast=True)]),
+        node("panelBottom", (0, -PANEL_H / 4), (PANEL_W, PANEL_H / 2), [img(pre + "panel_bottom", raycast=True)]),
         node("title", (0, 470), (440, 84), [img(pre + "title")], [label("TitleText", (0, 4), (400, 64), 36, WHITE)]),
         ani_btn("CloseBtn", (268, 470), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
         ani_btn("HelpBtn", (-262, 470), (56, 56), "ui_puzzlepass_btn_help", logic, "OnClickHelpBtn"),
@@ -463,10 +467,11 @@ def pass_view(p):
             node("clock", (-120, 0), (34, 34), [img("ui_puzzlepass_clock")]),
             label("countDownTimeText", (16, 0), (220, 36), 26)]),
         progress,
-        node("freeTag", (-150, 250), (200, 50), [img(pre + "free_tag")], [label("FreeText", (0, 2), (180, 44), 26, WHITE)]),
+        node("freeTag", (-150, 262), (200, 50), [img(pre + "free_tag")], [label("FreeText", (0, 2), (180, 44), 26, WHITE)]),
         golden_btn,
-        # pivoted at its top, so the content's local y is the scroll offset the big-reward slot reads
-        node("TableView", (0, 176), (CELL_W, 450), [
+        # pivoted at its top, so the content's local y is the scroll offset the big-reward slot reads; four
+        # rows tall, so a list scrolled to a level rests on whole rows
+        node("TableView", (0, 225), (CELL_W, 4 * CELL_H), [
             {"type": "RectMask2D"},
             {"type": "ScrollRect", "fields": {"content": ref("ContentBg/TableView/Content"), "horizontal": False,
                                               "movementType": 1,
@@ -478,14 +483,14 @@ def pass_view(p):
             node("Content", (0, 0), (CELL_W, 0), None, anchor=(0, 1), pivot=(0, 1)),
             node("Template", (0, 0), (10, 10), active=False)], pivot=(0.5, 1)),
         big,
-        ani_btn("BuyOneLevelBtn", (-195, -462), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
+        ani_btn("BuyOneLevelBtn", (-195, -472), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
                 [label("BuyOneLevelText", (0, 3), (164, 56), 22, WHITE)], 1),
-        ani_btn("BuyAllLevelBtn", (0, -462), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
+        ani_btn("BuyAllLevelBtn", (0, -472), (180, 72), "ui_puzzlepass_btn_buy", logic, "OnClickBuyLevelBtn",
                 [label("BuyAllLevelText", (0, 3), (164, 56), 22, WHITE)], 2),
-        ani_btn("EnterLevelBtn", (195, -462), (180, 72), "ui_puzzlepass_btn_enter", logic, "OnClickEnterLevelBtn",
+        ani_btn("EnterLevelBtn", (195, -472), (180, 72), "ui_puzzlepass_btn_enter", logic, "OnClickEnterLevelBtn",
                 [label("EnterLevelText", (0, 3), (164, 56), 24, WHITE)]),
         node("coinEndPosNode", (-150, 560), (40, 40)),
-        node("propEndPosNode", (195, -462), (40, 40)),
+        node("propEndPosNode", (195, -472), (40, 40)),
     ])
     fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"),
@@ -552,13 +557,13 @@ def buy_permit_view(p):
         n["components"][0]["fields"]["text"] = text
     content = node("ContentBg", (0, 0), (560, 760), [img("ui_puzzlepass_permit_panel"), anim([clip])], [
         node("title", (0, 350), (440, 84), [img(pre + "title")], [label("titleText", (0, 4), (400, 64), 34, WHITE)]),
-        ani_btn("CloseBtn", (252, 350), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
         node("crown", (0, 170), (220, 180), [img(pre + "crown")]),
         label("contentText", (0, -10), (470, 150), 28),
         ani_btn("previewBtn", (0, -150), (64, 64), "ui_puzzlepass_eye", logic, "OnClickPreviewBtn"),
         ani_btn("buyBtn", (0, -270), (260, 88), "ui_puzzlepass_btn_buy", logic, "OnClickBuyBtn",
                 [label("buyBtnText", (0, 3), (240, 66), 34, WHITE)]),
         success,
+        ani_btn("CloseBtn", (252, 350), (60, 60), "ui_puzzlepass_btn_close", logic, "OnClickClose"),
     ])
     fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "RectTransform"),
               "ContentBg": ref("ContentBg", "RectTransform"), "titleText": ref("ContentBg/title/titleText", "Text"),
@@ -657,9 +662,11 @@ def clips():
         clip("GoldenPassIcon_idle2_ani", 1.6, scale("", [[0, 1], [0.8, 1.08], [1.6, 1]]), "Loop"),
         clip("PuzzlePassIcon_shouji_ani", 0.6, scale("", [[0, 1], [0.15, 1.2], [0.3, 0.92], [0.45, 1.05], [0.6, 1]])),
         clip("PuzzlePassIcon_red_ani", 1.0, scale("", [[0, 1], [0.5, 1.2], [1.0, 1]]), "Loop"),
-        clip("PuzzlePassBuyPermitView_buy_ani", 0.6, [curve("successNode", "active", [[0, 1]])] +
+        clip("PuzzlePassBuyPermitView_buy_ani", 0.6, [curve("successNode", "active", [[0, 1]]), curve("CloseBtn", "active", [[0, 0]]),
+                                                       curve("buyBtn", "active", [[0, 0]]), curve("previewBtn", "active", [[0, 0]])] +
              scale("successNode/crown", [[0, 0.3], [0.4, 1.15], [0.6, 1]])),
-        clip("PuzzlePassBuyPermitView2_buy_ani", 0.7, [curve("successNode", "active", [[0, 1]])] +
+        clip("PuzzlePassBuyPermitView2_buy_ani", 0.7, [curve("successNode", "active", [[0, 1]]), curve("CloseBtn", "active", [[0, 0]]),
+                                                        curve("buyBtn", "active", [[0, 0]]), curve("previewBtn", "active", [[0, 0]])] +
              scale("successNode/crown", [[0, 0.3], [0.3, 1.2], [0.5, 0.95], [0.7, 1]])),
         clip("PuzzlePassHelpView_begin_ani", 0.3, scale("ContentBg", [[0, 0.6], [0.2, 1.05], [0.3, 1]])),
         clip("PuzzlePassHelpView_over_ani", 0.2, scale("ContentBg", [[0, 1], [0.08, 1.04], [0.2, 0.6]])),
