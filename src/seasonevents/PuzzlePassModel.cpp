@@ -124,7 +124,15 @@ void PuzzlePassModel::InitNewActivityData() {
     return;
   }
   const int id = PassInt(configConstantList[1]);
-  if (id == userPuzzlePassDataVO.puzzlePassID) return;
+  if (id == userPuzzlePassDataVO.puzzlePassID) {
+    // A restore of the server's prefs older than this season's start lost its start item; the running
+    // season writes it again, or after its end the first season would be chosen anew.
+    if (userPuzzlePassDataVO.endTime != 0 && PassServerItem(puzzlePassStartTimeKey).empty()) {
+      SetPassServerItem(puzzlePassStartTimeKey, std::to_string(id) + ";" + std::to_string(userPuzzlePassDataVO.startTime));
+      if (PassServerItem(puzzlePassConfigKey).empty()) SetPassServerItem(puzzlePassConfigKey, configConstantStr);
+    }
+    return;
+  }
 
   UserPuzzlePassDataVO fresh;
   fresh.isHadJudgePuzlePassView = userPuzzlePassDataVO.isHadJudgePuzlePassView;

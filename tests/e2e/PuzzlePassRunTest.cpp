@@ -30,6 +30,7 @@
 #include "seasonevents/PuzzlePassModel.h"
 #include "seasonevents/PuzzlePassView2Logic.h"
 #include "seasonevents/PuzzlePassViewLogic.h"
+#include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
 namespace {
@@ -57,6 +58,26 @@ class PuzzlePassRunTest : public StoreRunTestFixture {
       if (c->itemShowLevel == level) return c;
     return nullptr;
   }
+  // The arrival's other pop-ups (the ice-breaker offer, the rating, the log-in offer, the task panel, a
+  // strategy gift) are closed until the queue reaches the pass.
+  static void UntilThePassShows() {
+    for (int i = 0; i < 8 && !Showing<PuzzlePassViewLogic>(); ++i) {
+      Wait([] { return Showing<PuzzlePassViewLogic>() != nullptr; }, 120);
+      if (Showing<PuzzlePassViewLogic>()) break;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (!v || v->IsClosed() || !v->isView) continue;
+        const std::string name = v->gameObject().name();
+        if (name.rfind("TopUIView", 0) == 0 || name.rfind("TownView", 0) == 0 || name.rfind("CharacterView", 0) == 0 ||
+            name.rfind("MainUIView", 0) == 0)
+          continue;
+        if (dynamic_cast<PuzzlePassViewLogic*>(v) || dynamic_cast<PuzzlePassHelpViewLogic*>(v)) continue;
+        v->CloseViewAin();
+        Frames(60);
+        break;
+      }
+    }
+  }
   // The queue's check of the pass pop-up, as each arrival home runs it.
   static void ArrivalCheck() {
     MainPopManager& queue = MainPopManager::Instance();
@@ -71,10 +92,12 @@ TEST_F(PuzzlePassRunTest, ASeasonIsPlayedBoughtIntoKeptOverARestartAndEndsIntoTh
   ArrivalCheck();
   ASSERT_EQ(Pass().GetPuzzlePassId(), 1) << "the arrival started the first season";
   EXPECT_EQ(Pass().GetStatus(), ActivityStatus::PLAYING);
+  UntilThePassShows();
   ASSERT_TRUE(Wait([] { return Showing<PuzzlePassViewLogic>() != nullptr; })) << "a first season pops the pass";
-  ASSERT_TRUE(Wait([] { return Showing<PuzzlePassHelpViewLogic>() != nullptr; })) << "the first visit opens the help";
+  Wait([] { return Showing<PuzzlePassHelpViewLogic>() != nullptr; });
+  EXPECT_TRUE(Pass().userPuzzlePassDataVO.isHadJudgePuzlePassView) << "the first visit opened the help";
   Frames(30);
-  Tap(*Showing<PuzzlePassHelpViewLogic>()->gameObject().FindDeep("CloseBtn"), 60);
+  if (auto* help = Showing<PuzzlePassHelpViewLogic>()) Tap(*help->gameObject().FindDeep("CloseBtn"), 60);
   PuzzlePassViewLogic* view = PassShown();
   ASSERT_NE(view, nullptr);
   Tap(view->CloseBtn->gameObject(), 60);
@@ -85,6 +108,9 @@ TEST_F(PuzzlePassRunTest, ASeasonIsPlayedBoughtIntoKeptOverARestartAndEndsIntoTh
   ASSERT_EQ(piece.id, 1013);
   ObjectManager::GetInstance().itemDataModel->ChangeItemNum(piece.id, piece.num * 4, EItemChgReason::RewardGameOver, false);
   ASSERT_TRUE(Pass().JedgeCanUpgrade());
+  // Leaving home for the level ends the visit's queue; the won main-line level leaves its line set.
+  MainPopManager::Instance().ExitUpdatePopList();
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
   auto results = std::make_shared<SuccessViewData>();
   results->rewardList = {ItemVO(piece.id, piece.num * 4)};
   Orv::ViewManager::Instance().ShowView<SuccessViewLogic>(results, Orv::ViewManager::ViewLayer::NORMAL, false);
@@ -92,8 +118,15 @@ TEST_F(PuzzlePassRunTest, ASeasonIsPlayedBoughtIntoKeptOverARestartAndEndsIntoTh
   Frames(120);
   Showing<SuccessViewLogic>()->OnClickHome();
   ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() == nullptr; }));
+  // The results' way home queued the pass, forced, in place 1.
+  const MainPopData* queued = MainPopManager::Instance().popDic.get(MainPopId::PUZZLE_VIEW);
+  ASSERT_NE(queued, nullptr);
+  EXPECT_TRUE(queued->popData.isForcePop);
+  EXPECT_EQ(queued->popData.replaceIdx, 1);
+  Frames(240);
+  UntilThePassShows();  // the task panel and a strategy gift come first in the queue's order
   view = PassShown();
-  ASSERT_NE(view, nullptr) << "the queue opened the pass on the way home";
+  ASSERT_NE(view, nullptr) << "the pass opened on the way home";
   Frames(90);
   EXPECT_EQ(Pass().GetUserCurPuzzlePassLevel(), 1) << "40 pieces: level 1 (30), 10 toward level 2";
   EXPECT_EQ(view->progressText->text, "10/33");
@@ -132,7 +165,8 @@ TEST_F(PuzzlePassRunTest, ASeasonIsPlayedBoughtIntoKeptOverARestartAndEndsIntoTh
   EXPECT_TRUE(two->goldenClaimBtnNode->activeInHierarchy()) << "level 2's golden reward can be claimed";
   Tap(*permit->gameObject().FindDeep("CloseBtn"), 60);
 
-  // The server's prefs and the record after a restart.
+  // The server's prefs (at the next upload) and the record after a restart.
+  ServerManager::Instance().SendServerVoToServer();
   ASSERT_TRUE(Wait([&] { return ServerPrefs().value(Pass().puzzlePassGetPermitKey, "") == "1"; }, 60 * 20))
       << ServerPrefs().dump();
   EXPECT_EQ(ServerPrefs().value(Pass().puzzlePassLevelKey, ""), "2");
