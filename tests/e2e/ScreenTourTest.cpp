@@ -71,7 +71,9 @@
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
 #include "seasonevents/DayItemLogic.h"
+#include "home/MainPopManager.h"
 #include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
+#include "ui/IBaseViewCounter.h"
 #include "seasonevents/PuzzlePassBuyPermitViewLogic.h"
 #include "seasonevents/PuzzlePassHelpViewLogic.h"
 #include "seasonevents/PuzzlePassIconLogic.h"
@@ -1228,19 +1230,30 @@ TEST_F(ScreenTourTest, TheSeasonPass) {
   WriteHome(ReadHome("pass_home.json"));
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
-  TakeHomeQueue();
-  // A player past stage 15 who never saw the pass: the arrival started season 1 and its queue opens the
-  // pass, with the help on top for the first visit.
-  if (auto* help = WaitFor<PuzzlePassHelpViewLogic>(60 * 5)) {
-    Frames(30);
-    Visit("home-queue-puzzle-pass-help");
-    help->CloseViewAin();
-    Frames(30);
+  // The arrival's other pop-ups (visited by the other stops) close at once until the queue reaches the
+  // pass; a player past stage 15 who never saw it gets it with the help on top for the first visit.
+  for (int round = 0; round < 12 && !Showing<PuzzlePassViewLogic>(); ++round) {
+    Frames(60);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      Orv::BaseViewLogic* v = h.Get();
+      if (!v || v->IsClosed() || !v->isView || v == Showing<MainUIViewLogic>() || !dynamic_cast<Orv::IBaseViewCounter*>(v) ||
+          dynamic_cast<PuzzlePassViewLogic*>(v) || dynamic_cast<PuzzlePassHelpViewLogic*>(v))
+        continue;
+      v->CloseView();
+      break;
+    }
   }
-  if (auto* queued = Showing<PuzzlePassViewLogic>()) {
-    queued->CloseView();
-    Frames(30);
-  }
+  ASSERT_NE(Showing<PuzzlePassViewLogic>(), nullptr) << "the queue opens the pass";
+  auto* help = WaitFor<PuzzlePassHelpViewLogic>(60 * 5);
+  ASSERT_NE(help, nullptr) << "with its help, the first time";
+  Frames(30);
+  Visit("home-queue-puzzle-pass-help");
+  help->CloseViewAin();
+  Frames(30);
+  // The rest of the stop opens its screens itself.
+  MainPopManager::Instance().CanPop = false;
+  Showing<PuzzlePassViewLogic>()->CloseView();
+  Frames(30);
   PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
   pass.userPuzzlePassDataVO.isHadJudgePuzlePassView = true;
   pass.InitNewActivityData();

@@ -166,6 +166,15 @@ def firecracker(size):
     return im.resize((size, size), Image.LANCZOS)
 
 
+def red_point(size):
+    im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    s = size * 2
+    d.ellipse((0, 0, s - 1, s - 1), fill=(255, 255, 255, 255))
+    d.ellipse((5, 5, s - 6, s - 6), fill=(232, 69, 60, 255))
+    return im.resize((size, size), Image.LANCZOS)
+
+
 def close_badge(size):
     im = Image.new("RGBA", (size * 2, size * 2), (0, 0, 0, 0))
     d = ImageDraw.Draw(im)
@@ -222,6 +231,7 @@ def write_pictures():
         "ui_puzzlepass_check": signin.check(44),
         "ui_puzzlepass_eye": eye(36),
         "ui_puzzlepass_clock": clock(34),
+        "ui_puzzlepass_red_point": red_point(26),
         "ui_puzzlepass_btn_claim": shop.pill(120, 44, GREEN),
         "ui_puzzlepass_btn_buy": shop.pill(180, 72, GREEN),
         "ui_puzzlepass_btn_enter": shop.pill(180, 72, (70, 140, 230)),
@@ -346,8 +356,8 @@ def track(prefix, x, golden, p, target):
     ])
     content["children"][-2]["active"] = False  # the claim button shows when claimable
     lock_node = node(prefix + "LockNode", (0, 0), (190, 116), [img("ui_puzzlepass_lock_cover", "#FFFFFF8C")], active=False)
-    lock_icon = node(prefix + "LockIconAnim", (62, 30), (44, 44), [anim(["PuzzlePassLockShake_ani"], "PuzzlePassLockShake_ani")],
-                     [node(prefix + "LockIcon", (0, 0), (44, 44), [img("ui_puzzlepass_lock")])], active=False)
+    lock_icon = node(prefix + "LockIconAnim", (74, 42), (34, 34), [anim(["PuzzlePassLockShake_ani"], "PuzzlePassLockShake_ani")],
+                     [node(prefix + "LockIcon", (0, 0), (34, 34), [img("ui_puzzlepass_lock")])], active=False)
     return node(prefix + "Node", (x, 0), (190, 116), [anim(["PuzzlePassItemShow_ani", "PuzzlePassItemHide_ani"])], [
         content, lock_node,
         # the lock's tap area keeps clear of the preview button on the track's left corner
@@ -421,7 +431,7 @@ def award_item():
             "children": [
                 node("ItemRewardNode", (0, 0), (150, 64), None, [
                     node("ItemIcon", (-30, 0), (60, 60), [dict(img("common_gold_small_new"), fields={"sprite": "common_gold_small_new", "color": WHITE, "raycastTarget": False, "preserveAspect": True})]),
-                    node("ItemText", (36, -2), (76, 34), [txt(24, INK, 3)])]),
+                    node("ItemText", (36, -6), (76, 34), [txt(24, INK, 3)])]),
                 node("SpecialRewardNode", (0, 0), (120, 90), None, [
                     node("SpecialIconBg", (0, 0), (110, 86), [img(None, "#FFFFFF66")]),
                     node("SpecialIcon", (0, 4), (80, 80), [img(None)]),
@@ -618,8 +628,8 @@ def icon():
     pics = [node("passIcon%d" % p, (0, 8), (84, 84), [img("ui_puzzlepass%d_big_icon" % p if p != 1 else "icon_puzzle_1")],
                  active=p == 1) for p in (1, 2, 3)]
     children = [node("iconGroup", (0, 0), (96, 96), [anim(["PuzzlePassIcon_shouji_ani"])], pics + [
-                    node("starImage", (26, 28), (34, 34), [img("ui_puzzlepass1_level_bg")])]),
-                node("RedImage", (38, 38), (26, 26), [img(None, "#E8453CFF"), anim(["PuzzlePassIcon_red_ani"], "PuzzlePassIcon_red_ani")],
+                    node("starImage", (28, -12), (30, 30), [img("ui_puzzlepass1_level_bg")])]),
+                node("RedImage", (38, 38), (26, 26), [img("ui_puzzlepass_red_point"), anim(["PuzzlePassIcon_red_ani"], "PuzzlePassIcon_red_ani")],
                      active=False),
                 node("timeBg", (0, -44), (120, 30), [img("ui_piggy_time_bg")], [label("countDownTimeText", (0, 1), (114, 26), 18, WHITE)])]
     fields = {"BtnIcon": ref("", "AniButton"), "countDownTimeText": ref("timeBg/countDownTimeText", "Text"),
