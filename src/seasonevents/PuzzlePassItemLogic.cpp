@@ -22,7 +22,6 @@
 #include "town/TownSlotManager.h"
 #include "ui/BaseTableView.h"
 #include "ui/CurveMoveList.h"
-#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -44,11 +43,6 @@ struct PassTrack {
   engine::Handle<engine::Animation> lockAnim;
   engine::Handle<ProsperityAwardItemLogic>* cell;
 };
-
-void PassCellToast(const char* key) {
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(key), 2.0f), Orv::ViewManager::ViewLayer::POP);
-}
 
 void PassCellOpenChooser(int slot, int previewId, bool unlock) {
   auto data = std::make_shared<CosplayChoose_GardenActivity>();
@@ -282,7 +276,7 @@ void PuzzlePassItemLogic::OnClickLockTipBtn(bool golden) {
     a->Rewind();
     a->Play();
   }
-  PassCellToast(unlockTip ? "PuzzlePass_TapTip_Unlock" : "PuzzlePass_TapTip_Lock");
+  PuzzlePassViewLogic::ShowTip(unlockTip ? "PuzzlePass_TapTip_Unlock" : "PuzzlePass_TapTip_Lock");
 }
 
 void PuzzlePassItemLogic::OnCLickPreviewBtn(bool golden) {
@@ -319,3 +313,5 @@ void PuzzlePassItemLogic::OnSiblingIndex(int, const engine::EventData&) {
   if (!view) return;
   transform().SetSiblingIndex(view->GetCellItemSiblingIndex(itemShowLevel));
 }
+
+#undef YELVO_PASS_TRACK

@@ -45,11 +45,6 @@ void PassViewClip(const engine::Handle<engine::Animation>& h, const char* clip) 
   if (a && a->GetClip(clip)) a->Play(clip);
 }
 
-void PassViewToast(const std::string& key) {
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(key), 2.0f), Orv::ViewManager::ViewLayer::POP);
-}
-
 void PassViewMask(bool on) { Orv::ViewManager::Instance().SetTouchMaskVisible(on); }
 
 }  // namespace
@@ -162,6 +157,8 @@ void PuzzlePassViewLogic::AutoPopHelpView() {
   UserPuzzlePassDataVO& record = puzzlePassModel->userPuzzlePassDataVO;
   if (record.isHadJudgePuzlePassView) return;
   OnClickHelpBtn();
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* help = dynamic_cast<PuzzlePassHelpViewLogic*>(h.Get())) autoHelp_ = help;
   record.isHadJudgePuzlePassView = true;
   puzzlePassModel->SaveUserData();
 }
@@ -375,9 +372,14 @@ void PuzzlePassViewLogic::OnClickEnterLevelBtn() {
   CloseViewAin();
 }
 
-void PuzzlePassViewLogic::OnClickCurLevelBtn() { PassViewToast("PuzzlePass_ExpTips"); }
+void PuzzlePassViewLogic::OnClickCurLevelBtn() { ShowTip("PuzzlePass_ExpTips"); }
 
-void PuzzlePassViewLogic::NoNetWordTips() { PassViewToast("NO_NETWORK_TIPS"); }
+void PuzzlePassViewLogic::NoNetWordTips() { ShowTip("NO_NETWORK_TIPS"); }
+
+void PuzzlePassViewLogic::ShowTip(const std::string& key) {
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+      std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey(key), 2.0f), Orv::ViewManager::ViewLayer::POP);
+}
 
 // ---------------------------------------------------------------- animations and exit
 
@@ -400,6 +402,8 @@ void PuzzlePassViewLogic::ExitAnimation(engine::Action onComplete) {
 void PuzzlePassViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }
 
 void PuzzlePassViewLogic::OnExit() {
+  // The help this view opened by itself explains a screen that is gone.
+  if (Orv::BaseViewLogic* help = autoHelp_.Get(); help && !help->IsClosed()) help->CloseView();
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());
   RemoveEventListener(UserEventType::UPDATE_TIMER);

@@ -87,6 +87,8 @@ class PuzzlePassViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void OnClickEnterLevelBtn();
   void OnClickCurLevelBtn();
   static void NoNetWordTips();
+  // A two-second toast of a UI text on POP (the cells' lock taps use it too).
+  static void ShowTip(const std::string& key);
 
   // ---- steps, public for the tests
   void UpdateCountDown();
@@ -121,5 +123,6 @@ class PuzzlePassViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void OnUpdateTimer(int tag, const engine::EventData& data);
 
   bool topLevelShown_ = false;
+  engine::Handle<Orv::BaseViewLogic> autoHelp_;
   bool bigRewardSwapping_ = false;
 };

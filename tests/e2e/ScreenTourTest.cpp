@@ -359,6 +359,16 @@ class ScreenTourTest : public TownRunTestFixture {
         ASSERT_TRUE(TapNamed(ice->gameObject(), "CloseBtn", 60));
         continue;
       }
+      // A player past stage 15 who never opened the season pass is shown it, with its help on top (both
+      // visited by the season pass's stop).
+      if (auto* help = Showing<PuzzlePassHelpViewLogic>()) {
+        ASSERT_TRUE(TapNamed(help->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      if (auto* pass = Showing<PuzzlePassViewLogic>()) {
+        ASSERT_TRUE(TapNamed(pass->gameObject(), "CloseBtn", 90));
+        continue;
+      }
       // A player short of gems or coins is offered a strategy gift (the gift groups switch it on).
       if (auto* strategy = Showing<CommonStrategyGiftViewLogic>()) {
         if (!queueSeen_.count("strategy-gift")) Visit("home-queue-strategy-gift");
