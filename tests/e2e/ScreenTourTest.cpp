@@ -78,6 +78,16 @@
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
 #include "seasonevents/DayItemLogic.h"
+#include "home/MainPopManager.h"
+#include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
+#include "ui/IBaseViewCounter.h"
+#include "seasonevents/PuzzlePassBuyPermitViewLogic.h"
+#include "seasonevents/PuzzlePassHelpViewLogic.h"
+#include "seasonevents/PuzzlePassIconLogic.h"
+#include "seasonevents/PuzzlePassItemLogic.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "seasonevents/PuzzlePassViewLogic.h"
+#include "shop/ProductModel.h"
 #include "seasonevents/SignInModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
@@ -461,6 +471,16 @@ class ScreenTourTest : public TownRunTestFixture {
         if (!queueSeen_.count("ice-gift")) Visit("home-queue-ice-gift");
         queueSeen_.insert("ice-gift");
         ASSERT_TRUE(TapNamed(ice->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      // A player past stage 15 who never opened the season pass is shown it, with its help on top (both
+      // visited by the season pass's stop).
+      if (auto* help = Showing<PuzzlePassHelpViewLogic>()) {
+        ASSERT_TRUE(TapNamed(help->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      if (auto* pass = Showing<PuzzlePassViewLogic>()) {
+        ASSERT_TRUE(TapNamed(pass->gameObject(), "CloseBtn", 90));
         continue;
       }
       // A player short of gems or coins is offered a strategy gift (the gift groups switch it on).
@@ -1400,6 +1420,125 @@ TEST_F(ScreenTourTest, TheMonthCards) {
     EXPECT_GT(claim.g, claim.b + 20) << "the page's claim button";
     const engine::Color32 plain = PixelOf(*frame, *signIn->receive.Get(), 0, -30);
     EXPECT_GT(plain.g, plain.r + 40) << "the sign-in's own claim button above the banner";
+  }
+}
+
+// The season pass of a player past stage 15 in season 1 at level 3 (level 1's free coins claimed): the
+// home icon, the pass view of each season's layout, both buy pop-ups, the golden pass after its purchase and
+// the help; the claim, the golden button and the buy buttons are checked at known pixels.
+TEST_F(ScreenTourTest, TheSeasonPass) {
+  WriteHome(ReadHome("pass_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  // The arrival's other pop-ups (visited by the other stops) close at once until the queue reaches the
+  // pass; a player past stage 15 who never saw it gets it with the help on top for the first visit.
+  for (int round = 0; round < 12 && !Showing<PuzzlePassViewLogic>(); ++round) {
+    Frames(60);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      Orv::BaseViewLogic* v = h.Get();
+      if (!v || v->IsClosed() || !v->isView || v == Showing<MainUIViewLogic>() || !dynamic_cast<Orv::IBaseViewCounter*>(v) ||
+          dynamic_cast<PuzzlePassViewLogic*>(v) || dynamic_cast<PuzzlePassHelpViewLogic*>(v))
+        continue;
+      v->CloseView();
+      break;
+    }
+  }
+  ASSERT_NE(Showing<PuzzlePassViewLogic>(), nullptr) << "the queue opens the pass";
+  auto* help = WaitFor<PuzzlePassHelpViewLogic>(60 * 5);
+  ASSERT_NE(help, nullptr) << "with its help, the first time";
+  Frames(30);
+  Visit("home-queue-puzzle-pass-help");
+  help->CloseViewAin();
+  Frames(30);
+  // The rest of the stop opens its screens itself.
+  MainPopManager::Instance().CanPop = false;
+  Showing<PuzzlePassViewLogic>()->CloseView();
+  Frames(30);
+  PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
+  pass.userPuzzlePassDataVO.isHadJudgePuzlePassView = true;
+  pass.InitNewActivityData();
+  ASSERT_EQ(pass.GetStatus(), ActivityStatus::PLAYING);
+  pass.ChangePuzzlePassLevel(3);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1013, 20, EItemChgReason::None, false);
+  pass.SetSurplusCollectItemNum();
+  pass.GetPuzzlePassVOList()[0]->freeRewardClaimStatus = 1;
+  pass.SetRewardGetStatus(0, false);
+  home->UpdateMainUIButton(MainUIButtonType::PuzzlePassIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::PuzzlePassIcon_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the season runs";
+  Visit("home-puzzle-pass-icon");
+
+  pass.ShowPuzzlePassView();
+  Frames(90);
+  PuzzlePassViewLogic* view = Showing<PuzzlePassViewLogic>();
+  ASSERT_NE(view, nullptr);
+  view->TableView->scrollToCellByIndex(0, {0, 0});
+  Frames(10);
+  Visit("puzzle-pass");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    PuzzlePassItemLogic* two = nullptr;
+    for (PuzzlePassItemLogic* c : view->ListCells())
+      if (c->itemShowLevel == 2) two = c;
+    ASSERT_NE(two, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, two->freeClaimBtnNode->transform(), 0, -10);
+    EXPECT_GT(claim.g, claim.r + 40) << "level 2's green claim button";
+    const engine::Color32 golden = PixelOf(*frame, *view->GetPassBtn.Get(), 60, -14);
+    EXPECT_GT(golden.r, golden.b + 60) << "the golden pass button";
+    const engine::Color32 buy = PixelOf(*frame, view->BuyOneLevelText->transform(), 0, -24);
+    EXPECT_GT(buy.g, buy.r + 40) << "the green buy-level button";
+  }
+
+  view->OnClickBuyLevelBtn(1);
+  Frames(60);
+  ASSERT_NE(Showing<PuzzlePassBuyLevelViewLogic>(), nullptr);
+  Visit("puzzle-pass-buy-level");
+  Showing<PuzzlePassBuyLevelViewLogic>()->CloseViewAin();
+  Frames(30);
+  view->OnClickBuyLevelBtn(2);
+  Frames(60);
+  ASSERT_NE(Showing<PuzzlePassBuyLevelViewLogic>(), nullptr);
+  Visit("puzzle-pass-buy-all-levels");
+  Showing<PuzzlePassBuyLevelViewLogic>()->CloseViewAin();
+  Frames(30);
+
+  view->OnClickBuyPermitBtn();
+  Frames(60);
+  PuzzlePassBuyPermitViewLogic* permit = Showing<PuzzlePassBuyPermitViewLogic>();
+  ASSERT_NE(permit, nullptr);
+  Visit("puzzle-pass-golden");
+  pass.userPuzzlePassDataVO.getPermit = 1;
+  permit->OnPurchaseComplete();
+  Frames(60);
+  Visit("puzzle-pass-golden-bought");
+  permit->CloseViewAin();
+  Frames(30);
+  view->TableView->scrollToCellByIndex(0, {0, 0});
+  Frames(10);
+  Visit("puzzle-pass-with-golden-pass");
+
+  view->OnClickHelpBtn();
+  Frames(60);
+  ASSERT_NE(Showing<PuzzlePassHelpViewLogic>(), nullptr);
+  Visit("puzzle-pass-help");
+  Showing<PuzzlePassHelpViewLogic>()->CloseViewAin();
+  Frames(30);
+  view->CloseView();
+  Frames(30);
+
+  for (int season : {2, 3}) {
+    pass.userPuzzlePassDataVO.puzzlePassID = season;
+    pass.updateRewardStatus = false;
+    pass.ShowPuzzlePassView();
+    Frames(90);
+    PuzzlePassViewLogic* other = Showing<PuzzlePassViewLogic>();
+    ASSERT_NE(other, nullptr);
+    Visit("puzzle-pass-" + std::to_string(season));
+    other->CloseView();
+    Frames(30);
   }
 }
 

@@ -147,6 +147,22 @@ TEST_F(PuzzlePassModelTest, ANewSeasonWritesItsServerItemsQueuesThePassOnceAndSa
   EXPECT_EQ(Record().endTime, kT0 + 7 * 86400);
 }
 
+TEST_F(PuzzlePassModelTest, ARunningSeasonWritesItsLostServerItemsAgainSoTheNextSeasonFollows) {
+  Start();
+  // A restore of older server prefs: the start and config items are gone while the season runs.
+  SetServer(Pass().puzzlePassStartTimeKey, "");
+  SetServer(Pass().puzzlePassConfigKey, "");
+  SetNow(kT0 + 3600);
+  Pass().OpenPuzzlePassActivityLogic();
+  EXPECT_EQ(Server(Pass().puzzlePassStartTimeKey), "1;" + std::to_string(kT0)) << "the season's own start, not now";
+  EXPECT_EQ(Server(Pass().puzzlePassConfigKey), "x;1;1013;10;7");
+  EXPECT_EQ(Record().startTime, kT0);
+  SetNow(kT0 + 7 * 86400);
+  EXPECT_EQ(Pass().GetStatus(), ActivityStatus::END);
+  Pass().OpenPuzzlePassActivityLogic();
+  EXPECT_EQ(Record().puzzlePassID, 2) << "the next season follows the lost one";
+}
+
 TEST_F(PuzzlePassModelTest, TheGatesKeepTheSeasonClosed) {
   Models().gameDataModel->gameDataVO->stage = 2;
   Pass().OpenPuzzlePassActivityLogic();
