@@ -251,7 +251,7 @@ ChallengeNewRewardLogic* ChallengeLevelNewViewLogic::RewardWidgetOf(const IChall
 }
 
 void ChallengeLevelNewViewLogic::AddStarReward() {
-  if (!challengeLevelModel) return;
+  if (!challengeLevelModel || collecting) return;
   // A claimable reward that cannot be shown or paid is put aside with a data error, so it neither
   // stalls the chain nor leaves the map's taps dead for the visit.
   for (;;) {
@@ -269,12 +269,14 @@ void ChallengeLevelNewViewLogic::AddStarReward() {
       continue;
     }
     isPlayAnim = true;
+    collecting = r;
     widget->PlayFlyAnimation(r, engine::Action::Owned(this, "ChallengeLevelNewView.Collected", [this, r] { FinishReward(r); }));
     return;
   }
 }
 
 void ChallengeLevelNewViewLogic::FinishReward(const IChallengeRewardVO* r) {
+  collecting = nullptr;
   ChallengeLevelModel& m = *challengeLevelModel;
   std::vector<ItemVO> paid;
   const ItemRewardVO* skin = nullptr;

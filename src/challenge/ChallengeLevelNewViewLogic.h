@@ -75,6 +75,9 @@ class ChallengeLevelNewViewLogic : public Orv::BaseViewLogic,
   bool isPlayRefreshAnim = false;
   float startDragY = 0;
   std::unique_ptr<ChallengeMapSideIcons> sideIcons;
+  // A reward is on its way to its view: a second pass (two views closing at once) waits for it rather
+  // than paying the same reward twice.
+  const IChallengeRewardVO* collecting = nullptr;
 
   ChallengeLevelNewViewLogic();
   ~ChallengeLevelNewViewLogic() override;

@@ -285,7 +285,7 @@ def clips():
                                                     scale_curves([(0, 0), (0.2, 1.3), (0.3, 1)])),
         "ChallengeLevelNewItem_OpenBox_ani": clip("ChallengeLevelNewItem_OpenBox_ani", 1.0,
                                                   scale_curves([(0, 1), (0.2, 1.25), (0.4, 0.95), (0.6, 1.15), (1.0, 1)])),
-        "Effect_UI_Unlock3_ani": clip("Effect_UI_Unlock3_ani", 0.6, scale_curves([(0, 1), (0.3, 1.4), (0.6, 0)])),
+        "Effect_UI_Unlock3_ani": clip("Effect_UI_Unlock3_ani", 0.3, scale_curves([(0, 1), (0.15, 1.4), (0.3, 0)])),
     }
 
 
