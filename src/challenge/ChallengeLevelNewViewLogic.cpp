@@ -34,6 +34,7 @@
 #include "home/CosplayRewardViewLogic.h"
 #include "home/MainPopEventData.h"
 #include "home/MainPopManager.h"
+#include "home/MainUIViewLogic.h"
 #include "home/TopUIViewCloseData.h"
 #include "home/TopUIViewLogic.h"
 #include "player/CsvDataCached.h"
@@ -97,6 +98,9 @@ void ChallengeLevelNewViewLogic::OnEnter() {
   challengeLevelModel->NewStepUnlock = false;
   challengeLevelModel->ChallengeAnalytic(0, 1);
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::EmptySubList), false);
+  // The home screen is hidden while the map is open; the map carries its own icons.
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* home = dynamic_cast<MainUIViewLogic*>(h.Get())) home->SetViewVisible(false);
   AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnItemChange));
   AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPushSubChange));
   AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPopSubChange));
@@ -318,8 +322,8 @@ void ChallengeLevelNewViewLogic::FinishReward(const IChallengeRewardVO* r) {
       TownSlotManager::Instance().CreateSlotSimpleCmd(skin->id, skin->itemValue, SlotAtionCmd::Slot_CosplayStatic);
     auto data = std::make_shared<ChallengeSlotLockViewData>();
     data->itemRewardList = r->RewardList();
-    data->Text = LocalizedLang::GetUIValueByKey("challenge_reward_tips",
-                                                {engine::NumberFormat::ToString(tasks ? tasks->GetTaskDayById(r->task_day) : 0)});
+    data->Text = engine::Strings::Replace(LocalizedLang::GetUIValueByKey("challenge_reward_tips"), "{0}",
+                                          engine::NumberFormat::ToString(tasks ? tasks->GetTaskDayById(r->task_day) : 0));
     data->Callback = engine::Action::Owned(this, "ChallengeLevelNewView.Refresh", [this] { RefreshRewards(); });
     views.ShowView<ChallengeSlotLockViewLogic>(data, Layer::POP, false);
   }
@@ -598,6 +602,8 @@ void ChallengeLevelNewViewLogic::OnExit() {
   for (auto tag : {UserEventType::ITEM_UPDATE, UserEventType::MAIN_PUSH_SUB_UPDATE, UserEventType::MAIN_POP_SUB_UPDATE,
                    UserEventType::CHALLENGE_CLOSE_VIEW})
     RemoveEventListener(tag);
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* home = dynamic_cast<MainUIViewLogic*>(h.Get())) home->SetViewVisible(true);
   for (engine::GameObject* g : {giftTipView.Get() ? &giftTipView->gameObject() : nullptr, LightEffectGo.Get(), BirdEffectGo.Get()})
     if (g) engine::Destroy(g);
   ClearRightButton();

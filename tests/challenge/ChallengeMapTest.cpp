@@ -542,8 +542,7 @@ TEST_F(ChallengeMapTest, AfterABoxTheNextPageOpensOrTheLockPopUpSaysWhenItWill) 
     auto* lock = Find<ChallengeLockViewLogic>();
     EXPECT_EQ(lock != nullptr, !unlocked);
     if (lock) {
-      EXPECT_EQ(TextOf(lock->TipsText),
-                LocalizedLang::GetUIValueByKey("challenge_step_unlock", {std::to_string(Model().GetStepOpenLv(2))}));
+      EXPECT_EQ(TextOf(lock->TipsText), "The next chapter opens at level " + std::to_string(Model().GetStepOpenLv(2)) + ".");
       EventCounter close(static_cast<int>(UserEventType::CHALLENGE_CLOSE_VIEW));
       Step(10);
       lock->OnClickGo();
@@ -571,6 +570,7 @@ TEST_F(ChallengeMapTest, ASkinWhoseTownTaskIsOpenWaitsInItsSlotAndTheChainGoesOn
   EXPECT_EQ(Model().GetRewardState(3), 2);
   auto* wait = Find<ChallengeSlotLockViewLogic>();
   ASSERT_NE(wait, nullptr);
+  EXPECT_EQ(wait->Data->Text.find("{0}"), std::string::npos) << wait->Data->Text;
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
   EXPECT_FALSE(map->isPlayAnim);
   EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(3, 2)) << "the skin is given to its slot";

@@ -40,9 +40,10 @@ node, label, img, ref, grey = shop.node, shop.label, offer.img, offer.ref, offer
 
 # The page's path from bottom to top: ten icons, the wood box after the fifth and the red box after the
 # tenth; the points sit half way between neighbours (point 4 before and point 5 after the wood box).
-ICONS = [(-150, -350), (40, -300), (185, -215), (25, -140), (-165, -70),
-         (120, 70), (205, 160), (30, 215), (-160, 270), (-40, 350)]
-WOOD, RED = (-30, 0), (150, 400)
+ICONS = [(-155, -345), (-10, -330), (120, -290), (150, -150), (0, -120),
+         (-170, 70), (-30, 110), (120, 90), (110, 235), (-40, 270)]
+WOOD, RED = (-150, -60), (-160, 300)
+PAGE_Y = -10  # the page's offset in the map
 
 
 def path_points():
@@ -197,28 +198,29 @@ def map_background(w, h, seed):
         c = tuple(int(top[i] + (bottom[i] - top[i]) * k) for i in range(3))
         d.line([(0, y), (w, y)], fill=c + (255,))
     stops = ICONS[:5] + [WOOD] + ICONS[5:] + [RED]
-    pts = [(w / 2 + x, h / 2 - y) for x, y in stops]
-    d.line(pts, fill=(226, 200, 150, 255), width=46, joint="curve")
-    d.line(pts, fill=(240, 222, 180, 255), width=34, joint="curve")
+    k = w / 640
+    pts = [(w / 2 + x * k, h / 2 - (y + PAGE_Y) * h / 1136) for x, y in stops]
+    d.line(pts, fill=(226, 200, 150, 255), width=int(46 * k), joint="curve")
+    d.line(pts, fill=(240, 222, 180, 255), width=int(34 * k), joint="curve")
 
     def near_trail(x, y):
-        return any(math.hypot(x - px, y - py) < 95 for px, py in pts)
+        return any(math.hypot(x - px, y - py) < 95 * k for px, py in pts)
 
     for _ in range(26):
-        x, y = rng.randrange(20, w - 20), rng.randrange(int(h * .22), h - 40)
+        x, y = rng.randrange(int(20 * k), w - int(20 * k)), rng.randrange(int(h * .22), h - int(40 * k))
         if not near_trail(x, y):
-            tree(d, x, y, rng.randrange(22, 40), rng)
+            tree(d, x, y, rng.randrange(22, 40) * k, rng)
     for _ in range(90):
         x, y = rng.randrange(0, w), rng.randrange(int(h * .2), h)
         if near_trail(x, y):
             continue
         c = rng.choice([(255, 120, 140), (255, 230, 110), (255, 255, 255), (190, 140, 240)])
-        r = rng.randrange(3, 6)
+        r = max(1, int(rng.randrange(3, 6) * k))
         d.ellipse((x - r, y - r, x + r, y + r), fill=c + (255,))
     for _ in range(3):
-        x, y = rng.randrange(60, w - 60), rng.randrange(30, int(h * .12))
-        for k in range(4):
-            d.ellipse((x - 40 + k * 22, y - 14 - (k % 2) * 10, x + k * 22, y + 14), fill=(255, 255, 255, 230))
+        x, y = rng.randrange(int(60 * k), w - int(60 * k)), rng.randrange(int(30 * k), int(h * .12))
+        for j in range(4):
+            d.ellipse((x + (j * 22 - 40) * k, y - (14 + (j % 2) * 10) * k, x + j * 22 * k, y + 14 * k), fill=(255, 255, 255, 230))
     return im
 
 
@@ -232,7 +234,7 @@ def write_pictures(seed):
     wood, wood_dark, wood_band = (196, 132, 70), (130, 80, 40), (236, 196, 90)
     red, red_dark, red_band = (224, 72, 64), (150, 36, 36), (255, 214, 90)
     pics = {
-        "ui_challenge_map_bg": map_background(640, 1136, seed),
+        "ui_challenge_map_bg": map_background(320, 568, seed),  # drawn at half size, stretched over the map
         "ui_challenge_doing": disc(112, blue, blue_dark),
         "ui_challenge_complete": disc(112, green, green_dark),
         "ui_challenge_lock": disc(112, grey, grey_dark),
@@ -409,7 +411,7 @@ def page():
               "RedRewardLogic": ref("LevelItem/RedBox", "ChallengeNewRewardLogic"),
               "IconViewLogics": [ref("LevelItem/Icon%d" % i, "ChallengeNewIconViewLogic") for i in range(10)],
               "PathPointLogics": [ref("LevelItem/Point%d" % i, "ChallengePathPointLogic") for i in range(len(pts))]}
-    return node("LevelItem", (0, -10), (640, 900), [{"type": "ChallengeLevelNewItemViewLogic", "fields": fields}], children)
+    return node("LevelItem", (0, PAGE_Y), (640, 900), [{"type": "ChallengeLevelNewItemViewLogic", "fields": fields}], children)
 
 
 def level_new_view():
@@ -418,7 +420,7 @@ def level_new_view():
     column = {"type": "VerticalLayoutGroup", "fields": {"spacing": 6, "childAlignment": 1, "childControlWidth": False,
                                                          "childControlHeight": False, "childForceExpandWidth": False,
                                                          "childForceExpandHeight": False}}
-    slider = node("RewardSliderAnim", (20, -22), (360, 34), [img("ui_challenge_bar_bg"),
+    slider = node("RewardSliderAnim", (0, -25), (320, 34), [img("ui_challenge_bar_bg"),
                                                              {"type": "Slider", "fields": {"fillRect": ref("RewardNodeGo/RewardSliderAnim/Fill"),
                                                                                           "interactable": False, "transition": 0, "value": 0}},
                                                              {"type": "SliderAnimation", "fields": {}}], [
@@ -427,7 +429,7 @@ def level_new_view():
     ])
     slider["children"][0]["rect"]["anchorMax"] = [0, 1]
     fields = {
-        "isFullScene": True,
+        "isFullScene": False,
         "LevelItem": ref("LevelItem"), "SliderEffect": ref("RewardNodeGo/RewardSliderAnim/SliderEffect"),
         "RewardParent": ref("RewardParent"), "EffectParent": ref("EffectParent"), "ControlPoint": ref("ControlPoint"),
         "RightLayouParent": ref("RightLayouParent"), "TopArrowGo": ref("TopArrowGo"), "BottomArrowGo": ref("BottomArrowGo"),
@@ -439,26 +441,27 @@ def level_new_view():
         "RewardNodeAnim": ref("RewardNodeGo", "Animation"),
         "CurrentRewardLogic": ref("RewardNodeGo/CurrentReward", "ChallengeNewRewardLogic"),
     }
-    current = reward_widget("CurrentReward", "RewardNodeGo/CurrentReward", (225, 0), (84, 84), "ui_challenge_reward_gift",
-                            [label("RewardText", (0, -44), (80, 30), 24, WHITE)])
+    current = reward_widget("CurrentReward", "RewardNodeGo/CurrentReward", (215, 8), (84, 84), "ui_challenge_reward_gift",
+                            [node("RewardTextBg", (0, -36), (70, 26), [img("ui_challenge_icon_text_bg")]),
+                             label("RewardText", (0, -36), (66, 24), 20, WHITE)])
     return {"name": "ChallengeLevelNewView", "layer": "UI", "components": [
         img("ui_challenge_map_bg", raycast=True), {"type": LOGIC, "fields": fields}], "children": [
         node("EffectParent", (0, 420), (10, 10)),
         page(),
         node("ControlPoint", (0, 0), (10, 10)),
-        node("TitleNode", (0, -150), (360, 80), [img("ui_challenge_title_bar"), home_anim()], [
+        node("TitleNode", (0, -130), (360, 80), [img("ui_challenge_title_bar"), home_anim()], [
             label("TitleText", (0, 3), (330, 60), 36, WHITE)], anchor=top),
-        node("HelpNode", (-270, -150), (64, 64), [home_anim()], [
+        node("HelpNode", (-270, -130), (64, 64), [home_anim()], [
             btn("HelpButton", (0, 0), (64, 64), "ui_challenge_help_btn", "OnHelpClick")], anchor=top),
         node("ChapterGo", (-235, 120), (130, 56), [img("ui_challenge_icon_text_bg")], [
             label("ChapterText", (0, 1), (120, 50), 30, WHITE)], anchor=bottom),
-        btn("TopArrowGo", (-255, -260), (72, 72), "ui_challenge_arrow_up", "OnNextClick", target="")
-        | {"rect": shop.rect((-255, -260), (72, 72), top)},
-        btn("BottomArrowGo", (-255, 200), (72, 72), "ui_challenge_arrow_down", "OnPreviousClick")
-        | {"rect": shop.rect((-255, 200), (72, 72), bottom)},
+        btn("TopArrowGo", (-270, -230), (72, 72), "ui_challenge_arrow_up", "OnNextClick")
+        | {"rect": shop.rect((-270, -230), (72, 72), top)},
+        btn("BottomArrowGo", (-270, 200), (72, 72), "ui_challenge_arrow_down", "OnPreviousClick")
+        | {"rect": shop.rect((-270, 200), (72, 72), bottom)},
         node("RewardNodeGo", (40, 70), (520, 110), [img("ui_challenge_node_bg"), home_anim()], [
-            node("StarIcon", (-215, 0), (40, 40), [img("ui_challenge_star_small")]),
-            label("CurrentStar", (-170, 0), (60, 40), 30, INK),
+            node("StarIcon", (-205, 20), (40, 40), [img("ui_challenge_star_small")]),
+            label("CurrentStar", (-150, 20), (70, 40), 30, INK, 3),
             slider,
             current,
         ], anchor=bottom),
