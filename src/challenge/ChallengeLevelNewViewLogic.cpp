@@ -57,7 +57,7 @@
 
 namespace {
 
-using Layer = Orv::ViewManager::ViewLayer;
+using MapLayer = Orv::ViewManager::ViewLayer;
 constexpr int kMapCoin = 1001, kMapTicket = 1017;
 constexpr int kVideoDoubleScene = 28;
 
@@ -70,7 +70,7 @@ void MapShift(const engine::Handle<engine::GameObject>& go, float dy) {
 }
 
 void MapToast(const std::string& text) {
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(text, 2.0f), Layer::POP,
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(text, 2.0f), MapLayer::POP,
                                                             false);
 }
 
@@ -313,7 +313,7 @@ void ChallengeLevelNewViewLogic::FinishReward(const IChallengeRewardVO* r) {
       data->checkVideoDouble = true;
       data->callBack = engine::Action::Owned(this, "ChallengeLevelNewView.NextPage", [this] { ToMoveNextPage(); });
     }
-    views.ShowView<CommonReceiveRewardsViewLogic>(data, Layer::NORMAL, false);
+    views.ShowView<CommonReceiveRewardsViewLogic>(data, MapLayer::NORMAL, false);
   } else {
     if (CosplayDataModel* cosplay = ObjectManager::GetInstance().cosplayDataModel.get())
       cosplay->SaveCosplaySlot(skin->id, skin->itemValue, false);
@@ -325,7 +325,7 @@ void ChallengeLevelNewViewLogic::FinishReward(const IChallengeRewardVO* r) {
     data->Text = engine::Strings::Replace(LocalizedLang::GetUIValueByKey("challenge_reward_tips"), "{0}",
                                           engine::NumberFormat::ToString(tasks ? tasks->GetTaskDayById(r->task_day) : 0));
     data->Callback = engine::Action::Owned(this, "ChallengeLevelNewView.Refresh", [this] { RefreshRewards(); });
-    views.ShowView<ChallengeSlotLockViewLogic>(data, Layer::POP, false);
+    views.ShowView<ChallengeSlotLockViewLogic>(data, MapLayer::POP, false);
   }
   isPlayAnim = false;
 }
@@ -345,7 +345,7 @@ void ChallengeLevelNewViewLogic::ToMoveNextPage() {
   auto data = std::make_shared<ChallengeLockViewData>();
   data->tipText = LocalizedLang::GetUIValueByKey(
       "challenge_step_unlock", {engine::NumberFormat::ToString(challengeLevelModel->GetStepOpenLv(currentPage + 1))});
-  Orv::ViewManager::Instance().ShowView<ChallengeLockViewLogic>(data, Layer::POP, false);
+  Orv::ViewManager::Instance().ShowView<ChallengeLockViewLogic>(data, MapLayer::POP, false);
 }
 
 // ---- pages
@@ -420,9 +420,9 @@ void ChallengeLevelNewViewLogic::OnItemClickCallBack(const std::shared_ptr<GameC
     buy->SureCallback = engine::Action::Forever([self, row] {
       if (ChallengeLevelNewViewLogic* m = self.Get()) m->SpendAndEnter(row);
     }, "ChallengeLevelNewView.BoughtAndEnter");
-    Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, Layer::NORMAL, true);
+    Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, MapLayer::NORMAL, true);
   }, "ChallengeLevelNewView.Enter");
-  Orv::ViewManager::Instance().ShowView<EnterChallengeAlertViewLogic>(data, Layer::POP, true);
+  Orv::ViewManager::Instance().ShowView<EnterChallengeAlertViewLogic>(data, MapLayer::POP, true);
 }
 
 bool ChallengeLevelNewViewLogic::SpendAndEnter(const std::shared_ptr<GameCsvData>& row) {
@@ -458,7 +458,7 @@ void ChallengeLevelNewViewLogic::OnRewardItemClick(const IChallengeRewardVO* rew
     pos.y -= 0.2f;
     auto data = std::make_shared<CosplayRewardViewData>(list, pos, true);
     data->autoClose = kBubbleSeconds;
-    Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, Layer::POP, true);
+    Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, MapLayer::POP, true);
     return;
   }
   if (challengeLevelModel->GetRewardState(reward->id) == 2) return;
@@ -490,15 +490,15 @@ void ChallengeLevelNewViewLogic::OnTicketClick() {
   auto buy = std::make_shared<ChallengeTicketBuyViewData>();
   buy->BuyCost = challengeLevelModel ? challengeLevelModel->coin_cost : 0;
   buy->SureCallback = engine::Action::Forever([] {}, "ChallengeLevelNewView.TicketBought");
-  Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, Layer::NORMAL, true);
+  Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, MapLayer::NORMAL, true);
 }
 
 void ChallengeLevelNewViewLogic::OnCoinClick() {
-  Orv::ViewManager::Instance().ShowView<ShopViewLogic>(nullptr, Layer::NORMAL, false);
+  Orv::ViewManager::Instance().ShowView<ShopViewLogic>(nullptr, MapLayer::NORMAL, false);
 }
 
 void ChallengeLevelNewViewLogic::OnHelpClick() {
-  Orv::ViewManager::Instance().ShowView<ChallengeHelpViewLogic>(nullptr, Layer::POP, true);
+  Orv::ViewManager::Instance().ShowView<ChallengeHelpViewLogic>(nullptr, MapLayer::POP, true);
 }
 
 void ChallengeLevelNewViewLogic::Update() {
