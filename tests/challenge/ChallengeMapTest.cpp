@@ -190,7 +190,9 @@ TEST_F(ChallengeMapTest, IconLooksFollowStateAndHardnessWithTheirMedalLayouts) {
     EXPECT_EQ(Shown(icon.LevelNDoingText), c.doing);
     EXPECT_EQ(Shown(icon.LevelNCompleteText), c.normalDone);
     EXPECT_EQ(Shown(icon.LevelHCompleteText), c.hardDone);
-    if (!c.lock) EXPECT_EQ(Shown(icon.StarIcon4), c.fourth);
+    if (!c.lock) {
+      EXPECT_EQ(Shown(icon.StarIcon4), c.fourth);
+    }
     EXPECT_EQ(TextOf(icon.LevelNDoingText), std::to_string(c.icon + 1));
   }
   EXPECT_EQ(Medals(Icon(*map, 0)), 2);
@@ -346,14 +348,19 @@ TEST_F(ChallengeMapTest, EachPageShowsOnlyItsOwnStepBoxes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
-    if (c.page == 2) map->OnPreviousClick(); else map->OnNextClick();
+    if (c.page == 2)
+      map->OnPreviousClick();
+    else
+      map->OnNextClick();
     Fine(0.7f);
     ASSERT_EQ(map->currentPage, c.page);
     EXPECT_EQ(page.woodBoxRewardVo, c.wood);
     EXPECT_EQ(page.redBoxRewardVo, c.red);
     EXPECT_EQ(SpriteOf(page.woodBox), c.woodSprite);
     EXPECT_EQ(Shown(page.RedRewardLogic), c.red != nullptr);
-    if (c.red) EXPECT_EQ(SpriteOf(page.redBox), c.redSprite);
+    if (c.red) {
+      EXPECT_EQ(SpriteOf(page.redBox), c.redSprite);
+    }
   }
 }
 
