@@ -560,10 +560,10 @@ void ChallengeLevelModel::OpenChallengeView(bool hasloading) {
 void ChallengeLevelModel::EnterChosenMap() {
   if (ChallengeIsOpen) return;
   requestedMap = pendingMap_;
+  // The version-1 map has no view yet: its choice is only recorded and the scene is left as it is.
+  if (requestedMap != "ChallengeLevelNewViewLogic") return;
   GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
-  Orv::ViewManager& views = Orv::ViewManager::Instance();
-  if (requestedMap == "ChallengeLevelNewViewLogic")
-    views.ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
+  Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
 }
 
 void ChallengeLevelModel::AutoOpenChallengeView() {
