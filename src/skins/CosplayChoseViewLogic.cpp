@@ -25,6 +25,7 @@
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
@@ -122,13 +123,13 @@ void CosplayChoseViewData::ChallengeSceneHandle() {
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   engine::GameObject* background = views.LayerHost(Orv::ViewManager::ViewLayer::BACKGROUND);
   if (!background) return;
-  ChallengeLevelModel* challenge = ChooserModels().challengeLevelModel.get();
-  // The challenge map of the running version; the chooser takes the screen and the map comes back after.
-  const std::string mapName = challenge && challenge->challengeLevelVo.challengeVersion == 2 ? "ChallengeLevelNewView"
-                                                                                               : "ChallengeLevelView";
+  // The open challenge map; the chooser takes the screen and the map comes back after. The version-1
+  // map is still found by its layout's name.
   engine::GameObject* map = nullptr;
+  for (const auto& h : views.GetViewLogicList())
+    if (auto* v2 = dynamic_cast<ChallengeLevelNewViewLogic*>(h.Get())) map = &v2->gameObject();
   for (size_t i = 0; i < background->childCount() && !map; ++i)
-    if (engine::GameObject* child = background->GetChild(i); child && child->name() == mapName) map = child;
+    if (engine::GameObject* child = background->GetChild(i); child && child->name() == "ChallengeLevelView") map = child;
   std::function<void(int)> old = std::move(closeCallBack);
   CosplayChoseViewData* self = this;
   closeCallBack = [old, self](int) {

@@ -9,6 +9,16 @@
 
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeNewIconViewLogic.h"
+#include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/EnterChallengeAlertViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeUnlockStageViewLogic.h"
 #include "core/EventManager.h"
@@ -46,6 +56,7 @@ class ChallengeRunTest : public TownRunTestFixture {
   }
   static ChallengeLevelModel& Challenge() { return *ObjectManager::GetInstance().challengeLevelModel; }
   static int Tickets() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1017); }
+  static ChallengeLevelNewViewLogic* Map() { return OpenView<ChallengeLevelNewViewLogic>(); }
   // Closes the counted pop-ups the queue shows (a player's taps on their close buttons) until `done`.
   template <class F>
   static void CloseOthersUntil(F done) {
@@ -148,6 +159,119 @@ TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheM
   EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
   EXPECT_EQ(ServerManager::Instance().GetServerItem(ChallengeLevelModel::kLevelServerKey).value_or(""), serverItem);
   engine::PlayerPrefs::UseMemory(true);
+}
+
+
+// The map in the running game (tests/e2e/challenge_map_home.json: version 2 open, levels 1 to 3
+// finished with five medals, three tickets, the challenge guides done): the home icon is tapped, the
+// logo covers and the map shows page 1; level 4's icon is tapped, the entry lists its six rivals and its
+// confirm spends a ticket and starts the level under the logo; the keys and the items hold after a
+// restart, whose map shows the same medals. With no ticket the confirm opens the ticket pop-up and a
+// coin purchase enters the level.
+TEST_F(ChallengeRunTest, TheMapEntersALevelForATicketAndKeepsItsMedalsOverARestart) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("challenge_map_home.json"));
+  ABTestManager::SetChallengeABTestTag(1);
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  Frames(60);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  ASSERT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen);
+  ASSERT_EQ(Challenge().challengeLevelVo.maxChallengeLevelId, 3);
+  const int tickets = Tickets();
+  ASSERT_GE(tickets, 1);
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeIconUIView_Fixed);
+  Frames(30);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ChallengeIconUIView_Fixed].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy());
+  TapUi(*icon, 1);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 5);
+  ASSERT_NE(Map(), nullptr) << "the logo covers and the map opens";
+  Frames(180);  // the logo lifts
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  EXPECT_EQ(Map()->currentPage, 1);
+  ChallengeLevelNewItemViewLogic* page = Map()->levelItemLogic.Get();
+  ASSERT_NE(page, nullptr);
+  TapUi(page->IconViewLogics[3]->LevelItemBg->gameObject(), 1);
+  FramesUntil([] { return OpenView<EnterChallengeAlertViewLogic>() != nullptr; }, 60 * 3);
+  EnterChallengeAlertViewLogic* entry = OpenView<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr) << "the level's entry pop-up";
+  Frames(90);
+  EXPECT_EQ(entry->Data->gameData->level_id, 4);
+  EXPECT_EQ(entry->shownList.size(), 6u) << "six rivals";
+  TapUi(entry->ConfirmBtn->gameObject(), 1);
+  EXPECT_EQ(Tickets(), tickets - 1) << "one ticket spent";
+  EXPECT_EQ(GameViewLogicData::m_Instance().GameCsvType(), GameCSVType::Challenge);
+  FramesUntil([] { return OpenView<GameViewLogic>() != nullptr && OpenView<GameUIViewLogic>() != nullptr; }, 60 * 20);
+  ASSERT_NE(OpenView<GameViewLogic>(), nullptr) << "level 4 starts under the logo";
+  EXPECT_EQ(OpenView<GameViewLogic>()->csvData->level_id, 4);
+  EXPECT_EQ(Map(), nullptr) << "the map closed towards the level";
+  const int medals = Challenge().GetStageStar(2);
+
+  // The state holds after a restart, and the map shows the same medals.
+  Frames(60);
+  const char* keys[] = {ChallengeLevelModel::kStarKey, ChallengeLevelModel::kRewardKey, ChallengeLevelModel::kRankListKey,
+                        "ITEM_MAP_DATA"};
+  std::vector<std::string> before;
+  for (const char* k : keys) before.push_back(engine::PlayerPrefs::GetString(k));
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(engine::PlayerPrefs::GetString(keys[i]), before[i]) << keys[i];
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Challenge().OpenChallengeView(true);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 5);
+  ASSERT_NE(Map(), nullptr);
+  Frames(180);
+  EXPECT_EQ(Challenge().GetStageStar(2), medals);
+  EXPECT_EQ(Tickets(), tickets - 1);
+  ChallengeNewIconViewLogic& again = *Map()->levelItemLogic->IconViewLogics[1].Get();
+  int shown = 0;
+  for (int k = 0; k < 4; ++k)
+    if (engine::Image* s = again.StarSlot(k); s && s->sprite.name() == "ui_challenge_new_badge_small") ++shown;
+  EXPECT_EQ(shown, medals);
+
+  // No ticket: the confirm opens the ticket pop-up, whose coin purchase enters the level.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1017, -Tickets(), EItemChgReason::None, false);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1001, 500, EItemChgReason::None, false);
+  TapUi(Map()->levelItemLogic->IconViewLogics[3]->LevelItemBg->gameObject(), 1);
+  FramesUntil([] { return OpenView<EnterChallengeAlertViewLogic>() != nullptr; }, 60 * 3);
+  entry = OpenView<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr);
+  Frames(90);
+  TapUi(entry->ConfirmBtn->gameObject(), 1);
+  FramesUntil([] { return OpenView<ChallengeTicketBuyViewLogic>() != nullptr; }, 60 * 3);
+  ChallengeTicketBuyViewLogic* buy = OpenView<ChallengeTicketBuyViewLogic>();
+  ASSERT_NE(buy, nullptr) << "no ticket: the ticket pop-up";
+  Frames(90);
+  buy->OnClickBuy();
+  FramesUntil([] { return OpenView<GameUIViewLogic>() != nullptr; }, 60 * 20);
+  ASSERT_NE(OpenView<GameUIViewLogic>(), nullptr) << "the bought ticket enters level 4";
+  EXPECT_EQ(OpenView<GameViewLogic>()->csvData->level_id, 4);
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(ChallengeRunTest, TheTopBarsBackButtonLeavesTheMapForTheTown) {
+  WriteHome(ReadHome("challenge_map_home.json"));
+  ABTestManager::SetChallengeABTestTag(1);
+  ASSERT_NE(ToHome(), nullptr);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Challenge().OpenChallengeView(true);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 5);
+  ASSERT_NE(Map(), nullptr);
+  Frames(90);
+  TopUIViewLogic* bar = OpenView<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->nodes.BackNode.Get() && bar->nodes.BackNode->gameObject().activeInHierarchy()) << "the map's back button";
+  TapUi(bar->nodes.BackNode->gameObject(), 1);
+  FramesUntil([] { return Map() == nullptr; }, 60 * 5);
+  EXPECT_EQ(Map(), nullptr) << "back to the town";
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  EXPECT_FALSE(Challenge().ChallengeIsOpen);
 }
 
 }  // namespace

@@ -102,6 +102,11 @@
 #include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "support/PiggyBankSetup.h"
+#include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLockViewLogic.h"
+#include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeSlotLockViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
@@ -1249,6 +1254,64 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
   Frames(60);
   Visit("home-challenge-icon-v1");
+}
+
+// The version-2 challenge map on its second page for a player at main-line level 60 who finished
+// levels 1 to 13 (one to three medals, level 13 hard with four): medals, the level to play next, locked
+// icons, both boxes (the wood one open), the star bar and the piggy bank in the right column; then the
+// lock pop-up of a step not unlocked yet.
+TEST_F(ScreenTourTest, TheChallengeMaps) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHome(), nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.gameDataModel->gameDataVO->stage = 60;
+  models.gameDataModel->gameDataVO->level_id = 60;
+  ABTestManager::SetChallengeABTestTag(1);
+  ChallengeLevelModel& challenge = *models.challengeLevelModel;
+  challenge.CheckNewChallengeOpen();
+  challenge.ChallengeIsNewOpen = false;
+  challenge.challengeLevelVo.challengeStage = 2;
+  for (int id = 1; id <= 13; ++id) challenge.SetChallengeStar(id, id == 13 ? 4 : 1 + id % 3);
+  for (auto& [id, state] : challenge.rewardStateDic) state = id == 13 ? 2 : state == 1 ? 2 : state;
+  challenge.StarChangeStageId = challenge.OldStarValue = challenge.UnlockStageId = -1;
+  challenge.currentChallengeStage = 2;
+  testsupport::SetPiggyBank(true, Orv::TimeManager::GetTimeStamp(true));
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  challenge.OpenChallengeView(false);
+  Frames(90);
+  auto* map = Showing<ChallengeLevelNewViewLogic>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->currentPage, 2);
+  EXPECT_EQ(map->ChapterText->text, "2/3");
+  EXPECT_FALSE(map->sideIcons->systemButtonMap.empty()) << "the piggy bank in the right column";
+  Visit("challenge-map");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ChallengeLevelNewItemViewLogic& page = *map->levelItemLogic.Get();
+    auto at = [&](engine::Component& c, float dx, float dy) { return PixelOf(*frame, c, dx, dy); };
+    const engine::Color32 done = at(*page.IconViewLogics[0]->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(done.g, done.r + 40) << "level 11 complete: green";
+    const engine::Color32 next = at(*page.IconViewLogics[3]->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(next.b, next.r + 60) << "level 14 to play: blue";
+    const engine::Color32 locked = at(*page.IconViewLogics[5]->LevelItemBg.Get(), -40, 0);
+    EXPECT_LT(std::abs(locked.r - locked.b), 20) << "level 16 locked: grey";
+    const engine::Color32 medal = at(*page.IconViewLogics[2]->StarIcon4.Get(), 0, -4);
+    EXPECT_GT(medal.r, medal.b + 80) << "the hard level's fourth medal: gold";
+    const engine::Color32 red = at(*page.redBox.Get(), -40, -25);
+    EXPECT_GT(red.r, red.g + 80) << "the red box";
+  }
+
+  auto lock = std::make_shared<ChallengeLockViewData>();
+  lock->tipText = LocalizedLang::GetUIValueByKey("challenge_step_unlock", {std::to_string(challenge.GetStepOpenLv(3))});
+  Orv::ViewManager::Instance().ShowView<ChallengeLockViewLogic>(lock, Orv::ViewManager::ViewLayer::POP, true);
+  Frames(60);
+  auto* pop = Showing<ChallengeLockViewLogic>();
+  ASSERT_NE(pop, nullptr);
+  Visit("challenge-map-lock");
+  pop->OnClickClose();
+  Frames(60);
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
 // The daily sign-in as the home queue opens it for a player on a later visit: today's cell revealed (day

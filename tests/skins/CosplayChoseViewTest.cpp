@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/ChallengeLevelNewViewLogic.h"
+
 #include <memory>
 #include <vector>
 
@@ -704,6 +706,19 @@ TEST_F(ChooserContextsTest, TheChallengeSceneWrapsTheCloseCallback) {
     EXPECT_EQ(tag, c.callback ? 4 : -1);
     GameConst::GAME_SCENE = GameSceneType::MainScene;
   }
+}
+
+TEST_F(ChooserContextsTest, TheChallengeSceneClosesTheOpenVersion2MapForTheChooser) {
+  Skins(FourPrices(), {2});
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, false);
+  Step(2);
+  ASSERT_NE(Find<ChallengeLevelNewViewLogic>(), nullptr);
+  CosplayChoseViewLogic* v = OpenChooser(std::make_shared<CosplayChoseViewData>());
+  ASSERT_NE(v, nullptr);
+  StepSeconds(0.5f);
+  EXPECT_EQ(Find<ChallengeLevelNewViewLogic>(), nullptr) << "the chooser takes the screen from the map";
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
 // ---- the exchange skin road ----
