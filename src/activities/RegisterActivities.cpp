@@ -8,6 +8,9 @@
 #include "activities/IceGiftIconUIViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
 #include "activities/IceRewardItem.h"
+#include "activities/MailIconLogic.h"
+#include "activities/MailRewardBaseLogic.h"
+#include "activities/MailViewLogic.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -31,6 +34,11 @@ void RegisterActivities() {
       .Method("OnClickUI", &CommonStrategyGiftIconUIViewLogic::OnClickUI);
   engine::RegisterComponent<IceGiftIconUIViewLogic>("IceGiftIconUIViewLogic")
       .Method("OnClickUI", &IceGiftIconUIViewLogic::OnClickUI);
+  RegisterView<MailViewLogic>("MailViewLogic")
+      .Method("onClickClaim", &MailViewLogic::onClickClaim)
+      .Method("onClickClose", &MailViewLogic::onClickClose);
+  engine::RegisterComponent<MailRewardBaseLogic>("MailRewardBaseLogic");
+  engine::RegisterComponent<MailIconLogic>("MailIconLogic").Method("OnClickMail", &MailIconLogic::OnClickMail);
 }
 
 }  // namespace Orv
