@@ -180,7 +180,8 @@ void MailViewLogic::SetLocalization(int, const engine::EventData&) {
   OfferViewSupport::After(*this, 0.05f, "MailView.Body", [this, body] {
     Orv::HyperlinkText* content = lbContent.Get();
     if (!content) return;
-    content->SetHyperlinkText(LocalizedLang::GetUIValueByKey(body));
+    // A text key's value may carry the same simple HTML as a plain body: it is cleaned as well.
+    content->SetHyperlinkText(CleanContent(LocalizedLang::GetUIValueByKey(body)));
     content->onHrefClick.RemoveAllListeners();
     content->onHrefClick.AddListener([this](const std::string& link) { OnClickHyperlink(link); });
     // Switched off and on so that the link areas are measured on the new text.

@@ -123,6 +123,9 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/CommonStrategyGiftViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
+#include "activities/MailIconLogic.h"
+#include "activities/MailViewLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -1021,6 +1024,30 @@ TEST_F(ScreenTourTest, TheGiftOffers) {
   testsupport::SetIceGift(false);
   offSale(*models.commonStrategyGiftGoldModel);
   offSale(*models.commonStrategyGiftDiamondModel);
+}
+
+// The mail box: the home screen's mail icon with its count (the table's welcome and stage mails reach a
+// player of the task line), the mail view its tap opens, and the reward screen its claim button opens.
+TEST_F(ScreenTourTest, TheMailBox) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  MailIconLogic* icon = home->gameObject().GetComponentInChildren<MailIconLogic>();
+  ASSERT_NE(icon, nullptr) << "the mail icon";
+  Visit("home-mail-icon");
+  Tap(icon->gameObject(), 1);
+  MailViewLogic* view = WaitFor<MailViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(90);
+  Visit("mail-view");
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnCliam", 90));
+  auto* rewards = WaitFor<CommonReceiveRewardsViewLogic>();
+  ASSERT_NE(rewards, nullptr) << "the claim opens the reward screen";
+  Frames(60);
+  Visit("mail-claimed-rewards");
 }
 
 // The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:

@@ -212,7 +212,7 @@ def mail_view():
         node("clockNode", (0, 278), (220, 44), [img("ui_mail_clockBg")], [label("lbTime", (0, 2), (200, 38), 24, WHITE)]),
         node("lbContent", (0, 120), (520, 280), [{"type": "HyperlinkText", "fields": {
             "text": "", "fontSize": 26, "alignment": 0, "color": INK, "raycastTarget": True}}]),
-        dict(label("lbFrom", (150, -40), (280, 40), 24, INK, 5)),
+        label("lbFrom", (110, -40), (300, 40), 24, INK, 5),
         node("lineNode", (0, -80), (520, 8), [img("ui_mail_line")]),
         node("rewardNodeParent", (0, -170), (520, 120), [{"type": "HorizontalLayoutGroup", "fields": {
             "spacing": 16, "childAlignment": 4, "childControlWidth": False, "childControlHeight": False,
