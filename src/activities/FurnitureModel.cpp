@@ -1,5 +1,6 @@
 #include "activities/FurnitureModel.h"
 
+#include "activities/FurnitureGiftViewLogic.h"
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
@@ -9,6 +10,7 @@
 #include "shop/ShopDataMode.h"
 #include "shop/ShopVO.h"
 #include "skins/CosplayDataModel.h"
+#include "ui/ViewManager.h"
 
 void FurnitureModel::InitModel() {
   Orv::CallTrace::Record("FurnitureModel.InitModel");
@@ -61,6 +63,6 @@ bool FurnitureModel::JudgeFurnitureSysIsOpen() {
 }
 
 void FurnitureModel::UpdateCoplayChooseViewExit() {
-  if (!JudgeFurnitureSysIsOpen()) return;
-  Orv::CallTrace::Record("FurnitureModel.UpdateCoplayChooseViewExit(open)");
+  if (!JudgeFurnitureSysIsOpen() || !Orv::ViewManager::Exists()) return;
+  Orv::ViewManager::Instance().ShowView<FurnitureGiftViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

@@ -8,6 +8,9 @@
 #include "activities/IceGiftIconUIViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
 #include "activities/IceRewardItem.h"
+#include "activities/FurnitureGiftIconUIViewLogic.h"
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/FurnitureTableCellLogic.h"
 #include "activities/MailIconLogic.h"
 #include "activities/MailRewardBaseLogic.h"
 #include "activities/MailViewLogic.h"
@@ -38,6 +41,13 @@ void RegisterActivities() {
       .Method("onClickClaim", &MailViewLogic::onClickClaim)
       .Method("onClickClose", &MailViewLogic::onClickClose);
   engine::RegisterComponent<MailRewardBaseLogic>("MailRewardBaseLogic");
+  RegisterView<FurnitureGiftViewLogic>("FurnitureGiftViewLogic")
+      .Method("OnClickBuyBtn", &FurnitureGiftViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &FurnitureGiftViewLogic::OnClickCloseBtn)
+      .Method("OnClickLookBtn", &FurnitureGiftViewLogic::OnClickLookBtn);
+  engine::RegisterComponent<FurnitureTableCellLogic>("FurnitureTableCellLogic");
+  engine::RegisterComponent<FurnitureGiftIconUIViewLogic>("FurnitureGiftIconUIViewLogic")
+      .Method("OnClickUI", &FurnitureGiftIconUIViewLogic::OnClickUI);
   engine::RegisterComponent<MailIconLogic>("MailIconLogic").Method("OnClickMail", &MailIconLogic::OnClickMail);
 }
 
