@@ -20,24 +20,17 @@
 namespace yelvo::test {
 namespace {
 
+constexpr int kPack = 71, kSecondPack = 72, kCoinPack = 21;
+
 class FurnitureViewTest : public ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
     LocalizedLang::InitLocalizationLang();
-    ShopVO p;
-    p.id = 7706;
-    p.type = FurnitureModel::kFurnitureProductType;
-    p.userTag = "all";
-    p.price = "4.99";
-    p.specialObtain = "2|1003|2;2|1004|2;2|1003|1;1|1001|500";
-    Shop().GetAllShopList().push_back(p);
-    ShopVO other = p;
-    other.id = 7707;
-    other.type = 3;
-    Shop().GetAllShopList().push_back(other);
+    // The data pack's garden pack (71): skins 2 of slot 1003, 3 and 2 of slot 1004.
+    Shop().GetAllShopList();
     Shop().ResetReload();
-    Products().removePurchasedShopId(7706);
+    for (int id : {kPack, kSecondPack}) Products().removePurchasedShopId(Shop().GetShopVOById(id)->id);
     ObjectManager::GetInstance().cosplayDataModel->SaveCosplaySlotOwn(1003, {1});
     Furniture().furnitureDataVO.furnitureGiftStartTime = kNowSeconds + 3 * 86400 + 10;
     Furniture().SaveUserData();
@@ -63,20 +56,23 @@ TEST_F(FurnitureViewTest, ThePopUpListsTheSkinsWithPriceAndCountDown) {
   ASSERT_TRUE(Furniture().JudgeFurnitureSysIsOpen());
   FurnitureGiftViewLogic* v = Open(2);
   ASSERT_NE(v, nullptr);
-  ASSERT_EQ(v->cells.size(), 3u) << "the skins only, not the coins";
+  ASSERT_EQ(v->furniturePro->id % 1000, kPack);
+  ASSERT_EQ(v->cells.size(), 3u);
   EXPECT_EQ(v->cells[0]->data.id, 1003);
   EXPECT_EQ(v->cells[0]->data.itemValue, 2);
-  EXPECT_EQ(v->BuyBtnText->text, "4.99");
+  EXPECT_EQ(v->cells[0]->icon->sprite.name(), "pic_r1_flower_2");
+  EXPECT_EQ(v->BuyBtnText->text, "3.99");
   EXPECT_EQ(v->countDownTimeText->text.rfind("3", 0), 0u) << v->countDownTimeText->text;
   EXPECT_EQ(v->Data->state, 2);
 }
 
 TEST_F(FurnitureViewTest, ThePreviewTakesTheFirstSkinPerSlotHoldsTheQueueAndReopens) {
-  const ShopVO* pack = Shop().GetShopVOById(7706);
+  const ShopVO* pack = Shop().GetShopVOById(kPack);
+  ASSERT_NE(pack, nullptr);
   const TownSlotManager::SlotSkinSet set = FurnitureGiftViewLogic::PreviewSet(*pack);
   ASSERT_EQ(set.size(), 2u);
-  EXPECT_EQ(*set.get(1003), 2) << "the first entry of slot 1003 wins";
-  EXPECT_EQ(*set.get(1004), 2);
+  EXPECT_EQ(*set.get(1003), 2);
+  EXPECT_EQ(*set.get(1004), 3) << "the first entry of slot 1004 wins";
   FurnitureGiftViewLogic* v = Open(0);
   ASSERT_NE(v, nullptr);
   v->OnClickLookBtn();
@@ -98,28 +94,27 @@ TEST_F(FurnitureViewTest, ThePreviewTakesTheFirstSkinPerSlotHoldsTheQueueAndReop
 TEST_F(FurnitureViewTest, OnlyATypeSixResultClosesThePopUp) {
   FurnitureGiftViewLogic* v = Open(1);
   ASSERT_NE(v, nullptr);
-  Result(7707, true);
+  Result(kCoinPack, true);
   Step(10);
   EXPECT_NE(Find<FurnitureGiftViewLogic>(), nullptr) << "another product bought: still open";
   EXPECT_EQ(Furniture().furnitureDataVO.furnitureGiftStartTime, kNowSeconds + 3 * 86400 + 10);
-  Result(7706, false);
+  Result(kPack, false);
   Step(10);
   EXPECT_EQ(Find<FurnitureGiftViewLogic>(), nullptr) << "a failed purchase closes it";
   EXPECT_TRUE(Furniture().JudgeFurnitureSysIsOpen()) << "and the offer keeps running";
   v = Open(1);
   ASSERT_NE(v, nullptr);
-  Result(7706, true);
+  Result(kPack, true);
   Step(10);
   EXPECT_EQ(Find<FurnitureGiftViewLogic>(), nullptr);
   EXPECT_EQ(Furniture().furnitureDataVO.furnitureGiftStartTime, -1) << "bought: the offer ends";
 }
 
 TEST_F(FurnitureViewTest, WithoutAProductThePopUpClosesAtOnce) {
-  Products().addPurchasedShopId(7706);
+  for (int id : {kPack, kSecondPack}) Products().addPurchasedShopId(Shop().GetShopVOById(id)->id);
   Open(1);
   Step(10);
   EXPECT_EQ(Find<FurnitureGiftViewLogic>(), nullptr);
-  Products().removePurchasedShopId(7706);
 }
 
 TEST_F(FurnitureViewTest, TheIconCountsDownHidesAtTheEndAndOpensThePopUp) {

@@ -36,6 +36,9 @@ PRODUCTS = [
     (62, 1, "Second helping", "ice gift 2", "1001|2000;1004|50;2002|2", "1.99", {"timer": 86400, "discount": 60, "order": 2, "userTag": "natural", "poptype": 1001}),
     (63, 1, "Chef's welcome", "ice gift 3", "1001|4000;1004|120", "2.99", {"timer": 172800, "discount": 50, "order": 3, "userTag": "natural", "poptype": 1001}),
     (64, 1, "Fisher's welcome", "ice gift fish", "1001|900;2003|1", "0.99", {"timer": 86400, "discount": 65, "order": 1, "userTag": "FISH", "poptype": 1001}),
+    # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
+    (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"specialObtain": "2|1003|2;2|1004|3;2|1004|2"}),
+    (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"specialObtain": "2|1010|2;2|1030|2;2|1060|2"}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
@@ -55,7 +58,7 @@ def product_row(pid, ptype, name, name_cn, obtain, price, extra, device):
     store = "yelvo.shop.%d" % pid
     row = {"id": pid + offset, "packageName": "com.tessel.yelvo", "device": device, "name": name, "nameCN": name_cn,
            "type": ptype, "file": extra.get("file", "null"), "order": extra.get("order", 1), "sign": 0, "obtain": obtain,
-           "specialObtain": "null", "dailyObtain": "null", "recommend": extra.get("recommend", 0), "consumable": 1,
+           "specialObtain": extra.get("specialObtain", "null"), "dailyObtain": "null", "recommend": extra.get("recommend", 0), "consumable": 1,
            "display": 1, "cVersion": "1.0.0", "desc": "", "discount": extra.get("discount", 0), "price": price,
            "count": 0, "obtainType": 1, "ad": extra.get("ad", 0), "payId": store, "timer": extra.get("timer", -1),
            "groupIndex": "", "localPrice": "", "currencyCode": "USD", "price_amount_micros": 1.0, "primeId": 0,
