@@ -123,6 +123,8 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/CommonStrategyGiftViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/FurnitureModel.h"
 #include "activities/MailIconLogic.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -1048,6 +1050,26 @@ TEST_F(ScreenTourTest, TheMailBox) {
   ASSERT_NE(rewards, nullptr) << "the claim opens the reward screen";
   Frames(60);
   Visit("mail-claimed-rewards");
+}
+
+// The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
+// home queue shows with the second pack's skins, its count-down in days and its price.
+TEST_F(ScreenTourTest, TheFurnitureOffer) {
+  WriteHome(ReadHome("furniture_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(ObjectManager::GetInstance().furnitureModel->JudgeFurnitureSysIsOpen()) << "the saved offer runs";
+  FurnitureGiftViewLogic* view = nullptr;
+  for (int i = 0; i < 40 && !view; ++i) {
+    if (auto* ice = Showing<IceGiftViewLogic>()) ice->OnCloseClick();
+    Frames(30);
+    view = Showing<FurnitureGiftViewLogic>();
+  }
+  ASSERT_NE(view, nullptr) << "the home queue shows the furniture pop-up";
+  Frames(60);
+  Visit("furniture-gift");
+  view->OnClickCloseBtn();
+  Frames(60);
 }
 
 // The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:
