@@ -44,6 +44,12 @@ TEST_F(FurnitureRunTest, TheSavedOfferPopsUpPreviewsItsSkinsAndEndsWhenBought) {
   EXPECT_EQ(view->furniturePro->id % 1000, 72) << "the first pack is bought";
   EXPECT_EQ(view->cells.size(), 3u);
   Frames(60);
+  // The pop-up as drawn: the blue preview button and the green buy button.
+  if (auto frame = Picture()) {
+    const engine::Color32 look = ColourAt(*frame, *view->LookBtn, -60, -10);
+    EXPECT_TRUE(look.b > look.r + 40) << int(look.r) << "," << int(look.g) << "," << int(look.b);
+    EXPECT_TRUE(Green(ColourAt(*frame, view->BuyBtnText->transform().parent()->gameObject(), -60, -10)));
+  }
 
   ASSERT_TRUE(view->LookBtn.Get());
   Tap(*view->LookBtn, 1);

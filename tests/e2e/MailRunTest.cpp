@@ -73,6 +73,12 @@ class MailRunTest : public StoreRunTestFixture {
     SCOPED_TRACE(id);
     Frames(60);
     ASSERT_TRUE(view->btnCliam.Get() && view->btnCliam->activeInHierarchy());
+    // The view as drawn: its green claim button and, on the panel above it, the cream paper.
+    if (auto frame = Picture()) {
+      EXPECT_TRUE(Green(ColourAt(*frame, *view->btnCliam, -60, -10)));
+      const engine::Color32 paper = ColourAt(*frame, *view->btnCliam, 0, 70);
+      EXPECT_TRUE(paper.r > 230 && paper.g > 220 && paper.b > 200) << int(paper.r) << "," << int(paper.g) << "," << int(paper.b);
+    }
     Tap(*view->btnCliam, 1);
     ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5)) << "the reward screen";
     Frames(90);
