@@ -273,7 +273,7 @@ void PuzzlePassModel::SendPuzzlePassEmail() {
     if ((i + 1) % 4 != 0 && i + 1 != entries.size()) continue;
     if (!text.empty() && mails) {
       text.pop_back();
-      ActivityMailVO mail;
+      IMailVO mail;
       // The whole seconds (not their low 32 bits, which turn negative in 2038) plus the activity base
       // and the index of the mail's last entry.
       mail.MailID = PassNow() + MailModel::GetActivityMailID(MailType::Activity_Battle, static_cast<int64_t>(i));

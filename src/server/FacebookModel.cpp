@@ -86,7 +86,7 @@ std::pair<int, int> FacebookModel::getFacebookBindingConfig() {
 }
 
 void FacebookModel::SaveFirstBindingRewardState(bool) {
-  ActivityMailVO mail;
+  IMailVO mail;
   mail.MailID = 202010160;
   mail.TriggerType = 1;
   mail.StartTime = "20201016000000";
@@ -96,7 +96,7 @@ void FacebookModel::SaveFirstBindingRewardState(bool) {
   mail.Content = "Facebook_Mail_Content";
   mail.Content_from = "Facebook_Mail_From";
   mail.RewardObtain = "1;1001;" + std::to_string(getFacebookBindingConfig().first);
-  mail.rewardSource = InfoReportSource::FacebookBind;
+  mail.rewardSource = static_cast<int32_t>(InfoReportSource::FacebookBind);
   if (MailModel* mails = ObjectManager::GetInstance().mailModel.get()) mails->AddMailVOToSqlite_activity(mail);
 }
 

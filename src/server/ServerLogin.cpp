@@ -260,7 +260,10 @@ void ServerManager::LoginCallBack(const std::string& data) {
     models.userTagModel->LogicCheckUserTag(data);
     models.userTagModel->SyncPassStageTagPassStageNum();
   }
-  if (models.mailModel) models.mailModel->addMailGMList(data);
+  if (models.mailModel) {
+    models.mailModel->addMailGMList(data);
+    models.mailModel->ResendPendingClaims();
+  }
   if (models.richManGiftModel) models.richManGiftModel->SyncServerGoldRoad();
   if (models.roleClothModel) models.roleClothModel->SyncServerRoleCloth();
   if (models.npcEmployModel) models.npcEmployModel->SyncServerUserData();

@@ -151,6 +151,11 @@
 #include "debug/options/DebugConsole.h"
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 #include "engine/ui/ImmediateGui.h"
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/FurnitureModel.h"
+#include "activities/MailIconLogic.h"
+#include "activities/MailViewLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -1160,6 +1165,50 @@ TEST_F(ScreenTourTest, TheGiftOffers) {
   testsupport::SetIceGift(false);
   offSale(*models.commonStrategyGiftGoldModel);
   offSale(*models.commonStrategyGiftDiamondModel);
+}
+
+// The mail box: the home screen's mail icon with its count (the table's welcome and stage mails reach a
+// player of the task line), the mail view its tap opens, and the reward screen its claim button opens.
+TEST_F(ScreenTourTest, TheMailBox) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  MailIconLogic* icon = home->gameObject().GetComponentInChildren<MailIconLogic>();
+  ASSERT_NE(icon, nullptr) << "the mail icon";
+  Visit("home-mail-icon");
+  Tap(icon->gameObject(), 1);
+  MailViewLogic* view = WaitFor<MailViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(90);
+  Visit("mail-view");
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnCliam", 90));
+  auto* rewards = WaitFor<CommonReceiveRewardsViewLogic>();
+  ASSERT_NE(rewards, nullptr) << "the claim opens the reward screen";
+  Frames(60);
+  Visit("mail-claimed-rewards");
+}
+
+// The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
+// home queue shows with the second pack's skins, its count-down in days and its price.
+TEST_F(ScreenTourTest, TheFurnitureOffer) {
+  WriteHome(ReadHome("furniture_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(ObjectManager::GetInstance().furnitureModel->JudgeFurnitureSysIsOpen()) << "the saved offer runs";
+  FurnitureGiftViewLogic* view = nullptr;
+  for (int i = 0; i < 40 && !view; ++i) {
+    if (auto* ice = Showing<IceGiftViewLogic>()) ice->OnCloseClick();
+    Frames(30);
+    view = Showing<FurnitureGiftViewLogic>();
+  }
+  ASSERT_NE(view, nullptr) << "the home queue shows the furniture pop-up";
+  Frames(60);
+  Visit("furniture-gift");
+  view->OnClickCloseBtn();
+  Frames(60);
 }
 
 // The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:

@@ -53,7 +53,16 @@ class HomeIconsTest : public HomeTest {
     offer.timer = 3600;
     if (ice) testsupport::SetIceGift(true, offer, Orv::TimeManager::GetTimeStamp(true));
     else testsupport::SetIceGift(false);
-    Models().mailModel->mailIds = mail ? std::vector<int>{7} : std::vector<int>{};
+    auto& served = Models().mailModel->gmMailVOList;
+    served.clear();
+    if (mail) {
+      // A server mail every player sees (task and stage 0 are always met by the stage rule's type 1).
+      IMailVO visible;
+      visible.MailID = 7;
+      visible.TriggerType = 1;
+      visible.isServer = true;
+      served.push_back(visible);
+    }
   }
   MainUIViewLogic* home = nullptr;
 };

@@ -47,6 +47,9 @@ PRODUCTS = [
      {"daily": "1001|250;2002|1", "special": "2|2003|3", "discount": 30, "recommend": 1}),
     (33, 17, "Grand month card", "month card high", "1001|4000", "19.99",
      {"daily": "1001|400;1004|20;2001|1", "ad": 2592000, "discount": 50, "recommend": 1}),
+    # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
+    (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"special": "2|1003|2;2|1004|3;2|1004|2"}),
+    (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"special": "2|1010|2;2|1030|2;2|1060|2"}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
