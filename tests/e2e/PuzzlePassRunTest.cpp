@@ -181,9 +181,9 @@ TEST_F(PuzzlePassRunTest, ASeasonIsPlayedBoughtIntoKeptOverARestartAndEndsIntoTh
 
   // Past the end: the unclaimed rewards of levels 1 and 2 are mailed, the next arrival starts season 2.
   engine::Clock::SetNowMillis((end + 60) * 1000, true);
-  const size_t mails = ObjectManager::GetInstance().mailModel->activityMails.size();
+  const size_t mails = ObjectManager::GetInstance().mailModel->userMailVO.iMailVOList_Activity.size();
   EXPECT_EQ(Pass().GetStatus(), ActivityStatus::END);
-  EXPECT_GT(ObjectManager::GetInstance().mailModel->activityMails.size(), mails) << "the unclaimed rewards are mailed";
+  EXPECT_GT(ObjectManager::GetInstance().mailModel->userMailVO.iMailVOList_Activity.size(), mails) << "the unclaimed rewards are mailed";
   Pass().userPuzzlePassDataVO.isHadJudgePuzlePassView = true;
   ArrivalCheck();
   EXPECT_EQ(Pass().GetPuzzlePassId(), 2);
