@@ -12,6 +12,10 @@
 
 NpcManager& NpcManager::Instance() { return engine::Singleton<NpcManager>::Instance(); }
 
+void NpcManager::ChangeCharacterToNpc(int chaId) {
+  Orv::CallTrace::Record("NpcManager.ChangeCharacterToNpc " + std::to_string(chaId));
+}
+
 bool NpcManager::IsCurrentMapArea(int restId) {
   const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(TownMapCtrl::curTownMapID);
   return areas && std::find(areas->begin(), areas->end(), restId) != areas->end();

@@ -19,6 +19,9 @@ class NpcManager {
   // until the restaurant comes.
   void RemoveEvent() { Orv::CallTrace::Record("NpcManager.RemoveEvent"); }
   void InitNpc() { Orv::CallTrace::Record("NpcManager.InitNpc"); }
+  // A story character whose patrol has ended becomes a restaurant guest; noted in Orv::CallTrace
+  // ("NpcManager.ChangeCharacterToNpc 89") until the guests come.
+  void ChangeCharacterToNpc(int chaId);
 
   // NPC bodies are shown; their bubbles are not shown while it is false.
   bool m_IsShowNpc = true;

@@ -1,5 +1,7 @@
 #include "story/RegisterStory.h"
 
+#include "characters/CharacterAi.h"
+#include "characters/CharacterAiArder.h"
 #include "characters/Character2DController.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
@@ -126,6 +128,8 @@ void RegisterStory() {
   engine::RegisterComponent<StoryCamera>("StoryCamera");
   engine::RegisterComponent<CharacterBase>("CharacterBase");
   engine::RegisterComponent<Character2DController>("Character2DController");
+  engine::RegisterComponent<CharacterAi>("CharacterAi");
+  engine::RegisterComponent<CharacterAiArder>("CharacterAiArder");
   engine::RegisterComponent<UserAnimationFrameEvent>("UserAnimationFrameEvent")
       .Method("onComplete", &UserAnimationFrameEvent::onComplete)
       .Method("onStart", &UserAnimationFrameEvent::onStart)
