@@ -40,6 +40,7 @@
 #include "minigames/SlotMachineModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "characters/CarManage.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/NpcModel.h"
 #include "seasonevents/ExchangeModel.h"
@@ -435,6 +436,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     VxStoryManager::Instance().StopStory(true);
     if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().CloseAllView();
     GuideManager::Instance().CloseGuide();
+    CarManage::Instance().RemoveEventListener();
     NpcManager::Instance().RemoveEvent();
     TownMapCtrl::ResetMapData();
   });
