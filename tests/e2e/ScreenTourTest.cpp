@@ -791,6 +791,10 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     Visit("town-bubble-left");
     heroine->HideBubble();
   }
+  // The town's life a few seconds on: the heroine on her patrol, birds on the ground and in the air,
+  // the dolphins' sea and the crabs' beach, the airship over the built kiosk.
+  Frames(60 * 8);
+  Visit("town-2-life");
   ASSERT_NE(main, nullptr);
   // Past the stage that opens town 1: the home screen's map button shows.
   ReachStageSix();
