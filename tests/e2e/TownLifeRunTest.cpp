@@ -8,14 +8,18 @@
 #include <string>
 
 #include "characters/AnimalMrg.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
 #include "characters/CharacterAi.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "characters/ICharacterAiActionItem.h"
 #include "characters/animals/AirShip.h"
 #include "characters/animals/Bird.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "story/VxStoryManager.h"
+#include "story/engine/StoryCommandLine.h"
 #include "e2e/TownRunTestFixture.h"
 
 namespace yelvo::test {
@@ -36,6 +40,12 @@ class TownLifeRunTest : public TownRunTestFixture {
     for (const auto& a : AnimalMrg::Instance().animals)
       if (auto* b = dynamic_cast<Bird*>(a.Get())) out.push_back(b);
     return out;
+  }
+  // The town shown and entered (ENTER_TOWN, as the title's play raises it): its areas are found now.
+  static void EnterTown() {
+    ShowTown();
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);
+    Frames(2);
   }
   static AirShip* Ship() {
     engine::GameObject* ship = engine::GameObject::FindGlobal("AirShip");
@@ -71,7 +81,7 @@ TEST_F(TownLifeRunTest, TheHeroinePatrolsGreetsAndAnswersATap) {
 
 TEST_F(TownLifeRunTest, BirdsStandThenFlyAndATapTakesOneOff) {
   StartToTitle();
-  ShowTown();
+  EnterTown();
   Frames(60);
   std::vector<Bird*> birds = Birds();
   ASSERT_GE(birds.size(), 3u) << "the birds of town 2";
@@ -98,6 +108,7 @@ TEST_F(TownLifeRunTest, AStoryHidesTheCarLayerUntilItEnds) {
   engine::GameObject* cars = engine::GameObject::FindWithTag("carLayer");
   ASSERT_NE(cars, nullptr);
   bool ended = false;
+  StoryCommandLine::StartAutoRun();  // its lines answered as the automatic play-through does
   VxStoryManager::Instance().StartStoryById(1, engine::Action::Forever([&] { ended = true; }), 0, StorySource::NONE);
   FramesUntil([] { return VxStoryManager::Instance().isStorying; }, 60 * 5);
   ASSERT_TRUE(VxStoryManager::Instance().isStorying);
@@ -110,7 +121,7 @@ TEST_F(TownLifeRunTest, AStoryHidesTheCarLayerUntilItEnds) {
 TEST_F(TownLifeRunTest, WithTheKioskBuiltTheAirshipFliesItsRouteAndThePictureShowsTheTownsLife) {
   WriteHome(ReadHome("town_home.json"));
   StartToTitle();
-  ShowTown();
+  EnterTown();
   AirShip* ship = Ship();
   ASSERT_NE(ship, nullptr);
   EXPECT_TRUE(ship->isPlay) << "slot 2002 has its display command";
@@ -131,9 +142,14 @@ TEST_F(TownLifeRunTest, WithTheKioskBuiltTheAirshipFliesItsRouteAndThePictureSho
   };
   EXPECT_TRUE(differs(Heroine()->transform().position() + engine::Vector3{0, 0.3f, 0})) << "the heroine";
   Bird* standing = nullptr;
-  for (Bird* b : Birds())
-    if (b->curAnimState != AnimState::fly_Blend && b->transform().position().y > 0) standing = b;
-  if (standing) EXPECT_TRUE(differs(standing->transform().position())) << "a bird";
+  // A bird on the ground in the middle of the view, clear of the home screen's buttons.
+  for (Bird* b : Birds()) {
+    const engine::Vector3 p = b->transform().position();
+    if (b->curAnimState != AnimState::fly_Blend && p.x > 16 && p.x < 19.5f && p.y > 4.5f && p.y < 8) standing = b;
+  }
+  if (standing) {
+    EXPECT_TRUE(differs(standing->transform().position())) << "a bird";
+  }
   EXPECT_TRUE(differs(ship->transform().position())) << "the airship";
 }
 
