@@ -33,7 +33,15 @@ void AirShip::Start() {
 }
 
 void AirShip::Update() {
-  if (isPlay) Move(engine::Time::deltaTime());
+  if (!isPlay) return;
+  Move(engine::Time::deltaTime());
+  // The map is drawn flat: the ship's picture ("Look", its nose towards -x) lies in the map plane,
+  // turned to where the ship heads, whatever its 3D tilt.
+  if (engine::GameObject* look = gameObject().Find("Look")) {
+    const engine::Vector3 heading = transform().right();
+    const float angle = std::atan2(heading.y, heading.x) * kAirShipRadToDeg + 180;
+    look->transform().set_rotation(engine::Quaternion::AngleAxis(angle, {0, 0, 1}));
+  }
 }
 
 void AirShip::InitScalPostion(const engine::PolygonCollider2D* polygon) {
