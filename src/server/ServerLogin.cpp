@@ -40,6 +40,7 @@
 #include "minigames/SlotMachineModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "characters/CarManage.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/NpcModel.h"
 #include "seasonevents/ExchangeModel.h"
@@ -441,6 +442,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     GuideManager::Instance().CloseGuide();
     Orv::CallTrace::Record("NpcManager.RemoveEventListener");
     NpcManager::Instance().RemoveEventListener();
+    CarManage::Instance().RemoveEventListener();
     TownMapCtrl::ResetMapData();
   });
   // Steps 5 to 7: the top bar, the town and the home screen open again.

@@ -131,6 +131,7 @@
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "ui/ChooseLanguageViewLogic.h"
@@ -935,6 +936,12 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     Visit("town-bubble-left");
     heroine->HideBubble();
   }
+  // The town's life a few seconds on: the heroine on her patrol, birds on the ground and in the air,
+  // the dolphins' sea and the crabs' beach, the airship over the built kiosk.
+  Frames(60 * 8);
+  TownCamera::Instance().SetCameraPos({18.5f, 5.6f});  // the first area, where the heroine walks
+  Frames(2);
+  Visit("town-2-life");
   ASSERT_NE(main, nullptr);
   // Past the stage that opens town 1: the home screen's map button shows.
   ReachStageSix();
