@@ -9,8 +9,40 @@
 #include "restaurant/INpcActionItem.h"
 #include "engine/base/Singleton.h"
 #include "town/TownMapCtrl.h"
+#include "sceneevents/CookieSenceSubEvent.h"
+#include "sceneevents/SceneEventManager.h"
+#include "core/CallTrace.h"
 
 NpcManager& NpcManager::Instance() { return engine::Singleton<NpcManager>::Instance(); }
+
+void NpcManager::InitNpc() {
+  Orv::CallTrace::Record("NpcManager.InitNpc");
+  SceneEventManager::Instance().InitEvent();
+}
+
+CharacterBase* NpcManager::GetIdleCharacter(int areaId) {
+  Orv::CallTrace::Record("NpcManager.GetIdleCharacter(" + std::to_string(areaId) + ")");
+  CharacterBase* guest = nextIdleGuest.Get();
+  nextIdleGuest = {};
+  return guest;
+}
+
+void NpcManager::AddCharacterToEvent(CharacterBase*, CookieSenceSubEvent* subEvent) {
+  Orv::CallTrace::Record("NpcManager.AddCharacterToEvent(" + std::to_string(subEvent ? subEvent->SubEventId : 0) + ")");
+}
+
+void NpcManager::FinishEventByNpc(CookieSenceSubEvent* subEvent, std::function<void()> callback) {
+  Orv::CallTrace::Record("NpcManager.FinishEventByNpc(" + std::to_string(subEvent ? subEvent->SubEventId : 0) + ")");
+  if (callback) callback();
+}
+
+void NpcManager::ShowNpcToPoint(CookieSenceSubEvent* subEvent) {
+  Orv::CallTrace::Record("NpcManager.ShowNpcToPoint(" + std::to_string(subEvent ? subEvent->SubEventId : 0) + ")");
+}
+
+void NpcManager::RemoveNpcToEventDic(int npcId) {
+  Orv::CallTrace::Record("NpcManager.RemoveNpcToEventDic(" + std::to_string(npcId) + ")");
+}
 
 bool NpcManager::IsCurrentMapArea(int restId) {
   const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(TownMapCtrl::curTownMapID);

@@ -3,9 +3,13 @@
 // The restaurant's staff at work, one per game. Least form: the offline income computed at start
 // (settable until the restaurant comes); the home pop-up queue offers it when above 0.
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "engine/scene/Object.h"
+
 class CharacterBase;
+class CookieSenceSubEvent;
 class INpcActionItem;
 
 class NpcManager {
@@ -18,7 +22,23 @@ class NpcManager {
   // The rebuild from a server save tears the staff down and sets it up again; noted in Orv::CallTrace
   // until the restaurant comes.
   void RemoveEvent() { Orv::CallTrace::Record("NpcManager.RemoveEvent"); }
-  void InitNpc() { Orv::CallTrace::Record("NpcManager.InitNpc"); }
+  // Rebuilds the town's restaurant NPCs (noted until the restaurant comes), then the town's scene-event
+  // bubbles.
+  void InitNpc();
+
+  // What the scene events ask of the restaurant. Until it comes: no idle guest unless a test scripts
+  // one (nextIdleGuest, handed out once), the event waiter serves at once, and the rest is noted
+  // ("NpcManager.<call>").
+  engine::Handle<CharacterBase> nextIdleGuest;
+  CharacterBase* GetIdleCharacter(int areaId);
+  void AddCharacterToEvent(CharacterBase* guest, CookieSenceSubEvent* subEvent);
+  void FinishEventByNpc(CookieSenceSubEvent* subEvent, std::function<void()> callback);
+  void ShowNpcToPoint(CookieSenceSubEvent* subEvent);
+  void RemoveNpcToEventDic(int npcId);
+  void ResetEventCharacter() { Orv::CallTrace::Record("NpcManager.ResetEventCharacter"); }
+  void HideEventCharacterBubble() { Orv::CallTrace::Record("NpcManager.HideEventCharacterBubble"); }
+  void ResetServerNpc(bool flag) { Orv::CallTrace::Record(std::string("NpcManager.ResetServerNpc(") + (flag ? "True" : "False") + ")"); }
+  void ClearOccupyPoint() { Orv::CallTrace::Record("NpcManager.ClearOccupyPoint"); }
 
   // NPC bodies are shown; their bubbles are not shown while it is false.
   bool m_IsShowNpc = true;

@@ -20,6 +20,7 @@
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/InformationManager.h"
+#include "restaurant/NpcManager.h"
 #include "restaurant/TownWayPointManager.h"
 #include "story/VxStoryManager.h"
 #include "town/ITownSlotItem.h"
@@ -428,7 +429,7 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   TownWayPointManager::Instance().Init();
   Orv::CallTrace::Record("InformationManager.Init");
   InformationManager::Instance().Init();
-  Orv::CallTrace::Record("NpcManager.InitNpc");
+  NpcManager::Instance().InitNpc();
   VxStoryManager::Instance().FirstAddCharacter();
   TownCamera::Instance().FocusToCharacter();
   Orv::CallTrace::Record(isDelay ? "AnimalMrg.Init(delayed)" : "AnimalMrg.Init");

@@ -9,6 +9,7 @@
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "restaurant/InformationManager.h"
+#include "restaurant/NpcManager.h"
 #include "restaurant/TownWayPointManager.h"
 #include "story/VxStoryManager.h"
 #include "town/TownMapCtrl.h"
@@ -32,7 +33,7 @@ void TownViewLogic::OnEnter() {
   TownWayPointManager::Instance().Init();
   Orv::CallTrace::Record("InformationManager.Init");
   InformationManager::Instance().Init();
-  Orv::CallTrace::Record("NpcManager.Init");
+  NpcManager::Instance().InitNpc();
   Orv::CallTrace::Record("CarManage.Init");
   AddEventListener(UserEventType::HOTPATCH_CHECK, engine::Bind(this, &TownViewLogic::_checkDownloadVersion));
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TownViewLogic::OnEnterTown));
