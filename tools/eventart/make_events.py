@@ -391,7 +391,8 @@ def entry(i, y):
             label("lbBtnStartText", (-22, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
             node("star", rect((36, 0), (30, 30)), [img("ui_common_star", preserveAspect=True)]),
             label("lbBtnStarNum", (56, 0), (50, 44), "", 24, WHITE, 3, [outline()])]),
-        node("btnRequire", rect((200, -36), (150, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1)], [
+        node("btnRequire", rect((200, -36), (150, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
+                                                         bind(comp, "OnClickRequires", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
             label("lbBtnRequireText", (0, 8), (140, 30), "", 20, WHITE),
             label("lbBtnRequireLevel", (0, -14), (140, 24), "", 18, WHITE)], active=False),
         node("starTuoWeiMode", rect((0, 0), (30, 30)), [img("ui_common_star")], active=False)])
@@ -420,7 +421,7 @@ def event_view():
         "lbBuffProsperity": ref("ContentBg/btns/prosperityNode/lbBuffProsperity", "Text"),
         "timeNode": ref("ContentBg/btns/timeNode", "RectTransform"),
         "lbBuffTime": ref("ContentBg/btns/timeNode/lbBuffTime", "Text"),
-        "EventItem": [ref("ContentBg/Items/SceneEventItem%d" % (i + 1), "Transform") for i in range(3)]}}],
+        "EventItem": [ref("ContentBg/Items/SceneEventItem%d" % (i + 1)) for i in range(3)]}}],
         [node("GrayBg", None, [img(None, "#000000B4", True)]), content])
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "SceneEventView", root)
 
@@ -448,6 +449,7 @@ def icon_view():
     logic = "BigEventIconUIViewLogic"
     pos = node("EventBtnPosition", rect((0, 0), (120, 140)), [], [
         node("EventBtn", rect((0, 10), (120, 120)), [img("ui_sevent_ring_bg", raycast=True),
+                                                     {"type": "Animation", "fields": {"clips": [], "playAutomatically": False}},
                                                      {"type": "AniButton", "fields": {"onClick": [
                                                          {"target": "", "comp": logic, "method": "OnClickEventIconBtn"}]}}], [
             node("EventBtnProgressBar", rect((0, 0), (120, 120)), [img("ui_sevent_ring", type=3, fillMethod=4, fillAmount=0)]),
@@ -458,6 +460,7 @@ def icon_view():
             label("TimeLab", (0, 0), (126, 32), "", 20, WHITE)])])
     root = node("BigEventIconUIView", rect((0, 0), (120, 140)), [{"type": logic, "fields": {
         "EventBtnPosition": ref("EventBtnPosition"), "EventBtn": ref("EventBtnPosition/EventBtn", "AniButton"),
+        "EventBtnAni": ref("EventBtnPosition/EventBtn", "Animation"),
         "EventBtnProgressBar": ref("EventBtnPosition/EventBtn/EventBtnProgressBar", "Image"),
         "EventBtnIcon1": ref("EventBtnPosition/EventBtn/EventBtnIcon1", "Image"),
         "EventBtnIcon2": ref("EventBtnPosition/EventBtn/EventBtnIcon2", "Image"),
@@ -482,10 +485,11 @@ def tips_view():
 
 def sub_event_views():
     folder = os.path.join(DATA, "Prefab", "SceneEvent")
+    at = "Panel/scrollView/SceneSubEventItem2"
     cell = node("SceneSubEventItem2", rect((0, 0), (106, 110)), [
-        {"type": "SceneSubEventItem2Logic", "fields": {"line": ref("line", "Image"), "frame": ref("frame", "Image"),
-                                                       "Icon": ref("Icon", "Image")}},
-        img("ui_sevent_cell", raycast=True), bind("SceneSubEventItem2Logic", "OnClickSelectSubEvent")], [
+        {"type": "SceneSubEventItem2Logic", "fields": {"line": ref(at + "/line", "Image"), "frame": ref(at + "/frame", "Image"),
+                                                       "Icon": ref(at + "/Icon", "Image")}},
+        img("ui_sevent_cell", raycast=True), bind("SceneSubEventItem2Logic", "OnClickSelectSubEvent", at)], [
         node("line", rect((53, 0), (4, 80)), [img(None, "#D8B890FF")]),
         node("Icon", rect((0, 0), (72, 72)), [img("ui_sevent_sub_sweep")]),
         node("frame", rect((0, 0), (106, 110)), [img("ui_sevent_frame")], active=False)])
@@ -545,8 +549,6 @@ def sub_event_views():
               "arrow_left": ref("Panel/arrow_left", "Image"), "arrow_right": ref("Panel/arrow_right", "Image"),
               "touchMask": ref("touchMask", "Image"), "powerTrailTemplate": ref("powerTrailTemplate"),
               "scrollView": ref("Panel/scrollView", "ListView")}
-    for b in ("btnGift", "subItem_btnDone"):
-        pass
     for n in panel["children"]:
         if n["name"] == "btnGift":
             n["components"].append({"type": "Button", "fields": {}})
@@ -558,16 +560,6 @@ def sub_event_views():
                  node("powerTrailTemplate", rect((0, 0), (36, 36)), [img("icon_energy")], active=False)])
     write(folder, "SceneSubEventView2", root)
     clip("SceneEvent", "SceneSubEventView_over_ani", 0.3, scale_keys([(0, 1), (0.1, 1.04), (0.3, 0)]))
-
-
-def fix_buttons(obj):
-    """Images that carry a click binding are buttons: give the bound Image node its Button component."""
-    comps = obj.get("components", [])
-    for c in comps:
-        if c["type"] == "Button" and "onClick" in c.get("fields", {}):
-            pass
-    for ch in obj.get("children", []):
-        fix_buttons(ch)
 
 
 def main():
