@@ -323,7 +323,7 @@ def scale_keys(keys):
 def bubble_layout():
     town = os.path.join(DATA, "Prefab", "Town")
     bg = node("Bubble_bg", rect((0, 59), (96, 100), pivot=(0.5, 0)),
-              [img("ui_sevent_bubble", raycast=True), bind("SceneEventBubbleLogic", "OnEventIconClick")],
+              [img("ui_sevent_bubble", raycast=True), {"type": "Button", "fields": {}}],
               [node("Bubble_image", rect((0, 8), (72, 72)), [img("ui_sevent_bubbleicon")]),
                node("FinishIcon", rect((30, 34), (44, 44)), [img("ui_sevent_finish")],
                     [node("Tick", rect((0, 0), (32, 32)), [img("ui_sevent_sub_guest", "#FFFFFF00")])], active=False)])
@@ -421,7 +421,7 @@ def event_view():
         label("lbState", (0, -120), (400, 40), "", 26),
         buffs,
         node("Items", rect((0, 100), (560, 540)), [], [entry(i, 180 - 180 * i) for i in range(3)])])
-    root = node("SceneEventView", None, [{"type": logic, "fields": {
+    root = node("SceneEventView", None, [{"type": logic, "fields": {"isFullScene": False,
         "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"), "LbTitle": ref("ContentBg/LbTitle", "Text"),
         "lbState": ref("ContentBg/lbState", "Text"), "btns": ref("ContentBg/btns", "RectTransform"),
         "prosperityNode": ref("ContentBg/btns/prosperityNode", "RectTransform"),
@@ -441,7 +441,7 @@ def start_view():
         label("lbStartDurtion", (0, 60), (540, 60), "", 44, "#D2642DFF"),
         label("lbStartTips2", (0, -30), (520, 90), "", 26),
         label("lbStartTapToStart", (0, -150), (400, 40), "", 24, "#8A6A4AFF")])
-    root = node("SceneEventStartView", None, [{"type": logic, "fields": {
+    root = node("SceneEventStartView", None, [{"type": logic, "fields": {"isFullScene": False,
         "GrayBg": ref("GrayBg", "Image"), "ContentNode": ref("ContentNode", "RectTransform"),
         "flyIcon": ref("ContentNode/flyIcon", "Image"), "lbStartTips1": ref("ContentNode/lbStartTips1", "Text"),
         "lbStartDurtion": ref("ContentNode/lbStartDurtion", "Text"), "lbStartTips2": ref("ContentNode/lbStartTips2", "Text"),
@@ -465,7 +465,7 @@ def icon_view():
             node("FinishEffect", rect((0, 0), (120, 120)), [img("Effect_bubble_show")], active=False)]),
         node("TimeBg", rect((0, -58), (130, 34)), [img("ui_sevent_bar_bg", type=1)], [
             label("TimeLab", (0, 0), (126, 32), "", 20, WHITE)])])
-    root = node("BigEventIconUIView", rect((0, 0), (120, 140)), [{"type": logic, "fields": {
+    root = node("BigEventIconUIView", rect((0, 0), (120, 140)), [{"type": logic, "fields": {"isFullScene": False,
         "EventBtnPosition": ref("EventBtnPosition"), "EventBtn": ref("EventBtnPosition/EventBtn", "AniButton"),
         "EventBtnAni": ref("EventBtnPosition/EventBtn", "Animation"),
         "EventBtnProgressBar": ref("EventBtnPosition/EventBtn/EventBtnProgressBar", "Image"),
@@ -477,7 +477,7 @@ def icon_view():
 
 
 def tips_view():
-    root = node("BuffTipsView", rect((0, 0), (0, 0)), [{"type": "BuffTipsViewLogic", "fields": {
+    root = node("BuffTipsView", rect((0, 0), (0, 0)), [{"type": "BuffTipsViewLogic", "fields": {"isFullScene": False,
         "ContentBg": ref("ContentBg", "Image"), "lbBubbleTitle": ref("ContentBg/lbBubbleTitle", "Text"),
         "lbBubbleTips_1_1": ref("ContentBg/lbBubbleTips_1_1", "Text"), "lbBubbleTips_1_2": ref("ContentBg/lbBubbleTips_1_2", "Text"),
         "lbBubbleTips_2_1": ref("ContentBg/lbBubbleTips_2_1", "Text"), "lbBubbleTips_2_2": ref("ContentBg/lbBubbleTips_2_2", "Text")}}], [
@@ -540,7 +540,7 @@ def sub_event_views():
         node("arrow_right", rect((285, 130), (24, 40)), [img(None, "#C89B6AFF")]),
         details,
         label("lbTips", (0, -320), (520, 60), "", 22, "#8A6A4AFF")])
-    fields = {"lbTitle": ref("Panel/lbTitle", "Text"), "lbTips": ref("Panel/lbTips", "Text"),
+    fields = {"isFullScene": False, "lbTitle": ref("Panel/lbTitle", "Text"), "lbTips": ref("Panel/lbTips", "Text"),
               "lbTime_All": ref("Panel/lbTime_All", "Text"), "Progress": ref("Panel/Progress", "SliderAnimation"),
               "btnGift": ref("Panel/btnGift", "Button"), "subItem_icon": ref("Panel/subItem/subItem_icon", "Image"),
               "subItem_lbTitle": ref("Panel/subItem/subItem_lbTitle", "Text"),
