@@ -101,6 +101,7 @@ TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid
   ASSERT_FALSE(Model().CurSubEventVOList.empty()) << "spot sub-events in the cafe";
   EXPECT_FALSE(SceneEventManager::Instance().subEventList.empty());
 
+  FramesUntil([] { return engine::GameObject::FindGlobal("BigEventIconUIView") != nullptr; }, 60 * 3);
   engine::GameObject* icon = engine::GameObject::FindGlobal("BigEventIconUIView");
   ASSERT_NE(icon, nullptr) << "the home icon shows while the event is held";
   auto* iconLogic = icon->GetComponent<BigEventIconUIViewLogic>();

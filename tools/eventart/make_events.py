@@ -156,9 +156,9 @@ def add_event_points():
             for ptype, count in SPOT_TYPES:
                 for _ in range(count):
                     angle = 2 * math.pi * k / 9 + rng.uniform(-0.1, 0.1)
-                    radius = 1.1 + 0.35 * (k % 3)
-                    rows.append({"id": next_id, "Point": {"x": round(cx + radius * math.cos(angle), 3),
-                                                          "y": round(cy + 0.6 * radius * math.sin(angle), 3), "z": 0},
+                    radius = 1.5 + 0.6 * (k % 3)
+                    rows.append({"id": next_id, "Point": {"x": round(cx + 0.85 * radius * math.cos(angle), 3),
+                                                          "y": round(cy + 0.75 * radius * math.sin(angle), 3), "z": 0},
                                  "RotationAngle": 0, "ToPoint": [hub["id"]], "ActionType": [ptype, area]})
                     next_id += 1
                     k += 1
@@ -251,7 +251,7 @@ def pictures():
     for kind, colour in (("sweep", (120, 90, 60)), ("drink", (70, 140, 210)), ("nap", (110, 110, 190)),
                          ("notes", (200, 160, 60)), ("cook", (200, 80, 60)), ("call", (60, 160, 140)),
                          ("guest", (230, 120, 150))):
-        write_png("ui_sevent_sub_" + kind, 72, 72, glyph(kind, colour))
+        write_png("ui_sevent_sub_" + kind, 150, 150, lambda x, y, g=glyph(kind, colour): g(x * 72 / 150, y * 72 / 150))
     write_png("Effect_bubble_show", 120, 120, lambda x, y: (255, 240, 160, int(140 * max(0.0, 1 - abs(
         math.hypot(x - 60, y - 60) - 50) / 8))) if abs(math.hypot(x - 60, y - 60) - 50) < 8 else CLEAR)
     write_png("ui_common_bubble_coin", 48, 48, lambda x, y: ((250, 200, 50, 255) if circle(x, y, 24, 24, 20) else
@@ -324,7 +324,7 @@ def bubble_layout():
     town = os.path.join(DATA, "Prefab", "Town")
     bg = node("Bubble_bg", rect((0, 59), (96, 100), pivot=(0.5, 0)),
               [img("ui_sevent_bubble", raycast=True), {"type": "Button", "fields": {}}],
-              [node("Bubble_image", rect((0, 8), (72, 72)), [img("ui_sevent_bubbleicon")]),
+              [node("Bubble_image", rect((0, 8), (72, 72), pivot=(0.5, -0.25)), [img("ui_sevent_bubbleicon")]),
                node("FinishIcon", rect((30, 34), (44, 44)), [img("ui_sevent_finish")],
                     [node("Tick", rect((0, 0), (32, 32)), [img("ui_sevent_sub_guest", "#FFFFFF00")])], active=False)])
     write(town, "SceneEventBubble", node("SceneEventBubble", rect((0, 0), (0, 0)), [
@@ -346,9 +346,9 @@ def bubble_layout():
 
 
 def reward_node(name, x, sprite, lb):
-    return node(name, rect((x, -40), (110, 44)), [], [
-        node("icon", rect((-30, 0), (40, 40)), [img(sprite, preserveAspect=True)]),
-        label(lb, (24, 0), (70, 40), "x0", 24, INK, 3)])
+    return node(name, rect((x, -40), (104, 44)), [], [
+        node("icon", rect((-32, 0), (36, 36)), [img(sprite, preserveAspect=True)]),
+        label(lb, (18, 0), (64, 40), "x0", 22, INK, 3)])
 
 
 def entry(i, y):
@@ -385,20 +385,20 @@ def entry(i, y):
             label("lbTime1", (-100, 0), (100, 34), "", 24, INK, 5),
             label("lbTime2", (50, 0), (180, 34), "", 24, INK, 3),
             label("lbTime3", (50, 0), (180, 34), "", 24, "#3A9A3AFF", 3)]),
-        reward_node("prosperNode", -150, "uimain_prosperityicon1", "lbProsperNum"),
-        reward_node("moneyNode", -30, "ui_commo_big_diamond", "lbMoneyNum"),
-        reward_node("coinNode", 90, "ui_common_bubble_coin", "lbCoinNum"),
-        node("btnVideo", rect((200, 30), (130, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
+        reward_node("prosperNode", -190, "uimain_prosperityicon1", "lbProsperNum"),
+        reward_node("moneyNode", -92, "ui_commo_big_diamond", "lbMoneyNum"),
+        reward_node("coinNode", 6, "ui_common_bubble_coin", "lbCoinNum"),
+        node("btnVideo", rect((180, 30), (150, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
                                                       bind(comp, "OnClickVideo", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
             label("lbBtnVideoAD", (-34, 0), (50, 40), "", 22, WHITE),
             label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
             label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
-        node("btnStart", rect((200, -36), (150, 60)), [img("ui_sevent_btn", raycast=True, type=1),
+        node("btnStart", rect((180, -36), (190, 60)), [img("ui_sevent_btn", raycast=True, type=1),
                                                        bind(comp, "OnClickStarNow", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
-            label("lbBtnStartText", (-22, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
-            node("star", rect((36, 0), (30, 30)), [img("ui_common_star", preserveAspect=True)]),
-            label("lbBtnStarNum", (56, 0), (50, 44), "", 24, WHITE, 3, [outline()])]),
-        node("btnRequire", rect((200, -36), (150, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
+            label("lbBtnStartText", (-44, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
+            node("star", rect((14, 0), (28, 28)), [img("ui_common_star", preserveAspect=True)]),
+            label("lbBtnStarNum", (58, 0), (64, 44), "", 22, WHITE, 3, [outline()])]),
+        node("btnRequire", rect((180, -36), (190, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
                                                          bind(comp, "OnClickRequires", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
             label("lbBtnRequireText", (0, 8), (140, 30), "", 20, WHITE),
             label("lbBtnRequireLevel", (0, -14), (140, 24), "", 18, WHITE)], active=False),
@@ -507,7 +507,7 @@ def sub_event_views():
         {"type": "ListView", "fields": {"itemTemplate": ref("Panel/scrollView/SceneSubEventItem2")}}], [
         node("Viewport", rect((0, 0), (540, 120)), [{"type": "RectMask2D", "fields": {}}], [
             node("Content", rect((0, 0), (540, 110), (0, 0.5), (0, 0.5)), [
-                {"type": "HorizontalLayoutGroup", "fields": {"spacing": 0, "childControlWidth": False,
+                {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
                                                              "childControlHeight": False, "childForceExpandWidth": False,
                                                              "childForceExpandHeight": False, "childAlignment": 3}}])]),
         dict(cell, active=False)])
@@ -534,7 +534,8 @@ def sub_event_views():
             {"type": "Slider", "fields": {"fillRect": ref("Panel/Progress/Fill", "RectTransform"), "interactable": False,
                                           "transition": 0, "value": 0}},
             {"type": "SliderAnimation", "fields": {}}], [
-            node("Fill", rect((0, 0), (420, 24), (0, 0), (0, 0.5)), [img("ui_sevent_bar_fill", type=1)])]),
+            node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "pos": [0, 0], "size": [0, 0]},
+                 [img("ui_sevent_bar_fill", type=1)])]),
         lst,
         node("arrow_left", rect((-285, 130), (24, 40)), [img(None, "#C89B6AFF")]),
         node("arrow_right", rect((285, 130), (24, 40)), [img(None, "#C89B6AFF")]),
