@@ -351,9 +351,11 @@ def reward_node(name, x, sprite, lb):
         label(lb, (18, 0), (64, 40), "x0", 22, INK, 3)])
 
 
-def entry(i, y):
+def entry(i, y, path=None, name=None):
+    """An event entry; path is its place from the layout's root (the event list's slot i by default)."""
     comp = "SceneEventItemLogic"
-    path = "ContentBg/Items/SceneEventItem%d/" % (i + 1)
+    name = name or "SceneEventItem%d" % (i + 1)
+    path = path or "ContentBg/Items/%s/" % name
     fields = {k: ref(path + v) for k, v in {
         "bg_event": "bg_event", "bg_taskEvent": "bg_taskEvent", "ImageIcon": "ImageIcon", "lbTitle": "lbTitle",
         "eventTag": "eventTag", "lbEventTag": "eventTag/lbEventTag", "TimeNode": "TimeNode",
@@ -374,7 +376,8 @@ def entry(i, y):
     for k, v in fields.items():
         if k.startswith("lb"):
             v["comp"] = "Text"
-    return node("SceneEventItem%d" % (i + 1), rect((0, y), (560, 170)), [{"type": comp, "fields": fields}], [
+    own = path.rstrip("/")
+    return node(name, rect((0, y), (560, 170)), [{"type": comp, "fields": fields}], [
         node("bg_event", rect((0, 0), (560, 170)), [img("ui_sevent_entry", type=1)]),
         node("bg_taskEvent", rect((0, 0), (560, 170)), [img("ui_sevent_entry_task", type=1)], active=False),
         node("ImageIcon", rect((-220, 10), (90, 90)), [img("ui_sevent_bubbleicon", preserveAspect=True)]),
@@ -389,20 +392,31 @@ def entry(i, y):
         reward_node("moneyNode", -92, "ui_commo_big_diamond", "lbMoneyNum"),
         reward_node("coinNode", 6, "ui_common_bubble_coin", "lbCoinNum"),
         node("btnVideo", rect((180, 30), (150, 56)), [img("ui_sevent_btn_video", raycast=True, type=1),
-                                                      bind(comp, "OnClickVideo", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
+                                                      bind(comp, "OnClickVideo", own)], [
             label("lbBtnVideoAD", (-34, 0), (50, 40), "", 22, WHITE),
             label("lbBtnVideoFree", (14, 0), (56, 40), "", 22, WHITE),
             label("lbBtnVideoFreeNum", (48, 0), (24, 40), "", 22, WHITE)]),
         node("btnStart", rect((180, -36), (190, 60)), [img("ui_sevent_btn", raycast=True, type=1),
-                                                       bind(comp, "OnClickStarNow", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
+                                                       bind(comp, "OnClickStarNow", own)], [
             label("lbBtnStartText", (-44, 0), (90, 44), "", 24, WHITE, 4, [outline()]),
             node("star", rect((14, 0), (28, 28)), [img("ui_common_star", preserveAspect=True)]),
             label("lbBtnStarNum", (58, 0), (64, 44), "", 22, WHITE, 3, [outline()])]),
         node("btnRequire", rect((180, -36), (190, 60)), [img("ui_sevent_btn", "#B0B0B0FF", True, type=1),
-                                                         bind(comp, "OnClickRequires", "ContentBg/Items/SceneEventItem%d" % (i + 1))], [
+                                                         bind(comp, "OnClickRequires", own)], [
             label("lbBtnRequireText", (0, 8), (140, 30), "", 20, WHITE),
             label("lbBtnRequireLevel", (0, -14), (140, 24), "", 18, WHITE)], active=False),
         node("starTuoWeiMode", rect((0, 0), (30, 30)), [img("ui_common_star")], active=False)])
+
+
+def task_row_entry():
+    """The task panel's event row gets an event entry under its event object (tools/taskart writes the
+    row and calls this; it also runs here on the committed row)."""
+    path = os.path.join(DATA, "Prefab", "Task", "EventTaskItem.json")
+    with open(path, encoding="utf-8") as f:
+        row = json.load(f)
+    holder = next(c for c in row["children"] if c["name"] == "eventTaskItem")
+    holder["children"] = [entry(0, 0, "eventTaskItem/SceneEventItem/", "SceneEventItem")]
+    write(os.path.join(DATA, "Prefab", "Task"), "EventTaskItem", row)
 
 
 def event_view():
@@ -581,6 +595,7 @@ def main():
     icon_view()
     tips_view()
     sub_event_views()
+    task_row_entry()
 
 
 if __name__ == "__main__":
