@@ -1,6 +1,8 @@
 // The restaurant's walking graph and NPC AIs: a path search between far points of each town's graph of the
-// data pack (goal < 1 ms), and one frame of 60 NPC AIs walking the town 2 graph, each choosing its next
-// walk point, searching and ranking paths and holding the points (goal < 0.5 ms).
+// data pack (goal < 1 ms), one frame of 60 NPC AIs walking the town 2 graph, each choosing its next walk
+// point, searching and ranking paths and holding the points (goal < 0.5 ms), and one town frame with the
+// full NPC population of town 2 made by the population manager: the highest caps of "SceneNpcNumLimit" in
+// guests and every staff slot of the town staffed, each with its own figure and role AI (goal < 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +10,13 @@
 
 #include "DataPackBench.h"
 #include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
+#include "characters/ICharacterItem.h"
+#include "core/TimeManager.h"
+#include "engine/render/Camera.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/NpcManager.h"
+#include "story/VxStoryManager.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/scene/GameObject.h"
@@ -125,6 +134,81 @@ void BM_SixtyNpcAiFrame(benchmark::State& state) {
   state.counters["walking"] = walking;  // NPCs between two points at the end (the rest choose next frame)
 }
 BENCHMARK(BM_SixtyNpcAiFrame)->Unit(benchmark::kMicrosecond);
+
+// Town 2 with 8 normal and 2 special guests (the constant's highest caps) and the staff of every slot of the
+// town, each NPC on a figure of its own (copies of the pack's figure rows under new character ids, since
+// the layer keeps one NPC body per character id), all created by NpcManager::ShowNpc with their role AI.
+int MakeFullPopulation() {
+  TownWayPointManager& graph = GraphOf(2);
+  StoryDataManager& tables = StoryDataManager::GetInstance();
+  engine::GameObject& cam = engine::GameObject::Create("town_camera");
+  auto& camera = cam.AddComponent<engine::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 8;
+  cam.transform().set_position({16, 11, -20});
+  VxStoryManager::Instance().mCamera = &camera;
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  auto& layer = view.AddComponent<CharacterViewLogic>();
+  layer.OnEnter();
+  VxStoryManager::Instance().mCharacter = &view;
+
+  const ICharacterItem figure = *tables.GetCharacterById(3);
+  auto& characters = tables.characterMap;
+  auto& npcs = tables.NpcMap;
+  const INpcItem guest = *npcs.GetItem(21);
+  std::vector<std::pair<int, CharacterAiType>> population;
+  int next = 0;
+  auto add = [&](INpcItem row, CharacterAiType type) {
+    ICharacterItem body = figure;
+    body.id = 600 + next;
+    body.chaName = "bench_npc_" + std::to_string(next);
+    characters.list.push_back(body);
+    row.id = 600 + next;
+    row.CharacterID = body.id;
+    row.food = type == CharacterAiType::Guest && next >= 8 ? "1" : "";
+    npcs.list.push_back(row);
+    population.push_back({row.id, type});
+    ++next;
+  };
+  for (int i = 0; i < 10; ++i) add(guest, CharacterAiType::Guest);
+  for (const INPCEmploySlotVO& slot : StaticDataManager::GetInstance().NPCEmploySlotList.list)
+    if (slot.MapID == 2)
+      if (const INpcItem* staff = npcs.GetItem(slot.Id)) add(*staff, static_cast<CharacterAiType>(staff->occupationType));
+  characters.InitMap();
+  npcs.InitMap();
+
+  NpcManager& manager = NpcManager::Instance();
+  manager.m_NormalMax = 8;
+  manager.m_SpecialMax = 2;
+  int shown = 0;
+  for (size_t i = 0; i < population.size(); ++i) {
+    const auto [id, type] = population[i];
+    const int area = type == CharacterAiType::Guest ? 203 : graph.AreaIdList()[i % graph.AreaIdList().size()];
+    shown += manager.ShowNpc(id, area, type, nullptr, false) != nullptr;
+  }
+  // Past the births, so that every NPC walks.
+  for (int i = 0; i < 300; ++i) {
+    engine::Application::Get().Tick(1 / 60.0f);
+    Orv::TimeManager::Instance().Update(1 / 60.0f);
+  }
+  return shown;
+}
+
+// The benchmark runs its function several times; the population is made once.
+void BM_FullPopulationTownFrame(benchmark::State& state) {
+  static const int shown = MakeFullPopulation();
+  NpcManager& manager = NpcManager::Instance();
+  for (auto _ : state) {
+    engine::Application::Get().Tick(1 / 60.0f);
+    Orv::TimeManager::Instance().Update(1 / 60.0f);
+  }
+  int walking = 0;
+  for (const auto& [id, h] : manager.m_CurShowNcpDic)
+    if (NpcAiBase* ai = h ? h->GetNpcAi() : nullptr) walking += ai->CurPointID() != ai->TargetPointID();
+  state.counters["npcs"] = shown;
+  state.counters["walking"] = walking;
+}
+BENCHMARK(BM_FullPopulationTownFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

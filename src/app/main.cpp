@@ -20,7 +20,7 @@
 #include "core/GameConst.h"
 #include "core/RegisterGame.h"
 #include "platform/NativeBridge.h"
-#include "debug/RobotCommandLine.h"
+#include "debug/robot/RobotCommandLine.h"
 #include "story/engine/StoryCommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"

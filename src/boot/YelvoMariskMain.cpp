@@ -16,8 +16,9 @@
 #include "core/TimeManager.h"
 #include "core/UserDefault.h"
 #include "core/UserEventType.h"
-#include "debug/DebugConsole.h"
-#include "debug/FPSSetOrGet.h"
+#include "debug/options/DebugConsole.h"
+#include "debug/overlays/FPSSetOrGet.h"
+#include "debug/overlays/GuideDebug.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/app/Screen.h"
@@ -73,6 +74,8 @@ void YelvoMariskMain::OnSceneStart() {
   if (GameConst::GAME_MODE != GameConstMode::RELEASE) {
     SetEngineLogOutput(true);
     DebugConsole::Init();
+    // The tutorial window is there for a developer build to switch on; it starts switched off.
+    if (!gameObject().GetComponent<GuideDebug>()) gameObject().AddComponent<GuideDebug>();
   } else {
     SetEngineLogOutput(false);
   }

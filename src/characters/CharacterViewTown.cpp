@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererCulling.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -245,7 +246,7 @@ void CharacterViewLogic::ShowAllNpcItemCharacter(bool) {
 bool CharacterViewLogic::IsPointInFrustum(const std::vector<engine::Renderer*>& renderers) const {
   if (!planesMade_) return false;
   for (engine::Renderer* r : renderers)
-    if (r && engine::GeometryUtility::TestPlanesAABB(planes.data(), r->bounds())) return true;
+    if (r && engine::TestPlanesRendererBounds(planes.data(), *r)) return true;
   return false;
 }
 

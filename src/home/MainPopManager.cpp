@@ -49,6 +49,7 @@
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/NoviceExchangeViewData.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "server/FacebookModel.h"
@@ -488,7 +489,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
       if (d.other != 1) Mark(id);
       if (d.state == 0) m.exchangeModel->SetOpenNum(1);
       m.userDataModel->SetExchangeLevel(Stage());
-      OpenNamed("NoviceExchangeViewLogic", "state=2", Layer::NORMAL, true);
+      OpenNamed("NoviceExchangeViewLogic", "state=2", Layer::NORMAL, true, [] {
+        auto data = std::make_shared<NoviceExchangeViewData>();
+        data->state = 2;
+        return data;
+      }());
       return true;
     case Id::TASK: {
       auto data = std::make_shared<TaskViewData>();

@@ -5,7 +5,7 @@
 #include "core/GameConst.h"
 #include "core/StateMachine.h"
 #include "core/TimeManager.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/json/Json.h"

@@ -11,7 +11,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"

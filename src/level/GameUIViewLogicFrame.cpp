@@ -6,7 +6,7 @@
 
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"

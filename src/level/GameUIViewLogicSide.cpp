@@ -231,7 +231,7 @@ void GameUIViewLogic::OnClickWheel() {
 
 void GameUIViewLogic::DrawDebugOverlay() {
   if (!gameConfig) return;
-  const engine::GuiLabelStyle style{26, engine::Color::white(), false};
+  const engine::GuiLabelStyle style{26, engine::Color::white(), false, {}};
   const auto label = [&](float x, float y, const std::string& text) {
     engine::ImmediateGui::Label({x, y, 300, 200}, text, style);
   };

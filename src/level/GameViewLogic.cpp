@@ -7,7 +7,7 @@
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "player/EItemID.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"

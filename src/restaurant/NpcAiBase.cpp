@@ -67,6 +67,14 @@ void NpcAiBase::Init(const INpcItem* npcItem, int bornId, int restaurantId) {
   SetHunger();
 }
 
+void NpcAiBase::FindServerMovePath() {
+  TownWayPointManager& graph = TownWayPointManager::Instance();
+  const std::vector<WayPathInfo> paths = graph.GetPathByWayPointID(m_CurPointID, m_TargetPointID);
+  if (paths.empty()) return;
+  m_Path = graph.GetServerWayPathByPointState(paths, false).PointIdList;
+  for (int id : m_Path) graph.SetPointState(id, NpcId(), 1);
+}
+
 void NpcAiBase::SetHunger() {
   if (!m_NpcItem || m_NpcItem->hunger.empty()) return;
   const auto parts = engine::Strings::Split(m_NpcItem->hunger, ',');

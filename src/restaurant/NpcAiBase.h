@@ -124,6 +124,10 @@ class NpcAiBase : public engine::Component {
   YELVO_NO_FIELDS(NpcAiBase, engine::Component)
 
  protected:
+  // The staff roles' path choice: of all paths to the target, the one with the fewest points held by other
+  // staff (fewer points on a tie); its points become held by this NPC. No path keeps the old one.
+  void FindServerMovePath();
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override { OnBeforeDestroy(); }

@@ -1,9 +1,13 @@
 #include "restaurant/NpcRoleAiTable.h"
 
-#include "engine/base/Singleton.h"
 #include "restaurant/NpcAiBase.h"
 
-NpcRoleAiTable& NpcRoleAiTable::Instance() { return engine::Singleton<NpcRoleAiTable>::Instance(); }
+// A registry filled by RegisterRestaurant() once per program, as the component registry is: it outlives
+// the singletons' reset between test cases.
+NpcRoleAiTable& NpcRoleAiTable::Instance() {
+  static NpcRoleAiTable table;
+  return table;
+}
 
 NpcAiBase* NpcRoleAiTable::Add(CharacterAiType type, engine::GameObject& go) const {
   if (type == CharacterAiType::Story) return nullptr;

@@ -1,7 +1,19 @@
 #include "restaurant/RegisterRestaurant.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "restaurant/BubbleHireItemLogic.h"
+#include "restaurant/NpcRoleAiTable.h"
+#include "restaurant/ai/NpcGuestAi.h"
+#include "restaurant/ai/NpcWaiterAi.h"
+#include "restaurant/ai/NpcChefAi.h"
+#include "restaurant/ai/NpcBartenderAi.h"
+#include "restaurant/ai/NpcReceptionistAi.h"
+#include "restaurant/ai/NpcLobbyManagerAi.h"
+#include "restaurant/ai/NpcPurifierAi.h"
+#include "restaurant/ai/NpcMusicianAi.h"
+#include "restaurant/ai/NpcDancerAi.h"
+#include "restaurant/ai/NpcBilliardAi.h"
 #include "restaurant/cookbook/CookBookBuyConfirmViewLogic.h"
 #include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "restaurant/cookbook/CookBookDetailsViewLogic.h"
@@ -28,6 +40,18 @@ void RegisterRestaurant() {
   engine::RegisterComponent<CookBookItemLogic>("CookBookItemLogic").Method("OnClickCookBook", &CookBookItemLogic::OnClickCookBook);
   engine::RegisterComponent<CookBookFoodItemLogic>("CookBookFoodItemLogic");
   RegisterView<BubbleHireItemLogic>("BubbleHireItemLogic");
+  // The role AI each NPC body gets by its occupation.
+  NpcRoleAiTable& roles = NpcRoleAiTable::Instance();
+  roles.Register(CharacterAiType::Guest, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcGuestAi>(); });
+  roles.Register(CharacterAiType::Waiter, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcWaiterAi>(); });
+  roles.Register(CharacterAiType::Chef, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcChefAi>(); });
+  roles.Register(CharacterAiType::Bartender, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcBartenderAi>(); });
+  roles.Register(CharacterAiType::Receptionist, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcReceptionistAi>(); });
+  roles.Register(CharacterAiType::LobbyManager, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcLobbyManagerAi>(); });
+  roles.Register(CharacterAiType::Purifier, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcPurifierAi>(); });
+  roles.Register(CharacterAiType::Musician, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcMusicianAi>(); });
+  roles.Register(CharacterAiType::Dancer, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcDancerAi>(); });
+  roles.Register(CharacterAiType::Billiard, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcBilliardAi>(); });
 }
 
 }  // namespace Orv

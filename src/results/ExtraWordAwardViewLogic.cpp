@@ -6,7 +6,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/Tweens.h"

@@ -15,7 +15,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"

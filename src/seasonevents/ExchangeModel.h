@@ -51,8 +51,9 @@ class ExchangeModel : public Orv::BaseModel {
  public:
   // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
   void SyncNoviceExchangeByServer() { Orv::CallTrace::Record("ExchangeModel.SyncNoviceExchangeByServer"); }
-  // The skin chooser's exit (isSingle); noted in Orv::CallTrace ("ExchangeModel.UpdateCoplayChooseViewExit(<0|1>)")
-  // until the exchange event's report and view come.
+  // The end of the skin chooser or the town preview opened for the event (isSingle: the chooser of one
+  // skin): reports the preview's close type and, while the event runs or shows (status 1 or 2), opens the
+  // event's view again with state 3. Noted in Orv::CallTrace ("ExchangeModel.UpdateCoplayChooseViewExit(<0|1>)").
   void UpdateCoplayChooseViewExit(bool isSingle);
  public:
   // The shop's hook for a verified order of a product; acts only on its own product once the feature

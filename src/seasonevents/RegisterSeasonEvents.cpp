@@ -3,6 +3,7 @@
 #include "engine/base/ResetHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "seasonevents/DayItemLogic.h"
+#include "seasonevents/NoviceExchangeViewLogic.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "ui/ViewRegistry.h"
 
@@ -19,6 +20,8 @@ void RegisterSeasonEvents() {
       .Method("ClickPlainReceive", &SignInViewLogic::ClickPlainReceive)
       .Method("ClickVideoReceive", &SignInViewLogic::ClickVideoReceive);
   engine::RegisterComponent<DayItemLogic>("DayItemLogic");
+  RegisterView<NoviceExchangeViewLogic>("NoviceExchangeViewLogic")
+      .Method("OnClickClose", &NoviceExchangeViewLogic::OnClickClose);
 }
 
 }  // namespace Orv

@@ -319,7 +319,8 @@ bool SignInViewLogic::_updateMonthCardListView() {
 
 void SignInViewLogic::_initMonthCardPageView(int startPage) {
   monthCardPage_ = startPage;
-  if (Orv::FlipPageListView* list = pageListView.Get()) list->UpdateList(monthCardProList, this, startPage);
+  if (Orv::FlipPageListView* list = pageListView.Get())
+    list->UpdateList(monthCardProList, engine::Handle<Orv::BaseViewLogic>(this), startPage);
 }
 
 int SignInViewLogic::CurrentMonthCardPage() const {

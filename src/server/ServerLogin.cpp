@@ -426,6 +426,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     serverModel.SaveSyncServerVo();
     MainPopManager::Instance().ExitUpdatePopList();
     ABTestManager::SyncServerABTest();
+    Orv::CallTrace::Record("NpcManager.InitNpc");
     NpcManager::Instance().InitNpc();
     if (m.itemDataModel) m.itemDataModel->SyncServerLimitItem();
   });
@@ -435,7 +436,8 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     VxStoryManager::Instance().StopStory(true);
     if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().CloseAllView();
     GuideManager::Instance().CloseGuide();
-    NpcManager::Instance().RemoveEvent();
+    Orv::CallTrace::Record("NpcManager.RemoveEventListener");
+    NpcManager::Instance().RemoveEventListener();
     TownMapCtrl::ResetMapData();
   });
   // Steps 5 to 7: the top bar, the town and the home screen open again.

@@ -27,6 +27,7 @@
 #include "skins/CosplayDataModel.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownSlotManager.h"
+#include "ui/BaseViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -265,8 +266,12 @@ void MonthCardModel::EventDot(MonthCardItemData& card, const ShopVO& product) {
   e["g_task_id"] = tasks.empty() ? -1 : tasks.front();
   e["g_buy_sum"] = card.totalBuyCount;
   e["g_buy_state"] = JudgeMonthCardIsValid(card) ? 1 : 2;
-  // The sign-in view has no screen class yet: every purchase is counted from the shop.
-  e["g_buy_scene"] = 2;
+  // The sign-in's view sits above the shop's folder, so it is known here by its layout's name (an
+  // opened view is named after its layout, with the copy's mark).
+  const Orv::BaseViewLogic* from = buyFormViewLogic.Get();
+  const std::string fromName = from ? from->gameObject().name() : "";
+  const bool fromSignIn = fromName == "SignInView" || fromName == "SignInView(Clone)";
+  e["g_buy_scene"] = fromSignIn ? 1 : 2;
   e["g_buy_type"] = card.monthCardGrade + 1;
   e["g_buy_claim"] = product.obtain + ";" + product.specialObtain + ";" + product.dailyObtain;
   AnalyticInit::OnEvent("g_monthlycard", engine::json::Dump(e));

@@ -22,7 +22,11 @@
 #include "shop/ShopDataMode.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/UserADDataModel.h"
+#include "skins/CosplayChoose_GardenActivity.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "town/TownSlotManager.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
@@ -61,7 +65,14 @@ void MonthCardShopItemLogic::OnDestroy() {
       Orv::EventListener::Owned(this, "MonthCardShopItemLogic.Update", [](int, const engine::EventData&) {}));
 }
 
-void MonthCardShopItemLogic::Init() {
+void MonthCardShopItemLogic::Init() { UpdateView(); }
+
+Orv::BaseViewLogic* MonthCardShopItemLogic::OwnerView() const {
+  if (Orv::BaseViewLogic* view = parentLogic().Get()) return view;
+  return gameObject().GetComponentInParent<Orv::BaseViewLogic>();
+}
+
+void MonthCardShopItemLogic::UpdateView() {
   const ShopVO& p = data();
   const bool limited = p.type == static_cast<int>(ProductType::LIMITEDTIME);
   const bool card = p.type == static_cast<int>(ProductType::MONTH_CARD);
@@ -116,7 +127,7 @@ void MonthCardShopItemLogic::OnClickBuyBtn() {
   if (product.type == static_cast<int>(ProductType::MONTH_CARD)) {
     // The card's purchase analytics and its receive view name the view it was bought from.
     if (MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get())
-      cards->buyFormViewLogic = engine::Handle<Orv::BaseViewLogic>(gameObject().GetComponentInParent<Orv::BaseViewLogic>());
+      cards->buyFormViewLogic = engine::Handle<Orv::BaseViewLogic>(OwnerView());
     const engine::json::Value params = {{"action", "clickProduct"}, {"id", product.id}, {"name", product.payId},
                                         {"nameCN", product.nameCN}, {"price", product.price}};
     AnalyticInit::OnEvent("shop", engine::json::Dump(params));
@@ -202,6 +213,13 @@ void MonthCardShopItemLogic::UpdateMonthCardView() {
       SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore", false);
   }
   SetRemoveAdsRewardShow();
+  // The product's discount on the card's own badge.
+  if (engine::GameObject* sign = monthCardFace.Get() ? monthCardFace->FindDeep("discountSignBg") : nullptr) {
+    sign->SetActive(p.discount >= 1);
+    if (engine::GameObject* t = sign->FindDeep("discountText"))
+      if (auto* text = t->GetComponent<engine::Text>())
+        text->text = std::to_string(p.discount) + "% " + MonthCardFaceUi("Shop_Off");
+  }
   // The skin reward.
   cosplayRewardVO = MonthCardModel::FirstNotOwnedSkin(p);
   const std::string skin = cosplayRewardVO ? StoryDataManager::GetInstance()
@@ -240,11 +258,34 @@ void MonthCardShopItemLogic::OnClickReceiveBtn() {
   for (const auto& [item, from] : flights) items->OpenRewardView(item, from, {}, nullptr, RewardType::SingCoin2, nullptr, {1});
 }
 
+void MonthCardShopItemLogic::OnClickPreviewBtn() {
+  if (!cosplayRewardVO) return;
+  const int slot = cosplayRewardVO->id;
+  const int skin = cosplayRewardVO->itemValue;
+  AnalyticInit::OnEvent("g_monthlycard", engine::json::Dump(engine::json::Value{{"g_preview_open", 1}}));
+  const engine::Handle<Orv::BaseViewLogic> owner(OwnerView());
+  auto chooser = std::make_shared<CosplayChoose_GardenActivity>();
+  chooser->slotId = slot;
+  chooser->unlock = false;
+  chooser->isFocus = true;
+  chooser->previewCosplayId = skin;
+  chooser->enterCallBack = [slot, skin] { TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(slot, skin, {}, false); };
+  chooser->closeCallBack = [owner](int) {
+    if (Orv::BaseViewLogic* view = owner.Get()) view->SetViewVisible(true);
+    ShopItemLogic::_autoFilpPage = true;
+    AnalyticInit::OnEvent("g_monthlycard", engine::json::Dump(engine::json::Value{{"g_preview_close", 1}}));
+  };
+  CosplayChoseViewLogic::Open(chooser, static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
+  ShopItemLogic::_autoFilpPageTime = 0;
+  ShopItemLogic::_autoFilpPage = false;
+  if (Orv::BaseViewLogic* view = owner.Get()) view->SetViewVisible(false);
+}
+
 bool MonthCardShopItemLogic::SetPicture(engine::Image* image, const std::string& name, bool nativeSize) {
   if (!image) return false;
   // Through the owning view when there is one, so the view releases what its cells loaded.
   const engine::Sprite* s = nullptr;
-  if (auto* view = gameObject().GetComponentInParent<Orv::BaseViewLogic>()) {
+  if (Orv::BaseViewLogic* view = OwnerView()) {
     s = view->Load<engine::Sprite>(name);
   } else {
     if (!loader_) loader_ = std::make_unique<ResLoader>();

@@ -2,7 +2,9 @@
 // A page of the shop's banner: one offer of the banner list, with its limited-time face (the open
 // ice-breaker gift with its count-down), its daily-pack face or its month-card face; its buy button buys
 // the offer. The month-card face follows the card's claim state (1 buy, 2 claim today's reward, 3
-// claimed) and redraws on every MONTH_CARD_UPDATE_ITEM_SHOW.
+// claimed) and redraws on every MONTH_CARD_UPDATE_ITEM_SHOW. Its owner is the view whose list holds it
+// (the shop, or the sign-in for MonthCardViewItemLogic): pictures load through it, a purchase names it,
+// and the skin preview hides it while the chooser is up.
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +17,12 @@
 #include "shop/ShopVO.h"
 #include "ui/IListItem.h"
 
-class ShopViewLogic;
+namespace Orv {
+class BaseViewLogic;
+}
 
-class MonthCardShopItemLogic : public engine::Component, public Orv::IListItem<ShopVO, engine::Handle<ShopViewLogic>> {
+class MonthCardShopItemLogic : public engine::Component,
+                               public Orv::IListItem<ShopVO, engine::Handle<Orv::BaseViewLogic>> {
  public:
   // A grade's look: the sign and tag text, the outline colour of the card's texts, the background and
   // coin heap pictures and the daily panel's height.
@@ -48,8 +53,13 @@ class MonthCardShopItemLogic : public engine::Component, public Orv::IListItem<S
   std::optional<ItemRewardVO> cosplayRewardVO;
 
   void Init() override;
+  // Draws the cell for its product: the limited-time, daily-pack or month-card face.
+  virtual void UpdateView();
   void OnClickBuyBtn();
   void OnClickReceiveBtn();
+  // Previews the card's skin on its slot in the chooser (garden context); the owning view hides until
+  // the chooser closes, and the shop banner stops turning meanwhile.
+  void OnClickPreviewBtn();
   void RefreshCountDown();
 
   YELVO_FIELDS(MonthCardShopItemLogic, engine::Component, limitedTimeFace, dailyPackFace, titleText, priceText,
@@ -64,9 +74,14 @@ class MonthCardShopItemLogic : public engine::Component, public Orv::IListItem<S
   void OnDestroy() override;
   void Update() override;
 
- private:
+ protected:
+  // The month-card face for the card's claim state.
   void UpdateMonthCardView();
-  void SetRemoveAdsRewardShow();
+  virtual void SetRemoveAdsRewardShow();
+  // The view that owns the cell: its list's owner, else the view it sits in.
+  Orv::BaseViewLogic* OwnerView() const;
+
+ private:
   engine::GameObject* RewardParent() const;
   // A picture of the pack (at its native size unless told); false when the pack has none of that name.
   bool SetPicture(engine::Image* image, const std::string& name, bool nativeSize = true);

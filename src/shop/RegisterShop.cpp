@@ -4,6 +4,7 @@
 #include "shop/FirstPotCoinView.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/MonthCardShopItemLogic.h"
+#include "shop/MonthCardViewItemLogic.h"
 #include "shop/NoAdsLimitedGiftIconLogic.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankIconUIViewLogic.h"
@@ -25,7 +26,12 @@ void RegisterShop() {
       .Method("OnClickreStoreBtn", &ShopItemLogic::OnClickreStoreBtn);
   engine::RegisterComponent<MonthCardShopItemLogic>("MonthCardShopItemLogic")
       .Method("OnClickBuyBtn", &MonthCardShopItemLogic::OnClickBuyBtn)
-      .Method("OnClickReceiveBtn", &MonthCardShopItemLogic::OnClickReceiveBtn);
+      .Method("OnClickReceiveBtn", &MonthCardShopItemLogic::OnClickReceiveBtn)
+      .Method("OnClickPreviewBtn", &MonthCardShopItemLogic::OnClickPreviewBtn);
+  engine::RegisterComponent<MonthCardViewItemLogic>("MonthCardViewItemLogic")
+      .Method("OnClickBuyBtn", &MonthCardViewItemLogic::OnClickBuyBtn)
+      .Method("OnClickReceiveBtn", &MonthCardViewItemLogic::OnClickReceiveBtn)
+      .Method("OnClickPreviewBtn", &MonthCardViewItemLogic::OnClickPreviewBtn);
   RegisterView<MonthCardReceiveRewardsViewLogic>("MonthCardReceiveRewardsViewLogic")
       .Method("OnClickCloseBtn", &MonthCardReceiveRewardsViewLogic::OnClickCloseBtn);
   RegisterView<RemoveADsViewLogic>("RemoveADsViewLogic")

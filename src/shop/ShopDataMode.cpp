@@ -389,12 +389,12 @@ void ShopDataMode::VerifyOrderSuccessCallback(const VerifyResultData& result) {
       return;
     }
     EventDot(product);
-    if (ShopIsKind(product, ProductType::MONTH_CARD)) {
-      if (models.monthCardModel) models.monthCardModel->VerifyOrderCallback(answer.consumeCache, product);
-    } else if (!answer.consumeCache) {
-      PopRewardView(order);
-    } else {
-      ReplayedOrderRewards(product);
+    const bool monthCard = ShopIsKind(product, ProductType::MONTH_CARD);
+    if (!monthCard) {
+      if (!answer.consumeCache)
+        PopRewardView(order);
+      else
+        ReplayedOrderRewards(product);
     }
     if (ItemDataModel* items = models.itemDataModel.get())
       for (const ItemVO& r : product.getRewardList()) items->GetItem(r.id, r.num, EItemChgReason::None, InfoReportSource::Shop);
@@ -408,6 +408,9 @@ void ShopDataMode::VerifyOrderSuccessCallback(const VerifyResultData& result) {
           models.userADDataModel)
         models.userADDataModel->SetRemovedTimestamp(data["adFree"].get<int64_t>());
     }
+    // A card's first day and skin are the game's own grants, which the server's counts know nothing of:
+    // applied before them, the counts would take the day's items back.
+    if (monthCard && models.monthCardModel) models.monthCardModel->VerifyOrderCallback(answer.consumeCache, product);
   }
   if (PayManager* pay = ShopPay()) pay->SetPayProcessComplete(answer.paySuccessReturnData, "false");
   ProductModel::Instance().RemoveFromCache(answer);

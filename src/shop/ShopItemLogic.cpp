@@ -142,7 +142,7 @@ void ShopItemLogic::UpdateView() {
     topBannerList = model ? model->GetTopBannerList(!(shop && shop->curShowStatus)) : std::vector<ShopVO>{};
     if (Orv::NestPageListView* pager = pageListView.Get()) {
       if (shop && shop->scrollView.Get()) pager->SetParentScrollRect(shop->scrollView->GetScrollRect());
-      pager->UpdateList(topBannerList, parentLogic());
+      pager->UpdateList(topBannerList, engine::Handle<Orv::BaseViewLogic>(parentLogic()));
     }
     return;
   }

@@ -63,9 +63,11 @@ void CommonTableViewLogic::InitLayout() {
       content->set_pivot({0.5f, 1});
       content->set_sizeDelta({size.x, m_totalViewSize});
     } else {
-      content->set_anchorMin({0, 0.5f});
-      content->set_anchorMax({0, 0.5f});
-      content->set_pivot({0, 0.5f});
+      // A row shorter than the view is held in its middle (the scroll view keeps content by its pivot).
+      const float x = m_totalViewSize < m_visibleViewSize ? 0.5f : 0.0f;
+      content->set_anchorMin({x, 0.5f});
+      content->set_anchorMax({x, 0.5f});
+      content->set_pivot({x, 0.5f});
       content->set_sizeDelta({m_totalViewSize, size.y});
     }
     content->set_anchoredPosition({0, 0});
@@ -158,7 +160,8 @@ const ITownCosplayItem* CommonTableViewLogic::getDataByIndex(int index) const {
 }
 
 void CommonTableViewLogic::SetNormalizedPosition(bool horizontal, int index) {
-  if (!m_scrollRect || m_cells.empty()) return;
+  // A short row does not scroll: it keeps its place in the middle of the view.
+  if (!m_scrollRect || m_cells.empty() || !m_isSizeEnough) return;
   const float p = static_cast<float>(index + 1) / static_cast<float>(m_cells.size());
   if (horizontal)
     m_scrollRect->set_horizontalNormalizedPosition(p);

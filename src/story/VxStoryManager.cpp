@@ -112,6 +112,47 @@ void VxStoryManager::AddCharacterAI(int32_t chaId, const std::string& aiId, bool
   character->PlayAI();
 }
 
+std::string VxStoryManager::StoryTest(int32_t storyId, const engine::Action& endCall, int32_t taskID) {
+  (void)endCall;
+  (void)taskID;
+  IStoryItem* row = StaticDataManager::Instance().storyMap.GetItem(storyId);
+  if (!row) return {};
+  const auto* text = _resLoader->LoadSync<engine::TextAsset>(row->filePath);
+  if (!text) return {};
+  std::string out;
+  for (char c : text->text())
+    if (c != '\n' && c != '\r' && c != ' ' && c != '\t') out += c;
+  _resLoader->ReleaseRes(row->filePath);
+  return out;
+}
+
+void VxStoryManager::TestStory(const engine::Action& endCall) {
+  const auto* text = _resLoader->LoadSync<engine::TextAsset>(kTestStory);
+  engine::json::Value root;
+  if (!text || !engine::json::TryParse(text->text(), root, kTestStory) || !root.is_object()) {
+    engine::Debug::LogError(std::string("VxStoryManager: no test story ") + kTestStory);
+    return;
+  }
+  beginTimer = engine::Clock::UnixMillis();  // the run timer of the check
+  StartStoryByJson(root, endCall, -1);
+}
+
+CharacterBase* VxStoryManager::TestChaAI() {
+  const auto* text = _resLoader->LoadSync<engine::TextAsset>(kTestChaAI);
+  if (!text || text->text().empty()) {
+    engine::Debug::LogError(std::string("VxStoryManager: no character AI test ") + kTestChaAI);
+    return nullptr;
+  }
+  const std::optional<CharacterActionVo> vo = CharacterActionVo::FromAssetText(text->text(), kTestChaAI);
+  if (!vo) return nullptr;
+  CharacterBase* cha = CreateCharacter(vo->ChaID, {0, 0, 0}, vo->initAngle, "");
+  if (cha) {
+    cha->AddAI(CharacterAiType::Story, *vo, false);
+    cha->PlayAI();
+  }
+  return cha;
+}
+
 std::string VxStoryManager::GetStoryMapID() const {
   VxStoryEngine* engine = StoryEngine.Get();
   return engine && !engine->StoryMap.empty() ? engine->StoryMap : "TownMap_1";

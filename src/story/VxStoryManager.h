@@ -89,6 +89,16 @@ class VxStoryManager {
   void StartStoryById(int32_t id, const engine::Action& endCall, int32_t taskID, StorySource storySource);
   void LoadDataStartStory(const std::string& storyPath, const engine::Action& endCall, int32_t taskID);
   void StartStoryByJson(const engine::json::Value& root, const engine::Action& endCall, int32_t taskID);
+  // The debug tools' story checks. StoryTest reads the story file of a "StoryList" row and answers it
+  // without line breaks and blanks (it plays nothing and never calls `endCall`; empty when there is no
+  // row or file). TestStory plays the story editor's file (kTestStory) with `endCall`; TestChaAI
+  // creates the character of the editor's AI file (kTestChaAI) with its AI. Without their files
+  // they log an error and do nothing.
+  static constexpr const char* kTestStory = "StoryTemp/story";
+  static constexpr const char* kTestChaAI = "StoryTemp/chaai";
+  std::string StoryTest(int32_t storyId, const engine::Action& endCall, int32_t taskID);
+  void TestStory(const engine::Action& endCall);
+  CharacterBase* TestChaAI();
   void PlayStory(const engine::Action& endCall, int32_t taskID = -1);
   // Ends the playing story at once (force: no END_STORY, no analytics).
   void StopStory(bool forceEnd);

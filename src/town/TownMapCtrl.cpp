@@ -429,6 +429,7 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   TownWayPointManager::Instance().Init();
   Orv::CallTrace::Record("InformationManager.Init");
   InformationManager::Instance().Init();
+  Orv::CallTrace::Record("NpcManager.InitNpc");
   NpcManager::Instance().InitNpc();
   VxStoryManager::Instance().FirstAddCharacter();
   TownCamera::Instance().FocusToCharacter();

@@ -33,7 +33,8 @@ void TownViewLogic::OnEnter() {
   TownWayPointManager::Instance().Init();
   Orv::CallTrace::Record("InformationManager.Init");
   InformationManager::Instance().Init();
-  NpcManager::Instance().InitNpc();
+  Orv::CallTrace::Record("NpcManager.Init");
+  NpcManager::Instance().Init();
   Orv::CallTrace::Record("CarManage.Init");
   AddEventListener(UserEventType::HOTPATCH_CHECK, engine::Bind(this, &TownViewLogic::_checkDownloadVersion));
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TownViewLogic::OnEnterTown));

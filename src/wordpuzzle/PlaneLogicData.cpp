@@ -22,7 +22,7 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "story/VxStoryManager.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GamePlayCsvData.h"

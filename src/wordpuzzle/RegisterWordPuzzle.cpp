@@ -1,6 +1,6 @@
 #include "wordpuzzle/RegisterWordPuzzle.h"
 
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "platform/ABTestManager.h"

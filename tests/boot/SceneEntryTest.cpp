@@ -11,7 +11,7 @@
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "debug/DebugConsole.h"
+#include "debug/options/DebugConsole.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -49,7 +49,7 @@ TEST_F(SceneEntryTest, StartUpRunsInOrderForEachBuildModeAndType) {
       {"debug", "SUB", true, true, true},
   };
   const std::vector<std::string> watched = {
-      "CrossTools.InitLetterNumberTap", "DebugConsole.Init", "SDKManager.CreateSDKMessenger", "SDKManager.InitSDK",
+      "CrossTools.InitLetterNumberTap", "SDKManager.CreateSDKMessenger", "SDKManager.InitSDK",
       "VigiloManager.VigiloInit", "ServerManager.LoginGameGetUserID", "PayManager.SetPayListener",
       "ProductModel.InitModel", "CrashReporter.InitCrashReport", "AnalyticInit.OnEvent(g_loading_int",
       "AnalyticInit.OnEvent(g_opengame"};
@@ -69,7 +69,6 @@ TEST_F(SceneEntryTest, StartUpRunsInOrderForEachBuildModeAndType) {
     EXPECT_EQ(YelvoMariskMain::EngineLogOutput(), c.logOutput);
 
     std::vector<std::string> expected = {"CrossTools.InitLetterNumberTap"};
-    if (c.console) expected.push_back("DebugConsole.Init");
     for (const char* s : {"SDKManager.CreateSDKMessenger", "SDKManager.InitSDK", "VigiloManager.VigiloInit",
                           "ServerManager.LoginGameGetUserID", "PayManager.SetPayListener",
                           "AnalyticInit.OnEvent(g_loading_int", "ProductModel.InitModel",

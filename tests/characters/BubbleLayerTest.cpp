@@ -29,7 +29,6 @@
 #include "restaurant/INpcItem.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
-#include "restaurant/NpcRoleAiTable.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "skins/BubbleDressupItemLogic.h"
 #include "skins/IDressupCharacterConfig.h"
@@ -395,8 +394,6 @@ TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
 // back afterwards, at the dress-up bubble's point, in the area of the bubble's staff slot or else of the
 // NPC's first slot; a story figure without an NPC row only pauses and resumes its story AI.
 TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
-  NpcRoleAiTable::Instance().Register(CharacterAiType::Waiter,
-                                      [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcAiBase>(); });
   auto& npcs = StoryDataManager::Instance().NpcMap;
   npcs.list.clear();
   INpcItem row;

@@ -33,7 +33,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "restaurant/NpcAiBase.h"
-#include "restaurant/NpcRoleAiTable.h"
+#include "restaurant/ai/NpcChefAi.h"
+#include "restaurant/ai/NpcWaiterAi.h"
 #include "sceneevents/SceneEventBubbleData.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "skins/BubbleDressupItemLogic.h"
@@ -352,16 +353,12 @@ TEST_F(CharacterFigureTest, AiMarksTheControllerAndRoleAisComeFromTheTable) {
   tilly.AddNpcAI(CharacterAiType::Story, nullptr);
   EXPECT_TRUE(tilly.Character2D()->IsAI()) << "marked, though Story adds no component";
   EXPECT_EQ(tilly.GetNpcAi(), nullptr);
+  // The restaurant registers its roles' AIs with the game: a chef body gets the chef's AI.
   tilly.AddNpcAI(CharacterAiType::Chef, nullptr);
-  EXPECT_EQ(tilly.GetNpcAi(), nullptr) << "no role registered yet";
-  NpcRoleAiTable::Instance().Register(CharacterAiType::Waiter, [](engine::GameObject& go) -> NpcAiBase& {
-    auto& ai = go.AddComponent<NpcAiBase>();
-    ai.ChaAiType = CharacterAiType::Waiter;
-    return ai;
-  });
+  EXPECT_NE(dynamic_cast<NpcChefAi*>(tilly.GetNpcAi()), nullptr);
+  tilly.RemoveNpcAI();
   tilly.AddNpcAI(CharacterAiType::Waiter, nullptr);
-  ASSERT_NE(tilly.GetNpcAi(), nullptr);
-  EXPECT_EQ(tilly.GetNpcAi()->ChaAiType, CharacterAiType::Waiter);
+  EXPECT_NE(dynamic_cast<NpcWaiterAi*>(tilly.GetNpcAi()), nullptr);
 
   tilly.SayBubble("line", true, 2, false);
   tilly.RemoveNpcAI();

@@ -57,13 +57,7 @@ class GiftRunTest : public StoreRunTestFixture {
   static bool Blue(engine::Color32 c) { return c.b > c.r + 30; }
   static CommonGoldGiftModel& Pack() { return *ObjectManager::GetInstance().commonGoldGiftModel; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
-  Json Listed() {
-    auto r = engine::net::WebRequest::Get(server_.Url("/test/activities?device=" + SDKManager::Instance().nativeManager->GetDeviceID()));
-    r->Send();
-    Wait([&] { return r->IsDone(); }, 600);
-    Json doc = Json::parse(r->Text(), nullptr, false);
-    return doc.is_discarded() ? Json() : doc;
-  }
+  Json Listed() { return DeviceTestJson("/test/activities"); }
 };
 
 TEST_F(GiftRunTest, AListedCoinPackIsShownBoughtThroughTheStoreAndClosedOnTheServer) {

@@ -26,6 +26,8 @@
 #include "e2e/ScreenChecks.h"
 #include "e2e/TownRunTestFixture.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "core/EventManager.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -49,7 +51,11 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "level/FingerHintViewLogic.h"
 #include "player/ItemDataModel.h"
+#include "engine/base/Random.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/NpcAiBase.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/ai/NpcFSMManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurant/cookbook/CookBookCompleteViewLogic.h"
 #include "restaurant/cookbook/CookBookDetailsViewLogic.h"
@@ -69,6 +75,7 @@
 #include "sceneevents/SceneEventViewLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
 #include "seasonevents/ExchangeModel.h"
+#include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
@@ -84,7 +91,10 @@
 #include "seasonevents/SignInModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
+#include "shop/MonthCardModel.h"
 #include "shop/MonthCardShopItemLogic.h"
+#include "shop/MonthCardViewItemLogic.h"
+#include "ui/NestPageListView.h"
 #include "engine/scene/Layout.h"
 #include "shop/PiggyBankHelpViewLogic.h"
 #include "shop/PiggyBankModel.h"
@@ -133,6 +143,9 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/CommonStrategyGiftViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
+#include "debug/options/DebugConsole.h"
+#include "debug/overlays/DebugLanguageLetterViewLogic.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace yelvo::test {
 namespace {
@@ -238,6 +251,107 @@ class ScreenTourTest : public TownRunTestFixture {
   static T* WaitFor(int frames = 60 * 5) {
     FramesUntil([] { return Showing<T>() != nullptr; }, frames);
     return Showing<T>();
+  }
+
+  // A UI rectangle's box on the screen (pixels, y up).
+  struct ScreenBox {
+    float left, bottom, right, top;
+    float centreX() const { return (left + right) / 2; }
+  };
+  static ScreenBox ScreenBoxOf(const engine::RectTransform& r) {
+    engine::Vector3 corners[4];
+    r.GetWorldCorners(corners);
+    ScreenBox b{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& c : corners) {
+      const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(UICamera(), c);
+      b.left = std::min(b.left, p.x);
+      b.right = std::max(b.right, p.x);
+      b.bottom = std::min(b.bottom, p.y);
+      b.top = std::max(b.top, p.y);
+    }
+    return b;
+  }
+  // Pixels of a box that differ clearly from the colour at a point outside it (drawn things in it).
+  static int DrawnPixels(const engine::Texture2D& frame, const ScreenBox& b, engine::Color32 ground) {
+    int n = 0;
+    for (int y = static_cast<int>(b.bottom) + 1; y < static_cast<int>(b.top); ++y)
+      for (int x = static_cast<int>(b.left) + 1; x < static_cast<int>(b.right); ++x) {
+        const engine::Color32 c = frame.GetPixel32(x, y);
+        if (std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 60) ++n;
+      }
+    return n;
+  }
+  // The chooser's carousel as drawn: the cards' looks in a row from left to right, apart, centred on the
+  // screen, each showing its skin picture and its price (text drawn on its badge) or advert badge, the
+  // selected card drawn larger than the others.
+  static void CheckFourCards(const engine::Texture2D& frame, CosplayChoseViewLogic& chooser) {
+    struct Card {
+      const CommonTableCellLogic* cell;
+      const ITownCosplayItem* row;
+      ScreenBox look;
+    };
+    std::vector<Card> cards;
+    for (const auto& [index, h] : chooser.m_table->m_cells) {
+      const CommonTableCellLogic* cell = h.Get();
+      if (!cell || !cell->gameObject().activeInHierarchy()) continue;
+      const auto* look = dynamic_cast<const engine::RectTransform*>(cell->CanScaleNode.Get());
+      ASSERT_NE(look, nullptr);
+      cards.push_back({cell, chooser.m_table->getDataByIndex(index), ScreenBoxOf(*look)});
+    }
+    ASSERT_EQ(cards.size(), 4u);
+    std::sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.look.centreX() < b.look.centreX(); });
+    const int selected = chooser.m_table->m_selectIndex;
+    const ITownCosplayItem* selectedRow = chooser.m_table->getDataByIndex(selected);
+    ASSERT_NE(selectedRow, nullptr);
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const Card& c = cards[i];
+      ASSERT_NE(c.row, nullptr);
+      SCOPED_TRACE("card of skin " + std::to_string(c.row->id));
+      EXPECT_GE(c.look.left, 0);
+      EXPECT_LE(c.look.right, static_cast<float>(frame.width));
+      // The raised card may reach over its neighbours' edges; the others stand apart.
+      if (i > 0 && c.row != selectedRow && cards[i - 1].row != selectedRow) {
+        EXPECT_LE(cards[i - 1].look.right, c.look.left + 0.5f) << "the card overlaps its left neighbour";
+      }
+      // The card's picture: the building drawn in its middle, not the panel.
+      const engine::Color32 panel = PixelOf(frame, *chooser.Target.Get(), -305, 40);
+      ScreenBox middle{c.look.centreX() - 30, (c.look.bottom + c.look.top) / 2 - 20, c.look.centreX() + 30,
+                       (c.look.bottom + c.look.top) / 2 + 40};
+      EXPECT_GT(DrawnPixels(frame, middle, panel), 600) << "the skin's picture is drawn";
+      const bool advert = c.row->consumeType == CosplayConsumeType::CCT_ADVIDEO;
+      if (advert) {
+        ASSERT_NE(c.cell->ADNode.Get(), nullptr);
+        EXPECT_TRUE(c.cell->ADNode->gameObject().activeInHierarchy()) << "the advert badge";
+        EXPECT_GT(DrawnPixels(frame, ScreenBoxOf(*c.cell->ADNode.Get()), panel), 300);
+      } else {
+        ASSERT_NE(c.cell->PriceLb.Get(), nullptr);
+        EXPECT_TRUE(c.cell->PriceLb->gameObject().activeInHierarchy()) << "the price badge";
+        EXPECT_EQ(c.cell->PriceLb->text, std::to_string(c.row->consumeNum));
+        // The white digits on the badge.
+        const ScreenBox label = ScreenBoxOf(*c.cell->PriceLb->rectTransform());
+        int white = 0;
+        for (int y = static_cast<int>(label.bottom) + 1; y < static_cast<int>(label.top); ++y)
+          for (int x = static_cast<int>(label.left) + 1; x < static_cast<int>(label.right); ++x) {
+            const engine::Color32 p = frame.GetPixel32(x, y);
+            if (p.r > 220 && p.g > 220 && p.b > 220) ++white;
+          }
+        EXPECT_GT(white, 15) << "the price is drawn";
+      }
+    }
+    const float width = cards.back().look.right - cards.front().look.left;
+    const float centre = (cards.back().look.centreX() + cards.front().look.centreX()) / 2;
+    EXPECT_NEAR(centre, frame.width / 2.0f, 2.0f) << "the row is centred";
+    EXPECT_LE(width, 560.0f) << "the row fits the carousel";
+    for (const Card& c : cards) {
+      SCOPED_TRACE("card of skin " + std::to_string(c.row->id));
+      const float h = c.look.top - c.look.bottom;
+      if (c.row != selectedRow) continue;
+      for (const Card& other : cards) {
+        if (other.row != selectedRow) {
+          EXPECT_GT(h, other.look.top - other.look.bottom + 10) << "the selected card is raised";
+        }
+      }
+    }
   }
 
   // A stop of the tour: the picture and the checks.
@@ -1176,7 +1290,8 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
 
 // The daily sign-in as the home queue opens it for a player on a later visit: today's cell revealed (day
 // 1), then, on the day after six claims, the seventh day's wide cell with six checked days; the check
-// marks, the claim button and the video button are checked at known pixels.
+// marks, the claim button and the video button are checked at known pixels. Then the month card's receive
+// view as a live purchase opens it.
 TEST_F(ScreenTourTest, TheDailySignIn) {
   signInClaimedToday = false;
   nlohmann::json home = ReadHome("task_line_home.json");
@@ -1248,30 +1363,107 @@ TEST_F(ScreenTourTest, TheDailySignIn) {
   }
   ASSERT_TRUE(TapNamed(receive->gameObject(), "CloseBtn", 30));
   EXPECT_EQ(Showing<MonthCardReceiveRewardsViewLogic>(), nullptr);
+}
 
-  // The card's face as a banner page shows a card not owned (the pack sells no card yet, so the page is
-  // laid on the pop-up layer by hand): its coin heap, daily rewards, ad-free note and buy button.
-  engine::GameObject* layer = engine::GameObject::FindGlobal("PopLayer");
-  ASSERT_NE(layer, nullptr);
-  engine::GameObject* page = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem", &layer->transform());
-  ASSERT_NE(page, nullptr);
-  auto* face = page->GetComponent<MonthCardShopItemLogic>();
-  card.price = "4.99";
-  face->set_data(card);
-  face->Init();
-  Frames(5);
-  Visit("month-card-cell");
+// The month cards of a player past their condition: the shop banner's page of each grade in each claim
+// state (not owned, claimable today, claimed today), then the sign-in with its card banner. The buttons
+// and the grade's card colour are checked at known pixels.
+TEST_F(ScreenTourTest, TheMonthCards) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.gameDataModel->gameDataVO->stage = 25;  // past the cards' condition 42
+  models.gameDataModel->gameDataVO->level_id = 25;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  ServerManager::Instance().SetServerTime(now);
+  MonthCardModel& cards = *models.monthCardModel;
+  cards.ResetMonthCardShopVoList();
+  const std::vector<ShopVO> products = cards.GetMonthCardShopList();
+  ASSERT_EQ(products.size(), 3u);
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
+  Tap(bar->nodes.GoldNode->gameObject(), 90);
+  auto* shop = WaitFor<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  ShopItemLogic* banner = nullptr;
+  for (ShopItemLogic* cell : shop->Cells())
+    if (cell->data().staticString == "topBannerList") banner = cell;
+  ASSERT_TRUE(banner && banner->pageListView.Get()) << "the shop's banner";
+  const char* grades[] = {"low", "middle", "high"};
+  // The card's colour on the page's left, by grade: blue, purple, orange.
+  auto gradeColour = [](int grade, engine::Color32 c) {
+    if (grade == 0) return c.b > c.r + 20;
+    if (grade == 1) return c.r > c.g + 20 && c.b > c.g + 20;
+    return c.r > c.b + 40;
+  };
+  const char* states[] = {"", "", "-claim", "-claimed"};
+  for (int state : {1, 2, 3}) {
+    for (int grade = 0; grade < 3; ++grade) {
+      SCOPED_TRACE(std::string(grades[grade]) + states[state]);
+      MonthCardItemData& card = *cards.GetMonthCardItemDataByShopVO(products[static_cast<size_t>(grade)]);
+      // Bought three days ago (claimable today), or claimed at noon today.
+      card.finishTime = state == 1 ? 0 : now + 20 * 86400 + grade * 86400;
+      card.lastClaimRewardTime = state == 3 ? now : (state == 2 ? now - 3 * 86400 : 0);
+      ASSERT_EQ(cards.JudgeIntradayIsGetReward(card), state);
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW);
+      ShopItemLogic::_autoFilpPage = false;  // the banner holds the card's page for the picture
+      ShopItemLogic::_autoFilpPageTime = 0;
+      for (size_t i = 0; i < banner->topBannerList.size(); ++i)
+        if (banner->topBannerList[i].id == products[static_cast<size_t>(grade)].id)
+          banner->pageListView->FlipPageLeftRight(false, static_cast<int>(i) + 1);
+      Frames(60);
+      MonthCardShopItemLogic* page = nullptr;
+      for (MonthCardShopItemLogic* p : banner->curBgNode->GetComponentsInChildren<MonthCardShopItemLogic>())
+        if (p->gameObject().activeInHierarchy() && p->data().id == products[static_cast<size_t>(grade)].id) page = p;
+      ASSERT_NE(page, nullptr);
+      ASSERT_EQ(page->cardState, state);
+      Visit(std::string("month-card-") + grades[grade] + states[state]);
+      std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+      ASSERT_NE(frame, nullptr);
+      const engine::Color32 face = PixelOf(*frame, *page->monthCardBg.Get(), -270, 0);
+      EXPECT_TRUE(gradeColour(grade, face)) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+      engine::GameObject* button = state == 1 ? page->buyBtn.Get() : state == 2 ? page->receiveBtn.Get() : page->receivedBtn.Get();
+      const engine::Color32 b = PixelOf(*frame, button->transform(), 0, -24);
+      if (state == 3)
+        EXPECT_LT(std::abs(int(b.r) - int(b.g)), 20) << "the grey claimed button";
+      else
+        EXPECT_GT(b.g, b.b + 20) << "the green buy or claim button";
+    }
+  }
+  shop->CloseView();
+  Frames(60);
+
+  // The sign-in with the card banner: the claimable card first (today's day not claimed yet).
+  cards.GetMonthCardItemDataByShopVO(products[2])->lastClaimRewardTime = now - 86400;
+  models.signInModel->RemoveItem(SignInModel::SignInLastKey);
+  SignInViewLogic::today = -1;
+  Orv::ViewManager::Instance().ShowView<SignInViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  Frames(120);
+  auto* signIn = Showing<SignInViewLogic>();
+  ASSERT_NE(signIn, nullptr);
+  ASSERT_TRUE(signIn->monthCardNode->activeInHierarchy());
+  EXPECT_EQ(signIn->monthCardProList.front().id, products[2].id);
+  Visit("sign-in-month-card");
   {
     std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
     ASSERT_NE(frame, nullptr);
-    const engine::Color32 buy = PixelOf(*frame, face->buyBtn->transform(), 0, -24);
-    EXPECT_GT(buy.g, buy.b + 20) << "the buy button of a card not owned";
+    MonthCardViewItemLogic* page = nullptr;
+    for (MonthCardViewItemLogic* p : signIn->pageListView->gameObject().GetComponentsInChildren<MonthCardViewItemLogic>())
+      if (p->gameObject().activeInHierarchy() && p->data().id == products[2].id) page = p;
+    ASSERT_NE(page, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, page->receiveBtn->transform(), 0, -24);
+    EXPECT_GT(claim.g, claim.b + 20) << "the page's claim button";
+    const engine::Color32 plain = PixelOf(*frame, *signIn->receive.Get(), 0, -30);
+    EXPECT_GT(plain.g, plain.r + 40) << "the sign-in's own claim button above the banner";
   }
-  engine::DestroyImmediate(page);
 }
 
-// The skin chooser of a built garden slot in town 2 (a gem skin and an advert skin), opened as its skin
-// button opens it; the close button puts the built look back.
+// The skin chooser of a built garden slot in town 2 (a gem skin, an advert skin, a coin skin and a star
+// skin), opened as its skin button opens it, checked on the drawn frame: four cards side by side without
+// overlapping, centred on the screen, each with its price or advert badge drawn, the selected one raised;
+// the close button puts the built look back.
 TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   nlohmann::json home = ReadHome("task_line_home.json");
   home.update(ReadHome("town_home.json"));
@@ -1287,8 +1479,13 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>();
   ASSERT_NE(chooser, nullptr);
   ASSERT_NE(chooser->m_table, nullptr);
-  EXPECT_EQ(chooser->m_table->m_dataList.size(), 2u);
+  ASSERT_EQ(chooser->m_table->m_dataList.size(), 4u);
   Visit("skin-chooser");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    CheckFourCards(*frame, *chooser);
+  }
   ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
@@ -1334,6 +1531,96 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   road->CloseView(false);
   Frames(10);
+}
+
+// The restaurant at work over the home screen, on a prepared home (a waiter hired in area 203): a guest
+// spawned by the population's tick sits and eats its dish, the camera on it.
+TEST_F(ScreenTourTest, TheRestaurantAtWork) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("restaurant_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ReachStageSix();  // condition 11: the simulation opens
+  NpcManager& npcs = NpcManager::Instance();
+  npcs.InitNpc();
+  engine::Random::Inject([]() -> uint32_t { return 0; });
+  auto eating = [&npcs] {
+    const auto it = npcs.m_CurShowNcpDic.find(21);
+    NpcAiBase* ai = it == npcs.m_CurShowNcpDic.end() || !it->second ? nullptr : it->second->GetNpcAi();
+    return ai && ai->FSM() && ai->FSM()->StateType == NpcStateType::Eat;
+  };
+  ASSERT_LT(FramesUntil(eating, 60 * 150), 60 * 150) << "a guest comes, orders and eats";
+  npcs.FocusToNpc(21, 0.1f, 0, 0, {});
+  Frames(40);
+  Visit("restaurant-guest-eating");
+  engine::Random::Reset();
+}
+
+// The debug build's tools: the console over the home screen with its basic group open, and the letter
+// glyph check filled for blue English letters.
+TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
+  UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHome(), nullptr);
+  TakeHomeQueue();
+  const auto tapGui = [](engine::Rect r) {
+    const engine::Vector2 c{r.center().x, 1136.0f - 1 - r.center().y};
+    engine::Input::QueueTouch(0, c, engine::TouchPhase::Began);
+    Frames(1);
+    engine::Input::QueueTouch(0, c, engine::TouchPhase::Ended);
+    Frames(2);
+  };
+  tapGui(DebugConsole::OpenerRect());
+  ASSERT_TRUE(DebugConsole::IsPanelShown());
+  for (const auto& it : engine::ImmediateGui::DrawList())
+    if (it.kind == engine::GuiDrawItem::Kind::Text && it.text == "+ 基础数据修改") {
+      tapGui(it.rect);
+      break;
+    }
+  const engine::Rect coins = DebugConsole::ControlRect("SetCoin");
+  ASSERT_GT(coins.width, 0) << "the basic group is open";
+  Visit("debug-console");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect panel = DebugConsole::PanelRect();
+    const engine::Color32 title = frame->GetPixel32(static_cast<int>(panel.x + 6), 1135 - static_cast<int>(panel.y + 6));
+    EXPECT_GT(title.b, title.r) << "the blue-grey title bar";
+    int light = 0;  // the label's glyphs beside the coin field
+    for (int x = static_cast<int>(panel.x + 16); x < static_cast<int>(coins.x); ++x)
+      for (int y = static_cast<int>(coins.y + 4); y < static_cast<int>(coins.yMax() - 4); ++y)
+        if (frame->GetPixel32(x, 1135 - y).r > 180) ++light;
+    EXPECT_GT(light, 30) << "the Chinese label is drawn";
+  }
+  DebugConsole::HidePanel();
+  Frames(2);
+
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<DebugLanguageLetterViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(go, nullptr);
+  Frames(10);
+  DebugLanguageLetterViewLogic& glyphs = *go->GetComponent<DebugLanguageLetterViewLogic>();
+  glyphs.OnClickShowLetter();
+  Frames(4);
+  ASSERT_EQ(glyphs.LettersContent->childCount(), 26u);
+  Visit("debug-glyph-check");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    engine::GameObject& first = glyphs.LettersContent->GetChild(0)->gameObject();
+    const engine::Image& picture = *first.Find("imgLetter")->GetComponent<engine::Image>();
+    int white = 0;  // the glyph's white face over the cell's blue-grey
+    for (float dx = -30; dx <= 30; dx += 4)
+      for (float dy = -30; dy <= 30; dy += 4) {
+        const engine::Color32 p = PixelOf(*frame, picture, dx, dy);
+        white += p.r > 230 && p.g > 230 && p.b > 230;
+      }
+    EXPECT_GT(white, 20) << "blue_en_1 shows in the first cell";
+    const engine::Color32 cell = PixelOf(*frame, *first.GetComponent<engine::Image>(), -38, -48);
+    EXPECT_GT(cell.b, cell.r + 20) << "on the cell's blue-grey";
+  }
+  ASSERT_TRUE(TapNamed(glyphs.gameObject(), "CloseBtn", 20));
+  EXPECT_EQ(Showing<DebugLanguageLetterViewLogic>(), nullptr);
 }
 
 }  // namespace

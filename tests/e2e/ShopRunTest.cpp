@@ -59,13 +59,7 @@ class ShopRunTest : public StoreRunTestFixture {
   static bool Peach(engine::Color32 c) { return c.r > 200 && c.r > c.g && c.g > c.b; }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   static std::string DeviceId() { return SDKManager::Instance().nativeManager->GetDeviceID(); }
-  Json ServerSave() {
-    auto r = engine::net::WebRequest::Get(server_.Url("/test/save?device=" + DeviceId()));
-    r->Send();
-    Wait([&] { return r->IsDone(); }, 600);
-    Json doc = Json::parse(r->Text(), nullptr, false);
-    return doc.is_discarded() ? Json() : doc;
-  }
+  Json ServerSave() { return DeviceTestJson("/test/save"); }
 };
 
 TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecoveredAtTheNextStart) {

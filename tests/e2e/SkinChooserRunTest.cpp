@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TownRunTestFixture.h"
+#include "core/CallTrace.h"
 #include "engine/input/Input.h"
 #include "player/ItemDataModel.h"
 #include "shop/ShopViewLogic.h"
@@ -20,6 +21,7 @@
 #include "town/ITownCosplayItem.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownSlotManager.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 
 namespace yelvo::test {
@@ -115,6 +117,44 @@ TEST_F(SkinChooserRunTest, WithTooFewCoinsTheShopOpensAndItsCloseClosesTheChoose
   EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
   EXPECT_FALSE(Owned(2));
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 1) << "the fountain's own look put back";
+}
+
+// A skin owned but not yet revealed: the reward screen grants the fountain's star skin (recorded without
+// its reveal, as every granted skin is) on the prepared home. Its card shows no price; confirming it pays
+// nothing, builds it with its animation (which marks it revealed) and reports it got with its row's
+// consume type.
+TEST_F(SkinChooserRunTest, AnOwnedSkinNotYetRevealedIsBuiltWithItsAnimationAndCostsNothing) {
+  ToTheFountain(500);
+  CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  TownSlotManager::Instance().CreateCmdAndSaveStatuSaveCosplay(kFountain, 4, -1, false);
+  ASSERT_TRUE(Owned(4));
+  ASSERT_FALSE(skins.GetCosplayAnimState(kFountain, 4)) << "granted without its reveal";
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 1) << "the reward does not put it on";
+  const int stars = items.GetItemNum(1002);
+  CosplayChoseViewLogic* chooser = LongPressTheFountain();
+  ASSERT_NE(chooser, nullptr);
+  engine::GameObject* card = CardOf(*chooser, 4);
+  ASSERT_NE(card, nullptr) << "three skins listed, the star skin among them";
+  EXPECT_EQ(chooser->m_table->m_dataList.size(), 3u);
+  const CommonTableCellLogic* face = card->GetComponent<CommonTableCellLogic>();
+  ASSERT_NE(face, nullptr);
+  EXPECT_FALSE(face->PriceNode->gameObject().activeSelf()) << "an owned skin shows no price";
+  TapUi(*card, 10);
+  ASSERT_EQ(chooser->m_table->getDataByIndex(chooser->m_table->m_selectIndex)->id, 4);
+  ASSERT_TRUE(chooser->OkBtn->gameObject().activeSelf());
+  Orv::CallTrace::Clear();
+  TapUi(chooser->OkBtn->gameObject(), 120);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
+  EXPECT_EQ(items.GetItemNum(1002), stars) << "nothing paid";
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFountain), 4);
+  EXPECT_TRUE(skins.GetCosplayAnimState(kFountain, 4)) << "revealed by its build animation";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_trace_get,"),
+            std::vector<std::string>{R"(AnalyticInit.OnEvent(g_trace_get,{"g_trace_id":1004,"g_trace_get_type":9,"g_trace_skin_id":4}))"})
+      << "got with its row's consume type (stars)";
+  std::vector<std::string> looks;
+  for (const auto& c : Anchor(kFountain)->children()) looks.push_back(c->name());
+  EXPECT_NE(std::find(looks.begin(), looks.end(), "r1_fountain_4"), looks.end()) << "the town shows the skin";
 }
 
 }  // namespace

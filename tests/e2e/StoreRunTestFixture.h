@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/app/Settings.h"
+#include "engine/net/WebRequest.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
 #include "home/MainUIViewLogic.h"
 #include "server/ServerManager.h"
 #include "support/GameServerProcess.h"
@@ -89,6 +93,15 @@ class StoreRunTestFixture : public TownRunTestFixture {
     return frame.GetPixel32(static_cast<int>(p.x + dx), static_cast<int>(p.y + dy));
   }
   static bool Green(engine::Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
+  // What a /test/ endpoint ("/test/save", "/test/activities") answers for this device's account; null
+  // when the answer is no JSON.
+  nlohmann::ordered_json DeviceTestJson(const std::string& endpoint) {
+    auto r = engine::net::WebRequest::Get(server_.Url(endpoint + "?device=" + SDKManager::Instance().nativeManager->GetDeviceID()));
+    r->Send();
+    Wait([&] { return r->IsDone(); }, 600);
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(r->Text(), nullptr, false);
+    return doc.is_discarded() ? nlohmann::ordered_json() : doc;
+  }
   testsupport::GameServerProcess server_;
 };
 

@@ -14,7 +14,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "player/CsvDataCached.h"
 #include "wordpuzzle/GamePlayType.h"
 #include "engine/json/Json.h"

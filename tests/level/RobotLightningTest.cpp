@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/ObjectManager.h"
-#include "debug/RobotPassLevelController.h"
+#include "debug/robot/RobotPassLevelController.h"
 #include "level/LevelTest.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"

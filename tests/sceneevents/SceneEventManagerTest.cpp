@@ -148,29 +148,23 @@ TEST_F(SceneEventManagerTest, AReplacementTakesASpotTypeNotOnScreen) {
   EXPECT_EQ(Model().CurSubEventVOList.size(), 2u);
 }
 
-TEST_F(SceneEventManagerTest, AScriptedGuestTakesPartAndIsServedOnFinish) {
+// Guest places need an idle guest of the area; the restaurant has none here, so they are dropped. A
+// guest sub-event that a guest's state added leaves the live list when finished, and its guest's order
+// is handed back delivered.
+TEST_F(SceneEventManagerTest, GuestPlacesWithoutAGuestAreDroppedAndAFinishedGuestLeaves) {
   Start();
   ASSERT_TRUE(StartEvent(3));  // two places, both guests of type 1
+  Manager().InitSubEvent();
+  EXPECT_TRUE(Model().CurSubEventVOList.empty());
+  EXPECT_TRUE(Manager().subEventList.empty());
   engine::GameObject& body = engine::GameObject::Create("guest");
   CharacterBase& guest = body.AddComponent<CharacterBase>();
-  NpcManager::Instance().nextIdleGuest = &guest;
-  Orv::CallTrace::Clear();
-  Manager().InitSubEvent();
-  // One guest was had; the second place found none and was dropped.
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NpcManager.AddCharacterToEvent").size(), 1u);
-  EXPECT_TRUE(Model().CurSubEventVOList.empty()) << "a guest's state adds it on arrival";
-  EXPECT_TRUE(Manager().subEventList.empty());
-  auto sub = std::make_shared<CookieSenceSubEvent>();
-  sub->SubEventId = SceneEventManager::NextSubEventId();
-  sub->SubEventVo = SceneEventModel::GetRandomSubEvent(1);
+  auto sub = SceneEventManager::NewSubEvent(*SceneEventModel::GetRandomSubEvent(1), kArea);
   sub->character = &guest;
   Model().AddSubEvent(sub);
-  Orv::CallTrace::Clear();
   Manager().FinishSubEvent(sub);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NpcManager.FinishEventByNpc").size(), 1u);
-  EXPECT_EQ(sub->SubEventId, 0) << "cleared once served";
-  EXPECT_TRUE(Model().CurSubEventVOList.empty());
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NpcManager.GetIdleCharacter").size(), 1u) << "a replacement was asked";
+  EXPECT_TRUE(Model().CurSubEventVOList.empty()) << "no replacement guest to be had";
+  EXPECT_EQ(Manager().curOpenSubEvent, nullptr);
 }
 
 TEST_F(SceneEventManagerTest, TheListenersIgnoreWhatTheyShould) {

@@ -113,7 +113,7 @@ TEST_F(ServerRebuildTest, TheStepsCallTheModelsInOrderAndTheTeardownFollowsTheRe
       "SlotMachineModel.InitWeightData",
       "NpcManager.InitNpc",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":4})",
-      "NpcManager.RemoveEvent",
+      "NpcManager.RemoveEventListener",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":8})",
       "PolygonTouchMrg.InitPolygonTouch",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":9})",

@@ -17,6 +17,14 @@
 #include "shop/MonthCardModel.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
 #include "shop/MonthCardShopItemLogic.h"
+#include "shop/MonthCardViewItemLogic.h"
+#include "shop/PayEventData.h"
+#include "shop/VerifyResultData.h"
+#include "shop/ShopItemLogic.h"
+#include "seasonevents/SignInViewLogic.h"
+#include "skins/CosplayChoose_GardenActivity.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "core/StoryDataManager.h"
 #include "shop/ShopTest.h"
 #include "skins/CosplayDataModel.h"
 #include "support/EventCounter.h"
@@ -311,6 +319,34 @@ TEST_F(MonthCardTest, TheReceiveViewGrantsOnOpeningAndShowsItsPanels) {
   }
 }
 
+TEST_F(MonthCardTest, AVerifiedOrderPaysTheFirstDayOnTopOfTheServersCounts) {
+  // The reply's counts are the server's; the card's first day is the game's own grant and must survive
+  // them, live (through the receive view) and replayed.
+  for (bool replayed : {false, true}) {
+    SCOPED_TRACE(replayed ? "replayed" : "live");
+    TearDown();
+    SetUp();
+    ThreeCards();
+    ServerAt(kDayStart + 15 * 3600);
+    PayEventData order;
+    order.hasShopVO = true;
+    order.shopVO = Card(22);
+    order.isSuccess = true;
+    order.hasPayCallbackData = true;
+    order.payCallbackData.orderId = "M1";
+    order.payCallbackData.productId = order.shopVO.payId;
+    order.payCallbackData.consumeCache = replayed;
+    VerifyResultData reply;
+    reply.code = 200;
+    reply.dataJson = R"({"items":{"1001":500,"1004":22}})";
+    reply.completeData = order;
+    Shop().VerifyOrderSuccessCallback(reply);
+    EXPECT_EQ(Models().itemDataModel->GetItemNum(1004), 22) << "the purchase reward, counted by the server";
+    EXPECT_EQ(Coins(), 500 + 2200) << "the server's coins and the first day's";
+    EXPECT_EQ(Cards().JudgeIntradayIsGetReward(*Cards().GetMonthCardItemDataByShopVO(Card(22))), 3);
+  }
+}
+
 TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
   ASSERT_NE(engine::Layout::Load("Prefab/Shop/MonthCardShopItem"), nullptr);
   EXPECT_TRUE(engine::Layout::ErrorsOf("Prefab/Shop/MonthCardShopItem").empty());
@@ -344,9 +380,17 @@ TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
     auto* cell = obj->GetComponent<MonthCardShopItemLogic>();
     ShopVO product = Card(c.cardId);
     product.ad = c.ad;
+    product.discount = c.cardId == 21 ? 30 : 0;
     cell->set_data(product);
     cell->Init();
     EXPECT_EQ(cell->cardState, c.state);
+    engine::GameObject* discount = cell->monthCardFace->FindDeep("discountSignBg");
+    ASSERT_NE(discount, nullptr);
+    EXPECT_EQ(discount->activeSelf(), product.discount >= 1) << "the badge only with a discount";
+    if (product.discount >= 1) {
+      EXPECT_EQ(discount->FindDeep("discountText")->GetComponent<engine::Text>()->text,
+                "30% " + LocalizedLang::GetUIValueByKey(std::string("Shop_Off")));
+    }
     EXPECT_TRUE(cell->monthCardFace->activeSelf());
     EXPECT_FALSE(cell->limitedTimeFace->activeSelf());
     EXPECT_FALSE(cell->dailyPackFace->activeSelf());
@@ -390,6 +434,145 @@ TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
     }
     engine::DestroyImmediate(obj);
   }
+}
+
+// The sign-in's banner: one MonthCardViewItemLogic page a card, in display order (claimable, not owned,
+// claimed); it opens on a claimable card and stays there, else it turns every "BannerConfig" seconds and
+// wraps. A claim on a page pays once and rebuilds the banner; a purchase from it names the sign-in.
+class MonthCardSignInBannerTest : public MonthCardTest {
+ protected:
+  static SignInViewLogic* OpenSignIn() {
+    Orv::ViewManager::Instance().ShowView<SignInViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, false);
+    Step(3);
+    return Find<SignInViewLogic>();
+  }
+  // The banner's live pages by the product they show.
+  static MonthCardViewItemLogic* Page(SignInViewLogic& view, int productId) {
+    for (MonthCardViewItemLogic* p : view.pageListView->gameObject().GetComponentsInChildren<MonthCardViewItemLogic>())
+      if (p->gameObject().activeInHierarchy() && p->data().id == productId) return p;
+    return nullptr;
+  }
+  // The banner turned to the product's page (the list makes cells only around the page shown).
+  static MonthCardViewItemLogic* TurnTo(SignInViewLogic& view, int productId) {
+    for (size_t i = 0; i < view.monthCardProList.size(); ++i)
+      if (view.monthCardProList[i].id == productId) view.pageListView->FlipPageLeftRight(false, static_cast<int>(i) + 1);
+    Step(20);
+    return Page(view, productId);
+  }
+  static std::vector<int> Shown(const SignInViewLogic& view) {
+    std::vector<int> ids;
+    for (const ShopVO& p : view.monthCardProList) ids.push_back(p.id);
+    return ids;
+  }
+};
+
+TEST_F(MonthCardSignInBannerTest, TheLayoutsLoadWithoutErrors) {
+  for (const char* path : {"Prefab/Shop/MonthCardViewItem", "Prefab/Shop/MonthCardShopItem", "Prefab/SignIn/SignInView"}) {
+    SCOPED_TRACE(path);
+    ASSERT_NE(engine::Layout::Load(path), nullptr);
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
+  }
+}
+
+TEST_F(MonthCardSignInBannerTest, ThePagesFollowTheClaimStatesAndTurnOnlyWithoutAClaim) {
+  FreshCardsWithTexts();
+  // The middle card bought yesterday: claimable today, so its page comes first and the banner stays.
+  ServerAt(kDayStart - 86400 + 15 * 3600);
+  Cards().VerifyOrderCallback(false, Card(23));
+  if (auto* v = Find<MonthCardReceiveRewardsViewLogic>()) v->CloseView();
+  ServerAt(kDayStart + 15 * 3600);
+  SignInViewLogic* view = OpenSignIn();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->monthCardNode->activeSelf());
+  EXPECT_EQ(Shown(*view), (std::vector<int>{23, 22, 21}));
+  EXPECT_FALSE(SignInViewLogic::_canAutoFilpPage);
+  MonthCardViewItemLogic* middle = Page(*view, 23);
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(middle->parentLogic().Get(), view) << "the page's owner is the sign-in";
+  EXPECT_EQ(middle->cardState, 2);
+  EXPECT_TRUE(middle->receiveBtn->activeSelf());
+  EXPECT_EQ(middle->monthCardBg->sprite.name(), "ui_monthcard_item_middle_bg2");
+  EXPECT_TRUE(middle->redSignBg->activeSelf());
+  for (int i = 0; i < 4; ++i) Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  Step(10);
+  EXPECT_EQ(view->CurrentMonthCardPage(), 0) << "a claimable card holds the banner";
+
+  // The claim on the page pays once; the banner is rebuilt with the claimed card last, and turns.
+  const int coins = Coins();
+  middle->OnClickReceiveBtn();
+  middle->OnClickReceiveBtn();
+  Step(2);
+  EXPECT_EQ(Coins() - coins, 2300);
+  EXPECT_EQ(Shown(*view), (std::vector<int>{22, 21, 23}));
+  EXPECT_TRUE(SignInViewLogic::_canAutoFilpPage);
+  const int pages = static_cast<int>(view->monthCardProList.size());
+  const int interval = static_cast<int>(view->_configFilpPageTime);
+  EXPECT_EQ(interval, 5) << "the pack's BannerConfig";
+  std::vector<int> seen{view->CurrentMonthCardPage()};
+  for (int turn = 0; turn < pages; ++turn) {
+    for (int s = 1; s < interval; ++s) Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+    Step(2);
+    EXPECT_EQ(view->CurrentMonthCardPage(), seen.back()) << "no turn before the interval";
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+    Step(20);
+    seen.push_back(view->CurrentMonthCardPage());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0})) << "a turn every interval, from the last page to the first";
+
+  // Buying the low card from its page: the purchase is counted from the sign-in.
+  MonthCardViewItemLogic* low = Page(*view, 22);
+  ASSERT_NE(low, nullptr);
+  EXPECT_EQ(low->cardState, 1);
+  EXPECT_TRUE(low->buyBtn->activeSelf());
+  low->OnClickBuyBtn();
+  EXPECT_EQ(Cards().buyFormViewLogic.Get(), view);
+  Orv::CallTrace::Clear();
+  Cards().VerifyOrderCallback(false, Card(22));
+  const std::vector<std::string> bought = Events("g_monthlycard");
+  ASSERT_FALSE(bought.empty());
+  EXPECT_NE(bought.back().find("\"g_buy_scene\":1"), std::string::npos) << bought.back();
+}
+
+TEST_F(MonthCardSignInBannerTest, ASkinPreviewOpensTheGardenChooserAndHidesTheViewUntilItCloses) {
+  ThreeCards("2|2003|3");
+  LocalizedLang::InitLocalizationLang();
+  StoryDataManager::GetInstance().LoadSlotCosplayData(2);
+  ServerAt(kDayStart + 15 * 3600);
+  SignInViewLogic* view = OpenSignIn();
+  ASSERT_NE(view, nullptr);
+  MonthCardViewItemLogic* high = TurnTo(*view, 21);
+  ASSERT_NE(high, nullptr);
+  ASSERT_TRUE(high->cosplayRewardVO.has_value());
+  ASSERT_TRUE(high->cosplayNode->activeSelf()) << "the skin not owned is shown";
+  EXPECT_EQ(high->cosplayIconImage->sprite.name(), "pic_r2_garden_3");
+  ShopItemLogic::_autoFilpPage = true;
+  Orv::CallTrace::Clear();
+  high->OnClickPreviewBtn();
+  auto garden = std::dynamic_pointer_cast<CosplayChoose_GardenActivity>(CosplayChoseViewLogic::lastData);
+  ASSERT_NE(garden, nullptr) << "the chooser opens in its garden context";
+  EXPECT_EQ(garden->slotId, 2003);
+  EXPECT_EQ(garden->previewCosplayId, 3);
+  EXPECT_FALSE(garden->unlock);
+  EXPECT_TRUE(garden->isFocus);
+  EXPECT_TRUE(view->isHide) << "the sign-in steps aside for the preview";
+  EXPECT_FALSE(ShopItemLogic::_autoFilpPage);
+  EXPECT_EQ(Events("g_monthlycard"), (std::vector<std::string>{"{\"g_preview_open\":1}"}));
+  ASSERT_TRUE(garden->closeCallBack);
+  garden->closeCallBack(0);
+  EXPECT_FALSE(view->isHide);
+  EXPECT_TRUE(ShopItemLogic::_autoFilpPage);
+  EXPECT_EQ(Events("g_monthlycard").back(), "{\"g_preview_close\":1}");
+
+  // Once the slot owns the skin there is nothing to preview.
+  Models().cosplayDataModel->SaveCosplaySlotOwn(2003, {3});
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW);
+  Step(2);
+  high = TurnTo(*view, 21);
+  ASSERT_NE(high, nullptr);
+  EXPECT_FALSE(high->cosplayNode->activeSelf());
+  CosplayChoseViewLogic::lastData.reset();
+  high->OnClickPreviewBtn();
+  EXPECT_EQ(CosplayChoseViewLogic::lastData, nullptr);
 }
 
 }  // namespace

@@ -96,13 +96,25 @@ TEST_F(CommonTableViewTest, CardsStandAlongTheScrollDirection) {
   }
 }
 
-TEST_F(CommonTableViewTest, ARowThatFitsNeverRecycles) {
+TEST_F(CommonTableViewTest, ARowThatFitsNeverRecyclesAndStaysInTheMiddleOfTheView) {
   Skins(2);
   CommonTableViewLogic& t = Table(false, {600, 200}, {100, 100});
   EXPECT_FALSE(t.m_isSizeEnough);
+  t.SetNormalizedPosition(true, 1);
   t.OnScrollValueChanged({1, 0});
   EXPECT_EQ(Live(t), (std::vector<int>{0, 1}));
   EXPECT_TRUE(t.m_reUseCellList.empty());
+  StepSeconds(0.2f);
+  // The row of 212 stands with its middle on the view's, as the scroll view leaves it.
+  const engine::Vector3 row = t.m_contentRectTransform->transform().TransformPoint(
+      {t.m_contentRectTransform->rect().center().x, 0, 0});
+  const engine::Vector3 view = t.gameObject().transform().TransformPoint({t.gameObject().rectTransform()->rect().center().x, 0, 0});
+  EXPECT_NEAR(row.x, view.x, 1e-3f);
+  // A row longer than the view starts at its left edge and scrolls.
+  Skins(10);
+  CommonTableViewLogic& lng = Table(false, {300, 200}, {100, 100});
+  EXPECT_TRUE(lng.m_isSizeEnough);
+  EXPECT_FLOAT_EQ(lng.m_contentRectTransform->pivot().x, 0);
 }
 
 TEST_F(CommonTableViewTest, ScrollingKeepsTheVisibleWindowAndReusesTheOtherCards) {

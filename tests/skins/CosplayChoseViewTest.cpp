@@ -141,9 +141,9 @@ TEST_F(CosplayChoseViewTest, TheCarouselIsSizedByTheNumberOfSkins) {
   struct Case {
     int listed;
     float width, scale;
-  } cases[] = {{1, 216, 1}, {2, 432, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};
-  // Cards of 180; one or two leave room for the selected card raised by a fifth (18 at each side, a gap
-  // of 36 between two).
+  } cases[] = {{1, 180, 1}, {2, 360, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};
+  // The data pack's cards of 150 (narrowed from 180 so four fit the widest carousel); one or two leave
+  // room for the selected card raised by a fifth (15 at each side, a gap of 30 between two).
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed);
     FreeRows(c.listed);

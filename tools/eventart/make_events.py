@@ -144,8 +144,11 @@ def add_event_points():
         for area in areas:
             if area // 100 != town:
                 continue
-            event = next((r for r in rows if r.get("ActionType") == [18, area]), None)
-            hub = next((r for r in rows if r.get("ActionType") == [2, area]), None)
+            def has(r, kind):
+                types = r.get("ActionType") or []
+                return kind in types and area in types
+            event = next((r for r in rows if has(r, 18)), None)
+            hub = next((r for r in rows if has(r, 2)), None)
             ring = [r for r in rows if r.get("ActionType") == [9, area]]
             if hub is None or not ring:
                 continue

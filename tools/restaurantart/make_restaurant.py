@@ -37,6 +37,7 @@ STAFF_SLOTS = [
     (6, 2, 203, 7, "shadow_purifier", 1, 1104, -1),
     (7, 1, 101, 1, "shadow_waiter", 1, 1003, -1),
     (8, 1, 102, 1, "shadow_waiter", 1, 1201, -1),
+    (9, 2, 203, 1, "shadow_waiter", 1, 1001, -1),
 ]
 
 # Lines: id -> (type, value); type 1 is a bubble picture, anything else a text ("{NAME}" is replaced).
@@ -98,12 +99,14 @@ def graph(town, areas, slots, slot_pos, rng):
 
     xs = [c[0] for _, c, _ in areas]
     ys = [c[1] for _, c, _ in areas]
-    borns = [point(min(xs) - 3.0, min(ys) - 2.0, [BORN]), point(max(xs) + 3.0, max(ys) + 2.0, [BORN])]
+    # Guests walk only over walk points while they wander, go to a meal or leave: the door hub, the door
+    # exit and the born points are on those walks, so they are walk points too.
+    borns = [point(min(xs) - 3.0, min(ys) - 2.0, [BORN, WALK]), point(max(xs) + 3.0, max(ys) + 2.0, [BORN, WALK])]
     group = 0
     for area, (cx, cy), (w, h) in areas:
         left, bottom = cx - w / 2, cy - h / 2
-        hub = point(left + 0.5, bottom + 0.5, [DOOR_IN, area])
-        out = point(left + 0.9, bottom + 0.4, [DOOR_OUT, area], to=[hub["id"]])
+        hub = point(left + 0.5, bottom + 0.5, [DOOR_IN, WALK, area])
+        out = point(left + 0.9, bottom + 0.4, [DOOR_OUT, WALK, area], to=[hub["id"]])
         members = [out]
         ring = [point(cx + dx * w / 4, cy + dy * h / 4, [WALK, area],
                       actions=[{"ActionId": 18, "DiglogId": 40 + k, "PlayTime": 3}])
@@ -132,9 +135,9 @@ def graph(town, areas, slots, slot_pos, rng):
             if s[1] == town and s[2] == area:
                 members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area]))
         for m in members:
-            m["ToPoint"].append(hub["id"])
             if m is not out:
-                hub["ToPoint"].append(m["id"])
+                m["ToPoint"].append(hub["id"])
+            hub["ToPoint"].append(m["id"])  # the exit too: a guest leaves through it
         for b in borns:
             b["ToPoint"].append(hub["id"])
             hub["ToPoint"].append(b["id"])

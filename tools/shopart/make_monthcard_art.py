@@ -4,6 +4,7 @@ pictures (the output is committed; run again only to change them):
 
   data/Prefab/Shop/MonthCardReceiveRewardsView.json   the pop-up after a live card purchase
   data/Prefab/Shop/MonthCardShopItem.json             a banner page: limited-time, daily-pack and month-card faces
+  data/Prefab/Shop/MonthCardViewItem.json             a page of the sign-in's banner: the month-card face, smaller
   data/Atlas/ui_monthcard/*.png                        their pictures (three grades, each in two states)
 
 Pictures follow the shop's (make_shop_art.py), rendered with PIL (Debian: python3-pil; run with
@@ -23,6 +24,9 @@ ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_monthcard")
 INK, WHITE = shop.INK, shop.WHITE
 LOGIC = "MonthCardReceiveRewardsViewLogic"
 CELL = "MonthCardShopItemLogic"
+VIEW_CELL = "MonthCardViewItemLogic"
+# The sign-in's banner shows the shop's card face at this scale, under the seven days.
+VIEW_SCALE = 0.7
 # The three grades' card colours (fill, rim): low, middle, high.
 GRADES = {"low": ((196, 214, 246), (58, 94, 163)), "middle": ((232, 196, 240), (158, 33, 164)),
           "height": ((250, 214, 160), (158, 71, 0))}
@@ -40,6 +44,7 @@ def write_pictures():
         "ui_monthcard_sign_red": shop.pill(130, 44, (225, 80, 60)),
         "ui_monthcard_sign_blue": shop.pill(130, 44, (70, 140, 230)),
         "ui_monthcard_btn_received": shop.pill(190, 72, (170, 170, 170)),
+        "ui_monthcard_skin_bg": shop.card(96, 96, (255, 252, 240), shop.GOLD, 18),
     }
     for grade, (fill, rim) in GRADES.items():
         pics["ui_monthcard_item_%s_bg" % grade] = shop.card(580, 280, fill, rim)
@@ -121,14 +126,25 @@ def card_reward_row(name, pos):
             node("timerGo", (34, 30), (24, 24), None, active=False)], active=False) for n, i in items])
 
 
-def cell_button(name, sprite, method, text_name):
+def cell_button(name, sprite, method, text_name, cell):
     comps = [img(sprite, raycast=method is not None)]
     if method:
-        comps.append({"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": CELL, "method": method}]}})
-    return node(name, (170, -96), (190, 72), comps, [label(text_name, (0, 3), (170, 58), 28, WHITE)], active=False)
+        comps.append({"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": cell, "method": method}]}})
+    # 35 units inside the card's right edge, so a neighbouring page's button stays wholly off screen.
+    return node(name, (160, -96), (190, 72), comps, [label(text_name, (0, 3), (170, 58), 28, WHITE)], active=False)
 
 
-def month_card_face():
+def skin_button(cell):
+    """The card's skin: its picture on a small card; a tap previews it on its slot."""
+    icon = node("cosplayIconImage", (0, 0), (80, 80), [img(None)])
+    icon["rect"]["scale"] = [0.7, 0.7, 1]
+    return node("cosplayNode", (206, 84), (96, 96), [
+        img("ui_monthcard_skin_bg", raycast=True),
+        {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": cell, "method": "OnClickPreviewBtn"}]}}],
+        [icon], active=False)
+
+
+def month_card_face(cell=CELL):
     def daily_face(name, with_panel):
         rows = card_reward_row("everyDayRewardPanel" if with_panel else "rewards", (0, -28))
         return node(name, (90, 36), (330, 140), None, [outlined("everyDayRewardDesText", (0, 46), (320, 34), 24), rows],
@@ -137,30 +153,31 @@ def month_card_face():
         outlined("purchaseRewardDesText", (-175, 104), (200, 34), 24),
         node("purchaseRewardImage", (-175, 24), (130, 130), [img("ui_monthcard_coinheap_low")]),
         outlined("purchaseRewardNumText", (-175, -62), (200, 40), 32),
-        node("discountSignNode", (-232, 118), (130, 44), None, [
+        node("discountSignNode", (-10, 122), (130, 44), None, [
             node("redSignBg", (0, 0), (130, 44), [img("ui_monthcard_sign_red")], [label("discountRedText", (0, 2), (120, 34), 20, WHITE)],
                  active=False),
             node("blueSignBg", (0, 0), (130, 44), [img("ui_monthcard_sign_blue")],
                  [label("discountBlueText", (0, 2), (120, 34), 20, WHITE)], active=False)], active=False),
         daily_face("monthCardNoBuyShowNode", True),
         daily_face("monthCardReceiveShowNode", False),
-        node("removeADsRewardNode", (-20, -96), (200, 40), None, [
+        # The days left and the ad-free note end left of the button.
+        node("removeADsRewardNode", (-72, -96), (200, 40), None, [
             node("icon", (-80, 0), (40, 40), [img("ui_noads_home_icon")]),
             outlined("removeADsText", (24, 0), (150, 36), 22, 3)], active=False),
-        outlined("remainADsText", (-20, -96), (220, 36), 22),
-        node("cosplayNode", (232, 100), (80, 80), None, [node("cosplayIconImage", (0, 0), (80, 80), [img(None)])], active=False),
-        cell_button("cardBuyBtn", "ui_shop_btn_buy", "OnClickBuyBtn", "buyBtnText"),
-        cell_button("cardReceiveBtn", "ui_shop_btn_buy", "OnClickReceiveBtn", "receiveBtnText"),
-        cell_button("cardReceivedBtn", "ui_monthcard_btn_received", None, "receivedBtnText"),
+        outlined("remainADsText", (-72, -96), (220, 36), 22),
+        skin_button(cell),
+        cell_button("cardBuyBtn", "ui_shop_btn_buy", "OnClickBuyBtn", "buyBtnText", cell),
+        cell_button("cardReceiveBtn", "ui_shop_btn_buy", "OnClickReceiveBtn", "receiveBtnText", cell),
+        cell_button("cardReceivedBtn", "ui_monthcard_btn_received", None, "receivedBtnText", cell),
+        # The product's discount, a badge on the button's corner.
+        node("discountSignBg", (222, -54), (104, 34), [img("ui_shop_discount_tag")],
+             [label("discountText", (0, 1), (98, 30), 18, WHITE)], active=False),
     ], active=False)
 
 
-def month_card_item():
-    item = shop.month_card_item()
-    item["children"].append(month_card_face())
+def face_fields():
     f = "monthCardFace/"
-    fields = item["components"][0]["fields"]
-    fields.update({
+    return {
         "monthCardFace": ref("monthCardFace"), "monthCardBg": ref("monthCardFace", "Image"),
         "purchaseRewardImage": ref(f + "purchaseRewardImage", "Image"), "discountSignNode": ref(f + "discountSignNode"),
         "blueSignBg": ref(f + "discountSignNode/blueSignBg"), "redSignBg": ref(f + "discountSignNode/redSignBg"),
@@ -177,13 +194,28 @@ def month_card_item():
         "buyBtnText": ref(f + "cardBuyBtn/buyBtnText", "Text"), "receiveBtnText": ref(f + "cardReceiveBtn/receiveBtnText", "Text"),
         "receivedBtnText": ref(f + "cardReceivedBtn/receivedBtnText", "Text"),
         "monthCardNoBuyShowNode": ref(f + "monthCardNoBuyShowNode"), "monthCardReceiveShowNode": ref(f + "monthCardReceiveShowNode"),
-    })
+    }
+
+
+def month_card_item():
+    item = shop.month_card_item()
+    item["children"].append(month_card_face())
+    item["components"][0]["fields"].update(face_fields())
     return item
+
+
+def month_card_view_item():
+    face = month_card_face(VIEW_CELL)
+    face["rect"]["scale"] = [VIEW_SCALE, VIEW_SCALE, 1]
+    size = [round(580 * VIEW_SCALE), round(280 * VIEW_SCALE)]
+    return {"name": "MonthCardViewItem", "rect": shop.rect((0, 0), size),
+            "components": [{"type": VIEW_CELL, "fields": face_fields()}], "children": [face]}
 
 
 def main():
     write_pictures()
     shop.write_json("Prefab/Shop/MonthCardShopItem.json", month_card_item())
+    shop.write_json("Prefab/Shop/MonthCardViewItem.json", month_card_view_item())
     shop.write_json("Prefab/Shop/MonthCardReceiveRewardsView.json", receive_view())
 
 

@@ -2,7 +2,7 @@
 """Writes the daily sign-in's layout, clips, skeleton, effect, pictures and sounds (the output is committed;
 run again only to change them):
 
-  data/Prefab/SignIn/SignInView.json        the pop-up: seven day cells, the two claim buttons, the banner node
+  data/Prefab/SignIn/SignInView.json        the pop-up: seven day cells, the two claim buttons, the month-card banner
   data/Prefab/Effect/effect_ui_qiandao_fankui.json   the burst where a flying reward lands
   data/Anim/SignIn/ui_signin_day_open.json  today's reveal clip (the reward face pops in)
   data/Spine/signin_tear.json               today's reveal skeleton (the wrapper tearing open)
@@ -137,7 +137,6 @@ def write_pictures():
         "ui_signin_video_icon": play_badge(44),
         "ui_signin_day7_num": word(64, 54, "7", (255, 255, 255), (222, 120, 90)),
         "ui_signin_day_en": word(104, 40, "DAY", (255, 255, 255), (222, 120, 90)),
-        "ui_signin_banner_bg": shop.card(560, 150, (226, 238, 255), (110, 140, 200), 22),
     }
     for name, pic in sorted(pics.items()):
         shop.uiart.save_image(os.path.join(ATLAS, name + ".png"), pic)
@@ -212,26 +211,40 @@ def day_cell(i, pos):
 
 
 def sign_in_view():
+    # The panel sits high enough for the month-card banner to fit under it, above the screen's foot.
     days = []
     for i in range(1, 7):
         col, row = (i - 1) % 3, (i - 1) // 3
-        days.append(day_cell(i, (-185 + 185 * col, 215 - 220 * row)))
-    days.append(day_cell(7, (0, -222)))
-    claim = ani_btn("receive", (-132, -375), (230, 90), "ui_signin_btn_claim", "ClickPlainReceive",
+        days.append(day_cell(i, (-185 + 185 * col, 238 - 212 * row)))
+    days.append(day_cell(7, (0, -174)))
+    claim = ani_btn("receive", (-132, -319), (230, 90), "ui_signin_btn_claim", "ClickPlainReceive",
                     [label("claimTxt", (0, 4), (200, 70), 34, WHITE)])
-    video = ani_btn("receive_video", (132, -375), (250, 90), "ui_signin_btn_video", "ClickVideoReceive", [
+    video = ani_btn("receive_video", (132, -319), (250, 90), "ui_signin_btn_video", "ClickVideoReceive", [
         node("videoIcon", (-92, 4), (44, 44), [img("ui_signin_video_icon")]),
         label("videoTxt", (8, 16), (150, 40), 26, WHITE),
         node("DoubleRewardImg", (-18, -18), (32, 32), [img("icon_coin")]),
         node("DoubleRewardNum", (14, -18), (90, 30), [txt(22, WHITE, 3)], pivot=(0, 0.5)),
     ])
     video["children"][3]["rect"]["pos"] = [2, -18]
-    content = node("contentNode", (0, -40), (600, 880), [img("ui_signin_panel")], [
-        node("title", (0, 420), (420, 84), [img("ui_signin_title")], [label("titleTxt", (0, 4), (380, 64), 40, WHITE)]),
-        node("Days", (0, 0), (600, 880), None, days),
+    content = node("contentNode", (0, 38), (600, 800), [img("ui_signin_panel")], [
+        node("title", (0, 390), (420, 84), [img("ui_signin_title")], [label("titleTxt", (0, 4), (380, 64), 40, WHITE)]),
+        node("Days", (0, 0), (600, 800), None, days),
         claim, video,
     ])
-    banner = node("monthCardNode", (0, -560), (560, 150), [img("ui_signin_banner_bg")], active=False)
+    # The month-card banner: one card a page (the sign-in's smaller card face), turned by the view.
+    page_size = (406, 196)
+    banner = node("monthCardNode", (0, -466), (page_size[0] + 20, page_size[1] + 4), None, [
+        node("pageList", (0, 0), page_size, [
+            {"type": "ScrollRect", "fields": {"content": {"ref": "monthCardNode/pageList/Content", "comp": "RectTransform"},
+                                              "vertical": False, "inertia": False}},
+            {"type": "RectMask2D"},
+            {"type": "FlipPageListView", "fields": {"m_CellGameObject": {"ref": "monthCardNode/pageList/Page"},
+                                                    "m_OnePageCount": 1}}], [
+            node("Content", (0, 0), (0, 0), anchor=(0, 1), pivot=(0, 1)),
+            dict({"layout": "Prefab/Shop/MonthCardViewItem", "name": "Page", "active": False},
+                 rect=shop.rect((0, 0), page_size)),
+        ]),
+    ], active=False)
     fields = {"isFullScene": False, "isPop": True, "blackBg": ref("blackBg", "RectTransform"),
               "contentNode": ref("contentNode", "RectTransform"),
               "titleTxt": ref("contentNode/title/titleTxt", "Text"), "claimTxt": ref("contentNode/receive/claimTxt", "Text"),
@@ -241,7 +254,8 @@ def sign_in_view():
               "CanvasGroup": ref("", "CanvasGroup"),
               "DoubleRewardImg": ref("contentNode/receive_video/DoubleRewardImg", "Image"),
               "DoubleRewardNum": ref("contentNode/receive_video/DoubleRewardNum", "Text"),
-              "monthCardNode": ref("monthCardNode")}
+              "monthCardNode": ref("monthCardNode"),
+              "pageListView": ref("monthCardNode/pageList", "FlipPageListView")}
     return {"name": "SignInView", "layer": "UI", "components": [{"type": LOGIC, "fields": fields}, {"type": "CanvasGroup"}],
             "children": [{"name": "blackBg", "components": [img(None, "#000000A6", True)]}, content, banner]}
 

@@ -1,5 +1,6 @@
 """The shop's configuration rows (written by make_shop_art.py): the products of both devices (iOS
-rows carry the id + 1000), the review table, the display order per segmentation tag and page, and the
+rows carry the id + 1000), the review table, the display order per segmentation tag for the banner and
+each page, and the
 piggy bank rows that sell product 15: for players who never bought a bank (type 1) and after the first
 purchase (type 2), one of each per segmentation tag."""
 import json
@@ -36,6 +37,12 @@ PRODUCTS = [
     (62, 1, "Second helping", "ice gift 2", "1001|2000;1004|50;2002|2", "1.99", {"timer": 86400, "discount": 60, "order": 2, "userTag": "natural", "poptype": 1001}),
     (63, 1, "Chef's welcome", "ice gift 3", "1001|4000;1004|120", "2.99", {"timer": 172800, "discount": 50, "order": 3, "userTag": "natural", "poptype": 1001}),
     (64, 1, "Fisher's welcome", "ice gift fish", "1001|900;2003|1", "0.99", {"timer": 86400, "discount": 65, "order": 1, "userTag": "FISH", "poptype": 1001}),
+    # month cards, graded by price: a purchase reward now, then a daily reward for the card's days
+    (31, 17, "Little month card", "month card low", "1001|1000", "4.99", {"daily": "1001|150", "recommend": 1}),
+    (32, 17, "Garden month card", "month card middle", "1004|120", "9.99",
+     {"daily": "1001|250;2002|1", "special": "2|2003|3", "discount": 30, "recommend": 1}),
+    (33, 17, "Grand month card", "month card high", "1001|4000", "19.99",
+     {"daily": "1001|400;1004|20;2001|1", "ad": 2592000, "discount": 50, "recommend": 1}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
@@ -48,6 +55,9 @@ for _i, _tag in enumerate(t for t in TAGS if t != "whale"):
 
 MAIN_RANK = "14;9;3;1;2;5;4;7;10"
 MORE_RANK = "14;9;1;2;3;12;4;5;6;7;8;10;11"
+# The shop's banner takes the tag's first rank row (type 0 and up): the main page's order and the month
+# cards, which have no cell of their own in the lists below it.
+BANNER_RANK = MAIN_RANK + ";31;32;33"
 
 
 def product_row(pid, ptype, name, name_cn, obtain, price, extra, device):
@@ -55,7 +65,7 @@ def product_row(pid, ptype, name, name_cn, obtain, price, extra, device):
     store = "yelvo.shop.%d" % pid
     row = {"id": pid + offset, "packageName": "com.tessel.yelvo", "device": device, "name": name, "nameCN": name_cn,
            "type": ptype, "file": extra.get("file", "null"), "order": extra.get("order", 1), "sign": 0, "obtain": obtain,
-           "specialObtain": "null", "dailyObtain": "null", "recommend": extra.get("recommend", 0), "consumable": 1,
+           "specialObtain": extra.get("special", "null"), "dailyObtain": extra.get("daily", "null"), "recommend": extra.get("recommend", 0), "consumable": 1,
            "display": 1, "cVersion": "1.0.0", "desc": "", "discount": extra.get("discount", 0), "price": price,
            "count": 0, "obtainType": 1, "ad": extra.get("ad", 0), "payId": store, "timer": extra.get("timer", -1),
            "groupIndex": "", "localPrice": "", "currencyCode": "USD", "price_amount_micros": 1.0, "primeId": 0,
@@ -78,7 +88,7 @@ def write_all(root):
     ranks, rid = [], 1
     for tag in TAGS:
         more = MORE_RANK if tag == "whale" else MORE_RANK.replace("12;", "")
-        for rtype, rank in ((1000, MAIN_RANK), (2000, more)):
+        for rtype, rank in ((0, BANNER_RANK), (1000, MAIN_RANK), (2000, more)):
             ranks.append({"id": rid, "userTag": tag, "Type": rtype, "Rank": rank})
             rid += 1
     write_table(root, "ShopRank", ranks)

@@ -72,9 +72,17 @@ def reward_rows():
 SKIN_PRICES = {
     (1, 1004, 2): {"consumeType": 1, "consumeNum": 300},
     (1, 1004, 3): {"consumeType": 2, "consumeNum": 30, "tagType": 1},
+    (1, 1004, 4): {"consumeType": 9, "consumeNum": 3},
+    # The flower bed lists five skins, the garden four (the chooser's fullest carousels).
+    (1, 1003, 3): {"consumeType": 2, "consumeNum": 25},
+    (1, 1003, 4): {"consumeType": 3, "consumeNum": 0},
+    (1, 1003, 5): {"consumeType": 1, "consumeNum": 500},
+    (1, 1003, 6): {"consumeType": 9, "consumeNum": 6},
     (1, 1001, 2): {"consumeType": 3, "consumeNum": 0},
     (2, 2003, 2): {"consumeType": 2, "consumeNum": 20},
     (2, 2003, 3): {"consumeType": 3, "consumeNum": 0, "tagType": 1},
+    (2, 2003, 4): {"consumeType": 1, "consumeNum": 350},
+    (2, 2003, 5): {"consumeType": 9, "consumeNum": 4},
     (2, 2002, 2): {"consumeType": 4, "consumeNum": 5, "exchangeIcon": "img_mark_exchange"},
     (2, 2013, 2): {"consumeType": 5, "consumeNum": 2},
     (2, 2014, 2): {"consumeType": 9, "consumeNum": 3, "exchangeIcon": "bigShell"},
@@ -277,35 +285,39 @@ def cosplay_view():
 
 def table_cell():
     def badge(name, pos, kids, sprite="ui_cosplay_badge", active=False):
-        return node(name, rect(pos, (120, 40)), [image(sprite)], kids, active=active)
-    # The card's look sits under "CanScale", which the chooser scales (a selected card is raised); the tap
-    # area on the card itself keeps its size, so a raised card never takes its neighbour's taps.
+        return node(name, rect(pos, (110, 40)), [image(sprite)], kids, active=active)
+    # The chooser lays four or more cards out at 0.93 a step of (width - 20) apart, so a card's own box
+    # overlaps its neighbours': its look is inset to 136 of its 150 and its tap area to 130, which keeps
+    # them apart (136 x 0.93 < 130; the taps some 9 pixels), and four cards (4 x 150 - 60 + 12 = 552) fit the widest carousel. The look
+    # sits under "CanScale", which the chooser scales (a selected card is raised); the tap area beside it
+    # keeps its size, so a raised card never takes its neighbour's taps.
     look = "CanScale/"
-    cell = node("CommonTableCell", rect((0, 0), (180, 220)), [
+    cell = node("CommonTableCell", rect((0, 0), (150, 220)), [
         {"type": "CommonTableCellLogic", "fields": {
             "NormalItem": ref(look + "NormalItem"), "SelectItem": ref(look + "SelectItem"),
             "CellIcon": ref(look + "ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref(look + "ItemIconBg", "RectTransform"),
             "PriceNode": ref(look + "PriceNode", "Image"), "PriceIcon": ref(look + "PriceNode/PriceIcon", "Image"),
             "PriceLb": ref(look + "PriceNode/PriceLb", "Text"), "ADNode": ref(look + "ADNode", "RectTransform"),
             "prosperousNode": ref(look + "prosperousNode", "RectTransform"), "TagIcon": ref(look + "TagIcon", "Image"),
-            "markSprite": ref(look + "markSprite", "Image"), "CanScaleNode": ref("CanScale", "RectTransform")}},
-        image(None, "#00000000", raycast=True), button("", "CommonTableCellLogic", "Onclick")], [
-        node("CanScale", rect((0, 0), (180, 220)), [], [
-            node("NormalItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell")]),
-            node("SelectItem", rect((0, 0), (180, 220)), [image("ui_cosplay_cell_select")], active=False),
-            node("ItemIconBg", rect((0, 14), (150, 150)), [], [node("CellIcon", rect((0, 0), (150, 150)), [image()])]),
-            badge("PriceNode", (0, -84), [node("PriceIcon", rect((-36, 0), (34, 34)), [image("common_gold_small_new")]),
-                                          node("PriceLb", rect((14, 0), (70, 36)), [text("", 26, "#FFFFFFFF")])]),
-            badge("ADNode", (0, -84), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
-            badge("prosperousNode", (0, -84), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
-            node("TagIcon", rect((62, 82), (48, 48)), [image("ui_cosplay_new")], active=False),
-            node("markSprite", rect((-62, 82), (40, 40)), [image("img_mark_exchange")], active=False),
-        ])])
+            "markSprite": ref(look + "markSprite", "Image"), "CanScaleNode": ref("CanScale", "RectTransform")}}], [
+        node("CanScale", rect((0, 0), (150, 220)), [], [
+            node("NormalItem", rect((0, 0), (136, 210)), [image("ui_cosplay_cell")]),
+            node("SelectItem", rect((0, 0), (136, 210)), [image("ui_cosplay_cell_select")], active=False),
+            node("ItemIconBg", rect((0, 14), (120, 120)), [], [node("CellIcon", rect((0, 0), (120, 120)), [image()])]),
+            badge("PriceNode", (0, -78), [node("PriceIcon", rect((-32, 0), (34, 34)), [image("common_gold_small_new")]),
+                                          node("PriceLb", rect((14, 0), (64, 36)), [text("", 26, "#FFFFFFFF")])]),
+            badge("ADNode", (0, -78), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
+            badge("prosperousNode", (0, -78), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
+            node("TagIcon", rect((50, 80), (44, 44)), [image("ui_cosplay_new")], active=False),
+            node("markSprite", rect((-50, 80), (38, 38)), [image("img_mark_exchange")], active=False),
+        ]),
+        node("Hit", rect((0, 0), (130, 210)), [image(None, "#00000000", raycast=True),
+                                               button("", "CommonTableCellLogic", "Onclick")])])
     prefabnodes.write(PREFAB, "CommonTableCell", cell)
 
 
 def chooser_view():
-    # Four cards of 180 at 0.93 with a gap of -20 fill the 560 of the widest carousel.
+    # Four cards of 150 at 0.93 with a gap of -20 fit the 560 of the widest carousel.
     # Tall enough for a raised card (1.2 of 220).
     table = node("CosplayTableView", rect((0, 56), (560, 280)), [
         {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
@@ -317,7 +329,7 @@ def chooser_view():
     panel = node("Target", rect((0, -60), (640, 400), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_cosplay_panel", raycast=True)], [
         table,
-        node("CloseBtn", rect((-262, 160), (84, 84)), [image("ui_cosplay_back", raycast=True),
+        node("CloseBtn", rect((-270, 206), (84, 84)), [image("ui_cosplay_back", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickClose")]),
         node("OkBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
                                                   button("", "CosplayChoseViewLogic", "OnClickOk")],

@@ -10,6 +10,7 @@
 #include "characters/CharacterBase.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
+#include "debug/options/DebugConsole.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -72,6 +73,7 @@ void StoryLaunchLogic::LaunchGame() {
   if (engine::GameObject* dialog = Orv::ViewManager::Instance().dialog.Get(); dialog && !dialog->GetComponent<VxStoryEngine>())
     dialog->AddComponent<VxStoryEngine>();
   VxStoryManager::IS_TEST = true;
+  DebugConsole::Init();  // the story checks come with the debug console, as a development build does
 }
 
 void StoryMain::Start() {

@@ -96,6 +96,15 @@ SLOTS = {
     ],
 }
 
+# Skins added to slots after the towns were first drawn, so the chooser has slots listing three, four and
+# five skins: (town, slot) -> how many more. Their rows follow the slot's own; their pictures take colours
+# from a generator of their own per slot, so every other picture stays as it was.
+EXTRA_SKINS = {(1, 1004): 1, (1, 1003): 4, (2, 2003): 2}
+
+
+def skin_count(town, sid, skins):
+    return skins + EXTRA_SKINS.get((town, sid), 0)
+
 
 def save_png(img, name):
     path = os.path.join(DATA, "Atlas", "town", name + ".png")
@@ -342,7 +351,7 @@ def main():
             slot_rows[town].append({"id": sid, "name": name, "themePre": theme, "slotType": stype,
                                     "buildEffect": "Effect_slot_build", "overEffect": "", "linkAction": "",
                                     "specialLogic": special, "clickEffect": 1, "aiAreaID": ai_of[(town, area)]})
-            for k in range(1, skins + 1):
+            for k in range(1, skin_count(town, sid, skins) + 1):
                 cosplay_rows[town].append({"id": k, "des": "Cosplay_" + theme + str(k), "slotID": sid,
                                            "consumeType": 0 if k == 1 else 1, "consumeNum": 0 if k == 1 else 50 * k,
                                            "prosperityReward": 5 * k, "fileName": "pic_" + theme + str(k)})
@@ -382,6 +391,10 @@ def main():
             for k in range(1, skins + 1):
                 roof = tuple(rng.randrange(40, 220) for _ in range(3)) + (255,)
                 save_png(building(shape, wall, roof), "pic_" + theme + str(k))
+            extra = random.Random(SEED * 10000 + sid)
+            for k in range(skins + 1, skin_count(town, sid, skins) + 1):
+                roof = tuple(extra.randrange(40, 220) for _ in range(3)) + (255,)
+                save_png(building(shape, wall, roof), "pic_" + theme + str(k))
 
     # Clips.
     def clip(name, length, curves):
@@ -417,7 +430,7 @@ def main():
     for town, slots in SLOTS.items():
         for (sid, area, theme, stype, special, skins, shape, name) in slots:
             order = order_for(slot_pos[sid][1])
-            for k in range(1, skins + 1):
+            for k in range(1, skin_count(town, sid, skins) + 1):
                 look(theme + str(k), "pic_" + theme + str(k), True, order)
                 look(theme + str(k) + "_" + str(k), "pic_" + theme + str(k), True, order)
             look(theme + SCAFFOLD_ACTION, "town_scaffold", False, order)

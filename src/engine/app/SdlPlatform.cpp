@@ -53,6 +53,10 @@ bool Translate(const SDL_Event& e, WindowEvent& out) {
       out.kind = WindowEvent::Kind::KeyDown;
       out.key = e.key.keysym.sym;
       return true;
+    case SDL_TEXTINPUT:
+      out.kind = WindowEvent::Kind::Text;
+      out.text = e.text.text;
+      return true;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_CLOSE: out.kind = WindowEvent::Kind::Close; return true;
@@ -168,7 +172,11 @@ void SdlPlatform::HandleEvent(const WindowEvent& e) {
     case WindowEvent::Kind::Wheel: Input::QueueWheel(e.wheel); break;
     case WindowEvent::Kind::KeyDown:
       if (e.key == SDLK_ESCAPE || e.key == SDLK_AC_BACK) Input::QueueBackKey();
+      if (e.key == SDLK_BACKSPACE) Input::QueueKey(KeyCode::Backspace);
+      if (e.key == SDLK_RETURN || e.key == SDLK_KP_ENTER) Input::QueueKey(KeyCode::Return);
+      if (e.key == SDLK_F12) Input::QueueKey(KeyCode::F12);
       break;
+    case WindowEvent::Kind::Text: Input::QueueText(e.text); break;
     case WindowEvent::Kind::Resized:
       if (e.width > 0 && e.height > 0) {
         pixelW_ = e.width;

@@ -4,7 +4,8 @@
 //
 // Events become engine input: left-button presses, moves while held and releases are touches with
 // finger id 0 and mouse events (buttons 0 left, 1 right, 2 middle); the wheel scrolls; Escape is the
-// back key. Positions are screen pixels from the bottom-left, as the engine counts them. A resize
+// back key; Backspace, Return and F12 are keys and typed text is text. Positions are screen pixels
+// from the bottom-left, as the engine counts them. A resize
 // sets Screen's size. Closing the window pauses the application (the game saves on pause) and then
 // quits; minimising pauses, restoring resumes.
 //
@@ -31,12 +32,13 @@ struct WindowOptions {
 // An OS event, reduced to what the game reads; SdlPlatform makes these from SDL's events, tests
 // make them directly.
 struct WindowEvent {
-  enum class Kind { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, Resized, Close, Minimized, Restored };
+  enum class Kind { MouseDown, MouseUp, MouseMove, Wheel, KeyDown, Text, Resized, Close, Minimized, Restored };
   Kind kind = Kind::MouseMove;
   Vector2 position;   // window pixels from the top-left
   int button = 0;     // 0 left, 1 right, 2 middle
   float wheel = 0;    // positive away from the user
   int key = 0;        // KeyDown: 27 for Escape, else an SDL keycode
+  std::string text;   // Text: what was typed (UTF-8)
   int width = 0, height = 0;  // Resized: drawable size in pixels
 };
 

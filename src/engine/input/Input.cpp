@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-enum class RawKind { Touch, MouseButton, MouseMove, Wheel, Back };
+enum class RawKind { Touch, MouseButton, MouseMove, Wheel, Back, Key, Text };
 struct RawEvent {
   RawKind kind;
   int id = 0;
@@ -12,6 +12,7 @@ struct RawEvent {
   Vector2 pos;
   TouchPhase phase = TouchPhase::Began;
   float wheel = 0;
+  std::string text;
 };
 struct InputState {
   std::vector<RawEvent> queue;
@@ -22,22 +23,30 @@ struct InputState {
   Vector2 mouse, lastMouse, delta;
   float wheel = 0;
   bool back = false;
+  bool keys[static_cast<int>(KeyCode::Count)] = {};
+  std::string typed;
   bool multiTouch = true;
 };
 InputState g_in;
 }  // namespace
 
 void Input::QueueTouch(int fingerId, Vector2 position, TouchPhase phase) {
-  g_in.queue.push_back({RawKind::Touch, fingerId, false, position, phase, 0});
+  g_in.queue.push_back({RawKind::Touch, fingerId, false, position, phase, 0, {}});
 }
 void Input::QueueMouseButton(int button, bool down, Vector2 position) {
-  g_in.queue.push_back({RawKind::MouseButton, button, down, position, TouchPhase::Began, 0});
+  g_in.queue.push_back({RawKind::MouseButton, button, down, position, TouchPhase::Began, 0, {}});
 }
 void Input::QueueMouseMove(Vector2 position) {
-  g_in.queue.push_back({RawKind::MouseMove, 0, false, position, TouchPhase::Moved, 0});
+  g_in.queue.push_back({RawKind::MouseMove, 0, false, position, TouchPhase::Moved, 0, {}});
 }
-void Input::QueueWheel(float delta) { g_in.queue.push_back({RawKind::Wheel, 0, false, {}, TouchPhase::Began, delta}); }
-void Input::QueueBackKey() { g_in.queue.push_back({RawKind::Back, 0, false, {}, TouchPhase::Began, 0}); }
+void Input::QueueWheel(float delta) { g_in.queue.push_back({RawKind::Wheel, 0, false, {}, TouchPhase::Began, delta, {}}); }
+void Input::QueueBackKey() { g_in.queue.push_back({RawKind::Back, 0, false, {}, TouchPhase::Began, 0, {}}); }
+void Input::QueueKey(KeyCode key) {
+  g_in.queue.push_back({RawKind::Key, static_cast<int>(key), true, {}, TouchPhase::Began, 0, {}});
+}
+void Input::QueueText(const std::string& utf8) {
+  if (!utf8.empty()) g_in.queue.push_back({RawKind::Text, 0, false, {}, TouchPhase::Began, 0, utf8});
+}
 
 void Input::BeginFrame() {
   // Ended and canceled touches of last frame leave; the rest become stationary until moved.
@@ -49,6 +58,8 @@ void Input::BeginFrame() {
   for (int i = 0; i < 3; ++i) g_in.downNow[i] = g_in.upNow[i] = false;
   g_in.wheel = 0;
   g_in.back = false;
+  for (bool& k : g_in.keys) k = false;
+  g_in.typed.clear();
   g_in.lastMouse = g_in.mouse;
   for (const RawEvent& e : g_in.queue) {
     switch (e.kind) {
@@ -80,6 +91,10 @@ void Input::BeginFrame() {
       case RawKind::MouseMove: g_in.mouse = e.pos; break;
       case RawKind::Wheel: g_in.wheel += e.wheel; break;
       case RawKind::Back: g_in.back = true; break;
+      case RawKind::Key:
+        if (e.id >= 0 && e.id < static_cast<int>(KeyCode::Count)) g_in.keys[e.id] = true;
+        break;
+      case RawKind::Text: g_in.typed += e.text; break;
     }
   }
   g_in.queue.clear();
@@ -96,6 +111,11 @@ Vector2 Input::mousePosition() { return g_in.mouse; }
 Vector2 Input::mouseDelta() { return g_in.delta; }
 float Input::mouseScrollDelta() { return g_in.wheel; }
 bool Input::GetBackKeyDown() { return g_in.back; }
+bool Input::GetKeyDown(KeyCode key) {
+  const int k = static_cast<int>(key);
+  return k >= 0 && k < static_cast<int>(KeyCode::Count) && g_in.keys[k];
+}
+const std::string& Input::inputString() { return g_in.typed; }
 bool Input::multiTouchEnabled() { return g_in.multiTouch; }
 void Input::SetMultiTouchEnabled(bool on) { g_in.multiTouch = on; }
 void Input::Reset() { g_in = InputState{}; }

@@ -1,7 +1,9 @@
 #pragma once
-// The input queue: touches, mouse buttons, pointer delta, wheel and the back key. The window (or a
-// test) queues raw events; at the start of each frame they become this frame's state.
+// The input queue: touches, mouse buttons, pointer delta, wheel, the back key, a few editing keys and
+// typed text. The window (or a test) queues raw events; at the start of each frame they become this
+// frame's state.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/scene/MathTypes.h"
@@ -17,6 +19,9 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// The keys the game reads besides the back key (text fields and the debug console).
+enum class KeyCode { Backspace, Return, F12, Count };
+
 class Input {
  public:
   // Queued by the window or tests; applied at the next BeginFrame.
@@ -25,6 +30,9 @@ class Input {
   static void QueueMouseMove(Vector2 position);
   static void QueueWheel(float delta);
   static void QueueBackKey();
+  static void QueueKey(KeyCode key);
+  // Text typed on the keyboard (UTF-8), in the order typed.
+  static void QueueText(const std::string& utf8);
 
   // This frame's state.
   static int touchCount();
@@ -37,6 +45,9 @@ class Input {
   static Vector2 mouseDelta();
   static float mouseScrollDelta();
   static bool GetBackKeyDown();  // Escape on the desktop
+  static bool GetKeyDown(KeyCode key);
+  // This frame's typed text.
+  static const std::string& inputString();
   static bool multiTouchEnabled();
   static void SetMultiTouchEnabled(bool on);
 

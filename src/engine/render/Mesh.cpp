@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animation.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -52,8 +53,13 @@ Mesh CombineMeshes(const std::vector<CombineInstance>& sources, bool mergeSubMes
 }
 
 const Transform& MeshViewRoot(const Transform& bone) {
+  // The culling pass asks this for every sub-mesh of every figure: the type records are compared first
+  // (a pointer walk), and only an object that carries one is asked through the cast, which also skips a
+  // component being destroyed.
+  const ComponentTypeInfo& animation = TypeInfoOf<Animation>();
   for (const GameObject* o = &bone.gameObject(); o; o = o->parent())
-    if (o->GetComponent<Animation>()) return o->transform();
+    for (const auto& c : o->components())
+      if (c->typeInfo() && c->typeInfo()->IsA(animation) && o->GetComponent<Animation>()) return o->transform();
   return bone;
 }
 

@@ -73,7 +73,9 @@ namespace {
 // The world box around a mesh renderer's placed sub-meshes; a point at the renderer when none is placed.
 template <class R>
 Bounds MeshPlacedBounds(const R& r) {
-  std::vector<MeshQuad> quads;
+  // One buffer for every call: the culling pass asks the bounds of hundreds of renderers a frame.
+  thread_local std::vector<MeshQuad> quads;
+  quads.clear();
   r.PlaceQuads(quads);
   if (quads.empty()) return Bounds(r.transform().position(), {});
   Bounds out(quads.front().corners[0], {});
@@ -82,14 +84,34 @@ Bounds MeshPlacedBounds(const R& r) {
   return out;
 }
 
+// The view of the pictures on a bone. The sub-meshes of one renderer mostly share their view root (a
+// figure's model), whose yaw is a product of rotations up the tree: found once per root in a placing.
+class MeshViewMemo {
+ public:
+  MeshView For(const Transform& bone) {
+    const Transform& root = MeshViewRoot(bone);
+    if (&root != root_) {
+      root_ = &root;
+      view_ = MeshViewForYaw(MeshYaw(root));
+    }
+    return view_;
+  }
+
+ private:
+  const Transform* root_ = nullptr;
+  MeshView view_ = MeshView::Front;
+};
+
 // The bone of a cached entry, looked up again when the name changed or the bone went.
 template <class Lookup>
 Transform* MeshBoneOf(std::pair<std::string, Handle<Transform>>& entry, const std::string& name, Lookup lookup) {
-  if (entry.first != name || !entry.second) {
+  Transform* bone = entry.first == name ? entry.second.Get() : nullptr;
+  if (!bone) {
     entry.first = name;
-    entry.second = lookup(name);
+    bone = lookup(name);
+    entry.second = bone;
   }
-  return entry.second.Get();
+  return bone;
 }
 
 Transform* MeshFindBoneByName(Transform& root, const std::string& name) {
@@ -101,13 +123,14 @@ Transform* MeshFindBoneByName(Transform& root, const std::string& name) {
 
 void MeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
   bones_.resize(mesh.subMeshes.size());
+  MeshViewMemo views;
   for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
     const SubMesh& sub = mesh.subMeshes[i];
     Transform* bone = MeshBoneOf(bones_[i], sub.bone, [this](const std::string& path) -> Transform* {
       return path.empty() ? &transform() : transform().Find(path);
     });
     if (bone) {
-      out.push_back(PlaceSubMesh(sub, *bone));
+      out.push_back(PlaceSubMesh(sub, *bone, views.For(*bone)));
       out.back().materialIndex = mesh.MaterialIndexOf(i);
     }
   }
@@ -118,6 +141,7 @@ Bounds MeshRenderer::bounds() const { return mesh.empty() ? Renderer::bounds() :
 void SkinnedMeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
   bones_.resize(sharedMesh.subMeshes.size());
   Transform& root = rootBone ? *rootBone.Get() : const_cast<Transform&>(transform());
+  MeshViewMemo views;
   for (size_t i = 0; i < sharedMesh.subMeshes.size(); ++i) {
     const SubMesh& sub = sharedMesh.subMeshes[i];
     Transform* bone = nullptr;
@@ -133,7 +157,7 @@ void SkinnedMeshRenderer::PlaceQuads(std::vector<MeshQuad>& out) const {
       });
     }
     if (bone) {
-      out.push_back(PlaceSubMesh(sub, *bone));
+      out.push_back(PlaceSubMesh(sub, *bone, views.For(*bone)));
       out.back().materialIndex = sharedMesh.MaterialIndexOf(i);
     }
   }

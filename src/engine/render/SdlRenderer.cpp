@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -204,9 +205,40 @@ void SdlRenderer::RenderFrame() {
   for (Canvas* c : Canvas::SortingRoots())
     if (c && c->effectiveRenderMode() == RenderMode::ScreenSpaceOverlay) DrawCanvas(*c, nullptr, frame_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  DrawImmediateGui();
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   SweepTextures();
   impl_->text->EndFrame();
+}
+
+void SdlRenderer::DrawImmediateGui() {
+  const auto to8 = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255); };
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (const GuiDrawItem& it : ImmediateGui::DrawList()) {
+    if (it.clipped) {
+      const SDL_Rect clip{static_cast<int>(std::floor(it.clip.x)), static_cast<int>(std::floor(it.clip.y)),
+                          static_cast<int>(std::ceil(it.clip.width)), static_cast<int>(std::ceil(it.clip.height))};
+      SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    const SDL_FRect r{it.rect.x, it.rect.y, it.rect.width, it.rect.height};
+    switch (it.kind) {
+      case GuiDrawItem::Kind::Fill:
+        SDL_SetRenderDrawColor(renderer_, to8(it.color.r), to8(it.color.g), to8(it.color.b), to8(it.color.a));
+        SDL_RenderFillRectF(renderer_, &r);
+        break;
+      case GuiDrawItem::Kind::Frame:
+        SDL_SetRenderDrawColor(renderer_, to8(it.color.r), to8(it.color.g), to8(it.color.b), to8(it.color.a));
+        SDL_RenderDrawRectF(renderer_, &r);
+        break;
+      case GuiDrawItem::Kind::Text:
+        impl_->text->DrawLine(FontLibrary::FilePath(it.font.empty() ? "DejaVuSans" : it.font, false, false), it.text,
+                              it.fontSize, it.rect.center(), it.color);
+        break;
+    }
+  }
 }
 
 void SdlRenderer::Present() {

@@ -1,6 +1,7 @@
 #pragma once
 // The window renderer on SDL2's 2D renderer: draws every enabled camera by depth into its target
-// (the frame, or its target texture), then the overlay canvases on top.
+// (the frame, or its target texture), then the overlay canvases on top, then the immediate-mode GUI
+// pass of the developer overlays (engine/ui/ImmediateGui.h).
 //
 // Within a camera: the world's sprite renderers, mesh and skinned mesh renderers (each sub-mesh its
 // own picture, engine/render/Mesh.h, tinted by the renderer's "_Color"), text meshes and the canvases
@@ -86,6 +87,8 @@ class SdlRenderer : public RenderBackend {
 
   void DrawCameraInto(Camera& camera, Target& target);
   void DrawCanvas(const Canvas& canvas, const Camera* camera, Target& target);
+  // The immediate-mode GUI pass's draw list, over everything else.
+  void DrawImmediateGui();
   void DrawGraphic(const Graphic& g, const Camera* camera, Target& target);
   void DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& camera, Target& target);
   void DrawTextMesh(const TextMesh& tm, const Camera& camera, Target& target);

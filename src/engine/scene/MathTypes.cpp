@@ -89,13 +89,17 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+  // Column by column over the stored order, so the compiler works on four rows at once; each entry is
+  // summed over k in the same order as the textbook product.
   Matrix4x4 r;
-  for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 4; ++j) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k) s += at(i, k) * o.at(k, j);
-      r.at(i, j) = s;
+  for (int j = 0; j < 4; ++j) {
+    float col[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const float b = o.m[j * 4 + k];
+      for (int i = 0; i < 4; ++i) col[i] += m[k * 4 + i] * b;
     }
+    for (int i = 0; i < 4; ++i) r.m[j * 4 + i] = col[i];
+  }
   return r;
 }
 

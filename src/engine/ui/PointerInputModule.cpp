@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace engine {
 namespace {
@@ -47,8 +48,10 @@ bool PointerInputModule::IsPointerOverGameObject(int id) const {
 }
 
 void PointerInputModule::Raycast(PointerEventData& data) {
-  es_.RaycastAll(data, hits_);
   data.pointerCurrentRaycast.Clear();
+  // A developer overlay's control lies over the canvases: what points at it is its alone.
+  if (ImmediateGui::Covers(data.position)) return;
+  es_.RaycastAll(data, hits_);
   for (const RaycastResult& r : hits_)
     if (r.gameObject.Get()) {
       data.pointerCurrentRaycast = r;

@@ -32,6 +32,7 @@ void NpcFSMManager::ChangeState(NpcStateType type) {
   if (CurrentState) CurrentState->OnExit();
   StateType = type;
   CurrentState = next;
+  ++next->enterCount;
   next->OnEnter();
 }
 

@@ -21,6 +21,25 @@ NpcState::~NpcState() {
 
 NpcAiBase* NpcState::Npc() const { return FSM ? FSM->Npc : nullptr; }
 
+engine::Action NpcState::Guarded(const char* key, std::function<void()> fn) {
+  auto call = [this, live = std::weak_ptr<bool>(alive), entry = enterCount, fn = std::move(fn)] {
+    const auto on = live.lock();
+    if (on && *on && entry == enterCount && fn) fn();
+  };
+  if (NpcAiBase* npc = Npc()) return engine::Action::Owned(npc, key, std::move(call));
+  return engine::Action::Forever(std::move(call), key);
+}
+
+void NpcState::After(float seconds, const char* key, std::function<void()> fn) {
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, key, [fn = std::move(fn)](float) { fn(); }), seconds,
+                                        1, -1);
+}
+
+void NpcState::ToIdleAboutOrIdle() {
+  if (!FSM) return;
+  FSM->ChangeState(FSM->HasState(NpcStateType::IdleAbout) ? NpcStateType::IdleAbout : NpcStateType::Idle);
+}
+
 void NpcState::Dispose() {
   *alive = false;
   Parameter.reset();

@@ -3,6 +3,7 @@
 // handed over before entering, and IsPlayAction while it waits for a turn, an action or a timer (live
 // states do no per-frame work then). Timers a state starts are owned by it and end with Dispose.
 #include <any>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,10 +43,18 @@ class NpcState {
   // Plays a way point's action (and its line when isTalk); endCall runs when they end.
   void PlayStateAction(const ActionInfo& actionInfo, const engine::Action& endCall, bool isTalk);
   NpcAiBase* Npc() const;
+  // An end call for a clip or line that runs only while this state lives (owned by the NPC).
+  engine::Action Guarded(const char* key, std::function<void()> fn);
+  // A one-shot timer owned by this state, so that leaving the state (ClearSchedule) or disposing it ends it.
+  void After(float seconds, const char* key, std::function<void()> fn);
+  // The state the NPC goes to after a staff step: IdleAbout when the role registered it, else Idle.
+  void ToIdleAboutOrIdle();
 
   std::any Parameter;
   // Set false when the state is disposed; callbacks that outlive it check it.
   std::shared_ptr<bool> alive = std::make_shared<bool>(true);
   NpcFSMManager* FSM = nullptr;
   bool IsPlayAction = false;
+  // Counts the entries into this state; an end call made in one entry is dropped in a later one.
+  int enterCount = 0;
 };

@@ -1,0 +1,482 @@
+#include "debug/options/DebugOptions.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "boot/UILOGO2Logic.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "debug/options/DebugConsole.h"
+#include "debug/overlays/FPSSetOrGet.h"
+#include "activities/ActivityManager.h"
+#include "core/GameConst.h"
+#include "core/StaticDataManager.h"
+#include "results/IStarBoxVO.h"
+#include "core/TimeManager.h"
+#include "ui/ViewManager.h"
+#include "engine/base/Time.h"
+#include "engine/store/PlayerPrefs.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
+#include "platform/ThirdAccountManager.h"
+#include "player/EItemID.h"
+#include "player/ItemDataModel.h"
+#include "player/UserDataModel.h"
+#include "restaurant/CookBookModel.h"
+#include "restaurant/NpcManager.h"
+#include "seasonevents/ExchangeModel.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "server/FacebookModel.h"
+#include "server/ServerManager.h"
+#include "shop/PiggyBankModel.h"
+#include "ui/ChooseLanguageLogic.h"
+#include "debug/robot/RobotPassLevelController.h"
+#include "engine/base/Log.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Strings.h"
+#include "minigames/WheelModel.h"
+#include "player/CsvDataCached.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "shop/UserADDataModel.h"
+#include "story/tutorial/GuideManager.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GamePlayCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace {
+
+using Robot = RobotPassLevelController;
+std::string Num(int64_t v) { return engine::NumberFormat::ToString(v); }
+
+GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
+
+constexpr StageNameEnum kStageNames[] = {
+    StageNameEnum::stage,           StageNameEnum::stage_easy,           StageNameEnum::stage_hard,
+    StageNameEnum::stage_challenge_1, StageNameEnum::stage_challenge_hard_1, StageNameEnum::stage_challenge_easy_1,
+    StageNameEnum::stage_challenge_2, StageNameEnum::stage_challenge_hard_2, StageNameEnum::stage_challenge_easy_2};
+
+// The stage rows of main-line file page `page`, cached first.
+std::shared_ptr<GameCsvData> MainRow(int32_t page, int32_t stage) {
+  const std::string file = Progress().stageFileName() + "_" + Num(page);
+  return CsvDataCached::GetCsvLineData<GameCsvData>(file, stage);
+}
+
+// The first row of main-line level `levelId` (never a row of stage 0), after the level jump's rule:
+// the file of stage `levelId`, or, when its last level lies before `levelId`, the file of the stage that
+// far past its last row.
+std::shared_ptr<GameCsvData> FindLevelRow(int32_t levelId) {
+  const auto search = [](int32_t page, int32_t levelId) -> std::shared_ptr<GameCsvData> {
+    CsvDataCached::LoadGamePlayData(page);
+    const int32_t first = (page - 1) * GameDataModel::Stage_Step;
+    for (int32_t s = std::max(first, 1); s <= page * GameDataModel::Stage_Step; ++s)
+      if (auto row = MainRow(page, s); row && row->stage != 0 && row->level_id == levelId) return row;
+    return nullptr;
+  };
+  if (levelId < 1) return nullptr;
+  const int32_t page = GameDataModel::PageOf(levelId);
+  CsvDataCached::LoadGamePlayData(page);
+  std::shared_ptr<GameCsvData> last;
+  for (int32_t s = page * GameDataModel::Stage_Step; s >= (page - 1) * GameDataModel::Stage_Step && !last; --s)
+    last = MainRow(page, s);
+  if (!last) return nullptr;
+  if (last->level_id < levelId) {
+    const int32_t target = levelId - last->level_id + last->stage;
+    return search(GameDataModel::PageOf(target), levelId);
+  }
+  return search(page, levelId);
+}
+
+// The challenge stage of challenge level `levelId`; 0 when the challenge file has none.
+int32_t ChallengeStageOf(int32_t levelId) {
+  const std::string file = Progress().ChallengeFileName();
+  CsvDataCached::CachedCsvFile<GameCsvData>(file);
+  for (int32_t s = 100001; s < 100001 + 1000; ++s) {
+    const auto row = CsvDataCached::GetCsvLineData<GameCsvData>(file, s);
+    if (!row) break;
+    if (row->level_id == levelId) return s;
+  }
+  return 0;
+}
+
+}  // namespace
+
+DebugOptions& DebugOptions::Current() {
+  static DebugOptions options;
+  return options;
+}
+
+void DebugOptions::Reset() { Current() = DebugOptions(); }
+
+const char* DebugOptions::StageName(StageNameEnum name) {
+  switch (name) {
+    case StageNameEnum::stage: return "stage";
+    case StageNameEnum::stage_easy: return "stage_easy";
+    case StageNameEnum::stage_hard: return "stage_hard";
+    case StageNameEnum::stage_challenge_1: return "stage_challenge_1";
+    case StageNameEnum::stage_challenge_hard_1: return "stage_challenge_hard_1";
+    case StageNameEnum::stage_challenge_easy_1: return "stage_challenge_easy_1";
+    case StageNameEnum::stage_challenge_2: return "stage_challenge_2";
+    case StageNameEnum::stage_challenge_hard_2: return "stage_challenge_hard_2";
+    case StageNameEnum::stage_challenge_easy_2: return "stage_challenge_easy_2";
+  }
+  return "stage";
+}
+
+// ---- the level jump
+
+int32_t DebugOptions::SetStage() const {
+  const Orv::GameDataVO* line = Progress().GetGameDataVO(GameCSVType::MainLine);
+  return line ? line->level_id : 0;
+}
+
+void DebugOptions::set_SetStage(int32_t levelId) {
+  GameCSVType& shared = GameViewLogicData::m_Instance().m_gameCsvType;
+  const GameCSVType remembered = shared;
+  shared = GameCSVType::MainLine;
+  const std::shared_ptr<GameCsvData> row = FindLevelRow(levelId);
+  if (!row) {
+    engine::Debug::LogWarning("命令设置关卡失败:" + Num(levelId));
+    shared = remembered;
+    return;
+  }
+  GameDataModel& progress = Progress();
+  progress.SaveItem(GameDataModel::ExchangeItemConfigKey, "");
+  progress.GotoStageLogic(row->stage, row->level_id, true, GameCSVType::MainLine);
+  engine::Debug::LogWarning("命令设置关卡成功:" + Num(levelId));
+  ObjectManager::GetInstance().wheelModel->GameWheelPassLevel();
+  shared = remembered;
+}
+
+// ---- the robot
+
+int32_t DebugOptions::AutoPassStartLevel() const { return Robot::StartLevelID; }
+
+void DebugOptions::set_AutoPassStartLevel(int32_t v) {
+  if (v == 1) {
+    engine::Debug::LogError("第一关需要手动过关");
+    return;
+  }
+  Robot::StartLevelID = v;
+}
+
+int32_t DebugOptions::AutoPassEndLevel() const { return Robot::EndLevelID; }
+
+void DebugOptions::set_AutoPassEndLevel(int32_t v) {
+  if (v < Robot::StartLevelID) {
+    engine::Debug::LogError("结束关卡不能小于开始关卡");
+    return;
+  }
+  Robot::EndLevelID = v;
+}
+
+void DebugOptions::set_ChallengeStageFileName(GameCSVType line) {
+  robotLine_ = line;
+  Robot::LevelType = line;
+}
+
+StageNameEnum DebugOptions::StageFileName() const {
+  GameDataModel& progress = Progress();
+  const std::string current = robotLine_ == GameCSVType::Challenge ? progress.ChallengeFileName() : progress.stageFileName();
+  for (StageNameEnum n : kStageNames)
+    if (current == StageName(n)) return n;
+  return StageNameEnum::stage;  // a file set of another name shows as the plain main line
+}
+
+void DebugOptions::set_StageFileName(StageNameEnum name) {
+  GameDataModel& progress = Progress();
+  const std::string text = StageName(name);
+  const auto has = [&](const char* part) { return text.find(part) != std::string::npos; };
+  if (has("challenge")) {
+    progress.set_ChallengeDifficulty(has("easy") ? "easy" : has("hard") ? "hard" : "");
+    const std::string file = progress.ChallengeFileName();
+    CsvDataCached::CachedCsvFile<GameCsvData>(file);
+    CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
+    return;
+  }
+  const std::string difficulty = has("easy") ? "easy" : has("hard") ? "hard" : "";
+  progress.set_StageDifficulty(difficulty);
+  progress.SaveItem(progress.stageDifficultyKey, difficulty);
+  progress.set_stageFileName("stage");
+  progress.set_gameplayFileName("gameplay");
+  progress.SaveFileName();
+}
+
+bool DebugOptions::IsAutoPassLevel() const { return Robot::IsAutoPassLevel; }
+
+void DebugOptions::set_IsAutoPassLevel(bool on) {
+  if (!on) {
+    Robot::IsAutoPassLevel = false;
+    return;
+  }
+  // A guide would wait for taps nobody makes.
+  GuideManager::Instance().FinishAllGuide();
+  GameDataModel& progress = Progress();
+  if (robotLine_ == GameCSVType::Challenge) {
+    DebugConsole::HidePanel();
+    GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
+    const int32_t stage = ChallengeStageOf(Robot::StartLevelID);
+    if (stage < 100000) {
+      engine::Debug::LogError("获取挑战关stageID出错");
+      return;
+    }
+    progress.LoadChallengeGameVO(stage);
+    UILOGO2Logic::Show(std::make_unique<ResLoader>(),
+                       engine::Action::Forever([] { Progress().DoPlayStageLogic(); }, "DebugOptions.PlayChallenge"), {});
+    Robot::IsAutoPassLevel = true;
+    return;
+  }
+  if (robotLine_ != GameCSVType::MainLine) return;
+  set_SetStage(Robot::StartLevelID);
+  if (SetStage() != Robot::StartLevelID) {
+    engine::Debug::LogError("初始关卡设置失败");
+    return;
+  }
+  Robot::IsAutoPassLevel = true;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::FROM_MAINUI_TO_STAGE);
+  DebugConsole::HidePanel();
+}
+
+// ---- counts and the default group's actions
+
+void DebugOptions::SetItemCount(const std::string& member, int itemId, int32_t typed, const std::string& successText) {
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  const int delta = typed - items.GetItemNum(itemId);
+  if (delta == 0) {
+    engine::Debug::Log(member + ": already " + Num(typed) + ", nothing changed");
+    return;
+  }
+  if (items.ChangeItemNum(itemId, delta, EItemChgReason::None, true) < 0) {
+    engine::Debug::LogWarning(member + ": " + Num(typed) + " refused by the inventory (a count below 0 or past the range, or item " +
+                              Num(itemId) + " unknown)");
+    return;
+  }
+  engine::Debug::LogWarning(successText + Num(delta));
+}
+
+void DebugOptions::ChangeId() {
+  GameDataModel& progress = Progress();
+  if (Orv::GameDataVO* line = progress.GetGameDataVO(GameCSVType::MainLine)) line->stage -= 1;
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+  progress.SaveGameData(GameCSVType::None);
+  ServerManager& server = ServerManager::Instance();
+  server.UploadQueue().clear();
+  server.serverModel.SetArchiveID(server.serverModel.ArchiveID() - 1);
+}
+
+void DebugOptions::SetStarBox() {
+  if (!StaticDataManager::GetInstance().StarBoxMap.GetItem(StarBoxID)) return;
+  Progress().SaveSuccessViewBox(StarBoxID, 0);
+}
+
+// ---- the console's view
+
+std::vector<DebugOptions::Option> DebugOptions::Options() {
+  std::vector<Option> out;
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto number = [](const std::string& text, int32_t& v) { return engine::Strings::TryParse(text, v); };
+  const auto truth = [](bool v) { return std::string(v ? "True" : "False"); };
+  const auto action = [&](std::string member, std::string category, std::string label, std::function<void()> run) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Action, {}, [] { return std::string(); }, {},
+                   std::move(run)});
+  };
+  const auto integer = [&](std::string member, std::string category, std::string label, std::function<int32_t()> get,
+                           std::function<void(int32_t)> set) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Number, {},
+                   [get] { return Num(get()); },
+                   [set, number](const std::string& t) {
+                     int32_t v = 0;
+                     if (number(t, v)) set(v);
+                     else engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                   },
+                   {}});
+  };
+  const auto toggle = [&](std::string member, std::string category, std::string label, std::function<bool()> get,
+                          std::function<void(bool)> set) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Switch, {},
+                   [get, truth] { return truth(get()); }, [set](const std::string& t) { set(t == "True"); }, {}});
+  };
+  const auto readOnly = [&](std::string member, std::string category, std::string label, std::function<std::string()> get) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::ReadOnly, {}, std::move(get), {}, {}});
+  };
+
+  // The default group.
+  toggle("ErrorPopSwitch", "", "报错弹板", [&models] { return models.userDataModel->errorPopTipSwitch; },
+         [&models, truth](bool on) {
+           models.userDataModel->errorPopTipSwitch = on;
+           engine::Debug::LogWarning("报错弹板是否显示:" + truth(on));
+         });
+  action("ClearCache", "", "清楚缓存", [] { engine::PlayerPrefs::DeleteAll(); });
+  action("SetLang", "", "多语言切换",
+         [] { Orv::ViewManager::Instance().ShowView<Orv::ChooseLanguageLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true); });
+  action("FinishGuide", "", "一键完成所有指引", [] { GuideManager::Instance().FinishAllGuide(); });
+  action("ResetLogin", "", "重新连接服务器", [] { ServerManager::Instance().LoginGameGetServerData(); });
+  action("UploadData", "", "上传数据", [] { ServerManager::Instance().SendServerVoToServer(); });
+  action("SetLocalFBLogin", "", "设置本地FaceBook登录信息", [&models] {
+    const std::string id = Num(Orv::TimeManager::GetInstance().GetTimeStamp(true));
+    models.facebookModel->SetFBLoginID(id);
+    models.facebookModel->SaveFBindingSucceedID();
+    if (ThirdAccountManager* accounts = SDKManager::Instance().thridAccountManager.get()) accounts->FacebookLogout();
+  });
+  action("ChangeId", "", "修改存档ID", [] { ChangeId(); });
+  action("PutFood", "", "一键放菜", [] { NpcManager::Instance().AddAllFood(); });
+  action("PullServerActivity", "", "拉取服务器活动数据", [] { ActivityManager::Instance().RequestActivityList(""); });
+  action("ResetFiveStar", "", "重置评分状态", [&models] { models.userDataModel->setIsRated(false); });
+
+  // "基础数据修改": the item counts, then the rest of the group.
+  const std::string basic = "基础数据修改";
+  struct CountRow {
+    const char *member, *label;
+    EItemID item;
+    const char* log;
+  };
+  static const CountRow kCounts[] = {
+      {"SetCoin", "设置金币数", EItemID::Coin, "命令设置添加金币成功:"},
+      {"SetMoney", "设置充值币数", EItemID::Money, "命令设置添加充值币成功:"},
+      {"SetLightning", "设置闪电数", EItemID::Lightning, "命令设置添加闪电成功:"},
+      {"SetFinger", "设置手指数", EItemID::Finger, "命令设置添加手指成功:"},
+      {"SetHint", "设置提示数", EItemID::Hint, "命令设置添加提示成功:"},
+      {"SetStar", "设置贝壳数", EItemID::Star, "命令设置添加贝壳成功:"},
+      {"SetADStar", "设置ADStar数", EItemID::AD_Star, "命令设置ADStar成功:"},
+      {"SetChallengeTicket", "设置挑战券", EItemID::ChallengeTicket, "命令设置添加挑战券成功:"},
+      {"EnergyItemNum", "精力值数量", EItemID::Energy, "命令设置精力值数量成功:"},
+  };
+  for (const CountRow& row : kCounts) {
+    const int id = static_cast<int>(row.item);
+    integer(row.member, basic, row.label, [&models, id] { return models.itemDataModel->GetItemNum(id); },
+            [member = std::string(row.member), id, log = std::string(row.log)](int32_t v) { SetItemCount(member, id, v, log); });
+  }
+  const auto exchangeItem = [&models] {
+    int id = 0, lo = 0, hi = 0;
+    models.exchangeModel->GetGameParams(id, lo, hi);
+    return id;
+  };
+  integer("ExchangeItemNum", basic, "兑换币数量",
+          [&models, exchangeItem] { return exchangeItem() > 0 ? models.itemDataModel->GetItemNum(exchangeItem()) : 0; },
+          [exchangeItem](int32_t v) {
+            if (exchangeItem() < 1) {
+              engine::Debug::LogWarning("ExchangeItemNum: " + Num(v) + " refused: no exchange event runs");
+              return;
+            }
+            SetItemCount("ExchangeItemNum", exchangeItem(), v, "命令设置兑换币数量成功:");
+          });
+  toggle("EnableFPS", basic, "设置FPS", [] { return FPSSetOrGet::ShowFPS; }, [](bool on) { FPSSetOrGet::ShowFPS = on; });
+  readOnly("LevelLanguage", basic, "设置主线关卡语言", [] { return std::string(GameConst::LanguageName(GameConst::GAME_LANGUAGE)); });
+  integer("SetStage", basic, "设置主线关卡数", [this] { return SetStage(); }, [this](int32_t v) { set_SetStage(v); });
+  integer("PiggyBankCoin", basic, "设置小猪银行金币数",
+          [&models] { return models.piggyBankModel->userPiggyBankVO.CurPiggyBankCoin; },
+          [&models](int32_t v) {
+            PiggyBankModel& piggy = *models.piggyBankModel;
+            const int delta = v - piggy.userPiggyBankVO.CurPiggyBankCoin;
+            if (delta < 1) return;  // the bank only fills
+            piggy.ChangeCollectCoin(delta);
+            engine::Debug::LogWarning("命令设置小猪银行金币数成功:" + Num(delta));
+          });
+  toggle("IsOpenDynamicLevel", basic, "开启动态难度", [] { return Progress().IsOpenDynamicLevel; },
+         [truth](bool on) {
+           Progress().IsOpenDynamicLevel = on;
+           engine::Debug::LogWarning("命令设置开启动态难度:" + truth(on));
+         });
+  readOnly("ExchangeItem", basic, "兑换币ID", [exchangeItem] { return Num(exchangeItem()); });
+
+  // "战令相关修改": the season pass.
+  const std::string pass = "战令相关修改";
+  integer("SetPuzzlePassLevel", pass, "设置战令等级", [&models] { return models.puzzlePassModel->GetUserCurPuzzlePassLevel(); },
+          [&models](int32_t v) {
+            PuzzlePassModel& model = *models.puzzlePassModel;
+            const int32_t level = std::clamp<int32_t>(v, 0, static_cast<int32_t>(model.GetPuzzlePassVOList().size()));
+            model.ChangePuzzlePassLevel(level);
+            engine::Debug::LogWarning("命令设置战令等级成功:" + Num(level));
+          });
+  integer("SetPuzzlePassExp", pass, "设置战令经验值", [&models] { return models.puzzlePassModel->GetPuzzlePassCollectItemNum(); },
+          [&models](int32_t v) {
+            const int id = models.puzzlePassModel->GetPuzzlePassCollectItem().id;
+            if (id < 1) return;  // no pass item: nothing to count
+            SetItemCount("SetPuzzlePassExp", id, v, "命令设置战令经验成功:");
+          });
+
+  // Device information: what is typed here changes nothing.
+  out.push_back({"DeviceID", "设备号", "DeviceID", Kind::Text, {},
+                 [] {
+                   NativeManager* native = SDKManager::Instance().nativeManager.get();
+                   return native ? native->GetDeviceID() : std::string();
+                 },
+                 [](const std::string&) {}, {}});
+  out.push_back({"OsSDK_INT", "系统SDK版本", "OsSDK_INT", Kind::Number, {},
+                 [] {
+                   NativeManager* native = SDKManager::Instance().nativeManager.get();
+                   return Num(native ? native->getOSSDKVersion() : 0);
+                 },
+                 [](const std::string&) {}, {}});
+
+  // Speed, adverts, items, recipes, data reset and the star box.
+  out.push_back({"GameSpeed", "调整倍速", "倍速", Kind::Decimal, {}, [this] { return engine::NumberFormat::ToString(GameSpeed); },
+                 [this](const std::string& t) {
+                   float v = 0;
+                   if (engine::Strings::TryParse(t, v)) GameSpeed = v;
+                   else engine::Debug::LogWarning("GameSpeed: '" + t + "' is not a number");
+                 },
+                 {}});
+  action("SetSpeed", "调整倍速", "设置倍速", [this] { engine::Time::set_timeScale(GameSpeed); });
+  readOnly("IsVideoReady", "广告", "视频是否填充", [] { return std::string(SDKManager::Instance().IsRewardVideoReady() ? "true" : "false"); });
+  // The advert record's debug switch: counts as ads removed outside release builds.
+  toggle("BanInterstitial", "广告", "\b屏蔽插屏广告", [&models] { return models.userADDataModel->userADDataVO.isDebugADRemoved; },
+         [&models](bool on) { models.userADDataModel->SetADRemoved(on); });
+  action("PlayVideo", "广告", "\b播放", [] {
+    engine::Debug::LogWarning("PlayVideo");
+    SDKManager::Instance().ShowRewardVdeo("0", engine::Action::Forever([] { engine::Debug::Log("播放完成！"); }, "DebugOptions.PlayVideo"));
+  });
+  integer("ItemId", "道具", "道具Id", [this] { return ItemId; }, [this](int32_t v) { ItemId = v; });
+  integer("AddItemCount", "道具", "道具个数", [this] { return AddItemCount; }, [this](int32_t v) { AddItemCount = v; });
+  action("UpdateItemCount", "道具", "添加",
+         [this, &models] { models.itemDataModel->ChangeItemNum(ItemId, AddItemCount, EItemChgReason::None, true); });
+  const std::string recipes = "<color=#00ff00>食谱</color>";
+  integer("CookBookId", recipes, "食谱Id", [this] { return CookBookId; }, [this](int32_t v) { CookBookId = v; });
+  action("UpdateCookBook", recipes, "添加", [this, &models] { models.cookBookModel->AddCookBook(CookBookId, true); });
+  action("ResetCookBookData", "重置数据", "重置菜谱数据", [&models] { models.cookBookModel->InitData(); });
+  integer("StarBoxID", "设置关卡宝箱", "宝箱ID", [this] { return StarBoxID; }, [this](int32_t v) { StarBoxID = v; });
+  action("SetStarBox", "设置关卡宝箱", "设置关卡宝箱", [this] { SetStarBox(); });
+
+  // "自动关卡测试": the level robot.
+  const std::string robot = "自动关卡测试";
+  integer("AutoPassStartLevel", robot, "开始关卡", [this] { return AutoPassStartLevel(); },
+          [this](int32_t v) { set_AutoPassStartLevel(v); });
+  integer("AutoPassEndLevel", robot, "结束关卡", [this] { return AutoPassEndLevel(); }, [this](int32_t v) { set_AutoPassEndLevel(v); });
+  static const std::vector<std::pair<GameCSVType, const char*>> lines{{GameCSVType::None, "None"},
+                                                                       {GameCSVType::MainLine, "MainLine"},
+                                                                       {GameCSVType::Halloween, "Halloween"},
+                                                                       {GameCSVType::Challenge, "Challenge"}};
+  std::vector<std::string> lineNames;
+  for (const auto& [l, n] : lines) lineNames.emplace_back(n);
+  out.push_back({"ChallengeStageFileName", robot, "关卡类型", Kind::Choice, lineNames,
+                 [this] {
+                   for (const auto& [l, n] : lines)
+                     if (l == robotLine_) return std::string(n);
+                   return std::string("MainLine");
+                 },
+                 [this](const std::string& t) {
+                   for (const auto& [l, n] : lines)
+                     if (t == n) set_ChallengeStageFileName(l);
+                 },
+                 {}});
+  std::vector<std::string> stageNames;
+  for (StageNameEnum n : kStageNames) stageNames.emplace_back(StageName(n));
+  out.push_back({"StageFileName", robot, "主线关卡文件", Kind::Choice, stageNames,
+                 [this] { return std::string(StageName(StageFileName())); },
+                 [this](const std::string& t) {
+                   for (StageNameEnum n : kStageNames)
+                     if (t == StageName(n)) set_StageFileName(n);
+                 },
+                 {}});
+  toggle("IsAutoPassLevel", robot, "是否自动跑关", [this] { return IsAutoPassLevel(); }, [this](bool on) { set_IsAutoPassLevel(on); });
+  return out;
+}
+
+const DebugOptions::Option* DebugOptions::Find(const std::string& member) {
+  static std::vector<Option> options;
+  options = Options();
+  for (const Option& o : options)
+    if (o.member == member) return &o;
+  return nullptr;
+}

@@ -1,0 +1,17 @@
+#include "restaurant/ai/NpcBartenderAi.h"
+
+#include <memory>
+
+#include "restaurant/NpcManager.h"
+#include "restaurant/ai/NpcBirthState.h"
+#include "restaurant/ai/NpcFSMManager.h"
+#include "restaurant/ai/NpcIdleState.h"
+
+void NpcBartenderAi::Init(const INpcItem* npcItem, int bornId, int restaurantId) {
+  ChaAiType = CharacterAiType::Bartender;
+  NpcAiBase::Init(npcItem, bornId, restaurantId);
+  NpcFSMManager& fsm = CreateFSM();
+  fsm.AddState(std::make_unique<NpcBirthState>(&fsm));
+  fsm.AddState(std::make_unique<NpcIdleState>(&fsm));
+  fsm.ChangeState(NpcStateType::Birth);
+}

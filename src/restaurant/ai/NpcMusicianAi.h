@@ -1,0 +1,10 @@
+#pragma once
+// The musician: born, then wanders its area.
+#include "restaurant/NpcAiBase.h"
+class NpcMusicianAi : public NpcAiBase {
+ public:
+  void Init(const INpcItem* npcItem, int bornId, int restaurantId) override;
+  void FindMovePath() override { FindServerMovePath(); }
+
+  YELVO_NO_FIELDS(NpcMusicianAi, NpcAiBase)
+};

@@ -1,0 +1,21 @@
+#include "restaurant/ai/NpcReceptionistAi.h"
+
+#include <memory>
+
+#include "restaurant/NpcManager.h"
+#include "restaurant/ai/NpcBirthState.h"
+#include "restaurant/ai/NpcFSMManager.h"
+#include "restaurant/ai/NpcIdleAboutState.h"
+#include "restaurant/ai/NpcIdleState.h"
+#include "restaurant/ai/NpcOrderState.h"
+
+void NpcReceptionistAi::Init(const INpcItem* npcItem, int bornId, int restaurantId) {
+  ChaAiType = CharacterAiType::Receptionist;
+  NpcAiBase::Init(npcItem, bornId, restaurantId);
+  NpcFSMManager& fsm = CreateFSM();
+  fsm.AddState(std::make_unique<NpcBirthState>(&fsm));
+  fsm.AddState(std::make_unique<NpcIdleState>(&fsm));
+  fsm.AddState(std::make_unique<NpcIdleAboutState>(&fsm));
+  fsm.AddState(std::make_unique<NpcOrderState>(&fsm));
+  fsm.ChangeState(NpcStateType::Birth);
+}
