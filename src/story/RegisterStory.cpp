@@ -34,7 +34,6 @@
 #include "characters/BubbleImagineItem.h"
 #include "characters/BubbleItemLogic.h"
 #include "characters/BubbleViewLogic.h"
-#include "sceneevents/SceneEventBubbleLogic.h"
 #include "story/views/StoryViewLogic.h"
 #include "tasks/msgstory/MsgStoryItemLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -161,7 +160,6 @@ void RegisterStory() {
   RegisterView<BubbleItemLogic>("BubbleItemLogic");
   RegisterView<BubbleAIItemLogic>("BubbleAIItemLogic");
   RegisterView<BubbleEmojiItemLogic>("BubbleEmojiItemLogic").Method("OnEmojiClick", &BubbleEmojiItemLogic::OnEmojiClick);
-  RegisterView<SceneEventBubbleLogic>("SceneEventBubbleLogic");
   RegisterView<BubbleImagineItem>("BubbleImagineItem");
   RegisterView<BubbleCanvasViewLogic>("BubbleCanvasViewLogic");
   RegisterView<StoryViewLogic>("StoryViewLogic");

@@ -29,6 +29,7 @@
 #include "core/UserEventType.h"
 #include "core/EventManager.h"
 #include "engine/app/Settings.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
@@ -64,6 +65,15 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "sceneevents/BigEventIconUIViewLogic.h"
+#include "town/ITownMapPathPoint.h"
+#include "town/TownCamera.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "sceneevents/SceneEventItemLogic.h"
+#include "sceneevents/SceneEventManager.h"
+#include "sceneevents/SceneEventStartViewLogic.h"
+#include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventView2Logic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
@@ -969,6 +979,53 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   Frames(60);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   Visit("town-1-home");
+}
+
+// A scene event in town 2's beach cafe, on a prepared home whose first area's tasks are done: the town with
+// the cafe's event bubble, the event list from it, the start announcement, the town with the spot bubbles
+// and the home event icon, and the sub-event screen from the icon.
+TEST_F(ScreenTourTest, ASceneEventFromItsBubbleToTheSubEvents) {
+  nlohmann::json home = ReadHome("town_home.json");
+  home.update(ReadHome("scene_event_home.json"));
+  WriteHome(home);
+  ASSERT_NE(ToHome(), nullptr);
+  TakeHomeQueue();
+  SceneEventBubbleLogic* bubble = nullptr;
+  for (const auto& h : SceneEventManager::Instance().sceneEventList)
+    if (h.Get() && h->Data.AreaId == 201) bubble = h.Get();
+  ASSERT_NE(bubble, nullptr) << "the cafe's event bubble";
+  // The cafe in the middle of the screen, clear of the home screen's icon columns.
+  TownCamera::Instance().SetCameraPos({bubble->Data.TownPoint->Point.x + 0.2f, bubble->Data.TownPoint->Point.y - 1.3f});
+  Frames(30);
+  Visit("town-event-bubble");
+  // The spots' places are drawn at the start; a fixed draw keeps the picture the same from run to run.
+  engine::Random::Inject([] {
+    static uint32_t state = 20261229u;
+    state = state * 1664525u + 1013904223u;
+    return state;
+  });
+  // The bubble stands on its point: its middle is above its pivot.
+  TapAt(ScreenOf(bubble->Bubble_bg->gameObject()) + engine::Vector2{0, 45}, 60);
+  SceneEventViewLogic* list = WaitFor<SceneEventViewLogic>();
+  ASSERT_NE(list, nullptr);
+  Frames(30);
+  Visit("scene-event-list");
+  auto* entry = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  ASSERT_NE(entry, nullptr);
+  Tap(entry->btnStart->gameObject(), 30);
+  SceneEventStartViewLogic* start = WaitFor<SceneEventStartViewLogic>();
+  ASSERT_NE(start, nullptr);
+  Frames(60);
+  Visit("scene-event-start");
+  Tap(start->GrayBg->gameObject(), 90);
+  Frames(30);
+  Visit("town-event-spots");
+  engine::GameObject* icon = engine::GameObject::FindGlobal("BigEventIconUIView");
+  ASSERT_NE(icon, nullptr);
+  Tap(icon->GetComponent<BigEventIconUIViewLogic>()->EventBtn->gameObject(), 60);
+  ASSERT_NE(WaitFor<SceneSubEventView2Logic>(), nullptr);
+  Frames(60);
+  Visit("scene-sub-events");
 }
 
 // The area decoration view from the home screen's skin button, on a prepared home with three decorated

@@ -68,8 +68,9 @@ class HomeIconsTest : public HomeTest {
 };
 
 TEST_F(HomeIconsTest, TheRefreshWalksTheIconsInItsOrderAndTheActivityUpdateSkipsThePiggyBank) {
+  // The fixed places last, the scene event icon (104) after the others.
   const std::vector<int> local = {11, 12, 13, 15, 110, 111, 112, 1, 2, 3, 4, 5, 6, 7, 9, 113, 10,
-                                  100, 101, 102, 103, 108, 109, 8, 105, 106, 107};
+                                  100, 101, 102, 103, 108, 109, 8, 105, 106, 107, 104};
   home->CheckRightTopPopShow(true);
   EXPECT_EQ(Reported(), local);
   Orv::CallTrace::Clear();
