@@ -7,6 +7,12 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/TimeUtils.h"
+#include "core/UserEventType.h"
+#include "engine/text/Strings.h"
+#include "player/CsvDataCached.h"
+#include "player/GameDataModel.h"
+#include "player/LocalizedLang.h"
+#include "wordpuzzle/GamePlayCsvData.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "player/ItemDataModel.h"
@@ -65,17 +71,45 @@ void ChallengeLevelViewLogic::OnEnter() {
   Orv::BaseViewLogic::OnEnter();
   challengeLevelModel = ObjectManager::GetInstance().challengeLevelModel.get();
   if (challengeLevelModel) challengeLevelModel->ChallengeIsOpen = true;
-  if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get()) {
-    if (engine::Text* t = GoldText.Get()) t->text = std::to_string(items->GetItemNum(1001));
-    if (engine::Text* t = TicketText.Get()) t->text = std::to_string(items->GetItemNum(1017));
-  }
+  AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &ChallengeLevelViewLogic::OnItemChange));
+  UpdateItem();
+  InitList();
   UpdateCountTimeShow();
+  SetLocalization(0, {});
 }
 
 void ChallengeLevelViewLogic::OnExit() {
   if (challengeLevelModel) challengeLevelModel->ChallengeIsOpen = false;
+  RemoveEventListener(UserEventType::ITEM_UPDATE);
   Orv::TimeManager::Instance().ClearSchedule(this);
   Orv::BaseViewLogic::OnExit();
+}
+
+void ChallengeLevelViewLogic::SetLocalization(int, const engine::EventData&) {
+  if (engine::Text* t = TitleText.Get()) t->text = LocalizedLang::GetUIValueByKey("challenge_title");
+}
+
+void ChallengeLevelViewLogic::UpdateItem() {
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  if (!items) return;
+  if (engine::Text* t = GoldText.Get()) t->text = std::to_string(items->GetItemNum(kCoinItem));
+  if (engine::Text* t = TicketText.Get()) t->text = std::to_string(items->GetItemNum(kTicketItem));
+}
+
+void ChallengeLevelViewLogic::OnItemChange(int, const engine::EventData& data) {
+  const int id = data.AsInt();
+  if (id == kCoinItem || id == kTicketItem) UpdateItem();
+}
+
+void ChallengeLevelViewLogic::InitList() {
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const std::string file = progress ? progress->ChallengeFileName() : std::string();
+  CsvDataCached::CachedCsvFile<GameCsvData>(file);
+  CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
+  challengeList = CsvDataCached::GetChallengeCSVDataList(file, 1);
+  rowCount = static_cast<int>(challengeList.size());
+  pageList = BuildPages(challengeList);
+  if (challengeLevelModel) SetScrollRectPosition(challengeLevelModel->challengeLevelVo.maxChallengeLevelId, false);
 }
 
 void ChallengeLevelViewLogic::Update() {

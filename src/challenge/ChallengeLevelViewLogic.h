@@ -33,13 +33,16 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic {
   static constexpr int kPageSize = 17;
   static constexpr float kScrollStep = 0.1f;
   static constexpr float kPositioningBelow = -120;
+  static constexpr int kCoinItem = 1001;
+  static constexpr int kTicketItem = 1017;
 
   // ---- widgets (those the count-down needs; the list and the track come with the layout)
-  engine::Handle<engine::Text> CountDownTime, GoldText, TicketText;
+  engine::Handle<engine::Text> TitleText, CountDownTime, GoldText, TicketText;
   engine::Handle<engine::GameObject> PositioningBtn;
 
   // ---- state
   ChallengeLevelModel* challengeLevelModel = nullptr;
+  std::vector<std::shared_ptr<GameCsvData>> challengeList;
   std::vector<ChallengePageItemData> pageList;
   float verticalTarget = 0;
   float verticalPosition = 0;  // the scroll area's normalised vertical position without a layout
@@ -67,11 +70,19 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic {
   void OnExit() override;
   void Update() override;
 
+  void SetLocalization(int tag, const engine::EventData& data) override;
+
+  void UpdateItem();
+  // The period's level rows (set 1 of the challenge file) in pages, and the scroll to the current level.
+  void InitList();
   void SetScrollRectPosition(int index, bool animated);
   void OnPositioning();
   void ScrollRectListener(float contentY);
   void UpdateCountTimeShow();
   void CloseChallengeView();
 
-  YELVO_FIELDS(ChallengeLevelViewLogic, Orv::BaseViewLogic, CountDownTime, GoldText, TicketText, PositioningBtn)
+  YELVO_FIELDS(ChallengeLevelViewLogic, Orv::BaseViewLogic, TitleText, CountDownTime, GoldText, TicketText, PositioningBtn)
+
+ private:
+  void OnItemChange(int tag, const engine::EventData& data);
 };

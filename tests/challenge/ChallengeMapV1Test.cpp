@@ -13,6 +13,8 @@
 #include "core/GameConst.h"
 #include "core/TimeUtils.h"
 #include "core/UserEventType.h"
+#include "player/LocalizedLang.h"
+#include "ui/ViewManager.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "support/EventCounter.h"
@@ -135,6 +137,49 @@ TEST_F(ChallengeMapV1Test, TheCountDownStartsAtTheLaterOfNowAndTheLastResetAndCl
   EXPECT_FALSE(vo.isOpen) << "the first tick past the end closes the period";
   EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene) << "and the map towards the town";
   EXPECT_EQ(pops.count, 1) << "the home pop-ups are asked for";
+}
+
+// The map on its layout over a running version-1 period of the data pack (27 levels of set 1): the
+// title, the coin and ticket counts that follow the items, the pages, the count-down, and the closing
+// of period and map at the first tick after the end.
+TEST_F(ChallengeMapV1Test, TheMapOnItsLayoutCountsTheItemsListsItsPagesAndClosesWithThePeriod) {
+  LocalizedLang::InitLocalizationLang();
+  Model().InitModel();
+  ChallengeLevelVo& vo = Model().challengeLevelVo;
+  vo.isOpen = true;
+  vo.newChallengeIsOpen = false;
+  vo.challengeVersion = 1;
+  vo.openTime = kNowSeconds - Model().ChallengeDurationTime() + 90;  // a minute and a half left
+  vo.lastResetTime = kNowSeconds - 3600;
+  vo.maxChallengeLevelId = 3;
+  SetCount(1001, 420);
+  SetCount(1017, 2);
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Orv::ViewManager::Instance().ShowView<ChallengeLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
+  Step(10);
+  ChallengeLevelViewLogic* map = Find<ChallengeLevelViewLogic>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(Model().ChallengeIsOpen);
+  EXPECT_EQ(map->TitleText->text, LocalizedLang::GetUIValueByKey("challenge_title"));
+  EXPECT_EQ(map->GoldText->text, "420");
+  EXPECT_EQ(map->TicketText->text, "2");
+  Items().ChangeItemNum(1017, 3, EItemChgReason::None, true);
+  EXPECT_EQ(map->TicketText->text, "5") << "the ticket count follows the item";
+  ASSERT_EQ(map->rowCount, 27);
+  ASSERT_EQ(map->pageList.size(), 2u);
+  EXPECT_EQ(map->pageList[0].PageIndex, 1);
+  EXPECT_EQ(map->pageList[0].pageList.size(), 10u);
+  EXPECT_EQ(map->CountDownTime->text, TimeUtils::GetTimeFormat(90));
+
+  EventCounter pops(static_cast<int>(UserEventType::MAIN_AUTO_POP_SHOW));
+  engine::Clock::SetNowMillis((kNowSeconds + 91) * 1000, false);
+  Step(11);
+  EXPECT_FALSE(vo.isOpen) << "the period is closed";
+  Step(10);
+  EXPECT_EQ(Find<ChallengeLevelViewLogic>(), nullptr) << "the map closed itself";
+  EXPECT_FALSE(Model().ChallengeIsOpen);
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  EXPECT_EQ(pops.count, 1);
 }
 
 }  // namespace

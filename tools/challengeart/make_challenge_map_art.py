@@ -491,7 +491,7 @@ V1_LOGIC = "ChallengeLevelViewLogic"
 def level_view():
     top = (0.5, 1)
     bottom = (0.5, 0)
-    fields = {"isFullScene": False,
+    fields = {"isFullScene": False, "TitleText": ref("TitleNode/TitleText", "Text"),
               "CountDownTime": ref("TimeNode/CountDownTime", "Text"),
               "GoldText": ref("CountNode/GoldText", "Text"), "TicketText": ref("CountNode/TicketText", "Text"),
               "PositioningBtn": ref("PositioningBtn")}
