@@ -585,16 +585,7 @@ void ChallengeLevelNewViewLogic::LeaveUnderLogo() {
                      {});
 }
 
-void ChallengeLevelNewViewLogic::CloseChallengeView() {
-  CloseViewAin();
-  GameConst::GAME_SCENE = GameSceneType::MainScene;
-  MainPopEventData pop;
-  pop.isDelay = false;
-  pop.isUpdata = true;
-  DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, pop.ToEventData());
-  DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
-  DispatchEvent(UserEventType::STAGE_TO_HOMESCENE_END, 1);
-}
+void ChallengeLevelNewViewLogic::CloseChallengeView() { ChallengeMapSupport::CloseTowardsTown(*this); }
 
 void ChallengeLevelNewViewLogic::OnExit() {
   if (challengeLevelModel) challengeLevelModel->ChallengeAnalytic(1, 1);

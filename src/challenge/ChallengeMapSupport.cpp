@@ -1,7 +1,11 @@
 #include "challenge/ChallengeMapSupport.h"
 
 #include "challenge/ChallengePopSupport.h"
+#include "core/GameConst.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "core/EventManager.h"
+#include "home/MainPopEventData.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +44,18 @@ engine::GameObject* MakeEffect(Orv::BaseViewLogic* map, const std::string& name,
 
 void SetSprite(Orv::BaseViewLogic* map, engine::Image* image, const std::string& sprite) {
   if (map && image) ChallengePopSupport::SetSprite(*map, image, sprite, true);
+}
+
+void CloseTowardsTown(Orv::BaseViewLogic& map) {
+  map.CloseViewAin();
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+  MainPopEventData pop;
+  pop.isDelay = false;
+  pop.isUpdata = true;
+  Orv::EventManager& bus = Orv::EventManager::Instance();
+  bus.DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, pop.ToEventData());
+  bus.DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
+  bus.DispatchEvent(UserEventType::STAGE_TO_HOMESCENE_END, 1);
 }
 
 }  // namespace ChallengeMapSupport

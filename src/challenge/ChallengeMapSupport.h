@@ -29,5 +29,8 @@ engine::GameObject* MakeEffect(Orv::BaseViewLogic* map, const std::string& name,
                                engine::Vector3 localPosition = {0, 0, 0}, engine::Vector3 scale = {1, 1, 1});
 // The sprite at its own size, from the atlas that holds it (nothing without map or image).
 void SetSprite(Orv::BaseViewLogic* map, engine::Image* image, const std::string& sprite);
+// Either map closing towards the town: closed with its exit animation, the main scene back, and the
+// home screen asked for its pop-ups.
+void CloseTowardsTown(Orv::BaseViewLogic& map);
 
 }  // namespace ChallengeMapSupport

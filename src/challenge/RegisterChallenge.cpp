@@ -7,6 +7,7 @@
 #include "challenge/ChallengeLevelIconViewLogic.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/ChallengeLockViewLogic.h"
 #include "challenge/ChallengeNewIconViewLogic.h"
 #include "challenge/ChallengeNewRewardLogic.h"
@@ -59,6 +60,8 @@ void RegisterChallenge() {
       .Method("OnCoinClick", &ChallengeLevelNewViewLogic::OnCoinClick)
       .Method("OnHelpClick", &ChallengeLevelNewViewLogic::OnHelpClick)
       .Method("OnRewardIconClick", &ChallengeLevelNewViewLogic::OnRewardIconClick);
+  RegisterView<ChallengeLevelViewLogic>("ChallengeLevelViewLogic")
+      .Method("OnPositioning", &ChallengeLevelViewLogic::OnPositioning);
   RegisterView<ChallengeLockViewLogic>("ChallengeLockViewLogic")
       .Method("OnClickClose", &ChallengeLockViewLogic::OnClickClose)
       .Method("OnClickGo", &ChallengeLockViewLogic::OnClickGo);

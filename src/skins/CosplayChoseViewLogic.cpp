@@ -26,6 +26,7 @@
 #include "core/UserEventType.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
@@ -123,13 +124,12 @@ void CosplayChoseViewData::ChallengeSceneHandle() {
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   engine::GameObject* background = views.LayerHost(Orv::ViewManager::ViewLayer::BACKGROUND);
   if (!background) return;
-  // The open challenge map; the chooser takes the screen and the map comes back after. The version-1
-  // map is still found by its layout's name.
+  // The open challenge map of either version; the chooser takes the screen and the map comes back after.
   engine::GameObject* map = nullptr;
-  for (const auto& h : views.GetViewLogicList())
-    if (auto* v2 = dynamic_cast<ChallengeLevelNewViewLogic*>(h.Get())) map = &v2->gameObject();
-  for (size_t i = 0; i < background->childCount() && !map; ++i)
-    if (engine::GameObject* child = background->GetChild(i); child && child->name() == "ChallengeLevelView") map = child;
+  for (const auto& h : views.GetViewLogicList()) {
+    Orv::BaseViewLogic* v = h.Get();
+    if (dynamic_cast<ChallengeLevelNewViewLogic*>(v) || dynamic_cast<ChallengeLevelViewLogic*>(v)) map = &v->gameObject();
+  }
   std::function<void(int)> old = std::move(closeCallBack);
   CosplayChoseViewData* self = this;
   closeCallBack = [old, self](int) {

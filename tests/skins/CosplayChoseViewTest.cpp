@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 
 #include <memory>
 #include <vector>
@@ -708,17 +709,30 @@ TEST_F(ChooserContextsTest, TheChallengeSceneWrapsTheCloseCallback) {
   }
 }
 
-TEST_F(ChooserContextsTest, TheChallengeSceneClosesTheOpenVersion2MapForTheChooser) {
-  Skins(FourPrices(), {2});
-  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
-  Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, false);
-  Step(2);
-  ASSERT_NE(Find<ChallengeLevelNewViewLogic>(), nullptr);
-  CosplayChoseViewLogic* v = OpenChooser(std::make_shared<CosplayChoseViewData>());
-  ASSERT_NE(v, nullptr);
-  StepSeconds(0.5f);
-  EXPECT_EQ(Find<ChallengeLevelNewViewLogic>(), nullptr) << "the chooser takes the screen from the map";
-  GameConst::GAME_SCENE = GameSceneType::MainScene;
+// Either map, found by its view class, gives the screen to the chooser.
+TEST_F(ChooserContextsTest, TheChallengeSceneClosesTheOpenMapOfEitherVersionForTheChooser) {
+  for (int version : {2, 1}) {
+    SCOPED_TRACE(version);
+    Skins(FourPrices(), {2});
+    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+    auto open = [version]() -> Orv::BaseViewLogic* {
+      if (version == 2) return Find<ChallengeLevelNewViewLogic>();
+      return Find<ChallengeLevelViewLogic>();
+    };
+    if (version == 2)
+      Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, false);
+    else
+      Orv::ViewManager::Instance().ShowView<ChallengeLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, false);
+    Step(2);
+    ASSERT_NE(open(), nullptr);
+    CosplayChoseViewLogic* v = OpenChooser(std::make_shared<CosplayChoseViewData>());
+    ASSERT_NE(v, nullptr);
+    StepSeconds(0.5f);
+    EXPECT_EQ(open(), nullptr) << "the chooser takes the screen from the map";
+    v->CloseView(false);
+    Step(2);
+    GameConst::GAME_SCENE = GameSceneType::MainScene;
+  }
 }
 
 // ---- the exchange skin road ----

@@ -8,6 +8,8 @@ only to change them):
                                                       star reward, the effect anchor, the control point
                                                       of the reward flight and the right column
   data/Prefab/Challenge/ChallengeLockView.json       the next step is not unlocked yet
+  data/Prefab/Challenge/ChallengeLevelView.json      the version-1 map's frame: title, count-down,
+                                                      coin and ticket counts, positioning button
   data/Prefab/Challenge/Effect/<name>.json            the map's effects (glows, badges, the lock, the trail)
   data/Anim/Challenge/<clip>.json                     the page-turn, path, box and unlock clips
   data/Atlas/ui_challenge_map/*.png                   the pictures
@@ -481,6 +483,36 @@ def fix_buttons(tree):
     return tree
 
 
+# ---- the version-1 map's frame
+
+V1_LOGIC = "ChallengeLevelViewLogic"
+
+
+def level_view():
+    top = (0.5, 1)
+    bottom = (0.5, 0)
+    fields = {"isFullScene": False, "TitleText": ref("TitleNode/TitleText", "Text"),
+              "CountDownTime": ref("TimeNode/CountDownTime", "Text"),
+              "GoldText": ref("CountNode/GoldText", "Text"), "TicketText": ref("CountNode/TicketText", "Text"),
+              "PositioningBtn": ref("PositioningBtn")}
+    positioning = {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": V1_LOGIC, "method": "OnPositioning"}]}}
+    return {"name": "ChallengeLevelView", "layer": "UI", "components": [
+        img("ui_challenge_map_bg", raycast=True), {"type": V1_LOGIC, "fields": fields}], "children": [
+        node("TitleNode", (0, -130), (360, 80), [img("ui_challenge_title_bar"), home_anim()], [
+            label("TitleText", (0, 3), (330, 60), 36, WHITE)], anchor=top),
+        node("TimeNode", (0, -205), (260, 50), [img("ui_challenge_icon_text_bg"), home_anim()], [
+            label("CountDownTime", (0, 1), (240, 44), 28, WHITE)], anchor=top),
+        node("CountNode", (0, 70), (520, 90), [img("ui_challenge_node_bg")], [
+            node("GoldIcon", (-200, 0), (48, 48), [img("icon_coin")]),
+            label("GoldText", (-120, 0), (110, 44), 30, INK, 3),
+            node("TicketIcon", (60, 0), (48, 48), [img("ui_challenge_ticket_small")]),
+            label("TicketText", (140, 0), (110, 44), 30, INK, 3),
+        ], anchor=bottom),
+        node("PositioningBtn", (250, 190), (72, 72), [img("ui_challenge_arrow_down", raycast=True), positioning],
+             anchor=bottom, active=False),
+    ]}
+
+
 # ---- the lock pop-up
 
 def lock_view():
@@ -507,6 +539,7 @@ def main():
         shop.write_json("Prefab/Challenge/Effect/%s.json" % name, value)
     shop.write_json("Prefab/Challenge/ChallengeLevelNewView.json", fix_buttons(level_new_view()))
     shop.write_json("Prefab/Challenge/ChallengeLockView.json", lock_view())
+    shop.write_json("Prefab/Challenge/ChallengeLevelView.json", level_view())
 
 
 if __name__ == "__main__":
