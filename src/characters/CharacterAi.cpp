@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Strings.h"
 #include "restaurant/NpcManager.h"
+#include "restaurant/TownWayPointManager.h"
 
 namespace {
 
