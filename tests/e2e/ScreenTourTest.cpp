@@ -1018,6 +1018,9 @@ TEST_F(ScreenTourTest, ASceneEventFromItsBubbleToTheSubEvents) {
   Frames(60);
   Visit("scene-event-start");
   Tap(start->GrayBg->gameObject(), 90);
+  // The spots spread around the cafe; the camera a little to the right keeps them clear of the home
+  // screen's event icon (the town's animals draw from the same random source, so the spots vary).
+  TownCamera::Instance().SetCameraPos({bubble->Data.TownPoint->Point.x + 0.6f, bubble->Data.TownPoint->Point.y - 1.6f});
   Frames(30);
   Visit("town-event-spots");
   engine::GameObject* icon = engine::GameObject::FindGlobal("BigEventIconUIView");
