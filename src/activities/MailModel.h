@@ -26,9 +26,12 @@ class MailModel : public Orv::BaseModel {
  public:
   // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
   void ReInstallRecordMailID() { Orv::CallTrace::Record("MailModel.ReInstallRecordMailID"); }
-  // A local mail; kept in activityMails and noted in Orv::CallTrace
-  // ("MailModel.AddMailVOToSqlite_activity(<id>,<reward>)") until the mail box stores them.
+  // A local mail; kept in activityMails (the oldest dropped while more than kActivityMailLimit are held)
+  // and noted in Orv::CallTrace ("MailModel.AddMailVOToSqlite_activity(<id>,<reward>)") until the mail
+  // box stores them.
+  static constexpr size_t kActivityMailLimit = 9;
   void AddMailVOToSqlite_activity(const ActivityMailVO& mail) {
+    while (activityMails.size() > kActivityMailLimit) activityMails.erase(activityMails.begin());
     activityMails.push_back(mail);
     Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
   }

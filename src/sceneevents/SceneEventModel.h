@@ -20,6 +20,11 @@ class SceneEventModel : public Orv::BaseModel {
     int CurSceneEventRestID = 0;
   };
   UserSceneEventVO userSceneEventVO;
+  // The debug reset: no event runs; noted ("SceneEventModel.ClearSceneEvent_Debug").
+  void ClearSceneEvent_Debug() {
+    userSceneEventVO = UserSceneEventVO{};
+    Orv::CallTrace::Record("SceneEventModel.ClearSceneEvent_Debug");
+  }
 
   // The task panel's event rows. Until the events come: no area (-1) and no rows; each call is noted
   // ("SceneEventModel.ExitShopEventRestaurantID_NEW", "SceneEventModel.GetSceneEventListNew(<area>)").

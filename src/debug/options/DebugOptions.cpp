@@ -32,6 +32,24 @@
 #include "shop/PiggyBankModel.h"
 #include "ui/ChooseLanguageLogic.h"
 #include "debug/robot/RobotPassLevelController.h"
+#include "activities/MailModel.h"
+#include "core/StoryDataManager.h"
+#include "restaurant/INpcItem.h"
+#include "story/tutorial/GuideData.h"
+#include "debug/overlays/DebugLanguageLetterViewLogic.h"
+#include "engine/scene/GameObject.h"
+#include "restaurant/NPCEmployModel.h"
+#include "restaurant/NpcModel.h"
+#include "sceneevents/NPCStoryModel.h"
+#include "sceneevents/SceneEventModel.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/RoleClothModel.h"
+#include "story/VxStoryManager.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
@@ -99,6 +117,15 @@ int32_t ChallengeStageOf(int32_t levelId) {
   }
   return 0;
 }
+
+const std::pair<MapPartName, const char*> kMapParts[] = {
+    {MapPartName::None, "None"},          {MapPartName::R1_Part, "R1_Part"},       {MapPartName::OutSideHallPart, "OutSideHallPart"},
+    {MapPartName::KitchenPart, "KitchenPart"}, {MapPartName::HallPart, "HallPart"}, {MapPartName::LobbyPart, "LobbyPart"},
+    {MapPartName::SencePart, "SencePart"}, {MapPartName::OceanPauzzlePass, "OceanPauzzlePass"}, {MapPartName::R2_Part, "R2_Part"},
+    {MapPartName::R2_Lobby, "R2_Lobby"},  {MapPartName::R2_Hall, "R2_Hall"},       {MapPartName::R2_KTV, "R2_KTV"},
+    {MapPartName::R2_OutZuo, "R2_OutZuo"}, {MapPartName::R2_Play, "R2_Play"},      {MapPartName::R2_OutYou, "R2_OutYou"},
+    {MapPartName::R2_Sun, "R2_Sun"},      {MapPartName::R2_Beach1, "R2_Beach1"},   {MapPartName::R2_Beach2, "R2_Beach2"},
+    {MapPartName::R2_Beach3, "R2_Beach3"}, {MapPartName::R2_Beach4, "R2_Beach4"}};
 
 }  // namespace
 
@@ -438,6 +465,8 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
   integer("StarBoxID", "设置关卡宝箱", "宝箱ID", [this] { return StarBoxID; }, [this](int32_t v) { StarBoxID = v; });
   action("SetStarBox", "设置关卡宝箱", "设置关卡宝箱", [this] { SetStarBox(); });
 
+  StoryTownOptions(out);
+
   // "自动关卡测试": the level robot.
   const std::string robot = "自动关卡测试";
   integer("AutoPassStartLevel", robot, "开始关卡", [this] { return AutoPassStartLevel(); },
@@ -471,6 +500,217 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
                  {}});
   toggle("IsAutoPassLevel", robot, "是否自动跑关", [this] { return IsAutoPassLevel(); }, [this](bool on) { set_IsAutoPassLevel(on); });
   return out;
+}
+
+// ---- story, tutorial, town and restaurant
+
+void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto held = [&](std::string member, std::string category, std::string label, int32_t& value) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Number, {},
+                   [&value] { return Num(value); },
+                   [&value](const std::string& t) {
+                     if (!engine::Strings::TryParse(t, value)) engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                   },
+                   {}});
+  };
+  const auto action = [&](std::string member, std::string category, std::string label, std::function<void()> run) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Action, {}, [] { return std::string(); }, {},
+                   std::move(run)});
+  };
+  const auto readOnly = [&](std::string member, std::string category, std::string label, std::function<std::string()> get) {
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::ReadOnly, {}, std::move(get), {}, {}});
+  };
+  // A choice over (value, name) pairs: shows the name of get(), set(value) for a listed name.
+  const auto choice = [&](std::string member, std::string category, std::string label,
+                          std::vector<std::pair<int, std::string>> values, std::function<int()> get,
+                          std::function<void(int)> set) {
+    std::vector<std::string> names;
+    for (const auto& v : values) names.push_back(v.second);
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Choice, names,
+                   [values, get] {
+                     for (const auto& [v, n] : values)
+                       if (v == get()) return n;
+                     return values.front().second;
+                   },
+                   [values, set](const std::string& t) {
+                     for (const auto& [v, n] : values)
+                       if (n == t) set(v);
+                   },
+                   {}});
+  };
+  const auto onOff = [](bool on) { return std::string(on ? "开启" : "关闭"); };
+  const auto truth = [](bool v) { return std::string(v ? "True" : "False"); };
+
+  // Story and tutorial.
+  const std::string story = "播放剧情";
+  held("StoryID", story, "剧情ID", StoryID);
+  action("StoryTest", story, "解析剧情测试", [this] { VxStoryManager::Instance().StoryTest(StoryID, {}, -1); });
+  action("PlayNewStory", story, "播放新剧情", [this] {
+    const int32_t id = StoryID;
+    engine::Debug::Log("debug播放剧情:" + Num(id));
+    VxStoryManager::Instance().StartStoryById(
+        id, engine::Action::Forever([id] { engine::Debug::Log("debug播放剧情完成:" + Num(id)); }, "DebugOptions.PlayNewStory"), -1,
+        StorySource::TASK);
+  });
+  action("StoryStory", story, "跳过剧情", [] {});
+  readOnly("IsTaskDebug", "任务", "状态", [&models, onOff] { return onOff(models.townTaskModel->debug_GetIsDebug()); });
+  action("SetTaskDebug", "任务", "任务debug", [&models] { models.townTaskModel->debug_SetIsDebug(); });
+  held("TaskDay", "任务天数", "任务天数", TaskDay);
+  held("TaskIndex", "任务天数", "第几个任务", TaskIndex);
+  action("SetTaskDay", "任务天数", "设置", [this] { TownTaskManager::Instance().SetTaskDay(TaskDay, TaskIndex); });
+  const std::string autoRun = "自动跑任务";
+  choice("DialogType", autoRun, "对话方式", {{0, "NEXT"}, {1, "SKIP"}}, [this] { return static_cast<int>(DialogType); },
+         [this](int v) {
+           DialogType = static_cast<ClickDialogType>(v);
+           VxStoryAutoRun::Instance().SetDialogType(DialogType);
+         });
+  readOnly("IsRunAutoRunTask", autoRun, "状态", [onOff] { return onOff(VxStoryAutoRun::Exists() && VxStoryAutoRun::Instance().GetIsRun()); });
+  out.push_back({"TimerScale", autoRun, "速度倍率", Kind::Number, {}, [] { return Num(VxStoryAutoRun::Instance().GetTimerScale()); },
+                 [this](const std::string& t) {
+                   int32_t v = 0;
+                   if (!engine::Strings::TryParse(t, v)) {
+                     engine::Debug::LogWarning("TimerScale: '" + t + "' is not a whole number");
+                     return;
+                   }
+                   TimerScale = v;
+                   VxStoryAutoRun::Instance().SetTimerScale(v);
+                 },
+                 {}});
+  choice("mCosPlayType", autoRun, "装扮类型", {{0, "Default"}, {1, "Random"}},
+         [] { return static_cast<int>(VxStoryAutoRun::Instance().GetCosPlay()); },
+         [this](int v) {
+           mCosPlayType = static_cast<CosPlayType>(v);
+           VxStoryAutoRun::Instance().SetCosPlay(mCosPlayType);
+         });
+  action("StartAutoTask", autoRun, "开启", [] { VxStoryAutoRun::Instance().StartAuto(); });
+  action("StopAutoTask", autoRun, "停止", [] { VxStoryAutoRun::Instance().StopAuto(); });
+  const std::string guide = "-指引-";
+  held("GuideID", guide, "开启ID", GuideID);
+  action("OpenGuide", guide, "开启指引", [this] {
+    if (GuideManager::Instance().GetGuideDataById(GuideID)) GuideManager::Instance().OpenGuideByID(GuideID);
+  });
+  held("RemoveGuideId", guide, "重置ID", RemoveGuideId);
+  action("ResetGuideData", guide, "重置指引", [this] {
+    GuideManager& guides = GuideManager::Instance();
+    if (const GuideData* row = guides.GetGuideDataById(RemoveGuideId)) guides.Model().RemoveFinishGuide(row->FileName);
+  });
+  held("CharacterId", "人物", "人物ID", CharacterId);
+  action("CreateCharacter", "人物", "添加", [this] {
+    engine::Debug::Log("添加:" + Num(CharacterId));
+    VxStoryManager::Instance().CreateCharacter(CharacterId, engine::Vector3{}, 180, "");
+  });
+
+  // The town.
+  held("SlotId", "插槽", "插槽Id", SlotId);
+  action("UnlockSlot", "插槽", "解锁", [this] {
+    engine::Debug::Log("解锁:" + Num(SlotId));
+    TownSlotManager::Instance().BuildSlot(SlotId, 0);
+  });
+  action("UnlockAllSlot", "解锁所有插槽", "解锁所有", [] { TownSlotManager::Instance().BuildAllSlot(); });
+  std::vector<std::pair<int, std::string>> parts;
+  for (const auto& [v, n] : kMapParts) parts.emplace_back(static_cast<int>(v), n);
+  choice("OpenMapPart", "开启地图", "开启区域", parts, [this] { return static_cast<int>(OpenMapPart); }, [this](int v) {
+    OpenMapPart = static_cast<MapPartName>(v);
+    if (OpenMapPart != MapPartName::None) TownMapCtrl::Instance().TestOpenMap(OpenMapPart);
+  });
+  action("TownMapUnLock", "开启地图", "R1解锁", [&models] { models.townModel->OpenTownMapFunByTownID(1, true); });
+  action("TownMapCanOpen", "开启地图", "R1可开启", [&models] { models.townModel->OpenTownMapFunByTownID(1, false); });
+
+  // Restaurant, NPC stories and scene events.
+  const std::string npcStory = "<color=#00ff00>NPC故事</color>";
+  held("NpcStoryTestValue", npcStory, "TEST:", models.npcStoryModel->NpcStoryTestValue);
+  action("ClearNPCStoryData", npcStory, "清除对话", [&models] { models.npcStoryModel->Debug_ClearNPCStoryData(); });
+  action("ClearNPCStoryAnswerNum", npcStory, "清除答题数", [&models] { models.npcStoryModel->Debug_ClearNPCStoryAnswerNum(); });
+  const std::string employ = "<color=#00ff00>NPC雇佣</color>";
+  held("NpcSlotID", employ, "npc插槽:插槽ID", NpcSlotID);
+  held("NpcSlotNpcID", employ, "npc插槽:npcID", NpcSlotNpcID);
+  action("UnlockNpcSlot", employ, "npc插槽:只解锁", [this, &models] { models.npcEmployModel->SetNpcSlotUnlock(NpcSlotID, false, -1); });
+  action("SetNpcSlotNpc", employ, "npc插槽:解锁并使用npc",
+         [this, &models] { models.npcEmployModel->SetNpcSlotUnlock(NpcSlotID, true, NpcSlotNpcID); });
+  action("ClearNpcEmployData", employ, "清除雇佣数据", [&models] { models.npcEmployModel->ClearNpcEmployData(); });
+  action("ClearSceneEvent", "<color=#00ff00>事件系统</color>", "清数据", [&models] { models.sceneEventModel->ClearSceneEvent_Debug(); });
+  const std::string spawn = "Npc刷新";
+  held("RefeshInterval", spawn, "刷新间隔", RefeshInterval);
+  held("SpecialMax", spawn, "特殊NPC最大数量", SpecialMax);
+  held("NormalMax", spawn, "普通NPC最大数量", NormalMax);
+  action("SetNpcInterval", spawn, "设置刷新间隔", [this] { NpcManager::Instance().SetRefeshInterval(static_cast<float>(RefeshInterval)); });
+  action("SetSpecialMax", spawn, "设置特殊NPC", [this] { NpcManager::Instance().SetSpecialMax(SpecialMax); });
+  action("SetNormalMax", spawn, "设置普通NPC", [this] { NpcManager::Instance().SetNormalMax(NormalMax); });
+
+  // Views, data and dress-up.
+  const std::string views = "打开指定界面";
+  out.push_back({"ViewName", views, "界面名字", Kind::Text, {}, [this] { return ViewName; },
+                 [this](const std::string& t) { ViewName = t; }, {}});
+  action("OpenView", views, "打开", [this] {
+    if (!ViewName.empty()) Orv::ViewManager::Instance().ShowView(ViewName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  });
+  action("CloseView", views, "关闭", [this] {
+    if (ViewName.empty()) return;
+    engine::GameObject* view = engine::GameObject::FindGlobal(ViewName);
+    if (!view) view = engine::GameObject::FindGlobal(ViewName + "(Clone)");
+    if (view) Orv::ViewManager::Instance().CloseView(view, false);
+  });
+  const std::string mask = "<color=#00ff00>当前屏蔽层</color>";
+  readOnly("GetMaskLayerState", mask, "显示状态", [truth] { return truth(Orv::ViewManager::Instance().GetTouchMaskVisible()); });
+  action("SetMaskLayerHide", mask, "设置隐藏", [] { Orv::ViewManager::Instance().SetTouchMaskVisible(false); });
+  readOnly("DownLoadFinish", "<color=#00ff00>下载状态</color>", "是否完成",
+           [truth] { return truth(StaticDataManager::GetInstance().IsLoadFinish(false)); });
+  const std::string cloth = "----------换装----------";
+  choice("DebugChangeClothCharacterID", cloth, "CharacterID",
+         {{81, "Emma_81"}, {82, "Jackson_82"}, {84, "Noah_84"}, {86, "Olivia_86"}, {89, "Alice_89"}, {96, "Liam_96"}, {136, "Ezra_136"}},
+         [] { return ChangeClothViewLogic::DebugChangeClothChaID; }, [](int v) { ChangeClothViewLogic::DebugChangeClothChaID = v; });
+  readOnly("ChangeClothUnlock_npcID", cloth, "解锁:npcID", [&models] {
+    std::string text;
+    for (int id : models.npcModel->UnlockNpcList) text += Num(id) + "_";
+    return text;
+  });
+  readOnly("ChangeClothUnlock_characterID", cloth, "解锁:characterID", [&models] {
+    std::string text;
+    for (int id : models.npcModel->UnlockNpcList)
+      if (const INpcItem* row = StoryDataManager::GetInstance().NpcMap.GetItem(id)) text += Num(row->CharacterID) + "_";
+    return text;
+  });
+  action("ShowChangeClothView", cloth, "打开换装界面", [] {
+    ChangeClothViewLogic::ShowChangeClothView(ChangeClothViewLogic::DebugChangeClothChaID, 0, {}, {}, false);
+    DebugConsole::HidePanel();
+  });
+  action("DebugRemoveChangeClothData", cloth, "删除换装数据", [&models] { models.roleClothModel->Debug_ClearRoleCloth(); });
+  const std::string mail = "----------邮件----------";
+  out.push_back({"SendActivityMailReward", mail, "奖励配置", Kind::Text, {}, [this] { return SendActivityMailReward; },
+                 [this](const std::string& t) { SendActivityMailReward = t; }, {}});
+  out.push_back({"SendActivityMailShowView", mail, "奖励配置", Kind::Switch, {}, [this, truth] { return truth(SendActivityMailShowView); },
+                 [this](const std::string& t) { SendActivityMailShowView = t == "True"; }, {}});
+  out.push_back({"MailReplacementOrder", mail, "补单邮件", Kind::Switch, {}, [this, truth] { return truth(MailReplacementOrder); },
+                 [this](const std::string& t) { MailReplacementOrder = t == "True"; }, {}});
+  action("SendActivityMail", mail, "发活动邮件", [this] { SendActivityMail(); });
+  action("LanguageCheckView", "----------多语言字母----------", "多语言字母检测", [] {
+    Orv::ViewManager::Instance().ShowView<DebugLanguageLetterViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  });
+  out.push_back({"OpenLastView", "多语言UI测试", "打开上次关闭面板", Kind::Switch, {}, [this, truth] { return truth(OpenLastView); },
+                 [this](const std::string& t) {
+                   OpenLastView = t == "True";
+                   Orv::ViewManager::Instance().OpenLastView();
+                 },
+                 {}});
+}
+
+void DebugOptions::SendActivityMail() {
+  ActivityMailVO mail;
+  mail.MailID = Orv::TimeManager::GetInstance().GetTimeStamp(true);
+  mail.TriggerType = 1;
+  mail.StartTime = "20201016000000";
+  mail.DurationTime = 30;
+  mail.TriggerTaskID = 1;
+  mail.TriggerLevel = 1;
+  mail.Content = "Facebook_Mail_Content";
+  mail.Content_from = "Facebook_Mail_From";
+  mail.RewardObtain = SendActivityMailReward;
+  mail.isReplacementOrder = MailReplacementOrder;
+  MailModel& mails = *ObjectManager::GetInstance().mailModel;
+  mails.AddMailVOToSqlite_activity(mail);
+  // The mail box has no screen of its own yet: the view is asked for by its layout name.
+  if (SendActivityMailShowView) Orv::ViewManager::Instance().ShowView("MailView", nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 const DebugOptions::Option* DebugOptions::Find(const std::string& member) {

@@ -46,6 +46,26 @@ class DebugOptionsTest : public CoreTest {
   static DebugOptions& Options() { return DebugOptions::Current(); }
   static GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
   static const Orv::GameDataVO& Line() { return *Progress().GetGameDataVO(GameCSVType::MainLine); }
+
+  struct Row {
+    const char *member, *category, *label;
+    DebugOptions::Kind kind;
+  };
+  // The listed options from index `first` on are `expected`, in order, each with its getter or action.
+  static void ExpectListedFrom(size_t first, const std::vector<Row>& expected) {
+    const std::vector<DebugOptions::Option> listed = Options().Options();
+    ASSERT_GE(listed.size(), first + expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const DebugOptions::Option& o = listed[first + i];
+      SCOPED_TRACE(expected[i].member);
+      EXPECT_EQ(o.member, expected[i].member);
+      EXPECT_EQ(o.category, expected[i].category);
+      EXPECT_EQ(o.displayName, expected[i].label);
+      EXPECT_EQ(o.kind, expected[i].kind);
+      if (o.kind == DebugOptions::Kind::Action) EXPECT_TRUE(static_cast<bool>(o.run));
+      else EXPECT_TRUE(static_cast<bool>(o.get));
+    }
+  }
 };
 
 TEST_F(DebugOptionsTest, TheRobotsGroupListsItsFiveOptionsInOrder) {
@@ -155,10 +175,6 @@ TEST_F(DebugOptionsTest, SwitchingTheRobotOnJumpsToItsFirstLevelAndPlaysIt) {
 // Every member the console lists: its kind, category and label, in listing order by category.
 TEST_F(DebugOptionsTest, EveryMemberIsListedWithItsKindCategoryAndLabel) {
   using K = DebugOptions::Kind;
-  struct Row {
-    const char *member, *category, *label;
-    K kind;
-  };
   const std::vector<Row> expected = {
       {"ErrorPopSwitch", "", "报错弹板", K::Switch},
       {"ClearCache", "", "清楚缓存", K::Action},
@@ -205,18 +221,82 @@ TEST_F(DebugOptionsTest, EveryMemberIsListedWithItsKindCategoryAndLabel) {
       {"StarBoxID", "设置关卡宝箱", "宝箱ID", K::Number},
       {"SetStarBox", "设置关卡宝箱", "设置关卡宝箱", K::Action},
   };
+  ExpectListedFrom(0, expected);
+  EXPECT_EQ(Options().Options()[expected.size()].member, "StoryID") << "the story and town groups follow";
+}
+
+TEST_F(DebugOptionsTest, TheStoryTownAndRestaurantGroupsAreListedWithTheirKindsCategoriesAndLabels) {
+  using K = DebugOptions::Kind;
+  const std::string npcStory = "<color=#00ff00>NPC故事</color>", employ = "<color=#00ff00>NPC雇佣</color>";
+  const std::string mask = "<color=#00ff00>当前屏蔽层</color>", cloth = "----------换装----------";
+  const std::string mail = "----------邮件----------";
+  const std::vector<Row> expected = {
+      {"StoryID", "播放剧情", "剧情ID", K::Number},
+      {"StoryTest", "播放剧情", "解析剧情测试", K::Action},
+      {"PlayNewStory", "播放剧情", "播放新剧情", K::Action},
+      {"StoryStory", "播放剧情", "跳过剧情", K::Action},
+      {"IsTaskDebug", "任务", "状态", K::ReadOnly},
+      {"SetTaskDebug", "任务", "任务debug", K::Action},
+      {"TaskDay", "任务天数", "任务天数", K::Number},
+      {"TaskIndex", "任务天数", "第几个任务", K::Number},
+      {"SetTaskDay", "任务天数", "设置", K::Action},
+      {"DialogType", "自动跑任务", "对话方式", K::Choice},
+      {"IsRunAutoRunTask", "自动跑任务", "状态", K::ReadOnly},
+      {"TimerScale", "自动跑任务", "速度倍率", K::Number},
+      {"mCosPlayType", "自动跑任务", "装扮类型", K::Choice},
+      {"StartAutoTask", "自动跑任务", "开启", K::Action},
+      {"StopAutoTask", "自动跑任务", "停止", K::Action},
+      {"GuideID", "-指引-", "开启ID", K::Number},
+      {"OpenGuide", "-指引-", "开启指引", K::Action},
+      {"RemoveGuideId", "-指引-", "重置ID", K::Number},
+      {"ResetGuideData", "-指引-", "重置指引", K::Action},
+      {"CharacterId", "人物", "人物ID", K::Number},
+      {"CreateCharacter", "人物", "添加", K::Action},
+      {"SlotId", "插槽", "插槽Id", K::Number},
+      {"UnlockSlot", "插槽", "解锁", K::Action},
+      {"UnlockAllSlot", "解锁所有插槽", "解锁所有", K::Action},
+      {"OpenMapPart", "开启地图", "开启区域", K::Choice},
+      {"TownMapUnLock", "开启地图", "R1解锁", K::Action},
+      {"TownMapCanOpen", "开启地图", "R1可开启", K::Action},
+      {"NpcStoryTestValue", npcStory.c_str(), "TEST:", K::Number},
+      {"ClearNPCStoryData", npcStory.c_str(), "清除对话", K::Action},
+      {"ClearNPCStoryAnswerNum", npcStory.c_str(), "清除答题数", K::Action},
+      {"NpcSlotID", employ.c_str(), "npc插槽:插槽ID", K::Number},
+      {"NpcSlotNpcID", employ.c_str(), "npc插槽:npcID", K::Number},
+      {"UnlockNpcSlot", employ.c_str(), "npc插槽:只解锁", K::Action},
+      {"SetNpcSlotNpc", employ.c_str(), "npc插槽:解锁并使用npc", K::Action},
+      {"ClearNpcEmployData", employ.c_str(), "清除雇佣数据", K::Action},
+      {"ClearSceneEvent", "<color=#00ff00>事件系统</color>", "清数据", K::Action},
+      {"RefeshInterval", "Npc刷新", "刷新间隔", K::Number},
+      {"SpecialMax", "Npc刷新", "特殊NPC最大数量", K::Number},
+      {"NormalMax", "Npc刷新", "普通NPC最大数量", K::Number},
+      {"SetNpcInterval", "Npc刷新", "设置刷新间隔", K::Action},
+      {"SetSpecialMax", "Npc刷新", "设置特殊NPC", K::Action},
+      {"SetNormalMax", "Npc刷新", "设置普通NPC", K::Action},
+      {"ViewName", "打开指定界面", "界面名字", K::Text},
+      {"OpenView", "打开指定界面", "打开", K::Action},
+      {"CloseView", "打开指定界面", "关闭", K::Action},
+      {"GetMaskLayerState", mask.c_str(), "显示状态", K::ReadOnly},
+      {"SetMaskLayerHide", mask.c_str(), "设置隐藏", K::Action},
+      {"DownLoadFinish", "<color=#00ff00>下载状态</color>", "是否完成", K::ReadOnly},
+      {"DebugChangeClothCharacterID", cloth.c_str(), "CharacterID", K::Choice},
+      {"ChangeClothUnlock_npcID", cloth.c_str(), "解锁:npcID", K::ReadOnly},
+      {"ChangeClothUnlock_characterID", cloth.c_str(), "解锁:characterID", K::ReadOnly},
+      {"ShowChangeClothView", cloth.c_str(), "打开换装界面", K::Action},
+      {"DebugRemoveChangeClothData", cloth.c_str(), "删除换装数据", K::Action},
+      {"SendActivityMailReward", mail.c_str(), "奖励配置", K::Text},
+      {"SendActivityMailShowView", mail.c_str(), "奖励配置", K::Switch},
+      {"MailReplacementOrder", mail.c_str(), "补单邮件", K::Switch},
+      {"SendActivityMail", mail.c_str(), "发活动邮件", K::Action},
+      {"LanguageCheckView", "----------多语言字母----------", "多语言字母检测", K::Action},
+      {"OpenLastView", "多语言UI测试", "打开上次关闭面板", K::Switch},
+  };
   const std::vector<DebugOptions::Option> listed = Options().Options();
-  ASSERT_GE(listed.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(expected[i].member);
-    EXPECT_EQ(listed[i].member, expected[i].member);
-    EXPECT_EQ(listed[i].category, expected[i].category);
-    EXPECT_EQ(listed[i].displayName, expected[i].label);
-    EXPECT_EQ(listed[i].kind, expected[i].kind);
-    if (listed[i].kind == K::Action) EXPECT_TRUE(static_cast<bool>(listed[i].run));
-    else EXPECT_TRUE(static_cast<bool>(listed[i].get));
-  }
-  EXPECT_EQ(listed[expected.size()].category, "自动关卡测试") << "the robot's group follows";
+  size_t first = 0;
+  while (first < listed.size() && listed[first].member != "StoryID") ++first;
+  ExpectListedFrom(first, expected);
+  ASSERT_LT(first + expected.size(), listed.size());
+  EXPECT_EQ(listed[first + expected.size()].category, "自动关卡测试") << "the robot's group follows";
 }
 
 // A count typed into an item option becomes the count through the inventory; the success line is
