@@ -36,6 +36,20 @@ class MailModel : public Orv::BaseModel {
     Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
   }
   std::vector<ActivityMailVO> activityMails;
+  // A local mail with the Facebook texts, running 30 days from 2020-10-16, due from task 1 and level 1.
+  static ActivityMailVO FacebookTextMail(int64_t mailId, const std::string& reward) {
+    ActivityMailVO mail;
+    mail.MailID = mailId;
+    mail.TriggerType = 1;
+    mail.StartTime = "20201016000000";
+    mail.DurationTime = 30;
+    mail.TriggerTaskID = 1;
+    mail.TriggerLevel = 1;
+    mail.Content = "Facebook_Mail_Content";
+    mail.Content_from = "Facebook_Mail_From";
+    mail.RewardObtain = reward;
+    return mail;
+  }
   // The id of a local activity mail: the kind's value plus `add`.
   static int64_t GetActivityMailID(MailType type, int64_t add) { return static_cast<int64_t>(type) + add; }
 };

@@ -696,16 +696,7 @@ void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
 }
 
 void DebugOptions::SendActivityMail() {
-  ActivityMailVO mail;
-  mail.MailID = Orv::TimeManager::GetInstance().GetTimeStamp(true);
-  mail.TriggerType = 1;
-  mail.StartTime = "20201016000000";
-  mail.DurationTime = 30;
-  mail.TriggerTaskID = 1;
-  mail.TriggerLevel = 1;
-  mail.Content = "Facebook_Mail_Content";
-  mail.Content_from = "Facebook_Mail_From";
-  mail.RewardObtain = SendActivityMailReward;
+  ActivityMailVO mail = MailModel::FacebookTextMail(Orv::TimeManager::GetInstance().GetTimeStamp(true), SendActivityMailReward);
   mail.isReplacementOrder = MailReplacementOrder;
   MailModel& mails = *ObjectManager::GetInstance().mailModel;
   mails.AddMailVOToSqlite_activity(mail);

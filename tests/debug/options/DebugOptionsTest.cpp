@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "activities/MailModel.h"
+#include "core/StoryDataManager.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/NpcModel.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "ui/ViewManager.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
 #include "engine/base/Time.h"
@@ -403,6 +411,105 @@ TEST_F(DebugOptionsTest, SpeedStarBoxArchiveIdAndTheCacheReachTheirOwners) {
   engine::PlayerPrefs::SetString("some_key", "v");
   Options().Find("ClearCache")->run();
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("some_key"));
+}
+
+
+// The held values of the story and town groups reach their owners only through the group's action.
+TEST_F(DebugOptionsTest, HeldValuesReachTheRestaurantAndTaskOwnersThroughTheirActions) {
+  NpcManager& npcs = NpcManager::Instance();
+  const float interval = npcs.timeInterval;
+  Options().Find("RefeshInterval")->set("7");
+  Options().Find("SpecialMax")->set("3");
+  Options().Find("NormalMax")->set("five");
+  EXPECT_EQ(npcs.timeInterval, interval) << "a held value alone changes nothing";
+  Options().Find("SetNpcInterval")->run();
+  Options().Find("SetSpecialMax")->run();
+  EXPECT_EQ(npcs.timeInterval, 7.0f);
+  EXPECT_EQ(npcs.m_SpecialMax, 3);
+  EXPECT_EQ(Options().Find("NormalMax")->get(), "0") << "a word is not a count";
+
+  const auto* state = Options().Find("IsTaskDebug");
+  const bool before = ObjectManager::GetInstance().townTaskModel->debug_GetIsDebug();
+  EXPECT_EQ(state->get(), before ? "开启" : "关闭");
+  Options().Find("SetTaskDebug")->run();
+  EXPECT_EQ(ObjectManager::GetInstance().townTaskModel->debug_GetIsDebug(), !before);
+  EXPECT_EQ(Options().Find("IsTaskDebug")->get(), before ? "关闭" : "开启");
+}
+
+TEST_F(DebugOptionsTest, TheMapPartChoiceStoresNoneAndNamesEveryPart) {
+  const auto* part = Options().Find("OpenMapPart");
+  ASSERT_EQ(part->choices.size(), 20u);
+  EXPECT_EQ(part->choices.front(), "None");
+  EXPECT_EQ(part->choices.back(), "R2_Beach4");
+  EXPECT_EQ(part->get(), "None");
+  part->set("R2_KTV");
+  EXPECT_EQ(Options().OpenMapPart, MapPartName::R2_KTV);
+  part->set("None");
+  EXPECT_EQ(Options().OpenMapPart, MapPartName::None);
+  part->set("Atlantis");
+  EXPECT_EQ(Options().OpenMapPart, MapPartName::None) << "a name outside the list is ignored";
+}
+
+// Eleven mails keep the ten newest in the local list; each carries the held reward and order flag.
+TEST_F(DebugOptionsTest, ActivityMailsPastTheLocalLimitDropTheOldest) {
+  MailModel& mails = *ObjectManager::GetInstance().mailModel;
+  mails.activityMails.clear();
+  Options().Find("MailReplacementOrder")->set("True");
+  for (int i = 1; i <= 11; ++i) {
+    Options().Find("SendActivityMailReward")->set("1;1001;" + std::to_string(i));
+    Options().Find("SendActivityMail")->run();
+  }
+  ASSERT_EQ(mails.activityMails.size(), 10u);
+  EXPECT_EQ(mails.activityMails.front().RewardObtain, "1;1001;2");
+  const ActivityMailVO& last = mails.activityMails.back();
+  EXPECT_EQ(last.RewardObtain, "1;1001;11");
+  EXPECT_TRUE(last.isReplacementOrder);
+  EXPECT_EQ(last.Content, "Facebook_Mail_Content");
+  EXPECT_EQ(last.Content_from, "Facebook_Mail_From");
+  EXPECT_EQ(last.StartTime, "20201016000000");
+  EXPECT_EQ(last.DurationTime, 30);
+}
+
+// Names and ids that match nothing change nothing.
+TEST_F(DebugOptionsTest, ViewsAndGuidesThatMatchNothingAreLeftAlone) {
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  const size_t open = views.GetViewLogicList().size();
+  for (const char* name : {"NoSuchView", ""}) {
+    SCOPED_TRACE(name);
+    Options().Find("ViewName")->set(name);
+    Options().Find("OpenView")->run();
+    Options().Find("CloseView")->run();
+    EXPECT_EQ(views.GetViewLogicList().size(), open);
+  }
+  GuideManager& guides = GuideManager::Instance();
+  guides.FinishGuide("DebugOptionsTestGuide");
+  for (const char* id : {"987654", "-1", "0"}) {
+    SCOPED_TRACE(id);
+    Options().Find("RemoveGuideId")->set(id);
+    Options().Find("ResetGuideData")->run();
+    Options().Find("GuideID")->set(id);
+    Options().Find("OpenGuide")->run();
+    EXPECT_TRUE(guides.Model().IsFinish("DebugOptionsTestGuide"));
+  }
+}
+
+TEST_F(DebugOptionsTest, TheDressUpGroupListsTheUnlockedNpcsAndOpensForTheChosenCharacter) {
+  NpcModel& npcs = *ObjectManager::GetInstance().npcModel;
+  npcs.UnlockNpcList = {3, 7, 999999};
+  EXPECT_EQ(Options().Find("ChangeClothUnlock_npcID")->get(), "3_7_999999_");
+  std::string characters;
+  for (int id : {3, 7})
+    if (const INpcItem* row = StoryDataManager::GetInstance().NpcMap.GetItem(id)) characters += std::to_string(row->CharacterID) + "_";
+  EXPECT_EQ(Options().Find("ChangeClothUnlock_characterID")->get(), characters) << "an id without a row is skipped";
+  const auto* who = Options().Find("DebugChangeClothCharacterID");
+  EXPECT_EQ(who->get(), "Ezra_136");
+  who->set("Olivia_86");
+  Options().Find("ShowChangeClothView")->run();
+  const auto& asked = ChangeClothViewLogic::lastShow();
+  ASSERT_TRUE(asked.has_value());
+  EXPECT_EQ(asked->chaId, 86);
+  EXPECT_FALSE(asked->showSaveButton);
+  ChangeClothViewLogic::DebugChangeClothChaID = 136;
 }
 
 }  // namespace
