@@ -33,6 +33,17 @@
 #include "ui/ChooseLanguageLogic.h"
 #include "debug/robot/RobotPassLevelController.h"
 #include "activities/MailModel.h"
+#include "activities/ActivityUserDataModel.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "engine/app/Screen.h"
+#include "platform/ABTestManager.h"
+#include "platform/AnalyticsModel.h"
+#include "platform/NoticeManager.h"
+#include "platform/UserTagModel.h"
+#include "platform/UserTagVO.h"
+#include "shop/PayEventData.h"
+#include <cstdio>
+#include <ctime>
 #include "core/StoryDataManager.h"
 #include "restaurant/INpcItem.h"
 #include "story/tutorial/GuideData.h"
@@ -67,6 +78,27 @@ namespace {
 
 using Robot = RobotPassLevelController;
 std::string Num(int64_t v) { return engine::NumberFormat::ToString(v); }
+
+using Option = DebugOptions::Option;
+using Kind = DebugOptions::Kind;
+
+// A number the option object holds for an action of its group.
+void AddHeldNumber(std::vector<Option>& out, const std::string& member, const std::string& category, const std::string& label,
+                   int32_t& value) {
+  out.push_back({member, category, label, Kind::Number, {}, [&value] { return Num(value); },
+                 [&value](const std::string& t) {
+                   if (!engine::Strings::TryParse(t, value)) engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                 },
+                 {}});
+}
+void AddAction(std::vector<Option>& out, const std::string& member, const std::string& category, const std::string& label,
+               std::function<void()> run) {
+  out.push_back({member, category, label, Kind::Action, {}, [] { return std::string(); }, {}, std::move(run)});
+}
+void AddReadOnly(std::vector<Option>& out, const std::string& member, const std::string& category, const std::string& label,
+                 std::function<std::string()> get) {
+  out.push_back({member, category, label, Kind::ReadOnly, {}, std::move(get), {}, {}});
+}
 
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
 
@@ -104,18 +136,6 @@ std::shared_ptr<GameCsvData> FindLevelRow(int32_t levelId) {
     return search(GameDataModel::PageOf(target), levelId);
   }
   return search(page, levelId);
-}
-
-// The challenge stage of challenge level `levelId`; 0 when the challenge file has none.
-int32_t ChallengeStageOf(int32_t levelId) {
-  const std::string file = Progress().ChallengeFileName();
-  CsvDataCached::CachedCsvFile<GameCsvData>(file);
-  for (int32_t s = 100001; s < 100001 + 1000; ++s) {
-    const auto row = CsvDataCached::GetCsvLineData<GameCsvData>(file, s);
-    if (!row) break;
-    if (row->level_id == levelId) return s;
-  }
-  return 0;
 }
 
 const std::pair<MapPartName, const char*> kMapParts[] = {
@@ -243,7 +263,7 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
   if (robotLine_ == GameCSVType::Challenge) {
     DebugConsole::HidePanel();
     GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
-    const int32_t stage = ChallengeStageOf(Robot::StartLevelID);
+    const int32_t stage = ObjectManager::GetInstance().challengeLevelModel->GetStageIdByLevelId(Robot::StartLevelID);
     if (stage < 100000) {
       engine::Debug::LogError("获取挑战关stageID出错");
       return;
@@ -252,6 +272,7 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
     UILOGO2Logic::Show(std::make_unique<ResLoader>(),
                        engine::Action::Forever([] { Progress().DoPlayStageLogic(); }, "DebugOptions.PlayChallenge"), {});
     Robot::IsAutoPassLevel = true;
+    engine::Screen::SetNeverSleep(true);
     return;
   }
   if (robotLine_ != GameCSVType::MainLine) return;
@@ -261,6 +282,7 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
     return;
   }
   Robot::IsAutoPassLevel = true;
+  engine::Screen::SetNeverSleep(true);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::FROM_MAINUI_TO_STAGE);
   DebugConsole::HidePanel();
 }
@@ -304,10 +326,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
   ObjectManager& models = ObjectManager::GetInstance();
   const auto number = [](const std::string& text, int32_t& v) { return engine::Strings::TryParse(text, v); };
   const auto truth = [](bool v) { return std::string(v ? "True" : "False"); };
-  const auto action = [&](std::string member, std::string category, std::string label, std::function<void()> run) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Action, {}, [] { return std::string(); }, {},
-                   std::move(run)});
-  };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
   const auto integer = [&](std::string member, std::string category, std::string label, std::function<int32_t()> get,
                            std::function<void(int32_t)> set) {
     out.push_back({std::move(member), std::move(category), std::move(label), Kind::Number, {},
@@ -324,9 +343,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
     out.push_back({std::move(member), std::move(category), std::move(label), Kind::Switch, {},
                    [get, truth] { return truth(get()); }, [set](const std::string& t) { set(t == "True"); }, {}});
   };
-  const auto readOnly = [&](std::string member, std::string category, std::string label, std::function<std::string()> get) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::ReadOnly, {}, std::move(get), {}, {}});
-  };
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
 
   // The default group.
   toggle("ErrorPopSwitch", "", "报错弹板", [&models] { return models.userDataModel->errorPopTipSwitch; },
@@ -466,6 +483,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
   action("SetStarBox", "设置关卡宝箱", "设置关卡宝箱", [this] { SetStarBox(); });
 
   StoryTownOptions(out);
+  ExperimentTagOptions(out);
 
   // "自动关卡测试": the level robot.
   const std::string robot = "自动关卡测试";
@@ -499,6 +517,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
                  },
                  {}});
   toggle("IsAutoPassLevel", robot, "是否自动跑关", [this] { return IsAutoPassLevel(); }, [this](bool on) { set_IsAutoPassLevel(on); });
+  ClockChallengeOptions(out);
   return out;
 }
 
@@ -506,21 +525,9 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
 
 void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
   ObjectManager& models = ObjectManager::GetInstance();
-  const auto held = [&](std::string member, std::string category, std::string label, int32_t& value) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Number, {},
-                   [&value] { return Num(value); },
-                   [&value](const std::string& t) {
-                     if (!engine::Strings::TryParse(t, value)) engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
-                   },
-                   {}});
-  };
-  const auto action = [&](std::string member, std::string category, std::string label, std::function<void()> run) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Action, {}, [] { return std::string(); }, {},
-                   std::move(run)});
-  };
-  const auto readOnly = [&](std::string member, std::string category, std::string label, std::function<std::string()> get) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::ReadOnly, {}, std::move(get), {}, {}});
-  };
+  const auto held = [&out](std::string m, std::string c, std::string l, int32_t& v) { AddHeldNumber(out, m, c, l, v); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
   // A choice over (value, name) pairs: shows the name of get(), set(value) for a listed name.
   const auto choice = [&](std::string member, std::string category, std::string label,
                           std::vector<std::pair<int, std::string>> values, std::function<int()> get,
@@ -693,6 +700,144 @@ void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
                    Orv::ViewManager::Instance().OpenLastView();
                  },
                  {}});
+}
+
+// ---- experiments, player tags and analytics
+
+void DebugOptions::ExperimentTagOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  ABTestManager& ab = ABTestManager::Instance();
+  const std::string abTest = "AB测试";
+  readOnly("StageLevel", abTest, "难度计数", [] { return Num(Progress().CurStagePassCount); });
+  readOnly("CosplayTag", abTest, "装扮分组", [] { return Num(ABTestManager::GetCosplayABTestTag()); });
+  readOnly("ConditionTag", abTest, "条件表分组", [&ab] { return Num(ab.GetConditionABTestTag()); });
+  readOnly("EventAbTestTag", abTest, "事件AB测试分组", [&ab] { return ab.GetEventABTestValue(); });
+  readOnly("TaskAbTestTag", abTest, "任务AB测试分组", [&ab] { return ab.GetTaskABTestValue(); });
+  readOnly("NextAbTestTag", abTest, "Next功能测试分组", [&ab] { return ab.GetNextABTestValue(); });
+  readOnly("ActivityAbTestTag", abTest, "活动测试分组", [&ab] { return ab.GetActivityABTestValue(); });
+  readOnly("StageTag", abTest, "关卡分组", [&ab] { return Num(ab.GetStageABTestTag()); });
+  readOnly("LocelTurntableTag", abTest, "关卡宝箱和转盘分组", [&ab] { return Num(ab.GetLocalTurntableABTestTag()); });
+  readOnly("ShopUITag", abTest, "商城UI分组", [&ab] { return Num(ab.ShopUIABTestTag()); });
+  readOnly("gamePlayName", "当前玩法", "AB玩法", [] { return std::string("gameplay"); });
+  const std::string testData = "<color=#ff0000>测试数据</color>";
+  readOnly("ABTestSuccessOpenBoxViewTag", testData, "结算AB测试Tag值", [] { return Num(ABTestManager::IncentivesADABTestTag()); });
+  readOnly("ABTestActivityTag", testData, "活动AB测试Tag值", [] { return Num(ActivityUserDataModel::GetActivityABGroupTag()); });
+
+  // The player tags: every action shows the console again, which the tag model's own pop-ups may cover.
+  const std::string tags = "<color=#00ff00>用户标签</color>";
+  UserTagModel& tagModel = *models.userTagModel;
+  readOnly("UserTagTestData", tags, "", [this] { return UserTagSummary(); });
+  std::vector<std::string> tagNames;
+  for (int t = 0; t <= static_cast<int>(UserTag::cosplayGenerous); ++t) tagNames.push_back(UserTagModel::TagName(static_cast<UserTag>(t)));
+  out.push_back({"ChangeSourceUserTag", tags, "改来源", Kind::Choice, tagNames,
+                 [&tagModel] { return tagModel.userTagVO ? tagModel.userTagVO->sourceTag : std::string(); },
+                 [&tagModel](const std::string& t) {
+                   if (!tagModel.userTagVO || (t != "natural" && t != "valueless" && t != "potential")) return;
+                   tagModel.userTagVO->sourceTag = t;
+                   tagModel.SaveUserPBData();
+                 },
+                 {}});
+  action("AddUserTagVideoNum", tags, "看视频", [&tagModel] {
+    tagModel.AddTag(static_cast<int>(UserTagTouchType::VIDEO));
+    DebugConsole::ShowPanel();
+  });
+  action("AddUserTagIAP", tags, "买$0.99", [&tagModel] {
+    if (tagModel.userTagVO) tagModel.userTagVO->userAmount += 0.99;
+    tagModel.AddTag(static_cast<int>(UserTagTouchType::IAP));
+    DebugConsole::ShowPanel();
+  });
+  action("AddUserClearData", tags, "清数据", [&tagModel] {
+    if (tagModel.userTagVO) {
+      UserTagVO& r = *tagModel.userTagVO;
+      r.sourceTag = r.switchTag = "natural";
+      r.passStageTag.clear();
+      r.passStageTag_passNum = r.passStageTag_fastPassNum = 0;
+      r.cosplayTag.clear();
+      r.cosplayTag_buyNum = 0;
+      r.videoNum = r.sectionVideoNum = 0;
+      r.userAmount = 0;
+      tagModel.SaveUserPBData();
+    }
+    DebugConsole::ShowPanel();
+  });
+  const std::string analytics = "<color=#ff0000>标准事件</color>";
+  action("AnalyticModelClearData", analytics, "清数据", [&models] {
+    models.analyticsModel->analyticsVO = AnalyticsVO{};
+    models.analyticsModel->SaveUserPBData();
+    DebugConsole::ShowPanel();
+  });
+  const auto fakePurchase = [&models](const char* price, const char* localPrice, const char* currency) {
+    PayEventData paid;
+    paid.isSuccess = paid.hasShopVO = paid.hasPayCallbackData = true;
+    paid.shopVO.id = 1;
+    paid.shopVO.type = 2;
+    paid.shopVO.price = price;
+    paid.shopVO.localPrice = localPrice;
+    paid.shopVO.currencyCode = currency;
+    paid.payCallbackData.reStored = "0";
+    models.analyticsModel->PurchaseSuccess(0, engine::EventData(paid.ToJson()));
+  };
+  action("AnalyticModel_IAP_5_99", analytics, "买内购5.99元", [fakePurchase] { fakePurchase("5.99", "USD5.99", "USD"); });
+  action("AnalyticModel_IAP_10_99", analytics, "买内购10.99元", [fakePurchase] { fakePurchase("10.99", "USD$10.99", "USD$"); });
+}
+
+std::string DebugOptions::UserTagSummary() {
+  const std::shared_ptr<UserTagVO>& tags = ObjectManager::GetInstance().userTagModel->userTagVO;
+  if (!tags) return "";
+  const UserTagVO& r = *tags;
+  return "来源:" + r.sourceTag + "  转换:" + r.switchTag + "\n通关能力:" + r.passStageTag + "  装扮意愿:" + r.cosplayTag +
+         "\n视频数:" + Num(r.videoNum) + "  阶段视频数:" + Num(r.sectionVideoNum) + "  花费:" +
+         engine::NumberFormat::ToString(r.userAmount) + "\n快速通关:" + Num(r.passStageTag_fastPassNum) + "  通关关数:" +
+         Num(r.passStageTag_passNum) + "\n购买装扮数:" + Num(r.cosplayTag_buyNum) + "  解锁插槽数:" +
+         Num(UserTagModel::QualifyingCosplaySlots());
+}
+
+// ---- the clock, the push token and the challenge line
+
+std::string DebugOptions::ClockText(int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d %02d %02d %02d %02d %02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+void DebugOptions::ClockChallengeOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto held = [&out](std::string m, std::string c, std::string l, int32_t& v) { AddHeldNumber(out, m, c, l, v); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  const std::string clock = "服务器时间";
+  held("ServerDifference", clock, "时间偏移（分钟）", ServerDifference);
+  action("SetServerDifference", clock, "设置服务器时间偏移",
+         [this] { ServerManager::Instance().SetTimeDifference(ServerDifference * 60); });
+  readOnly("CurrentServerTime", clock, "当前服务器时间", [] { return ClockText(ServerManager::Instance().ServerTime()); });
+  readOnly("CurrentLocalTime", clock, "当前的本地时间", [] { return ClockText(Orv::TimeManager::GetTimeStamp(true)); });
+  action("CopyFCMTokenID", "------FCM------", "CopyTokenID", [] {
+    if (NoticeManager* notices = SDKManager::Instance().noticeManager.get()) SDKManager::Copy(notices->GetFCMTokenID());
+  });
+  const std::string challengeAb = "挑战关AB测试";
+  out.push_back({"ChallengeAb", challengeAb, "AB测试分组", Kind::Number, {}, [] { return Num(ABTestManager::ChallengeABTestTag()); },
+                 [this](const std::string& t) {
+                   if (!engine::Strings::TryParse(t, ChallengeAb)) engine::Debug::LogWarning("ChallengeAb: '" + t + "' is not a whole number");
+                 },
+                 {}});
+  readOnly("ChallengeStage", challengeAb, "当前关卡", [] { return Progress().ChallengeFileName(); });
+  action("SetChallengeAB", challengeAb, "设置分组", [this] {
+    const std::string value = Num(ChallengeAb);
+    ABTestManager::SetChallengeABTestTag(ChallengeAb);
+    ABTestManager::Instance().SaveChallengeABTestToServer(value);
+    engine::Debug::Log("<color=#ff0000>重置挑战关AB测试的分组为：" + value + "</color>");
+  });
+  const std::string fill = "挑战关数据修改";
+  held("ChallengeLevel", fill, "挑战关关卡数", ChallengeLevel);
+  held("ChallengeStar", fill, "挑战关星星数", ChallengeStar);
+  action("SetChallengeLevel", fill, "设置挑战关",
+         [this, &models] { models.challengeLevelModel->SetChallengeGM(ChallengeLevel, ChallengeStar); });
 }
 
 void DebugOptions::SendActivityMail() {

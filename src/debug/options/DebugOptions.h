@@ -85,6 +85,14 @@ class DebugOptions {
   std::string ViewName;
   std::string SendActivityMailReward;
   bool SendActivityMailShowView = false, MailReplacementOrder = false, OpenLastView = false;
+  // Events, experiments, the clock and the challenge line.
+  int32_t ServerDifference = 0;  // minutes
+  int32_t ChallengeAb = 0, ChallengeLevel = 0, ChallengeStar = 0;
+  // The player tags in five lines, as the console shows them.
+  static std::string UserTagSummary();
+  // Unix seconds as local "yyyy MM dd HH mm ss".
+  static std::string ClockText(int64_t unixSeconds);
+
   // "发活动邮件": a local activity mail with the held reward, then the mail box when asked for.
   void SendActivityMail();
 
@@ -97,5 +105,7 @@ class DebugOptions {
 
  private:
   void StoryTownOptions(std::vector<Option>& out);
+  void ExperimentTagOptions(std::vector<Option>& out);
+  void ClockChallengeOptions(std::vector<Option>& out);
   GameCSVType robotLine_ = GameCSVType::MainLine;
 };

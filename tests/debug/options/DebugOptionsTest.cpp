@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "engine/app/Screen.h"
+#include "platform/UserTagModel.h"
+#include "platform/UserTagVO.h"
 #include "activities/MailModel.h"
 #include "core/StoryDataManager.h"
 #include "restaurant/INpcItem.h"
@@ -304,7 +308,7 @@ TEST_F(DebugOptionsTest, TheStoryTownAndRestaurantGroupsAreListedWithTheirKindsC
   while (first < listed.size() && listed[first].member != "StoryID") ++first;
   ExpectListedFrom(first, expected);
   ASSERT_LT(first + expected.size(), listed.size());
-  EXPECT_EQ(listed[first + expected.size()].category, "自动关卡测试") << "the robot's group follows";
+  EXPECT_EQ(listed[first + expected.size()].member, "StageLevel") << "the experiment groups follow";
 }
 
 // A count typed into an item option becomes the count through the inventory; the success line is
@@ -510,6 +514,139 @@ TEST_F(DebugOptionsTest, TheDressUpGroupListsTheUnlockedNpcsAndOpensForTheChosen
   EXPECT_EQ(asked->chaId, 86);
   EXPECT_FALSE(asked->showSaveButton);
   ChangeClothViewLogic::DebugChangeClothChaID = 136;
+}
+
+TEST_F(DebugOptionsTest, TheExperimentTagClockAndChallengeGroupsAreListedWithTheirKindsCategoriesAndLabels) {
+  using K = DebugOptions::Kind;
+  const std::string testData = "<color=#ff0000>测试数据</color>", tags = "<color=#00ff00>用户标签</color>";
+  const std::string analytics = "<color=#ff0000>标准事件</color>";
+  const std::vector<Row> experiments = {
+      {"StageLevel", "AB测试", "难度计数", K::ReadOnly},
+      {"CosplayTag", "AB测试", "装扮分组", K::ReadOnly},
+      {"ConditionTag", "AB测试", "条件表分组", K::ReadOnly},
+      {"EventAbTestTag", "AB测试", "事件AB测试分组", K::ReadOnly},
+      {"TaskAbTestTag", "AB测试", "任务AB测试分组", K::ReadOnly},
+      {"NextAbTestTag", "AB测试", "Next功能测试分组", K::ReadOnly},
+      {"ActivityAbTestTag", "AB测试", "活动测试分组", K::ReadOnly},
+      {"StageTag", "AB测试", "关卡分组", K::ReadOnly},
+      {"LocelTurntableTag", "AB测试", "关卡宝箱和转盘分组", K::ReadOnly},
+      {"ShopUITag", "AB测试", "商城UI分组", K::ReadOnly},
+      {"gamePlayName", "当前玩法", "AB玩法", K::ReadOnly},
+      {"ABTestSuccessOpenBoxViewTag", testData.c_str(), "结算AB测试Tag值", K::ReadOnly},
+      {"ABTestActivityTag", testData.c_str(), "活动AB测试Tag值", K::ReadOnly},
+      {"UserTagTestData", tags.c_str(), "", K::ReadOnly},
+      {"ChangeSourceUserTag", tags.c_str(), "改来源", K::Choice},
+      {"AddUserTagVideoNum", tags.c_str(), "看视频", K::Action},
+      {"AddUserTagIAP", tags.c_str(), "买$0.99", K::Action},
+      {"AddUserClearData", tags.c_str(), "清数据", K::Action},
+      {"AnalyticModelClearData", analytics.c_str(), "清数据", K::Action},
+      {"AnalyticModel_IAP_5_99", analytics.c_str(), "买内购5.99元", K::Action},
+      {"AnalyticModel_IAP_10_99", analytics.c_str(), "买内购10.99元", K::Action},
+  };
+  const std::vector<Row> clock = {
+      {"ServerDifference", "服务器时间", "时间偏移（分钟）", K::Number},
+      {"SetServerDifference", "服务器时间", "设置服务器时间偏移", K::Action},
+      {"CurrentServerTime", "服务器时间", "当前服务器时间", K::ReadOnly},
+      {"CurrentLocalTime", "服务器时间", "当前的本地时间", K::ReadOnly},
+      {"CopyFCMTokenID", "------FCM------", "CopyTokenID", K::Action},
+      {"ChallengeAb", "挑战关AB测试", "AB测试分组", K::Number},
+      {"ChallengeStage", "挑战关AB测试", "当前关卡", K::ReadOnly},
+      {"SetChallengeAB", "挑战关AB测试", "设置分组", K::Action},
+      {"ChallengeLevel", "挑战关数据修改", "挑战关关卡数", K::Number},
+      {"ChallengeStar", "挑战关数据修改", "挑战关星星数", K::Number},
+      {"SetChallengeLevel", "挑战关数据修改", "设置挑战关", K::Action},
+  };
+  const std::vector<DebugOptions::Option> listed = Options().Options();
+  const auto at = [&listed](const char* member) {
+    size_t i = 0;
+    while (i < listed.size() && listed[i].member != member) ++i;
+    return i;
+  };
+  ExpectListedFrom(at("StageLevel"), experiments);
+  EXPECT_EQ(listed[at("StageLevel") + experiments.size()].category, "自动关卡测试") << "the robot's group follows";
+  ExpectListedFrom(at("IsAutoPassLevel") + 1, clock);
+  EXPECT_EQ(at("SetChallengeLevel"), listed.size() - 1) << "the challenge fill comes last";
+}
+
+// The source tag takes only the three tags of an install's origin.
+TEST_F(DebugOptionsTest, TheSourceTagChoiceRefusesOtherTagsAndTheSummaryShowsTheRecord) {
+  UserTagModel& tags = *ObjectManager::GetInstance().userTagModel;
+  if (!tags.userTagVO) tags.userTagVO = std::make_shared<UserTagVO>();
+  const auto* source = Options().Find("ChangeSourceUserTag");
+  for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+           {"potential", "potential"}, {"whale", "potential"}, {"valueless", "valueless"}, {"nonsense", "valueless"}}) {
+    SCOPED_TRACE(typed);
+    source->set(typed);
+    EXPECT_EQ(tags.userTagVO->sourceTag, kept);
+    EXPECT_EQ(source->get(), kept);
+  }
+  tags.userTagVO->userAmount = 1.5;
+  tags.userTagVO->videoNum = 4;
+  const std::string summary = Options().Find("UserTagTestData")->get();
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 4) << summary;
+  EXPECT_EQ(summary.substr(0, summary.find('\n')), "来源:valueless  转换:" + tags.userTagVO->switchTag);
+  EXPECT_NE(summary.find("视频数:4  阶段视频数:"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("花费:1.5\n"), std::string::npos) << summary;
+  Options().Find("AddUserClearData")->run();
+  EXPECT_EQ(tags.userTagVO->sourceTag, "natural");
+  EXPECT_EQ(tags.userTagVO->videoNum, 0);
+  EXPECT_EQ(tags.userTagVO->userAmount, 0);
+}
+
+TEST_F(DebugOptionsTest, TheClockOffsetWaitsForTheServerTimeAndMovesTheServerClock) {
+  ServerManager& server = ServerManager::Instance();
+  const int64_t before = server.ServerTime();
+  Options().Find("ServerDifference")->set("90");
+  if (before <= 0) {
+    Options().Find("SetServerDifference")->run();
+    EXPECT_EQ(server.ServerTime(), before) << "no offset before the server time is known";
+  }
+  server.SetServerTime(1700000000);
+  Options().Find("SetServerDifference")->run();
+  EXPECT_EQ(server.ServerTime(), 1700000000 + 90 * 60);
+  EXPECT_EQ(Options().Find("CurrentServerTime")->get(), DebugOptions::ClockText(1700000000 + 90 * 60));
+  const std::string shown = DebugOptions::ClockText(0);
+  ASSERT_EQ(shown.size(), 19u) << shown;
+  for (size_t i : {4u, 7u, 10u, 13u, 16u}) EXPECT_EQ(shown[i], ' ') << shown;
+}
+
+// The challenge fill gives every level up to the typed one (at most the highest) the typed stars, at least 0.
+TEST_F(DebugOptionsTest, TheChallengeFillStopsAtTheHighestLevelAndFloorsTheStars) {
+  ChallengeLevelModel& challenge = *ObjectManager::GetInstance().challengeLevelModel;
+  const auto fill = [](const char* level, const char* stars) {
+    Options().Find("ChallengeLevel")->set(level);
+    Options().Find("ChallengeStar")->set(stars);
+    Options().Find("SetChallengeLevel")->run();
+  };
+  fill("100000", "-3");
+  const int32_t highest = challenge.MaxChallengeLevel;
+  ASSERT_GT(highest, 2);
+  for (int32_t id : {1, highest}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(challenge.GetStageStar(id), 0);
+    EXPECT_EQ(challenge.GetStageScore(id), 1000);
+  }
+  EXPECT_EQ(challenge.GetStageScore(highest + 1), 0) << "nothing past the highest level";
+  fill("2", "3");
+  EXPECT_EQ(challenge.GetStageStar(2), 3);
+  EXPECT_EQ(challenge.GetStageStar(3), 0) << "only the levels up to the typed one";
+}
+
+// A robot start that succeeds keeps the screen awake; a refused one leaves it as it was.
+TEST_F(DebugOptionsTest, TheRobotsStartKeepsTheScreenAwakeOnlyWhenItStarts) {
+  engine::Screen::SetNeverSleep(false);
+  Options().set_ChallengeStageFileName(GameCSVType::Halloween);
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_FALSE(engine::Screen::neverSleep()) << "another line starts nothing";
+  Options().set_ChallengeStageFileName(GameCSVType::MainLine);
+  Robot::StartLevelID = 9999;
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_FALSE(engine::Screen::neverSleep()) << "an unknown first level starts nothing";
+  Robot::StartLevelID = 12;
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_TRUE(Robot::IsAutoPassLevel);
+  EXPECT_TRUE(engine::Screen::neverSleep());
+  engine::Screen::SetNeverSleep(false);
 }
 
 }  // namespace
