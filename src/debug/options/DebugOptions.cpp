@@ -33,6 +33,11 @@
 #include "ui/ChooseLanguageLogic.h"
 #include "debug/robot/RobotPassLevelController.h"
 #include "activities/MailModel.h"
+#include "minigames/RichManGiftModel.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
 #include "activities/ActivityUserDataModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
@@ -484,6 +489,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
 
   StoryTownOptions(out);
   ExperimentTagOptions(out);
+  EventCounterOptions(out);
 
   // "自动关卡测试": the level robot.
   const std::string robot = "自动关卡测试";
@@ -700,6 +706,100 @@ void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
                    Orv::ViewManager::Instance().OpenLastView();
                  },
                  {}});
+}
+
+// ---- the running events' counters
+
+void DebugOptions::EventCounterOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  // A count shown by get(); a typed value reaches set() as a whole number.
+  const auto counter = [&out](std::string m, std::string c, std::string l, std::function<int32_t()> get, std::function<void(int32_t)> set) {
+    out.push_back({std::move(m), std::move(c), std::move(l), Kind::Number, {}, [get] { return Num(get()); },
+                   [set](const std::string& t) {
+                     int32_t v = 0;
+                     if (engine::Strings::TryParse(t, v)) set(v);
+                     else engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                   },
+                   {}});
+  };
+  DiningCarModel& dining = *models.diningCarModel;
+  const std::string diningCar = "餐车活动";
+  static const char* const kLetters[] = {"A", "E", "I", "O", "U"};
+  for (int idx = 0; idx < 5; ++idx) {
+    const std::string letter = kLetters[idx];
+    counter("DiningCarItemNum" + letter, diningCar, "拥有" + letter + "数", [&dining, idx] { return dining.GetOwnDataByIdx(idx); },
+            [&dining, idx, letter](int32_t v) {
+              const int32_t delta = v - dining.GetOwnDataByIdx(idx);
+              if (delta == 0 || !dining.AddOwnDataByIdx(idx, delta)) return;
+              engine::Debug::LogWarning("命令设置餐车活动" + letter + "数量成功:" + Num(delta));
+            });
+  }
+  counter("DiningCarProgressNum", diningCar, "进度值", [&dining] { return dining.GetDiningCarProgressNum(); }, [&dining](int32_t v) {
+    dining.SetDiningCarProgressNum(v);
+    engine::Debug::LogWarning("命令设置餐车活动进度值成功:" + Num(v));
+  });
+
+  WeekendGoLevelModel& weekend = *models.weekendGoLevelModel;
+  const std::string weekendGroup = "<color=#00ff00>周末活动</color>";
+  // Sections 2 and 3 show the pass count of the section before; any other shows its own number.
+  const auto passCount = [&weekend]() -> int32_t* {
+    switch (weekend.GetCurActivitySection()) {
+      case 2: return &weekend.FristSectionPassStage;
+      case 3: return &weekend.SecondSectionPassStage;
+      default: return nullptr;
+    }
+  };
+  counter("AddWeekendGoLevelPassLevel", weekendGroup, "通关次数",
+          [&weekend, passCount] { return passCount() ? *passCount() : weekend.GetCurActivitySection(); },
+          [&weekend, passCount](int32_t v) {
+            int32_t* count = passCount();
+            if (!count) return;
+            *count += v - *count;
+            weekend.SaveWeekendGoLevelData();
+          });
+  action("ClearWeekendGoLevelData", weekendGroup, "清除数据", [&weekend] { weekend.Debug_ClearWeekGoLevelData(); });
+
+  TakeawayModel& takeaway = *models.takeawayModel;
+  const std::string pizza = "<color=#00ff00>基础数据修改外卖</color>";
+  readOnly("TakeawayUserItemNum", pizza, "外卖活动用户道具数量",
+           [&models] { return Num(models.itemDataModel->GetItemNum(static_cast<int>(EItemID::TakeawayPizza))); });
+  counter("TakeawayItemNum", pizza, "外卖活动道具数量", [&takeaway] { return takeaway.GetOwnItemNum(); }, [&takeaway](int32_t v) {
+    const int32_t delta = v - takeaway.GetOwnItemNum();
+    if (delta == 0) return;
+    takeaway.AddOwnItemNum(delta);
+    engine::Debug::LogWarning("命令设置外卖活动道具数成功:" + Num(delta));
+  });
+  counter("TakeawayProgressNum", pizza, "外卖活动进度数", [&takeaway] { return takeaway.GetProgressNum(); }, [&takeaway](int32_t v) {
+    takeaway.SetProgressNum(v);
+    engine::Debug::LogWarning("命令设置外卖活动进度数成功:" + Num(v));
+  });
+
+  RichmanModel& dice = *models.richmanModel;
+  RichManGiftModel& gifts = *models.richManGiftModel;
+  const std::string board = "<color=#00ff00>基础数据修改走格子</color>";
+  counter("RichmanGridNormalNum", board, "普通格子数", [&dice] { return dice.GetOwnGeneralItemCount(); }, [&dice](int32_t v) {
+    const int32_t delta = v - dice.GetOwnGeneralItemCount();
+    if (delta == 0) return;
+    dice.AddOwnGeneralItemCount(delta);
+    engine::Debug::LogWarning("命令设置走格子活动普通格子数成功:" + Num(v));
+  });
+  const int goldDice = static_cast<int>(EItemID::GoldDice);
+  counter("RichmanGoldDiceNum", board, "金骰子数", [&models, goldDice] { return models.itemDataModel->GetItemNum(goldDice); },
+          [goldDice](int32_t v) {
+            ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+            const int delta = v - items.GetItemNum(goldDice);
+            if (delta != 0) items.ChangeItemNum(goldDice, delta, EItemChgReason::None, true);
+          });
+  action("BuyRichmanGoldRoad", board, "购买黄金之路", [&gifts] { gifts.BuyGoldRoad(); });
+  const std::string giftGroup = "-----大富翁-礼包-----";
+  action("OpenNewRichmanGift", giftGroup, "开启新的一期",
+         [&gifts] { gifts.OpenNewPeriedRichGift("1,30", Orv::TimeManager::GetInstance().GetTimeStamp(true)); });
+  action("ClearRichmanGiftData", giftGroup, "清除信息", [&gifts] {
+    gifts.giftVO = RichManGiftModel::RichManGiftVO{};
+    gifts.SaveGiftVO();
+  });
 }
 
 // ---- experiments, player tags and analytics

@@ -106,6 +106,7 @@ class DebugOptions {
  private:
   void StoryTownOptions(std::vector<Option>& out);
   void ExperimentTagOptions(std::vector<Option>& out);
+  static void EventCounterOptions(std::vector<Option>& out);
   void ClockChallengeOptions(std::vector<Option>& out);
   GameCSVType robotLine_ = GameCSVType::MainLine;
 };

@@ -75,21 +75,22 @@ class DebugConsoleTest : public CoreTest {
     Wheel(1000);  // back to the top
     for (int notch = 0; notch < 200; ++notch) {
       for (const auto& it : ImmediateGui::DrawList())
-        if (it.kind == engine::GuiDrawItem::Kind::Text && (it.text == "+ " + label || it.text == "- " + label)) {
+        if (it.kind == engine::GuiDrawItem::Kind::Text && (it.text == "+ " + label || it.text == "- " + label) &&
+            it.rect.y > kH * 0.05f && it.rect.y + it.rect.height < kH * 0.95f) {  // a header drawn off the view takes no tap
           Tap(it.rect);
           Step();  // the rows show from the pass after the press
           return;
         }
-      Wheel(-1);
+      Wheel(-10);  // a notch is a tenth of a wheel unit
     }
     ADD_FAILURE() << "no header " << label;
   }
   // Scrolls the list down until the member's control shows whole, in the upper part of the screen.
   static void ShowControl(const std::string& member) {
-    for (int notch = 0; notch < 50; ++notch) {
+    for (int notch = 0; notch < 200; ++notch) {
       const engine::Rect r = DebugConsole::ControlRect(member);
       if (r.width > 0 && r.y + r.height < kH * 0.6f) return;
-      Wheel(-1);
+      Wheel(-10);  // a notch is a tenth of a wheel unit
     }
   }
   static void Wheel(float notches) {

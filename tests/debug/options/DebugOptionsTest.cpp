@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include <functional>
+#include "minigames/RichManGiftModel.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
 #include "platform/UserTagModel.h"
@@ -563,7 +569,29 @@ TEST_F(DebugOptionsTest, TheExperimentTagClockAndChallengeGroupsAreListedWithThe
     return i;
   };
   ExpectListedFrom(at("StageLevel"), experiments);
-  EXPECT_EQ(listed[at("StageLevel") + experiments.size()].category, "自动关卡测试") << "the robot's group follows";
+  EXPECT_EQ(listed[at("StageLevel") + experiments.size()].member, "DiningCarItemNumA") << "the event counters follow";
+  const std::string weekend = "<color=#00ff00>周末活动</color>", pizza = "<color=#00ff00>基础数据修改外卖</color>";
+  const std::string board = "<color=#00ff00>基础数据修改走格子</color>";
+  const std::vector<Row> counters = {
+      {"DiningCarItemNumA", "餐车活动", "拥有A数", K::Number},
+      {"DiningCarItemNumE", "餐车活动", "拥有E数", K::Number},
+      {"DiningCarItemNumI", "餐车活动", "拥有I数", K::Number},
+      {"DiningCarItemNumO", "餐车活动", "拥有O数", K::Number},
+      {"DiningCarItemNumU", "餐车活动", "拥有U数", K::Number},
+      {"DiningCarProgressNum", "餐车活动", "进度值", K::Number},
+      {"AddWeekendGoLevelPassLevel", weekend.c_str(), "通关次数", K::Number},
+      {"ClearWeekendGoLevelData", weekend.c_str(), "清除数据", K::Action},
+      {"TakeawayUserItemNum", pizza.c_str(), "外卖活动用户道具数量", K::ReadOnly},
+      {"TakeawayItemNum", pizza.c_str(), "外卖活动道具数量", K::Number},
+      {"TakeawayProgressNum", pizza.c_str(), "外卖活动进度数", K::Number},
+      {"RichmanGridNormalNum", board.c_str(), "普通格子数", K::Number},
+      {"RichmanGoldDiceNum", board.c_str(), "金骰子数", K::Number},
+      {"BuyRichmanGoldRoad", board.c_str(), "购买黄金之路", K::Action},
+      {"OpenNewRichmanGift", "-----大富翁-礼包-----", "开启新的一期", K::Action},
+      {"ClearRichmanGiftData", "-----大富翁-礼包-----", "清除信息", K::Action},
+  };
+  ExpectListedFrom(at("DiningCarItemNumA"), counters);
+  EXPECT_EQ(listed[at("DiningCarItemNumA") + counters.size()].category, "自动关卡测试") << "the robot's group follows";
   ExpectListedFrom(at("IsAutoPassLevel") + 1, clock);
   EXPECT_EQ(at("SetChallengeLevel"), listed.size() - 1) << "the challenge fill comes last";
 }
@@ -647,6 +675,84 @@ TEST_F(DebugOptionsTest, TheRobotsStartKeepsTheScreenAwakeOnlyWhenItStarts) {
   EXPECT_TRUE(Robot::IsAutoPassLevel);
   EXPECT_TRUE(engine::Screen::neverSleep());
   engine::Screen::SetNeverSleep(false);
+}
+
+// Counts typed into the event counters add the difference through each model's own operation, which
+// never goes below 0; progress values are set as typed.
+TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.diningCarModel->holdsActivity = true;
+  struct Case {
+    const char* member;
+    std::function<int32_t()> read;
+  };
+  const std::vector<Case> cases = {
+      {"DiningCarItemNumA", [&] { return models.diningCarModel->GetOwnDataByIdx(0); }},
+      {"DiningCarItemNumU", [&] { return models.diningCarModel->GetOwnDataByIdx(4); }},
+      {"TakeawayItemNum", [&] { return models.takeawayModel->GetOwnItemNum(); }},
+      {"RichmanGridNormalNum", [&] { return models.richmanModel->GetOwnGeneralItemCount(); }},
+      {"RichmanGoldDiceNum", [&] { return models.itemDataModel->GetItemNum(static_cast<int>(EItemID::GoldDice)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    const auto* option = Options().Find(c.member);
+    ASSERT_NE(option, nullptr);
+    option->set("12");
+    EXPECT_EQ(c.read(), 12);
+    EXPECT_EQ(option->get(), "12");
+    option->set("5");
+    EXPECT_EQ(c.read(), 5) << "lowered";
+    option->set("-4");
+    EXPECT_GE(c.read(), 0) << "never below 0";
+  }
+  Options().Find("DiningCarProgressNum")->set("33");
+  Options().Find("TakeawayProgressNum")->set("21");
+  EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
+  EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
+  models.diningCarModel->holdsActivity = false;
+  Options().Find("DiningCarProgressNum")->set("50");
+  EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33) << "no event held: nothing set";
+}
+
+TEST_F(DebugOptionsTest, TheWeekendCountFollowsTheSectionAndIgnoresInputOutsideSectionsTwoAndThree) {
+  WeekendGoLevelModel& weekend = *ObjectManager::GetInstance().weekendGoLevelModel;
+  const auto* count = Options().Find("AddWeekendGoLevelPassLevel");
+  for (int32_t section : {0, 1}) {
+    SCOPED_TRACE(section);
+    weekend.curActivitySection = section;
+    count->set("9");
+    EXPECT_EQ(count->get(), std::to_string(section));
+    EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
+  }
+  weekend.curActivitySection = 2;
+  count->set("9");
+  EXPECT_EQ(weekend.FristSectionPassStage, 9);
+  weekend.curActivitySection = 3;
+  count->set("4");
+  EXPECT_EQ(weekend.SecondSectionPassStage, 4);
+  EXPECT_EQ(weekend.FristSectionPassStage, 9);
+  weekend.FristSectionClaimList = {1, 2};
+  Options().Find("ClearWeekendGoLevelData")->run();
+  EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
+  EXPECT_TRUE(weekend.FristSectionClaimList.empty());
+}
+
+TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
+  RichManGiftModel& gifts = *ObjectManager::GetInstance().richManGiftModel;
+  int raised = 0;
+  const Orv::EventListener listener =
+      Orv::EventListener::Forever([&raised](int, const engine::EventData&) { ++raised; }, "test.goldRoad");
+  Orv::EventManager::Instance().AddEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
+  Options().Find("OpenNewRichmanGift")->run();
+  EXPECT_GT(gifts.giftVO.giftPeriod, 0);
+  EXPECT_EQ(gifts.giftVO.doubleDiceConfig, "1,30");
+  Options().Find("BuyRichmanGoldRoad")->run();
+  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, gifts.giftVO.giftPeriod);
+  EXPECT_EQ(raised, 1);
+  Options().Find("ClearRichmanGiftData")->run();
+  EXPECT_EQ(gifts.giftVO.giftPeriod, 0);
+  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, 0);
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
 }
 
 }  // namespace
