@@ -92,7 +92,9 @@ void AddHeldNumber(std::vector<Option>& out, const std::string& member, const st
                    int32_t& value) {
   out.push_back({member, category, label, Kind::Number, {}, [&value] { return Num(value); },
                  [&value](const std::string& t) {
-                   if (!engine::Strings::TryParse(t, value)) engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                   int32_t v = 0;
+                   if (engine::Strings::TryParse(t, v)) value = v;
+                   else engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
                  },
                  {}});
 }
@@ -820,7 +822,18 @@ void DebugOptions::ExperimentTagOptions(std::vector<Option>& out) {
   readOnly("StageTag", abTest, "关卡分组", [&ab] { return Num(ab.GetStageABTestTag()); });
   readOnly("LocelTurntableTag", abTest, "关卡宝箱和转盘分组", [&ab] { return Num(ab.GetLocalTurntableABTestTag()); });
   readOnly("ShopUITag", abTest, "商城UI分组", [&ab] { return Num(ab.ShopUIABTestTag()); });
+  readOnly("stageName", "当前关卡", "关卡&转盘", [&models] { return models.wheelModel->WheelSaveDataJson(); });
+  out.push_back({"DebugGameWheelIndex", "当前关卡", "当前转盘奖励位置", Kind::Number, {}, [] { return Num(WheelModel::DebugWheelIndex); },
+                 [](const std::string& t) {
+                   int32_t v = 0;
+                   if (engine::Strings::TryParse(t, v)) WheelModel::DebugWheelIndex = v;
+                   else engine::Debug::LogWarning("DebugGameWheelIndex: '" + t + "' is not a whole number");
+                 },
+                 {}});
   readOnly("gamePlayName", "当前玩法", "AB玩法", [] { return std::string("gameplay"); });
+  AddHeldNumber(out, "WheelId", "转盘权重", "转盘权重Id", WheelId);
+  AddHeldNumber(out, "WheelRate", "转盘权重", "转盘权重Rate", WheelRate);
+  action("SetWheelIdAndRate", "转盘权重", "设置", [this, &models] { models.wheelModel->rateTest_(WheelId, WheelRate); });
   const std::string testData = "<color=#ff0000>测试数据</color>";
   readOnly("ABTestSuccessOpenBoxViewTag", testData, "结算AB测试Tag值", [] { return Num(ABTestManager::IncentivesADABTestTag()); });
   readOnly("ABTestActivityTag", testData, "活动AB测试Tag值", [] { return Num(ActivityUserDataModel::GetActivityABGroupTag()); });
@@ -923,7 +936,9 @@ void DebugOptions::ClockChallengeOptions(std::vector<Option>& out) {
   const std::string challengeAb = "挑战关AB测试";
   out.push_back({"ChallengeAb", challengeAb, "AB测试分组", Kind::Number, {}, [] { return Num(ABTestManager::ChallengeABTestTag()); },
                  [this](const std::string& t) {
-                   if (!engine::Strings::TryParse(t, ChallengeAb)) engine::Debug::LogWarning("ChallengeAb: '" + t + "' is not a whole number");
+                   int32_t v = 0;
+                   if (engine::Strings::TryParse(t, v)) ChallengeAb = v;
+                   else engine::Debug::LogWarning("ChallengeAb: '" + t + "' is not a whole number");
                  },
                  {}});
   readOnly("ChallengeStage", challengeAb, "当前关卡", [] { return Progress().ChallengeFileName(); });

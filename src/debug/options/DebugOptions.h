@@ -87,6 +87,7 @@ class DebugOptions {
   bool SendActivityMailShowView = false, MailReplacementOrder = false, OpenLastView = false;
   // Events, experiments, the clock and the challenge line.
   int32_t ServerDifference = 0;  // minutes
+  int32_t WheelId = 0, WheelRate = 0;
   int32_t ChallengeAb = 0, ChallengeLevel = 0, ChallengeStar = 0;
   // The player tags in five lines, as the console shows them.
   static std::string UserTagSummary();

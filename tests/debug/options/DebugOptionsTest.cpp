@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "minigames/WheelModel.h"
 #include <functional>
 #include "minigames/RichManGiftModel.h"
 #include "minigames/RichmanModel.h"
@@ -437,6 +438,8 @@ TEST_F(DebugOptionsTest, HeldValuesReachTheRestaurantAndTaskOwnersThroughTheirAc
   EXPECT_EQ(npcs.timeInterval, 7.0f);
   EXPECT_EQ(npcs.m_SpecialMax, 3);
   EXPECT_EQ(Options().Find("NormalMax")->get(), "0") << "a word is not a count";
+  Options().Find("SpecialMax")->set("three");
+  EXPECT_EQ(Options().SpecialMax, 3) << "a word leaves the held value as it was";
 
   const auto* state = Options().Find("IsTaskDebug");
   const bool before = ObjectManager::GetInstance().townTaskModel->debug_GetIsDebug();
@@ -537,7 +540,12 @@ TEST_F(DebugOptionsTest, TheExperimentTagClockAndChallengeGroupsAreListedWithThe
       {"StageTag", "AB测试", "关卡分组", K::ReadOnly},
       {"LocelTurntableTag", "AB测试", "关卡宝箱和转盘分组", K::ReadOnly},
       {"ShopUITag", "AB测试", "商城UI分组", K::ReadOnly},
+      {"stageName", "当前关卡", "关卡&转盘", K::ReadOnly},
+      {"DebugGameWheelIndex", "当前关卡", "当前转盘奖励位置", K::Number},
       {"gamePlayName", "当前玩法", "AB玩法", K::ReadOnly},
+      {"WheelId", "转盘权重", "转盘权重Id", K::Number},
+      {"WheelRate", "转盘权重", "转盘权重Rate", K::Number},
+      {"SetWheelIdAndRate", "转盘权重", "设置", K::Action},
       {"ABTestSuccessOpenBoxViewTag", testData.c_str(), "结算AB测试Tag值", K::ReadOnly},
       {"ABTestActivityTag", testData.c_str(), "活动AB测试Tag值", K::ReadOnly},
       {"UserTagTestData", tags.c_str(), "", K::ReadOnly},
@@ -753,6 +761,25 @@ TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
   EXPECT_EQ(gifts.giftVO.giftPeriod, 0);
   EXPECT_EQ(gifts.giftVO.goldRoadPeriod, 0);
   Orv::EventManager::Instance().RemoveEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
+}
+
+TEST_F(DebugOptionsTest, TheWheelOptionsHoldTheForcedSlotAndTheOneDrawWeight) {
+  WheelModel& wheel = *ObjectManager::GetInstance().wheelModel;
+  const auto* slot = Options().Find("DebugGameWheelIndex");
+  EXPECT_EQ(slot->get(), "-1") << "no slot forced at start";
+  slot->set("3");
+  EXPECT_EQ(WheelModel::DebugWheelIndex, 3);
+  slot->set("x");
+  EXPECT_EQ(WheelModel::DebugWheelIndex, 3);
+  WheelModel::DebugWheelIndex = -1;
+  Options().Find("WheelId")->set("2");
+  Options().Find("WheelRate")->set("500");
+  EXPECT_TRUE(wheel.RateTest.empty()) << "held until the action";
+  Options().Find("SetWheelIdAndRate")->run();
+  EXPECT_EQ(wheel.RateTest, (std::vector<int32_t>{2, 500}));
+  wheel.levelGetTimes = 1;
+  wheel.dailyGetTimes = 4;
+  EXPECT_EQ(Options().Find("stageName")->get(), "{\"levelGetTimes\":1,\"dailyGetTimes\":4}");
 }
 
 }  // namespace
