@@ -41,6 +41,7 @@
 #include "activities/ActivityUserDataModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
+#include "platform/ABTest.h"
 #include "platform/ABTestManager.h"
 #include "platform/AnalyticsModel.h"
 #include "platform/NoticeManager.h"
@@ -812,7 +813,10 @@ void DebugOptions::ExperimentTagOptions(std::vector<Option>& out) {
   const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
   ABTestManager& ab = ABTestManager::Instance();
   const std::string abTest = "AB测试";
+  readOnly("SignInLevel", abTest, "签到关卡", [] { return Num(ABTest::signInLevel); });
+  readOnly("SignInType", abTest, "签到类型", [] { return Num(ABTest::signInType); });
   readOnly("StageLevel", abTest, "难度计数", [] { return Num(Progress().CurStagePassCount); });
+  readOnly("taskName", abTest, "任务", [] { return ABTest::taskName; });
   readOnly("CosplayTag", abTest, "装扮分组", [] { return Num(ABTestManager::GetCosplayABTestTag()); });
   readOnly("ConditionTag", abTest, "条件表分组", [&ab] { return Num(ab.GetConditionABTestTag()); });
   readOnly("EventAbTestTag", abTest, "事件AB测试分组", [&ab] { return ab.GetEventABTestValue(); });

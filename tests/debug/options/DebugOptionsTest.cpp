@@ -315,7 +315,7 @@ TEST_F(DebugOptionsTest, TheStoryTownAndRestaurantGroupsAreListedWithTheirKindsC
   while (first < listed.size() && listed[first].member != "StoryID") ++first;
   ExpectListedFrom(first, expected);
   ASSERT_LT(first + expected.size(), listed.size());
-  EXPECT_EQ(listed[first + expected.size()].member, "StageLevel") << "the experiment groups follow";
+  EXPECT_EQ(listed[first + expected.size()].member, "SignInLevel") << "the experiment groups follow";
 }
 
 // A count typed into an item option becomes the count through the inventory; the success line is
@@ -530,7 +530,10 @@ TEST_F(DebugOptionsTest, TheExperimentTagClockAndChallengeGroupsAreListedWithThe
   const std::string testData = "<color=#ff0000>测试数据</color>", tags = "<color=#00ff00>用户标签</color>";
   const std::string analytics = "<color=#ff0000>标准事件</color>";
   const std::vector<Row> experiments = {
+      {"SignInLevel", "AB测试", "签到关卡", K::ReadOnly},
+      {"SignInType", "AB测试", "签到类型", K::ReadOnly},
       {"StageLevel", "AB测试", "难度计数", K::ReadOnly},
+      {"taskName", "AB测试", "任务", K::ReadOnly},
       {"CosplayTag", "AB测试", "装扮分组", K::ReadOnly},
       {"ConditionTag", "AB测试", "条件表分组", K::ReadOnly},
       {"EventAbTestTag", "AB测试", "事件AB测试分组", K::ReadOnly},
@@ -576,8 +579,8 @@ TEST_F(DebugOptionsTest, TheExperimentTagClockAndChallengeGroupsAreListedWithThe
     while (i < listed.size() && listed[i].member != member) ++i;
     return i;
   };
-  ExpectListedFrom(at("StageLevel"), experiments);
-  EXPECT_EQ(listed[at("StageLevel") + experiments.size()].member, "DiningCarItemNumA") << "the event counters follow";
+  ExpectListedFrom(at("SignInLevel"), experiments);
+  EXPECT_EQ(listed[at("SignInLevel") + experiments.size()].member, "DiningCarItemNumA") << "the event counters follow";
   const std::string weekend = "<color=#00ff00>周末活动</color>", pizza = "<color=#00ff00>基础数据修改外卖</color>";
   const std::string board = "<color=#00ff00>基础数据修改走格子</color>";
   const std::vector<Row> counters = {
