@@ -16,6 +16,7 @@
 #include "activities/CommonPropGiftModel.h"
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/MailModel.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserConfigModel.h"
@@ -30,6 +31,9 @@
 #include "minigames/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"
+#include "core/TimeManager.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
 
 namespace {
 
@@ -135,6 +139,50 @@ void BM_GiftGroupsRebuiltForThePopUpList(benchmark::State& state) {
   engine::Singletons::ResetAll();
 }
 BENCHMARK(BM_GiftGroupsRebuiltForThePopUpList)->Unit(benchmark::kMicrosecond);
+
+// The visible mail list rebuilt over 200 mails: 180 table rows of every trigger type (windows open and
+// closed, tasks of the data pack), 10 activity mails and 10 server mails, a quarter of them claimed.
+void BM_MailListRebuiltOver200Mails(benchmark::State& state) {
+  engine::Singletons::ResetAll();
+  engine::PlayerPrefs::UseMemory(true);
+  engine::PlayerPrefs::Reset();
+  engine::Clock::SetNowMillis(kActivityBenchNow * 1000, false);
+  engine::Debug::SetConsoleEcho(false);
+  ObjectManager& m = ObjectManager::GetInstance();
+  MailModel& mails = *m.mailModel;
+  mails.InitModel();
+  m.gameDataModel->gameDataVO = std::make_shared<Orv::GameDataVO>();
+  m.gameDataModel->gameDataVO->stage = 3;
+  const std::string open =
+      Orv::TimeManager::GetDateTimeByTimeSpan(kActivityBenchNow - 3600, true).ToString("yyyyMMddHHmmss");
+  auto mail = [&](int64_t id) {
+    IMailVO vo;
+    vo.MailID = id;
+    vo.TriggerType = 1 + static_cast<int>(id % 6);
+    vo.TriggerLevel = static_cast<int>(id % 4);
+    vo.TriggerTaskID = static_cast<int>(id % 9);
+    vo.StartTime = id % 3 == 0 ? "20200101000000" : open;
+    vo.DurationTime = 7;
+    vo.RewardObtain = "1;1001;50|2;1005;3";
+    return vo;
+  };
+  auto& rows = StaticDataManager::GetInstance().MailVOList.list;
+  rows.clear();
+  for (int64_t id = 1; id <= 180; ++id) rows.push_back(mail(id));
+  for (int64_t id = 181; id <= 190; ++id) mails.AddMailVOToSqlite_activity(mail(id));
+  for (int64_t id = 191; id <= 200; ++id) {
+    IMailVO vo = mail(id);
+    vo.TriggerType = 5;
+    vo.isServer = true;
+    mails.gmMailVOList.push_back(vo);
+  }
+  for (int64_t id = 4; id <= 200; id += 4) mails.recordClaimMailID(id);
+  for (auto _ : state) benchmark::DoNotOptimize(mails.getIMailVOList(true).size());
+  state.counters["visible"] = static_cast<double>(mails.iMailVOList.size());
+
+  engine::Singletons::ResetAll();
+}
+BENCHMARK(BM_MailListRebuiltOver200Mails)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

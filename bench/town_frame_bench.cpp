@@ -2,6 +2,8 @@
 // touch component, the town camera (with the story camera's object), the touch picker culling the
 // slots, and a finger held on the map and followed by the gestures. At rest, and with the camera
 // moving every frame (so culling passes run). Town 1 and town 2 of the data pack, 60 frames a second.
+// Town 2 also with its life: every animal of the pack placed and moving, the heroine patrolling; the
+// animals' step alone; and one patrol search over a 60-point graph.
 #include <benchmark/benchmark.h>
 
 #include "DataPackBench.h"
@@ -10,6 +12,10 @@
 #include <memory>
 
 #include "boot/res/AssetDatas.h"
+#include "characters/AnimalMrg.h"
+#include "characters/CharacterAi.h"
+#include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
 #include "boot/res/AssetTableBuilder.h"
 #include "core/ObjectManager.h"
 #include "core/RegisterGame.h"
@@ -92,6 +98,70 @@ void TownFrame(benchmark::State& state, int town, bool moving) {
   engine::ResetEngine();
 }
 
+// Town 2 with its animals placed and the heroine on patrol; null when the town did not build.
+TownCamera* BuildTownWithLife() {
+  TownCamera* camera = BuildTown(2);
+  if (!camera) return nullptr;
+  engine::GameObject& view = engine::GameObject::Create("CharacterView");
+  view.AddComponent<CharacterViewLogic>();
+  VxStoryManager::Instance().mCharacter = &view;
+  VxStoryManager::Instance().FirstAddCharacter();
+  AnimalMrg::Instance().Init();
+  for (int i = 0; i < 60; ++i) {
+    Frame();
+    AnimalMrg::Instance().Update(1.0f / 60);
+  }
+  return camera;
+}
+
+void BM_TownTwoFrameWithLife(benchmark::State& state) {
+  if (!BuildTownWithLife()) {
+    state.SkipWithError("the town did not build");
+    return;
+  }
+  for (auto _ : state) {
+    engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Stationary);
+    Frame();
+    AnimalMrg::Instance().Update(1.0f / 60);
+  }
+  state.counters["animals"] = static_cast<double>(AnimalMrg::Instance().animals.size());
+  engine::ResetEngine();
+}
+
+void BM_AnimalMrgUpdate(benchmark::State& state) {
+  if (!BuildTownWithLife()) {
+    state.SkipWithError("the town did not build");
+    return;
+  }
+  for (auto _ : state) AnimalMrg::Instance().Update(1.0f / 60);
+  state.counters["animals"] = static_cast<double>(AnimalMrg::Instance().animals.size());
+  engine::ResetEngine();
+}
+
+// A 6 x 10 grid of points linked to their neighbours, searched corner to corner.
+void BM_PatrolSearch60Points(benchmark::State& state) {
+  StartOnTheDataPack();
+  CharacterActionVo vo;
+  for (int i = 0; i < 60; ++i) {
+    CharacterPoint p;
+    p.PointID = i;
+    p.x = static_cast<float>(i % 6);
+    p.y = static_cast<float>(i / 6) * 0.9f;
+    if (i % 6 > 0) p.ToPoint.push_back(i - 1);
+    if (i % 6 < 5) p.ToPoint.push_back(i + 1);
+    if (i >= 6) p.ToPoint.push_back(i - 6);
+    if (i < 54) p.ToPoint.push_back(i + 6);
+    vo.Points.push_back(p);
+  }
+  engine::GameObject& go = engine::GameObject::Create("Cha");
+  go.AddComponent<CharacterBase>();
+  CharacterAi& ai = go.AddComponent<CharacterAi>();
+  ai.Init(vo, false);
+  for (auto _ : state) benchmark::DoNotOptimize(ai.GetPath(0, 59));
+  state.counters["path"] = static_cast<double>(ai.mPath.size());
+  engine::ResetEngine();
+}
+
 void BM_TownOneFrameAtRest(benchmark::State& s) { TownFrame(s, 1, false); }
 void BM_TownOneFrameMoving(benchmark::State& s) { TownFrame(s, 1, true); }
 void BM_TownTwoFrameAtRest(benchmark::State& s) { TownFrame(s, 2, false); }
@@ -100,6 +170,9 @@ BENCHMARK(BM_TownOneFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TownOneFrameMoving)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TownTwoFrameAtRest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TownTwoFrameMoving)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownTwoFrameWithLife)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimalMrgUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatrolSearch60Points)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

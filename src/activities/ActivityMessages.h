@@ -28,10 +28,15 @@ class ActivityAlterMsg : public MsgBase {
   std::string activityId;
 };
 
+// One claim of one mail: every claim is its own message, so claims waiting in the queue keep their ids.
 class MailMsg : public MsgBase {
  public:
-  // The mail a claim names; set before the message is sent.
-  static inline int64_t CLAIM_MAIL_ID = 0;
-  std::string getRequestURI() const override { return "/api/mail/" + std::to_string(CLAIM_MAIL_ID); }
-  std::optional<std::string> GetData() override { return R"({"mailClaim":)" + std::to_string(CLAIM_MAIL_ID) + "}"; }
+  static constexpr const char* MAIL_CLAIM_KEY = "mailClaim";
+  explicit MailMsg(int64_t id) : mailId(id) {}
+  std::string getMethod() override { return "POST"; }
+  std::string getRequestURI() const override { return "/api/mail/" + std::to_string(mailId); }
+  std::optional<std::string> GetData() override {
+    return std::string(R"({")") + MAIL_CLAIM_KEY + R"(":)" + std::to_string(mailId) + "}";
+  }
+  int64_t mailId;
 };

@@ -1,55 +1,68 @@
 #pragma once
-#include "core/CallTrace.h"
+// The mail box. Mails come from the "Mail" table, from other features on this device (activity mails,
+// saved under "USER_MAIL", at most 10) and from the server's login reply (this run only). A mail is
+// visible while its trigger rule holds and its id is not claimed; claiming records the id for good and,
+// for a server mail, keeps the claim pending in the save until the server answers it, so that a claim
+// lost on the way is sent again after the next login instead of being paid a second time.
+//
+// One instance in ObjectManager; main thread only.
+#include <cstdint>
 #include <string>
 #include <vector>
-#include "activities/ActivityMailVO.h"
+
+#include "activities/IMailVO.h"
+#include "activities/UserMailVO.h"
 #include "core/BaseModel.h"
 #include "engine/scene/MathTypes.h"
 
 // Kinds of local activity mails; a kind's value is the base of its mail ids.
 enum class MailType : int64_t { Activity_Battle = 20000 };
 
-// The model of the mail box. For now it holds nothing yet and notes its start-up in Orv::CallTrace
-// ("MailModel.InitModel"); it grows with its feature.
 class MailModel : public Orv::BaseModel {
  public:
-  void InitModel() override;
-  // The ids of the mails to show (settable in mailIds until the feature comes).
-  std::vector<int> mailIds;
-  std::vector<int> getIMailVOList(bool updateList) const { return (void)updateList, mailIds; }
- public:
-  // The server mails of a login reply ("mails"); noted in Orv::CallTrace until the server mails come.
-  void addMailGMList(const std::string& replyJson) { (void)replyJson; Orv::CallTrace::Record("MailModel.addMailGMList"); }
-  // Where claimed mail rewards fly to: the home screen's play button (world position).
+  static constexpr size_t kMaxActivityMails = 10;
+
+  const std::string userMailKey = "USER_MAIL";
+  UserMailVO userMailVO;
+  // The visible mails: one list, rebuilt in place (the icon holds it by reference).
+  std::vector<IMailVO> iMailVOList;
+  std::vector<IMailVO> gmMailVOList;
+  // Where claimed mail rewards fly to; handed to the view's data.
   engine::Vector3 Animation_TargetPosition{};
 
- public:
-  // The rebuild from a server save asks for it; noted in Orv::CallTrace until the feature comes.
-  void ReInstallRecordMailID() { Orv::CallTrace::Record("MailModel.ReInstallRecordMailID"); }
-  // A local mail; kept in activityMails (the oldest dropped while more than kActivityMailLimit are held)
-  // and noted in Orv::CallTrace ("MailModel.AddMailVOToSqlite_activity(<id>,<reward>)") until the mail
-  // box stores them.
-  static constexpr size_t kActivityMailLimit = 9;
-  void AddMailVOToSqlite_activity(const ActivityMailVO& mail) {
-    while (activityMails.size() > kActivityMailLimit) activityMails.erase(activityMails.begin());
-    activityMails.push_back(mail);
-    Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
-  }
-  std::vector<ActivityMailVO> activityMails;
-  // A local mail with the Facebook texts, running 30 days from 2020-10-16, due from task 1 and level 1.
-  static ActivityMailVO FacebookTextMail(int64_t mailId, const std::string& reward) {
-    ActivityMailVO mail;
-    mail.MailID = mailId;
-    mail.TriggerType = 1;
-    mail.StartTime = "20201016000000";
-    mail.DurationTime = 30;
-    mail.TriggerTaskID = 1;
-    mail.TriggerLevel = 1;
-    mail.Content = "Facebook_Mail_Content";
-    mail.Content_from = "Facebook_Mail_From";
-    mail.RewardObtain = reward;
-    return mail;
-  }
-  // The id of a local activity mail: the kind's value plus `add`.
+  void InitModel() override;
+
+  // With updateList the list is emptied first; then the table rows, the activity mails and the server
+  // mails that are visible are appended, in that order.
+  std::vector<IMailVO>& getIMailVOList(bool updateList);
+  bool isMailOK(const IMailVO& mail) const;
+  bool isCompletedMail(int64_t id) const;
+  // Records the id once and saves.
+  void recordClaimMailID(int64_t id);
+  // Saves a mail another feature made. An id already used by a listed or claimed mail moves to the next
+  // unused one; past 10 saved mails a claimed one leaves first, the oldest only when none is claimed.
+  void AddMailVOToSqlite_activity(IMailVO mail);
+  void removeMailVOFromSqlite_activity(const IMailVO& mail);
+  // The server mails of a login reply's data object ("mails").
+  void addMailGMList(const std::string& dataJson);
+  // After a server save replaced the local data: every table mail visible now counts as claimed.
+  void ReInstallRecordMailID();
   static int64_t GetActivityMailID(MailType type, int64_t add) { return static_cast<int64_t>(type) + add; }
+  void addMailVoReward_Test();
+
+  // ---- claims (the view's claim sequence ends here)
+  // "g_mail_close", the claim recorded, the saved copy removed and, for a server mail, the server claim.
+  void FinishClaim(const IMailVO& mail);
+  // A server mail's claim: kept pending in the save and sent.
+  void ClaimServerMail(int64_t id);
+  // The server answered a claim with 200: it is no longer pending.
+  void OnServerClaimAnswered(int64_t id);
+  // Sends every pending claim again (after a login).
+  void ResendPendingClaims();
+  // The analytics parameters of "g_mail_open" and "g_mail_close".
+  static std::string MailDotParams(const IMailVO& mail);
+
+ private:
+  void SaveUserMail();
+  bool IsMailIdUsed(int64_t id) const;
 };

@@ -8,6 +8,12 @@
 #include "activities/IceGiftIconUIViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
 #include "activities/IceRewardItem.h"
+#include "activities/FurnitureGiftIconUIViewLogic.h"
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/FurnitureTableCellLogic.h"
+#include "activities/MailIconLogic.h"
+#include "activities/MailRewardBaseLogic.h"
+#include "activities/MailViewLogic.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/ViewRegistry.h"
 
@@ -31,6 +37,18 @@ void RegisterActivities() {
       .Method("OnClickUI", &CommonStrategyGiftIconUIViewLogic::OnClickUI);
   engine::RegisterComponent<IceGiftIconUIViewLogic>("IceGiftIconUIViewLogic")
       .Method("OnClickUI", &IceGiftIconUIViewLogic::OnClickUI);
+  RegisterView<MailViewLogic>("MailViewLogic")
+      .Method("onClickClaim", &MailViewLogic::onClickClaim)
+      .Method("onClickClose", &MailViewLogic::onClickClose);
+  engine::RegisterComponent<MailRewardBaseLogic>("MailRewardBaseLogic");
+  RegisterView<FurnitureGiftViewLogic>("FurnitureGiftViewLogic")
+      .Method("OnClickBuyBtn", &FurnitureGiftViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &FurnitureGiftViewLogic::OnClickCloseBtn)
+      .Method("OnClickLookBtn", &FurnitureGiftViewLogic::OnClickLookBtn);
+  engine::RegisterComponent<FurnitureTableCellLogic>("FurnitureTableCellLogic");
+  engine::RegisterComponent<FurnitureGiftIconUIViewLogic>("FurnitureGiftIconUIViewLogic")
+      .Method("OnClickUI", &FurnitureGiftIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<MailIconLogic>("MailIconLogic").Method("OnClickMail", &MailIconLogic::OnClickMail);
 }
 
 }  // namespace Orv

@@ -6,7 +6,9 @@
 
 #include "boot/UILOGO2Logic.h"
 #include "boot/res/ResLoader.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
+#include "ui/ViewManager.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
@@ -363,6 +365,36 @@ void ChallengeLevelModel::SetChallengeGM(int32_t level, int32_t star) {
   }
 }
 
+const IChallengeRewardVO* ChallengeLevelModel::GetChallengeReward(int32_t version, int32_t type) const {
+  const auto& rows = StaticDataManager::GetInstance().challengeRewardMap.list;
+  for (const auto& [id, state] : rewardStateDic) {
+    if (state != 1) continue;
+    for (const IChallengeRewardVO& row : rows)
+      if (row.id == id && row.version == version && row.type == type) return &row;
+  }
+  return nullptr;
+}
+
+const IChallengeRewardVO* ChallengeLevelModel::GetNextRewardVo() const {
+  for (const IChallengeRewardVO* row : newRewardVos)
+    if (GetRewardState(row->id) != 2) return row;
+  return newRewardVos.empty() ? nullptr : newRewardVos.back();
+}
+
+int32_t ChallengeLevelModel::GetCostStar(const IChallengeRewardVO& row) const {
+  int32_t cost = 0;
+  for (const IChallengeRewardVO* r : newRewardVos) {
+    if (r == &row || r->id == row.id) break;
+    cost = std::max(cost, r->need_num);
+  }
+  return cost;
+}
+
+std::vector<const IChallengeRewardVO*> ChallengeLevelModel::GetStageRewards(int32_t step) const {
+  auto it = newStageRewards.find(step);
+  return it == newStageRewards.end() ? std::vector<const IChallengeRewardVO*>{} : it->second;
+}
+
 int64_t ChallengeLevelModel::NextResetTime() const {
   return ChallengeLocalMidnight(challengeLevelVo.lastResetTime) + 86400 + static_cast<int64_t>(reset_time) * 3600;
 }
@@ -525,10 +557,13 @@ void ChallengeLevelModel::OpenChallengeView(bool hasloading) {
                      engine::Action::Forever([this] { EnterChosenMap(); }, "ChallengeLevelModel.EnterChosenMap"), {});
 }
 
-// The maps register their views later: until then the choice is recorded and the scene stays.
 void ChallengeLevelModel::EnterChosenMap() {
   if (ChallengeIsOpen) return;
   requestedMap = pendingMap_;
+  // The version-1 map has no view yet: its choice is only recorded and the scene is left as it is.
+  if (requestedMap != "ChallengeLevelNewViewLogic") return;
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
 }
 
 void ChallengeLevelModel::AutoOpenChallengeView() {

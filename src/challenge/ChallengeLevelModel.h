@@ -103,6 +103,15 @@ class ChallengeLevelModel : public Orv::BaseModel {
   int32_t GetRewardState(int32_t rewardId) const;
   void SetRewardState(int32_t rewardId, int32_t state);
   void SetChallengeGM(int32_t level, int32_t star);
+  // The first claimable reward of that version and type, in the stored order of the states; rows
+  // missing from the table are skipped.
+  const IChallengeRewardVO* GetChallengeReward(int32_t version, int32_t type) const;
+  // The first unclaimed version-2 star reward; the last one when all are claimed; none without any.
+  const IChallengeRewardVO* GetNextRewardVo() const;
+  // The highest need_num among the version-2 star rewards before `row` (0 for the first).
+  int32_t GetCostStar(const IChallengeRewardVO& row) const;
+  // The step rewards of a step in table order (empty for none).
+  std::vector<const IChallengeRewardVO*> GetStageRewards(int32_t step) const;
   int32_t GetStageStar(int32_t levelId) const { return GetChallengeStar(levelId); }
   int32_t GetStageScore(int32_t levelId) const { return GetChallengeScore(levelId); }
 
@@ -185,8 +194,8 @@ class ChallengeLevelModel : public Orv::BaseModel {
   int32_t challenge_version = 0, challenge_time = 0, reset_time = 0, free_times = 0, ad_times = 0, coin_times = 0,
           coin_cost = 0;
   int32_t max_star_num = 0;
-  // The map the last OpenChallengeView chose ("" for none); the maps register their views later, so
-  // until then the choice is kept here and the current scene becomes the challenge scene.
+  // The map the last OpenChallengeView chose ("" for none). The version-2 map opens; the version-1
+  // map has no view yet, so its choice is only kept here.
   std::string requestedMap;
 
  private:

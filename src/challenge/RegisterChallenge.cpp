@@ -5,6 +5,13 @@
 #include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelIconViewLogic.h"
+#include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
+#include "challenge/ChallengeLockViewLogic.h"
+#include "challenge/ChallengeNewIconViewLogic.h"
+#include "challenge/ChallengeNewRewardLogic.h"
+#include "challenge/ChallengePathPointLogic.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeSlotLockViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
@@ -46,6 +53,24 @@ void RegisterChallenge() {
       .Method("OnClickChallenge", &ChallengeIconUIViewLogic::OnClickChallenge);
   engine::RegisterComponent<ChallengeLevelIconViewLogic>("ChallengeLevelIconViewLogic")
       .Method("OnClickUI", &ChallengeLevelIconViewLogic::OnClickUI);
+  RegisterView<ChallengeLevelNewViewLogic>("ChallengeLevelNewViewLogic")
+      .Method("OnPreviousClick", &ChallengeLevelNewViewLogic::OnPreviousClick)
+      .Method("OnNextClick", &ChallengeLevelNewViewLogic::OnNextClick)
+      .Method("OnTicketClick", &ChallengeLevelNewViewLogic::OnTicketClick)
+      .Method("OnCoinClick", &ChallengeLevelNewViewLogic::OnCoinClick)
+      .Method("OnHelpClick", &ChallengeLevelNewViewLogic::OnHelpClick)
+      .Method("OnRewardIconClick", &ChallengeLevelNewViewLogic::OnRewardIconClick);
+  RegisterView<ChallengeLevelViewLogic>("ChallengeLevelViewLogic")
+      .Method("OnPositioning", &ChallengeLevelViewLogic::OnPositioning);
+  RegisterView<ChallengeLockViewLogic>("ChallengeLockViewLogic")
+      .Method("OnClickClose", &ChallengeLockViewLogic::OnClickClose)
+      .Method("OnClickGo", &ChallengeLockViewLogic::OnClickGo);
+  engine::RegisterComponent<ChallengeLevelNewItemViewLogic>("ChallengeLevelNewItemViewLogic");
+  engine::RegisterComponent<ChallengeNewIconViewLogic>("ChallengeNewIconViewLogic")
+      .Method("OnItemClick", &ChallengeNewIconViewLogic::OnItemClick);
+  engine::RegisterComponent<ChallengePathPointLogic>("ChallengePathPointLogic");
+  engine::RegisterComponent<ChallengeNewRewardLogic>("ChallengeNewRewardLogic")
+      .Method("OnRewardClick", &ChallengeNewRewardLogic::OnRewardClick);
 }
 
 }  // namespace Orv

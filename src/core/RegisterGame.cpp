@@ -14,6 +14,7 @@
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
+#include "sceneevents/RegisterSceneEvents.h"
 #include "seasonevents/RegisterSeasonEvents.h"
 #include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
@@ -51,6 +52,7 @@ void RegisterGame() {
   RegisterTasks();
   RegisterRestaurant();
   RegisterSkins();
+  RegisterSceneEvents();
   RegisterChallenge();
   RegisterSeasonEvents();
 }

@@ -14,6 +14,7 @@
 #include "activities/CommonStrategyGiftViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
+#include "activities/FurnitureGiftViewData.h"
 #include "activities/FurnitureModel.h"
 #include "activities/GiftOfferModel.h"
 #include "boot/HotViewData.h"
@@ -508,7 +509,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::REMOVE_ADS: OpenNamed("RemoveADsViewLogic", "", Layer::POP, true); return true;
     case Id::FURNITURE:
       Mark(id);
-      OpenNamed("FurnitureGiftViewLogic", State(d), Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<FurnitureGiftViewData>();
+        data->state = d.state;
+        OpenNamed("FurnitureGiftViewLogic", State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::COMMON_GOLD_GIFT:
     case Id::COMMON_DIAMOND_GIFT:

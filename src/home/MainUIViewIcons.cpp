@@ -116,7 +116,8 @@ void MainUIViewLogic::CheckRightTopPopShow(bool isLocal) {
   UpdateMainUIButton(B::CommonStrategyGiftIconGoldUIView_Right);
   UpdateMainUIButton(B::CommonStrategyGiftIconGemUIView_Right);
   UpdateMainUIButton(B::ChallengeLevelIconView_Left);
-  for (B t : {B::UIMainMapBtn_Fixed, B::FacebookFansBtn_Fixed, B::ChallengeIconUIView_Fixed}) UpdateMainUIButton(t);
+  for (B t : {B::UIMainMapBtn_Fixed, B::FacebookFansBtn_Fixed, B::ChallengeIconUIView_Fixed, B::BigEventIconUIView_Fixed})
+    UpdateMainUIButton(t);
 }
 
 void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {

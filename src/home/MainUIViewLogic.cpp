@@ -109,6 +109,11 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   AddEventListener(UserEventType::MAIN_AUTO_POP_SHOW, engine::Bind(this, &MainUIViewLogic::OnAutoPopShow));
   AddEventListener(UserEventType::MAIN_POP_CLOSE_SHOW, engine::Bind(this, &MainUIViewLogic::OnPopCloseShow));
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &MainUIViewLogic::OnStartStory));
+  // The event icon follows the held scene event (shown from a start, gone at its end).
+  AddEventListener(UserEventType::SCENE_EVENT_UPDATE,
+                   Orv::EventListener::Owned(this, "MainUIViewLogic.SceneEventIcon", [this](int, const engine::EventData&) {
+                     UpdateMainUIButton(MainUIButtonType::BigEventIconUIView_Fixed);
+                   }));
   AddEventListener(UserEventType::END_STORY, engine::Bind(this, &MainUIViewLogic::OnEndStory));
   AddEventListener(UserEventType::COOK_BOOK_COMPLETE_COLLECTION, engine::Bind(this, &MainUIViewLogic::OnCookBookCollected));
   AddEventListener(UserEventType::STAGE_UPDATE, engine::Bind(this, &MainUIViewLogic::OnStageUpdate));

@@ -115,7 +115,7 @@ void PushNoticeManager::SetNoticeBigEventComplete() {
   if (!MaySend()) return;
   const SceneEventModel& events = *Models().sceneEventModel;
   if (events.userSceneEventVO.CurSceneEventRestID < 1) return;
-  const int64_t remaining = events.EventTime_Duration - events.GetSceneEventPassTime();
+  const int64_t remaining = events.userSceneEventVO.EventTime_Duration - events.GetSceneEventPassTime();
   if (remaining < 1) return;
   const std::string windows = StaticDataManager::GetInstance().getConfigConstant("EventPushConfig", "");
   if (!windows.empty()) {

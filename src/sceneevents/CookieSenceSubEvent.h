@@ -1,8 +1,9 @@
 #pragma once
-// A live sub-event of a restaurant scene event: its row, area, way point, dish and the lent guest's body.
-// Least form: the scene events that create and run these come with their feature; the NPC states read
-// the fields and the population manager hands it to an NPC (NpcAiBase::CurSubEvent).
+// A live sub-event of a restaurant scene event: its id, row, area, way point, the dish of a guest
+// sub-event and the lent guest's body. Held by the scene event model's live list (shared with its bubble
+// and the guest's AI); never saved.
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Object.h"
 
@@ -19,6 +20,13 @@ class CookieSenceSubEvent {
   const ITownMapPathPoint* TownPoint = nullptr;
   const ICookBookVO* cookbookVo = nullptr;
   engine::Handle<CharacterBase> character;
+
+  // The dish's name key when a dish is set, else the row's.
+  std::string GetName() const;
+  // The dish picture when a dish is set; else the row's view icon (view) or town bubble icon.
+  std::string GetIcon(bool view) const;
+  int GetProsperity() const;
+  int Type() const;
 
   void Dispose() {
     SubEventId = 0;

@@ -1,11 +1,16 @@
 #pragma once
-// What a character's scene-event bubble shows: the event kind, its restaurant area and way point. The
-// live sub-event comes with the scene events.
+// What a scene-event bubble shows: 0 an event or finish bubble (its area), 1 a sub-event bubble (its live
+// sub-event); and the way point it floats over.
 #include <cstdint>
+#include <memory>
+
+class CookieSenceSubEvent;
+class ITownMapPathPoint;
 
 class SceneEventBubbleData {
  public:
   int32_t SceneEventType = 0;
   int32_t AreaId = 0;
-  int32_t TownPointId = 0;
+  const ITownMapPathPoint* TownPoint = nullptr;
+  std::shared_ptr<CookieSenceSubEvent> SubEvent;
 };

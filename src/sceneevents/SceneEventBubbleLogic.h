@@ -1,9 +1,20 @@
 #pragma once
-// The scene-event bubble over a character (layout "SceneEventBubble"), taken from the bubble layer's
-// scene pool. For now it keeps its data and the character it belongs to; a hide parks it in its pool. Its
-// look, animation and tap come with the scene events.
+// A scene-event bubble over the town (layout "SceneEventBubble"), taken from the bubble layer's scene
+// pool: the event bubble over an area whose events can be started (with the finish mark once the held
+// event's time is up), a spot sub-event bubble, or the bubble a guest of a sub-event carries. It follows
+// its way point after every frame's updates (a guest moves its own); a tap opens the area's event list,
+// the reward or the sub-event view. The guide arrow shows once per run per kind while its guide is
+// unfinished. A hide returns it to the pool with its data cleared.
+#include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Tween.h"
 #include "sceneevents/SceneEventBubbleData.h"
 #include "ui/BaseViewLogic.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
 
 class CharacterBase;
 
@@ -11,13 +22,53 @@ class SceneEventBubbleLogic : public Orv::BaseViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/Town/SceneEventBubble")
 
+  static constexpr const char* kArrowEffect = "effect_xinshouyindao_jiantou_wu";
+  static constexpr const char* kOpenEffect = "Effect_bubble_show";
+  static constexpr const char* kShowClip = "SceneEventBubble_ani";
+  static constexpr const char* kEventGuide = "Guide_2_005";
+  static constexpr const char* kSubEventGuide = "Guide_2_006";
+  static constexpr float kTaskIconIdleDelay = 1.6f;
+
+  SceneEventBubbleData Data;
   engine::Handle<CharacterBase> Character;
-  SceneEventBubbleData data;
+  engine::Handle<engine::RectTransform> Bubble_bg;
+  engine::Handle<engine::RectTransform> Bubble_image;
+  engine::Handle<engine::Animation> ShowAnimation;
+  engine::Handle<engine::GameObject> FinishIcon;
+  engine::Handle<engine::Image> eventIconBg, eventIconImage;
+  engine::Handle<engine::Button> eventButton;
+  engine::Handle<engine::GameObject> ArrowGo;
+  engine::Handle<engine::GameObject> OpenEffect;
+  engine::Vector3 _curBubblePos{};
+  bool IsChangeSibling = false;
+  std::string taskEventTemplate = "Prefab/Town/SceneEventTaskIcon";
+  engine::Handle<engine::GameObject> eventGObj;
 
-  void SetData(const SceneEventBubbleData& _data) { data = _data; }
-  // Back to the bubble layer's pool (deactivated when there is no layer); the animation comes with the
-  // scene events.
-  void HideBubble(bool animated);
+  void OnEnter() override;
+  void OnExit() override;
+  void SetData(const SceneEventBubbleData& data);
+  void SetCharacter(CharacterBase* character);
+  void SetSceneBubble();
+  void ShowBubble(bool isAction);
+  void HideBubble(bool isAction);
+  void ShowTaskEventIcon(bool show);
+  void OnEventIconClick();
+  // The named template under parent at the local position and scale, no rotation; null when missing.
+  engine::GameObject* InstantiateTemplate(const std::string& name, engine::Transform* parent, engine::Vector3 position,
+                                          engine::Vector3 scale);
 
-  YELVO_NO_FIELDS(SceneEventBubbleLogic, Orv::BaseViewLogic)
+  YELVO_FIELDS(SceneEventBubbleLogic, Orv::BaseViewLogic, Bubble_bg, Bubble_image, ShowAnimation, FinishIcon,
+               taskEventTemplate)
+
+ protected:
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void SetSprite(engine::Image* image, const std::string& name);
+  // A picture child under the bubble (the arrow and the open effect are pictures in this pack).
+  engine::GameObject* PictureChild(const std::string& sprite, engine::Vector3 position, engine::Vector3 scale);
+  void DropEffects();
+  void CleanUp();
+  engine::tween::TweenHandle _sequence;
 };

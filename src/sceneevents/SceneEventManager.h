@@ -1,9 +1,14 @@
 #pragma once
-// The town's scene events. For now it holds what the characters ask of it: where a world point stands
-// on the UI canvas, and whether the story camera sees it. The events themselves grow here.
-#include <string>
+// Puts scene events into the town: an event bubble over every area of the shown town whose events are
+// open, the sub-events of the held event (spot bubbles at way points, or guests who order a dish), a
+// replacement for every finished sub-event, and one finish bubble when the held event's time is up. Also
+// where a world point stands on the UI canvas and whether the story camera sees it. One per run; the
+// data lives in SceneEventModel.
+#include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "core/CallTrace.h"
+#include "engine/scene/EventData.h"
 #include "engine/scene/MathTypes.h"
 #include "engine/scene/Object.h"
 
@@ -12,29 +17,73 @@ class Camera;
 class RectTransform;
 }  // namespace engine
 
+class CookieSenceSubEvent;
+class ISceneEventVO;
+class ISceneSubEventVO;
+class ITownMapPathPoint;
+class SceneEventBubbleLogic;
+class SceneEventModel;
+
 class SceneEventManager {
  public:
+  SceneEventManager();
+  ~SceneEventManager();
   static SceneEventManager& Instance();
+
+  bool IsShowEventArrow = true;
+  bool IsShowSubEventArrow = true;
+  bool EventIsOpen = false;
+  std::vector<engine::Handle<SceneEventBubbleLogic>> sceneEventList;
+  std::vector<engine::Handle<SceneEventBubbleLogic>> subEventList;
+  bool IsShowFinishIcon = false;
+  std::shared_ptr<CookieSenceSubEvent> curOpenSubEvent;
+
+  void InitEvent();
+  void InitSubEvent();
+  std::vector<const ISceneSubEventVO*> GetSubEventArray(const ISceneEventVO& row);
+  void AddSubEventByType(int type);
+  void FinishSubEvent(const std::shared_ptr<CookieSenceSubEvent>& subEvent);
+  void OpenSubEvent(const std::shared_ptr<CookieSenceSubEvent>& subEvent);
+  void CloseSubEvent(const std::shared_ptr<CookieSenceSubEvent>& subEvent = nullptr);
+  void SetBubbleActive(const CookieSenceSubEvent* subEvent, bool active);
+  void SetEventBubbleActive(bool isShow);
+  void HideSceneEventBubble();
+  void HideSubEventBubble();
+  // Null when no sub-event is live.
+  std::unique_ptr<std::vector<int>> GetOtherSubEventPointList() const;
+  std::unique_ptr<std::vector<int>> GetOtherSubEventTypeList() const;
+  static int GetPointTypeByEventType(int type);
 
   // The point through the story camera onto the screen, then into the main canvas ("Canvas") through the
   // UI camera ("UICamera"); (0, 0) when any of them is missing or the conversion fails. The cameras and
   // the canvas are found on first need and kept while they live.
   engine::Vector2 ConvertUIPosition(engine::Vector3 worldPosition);
-  // False without a story camera; otherwise true only for a point in front of it whose viewport x and y
-  // both lie within 0 to 1.
+  // False until the story camera was taken by ConvertUIPosition; otherwise true only for a point in
+  // front of it whose viewport x and y both lie within 0 to 1.
   bool IsInFrustum(engine::Vector3 worldPosition);
-  // Every scene-event bubble shown or hidden (around the NPC groups); the events come later, for now
-  // noted ("SceneEventManager.SetEventBubbleActive(true)").
-  // Places the scene events of the shown map after the NPC population is rebuilt; the events come later,
-  // for now noted ("SceneEventManager.InitEvent").
-  void InitEvent() { Orv::CallTrace::Record("SceneEventManager.InitEvent"); }
-  void SetEventBubbleActive(bool isShow) {
-    Orv::CallTrace::Record(std::string("SceneEventManager.SetEventBubbleActive(") + (isShow ? "true" : "false") + ")");
-  }
+
+  void AddEventListener();
+  void RemoveEventListener();
+  void OnSceneEventUpdate(int tag, const engine::EventData& data);
+  void OnEndStory(int tag, const engine::EventData& data);
+  void OnStageSuccess(int tag, const engine::EventData& data);
+
+  // A sub-event id no earlier one of this run had (never 0).
+  static int32_t NextSubEventId();
+  // A live sub-event of that row in the area, with a fresh id and no place yet.
+  static std::shared_ptr<CookieSenceSubEvent> NewSubEvent(const ISceneSubEventVO& row, int areaId);
 
  private:
-  engine::Camera* StoryCamera();
+  static SceneEventModel* Model();
+  // A bubble from the pool, given its data and built; null (and nothing kept) without a pooled item.
+  SceneEventBubbleLogic* PlaceBubble(int kind, int areaId, const ITownMapPathPoint* point,
+                                     std::shared_ptr<CookieSenceSubEvent> subEvent);
+  void PlaceFinishBubble();
+  // Places one new sub-event (a guest or a spot); false when it was dropped.
+  bool PlaceSubEvent(const std::shared_ptr<CookieSenceSubEvent>& subEvent);
+  engine::Camera* StoryCamera(bool take);
   engine::Handle<engine::Camera> storyCamera_;
   engine::Handle<engine::Camera> uiCamera_;
   engine::Handle<engine::RectTransform> canvas_;
+  bool listening_ = false;
 };

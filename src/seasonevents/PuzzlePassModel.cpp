@@ -22,9 +22,13 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "seasonevents/PuzzlePassView2Logic.h"
+#include "seasonevents/PuzzlePassView3Logic.h"
+#include "seasonevents/PuzzlePassViewLogic.h"
 #include "server/ServerManager.h"
 #include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
+#include "ui/ViewManager.h"
 
 namespace {
 constexpr int64_t kPassDaySeconds = 86400;
@@ -120,7 +124,15 @@ void PuzzlePassModel::InitNewActivityData() {
     return;
   }
   const int id = PassInt(configConstantList[1]);
-  if (id == userPuzzlePassDataVO.puzzlePassID) return;
+  if (id == userPuzzlePassDataVO.puzzlePassID) {
+    // A restore of the server's prefs older than this season's start lost its start item; the running
+    // season writes it again, or after its end the first season would be chosen anew.
+    if (userPuzzlePassDataVO.endTime != 0 && PassServerItem(puzzlePassStartTimeKey).empty()) {
+      SetPassServerItem(puzzlePassStartTimeKey, std::to_string(id) + ";" + std::to_string(userPuzzlePassDataVO.startTime));
+      if (PassServerItem(puzzlePassConfigKey).empty()) SetPassServerItem(puzzlePassConfigKey, configConstantStr);
+    }
+    return;
+  }
 
   UserPuzzlePassDataVO fresh;
   fresh.isHadJudgePuzlePassView = userPuzzlePassDataVO.isHadJudgePuzlePassView;
@@ -194,8 +206,8 @@ int64_t PuzzlePassModel::GetCountDownTime(ActivityStatus status) {
 }
 
 void PuzzlePassModel::ClearOldActivityData() {
-  PuzzlePassEventDot({{"g_pp_level_sum", userPuzzlePassDataVO.puzzlePassCollectItem.num}});
-  PuzzlePassEventDot({{"g_pp_unreceived_reward", CanGetRewardListText()}});
+  PuzzlePassEventDot("g_pp_level_sum", userPuzzlePassDataVO.puzzlePassCollectItem.num);
+  PuzzlePassEventDot("g_pp_unreceived_reward", CanGetRewardListText());
   SendPuzzlePassEmail();
 
   userPuzzlePassDataVO.puzzlePassCollectItem = ItemVO();
@@ -261,7 +273,7 @@ void PuzzlePassModel::SendPuzzlePassEmail() {
     if ((i + 1) % 4 != 0 && i + 1 != entries.size()) continue;
     if (!text.empty() && mails) {
       text.pop_back();
-      ActivityMailVO mail;
+      IMailVO mail;
       // The whole seconds (not their low 32 bits, which turn negative in 2038) plus the activity base
       // and the index of the mail's last entry.
       mail.MailID = PassNow() + MailModel::GetActivityMailID(MailType::Activity_Battle, static_cast<int64_t>(i));
@@ -462,6 +474,18 @@ std::string PuzzlePassModel::CanGetRewardListText() {
   return out;
 }
 
+void PuzzlePassModel::PuzzlePassEventDot(const std::string& key, int value) {
+  engine::json::Value dic = engine::json::Value::object();
+  dic[key] = value;
+  PuzzlePassEventDot(dic);
+}
+
+void PuzzlePassModel::PuzzlePassEventDot(const std::string& key, const std::string& value) {
+  engine::json::Value dic = engine::json::Value::object();
+  dic[key] = value;
+  PuzzlePassEventDot(dic);
+}
+
 void PuzzlePassModel::PuzzlePassEventDot(const engine::json::Value& dic) {
   engine::json::Value e = engine::json::Value::object();
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
@@ -475,16 +499,28 @@ void PuzzlePassModel::PuzzlePassEventDot(const engine::json::Value& dic) {
   AnalyticInit::OnEvent("g_puzzlepass", engine::json::Dump(e));
 }
 
-void PuzzlePassModel::ShowPuzzlePassView() { Orv::CallTrace::Record("PuzzlePassModel.ShowPuzzlePassView"); }
+void PuzzlePassModel::ShowPuzzlePassView(std::shared_ptr<PuzzlePassViewData> viewData) {
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  constexpr auto layer = Orv::ViewManager::ViewLayer::NORMAL;
+  const int id = GetPuzzlePassId();
+  engine::GameObject* view = id == 3   ? views.ShowView<PuzzlePassView3Logic>(viewData, layer, true)
+                             : id == 2 ? views.ShowView<PuzzlePassView2Logic>(viewData, layer, true)
+                                       : views.ShowView<PuzzlePassViewLogic>(viewData, layer, true);
+  puzzlePassView = view;
+}
 
 void PuzzlePassModel::SetPuzzlePassVis(bool value) {
-  Orv::CallTrace::Record(std::string("PuzzlePassModel.SetPuzzlePassVis(") + (value ? "true" : "false") + ")");
+  engine::GameObject* view = puzzlePassView.Get();
+  auto* logic = view ? view->GetComponent<PuzzlePassViewLogic>() : nullptr;
+  if (!logic) return;
+  logic->SetViewVisible(value);
+  if (value) logic->EnterAnimation({});
 }
 
 void PuzzlePassModel::OnCloseCosplayEvent() {
   if (singlePreviewEvent) {
     singlePreviewEvent = false;
-    PuzzlePassEventDot({{"g_pp_preview_close", 0}});
+    PuzzlePassEventDot("g_pp_preview_close", 0);
   }
   SetPuzzlePassVis(true);
 }

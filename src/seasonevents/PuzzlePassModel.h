@@ -12,6 +12,7 @@
 // it. Times are Unix seconds of the game clock (TimeManager::GetTimeStamp).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,10 @@
 #include "activities/ActivityDataVO.h"
 #include "core/BaseModel.h"
 #include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
 #include "player/ItemVO.h"
 #include "seasonevents/IPuzzlePassVO.h"
+#include "seasonevents/PuzzlePassViewData.h"
 #include "seasonevents/UserPuzzlePassDataVO.h"
 #include "shop/ShopVO.h"
 
@@ -95,14 +98,20 @@ class PuzzlePassModel : public Orv::BaseModel {
   static void MergeNormalReward(std::vector<ItemVO>& rewardList, const std::optional<ItemVO>& itemVo);
   // "g_puzzlepass" with the common keys, then the caller's.
   void PuzzlePassEventDot(const engine::json::Value& dic);
+  void PuzzlePassEventDot(const std::string& key, int value);
+  void PuzzlePassEventDot(const std::string& key, const std::string& value);
   // The unclaimed-list text of the analytics: "level_id:n;free_state:s;golden_state:s" per reached
   // level with something open, joined by ",".
   std::string CanGetRewardListText();
 
-  // ---- views (the pass view and its pop-ups come with their screens)
-  void ShowPuzzlePassView();
+  // ---- views
+  // Opens the pass view of the season's layout (pass id 3, 2, else 1) on NORMAL with its enter
+  // animation and keeps it, so skin previews can hide it and show it again.
+  void ShowPuzzlePassView(std::shared_ptr<PuzzlePassViewData> viewData = nullptr);
+  // Hides or shows the kept pass view; showing replays its enter animation.
   void SetPuzzlePassVis(bool value);
   void OnCloseCosplayEvent();
+  void SaveUserData();
 
   UserPuzzlePassDataVO userPuzzlePassDataVO;
   std::vector<std::string> configConstantList;
@@ -111,9 +120,8 @@ class PuzzlePassModel : public Orv::BaseModel {
   bool updateRewardStatus = false;
   bool playIconCollectAnim = false;
   bool singlePreviewEvent = false;
-
- protected:
-  void SaveUserData();
+  // The open pass view's object.
+  engine::Handle<engine::GameObject> puzzlePassView;
 
  private:
   void InitPuzzlePassConfigData();

@@ -86,8 +86,17 @@ std::pair<int, int> FacebookModel::getFacebookBindingConfig() {
 }
 
 void FacebookModel::SaveFirstBindingRewardState(bool) {
-  ActivityMailVO mail = MailModel::FacebookTextMail(202010160, "1;1001;" + std::to_string(getFacebookBindingConfig().first));
-  mail.rewardSource = InfoReportSource::FacebookBind;
+  IMailVO mail;
+  mail.MailID = 202010160;
+  mail.TriggerType = 1;
+  mail.StartTime = "20201016000000";
+  mail.DurationTime = 30;
+  mail.TriggerTaskID = 1;
+  mail.TriggerLevel = 1;
+  mail.Content = "Facebook_Mail_Content";
+  mail.Content_from = "Facebook_Mail_From";
+  mail.RewardObtain = "1;1001;" + std::to_string(getFacebookBindingConfig().first);
+  mail.rewardSource = static_cast<int32_t>(InfoReportSource::FacebookBind);
   if (MailModel* mails = ObjectManager::GetInstance().mailModel.get()) mails->AddMailVOToSqlite_activity(mail);
 }
 

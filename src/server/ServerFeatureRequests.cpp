@@ -2,6 +2,8 @@
 // claims. Each goes through the one request queue and the common reply handling.
 #include "activities/ActivityManager.h"
 #include "activities/ActivityMessages.h"
+#include "activities/MailModel.h"
+#include "core/ObjectManager.h"
 #include "server/NetManager.h"
 #include "server/ServerManager.h"
 
@@ -28,7 +30,10 @@ void ServerManager::CloseActivity(const std::string& activityId) {
 
 void ServerManager::SendMailClaim(int64_t mailID) {
   if (!CanSendData()) return;
-  if (!mailMsg) mailMsg = std::make_shared<MailMsg>();
-  MailMsg::CLAIM_MAIL_ID = mailID;
-  NetManager::Instance().Send(mailMsg, [this](MsgBase& msg, engine::net::WebRequest& request) { OnCommonResponse(msg, request); });
+  NetManager::Instance().Send(std::make_shared<MailMsg>(mailID), [this, mailID](MsgBase& msg, engine::net::WebRequest& request) {
+    auto back = OnCommonResponse(msg, request);
+    // Until the server has the claim it stays pending in the mail box's save and goes again after a login.
+    if (back && back->code == 200)
+      if (MailModel* mails = ObjectManager::GetInstance().mailModel.get()) mails->OnServerClaimAnswered(mailID);
+  });
 }

@@ -40,6 +40,7 @@
 #include "minigames/SlotMachineModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "characters/CarManage.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/NpcModel.h"
 #include "seasonevents/ExchangeModel.h"
@@ -260,7 +261,10 @@ void ServerManager::LoginCallBack(const std::string& data) {
     models.userTagModel->LogicCheckUserTag(data);
     models.userTagModel->SyncPassStageTagPassStageNum();
   }
-  if (models.mailModel) models.mailModel->addMailGMList(data);
+  if (models.mailModel) {
+    models.mailModel->addMailGMList(data);
+    models.mailModel->ResendPendingClaims();
+  }
   if (models.richManGiftModel) models.richManGiftModel->SyncServerGoldRoad();
   if (models.roleClothModel) models.roleClothModel->SyncServerRoleCloth();
   if (models.npcEmployModel) models.npcEmployModel->SyncServerUserData();
@@ -438,6 +442,7 @@ ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
     GuideManager::Instance().CloseGuide();
     Orv::CallTrace::Record("NpcManager.RemoveEventListener");
     NpcManager::Instance().RemoveEventListener();
+    CarManage::Instance().RemoveEventListener();
     TownMapCtrl::ResetMapData();
   });
   // Steps 5 to 7: the top bar, the town and the home screen open again.

@@ -28,7 +28,6 @@
 class ServerLoadingViewLogic;
 class ActivityListMsg;
 class ActivityAlterMsg;
-class MailMsg;
 
 class ServerManager {
  public:
@@ -197,10 +196,10 @@ class ServerManager {
   void GetActivityList(const std::string& activityId);
   // Closes one activity; nothing for an empty id.
   void CloseActivity(const std::string& activityId);
+  // A claim of one server mail, its own message; a 200 answer ends the claim's pending state.
   void SendMailClaim(int64_t mailID);
   std::shared_ptr<ActivityListMsg> getActivityMsg;
   std::shared_ptr<ActivityAlterMsg> closeActivityMsg;
-  std::shared_ptr<MailMsg> mailMsg;
 
  private:
   void AnswerUploadBack(bool reached);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "activities/ActivityMailVO.h"
+#include "activities/IMailVO.h"
 #include "activities/GiftOfferModel.h"
 #include "activities/MailModel.h"
 #include "core/CallTrace.h"
@@ -518,9 +518,9 @@ bool ShopDataMode::SendReplenishOrderEmail(const ShopVO& product, bool withDaily
   // Ids are the time in seconds, raised past every id made so far: two recovered orders in one second
   // must not share one (a mail box keyed by id would drop or merge the second).
   int64_t id = std::max(Orv::TimeManager::GetTimeStamp(true), lastReplenishMailId + 1);
-  for (const ActivityMailVO& m : mails->activityMails) id = std::max(id, m.MailID + 1);
+  for (const IMailVO& m : mails->userMailVO.iMailVOList_Activity) id = std::max(id, m.MailID + 1);
   lastReplenishMailId = id;
-  ActivityMailVO mail;
+  IMailVO mail;
   mail.MailID = id;
   mail.TriggerType = 1;
   mail.StartTime = "20201016000000";
@@ -530,7 +530,7 @@ bool ShopDataMode::SendReplenishOrderEmail(const ShopVO& product, bool withDaily
   mail.Content = LocalizedLang::GetUIValueByKey(std::string("SupplementMailContext"));
   mail.Content_from = LocalizedLang::GetUIValueByKey(std::string("SupplementMailFooter"));
   mail.RewardObtain = reward;
-  mail.rewardSource = InfoReportSource::Shop;
+  mail.rewardSource = static_cast<int32_t>(InfoReportSource::Shop);
   mail.cosplayCanUnlockSlot = true;
   mail.isReplacementOrder = true;
   mails->AddMailVOToSqlite_activity(mail);

@@ -25,6 +25,8 @@
 #include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
@@ -122,13 +124,12 @@ void CosplayChoseViewData::ChallengeSceneHandle() {
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   engine::GameObject* background = views.LayerHost(Orv::ViewManager::ViewLayer::BACKGROUND);
   if (!background) return;
-  ChallengeLevelModel* challenge = ChooserModels().challengeLevelModel.get();
-  // The challenge map of the running version; the chooser takes the screen and the map comes back after.
-  const std::string mapName = challenge && challenge->challengeLevelVo.challengeVersion == 2 ? "ChallengeLevelNewView"
-                                                                                               : "ChallengeLevelView";
+  // The open challenge map of either version; the chooser takes the screen and the map comes back after.
   engine::GameObject* map = nullptr;
-  for (size_t i = 0; i < background->childCount() && !map; ++i)
-    if (engine::GameObject* child = background->GetChild(i); child && child->name() == mapName) map = child;
+  for (const auto& h : views.GetViewLogicList()) {
+    Orv::BaseViewLogic* v = h.Get();
+    if (dynamic_cast<ChallengeLevelNewViewLogic*>(v) || dynamic_cast<ChallengeLevelViewLogic*>(v)) map = &v->gameObject();
+  }
   std::function<void(int)> old = std::move(closeCallBack);
   CosplayChoseViewData* self = this;
   closeCallBack = [old, self](int) {

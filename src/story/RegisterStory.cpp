@@ -1,5 +1,12 @@
 #include "story/RegisterStory.h"
 
+#include "characters/CharacterAi.h"
+#include "characters/CharacterAiArder.h"
+#include "characters/AnimalMrg.h"
+#include "characters/animals/AirShip.h"
+#include "characters/animals/Bird.h"
+#include "characters/animals/Dolphin.h"
+#include "characters/animals/SeaTurtle.h"
 #include "characters/Character2DController.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
@@ -27,7 +34,6 @@
 #include "characters/BubbleImagineItem.h"
 #include "characters/BubbleItemLogic.h"
 #include "characters/BubbleViewLogic.h"
-#include "sceneevents/SceneEventBubbleLogic.h"
 #include "story/views/StoryViewLogic.h"
 #include "tasks/msgstory/MsgStoryItemLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
@@ -126,6 +132,16 @@ void RegisterStory() {
   engine::RegisterComponent<StoryCamera>("StoryCamera");
   engine::RegisterComponent<CharacterBase>("CharacterBase");
   engine::RegisterComponent<Character2DController>("Character2DController");
+  engine::RegisterComponent<CharacterAi>("CharacterAi");
+  engine::RegisterComponent<CharacterAiArder>("CharacterAiArder");
+  // The town's animals and airship live on the town map's templates.
+  engine::RegisterComponent<Animal>("Animal");
+  engine::RegisterComponent<Bird>("Bird");
+  engine::RegisterComponent<Dolphin>("Dolphin");
+  engine::RegisterComponent<Crab>("Crab");
+  engine::RegisterComponent<SeaTurtle>("SeaTurtle");
+  engine::RegisterComponent<AirShip>("AirShip");
+  engine::AddEngineResetHook("animals", [] { AnimalMrg::ResetShared(); });
   engine::RegisterComponent<UserAnimationFrameEvent>("UserAnimationFrameEvent")
       .Method("onComplete", &UserAnimationFrameEvent::onComplete)
       .Method("onStart", &UserAnimationFrameEvent::onStart)
@@ -144,7 +160,6 @@ void RegisterStory() {
   RegisterView<BubbleItemLogic>("BubbleItemLogic");
   RegisterView<BubbleAIItemLogic>("BubbleAIItemLogic");
   RegisterView<BubbleEmojiItemLogic>("BubbleEmojiItemLogic").Method("OnEmojiClick", &BubbleEmojiItemLogic::OnEmojiClick);
-  RegisterView<SceneEventBubbleLogic>("SceneEventBubbleLogic");
   RegisterView<BubbleImagineItem>("BubbleImagineItem");
   RegisterView<BubbleCanvasViewLogic>("BubbleCanvasViewLogic");
   RegisterView<StoryViewLogic>("StoryViewLogic");

@@ -7,6 +7,7 @@
 
 #include "characters/CharacterBase.h"
 #include "core/CallTrace.h"
+#include "core/EventTriggerListener.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideOverlays.h"
@@ -205,7 +207,16 @@ void PolygonTouchMrg::Update(float) {
       pick->OnTouchUp();
       pick->OnTouchCancel();
     }
-    if (CharacterBase* cha = TouchCharacter.Get()) cha->OnTouchUp();
+    if (CharacterBase* cha = TouchCharacter.Get()) {
+      cha->OnTouchUp();
+      // The picker stands in for a scene raycaster: the released character's pointer relay (where its
+      // patrol listens) gets the click too.
+      auto* relay = TouchCharacter.Get() ? TouchCharacter->GetComponent<Orv::EventTriggerListener>() : nullptr;
+      if (relay && relay->isActiveAndEnabled()) {
+        engine::PointerEventData click(engine::EventSystem::current());
+        relay->OnPointerClick(click);
+      }
+    }
   } else if (engine::Input::GetMouseButton(0)) {
     isMoving = false;
     moveX = engine::Input::GetAxis(MouseX);

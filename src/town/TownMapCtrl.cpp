@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "characters/AnimalMrg.h"
 #include "boot/res/ResLoader.h"
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
@@ -434,6 +435,13 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   VxStoryManager::Instance().FirstAddCharacter();
   TownCamera::Instance().FocusToCharacter();
   Orv::CallTrace::Record(isDelay ? "AnimalMrg.Init(delayed)" : "AnimalMrg.Init");
+  if (!isDelay) {
+    AnimalMrg::Instance().Init();
+  } else {
+    Orv::TimeManager::Instance().Schedule(
+        this, Orv::ScheduleAction::Owned(this, "TownMapCtrl.AnimalInit", [](float) { AnimalMrg::Instance().Init(); }),
+        0.02f, 1, -1);
+  }
 }
 
 void TownMapCtrl::OpenMapPart(const std::vector<MapPartName>& parts) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/AnimalMrg.h"
 #include "boot/LoginVideoLogic.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
@@ -224,6 +225,7 @@ void TownModel::OpenTownMapByTownID(int townId, std::function<void()> action, Sw
   }
   if (source != SwitchMapSource::None) UISwitchMapSliderLogic::switchMapSource = source;
   Orv::CallTrace::Record("AnimalMrg.ResetData");
+  AnimalMrg::Instance().ResetData();
   UICloudFlipEffectViewLogic::Show(
       [townId](std::function<void()> uncover) { TownMapCtrl::Instance().StartLoadingMap(townId, std::move(uncover)); },
       [this, townId, action, source] {

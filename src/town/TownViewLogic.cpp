@@ -1,6 +1,8 @@
 #include "town/TownViewLogic.h"
 
 #include "boot/HotPatchManager.h"
+#include "characters/AnimalMrg.h"
+#include "characters/CarManage.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -36,6 +38,8 @@ void TownViewLogic::OnEnter() {
   Orv::CallTrace::Record("NpcManager.Init");
   NpcManager::Instance().Init();
   Orv::CallTrace::Record("CarManage.Init");
+  CarManage::Instance().Init();
+  CarManage::Instance().SetTownView(this);
   AddEventListener(UserEventType::HOTPATCH_CHECK, engine::Bind(this, &TownViewLogic::_checkDownloadVersion));
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TownViewLogic::OnEnterTown));
   AddEventListener(UserEventType::GAME_STATUS, engine::Bind(this, &TownViewLogic::OnGameStatusChange));
@@ -87,6 +91,7 @@ void TownViewLogic::OnEnterTown(int, const engine::EventData&) {
   SetTownViewVisible(true);
   _manualCheckDownloadRes(5);
   Orv::CallTrace::Record("AnimalMrg.Init");
+  AnimalMrg::Instance().Init();
 }
 
 void TownViewLogic::OnGameStatusChange(int, const engine::EventData& data) {

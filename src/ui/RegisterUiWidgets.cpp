@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/CurveMoveList.h"
 #include "ui/FlipPageListView.h"
+#include "ui/HyperlinkText.h"
 #include "ui/NestPageListView.h"
 #include "ui/ParticlePlayHelper.h"
 #include "ui/SliderAnimation.h"
@@ -18,6 +19,7 @@ void RegisterUiWidgets() {
   engine::RegisterComponent<SliderAnimation>("SliderAnimation");
   engine::RegisterComponent<SliderControl>("SliderControl");
   engine::RegisterComponent<CurveMoveList>("CurveMoveList");
+  engine::RegisterComponent<HyperlinkText>("HyperlinkText");
   engine::RegisterComponent<ParticlePlayHelper>("ParticlePlayHelper").Method("RecycleFx", &ParticlePlayHelper::RecycleFx);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
 #include "core/ConditionCtrl.h"
 #include "core/UserConfigModel.h"
@@ -323,6 +324,14 @@ TEST_F(ChallengeModelTest, OpenChallengeViewChoosesTheMapByFlagsAndPeriod) {
       if (!*c.map) {
         EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
       }
+      // The version-2 map opens for real; it is closed again so the next case starts without a map.
+      auto* map = Find<ChallengeLevelNewViewLogic>();
+      EXPECT_EQ(map != nullptr, std::string(c.map) == "ChallengeLevelNewViewLogic");
+      if (map) {
+        Orv::ViewManager::Instance().CloseView(&map->gameObject(), false);
+        Step(2);
+      }
+      EXPECT_FALSE(Model().ChallengeIsOpen);
     }
 }
 
@@ -356,26 +365,26 @@ TEST_F(ChallengeModelTest, LevelRowsGiveStepsStagesAndTheLastLevel) {
   struct Case {
     int levelId, step, stage;
   };
-  const Case cases[] = {{1, 1, 100001}, {10, 1, 100010}, {11, 2, 100011}, {30, 3, 100030},
-                        {31, 3, 100030}, {500, 3, 100030}, {0, 1, 1}, {-4, 1, 1}};
+  const Case cases[] = {{1, 1, 100001}, {10, 1, 100010}, {11, 2, 100011}, {27, 3, 100027},
+                        {28, 3, 100027}, {500, 3, 100027}, {0, 1, 1}, {-4, 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levelId);
     EXPECT_EQ(Model().GetStageByLevelId(c.levelId), c.step);
     EXPECT_EQ(Model().GetStageIdByLevelId(c.levelId), c.stage);
   }
   EXPECT_EQ(Model().GetChallengeMaxStage(), 3);
-  EXPECT_EQ(Model().MaxChallengeLevel, 30) << "row 1 names the last level";
-  EXPECT_EQ(Model().mChallengeDic.size(), 30u);
+  EXPECT_EQ(Model().MaxChallengeLevel, 27) << "row 1 names the last level";
+  EXPECT_EQ(Model().mChallengeDic.size(), 27u);
   EXPECT_EQ(Model().GetStepOpenLv(2), 60);
   EXPECT_EQ(Model().GetStepOpenLv(101), 0);
 
   Model().SetChallengeGM(99, 3);  // up to the last level only
-  EXPECT_EQ(Model().stageStarDic.size(), 30u);
-  EXPECT_EQ(Model().CollectStarNum(), 90);
-  EXPECT_EQ(Model().GetStageScore(30), 1000);
+  EXPECT_EQ(Model().stageStarDic.size(), 27u);
+  EXPECT_EQ(Model().CollectStarNum(), 81);
+  EXPECT_EQ(Model().GetStageScore(27), 1000);
 
   Model().ReloadChallenge();  // a language change reads the rows again
-  EXPECT_EQ(Model().mChallengeDic.size(), 30u);
+  EXPECT_EQ(Model().mChallengeDic.size(), 27u);
   EXPECT_EQ(Model().GetChallengeMaxStage(), 3);
 }
 

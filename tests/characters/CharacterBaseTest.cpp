@@ -178,6 +178,11 @@ TEST_F(CharacterBaseTest, OnlyAStoryAiIsAttachedAndRemovalTakesBothAtOnce) {
   CharacterBase& cha = Plain();
   CharacterActionVo vo;
   vo.ChaID = 7;
+  vo.Points.resize(2);
+  vo.Points[1].PointID = 1;
+  vo.Points[1].x = 1;
+  vo.Points[0].ToPoint = {1};
+  vo.Points[1].ToPoint = {0};
   cha.AddAI(CharacterAiType::Waiter, vo, false);
   EXPECT_EQ(cha.GetCharacterAi(), nullptr) << "restaurant roles come through AddNpcAI";
   cha.AddNpcAI(CharacterAiType::Waiter, &vo);
@@ -186,8 +191,8 @@ TEST_F(CharacterBaseTest, OnlyAStoryAiIsAttachedAndRemovalTakesBothAtOnce) {
   cha.AddAI(CharacterAiType::Story, vo, true);
   auto* ai = dynamic_cast<CharacterAi*>(cha.GetCharacterAi());
   ASSERT_NE(ai, nullptr);
-  EXPECT_TRUE(ai->isPlayWelcome);
   EXPECT_EQ(ai->vo.ChaID, 7);
+  EXPECT_EQ(ai->mState, ChaAiState::Stop) << "a greeting without an action leaves the patrol to be started";
   cha.PlayAI();
   EXPECT_EQ(ai->mState, ChaAiState::Move);
   cha.StopAI();

@@ -383,6 +383,11 @@ TEST_F(CharacterFigureTest, ATouchTogglesTheDressUpBubbleOutsideAGuide) {
   Character& tilly = Make(kTilly, {0, 0, 0}, 90);
   CharacterActionVo vo;
   vo.ChaID = kTilly;
+  vo.Points.resize(2);  // a patrol needs a way to walk
+  vo.Points[1].PointID = 1;
+  vo.Points[1].x = 2;
+  vo.Points[0].ToPoint = {1};
+  vo.Points[1].ToPoint = {0};
   tilly.AddAI(CharacterAiType::Story, vo, false);
   auto* ai = dynamic_cast<CharacterAi*>(tilly.GetCharacterAi());
   ai->Move();

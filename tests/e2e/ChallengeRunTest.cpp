@@ -9,12 +9,30 @@
 
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeNewIconViewLogic.h"
+#include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/EnterChallengeAlertViewLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeUnlockStageViewLogic.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/StateType.h"
 #include "core/UserEventType.h"
+#include <algorithm>
+
 #include "e2e/TownRunTestFixture.h"
+#include "e2e/WheelSwipe.h"
+#include "story/tutorial/GuideManager.h"
+#include "results/SuccessViewLogic.h"
+#include "wordpuzzle/Plane.h"
 #include "engine/base/Time.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIButtonType.h"
@@ -46,6 +64,7 @@ class ChallengeRunTest : public TownRunTestFixture {
   }
   static ChallengeLevelModel& Challenge() { return *ObjectManager::GetInstance().challengeLevelModel; }
   static int Tickets() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1017); }
+  static ChallengeLevelNewViewLogic* Map() { return OpenView<ChallengeLevelNewViewLogic>(); }
   // Closes the counted pop-ups the queue shows (a player's taps on their close buttons) until `done`.
   template <class F>
   static void CloseOthersUntil(F done) {
@@ -148,6 +167,178 @@ TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheM
   EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
   EXPECT_EQ(ServerManager::Instance().GetServerItem(ChallengeLevelModel::kLevelServerKey).value_or(""), serverItem);
   engine::PlayerPrefs::UseMemory(true);
+}
+
+
+// The map in the running game (tests/e2e/challenge_map_home.json: version 2 open, levels 1 to 3
+// finished with five medals, three tickets, the challenge guides and the booster unlock guides done, as
+// for any player past the main line's eighth level): the home icon is tapped, the logo covers and the
+// map shows page 1; level 4's icon is tapped, the entry lists its six rivals and its confirm spends a
+// ticket and starts the level under the logo; every word is swiped on the wheel to the win; the results'
+// continue returns to the map, which shows level 4's medals and level 5 unlocked and pays the star
+// reward the sixth medal made claimable through the reward screen; the keys and the items hold after a
+// restart, whose map shows the same medals. With no ticket the confirm opens the ticket pop-up and a
+// coin purchase enters the next level.
+TEST_F(ChallengeRunTest, TheMapEntersALevelForATicketAndKeepsItsMedalsOverARestart) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("challenge_map_home.json"));
+  ABTestManager::SetChallengeABTestTag(1);
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  Frames(60);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  ASSERT_TRUE(Challenge().challengeLevelVo.newChallengeIsOpen);
+  ASSERT_EQ(Challenge().challengeLevelVo.maxChallengeLevelId, 3);
+  const int tickets = Tickets();
+  ASSERT_GE(tickets, 1);
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeIconUIView_Fixed);
+  Frames(30);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ChallengeIconUIView_Fixed].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy());
+  TapUi(*icon, 1);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 5);
+  ASSERT_NE(Map(), nullptr) << "the logo covers and the map opens";
+  Frames(180);  // the logo lifts
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  EXPECT_EQ(Map()->currentPage, 1);
+  ChallengeLevelNewItemViewLogic* page = Map()->levelItemLogic.Get();
+  ASSERT_NE(page, nullptr);
+  TapUi(page->IconViewLogics[3]->LevelItemBg->gameObject(), 1);
+  FramesUntil([] { return OpenView<EnterChallengeAlertViewLogic>() != nullptr; }, 60 * 3);
+  EnterChallengeAlertViewLogic* entry = OpenView<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr) << "the level's entry pop-up";
+  Frames(90);
+  EXPECT_EQ(entry->Data->gameData->level_id, 4);
+  EXPECT_EQ(entry->shownList.size(), 6u) << "six rivals";
+  TapUi(entry->ConfirmBtn->gameObject(), 1);
+  EXPECT_EQ(Tickets(), tickets - 1) << "one ticket spent";
+  EXPECT_EQ(GameViewLogicData::m_Instance().GameCsvType(), GameCSVType::Challenge);
+  FramesUntil([] { return OpenView<GameViewLogic>() != nullptr && OpenView<GameUIViewLogic>() != nullptr; }, 60 * 20);
+  ASSERT_NE(OpenView<GameViewLogic>(), nullptr) << "level 4 starts under the logo";
+  EXPECT_EQ(OpenView<GameViewLogic>()->csvData->level_id, 4);
+  EXPECT_EQ(Map(), nullptr) << "the map closed towards the level";
+
+  // Every word of the board swiped on the wheel; each one is taken, not only the first.
+  auto drawing = [] {
+    GameViewLogic* v = OpenView<GameViewLogic>();
+    return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords &&
+           OpenView<GameUIViewLogic>();
+  };
+  FramesUntil(drawing, 60 * 20);
+  ASSERT_TRUE(drawing()) << "the level enters drawing words";
+  {
+    GameViewLogic* view = OpenView<GameViewLogic>();
+    GameUIViewLogic* ui = OpenView<GameUIViewLogic>();
+    Plane* board = view->GetNowPlane();
+    ASSERT_NE(board, nullptr);
+    const auto& done = board->GetPlaneLogicData()->m_fillWordList;
+    for (const std::string& w : view->csvData->RightWordsList) {
+      if (std::find(done.begin(), done.end(), w) != done.end()) continue;
+      SwipeWordOnWheel(*ui, w, [] { Frames(1); });
+      EXPECT_NE(std::find(done.begin(), done.end(), w), done.end()) << w << " was filled";
+      EXPECT_FALSE(ui->DisableDraw) << "drawing stays open after " << w << " (guide " << GuideManager::Instance().playCmdName << ")";
+      Frames(150);
+    }
+  }
+  FramesUntil([] { return OpenView<SuccessViewLogic>() != nullptr; }, 60 * 15);
+  SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr) << "the results follow the win";
+  const int medals = Challenge().GetStageStar(4);
+  EXPECT_GE(medals, 1) << "the win earns medals";
+  EXPECT_EQ(Challenge().GetRewardState(1), 1) << "six medals in all make the first star reward claimable";
+  const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+
+  // The results' continue comes back to the map, where level 4's medals, level 5's unlock and the
+  // star reward play.
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+  TapUi(results->CommonButton->gameObject(), 1);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 10);
+  ASSERT_NE(Map(), nullptr) << "the continue returns to the map";
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  FramesUntil([] { return OpenView<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 15);
+  ASSERT_NE(OpenView<CommonReceiveRewardsViewLogic>(), nullptr) << "the star reward reaches the reward screen";
+  EXPECT_EQ(Challenge().GetRewardState(1), 2) << "the star reward is taken";
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins + 50) << "its coins are paid";
+  {
+    ChallengeLevelNewItemViewLogic* back = Map()->levelItemLogic.Get();
+    ASSERT_NE(back, nullptr);
+    ChallengeNewIconViewLogic& four = *back->IconViewLogics[3].Get();
+    int lit = 0;
+    for (int k = 0; k < 4; ++k)
+      if (engine::Image* st = four.StarSlot(k); st && st->sprite.name() == "ui_challenge_new_badge_small") ++lit;
+    EXPECT_EQ(lit, medals) << "level 4 shows its new medals";
+    EXPECT_TRUE(four.IsComplete());
+    EXPECT_FALSE(back->IconViewLogics[4]->IsLocked()) << "level 5 is unlocked";
+  }
+  OpenView<CommonReceiveRewardsViewLogic>()->CloseView();
+  Frames(120);
+
+  // The state holds after a restart, and the map shows the same medals.
+  Frames(60);
+  const char* keys[] = {ChallengeLevelModel::kStarKey, ChallengeLevelModel::kRewardKey, ChallengeLevelModel::kRankListKey,
+                        "ITEM_MAP_DATA"};
+  std::vector<std::string> before;
+  for (const char* k : keys) before.push_back(engine::PlayerPrefs::GetString(k));
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  home = ToHomeFromTitle();
+  ASSERT_NE(home, nullptr);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(engine::PlayerPrefs::GetString(keys[i]), before[i]) << keys[i];
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Challenge().OpenChallengeView(true);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 5);
+  ASSERT_NE(Map(), nullptr);
+  Frames(180);
+  EXPECT_EQ(Challenge().GetStageStar(4), medals);
+  EXPECT_EQ(Challenge().GetRewardState(1), 2) << "the taken reward stays taken";
+  EXPECT_EQ(Tickets(), tickets - 1);
+  ChallengeNewIconViewLogic& again = *Map()->levelItemLogic->IconViewLogics[3].Get();
+  int shown = 0;
+  for (int k = 0; k < 4; ++k)
+    if (engine::Image* s = again.StarSlot(k); s && s->sprite.name() == "ui_challenge_new_badge_small") ++shown;
+  EXPECT_EQ(shown, medals);
+
+  // No ticket: the confirm opens the ticket pop-up, whose coin purchase enters the level.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1017, -Tickets(), EItemChgReason::None, false);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1001, 500, EItemChgReason::None, false);
+  TapUi(Map()->levelItemLogic->IconViewLogics[4]->LevelItemBg->gameObject(), 1);
+  FramesUntil([] { return OpenView<EnterChallengeAlertViewLogic>() != nullptr; }, 60 * 3);
+  entry = OpenView<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr);
+  Frames(90);
+  TapUi(entry->ConfirmBtn->gameObject(), 1);
+  FramesUntil([] { return OpenView<ChallengeTicketBuyViewLogic>() != nullptr; }, 60 * 3);
+  ChallengeTicketBuyViewLogic* buy = OpenView<ChallengeTicketBuyViewLogic>();
+  ASSERT_NE(buy, nullptr) << "no ticket: the ticket pop-up";
+  Frames(90);
+  buy->OnClickBuy();
+  FramesUntil([] { return OpenView<GameUIViewLogic>() != nullptr; }, 60 * 20);
+  ASSERT_NE(OpenView<GameUIViewLogic>(), nullptr) << "the bought ticket enters level 5";
+  EXPECT_EQ(OpenView<GameViewLogic>()->csvData->level_id, 5);
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(ChallengeRunTest, TheTopBarsBackButtonLeavesTheMapForTheTown) {
+  WriteHome(ReadHome("challenge_map_home.json"));
+  ABTestManager::SetChallengeABTestTag(1);
+  ASSERT_NE(ToHome(), nullptr);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  Challenge().OpenChallengeView(true);
+  FramesUntil([] { return Map() != nullptr; }, 60 * 5);
+  ASSERT_NE(Map(), nullptr);
+  Frames(90);
+  TopUIViewLogic* bar = OpenView<TopUIViewLogic>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->nodes.BackNode.Get() && bar->nodes.BackNode->gameObject().activeInHierarchy()) << "the map's back button";
+  TapUi(bar->nodes.BackNode->gameObject(), 1);
+  FramesUntil([] { return Map() == nullptr; }, 60 * 5);
+  EXPECT_EQ(Map(), nullptr) << "back to the town";
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  EXPECT_FALSE(Challenge().ChallengeIsOpen);
 }
 
 }  // namespace

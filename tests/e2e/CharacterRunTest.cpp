@@ -140,7 +140,9 @@ TEST_F(CharacterRunTest, StoryOneWalksTheHeroineFadesInGrandpaAndKeepsHerPlace) 
   ASSERT_NE(heroine, nullptr);
   EXPECT_NEAR(heroine->GetPosition().x, 17.0f, 0.05f);
   EXPECT_NEAR(heroine->GetPosition().y, 6.5f, 0.05f);
-  EXPECT_NEAR(heroine->GetAngle(), 90.0f, 1.0f);
+  // Her patrol resumes as the story ends and she starts turning towards her next point (8 degrees a
+  // frame): at most two frames of that turn.
+  EXPECT_NEAR(heroine->GetAngle(), 90.0f, 16.0f);
 
   // Drawn where they stand: hiding a figure changes the pixels at its body.
   if (auto frame = Draw("story-1-end.png")) {

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "e2e/WheelSwipe.h"
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/StartUpTest.h"
 #include "core/ObjectManager.h"
@@ -95,23 +96,8 @@ class GuideTownRunTest : public StartUpTest {
         if (shown.Object.Get()) out.push_back(shown.Object->name());
     return out;
   }
-  // Swipes `word` over the wheel through the input queue: press on its first letter, over each next, up.
   static void SwipeWord(GameUIViewLogic& ui, const std::string& word) {
-    std::vector<LetterObject*> path;
-    for (const std::string& ch : engine::Utf8::Chars(word))
-      for (LetterObject* l : ui.LetterObjects)
-        if (l && l->Name() == ch && std::find(path.begin(), path.end(), l) == path.end()) {
-          path.push_back(l);
-          break;
-        }
-    ASSERT_EQ(path.size(), engine::Utf8::Length(word)) << word << " is not on the wheel";
-    for (size_t k = 0; k < path.size(); ++k) {
-      const engine::TouchPhase phase = k == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
-      engine::Input::QueueTouch(0, ScreenOf(*path[k]->Obj()) + engine::Vector2{0, k % 2 ? 2.0f : -2.0f}, phase);
-      Frames(1);
-    }
-    engine::Input::QueueTouch(0, ScreenOf(*path.back()->Obj()), engine::TouchPhase::Ended);
-    Frames(1);
+    SwipeWordOnWheel(ui, word, [] { Frames(1); });
   }
   // Plays the running story to its end, tapping each dialog line once it waits; the taps made.
   static int TapThroughStory() {

@@ -212,6 +212,11 @@ std::vector<ScreenFinding> ScreenChecks::ButtonPlacement() {
     // A backdrop that closes a pop-up covers the screen by design.
     if (Intersect(r, screen).Area() > 0.9f * screen.Area()) continue;
     const engine::Vector2 centre{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+    // A button of a list cell scrolled out of its list's mask shows nowhere: not a button a player meets.
+    if (const auto* g = s->gameObject().GetComponent<engine::Graphic>()) {
+      const ScreenRect seen = VisiblePart(*g);
+      if (centre.x < seen.xMin || centre.x > seen.xMax || centre.y < seen.yMin || centre.y > seen.yMax) continue;
+    }
     engine::PointerEventData at(events);
     at.position = centre;
     std::vector<engine::RaycastResult> hits;

@@ -29,6 +29,7 @@
 #include "core/UserEventType.h"
 #include "core/EventManager.h"
 #include "engine/app/Settings.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
@@ -64,6 +65,15 @@
 #include "restaurant/cookbook/CookBookViewLogic.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "sceneevents/BigEventIconUIViewLogic.h"
+#include "town/ITownMapPathPoint.h"
+#include "town/TownCamera.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "sceneevents/SceneEventItemLogic.h"
+#include "sceneevents/SceneEventManager.h"
+#include "sceneevents/SceneEventStartViewLogic.h"
+#include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventView2Logic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
@@ -78,6 +88,16 @@
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
 #include "seasonevents/DayItemLogic.h"
+#include "home/MainPopManager.h"
+#include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
+#include "ui/IBaseViewCounter.h"
+#include "seasonevents/PuzzlePassBuyPermitViewLogic.h"
+#include "seasonevents/PuzzlePassHelpViewLogic.h"
+#include "seasonevents/PuzzlePassIconLogic.h"
+#include "seasonevents/PuzzlePassItemLogic.h"
+#include "seasonevents/PuzzlePassModel.h"
+#include "seasonevents/PuzzlePassViewLogic.h"
+#include "shop/ProductModel.h"
 #include "seasonevents/SignInModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "shop/MonthCardReceiveRewardsViewLogic.h"
@@ -92,6 +112,11 @@
 #include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "support/PiggyBankSetup.h"
+#include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLockViewLogic.h"
+#include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "challenge/ChallengeSlotLockViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
@@ -116,6 +141,7 @@
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
+#include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/UICloudFlipEffectViewLogic.h"
 #include "ui/ChooseLanguageViewLogic.h"
@@ -136,6 +162,11 @@
 #include "debug/options/DebugConsole.h"
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 #include "engine/ui/ImmediateGui.h"
+#include "activities/FurnitureGiftViewLogic.h"
+#include "activities/FurnitureModel.h"
+#include "activities/MailIconLogic.h"
+#include "activities/MailViewLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -461,6 +492,16 @@ class ScreenTourTest : public TownRunTestFixture {
         if (!queueSeen_.count("ice-gift")) Visit("home-queue-ice-gift");
         queueSeen_.insert("ice-gift");
         ASSERT_TRUE(TapNamed(ice->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      // A player past stage 15 who never opened the season pass is shown it, with its help on top (both
+      // visited by the season pass's stop).
+      if (auto* help = Showing<PuzzlePassHelpViewLogic>()) {
+        ASSERT_TRUE(TapNamed(help->gameObject(), "CloseBtn", 60));
+        continue;
+      }
+      if (auto* pass = Showing<PuzzlePassViewLogic>()) {
+        ASSERT_TRUE(TapNamed(pass->gameObject(), "CloseBtn", 90));
         continue;
       }
       // A player short of gems or coins is offered a strategy gift (the gift groups switch it on).
@@ -905,6 +946,12 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
     Visit("town-bubble-left");
     heroine->HideBubble();
   }
+  // The town's life a few seconds on: the heroine on her patrol, birds on the ground and in the air,
+  // the dolphins' sea and the crabs' beach, the airship over the built kiosk.
+  Frames(60 * 8);
+  TownCamera::Instance().SetCameraPos({18.5f, 5.6f});  // the first area, where the heroine walks
+  Frames(2);
+  Visit("town-2-life");
   ASSERT_NE(main, nullptr);
   // Past the stage that opens town 1: the home screen's map button shows.
   ReachStageSix();
@@ -932,6 +979,53 @@ TEST_F(ScreenTourTest, BothTownsAndTheMapSwitch) {
   Frames(60);
   EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
   Visit("town-1-home");
+}
+
+// A scene event in town 2's beach cafe, on a prepared home whose first area's tasks are done: the town with
+// the cafe's event bubble, the event list from it, the start announcement, the town with the spot bubbles
+// and the home event icon, and the sub-event screen from the icon.
+TEST_F(ScreenTourTest, ASceneEventFromItsBubbleToTheSubEvents) {
+  nlohmann::json home = ReadHome("town_home.json");
+  home.update(ReadHome("scene_event_home.json"));
+  WriteHome(home);
+  ASSERT_NE(ToHome(), nullptr);
+  TakeHomeQueue();
+  SceneEventBubbleLogic* bubble = nullptr;
+  for (const auto& h : SceneEventManager::Instance().sceneEventList)
+    if (h.Get() && h->Data.AreaId == 201) bubble = h.Get();
+  ASSERT_NE(bubble, nullptr) << "the cafe's event bubble";
+  // The cafe in the middle of the screen, clear of the home screen's icon columns.
+  TownCamera::Instance().SetCameraPos({bubble->Data.TownPoint->Point.x + 0.2f, bubble->Data.TownPoint->Point.y - 1.3f});
+  Frames(30);
+  Visit("town-event-bubble");
+  // The spots' places are drawn at the start; a fixed draw keeps the picture the same from run to run.
+  engine::Random::Inject([] {
+    static uint32_t state = 20261229u;
+    state = state * 1664525u + 1013904223u;
+    return state;
+  });
+  // The bubble stands on its point: its middle is above its pivot.
+  TapAt(ScreenOf(bubble->Bubble_bg->gameObject()) + engine::Vector2{0, 45}, 60);
+  SceneEventViewLogic* list = WaitFor<SceneEventViewLogic>();
+  ASSERT_NE(list, nullptr);
+  Frames(30);
+  Visit("scene-event-list");
+  auto* entry = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  ASSERT_NE(entry, nullptr);
+  Tap(entry->btnStart->gameObject(), 30);
+  SceneEventStartViewLogic* start = WaitFor<SceneEventStartViewLogic>();
+  ASSERT_NE(start, nullptr);
+  Frames(60);
+  Visit("scene-event-start");
+  Tap(start->GrayBg->gameObject(), 90);
+  Frames(30);
+  Visit("town-event-spots");
+  engine::GameObject* icon = engine::GameObject::FindGlobal("BigEventIconUIView");
+  ASSERT_NE(icon, nullptr);
+  Tap(icon->GetComponent<BigEventIconUIViewLogic>()->EventBtn->gameObject(), 60);
+  ASSERT_NE(WaitFor<SceneSubEventView2Logic>(), nullptr);
+  Frames(60);
+  Visit("scene-sub-events");
 }
 
 // The area decoration view from the home screen's skin button, on a prepared home with three decorated
@@ -1137,6 +1231,50 @@ TEST_F(ScreenTourTest, TheGiftOffers) {
   offSale(*models.commonStrategyGiftDiamondModel);
 }
 
+// The mail box: the home screen's mail icon with its count (the table's welcome and stage mails reach a
+// player of the task line), the mail view its tap opens, and the reward screen its claim button opens.
+TEST_F(ScreenTourTest, TheMailBox) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  MailIconLogic* icon = home->gameObject().GetComponentInChildren<MailIconLogic>();
+  ASSERT_NE(icon, nullptr) << "the mail icon";
+  Visit("home-mail-icon");
+  Tap(icon->gameObject(), 1);
+  MailViewLogic* view = WaitFor<MailViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(90);
+  Visit("mail-view");
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnCliam", 90));
+  auto* rewards = WaitFor<CommonReceiveRewardsViewLogic>();
+  ASSERT_NE(rewards, nullptr) << "the claim opens the reward screen";
+  Frames(60);
+  Visit("mail-claimed-rewards");
+}
+
+// The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
+// home queue shows with the second pack's skins, its count-down in days and its price.
+TEST_F(ScreenTourTest, TheFurnitureOffer) {
+  WriteHome(ReadHome("furniture_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(ObjectManager::GetInstance().furnitureModel->JudgeFurnitureSysIsOpen()) << "the saved offer runs";
+  FurnitureGiftViewLogic* view = nullptr;
+  for (int i = 0; i < 40 && !view; ++i) {
+    if (auto* ice = Showing<IceGiftViewLogic>()) ice->OnCloseClick();
+    Frames(30);
+    view = Showing<FurnitureGiftViewLogic>();
+  }
+  ASSERT_NE(view, nullptr) << "the home queue shows the furniture pop-up";
+  Frames(60);
+  Visit("furniture-gift");
+  view->OnClickCloseBtn();
+  Frames(60);
+}
+
 // The challenge's ways in on a prepared home at main-line level 30 (condition 43) in a challenge group:
 // version 2 opens, the home screen shows its icon with the step and the red point, and its preview,
 // step-unlock and ticket pop-ups open as their openers open them (the ticket pop-up from the top bar's
@@ -1229,6 +1367,64 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
   Frames(60);
   Visit("home-challenge-icon-v1");
+}
+
+// The version-2 challenge map on its second page for a player at main-line level 60 who finished
+// levels 1 to 13 (one to three medals, level 13 hard with four): medals, the level to play next, locked
+// icons, both boxes (the wood one open), the star bar and the piggy bank in the right column; then the
+// lock pop-up of a step not unlocked yet.
+TEST_F(ScreenTourTest, TheChallengeMaps) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHome(), nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.gameDataModel->gameDataVO->stage = 60;
+  models.gameDataModel->gameDataVO->level_id = 60;
+  ABTestManager::SetChallengeABTestTag(1);
+  ChallengeLevelModel& challenge = *models.challengeLevelModel;
+  challenge.CheckNewChallengeOpen();
+  challenge.ChallengeIsNewOpen = false;
+  challenge.challengeLevelVo.challengeStage = 2;
+  for (int id = 1; id <= 13; ++id) challenge.SetChallengeStar(id, id == 13 ? 4 : 1 + id % 3);
+  for (auto& [id, state] : challenge.rewardStateDic) state = id == 13 ? 2 : state == 1 ? 2 : state;
+  challenge.StarChangeStageId = challenge.OldStarValue = challenge.UnlockStageId = -1;
+  challenge.currentChallengeStage = 2;
+  testsupport::SetPiggyBank(true, Orv::TimeManager::GetTimeStamp(true));
+  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+  challenge.OpenChallengeView(false);
+  Frames(90);
+  auto* map = Showing<ChallengeLevelNewViewLogic>();
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->currentPage, 2);
+  EXPECT_EQ(map->ChapterText->text, "2/3");
+  EXPECT_FALSE(map->sideIcons->systemButtonMap.empty()) << "the piggy bank in the right column";
+  Visit("challenge-map");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ChallengeLevelNewItemViewLogic& page = *map->levelItemLogic.Get();
+    auto at = [&](engine::Component& c, float dx, float dy) { return PixelOf(*frame, c, dx, dy); };
+    const engine::Color32 done = at(*page.IconViewLogics[0]->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(done.g, done.r + 40) << "level 11 complete: green";
+    const engine::Color32 next = at(*page.IconViewLogics[3]->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(next.b, next.r + 60) << "level 14 to play: blue";
+    const engine::Color32 locked = at(*page.IconViewLogics[5]->LevelItemBg.Get(), -40, 0);
+    EXPECT_LT(std::abs(locked.r - locked.b), 20) << "level 16 locked: grey";
+    const engine::Color32 medal = at(*page.IconViewLogics[2]->StarIcon4.Get(), 0, -4);
+    EXPECT_GT(medal.r, medal.b + 80) << "the hard level's fourth medal: gold";
+    const engine::Color32 red = at(*page.redBox.Get(), -40, -25);
+    EXPECT_GT(red.r, red.g + 80) << "the red box";
+  }
+
+  auto lock = std::make_shared<ChallengeLockViewData>();
+  lock->tipText = LocalizedLang::GetUIValueByKey("challenge_step_unlock", {std::to_string(challenge.GetStepOpenLv(3))});
+  Orv::ViewManager::Instance().ShowView<ChallengeLockViewLogic>(lock, Orv::ViewManager::ViewLayer::POP, true);
+  Frames(60);
+  auto* pop = Showing<ChallengeLockViewLogic>();
+  ASSERT_NE(pop, nullptr);
+  Visit("challenge-map-lock");
+  pop->OnClickClose();
+  Frames(60);
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
 // The daily sign-in as the home queue opens it for a player on a later visit: today's cell revealed (day
@@ -1400,6 +1596,125 @@ TEST_F(ScreenTourTest, TheMonthCards) {
     EXPECT_GT(claim.g, claim.b + 20) << "the page's claim button";
     const engine::Color32 plain = PixelOf(*frame, *signIn->receive.Get(), 0, -30);
     EXPECT_GT(plain.g, plain.r + 40) << "the sign-in's own claim button above the banner";
+  }
+}
+
+// The season pass of a player past stage 15 in season 1 at level 3 (level 1's free coins claimed): the
+// home icon, the pass view of each season's layout, both buy pop-ups, the golden pass after its purchase and
+// the help; the claim, the golden button and the buy buttons are checked at known pixels.
+TEST_F(ScreenTourTest, TheSeasonPass) {
+  WriteHome(ReadHome("pass_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  // The arrival's other pop-ups (visited by the other stops) close at once until the queue reaches the
+  // pass; a player past stage 15 who never saw it gets it with the help on top for the first visit.
+  for (int round = 0; round < 12 && !Showing<PuzzlePassViewLogic>(); ++round) {
+    Frames(60);
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      Orv::BaseViewLogic* v = h.Get();
+      if (!v || v->IsClosed() || !v->isView || v == Showing<MainUIViewLogic>() || !dynamic_cast<Orv::IBaseViewCounter*>(v) ||
+          dynamic_cast<PuzzlePassViewLogic*>(v) || dynamic_cast<PuzzlePassHelpViewLogic*>(v))
+        continue;
+      v->CloseView();
+      break;
+    }
+  }
+  ASSERT_NE(Showing<PuzzlePassViewLogic>(), nullptr) << "the queue opens the pass";
+  auto* help = WaitFor<PuzzlePassHelpViewLogic>(60 * 5);
+  ASSERT_NE(help, nullptr) << "with its help, the first time";
+  Frames(30);
+  Visit("home-queue-puzzle-pass-help");
+  help->CloseViewAin();
+  Frames(30);
+  // The rest of the stop opens its screens itself.
+  MainPopManager::Instance().CanPop = false;
+  Showing<PuzzlePassViewLogic>()->CloseView();
+  Frames(30);
+  PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
+  pass.userPuzzlePassDataVO.isHadJudgePuzlePassView = true;
+  pass.InitNewActivityData();
+  ASSERT_EQ(pass.GetStatus(), ActivityStatus::PLAYING);
+  pass.ChangePuzzlePassLevel(3);
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1013, 20, EItemChgReason::None, false);
+  pass.SetSurplusCollectItemNum();
+  pass.GetPuzzlePassVOList()[0]->freeRewardClaimStatus = 1;
+  pass.SetRewardGetStatus(0, false);
+  home->UpdateMainUIButton(MainUIButtonType::PuzzlePassIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::PuzzlePassIcon_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the season runs";
+  Visit("home-puzzle-pass-icon");
+
+  pass.ShowPuzzlePassView();
+  Frames(90);
+  PuzzlePassViewLogic* view = Showing<PuzzlePassViewLogic>();
+  ASSERT_NE(view, nullptr);
+  view->TableView->scrollToCellByIndex(0, {0, 0});
+  Frames(10);
+  Visit("puzzle-pass");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    PuzzlePassItemLogic* two = nullptr;
+    for (PuzzlePassItemLogic* c : view->ListCells())
+      if (c->itemShowLevel == 2) two = c;
+    ASSERT_NE(two, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, two->freeClaimBtnNode->transform(), 0, -10);
+    EXPECT_GT(claim.g, claim.r + 40) << "level 2's green claim button";
+    const engine::Color32 golden = PixelOf(*frame, *view->GetPassBtn.Get(), 60, -14);
+    EXPECT_GT(golden.r, golden.b + 60) << "the golden pass button";
+    const engine::Color32 buy = PixelOf(*frame, view->BuyOneLevelText->transform(), 0, -24);
+    EXPECT_GT(buy.g, buy.r + 40) << "the green buy-level button";
+  }
+
+  view->OnClickBuyLevelBtn(1);
+  Frames(60);
+  ASSERT_NE(Showing<PuzzlePassBuyLevelViewLogic>(), nullptr);
+  Visit("puzzle-pass-buy-level");
+  Showing<PuzzlePassBuyLevelViewLogic>()->CloseViewAin();
+  Frames(30);
+  view->OnClickBuyLevelBtn(2);
+  Frames(60);
+  ASSERT_NE(Showing<PuzzlePassBuyLevelViewLogic>(), nullptr);
+  Visit("puzzle-pass-buy-all-levels");
+  Showing<PuzzlePassBuyLevelViewLogic>()->CloseViewAin();
+  Frames(30);
+
+  view->OnClickBuyPermitBtn();
+  Frames(60);
+  PuzzlePassBuyPermitViewLogic* permit = Showing<PuzzlePassBuyPermitViewLogic>();
+  ASSERT_NE(permit, nullptr);
+  Visit("puzzle-pass-golden");
+  pass.userPuzzlePassDataVO.getPermit = 1;
+  permit->OnPurchaseComplete();
+  Frames(60);
+  Visit("puzzle-pass-golden-bought");
+  permit->CloseViewAin();
+  Frames(30);
+  view->TableView->scrollToCellByIndex(0, {0, 0});
+  Frames(10);
+  Visit("puzzle-pass-with-golden-pass");
+
+  view->OnClickHelpBtn();
+  Frames(60);
+  ASSERT_NE(Showing<PuzzlePassHelpViewLogic>(), nullptr);
+  Visit("puzzle-pass-help");
+  Showing<PuzzlePassHelpViewLogic>()->CloseViewAin();
+  Frames(30);
+  view->CloseView();
+  Frames(30);
+
+  for (int season : {2, 3}) {
+    pass.userPuzzlePassDataVO.puzzlePassID = season;
+    pass.updateRewardStatus = false;
+    pass.ShowPuzzlePassView();
+    Frames(90);
+    PuzzlePassViewLogic* other = Showing<PuzzlePassViewLogic>();
+    ASSERT_NE(other, nullptr);
+    Visit("puzzle-pass-" + std::to_string(season));
+    other->CloseView();
+    Frames(30);
   }
 }
 

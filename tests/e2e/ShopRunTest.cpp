@@ -140,7 +140,7 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   SetAddresses();
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   ASSERT_TRUE(Wait([] { return TestStoreBridge::OpenOrders().empty(); })) << "recovered and consumed";
-  const auto& mails = ObjectManager::GetInstance().mailModel->activityMails;
+  const auto& mails = ObjectManager::GetInstance().mailModel->userMailVO.iMailVOList_Activity;
   ASSERT_EQ(mails.size(), 1u) << "the recovered order arrives as a replenish mail";
   EXPECT_TRUE(mails[0].isReplacementOrder);
   EXPECT_EQ(mails[0].RewardObtain, "1;1004;50");

@@ -53,14 +53,24 @@ class HomeIconsTest : public HomeTest {
     offer.timer = 3600;
     if (ice) testsupport::SetIceGift(true, offer, Orv::TimeManager::GetTimeStamp(true));
     else testsupport::SetIceGift(false);
-    Models().mailModel->mailIds = mail ? std::vector<int>{7} : std::vector<int>{};
+    auto& served = Models().mailModel->gmMailVOList;
+    served.clear();
+    if (mail) {
+      // A server mail every player sees (task and stage 0 are always met by the stage rule's type 1).
+      IMailVO visible;
+      visible.MailID = 7;
+      visible.TriggerType = 1;
+      visible.isServer = true;
+      served.push_back(visible);
+    }
   }
   MainUIViewLogic* home = nullptr;
 };
 
 TEST_F(HomeIconsTest, TheRefreshWalksTheIconsInItsOrderAndTheActivityUpdateSkipsThePiggyBank) {
+  // The fixed places last, the scene event icon (104) after the others.
   const std::vector<int> local = {11, 12, 13, 15, 110, 111, 112, 1, 2, 3, 4, 5, 6, 7, 9, 113, 10,
-                                  100, 101, 102, 103, 108, 109, 8, 105, 106, 107};
+                                  100, 101, 102, 103, 108, 109, 8, 105, 106, 107, 104};
   home->CheckRightTopPopShow(true);
   EXPECT_EQ(Reported(), local);
   Orv::CallTrace::Clear();

@@ -114,6 +114,10 @@ TEST_F(MainPopManagerTest, AfterThreePerVisitOnlyForcedEntriesOpenInTheSameCall)
   Find<SignInViewLogic>()->CloseView();
   for (int i = 0; i < 2; ++i) Queue().PopShowUpdate(false);
   ASSERT_EQ(Opened().size(), 3u);
+  // The furniture pop-up is a real counted view: with no furniture product in the catalogue it closes by
+  // itself, and only then may the queue go on.
+  EXPECT_EQ(Opened().back(), "FurnitureGiftViewLogic,state=0");
+  Step(10);
   Queue().PopShowUpdate(false);  // ICE_GIFT and PIG_BANK dropped, the forced slot machine opens
   EXPECT_EQ(Opened().back(), "SlotMachineViewLogic");
   EXPECT_EQ(Queue().popDic.get(Id::ICE_GIFT)->showNum, 0);

@@ -291,21 +291,21 @@ TEST_F(PushNoticeTest, TheEventNoticeKeepsOutOfTheQuietHours) {
   const int64_t localMidnight = kNowSeconds + 120 * 60 - (kNowSeconds + 120 * 60) % 86400;
   SceneEventModel& events = *Models().sceneEventModel;
   events.userSceneEventVO.CurSceneEventRestID = 2;
-  events.eventStartTime = kNowSeconds - 100;
+  events.userSceneEventVO.EventTime_Start = kNowSeconds - 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.windows) + " " + std::to_string(c.endHour) + ":" + std::to_string(c.endMinute));
     Constant("EventPushConfig", c.windows);
     const int64_t end = localMidnight + (c.endHour * 60 + c.endMinute) * 60 - 120 * 60 + (c.endHour < 1 ? 86400 : 0);
-    events.EventTime_Duration = end - events.eventStartTime;
+    events.userSceneEventVO.EventTime_Duration = static_cast<int32_t>(end - events.userSceneEventVO.EventTime_Start);
     Requests();
     Manager().SetNoticeBigEventComplete();
     const std::string want = "set 103@" + std::to_string(end - kNowSeconds);
     EXPECT_EQ(Requests(), c.scheduled ? std::vector<std::string>{want} : std::vector<std::string>{});
   }
-  events.EventTime_Duration = 100;  // over
+  events.userSceneEventVO.EventTime_Duration = 100;  // over
   Manager().SetNoticeBigEventComplete();
   events.userSceneEventVO.CurSceneEventRestID = 0;
-  events.EventTime_Duration = 100000;
+  events.userSceneEventVO.EventTime_Duration = 100000;
   Manager().SetNoticeBigEventComplete();
   EXPECT_TRUE(Requests().empty());
 }

@@ -36,6 +36,8 @@
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcLimitCtrl.h"
 #include "restaurant/NpcManager.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "sceneevents/SceneEventManager.h"
 #include "restaurant/NpcModel.h"
 #include "restaurant/NpcRoleAiTable.h"
 #include "restaurant/RecordingBody.h"
@@ -252,6 +254,10 @@ TEST_F(NpcManagerTest, InitNpcRebuildsInItsOrderWithPoolsStaffAndSavedGuests) {
   saved.mariskId = 203;
   Models().npcModel->sceneNpcDic.insert_or_assign(kStoryGuest, saved);
   Orv::CallTrace::Clear();
+  // A scene-event bubble left from before: the rebuild's last step rebuilds the town's scene events,
+  // which takes it out. (This once counted the scene events' noted call; they are real now.)
+  engine::GameObject& stale = engine::GameObject::Create("SceneEventBubble");
+  SceneEventManager::Instance().sceneEventList.emplace_back(&stale.AddComponent<SceneEventBubbleLogic>());
   Npcs().InitNpc();
   EXPECT_EQ(Npcs().m_UnlockAreaList, (std::vector<int>{203, 205}));
   EXPECT_EQ(Npcs().m_IdleNpcList, (std::vector<int>{kGuest}));
@@ -260,7 +266,7 @@ TEST_F(NpcManagerTest, InitNpcRebuildsInItsOrderWithPoolsStaffAndSavedGuests) {
   EXPECT_EQ(Npcs().m_CurShowList, (std::vector<int>{kWaiter, kStoryGuest})) << "staff, then saved placements";
   EXPECT_EQ(Npcs().m_NormalNpcNum, 0) << "a saved guest is not counted";
   EXPECT_EQ(StateOf(AiOf(kWaiter)), NpcStateType::IdleAbout) << "a waiter wanders at once";
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("SceneEventManager.InitEvent").size(), 1u);
+  EXPECT_TRUE(SceneEventManager::Instance().sceneEventList.empty()) << "the scene events were rebuilt last";
   EXPECT_FALSE(Npcs().ruleoutIds.has_value());
   // A saved guest that leaves joins its pool and its counter never drops below 0.
   Npcs().HideNpc(kStoryGuest);

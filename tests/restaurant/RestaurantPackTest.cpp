@@ -51,6 +51,7 @@ TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
     for (int area : c.areas) {
       SCOPED_TRACE(area);
       for (int type : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18}) {
+        if (type == 18 && area == 103) continue;  // the pack's one event area without an event bubble
         const auto* list = graph.GetAllPointByType(area, type);
         EXPECT_TRUE(list && !list->empty()) << "type " << type;
       }

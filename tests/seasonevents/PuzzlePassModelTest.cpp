@@ -147,6 +147,22 @@ TEST_F(PuzzlePassModelTest, ANewSeasonWritesItsServerItemsQueuesThePassOnceAndSa
   EXPECT_EQ(Record().endTime, kT0 + 7 * 86400);
 }
 
+TEST_F(PuzzlePassModelTest, ARunningSeasonWritesItsLostServerItemsAgainSoTheNextSeasonFollows) {
+  Start();
+  // A restore of older server prefs: the start and config items are gone while the season runs.
+  SetServer(Pass().puzzlePassStartTimeKey, "");
+  SetServer(Pass().puzzlePassConfigKey, "");
+  SetNow(kT0 + 3600);
+  Pass().OpenPuzzlePassActivityLogic();
+  EXPECT_EQ(Server(Pass().puzzlePassStartTimeKey), "1;" + std::to_string(kT0)) << "the season's own start, not now";
+  EXPECT_EQ(Server(Pass().puzzlePassConfigKey), "x;1;1013;10;7");
+  EXPECT_EQ(Record().startTime, kT0);
+  SetNow(kT0 + 7 * 86400);
+  EXPECT_EQ(Pass().GetStatus(), ActivityStatus::END);
+  Pass().OpenPuzzlePassActivityLogic();
+  EXPECT_EQ(Record().puzzlePassID, 2) << "the next season follows the lost one";
+}
+
 TEST_F(PuzzlePassModelTest, TheGatesKeepTheSeasonClosed) {
   Models().gameDataModel->gameDataVO->stage = 2;
   Pass().OpenPuzzlePassActivityLogic();
@@ -230,7 +246,7 @@ TEST_F(PuzzlePassModelTest, ASeasonOfNoDaysEndsAtOnceAndTheLastSeasonLeavesNothi
   EXPECT_EQ(Server(Pass().puzzlePassFinishedIdListKey), "1");
   EXPECT_EQ(Pass().GetStatus(), ActivityStatus::NONE);
   EXPECT_FALSE(MainPopManager::Instance().popDic.contains(MainPopId::PUZZLE_VIEW));
-  EXPECT_TRUE(Models().mailModel->activityMails.empty()) << "nothing reached, no mail";
+  EXPECT_TRUE(Models().mailModel->userMailVO.iMailVOList_Activity.empty()) << "nothing reached, no mail";
   Pass().OpenPuzzlePassActivityLogic();
   EXPECT_EQ(Record().puzzlePassID, 2);
   SetNow(kT0 + 8 * 86400);
@@ -257,7 +273,7 @@ TEST_F(PuzzlePassModelTest, TheEndMailsTheUnclaimedRewardsFourEntriesAMail) {
   SetNow(kT0 + 7 * 86400);
   Orv::CallTrace::Clear();
   ASSERT_EQ(Pass().GetStatus(), ActivityStatus::END);
-  const auto& mails = Models().mailModel->activityMails;
+  const auto& mails = Models().mailModel->userMailVO.iMailVOList_Activity;
   ASSERT_EQ(mails.size(), 2u);
   EXPECT_EQ(mails[0].RewardObtain, "1;1001;160|1;1002;2|1;1003;3|2;1003;2");
   EXPECT_EQ(mails[1].RewardObtain, "2;1004;3");
@@ -286,7 +302,7 @@ TEST_F(PuzzlePassModelTest, ClaimedAndGoldenWithoutThePermitAreNotMailedAndThePe
   Products().addPurchasedShopId(47);
   SetNow(kT0 + 7 * 86400);
   ASSERT_EQ(Pass().GetStatus(), ActivityStatus::END);
-  const auto& mails = Models().mailModel->activityMails;
+  const auto& mails = Models().mailModel->userMailVO.iMailVOList_Activity;
   ASSERT_EQ(mails.size(), 1u);
   EXPECT_EQ(mails[0].RewardObtain, "1;1004;10|1;1001;100") << "level 1's golden, level 2's free and golden";
   EXPECT_FALSE(Products().isProductPurchasedByShopId(47)) << "the permit's mark goes with its season";

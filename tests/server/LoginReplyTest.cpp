@@ -1,6 +1,9 @@
 // The login reply's outcome table, the progress decision, the staged copy and the rebuild.
 #include <gtest/gtest.h>
 
+#include "activities/MailModel.h"
+#include "core/ObjectManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/CustomEvent.h"
@@ -72,7 +75,8 @@ TEST_F(LoginReplyTest, TheOutcomeTable) {
     SetUp();
     Local(c.a, c.waiting);
     Orv::CallTrace::Clear();
-    Json doc{{"stage", c.serverStage}, {"items", {{"1001", 300}}}, {"name", "Ann"}};
+    Json doc{{"stage", c.serverStage}, {"items", {{"1001", 300}}}, {"name", "Ann"},
+             {"mails", {{"901", {{"id", 901}, {"rewards", "1;1001;5"}}}}}};
     if (c.s) doc["increment"] = c.s;
     Server().LoginCallBack(doc.dump());
     EXPECT_EQ(Steps(), c.steps);
@@ -89,7 +93,9 @@ TEST_F(LoginReplyTest, TheOutcomeTable) {
       EXPECT_EQ(Server().serverModel.SyncArchive(), c.s);
       EXPECT_FALSE(Server().serverModel.SyncServerFinish());
     }
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("MailModel.addMailGMList").size(), 1u) << "the features read every reply";
+    const auto& served = ObjectManager::GetInstance().mailModel->gmMailVOList;
+    ASSERT_EQ(served.size(), 1u) << "the features read every reply";
+    EXPECT_EQ(served[0].MailID, 901);
   }
 }
 

@@ -496,8 +496,8 @@ TEST_F(ServerApiTest, TheActivityAndMailRequestsGoOutOnlyWhenTheServiceCanSend) 
   ASSERT_TRUE(Idle());
   EXPECT_EQ(sent("/api/activity/spring"), 1u);
   EXPECT_EQ(sent("/api/activity/"), 0u) << "an empty id sends nothing";
-  EXPECT_EQ(MailMsg{}.getRequestURI(), "/api/mail/202010160");
-  EXPECT_EQ(*MailMsg{}.GetData(), R"({"mailClaim":202010160})");
+  EXPECT_EQ(MailMsg{202010160}.getRequestURI(), "/api/mail/202010160");
+  EXPECT_EQ(*MailMsg{202010160}.GetData(), R"({"mailClaim":202010160})");
   EXPECT_EQ(sent("/api/mail/202010160"), 1u);
 }
 

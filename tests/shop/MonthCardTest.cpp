@@ -185,10 +185,10 @@ TEST_F(MonthCardTest, AReplayedOrderPaysTheDayMailsItAndGivesTheFirstSkinNotOwne
     if (c.owned) Models().cosplayDataModel->SaveCosplaySlotOwn(1002, {21});
     if (c.valid) Cards().GetMonthCardItemDataByShopVO(Card(21))->finishTime = kDayStart + 5 * 86400;
     const int coins = Coins();
-    const size_t mails = Models().mailModel->activityMails.size();
+    const size_t mails = Models().mailModel->userMailVO.iMailVOList_Activity.size();
     Cards().VerifyOrderCallback(true, Card(21));
     EXPECT_EQ(Coins() - coins, c.coins);
-    EXPECT_EQ(Models().mailModel->activityMails.size(), mails + 1);
+    EXPECT_EQ(Models().mailModel->userMailVO.iMailVOList_Activity.size(), mails + 1);
     EXPECT_TRUE(Cards().shownRewardViews.empty()) << "a replayed order opens no view";
     EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(1002, 21)) << "given, or owned before";
     const std::vector<int32_t>* owned = Models().cosplayDataModel->GetSlotCosplayIds(1002);

@@ -396,13 +396,13 @@ TEST_F(PurchasePipelineTest, ReplenishMailTextsAndUniqueIds) {
   EXPECT_FALSE(Shop().SendReplenishOrderEmail(ShopVO::FromShopItem(Row(6, 3, "")), false)) << "nothing to send: no mail";
   // Two orders recovered in one second get two mail ids.
   MailModel& mails = *Models().mailModel;
-  mails.activityMails.clear();
+  mails.userMailVO.iMailVOList_Activity.clear();
   ASSERT_TRUE(Shop().SendReplenishOrderEmail(ShopVO::FromShopItem(Row(1, 2)), false));
   ASSERT_TRUE(Shop().SendReplenishOrderEmail(ShopVO::FromShopItem(Row(2, 2)), false));
-  ASSERT_EQ(mails.activityMails.size(), 2u);
-  EXPECT_EQ(mails.activityMails[0].MailID, kNowSeconds);
-  EXPECT_EQ(mails.activityMails[1].MailID, kNowSeconds + 1);
-  const ActivityMailVO& m = mails.activityMails[0];
+  ASSERT_EQ(mails.userMailVO.iMailVOList_Activity.size(), 2u);
+  EXPECT_EQ(mails.userMailVO.iMailVOList_Activity[0].MailID, kNowSeconds);
+  EXPECT_EQ(mails.userMailVO.iMailVOList_Activity[1].MailID, kNowSeconds + 1);
+  const IMailVO& m = mails.userMailVO.iMailVOList_Activity[0];
   EXPECT_EQ(m.TriggerType, 1);
   EXPECT_EQ(m.StartTime, "20201016000000");
   EXPECT_EQ(m.DurationTime, 30);
@@ -430,7 +430,7 @@ TEST_F(PurchasePipelineTest, FreshAndReplayedOrdersReachTheirHooksInOrder) {
   EXPECT_EQ(CallsContaining(".VerifyOrderCallback("),
             (std::vector<std::string>{"TakeawayModel.VerifyOrderCallback(19)",
                                       "ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
-  EXPECT_EQ(Models().mailModel->activityMails.size(), 1u) << "the replenish mail";
+  EXPECT_EQ(Models().mailModel->userMailVO.iMailVOList_Activity.size(), 1u) << "the replenish mail";
 
   // A replayed skin is set on its slot directly.
   Orv::CallTrace::Clear();

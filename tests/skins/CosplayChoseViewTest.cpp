@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
+
 #include <memory>
 #include <vector>
 
@@ -702,6 +705,32 @@ TEST_F(ChooserContextsTest, TheChallengeSceneWrapsTheCloseCallback) {
     EXPECT_EQ(tag, -1) << "the opener's step waits for the map";
     StepSeconds(1.5f);
     EXPECT_EQ(tag, c.callback ? 4 : -1);
+    GameConst::GAME_SCENE = GameSceneType::MainScene;
+  }
+}
+
+// Either map, found by its view class, gives the screen to the chooser.
+TEST_F(ChooserContextsTest, TheChallengeSceneClosesTheOpenMapOfEitherVersionForTheChooser) {
+  for (int version : {2, 1}) {
+    SCOPED_TRACE(version);
+    Skins(FourPrices(), {2});
+    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+    auto open = [version]() -> Orv::BaseViewLogic* {
+      if (version == 2) return Find<ChallengeLevelNewViewLogic>();
+      return Find<ChallengeLevelViewLogic>();
+    };
+    if (version == 2)
+      Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, false);
+    else
+      Orv::ViewManager::Instance().ShowView<ChallengeLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, false);
+    Step(2);
+    ASSERT_NE(open(), nullptr);
+    CosplayChoseViewLogic* v = OpenChooser(std::make_shared<CosplayChoseViewData>());
+    ASSERT_NE(v, nullptr);
+    StepSeconds(0.5f);
+    EXPECT_EQ(open(), nullptr) << "the chooser takes the screen from the map";
+    v->CloseView(false);
+    Step(2);
     GameConst::GAME_SCENE = GameSceneType::MainScene;
   }
 }

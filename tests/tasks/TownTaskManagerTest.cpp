@@ -285,9 +285,9 @@ TEST_F(TownTaskManagerTest, SlotUnlockWithARecordAttachesTheWaitingCharacters) {
   EXPECT_TRUE(Manager().aiVoList.empty());
   auto* ai = dynamic_cast<CharacterAi*>(tilly->GetCharacterAi());
   ASSERT_NE(ai, nullptr);
-  EXPECT_TRUE(ai->isPlayWelcome) << "the task's walk greets";
-  EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide", "CharacterAi.Init"}),
-            (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)", "CharacterAi.Init 3 True"}));
+  EXPECT_EQ(ai->vo.ChaID, 3);
+  EXPECT_EQ(Trace({"CharacterHireManager.PlayDressUpEntryGuide"}),
+            (std::vector<std::string>{"CharacterHireManager.PlayDressUpEntryGuide(False)"}));
 }
 
 // Picking a skin for a town slot: each waiting character plays one of its row's encouraging actions

@@ -128,6 +128,12 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
   // The event points come from the town's way point graph, by their rows' positions.
   StoryTable("TownMapPoint2", R"({"id":1,"Point":{"x":20,"y":12,"z":0},"ActionType":[18,201]},)"
                               R"({"id":2,"Point":{"x":12,"y":9,"z":0},"ActionType":[18,202]})");
+  // Both areas of town 2 offer events once condition 22 holds (from stage 1; task 20 has no area, so it
+  // counts as done).
+  Table("SceneEvent", R"({"id":1,"rangeID":201,"taskID":20,"prosperityLevel":0},{"id":2,"rangeID":202,"taskID":20,"prosperityLevel":0})");
+  Table("Task", R"({"TaskID":20})");
+  Write("Config/Condition.json",
+        R"({"conditionList":[{"Id":22,"LogicType":1,"contentList":[{"ConditionType":1,"Operation":4,"Param":1}]}]})");
   Build(2);
   Slots().GetSlotTransformBySlotID(2001)->transform().set_position({18, 12, 0});
   Slots().GetSlotTransformBySlotID(2003)->transform().set_position({14, 10, 0});
@@ -135,6 +141,8 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
   TownWayPointManager::Instance().Init();
   TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
   SceneEventModel& events = *ObjectManager::GetInstance().sceneEventModel;
+  events.SenceEventVODic.clear();
+  events.InitModel();
   auto receive = [&](int buildId) {
     tasks.ReceiveTaskDic.emplace();
     if (buildId == 0) return;
@@ -154,8 +162,7 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
       {"a running event in this map", [&] { events.userSceneEventVO.CurSceneEventRestID = 201; }, {20, 12}},
       {"a running event elsewhere: the last area with events", [&] {
          events.userSceneEventVO.CurSceneEventRestID = 105;
-         events.sceneEventLists[201] = {1};
-         events.sceneEventLists[202] = {7};
+         AtStage(1);
        }, {12, 9}},
       {"a task's slot in an area with an entry slot", [&] { receive(2002); }, {14, 10}},
       {"a task's slot in an area without: the map's entry slot", [&] { receive(2001); }, {18, 12}},
@@ -167,7 +174,7 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
     camera_->transform().set_position({16, 11, -20});
     GameViewLogicData::Instance().StageData()->StageType = StageType::None;
     events.userSceneEventVO.CurSceneEventRestID = 0;
-    events.sceneEventLists.clear();
+    AtStage(0);
     receive(0);
     c.arrange();
     TownCamera::FocusToCharacter();

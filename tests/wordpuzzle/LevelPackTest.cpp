@@ -323,6 +323,17 @@ TEST_F(LevelPackTest, ChallengeFilesCarryTheirScoresAndLevels) {
     EXPECT_EQ(scores->level_id, levels.back()->level_id) << "row 1 names the last challenge level";
     EXPECT_TRUE(CsvDataCached::GetChallengeCSVDataList(file, 3 - version).empty());
     CsvDataCached::CachedCsvFile<GamePlayCsvData>("gameplay_challenge_" + std::to_string(version));
+    // The maps show hard levels (four medals) and a last step shorter than a full page of ten.
+    std::map<int, int> perStep;
+    int hard = 0;
+    for (const auto& row : levels) {
+      ++perStep[row->unlockStep];
+      hard += row->GetMedalScoreConfig().size() == 4u;
+    }
+    EXPECT_GE(hard, 2);
+    ASSERT_FALSE(perStep.empty());
+    EXPECT_LT(perStep.rbegin()->second, 10) << "a short step";
+    for (const auto& [step, n] : perStep) EXPECT_LE(n, 10) << "step " << step;
     for (const auto& row : levels) {
       SCOPED_TRACE(row->stage);
       EXPECT_GE(row->GetMedalScoreConfig().size(), 3u);

@@ -7,7 +7,7 @@
   data/Prefab/Story/BubbleAIItem.json     the same for an NPC's line, in a warmer tint
   data/Prefab/Story/BubbleEmojiItem.json  a round bubble with a button and the icon in it
   data/Prefab/Story/BubbleImagineItem.json and data/Anim/Story/ani_ui_qipao0[1-3].json   the thought cloud
-  data/Prefab/Town/SceneEventBubble.json, BubbleHireItem.json, data/Prefab/Skins/BubbleDressupItem.json
+  data/Prefab/Town/BubbleHireItem.json, data/Prefab/Skins/BubbleDressupItem.json
                                           the bubbles of other features, in a plain look
 
 Bubbles stand on their anchor: every background has its pivot on its bottom edge, so a bubble grows
@@ -252,7 +252,6 @@ def main():
     write(story, "BubbleAIItem", text_bubble("BubbleAIItem", "BubbleAIItemLogic", "ui_bubble_ai_bg", "ui_bubble_ai_tail"))
     write(story, "BubbleEmojiItem", emoji_bubble())
     write(story, "BubbleImagineItem", imagine_bubble(imagine_clips()))
-    write(town, "SceneEventBubble", round_bubble("SceneEventBubble", "SceneEventBubbleLogic", {}, exclamation()))
     write(town, "BubbleHireItem", round_bubble("BubbleHireItem", "BubbleHireItemLogic", {},
                                                [node("Add", rect((0, 0), (72, 72)), [image("ui_emoji_coin")])]))
     write(os.path.join(DATA, "Prefab", "Skins"), "BubbleDressupItem", dressup_bubble())

@@ -526,9 +526,15 @@ def main():
     save_json(table(action_rows), "Config", "Story", "CharacterActionList.json", compact=True)
     # The story AI's action rows: which character action each plays.
     save_json(table([
-        {"id": 1, "ChaID": 89, "AniID": 89, "TextKey": "", "Type": 1, "Explain": "the heroine waves on arrival"},
-        {"id": 2, "ChaID": 89, "AniID": 102, "TextKey": "", "Type": 2, "Explain": "the heroine cheers when tapped"},
-        {"id": 3, "ChaID": 1, "AniID": 201, "TextKey": "", "Type": 1, "Explain": "Grandpa Oren nods hello"},
+        {"id": 1, "ChaID": 89, "AniID": 89, "TextKey": "ai_alice_arrive_1|ai_alice_arrive_2", "Type": 1, "Explain": "the heroine waves on arrival"},
+        {"id": 2, "ChaID": 89, "AniID": 102, "TextKey": "ai_alice_tap", "Type": 2, "Explain": "the heroine cheers when tapped"},
+        {"id": 3, "ChaID": 1, "AniID": 201, "TextKey": "ai_oren_arrive", "Type": 1, "Explain": "Grandpa Oren nods hello"},
+        {"id": 4, "ChaID": 89, "AniID": 89, "TextKey": "ai_alice_welcome", "Type": 3, "Explain": "the heroine greets when her patrol starts"},
+        {"id": 5, "ChaID": 1, "AniID": 202, "TextKey": "ai_oren_tap_1|ai_oren_tap_2", "Type": 2, "Explain": "Grandpa Oren laughs when tapped"},
+        {"id": 6, "ChaID": 1, "AniID": 203, "TextKey": "ai_oren_welcome", "Type": 3, "Explain": "Grandpa Oren waves as he sets off"},
+        {"id": 7, "ChaID": 3, "AniID": 301, "TextKey": "ai_tilly_arrive", "Type": 1, "Explain": "Tilly jumps at the pier"},
+        {"id": 8, "ChaID": 3, "AniID": 303, "TextKey": "ai_tilly_tap", "Type": 2, "Explain": "Tilly cheers when tapped"},
+        {"id": 9, "ChaID": 3, "AniID": 302, "TextKey": "ai_tilly_welcome", "Type": 3, "Explain": "Tilly waves as she sets off"},
     ]), "Config", "Story", "ChaAIAction.json", compact=True)
     avatar.main()
     __import__("bubbles").main()  # the bubble layer's art, in its own module

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ActivityStore.h"
+#include "MailStore.h"
 #include "GameServer.h"
 #include "GameStore.h"
 #include "PayOrders.h"
@@ -38,7 +39,7 @@ struct Scripted {
 class GameApi {
  public:
   explicit GameApi(GameServer& server)
-      : server_(server), store_(server.Db()), activities_(server.Db()), pay_(server) {
+      : server_(server), store_(server.Db()), activities_(server.Db()), mails_(server.Db()), pay_(server) {
     const ServerOptions& o = server.Options();
     key_ = o.Setting("text_cipher_key");
     // The cipher reads its round constant and base from the engine's settings: the server's own.
@@ -48,7 +49,7 @@ class GameApi {
 
   bool Prepare(std::string& error) {
     auto lock = server_.Db().Lock();
-    return store_.Prepare(error) && pay_.Prepare(error) && PrepareActivities(error);
+    return store_.Prepare(error) && pay_.Prepare(error) && PrepareActivities(error) && PrepareMails(error);
   }
 
   void Register() {
@@ -66,7 +67,7 @@ class GameApi {
     http.Post("/api/user/signin", Wrap("/api/user/signin", [this](Ctx& c) { Upload(c, true); }));
     http.Post("/api/activity", Wrap("/api/activity", [this](Ctx& c) { ActivityList(c); }));
     http.Post(R"(/api/activity/([^/]+))", Wrap("/api/activity/", [this](Ctx& c) { ActivityClose(c); }));
-    http.Post(R"(/api/mail/([^/]+))", Wrap("/api/mail/", [this](Ctx& c) { Plain(c); }));
+    http.Post(R"(/api/mail/([^/]+))", Wrap("/api/mail/", [this](Ctx& c) { MailClaim(c); }));
     http.Post("/api/pay", Wrap("/api/pay", [this](Ctx& c) { Pay(c); }));
     http.Get("/api/notice", Wrap("/api/notice", [this](Ctx& c) {
                auto lock = server_.Db().Lock();
@@ -75,6 +76,7 @@ class GameApi {
     if (server_.Options().testHooks) {
       RegisterTestHooks();
       RegisterActivityHooks();
+      RegisterMailHooks();
     }
   }
 
@@ -186,6 +188,7 @@ class GameApi {
     c.setCookie = "session=" + store_.NewSession(account->userId) + "; Path=/; HttpOnly";
     c.data = store_.SaveDocument(*account);
     c.data["activities"] = activities_.List(account->userId);
+    c.data["mails"] = mails_.List(account->userId);
   }
 
   // The upload array in id order: an id not above the increment is skipped (a batch sent again is
@@ -334,6 +337,64 @@ class GameApi {
     c.data = Json{{"activities", Json{{id, activities_.Close(account->userId, id)}}}};
   }
 
+  bool PrepareMails(std::string& error) {
+    if (!mails_.Prepare(error)) return false;
+    const std::string& seed = server_.Options().mailSeed;
+    return seed.empty() || mails_.LoadSeed(seed, error);
+  }
+
+  // {"mailClaim":<id>} on "/api/mail/<id>" records the claim for the account; later login replies mark
+  // that mail "mailClaim". A claim of a mail the server does not list, or with a body naming another
+  // mail, is answered 602.
+  void MailClaim(Ctx& c) {
+    auto lock = server_.Db().Lock();
+    auto account = SessionAccount(c);
+    if (!account) return;
+    const std::string path = c.req.matches.size() > 1 ? c.req.matches[1].str() : std::string();
+    int64_t id = 0;
+    try {
+      size_t used = 0;
+      id = std::stoll(path, &used);
+      if (used != path.size()) id = 0;
+    } catch (...) {
+      id = 0;
+    }
+    const bool named = c.body.is_object() && c.body.contains("mailClaim") && c.body["mailClaim"].is_number_integer() &&
+                       c.body["mailClaim"].get<int64_t>() == id;
+    if (!named || !mails_.Has(id)) {
+      c.code = 602;
+      c.data = named ? "邮件不存在" : "a claim carries {\"mailClaim\":<id>} of its path";
+      return;
+    }
+    mails_.Claim(account->userId, id);
+    c.data = Json::object();
+  }
+
+  void RegisterMailHooks() {
+    // POST /test/mails with an object of mails by id (null removes one).
+    server_.Http().Post("/test/mails", [this](const httplib::Request& req, httplib::Response& res) {
+      const Json mails = Json::parse(req.body, nullptr, false);
+      std::string error;
+      auto lock = server_.Db().Lock();
+      if (mails.is_discarded() || !mails_.Put(mails, error)) {
+        res.status = 400;
+        res.set_content((error.empty() ? "not JSON" : error) + "\n", "text/plain");
+        return;
+      }
+      res.set_content("ok\n", "text/plain");
+    });
+    // GET /test/mails?device=D: the mails as that device's account sees them.
+    server_.Http().Get("/test/mails", [this](const httplib::Request& req, httplib::Response& res) {
+      auto lock = server_.Db().Lock();
+      auto account = store_.ByDevice(req.get_param_value("device"));
+      if (!account) {
+        res.status = 404;
+        return;
+      }
+      res.set_content(mails_.List(account->userId).dump(), "application/json");
+    });
+  }
+
   void RegisterActivityHooks() {
     // POST /test/activities with an object of records by id (null removes one); "stop" and every other
     // member are set the same way.
@@ -433,6 +494,7 @@ class GameApi {
   GameServer& server_;
   GameStore store_;
   ActivityStore activities_;
+  MailStore mails_;
   PayOrders pay_;
   std::string key_;
   std::mutex scriptMutex_;

@@ -63,6 +63,7 @@ const char* ServerOptions::Usage() {
          "  --assets DIR  folder served under /assets/\n"
          "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n"
          "  --activities FILE  activity records (a JSON object by record id) put into the activity table\n"
+         "  --mails FILE  mails (a JSON object by mail id) put into the mail table; login replies list them\n"
          "  --min-version V  answer 608 (upgrade) to a game whose \"version\" is below V\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves (tests only)\n";
 }
@@ -88,7 +89,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       hasValue = true;
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
-        name != "--activities") {
+        name != "--activities" && name != "--mails") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -113,6 +114,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.minVersion = value;
     } else if (name == "--activities") {
       out.activitySeed = value;
+    } else if (name == "--mails") {
+      out.mailSeed = value;
     } else {
       out.dbPath = value;
     }

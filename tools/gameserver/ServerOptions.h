@@ -17,6 +17,7 @@ struct ServerOptions {
   std::string dbPath;
   bool help = false;
   std::string minVersion;  // a game below this "version" is answered 608; empty accepts every version
+  std::string mailSeed;      // a JSON object of mails by id put into the mail table at start
   std::string activitySeed;  // a JSON object of activity records put into the activity table at start
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are

@@ -33,7 +33,7 @@ STAGES = 350          # main-line stages of each set
 PAGE = 50             # stages a file
 HANDMADE = 8          # stages 1..8 come from handmade/, as do the multi-board levels there
 MAX_SIDE = 8          # widest and tallest board
-CHALLENGES = 30       # levels of each challenge file
+CHALLENGES = 27       # levels of each challenge file: two steps of ten and a short third step of seven
 
 STAGE_COLUMNS = ("stage,level_id,reward,star,word,width,height,wordPool,extraPool,extraStage,gameplay_id,"
                  "passTime,easyTime,hardTime,isHardLevel,session,unlockStep,step,time,score,robot_score")
@@ -542,7 +542,9 @@ def challenge_files(rng, lex, version):
         stage, gid = 100000 + i, 100 + i
         words = len(level.words)
         word_score = 10 * sum(len(w) for w in level.words)
-        medals = ";".join(str(word_score * k // 2) for k in (1, 2, 3))
+        # Every fifth level from the third is hard: a fourth medal above the three of the others.
+        hard = i % 5 == 3
+        medals = ";".join(str(word_score * k // 2) for k in ((1, 2, 3, 4) if hard else (1, 2, 3)))
         rivals = "%d;%d;%d;%d" % (word_score // 2, word_score, word_score * 3 // 2, 5)
         gameplays.append(gameplay_line(gid, (GPT_CHALLENGE_COLLECTION, str(SUN), "3")))
         stages.append(stage_line(stage, i, level, [gid], extra={

@@ -18,6 +18,7 @@ runs; the one random generator (SEED) only jitters positions, so a run gives the
 import json
 import os
 import random
+import sys
 
 SEED = 4601
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -160,6 +161,9 @@ def make(town_module):
         areas = [(ai, centre, size) for (tt, a, ai, d, hot, centre, size, colour) in t.AREAS if tt == town]
         slots = [(s[0], area_of.get(s[1], 0)) for s in t.SLOTS[town]]
         save(graph(town, areas, slots, slot_pos, rng), "Config", "Story", "TownMapPoint%d.json" % town)
+    # The scene events' spot points go after the restaurant's own (tools/eventart/make_events.py).
+    sys.path.insert(0, os.path.join(ROOT, "tools", "eventart"))
+    __import__("make_events").add_event_points()
 
     npc_rows = []
 

@@ -32,6 +32,10 @@ PRODUCTS = [
     (22, 3, "Gem pack", "diamond pack", "1004|200", "2.99", {"timer": 259200, "poptype": 2005}),
     (23, 3, "Booster pack", "prop pack", "2001|3;2002|3;2003|3", "1.99", {"timer": 172800, "discount": 30, "poptype": 1015}),
     (24, 3, "Mega pack", "mixed pack", "1001|3000;1004|150;2001|2;2002|2", "4.99", {"timer": 345600, "discount": 55, "poptype": 2010}),
+    # the season pass: its golden permit, one level, every level
+    (47, 14, "Golden pass", "puzzle pass permit", "null", "4.99", {}),
+    (48, 14, "One pass level", "puzzle pass one level", "null", "0.99", {}),
+    (49, 14, "Every pass level", "puzzle pass all levels", "null", "9.99", {}),
     # ice-breaker offers in chain order for the default tag, one tag written in capitals, one without lightning
     (61, 1, "Warm welcome", "ice gift 1", "1001|1000;2001|2", "0.99", {"timer": 86400, "discount": 70, "order": 1, "userTag": "natural", "poptype": 1001}),
     (62, 1, "Second helping", "ice gift 2", "1001|2000;1004|50;2002|2", "1.99", {"timer": 86400, "discount": 60, "order": 2, "userTag": "natural", "poptype": 1001}),
@@ -43,6 +47,9 @@ PRODUCTS = [
      {"daily": "1001|250;2002|1", "special": "2|2003|3", "discount": 30, "recommend": 1}),
     (33, 17, "Grand month card", "month card high", "1001|4000", "19.99",
      {"daily": "1001|400;1004|20;2001|1", "ad": 2592000, "discount": 50, "recommend": 1}),
+    # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
+    (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"special": "2|1003|2;2|1004|3;2|1004|2"}),
+    (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"special": "2|1010|2;2|1030|2;2|1060|2"}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"

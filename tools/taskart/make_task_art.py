@@ -182,6 +182,9 @@ def event_task_item():
     for c in root["children"]:
         c["rect"]["anchorMin"] = c["rect"]["anchorMax"] = [0.5, 0.5]
     write("EventTaskItem", root)
+    # The event row's entry is the scene events' own (tools/eventart/make_events.py).
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "eventart"))
+    __import__("make_events").task_row_entry()
 
 
 def small_award_item():

@@ -531,6 +531,7 @@ def main():
     __import__("make_restaurant").make(sys.modules[__name__])
     build_art.make_build_art(save_json, save_png, random.Random(SEED + 1), [s[3] for ss in SLOTS.values() for s in ss])
     __import__("town_handles_art").make(sys.modules[__name__])
+    __import__("town_life").make(sys.modules[__name__])
     # Touch colliders go on every slot look, the handlers' looks included, so this runs last.
     __import__("slot_touch").apply(DATA)
 

@@ -33,6 +33,9 @@
 #include "ui/ChooseLanguageLogic.h"
 #include "debug/robot/RobotPassLevelController.h"
 #include "activities/MailModel.h"
+#include "activities/IMailVO.h"
+#include "activities/MailViewLogic.h"
+#include "activities/MailViewLogicData.h"
 #include "minigames/RichManGiftModel.h"
 #include "minigames/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
@@ -960,12 +963,24 @@ void DebugOptions::ClockChallengeOptions(std::vector<Option>& out) {
 }
 
 void DebugOptions::SendActivityMail() {
-  ActivityMailVO mail = MailModel::FacebookTextMail(Orv::TimeManager::GetInstance().GetTimeStamp(true), SendActivityMailReward);
+  IMailVO mail;
+  mail.MailID = Orv::TimeManager::GetInstance().GetTimeStamp(true);
+  mail.TriggerType = 1;
+  mail.StartTime = "20201016000000";
+  mail.DurationTime = 30;
+  mail.TriggerTaskID = 1;
+  mail.TriggerLevel = 1;
+  mail.Content = "Facebook_Mail_Content";
+  mail.Content_from = "Facebook_Mail_From";
+  mail.RewardObtain = SendActivityMailReward;
   mail.isReplacementOrder = MailReplacementOrder;
   MailModel& mails = *ObjectManager::GetInstance().mailModel;
   mails.AddMailVOToSqlite_activity(mail);
-  // The mail box has no screen of its own yet: the view is asked for by its layout name.
-  if (SendActivityMailShowView) Orv::ViewManager::Instance().ShowView("MailView", nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  if (!SendActivityMailShowView) return;
+  auto data = std::make_shared<MailViewLogicData>();
+  data->mailVOList = mails.getIMailVOList(true);
+  data->playBtnPosition = mails.Animation_TargetPosition;
+  Orv::ViewManager::Instance().ShowView<MailViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 const DebugOptions::Option* DebugOptions::Find(const std::string& member) {

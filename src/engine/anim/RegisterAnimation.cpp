@@ -1,6 +1,7 @@
 #include "engine/anim/RegisterAnimation.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/ParticleSystem.h"
@@ -22,6 +23,7 @@ std::string BaseName(const std::string& path) {
 
 void RegisterAnimation() {
   RegisterComponent<Animation>("Animation");
+  RegisterAnimator();
   RegisterComponent<ParticleSystem>("ParticleSystem");
   RegisterComponent<skeletal::SkeletonAnimation>("SkeletonAnimation");
   RegisterComponent<skeletal::SkeletonGraphic>("SkeletonGraphic");

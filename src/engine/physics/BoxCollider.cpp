@@ -81,3 +81,49 @@ void RegisterBoxCollider() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+
+// Separating-axis test of two boxes given by centre, three unit axes and half extents.
+bool BoxColliderBoxesOverlap(Vector3 ca, const Vector3 (&ua)[3], Vector3 ea, Vector3 cb, const Vector3 (&ub)[3],
+                             Vector3 eb) {
+  const float ra[3] = {ea.x, ea.y, ea.z}, rb[3] = {eb.x, eb.y, eb.z};
+  const Vector3 t = cb - ca;
+  auto separated = [&](Vector3 axis) {
+    const float len = Vector3::Dot(axis, axis);
+    if (len < 1e-10f) return false;  // parallel edges: the face axes decide
+    float pa = 0, pb = 0;
+    for (int i = 0; i < 3; ++i) {
+      pa += ra[i] * std::fabs(Vector3::Dot(ua[i], axis));
+      pb += rb[i] * std::fabs(Vector3::Dot(ub[i], axis));
+    }
+    return std::fabs(Vector3::Dot(t, axis)) > pa + pb;
+  };
+  for (int i = 0; i < 3; ++i)
+    if (separated(ua[i]) || separated(ub[i])) return false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (separated(Vector3::Cross(ua[i], ub[j]))) return false;
+  return true;
+}
+
+}  // namespace
+
+int Physics::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::vector<BoxCollider*>& results,
+                                Quaternion orientation, int layerMask) {
+  const Vector3 ua[3] = {orientation * Vector3{1, 0, 0}, orientation * Vector3{0, 1, 0}, orientation * Vector3{0, 0, 1}};
+  const Vector3 ub[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  int n = 0;
+  for (const auto& h : BoxCollider::EnabledColliders()) {
+    if (n >= static_cast<int>(results.size())) break;
+    BoxCollider* c = h.Get();
+    if (!c || !c->isActiveAndEnabled() || (layerMask & (1 << c->gameObject().layer())) == 0) continue;
+    const Bounds b = c->bounds();
+    if (BoxColliderBoxesOverlap(center, ua, halfExtents, b.center, ub, b.extents)) results[static_cast<size_t>(n++)] = c;
+  }
+  return n;
+}
+
+}  // namespace engine

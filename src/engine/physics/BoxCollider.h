@@ -41,6 +41,11 @@ class Physics {
   // Every enabled box on layers of `layerMask` that the ray meets within maxDistance, nearest first
   // (equal distances in the order the colliders were enabled).
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask);
+  // Fills `results` (its size is the buffer) with the enabled boxes on layers of `layerMask` that the box
+  // of `halfExtents` around `center`, turned by `orientation`, overlaps (separating-axis test against each
+  // collider's world box), in the order they were enabled; returns how many it filled.
+  static int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::vector<BoxCollider*>& results,
+                                Quaternion orientation, int layerMask = -1);
 };
 
 // Registers the component and clears the enabled list with every engine reset (from RegisterPhysics).

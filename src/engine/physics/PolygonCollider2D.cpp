@@ -4,6 +4,7 @@
 
 #include "engine/base/ResetHooks.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 
@@ -39,8 +40,19 @@ bool PolygonCollider2D::OverlapPoint(Vector2 world) const {
   return inside;
 }
 
+std::vector<Vector2> PolygonCollider2D::WorldPoints() const {
+  std::vector<Vector2> out;
+  out.reserve(points.size());
+  for (Vector2 p : points) {
+    const Vector3 w = transform().TransformPoint({p.x + offset.x, p.y + offset.y, 0});
+    out.push_back({w.x, w.y});
+  }
+  return out;
+}
+
 void RegisterPhysics() {
   RegisterComponent<PolygonCollider2D>("PolygonCollider2D");
+  RegisterCircleCollider2D();
   AddEngineResetHook("physics", [] { Enabled().clear(); });
   RegisterBoxCollider();
 }

@@ -17,6 +17,8 @@ class PolygonCollider2D : public Component {
 
   // Whether a world point lies inside the polygon (even-odd rule; the points in local space).
   bool OverlapPoint(Vector2 world) const;
+  // The points (plus offset) in world space, in order.
+  std::vector<Vector2> WorldPoints() const;
 
   // The enabled colliders in the order they were enabled (the queries' order).
   static const std::vector<Handle<PolygonCollider2D>>& EnabledColliders();

@@ -287,6 +287,21 @@ static GameObject* FindActiveDeep(GameObject& g, std::string_view name) {
   return nullptr;
 }
 
+static GameObject* FindActiveTagged(GameObject& g, std::string_view tag) {
+  if (!g.activeInHierarchy()) return nullptr;
+  if (g.CompareTag(tag)) return &g;
+  for (auto& ch : g.children())
+    if (GameObject* r = FindActiveTagged(*ch, tag)) return r;
+  return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  for (Scene* s : SceneManager::LoadedScenes())
+    for (auto& root : s->roots())
+      if (GameObject* g = FindActiveTagged(*root, tag)) return g;
+  return nullptr;
+}
+
 GameObject* GameObject::FindGlobal(std::string_view name) {
   size_t slash = name.find('/');
   for (Scene* s : SceneManager::LoadedScenes()) {

@@ -112,6 +112,9 @@ class GameObject : public Object {
   GameObject* FindDeep(std::string_view name) const;
   // Global find by name (or path "a/b") among active objects of the loaded scenes.
   static GameObject* FindGlobal(std::string_view name);
+  // The first active object of the loaded scenes carrying the tag (scenes, roots and children in order,
+  // depth first); null when none.
+  static GameObject* FindWithTag(std::string_view tag);
   void SetParent(GameObject* parent, bool keepWorld = true);
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

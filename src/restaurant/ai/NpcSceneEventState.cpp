@@ -26,7 +26,7 @@ void NpcSceneEventState::OnEnter() {
       SceneEventBubbleData data;
       data.SceneEventType = 1;
       data.AreaId = npc->CurRestaurantId();
-      data.TownPointId = npc->CurPointID();
+      data.TownPoint = TownWayPointManager::Instance().GetTownMapPointById(npc->CurPointID());
       body->ShowEventBubble(data);
     }
   auto then = [this, guest] {

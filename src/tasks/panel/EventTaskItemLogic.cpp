@@ -1,10 +1,16 @@
 #include "tasks/panel/EventTaskItemLogic.h"
 
 #include "core/ConditionCtrl.h"
+#include "core/ObjectManager.h"
+#include "restaurant/NPCEmployModel.h"
+#include "sceneevents/SceneEventItemLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "town/TownMapCtrl.h"
 #include "engine/ui/Image.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "tasks/panel/TaskItemLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 
 namespace {
 void SetKeyText(engine::Text* label, LangTypeKey key) {
@@ -35,6 +41,16 @@ void EventTaskItemLogic::Init(const EventTaskVO& row, TaskViewLogic* parent) {
     case EventTaskType::EVENT:
       if (eventTaskItem.Get()) {
         eventTaskItem->SetActive(true);
+        auto* entry = eventTaskItem->GetComponentInChildren<SceneEventItemLogic>(true);
+        if (entry) {
+          const int area = row.EventVo->rangeID;
+          const int town = TownMapCtrl::GetMapIDByAiAreaID(area);
+          ObjectManager& models = ObjectManager::GetInstance();
+          const float staff = models.npcEmployModel ? static_cast<float>(models.npcEmployModel->SceneEventNpcBuffTime(town, area)) : 0;
+          const float decoration =
+              models.cosplayDataModel ? static_cast<float>(models.cosplayDataModel->GetValidAreaUnLockAllSlotProsperityPlusByMapID(town)) : 0;
+          entry->init(*row.EventVo, parent, staff, decoration, 1);
+        }
         // Tutorial guides find the first event entry by this name.
         if (row.isFristEvent) eventTaskItem->set_name("SceneEventItem1");
       }

@@ -258,11 +258,7 @@ void TaskViewLogic::AddEventItems(std::vector<EventTaskVO>& list) {
   SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get();
   // Scene events are offered only to the experiment's event group, and never while one runs.
   if (!events || !ABTestManager::Instance().GetEventState() || events->userSceneEventVO.CurSceneEventRestID >= 1) return;
-  const auto rowsOfArea = events->GetSceneEventListNew(events->ExitShopEventRestaurantID_NEW());
-  for (size_t i = 0; i < rowsOfArea.size(); ++i) {
-    EventTaskVO row;
-    row.InitEventTaskVO(rowsOfArea[i], i == 0, EventTaskType::EVENT);
-    list.push_back(row);
-  }
+  const std::vector<EventTaskVO> rowsOfArea = events->GetSceneEventListNew(events->ExitShopEventRestaurantID_NEW());
+  list.insert(list.end(), rowsOfArea.begin(), rowsOfArea.end());
   if (!rowsOfArea.empty()) isAddEventItem = true;
 }

@@ -15,6 +15,7 @@
 #include "platform/UserTagModel.h"
 #include "platform/UserTagVO.h"
 #include "activities/MailModel.h"
+#include "activities/IMailVO.h"
 #include "core/StoryDataManager.h"
 #include "restaurant/INpcItem.h"
 #include "restaurant/NpcManager.h"
@@ -463,18 +464,19 @@ TEST_F(DebugOptionsTest, TheMapPartChoiceStoresNoneAndNamesEveryPart) {
   EXPECT_EQ(Options().OpenMapPart, MapPartName::None) << "a name outside the list is ignored";
 }
 
-// Eleven mails keep the ten newest in the local list; each carries the held reward and order flag.
-TEST_F(DebugOptionsTest, ActivityMailsPastTheLocalLimitDropTheOldest) {
+// Each mail carries the held reward and order flag into the mail box's activity list, which keeps 10.
+TEST_F(DebugOptionsTest, ActivityMailsPastTheLocalLimitKeepTen) {
   MailModel& mails = *ObjectManager::GetInstance().mailModel;
-  mails.activityMails.clear();
+  std::vector<IMailVO>& local = mails.userMailVO.iMailVOList_Activity;
+  local.clear();
   Options().Find("MailReplacementOrder")->set("True");
   for (int i = 1; i <= 11; ++i) {
     Options().Find("SendActivityMailReward")->set("1;1001;" + std::to_string(i));
     Options().Find("SendActivityMail")->run();
   }
-  ASSERT_EQ(mails.activityMails.size(), 10u);
-  EXPECT_EQ(mails.activityMails.front().RewardObtain, "1;1001;2");
-  const ActivityMailVO& last = mails.activityMails.back();
+  ASSERT_EQ(local.size(), 10u);
+  EXPECT_EQ(local.front().RewardObtain, "1;1001;2") << "the oldest left";
+  const IMailVO& last = local.back();
   EXPECT_EQ(last.RewardObtain, "1;1001;11");
   EXPECT_TRUE(last.isReplacementOrder);
   EXPECT_EQ(last.Content, "Facebook_Mail_Content");

@@ -248,7 +248,7 @@ TEST_F(StoryDirectorEntriesTest, TheTestCharacterStandsAtTheOriginWithItsFilesAn
   ASSERT_NE(ai, nullptr);
   ASSERT_EQ(ai->vo.Points.size(), 2u);
   EXPECT_FLOAT_EQ(ai->vo.Points[1].x, 14) << "the file's \"Point\" places are read";
-  EXPECT_FALSE(ai->isPlayWelcome);
+  EXPECT_EQ(ai->mState, ChaAiState::Stop) << "attached without the greeting and not started";
 }
 
 TEST_F(StoryDirectorEntriesTest, WithoutTheTestResourcesTheEntriesStartNothing) {

@@ -6,6 +6,8 @@
 #include "core/UserEventType.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/panel/EventTaskItemLogic.h"
+#include "engine/ui/Text.h"
+#include "sceneevents/SceneEventItemLogic.h"
 #include "tasks/panel/Glinting.h"
 #include "tasks/panel/TaskItemLogic.h"
 
@@ -58,6 +60,28 @@ TEST_F(EventTaskItemLogicTest, APooledRowShowsOnlyItsKind) {
   EventTaskVO empty;  // a task row without its task leaves the object as it was
   row->Init(empty, panel);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false, false, true}));
+}
+
+// The event row fills its event object's entry with the row, the panel and level 1 (the staff and
+// decoration bonuses of the row's town are 0 here).
+TEST_F(EventTaskItemLogicTest, AnEventRowFillsItsSceneEventEntry) {
+  engine::GameObject& holder = engine::GameObject::Create("SceneEventItem", &row->eventTaskItem->transform());
+  auto& entry = holder.AddComponent<SceneEventItemLogic>();
+  for (auto* t : {&entry.lbTitle, &entry.lbTime2, &entry.lbBtnStarNum})
+    *t = &engine::GameObject::Create("text", &holder.transform()).AddComponent<engine::Text>();
+  ISceneEventVO eventRow;
+  eventRow.id = 7;
+  eventRow.duration = 1800;
+  eventRow.starNums = 4;
+  EventTaskVO event;
+  event.InitEventTaskVO(eventRow, false, EventTaskType::EVENT);
+  row->Init(event, panel);
+  ASSERT_TRUE(entry.senceEventVO);
+  EXPECT_EQ(entry.senceEventVO->id, 7);
+  EXPECT_EQ(entry.parentLogic.Get(), panel);
+  EXPECT_EQ(entry.eventLevel, 1);
+  EXPECT_EQ(entry.lbTime2->text, "00:30:00");
+  EXPECT_EQ(row->eventTaskItem->name(), "sub") << "only the first event row is renamed";
 }
 
 TEST_F(EventTaskItemLogicTest, ProsperityDigits) {

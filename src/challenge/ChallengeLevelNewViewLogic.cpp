@@ -1,0 +1,609 @@
+#include "challenge/ChallengeLevelNewViewLogic.h"
+
+#include <algorithm>
+
+#include "boot/UILOGO2Logic.h"
+#include "boot/res/ResLoader.h"
+#include "challenge/ChallengeGiftPreviewLogic.h"
+#include "challenge/ChallengeHelpViewLogic.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeLockViewLogic.h"
+#include "challenge/ChallengeMapSideIcons.h"
+#include "challenge/ChallengeMapSupport.h"
+#include "challenge/ChallengeNewIconViewLogic.h"
+#include "challenge/ChallengeNewRewardLogic.h"
+#include "challenge/ChallengeSlotLockViewLogic.h"
+#include "challenge/ChallengeTicketBuyViewLogic.h"
+#include "challenge/EnterChallengeAlertViewLogic.h"
+#include "challenge/IChallengeRewardVO.h"
+#include "core/GameConst.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Strings.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/CosplayRewardViewData.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "home/MainPopEventData.h"
+#include "home/MainPopManager.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewCloseData.h"
+#include "home/TopUIViewLogic.h"
+#include "player/CsvDataCached.h"
+#include "player/GameDataModel.h"
+#include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "shop/ShopViewLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "story/tutorial/GuideData.h"
+#include "story/tutorial/GuideManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownSlotManager.h"
+#include "ui/TipViewData.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GamePlayCsvData.h"
+#include "wordpuzzle/GameViewLogicData.h"
+
+namespace {
+
+using MapLayer = Orv::ViewManager::ViewLayer;
+constexpr int kMapCoin = 1001, kMapTicket = 1017;
+constexpr int kVideoDoubleScene = 28;
+
+void MapShift(const engine::Handle<engine::GameObject>& go, float dy) {
+  engine::GameObject* g = go.Get();
+  engine::RectTransform* rt = g ? g->rectTransform() : nullptr;
+  if (!rt) return;
+  const engine::Vector2 p = rt->anchoredPosition();
+  rt->set_anchoredPosition({p.x, p.y + dy});
+}
+
+void MapToast(const std::string& text) {
+  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(text, 2.0f), MapLayer::POP,
+                                                            false);
+}
+
+std::string MapChapter(int page, int pages) { return std::to_string(page) + "/" + std::to_string(pages); }
+
+}  // namespace
+
+engine::Handle<ChallengeNewIconViewLogic> ChallengeLevelNewViewLogic::CurrentStageIcon;
+const std::vector<TopUIInfoType> ChallengeLevelNewViewLogic::TopSub = {TopUIInfoType::BACK, TopUIInfoType::COIN,
+                                                                       TopUIInfoType::CHALLENGETICKE};
+const std::vector<std::pair<TopUIInfoType, int>> ChallengeLevelNewViewLogic::topUIInfoTypeData = {
+    {TopUIInfoType::COIN, 1}, {TopUIInfoType::CHALLENGETICKE, 1}};
+
+ChallengeLevelNewViewLogic::ChallengeLevelNewViewLogic() = default;
+ChallengeLevelNewViewLogic::~ChallengeLevelNewViewLogic() = default;
+
+// ---- opening
+
+void ChallengeLevelNewViewLogic::OnEnter() {
+  Data = GetViewData<ChallengeLevelNewViewData>();
+  if (!Data) Data = std::make_shared<ChallengeLevelNewViewData>();
+  challengeLevelModel = ObjectManager::GetInstance().challengeLevelModel.get();
+  if (!challengeLevelModel) return;
+  challengeLevelModel->ChallengeIsOpen = true;
+  challengeLevelModel->NewStepUnlock = false;
+  challengeLevelModel->ChallengeAnalytic(0, 1);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::EmptySubList), false);
+  // The home screen is hidden while the map is open; the map carries its own icons.
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* home = dynamic_cast<MainUIViewLogic*>(h.Get())) home->SetViewVisible(false);
+  AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnItemChange));
+  AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPushSubChange));
+  AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPopSubChange));
+  AddEventListener(UserEventType::CHALLENGE_CLOSE_VIEW, engine::Bind(this, &ChallengeLevelNewViewLogic::OnCloseChallenge));
+  Init();
+  const GuideModel& guides = GuideManager::Instance().mGuideModel;
+  if (!guides.IsFinish("Guide_5_018") || !guides.IsFinish("Guide_5_020")) {
+    const auto fn = challengeLevelModel->challengeLevelVo.maxChallengeLevelId != 0 ? GuideNewFunctionType::ChallengeFinishNew
+                                                                                   : GuideNewFunctionType::ChallengeType;
+    DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(fn));
+  }
+}
+
+void ChallengeLevelNewViewLogic::Init() {
+  InitFit();
+  UpdateItem();
+  InitEffect();
+  InitList();
+  InitRewards();
+}
+
+int ChallengeLevelNewViewLogic::FitOffset(int width, int height) {
+  int a = 1136;
+  if (width > 0 && static_cast<float>(width) / 640 <= static_cast<float>(height) / 1136)
+    a = static_cast<int>(static_cast<float>(height) / static_cast<float>(width) * 640);
+  return static_cast<int>((static_cast<double>(a) / 1136 - 1) * (a - 1136));
+}
+
+void ChallengeLevelNewViewLogic::InitFit() {
+  const float offset = static_cast<float>(FitOffset(engine::Screen::width(), engine::Screen::height()));
+  MapShift(TopArrowGo, -offset);
+  MapShift(BottomArrowGo, offset);
+  MapShift(RewardNodeGo, offset);
+  MapShift(ChapterGo, offset);
+}
+
+void ChallengeLevelNewViewLogic::UpdateItem() {
+  if (challengeLevelModel && challengeLevelModel->StarChangeStageId != -1)
+    starChangeNum = challengeLevelModel->GetStageStar(challengeLevelModel->StarChangeStageId) - challengeLevelModel->OldStarValue;
+}
+
+void ChallengeLevelNewViewLogic::InitEffect() {
+  engine::GameObject* parent = EffectParent.Get();
+  engine::Transform* at = parent ? &parent->transform() : nullptr;
+  if (!LightEffectGo.Get())
+    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(this, "ChallengeLight_Effect", at))
+      LightEffectGo = engine::Handle<engine::GameObject>(fx);
+  if (!BirdEffectGo.Get())
+    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(this, "ChallengeBird_Effect", at))
+      BirdEffectGo = engine::Handle<engine::GameObject>(fx);
+}
+
+void ChallengeLevelNewViewLogic::InitList() {
+  engine::GameObject* item = LevelItem.Get();
+  levelItemLogic = engine::Handle<ChallengeLevelNewItemViewLogic>(item ? item->GetComponent<ChallengeLevelNewItemViewLogic>() : nullptr);
+  if (!levelItemLogic.Get() || !challengeLevelModel) return;
+  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
+  const std::string file = progress ? progress->ChallengeFileName() : std::string();
+  CsvDataCached::CachedCsvFile<GameCsvData>(file);
+  CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
+  challengeList = CsvDataCached::GetChallengeCSVDataList(file, 2);
+  challengePageDic.clear();
+  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  int next = -1;
+  for (const auto& row : challengeList) {
+    challengePageDic[row->unlockStep].push_back(row);
+    maxPage = std::max(maxPage, row->unlockStep);
+    if (row->level_id == vo.maxChallengeLevelId + 1) next = row->unlockStep;
+  }
+  if (next == -1) next = maxPage;
+  currentPage = next;
+  if (next != challengeLevelModel->currentChallengeStage && challengeLevelModel->currentChallengeStage >= 1) {
+    challengeLevelModel->currentChallengeStage = next;
+    currentPage = next - 1;
+  }
+  currentPage = std::min(currentPage, vo.challengeStage);
+  RefreshPageButton();
+  if (auto it = challengePageDic.find(currentPage); it != challengePageDic.end())
+    levelItemLogic->Init(it->second, currentPage, this);
+  if (engine::Text* t = ChapterText.Get()) t->text = MapChapter(currentPage, maxPage);
+}
+
+void ChallengeLevelNewViewLogic::RefreshPageButton() {
+  if (engine::GameObject* g = BottomArrowGo.Get()) g->SetActive(currentPage > 1);
+  if (engine::GameObject* g = TopArrowGo.Get())
+    g->SetActive(challengeLevelModel && currentPage < challengeLevelModel->MaxChallengeStage);
+}
+
+// ---- star progress and collecting
+
+void ChallengeLevelNewViewLogic::InitRewards() {
+  if (!challengeLevelModel) return;
+  ChallengeLevelModel& m = *challengeLevelModel;
+  if (m.GetChallengeReward(2, 1) || m.GetChallengeReward(2, 2)) MainPopManager::Instance().SetMarkPopState(false);
+  if (engine::Text* t = CurrentStar.Get()) t->text = std::to_string(m.CollectStarNum());
+  const IChallengeRewardVO* r = m.GetNextRewardVo();
+  if (!r) {
+    AddStarReward();
+    starChangeNum = 0;
+    return;
+  }
+  if (ChallengeNewRewardLogic* w = CurrentRewardLogic.Get()) w->Init(r, this);
+  if (engine::Text* t = RewardText.Get()) t->text = std::to_string(r->need_num);
+  Orv::SliderAnimation* bar = RewardSliderAnim.Get();
+  if (m.GetRewardState(r->id) == 2) {
+    if (bar) bar->SetSliderValue(1.0f);
+    AddStarReward();
+  } else {
+    const int c = m.GetCostStar(*r), t = m.CollectStarNum(), n = r->need_num;
+    const float span = static_cast<float>(n - c);
+    const float start = span != 0 ? std::clamp(static_cast<float>(t - c - starChangeNum) / span, 0.0f, 1.0f) : 1.0f;
+    const float end = span != 0 ? std::clamp(static_cast<float>(t - c) / span, 0.0f, 1.0f) : 1.0f;
+    if (bar) bar->SetSliderValue(start);
+    if (starChangeNum >= 1 && end > start) {
+      isPlayAnim = true;
+      const float wait = static_cast<float>(starChangeNum) * ChallengeNewIconViewLogic::kMedalStep + ChallengeNewIconViewLogic::kMedalDelay;
+      ChallengeMapSupport::After(this, wait, "ChallengeLevelNewView.Progress", [this, end] { PlayStarProgress(end); });
+    } else {
+      AddStarReward();
+    }
+  }
+  starChangeNum = 0;
+}
+
+void ChallengeLevelNewViewLogic::PlayStarProgress(float end) {
+  Orv::SliderAnimation* bar = RewardSliderAnim.Get();
+  engine::GameObject* follower = SliderEffect.Get();
+  if (follower) follower->SetActive(true);
+  if (!bar) {
+    if (follower) follower->SetActive(false);
+    AddStarReward();
+    return;
+  }
+  bar->SetExtensionGo(follower, false);
+  bar->PlayAnim(end, kBarSeconds, engine::Action::Owned(this, "ChallengeLevelNewView.Progressed", [this] {
+                  if (engine::GameObject* f = SliderEffect.Get()) f->SetActive(false);
+                  AddStarReward();
+                }));
+}
+
+ChallengeNewRewardLogic* ChallengeLevelNewViewLogic::RewardWidgetOf(const IChallengeRewardVO& r) const {
+  if (r.type == 1) return CurrentRewardLogic.Get();
+  const std::vector<std::string> f = engine::Strings::Split(r.unlockstep, ';');
+  ChallengeLevelNewItemViewLogic* page = levelItemLogic.Get();
+  if (r.type != 2 || f.size() != 2 || !page || !challengeLevelModel) return nullptr;
+  int step = 0;
+  engine::Strings::TryParse(f[0], step);
+  const std::vector<const IChallengeRewardVO*> list = challengeLevelModel->GetStageRewards(step);
+  if (!list.empty() && list[0]->id == r.id) return page->WoodRewardLogic.Get();
+  if (list.size() >= 2 && list[1]->id == r.id) return page->RedRewardLogic.Get();
+  return nullptr;
+}
+
+void ChallengeLevelNewViewLogic::AddStarReward() {
+  if (!challengeLevelModel || collecting) return;
+  // A claimable reward that cannot be shown or paid is put aside with a data error, so it neither
+  // stalls the chain nor leaves the map's taps dead for the visit.
+  for (;;) {
+    const IChallengeRewardVO* r = challengeLevelModel->GetChallengeReward(2, 1);
+    if (!r) r = challengeLevelModel->GetChallengeReward(2, 2);
+    if (!r) {
+      isPlayAnim = false;
+      return;
+    }
+    ChallengeNewRewardLogic* widget = RewardWidgetOf(*r);
+    if (!widget || r->RewardList().empty()) {
+      engine::Debug::LogError("ChallengeRewardList: the reward " + std::to_string(r->id) +
+                              (widget ? " pays nothing" : " has no box on its step's page") + "; it is skipped");
+      challengeLevelModel->SetRewardState(r->id, 2);
+      continue;
+    }
+    isPlayAnim = true;
+    collecting = r;
+    widget->PlayFlyAnimation(r, engine::Action::Owned(this, "ChallengeLevelNewView.Collected", [this, r] { FinishReward(r); }));
+    return;
+  }
+}
+
+void ChallengeLevelNewViewLogic::FinishReward(const IChallengeRewardVO* r) {
+  collecting = nullptr;
+  ChallengeLevelModel& m = *challengeLevelModel;
+  std::vector<ItemVO> paid;
+  const ItemRewardVO* skin = nullptr;
+  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+  for (const ItemRewardVO& e : r->RewardList()) {
+    if (e.itemType == ItemRewardType::None) {
+      if (items) items->ChangeItemNum(e.id, e.num, EItemChgReason::None, true);
+      paid.emplace_back(e.id, e.num);
+    } else if (e.itemType == ItemRewardType::Cosplay) {
+      skin = &e;
+    }
+  }
+  m.SetRewardState(r->id, 2);
+  m.ChallengeAnalytic(4, r->id);
+  const TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  const bool taskDone = r->task_day < 1 || (tasks && tasks->IsTaskCompleteById(r->task_day));
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  if (!skin || taskDone) {
+    auto data = std::make_shared<CommonReceiveRewardsViewData>();
+    data->isAddReward = false;
+    if (skin) {
+      data->itemRewardList = r->RewardList();
+      data->isMoreCreate = true;
+      data->centerSpecialId = skin->id;
+      data->cosplayId = skin->itemValue;
+      data->isGOUnLockSlot = true;
+    } else {
+      data->rewardList = paid;
+      data->videoScene = kVideoDoubleScene;
+      data->checkVideoDouble = true;
+      data->callBack = engine::Action::Owned(this, "ChallengeLevelNewView.NextPage", [this] { ToMoveNextPage(); });
+    }
+    views.ShowView<CommonReceiveRewardsViewLogic>(data, MapLayer::NORMAL, false);
+  } else {
+    if (CosplayDataModel* cosplay = ObjectManager::GetInstance().cosplayDataModel.get())
+      cosplay->SaveCosplaySlot(skin->id, skin->itemValue, false);
+    const ITownTaskVO* task = StaticDataManager::GetInstance().TaskMap.GetItem(r->task_day);
+    if (task && task->BuildID != skin->id)
+      TownSlotManager::Instance().CreateSlotSimpleCmd(skin->id, skin->itemValue, SlotAtionCmd::Slot_CosplayStatic);
+    auto data = std::make_shared<ChallengeSlotLockViewData>();
+    data->itemRewardList = r->RewardList();
+    data->Text = engine::Strings::Replace(LocalizedLang::GetUIValueByKey("challenge_reward_tips"), "{0}",
+                                          engine::NumberFormat::ToString(tasks ? tasks->GetTaskDayById(r->task_day) : 0));
+    data->Callback = engine::Action::Owned(this, "ChallengeLevelNewView.Refresh", [this] { RefreshRewards(); });
+    views.ShowView<ChallengeSlotLockViewLogic>(data, MapLayer::POP, false);
+  }
+  isPlayAnim = false;
+}
+
+void ChallengeLevelNewViewLogic::RefreshRewards() { InitRewards(); }
+
+void ChallengeLevelNewViewLogic::ToMoveNextPage() {
+  InitRewards();
+  if (!challengeLevelModel) return;
+  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  const int s = challengeLevelModel->GetStageByLevelId(vo.maxChallengeLevelId + 1);
+  if (currentPage >= s) return;
+  if (currentPage < vo.challengeStage) {
+    if (currentPage < std::min(maxPage, vo.challengeStage)) TurnTo(currentPage + 1, true);
+    return;
+  }
+  auto data = std::make_shared<ChallengeLockViewData>();
+  data->tipText = LocalizedLang::GetUIValueByKey(
+      "challenge_step_unlock", {engine::NumberFormat::ToString(challengeLevelModel->GetStepOpenLv(currentPage + 1))});
+  Orv::ViewManager::Instance().ShowView<ChallengeLockViewLogic>(data, MapLayer::POP, false);
+}
+
+// ---- pages
+
+void ChallengeLevelNewViewLogic::TurnTo(int page, bool reverse) {
+  currentPage = page;
+  RefreshPageButton();
+  auto it = challengePageDic.find(page);
+  ChallengeLevelNewItemViewLogic* view = levelItemLogic.Get();
+  if (it == challengePageDic.end() || !view) return;
+  isPlayRefreshAnim = true;
+  view->PlayRefreshAnim(reverse);
+  ChallengeMapSupport::After(this, kTurnSeconds, "ChallengeLevelNewView.Turned", [this, page] {
+    if (ChallengeLevelNewItemViewLogic* v = levelItemLogic.Get()) v->Init(challengePageDic[page], page, this);
+    if (engine::Text* t = ChapterText.Get()) t->text = MapChapter(page, maxPage);
+    isPlayRefreshAnim = false;
+  });
+}
+
+void ChallengeLevelNewViewLogic::OnPreviousClick() {
+  engine::Debug::Log("ChallengeLevelNewView: previous page");
+  if (isPlayRefreshAnim || currentPage < 2) return;
+  TurnTo(currentPage - 1, true);
+}
+
+void ChallengeLevelNewViewLogic::OnNextClick() {
+  engine::Debug::Log("ChallengeLevelNewView: next page");
+  if (isPlayRefreshAnim || !challengeLevelModel) return;
+  const int unlocked = challengeLevelModel->challengeLevelVo.challengeStage;
+  if (currentPage < unlocked) {
+    if (currentPage < std::min(maxPage, unlocked)) TurnTo(currentPage + 1, false);
+    return;
+  }
+  StepToast();
+}
+
+void ChallengeLevelNewViewLogic::StepToast() {
+  MapToast(LocalizedLang::GetUIValueByKey(
+      "challenge_step_unlock", {engine::NumberFormat::ToString(challengeLevelModel->GetStepOpenLv(currentPage + 1))}));
+}
+
+void ChallengeLevelNewViewLogic::OnBeginDrag(engine::PointerEventData& e) { startDragY = e.position.y; }
+
+void ChallengeLevelNewViewLogic::OnEndDrag(engine::PointerEventData& e) {
+  if (isPlayRefreshAnim) return;
+  const float dy = e.position.y - startDragY;
+  if (dy < -kDragThreshold)
+    OnNextClick();
+  else if (dy > kDragThreshold)
+    OnPreviousClick();
+}
+
+// ---- taps
+
+void ChallengeLevelNewViewLogic::OnItemClickCallBack(const std::shared_ptr<GameCsvData>& row) {
+  if (isPlayAnim || !row || !challengeLevelModel) return;
+  if (challengeLevelModel->challengeLevelVo.maxChallengeLevelId < row->level_id - 1) {
+    MapToast(LocalizedLang::GetUIValueByKey("challenge_tips_unlock"));
+    return;
+  }
+  auto data = std::make_shared<EnterChallengeAlertViewData>();
+  data->title = LocalizedLang::GetUIValueByKey("Level") + " " + std::to_string(row->level_id);
+  data->content = LocalizedLang::GetUIValueByKey("challenge_InLevel_des");
+  data->btnStr = "-1";
+  data->gameData = row;
+  engine::Handle<ChallengeLevelNewViewLogic> self(this);
+  data->confirmCallback = engine::Action::Forever([self, row] {
+    ChallengeLevelNewViewLogic* map = self.Get();
+    if (!map || map->SpendAndEnter(row)) return;
+    auto buy = std::make_shared<ChallengeTicketBuyViewData>();
+    buy->BuyCost = map->challengeLevelModel->coin_cost;
+    buy->SureCallback = engine::Action::Forever([self, row] {
+      if (ChallengeLevelNewViewLogic* m = self.Get()) m->SpendAndEnter(row);
+    }, "ChallengeLevelNewView.BoughtAndEnter");
+    Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, MapLayer::NORMAL, true);
+  }, "ChallengeLevelNewView.Enter");
+  Orv::ViewManager::Instance().ShowView<EnterChallengeAlertViewLogic>(data, MapLayer::POP, true);
+}
+
+bool ChallengeLevelNewViewLogic::SpendAndEnter(const std::shared_ptr<GameCsvData>& row) {
+  if (!challengeLevelModel || !challengeLevelModel->SpendEnterTicket()) return false;
+  EnterToStage(row);
+  return true;
+}
+
+void ChallengeLevelNewViewLogic::EnterToStage(const std::shared_ptr<GameCsvData>& row) {
+  GameViewLogicData::m_Instance().SetGameCsvType(GameCSVType::Challenge);
+  if (GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get()) progress->LoadChallengeGameVO(row->stage);
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  engine::Handle<ChallengeLevelNewViewLogic> self(this);
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([self] {
+                       if (GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get())
+                         progress->DoPlayStageLogic();
+                       if (ChallengeLevelNewViewLogic* map = self.Get()) map->CloseViewAin();
+                     }, "ChallengeLevelNewView.Play"),
+                     {});
+}
+
+void ChallengeLevelNewViewLogic::PlayPointAnimById(int levelId, float delay) {
+  if (ChallengeLevelNewItemViewLogic* page = levelItemLogic.Get()) page->PlayPointAnim(levelId, delay);
+}
+
+void ChallengeLevelNewViewLogic::OnRewardItemClick(const IChallengeRewardVO* reward, engine::Transform* at) {
+  if (!reward || !challengeLevelModel) return;
+  if (reward->type != 1) {
+    std::vector<ItemVO> list;
+    for (const ItemRewardVO& e : reward->RewardList())
+      if (e.itemType == ItemRewardType::None) list.emplace_back(e.id, e.num);
+    engine::Vector3 pos = at ? at->position() : engine::Vector3{};
+    pos.y -= 0.2f;
+    auto data = std::make_shared<CosplayRewardViewData>(list, pos, true);
+    data->autoClose = kBubbleSeconds;
+    Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(data, MapLayer::POP, true);
+    return;
+  }
+  if (challengeLevelModel->GetRewardState(reward->id) == 2) return;
+  if (!giftTipView.Get()) {
+    const engine::GameObject* tpl = Load<engine::GameObject>("ChallengeGiftPreview");
+    if (!tpl) {
+      engine::Debug::LogError("ChallengeLevelNewView: the reward bubble ChallengeGiftPreview is missing");
+      return;
+    }
+    engine::GameObject& bubble = engine::Instantiate(*tpl, RewardParent.Get() ? &RewardParent->transform() : nullptr, false);
+    giftTipView = engine::Handle<ChallengeGiftPreviewLogic>(bubble.GetComponent<ChallengeGiftPreviewLogic>());
+  }
+  ChallengeGiftPreviewLogic* tip = giftTipView.Get();
+  if (!tip) return;
+  tip->gameObject().SetActive(true);
+  tip->Init(reward, this);
+  if (engine::GameObject* parent = RewardParent.Get()) tip->transform().SetParent(&parent->transform(), false);
+  tip->transform().set_localPosition({0, 0, 0});
+  tip->transform().set_localScale({1, 1, 1});
+  if (at) tip->transform().set_position(at->position());
+  engine::Vector3 local = tip->transform().localPosition();
+  tip->transform().set_localPosition({local.x, local.y + 90, local.z});
+  hideTime = kBubbleSeconds;
+}
+
+void ChallengeLevelNewViewLogic::OnRewardIconClick() { engine::Debug::Log("ChallengeLevelNewView: reward icon"); }
+
+void ChallengeLevelNewViewLogic::OnTicketClick() {
+  auto buy = std::make_shared<ChallengeTicketBuyViewData>();
+  buy->BuyCost = challengeLevelModel ? challengeLevelModel->coin_cost : 0;
+  buy->SureCallback = engine::Action::Forever([] {}, "ChallengeLevelNewView.TicketBought");
+  Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, MapLayer::NORMAL, true);
+}
+
+void ChallengeLevelNewViewLogic::OnCoinClick() {
+  Orv::ViewManager::Instance().ShowView<ShopViewLogic>(nullptr, MapLayer::NORMAL, false);
+}
+
+void ChallengeLevelNewViewLogic::OnHelpClick() {
+  Orv::ViewManager::Instance().ShowView<ChallengeHelpViewLogic>(nullptr, MapLayer::POP, true);
+}
+
+void ChallengeLevelNewViewLogic::Update() {
+  if (hideTime <= 0) return;
+  hideTime -= engine::Time::deltaTime();
+  if (hideTime > 0) return;
+  if (ChallengeGiftPreviewLogic* tip = giftTipView.Get()) tip->gameObject().SetActive(false);
+  hideTime = 0;
+}
+
+void ChallengeLevelNewViewLogic::OnItemChange(int, const engine::EventData& data) {
+  const int id = data.AsInt();
+  if (id == kMapCoin || id == kMapTicket) UpdateItem();
+}
+
+// ---- entry, exit and views over the map
+
+void ChallengeLevelNewViewLogic::EnterAnimation(engine::Action onComplete) {
+  ChallengeMapSupport::After(this, kEnterSeconds, "ChallengeLevelNewView.Entered", [this, onComplete] {
+    TopUIViewLogic::PopSub(&gameObject());
+    TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
+    DispatchEvent(UserEventType::TOP_BACK_SUB_UPDATE,
+                  TopUIViewCloseData(this, engine::Action::Owned(this, "ChallengeLevelNewView.Back", [this] { OnHomeClick(); }))
+                      .ToEventData());
+    engine::EventData::List added;
+    for (const auto& [type, n] : topUIInfoTypeData) added.push_back(engine::EventData::List{static_cast<int>(type), n});
+    DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
+    LoadMainUIRightButton();
+    ShowNodes(true);
+    if (onComplete) onComplete();
+  });
+}
+
+void ChallengeLevelNewViewLogic::ExitAnimation(engine::Action onComplete) {
+  isPlayAnim = false;
+  if (onComplete) onComplete();
+}
+
+void ChallengeLevelNewViewLogic::ShowNodes(bool show) {
+  for (engine::Animation* node : {TitleNodeAnim.Get(), HelpNodeAnim.Get(), RewardNodeAnim.Get()})
+    ChallengeMapSupport::PlayClip(node, show ? kShowClip : kHideClip);
+}
+
+void ChallengeLevelNewViewLogic::OnPushSubChange(int, const engine::EventData&) {
+  ShowNodes(false);
+  ShowMainUIButton(false);
+  if (ChallengeNewIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(false);
+}
+
+void ChallengeLevelNewViewLogic::OnPopSubChange(int, const engine::EventData&) {
+  ShowNodes(true);
+  ShowMainUIButton(true);
+  if (ChallengeNewIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(true);
+}
+
+void ChallengeLevelNewViewLogic::LoadMainUIRightButton() {
+  if (!resLoader) resLoader = std::make_unique<ResLoader>();
+  if (!sideIcons) sideIcons = std::make_unique<ChallengeMapSideIcons>(2, RightLayouParent, resLoader.get());
+  sideIcons->LoadMainUIRightButton();
+}
+
+void ChallengeLevelNewViewLogic::ShowMainUIButton(bool show) {
+  if (sideIcons) sideIcons->ShowMainUIButton(show);
+}
+
+void ChallengeLevelNewViewLogic::ClearRightButton() {
+  if (sideIcons) sideIcons->ClearRightButton();
+}
+
+// ---- leaving
+
+void ChallengeLevelNewViewLogic::OnHomeClick() {
+  if (isPlayAnim) return;
+  LeaveUnderLogo();
+}
+
+void ChallengeLevelNewViewLogic::OnCloseChallenge(int, const engine::EventData&) { LeaveUnderLogo(); }
+
+void ChallengeLevelNewViewLogic::LeaveUnderLogo() {
+  engine::Handle<ChallengeLevelNewViewLogic> self(this);
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([self] {
+                       if (ChallengeLevelNewViewLogic* map = self.Get()) map->CloseChallengeView();
+                     }, "ChallengeLevelNewView.Home"),
+                     {});
+}
+
+void ChallengeLevelNewViewLogic::CloseChallengeView() { ChallengeMapSupport::CloseTowardsTown(*this); }
+
+void ChallengeLevelNewViewLogic::OnExit() {
+  if (challengeLevelModel) challengeLevelModel->ChallengeAnalytic(1, 1);
+  TopUIViewLogic::PopSub(&gameObject());
+  for (auto tag : {UserEventType::ITEM_UPDATE, UserEventType::MAIN_PUSH_SUB_UPDATE, UserEventType::MAIN_POP_SUB_UPDATE,
+                   UserEventType::CHALLENGE_CLOSE_VIEW})
+    RemoveEventListener(tag);
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* home = dynamic_cast<MainUIViewLogic*>(h.Get())) home->SetViewVisible(true);
+  for (engine::GameObject* g : {giftTipView.Get() ? &giftTipView->gameObject() : nullptr, LightEffectGo.Get(), BirdEffectGo.Get()})
+    if (g) engine::Destroy(g);
+  ClearRightButton();
+  Orv::TimeManager::Instance().ClearSchedule(this);
+  hideTime = 0;
+  if (challengeLevelModel) challengeLevelModel->ChallengeIsOpen = false;
+  Orv::BaseViewLogic::OnExit();
+}
+
+void ChallengeLevelNewViewLogic::SetLocalization(int, const engine::EventData&) {
+  if (engine::Text* t = TitleText.Get()) t->text = LocalizedLang::GetUIValueByKey("challenge_title");
+}

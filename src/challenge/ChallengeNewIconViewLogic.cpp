@@ -1,0 +1,222 @@
+#include "challenge/ChallengeNewIconViewLogic.h"
+
+#include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeMapSupport.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "story/tutorial/GuideManager.h"
+#include "wordpuzzle/GameCsvData.h"
+
+namespace tw = engine::tween;
+
+float ChallengeNewIconViewLogic::unlockDuration = 0;
+
+namespace {
+
+constexpr const char* kIconBadge = "ui_challenge_new_badge_small";
+constexpr const char* kIconBadgeSlot = "ui_challenge_new_badge_slot_small";
+
+void IconShow(const engine::Handle<engine::GameObject>& go, bool on) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(on);
+}
+template <class T>
+void IconShowComp(const engine::Handle<T>& c, bool on) {
+  if (T* t = c.Get()) t->gameObject().SetActive(on);
+}
+
+struct IconStarPlace {
+  engine::Vector3 pos;
+  float angle;
+};
+// The medal arcs over the icon: three medals, or four on a hard level (the fourth where the layout puts it).
+constexpr IconStarPlace kIconThree[3] = {{{-27, 47, 0}, 30}, {{0, 56, 0}, 0}, {{27, 47, 0}, -30}};
+constexpr IconStarPlace kIconFour[3] = {{{-39, 40, 0}, 42}, {{-16, 55, 0}, 12}, {{16, 55, 0}, -16}};
+
+}  // namespace
+
+bool ChallengeNewIconViewLogic::IsLocked() const {
+  return !challengeModel || !data || challengeModel->challengeLevelVo.maxChallengeLevelId < data->level_id - 1;
+}
+
+bool ChallengeNewIconViewLogic::IsComplete() const {
+  return challengeModel && data && challengeModel->challengeLevelVo.maxChallengeLevelId >= data->level_id;
+}
+
+bool ChallengeNewIconViewLogic::IsHard() const { return data && data->GetMedalScoreConfig().size() == 4; }
+
+engine::Image* ChallengeNewIconViewLogic::StarSlot(int index) const {
+  switch (index) {
+    case 0: return StarIcon1.Get();
+    case 1: return StarIcon2.Get();
+    case 2: return StarIcon3.Get();
+    case 3: return StarIcon4.Get();
+    default: return nullptr;
+  }
+}
+
+void ChallengeNewIconViewLogic::Init() {
+  if (engine::GameObject* fx = currentEffect.Get()) engine::Destroy(fx);
+  currentEffect = {};
+  ChallengeLevelNewViewLogic* map = parentLogic.Get();
+  if (!data || !map) return;
+  challengeModel = ObjectManager::GetInstance().challengeLevelModel.get();
+  const std::string number = std::to_string(data->level_id);
+  for (auto* t : {LevelNDoingText.Get(), LevelNCompleteText.Get(), LevelHCompleteText.Get()})
+    if (t) t->text = number;
+  if (data->level_id == 1) {
+    const GuideModel& guides = GuideManager::Instance().mGuideModel;
+    if (!guides.IsFinish("Guide_5_018") || !guides.IsFinish("Guide_5_020")) {
+      gameObject().set_name("ChallengeItemGuide");
+      if (engine::Button* b = LevelButton.Get()) b->gameObject().set_name("LevelButtonGuide");
+    }
+  }
+  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) IconShowComp(t, false);
+  if (IsLocked()) {
+    ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), "ui_challenge_lock");
+    IconShow(LockImage, true);
+    IconShow(StarNode, false);
+    return;
+  }
+  IconShow(LockImage, false);
+  const bool hard = IsHard(), complete = IsComplete();
+  UpdateStarPositon(hard);
+  if (hard && complete) {
+    iconBgName = "ui_challenge_hard_complete";
+    IconShowComp(LevelHCompleteText, true);
+  } else if (hard) {
+    iconBgName = "ui_challenge_hard_doing";
+  } else if (complete) {
+    iconBgName = "ui_challenge_complete";
+    IconShowComp(LevelNCompleteText, true);
+  } else {
+    iconBgName = "ui_challenge_doing";
+    IconShowComp(LevelNDoingText, true);
+  }
+  if (!complete) {
+    engine::GameObject* parent = CurrentEffectParent.Get();
+    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(map, kCurrentEffect, parent ? &parent->transform() : nullptr,
+                                                                 {0, 10, 0}))
+      currentEffect = engine::Handle<engine::GameObject>(fx);
+    ChallengeLevelNewViewLogic::CurrentStageIcon = engine::Handle<ChallengeNewIconViewLogic>(this);
+  }
+  ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), iconBgName);
+  IconShow(StarNode, true);
+  const int n = challengeModel->GetStageStar(data->level_id);
+  for (int k = 0; k < 4; ++k) ChallengeMapSupport::SetSprite(map, StarSlot(k), n >= k + 1 ? kIconBadge : kIconBadgeSlot);
+  PlayStarEffect();
+  PlayUnlockEffect();
+}
+
+void ChallengeNewIconViewLogic::UpdateStarPositon(bool hard) {
+  const IconStarPlace* places = hard ? kIconFour : kIconThree;
+  for (int k = 0; k < 3; ++k)
+    if (engine::Image* slot = StarSlot(k)) {
+      slot->transform().set_localPosition(places[k].pos);
+      slot->transform().set_localEulerAngles({0, 0, places[k].angle});
+    }
+  IconShowComp(StarIcon4, hard);
+}
+
+void ChallengeNewIconViewLogic::PlayStarEffect() {
+  if (!challengeModel || challengeModel->StarChangeStageId != data->level_id) return;
+  currentIndex = challengeModel->OldStarValue;
+  maxIndex = challengeModel->GetStageStar(data->level_id);
+  unlockDuration = static_cast<float>(maxIndex - currentIndex) * kMedalStep;
+  for (int k = currentIndex; k < maxIndex; ++k)
+    ChallengeMapSupport::SetSprite(parentLogic.Get(), StarSlot(k), kIconBadgeSlot);
+  const int from = currentIndex, to = maxIndex;
+  ChallengeMapSupport::After(this, kMedalDelay, "ChallengeNewIcon.Medals",
+                             [this, from, to] { PlayAnimation(from, to, kMedalStep); });
+  challengeModel->StarChangeStageId = -1;
+  challengeModel->OldStarValue = -1;
+}
+
+void ChallengeNewIconViewLogic::PlayAnimation(int start, int end, float delay) {
+  while (start < end) {
+    engine::Image* slot = StarSlot(start);
+    if (!slot) return;  // outside the four slots: the cursor stays where it is
+    ChallengeMapSupport::SetSprite(parentLogic.Get(), slot, kIconBadge);
+    ChallengeMapSupport::MakeEffect(parentLogic.Get(), kBadgeEffect, &slot->transform(), {2, 0, 0});
+    ++currentIndex;
+    ++start;
+    if (delay > 0) {
+      ChallengeMapSupport::After(this, delay, "ChallengeNewIcon.Medal" + std::to_string(start),
+                                 [this, start, end, delay] { PlayAnimation(start, end, delay); });
+      return;
+    }
+  }
+  Orv::TimeManager::Instance().ClearSchedule(this);
+  currentIndex = maxIndex = -1;
+}
+
+void ChallengeNewIconViewLogic::PlayUnlockEffect() {
+  if (!challengeModel || challengeModel->UnlockStageId + 1 != data->level_id) return;
+  ChallengeLevelNewViewLogic* map = parentLogic.Get();
+  const float wait = unlockDuration + kMedalDelay;
+  if (map) map->PlayPointAnimById(data->level_id, wait);
+  IconShow(currentEffect, false);
+  IconShow(StarNode, false);
+  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) IconShowComp(t, false);
+  ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), "ui_challenge_lock");
+  engine::GameObject* parent = LockEffectParent.Get();
+  // Without the lock effect the icon keeps the same timing and simply turns over from the lock look.
+  if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(map, kLockEffect, parent ? &parent->transform() : nullptr,
+                                                               {0, 23, 0}, {0.5f, 0.5f, 1})) {
+    lockEffect = engine::Handle<engine::GameObject>(fx);
+    lockAnimation = engine::Handle<engine::Animation>(fx->GetComponent<engine::Animation>());
+  }
+  IconShow(LockImage, false);
+  ChallengeMapSupport::After(this, wait + kUnlockWait, "ChallengeNewIcon.Unlock", [this] {
+    ChallengeMapSupport::PlayClip(lockAnimation.Get(), kUnlockClip);
+    ChallengeMapSupport::After(this, kUnlockSwap, "ChallengeNewIcon.UnlockSwap", [this] {
+      ChallengeMapSupport::SetSprite(parentLogic.Get(), LevelItemBg.Get(), iconBgName);
+      engine::CanvasGroup* group = ItemNode.Get();
+      if (!group) {
+        EndUnlock();
+        return;
+      }
+      group->alpha = 0;
+      engine::Handle<ChallengeNewIconViewLogic> self(this);
+      tw::DOFade(*group, 1, kUnlockFade).OnComplete([self] {
+        if (ChallengeNewIconViewLogic* icon = self.Get()) icon->EndUnlock();
+      });
+    });
+  });
+  unlockDuration = 0;
+  challengeModel->UnlockStageId = -1;
+}
+
+void ChallengeNewIconViewLogic::EndUnlock() {
+  if (engine::GameObject* fx = lockEffect.Get()) engine::Destroy(fx);
+  lockEffect = {};
+  lockAnimation = {};
+  IconShow(currentEffect, true);
+  IconShow(StarNode, true);
+  ShowStateText();
+}
+
+void ChallengeNewIconViewLogic::ShowStateText() {
+  const bool hard = IsHard(), complete = IsComplete();
+  IconShowComp(LevelHCompleteText, hard && complete);
+  IconShowComp(LevelNCompleteText, !hard && complete);
+  IconShowComp(LevelNDoingText, !hard && !complete);
+}
+
+void ChallengeNewIconViewLogic::OnItemClick() {
+  if (ChallengeLevelNewViewLogic* map = parentLogic.Get(); map && data) map->OnItemClickCallBack(data);
+}
+
+void ChallengeNewIconViewLogic::PlayRefreshAnim(float delay) {
+  ChallengeMapSupport::After(this, delay, "ChallengeNewIcon.Refresh",
+                             [this] { ChallengeMapSupport::PlayClip(IconRefreshAnim.Get(), kRefreshClip); });
+}
+
+void ChallengeNewIconViewLogic::SetCurrentEffectVisible(bool visible) { IconShow(currentEffect, visible); }
+
+void ChallengeNewIconViewLogic::OnDestroy() {
+  Orv::TimeManager::Instance().ClearSchedule(this);
+  if (engine::GameObject* fx = currentEffect.Get()) engine::Destroy(fx);
+}

@@ -1,0 +1,37 @@
+#include "sceneevents/RegisterSceneEvents.h"
+
+#include "sceneevents/BigEventIconUIViewLogic.h"
+#include "sceneevents/BuffTipsViewLogic.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "sceneevents/SceneEventItemLogic.h"
+#include "sceneevents/SceneEventStartViewLogic.h"
+#include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventItem2Logic.h"
+#include "sceneevents/SceneSubEventView2Logic.h"
+#include "ui/ViewRegistry.h"
+
+namespace Orv {
+void RegisterSceneEvents() {
+  RegisterView<SceneEventBubbleLogic>("SceneEventBubbleLogic").Method("OnEventIconClick", &SceneEventBubbleLogic::OnEventIconClick);
+  RegisterView<SceneEventViewLogic>("SceneEventViewLogic")
+      .Method("OnClickClose", &SceneEventViewLogic::OnClickClose)
+      .Method("OnClickCosplay", &SceneEventViewLogic::OnClickCosplay)
+      .Method("OnClickNpc", &SceneEventViewLogic::OnClickNpc)
+      .Method("OnClickMap", &SceneEventViewLogic::OnClickMap);
+  RegisterView<SceneEventStartViewLogic>("SceneEventStartViewLogic")
+      .Method("OnClickClose", &SceneEventStartViewLogic::OnClickClose);
+  RegisterView<BuffTipsViewLogic>("BuffTipsViewLogic").Method("OnClickClose", &BuffTipsViewLogic::OnClickClose);
+  RegisterView<BigEventIconUIViewLogic>("BigEventIconUIViewLogic")
+      .Method("OnClickEventIconBtn", &BigEventIconUIViewLogic::OnClickEventIconBtn);
+  RegisterView<SceneSubEventView2Logic>("SceneSubEventView2Logic")
+      .Method("OnClickSubEvent", &SceneSubEventView2Logic::OnClickSubEvent)
+      .Method("OnClickGift", &SceneSubEventView2Logic::OnClickGift)
+      .Method("OnClickClose", &SceneSubEventView2Logic::OnClickClose);
+  engine::RegisterComponent<SceneEventItemLogic>("SceneEventItemLogic")
+      .Method("OnClickStarNow", &SceneEventItemLogic::OnClickStarNow)
+      .Method("OnClickVideo", &SceneEventItemLogic::OnClickVideo)
+      .Method("OnClickRequires", &SceneEventItemLogic::OnClickRequires);
+  engine::RegisterComponent<SceneSubEventItem2Logic>("SceneSubEventItem2Logic")
+      .Method("OnClickSelectSubEvent", &SceneSubEventItem2Logic::OnClickSelectSubEvent);
+}
+}  // namespace Orv

@@ -1,0 +1,40 @@
+#include "sceneevents/SceneSubEventItem2Logic.h"
+
+#include "boot/res/SpriteSearch.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "sceneevents/CookieSenceSubEvent.h"
+
+void SceneSubEventItem2Logic::Init() {
+  const SubEventItem2Data& d = data();
+  set_enabled(true);
+  subEventId = d.index - 1;
+  if (engine::RectTransform* r = gameObject().rectTransform()) r->set_sizeDelta(d.size);
+  const bool spacer = d.isFristItem || d.isLastItem || !d.subEventData;
+  if (engine::Image* l = line.Get()) l->gameObject().SetActive(!spacer);
+  if (engine::Image* icon = Icon.Get()) {
+    icon->gameObject().SetActive(!spacer);
+    SceneSubEventView2Logic* screen = d.parentLogic.Get();
+    if (!spacer && screen) {
+      const std::string name = d.subEventData->GetIcon(true);
+      if (const auto atlas = SpriteSearch::GetSpriteDepend(name)) screen->SetImageSprite(icon, name, *atlas);
+      icon->transform().set_localScale({0.5f, 0.5f, 0.5f});
+    }
+  }
+  UpdateSelectFrame();
+}
+
+void SceneSubEventItem2Logic::UpdateSelectFrame() {
+  SceneSubEventView2Logic* screen = data().parentLogic.Get();
+  const bool spacer = data().isFristItem || data().isLastItem;
+  if (engine::Image* f = frame.Get()) f->gameObject().SetActive(!spacer && screen && subEventId == screen->selectSubEventIndex);
+}
+
+void SceneSubEventItem2Logic::OnClickSelectSubEvent() {
+  if (data().isFristItem || data().isLastItem) {
+    engine::Debug::Log("SceneSubEventItem2Logic: a spacer cell was tapped");
+    return;
+  }
+  if (SceneSubEventView2Logic* screen = data().parentLogic.Get()) screen->OnClickSelectSubEvent(subEventId);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The sub-event screen of the held event (layout "SceneSubEventView2"): the live sub-events in a list
+// (the pressed one first, the rest by prosperity), the details of the selected one and its finish
+// button, which spends energy and takes the sub-event's seconds off the event; the event's time left and
+// progress, and a preview of the end reward. At the event's end it closes into the reward box.
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "player/ItemVO.h"
+#include "ui/BaseViewLogic.h"
+#include "ui/IListItem.h"
+#include "ui/SliderAnimation.h"
+#include "ui/ListView.h"
+#include "ui/TableCellData.h"
+#include "ui/ViewData.h"
+
+class CookieSenceSubEvent;
+class SceneEventModel;
+class SceneSubEventView2Logic;
+namespace Orv {
+class SliderAnimation;
+}
+
+class SceneSubEventView2Data : public Orv::ViewData {
+ public:
+  int subEventID = 0;  // the pressed bubble's sub-event; 0 from the event icon
+};
+
+class SubEventItem2Data : public Orv::TableCellData {
+ public:
+  std::shared_ptr<CookieSenceSubEvent> subEventData;
+  bool isFristItem = false;
+  bool isLastItem = false;
+  engine::Handle<SceneSubEventView2Logic> parentLogic;
+  int index = 0;
+};
+
+class SceneSubEventView2Logic : public Orv::BaseViewLogic {
+ public:
+  YELVO_PREFAB_PATH("Prefab/SceneEvent/SceneSubEventView2")
+  static constexpr const char* kCloseClip = "SceneSubEventView_over_ani";
+  static constexpr int kEnergyItem = 1012;
+
+  engine::Handle<engine::Text> lbTitle, lbTips, lbTime_All;
+  engine::Handle<Orv::SliderAnimation> Progress;
+  engine::Handle<engine::Button> btnGift;
+  engine::Handle<engine::Image> subItem_icon;
+  engine::Handle<engine::Text> subItem_lbTitle;
+  engine::Handle<engine::GameObject> subItem_Prosperity, subItem_ProsperityIcon;
+  engine::Handle<engine::Text> lbProsperNum;
+  engine::Handle<engine::GameObject> subItem_Time;
+  engine::Handle<engine::Text> lbTimeNum;
+  engine::Handle<engine::Button> subItem_btnDone;
+  engine::Handle<engine::Text> subItem_lbBtnDone;
+  engine::Handle<engine::Image> subItem_heartIcon;
+  engine::Handle<engine::Text> subItem_heartNum;
+  engine::Handle<engine::Image> arrow_left, arrow_right, touchMask;
+  engine::Handle<engine::GameObject> powerTrailTemplate;
+  engine::Handle<Orv::ListView> scrollView;
+  std::shared_ptr<SceneSubEventView2Data> Data;
+  SceneEventModel* _SceneEventModel = nullptr;
+  std::vector<std::shared_ptr<CookieSenceSubEvent>> SubEventVOList;
+  int selectSubEventIndex = 0;
+  bool isCloseing = false;
+  bool isProgressAni = false;
+  bool isOpening = false;
+
+  void OnEnter() override;
+  void OnExit() override;
+  void SetLocalization(int tag, const engine::EventData& data) override;
+  bool OnBackPressed() override;
+  void InitData();
+  void InitView() { UpdateScrollView(); }
+  void SortSubEvent();
+  void UpdateScrollView();
+  void TimeUpdate(int tag, const engine::EventData& data);
+  void OnClickSelectSubEvent(int clickIndex);
+  void OnClickSubEvent();
+  void OnClickGift();
+  void OnClickClose();
+  void TimeCantTouch(float delay);
+  void SelectItemBtnCantTime(float delay);
+  void ProgressAni();
+  void CloseAni(float aniDelay, engine::Action call);
+  // The end reward with the prosperity raised by the record's buff.
+  std::vector<ItemVO> PreviewRewards() const;
+
+  YELVO_FIELDS(SceneSubEventView2Logic, Orv::BaseViewLogic, lbTitle, lbTips, lbTime_All, Progress, btnGift, subItem_icon,
+               subItem_lbTitle, subItem_Prosperity, subItem_ProsperityIcon, lbProsperNum, subItem_Time, lbTimeNum,
+               subItem_btnDone, subItem_lbBtnDone, subItem_heartIcon, subItem_heartNum, arrow_left, arrow_right,
+               touchMask, powerTrailTemplate, scrollView)
+
+ private:
+  engine::Routine UpdataList();
+  void After(float seconds, const char* key, std::function<void()> next);
+  static engine::Action OpenReward();
+  float ProgressValue() const;
+};

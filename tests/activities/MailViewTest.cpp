@@ -1,0 +1,231 @@
+// The mail view and icon on their layouts: the opening delay and cells per reward kind, the body
+// cleaning, links by scheme, the clock, the claim sequence in time, at exactly no time left and after the
+// end, the icon's count and hiding, and a tap with no mail.
+#include <gtest/gtest.h>
+
+#include "activities/MailIconLogic.h"
+#include "activities/MailModel.h"
+#include "activities/MailRewardBaseLogic.h"
+#include "activities/MailViewLogic.h"
+#include "core/CallTrace.h"
+#include "core/IItemVO.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "core/EventManager.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Layout.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "player/LocalizedLang.h"
+#include "shop/ShopTest.h"
+#include "ui/TipViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+class MailViewTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    LocalizedLang::InitLocalizationLang();
+    StaticDataManager::GetInstance().MailVOList.list.clear();
+    Mails().InitModel();
+    Mails().gmMailVOList.clear();
+  }
+  static MailModel& Mails() { return *ObjectManager::GetInstance().mailModel; }
+  static IMailVO Mail(int64_t id, const std::string& rewards, int type = 1) {
+    IMailVO m;
+    m.MailID = id;
+    m.TriggerType = type;
+    m.RewardObtain = rewards;
+    m.Content = "Hello";
+    m.Content_from = "Mail_From_Team";
+    return m;
+  }
+  static std::string Start(int64_t offset) {
+    return Orv::TimeManager::GetDateTimeByTimeSpan(kNowSeconds + offset, true).ToString("yyyyMMddHHmmss");
+  }
+  MailViewLogic* Open(const IMailVO& mail) {
+    auto data = std::make_shared<MailViewLogicData>();
+    data->mailVOList = {mail};
+    Orv::ViewManager::Instance().ShowView<MailViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+    Step(2);
+    return Find<MailViewLogic>();
+  }
+  // The cells as "sprite:count" ("-" for a hidden count), a skin cell as "skin:<picture>".
+  static std::vector<std::string> Cells(MailViewLogic& v) {
+    std::vector<std::string> out;
+    for (const auto& h : v.rewardNodeList) {
+      MailRewardBaseLogic* c = h.Get();
+      if (!c) continue;
+      if (c->Data.isCosplay) {
+        out.push_back("skin:" + c->Data.cosplayName);
+        continue;
+      }
+      const bool countShown = c->lbNum.Get() && c->lbNum->gameObject().activeSelf();
+      out.push_back((c->icon.Get() ? c->icon->sprite.name() : std::string("?")) + ":" + (countShown ? c->lbNum->text : "-") +
+                    (c->Data.isLimitedItem ? " " + c->limitedNum->text : ""));
+    }
+    return out;
+  }
+};
+
+TEST_F(MailViewTest, OpeningDelayAndCellsPerRewardKind) {
+  IItemVO limited;
+  limited.id = 2104;
+  limited.icon = "ui_common_BigLightning";
+  limited.lifetime = 24;
+  StaticDataManager::GetInstance().ItemMap.list.push_back(limited);
+  StaticDataManager::GetInstance().ItemMap.InitMap();
+  struct Case {
+    const char* name;
+    std::string rewards;
+    bool replacement;
+    float delay;
+    std::vector<std::string> cells;
+  };
+  const std::vector<Case> cases = {
+      {"coins and diamonds", "1;1001;200|1;1004;10", false, 0.9f, {"ui_common_BigGoldMore:x200", "ui_common_BigGemMore:x10"}},
+      {"stars", "1;1002;5", false, 1.1f, {"bigShell:x5"}},
+      {"boosters", "1;2001;1|1;2003;2", false, 1.1f, {"ui_common_BigLightning:x1", "ui_common_BigRocket:x2"}},
+      {"a limited item", "1;2104;3", false, 1.1f, {"ui_common_BigLightning:x3 24h"}},
+      {"a skin", "2;1005;2", false, 0.6f, {"skin:"}},
+      {"ad-free days are not shown", "4;0;3|1;1001;5", false, 0.9f, {"ui_common_BigGoldMore:x5"}},
+      {"a replacement order: one gift box", "1;1001;200|1;2001;1", true, 1.1f, {"ui_extrawords_giftBox:-"}},
+      {"no rewards", "1;", false, 0.5f, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IMailVO mail = Mail(5, c.rewards);
+    mail.isReplacementOrder = c.replacement;
+    MailViewLogic* v = Open(mail);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FLOAT_EQ(v->closeDelay, c.delay);
+    std::vector<std::string> cells = Cells(*v);
+    if (c.cells.size() == 1 && c.cells[0] == "skin:") {
+      ASSERT_EQ(cells.size(), 1u);
+      EXPECT_EQ(cells[0].rfind("skin:", 0), 0u);
+      EXPECT_EQ(v->rewardNodeList[0]->icon->sprite.name(), "ui_cosplay_itemBg");
+    } else {
+      EXPECT_EQ(cells, c.cells);
+    }
+    const bool none = c.cells.empty();
+    EXPECT_EQ(v->btnCliam->activeSelf(), !none) << "no rewards: no claim button";
+    EXPECT_EQ(v->lineNode->activeSelf(), !none);
+    v->CloseView();
+    Step(5);
+  }
+}
+
+TEST_F(MailViewTest, TheBodyIsCleanedAndOnlyWebLinksOpen) {
+  const std::vector<std::pair<std::string, std::string>> bodies = {
+      {"<p>One</p><p>Two</p>", "One\nTwo\n"},
+      {"A&nbsp; B&nbsp;C<br>D &amp; E", "A B C\nD & E"},
+      {"plain", "plain"},
+  };
+  for (const auto& [in, out] : bodies) EXPECT_EQ(MailViewLogic::CleanContent(in), out) << in;
+
+  IMailVO mail = Mail(6, "1;1001;5");
+  mail.Content = R"(Read <a href="https://yelvo.example/fair">the notes</a>)";
+  MailViewLogic* v = Open(mail);
+  ASSERT_NE(v, nullptr);
+  Step(2);  // the body arrives after 0.05 s
+  ASSERT_EQ(v->lbContent->GetLinks().size(), 1u);
+  EXPECT_FALSE(v->lbContent->GetLinks()[0].areas.empty()) << "areas measured after the switch off and on";
+  Orv::CallTrace::Clear();
+  for (const char* link : {"https://yelvo.example/fair", "http://yelvo.example/a", "mailto:x@y.test", "javascript:alert(1)", ""})
+    v->OnClickHyperlink(link);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("NativeManager.OpenURL"),
+            (std::vector<std::string>{"NativeManager.OpenURL(https://yelvo.example/fair)", "NativeManager.OpenURL(http://yelvo.example/a)"}));
+  EXPECT_EQ(v->lbTitle->text, LocalizedLang::GetUIValueByKey(std::string("Mail_Title")));
+  EXPECT_EQ(v->lbFrom->text, LocalizedLang::GetUIValueByKey(std::string("Mail_From_Team")));
+}
+
+TEST_F(MailViewTest, TheClockOfATimedMailAndNoneForOthers) {
+  IMailVO timed = Mail(7, "1;1001;5", 2);
+  timed.StartTime = Start(-86400);
+  timed.DurationTime = 2;
+  MailViewLogic* v = Open(timed);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->endTime, kNowSeconds + 86400);
+  EXPECT_EQ(v->lbTime->text, "24:00:00");
+  engine::Clock::SetNowMillis((kNowSeconds + 86400 - 61) * 1000, false);
+  v->UpdateClock();
+  EXPECT_EQ(v->lbTime->text, "00:01:01");
+  engine::Clock::SetNowMillis((kNowSeconds + 86401) * 1000, false);
+  v->UpdateClock();
+  EXPECT_EQ(v->lbTime->text, "00:00:00");
+  v->CloseView();
+  Step(5);
+  MailViewLogic* plain = Open(Mail(8, "1;1001;5"));
+  EXPECT_EQ(plain->endTime, -1);
+  EXPECT_FALSE(plain->clockNode->activeSelf());
+}
+
+TEST_F(MailViewTest, TheClaimPaysInTimeAndOnlyRecordsOnceTheWindowIsOver) {
+  struct Case {
+    const char* name;
+    int64_t endOffset;  // the window's end from now; 0: exactly no time left
+    bool timed;
+    bool paid;
+  };
+  const std::vector<Case> cases = {
+      {"untimed", 0, false, true}, {"in time", 60, true, true}, {"exactly no time left", 0, true, false}, {"after the end", -60, true, false}};
+  int64_t id = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IMailVO mail = Mail(++id, "1;1001;25", c.timed ? 2 : 1);
+    mail.StartTime = Start(c.endOffset - 86400);
+    mail.DurationTime = 1;
+    MailViewLogic* v = Open(mail);
+    ASSERT_NE(v, nullptr);
+    v->onClickClaim();
+    Step(3);
+    auto* rewards = Find<CommonReceiveRewardsViewLogic>();
+    EXPECT_EQ(rewards != nullptr, c.paid);
+    EXPECT_EQ(Find<Orv::TipViewLogic>() != nullptr, !c.paid) << "the timeout toast";
+    EXPECT_TRUE(Mails().isCompletedMail(id)) << "claimed all the same";
+    if (rewards) {
+      auto data = rewards->GetViewData<CommonReceiveRewardsViewData>();
+      ASSERT_EQ(data->rewardList.size(), 1u);
+      EXPECT_EQ(data->rewardList[0].id, 1001);
+      EXPECT_EQ(data->from, InfoReportSource::UIMail);
+      EXPECT_TRUE(data->changeReward);
+      rewards->CloseView();
+    }
+    Step(30);
+    EXPECT_EQ(Find<MailViewLogic>(), nullptr);
+  }
+}
+
+TEST_F(MailViewTest, TheIconCountsHidesAndATapWithNoMailToasts) {
+  engine::GameObject* go = engine::Layout::Instantiate("Prefab/Home/Icons/MailBtn_position", &Orv::ViewManager::Instance().normal->transform());
+  ASSERT_NE(go, nullptr);
+  auto* icon = go->GetComponent<MailIconLogic>();
+  ASSERT_NE(icon, nullptr);
+  IMailVO timed = Mail(11, "1;1001;5", 2);
+  timed.StartTime = Start(-60);
+  timed.DurationTime = 1;
+  Mails().gmMailVOList = {Mail(10, "1;1001;5"), timed};
+  icon->init();
+  EXPECT_EQ(icon->mailNumTxt->text, "2");
+  engine::Clock::SetNowMillis((kNowSeconds + 86400) * 1000, false);
+  icon->UpdateMailNum();
+  EXPECT_EQ(icon->mailNumTxt->text, "1") << "the timed mail's window closed";
+  Mails().recordClaimMailID(10);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TASK_MAIL_NUM_UPDATE);
+  EXPECT_FALSE(go->activeSelf()) << "no mail left: hidden";
+  go->SetActive(true);
+  icon->OnClickMail();
+  Step(2);
+  EXPECT_EQ(Find<MailViewLogic>(), nullptr);
+  EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr);
+  Mails().gmMailVOList = {Mail(12, "1;1004;3")};
+  icon->OnClickMail();
+  Step(2);
+  ASSERT_NE(Find<MailViewLogic>(), nullptr);
+  EXPECT_EQ(Find<MailViewLogic>()->mailVO.MailID, 12);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,162 @@
+// A scene event played as a player plays it, on a prepared home in town 2 with the first area's tasks
+// done (so the beach cafe's events are open), energy and stars: the cafe's event bubble is tapped through
+// the input queue, the list opens, the free start is tapped, the start view closes into the home icon,
+// the icon opens the sub-event screen, a spot sub-event is finished with energy, the clock is moved past
+// the end, the reward box opens and pays; the record holds no event and after a restart no icon shows. A
+// second run leaves a running event and finds it again after a restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TownRunTestFixture.h"
+#include "core/StaticDataManager.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "player/ItemDataModel.h"
+#include "sceneevents/BigEventIconUIViewLogic.h"
+#include "sceneevents/CookieSenceSubEvent.h"
+#include "sceneevents/ISceneSubEventVO.h"
+#include "sceneevents/SceneEventBubbleLogic.h"
+#include "sceneevents/SceneEventItemLogic.h"
+#include "sceneevents/SceneEventManager.h"
+#include "sceneevents/SceneEventModel.h"
+#include "sceneevents/SceneEventStartViewLogic.h"
+#include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventView2Logic.h"
+#include "town/TownMapCtrl.h"
+#include "town/UICloudFlipEffectViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr int kCafe = 201;
+
+class SceneEventRunTest : public TownRunTestFixture {
+ protected:
+  static SceneEventModel& Model() { return *ObjectManager::GetInstance().sceneEventModel; }
+  static int Count(int id) { return ObjectManager::GetInstance().itemDataModel->GetItemNum(id); }
+  // Home in town 2 (the prepared home when fresh).
+  MainUIViewLogic* HomeInTownTwo(bool fresh) {
+    if (fresh) {
+      nlohmann::json home = ReadHome("town_home.json");
+      home.update(ReadHome("scene_event_home.json"));
+      WriteHome(home);
+    }
+    MainUIViewLogic* main = ToHomeFromTitle();
+    if (!main) return nullptr;
+    // The home queue's pop-ups (the rating pop-up comes for a player past its stage) are closed first.
+    for (int i = 0; i < 6; ++i) {
+      bool closed = false;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (!v || v == main || dynamic_cast<TownViewLogic*>(v) || v->gameObject().name().rfind("TopUIView", 0) == 0 ||
+            v->gameObject().name().rfind("CharacterView", 0) == 0)
+          continue;
+        v->CloseViewAin();
+        closed = true;
+        break;
+      }
+      if (!closed) break;
+      Frames(60);
+    }
+    if (TownMapCtrl::GetCurTownMapID() != 2) {
+      Town().OpenTownMapByTownID(2, {}, SwitchMapSource::OnClick);
+      FramesUntil([] { return !OpenView<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+      Frames(60);
+    }
+    return OpenView<MainUIViewLogic>();
+  }
+  static SceneEventBubbleLogic* CafeBubble() {
+    for (const auto& h : SceneEventManager::Instance().sceneEventList)
+      if (h.Get() && h->Data.AreaId == kCafe) return h.Get();
+    return nullptr;
+  }
+};
+
+TEST_F(SceneEventRunTest, AnEventIsStartedFromItsBubbleFinishedWithEnergyAndPaid) {
+  engine::PlayerPrefs::UseMemory(false);
+  ASSERT_NE(HomeInTownTwo(true), nullptr);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 2);
+  SceneEventBubbleLogic* bubble = CafeBubble();
+  ASSERT_NE(bubble, nullptr) << "the cafe's event bubble";
+  ASSERT_TRUE(bubble->Bubble_bg.Get());
+  TapUi(bubble->Bubble_bg->gameObject(), 60);
+  SceneEventViewLogic* list = OpenView<SceneEventViewLogic>();
+  ASSERT_NE(list, nullptr) << "the tap opened the cafe's event list";
+  ASSERT_FALSE(list->EventItem.empty());
+  auto* entry = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->btnStart->gameObject().activeInHierarchy());
+  EXPECT_EQ(entry->lbBtnStarNum->text, "Free");
+  const int stars = Count(1002);
+  TapUi(entry->btnStart->gameObject(), 90);
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, kCafe);
+  EXPECT_EQ(Count(1002), stars) << "the first event is free";
+  FramesUntil([] { return OpenView<SceneEventStartViewLogic>() != nullptr; }, 60 * 3);
+  SceneEventStartViewLogic* start = OpenView<SceneEventStartViewLogic>();
+  ASSERT_NE(start, nullptr);
+  Frames(60);
+  TapUi(start->GrayBg->gameObject(), 90);
+  EXPECT_EQ(OpenView<SceneEventStartViewLogic>(), nullptr) << "it flew to the home icon";
+  ASSERT_FALSE(Model().CurSubEventVOList.empty()) << "spot sub-events in the cafe";
+  EXPECT_FALSE(SceneEventManager::Instance().subEventList.empty());
+
+  FramesUntil([] { return engine::GameObject::FindGlobal("BigEventIconUIView") != nullptr; }, 60 * 3);
+  engine::GameObject* icon = engine::GameObject::FindGlobal("BigEventIconUIView");
+  ASSERT_NE(icon, nullptr) << "the home icon shows while the event is held";
+  auto* iconLogic = icon->GetComponent<BigEventIconUIViewLogic>();
+  ASSERT_NE(iconLogic, nullptr);
+  TapUi(iconLogic->EventBtn->gameObject(), 90);
+  SceneSubEventView2Logic* screen = OpenView<SceneSubEventView2Logic>();
+  ASSERT_NE(screen, nullptr) << "the icon opened the sub-event screen";
+  Frames(60);
+  ASSERT_FALSE(screen->SubEventVOList.empty());
+  const auto sub = screen->SubEventVOList[0];
+  ASSERT_TRUE(sub->SubEventVo);
+  const int cost = sub->SubEventVo->energy, credit = sub->SubEventVo->time;
+  const int energy = Count(1012);
+  const int buff = Model().userSceneEventVO.BuffTime;
+  TapUi(screen->subItem_btnDone->gameObject(), 30);
+  EXPECT_EQ(Count(1012), energy - cost);
+  EXPECT_EQ(Model().userSceneEventVO.BuffTime, buff + credit);
+  Frames(60 * 5);
+
+  // Past the end: the screen's clock closes it into the reward box.
+  const int prosperity = Count(1011);
+  engine::Clock::SetNowMillis((Model().GetSceneEventDownTime() + 5) * 1000, true);
+  FramesUntil([] { return OpenView<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5);
+  ASSERT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the reward box";
+  EXPECT_GT(Count(1011), prosperity) << "the box paid the prosperity";
+  EXPECT_NE(engine::PlayerPrefs::GetString(SceneEventModel::userSceneEventKey).find(R"("CurSceneEventRestID":-1)"),
+            std::string::npos);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  ASSERT_NE(HomeInTownTwo(false), nullptr);
+  engine::GameObject* after = engine::GameObject::FindGlobal("BigEventIconUIView");
+  EXPECT_TRUE(!after || !after->activeInHierarchy()) << "no icon without an event";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(SceneEventRunTest, ARunningEventResumesAfterARestart) {
+  engine::PlayerPrefs::UseMemory(false);
+  ASSERT_NE(HomeInTownTwo(true), nullptr);
+  const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(11);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(Model().InitSceneEvent(*row, 0, 0, 1, 1, SceneEventModel::kFree));
+  SceneEventManager::Instance().InitSubEvent();
+  const int64_t started = Model().userSceneEventVO.EventTime_Start;
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  ASSERT_NE(HomeInTownTwo(false), nullptr);
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, kCafe);
+  EXPECT_EQ(Model().userSceneEventVO.EventTime_Start, started);
+  EXPECT_FALSE(Model().GetEventFinishState());
+  EXPECT_FALSE(SceneEventManager::Instance().subEventList.empty()) << "the town rebuilt the running event's spots";
+  engine::GameObject* icon = engine::GameObject::FindGlobal("BigEventIconUIView");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy());
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+}  // namespace
+}  // namespace yelvo::test

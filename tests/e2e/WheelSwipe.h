@@ -1,0 +1,45 @@
+#pragma once
+// A word swiped over the level's letter wheel through the window's input queue: a press on its first
+// letter, a move onto each next (a little off the centre, as a finger is), a release on the last.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "level/GameUIViewLogic.h"
+#include "wordpuzzle/LetterObject.h"
+
+namespace yelvo::test {
+
+// `frame` runs one frame of the game after each touch (the fixture's Frames(1)).
+template <class Frame>
+void SwipeWordOnWheel(GameUIViewLogic& ui, const std::string& word, Frame frame) {
+  engine::GameObject* camObj = engine::GameObject::FindGlobal("UICamera");
+  engine::Camera* cam = camObj ? camObj->GetComponent<engine::Camera>() : nullptr;
+  std::vector<LetterObject*> path;
+  for (const std::string& ch : engine::Utf8::Chars(word))
+    for (LetterObject* l : ui.LetterObjects)
+      if (l && l->Name() == ch && std::find(path.begin(), path.end(), l) == path.end()) {
+        path.push_back(l);
+        break;
+      }
+  ASSERT_EQ(path.size(), engine::Utf8::Length(word)) << word << " is not on the wheel";
+  auto at = [cam](LetterObject* l) {
+    return engine::RectTransformUtility::WorldToScreenPoint(cam, l->Obj()->transform().position());
+  };
+  for (size_t k = 0; k < path.size(); ++k) {
+    const engine::TouchPhase phase = k == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
+    engine::Input::QueueTouch(0, at(path[k]) + engine::Vector2{0, k % 2 ? 2.0f : -2.0f}, phase);
+    frame();
+  }
+  engine::Input::QueueTouch(0, at(path.back()), engine::TouchPhase::Ended);
+  frame();
+}
+
+}  // namespace yelvo::test

@@ -1,0 +1,304 @@
+// The scene event views on their layouts: bubble looks, the guide arrow once per run, hides with and
+// without animation, following a moving camera and taps; the entries' texts and advert rule and the
+// mended start; the buff texts and tips; the home icon's looks and taps; the sub-event screen's order,
+// finishing with and without enough energy, and the reward preview.
+#include <gtest/gtest.h>
+
+#include "engine/base/Time.h"
+#include "engine/ui/Image.h"
+#include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "sceneevents/BigEventIconUIViewLogic.h"
+#include "sceneevents/ISceneSubEventVO.h"
+#include "sceneevents/BuffTipsViewLogic.h"
+#include "sceneevents/SceneEventItemLogic.h"
+#include "sceneevents/SceneEventStartViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "sceneevents/SceneEventTest.h"
+#include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventView2Logic.h"
+#include "story/tutorial/GuideManager.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class SceneEventViewsTest : public SceneEventTest {
+ protected:
+  void SetUp() override {
+    SceneEventTest::SetUp();
+    CopyLayouts({"Prefab/SceneEvent/SceneEventView.json", "Prefab/SceneEvent/SceneSubEventView2.json",
+                 "Prefab/SceneEvent/BigEventIconUIView.json", "Prefab/SceneEvent/BuffTipsView.json",
+                 "Prefab/SceneEvent/SceneEventStartView.json", "Prefab/Common/TaskView_openbox_node.json",
+                 "Anim/Town/SceneEventBubble_ani.json", "Anim/SceneEvent/SceneSubEventView_over_ani.json",
+                 "Config/Lang/Lang_UI_en.json"});
+    Table("ConfigConstant", R"({"key":"EventAdConfig","versionType":0,"android":"3;3"})");
+  }
+  void Begin() {
+    Start();
+    LocalizedLang::InitLocalizationLang();
+    SetUpViews();
+    Items().ChangeItemNum(1012, 10);
+    Items().ChangeItemNum(1002, 2);
+  }
+  void Frame(int n = 1, float dt = 0.05f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      Step(1, dt);
+    }
+  }
+  SceneEventViewLogic* OpenList() {
+    Model().ShowEventView(kArea);
+    Frame(20);
+    return OpenView<SceneEventViewLogic>();
+  }
+};
+
+TEST_F(SceneEventViewsTest, BubbleLooksAndTheArrowOncePerRun) {
+  Begin();
+  Manager().InitEvent();
+  ASSERT_EQ(Manager().sceneEventList.size(), 1u);
+  SceneEventBubbleLogic* event = Manager().sceneEventList[0].Get();
+  EXPECT_FALSE(Manager().IsShowEventArrow) << "the first event bubble of the run took the arrow, guide unfinished";
+  EXPECT_EQ(event->Bubble_bg->localPosition().y, 59);
+  EXPECT_FALSE(event->FinishIcon->activeSelf());
+  Manager().InitEvent();
+  EXPECT_FALSE(Manager().sceneEventList[0]->ArrowGo.Get()) << "once per run";
+  EXPECT_TRUE(Manager().IsShowSubEventArrow);
+  ASSERT_TRUE(StartEvent(1));
+  Manager().InitEvent();
+  ASSERT_FALSE(Manager().subEventList.empty());
+  SceneEventBubbleLogic* spot = Manager().subEventList[0].Get();
+  EXPECT_FALSE(Manager().IsShowSubEventArrow) << "the first spot bubble of the run took the arrow";
+  EXPECT_TRUE(spot->IsChangeSibling);
+  EXPECT_EQ(spot->Bubble_bg->localPosition().y, 44);
+  EXPECT_FLOAT_EQ(spot->eventIconImage->transform().localScale().x, 0.4f);
+  for (size_t i = 1; i < Manager().subEventList.size(); ++i) EXPECT_FALSE(Manager().subEventList[i]->ArrowGo.Get());
+  // Time up: the finish bubble shows its mark.
+  engine::Clock::SetNowMillis((kNowSeconds + 3600) * 1000, false);
+  Manager().InitEvent();
+  ASSERT_EQ(Manager().sceneEventList.size(), 1u);
+  EXPECT_TRUE(Manager().sceneEventList[0]->FinishIcon->activeSelf());
+}
+
+TEST_F(SceneEventViewsTest, HidesReturnToThePoolAtOnceOrAfterTheirMotion) {
+  Begin();
+  Manager().InitEvent();
+  SceneEventBubbleLogic* b = Manager().sceneEventList[0].Get();
+  const size_t pooled = bubbles_->SceneBubblePool.size();
+  b->HideBubble(false);
+  EXPECT_EQ(bubbles_->SceneBubblePool.size(), pooled + 1) << "at once";
+  EXPECT_EQ(b->Data.TownPoint, nullptr);
+  Manager().sceneEventList.clear();
+  Manager().InitEvent();
+  b = Manager().sceneEventList[0].Get();
+  b->HideBubble(true);
+  Frame(5, 0.05f);  // 0.25 s
+  EXPECT_EQ(bubbles_->SceneBubblePool.size(), pooled) << "still hiding";
+  Frame(3, 0.05f);
+  EXPECT_EQ(bubbles_->SceneBubblePool.size(), pooled + 1) << "after 0.35 s";
+}
+
+TEST_F(SceneEventViewsTest, BubblesFollowAMovingCamera) {
+  Begin();
+  Manager().InitEvent();
+  SceneEventBubbleLogic* b = Manager().sceneEventList[0].Get();
+  Frame();
+  const engine::Vector3 before = b->transform().localPosition();
+  camera_->transform().set_position({1, 0, -20});
+  Frame();
+  const engine::Vector3 after = b->transform().localPosition();
+  EXPECT_LT(after.x, before.x) << "the point moved left on the screen in the same frame";
+  const engine::Vector2 want = Manager().ConvertUIPosition(b->Data.TownPoint->Point);
+  EXPECT_NEAR(after.x, want.x, 1e-3);
+  EXPECT_NEAR(after.y, want.y, 1e-3);
+}
+
+TEST_F(SceneEventViewsTest, TapsOpenTheListTheSubEventsOrTheReward) {
+  Begin();
+  Manager().InitEvent();
+  Manager().sceneEventList[0]->OnEventIconClick();
+  Frame(10);
+  ASSERT_NE(OpenView<SceneEventViewLogic>(), nullptr);
+  EXPECT_EQ(Model().sceneEventViewFrom, 1);
+  Orv::ViewManager::Instance().CloseAllView();
+  ASSERT_TRUE(StartEvent(1));
+  Manager().InitEvent();
+  Manager().subEventList[0]->OnEventIconClick();
+  Frame(10);
+  ASSERT_NE(OpenView<SceneSubEventView2Logic>(), nullptr);
+  Orv::ViewManager::Instance().CloseAllView();
+  engine::Clock::SetNowMillis((kNowSeconds + 3600) * 1000, false);
+  Manager().InitEvent();
+  Manager().sceneEventList[0]->OnEventIconClick();
+  EXPECT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_TRUE(Manager().sceneEventList.empty() || Manager().sceneEventList[0]->Data.AreaId == kArea);
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
+}
+
+TEST_F(SceneEventViewsTest, EntriesShowTimesRewardsAndTheStartRules) {
+  Begin();
+  SceneEventViewLogic* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* first = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  auto* second = list->EventItem[1]->GetComponent<SceneEventItemLogic>();
+  EXPECT_FALSE(list->EventItem[2]->gameObject().activeSelf()) << "two offered rows";
+  EXPECT_EQ(first->lbBtnStarNum->text, "Free");
+  EXPECT_FALSE(first->btnVideo->gameObject().activeSelf()) << "no advert start for the free first event";
+  EXPECT_EQ(first->lbProsperNum->text, "x200");
+  EXPECT_EQ(first->lbMoneyNum->text, "x5");
+  EXPECT_EQ(first->lbCoinNum->text, "x50");
+  EXPECT_EQ(first->lbTime2->text, "01:00:00");
+  EXPECT_EQ(first->btnStart->gameObject().name(), "btnStartEventGuide");
+  EXPECT_FALSE(second->coinNode->gameObject().activeSelf());
+  // After the first event: star costs and the advert rule (3 stars at most, 3 a day).
+  Model().RecordFreeSceneEvent();
+  first->init(Row(1), list, 600, 0, 1);
+  second->init(Row(2), list, 0, 0, 2);
+  EXPECT_EQ(first->lbBtnStarNum->text, "3");
+  EXPECT_EQ(first->lbTime3->text, "00:50:00") << "the staff bonus off the length";
+  EXPECT_TRUE(first->lbTime3->gameObject().activeSelf());
+  EXPECT_TRUE(first->btnVideo->gameObject().activeSelf());
+  EXPECT_EQ(first->lbBtnVideoFreeNum->text, "3");
+  EXPECT_FALSE(second->btnVideo->gameObject().activeSelf()) << "4 stars is above the advert's limit";
+  for (int i = 0; i < 3; ++i) Model().AddTodayVideoEventNum();
+  first->init(Row(1), list, 0, 0, 1);
+  EXPECT_FALSE(first->btnVideo->gameObject().activeSelf()) << "no advert starts left today";
+  // Two stars for a cost of three: the star-lack pop-up, nothing started.
+  first->OnClickStarNow();
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
+  EXPECT_EQ(Items().GetItemNum(1002), 2);
+  EXPECT_EQ(SceneEventViewLogic::DurationText(3725), "1h2m5s");
+  EXPECT_EQ(SceneEventViewLogic::DurationText(3600), "1h");
+  EXPECT_EQ(SceneEventViewLogic::DurationText(0), "");
+}
+
+TEST_F(SceneEventViewsTest, AHeldEventTakesNoStarsAndRebuildsNothing) {
+  Begin();
+  Items().ChangeItemNum(1002, 10);
+  SceneEventViewLogic* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  auto* entry = list->EventItem[0]->GetComponent<SceneEventItemLogic>();
+  ASSERT_TRUE(StartEvent(1));  // held, say from the task panel
+  Manager().InitSubEvent();
+  const std::vector<int> ids = [] {
+    std::vector<int> out;
+    for (const auto& s : Model().CurSubEventVOList) out.push_back(s->SubEventId);
+    return out;
+  }();
+  const int stars = Items().GetItemNum(1002);
+  EXPECT_FALSE(entry->OpenEvent(3, SceneEventModel::kStars)) << "the start is refused";
+  EXPECT_EQ(Items().GetItemNum(1002), stars) << "and nothing is paid";
+  std::vector<int> after;
+  for (const auto& s : Model().CurSubEventVOList) after.push_back(s->SubEventId);
+  EXPECT_EQ(after, ids) << "the running event's sub-events stay";
+  entry->init(Row(1), list, 0, 0, 1);
+  EXPECT_FALSE(entry->btnStart->gameObject().activeSelf()) << "no start is offered while an event is held";
+  EXPECT_FALSE(entry->btnVideo->gameObject().activeSelf());
+}
+
+TEST_F(SceneEventViewsTest, BuffTextsAndTips) {
+  Begin();
+  SceneEventViewLogic* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->btns->gameObject().activeSelf()) << "no buffs";
+  list->buff_map = 10;
+  list->buff_time = 3725;
+  list->InitView();
+  EXPECT_TRUE(list->btns->gameObject().activeSelf());
+  EXPECT_EQ(list->lbBuffProsperity->text, "+10%");
+  EXPECT_EQ(list->lbBuffTime->text, "-1h2m5s");
+  list->OnClickCosplay();
+  Frame(2);
+  BuffTipsViewLogic* tip = list->BuffBubbleView.Get();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->lbBubbleTips_1_2->text, "0%");
+  EXPECT_EQ(tip->lbBubbleTips_2_2->text, "10%");
+  EXPECT_TRUE(tip->lbBubbleTips_2_1->gameObject().activeSelf());
+  list->OnClickNpc();
+  Frame(2);
+  tip = list->BuffBubbleView.Get();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->lbBubbleTips_1_2->text, "3725s");
+  EXPECT_FALSE(tip->lbBubbleTips_2_1->gameObject().activeSelf()) << "the time tip has one line";
+}
+
+TEST_F(SceneEventViewsTest, TheHomeIconShowsRingTimeOrFinishAndItsTapGoesOnTime) {
+  Begin();
+  ASSERT_TRUE(StartEvent(1, 600));
+  Manager().InitSubEvent();
+  Orv::ViewManager::Instance().ShowView<BigEventIconUIViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  BigEventIconUIViewLogic* icon = OpenView<BigEventIconUIViewLogic>();
+  ASSERT_NE(icon, nullptr);
+  icon->init();
+  EXPECT_NEAR(icon->EventBtnProgressBar->fillAmount(), 600.0f / 3600, 1e-4);
+  EXPECT_EQ(icon->TimeLab->text, "00:50:00");
+  EXPECT_TRUE(icon->EventBtnIcon1->gameObject().activeSelf());
+  EXPECT_EQ(BigEventIconUIViewLogic::LeftText(3 * 86400), "3 days");
+  EXPECT_EQ(BigEventIconUIViewLogic::LeftText(172800), "48:00:00");
+  // At exactly the end: the finished look, and the tap still opens the sub-event screen.
+  engine::Clock::SetNowMillis((kNowSeconds + 3000) * 1000, false);
+  icon->_UpdateBigEventUI();
+  EXPECT_TRUE(icon->EventBtnIcon2->gameObject().activeSelf());
+  EXPECT_TRUE(icon->FinishEffect->activeSelf());
+  EXPECT_EQ(icon->TimeLab->text, LocalizedLang::GetUIValueByKey("SCENE_EVENT_FINISH"));
+  icon->OnClickEventIconBtn();
+  Frame(2);
+  EXPECT_NE(OpenView<SceneSubEventView2Logic>(), nullptr);
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, kArea);
+  // Later: the reward.
+  engine::Clock::SetNowMillis((kNowSeconds + 3001) * 1000, false);
+  icon->OnClickEventIconBtn();
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
+  EXPECT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr);
+}
+
+TEST_F(SceneEventViewsTest, TheSubEventScreenOrdersFinishesAndPreviews) {
+  Begin();
+  ASSERT_TRUE(StartEvent(1, 0, 50));
+  Manager().InitSubEvent();
+  ASSERT_EQ(Model().CurSubEventVOList.size(), 3u);
+  const int pressed = Model().CurSubEventVOList[1]->SubEventId;
+  auto data = std::make_shared<SceneSubEventView2Data>();
+  data->subEventID = pressed;
+  Orv::ViewManager::Instance().ShowView<SceneSubEventView2Logic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  SceneSubEventView2Logic* screen = OpenView<SceneSubEventView2Logic>();
+  ASSERT_NE(screen, nullptr);
+  Frame(3);
+  ASSERT_EQ(screen->SubEventVOList.size(), 3u);
+  EXPECT_EQ(screen->SubEventVOList[0]->SubEventId, pressed) << "the pressed one first";
+  EXPECT_GE(screen->SubEventVOList[1]->GetProsperity(), screen->SubEventVOList[2]->GetProsperity());
+  EXPECT_EQ(screen->scrollView->ItemCount(), 5) << "a spacer at each end";
+  // The preview's prosperity: 200 at 50 percent.
+  const std::vector<ItemVO> preview = screen->PreviewRewards();
+  ASSERT_FALSE(preview.empty());
+  EXPECT_EQ(preview[0].num, 300);
+  // Too little energy for the sweep (10) would change nothing; pick one that fits.
+  Items().ChangeItemNum(1012, -Items().GetItemNum(1012) + 1);
+  screen->selectSubEventIndex = 0;
+  const int cost = screen->SubEventVOList[0]->SubEventVo->energy;
+  if (cost > 1) {
+    screen->OnClickSubEvent();
+    EXPECT_EQ(Items().GetItemNum(1012), 1) << "not enough energy: nothing happens";
+    EXPECT_EQ(Model().CurSubEventVOList.size(), 3u);
+  }
+  Items().ChangeItemNum(1012, 20);
+  const int energy = Items().GetItemNum(1012);
+  const int time = screen->SubEventVOList[0]->SubEventVo->time;
+  const int gone = screen->SubEventVOList[0]->SubEventId;
+  screen->OnClickSubEvent();
+  EXPECT_EQ(Items().GetItemNum(1012), energy - cost);
+  EXPECT_EQ(Model().userSceneEventVO.BuffTime, time);
+  EXPECT_EQ(Model().CurSubEventVOList.size(), 3u) << "a replacement took its place";
+  for (const auto& s : Model().CurSubEventVOList) EXPECT_NE(s->SubEventId, gone);
+  // Past the end: the clock closes the screen into the reward box.
+  engine::Clock::SetNowMillis((kNowSeconds + 3600) * 1000, false);
+  screen->TimeUpdate(0, {});  // the one-second tick
+  Frame(30);
+  EXPECT_EQ(OpenView<SceneSubEventView2Logic>(), nullptr);
+  EXPECT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
+}
+
+}  // namespace
+}  // namespace yelvo::test

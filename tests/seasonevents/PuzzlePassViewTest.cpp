@@ -1,0 +1,441 @@
+// The season pass screen on its layouts: the list and its cells, the progress header and its upgrade
+// and fill tweens, the big-reward slot while scrolling, the count-down, the first-visit help, the permit,
+// the level cells' looks, lock taps and claims, the buy-level, golden pass and help pop-ups, the icon.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/UserEventType.h"
+#include "engine/scene/Layout.h"
+#include "home/RedPointConditionType.h"
+#include "seasonevents/IPuzzlePassVO.h"
+#include "seasonevents/PassViewFixture.h"
+#include "seasonevents/ProsperityAwardItemLogic.h"
+#include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
+#include "seasonevents/PuzzlePassBuyPermitView2Logic.h"
+#include "seasonevents/PuzzlePassHelpViewLogic.h"
+#include "seasonevents/PuzzlePassIconLogic.h"
+#include "seasonevents/PuzzlePassItemLogic.h"
+#include "seasonevents/PuzzlePassView2Logic.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "support/EventCounter.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class PuzzlePassViewTest : public PassViewFixture {
+ protected:
+  static PuzzlePassItemLogic* Cell(PuzzlePassViewLogic& view, int level) {
+    for (PuzzlePassItemLogic* c : view.ListCells())
+      if (c->itemShowLevel == level) return c;
+    return nullptr;
+  }
+  static std::string UI(const char* key) { return LocalizedLang::GetUIValueByKey(key); }
+  static std::string LastToast() {
+    std::string text;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* tip = dynamic_cast<Orv::TipViewLogic*>(h.Get()); tip && tip->TipLb.Get()) text = tip->TipLb->text;
+    return text;
+  }
+  static bool Shown(const engine::Handle<engine::GameObject>& h) { return h.Get() && h->activeSelf(); }
+};
+
+TEST_F(PuzzlePassViewTest, TheLayoutsLoadWithoutErrors) {
+  for (const char* name : {"Prefab/PuzzlePass/PuzzlePassView", "Prefab/PuzzlePass/PuzzlePassView2",
+                           "Prefab/PuzzlePass/PuzzlePassView3", "Prefab/PuzzlePass/PuzzlePassItem",
+                           "Prefab/PuzzlePass/ProsperityAwardItem", "Prefab/PuzzlePass/PuzzlePassBuyLevelView",
+                           "Prefab/PuzzlePass/PuzzlePassBuyPermitView", "Prefab/PuzzlePass/PuzzlePassBuyPermitView2",
+                           "Prefab/PuzzlePass/PuzzlePassBuyPermitView3", "Prefab/PuzzlePass/PuzzlePassHelpView",
+                           "Prefab/Home/Icons/PuzzlePassIcon"}) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(engine::Layout::Load(name), nullptr);
+    const auto errors = engine::Layout::ErrorsOf(name);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
+TEST_F(PuzzlePassViewTest, EachSeasonOpensItsOwnLayoutWithOneCellPerRowButTheLast) {
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(dynamic_cast<PuzzlePassView2Logic*>(view), nullptr);
+  EXPECT_EQ(TextOf(view->TitleText), UI("PuzzlePass_Name"));
+  ASSERT_NE(view->tableViewList, nullptr);
+  ASSERT_EQ(view->tableViewList->size(), 19u) << "20 rows: the last shows only in the big-reward slot";
+  for (size_t i = 0; i < view->tableViewList->size(); ++i) {
+    auto* row = dynamic_cast<PuzzlePassTableData*>((*view->tableViewList)[i].get());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->puzzlePassVO->level, static_cast<int>(i) + 1);
+    EXPECT_EQ(row->isLastOne, i == 18);
+  }
+  // The live cells stand in level order among their siblings, whatever order the table made them in.
+  std::vector<PuzzlePassItemLogic*> cells = view->ListCells();
+  ASSERT_GE(cells.size(), 4u);
+  for (PuzzlePassItemLogic* c : cells)
+    EXPECT_EQ(c->transform().GetSiblingIndex(), view->GetCellItemSiblingIndex(c->itemShowLevel)) << c->itemShowLevel;
+  EXPECT_EQ(view->GetCellItemSiblingIndex(999), 0);
+  view->CloseView();
+  Step(1);
+
+  // Season 2's layout, its own title.
+  Pass().userPuzzlePassDataVO.puzzlePassID = 2;
+  Pass().updateRewardStatus = false;
+  auto* second = dynamic_cast<PuzzlePassView2Logic*>(OpenPass());
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(TextOf(second->TitleText), UI("PuzzlePass2_Name"));
+}
+
+TEST_F(PuzzlePassViewTest, TheHeaderShowsTheLastShownCountAndTheTopLevelHidesTheBuyButtons) {
+  {
+    SCOPED_TRACE("level 0, nothing collected");
+    PuzzlePassViewLogic* view = OpenPass();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view->progressText), "0/30");
+    EXPECT_EQ(TextOf(view->nextLevelText), "1");
+    EXPECT_TRUE(view->BuyOneLevelText->transform().parent()->gameObject().activeSelf());
+    view->CloseView();
+    Step(1);
+  }
+  {
+    SCOPED_TRACE("the top level");
+    Pass().ChangePuzzlePassLevel(20);
+    PuzzlePassViewLogic* view = OpenPass();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextOf(view->progressText), UI("PuzzlePass_FullLevel"));
+    EXPECT_FLOAT_EQ(view->progressNode->GetSliderValue(), 1);
+    EXPECT_EQ(TextOf(view->nextLevelText), "20");
+    EXPECT_FALSE(view->BuyOneLevelText->transform().parent()->gameObject().activeSelf());
+    EXPECT_FALSE(view->BuyAllLevelText->transform().parent()->gameObject().activeSelf());
+  }
+}
+
+TEST_F(PuzzlePassViewTest, PiecesForTwoLevelsShowOneUpgradeTweenThenTheFillWithTheTextFollowing) {
+  Give(kPiece, 30 + 33 + 12);  // levels 1 and 2, then 12 of the 36 of level 3
+  EventCounter refreshes(static_cast<int>(UserEventType::UPDATE_PUZZLE_PASS_ITEM_SHOW));
+  Pass().ShowPuzzlePassView();
+  Step(1);
+  PuzzlePassViewLogic* view = Find<PuzzlePassViewLogic>();
+  ASSERT_NE(view, nullptr);
+  // Frame by frame: the bar fills to the end of level 2 (the level label already shows 3), restarts at 0
+  // and fills to 12/36; the text counts with the bar and the touch mask holds while anything moves.
+  std::vector<std::string> texts;
+  int framesMoving = 0;
+  bool maskHeld = true;
+  for (int frame = 0; frame < 40; ++frame) {
+    Step(1);
+    if (!view->progressNumChange) continue;
+    ++framesMoving;
+    maskHeld = maskHeld && Orv::ViewManager::Instance().GetTouchMaskVisible();
+    const std::string t = TextOf(view->progressText);
+    if (texts.empty() || texts.back() != t) texts.push_back(t);
+  }
+  EXPECT_EQ(Pass().GetUserCurPuzzlePassLevel(), 2);
+  EXPECT_EQ(Stock(kPiece), 12) << "the leftover stays for level 3";
+  EXPECT_GE(framesMoving, 8) << "two tweens of 0.5 s";
+  EXPECT_TRUE(maskHeld);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts.front().substr(texts.front().find('/')), "/30") << "the first tween runs on level 1's bar";
+  EXPECT_EQ(texts.back().substr(texts.back().find('/')), "/36") << "then level 3's bar fills";
+  EXPECT_EQ(TextOf(view->progressText), "12/36");
+  EXPECT_EQ(TextOf(view->nextLevelText), "3");
+  EXPECT_EQ(TextOf(view->nextLevelTextCopy), "3");
+  EXPECT_NEAR(view->progressNode->GetSliderValue(), 12.0f / 36, 1e-4);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  EXPECT_EQ(Pass().GetSurplusCollectItemNum(), 12);
+  EXPECT_EQ(refreshes.count, 1) << "the cells refresh once per upgrade tween";
+  EXPECT_EQ(refreshes.payloads.front(), "3");
+  // Opening again with nothing new does not animate.
+  view->CloseView();
+  Step(1);
+  view = OpenPass();
+  EXPECT_EQ(TextOf(view->progressText), "12/36");
+  EXPECT_FALSE(view->progressNumChange);
+}
+
+TEST_F(PuzzlePassViewTest, TheBigRewardSlotShowsTheNextBigRewardBelowTheListsBottomEdgeBothWays) {
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  PuzzlePassItemLogic* slot = view->BigRewardItemLogic.Get();
+  ASSERT_NE(slot, nullptr);
+  struct Case {
+    float contentY;
+    int bottom, slotLevel;
+  } cases[] = {{0, 4, 5}, {520, 8, 10}, {1300, 14, 15}, {1900, 19, 20}, {130, 5, 10}, {0, 4, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contentY);
+    engine::Vector3 p = view->TableViewContent->localPosition();
+    p.y = c.contentY;
+    view->TableViewContent->set_localPosition(p);
+    view->OnScrollListener({});
+    Step(5);  // the hide clip, then the new row and the show clip
+    EXPECT_EQ(view->GetTableViewBottomLevel(), c.bottom);
+    EXPECT_EQ(view->lastTimeBigRewardLevel, c.slotLevel);
+    ASSERT_NE(slot->puzzlePassVo, nullptr);
+    EXPECT_EQ(slot->itemShowLevel, c.slotLevel);
+    EXPECT_TRUE(slot->isBigRewardShow);
+  }
+}
+
+TEST_F(PuzzlePassViewTest, TheCountDownTurnsRedUnderSevenDays) {
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  const int64_t end = Pass().userPuzzlePassDataVO.endTime;
+  struct Case {
+    int64_t left;
+    bool red;
+  } cases[] = {{604800, false}, {604799, true}, {60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    view->countDownTimeText->color = engine::Color::white();
+    engine::Clock::SetNowMillis((end - c.left) * 1000, false);
+    view->UpdateCountDown();
+    EXPECT_EQ(TextOf(view->countDownTimeText), Orv::TimeManager::GetTimeFormatString2(c.left));
+    const engine::Color colour = view->countDownTimeText->color;
+    EXPECT_EQ(colour.r == 1 && colour.g == 0 && colour.b == 0, c.red);
+  }
+}
+
+TEST_F(PuzzlePassViewTest, TheFirstVisitOpensTheHelpOnceAndForAll) {
+  Pass().userPuzzlePassDataVO.isHadJudgePuzlePassView = false;
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  Step(5);
+  PuzzlePassHelpViewLogic* help = Find<PuzzlePassHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(Pass().userPuzzlePassDataVO.isHadJudgePuzlePassView);
+  EXPECT_NE(Pass().GetItem(Pass().userPuzzlePassDataKey).value_or("").find("\"isHadJudgePuzlePassView\":true"),
+            std::string::npos);
+  EXPECT_EQ(TextOf(help->CollectCoinsText), UI("PuzzlePass_Tutorial_One"));
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the help's own clip lifts the mask";
+  help->CloseViewAin();
+  view->CloseView();
+  Step(5);
+  EXPECT_EQ(Find<PuzzlePassHelpViewLogic>(), nullptr);
+  OpenPass();
+  Step(5);
+  EXPECT_EQ(Find<PuzzlePassHelpViewLogic>(), nullptr) << "once, not once per opening";
+}
+
+TEST_F(PuzzlePassViewTest, TheCellsShowEachTracksLookByLevelPermitAndClaim) {
+  Pass().ChangePuzzlePassLevel(3);
+  Pass().GetPuzzlePassVOList()[1]->freeRewardClaimStatus = 1;  // level 2's free coins claimed
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int level;
+    bool freeShown, freeClaim, freeCheck, freeLock;
+  } cases[] = {
+      {1, true, true, false, false},  {2, true, false, true, false}, {3, true, true, false, false},
+      {4, false, false, false, false},  // no free reward: the whole free track hides
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    PuzzlePassItemLogic* cell = Cell(*view, c.level);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(TextOf(cell->levelText), std::to_string(c.level));
+    EXPECT_EQ(Shown(cell->freeNode), c.freeShown);
+    if (c.freeShown) {
+      EXPECT_EQ(Shown(cell->freeClaimBtnNode), c.freeClaim);
+      EXPECT_EQ(Shown(cell->freeCheckIcon), c.freeCheck);
+      EXPECT_EQ(Shown(cell->freeLockNode), c.freeLock);
+      EXPECT_FLOAT_EQ(cell->freeContentNode->alpha, c.freeCheck ? 0.6f : 1.0f);
+    }
+    // Without the permit every golden track is locked.
+    EXPECT_TRUE(Shown(cell->goldenLockNode));
+    EXPECT_FALSE(Shown(cell->goldenClaimBtnNode));
+    EXPECT_EQ(TextOf(cell->freeClaimBtnText), UI("Claim_sign"));
+  }
+  // Level 5: unreached; its golden skin has a preview button.
+  PuzzlePassItemLogic* five = Cell(*view, 5);
+  ASSERT_NE(five, nullptr);
+  EXPECT_TRUE(Shown(five->freeLockNode));
+  EXPECT_TRUE(Shown(five->goldenPreviewBtn));
+  ASSERT_NE(five->goldenRewardItemLogic.Get(), nullptr);
+  EXPECT_TRUE(five->goldenRewardItemLogic->SpecialData.has_value());
+  // Level 1's free reward cell shows the coins.
+  PuzzlePassItemLogic* one = Cell(*view, 1);
+  ASSERT_NE(one->freeRewardItemLogic.Get(), nullptr);
+  EXPECT_EQ(TextOf(one->freeRewardItemLogic->ItemText), "x60");
+  EXPECT_EQ(one->freeRewardItemLogic->spriteName, "common_gold_small_new");
+
+  // The permit bought: the golden rewards of reached levels become claimable without reopening.
+  Pass().userPuzzlePassDataVO.getPermit = 1;
+  view->BuyPermitCompleteUpdateShow();
+  for (int level : {1, 2, 3}) {
+    SCOPED_TRACE(level);
+    EXPECT_TRUE(Shown(Cell(*view, level)->goldenClaimBtnNode));
+    EXPECT_FALSE(Shown(Cell(*view, level)->goldenLockNode));
+  }
+  EXPECT_TRUE(Shown(Cell(*view, 5)->goldenLockNode)) << "an unreached level stays locked";
+  EXPECT_EQ(TextOf(view->GoldenPassText), UI("PuzzlePass_Gold"));
+  EXPECT_FALSE(view->GetPassBtn->interactable());
+}
+
+TEST_F(PuzzlePassViewTest, LockTapsTellWhyPerTrackAndPermit) {
+  Pass().ChangePuzzlePassLevel(3);
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    const char* name;
+    int level;
+    bool golden, permit;
+    const char* text;
+  } cases[] = {
+      {"free, unreached", 5, false, false, "PuzzlePass_TapTip_Unlock"},
+      {"golden, reached, no permit", 2, true, false, "PuzzlePass_TapTip_Lock"},
+      {"golden, unreached, with the permit", 5, true, true, "PuzzlePass_TapTip_Unlock"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pass().userPuzzlePassDataVO.getPermit = c.permit ? 1 : 0;
+    Cell(*view, c.level)->OnClickLockTipBtn(c.golden);
+    Step(1);
+    EXPECT_EQ(LastToast(), UI(c.text));
+    Step(25);  // the toast goes
+  }
+}
+
+TEST_F(PuzzlePassViewTest, ClaimsRecordAndGrantPerRewardKind) {
+  Pass().ChangePuzzlePassLevel(10);
+  Pass().userPuzzlePassDataVO.getPermit = 1;
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  EXPECT_NE(Cell(*view, 11), nullptr) << "the list opens on the pass level's next row";
+  view->TableView->scrollToCellByIndex(0, {0, 0});
+  Step(1);
+  for (int level : {1, 3, 5}) ASSERT_NE(Cell(*view, level), nullptr) << level;
+  {
+    SCOPED_TRACE("free coins of level 1");
+    const int coins = Stock(1001);
+    Cell(*view, 1)->OnClickCliamBtn(false);
+    EXPECT_EQ(Stock(1001), coins + 60);
+    EXPECT_EQ(Pass().userPuzzlePassDataVO.freeRewardClaimStatusList[0], 1);
+    EXPECT_TRUE(Shown(Cell(*view, 1)->freeCheckIcon));
+    EXPECT_FALSE(Shown(Cell(*view, 1)->freeClaimBtnNode));
+    Step(30);
+  }
+  {
+    SCOPED_TRACE("a golden booster of level 3 is not among the golden rewards; the free booster");
+    const int boosters = Stock(2002);
+    Cell(*view, 3)->OnClickCliamBtn(false);
+    EXPECT_EQ(Stock(2002), boosters + 1);
+    Step(15);
+  }
+  {
+    SCOPED_TRACE("the golden skin of level 5: owned, the chooser opens on its preview, the pass hides");
+    Cell(*view, 5)->OnClickCliamBtn(true);
+    Step(2);
+    EXPECT_EQ(Pass().userPuzzlePassDataVO.goldenRewardClaimStatusList[4], 1);
+    EXPECT_TRUE(view->isHide);
+    const std::shared_ptr<CosplayChoseViewData> chooser = CosplayChoseViewLogic::lastData;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->slotId, 2003);
+    EXPECT_EQ(chooser->previewCosplayId, 2 + 10000);
+    EXPECT_TRUE(chooser->unlock);
+    EXPECT_FALSE(Shown(Cell(*view, 5)->goldenPreviewBtn)) << "a claimed skin has nothing left to preview";
+    Pass().OnCloseCosplayEvent();
+    EXPECT_FALSE(view->isHide);
+  }
+}
+
+TEST_F(PuzzlePassViewTest, TheBuyLevelPopUpShowsTheLevelsAndClosesOnTheCompletedPurchase) {
+  Pass().ChangePuzzlePassLevel(5);
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int oneOrAll;
+    const char *title, *question, *next;
+  } cases[] = {{1, "PuzzlePass_OneLevel", "PuzzlePass_OneLevelConfirm", "6"},
+               {2, "PuzzlePass_AllLevel", "PuzzlePass_AllLevelConfirm", "20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oneOrAll);
+    view->OnClickBuyLevelBtn(c.oneOrAll);
+    Step(10);
+    PuzzlePassBuyLevelViewLogic* pop = Find<PuzzlePassBuyLevelViewLogic>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(TextOf(pop->titleTxt), UI(c.title));
+    EXPECT_EQ(TextOf(pop->lbContent), UI(c.question));
+    EXPECT_EQ(TextOf(pop->curLevelText), "5");
+    EXPECT_EQ(TextOf(pop->nextLevelText), c.next);
+    EXPECT_EQ(TextOf(pop->buyBtnText), "$0.99") << "the store's own price";
+    pop->CloseViewAin();
+    Step(5);
+  }
+  // The verified order of product 48, as the purchase road delivers it.
+  view->OnClickBuyLevelBtn(1);
+  Step(10);
+  const ShopVO product = *Pass().GetBuyOneLevelProduct();
+  Pass().VerifyOrderCallback(product);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::PUZZLE_PASS_PRODUCT_PURCHASE_COMPLETE, product.ToJson());
+  Step(20);
+  EXPECT_EQ(Find<PuzzlePassBuyLevelViewLogic>(), nullptr);
+  EXPECT_EQ(Pass().GetUserCurPuzzlePassLevel(), 6);
+  EXPECT_EQ(TextOf(view->nextLevelTextCopy), "7");
+  EXPECT_EQ(TextOf(view->progressText), "0/48");
+}
+
+TEST_F(PuzzlePassViewTest, ThePermitPopUpTitlesPerSeasonAndShowsItsSuccessLook) {
+  Pass().userPuzzlePassDataVO.puzzlePassID = 2;
+  Pass().updateRewardStatus = false;
+  PuzzlePassViewLogic* view = OpenPass();
+  ASSERT_NE(view, nullptr);
+  view->OnClickBuyPermitBtn();
+  Step(10);
+  auto* pop = dynamic_cast<PuzzlePassBuyPermitView2Logic*>(Find<PuzzlePassBuyPermitViewLogic>());
+  ASSERT_NE(pop, nullptr) << "season 2's pass view opens season 2's pop-up";
+  EXPECT_EQ(TextOf(pop->titleText), UI("PuzzlePass2_Name"));
+  EXPECT_EQ(TextOf(pop->contentText), UI("PuzzlePass_Description"));
+  Pass().userPuzzlePassDataVO.getPermit = 1;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::PUZZLE_PASS_PRODUCT_PURCHASE_COMPLETE, std::string("{}"));
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  Step(10);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  EXPECT_NE(Find<PuzzlePassBuyPermitViewLogic>(), nullptr) << "the success look stays until closed";
+  EXPECT_TRUE(pop->buySuccessTitle->gameObject().activeInHierarchy());
+  EXPECT_EQ(TextOf(view->GoldenPassText), UI("PuzzlePass_Gold"));
+}
+
+TEST_F(PuzzlePassViewTest, TheHelpDrawsEachSeasonsPictures) {
+  struct Case {
+    int pass;
+    const char* listance;
+  } cases[] = {{1, "ui_puzzlepass1_helpview_image2"}, {2, "ui_puzzlepass2_helpview_image2"}, {3, "ui_puzzlepass3_helpview_image2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pass);
+    Orv::ViewManager::Instance().ShowView<PuzzlePassHelpViewLogic>(std::make_shared<PuzzlePassHelpViewData>(c.pass),
+                                                                   Orv::ViewManager::ViewLayer::POP, true);
+    Step(5);
+    PuzzlePassHelpViewLogic* help = Find<PuzzlePassHelpViewLogic>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->listanceImage->sprite.name(), c.listance);
+    EXPECT_EQ(help->CompleteImg->sprite.name(), "complete_en");
+    help->CloseViewAin();
+    Step(5);
+    EXPECT_EQ(Find<PuzzlePassHelpViewLogic>(), nullptr);
+  }
+}
+
+TEST_F(PuzzlePassViewTest, TheHomeIconCountsDownShowsTheRedPointAndOpensThePass) {
+  const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/Icons/PuzzlePassIcon");
+  ASSERT_NE(tpl, nullptr);
+  engine::GameObject& go = engine::Instantiate(*tpl);
+  auto* icon = go.GetComponent<PuzzlePassIconLogic>();
+  ASSERT_NE(icon, nullptr);
+  icon->init();
+  EXPECT_EQ(TextOf(icon->countDownTimeText), "14" + UI("gift_days"));
+  EXPECT_FALSE(icon->RedImage->activeSelf()) << "nothing reached yet";
+  Pass().ChangePuzzlePassLevel(1);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT,
+                                              static_cast<int>(RedPointConditionType::Condition_PuzzlePassBtn));
+  EXPECT_TRUE(icon->RedImage->activeSelf()) << "level 1's free coins wait";
+  icon->OnClickUI();
+  Step(12);
+  PuzzlePassViewLogic* view = Find<PuzzlePassViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Data->openType, 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test
