@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "activities/ActivityBaseDataModel.h"
 #include "activities/ActivityTypeID.h"
@@ -25,4 +27,11 @@ class RichmanModel : public ActivityBaseDataModel {
   bool CheckOpen() const { return checkOpen; }
   // The results screen's automatic pop-up; false (nothing due, nothing counted) until the event comes.
   bool CheckSettlementAutoPop() { return false; }
+  // The ordinary dice the board owns; saved on change, never below 0.
+  int32_t ownGeneralItemCount = 0;
+  int32_t GetOwnGeneralItemCount() const { return ownGeneralItemCount; }
+  void AddOwnGeneralItemCount(int32_t delta) {
+    ownGeneralItemCount = std::max(0, ownGeneralItemCount + delta);
+    SaveItem("RichmanOwnGeneralItemCount", std::to_string(ownGeneralItemCount));
+  }
 };

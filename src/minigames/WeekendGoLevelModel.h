@@ -28,4 +28,11 @@ class WeekendGoLevelModel : public ActivityBaseDataModel {
     return std::find(canPopSections.begin(), canPopSections.end(), section) != canPopSections.end();
   }
   int32_t GetUnClaimSectionReward(int32_t) const { return unClaimSectionReward; }
+  // The pass counts and seen stages of the two sections and the four auto-pop flags; saved on change.
+  int32_t FristSectionPassStage = 0, SecondSectionPassStage = 0;
+  int32_t FristSectionSeenStage = 0, SecondSectionSeenStage = 0;
+  bool autoPopFlags[4] = {false, false, false, false};
+  void SaveWeekendGoLevelData();
+  // The debug reset: both sections back to nothing passed, seen or claimed, no pop-up due.
+  void Debug_ClearWeekGoLevelData();
 };

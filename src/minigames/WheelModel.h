@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "activities/ActivityBaseDataModel.h"
 #include "activities/ActivityTypeID.h"
@@ -53,4 +55,15 @@ class WheelModel : public ActivityBaseDataModel {
   // Reads the in-level offer's condition from the configuration; noted in Orv::CallTrace
   // ("WheelModel.ParseGameWheelCondition") until the wheel comes, wheelCondition is left as set.
   void ParseGameWheelCondition() { Orv::CallTrace::Record("WheelModel.ParseGameWheelCondition"); }
+
+  // Set by the debug console only: the slot the in-level wheel stops on (−1: none, it draws), and a
+  // one-draw weight [slot counted from 1, weight] for the daily wheel. The draws that honour them come
+  // with the wheels; until then they are held here.
+  static inline int32_t DebugWheelIndex = -1;
+  std::vector<int32_t> RateTest;
+  void rateTest_(int32_t id, int32_t rate) { RateTest = {id, rate}; }
+  // The in-level wheel's saved spin counts as JSON.
+  std::string WheelSaveDataJson() const {
+    return "{\"levelGetTimes\":" + std::to_string(levelGetTimes) + ",\"dailyGetTimes\":" + std::to_string(dailyGetTimes) + "}";
+  }
 };

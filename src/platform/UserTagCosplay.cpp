@@ -30,6 +30,11 @@ int QualifyingSlots(const CosplayDataModel& skins) {
 }
 }  // namespace
 
+int UserTagModel::QualifyingCosplaySlots() {
+  const CosplayDataModel* skins = Skins();
+  return skins ? QualifyingSlots(*skins) : 0;
+}
+
 void UserTagModel::AddTag_Cosplay() {
   if (const CosplayDataModel* skins = Skins()) AddTag_Cosplay(QualifyingSlots(*skins));
 }

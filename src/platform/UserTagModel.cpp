@@ -63,6 +63,11 @@ bool OneOf(const std::string& s, std::initializer_list<const char*> names) {
 
 bool UserTagModel::IsTagName(const std::string& name) { return TagFromName(name).has_value(); }
 
+std::string UserTagModel::TagName(UserTag tag) {
+  const auto i = static_cast<size_t>(tag);
+  return tag == UserTag::None || i >= std::size(kNames) ? std::string() : std::string(kNames[i]);
+}
+
 std::optional<UserTag> UserTagModel::TagFromName(const std::string& name) {
   for (size_t i = 0; i < std::size(kNames); ++i)
     if (name == kNames[i]) return static_cast<UserTag>(i);

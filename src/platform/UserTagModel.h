@@ -61,6 +61,10 @@ class UserTagModel : public Orv::BaseModel {
   void BuyCosplayGiftCall(const ShopVO& shopInfo);
 
   static bool IsTagName(const std::string& name);
+  // The name of a tag ("natural" …); "" for None.
+  static std::string TagName(UserTag tag);
+  // The slots among the owned skins whose slot row counts for the building-skin tag.
+  static int QualifyingCosplaySlots();
   // A tag by its name or its number; none for a text that is neither.
   static std::optional<UserTag> ParseUserTag(const std::string& text);
   // The tag of a tag name ("whale"); absent for any other text.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "restaurantevents/DiningCarModel.h"
 
 #include "core/CallTrace.h"
@@ -7,4 +8,19 @@ void DiningCarModel::SaveCurrentLocalMark() { Orv::CallTrace::Record("DiningCarM
 
 void DiningCarModel::UpdateLocalMarkData(bool forced) {
   Orv::CallTrace::Record("DiningCarModel.UpdateLocalMarkData(" + engine::NumberFormat::ToString(forced) + ")");
+}
+
+bool DiningCarModel::AddOwnDataByIdx(int idx, int32_t delta) {
+  if (idx < 0 || idx >= static_cast<int>(ownData.size())) return false;
+  ownData[idx] = std::max(0, ownData[idx] + delta);
+  std::string text;
+  for (int32_t n : ownData) text += (text.empty() ? "" : ",") + std::to_string(n);
+  SaveItem("DiningCarOwnData", "[" + text + "]");
+  return true;
+}
+
+void DiningCarModel::SetDiningCarProgressNum(int32_t value) {
+  if (!holdsActivity) return;
+  progressNum = value;
+  SaveItem("DiningCarProgressNum", std::to_string(value));
 }

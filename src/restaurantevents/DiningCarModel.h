@@ -36,4 +36,15 @@ class DiningCarModel : public ActivityBaseDataModel {
   // The letters the boards mark for the dining car (settable until the event comes).
   std::vector<std::string> wordLetterKeys;
   std::vector<std::string> GetWordLetterKeyList() const { return wordLetterKeys; }
+
+  // The owned letters by slot (A, E, I, O, U) and the progress of the held event; saved on change.
+  // Progress is kept only while an event is held (settable until the event comes).
+  bool holdsActivity = false;
+  std::vector<int32_t> ownData = std::vector<int32_t>(5, 0);
+  int32_t progressNum = 0;
+  int32_t GetOwnDataByIdx(int idx) const { return idx >= 0 && idx < static_cast<int>(ownData.size()) ? ownData[idx] : 0; }
+  // Adds `delta` to slot `idx` (never below 0); false for a slot outside the five.
+  bool AddOwnDataByIdx(int idx, int32_t delta);
+  int32_t GetDiningCarProgressNum() const { return progressNum; }
+  void SetDiningCarProgressNum(int32_t value);
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "shop/VerifiedOrderLog.h"
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "activities/ActivityBaseDataModel.h"
 #include "activities/ActivityTypeID.h"
@@ -25,6 +27,18 @@ class TakeawayModel : public ActivityBaseDataModel {
   bool CheckOpen() const { return checkOpen; }
   // The results screen's automatic pop-up; false (nothing due, nothing counted) until the event comes.
   bool CheckSettlementAutoPop() { return false; }
+  // The event's own pizzas and its delivery progress; saved on change.
+  int32_t ownItemNum = 0, progressNum = 0;
+  int32_t GetOwnItemNum() const { return ownItemNum; }
+  void AddOwnItemNum(int32_t delta) {
+    ownItemNum = std::max(0, ownItemNum + delta);
+    SaveItem("TakeawayOwnItemNum", std::to_string(ownItemNum));
+  }
+  int32_t GetProgressNum() const { return progressNum; }
+  void SetProgressNum(int32_t value) {
+    progressNum = value;
+    SaveItem("TakeawayProgressNum", std::to_string(value));
+  }
  public:
   // The shop's hook for a verified order of a product; acts only on its own product once the feature
   // comes, until then recorded (see VerifiedOrderLog).

@@ -26,4 +26,6 @@ class ChangeClothViewLogic {
                                   const std::map<EClothType, int32_t>& shownPreviewClothes = {},
                                   bool showSaveButton = true);
   static std::optional<ShowRequest>& lastShow();
+  // The character the debug console opens the screen for.
+  static inline int32_t DebugChangeClothChaID = 136;
 };

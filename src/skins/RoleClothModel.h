@@ -36,6 +36,8 @@ class RoleClothModel : public Orv::BaseModel {
   std::map<int32_t, std::map<EClothType, int32_t>> m_CurrentRoleClothDic;
   // A copy of the character's worn clothes; an empty map when none are kept.
   std::map<EClothType, int32_t> GetRoleClothData(int32_t characterID);
+  // The debug reset: no worn or unlocked clothes of any character.
+  void Debug_ClearRoleCloth() { m_CurrentRoleClothDic.clear(); Orv::CallTrace::Record("RoleClothModel.Debug_ClearRoleCloth"); }
 
   // The cloth index key: "<character id>_<cloth id>".
   static std::string ChaID_ClothID_Key(int32_t chaID, int32_t clothID);

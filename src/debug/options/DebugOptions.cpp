@@ -32,6 +32,44 @@
 #include "shop/PiggyBankModel.h"
 #include "ui/ChooseLanguageLogic.h"
 #include "debug/robot/RobotPassLevelController.h"
+#include "activities/MailModel.h"
+#include "activities/IMailVO.h"
+#include "activities/MailViewLogic.h"
+#include "activities/MailViewLogicData.h"
+#include "minigames/RichManGiftModel.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
+#include "activities/ActivityUserDataModel.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "engine/app/Screen.h"
+#include "platform/ABTest.h"
+#include "platform/ABTestManager.h"
+#include "platform/AnalyticsModel.h"
+#include "platform/NoticeManager.h"
+#include "platform/UserTagModel.h"
+#include "platform/UserTagVO.h"
+#include "shop/PayEventData.h"
+#include <cstdio>
+#include <ctime>
+#include "core/StoryDataManager.h"
+#include "restaurant/INpcItem.h"
+#include "story/tutorial/GuideData.h"
+#include "debug/overlays/DebugLanguageLetterViewLogic.h"
+#include "engine/scene/GameObject.h"
+#include "restaurant/NPCEmployModel.h"
+#include "restaurant/NpcModel.h"
+#include "sceneevents/NPCStoryModel.h"
+#include "sceneevents/SceneEventModel.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/RoleClothModel.h"
+#include "story/VxStoryManager.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
+#include "town/TownSlotManager.h"
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
@@ -49,6 +87,29 @@ namespace {
 
 using Robot = RobotPassLevelController;
 std::string Num(int64_t v) { return engine::NumberFormat::ToString(v); }
+
+using Option = DebugOptions::Option;
+using Kind = DebugOptions::Kind;
+
+// A number the option object holds for an action of its group.
+void AddHeldNumber(std::vector<Option>& out, const std::string& member, const std::string& category, const std::string& label,
+                   int32_t& value) {
+  out.push_back({member, category, label, Kind::Number, {}, [&value] { return Num(value); },
+                 [&value](const std::string& t) {
+                   int32_t v = 0;
+                   if (engine::Strings::TryParse(t, v)) value = v;
+                   else engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                 },
+                 {}});
+}
+void AddAction(std::vector<Option>& out, const std::string& member, const std::string& category, const std::string& label,
+               std::function<void()> run) {
+  out.push_back({member, category, label, Kind::Action, {}, [] { return std::string(); }, {}, std::move(run)});
+}
+void AddReadOnly(std::vector<Option>& out, const std::string& member, const std::string& category, const std::string& label,
+                 std::function<std::string()> get) {
+  out.push_back({member, category, label, Kind::ReadOnly, {}, std::move(get), {}, {}});
+}
 
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
 
@@ -88,17 +149,14 @@ std::shared_ptr<GameCsvData> FindLevelRow(int32_t levelId) {
   return search(page, levelId);
 }
 
-// The challenge stage of challenge level `levelId`; 0 when the challenge file has none.
-int32_t ChallengeStageOf(int32_t levelId) {
-  const std::string file = Progress().ChallengeFileName();
-  CsvDataCached::CachedCsvFile<GameCsvData>(file);
-  for (int32_t s = 100001; s < 100001 + 1000; ++s) {
-    const auto row = CsvDataCached::GetCsvLineData<GameCsvData>(file, s);
-    if (!row) break;
-    if (row->level_id == levelId) return s;
-  }
-  return 0;
-}
+const std::pair<MapPartName, const char*> kMapParts[] = {
+    {MapPartName::None, "None"},          {MapPartName::R1_Part, "R1_Part"},       {MapPartName::OutSideHallPart, "OutSideHallPart"},
+    {MapPartName::KitchenPart, "KitchenPart"}, {MapPartName::HallPart, "HallPart"}, {MapPartName::LobbyPart, "LobbyPart"},
+    {MapPartName::SencePart, "SencePart"}, {MapPartName::OceanPauzzlePass, "OceanPauzzlePass"}, {MapPartName::R2_Part, "R2_Part"},
+    {MapPartName::R2_Lobby, "R2_Lobby"},  {MapPartName::R2_Hall, "R2_Hall"},       {MapPartName::R2_KTV, "R2_KTV"},
+    {MapPartName::R2_OutZuo, "R2_OutZuo"}, {MapPartName::R2_Play, "R2_Play"},      {MapPartName::R2_OutYou, "R2_OutYou"},
+    {MapPartName::R2_Sun, "R2_Sun"},      {MapPartName::R2_Beach1, "R2_Beach1"},   {MapPartName::R2_Beach2, "R2_Beach2"},
+    {MapPartName::R2_Beach3, "R2_Beach3"}, {MapPartName::R2_Beach4, "R2_Beach4"}};
 
 }  // namespace
 
@@ -216,7 +274,7 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
   if (robotLine_ == GameCSVType::Challenge) {
     DebugConsole::HidePanel();
     GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Challenge;
-    const int32_t stage = ChallengeStageOf(Robot::StartLevelID);
+    const int32_t stage = ObjectManager::GetInstance().challengeLevelModel->GetStageIdByLevelId(Robot::StartLevelID);
     if (stage < 100000) {
       engine::Debug::LogError("获取挑战关stageID出错");
       return;
@@ -225,6 +283,7 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
     UILOGO2Logic::Show(std::make_unique<ResLoader>(),
                        engine::Action::Forever([] { Progress().DoPlayStageLogic(); }, "DebugOptions.PlayChallenge"), {});
     Robot::IsAutoPassLevel = true;
+    engine::Screen::SetNeverSleep(true);
     return;
   }
   if (robotLine_ != GameCSVType::MainLine) return;
@@ -234,6 +293,7 @@ void DebugOptions::set_IsAutoPassLevel(bool on) {
     return;
   }
   Robot::IsAutoPassLevel = true;
+  engine::Screen::SetNeverSleep(true);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::FROM_MAINUI_TO_STAGE);
   DebugConsole::HidePanel();
 }
@@ -277,10 +337,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
   ObjectManager& models = ObjectManager::GetInstance();
   const auto number = [](const std::string& text, int32_t& v) { return engine::Strings::TryParse(text, v); };
   const auto truth = [](bool v) { return std::string(v ? "True" : "False"); };
-  const auto action = [&](std::string member, std::string category, std::string label, std::function<void()> run) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Action, {}, [] { return std::string(); }, {},
-                   std::move(run)});
-  };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
   const auto integer = [&](std::string member, std::string category, std::string label, std::function<int32_t()> get,
                            std::function<void(int32_t)> set) {
     out.push_back({std::move(member), std::move(category), std::move(label), Kind::Number, {},
@@ -297,9 +354,7 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
     out.push_back({std::move(member), std::move(category), std::move(label), Kind::Switch, {},
                    [get, truth] { return truth(get()); }, [set](const std::string& t) { set(t == "True"); }, {}});
   };
-  const auto readOnly = [&](std::string member, std::string category, std::string label, std::function<std::string()> get) {
-    out.push_back({std::move(member), std::move(category), std::move(label), Kind::ReadOnly, {}, std::move(get), {}, {}});
-  };
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
 
   // The default group.
   toggle("ErrorPopSwitch", "", "报错弹板", [&models] { return models.userDataModel->errorPopTipSwitch; },
@@ -438,6 +493,10 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
   integer("StarBoxID", "设置关卡宝箱", "宝箱ID", [this] { return StarBoxID; }, [this](int32_t v) { StarBoxID = v; });
   action("SetStarBox", "设置关卡宝箱", "设置关卡宝箱", [this] { SetStarBox(); });
 
+  StoryTownOptions(out);
+  ExperimentTagOptions(out);
+  EventCounterOptions(out);
+
   // "自动关卡测试": the level robot.
   const std::string robot = "自动关卡测试";
   integer("AutoPassStartLevel", robot, "开始关卡", [this] { return AutoPassStartLevel(); },
@@ -470,7 +529,458 @@ std::vector<DebugOptions::Option> DebugOptions::Options() {
                  },
                  {}});
   toggle("IsAutoPassLevel", robot, "是否自动跑关", [this] { return IsAutoPassLevel(); }, [this](bool on) { set_IsAutoPassLevel(on); });
+  ClockChallengeOptions(out);
   return out;
+}
+
+// ---- story, tutorial, town and restaurant
+
+void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto held = [&out](std::string m, std::string c, std::string l, int32_t& v) { AddHeldNumber(out, m, c, l, v); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  // A choice over (value, name) pairs: shows the name of get(), set(value) for a listed name.
+  const auto choice = [&](std::string member, std::string category, std::string label,
+                          std::vector<std::pair<int, std::string>> values, std::function<int()> get,
+                          std::function<void(int)> set) {
+    std::vector<std::string> names;
+    for (const auto& v : values) names.push_back(v.second);
+    out.push_back({std::move(member), std::move(category), std::move(label), Kind::Choice, names,
+                   [values, get] {
+                     for (const auto& [v, n] : values)
+                       if (v == get()) return n;
+                     return values.front().second;
+                   },
+                   [values, set](const std::string& t) {
+                     for (const auto& [v, n] : values)
+                       if (n == t) set(v);
+                   },
+                   {}});
+  };
+  const auto onOff = [](bool on) { return std::string(on ? "开启" : "关闭"); };
+  const auto truth = [](bool v) { return std::string(v ? "True" : "False"); };
+
+  // Story and tutorial.
+  const std::string story = "播放剧情";
+  held("StoryID", story, "剧情ID", StoryID);
+  action("StoryTest", story, "解析剧情测试", [this] { VxStoryManager::Instance().StoryTest(StoryID, {}, -1); });
+  action("PlayNewStory", story, "播放新剧情", [this] {
+    const int32_t id = StoryID;
+    engine::Debug::Log("debug播放剧情:" + Num(id));
+    VxStoryManager::Instance().StartStoryById(
+        id, engine::Action::Forever([id] { engine::Debug::Log("debug播放剧情完成:" + Num(id)); }, "DebugOptions.PlayNewStory"), -1,
+        StorySource::TASK);
+  });
+  action("StoryStory", story, "跳过剧情", [] {});
+  readOnly("IsTaskDebug", "任务", "状态", [&models, onOff] { return onOff(models.townTaskModel->debug_GetIsDebug()); });
+  action("SetTaskDebug", "任务", "任务debug", [&models] { models.townTaskModel->debug_SetIsDebug(); });
+  held("TaskDay", "任务天数", "任务天数", TaskDay);
+  held("TaskIndex", "任务天数", "第几个任务", TaskIndex);
+  action("SetTaskDay", "任务天数", "设置", [this] { TownTaskManager::Instance().SetTaskDay(TaskDay, TaskIndex); });
+  const std::string autoRun = "自动跑任务";
+  choice("DialogType", autoRun, "对话方式", {{0, "NEXT"}, {1, "SKIP"}}, [this] { return static_cast<int>(DialogType); },
+         [this](int v) {
+           DialogType = static_cast<ClickDialogType>(v);
+           VxStoryAutoRun::Instance().SetDialogType(DialogType);
+         });
+  readOnly("IsRunAutoRunTask", autoRun, "状态", [onOff] { return onOff(VxStoryAutoRun::Exists() && VxStoryAutoRun::Instance().GetIsRun()); });
+  out.push_back({"TimerScale", autoRun, "速度倍率", Kind::Number, {}, [] { return Num(VxStoryAutoRun::Instance().GetTimerScale()); },
+                 [this](const std::string& t) {
+                   int32_t v = 0;
+                   if (!engine::Strings::TryParse(t, v)) {
+                     engine::Debug::LogWarning("TimerScale: '" + t + "' is not a whole number");
+                     return;
+                   }
+                   TimerScale = v;
+                   VxStoryAutoRun::Instance().SetTimerScale(v);
+                 },
+                 {}});
+  choice("mCosPlayType", autoRun, "装扮类型", {{0, "Default"}, {1, "Random"}},
+         [] { return static_cast<int>(VxStoryAutoRun::Instance().GetCosPlay()); },
+         [this](int v) {
+           mCosPlayType = static_cast<CosPlayType>(v);
+           VxStoryAutoRun::Instance().SetCosPlay(mCosPlayType);
+         });
+  action("StartAutoTask", autoRun, "开启", [] { VxStoryAutoRun::Instance().StartAuto(); });
+  action("StopAutoTask", autoRun, "停止", [] { VxStoryAutoRun::Instance().StopAuto(); });
+  const std::string guide = "-指引-";
+  held("GuideID", guide, "开启ID", GuideID);
+  action("OpenGuide", guide, "开启指引", [this] {
+    if (GuideManager::Instance().GetGuideDataById(GuideID)) GuideManager::Instance().OpenGuideByID(GuideID);
+  });
+  held("RemoveGuideId", guide, "重置ID", RemoveGuideId);
+  action("ResetGuideData", guide, "重置指引", [this] {
+    GuideManager& guides = GuideManager::Instance();
+    if (const GuideData* row = guides.GetGuideDataById(RemoveGuideId)) guides.Model().RemoveFinishGuide(row->FileName);
+  });
+  held("CharacterId", "人物", "人物ID", CharacterId);
+  action("CreateCharacter", "人物", "添加", [this] {
+    engine::Debug::Log("添加:" + Num(CharacterId));
+    VxStoryManager::Instance().CreateCharacter(CharacterId, engine::Vector3{}, 180, "");
+  });
+
+  // The town.
+  held("SlotId", "插槽", "插槽Id", SlotId);
+  action("UnlockSlot", "插槽", "解锁", [this] {
+    engine::Debug::Log("解锁:" + Num(SlotId));
+    TownSlotManager::Instance().BuildSlot(SlotId, 0);
+  });
+  action("UnlockAllSlot", "解锁所有插槽", "解锁所有", [] { TownSlotManager::Instance().BuildAllSlot(); });
+  std::vector<std::pair<int, std::string>> parts;
+  for (const auto& [v, n] : kMapParts) parts.emplace_back(static_cast<int>(v), n);
+  choice("OpenMapPart", "开启地图", "开启区域", parts, [this] { return static_cast<int>(OpenMapPart); }, [this](int v) {
+    OpenMapPart = static_cast<MapPartName>(v);
+    if (OpenMapPart != MapPartName::None) TownMapCtrl::Instance().TestOpenMap(OpenMapPart);
+  });
+  action("TownMapUnLock", "开启地图", "R1解锁", [&models] { models.townModel->OpenTownMapFunByTownID(1, true); });
+  action("TownMapCanOpen", "开启地图", "R1可开启", [&models] { models.townModel->OpenTownMapFunByTownID(1, false); });
+
+  // Restaurant, NPC stories and scene events.
+  const std::string npcStory = "<color=#00ff00>NPC故事</color>";
+  held("NpcStoryTestValue", npcStory, "TEST:", models.npcStoryModel->NpcStoryTestValue);
+  action("ClearNPCStoryData", npcStory, "清除对话", [&models] { models.npcStoryModel->Debug_ClearNPCStoryData(); });
+  action("ClearNPCStoryAnswerNum", npcStory, "清除答题数", [&models] { models.npcStoryModel->Debug_ClearNPCStoryAnswerNum(); });
+  const std::string employ = "<color=#00ff00>NPC雇佣</color>";
+  held("NpcSlotID", employ, "npc插槽:插槽ID", NpcSlotID);
+  held("NpcSlotNpcID", employ, "npc插槽:npcID", NpcSlotNpcID);
+  action("UnlockNpcSlot", employ, "npc插槽:只解锁", [this, &models] { models.npcEmployModel->SetNpcSlotUnlock(NpcSlotID, false, -1); });
+  action("SetNpcSlotNpc", employ, "npc插槽:解锁并使用npc",
+         [this, &models] { models.npcEmployModel->SetNpcSlotUnlock(NpcSlotID, true, NpcSlotNpcID); });
+  action("ClearNpcEmployData", employ, "清除雇佣数据", [&models] { models.npcEmployModel->ClearNpcEmployData(); });
+  action("ClearSceneEvent", "<color=#00ff00>事件系统</color>", "清数据", [&models] { models.sceneEventModel->ClearSceneEvent_Debug(); });
+  const std::string spawn = "Npc刷新";
+  held("RefeshInterval", spawn, "刷新间隔", RefeshInterval);
+  held("SpecialMax", spawn, "特殊NPC最大数量", SpecialMax);
+  held("NormalMax", spawn, "普通NPC最大数量", NormalMax);
+  action("SetNpcInterval", spawn, "设置刷新间隔", [this] { NpcManager::Instance().SetRefeshInterval(static_cast<float>(RefeshInterval)); });
+  action("SetSpecialMax", spawn, "设置特殊NPC", [this] { NpcManager::Instance().SetSpecialMax(SpecialMax); });
+  action("SetNormalMax", spawn, "设置普通NPC", [this] { NpcManager::Instance().SetNormalMax(NormalMax); });
+
+  // Views, data and dress-up.
+  const std::string views = "打开指定界面";
+  out.push_back({"ViewName", views, "界面名字", Kind::Text, {}, [this] { return ViewName; },
+                 [this](const std::string& t) { ViewName = t; }, {}});
+  action("OpenView", views, "打开", [this] {
+    if (!ViewName.empty()) Orv::ViewManager::Instance().ShowView(ViewName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  });
+  action("CloseView", views, "关闭", [this] {
+    if (ViewName.empty()) return;
+    engine::GameObject* view = engine::GameObject::FindGlobal(ViewName);
+    if (!view) view = engine::GameObject::FindGlobal(ViewName + "(Clone)");
+    if (view) Orv::ViewManager::Instance().CloseView(view, false);
+  });
+  const std::string mask = "<color=#00ff00>当前屏蔽层</color>";
+  readOnly("GetMaskLayerState", mask, "显示状态", [truth] { return truth(Orv::ViewManager::Instance().GetTouchMaskVisible()); });
+  action("SetMaskLayerHide", mask, "设置隐藏", [] { Orv::ViewManager::Instance().SetTouchMaskVisible(false); });
+  readOnly("DownLoadFinish", "<color=#00ff00>下载状态</color>", "是否完成",
+           [truth] { return truth(StaticDataManager::GetInstance().IsLoadFinish(false)); });
+  const std::string cloth = "----------换装----------";
+  choice("DebugChangeClothCharacterID", cloth, "CharacterID",
+         {{81, "Emma_81"}, {82, "Jackson_82"}, {84, "Noah_84"}, {86, "Olivia_86"}, {89, "Alice_89"}, {96, "Liam_96"}, {136, "Ezra_136"}},
+         [] { return ChangeClothViewLogic::DebugChangeClothChaID; }, [](int v) { ChangeClothViewLogic::DebugChangeClothChaID = v; });
+  readOnly("ChangeClothUnlock_npcID", cloth, "解锁:npcID", [&models] {
+    std::string text;
+    for (int id : models.npcModel->UnlockNpcList) text += Num(id) + "_";
+    return text;
+  });
+  readOnly("ChangeClothUnlock_characterID", cloth, "解锁:characterID", [&models] {
+    std::string text;
+    for (int id : models.npcModel->UnlockNpcList)
+      if (const INpcItem* row = StoryDataManager::GetInstance().NpcMap.GetItem(id)) text += Num(row->CharacterID) + "_";
+    return text;
+  });
+  action("ShowChangeClothView", cloth, "打开换装界面", [] {
+    ChangeClothViewLogic::ShowChangeClothView(ChangeClothViewLogic::DebugChangeClothChaID, 0, {}, {}, false);
+    DebugConsole::HidePanel();
+  });
+  action("DebugRemoveChangeClothData", cloth, "删除换装数据", [&models] { models.roleClothModel->Debug_ClearRoleCloth(); });
+  const std::string mail = "----------邮件----------";
+  out.push_back({"SendActivityMailReward", mail, "奖励配置", Kind::Text, {}, [this] { return SendActivityMailReward; },
+                 [this](const std::string& t) { SendActivityMailReward = t; }, {}});
+  out.push_back({"SendActivityMailShowView", mail, "奖励配置", Kind::Switch, {}, [this, truth] { return truth(SendActivityMailShowView); },
+                 [this](const std::string& t) { SendActivityMailShowView = t == "True"; }, {}});
+  out.push_back({"MailReplacementOrder", mail, "补单邮件", Kind::Switch, {}, [this, truth] { return truth(MailReplacementOrder); },
+                 [this](const std::string& t) { MailReplacementOrder = t == "True"; }, {}});
+  action("SendActivityMail", mail, "发活动邮件", [this] { SendActivityMail(); });
+  action("LanguageCheckView", "----------多语言字母----------", "多语言字母检测", [] {
+    Orv::ViewManager::Instance().ShowView<DebugLanguageLetterViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  });
+  out.push_back({"OpenLastView", "多语言UI测试", "打开上次关闭面板", Kind::Switch, {}, [this, truth] { return truth(OpenLastView); },
+                 [this](const std::string& t) {
+                   OpenLastView = t == "True";
+                   Orv::ViewManager::Instance().OpenLastView();
+                 },
+                 {}});
+}
+
+// ---- the running events' counters
+
+void DebugOptions::EventCounterOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  // A count shown by get(); a typed value reaches set() as a whole number.
+  const auto counter = [&out](std::string m, std::string c, std::string l, std::function<int32_t()> get, std::function<void(int32_t)> set) {
+    out.push_back({std::move(m), std::move(c), std::move(l), Kind::Number, {}, [get] { return Num(get()); },
+                   [set](const std::string& t) {
+                     int32_t v = 0;
+                     if (engine::Strings::TryParse(t, v)) set(v);
+                     else engine::Debug::LogWarning("debug option: '" + t + "' is not a whole number");
+                   },
+                   {}});
+  };
+  DiningCarModel& dining = *models.diningCarModel;
+  const std::string diningCar = "餐车活动";
+  static const char* const kLetters[] = {"A", "E", "I", "O", "U"};
+  for (int idx = 0; idx < 5; ++idx) {
+    const std::string letter = kLetters[idx];
+    counter("DiningCarItemNum" + letter, diningCar, "拥有" + letter + "数", [&dining, idx] { return dining.GetOwnDataByIdx(idx); },
+            [&dining, idx, letter](int32_t v) {
+              const int32_t delta = v - dining.GetOwnDataByIdx(idx);
+              if (delta == 0 || !dining.AddOwnDataByIdx(idx, delta)) return;
+              engine::Debug::LogWarning("命令设置餐车活动" + letter + "数量成功:" + Num(delta));
+            });
+  }
+  counter("DiningCarProgressNum", diningCar, "进度值", [&dining] { return dining.GetDiningCarProgressNum(); }, [&dining](int32_t v) {
+    dining.SetDiningCarProgressNum(v);
+    engine::Debug::LogWarning("命令设置餐车活动进度值成功:" + Num(v));
+  });
+
+  WeekendGoLevelModel& weekend = *models.weekendGoLevelModel;
+  const std::string weekendGroup = "<color=#00ff00>周末活动</color>";
+  // Sections 2 and 3 show the pass count of the section before; any other shows its own number.
+  const auto passCount = [&weekend]() -> int32_t* {
+    switch (weekend.GetCurActivitySection()) {
+      case 2: return &weekend.FristSectionPassStage;
+      case 3: return &weekend.SecondSectionPassStage;
+      default: return nullptr;
+    }
+  };
+  counter("AddWeekendGoLevelPassLevel", weekendGroup, "通关次数",
+          [&weekend, passCount] { return passCount() ? *passCount() : weekend.GetCurActivitySection(); },
+          [&weekend, passCount](int32_t v) {
+            int32_t* count = passCount();
+            if (!count) return;
+            *count += v - *count;
+            weekend.SaveWeekendGoLevelData();
+          });
+  action("ClearWeekendGoLevelData", weekendGroup, "清除数据", [&weekend] { weekend.Debug_ClearWeekGoLevelData(); });
+
+  TakeawayModel& takeaway = *models.takeawayModel;
+  const std::string pizza = "<color=#00ff00>基础数据修改外卖</color>";
+  readOnly("TakeawayUserItemNum", pizza, "外卖活动用户道具数量",
+           [&models] { return Num(models.itemDataModel->GetItemNum(static_cast<int>(EItemID::TakeawayPizza))); });
+  counter("TakeawayItemNum", pizza, "外卖活动道具数量", [&takeaway] { return takeaway.GetOwnItemNum(); }, [&takeaway](int32_t v) {
+    const int32_t delta = v - takeaway.GetOwnItemNum();
+    if (delta == 0) return;
+    takeaway.AddOwnItemNum(delta);
+    engine::Debug::LogWarning("命令设置外卖活动道具数成功:" + Num(delta));
+  });
+  counter("TakeawayProgressNum", pizza, "外卖活动进度数", [&takeaway] { return takeaway.GetProgressNum(); }, [&takeaway](int32_t v) {
+    takeaway.SetProgressNum(v);
+    engine::Debug::LogWarning("命令设置外卖活动进度数成功:" + Num(v));
+  });
+
+  RichmanModel& dice = *models.richmanModel;
+  RichManGiftModel& gifts = *models.richManGiftModel;
+  const std::string board = "<color=#00ff00>基础数据修改走格子</color>";
+  counter("RichmanGridNormalNum", board, "普通格子数", [&dice] { return dice.GetOwnGeneralItemCount(); }, [&dice](int32_t v) {
+    const int32_t delta = v - dice.GetOwnGeneralItemCount();
+    if (delta == 0) return;
+    dice.AddOwnGeneralItemCount(delta);
+    engine::Debug::LogWarning("命令设置走格子活动普通格子数成功:" + Num(v));
+  });
+  const int goldDice = static_cast<int>(EItemID::GoldDice);
+  counter("RichmanGoldDiceNum", board, "金骰子数", [&models, goldDice] { return models.itemDataModel->GetItemNum(goldDice); },
+          [goldDice](int32_t v) {
+            ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+            const int delta = v - items.GetItemNum(goldDice);
+            if (delta != 0) items.ChangeItemNum(goldDice, delta, EItemChgReason::None, true);
+          });
+  action("BuyRichmanGoldRoad", board, "购买黄金之路", [&gifts] { gifts.BuyGoldRoad(); });
+  const std::string giftGroup = "-----大富翁-礼包-----";
+  action("OpenNewRichmanGift", giftGroup, "开启新的一期",
+         [&gifts] { gifts.OpenNewPeriedRichGift("1,30", Orv::TimeManager::GetInstance().GetTimeStamp(true)); });
+  action("ClearRichmanGiftData", giftGroup, "清除信息", [&gifts] {
+    gifts.giftVO = RichManGiftModel::RichManGiftVO{};
+    gifts.SaveGiftVO();
+  });
+}
+
+// ---- experiments, player tags and analytics
+
+void DebugOptions::ExperimentTagOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  ABTestManager& ab = ABTestManager::Instance();
+  const std::string abTest = "AB测试";
+  readOnly("SignInLevel", abTest, "签到关卡", [] { return Num(ABTest::signInLevel); });
+  readOnly("SignInType", abTest, "签到类型", [] { return Num(ABTest::signInType); });
+  readOnly("StageLevel", abTest, "难度计数", [] { return Num(Progress().CurStagePassCount); });
+  readOnly("taskName", abTest, "任务", [] { return ABTest::taskName; });
+  readOnly("CosplayTag", abTest, "装扮分组", [] { return Num(ABTestManager::GetCosplayABTestTag()); });
+  readOnly("ConditionTag", abTest, "条件表分组", [&ab] { return Num(ab.GetConditionABTestTag()); });
+  readOnly("EventAbTestTag", abTest, "事件AB测试分组", [&ab] { return ab.GetEventABTestValue(); });
+  readOnly("TaskAbTestTag", abTest, "任务AB测试分组", [&ab] { return ab.GetTaskABTestValue(); });
+  readOnly("NextAbTestTag", abTest, "Next功能测试分组", [&ab] { return ab.GetNextABTestValue(); });
+  readOnly("ActivityAbTestTag", abTest, "活动测试分组", [&ab] { return ab.GetActivityABTestValue(); });
+  readOnly("StageTag", abTest, "关卡分组", [&ab] { return Num(ab.GetStageABTestTag()); });
+  readOnly("LocelTurntableTag", abTest, "关卡宝箱和转盘分组", [&ab] { return Num(ab.GetLocalTurntableABTestTag()); });
+  readOnly("ShopUITag", abTest, "商城UI分组", [&ab] { return Num(ab.ShopUIABTestTag()); });
+  readOnly("stageName", "当前关卡", "关卡&转盘", [&models] { return models.wheelModel->WheelSaveDataJson(); });
+  out.push_back({"DebugGameWheelIndex", "当前关卡", "当前转盘奖励位置", Kind::Number, {}, [] { return Num(WheelModel::DebugWheelIndex); },
+                 [](const std::string& t) {
+                   int32_t v = 0;
+                   if (engine::Strings::TryParse(t, v)) WheelModel::DebugWheelIndex = v;
+                   else engine::Debug::LogWarning("DebugGameWheelIndex: '" + t + "' is not a whole number");
+                 },
+                 {}});
+  readOnly("gamePlayName", "当前玩法", "AB玩法", [] { return std::string("gameplay"); });
+  AddHeldNumber(out, "WheelId", "转盘权重", "转盘权重Id", WheelId);
+  AddHeldNumber(out, "WheelRate", "转盘权重", "转盘权重Rate", WheelRate);
+  action("SetWheelIdAndRate", "转盘权重", "设置", [this, &models] { models.wheelModel->rateTest_(WheelId, WheelRate); });
+  const std::string testData = "<color=#ff0000>测试数据</color>";
+  readOnly("ABTestSuccessOpenBoxViewTag", testData, "结算AB测试Tag值", [] { return Num(ABTestManager::IncentivesADABTestTag()); });
+  readOnly("ABTestActivityTag", testData, "活动AB测试Tag值", [] { return Num(ActivityUserDataModel::GetActivityABGroupTag()); });
+
+  // The player tags: every action shows the console again, which the tag model's own pop-ups may cover.
+  const std::string tags = "<color=#00ff00>用户标签</color>";
+  UserTagModel& tagModel = *models.userTagModel;
+  readOnly("UserTagTestData", tags, "", [this] { return UserTagSummary(); });
+  std::vector<std::string> tagNames;
+  for (int t = 0; t <= static_cast<int>(UserTag::cosplayGenerous); ++t) tagNames.push_back(UserTagModel::TagName(static_cast<UserTag>(t)));
+  out.push_back({"ChangeSourceUserTag", tags, "改来源", Kind::Choice, tagNames,
+                 [&tagModel] { return tagModel.userTagVO ? tagModel.userTagVO->sourceTag : std::string(); },
+                 [&tagModel](const std::string& t) {
+                   if (!tagModel.userTagVO || (t != "natural" && t != "valueless" && t != "potential")) return;
+                   tagModel.userTagVO->sourceTag = t;
+                   tagModel.SaveUserPBData();
+                 },
+                 {}});
+  action("AddUserTagVideoNum", tags, "看视频", [&tagModel] {
+    tagModel.AddTag(static_cast<int>(UserTagTouchType::VIDEO));
+    DebugConsole::ShowPanel();
+  });
+  action("AddUserTagIAP", tags, "买$0.99", [&tagModel] {
+    if (tagModel.userTagVO) tagModel.userTagVO->userAmount += 0.99;
+    tagModel.AddTag(static_cast<int>(UserTagTouchType::IAP));
+    DebugConsole::ShowPanel();
+  });
+  action("AddUserClearData", tags, "清数据", [&tagModel] {
+    if (tagModel.userTagVO) {
+      UserTagVO& r = *tagModel.userTagVO;
+      r.sourceTag = r.switchTag = "natural";
+      r.passStageTag.clear();
+      r.passStageTag_passNum = r.passStageTag_fastPassNum = 0;
+      r.cosplayTag.clear();
+      r.cosplayTag_buyNum = 0;
+      r.videoNum = r.sectionVideoNum = 0;
+      r.userAmount = 0;
+      tagModel.SaveUserPBData();
+    }
+    DebugConsole::ShowPanel();
+  });
+  const std::string analytics = "<color=#ff0000>标准事件</color>";
+  action("AnalyticModelClearData", analytics, "清数据", [&models] {
+    models.analyticsModel->analyticsVO = AnalyticsVO{};
+    models.analyticsModel->SaveUserPBData();
+    DebugConsole::ShowPanel();
+  });
+  const auto fakePurchase = [&models](const char* price, const char* localPrice, const char* currency) {
+    PayEventData paid;
+    paid.isSuccess = paid.hasShopVO = paid.hasPayCallbackData = true;
+    paid.shopVO.id = 1;
+    paid.shopVO.type = 2;
+    paid.shopVO.price = price;
+    paid.shopVO.localPrice = localPrice;
+    paid.shopVO.currencyCode = currency;
+    paid.payCallbackData.reStored = "0";
+    models.analyticsModel->PurchaseSuccess(0, engine::EventData(paid.ToJson()));
+  };
+  action("AnalyticModel_IAP_5_99", analytics, "买内购5.99元", [fakePurchase] { fakePurchase("5.99", "USD5.99", "USD"); });
+  action("AnalyticModel_IAP_10_99", analytics, "买内购10.99元", [fakePurchase] { fakePurchase("10.99", "USD$10.99", "USD$"); });
+}
+
+std::string DebugOptions::UserTagSummary() {
+  const std::shared_ptr<UserTagVO>& tags = ObjectManager::GetInstance().userTagModel->userTagVO;
+  if (!tags) return "";
+  const UserTagVO& r = *tags;
+  return "来源:" + r.sourceTag + "  转换:" + r.switchTag + "\n通关能力:" + r.passStageTag + "  装扮意愿:" + r.cosplayTag +
+         "\n视频数:" + Num(r.videoNum) + "  阶段视频数:" + Num(r.sectionVideoNum) + "  花费:" +
+         engine::NumberFormat::ToString(r.userAmount) + "\n快速通关:" + Num(r.passStageTag_fastPassNum) + "  通关关数:" +
+         Num(r.passStageTag_passNum) + "\n购买装扮数:" + Num(r.cosplayTag_buyNum) + "  解锁插槽数:" +
+         Num(UserTagModel::QualifyingCosplaySlots());
+}
+
+// ---- the clock, the push token and the challenge line
+
+std::string DebugOptions::ClockText(int64_t unixSeconds) {
+  const std::time_t t = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[80];
+  std::snprintf(text, sizeof text, "%04d %02d %02d %02d %02d %02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                local.tm_hour, local.tm_min, local.tm_sec);
+  return text;
+}
+
+void DebugOptions::ClockChallengeOptions(std::vector<Option>& out) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  const auto held = [&out](std::string m, std::string c, std::string l, int32_t& v) { AddHeldNumber(out, m, c, l, v); };
+  const auto action = [&out](std::string m, std::string c, std::string l, std::function<void()> run) { AddAction(out, m, c, l, std::move(run)); };
+  const auto readOnly = [&out](std::string m, std::string c, std::string l, std::function<std::string()> get) { AddReadOnly(out, m, c, l, std::move(get)); };
+  const std::string clock = "服务器时间";
+  held("ServerDifference", clock, "时间偏移（分钟）", ServerDifference);
+  action("SetServerDifference", clock, "设置服务器时间偏移",
+         [this] { ServerManager::Instance().SetTimeDifference(ServerDifference * 60); });
+  readOnly("CurrentServerTime", clock, "当前服务器时间", [] { return ClockText(ServerManager::Instance().ServerTime()); });
+  readOnly("CurrentLocalTime", clock, "当前的本地时间", [] { return ClockText(Orv::TimeManager::GetTimeStamp(true)); });
+  action("CopyFCMTokenID", "------FCM------", "CopyTokenID", [] {
+    if (NoticeManager* notices = SDKManager::Instance().noticeManager.get()) SDKManager::Copy(notices->GetFCMTokenID());
+  });
+  const std::string challengeAb = "挑战关AB测试";
+  out.push_back({"ChallengeAb", challengeAb, "AB测试分组", Kind::Number, {}, [] { return Num(ABTestManager::ChallengeABTestTag()); },
+                 [this](const std::string& t) {
+                   int32_t v = 0;
+                   if (engine::Strings::TryParse(t, v)) ChallengeAb = v;
+                   else engine::Debug::LogWarning("ChallengeAb: '" + t + "' is not a whole number");
+                 },
+                 {}});
+  readOnly("ChallengeStage", challengeAb, "当前关卡", [] { return Progress().ChallengeFileName(); });
+  action("SetChallengeAB", challengeAb, "设置分组", [this] {
+    const std::string value = Num(ChallengeAb);
+    ABTestManager::SetChallengeABTestTag(ChallengeAb);
+    ABTestManager::Instance().SaveChallengeABTestToServer(value);
+    engine::Debug::Log("<color=#ff0000>重置挑战关AB测试的分组为：" + value + "</color>");
+  });
+  const std::string fill = "挑战关数据修改";
+  held("ChallengeLevel", fill, "挑战关关卡数", ChallengeLevel);
+  held("ChallengeStar", fill, "挑战关星星数", ChallengeStar);
+  action("SetChallengeLevel", fill, "设置挑战关",
+         [this, &models] { models.challengeLevelModel->SetChallengeGM(ChallengeLevel, ChallengeStar); });
+}
+
+void DebugOptions::SendActivityMail() {
+  IMailVO mail;
+  mail.MailID = Orv::TimeManager::GetInstance().GetTimeStamp(true);
+  mail.TriggerType = 1;
+  mail.StartTime = "20201016000000";
+  mail.DurationTime = 30;
+  mail.TriggerTaskID = 1;
+  mail.TriggerLevel = 1;
+  mail.Content = "Facebook_Mail_Content";
+  mail.Content_from = "Facebook_Mail_From";
+  mail.RewardObtain = SendActivityMailReward;
+  mail.isReplacementOrder = MailReplacementOrder;
+  MailModel& mails = *ObjectManager::GetInstance().mailModel;
+  mails.AddMailVOToSqlite_activity(mail);
+  if (!SendActivityMailShowView) return;
+  auto data = std::make_shared<MailViewLogicData>();
+  data->mailVOList = mails.getIMailVOList(true);
+  data->playBtnPosition = mails.Animation_TargetPosition;
+  Orv::ViewManager::Instance().ShowView<MailViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 const DebugOptions::Option* DebugOptions::Find(const std::string& member) {

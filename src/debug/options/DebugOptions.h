@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "player/GameCSVType.h"
+#include "story/VxStoryAutoRun.h"
+#include "town/MapPartName.h"
 
 enum class StageNameEnum : int {
   stage = 0,
@@ -73,6 +75,28 @@ class DebugOptions {
   int32_t CookBookId = 0; // recipes
   int32_t StarBoxID = 0;  // "设置关卡宝箱"
 
+  // Story, tutorial, town and restaurant.
+  int32_t StoryID = 0, TaskDay = 0, TaskIndex = 0, GuideID = 0, RemoveGuideId = 0, CharacterId = 0, SlotId = 0;
+  ClickDialogType DialogType = ClickDialogType::NEXT;
+  int32_t TimerScale = 1;
+  CosPlayType mCosPlayType = CosPlayType::Default;
+  MapPartName OpenMapPart = MapPartName::None;
+  int32_t NpcSlotID = 0, NpcSlotNpcID = 0, RefeshInterval = 0, SpecialMax = 0, NormalMax = 0;
+  std::string ViewName;
+  std::string SendActivityMailReward;
+  bool SendActivityMailShowView = false, MailReplacementOrder = false, OpenLastView = false;
+  // Events, experiments, the clock and the challenge line.
+  int32_t ServerDifference = 0;  // minutes
+  int32_t WheelId = 0, WheelRate = 0;
+  int32_t ChallengeAb = 0, ChallengeLevel = 0, ChallengeStar = 0;
+  // The player tags in five lines, as the console shows them.
+  static std::string UserTagSummary();
+  // Unix seconds as local "yyyy MM dd HH mm ss".
+  static std::string ClockText(int64_t unixSeconds);
+
+  // "发活动邮件": a local activity mail with the held reward, then the mail box when asked for.
+  void SendActivityMail();
+
   // The item-number rule: the count of `itemId` without its time-limited stacks becomes `typed`.
   static void SetItemCount(const std::string& member, int itemId, int32_t typed, const std::string& successText);
   // "修改存档ID": the main line one stage back and the archive id one back, the upload queue emptied.
@@ -81,5 +105,9 @@ class DebugOptions {
   void SetStarBox();
 
  private:
+  void StoryTownOptions(std::vector<Option>& out);
+  void ExperimentTagOptions(std::vector<Option>& out);
+  static void EventCounterOptions(std::vector<Option>& out);
+  void ClockChallengeOptions(std::vector<Option>& out);
   GameCSVType robotLine_ = GameCSVType::MainLine;
 };

@@ -9,6 +9,7 @@ struct ScreenState {
   bool safeSet = false;
   Rect safe{};
   float dpi = 326;
+  bool neverSleep = false;
 };
 ScreenState g_screen;
 struct DeviceState {
@@ -37,6 +38,8 @@ void Screen::SetSafeArea(Rect r) {
 float Screen::dpi() { return g_screen.dpi; }
 void Screen::SetDpi(float d) { g_screen.dpi = d; }
 void Screen::Reset() { g_screen = ScreenState{}; }
+bool Screen::neverSleep() { return g_screen.neverSleep; }
+void Screen::SetNeverSleep(bool on) { g_screen.neverSleep = on; }
 
 RuntimePlatform Device::platform() { return g_device.platform; }
 void Device::SetPlatform(RuntimePlatform p) { g_device.platform = p; }

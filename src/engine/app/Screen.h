@@ -18,6 +18,9 @@ class Screen {
   static float dpi();
   static void SetDpi(float d);
   static void Reset();
+  // While set the display never sleeps (the desktop window keeps its screensaver off).
+  static bool neverSleep();
+  static void SetNeverSleep(bool on);
 };
 
 class Device {

@@ -71,6 +71,7 @@ class GuideManager {
   void FinishAllCmd();
   void FinishAllGuide();
   void FinishGuide(const std::string& name) { mGuideModel.AddFinish(name); }
+  GuideModel& Model() { return mGuideModel; }
   void AddSkipGuideListener();
   void RemoveSkipGuideListener();
   void OnAnyClick(int, const engine::EventData&);

@@ -70,15 +70,33 @@ class DebugConsoleTest : public CoreTest {
     engine::Input::QueueKey(engine::KeyCode::Return);
     Step();
   }
-  // Taps a category's header, wherever it is drawn now.
+  // Taps a category's header, wherever it is drawn now, scrolling the list down until it shows.
   static void ToggleCategory(const std::string& label) {
-    for (const auto& it : ImmediateGui::DrawList())
-      if (it.kind == engine::GuiDrawItem::Kind::Text && (it.text == "+ " + label || it.text == "- " + label)) {
-        Tap(it.rect);
-        Step();  // the rows show from the pass after the press
-        return;
-      }
+    Wheel(1000);  // back to the top
+    for (int notch = 0; notch < 200; ++notch) {
+      for (const auto& it : ImmediateGui::DrawList())
+        if (it.kind == engine::GuiDrawItem::Kind::Text && (it.text == "+ " + label || it.text == "- " + label) &&
+            it.rect.y > kH * 0.05f && it.rect.y + it.rect.height < kH * 0.95f) {  // a header drawn off the view takes no tap
+          Tap(it.rect);
+          Step();  // the rows show from the pass after the press
+          return;
+        }
+      Wheel(-10);  // a notch is a tenth of a wheel unit
+    }
     ADD_FAILURE() << "no header " << label;
+  }
+  // Scrolls the list down until the member's control shows whole, in the upper part of the screen.
+  static void ShowControl(const std::string& member) {
+    for (int notch = 0; notch < 200; ++notch) {
+      const engine::Rect r = DebugConsole::ControlRect(member);
+      if (r.width > 0 && r.y + r.height < kH * 0.6f) return;
+      Wheel(-10);  // a notch is a tenth of a wheel unit
+    }
+  }
+  static void Wheel(float notches) {
+    engine::Input::QueueMouseMove(At({kW * 0.5f, kH * 0.5f}));
+    engine::Input::QueueWheel(notches);
+    Step();
   }
 };
 
@@ -126,6 +144,7 @@ TEST_F(DebugConsoleTest, EachKindOfControlReachesItsOption) {
   ToggleCategory("基础数据修改");
 
   ToggleCategory("自动关卡测试");
+  ShowControl("ChallengeStageFileName");
   const engine::Rect grid = DebugConsole::ControlRect("ChallengeStageFileName");
   ASSERT_GT(grid.width, 0);
   // Four names in rows of three: "Challenge" is the first of the second row.

@@ -3,6 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "core/CallTrace.h"
+#include "minigames/WheelModel.h"
+#include <functional>
+#include "minigames/RichManGiftModel.h"
+#include "minigames/RichmanModel.h"
+#include "minigames/WeekendGoLevelModel.h"
+#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/TakeawayModel.h"
+#include "challenge/ChallengeLevelModel.h"
+#include "engine/app/Screen.h"
+#include "platform/UserTagModel.h"
+#include "platform/UserTagVO.h"
+#include "activities/MailModel.h"
+#include "activities/IMailVO.h"
+#include "core/StoryDataManager.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/NpcModel.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "ui/ViewManager.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
 #include "engine/base/Time.h"
@@ -46,6 +66,26 @@ class DebugOptionsTest : public CoreTest {
   static DebugOptions& Options() { return DebugOptions::Current(); }
   static GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
   static const Orv::GameDataVO& Line() { return *Progress().GetGameDataVO(GameCSVType::MainLine); }
+
+  struct Row {
+    const char *member, *category, *label;
+    DebugOptions::Kind kind;
+  };
+  // The listed options from index `first` on are `expected`, in order, each with its getter or action.
+  static void ExpectListedFrom(size_t first, const std::vector<Row>& expected) {
+    const std::vector<DebugOptions::Option> listed = Options().Options();
+    ASSERT_GE(listed.size(), first + expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      const DebugOptions::Option& o = listed[first + i];
+      SCOPED_TRACE(expected[i].member);
+      EXPECT_EQ(o.member, expected[i].member);
+      EXPECT_EQ(o.category, expected[i].category);
+      EXPECT_EQ(o.displayName, expected[i].label);
+      EXPECT_EQ(o.kind, expected[i].kind);
+      if (o.kind == DebugOptions::Kind::Action) EXPECT_TRUE(static_cast<bool>(o.run));
+      else EXPECT_TRUE(static_cast<bool>(o.get));
+    }
+  }
 };
 
 TEST_F(DebugOptionsTest, TheRobotsGroupListsItsFiveOptionsInOrder) {
@@ -155,10 +195,6 @@ TEST_F(DebugOptionsTest, SwitchingTheRobotOnJumpsToItsFirstLevelAndPlaysIt) {
 // Every member the console lists: its kind, category and label, in listing order by category.
 TEST_F(DebugOptionsTest, EveryMemberIsListedWithItsKindCategoryAndLabel) {
   using K = DebugOptions::Kind;
-  struct Row {
-    const char *member, *category, *label;
-    K kind;
-  };
   const std::vector<Row> expected = {
       {"ErrorPopSwitch", "", "报错弹板", K::Switch},
       {"ClearCache", "", "清楚缓存", K::Action},
@@ -205,18 +241,82 @@ TEST_F(DebugOptionsTest, EveryMemberIsListedWithItsKindCategoryAndLabel) {
       {"StarBoxID", "设置关卡宝箱", "宝箱ID", K::Number},
       {"SetStarBox", "设置关卡宝箱", "设置关卡宝箱", K::Action},
   };
+  ExpectListedFrom(0, expected);
+  EXPECT_EQ(Options().Options()[expected.size()].member, "StoryID") << "the story and town groups follow";
+}
+
+TEST_F(DebugOptionsTest, TheStoryTownAndRestaurantGroupsAreListedWithTheirKindsCategoriesAndLabels) {
+  using K = DebugOptions::Kind;
+  const std::string npcStory = "<color=#00ff00>NPC故事</color>", employ = "<color=#00ff00>NPC雇佣</color>";
+  const std::string mask = "<color=#00ff00>当前屏蔽层</color>", cloth = "----------换装----------";
+  const std::string mail = "----------邮件----------";
+  const std::vector<Row> expected = {
+      {"StoryID", "播放剧情", "剧情ID", K::Number},
+      {"StoryTest", "播放剧情", "解析剧情测试", K::Action},
+      {"PlayNewStory", "播放剧情", "播放新剧情", K::Action},
+      {"StoryStory", "播放剧情", "跳过剧情", K::Action},
+      {"IsTaskDebug", "任务", "状态", K::ReadOnly},
+      {"SetTaskDebug", "任务", "任务debug", K::Action},
+      {"TaskDay", "任务天数", "任务天数", K::Number},
+      {"TaskIndex", "任务天数", "第几个任务", K::Number},
+      {"SetTaskDay", "任务天数", "设置", K::Action},
+      {"DialogType", "自动跑任务", "对话方式", K::Choice},
+      {"IsRunAutoRunTask", "自动跑任务", "状态", K::ReadOnly},
+      {"TimerScale", "自动跑任务", "速度倍率", K::Number},
+      {"mCosPlayType", "自动跑任务", "装扮类型", K::Choice},
+      {"StartAutoTask", "自动跑任务", "开启", K::Action},
+      {"StopAutoTask", "自动跑任务", "停止", K::Action},
+      {"GuideID", "-指引-", "开启ID", K::Number},
+      {"OpenGuide", "-指引-", "开启指引", K::Action},
+      {"RemoveGuideId", "-指引-", "重置ID", K::Number},
+      {"ResetGuideData", "-指引-", "重置指引", K::Action},
+      {"CharacterId", "人物", "人物ID", K::Number},
+      {"CreateCharacter", "人物", "添加", K::Action},
+      {"SlotId", "插槽", "插槽Id", K::Number},
+      {"UnlockSlot", "插槽", "解锁", K::Action},
+      {"UnlockAllSlot", "解锁所有插槽", "解锁所有", K::Action},
+      {"OpenMapPart", "开启地图", "开启区域", K::Choice},
+      {"TownMapUnLock", "开启地图", "R1解锁", K::Action},
+      {"TownMapCanOpen", "开启地图", "R1可开启", K::Action},
+      {"NpcStoryTestValue", npcStory.c_str(), "TEST:", K::Number},
+      {"ClearNPCStoryData", npcStory.c_str(), "清除对话", K::Action},
+      {"ClearNPCStoryAnswerNum", npcStory.c_str(), "清除答题数", K::Action},
+      {"NpcSlotID", employ.c_str(), "npc插槽:插槽ID", K::Number},
+      {"NpcSlotNpcID", employ.c_str(), "npc插槽:npcID", K::Number},
+      {"UnlockNpcSlot", employ.c_str(), "npc插槽:只解锁", K::Action},
+      {"SetNpcSlotNpc", employ.c_str(), "npc插槽:解锁并使用npc", K::Action},
+      {"ClearNpcEmployData", employ.c_str(), "清除雇佣数据", K::Action},
+      {"ClearSceneEvent", "<color=#00ff00>事件系统</color>", "清数据", K::Action},
+      {"RefeshInterval", "Npc刷新", "刷新间隔", K::Number},
+      {"SpecialMax", "Npc刷新", "特殊NPC最大数量", K::Number},
+      {"NormalMax", "Npc刷新", "普通NPC最大数量", K::Number},
+      {"SetNpcInterval", "Npc刷新", "设置刷新间隔", K::Action},
+      {"SetSpecialMax", "Npc刷新", "设置特殊NPC", K::Action},
+      {"SetNormalMax", "Npc刷新", "设置普通NPC", K::Action},
+      {"ViewName", "打开指定界面", "界面名字", K::Text},
+      {"OpenView", "打开指定界面", "打开", K::Action},
+      {"CloseView", "打开指定界面", "关闭", K::Action},
+      {"GetMaskLayerState", mask.c_str(), "显示状态", K::ReadOnly},
+      {"SetMaskLayerHide", mask.c_str(), "设置隐藏", K::Action},
+      {"DownLoadFinish", "<color=#00ff00>下载状态</color>", "是否完成", K::ReadOnly},
+      {"DebugChangeClothCharacterID", cloth.c_str(), "CharacterID", K::Choice},
+      {"ChangeClothUnlock_npcID", cloth.c_str(), "解锁:npcID", K::ReadOnly},
+      {"ChangeClothUnlock_characterID", cloth.c_str(), "解锁:characterID", K::ReadOnly},
+      {"ShowChangeClothView", cloth.c_str(), "打开换装界面", K::Action},
+      {"DebugRemoveChangeClothData", cloth.c_str(), "删除换装数据", K::Action},
+      {"SendActivityMailReward", mail.c_str(), "奖励配置", K::Text},
+      {"SendActivityMailShowView", mail.c_str(), "奖励配置", K::Switch},
+      {"MailReplacementOrder", mail.c_str(), "补单邮件", K::Switch},
+      {"SendActivityMail", mail.c_str(), "发活动邮件", K::Action},
+      {"LanguageCheckView", "----------多语言字母----------", "多语言字母检测", K::Action},
+      {"OpenLastView", "多语言UI测试", "打开上次关闭面板", K::Switch},
+  };
   const std::vector<DebugOptions::Option> listed = Options().Options();
-  ASSERT_GE(listed.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE(expected[i].member);
-    EXPECT_EQ(listed[i].member, expected[i].member);
-    EXPECT_EQ(listed[i].category, expected[i].category);
-    EXPECT_EQ(listed[i].displayName, expected[i].label);
-    EXPECT_EQ(listed[i].kind, expected[i].kind);
-    if (listed[i].kind == K::Action) EXPECT_TRUE(static_cast<bool>(listed[i].run));
-    else EXPECT_TRUE(static_cast<bool>(listed[i].get));
-  }
-  EXPECT_EQ(listed[expected.size()].category, "自动关卡测试") << "the robot's group follows";
+  size_t first = 0;
+  while (first < listed.size() && listed[first].member != "StoryID") ++first;
+  ExpectListedFrom(first, expected);
+  ASSERT_LT(first + expected.size(), listed.size());
+  EXPECT_EQ(listed[first + expected.size()].member, "SignInLevel") << "the experiment groups follow";
 }
 
 // A count typed into an item option becomes the count through the inventory; the success line is
@@ -323,6 +423,368 @@ TEST_F(DebugOptionsTest, SpeedStarBoxArchiveIdAndTheCacheReachTheirOwners) {
   engine::PlayerPrefs::SetString("some_key", "v");
   Options().Find("ClearCache")->run();
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("some_key"));
+}
+
+
+// The held values of the story and town groups reach their owners only through the group's action.
+TEST_F(DebugOptionsTest, HeldValuesReachTheRestaurantAndTaskOwnersThroughTheirActions) {
+  NpcManager& npcs = NpcManager::Instance();
+  const float interval = npcs.timeInterval;
+  Options().Find("RefeshInterval")->set("7");
+  Options().Find("SpecialMax")->set("3");
+  Options().Find("NormalMax")->set("five");
+  EXPECT_EQ(npcs.timeInterval, interval) << "a held value alone changes nothing";
+  Options().Find("SetNpcInterval")->run();
+  Options().Find("SetSpecialMax")->run();
+  EXPECT_EQ(npcs.timeInterval, 7.0f);
+  EXPECT_EQ(npcs.m_SpecialMax, 3);
+  EXPECT_EQ(Options().Find("NormalMax")->get(), "0") << "a word is not a count";
+  Options().Find("SpecialMax")->set("three");
+  EXPECT_EQ(Options().SpecialMax, 3) << "a word leaves the held value as it was";
+
+  const auto* state = Options().Find("IsTaskDebug");
+  const bool before = ObjectManager::GetInstance().townTaskModel->debug_GetIsDebug();
+  EXPECT_EQ(state->get(), before ? "开启" : "关闭");
+  Options().Find("SetTaskDebug")->run();
+  EXPECT_EQ(ObjectManager::GetInstance().townTaskModel->debug_GetIsDebug(), !before);
+  EXPECT_EQ(Options().Find("IsTaskDebug")->get(), before ? "关闭" : "开启");
+}
+
+TEST_F(DebugOptionsTest, TheMapPartChoiceStoresNoneAndNamesEveryPart) {
+  const auto* part = Options().Find("OpenMapPart");
+  ASSERT_EQ(part->choices.size(), 20u);
+  EXPECT_EQ(part->choices.front(), "None");
+  EXPECT_EQ(part->choices.back(), "R2_Beach4");
+  EXPECT_EQ(part->get(), "None");
+  part->set("R2_KTV");
+  EXPECT_EQ(Options().OpenMapPart, MapPartName::R2_KTV);
+  part->set("None");
+  EXPECT_EQ(Options().OpenMapPart, MapPartName::None);
+  part->set("Atlantis");
+  EXPECT_EQ(Options().OpenMapPart, MapPartName::None) << "a name outside the list is ignored";
+}
+
+// Each mail carries the held reward and order flag into the mail box's activity list, which keeps 10.
+TEST_F(DebugOptionsTest, ActivityMailsPastTheLocalLimitKeepTen) {
+  MailModel& mails = *ObjectManager::GetInstance().mailModel;
+  std::vector<IMailVO>& local = mails.userMailVO.iMailVOList_Activity;
+  local.clear();
+  Options().Find("MailReplacementOrder")->set("True");
+  for (int i = 1; i <= 11; ++i) {
+    Options().Find("SendActivityMailReward")->set("1;1001;" + std::to_string(i));
+    Options().Find("SendActivityMail")->run();
+  }
+  ASSERT_EQ(local.size(), 10u);
+  EXPECT_EQ(local.front().RewardObtain, "1;1001;2") << "the oldest left";
+  const IMailVO& last = local.back();
+  EXPECT_EQ(last.RewardObtain, "1;1001;11");
+  EXPECT_TRUE(last.isReplacementOrder);
+  EXPECT_EQ(last.Content, "Facebook_Mail_Content");
+  EXPECT_EQ(last.Content_from, "Facebook_Mail_From");
+  EXPECT_EQ(last.StartTime, "20201016000000");
+  EXPECT_EQ(last.DurationTime, 30);
+}
+
+// Names and ids that match nothing change nothing.
+TEST_F(DebugOptionsTest, ViewsAndGuidesThatMatchNothingAreLeftAlone) {
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  const size_t open = views.GetViewLogicList().size();
+  for (const char* name : {"NoSuchView", ""}) {
+    SCOPED_TRACE(name);
+    Options().Find("ViewName")->set(name);
+    Options().Find("OpenView")->run();
+    Options().Find("CloseView")->run();
+    EXPECT_EQ(views.GetViewLogicList().size(), open);
+  }
+  GuideManager& guides = GuideManager::Instance();
+  guides.FinishGuide("DebugOptionsTestGuide");
+  for (const char* id : {"987654", "-1", "0"}) {
+    SCOPED_TRACE(id);
+    Options().Find("RemoveGuideId")->set(id);
+    Options().Find("ResetGuideData")->run();
+    Options().Find("GuideID")->set(id);
+    Options().Find("OpenGuide")->run();
+    EXPECT_TRUE(guides.Model().IsFinish("DebugOptionsTestGuide"));
+  }
+}
+
+TEST_F(DebugOptionsTest, TheDressUpGroupListsTheUnlockedNpcsAndOpensForTheChosenCharacter) {
+  NpcModel& npcs = *ObjectManager::GetInstance().npcModel;
+  npcs.UnlockNpcList = {3, 7, 999999};
+  EXPECT_EQ(Options().Find("ChangeClothUnlock_npcID")->get(), "3_7_999999_");
+  std::string characters;
+  for (int id : {3, 7})
+    if (const INpcItem* row = StoryDataManager::GetInstance().NpcMap.GetItem(id)) characters += std::to_string(row->CharacterID) + "_";
+  EXPECT_EQ(Options().Find("ChangeClothUnlock_characterID")->get(), characters) << "an id without a row is skipped";
+  const auto* who = Options().Find("DebugChangeClothCharacterID");
+  EXPECT_EQ(who->get(), "Ezra_136");
+  who->set("Olivia_86");
+  Options().Find("ShowChangeClothView")->run();
+  const auto& asked = ChangeClothViewLogic::lastShow();
+  ASSERT_TRUE(asked.has_value());
+  EXPECT_EQ(asked->chaId, 86);
+  EXPECT_FALSE(asked->showSaveButton);
+  ChangeClothViewLogic::DebugChangeClothChaID = 136;
+}
+
+TEST_F(DebugOptionsTest, TheExperimentTagClockAndChallengeGroupsAreListedWithTheirKindsCategoriesAndLabels) {
+  using K = DebugOptions::Kind;
+  const std::string testData = "<color=#ff0000>测试数据</color>", tags = "<color=#00ff00>用户标签</color>";
+  const std::string analytics = "<color=#ff0000>标准事件</color>";
+  const std::vector<Row> experiments = {
+      {"SignInLevel", "AB测试", "签到关卡", K::ReadOnly},
+      {"SignInType", "AB测试", "签到类型", K::ReadOnly},
+      {"StageLevel", "AB测试", "难度计数", K::ReadOnly},
+      {"taskName", "AB测试", "任务", K::ReadOnly},
+      {"CosplayTag", "AB测试", "装扮分组", K::ReadOnly},
+      {"ConditionTag", "AB测试", "条件表分组", K::ReadOnly},
+      {"EventAbTestTag", "AB测试", "事件AB测试分组", K::ReadOnly},
+      {"TaskAbTestTag", "AB测试", "任务AB测试分组", K::ReadOnly},
+      {"NextAbTestTag", "AB测试", "Next功能测试分组", K::ReadOnly},
+      {"ActivityAbTestTag", "AB测试", "活动测试分组", K::ReadOnly},
+      {"StageTag", "AB测试", "关卡分组", K::ReadOnly},
+      {"LocelTurntableTag", "AB测试", "关卡宝箱和转盘分组", K::ReadOnly},
+      {"ShopUITag", "AB测试", "商城UI分组", K::ReadOnly},
+      {"stageName", "当前关卡", "关卡&转盘", K::ReadOnly},
+      {"DebugGameWheelIndex", "当前关卡", "当前转盘奖励位置", K::Number},
+      {"gamePlayName", "当前玩法", "AB玩法", K::ReadOnly},
+      {"WheelId", "转盘权重", "转盘权重Id", K::Number},
+      {"WheelRate", "转盘权重", "转盘权重Rate", K::Number},
+      {"SetWheelIdAndRate", "转盘权重", "设置", K::Action},
+      {"ABTestSuccessOpenBoxViewTag", testData.c_str(), "结算AB测试Tag值", K::ReadOnly},
+      {"ABTestActivityTag", testData.c_str(), "活动AB测试Tag值", K::ReadOnly},
+      {"UserTagTestData", tags.c_str(), "", K::ReadOnly},
+      {"ChangeSourceUserTag", tags.c_str(), "改来源", K::Choice},
+      {"AddUserTagVideoNum", tags.c_str(), "看视频", K::Action},
+      {"AddUserTagIAP", tags.c_str(), "买$0.99", K::Action},
+      {"AddUserClearData", tags.c_str(), "清数据", K::Action},
+      {"AnalyticModelClearData", analytics.c_str(), "清数据", K::Action},
+      {"AnalyticModel_IAP_5_99", analytics.c_str(), "买内购5.99元", K::Action},
+      {"AnalyticModel_IAP_10_99", analytics.c_str(), "买内购10.99元", K::Action},
+  };
+  const std::vector<Row> clock = {
+      {"ServerDifference", "服务器时间", "时间偏移（分钟）", K::Number},
+      {"SetServerDifference", "服务器时间", "设置服务器时间偏移", K::Action},
+      {"CurrentServerTime", "服务器时间", "当前服务器时间", K::ReadOnly},
+      {"CurrentLocalTime", "服务器时间", "当前的本地时间", K::ReadOnly},
+      {"CopyFCMTokenID", "------FCM------", "CopyTokenID", K::Action},
+      {"ChallengeAb", "挑战关AB测试", "AB测试分组", K::Number},
+      {"ChallengeStage", "挑战关AB测试", "当前关卡", K::ReadOnly},
+      {"SetChallengeAB", "挑战关AB测试", "设置分组", K::Action},
+      {"ChallengeLevel", "挑战关数据修改", "挑战关关卡数", K::Number},
+      {"ChallengeStar", "挑战关数据修改", "挑战关星星数", K::Number},
+      {"SetChallengeLevel", "挑战关数据修改", "设置挑战关", K::Action},
+  };
+  const std::vector<DebugOptions::Option> listed = Options().Options();
+  const auto at = [&listed](const char* member) {
+    size_t i = 0;
+    while (i < listed.size() && listed[i].member != member) ++i;
+    return i;
+  };
+  ExpectListedFrom(at("SignInLevel"), experiments);
+  EXPECT_EQ(listed[at("SignInLevel") + experiments.size()].member, "DiningCarItemNumA") << "the event counters follow";
+  const std::string weekend = "<color=#00ff00>周末活动</color>", pizza = "<color=#00ff00>基础数据修改外卖</color>";
+  const std::string board = "<color=#00ff00>基础数据修改走格子</color>";
+  const std::vector<Row> counters = {
+      {"DiningCarItemNumA", "餐车活动", "拥有A数", K::Number},
+      {"DiningCarItemNumE", "餐车活动", "拥有E数", K::Number},
+      {"DiningCarItemNumI", "餐车活动", "拥有I数", K::Number},
+      {"DiningCarItemNumO", "餐车活动", "拥有O数", K::Number},
+      {"DiningCarItemNumU", "餐车活动", "拥有U数", K::Number},
+      {"DiningCarProgressNum", "餐车活动", "进度值", K::Number},
+      {"AddWeekendGoLevelPassLevel", weekend.c_str(), "通关次数", K::Number},
+      {"ClearWeekendGoLevelData", weekend.c_str(), "清除数据", K::Action},
+      {"TakeawayUserItemNum", pizza.c_str(), "外卖活动用户道具数量", K::ReadOnly},
+      {"TakeawayItemNum", pizza.c_str(), "外卖活动道具数量", K::Number},
+      {"TakeawayProgressNum", pizza.c_str(), "外卖活动进度数", K::Number},
+      {"RichmanGridNormalNum", board.c_str(), "普通格子数", K::Number},
+      {"RichmanGoldDiceNum", board.c_str(), "金骰子数", K::Number},
+      {"BuyRichmanGoldRoad", board.c_str(), "购买黄金之路", K::Action},
+      {"OpenNewRichmanGift", "-----大富翁-礼包-----", "开启新的一期", K::Action},
+      {"ClearRichmanGiftData", "-----大富翁-礼包-----", "清除信息", K::Action},
+  };
+  ExpectListedFrom(at("DiningCarItemNumA"), counters);
+  EXPECT_EQ(listed[at("DiningCarItemNumA") + counters.size()].category, "自动关卡测试") << "the robot's group follows";
+  ExpectListedFrom(at("IsAutoPassLevel") + 1, clock);
+  EXPECT_EQ(at("SetChallengeLevel"), listed.size() - 1) << "the challenge fill comes last";
+}
+
+// The source tag takes only the three tags of an install's origin.
+TEST_F(DebugOptionsTest, TheSourceTagChoiceRefusesOtherTagsAndTheSummaryShowsTheRecord) {
+  UserTagModel& tags = *ObjectManager::GetInstance().userTagModel;
+  if (!tags.userTagVO) tags.userTagVO = std::make_shared<UserTagVO>();
+  const auto* source = Options().Find("ChangeSourceUserTag");
+  for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+           {"potential", "potential"}, {"whale", "potential"}, {"valueless", "valueless"}, {"nonsense", "valueless"}}) {
+    SCOPED_TRACE(typed);
+    source->set(typed);
+    EXPECT_EQ(tags.userTagVO->sourceTag, kept);
+    EXPECT_EQ(source->get(), kept);
+  }
+  tags.userTagVO->userAmount = 1.5;
+  tags.userTagVO->videoNum = 4;
+  const std::string summary = Options().Find("UserTagTestData")->get();
+  EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), 4) << summary;
+  EXPECT_EQ(summary.substr(0, summary.find('\n')), "来源:valueless  转换:" + tags.userTagVO->switchTag);
+  EXPECT_NE(summary.find("视频数:4  阶段视频数:"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("花费:1.5\n"), std::string::npos) << summary;
+  Options().Find("AddUserClearData")->run();
+  EXPECT_EQ(tags.userTagVO->sourceTag, "natural");
+  EXPECT_EQ(tags.userTagVO->videoNum, 0);
+  EXPECT_EQ(tags.userTagVO->userAmount, 0);
+}
+
+TEST_F(DebugOptionsTest, TheClockOffsetWaitsForTheServerTimeAndMovesTheServerClock) {
+  ServerManager& server = ServerManager::Instance();
+  const int64_t before = server.ServerTime();
+  Options().Find("ServerDifference")->set("90");
+  if (before <= 0) {
+    Options().Find("SetServerDifference")->run();
+    EXPECT_EQ(server.ServerTime(), before) << "no offset before the server time is known";
+  }
+  server.SetServerTime(1700000000);
+  Options().Find("SetServerDifference")->run();
+  EXPECT_EQ(server.ServerTime(), 1700000000 + 90 * 60);
+  EXPECT_EQ(Options().Find("CurrentServerTime")->get(), DebugOptions::ClockText(1700000000 + 90 * 60));
+  const std::string shown = DebugOptions::ClockText(0);
+  ASSERT_EQ(shown.size(), 19u) << shown;
+  for (size_t i : {4u, 7u, 10u, 13u, 16u}) EXPECT_EQ(shown[i], ' ') << shown;
+}
+
+// The challenge fill gives every level up to the typed one (at most the highest) the typed stars, at least 0.
+TEST_F(DebugOptionsTest, TheChallengeFillStopsAtTheHighestLevelAndFloorsTheStars) {
+  ChallengeLevelModel& challenge = *ObjectManager::GetInstance().challengeLevelModel;
+  const auto fill = [](const char* level, const char* stars) {
+    Options().Find("ChallengeLevel")->set(level);
+    Options().Find("ChallengeStar")->set(stars);
+    Options().Find("SetChallengeLevel")->run();
+  };
+  fill("100000", "-3");
+  const int32_t highest = challenge.MaxChallengeLevel;
+  ASSERT_GT(highest, 2);
+  for (int32_t id : {1, highest}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(challenge.GetStageStar(id), 0);
+    EXPECT_EQ(challenge.GetStageScore(id), 1000);
+  }
+  EXPECT_EQ(challenge.GetStageScore(highest + 1), 0) << "nothing past the highest level";
+  fill("2", "3");
+  EXPECT_EQ(challenge.GetStageStar(2), 3);
+  EXPECT_EQ(challenge.GetStageStar(3), 0) << "only the levels up to the typed one";
+}
+
+// A robot start that succeeds keeps the screen awake; a refused one leaves it as it was.
+TEST_F(DebugOptionsTest, TheRobotsStartKeepsTheScreenAwakeOnlyWhenItStarts) {
+  engine::Screen::SetNeverSleep(false);
+  Options().set_ChallengeStageFileName(GameCSVType::Halloween);
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_FALSE(engine::Screen::neverSleep()) << "another line starts nothing";
+  Options().set_ChallengeStageFileName(GameCSVType::MainLine);
+  Robot::StartLevelID = 9999;
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_FALSE(engine::Screen::neverSleep()) << "an unknown first level starts nothing";
+  Robot::StartLevelID = 12;
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_TRUE(Robot::IsAutoPassLevel);
+  EXPECT_TRUE(engine::Screen::neverSleep());
+  engine::Screen::SetNeverSleep(false);
+}
+
+// Counts typed into the event counters add the difference through each model's own operation, which
+// never goes below 0; progress values are set as typed.
+TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.diningCarModel->holdsActivity = true;
+  struct Case {
+    const char* member;
+    std::function<int32_t()> read;
+  };
+  const std::vector<Case> cases = {
+      {"DiningCarItemNumA", [&] { return models.diningCarModel->GetOwnDataByIdx(0); }},
+      {"DiningCarItemNumU", [&] { return models.diningCarModel->GetOwnDataByIdx(4); }},
+      {"TakeawayItemNum", [&] { return models.takeawayModel->GetOwnItemNum(); }},
+      {"RichmanGridNormalNum", [&] { return models.richmanModel->GetOwnGeneralItemCount(); }},
+      {"RichmanGoldDiceNum", [&] { return models.itemDataModel->GetItemNum(static_cast<int>(EItemID::GoldDice)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    const auto* option = Options().Find(c.member);
+    ASSERT_NE(option, nullptr);
+    option->set("12");
+    EXPECT_EQ(c.read(), 12);
+    EXPECT_EQ(option->get(), "12");
+    option->set("5");
+    EXPECT_EQ(c.read(), 5) << "lowered";
+    option->set("-4");
+    EXPECT_GE(c.read(), 0) << "never below 0";
+  }
+  Options().Find("DiningCarProgressNum")->set("33");
+  Options().Find("TakeawayProgressNum")->set("21");
+  EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
+  EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
+  models.diningCarModel->holdsActivity = false;
+  Options().Find("DiningCarProgressNum")->set("50");
+  EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33) << "no event held: nothing set";
+}
+
+TEST_F(DebugOptionsTest, TheWeekendCountFollowsTheSectionAndIgnoresInputOutsideSectionsTwoAndThree) {
+  WeekendGoLevelModel& weekend = *ObjectManager::GetInstance().weekendGoLevelModel;
+  const auto* count = Options().Find("AddWeekendGoLevelPassLevel");
+  for (int32_t section : {0, 1}) {
+    SCOPED_TRACE(section);
+    weekend.curActivitySection = section;
+    count->set("9");
+    EXPECT_EQ(count->get(), std::to_string(section));
+    EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
+  }
+  weekend.curActivitySection = 2;
+  count->set("9");
+  EXPECT_EQ(weekend.FristSectionPassStage, 9);
+  weekend.curActivitySection = 3;
+  count->set("4");
+  EXPECT_EQ(weekend.SecondSectionPassStage, 4);
+  EXPECT_EQ(weekend.FristSectionPassStage, 9);
+  weekend.FristSectionClaimList = {1, 2};
+  Options().Find("ClearWeekendGoLevelData")->run();
+  EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
+  EXPECT_TRUE(weekend.FristSectionClaimList.empty());
+}
+
+TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
+  RichManGiftModel& gifts = *ObjectManager::GetInstance().richManGiftModel;
+  int raised = 0;
+  const Orv::EventListener listener =
+      Orv::EventListener::Forever([&raised](int, const engine::EventData&) { ++raised; }, "test.goldRoad");
+  Orv::EventManager::Instance().AddEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
+  Options().Find("OpenNewRichmanGift")->run();
+  EXPECT_GT(gifts.giftVO.giftPeriod, 0);
+  EXPECT_EQ(gifts.giftVO.doubleDiceConfig, "1,30");
+  Options().Find("BuyRichmanGoldRoad")->run();
+  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, gifts.giftVO.giftPeriod);
+  EXPECT_EQ(raised, 1);
+  Options().Find("ClearRichmanGiftData")->run();
+  EXPECT_EQ(gifts.giftVO.giftPeriod, 0);
+  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, 0);
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
+}
+
+TEST_F(DebugOptionsTest, TheWheelOptionsHoldTheForcedSlotAndTheOneDrawWeight) {
+  WheelModel& wheel = *ObjectManager::GetInstance().wheelModel;
+  const auto* slot = Options().Find("DebugGameWheelIndex");
+  EXPECT_EQ(slot->get(), "-1") << "no slot forced at start";
+  slot->set("3");
+  EXPECT_EQ(WheelModel::DebugWheelIndex, 3);
+  slot->set("x");
+  EXPECT_EQ(WheelModel::DebugWheelIndex, 3);
+  WheelModel::DebugWheelIndex = -1;
+  Options().Find("WheelId")->set("2");
+  Options().Find("WheelRate")->set("500");
+  EXPECT_TRUE(wheel.RateTest.empty()) << "held until the action";
+  Options().Find("SetWheelIdAndRate")->run();
+  EXPECT_EQ(wheel.RateTest, (std::vector<int32_t>{2, 500}));
+  wheel.levelGetTimes = 1;
+  wheel.dailyGetTimes = 4;
+  EXPECT_EQ(Options().Find("stageName")->get(), "{\"levelGetTimes\":1,\"dailyGetTimes\":4}");
 }
 
 }  // namespace
