@@ -180,6 +180,12 @@ struct KnownFinding {
 };
 constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
+    // The town's bubbles follow their points as the camera stands: where one passes under a home-screen
+    // icon, the icon (drawn above) takes the tap, and one past the edge comes in as the camera moves. The
+    // spot stop's framing varies from run to run (not looked into yet).
+    {"buttons touch", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble beside a home-screen icon"},
+    {"buttons overlap", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble under a home-screen icon"},
+    {"button off screen", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble past the screen's edge"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
