@@ -7,5 +7,4 @@ class NpcFarewellState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::Farewell; }
   void OnEnter() override;
-  void OnExit() override;
 };

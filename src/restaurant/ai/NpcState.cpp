@@ -4,6 +4,7 @@
 #include "core/LogHelper.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
+#include "restaurant/INpcItem.h"
 #include "restaurant/INpcActionItem.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
@@ -89,4 +90,32 @@ void NpcState::PlayStateAction(const ActionInfo& actionInfo, const engine::Actio
                                             kNpcStateLineSeconds, 1, -1);
     }
   }
+}
+
+void NpcState::PlayGreetingThenIdle(const char* endKey) {
+  constexpr float kNpcGreetingLineSeconds = 6.0f;
+  NpcAiBase* npc = Npc();
+  if (!npc || !npc->NpcItem()) return;
+  const int chaId = npc->NpcItem()->CharacterID;
+  const ActionInfo* p = std::any_cast<ActionInfo>(&Parameter);
+  if (!p) {
+    Orv::LogHelper::LogErrorFormat("没有找到角色ID为 {0} 的欢迎动画信息", {chaId});
+    FSM->ChangeState(NpcStateType::Idle);
+    return;
+  }
+  npc->BubblePop(p->DiglogId, {}, kNpcGreetingLineSeconds, false, false, "");
+  const INpcActionItem* action = NpcManager::GetNpcActionItemByType(npc->NpcId(), p->ActionId);
+  if (!action || action->ActionRes.empty()) {
+    Orv::LogHelper::LogErrorFormat("没有找到角色ID为 {0} 的动作ID为 {1} 的动作", {chaId, p->ActionId});
+    FSM->ChangeState(NpcStateType::Idle);
+    return;
+  }
+  NpcManager::SetCharacterEquip(action, npc->Character());
+  IsPlayAction = true;
+  npc->PlayAction(action->ActionRes, Guarded(endKey, [this] {
+                    if (NpcAiBase* n = Npc()) NpcManager::ClearCharacterEquip(n->Character());
+                    if (FSM) FSM->ChangeState(NpcStateType::Idle);
+                    IsPlayAction = false;
+                  }),
+                  0, 0, true, engine::WrapMode::Once);
 }

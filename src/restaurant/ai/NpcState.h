@@ -49,6 +49,9 @@ class NpcState {
   void After(float seconds, const char* key, std::function<void()> fn);
   // The state the NPC goes to after a staff step: IdleAbout when the role registered it, else Idle.
   void ToIdleAboutOrIdle();
+  // The lobby manager's greeting and farewell: the line and action of the ActionInfo in Parameter (the
+  // line for 6 s), then Idle; a missing parameter or action logs an error and goes to Idle at once.
+  void PlayGreetingThenIdle(const char* endKey);
 
   std::any Parameter;
   // Set false when the state is disposed; callbacks that outlive it check it.

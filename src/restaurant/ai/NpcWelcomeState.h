@@ -7,5 +7,4 @@ class NpcWelcomeState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::Welcome; }
   void OnEnter() override;
-  void OnExit() override;
 };
