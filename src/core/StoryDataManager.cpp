@@ -162,6 +162,11 @@ void StoryDataManager::LoadSlotCosplayData(int townId) {
   townSlotMap.list.clear();
   townSlotMap.InitMap();
 
+  // A reload (after a hot update) replaces the town's skin rows: the index lets go of the old rows
+  // before they are freed, so no slot keeps a row twice or a row that is gone.
+  if (auto* old = townCosplayItemDic.get(townId); old && *old)
+    for (auto& row : (*old)->list)
+      if (auto* rows = slotId_townCosplayMap.get(row.slotID)) std::erase(*rows, &row);
   auto skins = std::make_unique<Orv::SerializableDataList<ITownCosplayItem>>();
   LoadStoryStaticDataByPath("Cosplay" + town, *skins);
   for (auto& row : skins->list) slotId_townCosplayMap[row.slotID].push_back(&row);

@@ -87,6 +87,14 @@ TEST_F(StoryDataManagerTest, TwoTowns) {
   EXPECT_EQ(s.GetTownMapPathPointByID(10)->id, 1);
   s.LoadSlotJsonDataByTownID(2);  // town 2 has no points: town 1's stay
   EXPECT_EQ(s.GetTownMapPathPointList().size(), 1u);
+
+  // A reload (the hot update's finish) replaces a town's skin rows: no slot keeps a freed row or a
+  // row twice (read under the sanitizers, the old rows were used after being freed).
+  s.LoadSlotCosplayDataHotFinish();
+  ASSERT_NE(s.GetCosplayListBySlotId(10), nullptr);
+  EXPECT_EQ(s.GetCosplayListBySlotId(10)->size(), 2u);
+  EXPECT_EQ(s.GetCosplayFileNameBySlotIdAndCosplayId(10, 1), "bakery_a");
+  EXPECT_EQ(s.GetAllCosplayList()->size(), 2u);
 }
 
 TEST_F(StoryDataManagerTest, PortraitsCharactersAndActions) {
