@@ -22,8 +22,10 @@ namespace Orv {
 
 void RegisterLevel() {
   RegisterView<GameViewLogic>("GameViewLogic", {"HorizontalTileParent", "VerticleTileParent"});
-  RegisterView<GameUIViewLogic>("GameUIViewLogic")
+  // No layout binds the editor's drop-down: the level editor stays dormant.
+  RegisterView<GameUIViewLogic>("GameUIViewLogic", {"EditLevelDropDown"})
       .Method("DoCloseView", &GameUIViewLogic::DoCloseView)
+      .Method("OnSelectEditLevelType", &GameUIViewLogic::OnSelectEditLevelType)
       .Method("OnClickBack", &GameUIViewLogic::OnClickBack)
       .Method("DoRefreshEffect", &GameUIViewLogic::DoRefreshEffect);
   RegisterView<CollectNumberMoveLogic>("CollectNumberMoveLogic");
