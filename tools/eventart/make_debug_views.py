@@ -107,13 +107,13 @@ def editor_button(name, caption, pos, size=(132, 52), colour=EDITOR_BTN, face=FO
 
 def editor_toggle(name, caption, pos, on=False):
     path = "Panel/NormalEditView/" + name
-    return node(name, rect(pos, (150, 44)), [image(None, "#00000000", True),
+    return node(name, rect(pos, (120, 44)), [image(None, "#00000000", True),
                                               {"type": "Toggle", "fields": {"graphic": ref(path + "/Box/Checkmark",
                                                                                             "Image"),
                                                                             "isOn": on}}],
-                [node("Box", rect((-55, 0), (34, 34)), [image(None, EDITOR_FIELD)],
+                [node("Box", rect((-41, 0), (34, 34)), [image(None, EDITOR_FIELD)],
                       [node("Checkmark", rect((0, 0), (24, 24)), [image(None, "#2E7D32FF")])]),
-                 label("Label", caption, (20, 0), (104, 40), 22, EDITOR_INK, align=3)])
+                 label("Label", caption, (18, 0), (80, 40), 22, EDITOR_INK, align=3)])
 
 
 def editor_dropdown(name, pos, path, size=(240, 48)):
@@ -204,9 +204,9 @@ def edit_level_view():
         editor_toggle("RotateDirToggle", "顺时针", (55, 102)),
         editor_button("AdjustBtn", "调整", (205, 102), (110, 52)),
         editor_caption("WordCaption", "单词", (-240, 38)),
-        editor_dropdown("WordsDropDown", (-65, 38), n + "WordsDropDown"),
-        editor_toggle("RotateToggle", "旋转", (130, 38)),
-        editor_toggle("MoveToggle", "移动", (250, 38)),
+        editor_dropdown("WordsDropDown", (-85, 38), n + "WordsDropDown", (200, 48)),
+        editor_toggle("RotateToggle", "旋转", (85, 38)),
+        editor_toggle("MoveToggle", "移动", (215, 38)),
         editor_button("ShowWordBtn", "显示单词", (-115, -26)),
         editor_button("ClearWordBtn", "清除单词", (25, -26), colour="#B5533CFF"),
         label("DropdownTraceText", "", (190, -26), (180, 44), 24, EDITOR_INK, align=3, face=None),
@@ -221,7 +221,8 @@ def edit_level_view():
     ])
     loading = node("Loading", None, [image(None, "#000000B0", True)], [
         label("LoadingText", "", (0, 0), (520, 60), 30, "#FFFFFFFF")], active=False)
-    panel = node("Panel", rect((0, 170), (620, 640)), [image(None, "#1E2B3ADD", True)], [
+    # Over the letter wheel, so that the board being edited stays in sight.
+    panel = node("Panel", rect((0, -230), (620, 640)), [image(None, "#1E2B3AF2", True)], [
         label("Title", "关卡编辑", (0, 285), (400, 44), 28, EDITOR_INK),
         label("MsgText", "", (0, -262), (580, 44), 24, "#FFE08AFF"),
         normal, collect_item_panel()])
