@@ -14,7 +14,14 @@
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
+#include "boot/res/ResLoader.h"
+#include "debug/editor/EditLetter.h"
 #include "debug/editor/EditLevelEventType.h"
+#include "engine/ui/Button.h"
+#include "core/StaticDataManager.h"
+#include "wordpuzzle/CrossTools.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/LetterBase.h"
 #include "debug/editor/EditLevelViewLogic.h"
 #include "debug/editor/EditParam.h"
 #include "debug/editor/EditWordParam.h"
@@ -299,6 +306,64 @@ TEST(EditLetterDataTest, TheTraceFindsItsLoopAndGoesBackToTheSolvedCell) {
   EXPECT_EQ(letter.GetWord({}), std::nullopt);
   EXPECT_EQ(letter.GetFirstWord(), "cat");
   EXPECT_EQ(LetterData(0, 0, "x", {}).GetFirstWord(), std::nullopt);
+}
+
+// The editor's handle on a board letter: a tap reports it, the frame is red for a centre and yellow
+// otherwise, a several-items mark goes after three seconds, and the glyph comes through the cell's loader.
+TEST_F(EditLevelViewTest, TheEditorsLetterSelectsMarksAndShowsTheBoardsGlyph) {
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  CrossTools::InitLetterNumberTap();
+  CrossTools::InitMainColor();
+  GameCsvData level;
+  level.level_id = 1;
+  CrossTools::InitCurStageStyle(level);
+  ASSERT_FALSE(CrossTools::GetColor().empty());
+  engine::GameObject& cell = engine::GameObject::Create("Cell", &space_.canvas->transform(), true);
+  engine::GameObject& content = engine::GameObject::Create("Content", &cell.transform(), true);
+  engine::Image& glyph = engine::GameObject::Create("Letter", &content.transform(), true).AddComponent<engine::Image>();
+  engine::Image& frame =
+      engine::GameObject::Create("EditLetter_Selected", &cell.transform(), true).AddComponent<engine::Image>();
+  EditLetter& letter = cell.AddComponent<EditLetter>();
+  int taps = 0;
+  letter.InitLetter([&](EditLetter& l) { taps += &l == &letter; });
+  ASSERT_EQ(letter.LetterImg.Get(), &glyph);
+  ASSERT_EQ(letter.SelectedEffect.Get(), &frame);
+  ASSERT_NE(glyph.gameObject().GetComponent<engine::Button>(), nullptr) << "the glyph is made tappable";
+  glyph.gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(taps, 1);
+
+  letter.SelectedLetter(true);
+  EXPECT_TRUE(frame.gameObject().activeSelf());
+  EXPECT_EQ(frame.color, (engine::Color{1, 0, 0, 1}));
+  letter.SelectedLetter(false);
+  EXPECT_GT(frame.color.g, 0.8f) << "yellow";
+  letter.UnSelect();
+  EXPECT_FALSE(frame.gameObject().activeSelf());
+  letter.MultipleItems();
+  Frames(28, 0.1f);
+  EXPECT_TRUE(frame.gameObject().activeSelf());
+  Frames(4, 0.1f);
+  EXPECT_FALSE(frame.gameObject().activeSelf());
+
+  {
+    ExpectErrors quiet;
+    std::vector<std::string> lines;
+    const uint64_t id = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    letter.ShowLetter("a");
+    engine::Debug::RemoveListener(id);
+    EXPECT_EQ(lines, std::vector<std::string>{"LetterBase is null!!!"});
+  }
+  LetterBase& board = cell.AddComponent<LetterBase>();
+  ResLoader loader;
+  board.resLoader = &loader;
+  letter.ShowLetter("a");
+  EXPECT_EQ(glyph.sprite.name(), LetterBase::GlyphName("a"));
+  EXPECT_EQ(glyph.sprite.name(), CrossTools::GetColor() + "_en_1") << "the pack's glyph of a";
+  EXPECT_EQ(glyph.color, (engine::Color{1, 1, 1, 1}));
+
+  letter.MultipleItems();
+  engine::DestroyImmediate(&cell);
+  Frames(40, 0.1f);  // its timer went with it
 }
 
 // Dormant by design: no layout of the pack binds the level screen's drop-down or opens the panel.
