@@ -16,7 +16,6 @@
 #include "debug/overlays/TestStoryBtn.h"
 #include "engine/app/Application.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "level/GameUIViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -41,7 +40,6 @@ void RegisterDebug() {
   engine::RegisterComponent<EditCollectWordItem>("EditCollectWordItem");
   engine::RegisterComponent<EditLetter>("EditLetter");
   engine::AddEngineResetHook("debug", [] {
-    GameUIViewLogic::EditView = {};
     DebugConsole::Reset();
     DebugOptions::Reset();
     FPSSetOrGet::ShowFPS = false;
