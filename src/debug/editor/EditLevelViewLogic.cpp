@@ -11,7 +11,7 @@
 #include "engine/text/Strings.h"
 #include "level/GameUIViewLogic.h"
 
-using Ev = EditLevelEventType;
+using EditEv = EditLevelEventType;
 
 void EditLevelViewLogic::OnEnter() {
   BaseViewLogic::OnEnter();
@@ -45,12 +45,12 @@ void EditLevelViewLogic::InitListeners() {
   const auto listen = [this](int tag, std::function<void(const engine::EventData&)> fn, const char* key) {
     AddEventListener(tag, Orv::EventListener::Owned(this, key, [fn = std::move(fn)](int, const engine::EventData& d) { fn(d); }));
   };
-  listen(static_cast<int>(Ev::EL_MsgAlert), [this](const engine::EventData& d) { ShowMsg(d.ToString()); }, "EditLevelView.Msg");
+  listen(static_cast<int>(EditEv::EL_MsgAlert), [this](const engine::EventData& d) { ShowMsg(d.ToString()); }, "EditLevelView.Msg");
   listen(static_cast<int>(CustomEvent::EventTypeVal::CLOSE_GAME), [this](const engine::EventData&) { OnCloseGame(); },
          "EditLevelView.CloseGame");
-  listen(static_cast<int>(Ev::EL_ShowLoading), [this](const engine::EventData& d) { ShowLoading(d); }, "EditLevelView.Loading");
-  listen(static_cast<int>(Ev::EL_RefreshWords), [this](const engine::EventData&) { RefreshWords(); }, "EditLevelView.Words");
-  listen(static_cast<int>(Ev::EL_RefreshMoveTrace), [this](const engine::EventData&) { RefreshMoveTrace(); },
+  listen(static_cast<int>(EditEv::EL_ShowLoading), [this](const engine::EventData& d) { ShowLoading(d); }, "EditLevelView.Loading");
+  listen(static_cast<int>(EditEv::EL_RefreshWords), [this](const engine::EventData&) { RefreshWords(); }, "EditLevelView.Words");
+  listen(static_cast<int>(EditEv::EL_RefreshMoveTrace), [this](const engine::EventData&) { RefreshMoveTrace(); },
          "EditLevelView.Trace");
 }
 
@@ -59,9 +59,9 @@ void EditLevelViewLogic::RemoveListeners() {
                                             &ChooseCenterBtn, &MoveBtn, &UpBtn, &DownBtn, &LeftBtn, &RightBtn, &ShowBtn,
                                             &SaveBtn, &CancelBtn, &DeleteAllBtn, &SaveLevelBtn})
     if (engine::Button* button = b->Get()) button->onClick.RemoveAllListeners();
-  for (int tag : {static_cast<int>(Ev::EL_MsgAlert), static_cast<int>(CustomEvent::EventTypeVal::CLOSE_GAME),
-                  static_cast<int>(Ev::EL_ShowLoading), static_cast<int>(Ev::EL_RefreshWords),
-                  static_cast<int>(Ev::EL_RefreshMoveTrace)})
+  for (int tag : {static_cast<int>(EditEv::EL_MsgAlert), static_cast<int>(CustomEvent::EventTypeVal::CLOSE_GAME),
+                  static_cast<int>(EditEv::EL_ShowLoading), static_cast<int>(EditEv::EL_RefreshWords),
+                  static_cast<int>(EditEv::EL_RefreshMoveTrace)})
     RemoveEventListener(tag);
 }
 
@@ -73,22 +73,22 @@ void EditLevelViewLogic::OnClickRotateBtn() {
   SetTraceText("");
   Type = EditLevelType::Rotate;
   ShowMsg("选择所有需要旋转的字母,之后点击选择完毕");
-  DispatchEvent(Ev::EL_TileEnableSelected);
-  DispatchEvent(Ev::EL_SetEditType, static_cast<int>(Type));
+  DispatchEvent(EditEv::EL_TileEnableSelected);
+  DispatchEvent(EditEv::EL_SetEditType, static_cast<int>(Type));
 }
 
 void EditLevelViewLogic::OnClickMoveBtn() {
   SetTraceText("");
   Type = EditLevelType::Move;
-  DispatchEvent(Ev::EL_TileEnableSelected);
-  DispatchEvent(Ev::EL_SetEditType, static_cast<int>(Type));
+  DispatchEvent(EditEv::EL_TileEnableSelected);
+  DispatchEvent(EditEv::EL_SetEditType, static_cast<int>(Type));
 }
 
-void EditLevelViewLogic::OnClickChooseCenterBtn() { DispatchEvent(Ev::EL_SelectedRotateCenter); }
-void EditLevelViewLogic::OnClickUpBtn() { DispatchEvent(Ev::EL_MoveLetters, static_cast<int>(EditMoveDir::Up)); }
-void EditLevelViewLogic::OnClickDownBtn() { DispatchEvent(Ev::EL_MoveLetters, static_cast<int>(EditMoveDir::Down)); }
-void EditLevelViewLogic::OnClickLeftBtn() { DispatchEvent(Ev::EL_MoveLetters, static_cast<int>(EditMoveDir::Left)); }
-void EditLevelViewLogic::OnClickRightBtn() { DispatchEvent(Ev::EL_MoveLetters, static_cast<int>(EditMoveDir::Right)); }
+void EditLevelViewLogic::OnClickChooseCenterBtn() { DispatchEvent(EditEv::EL_SelectedRotateCenter); }
+void EditLevelViewLogic::OnClickUpBtn() { DispatchEvent(EditEv::EL_MoveLetters, static_cast<int>(EditMoveDir::Up)); }
+void EditLevelViewLogic::OnClickDownBtn() { DispatchEvent(EditEv::EL_MoveLetters, static_cast<int>(EditMoveDir::Down)); }
+void EditLevelViewLogic::OnClickLeftBtn() { DispatchEvent(EditEv::EL_MoveLetters, static_cast<int>(EditMoveDir::Left)); }
+void EditLevelViewLogic::OnClickRightBtn() { DispatchEvent(EditEv::EL_MoveLetters, static_cast<int>(EditMoveDir::Right)); }
 
 int32_t EditLevelViewLogic::TypedAngle() const {
   int32_t angle = 0;
@@ -103,10 +103,10 @@ void EditLevelViewLogic::OnClickShowBtn() {
       RotateParam p;
       p.Angle = TypedAngle();
       p.IsClick = IsOn(RotateDirToggle);
-      DispatchEvent(Ev::EL_ShowAnim, p.ToEventData());
+      DispatchEvent(EditEv::EL_ShowAnim, p.ToEventData());
       break;
     }
-    case EditLevelType::Move: DispatchEvent(Ev::EL_ShowAnim); break;
+    case EditLevelType::Move: DispatchEvent(EditEv::EL_ShowAnim); break;
     default: break;
   }
 }
@@ -129,23 +129,23 @@ void EditLevelViewLogic::OnClickSaveBtn() {
   } else {
     return;
   }
-  DispatchEvent(Ev::EL_SaveWord, payload);
+  DispatchEvent(EditEv::EL_SaveWord, payload);
   Type = EditLevelType::None;
 }
 
 void EditLevelViewLogic::OnClickCancelBtn() {
-  DispatchEvent(Ev::EL_CancelEdit);
+  DispatchEvent(EditEv::EL_CancelEdit);
   if (Type == EditLevelType::Move) SetTraceText("");
 }
 
 void EditLevelViewLogic::OnClickDeleteAll() {
   SetTraceText("");
-  DispatchEvent(Ev::EL_DeleteAll);
+  DispatchEvent(EditEv::EL_DeleteAll);
 }
 
 void EditLevelViewLogic::OnClickSaveLevelBtn() {
   SetTraceText("");
-  DispatchEvent(Ev::EL_SaveEditLevel);
+  DispatchEvent(EditEv::EL_SaveEditLevel);
 }
 
 const std::string* EditLevelViewLogic::ChosenWord() const {
@@ -164,10 +164,10 @@ void EditLevelViewLogic::RaiseWordParam(int tag) {
 
 void EditLevelViewLogic::OnClickClearWord() {
   if (WordList.empty()) return;
-  RaiseWordParam(static_cast<int>(Ev::EL_ClearWord));
+  RaiseWordParam(static_cast<int>(EditEv::EL_ClearWord));
 }
 
-void EditLevelViewLogic::OnClickShowWordBtn() { RaiseWordParam(static_cast<int>(Ev::EL_ShowWord)); }
+void EditLevelViewLogic::OnClickShowWordBtn() { RaiseWordParam(static_cast<int>(EditEv::EL_ShowWord)); }
 
 // The rotate toggle wins over the move toggle; with neither on the type is left as it is.
 void EditLevelViewLogic::OnClickAdjustBtn() {
@@ -175,7 +175,7 @@ void EditLevelViewLogic::OnClickAdjustBtn() {
   if (!word) return;
   if (IsOn(RotateToggle)) Type = EditLevelType::Rotate;
   else if (IsOn(MoveToggle)) Type = EditLevelType::Move;
-  DispatchEvent(Ev::EL_AdjustWord, *word);
+  DispatchEvent(EditEv::EL_AdjustWord, *word);
 }
 
 void EditLevelViewLogic::ShowMsg(const std::string& msg) {
