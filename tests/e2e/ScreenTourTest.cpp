@@ -84,6 +84,7 @@
 #include "town/TownModel.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
+#include "debug/editor/EditLevelViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
@@ -1888,6 +1889,63 @@ TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
   }
   ASSERT_TRUE(TapNamed(glyphs.gameObject(), "CloseBtn", 20));
   EXPECT_EQ(Showing<DebugLanguageLetterViewLogic>(), nullptr);
+}
+
+// The level editor's panel, which nothing in the game opens: a test opens it over the level screen
+// with the level's words in its lists, a trace, a typed angle and the rotate button's message.
+TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
+  UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  TakeHomeQueue();
+  ASSERT_TRUE(main->PlayGameBtn.Get());
+  Tap(main->PlayGameBtn->gameObject(), 1);
+  FramesUntil(Drawing, 60 * 30);
+  ASSERT_TRUE(Drawing());
+  Frames(30);
+  GameUIViewLogic::ClickEditLevel(static_cast<int>(EditLevelType::Rotate));
+  Frames(4);
+  EditLevelViewLogic* editor = Showing<EditLevelViewLogic>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(&editor->gameObject(), GameUIViewLogic::EditView.Get());
+  const auto& words = Showing<GameViewLogic>()->csvData->RightWordsList;
+  ASSERT_FALSE(words.empty());
+  editor->WordList.assign(words.begin(), words.end());
+  editor->TriggerWordList = editor->WordList;
+  editor->WordsDropDown->AddOptions(editor->WordList);
+  editor->TriggerWordDropDown->AddOptions(editor->TriggerWordList);
+  editor->AngleInput->set_text("90");
+  editor->OnClickRotateBtn();
+  editor->MoveTranceText->set_text(EditLevelViewLogic::GetTrace({EditMoveDir::Up, EditMoveDir::Right, EditMoveDir::Right}));
+  editor->DropdownTraceText->set_text(EditLevelViewLogic::GetTrace({EditMoveDir::Down, EditMoveDir::Left}));
+  Frames(4);
+  Visit("debug-level-editor");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 button = PixelOf(*frame, *editor->RotateBtn.Get(), -50, 18);
+    EXPECT_GT(button.b, button.r + 40) << "the blue rotate button";
+    const engine::Color32 save = PixelOf(*frame, *editor->SaveBtn.Get(), -40, 20);
+    EXPECT_GT(save.g, save.r + 30) << "the green save button";
+    const engine::Color32 panel = PixelOf(*frame, editor->NormalEditView->transform(), -290, -230);
+    EXPECT_GT(panel.b, panel.r) << "the dark blue panel";
+    EXPECT_LT(panel.r, 80);
+    int bright = 0;  // the caption of the words drop-down: the first word in dark letters on white
+    const engine::Dropdown& list = *editor->WordsDropDown.Get();
+    for (float dx = -110; dx <= 60; dx += 2) {
+      const engine::Color32 p = PixelOf(*frame, list, dx, 0);
+      bright += p.r > 230 && p.g > 230 && p.b > 230;
+    }
+    EXPECT_GT(bright, 40) << "the white field";
+    EXPECT_EQ(list.captionText->text, words.front());
+  }
+  GameUIViewLogic::ClickEditLevel(0);
+  Frames(2);
+  EXPECT_EQ(Showing<EditLevelViewLogic>(), nullptr);
+  EXPECT_NE(Showing<GameUIViewLogic>(), nullptr) << "the level screen stays";
 }
 
 }  // namespace
