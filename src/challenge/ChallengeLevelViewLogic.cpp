@@ -334,6 +334,8 @@ float ChallengeLevelViewLogic::VerticalPosition() {
 void ChallengeLevelViewLogic::SetVerticalPosition(float value) {
   verticalPosition = value;
   if (engine::ScrollRect* scroll = MapScrollRect.Get()) scroll->set_verticalNormalizedPosition(value);
+  // The list binds the pages that came into view now, not only on the scroll area's next change.
+  if (Orv::CircularListView* list = LevelList.Get()) list->ScrollRectListener();
 }
 
 void ChallengeLevelViewLogic::SetScrollRectPosition(int index, bool animated) {

@@ -248,6 +248,9 @@ TEST_F(ChallengeMapV1LayoutTest, ThePagesShowTheLevelsWithTheirStarsTheFirstPage
   ASSERT_EQ(map->pageList.size(), 2u);
   EXPECT_FLOAT_EQ(map->contentHeight, 2 * 962) << "two pages of cells";
   EXPECT_LT(map->MapScrollRect->verticalNormalizedPosition(), 0.1f) << "level 3 lies near the bottom: held at the end";
+  ASSERT_NE(Cell(*map, 0), nullptr) << "the first page in view";
+  map->MapScrollRect->set_verticalNormalizedPosition(0.5f);  // the seam between the pages in view
+  Step(2);
   ChallengeLevelItemViewLogic* first = Cell(*map, 0);
   ChallengeLevelItemViewLogic* second = Cell(*map, 1);
   ASSERT_NE(first, nullptr);

@@ -556,11 +556,12 @@ V1_LOGIC = "ChallengeLevelViewLogic"
 V1_CELL = "LevelList/ChallengeLevelItemView"
 V1_CELL_H = 962  # the first page's picture is 1136 high and overlaps its neighbours by 87 each side
 V1_TRACK_H = 600
+V1_LIST_TOP, V1_LIST_BOTTOM = 235, 100  # the list scrolls between the count-down and the counts
 
 
 def v1_icon_places():
     """17 icons on a page in rows of three winding up from the bottom (left to right, then back)."""
-    xs = (-125, 15, 155)
+    xs = (-150, -10, 130)
     places = []
     for i in range(17):
         row, k = divmod(i, 3)
@@ -618,11 +619,12 @@ def v1_page_cell():
     fields = {"LevelItemBg": ref(V1_CELL + "/LevelItemBg", "RectTransform"),
               "LevelIconParent": ref(V1_CELL + "/LevelIconParent"), "EffectParent": ref(V1_CELL + "/EffectParent"),
               "IconViewLogics": [ref(V1_CELL + "/LevelIconParent/Icon%d" % i, "ChallengeIconViewLogic") for i in range(17)]}
+    # Anchored at the content's top left, as the recycling list lays its items out.
     return node("ChallengeLevelItemView", (0, 0), (640, V1_CELL_H), [{"type": "ChallengeLevelItemViewLogic", "fields": fields}], [
         node("LevelItemBg", (0, 87), (640, 962), [img("ui_challenge_v1_page_bg")]),
         node("EffectParent", (0, 0), (10, 10)),
         node("LevelIconParent", (0, 0), (640, V1_CELL_H), None, dots + [v1_level_icon(i, p) for i, p in enumerate(places)]),
-    ], active=False)
+    ], active=False, anchor=(0, 1), pivot=(0, 1))
 
 
 def v1_reward_item():
@@ -645,7 +647,7 @@ def level_view():
     bottom = (0.5, 0)
     fields = {"isFullScene": False, "TitleText": ref("TitleNode/TitleText", "Text"),
               "CountDownTime": ref("TimeNode/CountDownTime", "Text"),
-              "GoldText": ref("CountNode/GoldButton/GoldText", "Text"), "TicketText": ref("CountNode/TicketButton/TicketText", "Text"),
+              "GoldText": ref("CountNode/GoldText", "Text"), "TicketText": ref("CountNode/TicketText", "Text"),
               "CurrentStar": ref("RewardNode/CurrentStar", "Text"),
               "PositioningBtn": ref("PositioningBtn"), "SliderEffect": ref("RewardNode/RewardSliderAnim/SliderEffect"),
               "RewardParent": ref("RewardNode/RewardParent"), "EffectParent": ref("EffectParent"),
@@ -671,7 +673,8 @@ def level_view():
                 "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, V1_CELL_H]}},
         ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}},
         v1_page_cell(),
-    ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}}
+    ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -(V1_LIST_TOP - V1_LIST_BOTTOM) / 2],
+                   "size": [0, -(V1_LIST_TOP + V1_LIST_BOTTOM)]}}
 
     bar = node("RewardSliderAnim", (0, -20), (30, V1_TRACK_H), [
         img("ui_challenge_track_bg"),
@@ -694,7 +697,7 @@ def level_view():
                                                          "childControlHeight": False, "childForceExpandWidth": False,
                                                          "childForceExpandHeight": False}}
     return {"name": "ChallengeLevelView", "layer": "UI", "components": [
-        img(None, "#7CC46EFF", raycast=True), {"type": V1_LOGIC, "fields": fields}], "children": [
+        img("ui_challenge_v1_page_bg", raycast=True), {"type": V1_LOGIC, "fields": fields}], "children": [
         level_list,
         node("EffectParent", (0, 420), (10, 10)),
         node("ControlPoint", (0, 0), (10, 10)),
@@ -705,15 +708,13 @@ def level_view():
             label("CountDownTime", (0, 1), (240, 44), 28, WHITE)], anchor=top),
         node("HelpNode", (-270, -130), (64, 64), [home_anim()], [
             map_btn("HelpButton", (0, 0), (64, 64), "ui_challenge_help_btn", "OnHelpClick")], anchor=top),
-        node("CountNode", (0, 56), (420, 76), [img("ui_challenge_node_bg")], [
-            map_btn("GoldButton", (-100, 0), (190, 60), None, "OnCoinClick", [
-                node("GoldIcon", (-62, 0), (46, 46), [img("icon_coin")]),
-                label("GoldText", (22, 0), (110, 44), 30, INK, 3)]),
-            map_btn("TicketButton", (100, 0), (190, 60), None, "OnTicketClick", [
-                node("TicketIcon", (-62, 0), (50, 34), [img("ui_challenge_ticket_small")]),
-                label("TicketText", (22, 0), (110, 44), 30, INK, 3)]),
+        node("CountNode", (-30, 50), (400, 70), [img("ui_challenge_node_bg")], [
+            node("GoldIcon", (-150, 0), (46, 46), [img("icon_coin")]),
+            label("GoldText", (-66, 0), (110, 44), 30, INK, 3),
+            node("TicketIcon", (50, 0), (50, 34), [img("ui_challenge_ticket_small")]),
+            label("TicketText", (134, 0), (110, 44), 30, INK, 3),
         ], anchor=bottom),
-        map_btn("PositioningBtn", (262, 150), (72, 72), "ui_challenge_positioning", "OnPositioning", anchor=bottom)
+        map_btn("PositioningBtn", (250, 50), (72, 72), "ui_challenge_positioning", "OnPositioning", anchor=bottom)
         | {"active": False},
         node("RightLayouParent", (-55, -230), (100, 560), [column], anchor=(1, 1), pivot=(0.5, 1)),
     ]}
