@@ -11,12 +11,15 @@
 #include "challenge/ChallengeIconViewLogic.h"
 #include "challenge/ChallengeLevelItemViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
+#include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/ChallengeRewardItemViewLogic.h"
 #include "challenge/ChallengeTest.h"
 #include "challenge/EnterChallengeAlertViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
+#include "core/EventManager.h"
 #include "core/StaticDataManager.h"
+#include "home/MainUIButtonType.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "ui/TipViewLogic.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -482,6 +485,41 @@ TEST_F(ChallengeMapV1LayoutTest, ARewardTapBubblesBesideItsItemAndThePositioning
   Step(3);
   EXPECT_TRUE(map == nullptr || Find<Map>() == nullptr);
   EXPECT_FALSE(Model().ChallengeIsOpen);
+}
+
+TEST_F(ChallengeMapV1LayoutTest, TheVisitBuildsTheVersionOneColumnHidesUnderViewsAndLeavesNothingBehind) {
+  Finished(3, 2);
+  SetState(101, 2);
+  SetPiggyBank(true);
+  Map* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ASSERT_NE(map->sideIcons, nullptr) << "the column after the entry";
+  EXPECT_EQ(map->sideIcons->version, 1);
+  engine::GameObject* piggy = map->sideIcons->systemButtonMap[MainUIButtonType::PiggyBankIconUIView_Right].Get();
+  ASSERT_NE(piggy, nullptr);
+  EXPECT_EQ(piggy->transform().parent(), &map->RightLayouParent->transform());
+
+  ChallengeIconViewLogic* next = Map::CurrentStageIcon.Get();
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(next->currentEffect.Get(), nullptr);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_PUSH_SUB_UPDATE);
+  EXPECT_FALSE(next->currentEffect->activeSelf()) << "a view over the map hides the marking";
+  EXPECT_TRUE(map->TimeNodeAnim->IsPlaying("TopUIView_over_ani")) << "and the count-down node";
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_SUB_UPDATE);
+  EXPECT_TRUE(next->currentEffect->activeSelf());
+
+  const engine::Handle<engine::GameObject> item(&map->RewardItemOf(101)->gameObject());
+  const engine::Handle<engine::GameObject> icon(piggy);
+  EventCounter home(static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END));
+  map->OnHomeClick();
+  Step(40);
+  EXPECT_EQ(Find<Map>(), nullptr) << "the back button leaves under the logo";
+  EXPECT_EQ(home.count, 1);
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  EXPECT_FALSE(Model().ChallengeIsOpen);
+  EXPECT_EQ(item.Get(), nullptr) << "the track is destroyed";
+  EXPECT_EQ(icon.Get(), nullptr) << "and the column";
+  EXPECT_TRUE(Model().challengeLevelVo.isOpen) << "leaving does not end the period";
 }
 
 }  // namespace
