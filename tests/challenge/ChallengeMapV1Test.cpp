@@ -355,7 +355,11 @@ TEST_F(ChallengeMapV1LayoutTest, TheTrackPlacesTheRewardsAndOneRewardIsPaidPerVi
   }
   EXPECT_EQ(map->CurrentStar->text, "12");
   EXPECT_TRUE(map->isPlayAnim) << "the first reward flies";
+  EXPECT_EQ(TrackItem(*map, 101)->transform().childCount(), TrackItem(*map, 102)->transform().childCount() + 1)
+      << "a copy of its picture";
   Step(10);
+  EXPECT_EQ(TrackItem(*map, 101)->transform().childCount(), TrackItem(*map, 102)->transform().childCount())
+      << "the copy is gone once it landed";
   EXPECT_FALSE(map->isPlayAnim);
   EXPECT_EQ(Model().GetRewardState(101), 2);
   EXPECT_EQ(Items().GetItemNum(1001), 140) << "its coins are paid";
