@@ -115,7 +115,10 @@
 #include "challenge/ChallengeLevelModel.h"
 #include "support/PiggyBankSetup.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeIconViewLogic.h"
+#include "challenge/ChallengeLevelItemViewLogic.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/ChallengeLockViewLogic.h"
 #include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengePreviewViewLogic.h"
@@ -1434,6 +1437,55 @@ TEST_F(ScreenTourTest, TheChallengeMaps) {
   Visit("challenge-map-lock");
   pop->OnClickClose();
   Frames(60);
+
+  // A version-1 period with two days left, entered the same way: the list of pages scrolled to the
+  // level to play next, stars (the special fourth on hard level 13), locked levels, the reward track
+  // with its rewards claimed (28 stars), the count-down and the counts.
+  Orv::ViewManager::Instance().CloseView(&map->gameObject(), false);
+  Frames(10);
+  challenge.challengeLevelVo.isOpen = true;
+  challenge.challengeLevelVo.challengeVersion = 1;
+  challenge.challengeLevelVo.openTime = Orv::TimeManager::GetTimeStamp(true) - (challenge.challenge_time - 2) * 86400;
+  for (int id : {101, 102, 103}) challenge.rewardStateDic.try_emplace(id, 2).first->second = 2;
+  challenge.StarChangeStageId = challenge.OldStarValue = challenge.UnlockStageId = -1;
+  challenge.OpenChallengeView(false);
+  Frames(90);
+  auto* v1 = Showing<ChallengeLevelViewLogic>();
+  ASSERT_NE(v1, nullptr);
+  EXPECT_FALSE(v1->CountDownTime->text.empty());
+  ASSERT_EQ(v1->rewardItemLogicList.size(), 3u);
+  Visit("challenge-map-v1");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ChallengeIconViewLogic* next = nullptr;
+    ChallengeIconViewLogic* locked = nullptr;
+    ChallengeIconViewLogic* hard = nullptr;
+    for (const auto& h : v1->LevelList->GetItemList())
+      if (auto* cell = h.Get() ? h->GetComponent<ChallengeLevelItemViewLogic>() : nullptr; cell && h->activeSelf())
+        for (const auto& icon : cell->IconViewLogics) {
+          if (!icon.Get() || !icon->gameObject().activeSelf() || !icon->data) continue;
+          const int id = icon->data->level_id;
+          if (id == 13) hard = icon.Get();
+          if (id == 14) next = icon.Get();
+          if (id == 16) locked = icon.Get();
+        }
+    ASSERT_TRUE(next && hard && locked) << "levels 13 to 16 in view";
+    const engine::Color32 gold = PixelOf(*frame, *hard->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(gold.r, gold.b + 80) << "hard level 13 complete: gold";
+    const engine::Color32 blue = PixelOf(*frame, *next->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(blue.b, blue.r + 60) << "level 14 to play: blue";
+    const engine::Color32 grey = PixelOf(*frame, *locked->LevelItemBg.Get(), -40, 0);
+    EXPECT_LT(std::abs(grey.r - grey.b), 20) << "level 16 locked: grey";
+    const engine::Color32 red = PixelOf(*frame, *hard->StarIcon4.Get(), 0, -4);
+    EXPECT_GT(red.r, red.g + 80) << "the hard level's special fourth star: red";
+    const engine::Color32 fill = PixelOf(*frame, *v1->RewardSliderAnim.Get(), 0, -250);
+    EXPECT_GT(fill.r, fill.b + 80) << "the track's fill: gold";
+  }
+  Orv::ViewManager::Instance().CloseView(&v1->gameObject(), false);
+  Frames(10);
+  challenge.challengeLevelVo.isOpen = false;
+  challenge.challengeLevelVo.challengeVersion = 2;
   GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
