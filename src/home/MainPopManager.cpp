@@ -48,7 +48,7 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/NpcManager.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/NoviceExchangeViewData.h"
 #include "seasonevents/PuzzlePassModel.h"
