@@ -383,7 +383,7 @@ def car_item():
             "components": [{"type": "TakeawayCarUILogic", "fields": fields}], "children": [
                 node("CarImg", (0, 10), (80, 52), [img("ui_takeaway_car")]),
                 node("CarAnimation", (0, 10), (80, 52), [{"type": "SkeletonGraphic", "fields": {
-                    "skeletonDataAsset": "takeaway_car", "startingAnimation": "", "raycastTarget": False,
+                    "skeletonDataAsset": "Spine/takeaway_car", "startingAnimation": "", "raycastTarget": False,
                     "color": "#FFFFFF00"}}])]}
 
 
