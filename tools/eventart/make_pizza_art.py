@@ -62,6 +62,7 @@ UI_TEXTS = [
     ("Pizza_Help_title2", "Deliver them to customers for rewards and open the boxes!"),
     ("Pizza_Tokens_title1", "Not enough pizzas"),
     ("Pizza_Tokens_title2", "Win levels to bake more pizzas!"),
+    ("guide_takeaway_head", "A customer is hungry! Tap them to see their order."),
 ]
 
 
@@ -357,7 +358,7 @@ def head_item():
                            anim(["TakeawayHeadUI_begin_ani", "TakeawayHeadUI_over1_ani", "TakeawayHeadUI_idle_ani"])],
             "children": [
                 node("ContentNode", (0, 0), (140, 160), [img(None, "#FFFFFF00", True),
-                                                         {"type": "Button", "fields": {"onClick": [
+                                                         {"type": "AniButton", "fields": {"onClick": [
                                                              {"target": "", "comp": logic, "method": "OnClickHeadUI"}]}}], [
                     node("LightEffect", (0, 10), (180, 180), [img("ui_takeaway_light")], active=False),
                     node("ImgBg", (0, 0), (130, 150), [img("ui_takeaway_arrow_bg1")]),
