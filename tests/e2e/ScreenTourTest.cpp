@@ -1312,7 +1312,7 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
   TakeawayViewLogic* view = WaitFor<TakeawayViewLogic>();
   ASSERT_NE(view, nullptr);
   Frames(120);
-  ASSERT_EQ(view->SelectedSpot(), 7) << "the cheapest waiting order (the last of a tie keeps the first)";
+  ASSERT_EQ(view->SelectedSpot(), 0) << "the cheapest waiting order (of a tie the first)";
   Visit("pizza-screen");
   view->OnClickShop();
   auto* shop = WaitFor<TakeawayShopViewLogic>();

@@ -36,14 +36,16 @@ node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 
 # Where each spot's path ends, in the map's frame (the cars drive there).
 SPOT_ENDS = [(74, 96), (-126, 74), (-190, -8), (-49, 79), (-196, -206), (92, -65), (53, -180), (-92, -301)]
-MAP_Y = 130  # the map's centre in the panel
+MAP_Y = 20  # the map's centre in the panel
+MAP_W, MAP_H = 600, 540
+MAP_OFF = (50, 50)  # where the cars' frame (the paths' origin) sits on the map
 FACE_COLOURS = [((250, 214, 180), (120, 70, 40)), ((236, 190, 150), (40, 30, 30)), ((200, 150, 110), (200, 120, 40)),
                 ((250, 220, 190), (230, 200, 90)), ((170, 120, 90), (30, 20, 20)), ((246, 200, 170), (180, 60, 40)),
                 ((222, 180, 140), (90, 90, 100)), ((252, 226, 200), (150, 90, 60))]
 STYLE_COLOURS = {1: (240, 150, 60), 2: (80, 150, 230), 3: (110, 190, 80)}
 
 UI_TEXTS = [
-    ("Pizza_title", "Pizza Delivery"),
+    ("Pizza_title", "Pizza"),
     ("Pizza_Order_test1", "Order"),
     ("Pizza_Order_test2", "Delivery time"),
     ("Pizza_Order_test3", "Rewards"),
@@ -59,7 +61,7 @@ UI_TEXTS = [
     ("DoubleReward_test1", "Every delivered order pays double"),
     ("DoubleReward_test2", "until the event ends."),
     ("Pizza_Help_title1", "Each won level earns you pizzas."),
-    ("Pizza_Help_title2", "Deliver them to customers for rewards and open the boxes!"),
+    ("Pizza_Help_title2", "Deliver them for rewards and boxes!"),
     ("Pizza_Tokens_title1", "Not enough pizzas"),
     ("Pizza_Tokens_title2", "Win levels to bake more pizzas!"),
     ("guide_takeaway_head", "A customer is hungry! Tap them to see their order."),
@@ -114,7 +116,7 @@ def town_map(w, h):
     d = ImageDraw.Draw(im)
     for y in range(0, h, 46):
         d.line((0, y, w, y + 20), fill=(146, 196, 110, 255), width=2)
-    cx, cy = w / 2, h / 2 - MAP_Y + 130
+    cx, cy = w / 2 + MAP_OFF[0], h / 2 - MAP_OFF[1]
     # Roads along the car paths (the same coordinates the cars drive, y up).
     from_paths = [[(-130, -88), (-205, -30), (-25, 98), (74, 96)], [(-205, -30), (-146, 28), (-126, 74)],
                   [(-130, -88), (-197, -13), (-190, -8)], [(-197, -13), (-49, 79)],
@@ -195,11 +197,19 @@ def glow(size):
     return im
 
 
+def screen_panel(w, h, fill):
+    """A plain tile the screen stretches edge to edge (its body, and the band behind the details panel)."""
+    im = Image.new("RGBA", (w, h), fill + (255,))
+    ImageDraw.Draw(im).line((0, 0, w, 0), fill=(214, 120, 70, 255), width=3)
+    return im
+
+
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {
-        "ui_takeaway_panel": shop.card(620, 1040, (255, 244, 228), (214, 120, 70)),
-        "ui_takeaway_map": town_map(580, 560),
+        "ui_takeaway_panel": screen_panel(64, 64, (255, 244, 228)),
+        "ui_takeaway_band": screen_panel(64, 64, (250, 228, 200)),
+        "ui_takeaway_map": town_map(MAP_W, MAP_H),
         "ui_takeaway_pizza": pizza(64),
         "ui_takeaway_icon": pizza(84),
         "ui_takeaway_content_bg1": shop.card(420, 240, (255, 252, 244), (220, 170, 120), radius=20),
@@ -390,6 +400,17 @@ def car_item():
 
 # ---- the screen
 
+def named(tree, name):
+    """The first node of that name under `tree` (depth first)."""
+    if tree.get("name") == name:
+        return tree
+    for child in tree.get("children", []):
+        found = named(child, name)
+        if found:
+            return found
+    return None
+
+
 def details():
     base = "ContentBg/ShowNodeRun/DetailsNode/"
     show1 = node("ShowNode1", (70, 0), (420, 240), None, [
@@ -445,20 +466,17 @@ def takeaway_view():
     d, dbase = details()
     spots = []
     for i, (x, y) in enumerate(SPOT_ENDS):
-        spots.append(node("NpcPos%d" % i, (x, y + 62), (140, 160)))
-    map_node = node("ImgCarNode", (0, MAP_Y - 130), (580, 560), None, [])
-    map_holder = node("MapNode", (0, MAP_Y), (580, 560), [img("ui_takeaway_map")], [map_node] + spots)
-    # Spot nodes are children of the map holder; cars drive in the map frame below them.
-    map_node["rect"] = shop.rect((0, 0), (580, 560))
-    for s in spots:
-        s["rect"]["pos"][1] -= 0
+        spots.append(node("NpcPos%d" % i, (x + MAP_OFF[0], y + MAP_OFF[1] + 62), (140, 160)))
+    # The cars drive in ImgCarNode's frame, the paths' origin; the spot nodes sit above their paths' ends.
+    map_node = node("ImgCarNode", MAP_OFF, (MAP_W, MAP_H), None, [])
+    map_holder = node("MapNode", (0, MAP_Y), (MAP_W, MAP_H), [img("ui_takeaway_map")], [map_node] + spots)
     T = c + "Templates/"
     templates = node("Templates", (0, 0), (10, 10), None, [
         dict(rebase(award_item(), T + "RewardItem"), name="RewardItem", active=False),
         dict(rebase(box_item(), T + "BoxItem"), name="BoxItem", active=False),
         dict(rebase(head_item(), T + "HeadItem"), name="HeadItem", active=False),
         dict(rebase(car_item(), T + "CarItem"), name="CarItem", active=False)])
-    end = node("ShowNodeEnd", (0, -330), (560, 260), [img("ui_takeaway_end_bg")], [
+    end = node("ShowNodeEnd", (0, -385), (560, 250), [img("ui_takeaway_end_bg")], [
         label("EndInfoLab", (0, 80), (500, 70), 24),
         node("EndAwardIcon", (-40, 0), (80, 80), [img("common_gold_big_new")]),
         label("EndAwardLab", (50, 0), (120, 50), 34),
@@ -466,31 +484,33 @@ def takeaway_view():
                                               {"type": "AniButton", "fields": {"onClick": [
                                                   {"target": "", "comp": logic, "method": "OnClickClamReward"}]}}],
              [label("BtnClamLab", (0, 3), (180, 56), 30, WHITE)])], active=False)
-    content = node("ContentBg", (0, -20), (620, 1040), [img("ui_takeaway_panel", raycast=True)], [
-        node("TimeBg", (0, 470), (250, 46), [img("ui_takeaway_time_bg")], [label("CountDownTimeText", (0, 2), (236, 40), 24, WHITE)]),
-        node("OwnNode", (-200, 405), (180, 60), [img("ui_takeaway_row_bg1")], [
+    content = node("ContentBg", (0, -48), (640, 1040), [img("ui_takeaway_panel", raycast=True)], [
+        node("Band", (0, -395), (640, 250), [img("ui_takeaway_band")]),
+        node("TimeBg", (0, 480), (250, 46), [img("ui_takeaway_time_bg")], [label("CountDownTimeText", (0, 2), (236, 40), 24, WHITE)]),
+        node("OwnNode", (-200, 425), (180, 60), [img("ui_takeaway_row_bg1")], [
             node("OwnIcon", (-55, 0), (56, 56), [img("ui_takeaway_pizza")]),
             label("OwnLab", (25, 0), (100, 44), 30)]),
-        node("ShopBtn", (130, 405), (76, 76), [img("ui_takeaway_btn_round", raycast=True),
+        node("ShopBtn", (170, 430), (76, 76), [img("ui_takeaway_btn_round", raycast=True),
                                                {"type": "AniButton", "fields": {"onClick": [
                                                    {"target": "", "comp": logic, "method": "OnClickShop"}]}}],
              [node("ShopIcon", (0, 2), (56, 56), [img("ui_takeaway_pizza")])]),
-        node("HelpBtn", (240, 405), (76, 76), [img("ui_takeaway_btn_round", raycast=True),
+        node("HelpBtn", (262, 430), (76, 76), [img("ui_takeaway_btn_round", raycast=True),
                                                {"type": "AniButton", "fields": {"onClick": [
                                                    {"target": "", "comp": logic, "method": "OnClickHelp"}]}}],
              [label("HelpMark", (0, 2), (60, 60), 44, WHITE)]),
-        node("ProgressNode", (30, 335), (440, 26), [img("ui_takeaway_bar_bg")], [
-            node("Slider", (0, 0), (440, 26), [{"type": "Slider", "fields": {
+        node("ProgressNode", (10, 340), (420, 26), [img("ui_takeaway_bar_bg")], [
+            node("Slider", (0, 0), (420, 26), [{"type": "Slider", "fields": {
                 "fillRect": ref(c + "ProgressNode/Slider/Fill", "RectTransform"), "interactable": False}}], [
-                node("Fill", (0, 0), (440, 26), [img("ui_takeaway_bar_fill")], anchor=(0, 0.5), pivot=(0, 0.5))]),
-            label("LabOrderNum", (-262, 0), (70, 36), 28)]),
+                {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "pos": [0, 0],
+                                          "size": [0, 0]}, "components": [img("ui_takeaway_bar_fill")]}]),
+            label("LabOrderNum", (-255, 0), (70, 36), 28)]),
         map_holder,
-        node("ShowNodeRun", (0, -330), (600, 260), None, [d]),
+        node("ShowNodeRun", (0, -385), (600, 250), None, [d]),
         end,
         templates,
     ])
-    content["children"][1]["children"][1]["components"][0]["fields"]["text"] = "0"
-    content["children"][3]["children"][0]["components"][0]["fields"]["text"] = "?"
+    named(content, "OwnLab")["components"][0]["fields"]["text"] = "0"
+    named(content, "HelpMark")["components"][0]["fields"]["text"] = "?"
     fields = {"isFullScene": False, "isPop": False, "GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"),
               "CountDownTimeText": ref(c + "TimeBg/CountDownTimeText", "Text"), "OwnLab": ref(c + "OwnNode/OwnLab", "Text"),
               "OwnIcon": ref(c + "OwnNode/OwnIcon", "Image"), "ProgressNode": ref(c + "ProgressNode", "RectTransform"),
@@ -558,7 +578,7 @@ def shop_view():
         label("VideoLabInfo2", (-10, -30), (300, 30), 22),
         node("VideoTipBg", (150, -30), (60, 34), [img("ui_takeaway_double")], [label("VideoLabTips", (0, 1), (56, 30), 22, WHITE)]),
         two_state("BtnVideo", (120, -85), (200, 64), "ui_takeaway_btn_video", "OnClickDoubleItem",
-                  [label("VideoLabAD", (-60, 2), (50, 40), 20, WHITE), node("VideoMark", (20, 2), (40, 40), [img("ui_takeaway_clock")])]),
+                  [label("VideoLabAD", (-30, 2), (110, 40), 22, WHITE), node("VideoMark", (55, 2), (40, 40), [img("ui_takeaway_clock")])]),
     ])
     for ch in video["children"][-1]["children"][:2]:
         ch["name"] = ch["name"].replace("ImgBtnVideoBg", "ImgBtnVideoBg")
@@ -612,10 +632,10 @@ def help_view():
     for i, (name, pic) in enumerate((("BeatLevelsText", "ui_takeaway_help1"), ("EarnStarsText", "ui_takeaway_help2"),
                                      ("CompleteTasksText", "ui_takeaway_help3"))):
         steps.append(node("Step%d" % (i + 1), (-180 + 180 * i, 70), (170, 260), None, [
-            node("pic", (0, 50), (150, 120), [img(pic)]), label(name, (0, -60), (170, 110), 22)]))
+            node("pic", (0, 60), (150, 120), [img(pic)]), label(name, (0, -70), (176, 150), 20)]))
     content = node("Content", (0, 0), (580, 700), [img("ui_takeaway_help_panel")], [
         label("TextTitle", (0, 300), (460, 60), 38), *steps,
-        label("LetsGoText", (0, -170), (440, 50), 32, "#D2643CFF"),
+        label("LetsGoText", (0, -170), (540, 50), 26, "#D2643CFF"),
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E50FF")])
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True),
                                                  {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,
@@ -644,16 +664,23 @@ def icon():
 # ---- texts and rows
 
 def add_texts():
+    """Adds the event's texts, or brings them to their current wording, leaving every other line as it is."""
     path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
     with open(path, encoding="utf-8") as f:
         lines = f.read().rstrip("\n").split("\n")
-    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
-    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v, ensure_ascii=False)) for k, v in UI_TEXTS if k not in have]
-    if not extra:
-        return
+    ours = dict(UI_TEXTS)
     body = lines[1:-1]
-    body[-1] = body[-1].rstrip(",") + ","
-    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    have = set()
+    for i, line in enumerate(body):
+        row = json.loads(line.rstrip(","))
+        if row["key"] in ours:
+            have.add(row["key"])
+            text = '{"key": %s, "value": %s}' % (json.dumps(row["key"]), json.dumps(ours[row["key"]], ensure_ascii=False))
+            body[i] = text + ("," if line.endswith(",") else "")
+    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v, ensure_ascii=False)) for k, v in UI_TEXTS if k not in have]
+    if extra:
+        body[-1] = body[-1].rstrip(",") + ","
+        body += [e + "," for e in extra[:-1]] + [extra[-1]]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
 
