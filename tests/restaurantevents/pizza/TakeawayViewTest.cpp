@@ -206,6 +206,26 @@ TEST_F(TakeawayViewTest, AnArrivalPaysBringsANewCustomerAndTheFlightEndsTheOrder
   EXPECT_EQ(Cars(*v), 0u) << "the car has left";
 }
 
+TEST_F(TakeawayViewTest, AVideoFinishesTheSelectedDeliveryAtOnceAndTheDetailsMoveOn) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 50, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->SelectedSpot(), 4);
+  EXPECT_TRUE(v->VideoButton->activeSelf()) << "an order on its way offers the video";
+  const int coins = Coins();
+  engine::Random::Inject([] { return 0u; });
+  SDKManager::Instance().rewardVideoReady = true;
+  v->OnClickVideo();
+  SDKManager::Instance().FinishRewardVideo(true);
+  Step(3);
+  EXPECT_EQ(Coins() - coins, 10) << "paid at once, long before the arrival";
+  EXPECT_TRUE(Model().modelDataVO.npcDataDic.contains(0)) << "the new customer";
+  Step(60);
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "removed after its reward flight";
+  EXPECT_EQ(v->SelectedSpot(), 0) << "the details show the new customer";
+  EXPECT_EQ(v->mTouchStateCount, 0);
+}
+
 TEST_F(TakeawayViewTest, AnOrderWithoutRewardsStillEndsAndReleasesTheLock) {
   Period(ScreenParams(), {{2, 1, 1, kNowSeconds - 5, 0}});
   TakeawayViewLogic* v = OpenScreen();
