@@ -168,6 +168,11 @@
 #include "engine/ui/ImmediateGui.h"
 #include "activities/FurnitureGiftViewLogic.h"
 #include "activities/FurnitureModel.h"
+#include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayShopViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "activities/MailIconLogic.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -1266,6 +1271,67 @@ TEST_F(ScreenTourTest, TheMailBox) {
   ASSERT_NE(rewards, nullptr) << "the claim opens the reward screen";
   Frames(60);
   Visit("mail-claimed-rewards");
+}
+
+// The pizza delivery on a prepared home with a running period: the home icon with its count-down and red
+// point, the screen with customers in all three frame styles (waiting, selected, on the way with its car),
+// boxes on the progress bar and a doubled reward badge, then its shop and its help.
+TEST_F(ScreenTourTest, ThePizzaDelivery) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  TakeawayModel& pizza = *ObjectManager::GetInstance().takeawayModel;
+  ActivityVO period;
+  period.id = "tour-pizza";
+  period.activityId = "1022";
+  period.type = 1;
+  period.countdown = 1;
+  period.beginTime = Orv::TimeManager::GetTimeStamp(true) - 60;
+  period.endTime = period.beginTime + 3 * 86400;
+  period.showTime = period.endTime + 86400;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
+      {"Orders", "4"}, {"Details", "1,3,300,5;2,6,900,3;1,2,120,4"}, {"Reward", "1|1001|20,1|1004|2;1|1001|80;1|1001|10"},
+      {"BoxConfig", "3;8;15"}, {"BoxReward", "1|1001|50;1|1004|10;1|1001|200"}, {"Conversion", "5|1001"},
+      {"pack1", "3,30"}, {"pack2", "15"}});
+  pizza.InitNewActivityData(period);
+  auto& orders = pizza.modelDataVO.npcDataDic;
+  orders.clear();
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  for (const TakeawayModelNpcData& o : {TakeawayModelNpcData{0, 2, 0, 120, 0}, TakeawayModelNpcData{3, 1, 0, 900, 0},
+                                        TakeawayModelNpcData{5, 0, 1, now + 200, 0}, TakeawayModelNpcData{7, 2, 0, 120, 0}})
+    orders.insert_or_assign(o.positionId, o);
+  pizza.SaveUserPBData();
+  pizza.AddOwnItemNum(7);
+  pizza.SetProgressNum(4);
+  pizza.SetBoxState(1, 1);
+  pizza._SetDoubleRewardMark(2);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  auto* icon = home->gameObject().GetComponentInChildren<TakeawayIconUIViewLogic>();
+  ASSERT_NE(icon, nullptr) << "the pizza icon";
+  ASSERT_TRUE(icon->RedImg->activeSelf()) << "enough pizzas for a waiting order";
+  Visit("pizza-icon");
+  Tap(icon->gameObject(), 1);
+  TakeawayViewLogic* view = WaitFor<TakeawayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(120);
+  ASSERT_EQ(view->SelectedSpot(), 0) << "the cheapest waiting order (of a tie the first)";
+  Visit("pizza-screen");
+  view->OnClickShop();
+  auto* shop = WaitFor<TakeawayShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  Visit("pizza-shop");
+  shop->OnClickClose();
+  Frames(60);
+  view->OnClickHelp();
+  auto* help = WaitFor<TakeawayHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Frames(60);
+  Visit("pizza-help");
+  help->OnClickClose();
+  Frames(60);
 }
 
 // The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
