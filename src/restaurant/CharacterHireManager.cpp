@@ -6,6 +6,7 @@
 #include "characters/BubbleViewLogic.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -68,12 +69,14 @@ void CharacterHireManager::OnEmployViewEvent(int, const engine::EventData&) {
 }
 
 void CharacterHireManager::UpdateNpc(int source) {
+  Orv::CallTrace::Record("CharacterHireManager.UpdateNpc(" + std::to_string(source) + ")");
   if (NPCEmployModel* model = HireStaffModel()) model->JudgeUnlockNpcSlot_Task(false);
   UnlockNpcAndSlot_ByCharacter();
   UpdateNpcEmployCreate(source);
 }
 
 void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() {
+  Orv::CallTrace::Record("CharacterHireManager.UnlockNpcAndSlot_ByCharacter");
   NPCEmployModel* model = HireStaffModel();
   if (!model) return;
   for (const auto& town : model->GetNPCSlotData())
@@ -87,6 +90,7 @@ void CharacterHireManager::GetNPCEmploySlotVoByCharacterID(const INPCEmploySlotV
 }
 
 void CharacterHireManager::UpdateNpcEmployCreate(int source) {
+  Orv::CallTrace::Record("CharacterHireManager.UpdateNpcEmployCreate(" + std::to_string(source) + ")");
   firstNpcID = 0;
   unloackNum = 0;
   NPCEmployModel* model = HireStaffModel();
@@ -144,6 +148,7 @@ bool CharacterHireManager::IsTriggerGuide(bool isGuide) {
 }
 
 void CharacterHireManager::PlayDressUpEntryGuide(bool isGuide) {
+  Orv::CallTrace::Record(std::string("CharacterHireManager.PlayDressUpEntryGuide(") + (isGuide ? "True" : "False") + ")");
   if (!IsTriggerGuide(isGuide)) return;
   CharacterViewLogic* layer = HireLayer();
   CharacterBase* heroine = layer ? layer->GetCharacterById(kHeroineId) : nullptr;

@@ -7,7 +7,9 @@
 // Created on first use; from then on it listens to NPC_EMPLOY_VIEW_EVENT, which refreshes the bubbles
 // only while the hire view is open (bubbleList is emptied when the bubbles go back to the bubble layer, so
 // a late refresh never stops staff it no longer shows). Its delayed steps (camera focus, tutorial start)
-// are one-shot TimeManager timers owned by the manager. Main thread only.
+// are one-shot TimeManager timers owned by the manager. The passes that other subsystems call note their
+// call in Orv::CallTrace ("CharacterHireManager.UpdateNpc(<source>)" and the like), so that those callers'
+// step orders can be read. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
