@@ -142,13 +142,6 @@ class CharacterHireTest : public NpcManagerTest {
       if (auto* t = dynamic_cast<T*>(v.Get()); t && !t->IsClosed()) return t;
     return nullptr;
   }
-  static std::vector<std::string> Reported(const std::string& name) {
-    std::vector<std::string> out;
-    const std::string prefix = "AnalyticInit.OnEvent(" + name + ",";
-    for (const std::string& call : Orv::CallTrace::CallsStartingWith(prefix))
-      out.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
-    return out;
-  }
   static void Hold(int item, int count) {
     const int now = Items().GetItemNum(item);
     if (count != now) Items().ChangeItemNum(item, count - now, EItemChgReason::None, false);
