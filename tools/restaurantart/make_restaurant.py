@@ -133,7 +133,7 @@ def graph(town, areas, slots, slot_pos, rng):
         members.append(point(cx, cy + h * 0.1, [EVENT, area]))
         for s in STAFF_SLOTS:
             if s[1] == town and s[2] == area:
-                members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area]))
+                members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area], slot=s[0]))
         for m in members:
             if m is not out:
                 m["ToPoint"].append(hub["id"])
