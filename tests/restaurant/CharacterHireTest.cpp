@@ -24,6 +24,11 @@
 #include "characters/BubbleViewLogic.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideModel.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "tasks/taskline/TownTaskVO.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -193,6 +198,59 @@ TEST_F(CharacterHireTest, TheCameraMovesOnlyOntoASingleNewStaffMemberFromTheHome
     EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&Hiring()), c.focus ? 1 : 0) << "the 0.5 s focus";
     Frames(6);
     EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&Hiring()), 0) << "it clears itself when it fires";
+  }
+}
+
+TEST_F(CharacterHireTest, TheDressUpEntryTutorialIsDueByAreaProgressAndTheFinishedGuide) {
+  struct Case {
+    const char* name;
+    int area, done, total;
+    bool isGuide, finished, due;
+  } cases[] = {
+      {"area 2 never", 2, 1, 3, true, false, false},
+      {"area 3 from the area pop-up", 3, 0, 3, true, false, true},
+      {"area 3 from the pop-up once finished", 3, 0, 3, true, true, false},
+      {"area 5 begun and not done", 5, 1, 3, false, false, true},
+      {"area 5 not begun", 5, 0, 3, false, false, false},
+      {"area 5 all done", 5, 3, 3, false, false, false},
+      {"area 5 after the guide", 5, 1, 3, false, true, false},
+      {"area 10 begun, whatever the guide", 10, 1, 3, false, true, true},
+  };
+  auto& tasks = StaticDataManager::GetInstance().TaskMap;
+  TownTaskModel& model = *Models().townTaskModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tasks.list.clear();
+    model.ReceiveTaskDic.emplace();
+    for (int i = 0; i < c.total; ++i) {
+      ITownTaskVO row;
+      row.TaskID = 900 + i;
+      row.Area = c.area;
+      tasks.list.push_back(row);
+      TownTaskVO vo;
+      vo.TaskID = row.TaskID;
+      vo.TaskStatus = i < c.done ? TownTaskState::COMPLETE : TownTaskState::STOP;
+      model.ReceiveTaskDic->insert_or_assign(vo.TaskID, vo);
+    }
+    tasks.InitMap();
+    GuideModel& guides = GuideManager::Instance().mGuideModel;
+    if (c.finished) guides.AddFinish("Guide_5_023");
+    else guides.RemoveFinishGuide("Guide_5_023");
+    EXPECT_EQ(Hiring().IsTriggerGuide(c.isGuide), c.due);
+  }
+  // Due: the heroine is turned, stopped and focused a second later, and the dress-up entry function raised.
+  int raised = 0;
+  Orv::EventManager::Instance().AddEventListener(UserEventType::GUIDE_OPEN_NEW_FUNCTION, Orv::EventListener::Forever(
+      [&raised](int, const engine::EventData& d) { raised = d.AsInt(); }, "CharacterHireTest.guide"));
+  Hiring().PlayDressUpEntryGuide(false);
+  CharacterBase* heroine = layer->GetCharacterById(89);
+  if (heroine) {
+    Frames(12);
+    EXPECT_EQ(raised, 31);
+    EXPECT_EQ(Hiring().GuideChaId, 89);
+  } else {
+    EXPECT_EQ(Errors("创建海岛爱丽丝错误！"), 1) << "no heroine could be made: no tutorial";
+    EXPECT_EQ(raised, 0);
   }
 }
 

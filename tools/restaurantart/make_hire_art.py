@@ -191,7 +191,7 @@ def hire_bubble():
     icon = base + "bubbleIconNode/"
     content = node("npcGameObj", rect((0, 0), (80, 80)), [], [
         node("silhouetteImg", rect((0, 0), (80, 80)), [
-            {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
+            {"type": "Image", "fields": {"color": "#4A3C3CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
                                          "fillAmount": 1}},
             {"type": "SilhouetteItem", "fields": {"isRunUpdate": False}}]),
         node("head", rect((0, 0), (84, 84)), [image(None)]),

@@ -204,7 +204,7 @@ def make(town_module):
            "Param": s[6], "DefaultNpcId": s[7]} for s in STAFF_SLOTS], "Config", "NpcSlot.json")
     save([{"ID": 1, "NpcID": 4, "ConsumeType": 1001, "ConsumeNum": 800, "IsShow": 1, "Task": 1},
           {"ID": 2, "NpcID": 5, "ConsumeType": 1002, "ConsumeNum": 60, "IsShow": 1, "Task": 1},
-          {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 1200, "IsShow": 0, "Task": 1},
+          {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 300, "IsShow": 1, "Task": 1},
           {"ID": 4, "NpcID": 7, "ConsumeType": 1001, "ConsumeNum": 0, "IsShow": 1, "Task": 1},
-          {"ID": 5, "NpcID": 8, "ConsumeType": 1002, "ConsumeNum": 90, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")
+          {"ID": 5, "NpcID": 8, "ConsumeType": 1004, "ConsumeNum": 20, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")
     save([{"id": i, "type": ty, "value": v} for i, (ty, v) in sorted(LINES.items())], "Config", "Lang", "AI_Language_en.json")
