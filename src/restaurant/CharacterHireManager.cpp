@@ -219,9 +219,11 @@ void CharacterHireManager::HideAllHireBubble(bool isAni) {
 }
 
 namespace {
+// A bubble without character stands at its slot's way point, so that point (in the town's space, as the
+// characters' positions are) is its place; the bubble object itself lives in the canvas's space.
 engine::Vector3 HireBubblePlace(const BubbleHireItemLogic& b) {
   if (CharacterBase* c = b.Character.Get()) return c->transform().position();
-  return b.transform().position();
+  return b._initBubblePos;
 }
 void HireNudge(BubbleHireItemLogic& b, float dx) {
   CharacterBase* c = b.Character.Get();

@@ -9,13 +9,14 @@
                       (portrait_pip_bg already lives in ui_puzzlepass) and their round backdrops
   data/Atlas/ui_hire/shadow_<role>.png                           the staff slots' silhouettes
   data/Atlas/ui_hire/ui_hire_coin.png, ui_hire_diamond.png, ui_hire_free.png, ui_hire_card_bg.png,
-                      ui_hire_book_bg.png, ui_hire_btn_*.png, ui_hire_close.png
+                      ui_hire_book_bg.png, ui_hire_shop_bg.png, ui_hire_btn_*.png, ui_hire_close.png
   data/Anim/Employ/*.json        the lock's unlock clip and the staff book's clips
   data/Prefab/Town/BubbleHireItem.json                           the hire bubble
   data/Prefab/Employ/CharacterHireView.json, NpcEmployBooksView.json, NpcEmployNewShopView.json,
                      NpcEmployNewShopItem.json                   the hire view, the staff book, the staff
                                                                  shop and the hire card
   data/Config/Lang/Lang_UI_en.json                               the hiring texts (added when missing)
+  data/Config/Lang/Language_Story_en.json                        Pip's name, which the hire cards show
 
 Drawn from circles, boxes and polygons only. Needs PIL.
 """
@@ -122,11 +123,13 @@ def icons():
     d.rounded_rectangle([0, 0, 600 * SS - 1, 184 * SS - 1], radius=24 * SS, fill=(206, 170, 128, 255))
     d.rounded_rectangle([5 * SS, 5 * SS, 595 * SS, 179 * SS], radius=20 * SS, fill=(255, 246, 228, 255))
     save(img, "ui_hire_card_bg", 600, 184)
-    img, d = canvas(640, 900)
-    d.rounded_rectangle([0, 0, 640 * SS - 1, 900 * SS - 1], radius=36 * SS, fill=LINE)
-    d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 894 * SS], radius=32 * SS, fill=(250, 226, 186, 255))
-    d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 96 * SS], radius=32 * SS, fill=(214, 150, 40, 255))
-    save(img, "ui_hire_book_bg", 640, 900)
+    for name, band in (("ui_hire_book_bg", False), ("ui_hire_shop_bg", True)):
+        img, d = canvas(640, 900)
+        d.rounded_rectangle([0, 0, 640 * SS - 1, 900 * SS - 1], radius=36 * SS, fill=LINE)
+        d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 894 * SS], radius=32 * SS, fill=(250, 226, 186, 255))
+        if band:
+            d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 96 * SS], radius=32 * SS, fill=(214, 150, 40, 255))
+        save(img, name, 640, 900)
 
 
 def portraits():
@@ -303,7 +306,7 @@ def books_view():
 def shop_view():
     logic = "NpcEmployNewShopViewLogic"
     grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
-    content = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_book_bg", raycast=True)], [
+    content = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_shop_bg", raycast=True)], [
         label("lbTitle", (0, 402), (400, 60), 40, WHITE),
         node("CloseBtn", rect((282, 402), (64, 64)), [image("ui_hire_close", raycast=True),
                                                       button("", logic, "OnClickClose", "AniButton")]),
@@ -328,6 +331,7 @@ def main():
     write(employ, "NpcEmployBooksView", books_view())
     write(employ, "NpcEmployNewShopView", shop_view())
     add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS)
+    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"), [("Name_Pip", "Pip")])
 
 
 if __name__ == "__main__":

@@ -131,9 +131,10 @@ def graph(town, areas, slots, slot_pos, rng):
         members.append(point(left + 0.3, cy, [HELLO, area], actions=[{"ActionId": 17, "DiglogId": 43, "PlayTime": 2},
                                                                       {"ActionId": 18, "DiglogId": 44, "PlayTime": 0}]))
         members.append(point(cx, cy + h * 0.1, [EVENT, area]))
-        for s in STAFF_SLOTS:
-            if s[1] == town and s[2] == area:
-                members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area], slot=s[0]))
+        # The hire bubbles stand on these points, so an area's staff points are a bubble's width apart.
+        staff = [s for s in STAFF_SLOTS if s[1] == town and s[2] == area]
+        for i, s in enumerate(staff):
+            members.append(point(cx + 1.3 * (i - (len(staff) - 1) / 2.0), cy + h * 0.4, [STAFF_SLOT, area], slot=s[0]))
         for m in members:
             if m is not out:
                 m["ToPoint"].append(hub["id"])

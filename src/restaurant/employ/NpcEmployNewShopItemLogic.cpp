@@ -23,6 +23,7 @@
 #include "restaurant/NpcManager.h"
 #include "restaurant/NpcModel.h"
 #include "shop/ShopViewLogic.h"
+#include "story/views/StoryTools.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -78,7 +79,7 @@ void NpcEmployNewShopItemLogic::updateView() {
       if (const engine::Sprite* s = owner->Load<engine::Sprite>(row->PicPortrait)) h->sprite = *s;
   }
   LocalizedLang::SetUITextLocalization(occ_lbOcc.Get(), "NPC_EMPLOY_OCC_NAME_" + std::to_string(row->occupationType));
-  if (engine::Text* name = occ_lbName.Get()) name->set_text(cha ? LocalizedLang::GetStoryValueByKey(cha->gameName) : "");
+  if (engine::Text* name = occ_lbName.Get()) name->set_text(cha ? StoryTools::ParseDialogText(cha->gameName) : "");
   engine::Component* freeMark = Free.Get() ? &Free->transform() : nullptr;
   CardShow(freeMark, false);
   CardShow(btn_replace.Get(), false);
