@@ -56,6 +56,8 @@
 #include "restaurant/CharacterHireManager.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/NPCEmployModel.h"
+#include "restaurant/NpcModel.h"
 #include "restaurant/employ/CharacterHireViewLogic.h"
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
@@ -1837,6 +1839,7 @@ TEST_F(ScreenTourTest, TheRestaurantAtWork) {
 // opens its book, an affordable card hires the purifier, an unaffordable one opens the shop, and closing the
 // view gives the staff their work back.
 TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, kept over the restart at the end
   nlohmann::json home = ReadHome("task_line_home.json");
   home.update(ReadHome("hire_home.json"));
   WriteHome(home);
@@ -1870,6 +1873,14 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   Frames(100);
   EXPECT_EQ(bubble(6)->hireState, HireBubbleState::UNLOCK);
   Visit("hire-view");
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    // The middle of each bubble's upper ribbon: gold staffed, green open, grey locked.
+    auto ribbon = [&](int slot) { return PixelOf(*frame, *bubble(slot)->ui_hire_lock_up.Get(), 0, 0); };
+    const engine::Color32 gold = ribbon(9), green = ribbon(6), grey = ribbon(5);
+    EXPECT_GT(gold.r, gold.b + 100) << "gold";
+    EXPECT_GT(green.g, green.r + 40) << "green";
+    EXPECT_LT(std::abs(grey.r - grey.b), 20) << "grey";
+  }
   auto card = [](NpcEmployBooksViewLogic& b, int npc) -> NpcEmployNewShopItemLogic* {
     for (auto* c : b.gameObject().GetComponentsInChildren<NpcEmployNewShopItemLogic>())
       if (c->gameObject().activeInHierarchy() && c->data().npcShopVO.NpcID == npc) return c;
@@ -1909,6 +1920,13 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
   EXPECT_NE(ai(9), nullptr) << "the waiter works again";
   engine::Random::Reset();
+
+  // The hire is kept over a restart.
+  Restart();
+  ASSERT_NE(ToHome(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().npcEmployModel->GetOneNpcSlotStateVO(6).npcID, 6);
+  EXPECT_TRUE(ObjectManager::GetInstance().npcModel->IsUnlock(6));
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 // The debug build's tools: the console over the home screen with its basic group open, and the letter
