@@ -27,6 +27,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "story/tutorial/GuideModel.h"
 #include "tasks/taskline/ITownTaskVO.h"
+#include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "tasks/taskline/TownTaskVO.h"
 #include "ui/ViewManager.h"
@@ -314,6 +315,40 @@ TEST_F(CharacterHireTest, BubblesShowTheSlotStateAndStaffStandStillUntilTheBubbl
   // A late refresh after the bubbles went touches nobody.
   Orv::EventManager::Instance().DispatchEvent(UserEventType::NPC_EMPLOY_VIEW_EVENT, 1);
   EXPECT_NE(waiter->GetNpcAi(), nullptr);
+}
+
+TEST_F(CharacterHireTest, TheDressUpStatesPopTheirIconsReturnByTimeAndStopForATask) {
+  Open(1, true, kWaiter);
+  Npcs().AddServiceNpc(203, kWaiter, false);
+  Hiring().CreateHireBubble();
+  BubbleHireItemLogic* b = BubbleOf(1);
+  ASSERT_NE(b, nullptr);
+  CharacterBase* waiter = Body(5);
+  ASSERT_EQ(b->Character.Get(), waiter);
+  b->Data.ChaId = 89;
+  b->PlayCharacterAI(nullptr);
+  ASSERT_NE(waiter->GetNpcAi(), nullptr);
+  b->SetState(BubbleState::CAN_DRESS_UP);
+  EXPECT_TRUE(b->yifuIcon->activeSelf());
+  EXPECT_FALSE(b->yiJiaIcon->activeSelf());
+  EXPECT_EQ(waiter->GetNpcAi(), nullptr) << "it stands still to be dressed";
+  EXPECT_EQ(Hiring().ShowClothingChaId, 5);
+  Frames(60);  // 6 s
+  EXPECT_EQ(b->GetState(), BubbleState::CAN_DRESS_UP);
+  Frames(15);  // 7.5 s
+  EXPECT_EQ(b->GetState(), BubbleState::DEFAULT) << "back after DressUpDuration";
+  EXPECT_TRUE(b->yiJiaIcon->activeSelf());
+  EXPECT_EQ(b->yiJiaIcon->name(), "yijia_icon0") << "the heroine's hanger is named for the tutorial scripts";
+  EXPECT_NE(waiter->GetNpcAi(), nullptr) << "its work is back";
+  // A task being played takes the bubble out of its dress-up states on the next frame.
+  TownTaskManager::Instance().taskState = TaskState::TASK;
+  Frames(1);
+  EXPECT_EQ(b->GetState(), BubbleState::NONE);
+  EXPECT_FALSE(b->yiJiaIcon->activeSelf());
+  TownTaskManager::Instance().taskState = TaskState::STOP;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY, 0);
+  EXPECT_EQ(b->GetState(), BubbleState::DEFAULT) << "a story's end brings it back";
+  Hiring().HideAllHireBubble(false);
 }
 
 TEST_F(CharacterHireTest, TheHireViewOpensOneBookAtATimeAndClosesInItsOrder) {
