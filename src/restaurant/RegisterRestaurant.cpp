@@ -8,6 +8,8 @@
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
 #include "restaurant/employ/NpcEmployNewShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotShowItemLogic.h"
 #include "restaurant/employ/SilhouetteItem.h"
 #include "restaurant/NpcRoleAiTable.h"
 #include "restaurant/ai/NpcGuestAi.h"
@@ -57,6 +59,11 @@ void RegisterRestaurant() {
       .Method("OnClickBuy", &NpcEmployNewShopItemLogic::OnClickBuy);
   RegisterView<NpcEmployNewShopViewLogic>("NpcEmployNewShopViewLogic")
       .Method("OnClickClose", &NpcEmployNewShopViewLogic::OnClickClose);
+  RegisterView<NpcEmployNpcSlotShopViewLogic>("NpcEmployNpcSlotShopViewLogic")
+      .Method("OnClickClose", &NpcEmployNpcSlotShopViewLogic::OnClickClose);
+  engine::RegisterComponent<NpcEmployNpcSlotShowItemLogic>("NpcEmployNpcSlotShowItemLogic")
+      .Method("OnClickReplace", &NpcEmployNpcSlotShowItemLogic::OnClickReplace)
+      .Method("OnClickBuy", &NpcEmployNpcSlotShowItemLogic::OnClickBuy);
   // The role AI each NPC body gets by its occupation.
   NpcRoleAiTable& roles = NpcRoleAiTable::Instance();
   roles.Register(CharacterAiType::Guest, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcGuestAi>(); });

@@ -20,6 +20,8 @@
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
 #include "restaurant/employ/NpcEmployNewShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotShowItemLogic.h"
 #include "restaurant/employ/SilhouetteItem.h"
 #include "characters/BubbleViewLogic.h"
 #include "player/LocalizedLang.h"
@@ -491,6 +493,47 @@ TEST_F(CharacterHireTest, TheStaffShopListsOwnedFirstByBonusAndReportsItsOpening
   Frames(10);
   EXPECT_EQ(Showing<NpcEmployNewShopViewLogic>(), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"1088 1", "1089 1"})) << "the red point on closing, then the screen back";
+}
+
+TEST_F(CharacterHireTest, TheOlderSlotShopCopiesItsCardInOrderAndHiresAfterItsExit) {
+  std::vector<INPCEmployShopVO> offers(2);
+  offers[0].NpcID = kReceptionist;
+  offers[0].ConsumeNum = 0;
+  offers[1].NpcID = kWaiter;
+  offers[1].ConsumeNum = 40;
+  StoryDataManager::GetInstance().NpcMap.GetItem(kReceptionist)->unlockType = 3;
+  Staff().AddRedPointNpc_Activity(1, kWaiter);
+  auto data = std::make_shared<NpcEmployNpcSlotShopViewData>();
+  data->npcShopVOList = offers;
+  data->npcSlotID = 1;
+  Orv::ViewManager::Instance().ShowView<NpcEmployNpcSlotShopViewLogic>(data, Layer::NORMAL, false);
+  auto* shop = Showing<NpcEmployNpcSlotShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_EQ(shop->cards.size(), 2u);
+  EXPECT_FALSE(shop->itemModel->activeSelf()) << "the template hides";
+  EXPECT_FALSE(shop->noHasText->gameObject().activeSelf());
+  EXPECT_EQ(shop->cards[0]->npcShopVO.NpcID, kReceptionist) << "in the given order";
+  EXPECT_NE(shop->cards[1]->gameObject().FindDeep("npcShopItemBase_1"), nullptr);
+  EXPECT_NE(shop->cards[1]->gameObject().FindDeep("npcShopItemBtnReplace_1"), nullptr);
+  EXPECT_TRUE(shop->cards[0]->btnReplace->gameObject().activeSelf()) << "free to have";
+  EXPECT_TRUE(shop->cards[1]->btnBuy->gameObject().activeSelf());
+  EXPECT_TRUE(shop->cards[1]->newIcon->activeSelf()) << "the announced NPC";
+  EXPECT_FALSE(Staff().HasRedPoint_Activity_newNpcOfNpc(1, kWaiter)) << "the announcement is taken back once shown";
+
+  shop->cards[0]->OnClickReplace();
+  EXPECT_EQ(Staff().GetOneNpcSlotStateVO(1).npcID, kReceptionist);
+  EXPECT_EQ(events, (std::vector<std::string>{"1089 2", "1088 1"})) << "an empty slot tells the screens before the shop closes";
+  EXPECT_EQ(Npcs().m_CurServerShowList, std::vector<int>{}) << "the staff change waits for the exit";
+  Frames(10);
+  EXPECT_EQ(Showing<NpcEmployNpcSlotShopViewLogic>(), nullptr);
+  EXPECT_EQ(Npcs().m_CurServerShowList, (std::vector<int>{kReceptionist}));
+
+  data->npcShopVOList.clear();
+  Orv::ViewManager::Instance().ShowView<NpcEmployNpcSlotShopViewLogic>(data, Layer::NORMAL, false);
+  shop = Showing<NpcEmployNpcSlotShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_TRUE(shop->cards.empty());
+  EXPECT_TRUE(shop->noHasText->gameObject().activeSelf()) << "no offers: the note";
 }
 
 }  // namespace

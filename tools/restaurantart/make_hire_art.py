@@ -10,11 +10,13 @@
   data/Atlas/ui_hire/shadow_<role>.png                           the staff slots' silhouettes
   data/Atlas/ui_hire/ui_hire_coin.png, ui_hire_diamond.png, ui_hire_free.png, ui_hire_card_bg.png,
                       ui_hire_book_bg.png, ui_hire_shop_bg.png, ui_hire_btn_*.png, ui_hire_close.png
+  data/Atlas/ui_hire/ui_npcEmploy_occ_icon_<occupation>.png     the occupation marks of the older slot shop
   data/Anim/Employ/*.json        the lock's unlock clip and the staff book's clips
   data/Prefab/Town/BubbleHireItem.json                           the hire bubble
   data/Prefab/Employ/CharacterHireView.json, NpcEmployBooksView.json, NpcEmployNewShopView.json,
-                     NpcEmployNewShopItem.json                   the hire view, the staff book, the staff
-                                                                 shop and the hire card
+                     NpcEmployNewShopItem.json, NpcEmployNpcSlotShopView.json
+                                                                 the hire view, the staff book, the staff
+                                                                 shop, the hire card and the older slot shop
   data/Config/Lang/Lang_UI_en.json                               the hiring texts (added when missing)
   data/Config/Lang/Language_Story_en.json                        Pip's name, which the hire cards show
 
@@ -49,7 +51,7 @@ TEXTS = [
     ("NPC_EMPLOY_OCC_NAME_5", "Receptionist"), ("NPC_EMPLOY_OCC_NAME_6", "Lobby Manager"),
     ("NPC_EMPLOY_OCC_NAME_7", "Cleaner"), ("NPC_EMPLOY_OCC_NAME_8", "Musician"), ("NPC_EMPLOY_OCC_NAME_9", "Dancer"),
     ("NPC_EMPLOY_OCC_NAME_10", "Billiards Host"), ("NPC_EMPLOY_Shop_Replace", "Hire"),
-    ("NPC_EMPLOY_TITLE", "Staff"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
+    ("NPC_EMPLOY_TITLE", "Staff"), ("NPC_EMPLOY_SHOP_noNpc", "No helpers to hire for now."), ("UI_Common_New", "New"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
     ("Pip", "Pip"), ("Tilly", "Tilly"), ("Grandpa Oren", "Grandpa Oren"),
 ]
 
@@ -130,6 +132,20 @@ def icons():
         if band:
             d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 96 * SS], radius=32 * SS, fill=(214, 150, 40, 255))
         save(img, name, 640, 900)
+
+
+OCC_COLOURS = {1: (90, 150, 220), 3: (230, 120, 60), 4: (160, 90, 200), 5: (70, 170, 150), 6: (200, 80, 110),
+               7: (120, 170, 70), 8: (240, 190, 50), 9: (230, 100, 170), 10: (100, 110, 130)}
+
+
+def occupation_icons():
+    for occ, fill in OCC_COLOURS.items():
+        img, d = canvas(48, 48)
+        d.ellipse([0, 0, 48 * SS - 1, 48 * SS - 1], fill=LINE)
+        d.ellipse([4 * SS, 4 * SS, 44 * SS, 44 * SS], fill=fill + (255,))
+        d.ellipse([17 * SS, 10 * SS, 31 * SS, 24 * SS], fill=(255, 255, 255, 255))
+        d.pieslice([11 * SS, 26 * SS, 37 * SS, 52 * SS], 180, 360, fill=(255, 255, 255, 255))
+        save(img, "ui_npcEmploy_occ_icon_%d" % occ, 48, 48)
 
 
 def portraits():
@@ -318,8 +334,59 @@ def shop_view():
             "components": [{"type": logic, "fields": fields}], "children": [grey, content]}
 
 
+def slot_shop_view():
+    logic = "NpcEmployNpcSlotShopViewLogic"
+    card_logic = "NpcEmployNpcSlotShowItemLogic"
+    t = "ContentBg/itemModel/"
+    b = t + "npcShopItemBase/"
+    template = node("itemModel", rect((0, 0), (600, 184)), [image("ui_hire_card_bg"), {"type": card_logic, "fields": {
+        "isFullScene": False, "npcShopItemBase": ref(t + "npcShopItemBase"), "newIcon": ref(b + "newIcon"),
+        "imgPortrait": ref(b + "imgPortrait", "Image"), "imgOcc": ref(b + "imgOcc", "Image"),
+        "imgPrice": ref(b + "npcShopItemBtnBuy/imgPrice", "Image"), "lbOcc": ref(b + "lbOcc", "Text"),
+        "lbPrice": ref(b + "npcShopItemBtnBuy/lbPrice", "Text"), "lbNew": ref(b + "newIcon/lbNew", "Text"),
+        "btnReplace": ref(b + "npcShopItemBtnReplace", "Button"), "btnBuy": ref(b + "npcShopItemBtnBuy", "Button")}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 184, "preferredWidth": 600}}], [
+        node("npcShopItemBase", rect((0, 0), (600, 184)), [], [
+            node("imgPortrait", rect((-210, 0), (128, 128)), [image("portrait_pip")]),
+            node("imgOcc", rect((-60, 20), (48, 48)), [image("ui_npcEmploy_occ_icon_1")]),
+            label("lbOcc", (40, 20), (160, 44), 28, INK, "", 3),
+            node("npcShopItemBtnReplace", rect((190, 0), (180, 72)), [image("ui_hire_btn_green", raycast=True),
+                                                                     button("ContentBg/itemModel", card_logic, "OnClickReplace")],
+                 [label("lbReplace", (0, 2), (170, 60), 30, WHITE, "OK")], active=False),
+            node("npcShopItemBtnBuy", rect((190, 0), (180, 72)), [image("ui_hire_btn_gold", raycast=True),
+                                                                 button("ContentBg/itemModel", card_logic, "OnClickBuy")],
+                 [node("imgPrice", rect((-50, 2), (44, 44)), [image("ui_hire_coin")]),
+                  label("lbPrice", (22, 2), (110, 60), 30, WHITE)], active=False),
+            node("newIcon", rect((-250, 60), (80, 36)), [image("ui_hire_btn_green")],
+                 [label("lbNew", (0, 1), (76, 32), 22, WHITE)], active=False)])], active=False)
+    content = node("Content", rect((0, 0), (600, 0), (0.5, 1), (0.5, 1)), [
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 12, "childControlWidth": False, "childControlHeight": False,
+                                                   "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                                   "childAlignment": 1}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
+    area = node("scrollArea", rect((0, -40), (600, 760)), [
+        {"type": "ScrollRect", "fields": {"content": ref("ContentBg/scrollArea/Viewport/Content", "RectTransform"),
+                                          "horizontal": False, "vertical": True,
+                                          "viewport": ref("ContentBg/scrollArea/Viewport", "RectTransform")}}], [
+        {"name": "Viewport", "rect": stretch(), "components": [{"type": "RectMask2D"}, image(None, "#FFFFFF01", True)],
+         "children": [content]}])
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    panel = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_shop_bg", raycast=True)], [
+        label("lbTitle", (0, 402), (400, 60), 40, WHITE),
+        node("CloseBtn", rect((282, 402), (64, 64)), [image("ui_hire_close", raycast=True),
+                                                      button("", logic, "OnClickClose", "AniButton")]),
+        area, template, label("noHasText", (0, 0), (500, 120), 30, INK)])
+    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+              "Content": ref("ContentBg/scrollArea/Viewport/Content", "RectTransform"),
+              "NpcEmployNpcSlotShowItem": ref("ContentBg/itemModel", card_logic), "itemModel": ref("ContentBg/itemModel"),
+              "noHasText": ref("ContentBg/noHasText", "Text"), "lbTitle": ref("ContentBg/lbTitle", "Text")}
+    return {"name": "NpcEmployNpcSlotShopView", "layer": "UI", "rect": stretch(),
+            "components": [{"type": logic, "fields": fields}], "children": [grey, panel]}
+
+
 def main():
     frames()
+    occupation_icons()
     icons()
     portraits()
     shadows()
@@ -330,6 +397,7 @@ def main():
     write(employ, "NpcEmployNewShopItem", card())
     write(employ, "NpcEmployBooksView", books_view())
     write(employ, "NpcEmployNewShopView", shop_view())
+    write(employ, "NpcEmployNpcSlotShopView", slot_shop_view())
     add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS)
     add_ui_texts(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"), [("Name_Pip", "Pip")])
 

@@ -102,36 +102,66 @@ void NpcEmployNewShopItemLogic::OnClickReplace() {
   ChoseNpc();
 }
 
+bool NpcEmployNewShopItemLogic::Pay(const INPCEmployShopVO& offer) {
+  if (offer.ConsumeNum > 0) {
+    // Nothing to pay below 1: such an offer is put in as it stands, never sent to the item shop as a shortage.
+    ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
+    if (!items || items->ChangeItemNum(offer.ConsumeType, -offer.ConsumeNum, EItemChgReason::None, true) < 0) return false;
+    items->UseItem(offer.ConsumeType, offer.ConsumeNum, EItemChgReason::None, InfoReportSource::UINpcEmploy, 0);
+  }
+  if (NpcModel* npcs = ObjectManager::GetInstance().npcModel.get()) npcs->UnlockNpc(offer.NpcID);
+  return true;
+}
+
+void NpcEmployNewShopItemLogic::OpenShortageShop(int consumeType) {
+  auto shop = std::make_shared<ShopViewData>();
+  shop->enterWay = consumeType == kCoin      ? EnterShopViewWay::CoinNotEnough
+                   : consumeType == kDiamond ? EnterShopViewWay::MoneyNotEnough
+                                             : EnterShopViewWay::Initiative_Enter;
+  Orv::ViewManager::Instance().ShowView<ShopViewLogic>(shop, Orv::ViewManager::ViewLayer::NORMAL, false);
+}
+
+int NpcEmployNewShopItemLogic::RecordHire(int slotId, int npcId) {
+  NPCEmployModel* model = ObjectManager::GetInstance().npcEmployModel.get();
+  if (!model) return 0;
+  const int current = model->GetOneNpcSlotStateVO(slotId).npcID;
+  model->SetNpcSlotUnlock(slotId, true, npcId);
+  AnalyticInit::OnEvent("g_NPCEmployee", SlotUseJson(slotId, npcId, current <= 0));
+  return current;
+}
+
+void NpcEmployNewShopItemLogic::SwapStaff(int slotId, bool hadNpc, int areaId, int currentNpcId, int newNpcId, bool events) {
+  NpcManager& npcs = NpcManager::Instance();
+  if (hadNpc) npcs.RemoveServiceNpc(areaId, currentNpcId);
+  npcs.AddServiceNpc(areaId, newNpcId, true);
+  npcs.FocusToNpc(newNpcId, 0.01f, -1, static_cast<int>(engine::tween::Ease::OutCirc), {});
+  if (events && hadNpc) {
+    CardDispatch(UserEventType::NPC_EMPLOY_VIEW_EVENT, static_cast<int>(NpcEmployViewState::State_Show));
+    CardDispatch(UserEventType::NPC_EMPLOY_INFO_Update, slotId);
+  } else if (events) {
+    CardDispatch(UserEventType::NPC_EMPLOY_VIEW_EVENT, static_cast<int>(NpcEmployViewState::State_Close));
+    CardDispatch(UserEventType::RED_POINT, static_cast<int>(RedPointConditionType::Condition_HasNewNpcSlot));
+  }
+  engine::tween::DelayedCall(kMaskRelease, std::function<void()>([] {
+    if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  }), true);
+}
+
 void NpcEmployNewShopItemLogic::OnClickBuy() {
   if (!data().hasOffer) return;
   const INPCEmployShopVO offer = data().npcShopVO;
-  if (offer.ConsumeNum <= 0) {
-    // Nothing to pay: the offer is put in as it stands, never sent to the item shop as a shortage.
-    if (NpcModel* npcs = ObjectManager::GetInstance().npcModel.get()) npcs->UnlockNpc(offer.NpcID);
-    ChoseNpc();
-    return;
-  }
-  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
-  const int left = items ? items->ChangeItemNum(offer.ConsumeType, -offer.ConsumeNum, EItemChgReason::None, true) : -1;
-  if (left < 0) {
+  if (!Pay(offer)) {
     _closeNoMoneyViewAndShopView();
     return;
   }
-  items->UseItem(offer.ConsumeType, offer.ConsumeNum, EItemChgReason::None, InfoReportSource::UINpcEmploy, 0);
-  if (NpcModel* npcs = ObjectManager::GetInstance().npcModel.get()) npcs->UnlockNpc(offer.NpcID);
   ChoseNpc();
-  _Event_Buy(offer);
+  if (offer.ConsumeNum > 0) _Event_Buy(offer);
 }
 
 void NpcEmployNewShopItemLogic::_closeNoMoneyViewAndShopView() {
-  const INPCEmployShopVO offer = data().npcShopVO;
   CardDispatch(UserEventType::NPC_EMPLOY_VIEW_EVENT, static_cast<int>(NpcEmployViewState::State_Close));
   CloseOwner();
-  auto shop = std::make_shared<ShopViewData>();
-  shop->enterWay = offer.ConsumeType == kCoin      ? EnterShopViewWay::CoinNotEnough
-                   : offer.ConsumeType == kDiamond ? EnterShopViewWay::MoneyNotEnough
-                                                   : EnterShopViewWay::Initiative_Enter;
-  Orv::ViewManager::Instance().ShowView<ShopViewLogic>(shop, Orv::ViewManager::ViewLayer::NORMAL, false);
+  OpenShortageShop(data().npcShopVO.ConsumeType);
 }
 
 void NpcEmployNewShopItemLogic::CloseOwner() {
@@ -139,34 +169,16 @@ void NpcEmployNewShopItemLogic::CloseOwner() {
 }
 
 void NpcEmployNewShopItemLogic::ChoseNpc() {
-  NPCEmployModel* model = ObjectManager::GetInstance().npcEmployModel.get();
-  if (!model) return;
   const int slotId = data().npcSlotID;
   const int newNpc = data().npcShopVO.NpcID;
-  const int current = model->GetOneNpcSlotStateVO(slotId).npcID;
-  model->SetNpcSlotUnlock(slotId, true, newNpc);
-  AnalyticInit::OnEvent("g_NPCEmployee", SlotUseJson(slotId, newNpc, current <= 0));
+  const int current = RecordHire(slotId, newNpc);
   const INPCEmploySlotVO* slot = StaticDataManager::GetInstance().NPCEmploySlotList.GetItem(slotId);
   ChangeNpc(current > 0, slot ? slot->RangeID : 0, current, newNpc);
 }
 
 void NpcEmployNewShopItemLogic::ChangeNpc(bool hadNpc, int areaId, int currentNpcId, int newNpcId) {
-  const int slotId = data().npcSlotID;
   CloseOwner();
-  NpcManager& npcs = NpcManager::Instance();
-  if (hadNpc) npcs.RemoveServiceNpc(areaId, currentNpcId);
-  npcs.AddServiceNpc(areaId, newNpcId, true);
-  npcs.FocusToNpc(newNpcId, 0.01f, -1, static_cast<int>(engine::tween::Ease::OutCirc), {});
-  if (hadNpc) {
-    CardDispatch(UserEventType::NPC_EMPLOY_VIEW_EVENT, static_cast<int>(NpcEmployViewState::State_Show));
-    CardDispatch(UserEventType::NPC_EMPLOY_INFO_Update, slotId);
-  } else {
-    CardDispatch(UserEventType::NPC_EMPLOY_VIEW_EVENT, static_cast<int>(NpcEmployViewState::State_Close));
-    CardDispatch(UserEventType::RED_POINT, static_cast<int>(RedPointConditionType::Condition_HasNewNpcSlot));
-  }
-  engine::tween::DelayedCall(kMaskRelease, std::function<void()>([] {
-    if (Orv::ViewManager::Exists()) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-  }), true);
+  SwapStaff(data().npcSlotID, hadNpc, areaId, currentNpcId, newNpcId, true);
 }
 
 std::string NpcEmployNewShopItemLogic::SlotUseJson(int slotId, int npcId, bool wasEmpty) {

@@ -49,6 +49,16 @@ class NpcEmployNewShopItemLogic : public engine::Component,
   // The "g_NPCEmployee" texts of a hire into a slot and of a purchase (counts read now, after the payment).
   static std::string SlotUseJson(int slotId, int npcId, bool wasEmpty);
   static std::string BuyJson(const INPCEmployShopVO& offer);
+  // The steps a hire shares with the older slot shop's cards.
+  // Pays the offer (a price of 0 or below is free) and makes its NPC owned; false when the inventory refuses.
+  static bool Pay(const INPCEmployShopVO& offer);
+  // The item shop on the shortage's entry way of the price item.
+  static void OpenShortageShop(int consumeType);
+  // Records the NPC in the slot (seen) and reports the slot use; the slot's NPC before, 0 or less for none.
+  static int RecordHire(int slotId, int npcId);
+  // Swaps the staff in the restaurant, moves the camera onto the new one and, with events, tells the hiring
+  // screens; the touch mask goes a second later (unscaled time).
+  static void SwapStaff(int slotId, bool hadNpc, int areaId, int currentNpcId, int newNpcId, bool events);
   // One card per offer, for the slot.
   static std::vector<NpcEmployNewShopItemData> Cards(const std::vector<INPCEmployShopVO>& offers, int slotId);
   // Whether the offer is put in without paying: owned, or free to have.

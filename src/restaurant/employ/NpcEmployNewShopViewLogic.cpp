@@ -51,11 +51,15 @@ void NpcEmployNewShopViewLogic::OnEnter() {
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), kStaffShopTopSub), false);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   InitView();
+  AnalyticInit::OnEvent("g_NPCEmployee", OpenEventJson());
+}
+
+std::string NpcEmployNewShopViewLogic::OpenEventJson() {
   engine::json::Value p = engine::json::Value::object();
   p["interface_open_id"] = 2;
   p["interface_open_coin_number"] = StaffShopCount(NpcEmployNewShopItemLogic::kCoin);
   p["interface_open_diamonds_num"] = StaffShopCount(NpcEmployNewShopItemLogic::kDiamond);
-  AnalyticInit::OnEvent("g_NPCEmployee", engine::json::Dump(p));
+  return engine::json::Dump(p);
 }
 
 void NpcEmployNewShopViewLogic::SetLocalization(int, const engine::EventData&) {

@@ -6,6 +6,7 @@
 // control (and the back key) closes it with its exit motion and then brings a hiring screen behind it back
 // (NPC_EMPLOY_VIEW_EVENT State_Show); every close frees the touch mask and relights the staff red point.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
@@ -33,6 +34,9 @@ class NpcEmployNewShopViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVi
 
   // Owned first, then the larger buffTime first (stable among equals).
   static std::vector<INPCEmployShopVO> SortOffers(std::vector<INPCEmployShopVO> offers);
+
+  // The "g_NPCEmployee" text of a staff shop's opening (the older slot shop's too).
+  static std::string OpenEventJson();
 
   void OnEnter() override;
   void OnExit() override;
