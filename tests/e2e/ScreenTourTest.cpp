@@ -147,6 +147,7 @@
 #include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideModel.h"
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
@@ -1872,6 +1873,11 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   EXPECT_EQ(ai(9), nullptr) << "the waiter stands still under its bubble";
   Frames(100);
   EXPECT_EQ(bubble(6)->hireState, HireBubbleState::UNLOCK);
+  // The first opening brings the hiring guide; a tap anywhere ends it.
+  ASSERT_FALSE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
+  Visit("hire-guide");
+  TapAt({320, 900}, 60);
+  EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
   Visit("hire-view");
   if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
     // The middle of each bubble's upper ribbon: gold staffed, green open, grey locked.

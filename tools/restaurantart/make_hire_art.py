@@ -51,7 +51,9 @@ TEXTS = [
     ("NPC_EMPLOY_OCC_NAME_5", "Receptionist"), ("NPC_EMPLOY_OCC_NAME_6", "Lobby Manager"),
     ("NPC_EMPLOY_OCC_NAME_7", "Cleaner"), ("NPC_EMPLOY_OCC_NAME_8", "Musician"), ("NPC_EMPLOY_OCC_NAME_9", "Dancer"),
     ("NPC_EMPLOY_OCC_NAME_10", "Billiards Host"), ("NPC_EMPLOY_Shop_Replace", "Hire"),
-    ("NPC_EMPLOY_TITLE", "Staff"), ("NPC_EMPLOY_SHOP_noNpc", "No helpers to hire for now."), ("UI_Common_New", "New"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
+    ("NPC_EMPLOY_TITLE", "Staff"), ("NPC_EMPLOY_SHOP_noNpc", "No helpers to hire for now."), ("UI_Common_New", "New"),
+    ("guide_npc_employ_A", "These bubbles are your staff spots. Tap an open one to hire a helper!"),
+    ("guide_dressup_entry_A", "Alice has new clothes to try on. Tap the hanger over her head!"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
     ("Pip", "Pip"), ("Tilly", "Tilly"), ("Grandpa Oren", "Grandpa Oren"),
 ]
 
