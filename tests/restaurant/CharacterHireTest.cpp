@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/CallTrace.h"
+#include "core/Display.h"
 #include "core/ILangVO.h"
 #include "core/StaticDataManager.h"
 #include "engine/store/PlayerPrefs.h"
@@ -292,6 +293,10 @@ TEST_F(CharacterHireTest, BubblesShowTheSlotStateAndStaffStandStillUntilTheBubbl
   EXPECT_EQ(staffed->head->sprite.name(), "portrait_pip");
   EXPECT_EQ(staffed->Character.Get(), waiter);
   EXPECT_EQ(waiter->GetNpcAi(), nullptr) << "its work stops while the bubbles show";
+  ASSERT_GT(Orv::Display::MaxScale * staffed->scaleY, 0);
+  const engine::Vector2 placed = staffed->gameObject().rectTransform()->anchoredPosition();
+  EXPECT_FLOAT_EQ(placed.y, staffed->_curBubblePos.y + 470 * staffed->scaleY * Orv::Display::MaxScale / 5)
+      << "raised over its NPC by the mesh height, the screen scale and the camera size";
   EXPECT_FALSE(BubbleOf(3)->gameObject().activeSelf()) << "a slot without a way point gets no bubble";
 
   // The unseen slot: marked seen at once, the unlock after 0.3 s, the add sign 1 s later; taps wait for it.
