@@ -282,7 +282,10 @@ TEST_F(CharacterHireTest, BubblesShowTheSlotStateAndStaffStandStillUntilTheBubbl
   CharacterBase* waiter = Body(5);
   ASSERT_NE(waiter, nullptr);
   const int point = waiter->GetNpcAi()->CurPointID();
+  const float scale = Orv::Display::MaxScale;
+  Orv::Display::MaxScale = 1.5f;
   Hiring().CreateHireBubble();
+  Orv::Display::MaxScale = scale;
   BubbleHireItemLogic* staffed = BubbleOf(1);
   BubbleHireItemLogic* fresh = BubbleOf(2);
   ASSERT_NE(staffed, nullptr);
@@ -293,9 +296,13 @@ TEST_F(CharacterHireTest, BubblesShowTheSlotStateAndStaffStandStillUntilTheBubbl
   EXPECT_EQ(staffed->head->sprite.name(), "portrait_pip");
   EXPECT_EQ(staffed->Character.Get(), waiter);
   EXPECT_EQ(waiter->GetNpcAi(), nullptr) << "its work stops while the bubbles show";
-  ASSERT_GT(Orv::Display::MaxScale * staffed->scaleY, 0);
+  ASSERT_GT(staffed->scaleY, 0);
+  staffed->gameObject().rectTransform()->set_anchoredPosition({5, 5});  // away from its point: placed anew
+  Orv::Display::MaxScale = 1.5f;
+  staffed->UpdateView();
+  Orv::Display::MaxScale = scale;
   const engine::Vector2 placed = staffed->gameObject().rectTransform()->anchoredPosition();
-  EXPECT_FLOAT_EQ(placed.y, staffed->_curBubblePos.y + 470 * staffed->scaleY * Orv::Display::MaxScale / 5)
+  EXPECT_FLOAT_EQ(placed.y, staffed->_curBubblePos.y + 470 * staffed->scaleY * 1.5f / 5)
       << "raised over its NPC by the mesh height, the screen scale and the camera size";
   EXPECT_FALSE(BubbleOf(3)->gameObject().activeSelf()) << "a slot without a way point gets no bubble";
 
