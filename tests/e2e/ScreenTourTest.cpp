@@ -52,7 +52,16 @@
 #include "level/FingerHintViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "engine/base/Random.h"
+#include "restaurant/BubbleHireItemLogic.h"
+#include "restaurant/CharacterHireManager.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/NPCEmployModel.h"
+#include "restaurant/NpcModel.h"
+#include "restaurant/employ/CharacterHireViewLogic.h"
+#include "restaurant/employ/NpcEmployBooksViewLogic.h"
+#include "restaurant/employ/NpcEmployNewShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/ai/NpcFSMManager.h"
@@ -142,6 +151,7 @@
 #include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideModel.h"
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
@@ -1941,6 +1951,107 @@ TEST_F(ScreenTourTest, TheRestaurantAtWork) {
   Frames(40);
   Visit("restaurant-guest-eating");
   engine::Random::Reset();
+}
+
+// Hiring in the town (tests/e2e/hire_home.json: town 2 with areas 201 and 203 open, the waiter's slot 9
+// staffed, the purifier's slot 6 unlocked and not yet seen, the others locked; 500 coins and 5 diamonds):
+// the staff button opens the hire view with a bubble per slot, the unseen slot plays its unlock, its bubble
+// opens its book, an affordable card hires the purifier, an unaffordable one opens the shop, and closing the
+// view gives the staff their work back.
+TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, kept over the restart at the end
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("hire_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ReachStageSix();
+  engine::Random::Inject([]() -> uint32_t { return 0; });  // the staff walk the same way on every run
+  NpcManager& npcs = NpcManager::Instance();
+  npcs.InitNpc();
+  Frames(60);
+  auto ai = [&npcs](int id) -> NpcAiBase* {
+    const auto it = npcs.m_CurShowNcpDic.find(id);
+    return it == npcs.m_CurShowNcpDic.end() || !it->second ? nullptr : it->second->GetNpcAi();
+  };
+  ASSERT_NE(ai(9), nullptr) << "the waiter works";
+  npcs.FocusToNpc(9, 0.1f, 0, 0, {});  // the restaurant of area 203 in view, as a player would look at it
+  Frames(40);
+  main->OnClickNpcEmploy();
+  CharacterHireViewLogic* view = WaitFor<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr) << "the staff button opens the hire view";
+  auto bubble = [](int slot) -> BubbleHireItemLogic* {
+    for (const auto& h : CharacterHireManager::Instance().bubbleList)
+      if (h.Get() && h->Data.NpcEmploySlotVO && h->Data.NpcEmploySlotVO->Id == slot) return h.Get();
+    return nullptr;
+  };
+  ASSERT_TRUE(bubble(9) && bubble(6) && bubble(5));
+  EXPECT_EQ(bubble(9)->hireState, HireBubbleState::NORMAL);
+  EXPECT_EQ(bubble(5)->hireState, HireBubbleState::LOCK);
+  EXPECT_TRUE(bubble(6)->isUnLockAni) << "the unseen slot plays its unlock";
+  EXPECT_EQ(ai(9), nullptr) << "the waiter stands still under its bubble";
+  Frames(100);
+  EXPECT_EQ(bubble(6)->hireState, HireBubbleState::UNLOCK);
+  // The first opening brings the hiring guide; a tap anywhere ends it.
+  ASSERT_FALSE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
+  Visit("hire-guide");
+  TapAt({320, 900}, 60);
+  EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
+  Visit("hire-view");
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    // The middle of each bubble's upper ribbon: gold staffed, green open, grey locked.
+    auto ribbon = [&](int slot) { return PixelOf(*frame, *bubble(slot)->ui_hire_lock_up.Get(), 0, 0); };
+    const engine::Color32 gold = ribbon(9), green = ribbon(6), grey = ribbon(5);
+    EXPECT_GT(gold.r, gold.b + 100) << "gold";
+    EXPECT_GT(green.g, green.r + 40) << "green";
+    EXPECT_LT(std::abs(grey.r - grey.b), 20) << "grey";
+  }
+  auto card = [](NpcEmployBooksViewLogic& b, int npc) -> NpcEmployNewShopItemLogic* {
+    for (auto* c : b.gameObject().GetComponentsInChildren<NpcEmployNewShopItemLogic>())
+      if (c->gameObject().activeInHierarchy() && c->data().npcShopVO.NpcID == npc) return c;
+    return nullptr;
+  };
+
+  Tap(*bubble(9)->gameObject().FindDeep("bubbleIconNode"), 60);
+  ASSERT_NE(view->NpcEmployBook.Get(), nullptr);
+  Frames(30);
+  NpcEmployNewShopItemLogic* dear = card(*view->NpcEmployBook.Get(), 8);
+  ASSERT_NE(dear, nullptr);
+  Tap(dear->btn_shop->gameObject(), 60);
+  ShopViewLogic* shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "too few diamonds: the shop";
+  EXPECT_EQ(shop->GetViewData<ShopViewData>()->enterWay, EnterShopViewWay::MoneyNotEnough);
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), 5);
+  Orv::ViewManager::Instance().CloseView(&shop->gameObject(), false);
+  Frames(30);
+  Tap(*bubble(6)->gameObject().FindDeep("bubbleIconNode"), 60);
+  NpcEmployBooksViewLogic* book = view->NpcEmployBook.Get();
+  ASSERT_NE(book, nullptr) << "the unlocked bubble opens its book";
+  Frames(30);
+  Visit("hire-book");
+  NpcEmployNewShopItemLogic* purifier = card(*book, 6);
+  ASSERT_NE(purifier, nullptr);
+  Tap(purifier->btn_shop->gameObject(), 90);
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  EXPECT_EQ(items.GetItemNum(1001), 200) << "it paid 300 coins";
+  EXPECT_EQ(view->NpcEmployBook.Get(), nullptr) << "the hire closed the book";
+  EXPECT_EQ(std::count(npcs.m_CurServerShowList.begin(), npcs.m_CurServerShowList.end(), 6), 1) << "the purifier is placed";
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_NPC_EMPLOY_KEY").find("\"6\":{\"unlock\":true,\"see\":true,\"npcID\":6}"),
+            std::string::npos);
+
+  Frames(10);
+  if (CharacterHireViewLogic* still = Showing<CharacterHireViewLogic>()) still->onClose();
+  Frames(60);
+  EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
+  EXPECT_NE(ai(9), nullptr) << "the waiter works again";
+  engine::Random::Reset();
+
+  // The hire is kept over a restart.
+  Restart();
+  ASSERT_NE(ToHome(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().npcEmployModel->GetOneNpcSlotStateVO(6).npcID, 6);
+  EXPECT_TRUE(ObjectManager::GetInstance().npcModel->IsUnlock(6));
+  engine::PlayerPrefs::UseMemory(true);
 }
 
 // The debug build's tools: the console over the home screen with its basic group open, and the letter
