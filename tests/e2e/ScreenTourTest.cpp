@@ -74,6 +74,7 @@
 #include "sceneevents/SceneEventStartViewLogic.h"
 #include "sceneevents/SceneEventViewLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
@@ -1771,7 +1772,7 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   WriteHome(home);
   MainUIViewLogic* main = ToHome();
   ASSERT_NE(main, nullptr);
-  ObjectManager::GetInstance().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  RunExchange(0, ExchangeRowSpec{.item = 1009});  // the row only: the event itself has not started
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   views.ShowView<ExchangeCosplayRoadViewLogic>(std::make_shared<ExchangeCosplayRoadViewData>(),
                                                Orv::ViewManager::ViewLayer::NORMAL, false);

@@ -21,6 +21,7 @@
 #include "platform/SDKManager.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "results/ResultsTest.h"
@@ -392,32 +393,29 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
       {"a plain win: the task panel", [](ObjectManager&) {}, {task}, {}},
       {"the exchange with a red point at its fifth stage",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 1;
-         m.exchangeModel->redPoint = true;
+         RunExchange(1);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->mStateNum = 4;
        },
        {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 5); }},
       {"the exchange with a red point at its fourth stage",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 2;
-         m.exchangeModel->redPoint = true;
+         RunExchange(2);  // its row's first skin is free, so the red point shows while open
+         m.exchangeModel->reachCondition = 2;  // the view has opened since the first affordable skin
          m.exchangeModel->mStateNum = 3;
        },
        {task},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 4); }},
       {"the exchange reached before, counted or not",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 1;
-         m.exchangeModel->redPoint = true;
+         RunExchange(1);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->reachCondition = 1;
        },
        {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
        {}},
       {"the exchange not running counts nothing",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 3;
-         m.exchangeModel->redPoint = true;
+         RunExchange(3);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->mStateNum = 7;
        },
        {task},
@@ -466,8 +464,8 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
     SCOPED_TRACE(c.name);
     ObjectManager& m = ObjectManager::GetInstance();
     ExchangeModel& exchange = *m.exchangeModel;
-    exchange.status = exchange.mStateNum = exchange.reachCondition = 0;
-    exchange.redPoint = false;
+    RunExchange(0);
+    exchange.mStateNum = exchange.reachCondition = 0;
     DiningCarModel& car = *m.diningCarModel;
     car.checkOpen = car.isPlaying = car.canCompose = false;
     car.levelLimit = 1;

@@ -45,7 +45,7 @@ TEST_F(NoviceExchangeViewTest, TheChoosersEndReportsAndReopensTheViewWhileTheEve
     Step(2);
     Orv::CallTrace::Clear();
     ExchangeModel& model = *Models().exchangeModel;
-    model.status = c.status;
+    model.exchangeVo.activityState = c.status;
     model.UpdateCoplayChooseViewExit(c.isSingle);
     Step(10);
     std::vector<std::string> expected{std::string("{\"g_preview_type_close\":") + (c.isSingle ? "1" : "0") + "}"};
