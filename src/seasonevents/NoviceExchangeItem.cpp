@@ -177,6 +177,6 @@ void NoviceExchangeItem::CosplayChange(bool isPreview) {
     if (ExchangeModel* ex = ObjectManager::GetInstance().exchangeModel.get()) ex->UpdateCoplayChooseViewExit(true);
   };
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ExchangePreviewCloseMainActivity, 0);
-  Orv::ViewManager::Instance().ShowView<CosplayChoseViewLogic>(context, Orv::ViewManager::ViewLayer::NORMAL, false);
+  CosplayChoseViewLogic::Open(std::move(context));
   MainPopManager::Instance().SetMarkPopState(true);
 }

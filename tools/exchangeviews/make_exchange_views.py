@@ -111,6 +111,7 @@ def write_pictures():
         "ui_exchange_furniture": chest(84, 84, (150, 110, 200), (120, 86, 170), True),
         "ui_exchange_red": shop.pill(26, 26, (230, 50, 40)),
         "icon_exchange": leaf(96),
+        "NotEnough_Leaf": leaf(120),
         "icon_exchanger_leafs": leaves(64),
     }
     for name, pic in pics.items():
@@ -386,7 +387,7 @@ UI_TEXTS = [
     ("Cosplay_r2_lamp_2", "Lantern lamp"),
 ]
 # Texts whose old value did not fit what the exchange shows.
-UI_TEXT_UPDATES = {"Unlocking_conditions": "Finish the tasks of area {0} first."}
+UI_TEXT_UPDATES = {"Unlocking_conditions": "Finish the tasks of area {#0} first."}
 
 
 def write_texts():
