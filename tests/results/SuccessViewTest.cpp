@@ -23,6 +23,8 @@
 #include "restaurantevents/TakeawayModel.h"
 #include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
+#include "player/ItemDataModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "results/ResultsTest.h"
 #include "results/SettlementElementLogic.h"
@@ -513,6 +515,52 @@ TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   EXPECT_EQ(h.Get(), nullptr) << "the screen closed behind the transition";
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
   EXPECT_GE(events.size(), 2u);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(SuccessViewTest, TheExchangeCounterCountsTheLevelsPiecesTwiceWhileTheDoubleOfferPays) {
+  struct Case {
+    const char* name;
+    int state;
+    int doubleStage;
+    const char* shownLater;
+    int collected;  // handed to the home icon
+    int extra;      // pieces added by the counter
+  } cases[] = {
+      {"running, not bought", 1, 0, "3", 3, 0},
+      {"running, bought", 1, 1, "6", 6, 3},
+      {"showing, bought: no longer doubled", 2, 1, "3", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExchangeModel& exchange = RunExchange(c.state);
+    exchange.exchangeShopVo.exchangeDoubleStage = c.doubleStage;
+    exchange.SetExchangeCollectNum(0, true);
+    ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+    const int before = items.GetItemNum(1009);
+    SuccessViewLogic* view = Open({ItemVO(kCoin, 5), ItemVO(1009, 3)});
+    ASSERT_NE(view, nullptr);
+    ExchangeSettlementViewLogic* counter = view->exchangeCounter.Get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->transform().IsChildOf(view->ExchangeEffectNode->transform()));
+    EXPECT_EQ(view->collectDic.size(), 1u) << "the pieces have no reward cell of their own";
+    EXPECT_EQ(counter->NumText->text, "0");
+    StepSeconds(0.6f);
+    EXPECT_EQ(counter->NumText->text, "3");
+    StepSeconds(1.8f);
+    EXPECT_EQ(counter->NumText->text, c.shownLater);
+    EXPECT_EQ(counter->DoubleGo->activeSelf(), c.extra > 0);
+    EXPECT_EQ(exchange.GetExchangeCollectNum(), c.collected);
+    EXPECT_EQ(items.GetItemNum(1009) - before, c.extra);
+    Orv::ViewManager::Instance().CloseAllView();
+    StepSeconds(0.5f);
+  }
+  RunExchange(0);
 }
 
 }  // namespace
