@@ -48,7 +48,7 @@ void ExchangeIconViewLogic::UpdateCountTimeShow() {
     const std::string shown = TimeUtils::GetTimeFormat(remaining);
     if (engine::Text* t = CountTimeText.Get()) t->text = shown;
   } else if (run.activityState == 2) {
-    if (engine::Text* t = CountTimeText.Get()) t->text = LocalizedLang::GetUIValueByKey("Level_Done");
+    if (engine::Text* t = CountTimeText.Get()) t->text = LocalizedLang::GetUIValueByKey(ExchangeModel::kExchangeDoneKey);
   } else {
     gameObject().SetActive(false);
   }

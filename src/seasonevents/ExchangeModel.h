@@ -24,6 +24,9 @@ class ShopVO;
 
 class ExchangeModel : public Orv::BaseModel {
  public:
+  // What the icon and the view show once levels no longer place pieces (the shared "Level_Done" text
+  // carries the results screen's level number).
+  static constexpr const char* kExchangeDoneKey = "Exchange_Levels_Done";
   static constexpr int UnlockConditionId = 41;
   // Gift types of the offers in their analytics.
   static constexpr int kFurnitureGiftType = 18, kDoubleGiftType = 19, kLeafGiftType = 20;

@@ -45,6 +45,8 @@ void NoviceExchangeItem::Init() {
   if (!GreyMaterial) GreyMaterial = Orv::Utils::uiGreyMat();
   const ExchangeRewardData& reward = data();
   if (engine::Text* t = DescText.Get()) t->text.clear();
+  ExchangeCellShow(DescText.Get(), false);
+  ExchangeCellShow(CompletedText.Get(), false);
   for (engine::Button* b : {PreviewButton.Get(), ExchangeButton.Get()}) {
     if (!b) continue;
     b->set_interactable(true);
@@ -84,6 +86,7 @@ void NoviceExchangeItem::Init() {
     ExchangeCellShow(ExchangeButton.Get(), false);
     exchangeIsLock = true;
     if (engine::Text* t = DescText.Get()) t->text = LocalizedLang::GetUIValueByKey("Exchange_Unlocked");
+    ExchangeCellShow(DescText.Get(), true);
     if (guideOpen && reward.rewardIdx == index + 1) gameObject().set_name("noviceExchangeItem_02");
   } else {
     if (guideOpen) gameObject().set_name("noviceExchangeItem_01");

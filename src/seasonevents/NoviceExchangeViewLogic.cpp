@@ -203,7 +203,7 @@ void NoviceExchangeViewLogic::UpdateCountTimeShow() {
     const std::string shown = TimeUtils::GetTimeFormat(remaining);
     text->text = shown;
   } else if (run.activityState == 2 || run.activityState == 3) {
-    text->text = LocalizedLang::GetUIValueByKey("Level_Done");
+    text->text = LocalizedLang::GetUIValueByKey(ExchangeModel::kExchangeDoneKey);
   }
 }
 

@@ -90,7 +90,7 @@ def tag(w, h, word):
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {
-        "ui_exchange_panel": shop.card(600, 1000, (246, 252, 236), (120, 170, 90)),
+        "ui_exchange_panel": shop.card(600, 940, (246, 252, 236), (120, 170, 90)),
         "ui_exchange_titleBg": shop.pill(400, 76, (96, 168, 80)),
         "ui_exchange_cellBg": shop.card(540, 170, (255, 253, 244), (190, 210, 160), radius=20),
         "ui_exchange_iconBg": shop.card(150, 150, (236, 246, 226), (170, 200, 140), radius=18, light=False),
@@ -102,7 +102,7 @@ def write_pictures():
         "ui_exchange_bar_bg": shop.pill(440, 34, (200, 214, 184)),
         "ui_exchange_bar_fill": shop.pill(440, 34, (110, 196, 90)),
         "ui_exchange_timeBg": shop.pill(260, 46, (110, 150, 90)),
-        "ui_exchange_listBg": shop.card(560, 580, (232, 242, 222), (180, 204, 160), radius=22, light=False),
+        "ui_exchange_listBg": shop.card(560, 540, (232, 242, 222), (180, 204, 160), radius=22, light=False),
         "ui_exchange_bubble": shop.card(300, 90, (255, 255, 255), (170, 170, 170), radius=20, light=False),
         "ui_exchange_box_close": chest(90, 80, (200, 120, 60), (170, 96, 50), False),
         "ui_exchange_box_open": chest(90, 80, (220, 150, 80), (170, 96, 50), True),
@@ -156,12 +156,12 @@ def exchange_cell(path):
                                               anim(["NoviceExchangeItem_show_ani"]), {"type": logic, "fields": fields}], [
         node("IconBg", (-180, 0), (150, 150), [img("ui_exchange_iconBg")], [node("CosplayIcon", (0, 0), (130, 130), [img(None)])]),
         label("NameText", (70, 42), (330, 44), 28, INK, 3),
-        label("DescText", (70, -30), (300, 60), 22, "#8C6E50FF", 3),
+        label("DescText", (170, -30), (180, 70), 20, "#8C6E50FF"),
         label("CompletedText", (170, -30), (170, 60), 26, "#4C9040FF"),
-        plain_btn("PreviewButton", (10, -30), (150, 60), "ui_exchange_btn_preview", "PreviewText", 24, logic, "OnPreview", path),
+        plain_btn("PreviewButton", (-10, -30), (150, 60), "ui_exchange_btn_preview", "PreviewText", 24, logic, "OnPreview", path),
         trade,
         node("EffectGo", (0, 0), (540, 170), [img(None, "#FFF6A060")], active=False),
-    ], active=False)
+    ], active=False, anchor=(0, 1), pivot=(0, 1))
 
 
 def exchange_view():
@@ -170,12 +170,12 @@ def exchange_view():
     lst = c + "ListGo/RewardList"
     cell = exchange_cell(lst + "/Item")
     cell["children"][4]["children"][0]["components"][0]["fields"]["text"] = "Preview"
-    list_node = node("RewardList", (0, 0), (540, 560), [
+    list_node = node("RewardList", (0, 0), (540, 520), [
         {"type": "ScrollRect", "fields": {"content": ref(lst + "/Viewport/Content", "RectTransform"), "horizontal": False}},
         {"type": "CircularListView", "fields": {"itemTemplate": ref(lst + "/Item"), "Direction": 1, "m_RowOrColumn": 1,
                                                  "m_Spacing": 12}}], [
         {"name": "Viewport", "components": [{"type": "RectMask2D"}], "children": [
-            {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 560]}}]},
+            {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 520]}}]},
         cell])
     bar = node("ProgressSlider", (-20, 0), (440, 34), [img("ui_exchange_bar_bg"),
                                                       {"type": "Slider", "fields": {"fillRect": ref(c + "ProgressNode/ProgressSlider/Fill"),
@@ -186,19 +186,19 @@ def exchange_view():
     for i, x in ((1, 20), (2, 220)):
         boxes.append(node("CloseGift%d" % i, (x, 8), (90, 80), [img("ui_exchange_box_close")]))
         boxes.append(node("OpenGift%d" % i, (x, 8), (90, 80), [img("ui_exchange_box_open")], active=False))
-    content = node("Content", (0, 0), (600, 1000), [img("ui_exchange_panel", raycast=True)], [
-        node("titleBg", (0, 455), (400, 76), [img("ui_exchange_titleBg")], [label("TitleText", (0, 3), (360, 60), 36, WHITE)]),
-        plain_btn("CloseBtn", (262, 462), (64, 64), "ui_piggy_btn_close"),
-        plain_btn("HelpBtn", (-262, 462), (64, 64), "ui_exchange_btn_help", "HelpMark", 36),
-        node("countDownBg", (0, 385), (260, 46), [img("ui_exchange_timeBg")], [label("countDownTimeText", (0, 2), (240, 40), 26, WHITE)]),
-        node("ProgressNode", (0, 310), (540, 90), None, [bar] + boxes),
-        node("ListGo", (0, -50), (560, 580), [img("ui_exchange_listBg")], [list_node]),
-        node("FinishGo", (0, -50), (560, 580), [img("ui_exchange_listBg")], [
+    content = node("Content", (0, -40), (600, 940), [img("ui_exchange_panel", raycast=True)], [
+        node("titleBg", (0, 420), (400, 76), [img("ui_exchange_titleBg")], [label("TitleText", (0, 3), (360, 60), 36, WHITE)]),
+        plain_btn("CloseBtn", (262, 428), (64, 64), "ui_piggy_btn_close"),
+        plain_btn("HelpBtn", (-262, 428), (64, 64), "ui_exchange_btn_help", "HelpMark", 36),
+        node("countDownBg", (0, 352), (260, 46), [img("ui_exchange_timeBg")], [label("countDownTimeText", (0, 2), (240, 40), 26, WHITE)]),
+        node("ProgressNode", (0, 280), (540, 90), None, [bar] + boxes),
+        node("ListGo", (0, -50), (560, 540), [img("ui_exchange_listBg")], [list_node]),
+        node("FinishGo", (0, -50), (560, 540), [img("ui_exchange_listBg")], [
             node("FinishRewardIcon", (0, 90), (140, 140), [img("ui_shop_limitedTime_normal_gold")]),
             label("ExchangeGoldText", (0, -20), (300, 60), 44, "#B4502DFF"),
             label("FinishDescText", (0, -120), (480, 100), 28)], active=False),
-        plain_btn("LookBtn", (-140, -420), (250, 86), "ui_exchange_btn_look", "LookText", 30),
-        plain_btn("GoBtn", (140, -420), (250, 86), "ui_exchange_btn_go", "GoBtnText", 32),
+        plain_btn("LookBtn", (-140, -390), (250, 86), "ui_exchange_btn_look", "LookText", 30),
+        plain_btn("GoBtn", (140, -390), (250, 86), "ui_exchange_btn_go", "GoBtnText", 32),
         node("BubbleGo", (0, 0), (300, 90), [img("ui_exchange_bubble", raycast=True),
                                              {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,
                                                                                          "method": "OnBubbleClick"}]}}],
@@ -271,7 +271,8 @@ def furniture_view():
     logic = "ExchangeFurnitureViewLogic"
     lst = "ContentBg/scrollView"
     cell = node("Cell", (0, 0), (150, 150), [img("ui_furniture_cellBg"), {"type": "NoviceCosplayItem", "fields": {
-        "node": ref(lst + "/Cell"), "icon": ref(lst + "/Cell/icon", "Image")}}], [node("icon", (0, 0), (120, 120), [img(None)])], active=False)
+        "node": ref(lst + "/Cell"), "icon": ref(lst + "/Cell/icon", "Image")}}], [node("icon", (0, 0), (120, 120), [img(None)])], active=False,
+                anchor=(0, 1), pivot=(0, 1))
     scroll = node("scrollView", (0, 50), (520, 200), [img("ui_furniture_listBg"),
                                                      {"type": "ScrollRect", "fields": {"content": ref(lst + "/Viewport/Content", "RectTransform"),
                                                                                        "horizontal": True, "vertical": False}},
@@ -366,6 +367,8 @@ def clips():
 
 UI_TEXTS = [
     ("Exchange_Go", "Play"),
+    ("Exchange_Levels_Done", "Levels done"),
+    ("Exchange_Insufficient_content", "Win levels to collect more leaves."),
     ("Exchange_Clam", "The event is over. Your leftover leaves turn into coins."),
     ("Exchange_Alert_Title", "Leave the exchange?"),
     ("Exchange_Alert_Desc", "You have enough leaves for the next decoration. Leave anyway?"),
