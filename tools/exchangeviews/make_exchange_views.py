@@ -415,7 +415,7 @@ def write_texts():
 
 def exchange_row():
     rewards = ";".join("2|%d|%d|%d" % s for s in SKINS)
-    return {"exchangeID": 1, "exchangeTime": "%d|%d" % (7 * 86400, 2 * 86400), "exchangeTask": 1101, "exchangeItem": 1009,
+    return {"exchangeID": 1, "exchangeTime": "%d|%d" % (7 * 86400, 2 * 86400), "exchangeTask": 1001, "exchangeItem": 1009,
             "exchangeEnd": "1001|20", "StageReward": "2,1|2001|3;5,2|2003|3",
             "ExchangeA": "%d;86400" % FURNITURE, "ExchangeB": "%d;86400" % DOUBLE, "ExchangeC": "%d;86400" % LEAF_GIFT,
             "exchangeCount": "2|5", "exchangeReward": rewards}
