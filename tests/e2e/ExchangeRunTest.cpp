@@ -11,7 +11,6 @@
 
 #include "e2e/StoreRunTestFixture.h"
 #include "engine/base/Time.h"
-#include "engine/net/WebRequest.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
@@ -42,30 +41,31 @@ class ExchangeRunTest : public StoreRunTestFixture {
   static ExchangeModel& Exchange() { return *ObjectManager::GetInstance().exchangeModel; }
   static int Num(int item) { return ObjectManager::GetInstance().itemDataModel->GetItemNum(item); }
   Json ServerPrefs() {
-    auto r = engine::net::WebRequest::Get(
-        server_.Url("/test/save?device=" + SDKManager::Instance().nativeManager->GetDeviceID()));
-    r->Send();
-    Wait([&] { return r->IsDone(); }, 600);
-    Json doc = Json::parse(r->Text(), nullptr, false);
-    return doc.is_discarded() ? Json() : doc.value("prefs", Json::object());
+    Json doc = DeviceTestJson("/test/save");
+    return doc.is_object() ? doc.value("prefs", Json::object()) : Json();
+  }
+  // Closes one open pop-up (never the home screen's own views) that `keep` does not keep; false when none.
+  template <class Keep>
+  static bool CloseOnePopUp(Keep keep) {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      Orv::BaseViewLogic* v = h.Get();
+      if (!v || v->IsClosed() || !v->isView || keep(v)) continue;
+      const std::string name = v->gameObject().name();
+      if (name.rfind("TopUIView", 0) == 0 || name.rfind("TownView", 0) == 0 || name.rfind("CharacterView", 0) == 0 ||
+          name.rfind("MainUIView", 0) == 0)
+        continue;
+      v->CloseViewAin();
+      Frames(90);
+      return true;
+    }
+    return false;
   }
   // The queue's other pop-ups are closed until T shows.
   template <class T>
   static T* UntilShows() {
     for (int i = 0; i < 10 && !Showing<T>(); ++i) {
       Wait([] { return Showing<T>() != nullptr; }, 120);
-      if (Showing<T>()) break;
-      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
-        Orv::BaseViewLogic* v = h.Get();
-        if (!v || v->IsClosed() || !v->isView || dynamic_cast<T*>(v)) continue;
-        const std::string name = v->gameObject().name();
-        if (name.rfind("TopUIView", 0) == 0 || name.rfind("TownView", 0) == 0 || name.rfind("CharacterView", 0) == 0 ||
-            name.rfind("MainUIView", 0) == 0)
-          continue;
-        v->CloseViewAin();
-        Frames(60);
-        break;
-      }
+      if (!Showing<T>()) CloseOnePopUp([](Orv::BaseViewLogic* v) { return dynamic_cast<T*>(v) != nullptr; });
     }
     Wait([] { return Showing<T>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
     return Showing<T>();
@@ -73,17 +73,7 @@ class ExchangeRunTest : public StoreRunTestFixture {
   // The queue's pop-ups are closed until the home screen shows its buttons.
   static void UntilHomeShows(MainUIViewLogic& home) {
     for (int i = 0; i < 10 && !home.m_SubVisible; ++i) {
-      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
-        Orv::BaseViewLogic* v = h.Get();
-        if (!v || v->IsClosed() || !v->isView) continue;
-        const std::string name = v->gameObject().name();
-        if (name.rfind("TopUIView", 0) == 0 || name.rfind("TownView", 0) == 0 || name.rfind("CharacterView", 0) == 0 ||
-            name.rfind("MainUIView", 0) == 0)
-          continue;
-        v->CloseViewAin();
-        Frames(90);
-        break;
-      }
+      CloseOnePopUp([](Orv::BaseViewLogic*) { return false; });
       Frames(30);
     }
   }
