@@ -24,6 +24,12 @@ struct ExchangeRowSpec {
   std::string rewards = "2|9001|1|0;2|9002|1|0";
 };
 
+inline ExchangeRowSpec ExchangeRowWithItem(int item) {
+  ExchangeRowSpec s;
+  s.item = item;
+  return s;
+}
+
 inline INoviceExchangeVO ExchangeRow(const ExchangeRowSpec& s = {}) {
   INoviceExchangeVO row;
   row.exchangeID = s.id;

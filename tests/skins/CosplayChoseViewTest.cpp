@@ -523,7 +523,7 @@ TEST_F(ChooserContextsTest, AnOpeningsPriceIsAnOverlayThatTheNextOpeningDoesNotS
 TEST_F(ChooserContextsTest, TheExchangeItemPaysOnlyInTheExchangeContext) {
   using T = CosplayConsumeType;
   constexpr int kLeaf = 1009;  // the exchange event's item
-  RunExchange(1, ExchangeRowSpec{.item = kLeaf});
+  RunExchange(1, ExchangeRowWithItem(kLeaf));
   struct Case {
     const char* name;
     int have;
@@ -786,7 +786,7 @@ TEST_F(ChooserContextsTest, TheRoadsStationsFollowTheOwnedAndLockedRewards) {
 
 TEST_F(ChooserContextsTest, AStationOpensTheChooserInTheExchangeContext) {
   Skins(FourPrices(), {2});
-  RunExchange(1, ExchangeRowSpec{.item = 1009});
+  RunExchange(1, ExchangeRowWithItem(1009));
   auto* station = Open<ExchangeCosplayViewLogic>(std::make_shared<ExchangeCosplayViewData>());
   ASSERT_NE(station, nullptr);
   station->UpdateCosplayInfo({slot, 4, 12, 3}, false, ExchangeCosplayViewLogic::Next, false);

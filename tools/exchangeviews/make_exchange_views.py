@@ -225,7 +225,7 @@ def exchange_view():
 
 def help_view():
     logic = "ExchangeHelpViewLogic"
-    c = "ContentNode/Content/"
+    c = "Content/"
     steps = []
     for i, (name, pic) in enumerate((("BeatLevelsText", "ui_piggy_coin"), ("EarnStarsText", "icon_exchange"),
                                      ("CompleteTasksText", "ui_exchange_box_open"))):
@@ -240,13 +240,13 @@ def help_view():
         label("ClickText", (0, -290), (400, 40), 24, "#8C6E50FF"),
     ])
     fields = {"isFullScene": False, "CompleteImg": ref(c + "CompleteImg", "Image"), "GrayBg": ref("GrayBg", "Image"),
-              "ContentNode": ref("ContentNode", "RectTransform"), "Content": ref(c[:-1], "RectTransform"),
+              "ContentNode": ref("Content", "RectTransform"), "Content": ref("Content", "RectTransform"),
               "TextTitle": ref(c + "TextTitle", "Text"), "BeatLevelsText": ref(c + "Step1/BeatLevelsText", "Text"),
               "EarnStarsText": ref(c + "Step2/EarnStarsText", "Text"), "CompleteTasksText": ref(c + "Step3/CompleteTasksText", "Text"),
               "letsgo_text": ref(c + "letsgo_text", "Text"), "ClickText": ref(c + "ClickText", "Text"), "anim": ref("", "Animation")}
     return {"name": "ExchangeHelpView", "layer": "UI",
-            "components": [{"type": logic, "fields": fields}, anim(["ExchangeHelpView_begin_ani", "ExchangeHelpView_over_ani"])],
-            "children": [offer.grey(), {"name": "ContentNode", "children": [content]}]}
+            "components": [{"type": logic, "fields": fields}, anim(["ExchangeHelpView_begin_ani", "Anim/Takeaway/ExchangeHelpView_over_ani"])],
+            "children": [offer.grey(), content]}
 
 
 def offer_frame(name, logic, title_colour, body, extra_fields, height=640):
@@ -352,8 +352,8 @@ def clips():
     return {
         "NoviceExchangeItem_show_ani": {"name": "NoviceExchangeItem_show_ani", "frameRate": 30, "wrapMode": "Once", "length": 0.5,
                                         "curves": [dict(fade_in, path="ExchangeButton")]},
-        "ExchangeHelpView_begin_ani": offer.scale_clip("ExchangeHelpView_begin_ani", "ContentNode/Content", pop_in, 0.3),
-        "ExchangeHelpView_over_ani": offer.scale_clip("ExchangeHelpView_over_ani", "ContentNode/Content", pop_out, 0.2),
+        # Its over clip is the pizza help's (Anim/Takeaway), which scales the same "Content".
+        "ExchangeHelpView_begin_ani": offer.scale_clip("ExchangeHelpView_begin_ani", "Content", pop_in, 0.3),
         "ExchangeIconView_scale_ani": offer.scale_clip("ExchangeIconView_scale_ani", "icon", squash, 0.6),
         "ui_effect_collect_ani": {"name": "ui_effect_collect_ani", "frameRate": 30, "wrapMode": "Once", "length": 1.0,
                                   "curves": [{"path": "", "property": "localPosition.y", "keys": [[0, 40], [1.0, 80]]}]},
