@@ -51,6 +51,9 @@
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/ExchangeDoubleViewData.h"
+#include "seasonevents/ExchangeFurnitureViewData.h"
+#include "seasonevents/ExchangeLeafGiftViewData.h"
 #include "seasonevents/NoviceExchangeViewData.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "seasonevents/SignInViewLogic.h"
@@ -564,9 +567,24 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
         OpenNamed("CommonStrategyGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true, data);
       }
       return true;
-    case Id::EXCHANGE_FURNITURE: OpenNamed("ExchangeFurnitureViewLogic", "state=2", Layer::NORMAL, true); return true;
-    case Id::EXCHANGE_DOUBLE: OpenNamed("ExchangeDoubleViewLogic", "state=2", Layer::NORMAL, true); return true;
-    case Id::EXCHANGE_LEAF: OpenNamed("ExchangeLeafGiftViewLogic", "state=2", Layer::NORMAL, true); return true;
+    case Id::EXCHANGE_FURNITURE: {
+      auto data = std::make_shared<ExchangeFurnitureViewData>();
+      data->state = 2;
+      OpenNamed("ExchangeFurnitureViewLogic", "state=2", Layer::NORMAL, true, data);
+      return true;
+    }
+    case Id::EXCHANGE_DOUBLE: {
+      auto data = std::make_shared<ExchangeDoubleViewData>();
+      data->state = 2;
+      OpenNamed("ExchangeDoubleViewLogic", "state=2", Layer::NORMAL, true, data);
+      return true;
+    }
+    case Id::EXCHANGE_LEAF: {
+      auto data = std::make_shared<ExchangeLeafGiftViewData>();
+      data->state = 2;
+      OpenNamed("ExchangeLeafGiftViewLogic", "state=2", Layer::NORMAL, true, data);
+      return true;
+    }
     case Id::TAKEAWAY:
       Mark(id);
       OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true, std::make_shared<TakeawayViewData>());

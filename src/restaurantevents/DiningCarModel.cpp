@@ -2,6 +2,9 @@
 #include "restaurantevents/DiningCarModel.h"
 
 #include "core/CallTrace.h"
+#include "core/ObjectManager.h"
+#include "platform/ABTestManager.h"
+#include "seasonevents/ExchangeModel.h"
 #include "engine/text/NumberFormat.h"
 
 void DiningCarModel::SaveCurrentLocalMark() { Orv::CallTrace::Record("DiningCarModel.SaveCurrentLocalMark"); }
@@ -23,4 +26,11 @@ void DiningCarModel::SetDiningCarProgressNum(int32_t value) {
   if (!holdsActivity) return;
   progressNum = value;
   SaveItem("DiningCarProgressNum", std::to_string(value));
+}
+
+bool DiningCarModel::CheckOpen() const {
+  const ExchangeModel* exchange = ObjectManager::GetInstance().exchangeModel.get();
+  const int32_t state = exchange ? exchange->GetStatus() : 0;
+  if ((state == 1 || state == 2) && ABTestManager::GetActivityTag() != 3) return false;
+  return checkOpen;
 }

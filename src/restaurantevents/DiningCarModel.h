@@ -19,9 +19,10 @@ class DiningCarModel : public ActivityBaseDataModel {
   void SaveCurrentLocalMark() override;
   void UpdateLocalMarkData(bool forced);
  public:
-  // Answer for the home pop-up queue and icons (settable until the event comes).
+  // Answer for the home pop-up queue and icons (settable until the event comes); closed while the
+  // exchange event runs or shows, except in the activity experiment group 3.
   bool checkOpen = false;
-  bool CheckOpen() const { return checkOpen; }
+  bool CheckOpen() const;
   // The results screen's automatic pop-up: a counter of won levels against the event's level limit,
   // while the event is playing (settable until the event comes) and an ice cream can be composed.
   bool isPlaying = false;

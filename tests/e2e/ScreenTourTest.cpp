@@ -83,6 +83,13 @@
 #include "sceneevents/SceneEventStartViewLogic.h"
 #include "sceneevents/SceneEventViewLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
+#include "seasonevents/ExchangeFixture.h"
+#include "seasonevents/ExchangeDoubleViewLogic.h"
+#include "seasonevents/ExchangeFurnitureViewLogic.h"
+#include "seasonevents/ExchangeHelpViewLogic.h"
+#include "seasonevents/ExchangeLeafGiftViewLogic.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
+#include "seasonevents/NoviceExchangeViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
@@ -1900,7 +1907,7 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   WriteHome(home);
   MainUIViewLogic* main = ToHome();
   ASSERT_NE(main, nullptr);
-  ObjectManager::GetInstance().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  RunExchange(0, ExchangeRowWithItem(1009));  // the row only: the event itself has not started
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   views.ShowView<ExchangeCosplayRoadViewLogic>(std::make_shared<ExchangeCosplayRoadViewData>(),
                                                Orv::ViewManager::ViewLayer::NORMAL, false);
@@ -1927,6 +1934,103 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   road->CloseView(false);
   Frames(10);
+}
+
+// The exchange event on a prepared town home, its run started on the data pack's row 1 with one skin
+// traded and twelve pieces: the home icon, the exchange view's trading part, its help, the three offers,
+// the results counter and, after the end, the view's conversion part.
+TEST_F(ScreenTourTest, TheExchangeEvent) {
+  nlohmann::json prepared = ReadHome("task_line_home.json");
+  prepared.update(ReadHome("town_home.json"));
+  WriteHome(prepared);
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  MainPopManager::Instance().CanPop = false;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  exchange.SaveItem(exchange.userNoviceExchangeKey,
+                    R"({"exchangeCongifId":1,"activityState":1,"openTime":)" + std::to_string(now - 3600) + R"(,"exchangeIndex":1})");
+  exchange.SaveItem(exchange.userNoviceExchangeShopKey,
+                    R"({"exchangeDoubleStarTime":)" + std::to_string(now) + R"(,"exchangeFurnitureStarTime":)" + std::to_string(now) +
+                        R"(,"exchangeLeafStarTime":)" + std::to_string(now) + "}");
+  exchange.InitModel();
+  ASSERT_NE(exchange.GetExchangeConfig(), nullptr) << "row 1 of the data pack";
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1009, 12, EItemChgReason::None, false);
+  home->UpdateMainUIButton(MainUIButtonType::ExchangeIconView_Left);
+  Frames(60);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ExchangeIconView_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy());
+  Visit("home-exchange-icon");
+
+  auto open = [&](int state) {
+    auto data = std::make_shared<NoviceExchangeViewData>();
+    data->state = state;
+    views.ShowView<NoviceExchangeViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(60);
+    return Showing<NoviceExchangeViewLogic>();
+  };
+  NoviceExchangeViewLogic* view = open(1);
+  ASSERT_NE(view, nullptr);
+  Visit("exchange-trading");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 go = PixelOf(*frame, *view->GoBtn.Get(), -90, 0);
+    EXPECT_GT(go.r, go.b + 80) << "the orange play button";
+    const engine::Color32 fill = PixelOf(*frame, *view->ProgressSlider.Get(), -200, 0);
+    EXPECT_GT(fill.g, fill.r + 40) << "the bar's green fill at a quarter of five";
+  }
+  view->OnClickHelp();
+  Frames(60);
+  ASSERT_NE(Showing<ExchangeHelpViewLogic>(), nullptr);
+  Visit("exchange-help");
+  Showing<ExchangeHelpViewLogic>()->OnClickClose();
+  Frames(60);
+  view->CloseView();
+  Frames(30);
+
+  struct Offer {
+    const char* screen;
+    std::function<void()> show;
+  } offers[] = {
+      {"exchange-furniture-offer", [&] { views.ShowView<ExchangeFurnitureViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+      {"exchange-double-offer", [&] { views.ShowView<ExchangeDoubleViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+      {"exchange-leaf-gift", [&] { views.ShowView<ExchangeLeafGiftViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+  };
+  for (const Offer& o : offers) {
+    o.show();
+    Frames(60);
+    auto* offerView = Showing<ExchangeOfferViewBase>();
+    ASSERT_NE(offerView, nullptr) << o.screen;
+    Visit(o.screen);
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 buy = PixelOf(*frame, offerView->BuyBtnText->transform(), -90, 0);
+    EXPECT_GT(buy.g, buy.r + 40) << o.screen << ": the green buy button";
+    offerView->OnClickCloseBtn();
+    Frames(60);
+  }
+
+  engine::GameObject* counter = engine::Layout::Instantiate("Prefab/Results/ExchangeEffect", &views.normal->transform());
+  ASSERT_NE(counter, nullptr);
+  counter->GetComponent<ExchangeSettlementViewLogic>()->UpdateContent(6);
+  counter->GetComponent<ExchangeSettlementViewLogic>()->DoubleGo->SetActive(true);
+  Frames(10);
+  Visit("exchange-counter");
+  engine::DestroyImmediate(counter);
+
+  exchange.exchangeVo.activityState = 3;
+  view = open(2);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->FinishGo->activeSelf());
+  EXPECT_EQ(view->ExchangeGoldText->text, "240") << "twelve pieces at twenty coins";
+  Visit("exchange-end");
+  view->GoBtn->onClick.Invoke();
+  Frames(60);
+  EXPECT_TRUE(exchange.GetExchangeGoldStatus());
+  MainPopManager::Instance().CanPop = true;
 }
 
 // The restaurant at work over the home screen, on a prepared home (a waiter hired in area 203): a guest

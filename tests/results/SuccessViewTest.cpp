@@ -22,7 +22,10 @@
 #include "platform/SDKManager.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
+#include "player/ItemDataModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "results/ResultsTest.h"
 #include "results/SettlementElementLogic.h"
@@ -395,32 +398,29 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
       {"a plain win: the task panel", [](ObjectManager&) {}, {task}, {}},
       {"the exchange with a red point at its fifth stage",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 1;
-         m.exchangeModel->redPoint = true;
+         RunExchange(1);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->mStateNum = 4;
        },
        {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 5); }},
       {"the exchange with a red point at its fourth stage",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 2;
-         m.exchangeModel->redPoint = true;
+         RunExchange(2);  // its row's first skin is free, so the red point shows while open
+         m.exchangeModel->reachCondition = 2;  // the view has opened since the first affordable skin
          m.exchangeModel->mStateNum = 3;
        },
        {task},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 4); }},
       {"the exchange reached before, counted or not",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 1;
-         m.exchangeModel->redPoint = true;
+         RunExchange(1);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->reachCondition = 1;
        },
        {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
        {}},
       {"the exchange not running counts nothing",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 3;
-         m.exchangeModel->redPoint = true;
+         RunExchange(3);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->mStateNum = 7;
        },
        {task},
@@ -469,8 +469,8 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
     SCOPED_TRACE(c.name);
     ObjectManager& m = ObjectManager::GetInstance();
     ExchangeModel& exchange = *m.exchangeModel;
-    exchange.status = exchange.mStateNum = exchange.reachCondition = 0;
-    exchange.redPoint = false;
+    RunExchange(0);
+    exchange.mStateNum = exchange.reachCondition = 0;
     DiningCarModel& car = *m.diningCarModel;
     car.checkOpen = car.isPlaying = car.canCompose = false;
     car.levelLimit = 1;
@@ -518,6 +518,52 @@ TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   EXPECT_EQ(h.Get(), nullptr) << "the screen closed behind the transition";
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
   EXPECT_GE(events.size(), 2u);
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(SuccessViewTest, TheExchangeCounterCountsTheLevelsPiecesTwiceWhileTheDoubleOfferPays) {
+  struct Case {
+    const char* name;
+    int state;
+    int doubleStage;
+    const char* shownLater;
+    int collected;  // handed to the home icon
+    int extra;      // pieces added by the counter
+  } cases[] = {
+      {"running, not bought", 1, 0, "3", 3, 0},
+      {"running, bought", 1, 1, "6", 6, 3},
+      {"showing, bought: no longer doubled", 2, 1, "3", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExchangeModel& exchange = RunExchange(c.state);
+    exchange.exchangeShopVo.exchangeDoubleStage = c.doubleStage;
+    exchange.SetExchangeCollectNum(0, true);
+    ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+    const int before = items.GetItemNum(1009);
+    SuccessViewLogic* view = Open({ItemVO(kCoin, 5), ItemVO(1009, 3)});
+    ASSERT_NE(view, nullptr);
+    ExchangeSettlementViewLogic* counter = view->exchangeCounter.Get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->transform().IsChildOf(view->ExchangeEffectNode->transform()));
+    EXPECT_EQ(view->collectDic.size(), 1u) << "the pieces have no reward cell of their own";
+    EXPECT_EQ(counter->NumText->text, "0");
+    StepSeconds(0.6f);
+    EXPECT_EQ(counter->NumText->text, "3");
+    StepSeconds(1.8f);
+    EXPECT_EQ(counter->NumText->text, c.shownLater);
+    EXPECT_EQ(counter->DoubleGo->activeSelf(), c.extra > 0);
+    EXPECT_EQ(exchange.GetExchangeCollectNum(), c.collected);
+    EXPECT_EQ(items.GetItemNum(1009) - before, c.extra);
+    Orv::ViewManager::Instance().CloseAllView();
+    StepSeconds(0.5f);
+  }
+  RunExchange(0);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
 #include "level/StarLackAlertViewLogic.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
@@ -522,7 +523,7 @@ TEST_F(ChooserContextsTest, AnOpeningsPriceIsAnOverlayThatTheNextOpeningDoesNotS
 TEST_F(ChooserContextsTest, TheExchangeItemPaysOnlyInTheExchangeContext) {
   using T = CosplayConsumeType;
   constexpr int kLeaf = 1009;  // the exchange event's item
-  Models().exchangeModel->mCurrentConfig.exchangeItem = kLeaf;
+  RunExchange(1, ExchangeRowWithItem(kLeaf));
   struct Case {
     const char* name;
     int have;
@@ -539,7 +540,7 @@ TEST_F(ChooserContextsTest, TheExchangeItemPaysOnlyInTheExchangeContext) {
     SCOPED_TRACE(c.name);
     ++skin;
     Skins(FourPrices(), {2});
-    Models().exchangeModel->status = c.status;
+    Models().exchangeModel->exchangeVo.activityState = c.status;
     Items().ChangeItemNum(kLeaf, c.have - Items().GetItemNum(kLeaf), EItemChgReason::None, false);
     auto data = std::make_shared<CosplayChoose_Exchange>();
     data->previewCosplayId = skin;
@@ -785,7 +786,7 @@ TEST_F(ChooserContextsTest, TheRoadsStationsFollowTheOwnedAndLockedRewards) {
 
 TEST_F(ChooserContextsTest, AStationOpensTheChooserInTheExchangeContext) {
   Skins(FourPrices(), {2});
-  Models().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  RunExchange(1, ExchangeRowWithItem(1009));
   auto* station = Open<ExchangeCosplayViewLogic>(std::make_shared<ExchangeCosplayViewData>());
   ASSERT_NE(station, nullptr);
   station->UpdateCosplayInfo({slot, 4, 12, 3}, false, ExchangeCosplayViewLogic::Next, false);

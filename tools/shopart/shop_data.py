@@ -50,6 +50,10 @@ PRODUCTS = [
     # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
     (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"special": "2|1003|2;2|1004|3;2|1004|2"}),
     (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"special": "2|1010|2;2|1030|2;2|1060|2"}),
+    # the exchange event's offers (type 16): town 2 skins, the double collect, and a gift of exchange pieces
+    (81, 16, "Town square furniture", "exchange furniture", "1001|300", "2.99", {"special": "2|2040|2;2|2060|2;2|2050|2"}),
+    (82, 16, "Double leaves", "exchange double", "null", "1.99", {}),
+    (83, 16, "Bundle of leaves", "exchange leaf gift", "1009|40;1001|500", "1.99", {}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
