@@ -3,7 +3,12 @@
 #include <string>
 
 #include "core/CallTrace.h"
+#include "characters/Character.h"
+#include "characters/CharacterBubble.h"
+#include "characters/CharacterViewLogic.h"
 #include "engine/base/Singleton.h"
+#include "skins/BubbleDressupItemLogic.h"
+#include "story/VxStoryManager.h"
 
 CharacterHireManager& CharacterHireManager::Instance() { return engine::Singleton<CharacterHireManager>::Instance(); }
 
@@ -21,4 +26,19 @@ void CharacterHireManager::UnlockNpcAndSlot_ByCharacter() { Orv::CallTrace::Reco
 
 void CharacterHireManager::UpdateNpcEmployCreate(int source) {
   Orv::CallTrace::Record("CharacterHireManager.UpdateNpcEmployCreate(" + std::to_string(source) + ")");
+}
+
+void CharacterHireManager::SetShowClothingChaId(int chaId) {
+  Orv::CallTrace::Record("CharacterHireManager.SetShowClothingChaId(" + std::to_string(chaId) + ")");
+  const int previous = showClothingChaId_;
+  showClothingChaId_ = chaId;
+  if (previous == 0 || previous == chaId) return;
+  CharacterViewLogic* view = VxStoryManager::Instance().Character();
+  if (!view) return;
+  for (CharacterBase* figure : {view->GetCharacterById(previous), view->GetNpcCharacterById(previous)}) {
+    auto* character = dynamic_cast<Character*>(figure);
+    CharacterBubble* anchor = character ? character->CharacterBubbleLogic() : nullptr;
+    if (BubbleDressupItemLogic* bubble = anchor ? anchor->DressupBubbleItem.Get() : nullptr)
+      bubble->SetState(BubbleDressup_State::DEFAULT);
+  }
 }

@@ -1,5 +1,7 @@
 #include "skins/RegisterSkins.h"
 
+#include "engine/base/ResetHooks.h"
+#include "skins/ChangeClothViewLogic.h"
 #include "skins/CharacterChangeClothData.h"
 #include "skins/BubbleDressupItemLogic.h"
 #include "skins/CommonTableCellLogic.h"
@@ -12,6 +14,7 @@
 
 namespace Orv {
 void RegisterSkins() {
+  engine::AddEngineResetHook("skins.dressup", [] { ChangeClothViewLogic::ResetStatics(); });
   RegisterView<BubbleDressupItemLogic>("BubbleDressupItemLogic");
   RegisterView<CosplayViewLogic>("CosplayViewLogic")
       .Method("DoColse", &CosplayViewLogic::DoColse)
