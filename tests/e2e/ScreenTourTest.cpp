@@ -77,6 +77,9 @@
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/ChangeClothItemLogic.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/RoleClothModel.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
@@ -1093,6 +1096,53 @@ TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
   FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":2,"rewardPro":""})")
       << "box 2 moved the line on";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// The dress-up screen from the home screen's button on a prepared home with diamonds, one stage before a
+// level cloth: the heroine on the stage, the tabs, a locked and a priced entry; a priced hair bow tried
+// on and saved, paid in diamonds and kept in the record and the server prefs item.
+TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("dressup_home.json"));
+  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  stage["stage"] = 3;
+  stage["level_id"] = 3;
+  home["GAME_STAGE_DATA"] = stage.dump();
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(TapNamed(main->gameObject(), "ChangeClothBtn", 30)) << "the home screen's dress-up button";
+  ChangeClothViewLogic* view = Showing<ChangeClothViewLogic>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnCoat", 20));
+  EXPECT_EQ(view->CurTapType, EClothType::Top);
+  Frames(30);
+  Visit("dress-up");
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnHair", 20));
+  ChangeClothItemLogic* bow = nullptr;
+  for (ChangeClothItemLogic* item : view->ActiveItems())
+    if (item->ClothVO->id == 1002) bow = item;
+  ASSERT_NE(bow, nullptr);
+  EXPECT_TRUE(bow->priceBg->activeSelf()) << "a priced entry shows its price";
+  ASSERT_TRUE(TapNamed(bow->gameObject(), "btnSelect", 20));
+  const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnSaveChangeCloth", 30));
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), gems - 30);
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
+  EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
+            std::string::npos);
+  Frames(30);
+  Visit("dress-up-saved");
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
+  EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
+  engine::PlayerPrefs::Save();
+  Restart();
+  ASSERT_NE(ToHome(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().roleClothModel->GetRoleClothData(89).at(EClothType::Hair), 1002)
+      << "the outfit survives a restart";
   engine::PlayerPrefs::UseMemory(true);
 }
 
