@@ -331,7 +331,8 @@ void ChangeClothViewLogic::InitView() {
     }
   m_ChangeClothSpace = stageObject ? stageObject->GetComponent<ChangeClothSpace>() : nullptr;
   if (!RoleRenderTexture) {
-    RoleRenderTexture = std::make_shared<engine::RenderTexture>(1080, 2272, 6);
+    // Half of 1080 x 2272, the same shape: the desktop renderer fails on targets of that size.
+    RoleRenderTexture = std::make_shared<engine::RenderTexture>(540, 1136, 6);
     RoleRenderTexture->format = engine::RenderTextureFormat::ARGB32;
     RoleRenderTexture->name = "RCCRenderTarget";
   }
@@ -352,7 +353,9 @@ void ChangeClothViewLogic::InitView() {
   engine::Debug::Log("qvo--dddddd:" + std::to_string(Orv::Display::DesignScreenWidth) + ":" +
                      std::to_string(Orv::Display::DesignScreenHeight));
   if (engine::RectTransform* panel = bottomBg.Get()) {
-    panel->set_position({0, -1.35f, 0});
+    // 1.35 world units below the screen's centre (the view's root sits on it, wherever the camera is).
+    const engine::Vector3 centre = transform().position();
+    panel->set_position({centre.x, centre.y - 1.35f, centre.z});
     const float height = panel->localPosition().y + static_cast<float>(Orv::Display::DesignScreenHeight) / 2 - 100;
     panel->set_sizeDelta({panel->rect().width, height});
   }

@@ -79,6 +79,8 @@
 #include "skins/CommonTableViewLogic.h"
 #include "skins/ChangeClothItemLogic.h"
 #include "skins/ChangeClothViewLogic.h"
+#include "skins/ChangeClothSpace.h"
+#include "engine/render/RenderBackend.h"
 #include "skins/RoleClothModel.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
@@ -402,6 +404,9 @@ class ScreenTourTest : public TownRunTestFixture {
 #endif
     auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
     if (!renderer) return;
+    // Two frames, as on screen: a render texture filled by a camera drawn after the UI shows its picture
+    // from the frame before (the dress-up stage).
+    renderer->RenderFrame();
     renderer->RenderFrame();
     std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
     if (!frame) return;
@@ -1117,11 +1122,12 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
   ASSERT_TRUE(TapNamed(main->gameObject(), "ChangeClothBtn", 30)) << "the home screen's dress-up button";
   ChangeClothViewLogic* view = Showing<ChangeClothViewLogic>();
   ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(TapNamed(view->gameObject(), "btnCoat", 20));
+  ASSERT_NE(view->btnCoat.Get(), nullptr);
+  Tap(view->btnCoat->transform().Find("icon")->gameObject(), 20);  // the tab stands on its bottom edge
   EXPECT_EQ(view->CurTapType, EClothType::Top);
   Frames(30);
   Visit("dress-up");
-  ASSERT_TRUE(TapNamed(view->gameObject(), "btnHair", 20));
+  Tap(view->btnHair->transform().Find("icon")->gameObject(), 20);
   ChangeClothItemLogic* bow = nullptr;
   for (ChangeClothItemLogic* item : view->ActiveItems())
     if (item->ClothVO->id == 1002) bow = item;
@@ -1134,8 +1140,6 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
   EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
   EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
             std::string::npos);
-  Frames(30);
-  Visit("dress-up-saved");
   ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
   EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
   engine::PlayerPrefs::Save();

@@ -20,6 +20,7 @@
 #include "engine/base/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "home/RewardViewsTest.h"

@@ -55,7 +55,7 @@ TYPE_ICON = {1: "hair", 2: "top", 3: "bottom", 4: "suit", 5: "shoes", 6: "gloves
              103: "necklace"}
 UI_TEXTS = [
     ("CC_Item_Free", "Free"),
-    ("ClothItem_Unlock_Tips", "Level {0}"),
+    ("ClothItem_Unlock_Tips", "Level {#0}"),
     ("ClothViewConditionNotEnough_Level", "Pass more levels to unlock this outfit!"),
     ("ClothViewConditionNotEnough_Money", "Not enough to buy this outfit."),
     ("ClothViewConditionNotEnough_AD", "Watch a video to unlock this outfit!"),
@@ -74,14 +74,15 @@ def save(img, name):
 
 
 def background(top, bottom):
-    w, h = 640, 1136
+    # Larger than the screen: the screen scales it down to fit (0.75 on a 640 x 1136 screen).
+    w, h = 860, 1520
     img = Image.new("RGBA", (w, h))
     d = ImageDraw.Draw(img)
     for y in range(h):
         t = y / (h - 1)
         d.line([(0, y), (w, y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,))
     # A soft floor circle where the figure stands.
-    d.ellipse([120, 760, 520, 880], fill=tuple(max(0, c - 30) for c in bottom) + (255,))
+    d.ellipse([230, 900, 630, 1010], fill=tuple(max(0, c - 30) for c in bottom) + (255,))
     return img
 
 
@@ -133,7 +134,8 @@ def cloth_icon(kind, colour, size=96):
 def make_art():
     save(background((252, 226, 214), (236, 196, 200)), "ui_tex_chgCloth_bg")
     save(background((214, 232, 250), (190, 214, 240)), "ui_tex_chgCloth_bg2")
-    save(rounded(640, 470, 36, PAPER), "ui_tex_chgCloth_panel")
+    save(rounded(640, 340, 30, PAPER), "ui_tex_chgCloth_panel")
+    save(Image.new("RGBA", (16, 16), PAPER), "ui_tex_chgCloth_strip")
     save(rounded(600, 300, 24, (244, 232, 214, 255)), "ui_tex_chgCloth_listBg")
     save(rounded(120, 140, 18, (255, 255, 255, 255), (222, 200, 176, 255), 4), "ui_tex_chgCloth_itemBg1")
     save(rounded(120, 140, 18, (255, 240, 200, 255), (250, 170, 60, 255), 6), "ui_tex_chgCloth_itemBg2")
@@ -264,7 +266,7 @@ def entry(name, logic_target, active=True):
     t = lambda p: logic_target + "/" + p if logic_target else p
     inner = node("_", rect((0, 0), (120, 140)), [], [
         node("bg", rect((0, 0), (120, 140)), [image("ui_tex_chgCloth_itemBg1")]),
-        node("btnSelect", rect((0, 0), (120, 140)), [image(None, "#00000000", raycast=True),
+        node("btnSelect", rect((0, 26), (120, 88)), [image(None, "#00000000", raycast=True),
                                                      button(logic_target, "ChangeClothItemLogic", "OnClickClothItem")]),
         node("clothIcon", rect((0, 10), (96, 96)), [image(None)]),
         node("imgTick", rect((42, 52), (40, 40)), [image("ui_tex_chgCloth_tick")], active=False),
@@ -291,7 +293,7 @@ def entry(name, logic_target, active=True):
 
 
 def tab(name, kind, arg, x):
-    return node(name, rect((x, 0), (96, 84), pivot=(0.5, 0)), [
+    return node(name, rect((x, 44), (96, 84), anchor=(0.5, 0)), [
         image("ui_tex_chgCloth_clothType_bg1", raycast=True), button("", "ChangeClothViewLogic", "OnClickClothType")], [
         node("icon", rect((0, 0), (56, 56), anchor=(0.5, 0.5)), [image("ui_tex_chgCloth_type_" + kind)]),
         node("redPoint", rect((36, 35), (24, 24)), [image("ui_tex_chgCloth_redPoint")], active=False)]), arg
@@ -305,17 +307,16 @@ def change_cloth_view():
         t, a = tab(name, kind, arg, -262 + i * 105)
         t["components"][1]["fields"]["onClick"][0]["arg"] = a
         tabs.append(t)
-    bottom = node("bottomBg", rect((0, 0), (640, 470), anchor=(0.5, 0), pivot=(0.5, 0)),
+    # The panel hangs from 135 px below the centre; the screen sizes it to leave the bottom strip free.
+    bottom = node("bottomBg", rect((0, -135), (640, 333), pivot=(0.5, 1)),
                   [image("ui_tex_chgCloth_panel", raycast=True)], [
-        node("Tabs", rect((0, 356), (640, 100), anchor=(0.5, 0), pivot=(0.5, 0)), [], tabs),
-        node("bottom_bg_2", rect((0, 40), (600, 310), anchor=(0.5, 0), pivot=(0.5, 0)),
-             [image("ui_tex_chgCloth_listBg")]),
-        node("ScrollView", rect((0, 50), (580, 290), anchor=(0.5, 0), pivot=(0.5, 0)), [
+        node("Tabs", rect((0, 0), (640, 100), anchor=(0.5, 1), pivot=(0.5, 0)), [], tabs),
+        node("ScrollView", rect((0, -14), (600, 300), anchor=(0.5, 1), pivot=(0.5, 1)), [
             {"type": "ScrollRect", "fields": {"content": ref("_bottomNode/bottomBg/ScrollView/itemContent",
                                                              "RectTransform"), "horizontal": False, "vertical": True}},
             {"type": "RectMask2D"}, image(None, "#00000000", raycast=True)], [
-            node("itemContent", rect((0, 0), (580, 290), anchor=(0.5, 1), pivot=(0.5, 1)), [
-                {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 140], "spacing": [22, 8],
+            node("itemContent", rect((0, 0), (600, 300), anchor=(0.5, 1), pivot=(0.5, 1)), [
+                {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 140], "spacing": [26, 8],
                                                        "constraint": 1, "constraintCount": 4, "childAlignment": 1}},
                 {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])])])
     logic = "ChangeClothViewLogic"
@@ -329,29 +330,31 @@ def change_cloth_view():
         "btnHair": ref("_bottomNode/bottomBg/Tabs/btnHair"), "btnCoat": ref("_bottomNode/bottomBg/Tabs/btnCoat"),
         "btnPants": ref("_bottomNode/bottomBg/Tabs/btnPants"), "btnSuit": ref("_bottomNode/bottomBg/Tabs/btnSuit"),
         "btnShoes": ref("_bottomNode/bottomBg/Tabs/btnShoes"), "btnAdorn": ref("_bottomNode/bottomBg/Tabs/btnAdorn"),
-        "bottom_bg_2": ref("_bottomNode/bottomBg/bottom_bg_2"), "ScrollView": ref("_bottomNode/bottomBg/ScrollView"),
+        "bottom_bg_2": ref("_bottomNode/bottom_bg_2"), "ScrollView": ref("_bottomNode/bottomBg/ScrollView"),
         "itemContent": ref("_bottomNode/bottomBg/ScrollView/itemContent"),
         "btnReset": ref("_bottomNode/btnReset"), "btnSaveChangeCloth": ref("_bottomNode/btnSaveChangeCloth"),
         "ClothItemRoot": ref("ClothItemRoot")}}], "children": [
         node("bgContent", stretch(), [], [node("bg", rect((0, 0), (640, 1136)), [image("ui_tex_chgCloth_bg2")])]),
-        node("RoleRawImage", rect((0, 150), (540, 1136)), [{"type": "RawImage", "fields": {"raycastTarget": False}}]),
-        node("SaveClothEffectParent", rect((0, 150), (10, 10))),
+        node("RoleRawImage", rect((0, 30), (432, 909)), [{"type": "RawImage", "fields": {"raycastTarget": False}}]),
+        node("SaveClothEffectParent", rect((0, 30), (10, 10))),
         node("_topNode", rect((0, 0), (640, 200), anchor=(0.5, 1), pivot=(0.5, 1)), [], [
-            node("btnClose", rect((-270, -70), (72, 72)), [image("ui_tex_chgCloth_back", raycast=True),
+            node("btnClose", rect((-270, 30), (72, 72)), [image("ui_tex_chgCloth_back", raycast=True),
                                                           button("", logic, "OnClickClose")]),
-            node("NamePlate", rect((0, -150), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
+            node("NamePlate", rect((0, 30), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
                 node("lbNpcName", rect((0, 0), (250, 50)), [text("", 30)])])]),
         node("btnLast", rect((-270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowLeft", raycast=True),
                                                       button("", logic, "OnClickNextRole")], active=False),
         node("btnNext", rect((270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowRight", raycast=True),
                                                      button("", logic, "OnClickNextRole")], active=False),
-        node("_bottomNode", rect((0, 0), (640, 600), anchor=(0.5, 0), pivot=(0.5, 0)), [], [
+        node("_bottomNode", stretch(), [], [
+            node("bottom_bg_2", rect((0, 0), (640, 100), anchor=(0.5, 0), pivot=(0.5, 0)),
+                 [image("ui_tex_chgCloth_strip")]),
             bottom,
-            node("btnReset", rect((-200, 500), (160, 64)), [image("ui_tex_chgCloth_btnReset", raycast=True),
+            node("btnReset", rect((-220, -10), (160, 64)), [image("ui_tex_chgCloth_btnReset", raycast=True),
                                                            button("", logic, "OnClickResetCloth")],
                  [node("Label", rect((0, 0), (150, 56)), [text("Reset", 28, "#FFFFFFFF")])],
                  active=False),
-            node("btnSaveChangeCloth", rect((200, 500), (160, 64)), [image("ui_tex_chgCloth_btnSave", raycast=True),
+            node("btnSaveChangeCloth", rect((220, -10), (160, 64)), [image("ui_tex_chgCloth_btnSave", raycast=True),
                                                                     button("", logic, "OnClickSaveCloth")],
                  [node("Label", rect((0, 0), (150, 56)), [text("Save", 28, "#FFFFFFFF")])],
                  active=False)]),
