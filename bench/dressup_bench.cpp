@@ -1,4 +1,4 @@
-// The clothes model's walk of the cloth table when a level is won, over 1,000 cloth rows of level and
+// The clothes model's walk of the cloth table at start-up and when a level is won, over 1,000 cloth rows of level and
 // bought-after-a-stage clothes (half already unlocked), and one tab switch of the dress-up screen that
 // refreshes 60 entries (the screen opened on its layout for the heroine, whose hair and top tabs are given
 // 60 clothes each; each iteration switches to the other tab).
@@ -42,21 +42,24 @@ void BM_PassLevelUnlockCloth(benchmark::State& state) {
     row.id = 1000 + i;
     row.clothType = 1 + i % 5;
     row.sourceType = i % 2 == 0 ? 2 : 4;
-    row.sourceCondition = 1 + i % 40;
+    row.sourceCondition = 1 + i % 500;
     row.price = "1004|10";
     table.push_back(row);
   }
   RoleClothModel& model = *ObjectManager::GetInstance().roleClothModel;
   model.InitModel();
-  DressupMainLineAt(21);  // stage 20 passed: about half the rows are due
+  DressupMainLineAt(251);  // stage 250 passed: half the rows are due, two bought ones at the stage just won
   model.PassLevelUnlockCloth(false);
-  for (auto _ : state) benchmark::DoNotOptimize(model.PassLevelUnlockCloth(true));
+  const bool successView = state.range(1) != 0;
+  for (auto _ : state) benchmark::DoNotOptimize(model.PassLevelUnlockCloth(successView));
   size_t unlocked = 0;
   for (const auto& [cha, ids] : model.m_roleClothVO.RoleUnlockClothDic) unlocked += ids.size();
   state.counters["rows"] = rows;
   state.counters["unlocked"] = static_cast<double>(unlocked);
 }
-BENCHMARK(BM_PassLevelUnlockCloth)->Arg(1000)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+// Second argument: 0 the start-up call (the walk alone), 1 the results call (also announcing the two
+// bought clothes of the stage just won, each an analytics event, and saving the tutorial's pointer).
+BENCHMARK(BM_PassLevelUnlockCloth)->Args({1000, 0})->Args({1000, 1})->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 void BM_TabSwitchRefresh(benchmark::State& state) {
   StartOnTheDataPack();
