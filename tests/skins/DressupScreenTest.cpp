@@ -30,6 +30,8 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "shop/ShopViewLogic.h"
+#include "boot/UILOGO2Logic.h"
+#include "engine/ui/Button.h"
 #include "skins/ChangeClothExitViewLogic.h"
 #include "skins/ChangeClothItemLogic.h"
 #include "skins/ChangeClothSaveTipsViewLogic.h"
@@ -355,6 +357,56 @@ TEST_F(DressupScreenTest, TheExitDialogCountsDiamondsAndBuysOnlyWhenEveryItemSuf
   EXPECT_EQ(Count(kCoin), 0);
   EXPECT_EQ(Clothes().GetRoleClothData(89).at(T::Hair), 1002);
   EXPECT_EQ(Clothes().GetRoleClothData(89).at(T::Suit), 4002);
+}
+
+
+TEST_F(DressupScreenTest, TheSaveTipsEntriesAreReadOnlyAndEachGoLeadsToItsUnlock) {
+  ChangeClothViewLogic& v = OpenScreen();
+  auto tipsFor = [](int kind, std::vector<const ClothConfigVO*> clothes, engine::Action call) {
+    auto data = std::make_shared<ChangeClothSaveTipsViewData>();
+    data->EnoughType = kind;
+    data->lockCloths = std::move(clothes);
+    data->CloseChangeClothView = std::move(call);
+    return Open<ChangeClothSaveTipsViewLogic>(data);
+  };
+  // Kind 3: one entry per cloth, the coin price with the coin icon; "Go" opens the shop above the screen.
+  ChangeClothSaveTipsViewLogic* tips = tipsFor(3, {&Cloth(1002), &Cloth(4002)}, {});
+  ASSERT_NE(tips, nullptr);
+  std::vector<ChangeClothItemLogic*> entries;
+  tips->itemRoot->GetComponentsInChildren(entries);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]->priceIcon->sprite.name(), "ui_commo_small_diamond");
+  EXPECT_EQ(entries[1]->priceIcon->sprite.name(), "common_gold_small_new");
+  EXPECT_EQ(entries[1]->lbPrice->text, "200");
+  EXPECT_FALSE(entries[0]->transform().Find("_/btnSelect")->gameObject().GetComponent<engine::Button>()->interactable());
+  tips->OnClickGo();
+  StepSeconds(1);
+  EXPECT_NE(Top<ShopViewLogic>(), nullptr);
+  EXPECT_NE(Top<ChangeClothViewLogic>(), nullptr) << "the screen stays beneath";
+
+  // Kind 1: without a video nothing; with one the first cloth is unlocked and the screen refreshed.
+  int refreshed = 0;
+  tipsFor(1, {&Cloth(3002)}, engine::Action::Forever([&refreshed] { ++refreshed; }, "test.refresh"))->OnClickGo();
+  StepSeconds(1);
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 3002));
+  SDKManager::Instance().rewardVideoReady = true;
+  tipsFor(1, {&Cloth(3002)}, engine::Action::Forever([&refreshed] { ++refreshed; }, "test.refresh"))->OnClickGo();
+  StepSeconds(1);
+  SDKManager::Instance().OnRewardVideoCompletedCallback();
+  StepSeconds(1);
+  EXPECT_TRUE(Clothes().IsUnlockOfCloth(89, 3002));
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(Clothes().GetRoleClothData(89).empty()) << "the video unlocks, it does not save";
+
+  // Kind 2: the screen closes first, then the level overlay plays the current stage.
+  ChangeClothViewLogic* screen = &v;
+  const engine::Handle<ChangeClothViewLogic> alive(screen);
+  tipsFor(2, {&Cloth(2003)}, engine::Action::Forever([alive] {
+            if (ChangeClothViewLogic* s = alive.Get()) s->OnClickClose();
+          }, "test.close"))->OnClickGo();
+  StepSeconds(1);
+  EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
+  EXPECT_TRUE(UILOGO2Logic::Instance() && UILOGO2Logic::uiLogoModel->activeSelf()) << "the overlay that opens the level";
 }
 
 }  // namespace
