@@ -237,6 +237,7 @@ class ScreenTourTest : public TownRunTestFixture {
     if (!renderer) return nullptr;
     engine::Canvas::ForceUpdateCanvases();
     renderer->RenderFrame();
+    renderer->RenderFrame();  // as SavePicture: render textures show their picture
     return renderer->CaptureFrame();
   }
   // The drawn pixel at a point of a UI component's own space.
@@ -1127,12 +1128,39 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
   EXPECT_EQ(view->CurTapType, EClothType::Top);
   Frames(30);
   Visit("dress-up");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    // The heroine on the stage texture, against the plain background beside her.
+    const engine::Color32 blouse = PixelOf(*frame, *view->RoleRawImage, 0, 230);
+    const engine::Color32 beside = PixelOf(*frame, *view->RoleRawImage, -200, 230);
+    EXPECT_GT(blouse.r, 200);
+    EXPECT_LT(blouse.g + 30, beside.g) << "the figure is drawn through the render texture: " << int(blouse.r) << ","
+                                       << int(blouse.g) << "," << int(blouse.b);
+    EXPECT_GT(beside.g, 180) << "the background beside her";
+    // The chosen tab is orange, the others beige.
+    const engine::Color32 chosen = PixelOf(*frame, *view->btnCoat->GetComponent<engine::Image>(), -40, 0);
+    const engine::Color32 other = PixelOf(*frame, *view->btnPants->GetComponent<engine::Image>(), -40, 0);
+    EXPECT_GT(chosen.r, 240);
+    EXPECT_LT(chosen.b, 150);
+    EXPECT_GT(other.b, 180);
+    // The top of the next stage is locked: its lock drawn grey over the dimmed icon.
+    ChangeClothItemLogic* locked = nullptr;
+    for (ChangeClothItemLogic* item : view->ActiveItems())
+      if (item->ClothVO->id == 2002) locked = item;
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->imgLock->activeSelf());
+    const engine::Color32 lock = PixelOf(*frame, *locked->imgLock->GetComponent<engine::Image>(), 0, -8);
+    EXPECT_LT(std::abs(lock.r - 150), 20);
+    EXPECT_LT(std::abs(lock.g - 140), 20);
+  }
   Tap(view->btnHair->transform().Find("icon")->gameObject(), 20);
   ChangeClothItemLogic* bow = nullptr;
   for (ChangeClothItemLogic* item : view->ActiveItems())
     if (item->ClothVO->id == 1002) bow = item;
   ASSERT_NE(bow, nullptr);
   EXPECT_TRUE(bow->priceBg->activeSelf()) << "a priced entry shows its price";
+  EXPECT_EQ(bow->lbPrice->text, "30");
   ASSERT_TRUE(TapNamed(bow->gameObject(), "btnSelect", 20));
   const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
   ASSERT_TRUE(TapNamed(view->gameObject(), "btnSaveChangeCloth", 30));
