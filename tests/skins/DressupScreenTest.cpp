@@ -32,7 +32,10 @@
 #include "shop/ShopViewLogic.h"
 #include "boot/UILOGO2Logic.h"
 #include "engine/ui/Button.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcModel.h"
 #include "skins/ChangeClothExitViewLogic.h"
+#include "skins/IClothViewConfig.h"
 #include "skins/ChangeClothItemLogic.h"
 #include "skins/ChangeClothSaveTipsViewLogic.h"
 #include "skins/ChangeClothSpace.h"
@@ -407,6 +410,86 @@ TEST_F(DressupScreenTest, TheSaveTipsEntriesAreReadOnlyAndEachGoLeadsToItsUnlock
   StepSeconds(1);
   EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
   EXPECT_TRUE(UILOGO2Logic::Instance() && UILOGO2Logic::uiLogoModel->activeSelf()) << "the overlay that opens the level";
+}
+
+
+TEST_F(DressupScreenTest, PagingFollowsTheOrderOfTheDressableCharactersAndStopsAtTheEnds) {
+  // A restaurant character of the pack made dressable: unlocked, default clothes, a stage row ordered first.
+  StoryDataManager& story = StoryDataManager::Instance();
+  const INpcItem* npc = nullptr;
+  for (const INpcItem& row : story.NpcMap.list)
+    if (row.CharacterID != 89 && story.GetCharacterById(row.CharacterID)) {
+      npc = &row;
+      break;
+    }
+  ASSERT_NE(npc, nullptr);
+  const int other = npc->CharacterID;
+  story.GetCharacterById(other)->clothData = "1|1;2|2";
+  Models().npcModel->InitNpcVO();
+  Models().npcModel->UnlockNpcList.push_back(Models().npcModel->GetNpcByCharacterId(npc->CharacterID)->id);
+  auto& views = StaticDataManager::Instance().ClothViewConfigMap;
+  IClothViewConfig row;
+  row.characterID = other;
+  row.order = 0;
+  views.list.push_back(row);
+  views.InitMap();
+  StaticDataManager::Instance().needCheck = false;
+  StaticDataManager::Instance().isLoadFinish = true;
+
+  engine::Clock::AddMillis(2000);
+  {
+    ExpectErrors quiet;
+    ChangeClothViewLogic::ShowChangeClothView(other, 2);
+  }
+  ChangeClothViewLogic* v = Top<ChangeClothViewLogic>();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->m_clothViewConfigList.size(), 2u);
+  EXPECT_EQ(v->m_clothViewConfigList[0]->characterID, other) << "sorted by order";
+  EXPECT_FALSE(v->btnLast->activeSelf());
+  EXPECT_TRUE(v->btnNext->activeSelf());
+  {
+    LogCapture errors(engine::LogType::Error);
+    v->OnClickNextRole(false);
+    EXPECT_FALSE(errors.lines.empty());
+    EXPECT_EQ(errors.lines.back().rfind("qvo--角色超限:", 0), 0u);
+  }
+  EXPECT_EQ(v->ShowCharacterID, other);
+  Orv::CallTrace::Clear();
+  v->OnClickNextRole(true);
+  EXPECT_EQ(v->ShowCharacterID, 89);
+  EXPECT_EQ(v->CurTapType, T::Hair);
+  EXPECT_TRUE(v->btnLast->activeSelf());
+  EXPECT_FALSE(v->btnNext->activeSelf());
+  bool label = false, paged = false;
+  for (const std::string& c : Orv::CallTrace::Calls()) {
+    label = label || c.find(R"("action":"g_label","g_label_before":103,"g_label_after":1)") != std::string::npos;
+    paged = paged || c.find(R"("action":"g_switch","g_switch_type":1,"g_switch_before":)" + std::to_string(other) +
+                            R"(,"g_switch_after":89,"g_switch_head":1001)") != std::string::npos;
+  }
+  EXPECT_TRUE(label);
+  EXPECT_TRUE(paged);
+}
+
+TEST_F(DressupScreenTest, OnlyPreviewListsWornAndPreviewedClothesAndNeverOffersASave) {
+  engine::Clock::AddMillis(2000);
+  {
+    ExpectErrors quiet;
+    ChangeClothViewLogic::ShowChangeClothView(89, 4, {{89, 5002}, {89, 2003}, {7}}, {{89, 2003}, {89, 4002}}, false);
+  }
+  ChangeClothViewLogic* v = Top<ChangeClothViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->IsOnlyPreView());
+  EXPECT_EQ(v->m_clothViewConfigList.size(), 1u);
+  EXPECT_EQ(v->CurTapType, T::Top) << "the first previewed cloth's tab";
+  EXPECT_EQ(v->m_curViewRoleClothDic.at(T::Top), 2003) << "tried on at opening";
+  EXPECT_EQ(v->m_curViewRoleClothDic.count(T::Suit), 0u) << "a preview suit over top and bottom is not put on";
+  EXPECT_EQ(Listed(*v), (std::vector<int>{2001, 2003}));
+  v->OnClickClothType(5);
+  EXPECT_EQ(Listed(*v), (std::vector<int>{5001, 5002})) << "a locked outside cloth is listed in preview";
+  Entry(*v, 5002)->OnClickClothItem();
+  EXPECT_EQ(v->m_curViewRoleClothDic.at(T::Shoes), 5002);
+  EXPECT_FALSE(v->btnSaveChangeCloth->activeSelf());
+  EXPECT_FALSE(v->btnReset->activeSelf());
 }
 
 }  // namespace
