@@ -34,7 +34,13 @@
 #include "engine/ui/Button.h"
 #include "restaurant/INpcItem.h"
 #include "restaurant/NpcModel.h"
+#include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/CmdSequence.h"
+#include "engine/render/Mesh.h"
 #include "skins/ChangeClothExitViewLogic.h"
+#include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "skins/IClothViewConfig.h"
 #include "skins/ChangeClothItemLogic.h"
 #include "skins/ChangeClothSaveTipsViewLogic.h"
@@ -490,6 +496,46 @@ TEST_F(DressupScreenTest, OnlyPreviewListsWornAndPreviewedClothesAndNeverOffersA
   EXPECT_EQ(v->m_curViewRoleClothDic.at(T::Shoes), 5002);
   EXPECT_FALSE(v->btnSaveChangeCloth->activeSelf());
   EXPECT_FALSE(v->btnReset->activeSelf());
+}
+
+
+TEST_F(DressupScreenTest, ClosingAfterASaveRedressesTheTownFigureOfThatCharacter) {
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  VxStoryManager::Instance().mCharacter = &characters;
+  CharacterBase* alice;
+  {
+    ExpectErrors quiet;
+    alice = characters.AddComponent<CharacterViewLogic>().CreateCharacter(89, {0, 0, 0}, 180, "Alice");
+  }
+  ASSERT_NE(alice, nullptr);
+  auto textures = [alice] {
+    std::string out;
+    auto* mesh = alice->gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    if (mesh)
+      for (const auto& sub : mesh->sharedMesh.subMeshes) out += sub.sprite.name() + " ";
+    return out;
+  };
+  ASSERT_EQ(textures().find("_mint"), std::string::npos);
+  ChangeClothViewLogic& v = OpenScreen();
+  SetCount(kGem, 30);
+  v.m_curViewRoleClothDic[T::Hair] = 1002;  // the mint bow
+  v.OnClickSaveCloth();
+  EXPECT_EQ(textures().find("_mint"), std::string::npos) << "the town figure changes at close, not at save";
+  v.OnClickClose();
+  EXPECT_NE(textures().find("_mint"), std::string::npos) << textures();
+}
+
+TEST_F(DressupScreenTest, TheDressUpTutorialOpensOnTopAndMarksTheSecondEntry) {
+  GuideManager& guides = GuideManager::Instance();
+  guides.playCmd = std::make_shared<Orv::CmdSequence>();
+  guides.GuideID = 55;
+  ChangeClothViewLogic& v = OpenScreen();
+  EXPECT_EQ(v.CurTapType, T::Top);
+  ASSERT_GE(v.ActiveItems().size(), 2u);
+  EXPECT_NE(v.ActiveItems()[1]->transform().Find("GUIDE_CHANGE_CLOTH"), nullptr);
+  EXPECT_FALSE(v.ShowClothGuide) << "only the first list";
+  guides.playCmd = nullptr;
+  guides.GuideID = -1;
 }
 
 }  // namespace
