@@ -113,6 +113,16 @@ TEST_F(RoleClothModelTest, TheRecordAndTheServerItemsAreWrittenInTheirFixedFormA
   }
 }
 
+TEST_F(RoleClothModelTest, TheDebugResetSavesAnEmptyRecord) {
+  Model().m_roleClothVO.RoleUnlockClothDic[89] = {5};
+  Model().m_roleClothVO.SaveClothCount = 4;
+  Model().SaveClothData();
+  Model().Debug_ClearRoleCloth();
+  EXPECT_EQ(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY"), RoleClothVO().ToJson());
+  Model().InitModel();
+  EXPECT_TRUE(Model().m_roleClothVO.RoleUnlockClothDic.empty());
+}
+
 TEST_F(RoleClothModelTest, EmptyMapsNeverReachTheServer) {
   Model().UploadCurrentRoleClothToServer();
   Model().UploadUnlockClothToServer();
