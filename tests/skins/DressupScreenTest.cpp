@@ -11,6 +11,7 @@
 #include "boot/BootTest.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
+#include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -536,6 +537,29 @@ TEST_F(DressupScreenTest, TheDressUpTutorialOpensOnTopAndMarksTheSecondEntry) {
   EXPECT_FALSE(v.ShowClothGuide) << "only the first list";
   guides.playCmd = nullptr;
   guides.GuideID = -1;
+}
+
+
+TEST_F(DressupScreenTest, TheZoomRequestOnlyRecordsItsEndsAndIsNotHeardAfterTheStageGoes) {
+  ChangeClothViewLogic& v = OpenScreen();
+  ChangeClothSpace& stage = *v.m_ChangeClothSpace;
+  EXPECT_FALSE(stage.canMoving);
+  auto& bus = Orv::EventManager::Instance();
+  const int tag = static_cast<int>(CustomEvent::EventTypeVal::ScalingChangeClothSpace);
+  bus.DispatchEvent(tag, true);
+  EXPECT_TRUE(stage.canMoving);
+  EXPECT_FLOAT_EQ(stage.movingTime, 0);
+  EXPECT_EQ(stage.startPosition, stage.smallPosition);
+  EXPECT_EQ(stage.targetPosition, stage.bigPosition);
+  const engine::Vector3 before = stage.GetCharacterObject()->transform().localPosition();
+  Step(30, 0.02f);
+  EXPECT_EQ(stage.GetCharacterObject()->transform().localPosition(), before) << "nothing moves";
+  bus.DispatchEvent(tag, false);
+  EXPECT_EQ(stage.startPosition, stage.bigPosition);
+  const int listeners = bus.ListenerCount(tag);
+  v.OnClickClose();
+  Step(2, 0.02f);
+  EXPECT_EQ(bus.ListenerCount(tag), listeners - 1);
 }
 
 }  // namespace
