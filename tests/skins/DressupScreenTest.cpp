@@ -129,6 +129,12 @@ TEST_F(DressupScreenTest, TheHomeButtonOpensTheHeroineAloneOnHairWithHerOutfitOn
   EXPECT_EQ(v.CurTapType, T::Hair);
   EXPECT_EQ(Listed(v), (std::vector<int>{1001, 1002})) << "unlocked first, then by order";
   EXPECT_EQ(status.payloads, (std::vector<std::string>{"True"}));
+  const std::string open =
+      R"(AnalyticInit.OnEvent(g_changeCloth,{"action":"g_open","g_open_type":1,"g_open_npc":89,"g_open_head":1001,)"
+      R"("g_open_cloth":2001,"g_open_leg":3001,"g_open_shoes":5001,"g_open_suit":0,"g_open_glasses":10101,)"
+      R"("g_open_necklace":10301,"g_open_eardrop":10201}))";
+  const auto& calls = Orv::CallTrace::Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), open), calls.end());
   EXPECT_EQ(v.m_curViewRoleClothDic, StoryDataManager::Instance().GetCharacterById(89)->GetClothData());
   EXPECT_FALSE(v.btnSaveChangeCloth->activeSelf());
   // The tab look: the chosen tab raised, the others dimmed.
