@@ -435,7 +435,9 @@ def stage():
                                                               "backgroundColor": [0, 0, 0, 0], "cullingMask": 2048,
                                                               "nearClipPlane": 0.3, "farClipPlane": 200}}]},
                 {"name": "ChangeClothSaveEffect", "active": False, "layer": "Character",
-                 "transform": {"pos": [0, 10, -2]}, "components": []}]}
+                 "transform": {"pos": [0, 10, -2], "scale": [6, 6, 6]},
+                 "components": [{"type": "SpriteRenderer", "fields": {"sprite": "ui_tex_chgCloth_saveEffect",
+                                                                      "sortingOrder": 10}}]}]}
     prefabnodes.write(PREFAB, "ChangeClothSpace", root)
 
 
