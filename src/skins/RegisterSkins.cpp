@@ -1,5 +1,11 @@
 #include "skins/RegisterSkins.h"
 
+#include "engine/base/ResetHooks.h"
+#include "skins/ChangeClothExitViewLogic.h"
+#include "skins/ChangeClothItemLogic.h"
+#include "skins/ChangeClothSaveTipsViewLogic.h"
+#include "skins/ChangeClothSpace.h"
+#include "skins/ChangeClothViewLogic.h"
 #include "skins/CharacterChangeClothData.h"
 #include "skins/BubbleDressupItemLogic.h"
 #include "skins/CommonTableCellLogic.h"
@@ -12,7 +18,25 @@
 
 namespace Orv {
 void RegisterSkins() {
-  RegisterView<BubbleDressupItemLogic>("BubbleDressupItemLogic");
+  engine::AddEngineResetHook("skins.dressup", [] { ChangeClothViewLogic::ResetStatics(); });
+  RegisterView<BubbleDressupItemLogic>("BubbleDressupItemLogic").Method("OnDressup", &BubbleDressupItemLogic::OnDressup);
+  RegisterView<ChangeClothViewLogic>("ChangeClothViewLogic")
+      .Method("OnClickClothType", &ChangeClothViewLogic::OnClickClothType)
+      .Method("OnClickNextRole", &ChangeClothViewLogic::OnClickNextRole)
+      .Method("OnClickResetCloth", &ChangeClothViewLogic::OnClickResetCloth)
+      .Method("OnClickSaveCloth", &ChangeClothViewLogic::OnClickSaveCloth)
+      .Method("OnClickClose", &ChangeClothViewLogic::OnClickClose);
+  RegisterView<ChangeClothSaveTipsViewLogic>("ChangeClothSaveTipsViewLogic")
+      .Method("OnClickClose", &ChangeClothSaveTipsViewLogic::OnClickClose)
+      .Method("OnClickGo", &ChangeClothSaveTipsViewLogic::OnClickGo);
+  RegisterView<ChangeClothExitViewLogic>("ChangeClothExitViewLogic")
+      .Method("OnClickClose", &ChangeClothExitViewLogic::OnClickClose)
+      .Method("OnClickBuy", &ChangeClothExitViewLogic::OnClickBuy);
+  engine::RegisterComponent<ChangeClothItemLogic>("ChangeClothItemLogic")
+      .Method("OnClickClothItem", &ChangeClothItemLogic::OnClickClothItem)
+      .Method("OnClickBuyCloth", &ChangeClothItemLogic::OnClickBuyCloth);
+  engine::RegisterComponent<ChangeClothExitItemLogic>("ChangeClothExitItemLogic");
+  engine::RegisterComponent<ChangeClothSpace>("ChangeClothSpace");
   RegisterView<CosplayViewLogic>("CosplayViewLogic")
       .Method("DoColse", &CosplayViewLogic::DoColse)
       .Method("OnClickReward", &CosplayViewLogic::OnClickReward);

@@ -93,6 +93,11 @@
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/ChangeClothItemLogic.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/ChangeClothSpace.h"
+#include "engine/render/RenderBackend.h"
+#include "skins/RoleClothModel.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
@@ -258,6 +263,7 @@ class ScreenTourTest : public TownRunTestFixture {
     if (!renderer) return nullptr;
     engine::Canvas::ForceUpdateCanvases();
     renderer->RenderFrame();
+    renderer->RenderFrame();  // as SavePicture: render textures show their picture
     return renderer->CaptureFrame();
   }
   // The drawn pixel at a point of a UI component's own space.
@@ -425,6 +431,9 @@ class ScreenTourTest : public TownRunTestFixture {
 #endif
     auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
     if (!renderer) return;
+    // Two frames, as on screen: a render texture filled by a camera drawn after the UI shows its picture
+    // from the frame before (the dress-up stage).
+    renderer->RenderFrame();
     renderer->RenderFrame();
     std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
     if (!frame) return;
@@ -1119,6 +1128,79 @@ TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
   FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":2,"rewardPro":""})")
       << "box 2 moved the line on";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// The dress-up screen from the home screen's button on a prepared home with diamonds, one stage before a
+// level cloth: the heroine on the stage, the tabs, a locked and a priced entry; a priced hair bow tried
+// on and saved, paid in diamonds and kept in the record and the server prefs item.
+TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("dressup_home.json"));
+  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  stage["stage"] = 3;
+  stage["level_id"] = 3;
+  home["GAME_STAGE_DATA"] = stage.dump();
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(TapNamed(main->gameObject(), "ChangeClothBtn", 30)) << "the home screen's dress-up button";
+  ChangeClothViewLogic* view = Showing<ChangeClothViewLogic>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->btnCoat.Get(), nullptr);
+  Tap(view->btnCoat->transform().Find("icon")->gameObject(), 20);  // the tab stands on its bottom edge
+  EXPECT_EQ(view->CurTapType, EClothType::Top);
+  Frames(30);
+  Visit("dress-up");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    // The heroine on the stage texture, against the plain background beside her.
+    const engine::Color32 blouse = PixelOf(*frame, *view->RoleRawImage, 0, 230);
+    const engine::Color32 beside = PixelOf(*frame, *view->RoleRawImage, -200, 230);
+    EXPECT_GT(blouse.r, 200);
+    EXPECT_LT(blouse.g + 30, beside.g) << "the figure is drawn through the render texture: " << int(blouse.r) << ","
+                                       << int(blouse.g) << "," << int(blouse.b);
+    EXPECT_GT(beside.g, 180) << "the background beside her";
+    // The chosen tab is orange, the others beige.
+    const engine::Color32 chosen = PixelOf(*frame, *view->btnCoat->GetComponent<engine::Image>(), -40, 0);
+    const engine::Color32 other = PixelOf(*frame, *view->btnPants->GetComponent<engine::Image>(), -40, 0);
+    EXPECT_GT(chosen.r, 240);
+    EXPECT_LT(chosen.b, 150);
+    EXPECT_GT(other.b, 180);
+    // The top of the next stage is locked: its lock drawn grey over the dimmed icon.
+    ChangeClothItemLogic* locked = nullptr;
+    for (ChangeClothItemLogic* item : view->ActiveItems())
+      if (item->ClothVO->id == 2002) locked = item;
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->imgLock->activeSelf());
+    const engine::Color32 lock = PixelOf(*frame, *locked->imgLock->GetComponent<engine::Image>(), 0, -8);
+    EXPECT_LT(std::abs(lock.r - 150), 20);
+    EXPECT_LT(std::abs(lock.g - 140), 20);
+  }
+  Tap(view->btnHair->transform().Find("icon")->gameObject(), 20);
+  ChangeClothItemLogic* bow = nullptr;
+  for (ChangeClothItemLogic* item : view->ActiveItems())
+    if (item->ClothVO->id == 1002) bow = item;
+  ASSERT_NE(bow, nullptr);
+  EXPECT_TRUE(bow->priceBg->activeSelf()) << "a priced entry shows its price";
+  EXPECT_EQ(bow->lbPrice->text, "30");
+  ASSERT_TRUE(TapNamed(bow->gameObject(), "btnSelect", 20));
+  const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnSaveChangeCloth", 30));
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), gems - 30);
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
+  EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
+            std::string::npos);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
+  EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
+  engine::PlayerPrefs::Save();
+  Restart();
+  ASSERT_NE(ToHome(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().roleClothModel->GetRoleClothData(89).at(EClothType::Hair), 1002)
+      << "the outfit survives a restart";
   engine::PlayerPrefs::UseMemory(true);
 }
 

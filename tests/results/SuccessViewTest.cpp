@@ -27,7 +27,11 @@
 #include "seasonevents/ExchangeSettlementViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "seasonevents/PuzzlePassModel.h"
+#include "core/StaticDataManager.h"
+#include "engine/ui/Image.h"
 #include "results/ResultsTest.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/RoleClothModel.h"
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
@@ -518,6 +522,31 @@ TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   EXPECT_EQ(h.Get(), nullptr) << "the screen closed behind the transition";
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
   EXPECT_GE(events.size(), 2u);
+}
+
+
+TEST_F(SuccessViewTest, AWonStageThatPassesALevelClothShowsItsIconAndLightsTheDressUpDot) {
+  ClothConfigVO cloth;
+  cloth.characterID = 89;
+  cloth.id = 2002;
+  cloth.clothType = 2;
+  cloth.sourceType = 2;
+  cloth.sourceCondition = 3;
+  cloth.iconName = "ui_tex_chgCloth_cloth_2002";
+  StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  clothes.m_roleClothVO = RoleClothVO();
+  clothes.UpdateAllCloth();
+  if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
+  Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
+  EXPECT_FALSE(clothes.JudgeHasNewLevelCloth());
+  SuccessViewLogic* view = Open({ItemVO(1001, 10), ItemVO(1004, 1)});
+  ASSERT_NE(view, nullptr);
+  engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
+  ASSERT_NE(icon, nullptr) << "the outfit tile";
+  EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
+  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 2002));
+  EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point";
 }
 
 }  // namespace

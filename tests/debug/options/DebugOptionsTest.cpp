@@ -2,6 +2,8 @@
 // jump to a level id over the pack's files, the file-set choice and the robot's start.
 #include <gtest/gtest.h>
 
+#include "boot/BootTest.h"
+#include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 #include "minigames/WheelModel.h"
 #include <functional>
@@ -524,11 +526,23 @@ TEST_F(DebugOptionsTest, TheDressUpGroupListsTheUnlockedNpcsAndOpensForTheChosen
   const auto* who = Options().Find("DebugChangeClothCharacterID");
   EXPECT_EQ(who->get(), "Ezra_136");
   who->set("Olivia_86");
+  {
+    // Olivia is no unlocked restaurant character here: the screen refuses her by name.
+    LogCapture log(engine::LogType::Log);
+    Options().Find("ShowChangeClothView")->run();
+    EXPECT_TRUE(log.Has("qvo--该角色未解锁-不能换装:[86]"));
+    EXPECT_FALSE(ChangeClothViewLogic::lastShow().has_value());
+  }
+  ICharacterItem* alice = StoryDataManager::GetInstance().GetCharacterById(89);
+  ASSERT_NE(alice, nullptr);
+  if (alice->clothData.empty()) alice->clothData = "1|1;2|2";
+  Options().Find("DebugChangeClothCharacterID")->set("Alice_89");
   Options().Find("ShowChangeClothView")->run();
   const auto& asked = ChangeClothViewLogic::lastShow();
   ASSERT_TRUE(asked.has_value());
-  EXPECT_EQ(asked->chaId, 86);
-  EXPECT_FALSE(asked->showSaveButton);
+  EXPECT_EQ(asked->CharacterID, 89);
+  EXPECT_EQ(asked->ClickFrom, 0);
+  EXPECT_FALSE(asked->ShowSaveBtn);
   ChangeClothViewLogic::DebugChangeClothChaID = 136;
 }
 
