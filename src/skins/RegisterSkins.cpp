@@ -4,6 +4,7 @@
 #include "skins/BubbleDressupItemLogic.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
@@ -21,6 +22,9 @@ void RegisterSkins() {
       .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose)
       .Method("OnClickDiamondBtn", &CosplayChoseViewLogic::OnClickDiamondBtn)
       .Method("OnClickAdReward", &CosplayChoseViewLogic::OnClickAdReward);
+  RegisterView<CosplayChoseDiamondViewLogic>("CosplayChoseDiamondViewLogic")
+      .Method("OnClickBuyBtn", &CosplayChoseDiamondViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &CosplayChoseDiamondViewLogic::OnClickCloseBtn);
   RegisterView<ExchangeCosplayRoadViewLogic>("ExchangeCosplayRoadViewLogic");
   RegisterView<ExchangeCosplayViewLogic>("ExchangeCosplayViewLogic")
       .Method("OnClickPreview", &ExchangeCosplayViewLogic::OnClickPreview)

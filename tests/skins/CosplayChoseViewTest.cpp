@@ -33,6 +33,9 @@
 #include "platform/SDKManager.h"
 #include "shop/ShopViewLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "shop/ShopVO.h"
 #include "skins/CosplayChooseDiamondModel.h"
 #include "skins/CosplayChoose_Challenge.h"
 #include "skins/CosplayChoose_Exchange.h"
@@ -861,15 +864,26 @@ TEST_F(CosplayChoseViewTest, TheAdvertRewardBoxCountsItsRewardsPerDay) {
 }
 
 TEST_F(CosplayChoseViewTest, TheDiamondGiftEntryShowsWhileAnOfferRuns) {
+  // The real offer model now decides: a product of type 23 with a 90-second period, stage and diamonds
+  // inside the default thresholds ("10|240|1|1") once the diamonds are below the ceiling.
   FreeRows(2);
   CosplayChooseDiamondModel& gift = *Models().cosplayChooseDiamondModel;
+  gift.InitModel();
+  gift.ClearOldActivityData();
+  gift.userCosplayDiamondModelData.todayInterstitialCount = {19851012, 0};
+  gift.curDiamondPro = std::make_unique<ShopVO>();
+  gift.curDiamondPro->id = 77;
+  gift.curDiamondPro->timer = 90;
+  GameDataModel& game = *Models().gameDataModel;
+  if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  game.gameDataVO->stage = 12;
+  Items().ChangeItemNum(1004, 500 - Items().GetItemNum(1004));
   CosplayChoseViewLogic* v = OpenChooser();
   ASSERT_NE(v, nullptr);
-  EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "the model's least form: no offer";
+  EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "at the diamond ceiling no offer opens";
   v->CloseView(false);
   StepSeconds(0.2f);
-  gift.giftMayOpen = true;
-  gift.periodSeconds = 90;
+  Items().ChangeItemNum(1004, 100 - Items().GetItemNum(1004));
   gift.adRewardIsShow = 0;
   Orv::CallTrace::Clear();
   v = OpenChooser();
@@ -878,11 +892,11 @@ TEST_F(CosplayChoseViewTest, TheDiamondGiftEntryShowsWhileAnOfferRuns) {
   EXPECT_TRUE(v->diamondBtn->gameObject().activeSelf());
   EXPECT_FALSE(v->countDownTimeText->text.empty());
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_cosplayDiamondGift,").size(), 1u);
-  gift.countDownSeconds = 0;
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + 90 * 1000, false);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
   EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "the offer is over";
-  gift.status = ActivityStatus::NONE;
-  gift.giftMayOpen = false;
+  gift.ResetDinmondProduct();
+  gift.InitModel();
 }
 
 TEST_F(CosplayChoseViewTest, TheDebugPlayThroughChoosesAndTakesAdvertSkinsWithoutAVideo) {
