@@ -139,7 +139,10 @@ void NPCStoryViewLogic::OnClickClose() {
 }
 
 void NPCStoryViewLogic::CloseSelf() {
-  if (!IsClosed() && !isPlayAnimation) CloseViewAin();
+  // Feeding, the sub-views' checks and the close button may each ask; the exit runs once.
+  if (IsClosed() || closing_) return;
+  closing_ = true;
+  CloseViewAin();
 }
 
 template <class Logic>

@@ -95,4 +95,5 @@ class NPCStoryViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimat
   Logic* OpenSubView(size_t templateIndex, std::shared_ptr<Orv::ViewData> data);
   void ReturnToChoose();
   void CloseSelf();
+  bool closing_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
+#include "engine/store/Files.h"
 #include "engine/text/Strings.h"
 #include "restaurant/NpcModel.h"
 #include "restaurant/RestaurantTest.h"
@@ -57,6 +58,14 @@ class NPCStoryTest : public RestaurantTest {
     Model().npcStoryAnswerVODic.clear();
     Model()._NPCDialogStateDic.clear();
     Model().InitModel();
+  }
+  // Copies layouts of the data pack into the test's data folder.
+  void CopyPackFiles(const std::vector<std::string>& rels) {
+    for (const std::string& rel : rels) {
+      std::string text;
+      ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, text)) << rel;
+      Write(rel, text);
+    }
   }
   static NPCStoryModel& Model() { return *Models().npcStoryModel; }
   std::string Saved() { return Model().GetItem(std::string("USER_NPC_STORY_KEY")).value_or(""); }
