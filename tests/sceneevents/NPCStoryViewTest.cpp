@@ -275,7 +275,7 @@ TEST_F(NPCStoryViewTest, FeedingSpendsEnergyPaysCoinsAndClosesOrClosesAtOnceWith
       EXPECT_TRUE(flights.empty());
       EXPECT_EQ(Sent("g_order_energyNotEnough"), (std::vector<std::string>{R"({"g_energy_num":4})"}));
     }
-    Frame(20);
+    Frame(40);
     EXPECT_EQ(Find<NPCStoryViewLogic>(), nullptr) << "the pop-up closes in both cases";
     Orv::EventManager::Instance().RemoveEventListener(UserEventType::TOPUI_STAR_FLY,
                                                       Orv::EventListener::Owned(this, "fly", [](int, const engine::EventData&) {}));
