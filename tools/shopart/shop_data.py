@@ -50,6 +50,8 @@ PRODUCTS = [
     # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
     (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"special": "2|1003|2;2|1004|3;2|1004|2"}),
     (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"special": "2|1010|2;2|1030|2;2|1060|2"}),
+    # the skin chooser's timed diamond gift (type 23), offered to players short of diamonds
+    (81, 23, "Decorator's gems", "cosplay diamond gift", "1004|300;1001|1500;2002|2", "1.99", {"timer": 7200, "discount": 50}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
