@@ -9,6 +9,11 @@
 #include "skins/CosplayViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
+#include "skins/MoneyForSkinHelpViewLogic.h"
+#include "skins/MoneyForSkinIconUIViewLogic.h"
+#include "skins/MoneyForSkinItemLogic.h"
+#include "skins/MoneyForSkinSecondItemLogic.h"
+#include "skins/MoneyForSkinViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -30,6 +35,22 @@ void RegisterSkins() {
       .Method("OnClickPreview", &ExchangeCosplayViewLogic::OnClickPreview)
       .Method("OnClickPreviewBig", &ExchangeCosplayViewLogic::OnClickPreviewBig)
       .Method("OnClickBuy", &ExchangeCosplayViewLogic::OnClickBuy);
+  RegisterView<MoneyForSkinViewLogic>("MoneyForSkinViewLogic")
+      .Method("OnClickUIClose", &MoneyForSkinViewLogic::OnClickUIClose)
+      .Method("OnClickUIHelp", &MoneyForSkinViewLogic::OnClickUIHelp)
+      .Method("OnClickUIHide", &MoneyForSkinViewLogic::OnClickUIHide);
+  RegisterView<MoneyForSkinHelpViewLogic>("MoneyForSkinHelpViewLogic").Method("OnClickClose", &MoneyForSkinHelpViewLogic::OnClickClose);
+  RegisterView<MoneyForSkinIconUIViewLogic>("MoneyForSkinIconUIViewLogic").Method("OnClickUI", &MoneyForSkinIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<MoneyForSkinItemLogic>("MoneyForSkinItemLogic")
+      .Method("OnClickCellUI", &MoneyForSkinItemLogic::OnClickCellUI)
+      .Method("OnClickUI_Display", &MoneyForSkinItemLogic::OnClickUI_Display)
+      .Method("OnClickUI_Hide", &MoneyForSkinItemLogic::OnClickUI_Hide)
+      .Method("OnClickPreview", &MoneyForSkinItemLogic::OnClickPreview);
+  engine::RegisterComponent<MoneyForSkinSecondItemLogic>("MoneyForSkinSecondItemLogic")
+      .Method("OnClickPreview", &MoneyForSkinSecondItemLogic::OnClickPreview)
+      .Method("OnClickConfirm", &MoneyForSkinSecondItemLogic::OnClickConfirm)
+      .Method("OnClickLock", &MoneyForSkinSecondItemLogic::OnClickLock)
+      .Method("OnClickBgImg", &MoneyForSkinSecondItemLogic::OnClickBgImg);
   engine::RegisterComponent<CharacterChangeClothData>("CharacterChangeClothData");
   engine::RegisterComponent<CommonTableViewLogic>("CommonTableViewLogic");
   engine::RegisterComponent<CommonTableCellLogic>("CommonTableCellLogic").Method("Onclick", &CommonTableCellLogic::Onclick);
