@@ -135,7 +135,7 @@ void MoneyForSkinItemLogic::CreateSecondItems(int count, bool shown) {
     logic->UpdateItemInfo(d);
     if (auto* rt = cell->GetComponent<engine::RectTransform>()) {
       const float x = (i % 2 == 0 ? -0.5f : 0.5f) * kSkinCellWidth;
-      rt->set_anchoredPosition({x, -kSkinCellHeight * (0.5f + static_cast<float>(i / 2))});
+      rt->set_anchoredPosition({x, -kSkinCellHeight * static_cast<float>(i / 2)});  // cells hang from their top
     }
     cell->SetActive(shown);
     mSecondItemList.emplace_back(logic);

@@ -262,23 +262,24 @@ def story_view():
         action_button("btnAnswer", (0, -92), (380, 80), logic, "OnClickAnswer", "", "lbAnswer", "btn1")])
     content = node("ContentBg", rect((0, 0), (620, 800)), [img("ui_sevent_panel", raycast=True, type=1)], [
         node("btnClose", rect((272, 362), (64, 64)), [img("ui_common_close", raycast=True), bind(logic, "OnClickClose", "")]),
-        node("spNpc", rect((0, 250), (180, 180)), [img("ui_sevent_sub_guest", preserveAspect=True)]),
-        label("lbName", (0, 135), (420, 56), "", 36, INK, 4, [outline("#FFFFFFFF")]),
-        node("Greet", rect((0, 30), (540, 130)), [img("ui_sevent_entry", type=1)], [
-            label("lbContent", (0, 0), (500, 110), "", 28, INK, 4)]),
+        node("ChooseContent", rect((0, 0), (600, 760)), [], [
+            node("spNpc", rect((0, 250), (180, 180)), [img("ui_sevent_sub_guest", preserveAspect=True)]),
+            label("lbName", (0, 135), (420, 56), "", 36, INK, 4, [outline("#FFFFFFFF")]),
+            node("Greet", rect((0, 30), (540, 130)), [img("ui_sevent_entry", type=1)], [
+                label("lbContent", (0, 0), (500, 110), "", 28, INK, 4)])]),
         buttons,
         node("StoryViewParent", rect((0, 0), (600, 760)), [])])
     at = "Templates/"
     fields = {"isFullScene": False, "ContentBg": ref("ContentBg", "Image"), "GrayBg": ref("GrayBg", "Image"),
-              "lbName": ref("ContentBg/lbName", "Text"), "spNpc": ref("ContentBg/spNpc", "Image"),
-              "lbContent": ref("ContentBg/Greet/lbContent", "Text"),
+              "lbName": ref("ContentBg/ChooseContent/lbName", "Text"), "spNpc": ref("ContentBg/ChooseContent/spNpc", "Image"),
+              "lbContent": ref("ContentBg/ChooseContent/Greet/lbContent", "Text"),
               "btnDialogue": ref("ContentBg/Btns/btnDialogue"), "btnEat": ref("ContentBg/Btns/btnEat"),
               "btnAnswer": ref("ContentBg/Btns/btnAnswer"),
               "lbDialogue": ref("ContentBg/Btns/btnDialogue/lbDialogue", "Text"),
               "lbEat": ref("ContentBg/Btns/btnEat/lbEat", "Text"),
               "lbAnswer": ref("ContentBg/Btns/btnAnswer/lbAnswer", "Text"),
               "_StoryViewParent": ref("ContentBg/StoryViewParent"),
-              "_ContentBg": ref("ContentBg/Greet"), "_Btns": ref("ContentBg/Btns"),
+              "_ContentBg": ref("ContentBg/ChooseContent"), "_Btns": ref("ContentBg/Btns"),
               "_NpcStoryViewList": [ref(at + n) for n in ("DialogueTemplate", "EatTemplate", "AnswerTemplate", "TipsTemplate")]}
     templates = node("Templates", rect((0, 0), (600, 760)), [], [
         dialogue_template(at + "DialogueTemplate"), eat_template(at + "EatTemplate"),

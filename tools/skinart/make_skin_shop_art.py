@@ -187,14 +187,16 @@ def theme_cell(at):
               "completeText": ref(c + "completeNode/completeText", "Text"),
               "progressFill": ref(c + "progressNode/fill", "Image")}
     content = node("contentNode", top((0, 0), (540, 140)), [], [
-        node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1", raycast=True, type=1), button(at, comp, "OnClickCellUI")]),
+        node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1", type=1)]),
+        node("tapArea", rect((-60, 0), (400, 140)), [img(None, "#FFFFFF01", True), button(at, comp, "OnClickCellUI")]),
         label("titleText", (-60, 30), (380, 56), "", 34, WHITE, 3, [outline()]),
         node("sweep", rect((0, 0), (540, 140)), [img(None, "#FFFFFF30")]),
         node("previewBtn", rect((210, 30), (64, 64)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
-        node("hideBtn", rect((210, -36), (56, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")], active=False),
+        node("hideBtn", rect((210, -36), (80, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")],
+             [label("lbHide", (0, 0), (76, 36), "Hide", 20, WHITE, 4, [outline()])], active=False),
         node("progressNode", rect((-60, -30), (340, 34)), [img("ui_sevent_bar_bg", type=1)], [
             node("fill", rect((0, 0), (340, 34)), [img("ui_sevent_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
-            label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF")]),
+            label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF", 4, [outline("#FFFFFFFF")])]),
         node("completeNode", rect((-60, -30), (340, 40)), [], [label("completeText", (0, 0), (300, 40), "", 28, "#3A8A3AFF")]),
         node("lockNode", rect((-60, -30), (420, 44)), [], [
             node("lock", rect((-190, 0), (36, 36)), [img("ui_money_for_skin_lock")]),
@@ -207,18 +209,19 @@ def theme_cell(at):
 
 def shop_view():
     logic = "MoneyForSkinViewLogic"
-    scroll = node("scrollView", rect((0, -40), (580, 860)), [
+    scroll = node("scrollView", rect((0, -5), (580, 730)), [
         {"type": "RectMask2D", "fields": {}},
         {"type": "ScrollRect", "fields": {"content": ref("ContentBg/scrollView/content", "RectTransform"),
                                           "horizontal": False, "vertical": True}}], [
-        node("content", rect((0, 0), (580, 860), (0.5, 1), (0.5, 1)), [])])
-    content = node("ContentBg", rect((0, -20), (620, 1000)), [img("ui_sevent_panel", raycast=True, type=1)], [
-        label("TitleLb", (0, 450), (460, 64), "", 40, INK, 4, [outline("#FFFFFFFF")]),
-        node("closeBtn", rect((272, 470), (64, 64)), [img("ui_common_close", raycast=True),
+        node("content", rect((0, 0), (580, 730), (0.5, 1), (0.5, 1)), [])])
+    content = node("ContentBg", rect((0, -70), (620, 900)), [img("ui_sevent_panel", raycast=True, type=1)], [
+        label("TitleLb", (0, 400), (400, 64), "", 40, INK, 4, [outline("#FFFFFFFF")]),
+        node("closeBtn", rect((268, 418), (64, 64)), [img("ui_common_close", raycast=True),
                                                        dict(button("", logic, "OnClickUIClose"))]),
-        node("helpBtn", rect((-262, 450), (56, 56)), [img("ui_money_for_skin_done", raycast=True), button("", logic, "OnClickUIHelp")],
+        node("helpBtn", rect((-258, 404), (56, 56)), [img("ui_money_for_skin_done", raycast=True), button("", logic, "OnClickUIHelp")],
              [label("q", (0, 0), (50, 50), "?", 34, WHITE)]),
-        node("hideAllBtn", rect((200, 450), (56, 40)), [img("btn1", raycast=True, type=1), button("", logic, "OnClickUIHide")]),
+        node("hideAllBtn", rect((0, -412), (160, 48)), [img("btn1", raycast=True, type=1), button("", logic, "OnClickUIHide")],
+             [label("lbHideAll", (0, 0), (150, 44), "Hide all", 22, WHITE, 4, [outline()])]),
         scroll])
     content["children"][1]["components"][1]["fields"]["onClick"][0]["arg"] = 1  # the close button's close kind
     fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
