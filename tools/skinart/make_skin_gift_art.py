@@ -5,6 +5,7 @@
                                                    reward layouts with their rows, the reward cell template
                                                    and the buy button
   data/Config/Lang/Lang_UI_en.json                 the title "Pack_Diamond" (added when missing)
+  data/Config/ConfigConstant.json                  the row "CosplayDiamondGift" (added or replaced)
 
 It reuses the gift offers' pictures and reward cell (tools/shopart/make_gift_art.py); the product itself
 is the catalogue's row of type 23 (tools/shopart/shop_data.py). Needs PIL only through that import.
@@ -19,6 +20,7 @@ sys.path.insert(0, os.path.join(TOOLS, "shopart"))
 import make_gift_art as gift  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
+DIAMOND_GIFT_CONFIG = "10|240|1|1"  # lowest stage, diamond ceiling, advert box stays, periods per day
 TEXTS = [("Pack_Diamond", "Decorator's Gems"), ("Shop_Off", "OFF"), ("gift_day", " day"), ("gift_days", " days")]
 
 
@@ -28,6 +30,19 @@ def add_texts():
         rows = json.load(f)["list"]
     have = {r["key"] for r in rows}
     rows += [{"key": k, "value": v} for k, v in TEXTS if k not in have]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
+
+
+def add_constant():
+    path = os.path.join(ROOT, "data", "Config", "ConfigConstant.json")
+    with open(path, encoding="utf-8") as f:
+        rows = json.load(f)["list"]
+    row = next((r for r in rows if r["key"] == "CosplayDiamondGift"), None)
+    if row is None:
+        row = {"id": max(r["id"] for r in rows) + 1, "status": True, "versionType": 0, "key": "CosplayDiamondGift"}
+        rows.append(row)
+    row["android"] = row["ios"] = DIAMOND_GIFT_CONFIG
     with open(path, "w", encoding="utf-8") as f:
         f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
 
@@ -77,6 +92,7 @@ def diamond_view():
 
 def main():
     add_texts()
+    add_constant()
     diamond_view()
 
 

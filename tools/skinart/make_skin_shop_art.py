@@ -53,7 +53,7 @@ TEXTS = [
     ("Click_continue", "Tap to continue"),
 ]
 # Keys other screens show too: added when missing, never rewritten.
-SHARED = {"Tip_WaitintForUpdate", "Guide_Star1", "Guide_Star4", "Click_continue", "Complete"}
+SHARED = {"Tip_WaitintForUpdate", "Guide_Star1", "Guide_Star4", "Click_continue", "Complete", "Decoration_title"}
 
 
 def read_rows(path):
