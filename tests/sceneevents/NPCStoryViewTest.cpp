@@ -11,6 +11,7 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "sceneevents/NPCStoryAnswerViewLogic.h"
+#include "sceneevents/NPCStoryCommandLine.h"
 #include "sceneevents/NPCStoryDialogueViewLogic.h"
 #include "sceneevents/NPCStoryEatViewLogic.h"
 #include "sceneevents/NPCStoryTest.h"
@@ -330,6 +331,31 @@ TEST_F(NPCStoryViewTest, ARightAnswerIsPaidExactlyOnceWhicheverCloseComesFirst) 
     EXPECT_EQ(Sent("g_quiz_result"), c.results);
     EXPECT_EQ(Model().userNPCStoryVO.answerID, c.answer ? -1 : 1) << "an unanswered question comes back";
   }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(NPCStoryViewTest, TheDebugSwitchOpensTheCharactersPopUpOnceTheTownIsEntered) {
+  Begin();
+  NPCStoryCommandLine::Start(5);
+  EXPECT_EQ(Find<NPCStoryViewLogic>(), nullptr) << "nothing before the town";
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);
+  Frame(10);
+  NPCStoryViewLogic* v = Find<NPCStoryViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Data->_characterID, 5);
+  EXPECT_EQ(v->Data->cookbookVOList.size(), 2u) << "the default dishes";
+  EXPECT_EQ(Model().StoryViewData, nullptr) << "the opening data is not left behind";
+  v->CloseView();
+  Frame(2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::ENTER_TOWN);
+  Frame(10);
+  EXPECT_EQ(Find<NPCStoryViewLogic>(), nullptr) << "once per run";
+  EXPECT_TRUE(NPCStoryCommandLine::Opened());
 }
 
 }  // namespace
