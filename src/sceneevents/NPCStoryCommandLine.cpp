@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "sceneevents/NPCStoryModel.h"
 #include "sceneevents/NPCStoryViewLogicData.h"
+#include "story/engine/StoryCommandLine.h"
 
 namespace {
 struct NpcStoryRun {
@@ -24,6 +25,7 @@ void NPCStoryCommandLine::Start(int32_t characterId) {
       UserEventType::ENTER_TOWN,
       Orv::EventListener::Forever([](int, const engine::EventData&) { NPCStoryCommandLine::OnEnterTown(); },
                                   "NPCStoryCommandLine.OnEnterTown"));
+  StoryCommandLine::EnterGameWhenTitleIsReady();
 }
 
 void NPCStoryCommandLine::OnEnterTown() {

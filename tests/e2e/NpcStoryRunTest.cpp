@@ -1,5 +1,5 @@
 // The real program's switch for the NPC story pop-up: refused outside the debug pack modes and without a
-// character id of 1 or more.
+// character id of 1 or more; from a fresh home it enters the town and opens the pop-up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +17,9 @@ TEST(NpcStoryRun, TheSwitchNeedsADebugPackModeAndACharacter) {
     EXPECT_EQ(testsupport::FreshHome("npc-story-e2e").Run(args, &out), 2) << out;
   }
   std::string out;
-  EXPECT_EQ(testsupport::FreshHome("npc-story-e2e").Run("--headless --pack-mode debug --npc-story 3 --frames 10", &out), 0)
+  ASSERT_EQ(testsupport::FreshHome("npc-story-e2e").Run("--headless --pack-mode debug --npc-story 3 --frames 900", &out), 0)
       << out;
+  EXPECT_NE(out.find("NPCStoryCommandLine: the story pop-up of character 3"), std::string::npos) << out;
 }
 
 }  // namespace
