@@ -64,7 +64,7 @@ void StoryCommandLine::Start(int32_t storyId) {
 }
 
 void StoryCommandLine::EnterGameWhenTitleIsReady() {
-  if (State().entered) return;
+  State().entered = false;  // a new start of the game enters again
   engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, EnterWhenTitleIsReady);
 }
 
