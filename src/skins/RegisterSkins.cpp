@@ -10,10 +10,16 @@
 #include "skins/BubbleDressupItemLogic.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
+#include "skins/MoneyForSkinHelpViewLogic.h"
+#include "skins/MoneyForSkinIconUIViewLogic.h"
+#include "skins/MoneyForSkinItemLogic.h"
+#include "skins/MoneyForSkinSecondItemLogic.h"
+#include "skins/MoneyForSkinViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -45,11 +51,30 @@ void RegisterSkins() {
       .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose)
       .Method("OnClickDiamondBtn", &CosplayChoseViewLogic::OnClickDiamondBtn)
       .Method("OnClickAdReward", &CosplayChoseViewLogic::OnClickAdReward);
+  RegisterView<CosplayChoseDiamondViewLogic>("CosplayChoseDiamondViewLogic")
+      .Method("OnClickBuyBtn", &CosplayChoseDiamondViewLogic::OnClickBuyBtn)
+      .Method("OnClickCloseBtn", &CosplayChoseDiamondViewLogic::OnClickCloseBtn);
   RegisterView<ExchangeCosplayRoadViewLogic>("ExchangeCosplayRoadViewLogic");
   RegisterView<ExchangeCosplayViewLogic>("ExchangeCosplayViewLogic")
       .Method("OnClickPreview", &ExchangeCosplayViewLogic::OnClickPreview)
       .Method("OnClickPreviewBig", &ExchangeCosplayViewLogic::OnClickPreviewBig)
       .Method("OnClickBuy", &ExchangeCosplayViewLogic::OnClickBuy);
+  RegisterView<MoneyForSkinViewLogic>("MoneyForSkinViewLogic")
+      .Method("OnClickUIClose", &MoneyForSkinViewLogic::OnClickUIClose)
+      .Method("OnClickUIHelp", &MoneyForSkinViewLogic::OnClickUIHelp)
+      .Method("OnClickUIHide", &MoneyForSkinViewLogic::OnClickUIHide);
+  RegisterView<MoneyForSkinHelpViewLogic>("MoneyForSkinHelpViewLogic").Method("OnClickClose", &MoneyForSkinHelpViewLogic::OnClickClose);
+  RegisterView<MoneyForSkinIconUIViewLogic>("MoneyForSkinIconUIViewLogic").Method("OnClickUI", &MoneyForSkinIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<MoneyForSkinItemLogic>("MoneyForSkinItemLogic")
+      .Method("OnClickCellUI", &MoneyForSkinItemLogic::OnClickCellUI)
+      .Method("OnClickUI_Display", &MoneyForSkinItemLogic::OnClickUI_Display)
+      .Method("OnClickUI_Hide", &MoneyForSkinItemLogic::OnClickUI_Hide)
+      .Method("OnClickPreview", &MoneyForSkinItemLogic::OnClickPreview);
+  engine::RegisterComponent<MoneyForSkinSecondItemLogic>("MoneyForSkinSecondItemLogic")
+      .Method("OnClickPreview", &MoneyForSkinSecondItemLogic::OnClickPreview)
+      .Method("OnClickConfirm", &MoneyForSkinSecondItemLogic::OnClickConfirm)
+      .Method("OnClickLock", &MoneyForSkinSecondItemLogic::OnClickLock)
+      .Method("OnClickBgImg", &MoneyForSkinSecondItemLogic::OnClickBgImg);
   engine::RegisterComponent<CharacterChangeClothData>("CharacterChangeClothData");
   engine::RegisterComponent<CommonTableViewLogic>("CommonTableViewLogic");
   engine::RegisterComponent<CommonTableCellLogic>("CommonTableCellLogic").Method("Onclick", &CommonTableCellLogic::Onclick);

@@ -189,6 +189,16 @@
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 #include "engine/ui/ImmediateGui.h"
 #include "activities/FurnitureGiftViewLogic.h"
+#include "sceneevents/NPCStoryModel.h"
+#include "sceneevents/NPCStoryViewLogic.h"
+#include "skins/CosplayChooseDiamondModel.h"
+#include "skins/CosplayDataModel.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
+#include "skins/MoneyForSkinItemLogic.h"
+#include "skins/MoneyForSkinModel.h"
+#include "skins/MoneyForSkinViewLogic.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownSlotVO.h"
 #include "activities/FurnitureModel.h"
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
@@ -1974,6 +1984,65 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
+}
+
+// The decoration shop with its first theme expanded (main line past condition 37, the task day past the
+// garden theme, its flower bed built), the chooser's diamond gift with its count-down, and an NPC's story
+// pop-up with its quiz.
+TEST_F(ScreenTourTest, TheDecorationShopTheDiamondGiftAndAnNpcStory) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("chooser_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.gameDataModel->gameDataVO->stage = 10;
+  TownTaskVO area2;
+  area2.TaskID = 1101;
+  models.townTaskModel->ReceiveTaskDic->insert_or_assign(area2.TaskID, area2);
+  for (int slot : {1003, 1004}) {  // built with their first look
+    TownSlotVO built;
+    built.curCosplayId = 1;
+    models.townModel->SaveSlot(slot, built);
+    models.cosplayDataModel->SaveCosplaySlot(slot, 1, true);
+  }
+  ASSERT_TRUE(models.moneyForSkinModel->CheckOpen());
+  MoneyForSkinViewLogic::Show(1);
+  MoneyForSkinViewLogic* shop = WaitFor<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  ASSERT_NE(shop->Item(0), nullptr);
+  shop->Item(0)->OnClickUI_Display();
+  Frames(120);
+  ASSERT_FALSE(shop->Item(0)->mSecondItemList.empty());
+  Visit("decoration-shop");
+  shop->OnClickUIClose(1);
+  Frames(60);
+
+  CosplayChooseDiamondModel& gift = *models.cosplayChooseDiamondModel;
+  ASSERT_NE(gift.GetCurDinmondProduct(), nullptr) << "the catalogue's type-23 pack";
+  gift.OpenNewDiamondActivity();
+  Orv::ViewManager::Instance().ShowView<CosplayChoseDiamondViewLogic>(std::make_shared<CosplayChoseDiamondViewData>(),
+                                                                     Orv::ViewManager::ViewLayer::NORMAL, true);
+  CosplayChoseDiamondViewLogic* offer = WaitFor<CosplayChoseDiamondViewLogic>();
+  ASSERT_NE(offer, nullptr);
+  Frames(60);
+  Visit("diamond-gift");
+  offer->OnClickCloseBtn();
+  Frames(60);
+  gift.ClearOldActivityData();
+
+  models.npcStoryModel->ShowNPCStoryView(false);
+  NPCStoryViewLogic* story = WaitFor<NPCStoryViewLogic>();
+  ASSERT_NE(story, nullptr);
+  Frames(60);
+  Visit("npc-story");
+  story->OnClickAnswer();
+  Frames(10);
+  Visit("npc-story-quiz");
+  story->OnClickClose();
+  Frames(60);
 }
 
 // The exchange skin road over town 2: an owned skin done, the next with its price, a later one for a look

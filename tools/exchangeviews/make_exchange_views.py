@@ -390,7 +390,7 @@ UI_TEXTS = [
     ("Cosplay_r2_lamp_2", "Lantern lamp"),
 ]
 # Texts whose old value did not fit what the exchange shows.
-UI_TEXT_UPDATES = {"Unlocking_conditions": "Finish the tasks of area {#0} first."}
+UI_TEXT_UPDATES = {"Unlocking_conditions": "Opens after area {#0}"}
 
 
 def write_texts():

@@ -54,6 +54,8 @@ PRODUCTS = [
     (81, 16, "Town square furniture", "exchange furniture", "1001|300", "2.99", {"special": "2|2040|2;2|2060|2;2|2050|2"}),
     (82, 16, "Double leaves", "exchange double", "null", "1.99", {}),
     (83, 16, "Bundle of leaves", "exchange leaf gift", "1009|40;1001|500", "1.99", {}),
+    # the skin chooser's timed diamond gift (type 23), offered to players short of diamonds
+    (84, 23, "Decorator's gems", "cosplay diamond gift", "1004|300;1001|1500;2002|2", "1.99", {"timer": 7200, "discount": 50}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"

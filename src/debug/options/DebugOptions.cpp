@@ -638,7 +638,7 @@ void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
 
   // Restaurant, NPC stories and scene events.
   const std::string npcStory = "<color=#00ff00>NPC故事</color>";
-  held("NpcStoryTestValue", npcStory, "TEST:", models.npcStoryModel->NpcStoryTestValue);
+  held("NpcStoryTestValue", npcStory, "TEST:", models.npcStoryModel->TEST);
   action("ClearNPCStoryData", npcStory, "清除对话", [&models] { models.npcStoryModel->Debug_ClearNPCStoryData(); });
   action("ClearNPCStoryAnswerNum", npcStory, "清除答题数", [&models] { models.npcStoryModel->Debug_ClearNPCStoryAnswerNum(); });
   const std::string employ = "<color=#00ff00>NPC雇佣</color>";
