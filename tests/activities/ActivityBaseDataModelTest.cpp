@@ -15,7 +15,7 @@
 #include "activities/ActivityTest.h"
 #include "core/StaticDataManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
@@ -441,8 +441,10 @@ TEST_F(ActivityBaseDataModelTest, EveryActivityModelStartsWithItsTypeAndSettings
     EXPECT_EQ(m.saveLocalMarkKey, c.markKey);
     EXPECT_EQ(m.isUpdateDataSelf, c.self);
     EXPECT_EQ(m.isCycleActivity, c.cycle);
-    const bool builtByBase = !c.self && std::string(c.type) != "1015";
-    EXPECT_EQ(m.activityDataVo.activitySoleId, builtByBase ? std::string("9") + c.type : "");
+    // The dice board builds its period itself from the record; the other self-building models do not
+    // hold one yet.
+    const bool held = (!c.self && std::string(c.type) != "1015") || std::string(c.type) == "1023";
+    EXPECT_EQ(m.activityDataVo.activitySoleId, held ? std::string("9") + c.type : "");
     EXPECT_NE(StoredPeriod(c.type), "") << "saved either way";
   }
 }

@@ -1,0 +1,110 @@
+#!/usr/bin/python3
+"""Writes the dice board's tables of the default data pack (the output is committed; run again to change it):
+
+  data/Config/RichmanMap.json     the layout of one board page on its grid of 4 columns and 18 rows (row 1
+                                  at the bottom): the 30 path cells first, in path order, climbing the page
+                                  in groups of a run of three cells and two cells up the side; then the
+                                  decorations (pictures and stored templates, some mirrored) and a few rows
+                                  that draw nothing.
+  data/Config/RichmanReward.json  the 300 cells of the path (10 pages), in path order: display kinds 0 to 8,
+                                  the gold road's rewards, plain cells that gain a gold icon on the gold
+                                  road, empty cells, and the destination as the last row.
+
+Pure Python with a fixed seed (SEED), so a run gives the same bytes.
+"""
+import json
+import os
+import random
+
+SEED = 6523
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CONFIG = os.path.join(ROOT, "data", "Config")
+PAGES = 10
+PATH_PER_PAGE = 30
+
+
+def path_cells():
+    """(row, column) of the 30 path cells of a page, in path order."""
+    cells = []
+    for group in range(6):
+        row = 3 * group + 1
+        run = [1, 2, 3] if group % 2 == 0 else [3, 2, 1]
+        cells += [(row, c) for c in run]
+        cells += [(row + 1, run[-1]), (row + 2, run[-1])]
+    return cells
+
+
+# Decorations: (row, column, kind 2 picture / 3 template, image, x, y, flip).
+DECORATIONS = [
+    (2, 4, 2, "ui_richman_deco_tree", 150, -560, 1),
+    (6, 4, 2, "ui_richman_deco_flower", 160, -250, -1),
+    (9, 4, 3, "RichmanDecorateFountain", 150, 40, 1),
+    (12, 4, 2, "ui_richman_deco_tree", 165, 300, -1),
+    (15, 4, 2, "ui_richman_deco_flower", 150, 560, 1),
+    (17, 4, 3, "RichmanDecorateFountain", 150, 760, -1),
+]
+EMPTY = [(5, 4), (18, 4)]
+
+
+def map_rows():
+    rows = []
+    for i, (r, c) in enumerate(path_cells()):
+        rows.append({"idx": i + 1, "mapId": "%d,%d" % (r, c), "mapType": 1, "posX": 0, "posY": 0, "img": "", "flip": 0})
+    for r, c, kind, img, x, y, flip in DECORATIONS:
+        rows.append({"idx": 0, "mapId": "%d,%d" % (r, c), "mapType": kind, "posX": x, "posY": y, "img": img, "flip": flip})
+    for r, c in EMPTY:
+        rows.append({"idx": 0, "mapId": "%d,%d" % (r, c), "mapType": 0, "posX": 0, "posY": 0, "img": "", "flip": 0})
+    return rows
+
+
+# Display kinds: (kind, reward, gold kind, gold reward). Kind 1 plain cells gain coins on the gold road;
+# kind 0 cells stay empty on both.
+KINDS = {
+    0: (0, "", 0, ""),
+    1: (1, "", 2, "1001|30"),
+    2: (2, "1001|20", 2, "1001|60"),
+    3: (3, "1001|60", 3, "1001|150"),
+    4: (4, "1004|1", 4, "1004|3"),
+    5: (5, "2002|1", 6, "2002|1,2001|1"),
+    6: (6, "2001|1,1001|50", 7, "2001|2,1001|120"),
+    7: (7, "2003|1,1004|2", 7, "2003|2,1004|5"),
+}
+
+
+def reward_rows(rng):
+    rows = []
+    total = PAGES * PATH_PER_PAGE
+    for i in range(total):
+        if i == total - 1:
+            rows.append({"Id": i + 1, "RewardType": 8, "Reward": "1004|20,1001|500", "Weight": 10,
+                         "GoldType": 8, "GoldReward": "1004|40,1001|1000"})
+            continue
+        if i == 0:
+            kind = 1  # the start
+        elif i % 30 == 29:
+            kind = 7  # a gold box closes every page
+        elif i % 10 == 9:
+            kind = rng.choice([5, 6])
+        else:
+            kind = rng.choice([0, 1, 1, 1, 2, 2, 2, 3, 4])
+        k, reward, gold_kind, gold = KINDS[kind]
+        weight = 0 if kind >= 5 and i % 30 != 29 else rng.choice([8, 10, 10, 12])
+        rows.append({"Id": i + 1, "RewardType": k, "Reward": reward, "Weight": weight,
+                     "GoldType": gold_kind, "GoldReward": gold})
+    return rows
+
+
+def save(name, rows):
+    text = "{\"list\":[\n" + ",\n".join(json.dumps(r, separators=(",", ":")) for r in rows) + "\n]}\n"
+    with open(os.path.join(CONFIG, name), "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def main():
+    rng = random.Random(SEED)
+    save("RichmanMap.json", map_rows())
+    save("RichmanReward.json", reward_rows(rng))
+
+
+if __name__ == "__main__":
+    main()
