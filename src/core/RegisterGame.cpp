@@ -16,6 +16,7 @@
 #include "shop/RegisterShop.h"
 #include "sceneevents/RegisterSceneEvents.h"
 #include "seasonevents/RegisterSeasonEvents.h"
+#include "minigames/diceboard/RegisterDiceBoard.h"
 #include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
@@ -55,6 +56,7 @@ void RegisterGame() {
   RegisterSceneEvents();
   RegisterChallenge();
   RegisterSeasonEvents();
+  RegisterDiceBoard();
 }
 
 }  // namespace Orv
