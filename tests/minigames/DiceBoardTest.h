@@ -1,5 +1,5 @@
 #pragma once
-// Fixture for the dice board: the home fixture with the data pack's tables, server items kept, the
+// Fixture for the dice board: the shop fixture (home, platform, the data pack's tables), server items kept, the
 // item, gift and board models started on a fixed game clock, a reward table of the test's own rows, and
 // periods handed to the board as the activity list would.
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "core/CallTrace.h"
 #include "core/StaticDataManager.h"
 #include "engine/base/Random.h"
-#include "home/HomeTest.h"
+#include "shop/ShopTest.h"
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanRewardVO.h"
@@ -23,14 +23,10 @@
 
 namespace yelvo::test {
 
-class DiceBoardTest : public HomeTest {
+class DiceBoardTest : public ShopTest {
  protected:
   void SetUp() override {
-    HomeTest::SetUp();
-    {
-      ExpectErrors quiet;
-      StaticDataManager::GetInstance().LoadAllStaticData();
-    }
+    ShopTest::SetUp();
     ServerManager::Instance().CacheUploadedData = true;
     Models().itemDataModel->InitModel();
     Gifts().InitModel();
@@ -62,7 +58,7 @@ class DiceBoardTest : public HomeTest {
       list.push_back(r);
     }
   }
-  static RichmanRewardVO& Row(int idx) { return StaticDataManager::GetInstance().RichmanRewardDataList.list.at(idx); }
+  static RichmanRewardVO& RewardRow(int idx) { return StaticDataManager::GetInstance().RichmanRewardDataList.list.at(idx); }
 
   // A dice board period: playing from 10 s ago for `playFor` seconds, then shown for `showFor`.
   static void StartPeriod(const std::string& id, const nlohmann::ordered_json& params, int64_t playFor = 86400,

@@ -104,10 +104,10 @@ TEST_F(RichmanModelTest, AMoveIsSavedAndPaysOnlyTheLandingCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rows(std::vector<int>(20, 10));
-    Row(4).Reward = "1001|7";  // passed over: pays nothing
-    Row(5).Reward = "1001|50";
-    Row(5).GoldReward = "1001|500,2002|1";
-    Row(19).Reward = "2002|1";
+    RewardRow(4).Reward = "1001|7";  // passed over: pays nothing
+    RewardRow(5).Reward = "1001|50";
+    RewardRow(5).GoldReward = "1001|500,2002|1";
+    RewardRow(19).Reward = "2002|1";
     Gifts().richManGiftVO = RichManGiftVO{};
     StartPeriod("P" + std::string(c.name), {{"StartDice", "4"}, {"RichManC", "1,30"}});
     if (c.goldRoad) Gifts().BuyGoldRoad();
