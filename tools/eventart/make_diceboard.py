@@ -6,6 +6,7 @@
                                   in groups of a run of three cells and two cells up the side; then the
                                   decorations (pictures and stored templates, some mirrored) and a few rows
                                   that draw nothing.
+  data/Config/Lang/Lang_UI_en.json  the board's texts, added after "gift_day" when missing
   data/Config/RichmanReward.json  the 300 cells of the path (10 pages), in path order: display kinds 0 to 8,
                                   the gold road's rewards, plain cells that gain a gold icon on the gold
                                   road, empty cells, and the destination as the last row.
@@ -94,6 +95,42 @@ def reward_rows(rng):
     return rows
 
 
+TEXTS = [
+    ("Richman_title", "Dice Road"),
+    ("Richman_text1", "You reached the end of the road!"),
+    ("Richman_text2", "Dice"),
+    ("Richman_End_text", "The event is over. Your leftover dice turn into a reward:"),
+    ("Richman_End_claim", "Claim"),
+    ("Richman_remind_title", "Out of dice"),
+    ("Richman_remind_test", "Win levels to get more dice!"),
+    ("Richman_Gift_Title", "Dice Boosts"),
+    ("Richman_Gift_Title_doubleDice", "Double dice"),
+    ("Richman_Gift_Content_doubleDice", "Every won level gives 2 dice for {0} minutes."),
+    ("Richman_Gift_Title_goldRoad", "Gold road"),
+    ("Richman_Gift_Content_goldRoad", "Every cell pays gold until the event ends. Worth {0} gems!"),
+    ("Richman_Gift_Title_goldDice", "Gold dice"),
+    ("Richman_Gift_Content_goldDice", "Choose your steps with {1} gold dice. Worth {0} gems!"),
+    ("Richman_goldDice_title", "Gold die"),
+    ("Richman_goldDice_text", "Pick how many steps to walk."),
+    ("Richman_goldDice_go", "Go!"),
+    ("Richman_help_title1", "Win levels to earn dice."),
+    ("Richman_help_title2", "Roll to walk and collect the rewards you land on."),
+    ("guide_richman_cell", "Roll the dice to walk the road. The cell you land on pays its reward!"),
+]
+
+
+def texts():
+    path = os.path.join(CONFIG, "Lang", "Lang_UI_en.json")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    have = {json.loads(l.rstrip(","))["key"] for l in lines if l.startswith("{\"key\"")}
+    at = next(i for i, l in enumerate(lines) if l.startswith("{\"key\": \"gift_day\""))
+    new = ["{\"key\": %s, \"value\": %s}," % (json.dumps(k), json.dumps(v)) for k, v in TEXTS if k not in have]
+    lines[at + 1:at + 1] = new
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines))
+
+
 def save(name, rows):
     text = "{\"list\":[\n" + ",\n".join(json.dumps(r, separators=(",", ":")) for r in rows) + "\n]}\n"
     with open(os.path.join(CONFIG, name), "w", encoding="utf-8") as f:
@@ -104,6 +141,7 @@ def main():
     rng = random.Random(SEED)
     save("RichmanMap.json", map_rows())
     save("RichmanReward.json", reward_rows(rng))
+    texts()
 
 
 if __name__ == "__main__":

@@ -50,6 +50,10 @@ PRODUCTS = [
     # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
     (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"special": "2|1003|2;2|1004|3;2|1004|2"}),
     (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"special": "2|1010|2;2|1030|2;2|1060|2"}),
+    # the dice board's offers: the gold road (its state is the event's, the product gives nothing itself)
+    # and a pack of gold dice
+    (81, 19, "Gold road", "richman gold road", "null", "2.99", {}),
+    (82, 20, "Gold dice", "richman gold dice", "1019|5", "1.99", {}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"
