@@ -6,7 +6,7 @@
                                   in groups of a run of three cells and two cells up the side; then the
                                   decorations (pictures and stored templates, some mirrored) and a few rows
                                   that draw nothing.
-  data/Config/Lang/Lang_UI_en.json  the board's texts, added after "gift_day" when missing
+  data/Config/Lang/Lang_UI_en.json  the board's texts, after "gift_day" (replacing earlier values)
   data/Config/RichmanReward.json  the 300 cells of the path (10 pages), in path order: display kinds 0 to 8,
                                   the gold road's rewards, plain cells that gain a gold icon on the gold
                                   road, empty cells, and the destination as the last row.
@@ -35,14 +35,14 @@ def path_cells():
     return cells
 
 
-# Decorations: (row, column, kind 2 picture / 3 template, image, x, y, flip).
+# Decorations: (row, column, kind 2 picture / 3 template, image, offset x and y within the cell, flip).
 DECORATIONS = [
-    (2, 4, 2, "ui_richman_deco_tree", 150, -560, 1),
-    (6, 4, 2, "ui_richman_deco_flower", 160, -250, -1),
-    (9, 4, 3, "RichmanDecorateFountain", 150, 40, 1),
-    (12, 4, 2, "ui_richman_deco_tree", 165, 300, -1),
-    (15, 4, 2, "ui_richman_deco_flower", 150, 560, 1),
-    (17, 4, 3, "RichmanDecorateFountain", 150, 760, -1),
+    (2, 4, 2, "ui_richman_deco_tree", 0, 12, 1),
+    (6, 4, 2, "ui_richman_deco_flower", 10, 0, -1),
+    (9, 4, 3, "RichmanDecorateFountain", 0, 0, 1),
+    (12, 4, 2, "ui_richman_deco_tree", -6, 12, -1),
+    (15, 4, 2, "ui_richman_deco_flower", 0, 0, 1),
+    (17, 4, 3, "RichmanDecorateFountain", 4, 0, -1),
 ]
 EMPTY = [(5, 4), (18, 4)]
 
@@ -105,11 +105,11 @@ TEXTS = [
     ("Richman_remind_test", "Win levels to get more dice!"),
     ("Richman_Gift_Title", "Dice Boosts"),
     ("Richman_Gift_Title_doubleDice", "Double dice"),
-    ("Richman_Gift_Content_doubleDice", "Every won level gives 2 dice for {0} minutes."),
+    ("Richman_Gift_Content_doubleDice", "Every won level gives 2 dice for {#0} minutes."),
     ("Richman_Gift_Title_goldRoad", "Gold road"),
-    ("Richman_Gift_Content_goldRoad", "Every cell pays gold until the event ends. Worth {0} gems!"),
+    ("Richman_Gift_Content_goldRoad", "Every cell pays gold until the event ends. Worth {#0} gems!"),
     ("Richman_Gift_Title_goldDice", "Gold dice"),
-    ("Richman_Gift_Content_goldDice", "Choose your steps with {1} gold dice. Worth {0} gems!"),
+    ("Richman_Gift_Content_goldDice", "Worth {#0} gems: {#1} gold dice that walk the steps you choose."),
     ("Richman_goldDice_title", "Gold die"),
     ("Richman_goldDice_text", "Pick how many steps to walk."),
     ("Richman_goldDice_go", "Go!"),
@@ -123,9 +123,10 @@ def texts():
     path = os.path.join(CONFIG, "Lang", "Lang_UI_en.json")
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
-    have = {json.loads(l.rstrip(","))["key"] for l in lines if l.startswith("{\"key\"")}
+    ours = {k for k, _ in TEXTS}
+    lines = [l for l in lines if not (l.startswith("{\"key\"") and json.loads(l.rstrip(","))["key"] in ours)]
     at = next(i for i, l in enumerate(lines) if l.startswith("{\"key\": \"gift_day\""))
-    new = ["{\"key\": %s, \"value\": %s}," % (json.dumps(k), json.dumps(v)) for k, v in TEXTS if k not in have]
+    new = ["{\"key\": %s, \"value\": %s}," % (json.dumps(k), json.dumps(v)) for k, v in TEXTS]
     lines[at + 1:at + 1] = new
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))

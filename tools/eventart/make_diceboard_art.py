@@ -250,11 +250,12 @@ def badge(size, fill, rim, glyph):
 
 
 def road_sign(w, h):
+    """A golden card with a row of small coins along its bottom rim."""
     img = rounded_card(w, h, (255, 226, 130), (200, 140, 40))
     d = ImageDraw.Draw(img)
-    for i in range(4):
-        x = 18 + i * (w - 36) / 3
-        d.ellipse((x - 10, h * 0.55 - 10, x + 10, h * 0.55 + 10), fill=(255, 190, 30), outline=(200, 120, 20), width=3)
+    for i in range(12):
+        x = 30 + i * (w - 60) / 11
+        d.ellipse((x - 6, h - 16, x + 6, h - 4), fill=(255, 190, 30), outline=(200, 120, 20), width=2)
     return img
 
 
@@ -287,6 +288,7 @@ def write_pictures():
     save(flower(90, 110), "ui_richman_deco_flower")
     save(fountain(140, 120), "ui_richman_deco_fountain")
     save(rounded_card(600, 200, (255, 244, 222), (206, 146, 96)), "ui_richman_panel")
+    save(rounded_card(540, 380, (255, 250, 238), (232, 200, 150), r=20, width=3, light=False), "ui_richman_inner")
     save(rounded_card(640, 150, (120, 190, 240), (60, 120, 190), r=0, width=0), "ui_richman_top_bg")
     save(rounded_card(640, 180, (255, 236, 196), (206, 150, 90), r=24), "ui_richman_bottom_bg")
     save(button(200, 84, (110, 200, 90), (60, 140, 40)), "ui_richman_btn_green")
@@ -415,15 +417,15 @@ def token(base="ContentBg/GameObjPlayer/"):
 
 def board_view():
     logic = "RichmanViewLogic"
-    top = node("TopNode", (0, -70), (640, 150), None, [
+    top = node("TopNode", (0, -75), (640, 150), None, [
         node("ImgTopBg1", (0, 0), (640, 150), [img("ui_richman_top_bg")]),
         node("ImgTopBg2", (0, -10), (640, 40), [img(None, "#5A9AD8FF")]),
         node("TopEffectFlags1", (-250, -20), (40, 40), [img("ui_richman_icon_gem")]),
         node("TopEffectFlags2", (250, -20), (40, 40), [img("ui_richman_icon_gem")]),
         label("LabTitle", (0, 26), (420, 56), 38, WHITE, extra=[outline("#2A5A98FF")]),
-        node("timeBg", (0, -30), (220, 40), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (200, 36), 24, WHITE)]),
-        ani_btn("CloseBtn", (270, 30), (64, 64), "ui_richman_btn_close", logic, "OnClickCloseRichman"),
-        ani_btn("HelpBtn", (-270, 30), (64, 64), "ui_richman_btn_help", logic, "OnClickHelp"),
+        node("timeBg", (0, -30), (300, 40), [img("ui_richman_time_bg")], [label("CountDownTimeText", (0, 0), (290, 36), 22, WHITE)]),
+        ani_btn("CloseBtn", (270, 5), (64, 64), "ui_richman_btn_close", logic, "OnClickCloseRichman"),
+        ani_btn("HelpBtn", (-270, 5), (64, 64), "ui_richman_btn_help", logic, "OnClickHelp"),
     ], anchor=(0.5, 1))
     table = node("MapTableView", (0, 0), (PAGE_W, 1136), [
         {"type": "RectMask2D"},
@@ -559,7 +561,7 @@ def dice_view():
                 node("ring", (0, 0), (130, 130), [img("ui_richman_dice_select")])], active=False)], arg=i + 1))
         faces[-1]["components"][0]["fields"]["color"] = "#FFFFFF00"
     content = node("ContentBg", (0, 0), (580, 700), [img("ui_richman_panel", raycast=True)], [
-        node("CommonBgUI2", (0, -20), (540, 380), [img(None, "#FFF9EEFF")]),
+        node("CommonBgUI2", (0, -20), (540, 380), [img("ui_richman_inner")]),
         label("LabTitle", (0, 300), (440, 60), 38),
         ani_btn("CloseBtn", (262, 306), (64, 64), "ui_richman_btn_close", logic, "OnClickDiceClose"),
         label("LabInfo", (0, 222), (500, 70), 24),
@@ -588,7 +590,7 @@ def help_view():
             label("lbIcon1", (120, -40), (260, 70), 22, align=3)]),
         node("step2", (0, -20), (520, 190), None, [
             node("pic", (140, 0), (220, 170), [img("ui_richman_help2")]),
-            label("lbIcon2", (-120, 30), (260, 70), 22, align=5),
+            label("lbIcon2", (-120, 30), (270, 100), 20, align=5),
             label("lbReward", (-120, -40), (260, 60), 24, align=5)]),
         label("lbLetsGo", (0, -200), (480, 60), 32, "#E86E50FF"),
         label("lbClick", (0, -340), (480, 40), 24, "#8C6A4AFF"),
