@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "core/CustomEvent.h"
 #include "core/Display.h"
+#include "support/EventCounter.h"
 #include "core/UserEventType.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "level/StarLackAlertViewLogic.h"
@@ -470,6 +472,39 @@ TEST_F(DiceBoardViewsTest, BuyingTheGoldRoadBurstsCoinsOnlyOnPlainCells) {
     if (c.icon) {
       EXPECT_EQ(cell->ImgIcon->sprite.name(), c.sprite);
     }
+  }
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(DiceBoardViewsTest, ClosingSendsHowTheBoardWasLeftAndTheQueueGoesOn) {
+  struct Case {
+    const char* name;
+    bool toLevel;  // closed by the item-lack pop-up's way to a level
+    const char* dot;
+  };
+  const Case cases[] = {{"the close button", false, R"({"g_close_type":2,"g_close_dice_num":4})"},
+                        {"on the way to a level", true, R"({"g_close_type":1,"g_close_dice_num":4})"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichmanViewLogic* v = OpenBoard(4, 0);
+    ASSERT_NE(v, nullptr);
+    EventCounter next(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
+    Orv::CallTrace::Clear();
+    if (c.toLevel) {
+      Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView));
+    } else {
+      v->OnClickCloseRichman();
+      Step(10);
+    }
+    EXPECT_EQ(Find<RichmanViewLogic>(), nullptr);
+    EXPECT_EQ(Dots(), std::vector<std::string>{c.dot});
+    EXPECT_EQ(next.count, 1) << "the home queue shows its next entry";
+    EXPECT_FALSE(RichmanViewLogic::sForceUpdate);
   }
 }
 
