@@ -1938,6 +1938,12 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the board runs";
   EXPECT_TRUE(icon->GetComponent<RichmanIconUIViewLogic>()->RedImg->activeSelf()) << "dice wait";
   Visit("home-dice-board-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 red = PixelOf(*frame, icon->GetComponent<RichmanIconUIViewLogic>()->RedImg->transform(), 0, 0);
+    EXPECT_GT(red.r, red.g + 100) << "the red point";
+  }
 
   Tap(*icon, 1);
   RichmanViewLogic* view = WaitFor<RichmanViewLogic>();
@@ -1970,6 +1976,16 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   Frames(60);
   ASSERT_NE(Showing<RichmanGiftViewLogic>(), nullptr);
   Visit("dice-board-gifts");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    RichmanGiftViewLogic& gifts = *Showing<RichmanGiftViewLogic>();
+    ASSERT_EQ(gifts.rows.size(), 3u);
+    const engine::Color32 watch = PixelOf(*frame, gifts.rows[0]->btnVideo->transform(), -50, -20);
+    EXPECT_GT(watch.g, watch.r + 40) << "the green video button";
+    const engine::Color32 road = PixelOf(*frame, gifts.rows[1]->bg_goldRoad->transform(), -200, 0);
+    EXPECT_GT(road.r, road.b + 80) << "the golden gold-road row";
+  }
   Showing<RichmanGiftViewLogic>()->OnClickClose();
   Frames(40);
   view->OnClickDiceGold();
@@ -1979,6 +1995,14 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   chooser->OnClickDiceIdx(3);
   Frames(5);
   Visit("dice-board-gold-die");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 chosen = PixelOf(*frame, chooser->SelectDiceArr[2]->transform(), -40, 0);
+    EXPECT_GT(chosen.r, chosen.b + 60) << "the chosen die is golden";
+    const engine::Color32 other = PixelOf(*frame, chooser->NormalDiceArr[0]->transform(), -40, 0);
+    EXPECT_LT(std::abs(int(other.r) - int(other.b)), 30) << "the others grey";
+  }
   chooser->OnClickDiceClose();
   Frames(40);
   view->OnClickHelp();
