@@ -10,7 +10,7 @@
 #include "player/EItemID.h"
 #include "player/EItemType.h"
 #include "player/ItemDataModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SettlementViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
@@ -97,7 +97,7 @@ void GameSettlementBase::DoMainLineGameOverLogic() {
   const int32_t won = level::Progress().GetStageId(GameCSVType::MainLine) - 1;
   if (auto pizza = models.takeawayModel->GetSettlementNeedAddItemData(won); pizza && pizza->num >= 1)
     rewards.push_back(*pizza);
-  if (auto dice = models.richmanModel->GetSettlementNeedAddItemData(won); dice && dice->num >= 1) rewards.push_back(*dice);
+  if (auto dice = models.richmanModel->GetSettlementNeedAddItemData(0); dice && dice->num >= 1) rewards.push_back(*dice);
   auto data = std::make_shared<SuccessViewData>();
   data->rewardList = rewards;
   if (level::PlayedLine() == GameCSVType::MainLine && models.piggyBankModel->judgePiggyBankOpen() &&

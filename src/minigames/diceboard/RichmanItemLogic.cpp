@@ -58,7 +58,7 @@ void RichmanItemLogic::updateView(int, const std::shared_ptr<Orv::TableCellData>
     cellData->isGuide = mItemData->isGuide;
     if (row.mapType == 1) {
       const int32_t index = BoardIndex(row.idx, mItemData->rewardIdx);
-      if (index >= 0 && index < static_cast<int32_t>(rewards.size())) cellData->rewardVo = &rewards[index];
+      if (index >= 0 && index < static_cast<int32_t>(rewards.size())) cellData->rewardVo = rewards[index];
       mGridDic[index] = engine::Handle<RichmanMapCellLogic>(cell);
     }
     cell->InitRichmanMapData(cellData, true, false);

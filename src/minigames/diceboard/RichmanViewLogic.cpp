@@ -38,7 +38,7 @@
 
 namespace {
 
-using Layer = Orv::ViewManager::ViewLayer;
+using RichmanLayer = Orv::ViewManager::ViewLayer;
 
 void RichmanViewText(const engine::Handle<engine::Text>& h, const std::string& text) {
   if (engine::Text* t = h.Get()) t->text = text;
@@ -211,7 +211,7 @@ void RichmanViewLogic::_UpdateDiceNum() {
 bool RichmanViewLogic::_DiceNotEnough(bool isGold) {
   if (mModel->GetGirdIdx(false) >= RichmanModel::RewardCount() - 1) {
     Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
-        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Richman_text1"), 2.0f), Layer::POP);
+        std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Richman_text1"), 2.0f), RichmanLayer::POP);
     return false;
   }
   if (isGold) {
@@ -222,7 +222,7 @@ bool RichmanViewLogic::_DiceNotEnough(bool isGold) {
   if (mModel->GetOwnGeneralItemCount() > 0) return true;
   auto lack = std::make_shared<StarLackAlertViewData>();
   lack->imgNotEnoughIconType = 5;
-  Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(lack, Layer::NORMAL, true);
+  Orv::ViewManager::Instance().ShowView<StarLackAlertViewLogic>(lack, RichmanLayer::NORMAL, true);
   return false;
 }
 
@@ -258,7 +258,7 @@ void RichmanViewLogic::OnClickDiceGold() {
   data->callBack = [self](int chosen) {
     if (RichmanViewLogic* view = self.Get(); view && chosen >= 1 && chosen <= 6) view->_PlayWalkGridAnim(true, chosen);
   };
-  Orv::ViewManager::Instance().ShowView<RichmanDiceViewLogic>(data, Layer::NORMAL, true);
+  Orv::ViewManager::Instance().ShowView<RichmanDiceViewLogic>(data, RichmanLayer::NORMAL, true);
 }
 
 // ---------------------------------------------------------------- the walk
@@ -423,7 +423,7 @@ void RichmanViewLogic::FinishWalk(RichmanMapCellLogic* landing, const std::vecto
   Orv::ViewManager& vm = Orv::ViewManager::Instance();
   vm.SetCanTouchMaskOff(true);
   vm.SetTouchMaskVisible(false);
-  const RichmanRewardVO* row = landing && landing->Data ? landing->Data->rewardVo : nullptr;
+  const RichmanRewardVO* row = landing && landing->Data && landing->Data->rewardVo ? &*landing->Data->rewardVo : nullptr;
   if (!row) {
     const auto& rows = StaticDataManager::GetInstance().RichmanRewardDataList.list;
     if (walkTarget_ >= 0 && walkTarget_ < static_cast<int>(rows.size())) row = &rows[walkTarget_];
@@ -465,11 +465,11 @@ void RichmanViewLogic::BottomNodeAni(bool show) {
 void RichmanViewLogic::OnClickShop() {
   auto data = std::make_shared<RichmanGiftViewData>();
   data->closeCall = engine::Action::Owned(this, "RichmanView.GiftClosed", [this] { BottomNodeAni(true); });
-  Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(data, Layer::NORMAL, true);
+  Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(data, RichmanLayer::NORMAL, true);
   BottomNodeAni(false);
 }
 
-void RichmanViewLogic::OnClickHelp() { Orv::ViewManager::Instance().ShowView<RichmanHelpViewLogic>(nullptr, Layer::NORMAL, true); }
+void RichmanViewLogic::OnClickHelp() { Orv::ViewManager::Instance().ShowView<RichmanHelpViewLogic>(nullptr, RichmanLayer::NORMAL, true); }
 
 void RichmanViewLogic::OnClickEndClamReward() {
   const ItemVO item = mModel->GetOverConversionItemData();
