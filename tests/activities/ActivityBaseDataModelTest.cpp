@@ -20,7 +20,7 @@
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -441,10 +441,10 @@ TEST_F(ActivityBaseDataModelTest, EveryActivityModelStartsWithItsTypeAndSettings
     EXPECT_EQ(m.saveLocalMarkKey, c.markKey);
     EXPECT_EQ(m.isUpdateDataSelf, c.self);
     EXPECT_EQ(m.isCycleActivity, c.cycle);
-    // The dice board builds its period itself from the record; the other self-building models do not
-    // hold one yet.
-    const bool held = (!c.self && std::string(c.type) != "1015") || std::string(c.type) == "1023";
-    EXPECT_EQ(m.activityDataVo.activitySoleId, held ? std::string("9") + c.type : "");
+    // The pizza event and the dice board copy a new period themselves; the dining car does not build one yet.
+    const bool builtByBase = !c.self && std::string(c.type) != "1015";
+    const bool holds = builtByBase || std::string(c.type) == "1022" || std::string(c.type) == "1023";
+    EXPECT_EQ(m.activityDataVo.activitySoleId, holds ? std::string("9") + c.type : "");
     EXPECT_NE(StoredPeriod(c.type), "") << "saved either way";
   }
 }

@@ -84,6 +84,7 @@
 #include "town/TownModel.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
+#include "debug/editor/EditLevelViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
@@ -114,7 +115,10 @@
 #include "challenge/ChallengeLevelModel.h"
 #include "support/PiggyBankSetup.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeIconViewLogic.h"
+#include "challenge/ChallengeLevelItemViewLogic.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/ChallengeLockViewLogic.h"
 #include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengePreviewViewLogic.h"
@@ -164,6 +168,11 @@
 #include "engine/ui/ImmediateGui.h"
 #include "activities/FurnitureGiftViewLogic.h"
 #include "activities/FurnitureModel.h"
+#include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayShopViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "activities/MailIconLogic.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -1275,6 +1284,67 @@ TEST_F(ScreenTourTest, TheMailBox) {
   Visit("mail-claimed-rewards");
 }
 
+// The pizza delivery on a prepared home with a running period: the home icon with its count-down and red
+// point, the screen with customers in all three frame styles (waiting, selected, on the way with its car),
+// boxes on the progress bar and a doubled reward badge, then its shop and its help.
+TEST_F(ScreenTourTest, ThePizzaDelivery) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  TakeawayModel& pizza = *ObjectManager::GetInstance().takeawayModel;
+  ActivityVO period;
+  period.id = "tour-pizza";
+  period.activityId = "1022";
+  period.type = 1;
+  period.countdown = 1;
+  period.beginTime = Orv::TimeManager::GetTimeStamp(true) - 60;
+  period.endTime = period.beginTime + 3 * 86400;
+  period.showTime = period.endTime + 86400;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
+      {"Orders", "4"}, {"Details", "1,3,300,5;2,6,900,3;1,2,120,4"}, {"Reward", "1|1001|20,1|1004|2;1|1001|80;1|1001|10"},
+      {"BoxConfig", "3;8;15"}, {"BoxReward", "1|1001|50;1|1004|10;1|1001|200"}, {"Conversion", "5|1001"},
+      {"pack1", "3,30"}, {"pack2", "15"}});
+  pizza.InitNewActivityData(period);
+  auto& orders = pizza.modelDataVO.npcDataDic;
+  orders.clear();
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  for (const TakeawayModelNpcData& o : {TakeawayModelNpcData{0, 2, 0, 120, 0}, TakeawayModelNpcData{3, 1, 0, 900, 0},
+                                        TakeawayModelNpcData{5, 0, 1, now + 200, 0}, TakeawayModelNpcData{7, 2, 0, 120, 0}})
+    orders.insert_or_assign(o.positionId, o);
+  pizza.SaveUserPBData();
+  pizza.AddOwnItemNum(7);
+  pizza.SetProgressNum(4);
+  pizza.SetBoxState(1, 1);
+  pizza._SetDoubleRewardMark(2);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  auto* icon = home->gameObject().GetComponentInChildren<TakeawayIconUIViewLogic>();
+  ASSERT_NE(icon, nullptr) << "the pizza icon";
+  ASSERT_TRUE(icon->RedImg->activeSelf()) << "enough pizzas for a waiting order";
+  Visit("pizza-icon");
+  Tap(icon->gameObject(), 1);
+  TakeawayViewLogic* view = WaitFor<TakeawayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(120);
+  ASSERT_EQ(view->SelectedSpot(), 0) << "the cheapest waiting order (of a tie the first)";
+  Visit("pizza-screen");
+  view->OnClickShop();
+  auto* shop = WaitFor<TakeawayShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  Visit("pizza-shop");
+  shop->OnClickClose();
+  Frames(60);
+  view->OnClickHelp();
+  auto* help = WaitFor<TakeawayHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Frames(60);
+  Visit("pizza-help");
+  help->OnClickClose();
+  Frames(60);
+}
+
 // The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
 // home queue shows with the second pack's skins, its count-down in days and its price.
 TEST_F(ScreenTourTest, TheFurnitureOffer) {
@@ -1444,6 +1514,55 @@ TEST_F(ScreenTourTest, TheChallengeMaps) {
   Visit("challenge-map-lock");
   pop->OnClickClose();
   Frames(60);
+
+  // A version-1 period with two days left, entered the same way: the list of pages scrolled to the
+  // level to play next, stars (the special fourth on hard level 13), locked levels, the reward track
+  // with its rewards claimed (28 stars), the count-down and the counts.
+  Orv::ViewManager::Instance().CloseView(&map->gameObject(), false);
+  Frames(10);
+  challenge.challengeLevelVo.isOpen = true;
+  challenge.challengeLevelVo.challengeVersion = 1;
+  challenge.challengeLevelVo.openTime = Orv::TimeManager::GetTimeStamp(true) - (challenge.challenge_time - 2) * 86400;
+  for (int id : {101, 102, 103}) challenge.rewardStateDic.try_emplace(id, 2).first->second = 2;
+  challenge.StarChangeStageId = challenge.OldStarValue = challenge.UnlockStageId = -1;
+  challenge.OpenChallengeView(false);
+  Frames(90);
+  auto* v1 = Showing<ChallengeLevelViewLogic>();
+  ASSERT_NE(v1, nullptr);
+  EXPECT_FALSE(v1->CountDownTime->text.empty());
+  ASSERT_EQ(v1->rewardItemLogicList.size(), 3u);
+  Visit("challenge-map-v1");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ChallengeIconViewLogic* next = nullptr;
+    ChallengeIconViewLogic* locked = nullptr;
+    ChallengeIconViewLogic* hard = nullptr;
+    for (const auto& h : v1->LevelList->GetItemList())
+      if (auto* cell = h.Get() ? h->GetComponent<ChallengeLevelItemViewLogic>() : nullptr; cell && h->activeSelf())
+        for (const auto& icon : cell->IconViewLogics) {
+          if (!icon.Get() || !icon->gameObject().activeSelf() || !icon->data) continue;
+          const int id = icon->data->level_id;
+          if (id == 13) hard = icon.Get();
+          if (id == 14) next = icon.Get();
+          if (id == 16) locked = icon.Get();
+        }
+    ASSERT_TRUE(next && hard && locked) << "levels 13 to 16 in view";
+    const engine::Color32 gold = PixelOf(*frame, *hard->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(gold.r, gold.b + 80) << "hard level 13 complete: gold";
+    const engine::Color32 blue = PixelOf(*frame, *next->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(blue.b, blue.r + 60) << "level 14 to play: blue";
+    const engine::Color32 grey = PixelOf(*frame, *locked->LevelItemBg.Get(), -40, 0);
+    EXPECT_LT(std::abs(grey.r - grey.b), 20) << "level 16 locked: grey";
+    const engine::Color32 red = PixelOf(*frame, *hard->StarIcon4.Get(), 0, -4);
+    EXPECT_GT(red.r, red.g + 80) << "the hard level's special fourth star: red";
+    const engine::Color32 fill = PixelOf(*frame, *v1->RewardSliderAnim.Get(), 0, -250);
+    EXPECT_GT(fill.r, fill.b + 80) << "the track's fill: gold";
+  }
+  Orv::ViewManager::Instance().CloseView(&v1->gameObject(), false);
+  Frames(10);
+  challenge.challengeLevelVo.isOpen = false;
+  challenge.challengeLevelVo.challengeVersion = 2;
   GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
@@ -2025,6 +2144,61 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   view->OnClickEndClamReward();
   Frames(60);
   EXPECT_FALSE(board.CheckOpen()) << "the claim ends the event";
+// The level editor's panel, which nothing in the game opens: a test opens it over the level screen
+// with the level's words in its lists, a trace, a typed angle and the rotate button's message.
+TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
+  UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  TakeHomeQueue();
+  ASSERT_TRUE(main->PlayGameBtn.Get());
+  Tap(main->PlayGameBtn->gameObject(), 1);
+  FramesUntil(Drawing, 60 * 30);
+  ASSERT_TRUE(Drawing());
+  Frames(30);
+  GameUIViewLogic::ClickEditLevel(static_cast<int>(EditLevelType::Rotate));
+  Frames(4);
+  EditLevelViewLogic* editor = Showing<EditLevelViewLogic>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(&editor->gameObject(), GameUIViewLogic::EditView.Get());
+  const auto& words = Showing<GameViewLogic>()->csvData->RightWordsList;
+  ASSERT_FALSE(words.empty());
+  editor->WordList.assign(words.begin(), words.end());
+  editor->TriggerWordList = editor->WordList;
+  editor->WordsDropDown->AddOptions(editor->WordList);
+  editor->TriggerWordDropDown->AddOptions(editor->TriggerWordList);
+  editor->AngleInput->set_text("90");
+  editor->OnClickRotateBtn();
+  editor->MoveTranceText->set_text(EditLevelViewLogic::GetTrace({EditMoveDir::Up, EditMoveDir::Right, EditMoveDir::Right}));
+  editor->DropdownTraceText->set_text(EditLevelViewLogic::GetTrace({EditMoveDir::Down, EditMoveDir::Left}));
+  Frames(4);
+  Visit("debug-level-editor");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 button = PixelOf(*frame, *editor->RotateBtn.Get(), -50, 18);
+    EXPECT_GT(button.b, button.r + 40) << "the blue rotate button";
+    const engine::Color32 save = PixelOf(*frame, *editor->SaveBtn.Get(), -40, 20);
+    EXPECT_GT(save.g, save.r + 30) << "the green save button";
+    const engine::Color32 panel = PixelOf(*frame, editor->NormalEditView->transform(), -290, -230);
+    EXPECT_GT(panel.b, panel.r) << "the dark blue panel";
+    EXPECT_LT(panel.r, 80);
+    int bright = 0;  // the caption of the words drop-down: the first word in dark letters on white
+    const engine::Dropdown& list = *editor->WordsDropDown.Get();
+    for (float dx = -110; dx <= 60; dx += 2) {
+      const engine::Color32 p = PixelOf(*frame, list, dx, 0);
+      bright += p.r > 230 && p.g > 230 && p.b > 230;
+    }
+    EXPECT_GT(bright, 40) << "the white field";
+    EXPECT_EQ(list.captionText->text, words.front());
+  }
+  GameUIViewLogic::ClickEditLevel(0);
+  Frames(2);
+  EXPECT_EQ(Showing<EditLevelViewLogic>(), nullptr);
+  EXPECT_NE(Showing<GameUIViewLogic>(), nullptr) << "the level screen stays";
 }
 
 }  // namespace
