@@ -2144,6 +2144,8 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   view->OnClickEndClamReward();
   Frames(60);
   EXPECT_FALSE(board.CheckOpen()) << "the claim ends the event";
+}
+
 // The level editor's panel, which nothing in the game opens: a test opens it over the level screen
 // with the level's words in its lists, a trace, a typed angle and the rotate button's message.
 TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
