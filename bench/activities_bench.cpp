@@ -25,7 +25,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/base/Time.h"
 #include "engine/store/PlayerPrefs.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"

@@ -17,6 +17,7 @@
 #include "shop/RegisterShop.h"
 #include "sceneevents/RegisterSceneEvents.h"
 #include "seasonevents/RegisterSeasonEvents.h"
+#include "minigames/diceboard/RegisterDiceBoard.h"
 #include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
@@ -57,6 +58,7 @@ void RegisterGame() {
   RegisterChallenge();
   RegisterRestaurantEvents();
   RegisterSeasonEvents();
+  RegisterDiceBoard();
 }
 
 }  // namespace Orv

@@ -34,7 +34,8 @@
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
 #include "home/OfflineIncomeViewLogic.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanViewData.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
@@ -592,7 +593,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::REMOVE_ADS_LimitedGift: OpenNamed("RemoveADsGiftViewLogic", "", Layer::POP, true); return true;
     case Id::RICHMAN:
       Mark(id);
-      OpenNamed("RichmanViewLogic", State(d), Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<RichmanViewData>();
+        data->state = d.state;
+        OpenNamed("RichmanViewLogic", State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::PRIVACY_NOTICE:
       if (m.pushNoticeModel->HasADPrivacyReward()) {

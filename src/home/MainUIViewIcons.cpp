@@ -18,7 +18,7 @@
 #include "engine/scene/RectTransform.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"

@@ -42,7 +42,7 @@
 #include "player/LocalizedLang.h"
 #include "engine/text/NumberFormat.h"
 #include "player/UserDataModel.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/DiningCarModel.h"

@@ -208,6 +208,17 @@
 #include "activities/MailIconLogic.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
+#include "activities/ActivityVO.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanDiceViewLogic.h"
+#include "minigames/diceboard/RichmanGiftViewLogic.h"
+#include "minigames/diceboard/RichmanHelpViewLogic.h"
+#include "minigames/diceboard/RichmanIconUIViewLogic.h"
+#include "minigames/diceboard/RichmanItemLogic.h"
+#include "minigames/diceboard/RichmanMapCellLogic.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanPlayerCellLogic.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -2373,6 +2384,132 @@ TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
   }
   ASSERT_TRUE(TapNamed(glyphs.gameObject(), "CloseBtn", 20));
   EXPECT_EQ(Showing<DebugLanguageLetterViewLogic>(), nullptr);
+}
+
+// The dice board on the task-line home with a period of the board held: the home icon with its
+// count-down and red point, the board opened from it near the top (the token three cells before the
+// destination, the gold road bought so every cell shows its gold icon), the gift pop-up, the gold-die
+// chooser, the help and, once the play time is over, the end screen with its conversion.
+TEST_F(ScreenTourTest, TheDiceBoard) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  MainPopManager::Instance().CanPop = false;
+  RichmanModel& board = *ObjectManager::GetInstance().richmanModel;
+  ActivityVO period;
+  period.id = "7001";
+  period.activityId = "1023";
+  period.type = 1;
+  period.countdown = 1;
+  period.show = 1;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  period.beginTime = now - 60;
+  period.endTime = now + 3 * 3600;
+  period.showTime = now + 4 * 3600;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
+      {"StartDice", "4"}, {"RichManC", "1,30"}, {"LevelLimit", "3"}, {"Conversion", "2|1001"}});
+  board.SetNewActivityData(period);
+  ASSERT_TRUE(board.CheckOpen());
+  GuideManager::Instance().mGuideModel.AddFinish("Guide_5_021");
+  board.modelDataVO.currentIdx = 296;
+  board.modelDataVO.recordList = {290, 293, 296};
+  board.SetDiceGoldCount(2);
+  ObjectManager::GetInstance().richManGiftModel->BuyGoldRoad();
+  home->UpdateMainUIButton(MainUIButtonType::RichmanIconUIView_Left);
+  Frames(60);
+  engine::GameObject* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::RichmanIconUIView_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the board runs";
+  EXPECT_TRUE(icon->GetComponent<RichmanIconUIViewLogic>()->RedImg->activeSelf()) << "dice wait";
+  Visit("home-dice-board-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 red = PixelOf(*frame, icon->GetComponent<RichmanIconUIViewLogic>()->RedImg->transform(), 0, 0);
+    EXPECT_GT(red.r, red.g + 100) << "the red point";
+  }
+
+  Tap(*icon, 1);
+  RichmanViewLogic* view = WaitFor<RichmanViewLogic>();
+  ASSERT_NE(view, nullptr) << "the icon opens the board";
+  Frames(90);
+  Visit("dice-board");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    RichmanMapCellLogic* gold = nullptr;
+    RichmanMapCellLogic* end = nullptr;
+    for (auto* item : view->MapTableView->GetAllTableItemList())
+      if (auto* page = dynamic_cast<RichmanItemLogic*>(item)) {
+        if (auto it = page->mGridDic.find(297); it != page->mGridDic.end()) gold = it->second.Get();
+        if (auto it = page->mGridDic.find(299); it != page->mGridDic.end()) end = it->second.Get();
+      }
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(gold->ImgIcon->gameObject().activeSelf()) << "the cell ahead shows its gold-road icon";
+    const engine::Color32 coin = PixelOf(*frame, *gold->ImgIcon.Get(), 0, 0);
+    EXPECT_GT(coin.r, coin.b + 80) << "a gold icon";
+    const engine::Color32 plate = PixelOf(*frame, *end->ImgMapOver.Get(), -40, -20);
+    EXPECT_GT(plate.r, plate.b + 80) << "the destination's golden plate";
+    ASSERT_NE(view->mPlayer.Get(), nullptr);
+    const engine::Color32 token = PixelOf(*frame, *view->mPlayer->ImgPlayer.Get(), 0, -20);
+    EXPECT_GT(token.r, token.g + 60) << "the red token";
+  }
+
+  view->OnClickShop();
+  Frames(60);
+  ASSERT_NE(Showing<RichmanGiftViewLogic>(), nullptr);
+  Visit("dice-board-gifts");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    RichmanGiftViewLogic& gifts = *Showing<RichmanGiftViewLogic>();
+    ASSERT_EQ(gifts.rows.size(), 3u);
+    const engine::Color32 watch = PixelOf(*frame, gifts.rows[0]->btnVideo->transform(), -50, -20);
+    EXPECT_GT(watch.g, watch.r + 40) << "the green video button";
+    const engine::Color32 road = PixelOf(*frame, gifts.rows[1]->bg_goldRoad->transform(), -200, 0);
+    EXPECT_GT(road.r, road.b + 80) << "the golden gold-road row";
+  }
+  Showing<RichmanGiftViewLogic>()->OnClickClose();
+  Frames(40);
+  view->OnClickDiceGold();
+  Frames(60);
+  RichmanDiceViewLogic* chooser = Showing<RichmanDiceViewLogic>();
+  ASSERT_NE(chooser, nullptr);
+  chooser->OnClickDiceIdx(3);
+  Frames(5);
+  Visit("dice-board-gold-die");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 chosen = PixelOf(*frame, chooser->SelectDiceArr[2]->transform(), -40, 0);
+    EXPECT_GT(chosen.r, chosen.b + 60) << "the chosen die is golden";
+    const engine::Color32 other = PixelOf(*frame, chooser->NormalDiceArr[0]->transform(), -40, 0);
+    EXPECT_LT(std::abs(int(other.r) - int(other.b)), 30) << "the others grey";
+  }
+  chooser->OnClickDiceClose();
+  Frames(40);
+  view->OnClickHelp();
+  Frames(60);
+  ASSERT_NE(Showing<RichmanHelpViewLogic>(), nullptr);
+  Visit("dice-board-help");
+  Showing<RichmanHelpViewLogic>()->OnClickClose();
+  Frames(40);
+
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + int64_t{3} * 3600 * 1000 + 60000, false);
+  Frames(90);
+  ASSERT_TRUE(view->ShowNodeEnd->activeSelf()) << "the show time brings the end screen";
+  Visit("dice-board-end");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, view->EndBtnClam->transform(), 0, -30);
+    EXPECT_GT(claim.g, claim.r + 40) << "the green claim button";
+  }
+  view->OnClickEndClamReward();
+  Frames(60);
+  EXPECT_FALSE(board.CheckOpen()) << "the claim ends the event";
 }
 
 // The level editor's panel, which nothing in the game opens: a test opens it over the level screen

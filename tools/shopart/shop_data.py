@@ -56,6 +56,10 @@ PRODUCTS = [
     (83, 16, "Bundle of leaves", "exchange leaf gift", "1009|40;1001|500", "1.99", {}),
     # the skin chooser's timed diamond gift (type 23), offered to players short of diamonds
     (84, 23, "Decorator's gems", "cosplay diamond gift", "1004|300;1001|1500;2002|2", "1.99", {"timer": 7200, "discount": 50}),
+    # the dice board's offers: the gold road (its state is the event's, the product gives nothing itself)
+    # and a pack of gold dice
+    (85, 19, "Gold road", "richman gold road", "null", "2.99", {}),
+    (86, 20, "Gold dice", "richman gold dice", "1019|5", "1.99", {}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"

@@ -36,8 +36,8 @@
 #include "activities/IMailVO.h"
 #include "activities/MailViewLogic.h"
 #include "activities/MailViewLogicData.h"
-#include "minigames/RichManGiftModel.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
@@ -801,10 +801,10 @@ void DebugOptions::EventCounterOptions(std::vector<Option>& out) {
   action("BuyRichmanGoldRoad", board, "购买黄金之路", [&gifts] { gifts.BuyGoldRoad(); });
   const std::string giftGroup = "-----大富翁-礼包-----";
   action("OpenNewRichmanGift", giftGroup, "开启新的一期",
-         [&gifts] { gifts.OpenNewPeriedRichGift("1,30", Orv::TimeManager::GetInstance().GetTimeStamp(true)); });
+         [&gifts] { gifts.OpenNewPeriedRichGift("1,30", std::to_string(Orv::TimeManager::GetInstance().GetTimeStamp(true))); });
   action("ClearRichmanGiftData", giftGroup, "清除信息", [&gifts] {
-    gifts.giftVO = RichManGiftModel::RichManGiftVO{};
-    gifts.SaveGiftVO();
+    gifts.richManGiftVO = RichManGiftVO{};
+    gifts.SaveUserPBData();
   });
 }
 

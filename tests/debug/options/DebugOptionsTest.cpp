@@ -7,8 +7,8 @@
 #include "core/CallTrace.h"
 #include "minigames/WheelModel.h"
 #include <functional>
-#include "minigames/RichManGiftModel.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
@@ -779,14 +779,15 @@ TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
       Orv::EventListener::Forever([&raised](int, const engine::EventData&) { ++raised; }, "test.goldRoad");
   Orv::EventManager::Instance().AddEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
   Options().Find("OpenNewRichmanGift")->run();
-  EXPECT_GT(gifts.giftVO.giftPeriod, 0);
-  EXPECT_EQ(gifts.giftVO.doubleDiceConfig, "1,30");
+  EXPECT_FALSE(gifts.richManGiftVO.richmanGiftPeriodID.empty());
+  EXPECT_EQ(gifts.richManGiftVO.DoubleDiceConfig, "1,30");
   Options().Find("BuyRichmanGoldRoad")->run();
-  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, gifts.giftVO.giftPeriod);
+  EXPECT_EQ(gifts.richManGiftVO.goldRoadPeriodID, gifts.richManGiftVO.richmanGiftPeriodID);
+  EXPECT_TRUE(gifts.HasGoldRoad());
   EXPECT_EQ(raised, 1);
   Options().Find("ClearRichmanGiftData")->run();
-  EXPECT_EQ(gifts.giftVO.giftPeriod, 0);
-  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, 0);
+  EXPECT_TRUE(gifts.richManGiftVO.richmanGiftPeriodID.empty());
+  EXPECT_FALSE(gifts.HasGoldRoad());
   Orv::EventManager::Instance().RemoveEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
 }
 
