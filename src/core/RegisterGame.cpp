@@ -15,6 +15,7 @@
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
 #include "sceneevents/RegisterSceneEvents.h"
+#include "minigames/weekend/RegisterWeekend.h"
 #include "seasonevents/RegisterSeasonEvents.h"
 #include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
@@ -53,6 +54,7 @@ void RegisterGame() {
   RegisterRestaurant();
   RegisterSkins();
   RegisterSceneEvents();
+  RegisterWeekend();
   RegisterChallenge();
   RegisterSeasonEvents();
 }
