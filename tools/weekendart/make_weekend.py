@@ -45,7 +45,7 @@ TEXTS = [
     ("WeekGoLevel_Content", "Win levels to grow the flower and open its gifts!"),
     ("WeekGoLevel_Tips1", "All gifts opened! A new garden blooms tomorrow."),
     ("WeekGoLevel_Tips2", "All gifts opened! See you next weekend."),
-    ("WeekGoLevel_PreHotTips", "The weekend garden opens soon"),
+    ("WeekGoLevel_PreHotTips", "A weekend of flowers and gifts"),
     ("WeekGoLevel_PreHotContent", "Come back when the clock runs out to collect this gift."),
     ("WeekGoLevel_PreHotTips_Claim", "The garden is open! Collect your welcome gift."),
     ("WeekGoLevel_Guide_flower", "Every goal makes the flower grow."),
@@ -270,8 +270,8 @@ def main_view():
                                                        {"target": "", "comp": comp, "method": "OnClickGift",
                                                         "arg": k - 1}]}}]),
         ], active=False))
-    ruler = node("Ruler", rect((-150, -200), (28, 246), pivot=(0.5, 0)), [image("ui_weekend_ruler_bg", WHITE)], [
-        node("RulerProgress", rect((0, 123), (22, 246)), [{"type": "Image", "fields": {
+    ruler = node("Ruler", rect((-150, -150), (28, 246), pivot=(0.5, 0)), [image("ui_weekend_ruler_bg", WHITE)], [
+        node("RulerProgress", rect((0, 0), (22, 246)), [{"type": "Image", "fields": {
             "sprite": "ui_weekend_ruler_fill", "color": WHITE, "raycastTarget": False, "type": 3, "fillMethod": 1,
             "fillOrigin": 0, "fillAmount": 0}}]),
     ] + ticks + [node("RulerVernier", rect((0, 0), (48, 24)), [image("ui_weekend_vernier", WHITE)])])
@@ -279,7 +279,7 @@ def main_view():
                     active=i == 0) for i in range(7)]
     effects = [node("effect_%d" % i, rect((0, 20), (200, 200)), [image("ui_weekend_effect_%d" % i, WHITE)], active=False)
                for i in range(3)]
-    flower = node("Flower", rect((90, -80), (160, 216)), [{"type": "Animation", "fields": {
+    flower = node("Flower", rect((90, -30), (160, 216)), [{"type": "Animation", "fields": {
         "clips": ["Anim/Weekend/WeekendGoLevelFlower_ani"], "playAutomatically": False}}], flowers + effects)
     panel = node("ContentBg", rect((0, 0), (580, 860)), [image("ui_pop_panel", PANEL, True)], [
         label("lbTitle", "WeekGoLevel_Title", (0, 382), (420, 56), 38),
@@ -287,7 +287,7 @@ def main_view():
         help_button(comp, (-244, 386)),
         time_box((0, 318)),
         label("lbContent", "", (0, 236), (500, 90), 26),
-        node("Ground", rect((0, -180), (500, 40)), [image("ui_btn_round", "#B7D99AFF")]),
+        node("Ground", rect((0, -130), (500, 40)), [image("ui_btn_round", "#B7D99AFF")]),
         ruler, flower,
         round_button("GoLevelBtn", (0, -352), (280, 84), "#4CAF50FF", comp, "OnClickGoLevel", "", "lbGoLevel"),
     ])
@@ -312,11 +312,11 @@ def pre_view():
         label("lbTitle", "WeekGoLevel_Title", (0, 282), (400, 56), 38),
         close_button(comp, (232, 290)),
         help_button(comp, (-228, 286)),
-        label("lbPreHotTips", "", (0, 210), (480, 50), 30),
-        node("GiftNode", rect((0, 60), (200, 200)), [], [
+        label("lbPreHotTips", "", (0, 212), (500, 50), 26),
+        node("GiftNode", rect((0, 0), (200, 200)), [], [
             node("gift", rect((0, 0), (180, 180)), [image("ui_weekend_box", WHITE)])]),
-        time_box((0, -90)),
-        label("lbContent", "", (0, -190), (470, 110), 26),
+        time_box((0, -130)),
+        label("lbContent", "", (0, -220), (470, 110), 26),
     ])
     fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
               "gift": ref("ContentBg/GiftNode/gift", "Image"), "lbTitle": ref("ContentBg/lbTitle", "Text"),
@@ -367,8 +367,8 @@ def icon():
                                   "iconSection_1": ref("iconSection_1", "Image"),
                                   "iconSection_2": ref("iconSection_2", "Image"),
                                   "iconSection_3": ref("iconSection_3", "Image")}}],
-        "children": pictures + [node("timeBg", rect((0, -44), (120, 30)), [image("ui_btn_round", "#5A3A1ECC")],
-                                     [label("lbTime", "", (0, 1), (114, 26), 20, WHITE)])]}
+        "children": pictures + [node("timeBg", rect((0, -44), (104, 28)), [image("ui_btn_round", "#5A3A1ECC")],
+                                     [label("lbTime", "", (0, 1), (100, 24), 18, WHITE)])]}
 
 
 def add_texts():
