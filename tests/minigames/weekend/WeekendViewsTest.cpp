@@ -10,6 +10,7 @@
 
 #include "boot/UILOGO2Logic.h"
 #include "core/UserEventType.h"
+#include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -116,6 +117,56 @@ TEST_F(WeekendViewsTest, TheRulerHasATickPerLevelAndAGiftOnEachGoalWithItsCount)
   EXPECT_FLOAT_EQ(v->RulerVernier->localPosition().y, 6.0f / 10 * 208);
   EXPECT_EQ(ActiveFlowers(*v), (std::vector<int>{2})) << "two goals reached in section 2";
   EXPECT_EQ(v->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_Content"));
+}
+
+TEST_F(WeekendViewsTest, TheFlowerHasAStagePerReachedGoalAndEachSectionItsOwnStages) {
+  // Section 3's goals are 2, 4 and 5 levels; its stages are flowerList 3 to 6.
+  SetNow(kS1 + 250);
+  Record().SecondSectionClaimList = {0, 1, 2};
+  Record().SecondSectionPassStage = 5;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  const struct {
+    float count;
+    int stage;
+  } cases[] = {{0, 3}, {1, 3}, {2, 4}, {3.9f, 4}, {4, 5}, {5, 6}, {9, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    v->ShowFlower(c.count);
+    EXPECT_EQ(ActiveFlowers(*v), (std::vector<int>{c.stage}));
+  }
+}
+
+TEST_F(WeekendViewsTest, AGiftsBubbleOpensBesideItUnderTheViewAndNothingPastTheGoals) {
+  Record().FristSectionPassStage = 1;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  v->OnClickGift(3);
+  v->OnClickGift(-1);
+  Seconds(0.3f);
+  EXPECT_EQ(Bubble(*v), nullptr) << "no goal there";
+  for (int k : {0, 2}) {
+    SCOPED_TRACE(k);
+    v->OnClickGift(k);
+    Seconds(0.1f);
+    EXPECT_EQ(Bubble(*v), nullptr) << "0.2 s later";
+    Seconds(0.15f);
+    CosplayRewardViewLogic* bubble = Bubble(*v);
+    ASSERT_NE(bubble, nullptr);
+    auto data = bubble->GetViewData<CosplayRewardViewData>();
+    ASSERT_NE(data, nullptr);
+    engine::Image& gift = *v->giftList[k].Get();
+    const engine::Vector3 local = v->transform().InverseTransformPoint(gift.transform().position());
+    const engine::Vector2 size = gift.rectTransform()->sizeDelta();
+    EXPECT_TRUE(data->isSetRelativePos);
+    EXPECT_FLOAT_EQ(data->autoClose, 3);
+    EXPECT_NEAR(data->pos.x, local.x + size.x * 0.84f, 1e-3);
+    EXPECT_NEAR(data->pos.y, local.y + size.y * ((k - 2) / 30.0f + 0.14f), 1e-3);
+    ASSERT_EQ(data->rewardList.size(), 1u);
+    EXPECT_EQ(data->rewardList[0]->id, Record().FristSectionConfigList[k].rewardList[0].id);
+    bubble->CloseView();
+    Frames(2);
+  }
 }
 
 TEST_F(WeekendViewsTest, TheCountIsClampedToTheThirdGoalAndToAPendingClaim) {
