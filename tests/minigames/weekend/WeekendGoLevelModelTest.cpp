@@ -17,6 +17,12 @@
 #include "home/MainPopId.h"
 #include "home/MainPopManager.h"
 #include "level/DrawingWordsState.h"
+#include "platform/AnalyticsBridge.h"
+#include "platform/SDKManager.h"
+#include "engine/app/Screen.h"
+#include "engine/json/Json.h"
+#include <filesystem>
+#include <fstream>
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
@@ -300,6 +306,33 @@ TEST_F(WeekendGoLevelModelTest, TheDebugResetKeepsTimesAndGoalsAndTheClearEmptie
   Model().ClearOldActivityData();
   EXPECT_EQ(Saved(), WeekendGoLevelVO().ToJson());
   EXPECT_EQ(Running(), 0) << "a cleared period runs no section";
+}
+
+TEST_F(WeekendGoLevelModelTest, ThePeriodsStartAndEndAreReportedInOrderWithTheLevelsWon) {
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  SDKManager::Instance().InitSDK();
+  std::error_code ec;
+  std::filesystem::remove(AnalyticsBridge::FilePath(), ec);
+  Hold({{"duration", "100;100;100"}});
+  Model().ActivityStartAnalytic_cycle();
+  Record().FristSectionPassStage = 3;
+  Record().SecondSectionPassStage = 2;
+  Model().ClearOldActivityData();  // a period is held: the end is reported before the record goes
+  std::vector<std::string> params;
+  std::ifstream in(AnalyticsBridge::FilePath());
+  for (std::string line; std::getline(in, line);) {
+    engine::json::Value v;
+    if (engine::json::TryParse(line, v) && v.value("event", "") == "g_weekendActivity") {
+      engine::json::Value p = v["params"];
+      for (auto it = p.begin(); it != p.end();)
+        it = it.key().rfind("weekendActivity", 0) == 0 ? std::next(it) : p.erase(it);
+      params.push_back(p.dump());
+    }
+  }
+  EXPECT_EQ(params, (std::vector<std::string>{
+                        R"({"weekendActivity_start":1,"weekendActivity_start_coin_num":0,"weekendActivity_start_diamonds_num":0})",
+                        R"({"weekendActivity_end":1,"weekendActivity_end_coin_num":0,"weekendActivity_end_diamonds_num":0,)"
+                        R"("weekendActivity_end_schedule":5})"}));
 }
 
 }  // namespace
