@@ -319,6 +319,20 @@ TEST_F(WeekendViewsTest, TheSectionsEndClosesTheViewAndAViewOutsideTheSectionsCl
   Seconds(1);
   EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
 
+  // A claim under way when the section ends: the view goes, and its exit takes the blocker down.
+  SetNow(kS1 + 150);
+  Record().FristSectionClaimList = {};
+  Record().FristSectionPassStage = 2;
+  v = Open<WeekendGoLevelViewLogic>();
+  EXPECT_TRUE(Mask());
+  Seconds(0.5f);
+  SetNow(kS1 + 201);
+  Tick();
+  Seconds(1);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+  EXPECT_FALSE(Mask()) << "the screen takes taps again";
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+
   ExpectErrors quiet;
   SetNow(kS1 + 50);
   Open<WeekendGoLevelViewLogic>();
