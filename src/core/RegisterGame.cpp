@@ -11,6 +11,7 @@
 #include "platform/RegisterPlatform.h"
 #include "player/RegisterPlayer.h"
 #include "restaurant/RegisterRestaurant.h"
+#include "restaurantevents/RegisterRestaurantEvents.h"
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
@@ -56,6 +57,7 @@ void RegisterGame() {
   RegisterSceneEvents();
   RegisterWeekend();
   RegisterChallenge();
+  RegisterRestaurantEvents();
   RegisterSeasonEvents();
 }
 

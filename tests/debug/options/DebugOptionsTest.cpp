@@ -9,7 +9,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
 #include "platform/UserTagModel.h"
@@ -725,6 +725,9 @@ TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
     EXPECT_GE(c.read(), 0) << "never below 0";
   }
   Options().Find("DiningCarProgressNum")->set("33");
+  // The delivery progress is a server item of the held period, kept once the login has started.
+  models.takeawayModel->activityDataVo.activitySoleId = "p7";
+  ServerManager::Instance().CacheUploadedData = true;
   Options().Find("TakeawayProgressNum")->set("21");
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
   EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
