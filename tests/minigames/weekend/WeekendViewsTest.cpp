@@ -265,6 +265,23 @@ TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReope
   EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
 }
 
+TEST_F(WeekendViewsTest, AReachedGoalThatPaysNothingIsMarkedClaimedAndBlocksNothing) {
+  // A goal text without its ',' reads as one level and no reward.
+  Record().FristSectionConfigList[0] = WeekendGoLevelModel::GetASetionData("broken");
+  Record().FristSectionPassStage = 1;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->CanClaimIndex, -1);
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
+  EXPECT_FALSE(Mask());
+  const int before = popCloseShows;
+  v->OnClickClose();
+  Seconds(1);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view closes";
+  EXPECT_EQ(popCloseShows, before + 1);
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+}
+
 TEST_F(WeekendViewsTest, TheMissingItemIsPaidAsTheBoosterBelowIt) {
   const std::vector<ItemVO> paid = WeekendGoLevelViewLogic::PaidRewards(Record().SecondSectionConfigList[0]);
   ASSERT_EQ(paid.size(), 1u);
