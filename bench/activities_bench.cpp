@@ -27,7 +27,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"

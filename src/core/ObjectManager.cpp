@@ -24,7 +24,7 @@
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/ABTestModel.h"
 #include "platform/AnalyticsModel.h"

@@ -16,6 +16,7 @@
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
 #include "sceneevents/RegisterSceneEvents.h"
+#include "minigames/weekend/RegisterWeekend.h"
 #include "seasonevents/RegisterSeasonEvents.h"
 #include "minigames/diceboard/RegisterDiceBoard.h"
 #include "skins/RegisterSkins.h"
@@ -55,6 +56,7 @@ void RegisterGame() {
   RegisterRestaurant();
   RegisterSkins();
   RegisterSceneEvents();
+  RegisterWeekend();
   RegisterChallenge();
   RegisterRestaurantEvents();
   RegisterSeasonEvents();

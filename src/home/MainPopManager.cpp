@@ -37,7 +37,7 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanViewData.h"
 #include "minigames/SlotMachineModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/NativeManager.h"
 #include "platform/PermissionViews.h"
@@ -411,15 +411,15 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
     case Id::FBLoginView: due(m.facebookModel->JudgePopFacebookLogin()); break;
     case Id::WeekendGoLevel_preHot: {
       const WeekendGoLevelModel& w = *m.weekendGoLevelModel;
-      due(w.GetCurActivitySection() != 0 && w.CanPopWeekendGoLevelSectionView(1));
+      due(w.GetCurActivitySection() != WeekendGoLevelSection::Section_pastDue && w.CanPopWeekendGoLevelSectionView(1));
       break;
     }
     case Id::WeekendGoLevel: {
       const WeekendGoLevelModel& w = *m.weekendGoLevelModel;
-      const int32_t s = w.GetCurActivitySection();
-      if (s != 2 && s != 3) break;
-      const auto& claimed = s == 2 ? w.FristSectionClaimList : w.SecondSectionClaimList;
-      due(claimed.size() < 3 && !w.CanPopWeekendGoLevelSectionView(1) &&
+      const int32_t s = static_cast<int32_t>(w.GetCurActivitySection());
+      const std::vector<int32_t>* claimed = w.SectionClaims(s);
+      if (!claimed) break;
+      due(claimed->size() < WeekendGoLevelModel::kGoalsPerSection && !w.CanPopWeekendGoLevelSectionView(1) &&
           (w.GetUnClaimSectionReward(s) >= 0 || !w.hasPopWeekendGolevelView || w.CanPopWeekendGoLevelSectionView(s)));
       break;
     }

@@ -49,6 +49,12 @@
 #include "home/MainUIButtonType.h"
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "core/StaticDataManager.h"
+#include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelIconLogic.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelViewLogic.h"
 #include "level/FingerHintViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "engine/base/Random.h"
@@ -2567,6 +2573,97 @@ TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
   Frames(2);
   EXPECT_EQ(Showing<EditLevelViewLogic>(), nullptr);
   EXPECT_NE(Showing<GameUIViewLogic>(), nullptr) << "the level screen stays";
+}
+
+// The weekend event in its first counting section: its home icon, the main view with six levels won and
+// the first goal claimed (the ruler part filled, a ticked gift, the flower at its first stage), the warm-up
+// view as it shows after the warm-up, and the help page.
+TEST_F(ScreenTourTest, TheWeekendEvent) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  StaticDataManager::GetInstance().needCheck = false;
+  StaticDataManager::GetInstance().isLoadFinish = true;
+  WeekendGoLevelModel& weekend = *ObjectManager::GetInstance().weekendGoLevelModel;
+  WeekendGoLevelVO& r = weekend.userWeekendGoLevelVO;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  r.activityTime_start_S1 = now - 90000;
+  r.activityTime_start_S2 = now - 3600;
+  r.activityTime_start_S3 = now + 3 * 3600 + 25 * 60;
+  r.activityTime_end = r.activityTime_start_S3 + 86400;
+  r.preHotRewardList = WeekendGoLevelModel::GetItemVOList("1001;100|1004;5");
+  r.FristSectionConfigList = {WeekendGoLevelModel::GetASetionData("2,1001;50|1004;2"),
+                              WeekendGoLevelModel::GetASetionData("5,1001;80|2000;1"),
+                              WeekendGoLevelModel::GetASetionData("8,1001;120|2001;1")};
+  r.FristSectionPassStage = 6;
+  r.FristSectionSeeStage = 6;
+  r.FristSectionClaimList = {0, 1};
+  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
+  home->UpdateMainUIButton(MainUIButtonType::WeekendGoLevelIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::WeekendGoLevelIcon_Left].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy());
+  auto* iconLogic = icon->GetComponent<WeekendGoLevelIconLogic>();
+  EXPECT_EQ(iconLogic->CurSection, 2);
+  EXPECT_TRUE(iconLogic->iconSection_2->gameObject().activeSelf());
+  Visit("home-weekend-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 petal = PixelOf(*frame, *iconLogic->iconSection_2.Get(), 0, 24);
+    EXPECT_GT(petal.r, petal.g + 60) << "the pink petal of section 2";
+  }
+
+  Tap(*icon, 1);
+  Frames(90);
+  WeekendGoLevelViewLogic* view = Showing<WeekendGoLevelViewLogic>();
+  ASSERT_NE(view, nullptr) << "the icon opens the main view";
+  EXPECT_EQ(view->CanClaimIndex, -1);
+  EXPECT_EQ(view->dialList.size(), 8u);
+  Visit("weekend-main");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 filled = PixelOf(*frame, *view->RulerProgress.Get(), 0, -84);
+    EXPECT_GT(filled.g, filled.r + 40) << "the green fill low on the ruler";
+    const engine::Color32 empty = PixelOf(*frame, *view->RulerProgress.Get(), 0, 110);
+    EXPECT_GT(empty.r, empty.g) << "the unfilled top of the ruler";
+    const engine::Color32 tick = PixelOf(*frame, *view->giftList[0].Get(), -20, 0);
+    EXPECT_GT(tick.g, tick.r + 40) << "the ticked gift of the first goal";
+  }
+  view->OnClickClose();
+  Frames(60);
+
+  Orv::ViewManager::Instance().ShowView<WeekendGoLevelPreViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  Frames(60);
+  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Visit("weekend-warm-up");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 box = PixelOf(*frame, *pre->gift.Get(), -30, -20);
+    EXPECT_GT(box.b, box.g + 40) << "the violet gift box";
+  }
+  pre->isPreHotSection = false;
+  Orv::ViewManager::Instance().CloseView(&pre->gameObject(), false);
+  Frames(30);
+
+  Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  Frames(60);
+  WeekendGoLeveHelpViewLogic* help = Showing<WeekendGoLeveHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Visit("weekend-help");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 page = PixelOf(*frame, *help->CompleteImg.Get(), 0, -120);
+    EXPECT_GT(page.r, 200) << "the cream page behind the rules";
+  }
+  help->OnClickClose();
+  Frames(60);
+  EXPECT_EQ(Showing<WeekendGoLeveHelpViewLogic>(), nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@
 #include "activities/MailViewLogicData.h"
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "activities/ActivityUserDataModel.h"
@@ -751,19 +751,17 @@ void DebugOptions::EventCounterOptions(std::vector<Option>& out) {
   const std::string weekendGroup = "<color=#00ff00>周末活动</color>";
   // Sections 2 and 3 show the pass count of the section before; any other shows its own number.
   const auto passCount = [&weekend]() -> int32_t* {
-    switch (weekend.GetCurActivitySection()) {
-      case 2: return &weekend.FristSectionPassStage;
-      case 3: return &weekend.SecondSectionPassStage;
-      default: return nullptr;
-    }
+    return weekend.SectionPassStage(static_cast<int32_t>(weekend.GetCurActivitySection()));
   };
   counter("AddWeekendGoLevelPassLevel", weekendGroup, "通关次数",
-          [&weekend, passCount] { return passCount() ? *passCount() : weekend.GetCurActivitySection(); },
+          [&weekend, passCount] {
+            return passCount() ? *passCount() : static_cast<int32_t>(weekend.GetCurActivitySection());
+          },
           [&weekend, passCount](int32_t v) {
             int32_t* count = passCount();
             if (!count) return;
             *count += v - *count;
-            weekend.SaveWeekendGoLevelData();
+            weekend.SaveUserPBData();
           });
   action("ClearWeekendGoLevelData", weekendGroup, "清除数据", [&weekend] { weekend.Debug_ClearWeekGoLevelData(); });
 

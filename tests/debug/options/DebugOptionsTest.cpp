@@ -9,7 +9,7 @@
 #include <functional>
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
@@ -32,6 +32,7 @@
 #include "ui/ViewManager.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
 #include "engine/base/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/EItemID.h"
@@ -751,25 +752,42 @@ TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
 
 TEST_F(DebugOptionsTest, TheWeekendCountFollowsTheSectionAndIgnoresInputOutsideSectionsTwoAndThree) {
   WeekendGoLevelModel& weekend = *ObjectManager::GetInstance().weekendGoLevelModel;
+  WeekendGoLevelVO& record = weekend.userWeekendGoLevelVO;
+  StaticDataManager::GetInstance().needCheck = false;
+  StaticDataManager::GetInstance().isLoadFinish = true;
+  // The sections come from the record's times around the game clock (they were settable answers before).
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  const auto runSection = [&record, now](int32_t section) {
+    const int64_t s1 = section == 0 ? now + 10 : now - 100 * section + 50;
+    record.activityTime_start_S1 = s1;
+    record.activityTime_start_S2 = s1 + 100;
+    record.activityTime_start_S3 = s1 + 200;
+    record.activityTime_end = s1 + 300;
+  };
   const auto* count = Options().Find("AddWeekendGoLevelPassLevel");
   for (int32_t section : {0, 1}) {
     SCOPED_TRACE(section);
-    weekend.curActivitySection = section;
+    runSection(section);
+    ASSERT_EQ(static_cast<int32_t>(weekend.GetCurActivitySection()), section);
     count->set("9");
     EXPECT_EQ(count->get(), std::to_string(section));
-    EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
+    EXPECT_EQ(record.FristSectionPassStage + record.SecondSectionPassStage, 0);
   }
-  weekend.curActivitySection = 2;
+  runSection(2);
   count->set("9");
-  EXPECT_EQ(weekend.FristSectionPassStage, 9);
-  weekend.curActivitySection = 3;
+  EXPECT_EQ(record.FristSectionPassStage, 9);
+  runSection(3);
   count->set("4");
-  EXPECT_EQ(weekend.SecondSectionPassStage, 4);
-  EXPECT_EQ(weekend.FristSectionPassStage, 9);
-  weekend.FristSectionClaimList = {1, 2};
+  EXPECT_EQ(record.SecondSectionPassStage, 4);
+  EXPECT_EQ(record.FristSectionPassStage, 9);
+  EXPECT_NE(weekend.GetItem(weekend.userWeekendGolevelKey).value_or("").find("\"SecondSectionPassStage\":4"),
+            std::string::npos)
+      << "a set count is saved";
+  record.FristSectionClaimList = {1, 2};
   Options().Find("ClearWeekendGoLevelData")->run();
-  EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
-  EXPECT_TRUE(weekend.FristSectionClaimList.empty());
+  EXPECT_EQ(record.FristSectionPassStage + record.SecondSectionPassStage, 0);
+  EXPECT_TRUE(record.FristSectionClaimList.empty());
+  EXPECT_EQ(weekend.GetCurActivitySection(), WeekendGoLevelSection::Section_3) << "the reset keeps the times";
 }
 
 TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
