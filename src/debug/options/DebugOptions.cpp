@@ -39,7 +39,7 @@
 #include "minigames/RichManGiftModel.h"
 #include "minigames/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "activities/ActivityUserDataModel.h"
 #include "challenge/ChallengeLevelModel.h"
