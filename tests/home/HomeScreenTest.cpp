@@ -29,7 +29,7 @@
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"

@@ -14,7 +14,7 @@
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
 #include "player/GameDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "shop/IShopItem.h"
 #include "shop/ProductModel.h"

@@ -53,7 +53,7 @@ std::string DiningRowStageText(const IIcecreamVO& row, const std::string& key) {
   return "";
 }
 
-std::string DiningLangCode() { return GameConst::LanguageName(GameConst::GAME_LANGUAGE); }
+std::string DiningLangCode() { return GameConst::LanguageName(GameConst::GetLanguage()); }
 
 int32_t DiningStage() { return GiftViewSupport::GiftDotLevel(); }
 

@@ -8,7 +8,7 @@
 #include "minigames/RichManGiftModel.h"
 #include "minigames/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
