@@ -1,5 +1,6 @@
 #include "restaurantevents/RegisterRestaurantEvents.h"
 
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
@@ -33,6 +34,8 @@ void RegisterRestaurantEvents() {
   engine::RegisterComponent<TakeawayBoxUILogic>("TakeawayBoxUILogic").Method("OnClickUI", &TakeawayBoxUILogic::OnClickUI);
   engine::RegisterComponent<TakeawayIconUIViewLogic>("TakeawayIconUIViewLogic")
       .Method("OnClickUI", &TakeawayIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<DiningCarIconViewLogic>("DiningCarIconViewLogic")
+      .Method("OnClickUI", &DiningCarIconViewLogic::OnClickUI);
 }
 
 }  // namespace Orv
