@@ -27,7 +27,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "level/GameUIViewLogic.h"
 #include "minigames/RichmanModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "story/tutorial/GuideManager.h"
 
 namespace yelvo::test {

@@ -699,7 +699,9 @@ TEST_F(DebugOptionsTest, TheRobotsStartKeepsTheScreenAwakeOnlyWhenItStarts) {
 // never goes below 0; progress values are set as typed.
 TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
   ObjectManager& models = ObjectManager::GetInstance();
-  models.diningCarModel->holdsActivity = true;
+  // The dining car's counts are server items of its held period, kept once the login has started.
+  ServerManager::Instance().CacheUploadedData = true;
+  models.diningCarModel->activityDataVo.activitySoleId = "d1";
   struct Case {
     const char* member;
     std::function<int32_t()> read;
@@ -730,8 +732,9 @@ TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
   Options().Find("TakeawayProgressNum")->set("21");
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
   EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
-  models.diningCarModel->holdsActivity = false;
+  models.diningCarModel->activityDataVo.activitySoleId.clear();
   Options().Find("DiningCarProgressNum")->set("50");
+  models.diningCarModel->activityDataVo.activitySoleId = "d1";
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33) << "no event held: nothing set";
 }
 

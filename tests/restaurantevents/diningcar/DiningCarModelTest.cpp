@@ -231,6 +231,24 @@ TEST_F(DiningCarModelTest, ServerPeriodsAreIgnoredBeforeTheMarkMergedDuringTheLo
   EXPECT_EQ(m.modelDataVO.mNpcDic.size(), 3u);
 }
 
+TEST_F(DiningCarModelTest, TheLoadingScreenSetsTheMarkOnlyForAHeldPeriod) {
+  DiningCarModel& m = M();
+  m.InitModel();
+  m.SaveCurrentLocalMark();
+  EXPECT_EQ(m.GetOpenLocalMark(), 0) << "no period";
+  ActivityVO held;
+  held.id = "7";
+  held.activityId = "1015";
+  held.countdown = 1;
+  held.beginTime = kNow - 10;
+  held.endTime = kNow + 100;
+  m.SetNewActivityData(held);
+  ASSERT_TRUE(m.HoldsPeriod());
+  m.SaveCurrentLocalMark();
+  EXPECT_EQ(m.GetOpenLocalMark(), 1);
+  EXPECT_EQ(Server("LocalActivityMark_dinner"), "1");
+}
+
 TEST_F(DiningCarModelTest, ServerItemsOfAnotherPeriodReadEmptyAndBareFormsReadForAny) {
   DiningCarModel& m = Open();
   struct Case {
