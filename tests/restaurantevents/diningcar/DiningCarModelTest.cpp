@@ -24,7 +24,13 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/EventParams.h"
+#include "restaurantevents/RegisterRestaurantEvents.h"
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/IIcecreamVO.h"
+#include "engine/scene/Layout.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
+#include "core/UserEventType.h"
 #include "seasonevents/ExchangeModel.h"
 #include "server/ServerManager.h"
 #include "support/WordGameModels.h"
@@ -527,6 +533,31 @@ TEST_F(DiningCarModelTest, AnalyticsBodiesNameTheirFields) {
   EXPECT_NE(sent[0].find(R"({"IcecreamActivity_interface_open_id":1,"IcecreamActivity_interface_open_way":2,"IcecreamActivity_interface_open_schedule":4})"),
             std::string::npos);
   EXPECT_NE(sent[1].find(R"({"IcecreamActivity_make_icecream":2})"), std::string::npos);
+}
+
+TEST_F(DiningCarModelTest, TheHomeIconShowsTheCountDownOrDoneAndHidesWithoutAPeriod) {
+  Orv::RegisterRestaurantEvents();
+  DiningCarModel& m = Open();
+  engine::GameObject* icon = engine::Layout::Instantiate("Prefab/Home/Icons/DiningCarIconView", nullptr);
+  ASSERT_NE(icon, nullptr);
+  auto* logic = icon->GetComponent<DiningCarIconViewLogic>();
+  ASSERT_NE(logic, nullptr);
+  ASSERT_NE(logic->TimeLab.Get(), nullptr);
+  std::vector<std::string> raised;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::DINING_CAR_OPEN_EVENT,
+      Orv::EventListener::Forever([&raised](int, const engine::EventData&) { raised.push_back("open"); }, "dining-icon-test"));
+  logic->init();
+  EXPECT_EQ(logic->TimeLab->text, "00:16:40");
+  EXPECT_EQ(raised.size(), 1u) << "the town object hears the icon";
+  SetNow(1200);  // showing
+  logic->OnUpdateTimer();
+  EXPECT_EQ(logic->TimeLab->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done));
+  EXPECT_TRUE(icon->activeSelf());
+  m.activityDataVo = ActivityDataVO();
+  logic->OnUpdateTimer();
+  EXPECT_FALSE(icon->activeSelf());
+  engine::Destroy(icon);
 }
 
 }  // namespace
