@@ -1,6 +1,7 @@
 #include "restaurantevents/RegisterRestaurantEvents.h"
 
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarMouldLogic.h"
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
@@ -36,6 +37,7 @@ void RegisterRestaurantEvents() {
       .Method("OnClickUI", &TakeawayIconUIViewLogic::OnClickUI);
   engine::RegisterComponent<DiningCarIconViewLogic>("DiningCarIconViewLogic")
       .Method("OnClickUI", &DiningCarIconViewLogic::OnClickUI);
+  engine::RegisterComponent<DiningCarMouldLogic>("DiningCarMouldLogic");
 }
 
 }  // namespace Orv

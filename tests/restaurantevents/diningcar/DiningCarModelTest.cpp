@@ -26,6 +26,7 @@
 #include "restaurantevents/EventParams.h"
 #include "restaurantevents/RegisterRestaurantEvents.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarMouldLogic.h"
 #include "restaurantevents/diningcar/IIcecreamVO.h"
 #include "engine/scene/Layout.h"
 #include "player/LangTypeKey.h"
@@ -558,6 +559,30 @@ TEST_F(DiningCarModelTest, TheHomeIconShowsTheCountDownOrDoneAndHidesWithoutAPer
   logic->OnUpdateTimer();
   EXPECT_FALSE(icon->activeSelf());
   engine::Destroy(icon);
+}
+
+TEST_F(DiningCarModelTest, TheTownObjectShowsWhileTheEventRunsAndComesBackOnTheIconsEvent) {
+  DiningCarModel& m = Open();
+  engine::GameObject& car = engine::GameObject::Create("dining_car");
+  car.AddComponent<DiningCarMouldLogic>();
+  EXPECT_TRUE(car.activeSelf());
+  SetNow(1200);  // showing
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_TRUE(car.activeSelf());
+  SetNow(1600);  // over
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_FALSE(car.activeSelf());
+  // Back on a period, the clock alone does not show it; the icon's event does.
+  SetNow(0);
+  m.activityDataVo.activitySoleId = "7";
+  m.activityDataVo.countdown = 1;
+  m.activityDataVo.beginTime = kNow - 10;
+  m.activityDataVo.endTime = kNow + 100;
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_FALSE(car.activeSelf());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::DINING_CAR_OPEN_EVENT);
+  EXPECT_TRUE(car.activeSelf());
+  engine::Destroy(&car);
 }
 
 }  // namespace
