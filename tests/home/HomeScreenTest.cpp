@@ -198,7 +198,7 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
   SignedInYesterday();
-  // Stage 3 meets the data pack's condition 15: the dining car starts its first period.
+  // Stage 300 meets the data pack's condition 15: the dining car starts its first period.
   IIcecreamVO firstPeriod;
   firstPeriod.icecreamID = 1;
   firstPeriod.durationTime = "3600|600";
@@ -206,7 +206,7 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   GameDataModel& progress = *Models().gameDataModel;
   progress.InitModel();
   progress.InitGameVO();
-  progress.GetGameDataVO(GameCSVType::MainLine)->stage = 3;
+  progress.GetGameDataVO(GameCSVType::MainLine)->stage = 300;
   CsvDataCached::LoadGamePlayData(GameDataModel::GetStageFileID());
   ConditionCtrl::Init();
   Models().slotMachineModel->checkOpen = true;

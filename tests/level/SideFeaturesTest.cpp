@@ -123,12 +123,12 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLe
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    // From stage 3 the data pack's condition 15 holds and the event runs on its first period; the
+    // From stage 300 the data pack's condition 15 holds and the event runs on its first period; the
     // exchange event running closes it.
     ObjectManager::GetInstance().exchangeModel->status = c.open ? 0 : 1;
     GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
     progress.creamLetters = {"stale"};
-    GameUIViewLogic* ui = OpenWith(3, 0);
+    GameUIViewLogic* ui = OpenWith(300, 0);
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->goalsUi.CreamBtn.Get(), nullptr);
     EXPECT_EQ(ui->goalsUi.CreamBtn->gameObject().activeSelf(), c.open);
@@ -147,7 +147,7 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLe
 }
 
 TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {
-  GameUIViewLogic* ui = OpenWith(3, 3);
+  GameUIViewLogic* ui = OpenWith(300, 3);
   ASSERT_NE(ui, nullptr);
   ui->CallClickExchangeBtn();
   ASSERT_TRUE(ui->m_exchangeOpen);

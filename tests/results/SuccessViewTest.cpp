@@ -41,10 +41,10 @@ namespace {
 constexpr int kCoin = static_cast<int>(EItemID::Coin);
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
 
-// The dining car running on its first period (stage 3 meets the data pack's condition 15), with a customer
+// The dining car running on its first period (stage 300 meets the data pack's condition 15), with a customer
 // it can serve, the level limit and won levels counted so far.
 bool OpenDiningCar(DiningCarModel& car, int32_t levelLimit, int32_t wins) {
-  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 3;
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 300;
   if (!car.CheckOpen()) return false;
   car.levellimit = levelLimit;
   car.m_autoPopIdx = wins;
