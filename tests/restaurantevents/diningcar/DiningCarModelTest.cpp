@@ -33,6 +33,7 @@
 #include "player/LocalizedLang.h"
 #include "core/UserEventType.h"
 #include "seasonevents/ExchangeModel.h"
+#include "town/SimplePolygonTouchMono.h"
 #include "server/ServerManager.h"
 #include "support/WordGameModels.h"
 
@@ -583,6 +584,31 @@ TEST_F(DiningCarModelTest, TheTownObjectShowsWhileTheEventRunsAndComesBackOnTheI
   Orv::EventManager::Instance().DispatchEvent(UserEventType::DINING_CAR_OPEN_EVENT);
   EXPECT_TRUE(car.activeSelf());
   engine::Destroy(&car);
+}
+
+TEST_F(DiningCarModelTest, ATownTouchOfTheDiningCarAsksForTheScreenWhileOpen) {
+  Open();
+  engine::GameObject& object = engine::GameObject::Create("town_dining_car");
+  auto& touch = object.AddComponent<SimplePolygonTouchMono>();
+  struct Case {
+    const char* name;
+    SimplePolygonTouchMonoType type;
+    int exchange;
+    size_t asked;
+  };
+  const Case cases[] = {{"the dining car", SimplePolygonTouchMonoType::DiningCar, 0, 1},
+                        {"another object", SimplePolygonTouchMonoType::Christmas, 0, 0},
+                        {"the event closed", SimplePolygonTouchMonoType::DiningCar, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::CallTrace::Clear();
+    touch.MonoType = c.type;
+    Exchange().status = c.exchange;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::SCENE_CLICK_EVENT,
+                                                engine::EventData(static_cast<const engine::Object*>(&touch)));
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("DiningCarModel.OpenView(state=3)").size(), c.asked);
+  }
+  engine::Destroy(&object);
 }
 
 }  // namespace
