@@ -36,7 +36,7 @@
 #include "restaurant/CookBookModel.h"
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/NpcModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "sceneevents/NPCStoryModel.h"
 #include "sceneevents/SceneEventModel.h"

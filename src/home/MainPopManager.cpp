@@ -48,7 +48,7 @@
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/NpcManager.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "seasonevents/ExchangeModel.h"

@@ -23,7 +23,7 @@
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "player/UserDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "seasonevents/ExchangeModel.h"

@@ -45,7 +45,7 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
@@ -873,7 +873,7 @@ void SuccessViewLogic::CheckMainPoPPanel() {
   }
   DiningCarModel& diningCar = *models.diningCarModel;
   if (diningCar.CheckOpen() && GameConst::GAME_SCENE != GameSceneType::ChallengeScene) {
-    if (diningCar.IsPlaying()) {
+    if (diningCar.GetStatus(true) == ActivityStatus::PLAYING) {
       diningCar.AddAutoPopIdx(1);
       if (diningCar.CheckAutoPopIdx() && diningCar.IsCheckCompose()) {
         MainPopCheckData request = forced(MainPopId::DINING_CAR, 0);

@@ -19,7 +19,7 @@
 #include "minigames/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 
 namespace yelvo::test {

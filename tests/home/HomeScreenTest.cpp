@@ -23,13 +23,15 @@
 #include "engine/ui/Image.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
+#include "core/ConditionCtrl.h"
+#include "restaurantevents/diningcar/IIcecreamVO.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
@@ -196,7 +198,17 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
   SignedInYesterday();
-  Models().diningCarModel->checkOpen = true;
+  // Stage 300 meets the data pack's condition 15: the dining car starts its first period.
+  IIcecreamVO firstPeriod;
+  firstPeriod.icecreamID = 1;
+  firstPeriod.durationTime = "3600|600";
+  StaticDataManager::GetInstance().IcecreamDataList.list = {firstPeriod};
+  GameDataModel& progress = *Models().gameDataModel;
+  progress.InitModel();
+  progress.InitGameVO();
+  progress.GetGameDataVO(GameCSVType::MainLine)->stage = 300;
+  CsvDataCached::LoadGamePlayData(GameDataModel::GetStageFileID());
+  ConditionCtrl::Init();
   Models().slotMachineModel->checkOpen = true;
   EnterTown();
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 1);

@@ -20,7 +20,7 @@
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
@@ -47,6 +47,18 @@ namespace {
 
 constexpr int kCoin = static_cast<int>(EItemID::Coin);
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
+
+// The dining car running on its first period (stage 300 meets the data pack's condition 15), with a customer
+// it can serve, the level limit and won levels counted so far.
+bool OpenDiningCar(DiningCarModel& car, int32_t levelLimit, int32_t wins) {
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 300;
+  if (!car.CheckOpen()) return false;
+  car.levellimit = levelLimit;
+  car.m_autoPopIdx = wins;
+  car.modelDataVO.mNpcDic.insert_or_assign(3, DiningCarNpcData{1, {0}, {1}, {0}});
+  car.m_Data.insert_or_assign(0, 10);
+  return car.GetStatus(true) == ActivityStatus::PLAYING;
+}
 
 class SuccessViewTest : public ResultsTest {
  protected:
@@ -430,30 +442,21 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
        {task},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 7); }},
       {"the dining car at its level limit",
-       [](ObjectManager& m) {
-         DiningCarModel& car = *m.diningCarModel;
-         car.checkOpen = car.isPlaying = car.canCompose = true;
-         car.levelLimit = 2;
-         car.m_AutoPopIdx = 1;
-       },
+       [](ObjectManager& m) { EXPECT_TRUE(OpenDiningCar(*m.diningCarModel, 2, 1)); },
        {task, {MainPopId::DINING_CAR, true, 0, 100, 0}},
-       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_autoPopIdx, 2); }},
       {"the dining car below its level limit",
-       [](ObjectManager& m) {
-         DiningCarModel& car = *m.diningCarModel;
-         car.checkOpen = car.isPlaying = car.canCompose = true;
-         car.levelLimit = 3;
-         car.m_AutoPopIdx = 1;
-       },
+       [](ObjectManager& m) { EXPECT_TRUE(OpenDiningCar(*m.diningCarModel, 3, 1)); },
        {task},
-       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_autoPopIdx, 2); }},
       {"the dining car open but not playing starts its count again",
        [](ObjectManager& m) {
-         m.diningCarModel->checkOpen = true;
-         m.diningCarModel->m_AutoPopIdx = 5;
+         DiningCarModel& car = *m.diningCarModel;
+         EXPECT_TRUE(OpenDiningCar(car, 1, 5));
+         car.activityDataVo.endTime = Orv::TimeManager::GetTimeStamp(true) - 1;  // now showing
        },
        {task},
-       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 0); }},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_autoPopIdx, 0); }},
       {"the season pass can level up",
        [](ObjectManager& m) {
          // A running season whose next level costs 10 pieces, and 10 in stock.
@@ -475,10 +478,7 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
     ExchangeModel& exchange = *m.exchangeModel;
     RunExchange(0);
     exchange.mStateNum = exchange.reachCondition = 0;
-    DiningCarModel& car = *m.diningCarModel;
-    car.checkOpen = car.isPlaying = car.canCompose = false;
-    car.levelLimit = 1;
-    car.m_AutoPopIdx = 0;
+    m.diningCarModel->m_autoPopIdx = 0;
     m.puzzlePassModel->userPuzzlePassDataVO = UserPuzzlePassDataVO();
     MainPopManager::Instance().popDic.clear();
     Progress().gameDataVO->stage = 2;  // level 1 was won

@@ -39,7 +39,7 @@
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "activities/ActivityUserDataModel.h"
 #include "challenge/ChallengeLevelModel.h"

@@ -10,7 +10,7 @@
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
@@ -714,7 +714,9 @@ TEST_F(DebugOptionsTest, TheRobotsStartKeepsTheScreenAwakeOnlyWhenItStarts) {
 // never goes below 0; progress values are set as typed.
 TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
   ObjectManager& models = ObjectManager::GetInstance();
-  models.diningCarModel->holdsActivity = true;
+  // The dining car's counts are server items of its held period, kept once the login has started.
+  ServerManager::Instance().CacheUploadedData = true;
+  models.diningCarModel->activityDataVo.activitySoleId = "d1";
   struct Case {
     const char* member;
     std::function<int32_t()> read;
@@ -745,8 +747,9 @@ TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
   Options().Find("TakeawayProgressNum")->set("21");
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
   EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
-  models.diningCarModel->holdsActivity = false;
+  models.diningCarModel->activityDataVo.activitySoleId.clear();
   Options().Find("DiningCarProgressNum")->set("50");
+  models.diningCarModel->activityDataVo.activitySoleId = "d1";
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33) << "no event held: nothing set";
 }
 
