@@ -15,7 +15,7 @@
 #include "home/MainPopManager.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/ExchangeFurnitureViewLogic.h"
 #include "seasonevents/NoviceExchangeViewLogic.h"
 #include "server/ServerManager.h"

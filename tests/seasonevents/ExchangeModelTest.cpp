@@ -12,7 +12,7 @@
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "server/ServerManager.h"
@@ -462,7 +462,8 @@ TEST_F(ExchangeModelTest, TheDoubleCollectPaysOnlyWhileBoughtAndRunning) {
 
 TEST_F(ExchangeModelTest, TheDiningCarClosesWhileTheExchangeRunsOrShows) {
   DiningCarModel& car = *Models().diningCarModel;
-  car.checkOpen = true;
+  // Past the dining car's opening condition its local period runs unless the exchange holds it closed.
+  Models().gameDataModel->GetGameDataVO(GameCSVType::MainLine)->stage = 300;
   for (int state : {0, 1, 2, 3}) {
     SCOPED_TRACE(state);
     Run(state);
