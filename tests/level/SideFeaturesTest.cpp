@@ -1,5 +1,6 @@
 // The level screen's side features: the dictionary and dining-car buttons, the in-level wheel button,
 // the exchange panel at opening, the full-combo reward preview and the debug overlay.
+#include "seasonevents/ExchangeFixture.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ class SideFeaturesTest : public LevelTest {
   void TearDown() override {
     GameConst::GAME_LANGUAGE = language;
     GameConst::GAME_MODE = mode;
-    ObjectManager::GetInstance().exchangeModel->status = 0;
+    RunExchange(0);
     LevelTest::TearDown();
   }
   // Opens the stage with its record's found words set first.
@@ -125,7 +126,7 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLe
     SetUp();
     // From stage 300 the data pack's condition 15 holds and the event runs on its first period; the
     // exchange event running closes it.
-    ObjectManager::GetInstance().exchangeModel->status = c.open ? 0 : 1;
+    RunExchange(c.open ? 0 : 1);
     GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
     progress.creamLetters = {"stale"};
     GameUIViewLogic* ui = OpenWith(300, 0);

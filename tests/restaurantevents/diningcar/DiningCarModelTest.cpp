@@ -1,6 +1,7 @@
 // The dining-car model on a fixed clock with controlled draws: the local period (once, behind condition
 // 15 and the exchange event), server periods before the mark, merged and after, its server items, the
 // letters per language, the cost bands, the customer draw, composing and the box cycle.
+#include "seasonevents/ExchangeFixture.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ class DiningCarModelTest : public ActivityTest {
       tables.ActivityNPCNameList.list.push_back(row);
     }
     SetStage(1);
-    Exchange().status = 0;
+    RunExchange(0);
   }
   void TearDown() override {
     engine::Random::Inject({});
@@ -170,7 +171,7 @@ TEST_F(DiningCarModelTest, TheLocalPeriodStartsOnceBehindConditionAndExchange) {
     SCOPED_TRACE(c.name);
     condition15 = c.condition;
     Fresh();
-    Exchange().status = c.exchangeStatus;
+    RunExchange(c.exchangeStatus);
     DiningCarModel& m = M();
     m.InitModel();
     EXPECT_EQ(m.CheckOpen(), c.open);
@@ -374,7 +375,7 @@ TEST_F(DiningCarModelTest, BoardLettersAreCountedOnlyWhileOpen) {
   bus.DispatchEvent(CustomEvent::EventTypeVal::UploadCollectLetter, 0);
   EXPECT_EQ(m.GetOwnDataByIdx(3), 2);
   EXPECT_EQ(Server("KEY_DINING_CAR__OWN"), "7;3,2;0,1") << "slots in the order first added";
-  Exchange().status = 1;
+  RunExchange(1);
   bus.DispatchEvent(CustomEvent::EventTypeVal::UploadCollectLetter, 3);
   EXPECT_EQ(m.GetOwnDataByIdx(3), 2);
   EXPECT_FALSE(m.AddOwnDataByIdx(5, 1)) << "a slot outside the five";
@@ -603,7 +604,7 @@ TEST_F(DiningCarModelTest, ATownTouchOfTheDiningCarAsksForTheScreenWhileOpen) {
     SCOPED_TRACE(c.name);
     Orv::CallTrace::Clear();
     touch.MonoType = c.type;
-    Exchange().status = c.exchange;
+    RunExchange(c.exchange);
     Orv::EventManager::Instance().DispatchEvent(UserEventType::SCENE_CLICK_EVENT,
                                                 engine::EventData(static_cast<const engine::Object*>(&touch)));
     EXPECT_EQ(Orv::CallTrace::CallsStartingWith("DiningCarModel.OpenView(state=3)").size(), c.asked);
