@@ -28,7 +28,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"
 #include "core/TimeManager.h"

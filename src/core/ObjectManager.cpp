@@ -25,7 +25,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/ABTestModel.h"
 #include "platform/AnalyticsModel.h"
 #include "platform/PushNoticeModel.h"

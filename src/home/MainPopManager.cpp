@@ -37,7 +37,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/NativeManager.h"
 #include "platform/PermissionViews.h"
 #include "platform/PushNoticeModel.h"

@@ -21,7 +21,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/UserDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "restaurantevents/TakeawayModel.h"

@@ -18,7 +18,7 @@
 #include "engine/text/NumberFormat.h"
 #include "level/GameUIViewLogic.h"
 #include "level/LevelLine.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticInit.h"
 #include "player/EItemID.h"
 #include "player/EItemType.h"
@@ -57,8 +57,8 @@ std::string GameUIViewLogic::EnterGameDataJson() const {
   params["g_diamond_num"] = engine::NumberFormat::ToString(items.GetItemNum(static_cast<int>(EItemID::Money)));
   params["g_level_version"] = models.gameDataModel->StageVerson;
   const WheelModel* wheel = models.wheelModel.get();
-  params["g_Turntable_daynumber"] = wheel ? wheel->dailyGetTimes : 0;
-  params["g_Turntable_singlenumber"] = wheel ? wheel->levelGetTimes : 0;
+  params["g_Turntable_daynumber"] = wheel ? wheel->GetLevelWheelData().TodaySpinTime : 0;
+  params["g_Turntable_singlenumber"] = wheel ? wheel->GetLevelWheelData().LevelSpinTime : 0;
   return engine::json::Dump(params);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
 #include "results/WordDictionaryViewLogic.h"
@@ -175,12 +176,16 @@ TEST_F(SideFeaturesTest, TheExchangePanelShowsAtOpeningOnlyWhenTheStageCarriesEx
 }
 
 TEST_F(SideFeaturesTest, TheWheelButtonHidesOnClickAndOpensTheWheelOnlyWithAShop) {
+  WheelModel& model = *ObjectManager::GetInstance().wheelModel;
+  model.ErrorTime = 4;
+  model.CanCheckWheel = false;
   GameUIViewLogic* ui = OpenWith(2, 0);
   ASSERT_NE(ui, nullptr);
   engine::GameObject* wheel = ui->boosterUi.WheelBtn.Get();
   ASSERT_NE(wheel, nullptr);
   EXPECT_FALSE(wheel->activeSelf()) << "hidden at opening";
-  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("WheelModel.ParseGameWheelCondition").empty());
+  EXPECT_EQ(model.ErrorTime, 0) << "wrong words are counted per level";
+  EXPECT_TRUE(model.CanCheckWheel);
   auto& shop = *ObjectManager::GetInstance().shopDataModel;
   auto& table = StaticDataManager::GetInstance().ShopList.list;
   const auto before = table;
