@@ -10,9 +10,20 @@ change it; every row is added or replaced, so a second run gives the same bytes)
   tests/e2e/activity_seed.json      the running wheel period 5001 of the stand-in server: two slot sets of
                                     eight (items, and items with skins), three spins a day (free, coins,
                                     diamonds), one weight group per spin
+  data/Atlas/ui_luckywheel/*.png    the wheel's disc, pointer, panel, buttons, price icons and discount badge
+  data/Prefab/Wheel/WheelView.json, WheelItem.json   the daily wheel's screen and its slot cell
+
+Pure Python, no randomness: a run gives the same bytes.
 """
 import json
+import math
 import os
+import sys
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+import pngfile  # noqa: E402
+from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -114,11 +125,157 @@ def seed():
         f.write("{\n" + ",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in doc.items()) + "\n}\n")
 
 
+ATLAS = os.path.join(DATA, "Atlas", "ui_luckywheel")
+INK = "#5A3A1EFF"
+WHITE = "#FFFFFFFF"
+CLEAR = (0, 0, 0, 0)
+SECTORS = [(255, 214, 102), (255, 160, 120), (160, 210, 250), (170, 225, 150)]
+
+
+def png(name, w, h, shade):
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            raw += bytes(shade(x + 0.5, y + 0.5))
+    pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), w, h, raw)
+
+
+def disc(x, y):
+    u, v = x - 240, 240 - y
+    d = math.hypot(u, v)
+    if d > 238:
+        return CLEAR
+    if d > 222:
+        return (200, 110, 50, 255)
+    if d < 34:
+        return (230, 150, 60, 255) if d > 26 else (255, 236, 190, 255)
+    # Sector k spans k x 45 to (k + 1) x 45 degrees clockwise from the top, where cell k stands.
+    a = (math.degrees(math.atan2(u, v)) + 360) % 360
+    edge = min(a % 45, 45 - a % 45) * math.pi / 180 * d
+    if edge < 2:
+        return (255, 250, 240, 255)
+    return SECTORS[int(a // 45) % 4] + (255,)
+
+
+def pictures():
+    os.makedirs(ATLAS, exist_ok=True)
+    png("ui_luckywheel_disc", 480, 480, disc)
+    png("ui_luckywheel_pointer", 64, 96, lambda x, y: ((230, 70, 60, 255) if abs(x - 32) < 28 * (1 - y / 96) + 1
+                                                      else CLEAR) if y < 90 else CLEAR)
+    png("ui_luckywheel_panel", 96, 96, lambda x, y: ((255, 246, 228, 255) if max(abs(x - 48), abs(y - 48)) < 42 else
+                                                     (214, 150, 90, 255)) if max(abs(x - 48), abs(y - 48)) < 47 else CLEAR)
+    png("ui_luckywheel_btn", 96, 64, lambda x, y: ((120, 200, 90, 255) if y < 52 else (70, 140, 60, 255))
+        if abs(x - 48) < 46 and abs(y - 32) < 30 else CLEAR)
+    png("ui_luckywheel_btn_video", 96, 64, lambda x, y: ((250, 170, 60, 255) if y < 52 else (200, 120, 40, 255))
+        if abs(x - 48) < 46 and abs(y - 32) < 30 else CLEAR)
+    png("ui_luckywheel_glow", 128, 128, lambda x, y: (255, 236, 150, int(200 * max(0.0, 1 - math.hypot(x - 64, y - 64) / 64))))
+    png("gamewheel_discount", 96, 64, lambda x, y: (220, 50, 60, 255) if abs(x - 48) < 46 and abs(y - 32) < 28 else CLEAR)
+    png("MoneyHeap_Masonry1", 40, 40, lambda x, y: (90, 200, 250, 255) if abs(x - 20) + abs(y - 20) < 18 else CLEAR)
+    png("ui_small_coin", 40, 40, lambda x, y: ((250, 200, 50, 255) if math.hypot(x - 20, y - 20) < 15 else
+                                               (200, 140, 30, 255)) if math.hypot(x - 20, y - 20) < 18 else CLEAR)
+
+
+def img(sprite, color=WHITE, raycast=False, **extra):
+    c = image(sprite, color, raycast)
+    c["fields"].update(extra)
+    return c
+
+
+def label(name, pos, size, font, color=INK, value=""):
+    return node(name, rect(pos, size), [text(value, font, color, 4)])
+
+
+def cell(at="", active=True):
+    """A slot cell: a node at the wheel's centre whose pictures stand at the rim, so turning it places them.
+    `at` is the cell's path in the layout it belongs to ("" for the cell's own layout)."""
+    p = at + "/" if at else ""
+    return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
+        "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
+        node("icon", rect((0, 150), (96, 96)), [img(None, preserveAspect=True)]),
+        node("iconSkin", rect((0, 150), (80, 80)), [img(None, preserveAspect=True)], [
+            label("discount", (0, 0), (90, 40), 24, WHITE),
+            node("badge", rect((30, 22), (24, 24)), [img("ui_small_coin")])], active=False),
+        label("lbNum", (0, 88), (120, 40), 28, INK)], active=active)
+
+
+def btn(name, sprite, method, children):
+    return node(name, rect((0, 0), (300, 100)), [img(sprite, raycast=True, type=1),
+                                                  button("", "WheelViewLogic", method)], children)
+
+
+def wheel_view():
+    logic = "WheelViewLogic"
+    buttons = [
+        btn("btnSpin", "ui_luckywheel_btn", "onClickSpin", [
+            label("lbSpine", (0, 12), (260, 50), 40, WHITE),
+            node("spinNode", rect((0, -28), (200, 36)), [], [
+                node("spinIcon", rect((-30, 0), (32, 32)), [img("ui_small_coin", preserveAspect=True)]),
+                label("lbSpinPrice", (24, 0), (90, 34), 28, WHITE)])]),
+        node("stopCantTap", rect((0, 0), (300, 100)), [img("ui_luckywheel_btn", "#B0B0B0FF", type=1)],
+             [label("lbStop_cantTap", (0, 0), (260, 60), 40, WHITE)]),
+        btn("btnStop", "ui_luckywheel_btn", "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
+        btn("btnClaim", "ui_luckywheel_btn", "onClickClaim", [label("lbClaim", (0, 0), (260, 60), 40, WHITE)]),
+        node("videoClaim", rect((0, 0), (640, 100)), [], [
+            node("btnClaim2", rect((-165, 0), (300, 100)), [img("ui_luckywheel_btn", raycast=True, type=1),
+                                                             button("", logic, "onClickClaim")],
+                 [label("lbCliam2", (0, 0), (260, 60), 40, WHITE)]),
+            node("btnVideoClaim", rect((165, 0), (300, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
+                                                                button("", logic, "onClickVideo")],
+                 [label("lbRewardVideo", (0, 12), (280, 44), 30, WHITE), label("lbAd", (0, -28), (200, 34), 24, WHITE)])]),
+        btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
+            label("lbVideoSpin", (0, 12), (280, 50), 36, WHITE), label("lbVideoSpinAd", (0, -28), (200, 34), 24, WHITE)]),
+        btn("btnShop", "ui_luckywheel_btn", "onClickClose", [label("ShopText", (0, 0), (260, 60), 40, WHITE)]),
+    ]
+    for b in buttons:
+        b["active"] = False
+    names = [b["name"] for b in buttons]
+    wheel = node("wheel", rect((0, 60), (480, 480)), [], [
+        node("wheelLight", rect((0, 0), (520, 520)), [img("ui_luckywheel_glow", "#FFFFFF60"),
+                                                      {"type": "Animation", "fields": {}}]),
+        node("targetNode", rect((0, 0), (480, 480)), [img("ui_luckywheel_disc")],
+             [cell("ContentNode/wheel/targetNode/WheelItem", active=False)]),
+        node("pointer", rect((0, 262), (64, 96), pivot=(0.5, 0.8)), [img("ui_luckywheel_pointer")])])
+    reward = node("rewardNode", rect((0, 60), (480, 480)), [], [
+        node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {}}]),
+        node("rewardWheelNode", rect((0, -150), (100, 100)), [],
+             [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])], active=False)
+    content = node("ContentNode", rect((0, 0), (700, 1040)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
+        label("lbTitle", (0, 460), (560, 70), 48, INK),
+        node("btnClose", rect((300, 470), (72, 72)), [img("ui_common_close", raycast=True), button("", logic, "onClickClose")]),
+        wheel, reward,
+        label("lbSpinProgressNum", (0, -250), (240, 44), 32, INK),
+        node("btns", rect((0, -380), (640, 100)), [], buttons)])
+    fields = {"isFullScene": False, "pointer": ref("ContentNode/wheel/pointer", "RectTransform"),
+              "targetNode": ref("ContentNode/wheel/targetNode", "RectTransform"),
+              "itemTemplate": ref("ContentNode/wheel/targetNode/WheelItem", "WheelItemLogic"),
+              "btnNodeList": [ref("ContentNode/btns/" + n) for n in names],
+              "btnVideoClaim": ref("ContentNode/btns/videoClaim/btnVideoClaim"),
+              "spinNode": ref("ContentNode/btns/btnSpin/spinNode"), "rewardNode": ref("ContentNode/rewardNode"),
+              "spinIcon": ref("ContentNode/btns/btnSpin/spinNode/spinIcon", "Image"),
+              "lbSpinPrice": ref("ContentNode/btns/btnSpin/spinNode/lbSpinPrice", "Text"),
+              "lbSpinProgressNum": ref("ContentNode/lbSpinProgressNum", "Text"),
+              "ShopText": ref("ContentNode/btns/btnShop/ShopText", "Text"),
+              "wheelLightAni": ref("ContentNode/wheel/wheelLight", "Animation"),
+              "rewardLight_one": ref("ContentNode/rewardNode/rewardLight_one", "Animation"),
+              "lbTitle": ref("ContentNode/lbTitle", "Text")}
+    for path in ("btnSpin/lbSpine", "stopCantTap/lbStop_cantTap", "btnStop/lbStop", "btnClaim/lbClaim",
+                 "videoClaim/btnVideoClaim/lbRewardVideo", "videoClaim/btnVideoClaim/lbAd", "videoClaim/btnClaim2/lbCliam2",
+                 "btnVideoSpin/lbVideoSpinAd", "btnVideoSpin/lbVideoSpin"):
+        fields[path.split("/")[-1]] = ref("ContentNode/btns/" + path, "Text")
+    root = node("WheelView", None, [{"type": logic, "fields": fields}],
+                [node("GrayBg", None, [img(None, "#000000B4", True)]), content])
+    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelView", root)
+    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelItem", cell())
+
+
 def main():
     constants()
     condition()
     texts()
     seed()
+    pictures()
+    wheel_view()
 
 
 if __name__ == "__main__":

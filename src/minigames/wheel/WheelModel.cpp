@@ -1,5 +1,8 @@
 #include "minigames/wheel/WheelModel.h"
 
+#include "minigames/wheel/WheelViewLogic.h"
+#include "ui/ViewManager.h"
+
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -308,4 +311,6 @@ int32_t WheelModel::GetGameWheelIndex() const {
   return 0;
 }
 
-void WheelModel::showWheelView() { Orv::CallTrace::Record("WheelModel.showWheelView"); }
+void WheelModel::showWheelView() {
+  Orv::ViewManager::Instance().ShowView<WheelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+}
