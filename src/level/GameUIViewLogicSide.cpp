@@ -18,6 +18,7 @@
 #include "engine/text/NumberFormat.h"
 #include "level/GameUIViewLogic.h"
 #include "level/LevelLine.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticInit.h"
 #include "player/EItemID.h"
@@ -224,9 +225,8 @@ void GameUIViewLogic::OnClickWordBtn() {
 
 void GameUIViewLogic::OnClickWheel() {
   Show(boosterUi.WheelBtn.Get(), false);
-  // The in-level wheel comes with the lucky wheel; the request is noted.
   if (!ObjectManager::GetInstance().shopDataModel->GetAllShopList().empty())
-    Orv::CallTrace::Record("UIGameWheelViewLogic.Open");
+    Orv::ViewManager::Instance().ShowView<UIGameWheelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 void GameUIViewLogic::DrawDebugOverlay() {

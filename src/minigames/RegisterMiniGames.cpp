@@ -1,6 +1,7 @@
 #include "minigames/RegisterMiniGames.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelViewLogic.h"
 #include "ui/ViewRegistry.h"
@@ -15,5 +16,13 @@ void RegisterMiniGames() {
       .Method("onClickClaim", &WheelViewLogic::onClickClaim)
       .Method("onClickVideo", &WheelViewLogic::onClickVideo)
       .Method("onClickClose", &WheelViewLogic::onClickClose);
+  RegisterView<UIGameWheelViewLogic>("UIGameWheelViewLogic")
+      .Method("onClickSpin", &UIGameWheelViewLogic::onClickSpin)
+      .Method("OnClickVideoSpin", &UIGameWheelViewLogic::OnClickVideoSpin)
+      .Method("onClickStop", &UIGameWheelViewLogic::onClickStop)
+      .Method("onClickClaim", &UIGameWheelViewLogic::onClickClaim)
+      .Method("onClickVideo", &UIGameWheelViewLogic::onClickVideo)
+      .Method("onClickClose", &UIGameWheelViewLogic::onClickClose)
+      .Method("OnClickShopItem", &UIGameWheelViewLogic::OnClickShopItem);
 }
 }  // namespace Orv

@@ -13,6 +13,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
@@ -203,7 +204,11 @@ TEST_F(SideFeaturesTest, TheWheelButtonHidesOnClickAndOpensTheWheelOnlyWithAShop
     wheel->SetActive(true);
     ui->OnClickWheel();
     EXPECT_FALSE(wheel->activeSelf());
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UIGameWheelViewLogic.Open").size(), withShop ? 1u : 0u);
+    UIGameWheelViewLogic* opened = nullptr;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<UIGameWheelViewLogic*>(h.Get())) opened = v;
+    EXPECT_EQ(opened != nullptr, withShop);
+    if (opened) opened->CloseView();
   }
   table = before;
 }

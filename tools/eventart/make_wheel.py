@@ -11,7 +11,8 @@ change it; every row is added or replaced, so a second run gives the same bytes)
                                     eight (items, and items with skins), three spins a day (free, coins,
                                     diamonds), one weight group per spin
   data/Atlas/ui_luckywheel/*.png    the wheel's disc, pointer, panel, buttons, price icons and discount badge
-  data/Prefab/Wheel/WheelView.json, WheelItem.json   the daily wheel's screen and its slot cell
+  data/Prefab/Wheel/WheelView.json, UIGameWheelView.json, WheelItem.json   the daily and the in-level
+                                    wheel's screens and the slot cell
 
 Pure Python, no randomness: a run gives the same bytes.
 """
@@ -199,13 +200,13 @@ def cell(at="", active=True):
         label("lbNum", (0, 88), (120, 40), 28, INK)], active=active)
 
 
-def btn(name, sprite, method, children):
-    return node(name, rect((0, 0), (300, 100)), [img(sprite, raycast=True, type=1),
-                                                  button("", "WheelViewLogic", method)], children)
+def wheel_view(logic="WheelViewLogic", name="WheelView"):
+    in_level = logic == "UIGameWheelViewLogic"
 
+    def btn(bname, sprite, method, children):
+        return node(bname, rect((0, 0), (300, 100)), [img(sprite, raycast=True, type=1), button("", logic, method)],
+                    children)
 
-def wheel_view():
-    logic = "WheelViewLogic"
     buttons = [
         btn("btnSpin", "ui_luckywheel_btn", "onClickSpin", [
             label("lbSpine", (0, 12), (260, 50), 40, WHITE),
@@ -225,7 +226,8 @@ def wheel_view():
                  [label("lbRewardVideo", (0, 12), (280, 44), 30, WHITE), label("lbAd", (0, -28), (200, 34), 24, WHITE)])]),
         btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
             label("lbVideoSpin", (0, 12), (280, 50), 36, WHITE), label("lbVideoSpinAd", (0, -28), (200, 34), 24, WHITE)]),
-        btn("btnShop", "ui_luckywheel_btn", "onClickClose", [label("ShopText", (0, 0), (260, 60), 40, WHITE)]),
+        btn("btnShop", "ui_luckywheel_btn", "OnClickShopItem" if in_level else "onClickClose",
+            [label("ShopText", (0, 0), (260, 60), 40, WHITE)]),
     ]
     for b in buttons:
         b["active"] = False
@@ -236,10 +238,27 @@ def wheel_view():
         node("targetNode", rect((0, 0), (480, 480)), [img("ui_luckywheel_disc")],
              [cell("ContentNode/wheel/targetNode/WheelItem", active=False)]),
         node("pointer", rect((0, 262), (64, 96), pivot=(0.5, 0.8)), [img("ui_luckywheel_pointer")])])
-    reward = node("rewardNode", rect((0, 60), (480, 480)), [], [
-        node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {}}]),
-        node("rewardWheelNode", rect((0, -150), (100, 100)), [],
-             [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])], active=False)
+    if in_level:
+        shop_items = [node("item%d" % i, rect((-130 + 130 * i, -40), (110, 130)), [], [
+            node("icon", rect((0, 14), (90, 90)), [img(None, preserveAspect=True)]),
+            label("num", (0, -50), (110, 34), 28, INK)]) for i in range(3)]
+        reward_children = [
+            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {}}]),
+            node("NormalRewardNode", rect((0, -150), (100, 100)), [],
+                 [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem")]),
+            node("ShopRewardNode", rect((0, 0), (440, 400)), [img("ui_luckywheel_panel", type=1)], [
+                node("ShopDiscountNode", rect((150, 150), (110, 70)), [img("gamewheel_discount")],
+                     [label("ShopDiscountText", (0, 0), (100, 44), 30, WHITE)]),
+                node("ShopCurrencyNode", rect((0, 100), (300, 90)), [], [
+                    node("ShopCurrencyIcon", rect((-60, 0), (80, 80)), [img("common_gold_big_new", preserveAspect=True)]),
+                    label("ShopCurrencyNum", (50, 0), (140, 50), 40, INK)]),
+                node("ShopRewardItems", rect((0, -40), (400, 130)), [], shop_items)], active=False)]
+    else:
+        reward_children = [
+            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {}}]),
+            node("rewardWheelNode", rect((0, -150), (100, 100)), [],
+                 [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])]
+    reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
     content = node("ContentNode", rect((0, 0), (700, 1040)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
         label("lbTitle", (0, 460), (560, 70), 48, INK),
         node("btnClose", rect((300, 470), (72, 72)), [img("ui_common_close", raycast=True), button("", logic, "onClickClose")]),
@@ -259,14 +278,23 @@ def wheel_view():
               "wheelLightAni": ref("ContentNode/wheel/wheelLight", "Animation"),
               "rewardLight_one": ref("ContentNode/rewardNode/rewardLight_one", "Animation"),
               "lbTitle": ref("ContentNode/lbTitle", "Text")}
+    if in_level:
+        shop = "ContentNode/rewardNode/ShopRewardNode/"
+        fields.update({"GrayBack": ref("GrayBg"), "TitleText": ref("ContentNode/lbTitle", "Text"),
+                       "NormalRewardNode": ref("ContentNode/rewardNode/NormalRewardNode"),
+                       "ShopRewardNode": ref(shop[:-1]), "ShopDiscountNode": ref(shop + "ShopDiscountNode"),
+                       "ShopDiscountText": ref(shop + "ShopDiscountNode/ShopDiscountText", "Text"),
+                       "ShopCurrencyNode": ref(shop + "ShopCurrencyNode"),
+                       "ShopCurrencyIcon": ref(shop + "ShopCurrencyNode/ShopCurrencyIcon", "Image"),
+                       "ShopCurrencyNum": ref(shop + "ShopCurrencyNode/ShopCurrencyNum", "Text"),
+                       "ShopRewardItems": [ref(shop + "ShopRewardItems/item%d" % i) for i in range(3)]})
     for path in ("btnSpin/lbSpine", "stopCantTap/lbStop_cantTap", "btnStop/lbStop", "btnClaim/lbClaim",
                  "videoClaim/btnVideoClaim/lbRewardVideo", "videoClaim/btnVideoClaim/lbAd", "videoClaim/btnClaim2/lbCliam2",
                  "btnVideoSpin/lbVideoSpinAd", "btnVideoSpin/lbVideoSpin"):
         fields[path.split("/")[-1]] = ref("ContentNode/btns/" + path, "Text")
-    root = node("WheelView", None, [{"type": logic, "fields": fields}],
+    root = node(name, None, [{"type": logic, "fields": fields}],
                 [node("GrayBg", None, [img(None, "#000000B4", True)]), content])
-    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelView", root)
-    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelItem", cell())
+    write(os.path.join(DATA, "Prefab", "Wheel"), name, root)
 
 
 def main():
@@ -276,6 +304,8 @@ def main():
     seed()
     pictures()
     wheel_view()
+    wheel_view("UIGameWheelViewLogic", "UIGameWheelView")
+    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelItem", cell())
 
 
 if __name__ == "__main__":

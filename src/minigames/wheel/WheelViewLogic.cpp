@@ -155,13 +155,17 @@ void WheelViewLogic::ChangeBtnState(BtnState state, bool force) {
   btnState = state;
   for (size_t i = 0; i < btnNodeList.size(); ++i)
     WheelViewShow(btnNodeList[i].Get(), static_cast<int>(i) == static_cast<int>(state));
+  BtnStateEntered(state);
+}
+
+void WheelViewLogic::BtnStateEntered(BtnState state) {
   if (state == BtnState::Spin) {
     RefreshSpinCondition();
   } else if (state == BtnState::VideoClaim) {
     WheelViewShow(btnVideoClaim.Get(), false);
     After(1.0f, "WheelViewLogic.VideoClaimShown", [this] { WheelViewShow(btnVideoClaim.Get(), true); });
-  } else if (state == BtnState::ShopItem && itemList.size() > static_cast<size_t>(wheelIndex)) {
-    const WheelItemLogic* cell = itemList[static_cast<size_t>(wheelIndex)].Get();
+  } else if (state == BtnState::ShopItem) {
+    const WheelItemLogic* cell = WonCell();
     if (engine::Text* t = ShopText.Get(); t && cell && cell->GetShopVO()) t->set_text("$ " + cell->GetShopVO()->price);
   }
 }
@@ -233,6 +237,11 @@ void WheelViewLogic::onClickVideo() {
 
 void WheelViewLogic::onClickClose() {
   if (!Spining) CloseAin(true);
+}
+
+const WheelItemLogic* WheelViewLogic::WonCell() const {
+  if (wheelIndex < 0 || static_cast<size_t>(wheelIndex) >= itemList.size()) return nullptr;
+  return itemList[static_cast<size_t>(wheelIndex)].Get();
 }
 
 // ---- the spin

@@ -108,6 +108,8 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
 
  protected:
   void Update() override;
+  // The extra step of a button state just shown (the price tag, the video claim's delay, the product price).
+  virtual void BtnStateEntered(BtnState state);
   virtual WheelViewClass ViewClass() const { return WheelViewClass::WheelViewLogic; }
   virtual const char* CloseClip() const { return "WheelView_over"; }
   virtual const char* VideoScene() const { return "9"; }
@@ -126,4 +128,6 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   void After(float seconds, const char* key, std::function<void()> next);
   engine::GameObject* RewardCellObject() const;
   static WheelModel& Model();
+  // The cell of slot wheelIndex on the wheel, if built.
+  const WheelItemLogic* WonCell() const;
 };
