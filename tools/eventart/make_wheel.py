@@ -38,9 +38,9 @@ CONDITION_FREE = "3;1;3;90;200;3;30"
 CONDITION_PAY = "3;1;5;60;300;3;25"
 # weight (percent), kind (1 item, 2 shop product, 3 skin: building slot and skin), id, count, video rate
 SLOTS_FREE = ["20;1;1001;50;1", "15;1;2002;1;2", "10;1;2001;1;0", "15;1;1001;0;5",
-              "10;1;2003;1;1", "10;3;2001;2;0", "10;2;6;0;0", "10;1;2000;1;0"]
+              "10;1;2003;1;1", "10;3;1003;3;0", "10;2;6;0;0", "10;1;2000;1;0"]
 SLOTS_PAY = ["15;1;1001;80;1", "15;1;2002;1;2", "10;1;2001;2;0", "10;1;1004;0;3",
-             "15;1;2003;1;1", "10;3;2001;3;0", "15;2;7;0;0", "10;2;6;0;0"]
+             "15;1;2003;1;1", "10;3;1003;4;0", "15;2;7;0;0", "10;2;6;0;0"]
 CONSTANTS = [
     ("SpinType", "1"),
     ("TurntableTag", "|".join("%s;%s" % (t, "TurntableCondition_Pay" if t in PAYING else "TurntableCondition_Free")
@@ -62,10 +62,10 @@ TEXTS = [
     ("wheelAD_desc", "Watch a short video for one more spin of the wheel."),
     ("skip_tips", "Skip"),
 ]
-# The daily period: set 1 items only, set 2 with two skins of building slot 2001.
+# The daily period: set 1 items only, set 2 with two skins of building slot 1003 (the flower bed of town 1).
 PERIOD = {
     "RewardObtain1": "1;1001;100|1;2002;1|1;1004;5|1;2001;1|1;1001;300|1;2003;1|1;1004;20|1;2000;2",
-    "RewardObtain2": "1;1001;150|2;2001;2|1;2002;2|1;1004;10|2;2001;3|1;2001;2|1;1001;500|1;2003;2",
+    "RewardObtain2": "1;1001;150|2;1003;3|1;2002;2|1;1004;10|2;1003;5|1;2001;2|1;1001;500|1;2003;2",
     "Price": "1001;0|1001;100|1004;10",
     "Rate": "20;20;10;15;10;10;5;10|25;15;10;10;10;10;10;10|30;10;10;10;10;10;10;10",
 }
@@ -142,7 +142,7 @@ def png(name, w, h, shade):
     pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), w, h, raw)
 
 
-def disc(x, y):
+def disc(x, y, turn=0.0):
     u, v = x - 240, 240 - y
     d = math.hypot(u, v)
     if d > 238:
@@ -152,7 +152,7 @@ def disc(x, y):
     if d < 34:
         return (230, 150, 60, 255) if d > 26 else (255, 236, 190, 255)
     # Sector k spans k x 45 to (k + 1) x 45 degrees clockwise from the top, where cell k stands.
-    a = (math.degrees(math.atan2(u, v)) + 360) % 360
+    a = (math.degrees(math.atan2(u, v)) + 360 + turn) % 360
     edge = min(a % 45, 45 - a % 45) * math.pi / 180 * d
     if edge < 2:
         return (255, 250, 240, 255)
@@ -162,6 +162,8 @@ def disc(x, y):
 def pictures():
     os.makedirs(ATLAS, exist_ok=True)
     png("ui_luckywheel_disc", 480, 480, disc)
+    # The in-level wheel's cells stand at whole multiples of 45 degrees: its sectors are turned by half a sector.
+    png("ui_luckywheel_disc_game", 480, 480, lambda x, y: disc(x, y, 22.5))
     png("ui_luckywheel_pointer", 64, 96, lambda x, y: ((230, 70, 60, 255) if abs(x - 32) < 28 * (1 - y / 96) + 1
                                                       else CLEAR) if y < 90 else CLEAR)
     png("ui_luckywheel_panel", 96, 96, lambda x, y: ((255, 246, 228, 255) if max(abs(x - 48), abs(y - 48)) < 42 else
@@ -194,7 +196,7 @@ def cell(at="", active=True):
     return node("WheelItem", rect((0, 0), (100, 100)), [{"type": "WheelItemLogic", "fields": {
         "icon": ref(p + "icon", "Image"), "iconSkin": ref(p + "iconSkin", "Image"), "lbNum": ref(p + "lbNum", "Text")}}], [
         node("icon", rect((0, 150), (96, 96)), [img(None, preserveAspect=True)]),
-        node("iconSkin", rect((0, 150), (80, 80)), [img(None, preserveAspect=True)], [
+        node("iconSkin", dict(rect((0, 150), (80, 80)), scale=[0.5, 0.5, 1]), [img(None, preserveAspect=True)], [
             label("discount", (0, 0), (90, 40), 24, WHITE),
             node("badge", rect((30, 22), (24, 24)), [img("ui_small_coin")])], active=False),
         label("lbNum", (0, 88), (120, 40), 28, INK)], active=active)
@@ -235,7 +237,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
     wheel = node("wheel", rect((0, 60), (480, 480)), [], [
         node("wheelLight", rect((0, 0), (520, 520)), [img("ui_luckywheel_glow", "#FFFFFF60"),
                                                       {"type": "Animation", "fields": {}}]),
-        node("targetNode", rect((0, 0), (480, 480)), [img("ui_luckywheel_disc")],
+        node("targetNode", rect((0, 0), (480, 480)), [img("ui_luckywheel_disc_game" if in_level else "ui_luckywheel_disc")],
              [cell("ContentNode/wheel/targetNode/WheelItem", active=False)]),
         node("pointer", rect((0, 262), (64, 96), pivot=(0.5, 0.8)), [img("ui_luckywheel_pointer")])])
     if in_level:
@@ -259,9 +261,9 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("rewardWheelNode", rect((0, -150), (100, 100)), [],
                  [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
-    content = node("ContentNode", rect((0, 0), (700, 1040)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
-        label("lbTitle", (0, 460), (560, 70), 48, INK),
-        node("btnClose", rect((300, 470), (72, 72)), [img("ui_common_close", raycast=True), button("", logic, "onClickClose")]),
+    content = node("ContentNode", rect((0, -60), (620, 980)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
+        label("lbTitle", (0, 420), (520, 70), 48, INK),
+        node("btnClose", rect((262, 420), (72, 72)), [img("ui_common_close", raycast=True), button("", logic, "onClickClose")]),
         wheel, reward,
         label("lbSpinProgressNum", (0, -250), (240, 44), 32, INK),
         node("btns", rect((0, -380), (640, 100)), [], buttons)])

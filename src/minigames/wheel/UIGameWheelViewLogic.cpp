@@ -64,6 +64,7 @@ void UIGameWheelViewLogic::initData() {
   acd *= DIRECTION;
   _SpinType = SpinType::None;
   GameWheelShow(lbSpinProgressNum.Get() ? &lbSpinProgressNum->gameObject() : nullptr, false);
+  GameWheelShow(spinNode.Get(), false);  // every spin here is free: no price tag
 }
 
 void UIGameWheelViewLogic::SetLocalization(int, const engine::EventData&) {

@@ -24,9 +24,10 @@ engine::Transform* WheelCellChild(engine::Image* image, size_t i) {
 
 }  // namespace
 
-void WheelItemLogic::Picture(engine::Image* image, const std::string& name) {
-  if (!image || !view_ || name.empty()) return;
-  if (const auto atlas = SpriteSearch::GetSpriteDepend(name)) view_->SetImageSprite(image, name, *atlas);
+bool WheelItemLogic::Picture(engine::Image* image, const std::string& name) {
+  if (!image || !view_ || name.empty()) return false;
+  const auto atlas = SpriteSearch::GetSpriteDepend(name);
+  return atlas && view_->SetImageSprite(image, name, *atlas);
 }
 
 std::string WheelItemLogic::ItemPicture(int itemId) {
@@ -73,7 +74,9 @@ void WheelItemLogic::OnEnter(const WheelVO& slot, int i, Orv::BaseViewLogic* vie
       return;
     }
     WheelCellShow(num, false);
-    Picture(pic, shopData_->file);
+    // A product's picture is the shop's reward picture of its file when there is no picture of that name.
+    if (!Picture(pic, shopData_->file)) Picture(pic, "ui_shop_rewardImage_" + shopData_->file);
+    if (pic) pic->transform().set_localScale({0.6f, 0.6f, 1});  // a shop picture is drawn for a wide card
     if (shopData_->discount >= 1) {
       WheelCellShow(skin, true);
       Picture(skin, "gamewheel_discount");

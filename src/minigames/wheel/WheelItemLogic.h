@@ -42,7 +42,7 @@ class WheelItemLogic : public engine::Component {
   YELVO_FIELDS(WheelItemLogic, engine::Component, icon, iconSkin, lbNum)
 
  private:
-  void Picture(engine::Image* image, const std::string& name);
+  bool Picture(engine::Image* image, const std::string& name);
   std::optional<AMoreRewardData> reward_;
   const ShopVO* shopData_ = nullptr;
   Orv::BaseViewLogic* view_ = nullptr;  // only during OnEnter
