@@ -3,12 +3,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelItemLogic.h"
+#include "minigames/wheel/WheelMainUIButtonLogic.h"
 #include "minigames/wheel/WheelViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
 void RegisterMiniGames() {
   engine::RegisterComponent<WheelItemLogic>("WheelItemLogic");
+  RegisterView<WheelMainUIButtonLogic>("WheelMainUIButtonLogic").Method("onClickWheel", &WheelMainUIButtonLogic::onClickWheel);
   RegisterView<WheelViewLogic>("WheelViewLogic")
       .Method("onClickSpin", &WheelViewLogic::onClickSpin)
       .Method("OnClickVideoSpin", &WheelViewLogic::OnClickVideoSpin)

@@ -13,6 +13,7 @@ change it; every row is added or replaced, so a second run gives the same bytes)
   data/Atlas/ui_luckywheel/*.png    the wheel's disc, pointer, panel, buttons, price icons and discount badge
   data/Prefab/Wheel/WheelView.json, UIGameWheelView.json, WheelItem.json   the daily and the in-level
                                     wheel's screens and the slot cell
+  data/Prefab/Wheel/WheelPosition.json   the daily wheel's home icon
 
 Pure Python, no randomness: a run gives the same bytes.
 """
@@ -162,6 +163,7 @@ def disc(x, y, turn=0.0):
 def pictures():
     os.makedirs(ATLAS, exist_ok=True)
     png("ui_luckywheel_disc", 480, 480, disc)
+    png("ui_luckywheel_icon", 120, 120, lambda x, y: disc(x * 4, y * 4))
     # The in-level wheel's cells stand at whole multiples of 45 degrees: its sectors are turned by half a sector.
     png("ui_luckywheel_disc_game", 480, 480, lambda x, y: disc(x, y, 22.5))
     png("ui_luckywheel_pointer", 64, 96, lambda x, y: ((230, 70, 60, 255) if abs(x - 32) < 28 * (1 - y / 96) + 1
@@ -299,6 +301,18 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
     write(os.path.join(DATA, "Prefab", "Wheel"), name, root)
 
 
+def icon():
+    logic = "WheelMainUIButtonLogic"
+    root = node("WheelPosition", rect((0, 0), (120, 140)), [{"type": logic, "fields": {"isFullScene": False,
+        "wheelAnim": ref("WheelBtn", "Animation")}}], [
+        node("WheelBtn", rect((0, 10), (120, 120)), [img("ui_luckywheel_icon", raycast=True),
+                                                    {"type": "Animation", "fields": {"clips": [], "playAutomatically": False}},
+                                                    {"type": "AniButton", "fields": {"onClick": [
+                                                        {"target": "", "comp": logic, "method": "onClickWheel"}]}}], [
+            node("pointer", rect((0, 52), (26, 38)), [img("ui_luckywheel_pointer")])])])
+    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelPosition", root)
+
+
 def main():
     constants()
     condition()
@@ -308,6 +322,7 @@ def main():
     wheel_view()
     wheel_view("UIGameWheelViewLogic", "UIGameWheelView")
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelItem", cell())
+    icon()
 
 
 if __name__ == "__main__":
