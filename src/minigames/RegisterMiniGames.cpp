@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
+#include "minigames/wheel/WheelADAlertViewLogic.h"
 #include "minigames/wheel/WheelItemLogic.h"
 #include "minigames/wheel/WheelMainUIButtonLogic.h"
 #include "minigames/wheel/WheelViewLogic.h"
@@ -10,6 +11,9 @@
 namespace Orv {
 void RegisterMiniGames() {
   engine::RegisterComponent<WheelItemLogic>("WheelItemLogic");
+  RegisterView<WheelADAlertViewLogic>("WheelADAlertViewLogic")
+      .Method("OnConfirm", &WheelADAlertViewLogic::OnConfirm)
+      .Method("OnClickClose", &WheelADAlertViewLogic::OnClickClose);
   RegisterView<WheelMainUIButtonLogic>("WheelMainUIButtonLogic").Method("onClickWheel", &WheelMainUIButtonLogic::onClickWheel);
   RegisterView<WheelViewLogic>("WheelViewLogic")
       .Method("onClickSpin", &WheelViewLogic::onClickSpin)

@@ -13,7 +13,8 @@ change it; every row is added or replaced, so a second run gives the same bytes)
   data/Atlas/ui_luckywheel/*.png    the wheel's disc, pointer, panel, buttons, price icons and discount badge
   data/Prefab/Wheel/WheelView.json, UIGameWheelView.json, WheelItem.json   the daily and the in-level
                                     wheel's screens and the slot cell
-  data/Prefab/Wheel/WheelPosition.json   the daily wheel's home icon
+  data/Prefab/Wheel/WheelPosition.json, WheelADAlertView.json   the daily wheel's home icon and its advert
+                                    prompt
 
 Pure Python, no randomness: a run gives the same bytes.
 """
@@ -313,6 +314,24 @@ def icon():
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelPosition", root)
 
 
+def ad_alert():
+    logic = "WheelADAlertViewLogic"
+    content = node("ContentBg", rect((0, 0), (560, 460)), [img("ui_luckywheel_panel", raycast=True, type=1)], [
+        label("TitleText", (0, 170), (480, 60), 40, INK),
+        node("btnClose", rect((240, 190), (64, 64)), [img("ui_common_close", raycast=True), button("", logic, "OnClickClose")]),
+        node("icon", rect((0, 40), (150, 150)), [img("ui_luckywheel_icon", preserveAspect=True)]),
+        label("DescText", (0, -80), (480, 80), 28, INK),
+        node("btnConfirm", rect((0, -170), (260, 90)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
+                                                      button("", logic, "OnConfirm")],
+             [label("SkipText", (0, 0), (240, 60), 34, WHITE)])])
+    root = node("WheelADAlertView", None, [{"type": logic, "fields": {"isFullScene": False,
+        "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+        "TitleText": ref("ContentBg/TitleText", "Text"), "DescText": ref("ContentBg/DescText", "Text"),
+        "SkipText": ref("ContentBg/btnConfirm/SkipText", "Text")}}],
+        [node("GrayBg", None, [img(None, "#000000B4", True), button("", logic, "OnClickClose")]), content])
+    write(os.path.join(DATA, "Prefab", "Wheel"), "WheelADAlertView", root)
+
+
 def main():
     constants()
     condition()
@@ -323,6 +342,7 @@ def main():
     wheel_view("UIGameWheelViewLogic", "UIGameWheelView")
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelItem", cell())
     icon()
+    ad_alert()
 
 
 if __name__ == "__main__":
