@@ -1,0 +1,101 @@
+// The whole game with the daily lucky wheel of the stand-in server's activity seed: a home past level 3
+// gets the wheel from its pop-up queue, spins for free and for coins, stops and claims; the spins are
+// counted in "WHEEL_DATA_KEY"; a spin cut by a restart while turning is claimed at the next opening and
+// counted once.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ObjectManager.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/MainUIViewLogic.h"
+#include "minigames/wheel/WheelModel.h"
+#include "minigames/wheel/WheelViewLogic.h"
+#include "player/ItemDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class LuckyWheelRunTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/activity_seed.json"};
+  }
+  static WheelModel& Wheel() { return *ObjectManager::GetInstance().wheelModel; }
+  static int Items(int id) { return ObjectManager::GetInstance().itemDataModel->GetItemNum(id); }
+  static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("WHEEL_DATA_KEY"), nullptr, false); }
+  // Spins with the spin button and runs the turn to its stop.
+  static bool SpinToStop(WheelViewLogic& v) {
+    v.onClickSpin();
+    if (!v.Spining) return false;
+    return Wait([&] { return !v.Spining; }, 60 * 10);
+  }
+};
+
+TEST_F(LuckyWheelRunTest, TheQueuedWheelSpinsClaimsAndKeepsACutSpinForTheNextOpening) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
+  Json home = ReadHome("task_line_home.json");
+  home["GAME_STAGE_DATA"] = Json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  home["GAME_STAGE_DATA"]["stage"] = 3;
+  home["GAME_STAGE_DATA"]["level_id"] = 3;
+  home["GAME_STAGE_DATA"] = home["GAME_STAGE_DATA"].dump();
+  WriteHome(home);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Wheel().activityDataVo.activitySoleId == "5001"; })) << "the wheel period is adopted";
+  EXPECT_EQ(Wheel().getMaxSpinNum(), 3);
+  WheelViewLogic* view = nullptr;
+  ASSERT_TRUE(Wait([&] { return (view = Showing<WheelViewLogic>()) != nullptr; }, 60 * 30)) << "the pop-up queue shows it";
+  EXPECT_TRUE(Wheel().TodayIsAutoPoped());
+  Frames(30);
+
+  const int coins = Items(1001);
+  ASSERT_TRUE(SpinToStop(*view));  // the day's first spin is free
+  EXPECT_EQ(Items(1001), coins);
+  const std::string won = view->wheelVO->RewardObtain;
+  view->onClickClaim();
+  Frames(100);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 1);
+  EXPECT_TRUE(Saved()["cacheRewardItem"].is_null()) << won;
+
+  const int beforePaid = Items(1001);
+  ASSERT_TRUE(SpinToStop(*view));  // the second for 100 coins
+  const auto& reward = view->wheelVO->getRewardData();
+  ASSERT_TRUE(reward.has_value());
+  const int gained = reward->reward_id == 1001 ? reward->reward_num : 0;
+  view->onClickClaim();
+  Frames(100);
+  EXPECT_EQ(Items(1001), beforePaid - 100 + gained);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 2);
+
+  // The third spin (10 diamonds) is cut by a restart while the wheel turns.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1004, 10);
+  view->onClickSpin();
+  ASSERT_TRUE(view->Spining);
+  const std::string cut = view->wheelVO->RewardObtain;
+  Frames(20);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  Frames(60);
+  EXPECT_EQ(Showing<WheelViewLogic>(), nullptr) << "it popped up today already";
+  EXPECT_EQ(Saved()["intradayWheelCount"], 3);
+  Wheel().showWheelView();
+  WheelViewLogic* again = Showing<WheelViewLogic>();
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(again->wheelVO.has_value());
+  EXPECT_EQ(again->wheelVO->RewardObtain, cut);
+  EXPECT_TRUE(again->rewardNode->activeSelf());
+  again->onClickClaim();
+  Frames(120);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 3) << "counted once";
+  EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
+  EXPECT_FALSE(Wheel().judgeWheelIsOpen()) << "the day's spins are used up";
+  EXPECT_EQ(Showing<WheelViewLogic>(), nullptr) << "the wheel closes after the day's last grant";
+}
+
+}  // namespace
+}  // namespace yelvo::test
