@@ -1,7 +1,8 @@
 // The whole game with the daily lucky wheel of the stand-in server's activity seed: a home past level 3
 // gets the wheel from its pop-up queue, spins for free and for coins, stops and claims; the spins are
 // counted in "WHEEL_DATA_KEY"; a spin cut by a restart while turning is claimed at the next opening and
-// counted once.
+// counted once; in a main-line level left idle past its limit the in-level wheel is offered, a video spin
+// wins a booster that the level uses when the wheel closes, and "LevelWheelData" counts the spin.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,11 @@
 #include "e2e/StoreRunTestFixture.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainUIViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelModel.h"
+#include "platform/NativeBridge.h"
 #include "minigames/wheel/WheelViewLogic.h"
 #include "player/ItemDataModel.h"
 
@@ -26,6 +31,14 @@ class LuckyWheelRunTest : public StoreRunTestFixture {
   }
   static WheelModel& Wheel() { return *ObjectManager::GetInstance().wheelModel; }
   static int Items(int id) { return ObjectManager::GetInstance().itemDataModel->GetItemNum(id); }
+  static void ToStageThree() {
+    Json home = ReadHome("task_line_home.json");
+    home["GAME_STAGE_DATA"] = Json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+    home["GAME_STAGE_DATA"]["stage"] = 3;
+    home["GAME_STAGE_DATA"]["level_id"] = 3;
+    home["GAME_STAGE_DATA"] = home["GAME_STAGE_DATA"].dump();
+    WriteHome(home);
+  }
   static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("WHEEL_DATA_KEY"), nullptr, false); }
   // Spins with the spin button and runs the turn to its stop.
   static bool SpinToStop(WheelViewLogic& v) {
@@ -37,12 +50,7 @@ class LuckyWheelRunTest : public StoreRunTestFixture {
 
 TEST_F(LuckyWheelRunTest, TheQueuedWheelSpinsClaimsAndKeepsACutSpinForTheNextOpening) {
   engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
-  Json home = ReadHome("task_line_home.json");
-  home["GAME_STAGE_DATA"] = Json::parse(home["GAME_STAGE_DATA"].get<std::string>());
-  home["GAME_STAGE_DATA"]["stage"] = 3;
-  home["GAME_STAGE_DATA"]["level_id"] = 3;
-  home["GAME_STAGE_DATA"] = home["GAME_STAGE_DATA"].dump();
-  WriteHome(home);
+  ToStageThree();
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   ASSERT_TRUE(Wait([] { return Wheel().activityDataVo.activitySoleId == "5001"; })) << "the wheel period is adopted";
   EXPECT_EQ(Wheel().getMaxSpinNum(), 3);
@@ -95,6 +103,42 @@ TEST_F(LuckyWheelRunTest, TheQueuedWheelSpinsClaimsAndKeepsACutSpinForTheNextOpe
   EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
   EXPECT_FALSE(Wheel().judgeWheelIsOpen()) << "the day's spins are used up";
   EXPECT_EQ(Showing<WheelViewLogic>(), nullptr) << "the wheel closes after the day's last grant";
+}
+
+TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOnClose) {
+  ToStageThree();
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  Wait([] { return Showing<WheelViewLogic>() != nullptr; }, 60 * 10);
+  if (WheelViewLogic* daily = Showing<WheelViewLogic>()) {
+    daily->onClickClose();
+    Frames(60);
+  }
+  ASSERT_TRUE(home->PlayGameBtn.Get());
+  Tap(home->PlayGameBtn->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<GameUIViewLogic>() != nullptr; }, 60 * 20)) << "stage 3 opens";
+  GameUIViewLogic* level = Showing<GameUIViewLogic>();
+  engine::GameObject* button = level->boosterUi.WheelBtn.Get();
+  ASSERT_NE(button, nullptr);
+  // The pack's conditions for this player: 30 idle seconds from main-line level 3.
+  ASSERT_TRUE(Wait([&] { return button->activeInHierarchy(); }, 60 * 45)) << "offered after the idle limit";
+  Tap(*button, 30);
+  UIGameWheelViewLogic* wheel = Showing<UIGameWheelViewLogic>();
+  ASSERT_NE(wheel, nullptr) << "the button opens the in-level wheel";
+  Orv::NativeBridge::Instance().ads.rewardReady = true;
+  WheelModel::DebugWheelIndex = 1;  // the pack's hint slot: one hint, raised three times by a video
+  wheel->onClickSpin();
+  Wait([&] { return wheel->btnState == BtnState::VideoSpin; }, 60 * 10);
+  WheelModel::DebugWheelIndex = -1;
+  ASSERT_EQ(wheel->btnState, BtnState::VideoSpin);
+  const int hints = Items(2002);
+  wheel->OnClickVideoSpin();
+  ASSERT_TRUE(Wait([] { return Showing<UIGameWheelViewLogic>() == nullptr; }, 60 * 10)) << "the wheel closes after the grant";
+  Frames(30);
+  EXPECT_EQ(Items(2002), hints + 3 - 1) << "three won, one used by the level at once";
+  EXPECT_EQ(Wheel().GetLevelWheelData().TodaySpinTime, 1);
+  EXPECT_EQ(Wheel().GetLevelWheelData().LevelSpinTime, 1);
+  EXPECT_NE(engine::PlayerPrefs::GetString("LevelWheelData").find("\"TodaySpinTime\":1"), std::string::npos);
 }
 
 }  // namespace
