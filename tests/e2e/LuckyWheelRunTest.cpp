@@ -112,7 +112,8 @@ TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOn
   Wait([] { return Showing<WheelViewLogic>() != nullptr; }, 60 * 10);
   if (WheelViewLogic* daily = Showing<WheelViewLogic>()) {
     daily->onClickClose();
-    Frames(60);
+    Wait([] { return !Showing<WheelViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    Frames(30);
   }
   ASSERT_TRUE(home->PlayGameBtn.Get());
   Tap(home->PlayGameBtn->gameObject(), 1);
@@ -121,7 +122,10 @@ TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOn
   engine::GameObject* button = level->boosterUi.WheelBtn.Get();
   ASSERT_NE(button, nullptr);
   // The pack's conditions for this player: 30 idle seconds from main-line level 3.
-  ASSERT_TRUE(Wait([&] { return button->activeInHierarchy(); }, 60 * 45)) << "offered after the idle limit";
+  ASSERT_TRUE(Wait([&] { return button->activeInHierarchy(); }, 60 * 45))
+      << "offered after the idle limit: check " << Wheel().CanCheckWheel << ", level spins "
+      << Wheel().GetLevelWheelData().LevelSpinTime << ", idle " << Wheel().GetGameIdleTime() << ", mask "
+      << Orv::ViewManager::Instance().GetTouchMaskVisible();
   Tap(*button, 30);
   UIGameWheelViewLogic* wheel = Showing<UIGameWheelViewLogic>();
   ASSERT_NE(wheel, nullptr) << "the button opens the in-level wheel";

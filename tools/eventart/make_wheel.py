@@ -15,13 +15,17 @@ change it; every row is added or replaced, so a second run gives the same bytes)
                                     wheel's screens and the slot cell
   data/Prefab/Wheel/WheelPosition.json, WheelADAlertView.json   the daily wheel's home icon and its advert
                                     prompt
+  data/Anim/Wheel/*.json            the screens' closing clips, the wheel light's idle and blink, the reward glow
+  data/Audio/LuckyWheel/*.wav       the pointer's click, the stop and the won slot's shimmer
 
 Pure Python, no randomness: a run gives the same bytes.
 """
 import json
 import math
 import os
+import struct
 import sys
+import wave
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
@@ -182,6 +186,55 @@ def pictures():
                                                (200, 140, 30, 255)) if math.hypot(x - 20, y - 20) < 18 else CLEAR)
 
 
+def clip(name, length, curves, wrap="Once"):
+    path = os.path.join(DATA, "Anim", "Wheel", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"name": name, "length": length, "frameRate": 30, "wrapMode": wrap, "curves": curves}, f, indent=1)
+        f.write("\n")
+
+
+def scale_keys(keys, path=""):
+    return [{"path": path, "property": "localScale." + a, "keys": [[t, v] for t, v in keys]} for a in "xy"]
+
+
+def clips():
+    for name in ("WheelView_over", "GameWheelView_over"):
+        clip(name, 0.3, scale_keys([(0, 1), (0.1, 1.05), (0.3, 0)], "ContentNode"))
+    clip("WheelView_light_2_idle", 2.0, scale_keys([(0, 1), (1.0, 1.03), (2.0, 1)]), "Loop")
+    clip("WheelView_light_2_show", 0.6, scale_keys([(0, 1), (0.15, 1.08), (0.3, 1), (0.45, 1.08), (0.6, 1)]))
+    clip("CookBookItem_BGL_ani", 4.0, [{"path": "", "property": "localEulerAngles.z", "keys": [[0, 0], [4.0, -360]]}],
+         "Loop")
+
+
+RATE = 11025
+
+
+def wav(name, samples):
+    folder = os.path.join(DATA, "Audio", "LuckyWheel")
+    os.makedirs(folder, exist_ok=True)
+    with wave.open(os.path.join(folder, name + ".wav"), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 20000)) for v in samples))
+
+
+def tone(freq, seconds, decay=3.0, volume=0.5):
+    n = int(seconds * RATE)
+    return [volume * math.sin(2 * math.pi * freq * i / RATE) * math.exp(-decay * i / n) for i in range(n)]
+
+
+def sounds():
+    # The pointer's click, the wheel's stop and the won slot's shimmer.
+    wav("sound_main_zhuanpan_xunhuan", tone(1800, 0.04, 6.0, 0.4))
+    wav("sound_main_zhuanpan_tingzhi", [a + b for a, b in zip(tone(220, 0.25, 5.0), tone(330, 0.25, 6.0, 0.3))])
+    shimmer = []
+    for k, f in enumerate((880, 1109, 1319, 1760)):
+        shimmer += tone(f, 0.12, 2.5, 0.35 - 0.05 * k)
+    wav("sound_main_zhuanpan_guangxiao", shimmer)
+
+
 def img(sprite, color=WHITE, raycast=False, **extra):
     c = image(sprite, color, raycast)
     c["fields"].update(extra)
@@ -238,8 +291,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         b["active"] = False
     names = [b["name"] for b in buttons]
     wheel = node("wheel", rect((0, 60), (480, 480)), [], [
-        node("wheelLight", rect((0, 0), (520, 520)), [img("ui_luckywheel_glow", "#FFFFFF60"),
-                                                      {"type": "Animation", "fields": {}}]),
+        node("wheelLight", rect((0, 0), (520, 520)), [img("ui_luckywheel_glow", "#FFFFFF60"), {"type": "Animation", "fields": {
+            "clips": ["Anim/Wheel/WheelView_light_2_idle", "Anim/Wheel/WheelView_light_2_show"], "playAutomatically": False}}]),
         node("targetNode", rect((0, 0), (480, 480)), [img("ui_luckywheel_disc_game" if in_level else "ui_luckywheel_disc")],
              [cell("ContentNode/wheel/targetNode/WheelItem", active=False)]),
         node("pointer", rect((0, 262), (64, 96), pivot=(0.5, 0.8)), [img("ui_luckywheel_pointer")])])
@@ -248,7 +301,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
             node("icon", rect((0, 14), (90, 90)), [img(None, preserveAspect=True)]),
             label("num", (0, -50), (110, 34), 28, INK)]) for i in range(3)]
         reward_children = [
-            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {}}]),
+            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
+                "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("NormalRewardNode", rect((0, -150), (100, 100)), [],
                  [cell("ContentNode/rewardNode/NormalRewardNode/WheelItem")]),
             node("ShopRewardNode", rect((0, 0), (440, 400)), [img("ui_luckywheel_panel", type=1)], [
@@ -260,7 +314,8 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                 node("ShopRewardItems", rect((0, -40), (400, 130)), [], shop_items)], active=False)]
     else:
         reward_children = [
-            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {}}]),
+            node("rewardLight_one", rect((0, 0), (420, 420)), [img("ui_luckywheel_glow"), {"type": "Animation", "fields": {
+                "clips": ["Anim/Wheel/CookBookItem_BGL_ani"], "playAutomatically": False}}]),
             node("rewardWheelNode", rect((0, -150), (100, 100)), [],
                  [cell("ContentNode/rewardNode/rewardWheelNode/WheelItem")])]
     reward = node("rewardNode", rect((0, 60), (480, 480)), [], reward_children, active=False)
@@ -297,7 +352,9 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                  "videoClaim/btnVideoClaim/lbRewardVideo", "videoClaim/btnVideoClaim/lbAd", "videoClaim/btnClaim2/lbCliam2",
                  "btnVideoSpin/lbVideoSpinAd", "btnVideoSpin/lbVideoSpin"):
         fields[path.split("/")[-1]] = ref("ContentNode/btns/" + path, "Text")
-    root = node(name, None, [{"type": logic, "fields": fields}],
+    over = "GameWheelView_over" if in_level else "WheelView_over"
+    root = node(name, None, [{"type": logic, "fields": fields},
+                             {"type": "Animation", "fields": {"clips": ["Anim/Wheel/" + over], "playAutomatically": False}}],
                 [node("GrayBg", None, [img(None, "#000000B4", True)]), content])
     write(os.path.join(DATA, "Prefab", "Wheel"), name, root)
 
@@ -343,6 +400,8 @@ def main():
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelItem", cell())
     icon()
     ad_alert()
+    clips()
+    sounds()
 
 
 if __name__ == "__main__":

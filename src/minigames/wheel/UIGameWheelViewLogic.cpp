@@ -19,6 +19,7 @@
 #include "player/LocalizedLang.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopVO.h"
+#include "ui/AudioManager.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void UIGameWheelViewLogic::_InitToSpin() {
       v->Spining = true;
     }
   }, "UIGameWheelViewLogic.WoundUp"));
+  Orv::AudioManager::Instance().PlayEffect("sound_main_zhuanpan_xunhuan");
   ChangeBtnState(BtnState::Stop);
 }
 
@@ -197,9 +199,11 @@ void UIGameWheelViewLogic::ShowRewardNode(bool show) {
   GameWheelShow(NormalRewardNode.Get(), !product);
   GameWheelShow(ShopRewardNode.Get(), product != nullptr);
   if (!product) {
-    WheelViewLogic::ShowRewardNode(true);
+    WheelViewLogic::ShowRewardNode(true);  // with its sounds
     return;
   }
+  Orv::AudioManager::Instance().PlayEffect("sound_main_zhuanpan_tingzhi");
+  Orv::AudioManager::Instance().PlayEffect("sound_main_zhuanpan_guangxiao");
   GameWheelShow(ShopDiscountNode.Get(), product->discount >= 1);
   if (engine::Text* t = ShopDiscountText.Get()) t->set_text(std::to_string(product->discount) + "%");
   std::vector<ItemVO> entries(product->getRewardList().begin(), product->getRewardList().end());

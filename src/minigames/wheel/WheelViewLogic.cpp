@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "boot/res/SpriteSearch.h"
-#include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -28,10 +27,13 @@
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
 #include "shop/ShopVO.h"
+#include "ui/AudioManager.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
+
+void WheelViewSound(const char* name) { Orv::AudioManager::Instance().PlayEffect(name); }
 
 void WheelViewShow(engine::GameObject* g, bool show) {
   if (g) g->SetActive(show);
@@ -57,6 +59,7 @@ void WheelViewLogic::After(float seconds, const char* key, std::function<void()>
 void WheelViewLogic::OnEnter() {
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY}), false);
+  WheelViewSound("sound_UI_on");
   initData();
   BuildCells();
   _InitSpinBtnState();
@@ -354,6 +357,7 @@ void WheelViewLogic::PointerTick() {
   if (!(m >= -8 && m < 0) || std::fabs(wheelRotation - lastPointerRotation) < 20) return;
   lastPointerRotation = wheelRotation;
   ++pointerTicks;
+  WheelViewSound("sound_main_zhuanpan_xunhuan");
   engine::RectTransform* p = pointer.Get();
   if (!p) return;
   engine::Transform& t = p->transform();
@@ -383,6 +387,8 @@ void WheelViewLogic::ShowRewardNode(bool show) {
     cell->showRewardAni();
   }
   if (engine::Animation* a = rewardLight_one.Get(); a && a->GetClip("CookBookItem_BGL_ani")) a->Play("CookBookItem_BGL_ani");
+  WheelViewSound("sound_main_zhuanpan_tingzhi");
+  WheelViewSound("sound_main_zhuanpan_guangxiao");
 }
 
 void WheelViewLogic::GiveReward(bool isVideo, bool isVideoRate) {
@@ -431,7 +437,7 @@ void WheelViewLogic::AfterGrant() {
 
 void WheelViewLogic::PlayCollectAnimFinish() {
   if (!wheelVO) return;
-  Orv::CallTrace::Record("WheelViewLogic.CollectFlight(" + std::to_string(rewardNum) + ")");
+  WheelViewSound("sound_close_star_fly1");
   PlayAniLockView();
 }
 
@@ -440,6 +446,8 @@ void WheelViewLogic::PlayFlyAnim() {
     const auto& r = wheelVO->getRewardData();
     if (r->reward_id >= 2000 && r->reward_id <= 2003) {
       Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_COLLECT_ANI);
+      After(0.1f, "WheelViewLogic.FlySound1", [] { WheelViewSound("sound_close_star_fly1"); });
+      After(0.9f, "WheelViewLogic.FlySound2", [] { WheelViewSound("sound_close_star_fly2"); });
       closeDelay += 0.5f;
     }
   } else if (wheelVO && wheelVO->IsSkin()) {
@@ -483,11 +491,9 @@ void WheelViewLogic::CloseAin(bool needAnim) {
     views.SetTouchMaskVisible(true);
     anim->Play(CloseClip());
     After(clip->length, "WheelViewLogic.Close", [this] { CloseView(); });
-    const float delay = closeDelay;
-    Orv::TimeManager::Instance().Schedule(
-        nullptr, Orv::ScheduleAction::Forever([](float) { Orv::ViewManager::Instance().SetTouchMaskVisible(false); },
-                                              "WheelViewLogic.MaskOff"),
-        delay, 1, -1);
+    // The mask outlives the view: its own delayed call takes it down.
+    engine::tween::DelayedCall(closeDelay, engine::Action::Forever([] { Orv::ViewManager::Instance().SetTouchMaskVisible(false); },
+                                                                   "WheelViewLogic.MaskOff"));
   } else {
     views.SetTouchMaskVisible(false);
     CloseView();
