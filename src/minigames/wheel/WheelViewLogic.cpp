@@ -19,6 +19,8 @@
 #include "home/TopViewSubCell.h"
 #include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticInit.h"
+#include "platform/AnalyticsModel.h"
+#include "platform/FirebaseEventType.h"
 #include "platform/InfoReportSource.h"
 #include "platform/SDKManager.h"
 #include "player/EItemChgReason.h"
@@ -27,6 +29,7 @@
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
 #include "shop/ShopVO.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -432,6 +435,10 @@ void WheelViewLogic::GiveReward(bool isVideo, bool isVideoRate) {
 void WheelViewLogic::AfterGrant() {
   WheelModel& m = Model();
   m.clearLastWheelReward();
+  if (AnalyticsModel* analytics = ObjectManager::GetInstance().analyticsModel.get()) {
+    analytics->StandardEvent_wheelClaim();
+    analytics->OnFirebaseEvent(FirebaseEventType::turntableReward_h_reward, analytics->analyticsVO.WheelClaimNum);
+  }
   if (m.getCurSpinNum() >= m.getMaxSpinNum()) After(0.05f, "WheelViewLogic.DayDone", [this] { CloseAin(true); });
 }
 
@@ -509,7 +516,9 @@ void WheelViewLogic::WheelEvent(int state, int priceId, int priceNum, const std:
     case 1: {
       const auto& progress = ObjectManager::GetInstance().gameDataModel;
       p["g_level_id"] = progress && progress->gameDataVO ? progress->gameDataVO->stage : 0;
-      p["g_task_id"] = -1;
+      const auto& tasks = ObjectManager::GetInstance().townTaskModel;
+      const std::vector<int32_t> doing = tasks ? tasks->GetDoingTaskList() : std::vector<int32_t>{};
+      p["g_task_id"] = doing.empty() ? -1 : doing.front();
       break;
     }
     case 2:

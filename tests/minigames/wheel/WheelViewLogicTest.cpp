@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/store/Files.h"
 #include "minigames/wheel/WheelModel.h"
+#include "platform/AnalyticsModel.h"
 #include "player/PlayerTest.h"
 #include "skins/CosplayDataModel.h"
 #include "ui/ViewManager.h"
@@ -152,8 +153,10 @@ TEST_F(WheelViewLogicTest, GrantsPerButtonAndTheSkinIsGrantedWithoutTheHomeScree
   draws_ = {0};
   v->onClickSpin();
   SpinToStop(*v);
+  const int claims = Models().analyticsModel->analyticsVO.WheelClaimNum;
   v->onClickClaim();
   EXPECT_EQ(Items().GetItemNum(1001), coins + 50);
+  EXPECT_EQ(Models().analyticsModel->analyticsVO.WheelClaimNum, claims + 1) << "the claim is counted";
   EXPECT_EQ(collectFlights, 1);
   EXPECT_FALSE(Model().getLastWheelReward().has_value()) << "the cache is cleared by the grant";
   EXPECT_EQ(v->btnState, BtnState::None);
