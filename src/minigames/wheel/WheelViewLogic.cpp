@@ -28,6 +28,8 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "shop/ShopViewLogic.h"
+#include "skins/CommonTableViewLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "shop/ShopVO.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "ui/AudioManager.h"
@@ -452,12 +454,32 @@ void WheelViewLogic::PlayFlyAnim() {
   if (wheelVO && wheelVO->IsItem()) {
     const auto& r = wheelVO->getRewardData();
     if (r->reward_id >= 2000 && r->reward_id <= 2003) {
-      Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_COLLECT_ANI);
+      // A copy of the reward cell beside the view is what the home screen flies.
+      engine::GameObject* cell = RewardCellObject();
+      engine::Transform* beside = gameObject().transform().parent();
+      engine::GameObject* copy = cell && beside ? CloneGamemObject(*cell, beside, {0, 0, 0}) : nullptr;
+      if (copy) {
+        copy->transform().set_position(cell->transform().position());
+        if (engine::Transform* label = copy->transform().Find("lbReward")) label->set_localPosition({48, -40, 0});
+      }
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_COLLECT_ANI,
+                                                  copy ? engine::EventData::List{engine::EventData(copy)} : engine::EventData::List{});
       After(0.1f, "WheelViewLogic.FlySound1", [] { WheelViewSound("sound_close_star_fly1"); });
       After(0.9f, "WheelViewLogic.FlySound2", [] { WheelViewSound("sound_close_star_fly2"); });
       closeDelay += 0.5f;
     }
   } else if (wheelVO && wheelVO->IsSkin()) {
+    // The skin was saved at the grant; the chooser shows it once this view has gone.
+    const int slot = wheelVO->SkinSlotId(), skin = wheelVO->SkinId();
+    engine::tween::DelayedCall(closeDelay, engine::Action::Forever([slot, skin] {
+      auto data = std::make_shared<CosplayChoseViewData>();
+      data->slotId = slot;
+      data->isFocus = true;
+      engine::GameObject* opened =
+          Orv::ViewManager::Instance().ShowView<CosplayChoseViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+      auto* chooser = opened ? opened->GetComponent<CosplayChoseViewLogic>() : nullptr;
+      if (chooser && chooser->m_table) chooser->m_table->OnCellClick(skin);
+    }, "WheelViewLogic.ShowSkin"));
     CloseAin(true);
   }
   PlayAniLockView();

@@ -163,6 +163,32 @@ TEST_F(WheelViewLogicTest, GrantsPerButtonAndTheSkinIsGrantedWithoutTheHomeScree
   Frames(80);  // 1.2 s later the spin button is back
   EXPECT_EQ(v->btnState, BtnState::Spin);
 
+  // The home screen's answer to SIGNIN_PROP_FLY flies a copy of the reward cell (MAIN_COLLECT_ANI).
+  int flown = -1;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SIGNIN_PROP_FLY,
+      engine::Callback<void(int, const engine::EventData&)>::Forever(
+          [](int, const engine::EventData& d) {
+            if (const engine::Action* answer = d.AsAction()) (*answer)();
+          },
+          "WheelViewLogicTest.Home"));
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_COLLECT_ANI,
+      engine::Callback<void(int, const engine::EventData&)>::Forever(
+          [&flown](int, const engine::EventData& d) { flown = static_cast<int>(d.AsList().size()); },
+          "WheelViewLogicTest.Fly"));
+  const int hints = Items().GetItemNum(2002);
+  draws_ = {1};  // one hint
+  v->onClickSpin();
+  SpinToStop(*v);
+  v->onClickClaim();
+  EXPECT_EQ(Items().GetItemNum(2002), hints + 1);
+  EXPECT_EQ(flown, 1) << "the booster's copy flies";
+  Frames(80);
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::SIGNIN_PROP_FLY,
+                                                    engine::Callback<void(int, const engine::EventData&)>::Forever(
+                                                        [](int, const engine::EventData&) {}, "WheelViewLogicTest.Home"));
+
   draws_ = {3};  // the skin slot; nobody answers SIGNIN_PROP_FLY here
   v->onClickSpin();
   SpinToStop(*v);
