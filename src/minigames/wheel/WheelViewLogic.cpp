@@ -71,6 +71,12 @@ void WheelViewLogic::OnEnter() {
   speedState = SpeedState::Speed_up;
   LastRewardDeal();
   WheelEvent(1);
+  // The video buttons pulse for as long as the screen is open.
+  for (const BtnState pulsing : {BtnState::VideoClaim, BtnState::VideoSpin}) {
+    const auto at = static_cast<size_t>(pulsing);
+    if (engine::GameObject* node = at < btnNodeList.size() ? btnNodeList[at].Get() : nullptr)
+      engine::tween::DOScale(node->transform(), 1.05f, 0.6f).SetLoops(-1, engine::tween::LoopType::Yoyo).SetEase(engine::tween::Ease::Flash);
+  }
 }
 
 void WheelViewLogic::OnExit() {
