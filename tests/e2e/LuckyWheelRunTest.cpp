@@ -58,6 +58,12 @@ TEST_F(LuckyWheelRunTest, TheQueuedWheelSpinsClaimsAndKeepsACutSpinForTheNextOpe
   ASSERT_TRUE(Wait([&] { return (view = Showing<WheelViewLogic>()) != nullptr; }, 60 * 30)) << "the pop-up queue shows it";
   EXPECT_TRUE(Wheel().TodayIsAutoPoped());
   Frames(30);
+  // As drawn: the red pointer over the wheel's top and the green spin button.
+  if (auto frame = Picture()) {
+    const engine::Color32 pointer = ColourAt(*frame, view->pointer->gameObject(), 0, 10);
+    EXPECT_TRUE(pointer.r > pointer.g + 80 && pointer.r > pointer.b + 80);
+    EXPECT_TRUE(Green(ColourAt(*frame, *view->btnNodeList[static_cast<int>(BtnState::Spin)].Get(), -120, 30)));
+  }
 
   const int coins = Items(1001);
   ASSERT_TRUE(SpinToStop(*view));  // the day's first spin is free
@@ -129,6 +135,11 @@ TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOn
   Tap(*button, 30);
   UIGameWheelViewLogic* wheel = Showing<UIGameWheelViewLogic>();
   ASSERT_NE(wheel, nullptr) << "the button opens the in-level wheel";
+  Frames(10);
+  if (auto frame = Picture()) {
+    const engine::Color32 pointer = ColourAt(*frame, wheel->pointer->gameObject(), 0, 10);
+    EXPECT_TRUE(pointer.r > pointer.g + 80 && pointer.r > pointer.b + 80) << "the in-level wheel as drawn";
+  }
   Orv::NativeBridge::Instance().ads.rewardReady = true;
   WheelModel::DebugWheelIndex = 1;  // the pack's hint slot: one hint, raised three times by a video
   wheel->onClickSpin();

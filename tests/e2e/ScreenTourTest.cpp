@@ -168,6 +168,7 @@
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
+#include "minigames/wheel/WheelADAlertViewLogic.h"
 #include "minigames/wheel/WheelModel.h"
 #include "minigames/wheel/WheelViewLogic.h"
 
@@ -1276,6 +1277,11 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   TakeHomeQueue();
   WheelModel& wheel = *ObjectManager::GetInstance().wheelModel;
   wheel.activityDataVo.activitySoleId = "5001";
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  wheel.activityDataVo.beginTime = now - 3600;
+  wheel.activityDataVo.endTime = now + 86400;
+  wheel.activityDataVo.showTime = now + 90000;
+  wheel.activityDataVo.countdown = 86400;
   wheel.activityDataVo.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
       {"RewardObtain1", "1;1001;100|1;2002;1|1;1004;5|1;2001;1|1;1001;300|1;2003;1|1;1004;20|1;2000;2"},
       {"Price", "1001;0|1001;100|1004;10"},
@@ -1307,7 +1313,24 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   Frames(40);
   Visit("game-wheel-product");
   inLevel->onClickClose();
-  Frames(30);
+  Frames(90);
+
+  Orv::ViewManager::Instance().ShowView<WheelADAlertViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  auto* prompt = WaitFor<WheelADAlertViewLogic>();
+  ASSERT_NE(prompt, nullptr);
+  Frames(40);
+  Visit("wheel-ad-prompt");
+  prompt->OnClickClose();
+  Frames(40);
+
+  // A player past level 3 sees the wheel's icon while spins are left today.
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.gameDataVO->stage = 3;
+  progress.gameDataVO->level_id = 3;
+  wheel.wheelDataVo.intradayWheelCount = 0;
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  Visit("home-wheel-icon");
 }
 
 // The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the

@@ -66,7 +66,7 @@ TEXTS = [
     ("UIGameWheel_Title", "Lucky Spin"),
     ("wheelAD_title", "Spin Again?"),
     ("wheelAD_desc", "Watch a short video for one more spin of the wheel."),
-    ("skip_tips", "Skip"),
+    ("skip_tips", "Watch and spin"),
 ]
 # The daily period: set 1 items only, set 2 with two skins of building slot 1003 (the flower bed of town 1).
 PERIOD = {
@@ -276,10 +276,10 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
         btn("btnStop", "ui_luckywheel_btn", "onClickStop", [label("lbStop", (0, 0), (260, 60), 40, WHITE)]),
         btn("btnClaim", "ui_luckywheel_btn", "onClickClaim", [label("lbClaim", (0, 0), (260, 60), 40, WHITE)]),
         node("videoClaim", rect((0, 0), (640, 100)), [], [
-            node("btnClaim2", rect((-165, 0), (300, 100)), [img("ui_luckywheel_btn", raycast=True, type=1),
+            node("btnClaim2", rect((-150, 0), (280, 100)), [img("ui_luckywheel_btn", raycast=True, type=1),
                                                              button("", logic, "onClickClaim")],
                  [label("lbCliam2", (0, 0), (260, 60), 40, WHITE)]),
-            node("btnVideoClaim", rect((165, 0), (300, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
+            node("btnVideoClaim", rect((150, 0), (280, 100)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
                                                                 button("", logic, "onClickVideo")],
                  [label("lbRewardVideo", (0, 12), (280, 44), 30, WHITE), label("lbAd", (0, -28), (200, 34), 24, WHITE)])]),
         btn("btnVideoSpin", "ui_luckywheel_btn_video", "OnClickVideoSpin", [
@@ -361,13 +361,13 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
 
 def icon():
     logic = "WheelMainUIButtonLogic"
-    root = node("WheelPosition", rect((0, 0), (120, 140)), [{"type": logic, "fields": {"isFullScene": False,
+    root = node("WheelPosition", rect((0, 0), (100, 100)), [{"type": logic, "fields": {"isFullScene": False,
         "wheelAnim": ref("WheelBtn", "Animation")}}], [
-        node("WheelBtn", rect((0, 10), (120, 120)), [img("ui_luckywheel_icon", raycast=True),
+        node("WheelBtn", rect((0, 4), (92, 92)), [img("ui_luckywheel_icon", raycast=True),
                                                     {"type": "Animation", "fields": {"clips": [], "playAutomatically": False}},
                                                     {"type": "AniButton", "fields": {"onClick": [
                                                         {"target": "", "comp": logic, "method": "onClickWheel"}]}}], [
-            node("pointer", rect((0, 52), (26, 38)), [img("ui_luckywheel_pointer")])])])
+            node("pointer", rect((0, 40), (20, 30)), [img("ui_luckywheel_pointer")])])])
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelPosition", root)
 
 
@@ -380,7 +380,7 @@ def ad_alert():
         label("DescText", (0, -80), (480, 80), 28, INK),
         node("btnConfirm", rect((0, -170), (260, 90)), [img("ui_luckywheel_btn_video", raycast=True, type=1),
                                                       button("", logic, "OnConfirm")],
-             [label("SkipText", (0, 0), (240, 60), 34, WHITE)])])
+             [label("SkipText", (0, 0), (250, 60), 28, WHITE)])])
     root = node("WheelADAlertView", None, [{"type": logic, "fields": {"isFullScene": False,
         "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
         "TitleText": ref("ContentBg/TitleText", "Text"), "DescText": ref("ContentBg/DescText", "Text"),

@@ -467,6 +467,7 @@ void WheelViewLogic::PlayFlyAnim() {
       if (copy) {
         copy->transform().set_position(cell->transform().position());
         if (engine::Transform* label = copy->transform().Find("lbReward")) label->set_localPosition({48, -40, 0});
+        engine::Destroy(copy, 1.0f);  // the home screen's flight takes 0.1 s + 0.8 s and leaves it where it lands
       }
       Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_COLLECT_ANI,
                                                   copy ? engine::EventData::List{engine::EventData(copy)} : engine::EventData::List{});

@@ -68,7 +68,7 @@ TEST_F(WheelSmallViewsTest, TheAdvertPromptRunsItsCallbackOnlyOnConfirm) {
     WheelADAlertViewLogic* prompt = Showing<WheelADAlertViewLogic>();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->TitleText->text, "Spin Again?");
-    EXPECT_EQ(prompt->SkipText->text, "Skip");
+    EXPECT_EQ(prompt->SkipText->text, "Watch and spin");
     if (confirm) prompt->OnConfirm();
     else prompt->OnClickClose();
     Frames(30);
