@@ -30,7 +30,7 @@
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "core/TimeManager.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"

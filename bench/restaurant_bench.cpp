@@ -2,13 +2,22 @@
 // data pack (goal < 1 ms), one frame of 60 NPC AIs walking the town 2 graph, each choosing its next walk
 // point, searching and ranking paths and holding the points (goal < 0.5 ms), and one town frame with the
 // full NPC population of town 2 made by the population manager: the highest caps of "SceneNpcNumLimit" in
-// guests and every staff slot of the town staffed, each with its own figure and role AI (goal < 1 ms).
+// guests and every staff slot of the town staffed, each with its own figure and role AI (goal < 1 ms), and
+// the opening of the hire view over 40 staff slots of town 2 with its bubbles and their proximity pass
+// (goal < 2 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "DataPackBench.h"
+#include "characters/BubbleViewLogic.h"
+#include "core/ObjectManager.h"
+#include "engine/ui/Canvas.h"
+#include "restaurant/CharacterHireManager.h"
+#include "restaurant/NPCEmployModel.h"
+#include "restaurant/employ/CharacterHireViewLogic.h"
+#include "ui/ViewManager.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
 #include "characters/ICharacterItem.h"
@@ -209,6 +218,60 @@ void BM_FullPopulationTownFrame(benchmark::State& state) {
   state.counters["walking"] = walking;
 }
 BENCHMARK(BM_FullPopulationTownFrame)->Unit(benchmark::kMicrosecond);
+
+// 40 unlocked, seen, empty staff slots of town 2, each on a way point of its own, and the view layer with
+// the bubble layer; made once, since the benchmark runs its function several times.
+void MakeFortySlots() {
+  GraphOf(2);
+  auto& slots = StaticDataManager::GetInstance().NPCEmploySlotList;
+  auto& points = StoryDataManager::GetInstance().townMapPointMap.list;
+  NPCEmployModel& staff = *ObjectManager::GetInstance().npcEmployModel;
+  int made = 0;
+  for (ITownMapPathPoint& point : points) {
+    if (point.SlotId != 0 || made == 40) continue;
+    INPCEmploySlotVO row;
+    row.Id = 500 + made;
+    row.MapID = 2;
+    row.RangeID = 201;
+    slots.list.push_back(row);
+    point.SlotId = row.Id;
+    ++made;
+  }
+  slots.InitMap();
+  // The model indexes the table rows by address: index the grown table afresh.
+  staff._RestrantEmploySlotDic.clear();
+  staff._npcEmployNpcSlotList.clear();
+  staff.InitModel();
+  for (int i = 0; i < made; ++i) staff.userNPCEmployVO.NpcSlotStatusVODic[500 + i] = {true, true, -1};
+  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
+  auto& cam = camObj.AddComponent<engine::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 1136 / 200.0f;
+  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
+  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
+  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+  canvas.worldCamera = &cam;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
+  VxStoryManager::Instance().mBubble = views.ShowView<BubbleViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+}
+
+void BM_OpenHireViewOverFortySlots(benchmark::State& state) {
+  static const bool made = (MakeFortySlots(), true);
+  benchmark::DoNotOptimize(made);
+  size_t bubbles = 0;
+  for (auto _ : state) {
+    CharacterHireManager::Instance().OpenCharacterHireView();
+    state.PauseTiming();
+    bubbles = CharacterHireManager::Instance().bubbleList.size();
+    if (CharacterHireViewLogic* view = CharacterHireViewLogic::Current()) view->OnCloseAll();
+    engine::Application::Get().Tick(1 / 60.0f);
+    Orv::TimeManager::Instance().Update(1 / 60.0f);
+    state.ResumeTiming();
+  }
+  state.counters["bubbles"] = static_cast<double>(bubbles);
+}
+BENCHMARK(BM_OpenHireViewOverFortySlots)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

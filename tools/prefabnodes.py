@@ -52,3 +52,18 @@ def write(folder, name, obj):
     with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(obj, f, indent=1, ensure_ascii=False)
         f.write("\n")
+
+
+def add_ui_texts(path, pairs):
+    """Appends the (key, value) pairs whose key the language table at path lacks, in the table's line form."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().rstrip("\n").split("\n")
+    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
+    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in pairs if k not in have]
+    if not extra:
+        return
+    body = lines[1:-1]
+    body[-1] = body[-1].rstrip(",") + ","
+    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")

@@ -19,36 +19,14 @@
 #include "ui/GlimmerixUITools.h"
 #include "platform/AnalyticInit.h"
 #include "player/GameDataModel.h"
-#include "player/UserDataModel.h"
-#include "tasks/taskline/TownTaskModel.h"
 
 namespace {
 
 using GiftDotJson = nlohmann::ordered_json;
-
-int32_t GiftDotLevel() {
-  GameDataModel* game = ObjectManager::GetInstance().gameDataModel.get();
-  const Orv::GameDataVO* vo = game ? game->GetGameDataVO(GameCSVType::MainLine) : nullptr;
-  return vo ? vo->stage : 0;
-}
-
-// The first received open town task, -100 without one.
-int32_t GiftDotTask() {
-  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
-  if (!tasks) return -100;
-  const auto received = tasks->GetReceiveTaskList();
-  return received.empty() || !received.front() ? -100 : received.front()->TaskID;
-}
-
-int64_t GiftDotDay() {
-  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
-  return user ? user->userDataVo.LaunchDayCount : 0;
-}
-
-int32_t GiftDotGameDay() {
-  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
-  return tasks ? tasks->GetTaskDay() : 0;
-}
+using GiftViewSupport::GiftDotDay;
+using GiftViewSupport::GiftDotGameDay;
+using GiftViewSupport::GiftDotLevel;
+using GiftViewSupport::GiftDotTask;
 
 }  // namespace
 

@@ -19,6 +19,9 @@
 #include "player/LocalizedLang.h"
 #include "shop/PayEventData.h"
 #include "ui/BaseViewLogic.h"
+#include "player/GameDataModel.h"
+#include "player/UserDataModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace GiftViewSupport {
 
@@ -106,6 +109,29 @@ float ClipLength(const engine::GameObject& owner, const char* clip) {
 
 void PlayClip(engine::GameObject& owner, const char* clip) {
   if (engine::Animation* anim = owner.GetComponent<engine::Animation>()) anim->Play(clip);
+}
+
+int32_t GiftDotLevel() {
+  GameDataModel* game = ObjectManager::GetInstance().gameDataModel.get();
+  const Orv::GameDataVO* vo = game ? game->GetGameDataVO(GameCSVType::MainLine) : nullptr;
+  return vo ? vo->stage : 0;
+}
+
+int32_t GiftDotTask() {
+  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  if (!tasks) return -100;
+  const auto received = tasks->GetReceiveTaskList();
+  return received.empty() || !received.front() ? -100 : received.front()->TaskID;
+}
+
+int64_t GiftDotDay() {
+  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  return user ? user->userDataVo.LaunchDayCount : 0;
+}
+
+int32_t GiftDotGameDay() {
+  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  return tasks ? tasks->GetTaskDay() : 0;
 }
 
 }  // namespace GiftViewSupport

@@ -42,6 +42,12 @@ int SettleOfferPurchase(const engine::EventData& data, const ShopVO* product, Co
                         int giftType);
 void LeaveOffer(Orv::BaseViewLogic& view, int stateClose, int state, int giftType);
 float ClipLength(const engine::GameObject& owner, const char* clip);
+// The common parameters of the gift analytics: the main-line stage, the first received open town task
+// (-100 without one), the player's launch day count and the town task day.
+int32_t GiftDotLevel();
+int32_t GiftDotTask();
+int64_t GiftDotDay();
+int32_t GiftDotGameDay();
 void PlayClip(engine::GameObject& owner, const char* clip);
 
 }  // namespace GiftViewSupport

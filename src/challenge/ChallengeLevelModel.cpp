@@ -7,6 +7,7 @@
 #include "boot/UILOGO2Logic.h"
 #include "boot/res/ResLoader.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
 #include "ui/ViewManager.h"
 #include "core/CallTrace.h"
@@ -560,10 +561,14 @@ void ChallengeLevelModel::OpenChallengeView(bool hasloading) {
 void ChallengeLevelModel::EnterChosenMap() {
   if (ChallengeIsOpen) return;
   requestedMap = pendingMap_;
-  // The version-1 map has no view yet: its choice is only recorded and the scene is left as it is.
-  if (requestedMap != "ChallengeLevelNewViewLogic") return;
-  GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
-  Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  if (requestedMap == "ChallengeLevelNewViewLogic") {
+    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+    views.ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
+  } else if (requestedMap == "ChallengeLevelViewLogic") {
+    GameConst::GAME_SCENE = GameSceneType::ChallengeScene;
+    views.ShowView<ChallengeLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
+  }
 }
 
 void ChallengeLevelModel::AutoOpenChallengeView() {

@@ -194,8 +194,7 @@ class ChallengeLevelModel : public Orv::BaseModel {
   int32_t challenge_version = 0, challenge_time = 0, reset_time = 0, free_times = 0, ad_times = 0, coin_times = 0,
           coin_cost = 0;
   int32_t max_star_num = 0;
-  // The map the last OpenChallengeView chose ("" for none). The version-2 map opens; the version-1
-  // map has no view yet, so its choice is only kept here.
+  // The map the last OpenChallengeView chose and opened ("" for none).
   std::string requestedMap;
 
  private:

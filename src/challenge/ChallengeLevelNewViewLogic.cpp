@@ -69,11 +69,6 @@ void MapShift(const engine::Handle<engine::GameObject>& go, float dy) {
   rt->set_anchoredPosition({p.x, p.y + dy});
 }
 
-void MapToast(const std::string& text) {
-  Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(std::make_shared<Orv::TipViewData>(text, 2.0f), MapLayer::POP,
-                                                            false);
-}
-
 std::string MapChapter(int page, int pages) { return std::to_string(page) + "/" + std::to_string(pages); }
 
 }  // namespace
@@ -98,9 +93,7 @@ void ChallengeLevelNewViewLogic::OnEnter() {
   challengeLevelModel->NewStepUnlock = false;
   challengeLevelModel->ChallengeAnalytic(0, 1);
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::EmptySubList), false);
-  // The home screen is hidden while the map is open; the map carries its own icons.
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* home = dynamic_cast<MainUIViewLogic*>(h.Get())) home->SetViewVisible(false);
+  ChallengeMapSupport::SetHomeVisible(false);
   AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnItemChange));
   AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPushSubChange));
   AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPopSubChange));
@@ -383,7 +376,7 @@ void ChallengeLevelNewViewLogic::OnNextClick() {
 }
 
 void ChallengeLevelNewViewLogic::StepToast() {
-  MapToast(LocalizedLang::GetUIValueByKey(
+  ChallengeMapSupport::Toast(LocalizedLang::GetUIValueByKey(
       "challenge_step_unlock", {engine::NumberFormat::ToString(challengeLevelModel->GetStepOpenLv(currentPage + 1))}));
 }
 
@@ -401,47 +394,16 @@ void ChallengeLevelNewViewLogic::OnEndDrag(engine::PointerEventData& e) {
 // ---- taps
 
 void ChallengeLevelNewViewLogic::OnItemClickCallBack(const std::shared_ptr<GameCsvData>& row) {
-  if (isPlayAnim || !row || !challengeLevelModel) return;
-  if (challengeLevelModel->challengeLevelVo.maxChallengeLevelId < row->level_id - 1) {
-    MapToast(LocalizedLang::GetUIValueByKey("challenge_tips_unlock"));
-    return;
-  }
-  auto data = std::make_shared<EnterChallengeAlertViewData>();
-  data->title = LocalizedLang::GetUIValueByKey("Level") + " " + std::to_string(row->level_id);
-  data->content = LocalizedLang::GetUIValueByKey("challenge_InLevel_des");
-  data->btnStr = "-1";
-  data->gameData = row;
-  engine::Handle<ChallengeLevelNewViewLogic> self(this);
-  data->confirmCallback = engine::Action::Forever([self, row] {
-    ChallengeLevelNewViewLogic* map = self.Get();
-    if (!map || map->SpendAndEnter(row)) return;
-    auto buy = std::make_shared<ChallengeTicketBuyViewData>();
-    buy->BuyCost = map->challengeLevelModel->coin_cost;
-    buy->SureCallback = engine::Action::Forever([self, row] {
-      if (ChallengeLevelNewViewLogic* m = self.Get()) m->SpendAndEnter(row);
-    }, "ChallengeLevelNewView.BoughtAndEnter");
-    Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, MapLayer::NORMAL, true);
-  }, "ChallengeLevelNewView.Enter");
-  Orv::ViewManager::Instance().ShowView<EnterChallengeAlertViewLogic>(data, MapLayer::POP, true);
+  if (isPlayAnim || !challengeLevelModel) return;
+  ChallengeMapSupport::OpenLevelEntry(*this, row, true);
 }
 
 bool ChallengeLevelNewViewLogic::SpendAndEnter(const std::shared_ptr<GameCsvData>& row) {
-  if (!challengeLevelModel || !challengeLevelModel->SpendEnterTicket()) return false;
-  EnterToStage(row);
-  return true;
+  return ChallengeMapSupport::SpendAndEnter(*this, row);
 }
 
 void ChallengeLevelNewViewLogic::EnterToStage(const std::shared_ptr<GameCsvData>& row) {
-  GameViewLogicData::m_Instance().SetGameCsvType(GameCSVType::Challenge);
-  if (GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get()) progress->LoadChallengeGameVO(row->stage);
-  if (!resLoader) resLoader = std::make_unique<ResLoader>();
-  engine::Handle<ChallengeLevelNewViewLogic> self(this);
-  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([self] {
-                       if (GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get())
-                         progress->DoPlayStageLogic();
-                       if (ChallengeLevelNewViewLogic* map = self.Get()) map->CloseViewAin();
-                     }, "ChallengeLevelNewView.Play"),
-                     {});
+  ChallengeMapSupport::EnterToStage(*this, row);
 }
 
 void ChallengeLevelNewViewLogic::PlayPointAnimById(int levelId, float delay) {
@@ -462,44 +424,17 @@ void ChallengeLevelNewViewLogic::OnRewardItemClick(const IChallengeRewardVO* rew
     return;
   }
   if (challengeLevelModel->GetRewardState(reward->id) == 2) return;
-  if (!giftTipView.Get()) {
-    const engine::GameObject* tpl = Load<engine::GameObject>("ChallengeGiftPreview");
-    if (!tpl) {
-      engine::Debug::LogError("ChallengeLevelNewView: the reward bubble ChallengeGiftPreview is missing");
-      return;
-    }
-    engine::GameObject& bubble = engine::Instantiate(*tpl, RewardParent.Get() ? &RewardParent->transform() : nullptr, false);
-    giftTipView = engine::Handle<ChallengeGiftPreviewLogic>(bubble.GetComponent<ChallengeGiftPreviewLogic>());
-  }
-  ChallengeGiftPreviewLogic* tip = giftTipView.Get();
-  if (!tip) return;
-  tip->gameObject().SetActive(true);
-  tip->Init(reward, this);
-  if (engine::GameObject* parent = RewardParent.Get()) tip->transform().SetParent(&parent->transform(), false);
-  tip->transform().set_localPosition({0, 0, 0});
-  tip->transform().set_localScale({1, 1, 1});
-  if (at) tip->transform().set_position(at->position());
-  engine::Vector3 local = tip->transform().localPosition();
-  tip->transform().set_localPosition({local.x, local.y + 90, local.z});
+  if (!ChallengeMapSupport::ShowGiftBubble(*this, giftTipView, reward, RewardParent.Get(), at, {0, 90})) return;
   hideTime = kBubbleSeconds;
 }
 
 void ChallengeLevelNewViewLogic::OnRewardIconClick() { engine::Debug::Log("ChallengeLevelNewView: reward icon"); }
 
-void ChallengeLevelNewViewLogic::OnTicketClick() {
-  auto buy = std::make_shared<ChallengeTicketBuyViewData>();
-  buy->BuyCost = challengeLevelModel ? challengeLevelModel->coin_cost : 0;
-  buy->SureCallback = engine::Action::Forever([] {}, "ChallengeLevelNewView.TicketBought");
-  Orv::ViewManager::Instance().ShowView<ChallengeTicketBuyViewLogic>(buy, MapLayer::NORMAL, true);
-}
+void ChallengeLevelNewViewLogic::OnTicketClick() { ChallengeMapSupport::OpenTicketBuy(); }
 
-void ChallengeLevelNewViewLogic::OnCoinClick() {
-  Orv::ViewManager::Instance().ShowView<ShopViewLogic>(nullptr, MapLayer::NORMAL, false);
-}
+void ChallengeLevelNewViewLogic::OnCoinClick() { ChallengeMapSupport::OpenShop(); }
 
-void ChallengeLevelNewViewLogic::OnHelpClick() {
-  Orv::ViewManager::Instance().ShowView<ChallengeHelpViewLogic>(nullptr, MapLayer::POP, true);
-}
+void ChallengeLevelNewViewLogic::OnHelpClick() { ChallengeMapSupport::OpenHelp(); }
 
 void ChallengeLevelNewViewLogic::Update() {
   if (hideTime <= 0) return;
@@ -518,14 +453,8 @@ void ChallengeLevelNewViewLogic::OnItemChange(int, const engine::EventData& data
 
 void ChallengeLevelNewViewLogic::EnterAnimation(engine::Action onComplete) {
   ChallengeMapSupport::After(this, kEnterSeconds, "ChallengeLevelNewView.Entered", [this, onComplete] {
-    TopUIViewLogic::PopSub(&gameObject());
-    TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
-    DispatchEvent(UserEventType::TOP_BACK_SUB_UPDATE,
-                  TopUIViewCloseData(this, engine::Action::Owned(this, "ChallengeLevelNewView.Back", [this] { OnHomeClick(); }))
-                      .ToEventData());
-    engine::EventData::List added;
-    for (const auto& [type, n] : topUIInfoTypeData) added.push_back(engine::EventData::List{static_cast<int>(type), n});
-    DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
+    ChallengeMapSupport::PushTopBar(
+        *this, engine::Action::Owned(this, "ChallengeLevelNewView.Back", [this] { OnHomeClick(); }), TopSub, topUIInfoTypeData);
     LoadMainUIRightButton();
     ShowNodes(true);
     if (onComplete) onComplete();
@@ -577,13 +506,7 @@ void ChallengeLevelNewViewLogic::OnHomeClick() {
 
 void ChallengeLevelNewViewLogic::OnCloseChallenge(int, const engine::EventData&) { LeaveUnderLogo(); }
 
-void ChallengeLevelNewViewLogic::LeaveUnderLogo() {
-  engine::Handle<ChallengeLevelNewViewLogic> self(this);
-  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([self] {
-                       if (ChallengeLevelNewViewLogic* map = self.Get()) map->CloseChallengeView();
-                     }, "ChallengeLevelNewView.Home"),
-                     {});
-}
+void ChallengeLevelNewViewLogic::LeaveUnderLogo() { ChallengeMapSupport::LeaveUnderLogo(*this); }
 
 void ChallengeLevelNewViewLogic::CloseChallengeView() { ChallengeMapSupport::CloseTowardsTown(*this); }
 
@@ -593,8 +516,7 @@ void ChallengeLevelNewViewLogic::OnExit() {
   for (auto tag : {UserEventType::ITEM_UPDATE, UserEventType::MAIN_PUSH_SUB_UPDATE, UserEventType::MAIN_POP_SUB_UPDATE,
                    UserEventType::CHALLENGE_CLOSE_VIEW})
     RemoveEventListener(tag);
-  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
-    if (auto* home = dynamic_cast<MainUIViewLogic*>(h.Get())) home->SetViewVisible(true);
+  ChallengeMapSupport::SetHomeVisible(true);
   for (engine::GameObject* g : {giftTipView.Get() ? &giftTipView->gameObject() : nullptr, LightEffectGo.Get(), BirdEffectGo.Get()})
     if (g) engine::Destroy(g);
   ClearRightButton();

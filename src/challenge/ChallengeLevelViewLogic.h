@@ -8,15 +8,28 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
+#include "ui/CircularListView.h"
+#include "ui/IBaseViewAnimation.h"
 #include "ui/PrefabPath.h"
+#include "ui/SliderAnimation.h"
 #include "ui/ViewData.h"
 
+class ChallengeGiftPreviewLogic;
+class ChallengeIconViewLogic;
 class ChallengeLevelModel;
+class ChallengeMapSideIcons;
+class ChallengeRewardItemViewLogic;
 class GameCsvData;
+class IChallengeRewardVO;
 
 class ChallengeLevelViewData : public Orv::ViewData {};
 
@@ -26,7 +39,7 @@ struct ChallengePageItemData {
   int PageIndex = 0;
 };
 
-class ChallengeLevelViewLogic : public Orv::BaseViewLogic {
+class ChallengeLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
   YELVO_PREFAB_PATH("Prefab/Challenge/ChallengeLevelView")
 
  public:
@@ -35,15 +48,34 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic {
   static constexpr float kPositioningBelow = -120;
   static constexpr int kCoinItem = 1001;
   static constexpr int kTicketItem = 1017;
+  static constexpr float kEnterSeconds = 0.6f;
+  static constexpr float kBarSeconds = 0.667f;
+  static constexpr float kBubbleSeconds = 5;
+  static constexpr float kBubbleShift = 90;
 
-  // ---- widgets (those the count-down needs; the list and the track come with the layout)
-  engine::Handle<engine::Text> TitleText, CountDownTime, GoldText, TicketText;
-  engine::Handle<engine::GameObject> PositioningBtn;
+  // The level icon of the level to play next (set by that icon).
+  static engine::Handle<ChallengeIconViewLogic> CurrentStageIcon;
+  static const std::vector<TopUIInfoType> TopSub;
+  static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
+
+  // ---- widgets
+  engine::Handle<engine::Text> TitleText, CountDownTime, GoldText, TicketText, CurrentStar;
+  engine::Handle<engine::GameObject> PositioningBtn, SliderEffect, RewardParent, EffectParent, ControlPoint,
+      RightLayouParent;
+  engine::Handle<engine::Image> SliderImage;
+  engine::Handle<Orv::SliderAnimation> RewardSliderAnim;
+  engine::Handle<Orv::CircularListView> LevelList;
+  engine::Handle<engine::ScrollRect> MapScrollRect;
+  engine::Handle<engine::Animation> TitleNodeAnim, TimeNodeAnim, HelpNodeAnim, RewardNodeAnim;
 
   // ---- state
+  std::shared_ptr<ChallengeLevelViewData> Data;
   ChallengeLevelModel* challengeLevelModel = nullptr;
   std::vector<std::shared_ptr<GameCsvData>> challengeList;
   std::vector<ChallengePageItemData> pageList;
+  std::vector<engine::Handle<ChallengeRewardItemViewLogic>> rewardItemLogicList;
+  engine::Handle<ChallengeGiftPreviewLogic> giftTipView;
+  engine::Handle<engine::GameObject> LightEffectGo, BirdEffectGo;
   float verticalTarget = 0;
   float verticalPosition = 0;  // the scroll area's normalised vertical position without a layout
   bool playScrollMove = false;
@@ -51,7 +83,13 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic {
   float contentHeight = 0;
   float mDeltaTime = 0;
   int rowCount = 0;
+  float hideTime = 0;
+  int starChangeNum = 0;
+  bool isPlayAnim = false;
+  std::unique_ptr<ChallengeMapSideIcons> sideIcons;
 
+  ChallengeLevelViewLogic();
+  ~ChallengeLevelViewLogic() override;
   // Pages of 17 rows in level order, then reversed: the list shows the last page first.
   static std::vector<ChallengePageItemData> BuildPages(const std::vector<std::shared_ptr<GameCsvData>>& rows);
   // The normalised vertical scroll target that centres level `index` of `rows` (0 bottom, 1 top).
@@ -69,20 +107,56 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic {
   void OnEnter() override;
   void OnExit() override;
   void Update() override;
-
   void SetLocalization(int tag, const engine::EventData& data) override;
+  void EnterAnimation(engine::Action onComplete) override;
+  void ExitAnimation(engine::Action onComplete) override;
 
+  // ---- set-up
   void UpdateItem();
+  void InitEffect();
   // The period's level rows (set 1 of the challenge file) in pages, and the scroll to the current level.
   void InitList();
+  // The track of the version-1 star rewards, the bar over it and the collect step.
+  void InitRewards();
+  void PlayStarProgress(float end);
+  // Collects the first claimable version-1 reward: one per visit.
+  void AddStarReward();
+  void FinishReward(const IChallengeRewardVO* reward);
+  // The track item of a reward (null when it has none).
+  ChallengeRewardItemViewLogic* RewardItemOf(int rewardId) const;
+
+  // ---- scrolling and the count-down
   void SetScrollRectPosition(int index, bool animated);
   void OnPositioning();
   void ScrollRectListener(float contentY);
+  // The list cells in page order, so the pages above draw over those below.
+  void ResetItemIndex();
   void UpdateCountTimeShow();
-  void CloseChallengeView();
 
-  YELVO_FIELDS(ChallengeLevelViewLogic, Orv::BaseViewLogic, TitleText, CountDownTime, GoldText, TicketText, PositioningBtn)
+  // ---- operations of the cells and buttons
+  void OnItemClickCallBack(const std::shared_ptr<GameCsvData>& row);
+  void OnRewardItemClick(const IChallengeRewardVO* reward, engine::Transform* at);
+  void OnTicketClick();
+  void OnCoinClick();
+  void OnHelpClick();
+  void OnHomeClick();
+  void CloseChallengeView();
+  void ClearRewardItemList();
+
+  // ---- the right column
+  void LoadMainUIRightButton();
+  void ShowMainUIButton(bool show);
+  void ClearRightButton();
+
+  YELVO_FIELDS(ChallengeLevelViewLogic, Orv::BaseViewLogic, TitleText, CountDownTime, GoldText, TicketText, CurrentStar,
+               PositioningBtn, SliderEffect, RewardParent, EffectParent, ControlPoint, RightLayouParent, SliderImage,
+               RewardSliderAnim, LevelList, MapScrollRect, TitleNodeAnim, TimeNodeAnim, HelpNodeAnim, RewardNodeAnim)
 
  private:
   void OnItemChange(int tag, const engine::EventData& data);
+  void OnPushSubChange(int tag, const engine::EventData& data);
+  void OnPopSubChange(int tag, const engine::EventData& data);
+  void ShowNodes(bool show);
+  float VerticalPosition();
+  void SetVerticalPosition(float value);
 };

@@ -27,14 +27,6 @@ void IconShowComp(const engine::Handle<T>& c, bool on) {
   if (T* t = c.Get()) t->gameObject().SetActive(on);
 }
 
-struct IconStarPlace {
-  engine::Vector3 pos;
-  float angle;
-};
-// The medal arcs over the icon: three medals, or four on a hard level (the fourth where the layout puts it).
-constexpr IconStarPlace kIconThree[3] = {{{-27, 47, 0}, 30}, {{0, 56, 0}, 0}, {{27, 47, 0}, -30}};
-constexpr IconStarPlace kIconFour[3] = {{{-39, 40, 0}, 42}, {{-16, 55, 0}, 12}, {{16, 55, 0}, -16}};
-
 }  // namespace
 
 bool ChallengeNewIconViewLogic::IsLocked() const {
@@ -83,18 +75,8 @@ void ChallengeNewIconViewLogic::Init() {
   IconShow(LockImage, false);
   const bool hard = IsHard(), complete = IsComplete();
   UpdateStarPositon(hard);
-  if (hard && complete) {
-    iconBgName = "ui_challenge_hard_complete";
-    IconShowComp(LevelHCompleteText, true);
-  } else if (hard) {
-    iconBgName = "ui_challenge_hard_doing";
-  } else if (complete) {
-    iconBgName = "ui_challenge_complete";
-    IconShowComp(LevelNCompleteText, true);
-  } else {
-    iconBgName = "ui_challenge_doing";
-    IconShowComp(LevelNDoingText, true);
-  }
+  iconBgName = ChallengeMapSupport::IconBackground(hard, complete);
+  ShowStateText();
   if (!complete) {
     engine::GameObject* parent = CurrentEffectParent.Get();
     if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(map, kCurrentEffect, parent ? &parent->transform() : nullptr,
@@ -111,13 +93,8 @@ void ChallengeNewIconViewLogic::Init() {
 }
 
 void ChallengeNewIconViewLogic::UpdateStarPositon(bool hard) {
-  const IconStarPlace* places = hard ? kIconFour : kIconThree;
-  for (int k = 0; k < 3; ++k)
-    if (engine::Image* slot = StarSlot(k)) {
-      slot->transform().set_localPosition(places[k].pos);
-      slot->transform().set_localEulerAngles({0, 0, places[k].angle});
-    }
-  IconShowComp(StarIcon4, hard);
+  engine::Image* const slots[4] = {StarIcon1.Get(), StarIcon2.Get(), StarIcon3.Get(), StarIcon4.Get()};
+  ChallengeMapSupport::PlaceStars(slots, hard);
 }
 
 void ChallengeNewIconViewLogic::PlayStarEffect() {

@@ -1,11 +1,12 @@
 #include "challenge/ChallengeNewRewardLogic.h"
 
+#include <utility>
+
 #include "challenge/ChallengeLevelNewViewLogic.h"
 #include "challenge/ChallengeMapSupport.h"
 #include "challenge/IChallengeRewardVO.h"
 #include "core/TimeManager.h"
 #include "engine/scene/GameObject.h"
-#include "ui/UIAnimationExtend.h"
 
 void ChallengeNewRewardLogic::Init(const IChallengeRewardVO* reward, ChallengeLevelNewViewLogic* map) {
   data = reward;
@@ -38,30 +39,8 @@ void ChallengeNewRewardLogic::PlayFlyAnimation(const IChallengeRewardVO* reward,
     return;
   }
   ChallengeLevelNewViewLogic* map = parentLogic.Get();
-  engine::GameObject* icon = RewardIcon.Get();
-  engine::GameObject* anchor = map ? map->EffectParent.Get() : nullptr;
-  engine::GameObject* control = map ? map->ControlPoint.Get() : nullptr;
-  if (!icon || !anchor || !control) {
-    if (finish) finish();
-    return;
-  }
-  engine::GameObject& copy = engine::Instantiate(*icon, &transform(), false);
-  copy.transform().set_localPosition({0, 0, 0});
-  copy.transform().set_localEulerAngles({0, 0, 0});
-  copy.transform().set_localScale({1, 1, 1});
-  copy.SetActive(true);
-  ChallengeMapSupport::MakeEffect(map, kTrailEffect, &copy.transform());
-  const engine::Vector3 c = control->transform().localPosition();
-  const float top = std::max(transform().localPosition().y, anchor->transform().localPosition().y);
-  control->transform().set_localPosition({c.x, top + 150, c.z});
-  const std::vector<engine::Vector3> path = Orv::UIAnimationExtend::GetBeizerList(
-      copy.transform().position(), control->transform().position(), anchor->transform().position(), 10, true);
-  Orv::UIAnimationExtend::DoLocalMovePathAnim(
-      copy.transform(), path, kFlySeconds, kFlyDelay,
-      engine::Callback<void(int)>::Owned(this, "ChallengeNewReward.Landed", [finish](int) {
-        if (finish) finish();
-      }),
-      0, engine::tween::Ease::InOutSine, true);
+  ChallengeMapSupport::FlyRewardCopy(*this, map, RewardIcon.Get(), map ? map->EffectParent.Get() : nullptr,
+                                     map ? map->ControlPoint.Get() : nullptr, std::move(finish));
 }
 
 void ChallengeNewRewardLogic::PlayRefreshAnim(float delay) {

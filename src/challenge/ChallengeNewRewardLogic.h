@@ -15,10 +15,7 @@ class ChallengeNewRewardLogic : public engine::Component, public IChallengeAnima
  public:
   static constexpr const char* kOpenBoxClip = "ChallengeLevelNewItem_OpenBox_ani";
   static constexpr const char* kRefreshClip = "ChallengeLevel_RefreshTheLevelBox_ani";
-  static constexpr const char* kTrailEffect = "TaskOpenBox_TuoWei";
   static constexpr float kOpenBoxSeconds = 1.0f;
-  static constexpr float kFlyDelay = 0.167f;
-  static constexpr float kFlySeconds = 0.5f;
 
   engine::Handle<engine::GameObject> RewardIcon, BoxOpenGo, ParticleGo;
   engine::Handle<engine::Animation> RewardAnim;

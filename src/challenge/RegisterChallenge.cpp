@@ -4,6 +4,9 @@
 #include "challenge/ChallengeGoHomeAlert.h"
 #include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeIconUIViewLogic.h"
+#include "challenge/ChallengeIconViewLogic.h"
+#include "challenge/ChallengeLevelItemViewLogic.h"
+#include "challenge/ChallengeRewardItemViewLogic.h"
 #include "challenge/ChallengeLevelIconViewLogic.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
@@ -61,7 +64,15 @@ void RegisterChallenge() {
       .Method("OnHelpClick", &ChallengeLevelNewViewLogic::OnHelpClick)
       .Method("OnRewardIconClick", &ChallengeLevelNewViewLogic::OnRewardIconClick);
   RegisterView<ChallengeLevelViewLogic>("ChallengeLevelViewLogic")
-      .Method("OnPositioning", &ChallengeLevelViewLogic::OnPositioning);
+      .Method("OnPositioning", &ChallengeLevelViewLogic::OnPositioning)
+      .Method("OnTicketClick", &ChallengeLevelViewLogic::OnTicketClick)
+      .Method("OnCoinClick", &ChallengeLevelViewLogic::OnCoinClick)
+      .Method("OnHelpClick", &ChallengeLevelViewLogic::OnHelpClick);
+  engine::RegisterComponent<ChallengeLevelItemViewLogic>("ChallengeLevelItemViewLogic");
+  engine::RegisterComponent<ChallengeIconViewLogic>("ChallengeIconViewLogic")
+      .Method("OnItemClick", &ChallengeIconViewLogic::OnItemClick);
+  engine::RegisterComponent<ChallengeRewardItemViewLogic>("ChallengeRewardItemViewLogic")
+      .Method("OnRewardClick", &ChallengeRewardItemViewLogic::OnRewardClick);
   RegisterView<ChallengeLockViewLogic>("ChallengeLockViewLogic")
       .Method("OnClickClose", &ChallengeLockViewLogic::OnClickClose)
       .Method("OnClickGo", &ChallengeLockViewLogic::OnClickGo);

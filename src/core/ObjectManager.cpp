@@ -37,7 +37,7 @@
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/NpcModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "sceneevents/NPCStoryModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "seasonevents/ExchangeModel.h"

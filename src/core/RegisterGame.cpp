@@ -12,6 +12,7 @@
 #include "platform/RegisterPlatform.h"
 #include "player/RegisterPlayer.h"
 #include "restaurant/RegisterRestaurant.h"
+#include "restaurantevents/RegisterRestaurantEvents.h"
 #include "results/RegisterResults.h"
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
@@ -55,6 +56,7 @@ void RegisterGame() {
   RegisterSkins();
   RegisterSceneEvents();
   RegisterChallenge();
+  RegisterRestaurantEvents();
   RegisterSeasonEvents();
   RegisterMiniGames();
 }

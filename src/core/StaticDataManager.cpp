@@ -22,7 +22,7 @@
 #include "restaurant/INPCEmploySlotVO.h"
 #include "restaurantevents/ActivityNPCNameVO.h"
 #include "restaurantevents/IIcecreamVO.h"
-#include "restaurantevents/PizzaNpcNameVO.h"
+#include "restaurantevents/pizza/PizzaNpcNameVO.h"
 #include "results/IStarBoxVO.h"
 #include "sceneevents/INPCStoryAnswerVO.h"
 #include "sceneevents/INPCStoryDialogueVO.h"

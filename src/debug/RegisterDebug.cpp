@@ -1,5 +1,10 @@
 #include "debug/RegisterDebug.h"
 
+#include "debug/editor/EditCollectItemPanel.h"
+#include "debug/editor/EditCollectWordItem.h"
+#include "debug/editor/EditLetter.h"
+#include "debug/editor/EditLevelViewBase.h"
+#include "debug/editor/EditLevelViewLogic.h"
 #include "debug/options/DebugConsole.h"
 #include "debug/options/DebugOptions.h"
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
@@ -28,6 +33,12 @@ void RegisterDebug() {
   RegisterView<DebugLanguageLetterViewLogic>("DebugLanguageLetterViewLogic")
       .Method("OnClickShowLetter", &DebugLanguageLetterViewLogic::OnClickShowLetter)
       .Method("OnClickClose", &DebugLanguageLetterViewLogic::OnClickClose);
+  // The level editor: registered so that its layout loads; nothing in the game opens it.
+  RegisterView<EditLevelViewLogic>("EditLevelViewLogic");
+  engine::RegisterComponent<EditLevelViewBase>("EditLevelViewBase");
+  engine::RegisterComponent<EditCollectItemPanel>("EditCollectItemPanel");
+  engine::RegisterComponent<EditCollectWordItem>("EditCollectWordItem");
+  engine::RegisterComponent<EditLetter>("EditLetter");
   engine::AddEngineResetHook("debug", [] {
     DebugConsole::Reset();
     DebugOptions::Reset();

@@ -48,7 +48,8 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/NpcManager.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/NoviceExchangeViewData.h"
 #include "seasonevents/PuzzlePassModel.h"
@@ -568,7 +569,7 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::EXCHANGE_LEAF: OpenNamed("ExchangeLeafGiftViewLogic", "state=2", Layer::NORMAL, true); return true;
     case Id::TAKEAWAY:
       Mark(id);
-      OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true);
+      OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true, std::make_shared<TakeawayViewData>());
       return true;
     case Id::REMOVE_ADS_LimitedGift: OpenNamed("RemoveADsGiftViewLogic", "", Layer::POP, true); return true;
     case Id::RICHMAN:

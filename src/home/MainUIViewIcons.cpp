@@ -24,7 +24,7 @@
 #include "minigames/wheel/WheelModel.h"
 #include "player/UserDataModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"

@@ -82,6 +82,7 @@ void MainUIViewLogic::OnEnter() {
   PlayerPortrait::FillMissingProfile();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
   CharacterHireManager::Instance().UpdateNpc(0);
+  ShowStaffPlace(m_SubVisible);
   m_Inited = true;
 }
 
@@ -331,4 +332,10 @@ void MainUIViewLogic::Apply(MainUIInfoType v) {
   AnimateButton(obj(ChangeClothBtn), ChangeClothBtnAni.Get(), show);
   if (CosplayBtnPosition.Get() && ConditionCtrl::GetConditionById(3))
     AnimateButton(CosplayBtnPosition.Get(), CosplayBtnAni.Get(), show);
+  ShowStaffPlace(show);
+}
+
+// The staff button opens the hire view; its place stands with the other buttons once staff can be hired.
+void MainUIViewLogic::ShowStaffPlace(bool show) {
+  if (engine::GameObject* staff = NpcEmployBtnPosition.Get()) staff->SetActive(show && ConditionCtrl::GetConditionById(21));
 }

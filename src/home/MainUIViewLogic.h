@@ -192,6 +192,7 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
 
  private:
   static inline engine::Transform* flyTarget_ = nullptr;
+  void ShowStaffPlace(bool show);
   void Apply(MainUIInfoType v);
   void Withdraw(const engine::Handle<engine::GameObject>& key);
 };

@@ -10,7 +10,7 @@
 #include "player/EItemID.h"
 #include "player/EItemType.h"
 #include "player/ItemDataModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SettlementViewLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "seasonevents/PuzzlePassModel.h"

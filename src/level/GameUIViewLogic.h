@@ -31,6 +31,7 @@
 #include "challenge/ChallengeUI.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "player/EItemID.h"
 #include "player/GameDataVO.h"
@@ -235,7 +236,8 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi)
+               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi,
+               EditLevelDropDown)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's
@@ -502,6 +504,17 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   static std::string ChallengeTimeText(int seconds);
   // The bar's share for a score: score / biggest, at most 1; without medal scores the first score fills it.
   static float ChallengeBarTarget(int32_t score, int32_t biggest);
+  // ---- the level editor's hooks (GameUIViewLogicEditor.cpp). The editor stays dormant: no layout
+  // binds EditLevelDropDown to OnSelectEditLevelType and InitEditLevelListener is empty and never
+  // called, so nothing opens the panel in any build mode.
+  engine::Handle<engine::Dropdown> EditLevelDropDown;
+  static engine::Handle<engine::GameObject> EditView;  // the editor's panel while it is open
+  void OnSelectEditLevelType();
+  // 0 closes the panel at once; another type opens it (or enters it again with the new type), then
+  // raises EL_FillWords with the type.
+  static void ClickEditLevel(int type);
+  void InitEditLevelListener() {}
+
   // A one-shot timer owned by the screen (cleared with its other timers).
   void Later(std::function<void()> fn, float seconds, const std::string& key);
 

@@ -1,6 +1,7 @@
 #include "level/RegisterLevel.h"
 
 #include "challenge/ChallengeUI.h"
+#include "engine/base/ResetHooks.h"
 #include "level/BuyPropViewLogic.h"
 #include "level/CollectNumberMoveLogic.h"
 #include "level/ComboTipLogic.h"
@@ -21,9 +22,12 @@
 namespace Orv {
 
 void RegisterLevel() {
+  engine::AddEngineResetHook("level-editor-view", [] { GameUIViewLogic::EditView = {}; });
   RegisterView<GameViewLogic>("GameViewLogic", {"HorizontalTileParent", "VerticleTileParent"});
-  RegisterView<GameUIViewLogic>("GameUIViewLogic")
+  // No layout binds the editor's drop-down: the level editor stays dormant.
+  RegisterView<GameUIViewLogic>("GameUIViewLogic", {"EditLevelDropDown"})
       .Method("DoCloseView", &GameUIViewLogic::DoCloseView)
+      .Method("OnSelectEditLevelType", &GameUIViewLogic::OnSelectEditLevelType)
       .Method("OnClickBack", &GameUIViewLogic::OnClickBack)
       .Method("DoRefreshEffect", &GameUIViewLogic::DoRefreshEffect);
   RegisterView<CollectNumberMoveLogic>("CollectNumberMoveLogic");

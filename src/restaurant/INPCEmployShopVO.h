@@ -16,5 +16,8 @@ class INPCEmployShopVO {
   int32_t IsShow = 0;
   int32_t Task = 1;
 
+  // Whether the player owns the offer's NPC.
+  bool isNpcUnlock() const;
+
   YELVO_RECORD(INPCEmployShopVO, ID, NpcID, ConsumeType, ConsumeNum, IsShow, Task)
 };

@@ -16,6 +16,7 @@
 #include "restaurant/INPCEmploySlotVO.h"
 #include "restaurant/INpcItem.h"
 #include "restaurant/NpcModel.h"
+#include "restaurant/employ/NpcEmployNewShopViewLogic.h"
 #include "server/ServerManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
@@ -195,9 +196,10 @@ void NPCEmployModel::ShowNpcEmployNpcSlotView(bool isClickOpen) {
 }
 
 void NPCEmployModel::ShowNpcEmployShopView(int occupation, int slotId) {
-  shopOpens.push_back({occupation, slotId, GetOccupationNpcList(occupation)});
-  Orv::CallTrace::Record("NPCEmployModel.ShowNpcEmployShopView(" + std::to_string(occupation) + "," +
-                         std::to_string(slotId) + ")");
+  auto data = std::make_shared<NpcEmployNewShopViewData>();
+  data->npcShopVOList = GetOccupationNpcList(occupation);
+  data->npcSlotID = slotId;
+  Orv::ViewManager::Instance().ShowView<NpcEmployNewShopViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 
 bool NPCEmployModel::IsTaskUnlock(const INPCEmployShopVO& row) const {

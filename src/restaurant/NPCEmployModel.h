@@ -35,6 +35,9 @@ struct UserNPCEmployVO {
   bool FromJson(const std::string& text, const std::string& where);
 };
 
+// The payload of NPC_EMPLOY_VIEW_EVENT: what the hiring screens should do after a change of staff.
+enum class NpcEmployViewState : int32_t { State_Hide = 0, State_Show = 1, State_Close = 2, State_Show_UpdateNpcHead = 3 };
+
 enum class RestaurantType : int32_t { Restaurant_soon = -1, Restaurant_1 = 1, Restaurant_2 = 2 };
 
 class NPCEmployModel : public Orv::BaseModel {
@@ -86,13 +89,7 @@ class NPCEmployModel : public Orv::BaseModel {
   void ShopOpenWayEvent() {}
   void NpcEmployGuide() {}
 
-  // What the two hiring screens were last asked to open with (they record it until they exist).
-  struct ShopOpen {
-    int occupation = 0;
-    int slotId = 0;
-    std::vector<INPCEmployShopVO> npcShopVOList;
-  };
-  std::vector<ShopOpen> shopOpens;
+  // What the staff hiring screen was asked to open with (it records it until it exists).
   std::vector<bool> slotViewOpens;  // isClickOpen of each hiring screen open
 
  private:

@@ -3,6 +3,14 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "restaurant/BubbleHireItemLogic.h"
+#include "engine/base/ResetHooks.h"
+#include "restaurant/employ/CharacterHireViewLogic.h"
+#include "restaurant/employ/NpcEmployBooksViewLogic.h"
+#include "restaurant/employ/NpcEmployNewShopItemLogic.h"
+#include "restaurant/employ/NpcEmployNewShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotShowItemLogic.h"
+#include "restaurant/employ/SilhouetteItem.h"
 #include "restaurant/NpcRoleAiTable.h"
 #include "restaurant/ai/NpcGuestAi.h"
 #include "restaurant/ai/NpcWaiterAi.h"
@@ -39,7 +47,23 @@ void RegisterRestaurant() {
   engine::RegisterComponent<CookBookPageItemLogic>("CookBookPageItemLogic");
   engine::RegisterComponent<CookBookItemLogic>("CookBookItemLogic").Method("OnClickCookBook", &CookBookItemLogic::OnClickCookBook);
   engine::RegisterComponent<CookBookFoodItemLogic>("CookBookFoodItemLogic");
-  RegisterView<BubbleHireItemLogic>("BubbleHireItemLogic");
+  RegisterView<BubbleHireItemLogic>("BubbleHireItemLogic")
+      .Method("OnClick", &BubbleHireItemLogic::OnClick)
+      .Method("OnDressup", &BubbleHireItemLogic::OnDressup);
+  engine::AddEngineResetHook("restaurant.employ", [] { SilhouetteItem::ResetShared(); });
+  engine::RegisterComponent<SilhouetteItem>("SilhouetteItem");
+  RegisterView<CharacterHireViewLogic>("CharacterHireViewLogic").Method("onClose", &CharacterHireViewLogic::onClose);
+  RegisterView<NpcEmployBooksViewLogic>("NpcEmployBooksViewLogic").Method("OnDressup", &NpcEmployBooksViewLogic::OnDressup);
+  engine::RegisterComponent<NpcEmployNewShopItemLogic>("NpcEmployNewShopItemLogic")
+      .Method("OnClickReplace", &NpcEmployNewShopItemLogic::OnClickReplace)
+      .Method("OnClickBuy", &NpcEmployNewShopItemLogic::OnClickBuy);
+  RegisterView<NpcEmployNewShopViewLogic>("NpcEmployNewShopViewLogic")
+      .Method("OnClickClose", &NpcEmployNewShopViewLogic::OnClickClose);
+  RegisterView<NpcEmployNpcSlotShopViewLogic>("NpcEmployNpcSlotShopViewLogic")
+      .Method("OnClickClose", &NpcEmployNpcSlotShopViewLogic::OnClickClose);
+  engine::RegisterComponent<NpcEmployNpcSlotShowItemLogic>("NpcEmployNpcSlotShowItemLogic")
+      .Method("OnClickReplace", &NpcEmployNpcSlotShowItemLogic::OnClickReplace)
+      .Method("OnClickBuy", &NpcEmployNpcSlotShowItemLogic::OnClickBuy);
   // The role AI each NPC body gets by its occupation.
   NpcRoleAiTable& roles = NpcRoleAiTable::Instance();
   roles.Register(CharacterAiType::Guest, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcGuestAi>(); });

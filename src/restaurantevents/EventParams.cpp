@@ -55,6 +55,14 @@ int32_t Int(std::string_view text, int32_t fallback) {
   return EventParamsParse(text, value) ? value : fallback;
 }
 
+std::optional<int32_t> TryInt(std::string_view text) {
+  int32_t value = 0;
+  if (!EventParamsParse(text, value)) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) { return EventParamsSplit(text, separator); }
+
 std::vector<int32_t> Ints(std::string_view text, char separator, int32_t fallback) {
   std::vector<int32_t> values;
   if (EventParamsTrim(text).empty()) return values;

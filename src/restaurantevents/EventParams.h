@@ -23,6 +23,9 @@ std::string Text(const ActivityDataVO& period, std::string_view key);
 // number in range gives `fallback`.
 int32_t Int(std::string_view text, int32_t fallback = 0);
 
+// The same, none when the text is not a whole number in range (for configuration that must be whole).
+std::optional<int32_t> TryInt(std::string_view text);
+
 // The integers of a text split by `separator`, each read with Int (empty parts give `fallback`).
 std::vector<int32_t> Ints(std::string_view text, char separator, int32_t fallback = 0);
 
@@ -37,6 +40,9 @@ std::vector<ItemRewardVO> Rewards(std::string_view row, std::string_view source,
 // The value of a server item for the held period: its id, ";", then `value`. "" when no period is held
 // (the item is then cleared rather than left with another period's value).
 std::string PeriodItem(const ActivityDataVO& period, std::string_view value);
+
+// The parts of a text split by `separator`, empty parts kept ("a;;b" gives three).
+std::vector<std::string_view> Split(std::string_view text, char separator);
 
 // The fields after the period id of a stored server item: empty when no period is held, the item is
 // empty or it was written for another period.

@@ -12,7 +12,7 @@
 #include "core/IItemVO.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/ICookBookVO.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessViewLogic.h"
 
 namespace {

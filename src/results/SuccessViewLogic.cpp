@@ -46,7 +46,7 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "seasonevents/ExchangeModel.h"

@@ -7,7 +7,9 @@
 #include "sceneevents/SceneEventStartViewLogic.h"
 #include "sceneevents/SceneEventViewLogic.h"
 #include "sceneevents/SceneSubEventItem2Logic.h"
+#include "sceneevents/SceneSubEventItemLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
+#include "sceneevents/SceneSubEventViewLogic.h"
 #include "ui/ViewRegistry.h"
 
 namespace Orv {
@@ -27,6 +29,11 @@ void RegisterSceneEvents() {
       .Method("OnClickSubEvent", &SceneSubEventView2Logic::OnClickSubEvent)
       .Method("OnClickGift", &SceneSubEventView2Logic::OnClickGift)
       .Method("OnClickClose", &SceneSubEventView2Logic::OnClickClose);
+  RegisterView<SceneSubEventViewLogic>("SceneSubEventViewLogic")
+      .Method("OnClickSubEvent", &SceneSubEventViewLogic::OnClickSubEvent)
+      .Method("OnClickClose", &SceneSubEventViewLogic::OnClickClose);
+  RegisterView<SceneSubEventItemLogic>("SceneSubEventItemLogic")
+      .Method("OnClickSelectSubEvent", &SceneSubEventItemLogic::OnClickSelectSubEvent);
   engine::RegisterComponent<SceneEventItemLogic>("SceneEventItemLogic")
       .Method("OnClickStarNow", &SceneEventItemLogic::OnClickStarNow)
       .Method("OnClickVideo", &SceneEventItemLogic::OnClickVideo)

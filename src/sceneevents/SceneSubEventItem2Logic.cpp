@@ -1,10 +1,10 @@
 #include "sceneevents/SceneSubEventItem2Logic.h"
 
-#include "boot/res/SpriteSearch.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "sceneevents/CookieSenceSubEvent.h"
+#include "sceneevents/SubEventScreenParts.h"
 
 void SceneSubEventItem2Logic::Init() {
   const SubEventItem2Data& d = data();
@@ -12,16 +12,7 @@ void SceneSubEventItem2Logic::Init() {
   subEventId = d.index - 1;
   if (engine::RectTransform* r = gameObject().rectTransform()) r->set_sizeDelta(d.size);
   const bool spacer = d.isFristItem || d.isLastItem || !d.subEventData;
-  if (engine::Image* l = line.Get()) l->gameObject().SetActive(!spacer);
-  if (engine::Image* icon = Icon.Get()) {
-    icon->gameObject().SetActive(!spacer);
-    SceneSubEventView2Logic* screen = d.parentLogic.Get();
-    if (!spacer && screen) {
-      const std::string name = d.subEventData->GetIcon(true);
-      if (const auto atlas = SpriteSearch::GetSpriteDepend(name)) screen->SetImageSprite(icon, name, *atlas);
-      icon->transform().set_localScale({0.5f, 0.5f, 0.5f});
-    }
-  }
+  SubEventScreen::ShowCell(d.parentLogic.Get(), line.Get(), Icon.Get(), spacer ? nullptr : d.subEventData.get());
   UpdateSelectFrame();
 }
 

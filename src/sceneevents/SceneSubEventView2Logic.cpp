@@ -28,6 +28,7 @@
 #include "sceneevents/SceneEventManager.h"
 #include "sceneevents/SceneEventModel.h"
 #include "sceneevents/SceneSubEventItem2Logic.h"
+#include "sceneevents/SubEventScreenParts.h"
 #include "ui/AudioManager.h"
 #include "ui/SliderAnimation.h"
 #include "ui/StarFlyData.h"
@@ -36,22 +37,10 @@
 namespace {
 const std::vector<TopUIInfoType> kSubEventTopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR};
 
-void SubEventViewText(const engine::Handle<engine::Text>& label, const std::string& value) {
-  if (engine::Text* t = label.Get()) t->set_text(value);
-}
 }  // namespace
 
 void SceneSubEventView2Logic::After(float seconds, const char* key, std::function<void()> next) {
-  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, key, [next](float) { next(); }), seconds, 1,
-                                        -1);
-}
-
-engine::Action SceneSubEventView2Logic::OpenReward() {
-  return engine::Action::Forever(
-      [] {
-        if (SceneEventModel* m = ObjectManager::GetInstance().sceneEventModel.get()) m->ShowEventReward();
-      },
-      "SceneSubEventView2Logic.OpenReward");
+  SubEventScreen::After(this, seconds, key, std::move(next));
 }
 
 void SceneSubEventView2Logic::OnEnter() {
@@ -107,63 +96,19 @@ engine::Routine SceneSubEventView2Logic::UpdataList() {
   co_await engine::NextFrame{};
   Orv::ListView* list = scrollView.Get();
   if (!list || SubEventVOList.empty()) co_return;
-  std::vector<SubEventItem2Data> cells;
   const engine::Handle<SceneSubEventView2Logic> self(this);
-  SubEventItem2Data head;
-  head.isFristItem = true;
-  head.index = 0;
-  head.size = {40, 110};
-  head.parentLogic = self;
-  cells.push_back(head);
-  for (size_t i = 0; i < SubEventVOList.size(); ++i) {
-    SubEventItem2Data cell;
-    cell.subEventData = SubEventVOList[i];
-    cell.index = static_cast<int>(i) + 1;
-    cell.size = {106, 110};
-    cell.parentLogic = self;
-    cells.push_back(cell);
-  }
-  SubEventItem2Data tail;
-  tail.isLastItem = true;
-  tail.index = static_cast<int>(SubEventVOList.size()) + 1;
-  tail.size = {40, 110};
-  tail.parentLogic = self;
-  cells.push_back(tail);
+  const std::vector<SubEventItem2Data> cells = SubEventScreen::Rows<SubEventItem2Data>(SubEventVOList, self);
   list->UpdateList(cells, self);
 }
 
 void SceneSubEventView2Logic::SetLocalization(int, const engine::EventData&) {
-  SceneEventModel* m = ObjectManager::GetInstance().sceneEventModel.get();
-  if (m)
-    if (const ISceneEventVO* row = StaticDataManager::GetInstance().SenceEventMap.GetItem(m->userSceneEventVO.SceneEventID))
-      LocalizedLang::SetUITextLocalization(lbTitle.Get(), row->eventsName, false);
-  LocalizedLang::SetUITextLocalization(lbTips.Get(), "SCENE_EVENT_SUB_VIEW_TIPS", false);
-  LocalizedLang::SetUITextLocalization(subItem_lbBtnDone.Get(), "SCENE_EVENT_DONE", false);
-}
-
-float SceneSubEventView2Logic::ProgressValue() const {
-  if (!_SceneEventModel) return 0;
-  const auto& rec = _SceneEventModel->userSceneEventVO;
-  if (rec.EventTime_Duration <= 0) return 1;
-  return static_cast<float>(Orv::TimeManager::GetTimeStamp(true) - rec.EventTime_Start + rec.BuffTime) /
-         static_cast<float>(rec.EventTime_Duration);
+  SubEventScreen::SetTexts(lbTitle.Get(), lbTips.Get(), subItem_lbBtnDone.Get());
 }
 
 void SceneSubEventView2Logic::TimeUpdate(int, const engine::EventData&) {
   if (isCloseing || !_SceneEventModel) return;
-  const int64_t end = _SceneEventModel->GetSceneEventDownTime();
-  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
-  if (end <= now) {
-    SubEventViewText(lbTime_All, "00:00:00");
-    if (Orv::SliderAnimation* p = Progress.Get()) p->SetSliderValue(1);
-    Orv::EventManager::Instance().DispatchEvent(UserEventType::SCENE_EVENT_UPDATE, static_cast<int>(SceneEventModel::kTimeUp));
-    SceneEventManager::Instance().CloseSubEvent();
-    CloseAni(0, OpenReward());
-    return;
-  }
-  SubEventViewText(lbTime_All, Orv::TimeManager::GetSecondString(end - now, true));
-  if (!isProgressAni)
-    if (Orv::SliderAnimation* p = Progress.Get()) p->SetSliderValue(ProgressValue());
+  if (SubEventScreen::ShowClock(*_SceneEventModel, lbTime_All.Get(), Progress.Get(), !isProgressAni))
+    CloseAni(0, SubEventScreen::OpenReward());
 }
 
 void SceneSubEventView2Logic::OnClickSelectSubEvent(int clickIndex) {
@@ -178,15 +123,8 @@ void SceneSubEventView2Logic::OnClickSelectSubEvent(int clickIndex) {
         if (auto* cell = item->GetComponent<SceneSubEventItem2Logic>()) cell->UpdateSelectFrame();
   const std::shared_ptr<CookieSenceSubEvent>& sub = SubEventVOList[clickIndex];
   SceneEventManager::Instance().OpenSubEvent(sub);
-  if (engine::Image* icon = subItem_icon.Get()) {
-    const std::string name = sub->GetIcon(true);
-    if (const auto atlas = SpriteSearch::GetSpriteDepend(name)) SetImageSprite(icon, name, *atlas);
-    icon->transform().set_localScale({0.6f, 0.6f, 0.6f});
-  }
-  LocalizedLang::SetUITextLocalization(subItem_lbTitle.Get(), sub->GetName(), false);
-  SubEventViewText(lbProsperNum, std::to_string(sub->GetProsperity()));
-  SubEventViewText(lbTimeNum, std::to_string(sub->SubEventVo->time) + "s");
-  SubEventViewText(subItem_heartNum, std::to_string(sub->SubEventVo->energy));
+  SubEventScreen::ShowDetails(*this, {subItem_icon.Get(), subItem_lbTitle.Get(), lbProsperNum.Get(), lbTimeNum.Get(), subItem_heartNum.Get()},
+                              *sub, 0.6f);
   SelectItemBtnCantTime(0.8f);
 }
 
@@ -195,36 +133,11 @@ void SceneSubEventView2Logic::OnClickSubEvent() {
   if (selectSubEventIndex < 0 || selectSubEventIndex >= static_cast<int>(SubEventVOList.size())) return;
   const std::shared_ptr<CookieSenceSubEvent> sub = SubEventVOList[selectSubEventIndex];
   if (!sub || !sub->SubEventVo || !_SceneEventModel) return;
-  const int energy = sub->SubEventVo->energy, time = sub->SubEventVo->time, prosperity = sub->GetProsperity();
-  const int type = sub->SubEventVo->type;
-  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
-  if (!items || items->GetItemNum(kEnergyItem) < energy) return;
-  items->ChangeItemNum(kEnergyItem, -energy, EItemChgReason::None, true);
-  items->UseItem(kEnergyItem, energy, EItemChgReason::None, InfoReportSource::SceneSubEventUse, 0);
-  Orv::AudioManager::Instance().PlayEffect("sound_feiwu");
-  Orv::StarFlyData fly;
-  fly.flyType = Orv::FlyType::Type_Power;
-  fly.StarNum = 1;
-  fly.Scale = 0.3f;
-  fly.EndPos = subItem_heartNum.Get() ? subItem_heartNum->transform().position() : engine::Vector3{};
-  fly.OnCompleteCallback = engine::Callback<void(bool)>::Forever([](bool) {}, "SceneSubEventView2Logic.PowerLanded");
-  fly.effect_task_star_tuowei_1 = powerTrailTemplate;
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOPUI_STAR_FLY, fly.ToEventData());
-  if (time > 0) {
-    _SceneEventModel->AddBuffTime(time);
-    ProgressAni();
-  }
-  engine::json::Value p = engine::json::Value::object();
-  p["sceneSubEvent_finish"] = 1;
-  p["sceneSubEvent_finish_type"] = type;
-  p["sceneSubEvent_finish_energy_num"] = energy;
-  p["sceneSubEvent_finish_prosperity_num"] = prosperity;
-  p["sceneSubEvent_finish_time_num"] = time;
-  p["sceneSubEvent_finish_Event_id"] = _SceneEventModel->userSceneEventVO.SceneEventID;
-  AnalyticInit::OnEvent("g_senseEvent", engine::json::Dump(p));
+  if (!SubEventScreen::Finish(*_SceneEventModel, *sub, subItem_heartNum.Get(), powerTrailTemplate, true)) return;
+  if (sub->SubEventVo->time > 0) ProgressAni();
   TimeCantTouch(4);
   if (_SceneEventModel->GetSceneEventDownTime() <= Orv::TimeManager::GetTimeStamp(true)) {
-    CloseAni(2.1f, OpenReward());
+    CloseAni(2.1f, SubEventScreen::OpenReward());
   } else {
     After(3.6f, "SceneSubEventView2Logic.Reload", [this] {
       SortSubEvent();
@@ -239,7 +152,7 @@ void SceneSubEventView2Logic::ProgressAni() {
   Orv::SliderAnimation* p = Progress.Get();
   if (!p) return;
   isProgressAni = true;
-  p->PlayAnim(ProgressValue(), 0.5f, engine::Action::Owned(this, "SceneSubEventView2Logic.ProgressDone", [this] {
+  p->PlayAnim(SubEventScreen::ProgressValue(*_SceneEventModel), 0.5f, engine::Action::Owned(this, "SceneSubEventView2Logic.ProgressDone", [this] {
                 isProgressAni = false;
               }));
 }
@@ -292,21 +205,7 @@ void SceneSubEventView2Logic::CloseAni(float aniDelay, engine::Action call) {
   isCloseing = true;
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   After(aniDelay, "SceneSubEventView2Logic.CloseClip", [this, call] {
-    float length = 0;
-    if (auto* anim = GetComponent<engine::Animation>())
-      if (engine::AnimationClip* clip = anim->GetClip(kCloseClip)) {
-        anim->Play(kCloseClip);
-        length = clip->length;
-      }
-    After(length, "SceneSubEventView2Logic.Closed", [this, call] {
-      Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-      // The reward follows the screen; the clock owns it, not the closed screen.
-      if (call)
-        Orv::TimeManager::Instance().Schedule(
-            &Orv::ViewManager::Instance(), Orv::ScheduleAction::Forever([call](float) { call(); }, "SceneSubEventView2Logic.AfterClose"),
-            0.1f, 1, -1);
-      Orv::ViewManager::Instance().CloseView(&gameObject(), false);
-    });
+    SubEventScreen::PlayCloseClip(*this, [this, call] { SubEventScreen::CloseScreen(*this, call); });
   });
 }
 

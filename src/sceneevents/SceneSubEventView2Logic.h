@@ -43,8 +43,6 @@ class SubEventItem2Data : public Orv::TableCellData {
 class SceneSubEventView2Logic : public Orv::BaseViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/SceneEvent/SceneSubEventView2")
-  static constexpr const char* kCloseClip = "SceneSubEventView_over_ani";
-  static constexpr int kEnergyItem = 1012;
 
   engine::Handle<engine::Text> lbTitle, lbTips, lbTime_All;
   engine::Handle<Orv::SliderAnimation> Progress;
@@ -98,6 +96,4 @@ class SceneSubEventView2Logic : public Orv::BaseViewLogic {
  private:
   engine::Routine UpdataList();
   void After(float seconds, const char* key, std::function<void()> next);
-  static engine::Action OpenReward();
-  float ProgressValue() const;
 };

@@ -26,7 +26,7 @@
 #include "platform/UserTagModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "server/NetLoadingViewLogic.h"

@@ -20,7 +20,7 @@
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -441,8 +441,10 @@ TEST_F(ActivityBaseDataModelTest, EveryActivityModelStartsWithItsTypeAndSettings
     EXPECT_EQ(m.saveLocalMarkKey, c.markKey);
     EXPECT_EQ(m.isUpdateDataSelf, c.self);
     EXPECT_EQ(m.isCycleActivity, c.cycle);
+    // The pizza event copies a new period itself; the dice board and the dining car do not build one yet.
     const bool builtByBase = !c.self && std::string(c.type) != "1015";
-    EXPECT_EQ(m.activityDataVo.activitySoleId, builtByBase ? std::string("9") + c.type : "");
+    const bool holds = builtByBase || std::string(c.type) == "1022";
+    EXPECT_EQ(m.activityDataVo.activitySoleId, holds ? std::string("9") + c.type : "");
     EXPECT_NE(StoredPeriod(c.type), "") << "saved either way";
   }
 }

@@ -6,6 +6,7 @@
 
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
 #include "core/ConditionCtrl.h"
 #include "core/UserConfigModel.h"
@@ -324,13 +325,17 @@ TEST_F(ChallengeModelTest, OpenChallengeViewChoosesTheMapByFlagsAndPeriod) {
       if (!*c.map) {
         EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
       }
-      // The version-2 map opens for real; it is closed again so the next case starts without a map.
-      auto* map = Find<ChallengeLevelNewViewLogic>();
-      EXPECT_EQ(map != nullptr, std::string(c.map) == "ChallengeLevelNewViewLogic");
-      if (map) {
-        Orv::ViewManager::Instance().CloseView(&map->gameObject(), false);
-        Step(2);
+      // The chosen map opens for real; it is closed again so the next case starts without a map.
+      auto* v2 = Find<ChallengeLevelNewViewLogic>();
+      auto* v1 = Find<ChallengeLevelViewLogic>();
+      EXPECT_EQ(v2 != nullptr, std::string(c.map) == "ChallengeLevelNewViewLogic");
+      EXPECT_EQ(v1 != nullptr, std::string(c.map) == "ChallengeLevelViewLogic");
+      if (*c.map) {
+        EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
       }
+      for (Orv::BaseViewLogic* map : {static_cast<Orv::BaseViewLogic*>(v2), static_cast<Orv::BaseViewLogic*>(v1)})
+        if (map) Orv::ViewManager::Instance().CloseView(&map->gameObject(), false);
+      Step(2);
       EXPECT_FALSE(Model().ChallengeIsOpen);
     }
 }

@@ -10,7 +10,11 @@
 #include "challenge/ChallengeIconUIViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeIconViewLogic.h"
+#include "challenge/ChallengeLevelItemViewLogic.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
+#include "challenge/ChallengeRewardItemViewLogic.h"
 #include "challenge/ChallengeNewIconViewLogic.h"
 #include "challenge/ChallengeTicketBuyViewLogic.h"
 #include "challenge/EnterChallengeAlertViewLogic.h"
@@ -339,6 +343,82 @@ TEST_F(ChallengeRunTest, TheTopBarsBackButtonLeavesTheMapForTheTown) {
   EXPECT_EQ(Map(), nullptr) << "back to the town";
   EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
   EXPECT_FALSE(Challenge().ChallengeIsOpen);
+}
+
+// The version-1 map in the running game (tests/e2e/challenge_map_v1_home.json: a version-1 period with
+// levels 1 to 3 finished for five stars, the first reward of the track claimable, no challenge group
+// for version 2): the home screen's version-1 icon is tapped, the logo covers and the map lists its
+// pages with the first levels at the bottom, the level to play next in view; it pays the claimable
+// reward through the reward screen; a level's entry shows no rank list; once the clock passes the
+// period's end the map closes itself towards the town and the period is over.
+TEST_F(ChallengeRunTest, TheVersionOneMapListsItsPagesPaysItsRewardAndClosesWithThePeriod) {
+  nlohmann::json prepared = ReadHome("challenge_map_v1_home.json");
+  const int64_t now = 1798500000;
+  engine::Clock::SetNowMillis(now * 1000, true);
+  nlohmann::json record = nlohmann::json::parse(prepared["USER_CHALLENGE_LEVEL_KEY"].get<std::string>());
+  const int64_t days = 7;  // the "Challenge" constant's period
+  record["openTime"] = now - days * 86400 + 600;  // ten minutes left
+  record["lastResetTime"] = now - 3600;
+  prepared["USER_CHALLENGE_LEVEL_KEY"] = record.dump();
+  WriteHome(prepared);
+  ABTestManager::SetChallengeABTestTag(0);
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  CloseOthersUntil([] { return Orv::ViewManager::Instance().GetOpenViewIdx() == 0; });
+  ASSERT_TRUE(Challenge().challengeLevelVo.isOpen);
+  ASSERT_EQ(Challenge().challenge_time, days);
+  ASSERT_EQ(Challenge().CollectStarNum(), 5);
+  const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+  home->UpdateMainUIButton(MainUIButtonType::ChallengeLevelIconView_Left);
+  Frames(30);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ChallengeLevelIconView_Left].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy()) << "the version-1 icon";
+  TapUi(*icon, 1);
+  FramesUntil([] { return OpenView<ChallengeLevelViewLogic>() != nullptr; }, 60 * 5);
+  ChallengeLevelViewLogic* map = OpenView<ChallengeLevelViewLogic>();
+  ASSERT_NE(map, nullptr) << "the logo covers and the version-1 map opens";
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::ChallengeScene);
+  EXPECT_EQ(OpenView<ChallengeLevelNewViewLogic>(), nullptr);
+  ASSERT_EQ(map->pageList.size(), 2u) << "27 levels in pages of 17";
+  EXPECT_EQ(map->pageList.back().PageIndex, 0) << "the first levels at the bottom";
+
+  FramesUntil([] { return OpenView<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 10);
+  ASSERT_NE(OpenView<CommonReceiveRewardsViewLogic>(), nullptr) << "the claimable reward reaches the reward screen";
+  EXPECT_EQ(Challenge().GetRewardState(101), 2);
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins + 40);
+  ASSERT_NE(map->RewardItemOf(101), nullptr);
+  EXPECT_TRUE(map->RewardItemOf(101)->OverImg->activeSelf()) << "its track item is marked";
+  OpenView<CommonReceiveRewardsViewLogic>()->CloseView();
+  Frames(90);
+  EXPECT_FALSE(map->isPlayAnim);
+  EXPECT_FALSE(map->CountDownTime->text.empty());
+
+  // Level 4, the next one, in view at the bottom page: its entry lists no rivals.
+  ChallengeIconViewLogic* next = nullptr;
+  for (const auto& h : map->LevelList->GetItemList())
+    if (auto* cell = h.Get() ? h->GetComponent<ChallengeLevelItemViewLogic>() : nullptr)
+      for (const auto& i : cell->IconViewLogics)
+        if (i.Get() && i->data && i->data->level_id == 4) next = i.Get();
+  ASSERT_NE(next, nullptr) << "the list shows level 4";
+  EXPECT_EQ(ChallengeLevelViewLogic::CurrentStageIcon.Get(), next);
+  TapUi(next->LevelItemBg->gameObject(), 1);
+  FramesUntil([] { return OpenView<EnterChallengeAlertViewLogic>() != nullptr; }, 60 * 3);
+  EnterChallengeAlertViewLogic* entry = OpenView<EnterChallengeAlertViewLogic>();
+  ASSERT_NE(entry, nullptr) << "the level's entry pop-up";
+  Frames(60);
+  EXPECT_EQ(entry->Data->gameData, nullptr);
+  EXPECT_TRUE(entry->shownList.empty()) << "no rank list in version 1";
+  entry->OnClickClose();
+  Frames(60);
+
+  // The period runs out while the map is open.
+  engine::Clock::SetNowMillis((now + 601) * 1000, true);
+  FramesUntil([] { return OpenView<ChallengeLevelViewLogic>() == nullptr; }, 60 * 3);
+  EXPECT_EQ(OpenView<ChallengeLevelViewLogic>(), nullptr) << "the map closed itself";
+  EXPECT_FALSE(Challenge().challengeLevelVo.isOpen) << "the period is over";
+  EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+  EXPECT_FALSE(Challenge().ChallengeIsOpen);
+  engine::Clock::UseSystemClock();
 }
 
 }  // namespace

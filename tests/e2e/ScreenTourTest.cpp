@@ -52,7 +52,16 @@
 #include "level/FingerHintViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "engine/base/Random.h"
+#include "restaurant/BubbleHireItemLogic.h"
+#include "restaurant/CharacterHireManager.h"
 #include "restaurant/CookBookManager.h"
+#include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/NPCEmployModel.h"
+#include "restaurant/NpcModel.h"
+#include "restaurant/employ/CharacterHireViewLogic.h"
+#include "restaurant/employ/NpcEmployBooksViewLogic.h"
+#include "restaurant/employ/NpcEmployNewShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
 #include "restaurant/ai/NpcFSMManager.h"
@@ -84,6 +93,7 @@
 #include "town/TownModel.h"
 #include "home/TopUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
+#include "debug/editor/EditLevelViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "wordpuzzle/LetterObject.h"
 #include "results/SuccessViewLogic.h"
@@ -114,7 +124,10 @@
 #include "challenge/ChallengeLevelModel.h"
 #include "support/PiggyBankSetup.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
+#include "challenge/ChallengeIconViewLogic.h"
+#include "challenge/ChallengeLevelItemViewLogic.h"
 #include "challenge/ChallengeLevelNewViewLogic.h"
+#include "challenge/ChallengeLevelViewLogic.h"
 #include "challenge/ChallengeLockViewLogic.h"
 #include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengePreviewViewLogic.h"
@@ -138,6 +151,7 @@
 #include "ui/AlertViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideModel.h"
 #include "story/views/DialogViewLogic.h"
 #include "tasks/msgstory/MsgStoryViewLogic.h"
 #include "tasks/MsgStoryVO.h"
@@ -164,6 +178,11 @@
 #include "engine/ui/ImmediateGui.h"
 #include "activities/FurnitureGiftViewLogic.h"
 #include "activities/FurnitureModel.h"
+#include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayShopViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "activities/MailIconLogic.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -1268,6 +1287,67 @@ TEST_F(ScreenTourTest, TheMailBox) {
   Visit("mail-claimed-rewards");
 }
 
+// The pizza delivery on a prepared home with a running period: the home icon with its count-down and red
+// point, the screen with customers in all three frame styles (waiting, selected, on the way with its car),
+// boxes on the progress bar and a doubled reward badge, then its shop and its help.
+TEST_F(ScreenTourTest, ThePizzaDelivery) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  TakeawayModel& pizza = *ObjectManager::GetInstance().takeawayModel;
+  ActivityVO period;
+  period.id = "tour-pizza";
+  period.activityId = "1022";
+  period.type = 1;
+  period.countdown = 1;
+  period.beginTime = Orv::TimeManager::GetTimeStamp(true) - 60;
+  period.endTime = period.beginTime + 3 * 86400;
+  period.showTime = period.endTime + 86400;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
+      {"Orders", "4"}, {"Details", "1,3,300,5;2,6,900,3;1,2,120,4"}, {"Reward", "1|1001|20,1|1004|2;1|1001|80;1|1001|10"},
+      {"BoxConfig", "3;8;15"}, {"BoxReward", "1|1001|50;1|1004|10;1|1001|200"}, {"Conversion", "5|1001"},
+      {"pack1", "3,30"}, {"pack2", "15"}});
+  pizza.InitNewActivityData(period);
+  auto& orders = pizza.modelDataVO.npcDataDic;
+  orders.clear();
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  for (const TakeawayModelNpcData& o : {TakeawayModelNpcData{0, 2, 0, 120, 0}, TakeawayModelNpcData{3, 1, 0, 900, 0},
+                                        TakeawayModelNpcData{5, 0, 1, now + 200, 0}, TakeawayModelNpcData{7, 2, 0, 120, 0}})
+    orders.insert_or_assign(o.positionId, o);
+  pizza.SaveUserPBData();
+  pizza.AddOwnItemNum(7);
+  pizza.SetProgressNum(4);
+  pizza.SetBoxState(1, 1);
+  pizza._SetDoubleRewardMark(2);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  auto* icon = home->gameObject().GetComponentInChildren<TakeawayIconUIViewLogic>();
+  ASSERT_NE(icon, nullptr) << "the pizza icon";
+  ASSERT_TRUE(icon->RedImg->activeSelf()) << "enough pizzas for a waiting order";
+  Visit("pizza-icon");
+  Tap(icon->gameObject(), 1);
+  TakeawayViewLogic* view = WaitFor<TakeawayViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(120);
+  ASSERT_EQ(view->SelectedSpot(), 0) << "the cheapest waiting order (of a tie the first)";
+  Visit("pizza-screen");
+  view->OnClickShop();
+  auto* shop = WaitFor<TakeawayShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  Visit("pizza-shop");
+  shop->OnClickClose();
+  Frames(60);
+  view->OnClickHelp();
+  auto* help = WaitFor<TakeawayHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Frames(60);
+  Visit("pizza-help");
+  help->OnClickClose();
+  Frames(60);
+}
+
 // Both lucky wheels over the home screen: the daily wheel with a held period of the stand-in server's kind
 // (idle, then stopped on its won slot), and the in-level wheel stopped on its product slot.
 TEST_F(ScreenTourTest, TheLuckyWheels) {
@@ -1502,6 +1582,55 @@ TEST_F(ScreenTourTest, TheChallengeMaps) {
   Visit("challenge-map-lock");
   pop->OnClickClose();
   Frames(60);
+
+  // A version-1 period with two days left, entered the same way: the list of pages scrolled to the
+  // level to play next, stars (the special fourth on hard level 13), locked levels, the reward track
+  // with its rewards claimed (28 stars), the count-down and the counts.
+  Orv::ViewManager::Instance().CloseView(&map->gameObject(), false);
+  Frames(10);
+  challenge.challengeLevelVo.isOpen = true;
+  challenge.challengeLevelVo.challengeVersion = 1;
+  challenge.challengeLevelVo.openTime = Orv::TimeManager::GetTimeStamp(true) - (challenge.challenge_time - 2) * 86400;
+  for (int id : {101, 102, 103}) challenge.rewardStateDic.try_emplace(id, 2).first->second = 2;
+  challenge.StarChangeStageId = challenge.OldStarValue = challenge.UnlockStageId = -1;
+  challenge.OpenChallengeView(false);
+  Frames(90);
+  auto* v1 = Showing<ChallengeLevelViewLogic>();
+  ASSERT_NE(v1, nullptr);
+  EXPECT_FALSE(v1->CountDownTime->text.empty());
+  ASSERT_EQ(v1->rewardItemLogicList.size(), 3u);
+  Visit("challenge-map-v1");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    ChallengeIconViewLogic* next = nullptr;
+    ChallengeIconViewLogic* locked = nullptr;
+    ChallengeIconViewLogic* hard = nullptr;
+    for (const auto& h : v1->LevelList->GetItemList())
+      if (auto* cell = h.Get() ? h->GetComponent<ChallengeLevelItemViewLogic>() : nullptr; cell && h->activeSelf())
+        for (const auto& icon : cell->IconViewLogics) {
+          if (!icon.Get() || !icon->gameObject().activeSelf() || !icon->data) continue;
+          const int id = icon->data->level_id;
+          if (id == 13) hard = icon.Get();
+          if (id == 14) next = icon.Get();
+          if (id == 16) locked = icon.Get();
+        }
+    ASSERT_TRUE(next && hard && locked) << "levels 13 to 16 in view";
+    const engine::Color32 gold = PixelOf(*frame, *hard->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(gold.r, gold.b + 80) << "hard level 13 complete: gold";
+    const engine::Color32 blue = PixelOf(*frame, *next->LevelItemBg.Get(), 0, -30);
+    EXPECT_GT(blue.b, blue.r + 60) << "level 14 to play: blue";
+    const engine::Color32 grey = PixelOf(*frame, *locked->LevelItemBg.Get(), -40, 0);
+    EXPECT_LT(std::abs(grey.r - grey.b), 20) << "level 16 locked: grey";
+    const engine::Color32 red = PixelOf(*frame, *hard->StarIcon4.Get(), 0, -4);
+    EXPECT_GT(red.r, red.g + 80) << "the hard level's special fourth star: red";
+    const engine::Color32 fill = PixelOf(*frame, *v1->RewardSliderAnim.Get(), 0, -250);
+    EXPECT_GT(fill.r, fill.b + 80) << "the track's fill: gold";
+  }
+  Orv::ViewManager::Instance().CloseView(&v1->gameObject(), false);
+  Frames(10);
+  challenge.challengeLevelVo.isOpen = false;
+  challenge.challengeLevelVo.challengeVersion = 2;
   GameConst::GAME_SCENE = GameSceneType::MainScene;
 }
 
@@ -1893,6 +2022,107 @@ TEST_F(ScreenTourTest, TheRestaurantAtWork) {
   engine::Random::Reset();
 }
 
+// Hiring in the town (tests/e2e/hire_home.json: town 2 with areas 201 and 203 open, the waiter's slot 9
+// staffed, the purifier's slot 6 unlocked and not yet seen, the others locked; 500 coins and 5 diamonds):
+// the staff button opens the hire view with a bubble per slot, the unseen slot plays its unlock, its bubble
+// opens its book, an affordable card hires the purifier, an unaffordable one opens the shop, and closing the
+// view gives the staff their work back.
+TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, kept over the restart at the end
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("hire_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ReachStageSix();
+  engine::Random::Inject([]() -> uint32_t { return 0; });  // the staff walk the same way on every run
+  NpcManager& npcs = NpcManager::Instance();
+  npcs.InitNpc();
+  Frames(60);
+  auto ai = [&npcs](int id) -> NpcAiBase* {
+    const auto it = npcs.m_CurShowNcpDic.find(id);
+    return it == npcs.m_CurShowNcpDic.end() || !it->second ? nullptr : it->second->GetNpcAi();
+  };
+  ASSERT_NE(ai(9), nullptr) << "the waiter works";
+  npcs.FocusToNpc(9, 0.1f, 0, 0, {});  // the restaurant of area 203 in view, as a player would look at it
+  Frames(40);
+  main->OnClickNpcEmploy();
+  CharacterHireViewLogic* view = WaitFor<CharacterHireViewLogic>();
+  ASSERT_NE(view, nullptr) << "the staff button opens the hire view";
+  auto bubble = [](int slot) -> BubbleHireItemLogic* {
+    for (const auto& h : CharacterHireManager::Instance().bubbleList)
+      if (h.Get() && h->Data.NpcEmploySlotVO && h->Data.NpcEmploySlotVO->Id == slot) return h.Get();
+    return nullptr;
+  };
+  ASSERT_TRUE(bubble(9) && bubble(6) && bubble(5));
+  EXPECT_EQ(bubble(9)->hireState, HireBubbleState::NORMAL);
+  EXPECT_EQ(bubble(5)->hireState, HireBubbleState::LOCK);
+  EXPECT_TRUE(bubble(6)->isUnLockAni) << "the unseen slot plays its unlock";
+  EXPECT_EQ(ai(9), nullptr) << "the waiter stands still under its bubble";
+  Frames(100);
+  EXPECT_EQ(bubble(6)->hireState, HireBubbleState::UNLOCK);
+  // The first opening brings the hiring guide; a tap anywhere ends it.
+  ASSERT_FALSE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
+  Visit("hire-guide");
+  TapAt({320, 900}, 60);
+  EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
+  Visit("hire-view");
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    // The middle of each bubble's upper ribbon: gold staffed, green open, grey locked.
+    auto ribbon = [&](int slot) { return PixelOf(*frame, *bubble(slot)->ui_hire_lock_up.Get(), 0, 0); };
+    const engine::Color32 gold = ribbon(9), green = ribbon(6), grey = ribbon(5);
+    EXPECT_GT(gold.r, gold.b + 100) << "gold";
+    EXPECT_GT(green.g, green.r + 40) << "green";
+    EXPECT_LT(std::abs(grey.r - grey.b), 20) << "grey";
+  }
+  auto card = [](NpcEmployBooksViewLogic& b, int npc) -> NpcEmployNewShopItemLogic* {
+    for (auto* c : b.gameObject().GetComponentsInChildren<NpcEmployNewShopItemLogic>())
+      if (c->gameObject().activeInHierarchy() && c->data().npcShopVO.NpcID == npc) return c;
+    return nullptr;
+  };
+
+  Tap(*bubble(9)->gameObject().FindDeep("bubbleIconNode"), 60);
+  ASSERT_NE(view->NpcEmployBook.Get(), nullptr);
+  Frames(30);
+  NpcEmployNewShopItemLogic* dear = card(*view->NpcEmployBook.Get(), 8);
+  ASSERT_NE(dear, nullptr);
+  Tap(dear->btn_shop->gameObject(), 60);
+  ShopViewLogic* shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "too few diamonds: the shop";
+  EXPECT_EQ(shop->GetViewData<ShopViewData>()->enterWay, EnterShopViewWay::MoneyNotEnough);
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), 5);
+  Orv::ViewManager::Instance().CloseView(&shop->gameObject(), false);
+  Frames(30);
+  Tap(*bubble(6)->gameObject().FindDeep("bubbleIconNode"), 60);
+  NpcEmployBooksViewLogic* book = view->NpcEmployBook.Get();
+  ASSERT_NE(book, nullptr) << "the unlocked bubble opens its book";
+  Frames(30);
+  Visit("hire-book");
+  NpcEmployNewShopItemLogic* purifier = card(*book, 6);
+  ASSERT_NE(purifier, nullptr);
+  Tap(purifier->btn_shop->gameObject(), 90);
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  EXPECT_EQ(items.GetItemNum(1001), 200) << "it paid 300 coins";
+  EXPECT_EQ(view->NpcEmployBook.Get(), nullptr) << "the hire closed the book";
+  EXPECT_EQ(std::count(npcs.m_CurServerShowList.begin(), npcs.m_CurServerShowList.end(), 6), 1) << "the purifier is placed";
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_NPC_EMPLOY_KEY").find("\"6\":{\"unlock\":true,\"see\":true,\"npcID\":6}"),
+            std::string::npos);
+
+  Frames(10);
+  if (CharacterHireViewLogic* still = Showing<CharacterHireViewLogic>()) still->onClose();
+  Frames(60);
+  EXPECT_EQ(Showing<CharacterHireViewLogic>(), nullptr);
+  EXPECT_NE(ai(9), nullptr) << "the waiter works again";
+  engine::Random::Reset();
+
+  // The hire is kept over a restart.
+  Restart();
+  ASSERT_NE(ToHome(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().npcEmployModel->GetOneNpcSlotStateVO(6).npcID, 6);
+  EXPECT_TRUE(ObjectManager::GetInstance().npcModel->IsUnlock(6));
+  engine::PlayerPrefs::UseMemory(true);
+}
+
 // The debug build's tools: the console over the home screen with its basic group open, and the letter
 // glyph check filled for blue English letters.
 TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
@@ -1957,6 +2187,63 @@ TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
   }
   ASSERT_TRUE(TapNamed(glyphs.gameObject(), "CloseBtn", 20));
   EXPECT_EQ(Showing<DebugLanguageLetterViewLogic>(), nullptr);
+}
+
+// The level editor's panel, which nothing in the game opens: a test opens it over the level screen
+// with the level's words in its lists, a trace, a typed angle and the rotate button's message.
+TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
+  UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  TakeHomeQueue();
+  ASSERT_TRUE(main->PlayGameBtn.Get());
+  Tap(main->PlayGameBtn->gameObject(), 1);
+  FramesUntil(Drawing, 60 * 30);
+  ASSERT_TRUE(Drawing());
+  Frames(30);
+  GameUIViewLogic::ClickEditLevel(static_cast<int>(EditLevelType::Rotate));
+  Frames(4);
+  EditLevelViewLogic* editor = Showing<EditLevelViewLogic>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(&editor->gameObject(), GameUIViewLogic::EditView.Get());
+  const auto& words = Showing<GameViewLogic>()->csvData->RightWordsList;
+  ASSERT_FALSE(words.empty());
+  editor->WordList.assign(words.begin(), words.end());
+  editor->TriggerWordList = editor->WordList;
+  editor->WordsDropDown->AddOptions(editor->WordList);
+  editor->TriggerWordDropDown->AddOptions(editor->TriggerWordList);
+  editor->AngleInput->set_text("90");
+  editor->OnClickRotateBtn();
+  editor->MoveTranceText->set_text(EditLevelViewLogic::GetTrace({EditMoveDir::Up, EditMoveDir::Right, EditMoveDir::Right}));
+  editor->DropdownTraceText->set_text(EditLevelViewLogic::GetTrace({EditMoveDir::Down, EditMoveDir::Left}));
+  Frames(4);
+  Visit("debug-level-editor");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 button = PixelOf(*frame, *editor->RotateBtn.Get(), -50, 18);
+    EXPECT_GT(button.b, button.r + 40) << "the blue rotate button";
+    const engine::Color32 save = PixelOf(*frame, *editor->SaveBtn.Get(), -40, 20);
+    EXPECT_GT(save.g, save.r + 30) << "the green save button";
+    const engine::Color32 panel = PixelOf(*frame, editor->NormalEditView->transform(), -290, -230);
+    EXPECT_GT(panel.b, panel.r) << "the dark blue panel";
+    EXPECT_LT(panel.r, 80);
+    int bright = 0;  // the caption of the words drop-down: the first word in dark letters on white
+    const engine::Dropdown& list = *editor->WordsDropDown.Get();
+    for (float dx = -110; dx <= 60; dx += 2) {
+      const engine::Color32 p = PixelOf(*frame, list, dx, 0);
+      bright += p.r > 230 && p.g > 230 && p.b > 230;
+    }
+    EXPECT_GT(bright, 40) << "the white field";
+    EXPECT_EQ(list.captionText->text, words.front());
+  }
+  GameUIViewLogic::ClickEditLevel(0);
+  Frames(2);
+  EXPECT_EQ(Showing<EditLevelViewLogic>(), nullptr);
+  EXPECT_NE(Showing<GameUIViewLogic>(), nullptr) << "the level screen stays";
 }
 
 }  // namespace

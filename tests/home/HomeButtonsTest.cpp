@@ -225,7 +225,7 @@ TEST_F(HomeButtonsTest, AnEmptyRequestHidesTheButtonsWithTheirClipsAndItsCloseSh
   MainUIViewLogic::PopSub(&shop);
   Step(1);
   EXPECT_TRUE(home->ChangeClothBtnAni->IsPlaying(MainUIViewLogic::showAnim));
-  EXPECT_FALSE(home->NpcEmployBtnPosition->activeSelf()) << "nothing shows the staff place again";
+  EXPECT_FALSE(home->NpcEmployBtnPosition->activeSelf()) << "the staff place stays away while staff cannot be hired";
 }
 
 TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {

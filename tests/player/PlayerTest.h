@@ -102,6 +102,14 @@ class PlayerTest : public BootTest {
   int indexCount_ = 0;
   static void Line(GameCSVType t) { GameViewLogicData::m_Instance().m_gameCsvType = t; }
   static ObjectManager& Models() { return ObjectManager::GetInstance(); }
+  // The analytics events of that name, their parameter texts in order.
+  static std::vector<std::string> Reported(const std::string& name) {
+    std::vector<std::string> out;
+    const std::string prefix = "AnalyticInit.OnEvent(" + name + ",";
+    for (const std::string& call : Orv::CallTrace::CallsStartingWith(prefix))
+      out.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
+    return out;
+  }
   static ItemDataModel& Items() { return *Models().itemDataModel; }
   static GameDataModel& Progress() { return *Models().gameDataModel; }
   static UserDataModel& Profile() { return *Models().userDataModel; }

@@ -261,10 +261,6 @@ TEST_F(NpcModelsTest, StaffQueriesSeenFlagsAndBonuses) {
   Staff().UpdateOccMaxBuffTimeDic();
   EXPECT_TRUE(Staff().OccMaxBuffDic.empty()) << "every unlocked waiter works";
 
-  Staff().ShowNpcEmployShopView(1, 3);
-  ASSERT_EQ(Staff().shopOpens.size(), 1u);
-  EXPECT_EQ(Staff().shopOpens[0].slotId, 3);
-
   EXPECT_FALSE(Staff().HasRedPoint_Activity_newNpc());
   Staff().AddRedPointNpc_Activity(1, 2);
   EXPECT_TRUE(Staff().HasRedPoint_Activity_newNpcOfNpc(1, 2));

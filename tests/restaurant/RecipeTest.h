@@ -80,14 +80,6 @@ class RecipeTest : public PlayerTest {
   }
   static int Held(int item) { return Items().GetItemNum(item); }
   static std::string Stored(const std::string& key) { return engine::PlayerPrefs::GetString(key); }
-  // The analytics events of that name, their parameter texts in order.
-  static std::vector<std::string> Reported(const std::string& name) {
-    std::vector<std::string> out;
-    const std::string prefix = "AnalyticInit.OnEvent(" + name + ",";
-    for (const std::string& call : Orv::CallTrace::CallsStartingWith(prefix))
-      out.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
-    return out;
-  }
   // Frames as the scene entry drives them: the scheduler, then the engine frame.
   static void Frames(int n, float dt = 0.1f) {
     for (int i = 0; i < n; ++i) {

@@ -36,7 +36,13 @@ TEST(EventParams, IntegersAreLenientButWhole) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(EventParams::Int(c.text, -1), c.expected);
+    // The strict form tells a broken number from the fallback value itself.
+    EXPECT_EQ(EventParams::TryInt(c.text), c.expected == -1 && std::string(c.text) != "-1"
+                                               ? std::nullopt
+                                               : std::optional<int32_t>(c.expected));
   }
+  EXPECT_EQ(EventParams::TryInt("-1"), -1);
+  EXPECT_EQ(EventParams::Split("a;;b;", ';'), (std::vector<std::string_view>{"a", "", "b", ""}));
   EXPECT_EQ(EventParams::Ints("3;;x;9", ';'), (std::vector<int32_t>{3, 0, 0, 9}));
   EXPECT_TRUE(EventParams::Ints("  ", ';').empty());
 }

@@ -10,6 +10,7 @@
 #include "core/GameConst.h"
 #include "home/MainPopManager.h"
 #include "core/ObjectManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/ABTestModel.h"
@@ -20,7 +21,7 @@
 #include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "results/ResultsTest.h"
@@ -115,7 +116,9 @@ TEST_F(SuccessViewTest, CellsScaleByGridRowsAndIconsBySpriteSize) {
 }
 
 TEST_F(SuccessViewTest, HalvedPizzaShowsItsShareButTheRewardKeepsItsCount) {
-  ObjectManager::GetInstance().takeawayModel->doubleItemMultiple = 2;
+  // A running double-pizza buff makes the level's two pizzas show as one doubled.
+  ObjectManager::GetInstance().takeawayModel->modelDataVO.buffData.doubleItemBuff =
+      Orv::TimeManager::GetTimeStamp(true) + 600;
   SuccessViewLogic* view = Open({ItemVO(1016, 2), ItemVO(1021, 1), ItemVO(1001, 5)});
   ASSERT_NE(view, nullptr);
   ASSERT_EQ(view->collectDic.size(), 3u);

@@ -1,7 +1,7 @@
 // The scene event views on their layouts: bubble looks, the guide arrow once per run, hides with and
 // without animation, following a moving camera and taps; the entries' texts and advert rule and the
 // mended start; the buff texts and tips; the home icon's looks and taps; the sub-event screen's order,
-// finishing with and without enough energy, and the reward preview.
+// finishing with and without enough energy, and the reward preview; the table form of that screen.
 #include <gtest/gtest.h>
 
 #include "engine/base/Time.h"
@@ -16,7 +16,9 @@
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "sceneevents/SceneEventTest.h"
 #include "sceneevents/SceneEventViewLogic.h"
+#include "sceneevents/SceneSubEventItemLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
+#include "sceneevents/SceneSubEventViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "ui/ViewManager.h"
 
@@ -28,6 +30,7 @@ class SceneEventViewsTest : public SceneEventTest {
   void SetUp() override {
     SceneEventTest::SetUp();
     CopyLayouts({"Prefab/SceneEvent/SceneEventView.json", "Prefab/SceneEvent/SceneSubEventView2.json",
+                 "Prefab/SceneEvent/SceneSubEventView.json", "Prefab/SceneEvent/SceneSubEventItem.json",
                  "Prefab/SceneEvent/BigEventIconUIView.json", "Prefab/SceneEvent/BuffTipsView.json",
                  "Prefab/SceneEvent/SceneEventStartView.json", "Prefab/Common/TaskView_openbox_node.json",
                  "Anim/Town/SceneEventBubble_ani.json", "Anim/SceneEvent/SceneSubEventView_over_ani.json",
@@ -298,6 +301,88 @@ TEST_F(SceneEventViewsTest, TheSubEventScreenOrdersFinishesAndPreviews) {
   EXPECT_EQ(OpenView<SceneSubEventView2Logic>(), nullptr);
   EXPECT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr);
   EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
+}
+
+
+// The table form keeps the live list as the manager holds it, selects the position it was opened with,
+// finishes without tallying the use, reloads the list with the replacement, and at the event's end opens
+// the reward first and then closes.
+TEST_F(SceneEventViewsTest, TheTableFormOfTheSubEventScreen) {
+  Begin();
+  ASSERT_TRUE(StartEvent(1, 0, 0));
+  Manager().InitSubEvent();
+  ASSERT_EQ(Model().CurSubEventVOList.size(), 3u);
+  const std::vector<std::shared_ptr<CookieSenceSubEvent>> live = Model().CurSubEventVOList;
+  auto data = std::make_shared<SceneSubEventViewData>();
+  data->subEventIndex = 1;
+  Orv::ViewManager::Instance().ShowView<SceneSubEventViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+  SceneSubEventViewLogic* screen = OpenView<SceneSubEventViewLogic>();
+  ASSERT_NE(screen, nullptr);
+  Frame(2);
+  EXPECT_EQ(screen->SubEventVOList, live) << "the live list itself, not a sorted copy";
+  EXPECT_EQ(screen->selectSubEventIndex, 1);
+  EXPECT_EQ(Manager().curOpenSubEvent, live[1]);
+  EXPECT_EQ(screen->lbTimeNum->text, std::to_string(live[1]->SubEventVo->time) + "s");
+  EXPECT_EQ(screen->subItem_heartNum->text, std::to_string(live[1]->SubEventVo->energy));
+  std::vector<SceneSubEventItemLogic*> cells = screen->tableView->getTableCellList<SceneSubEventItemLogic>();
+  ASSERT_EQ(cells.size(), 5u) << "a spacer at each end";
+  for (size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(cells[i], nullptr);
+    EXPECT_EQ(cells[i]->subEventId, static_cast<int>(i) - 1);
+    EXPECT_EQ(cells[i]->frame->gameObject().activeSelf(), i == 2) << "only the selected sub-event's frame";
+    EXPECT_EQ(cells[i]->Icon->gameObject().activeSelf(), i > 0 && i < 4) << "spacers show no icon";
+  }
+  cells[3]->OnClickSelectSubEvent();
+  EXPECT_EQ(screen->selectSubEventIndex, 2);
+  cells[0]->OnClickSelectSubEvent();
+  EXPECT_EQ(screen->selectSubEventIndex, 2) << "a spacer selects nothing";
+
+  // Too little energy changes nothing; enough pays without a use tally and takes the seconds off.
+  const int cost = live[2]->SubEventVo->energy, time = live[2]->SubEventVo->time;
+  Items().ChangeItemNum(1012, -Items().GetItemNum(1012) + cost - 1);
+  screen->OnClickSubEvent();
+  EXPECT_EQ(Items().GetItemNum(1012), cost - 1);
+  EXPECT_EQ(Model().CurSubEventVOList, live);
+  Items().ChangeItemNum(1012, 1);
+  const int used = Items().GetItemUsedMap(1012);
+  screen->OnClickSubEvent();
+  EXPECT_EQ(Items().GetItemNum(1012), 0);
+  EXPECT_EQ(Items().GetItemUsedMap(1012), used) << "the table form keeps no use tally";
+  EXPECT_EQ(Model().userSceneEventVO.BuffTime, time);
+  EXPECT_EQ(screen->SubEventVOList.size(), 3u) << "the old list until the reload";
+  Frame(80);  // 3.6 s and then 0.1 s
+  EXPECT_EQ(screen->SubEventVOList, Model().CurSubEventVOList) << "reloaded with the replacement";
+  EXPECT_EQ(screen->selectSubEventIndex, 0);
+  for (const auto& s : screen->SubEventVOList) EXPECT_NE(s, live[2]);
+
+  // A finish past the end opens the reward box at once and then closes the screen.
+  Items().ChangeItemNum(1012, 50);
+  engine::Clock::SetNowMillis((kNowSeconds + 3600) * 1000, false);
+  screen->OnClickSubEvent();
+  EXPECT_NE(OpenView<TaskView_openbox_nodeLogic>(), nullptr) << "the reward opens before the close";
+  EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
+  Frame(30);
+  EXPECT_EQ(OpenView<SceneSubEventViewLogic>(), nullptr);
+}
+
+// Closing puts the selected sub-event back in the town.
+TEST_F(SceneEventViewsTest, TheTableFormClosesTheSelectedSubEvent) {
+  Begin();
+  ASSERT_TRUE(StartEvent(1, 0, 0));
+  Manager().InitSubEvent();
+  Orv::ViewManager::Instance().ShowView<SceneSubEventViewLogic>(std::make_shared<SceneSubEventViewData>(),
+                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
+  SceneSubEventViewLogic* screen = OpenView<SceneSubEventViewLogic>();
+  ASSERT_NE(screen, nullptr);
+  Frame(2);
+  EXPECT_EQ(Manager().curOpenSubEvent, Model().CurSubEventVOList[0]);
+  screen->OnClickClose();
+  EXPECT_EQ(Manager().curOpenSubEvent, nullptr);
+  screen->OnClickClose();  // a second close does nothing more
+  Frame(30);
+  EXPECT_EQ(OpenView<SceneSubEventViewLogic>(), nullptr);
+  EXPECT_EQ(Model().CurSubEventVOList.size(), 3u) << "closing finishes nothing";
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "minigames/RichManGiftModel.h"
 #include "player/ItemDataModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "seasonevents/ExchangeModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "shop/IAPVerifyMsg.h"
@@ -425,11 +425,10 @@ TEST_F(PurchasePipelineTest, FreshAndReplayedOrdersReachTheirHooksInOrder) {
   replay.payCallbackData.consumeCache = true;
   Shop().VerifyOrderSuccessCallback(Reply(200, R"({"items":{}})", replay));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
-  // The piggy bank's, the season pass's and the ice-breaker gift's hooks are real and record nothing;
-  // their own tests show them acting only on their products.
+  // The piggy bank's, the season pass's, the ice-breaker gift's and the pizza event's hooks are real and
+  // record nothing; their own tests show them acting only on their products.
   EXPECT_EQ(CallsContaining(".VerifyOrderCallback("),
-            (std::vector<std::string>{"TakeawayModel.VerifyOrderCallback(19)",
-                                      "ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
+            (std::vector<std::string>{"ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
   EXPECT_EQ(Models().mailModel->userMailVO.iMailVOList_Activity.size(), 1u) << "the replenish mail";
 
   // A replayed skin is set on its slot directly.

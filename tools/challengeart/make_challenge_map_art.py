@@ -8,14 +8,17 @@ only to change them):
                                                       star reward, the effect anchor, the control point
                                                       of the reward flight and the right column
   data/Prefab/Challenge/ChallengeLockView.json       the next step is not unlocked yet
-  data/Prefab/Challenge/ChallengeLevelView.json      the version-1 map's frame: title, count-down,
-                                                      coin and ticket counts, positioning button
+  data/Prefab/Challenge/ChallengeLevelView.json      the version-1 map: the list of page cells of 17
+                                                      level icons, the reward track with its bar, the
+                                                      title, count-down, coin and ticket counts, the
+                                                      positioning button and the right column
+  data/Prefab/Challenge/ChallengeRewardItem.json     one reward on the version-1 track
   data/Prefab/Challenge/Effect/<name>.json            the map's effects (glows, badges, the lock, the trail)
   data/Anim/Challenge/<clip>.json                     the page-turn, path, box and unlock clips
   data/Atlas/ui_challenge_map/*.png                   the pictures
 
-The map's background scatters trees and flowers by a seeded generator (--seed, default 63), so the
-same seed gives the same bytes. Pictures follow the challenge pop-ups' look (make_challenge_art.py);
+The maps' backgrounds scatter trees and flowers by seeded generators (--seed, default 63; the
+version-1 page takes its own stream from seed + 1), so the same seed gives the same bytes. Pictures follow the challenge pop-ups' look (make_challenge_art.py);
 rendered with PIL (Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/python3). After running,
 regenerate the asset tables: build/default/tools/reswrap/reswrap data.
 """
@@ -226,6 +229,60 @@ def map_background(w, h, seed):
     return im
 
 
+def page_background(w, h, seed):
+    """The meadow of a version-1 page: grass with trees and flowers scattered by the seed, clear of
+    the level path that the page's own dots draw."""
+    rng = random.Random(seed + 1)
+    im = Image.new("RGBA", (w, h), (0, 0, 0, 255))
+    d = ImageDraw.Draw(im)
+    for y in range(h):
+        t = y / h
+        c = tuple(int(a + (b - a) * t) for a, b in zip((132, 204, 118), (108, 186, 98)))
+        d.line([(0, y), (w, y)], fill=c + (255,))
+    k = w / 640
+    for _ in range(14):
+        x = rng.choice([rng.randrange(int(6 * k), int(70 * k)), rng.randrange(w - int(60 * k), w - int(6 * k))])
+        y = rng.randrange(int(30 * k), h - int(10 * k))
+        tree(d, x, y, rng.randrange(16, 28) * k, rng)
+    for _ in range(70):
+        x, y = rng.randrange(0, w), rng.randrange(0, h)
+        c = rng.choice([(255, 120, 140), (255, 230, 110), (255, 255, 255), (190, 140, 240)])
+        r = max(1, int(rng.randrange(2, 5) * k))
+        d.ellipse((x - r, y - r, x + r, y + r), fill=c + (255,))
+    return im
+
+
+def vertical_pill(w, h, fill):
+    return shop.pill(h, w, fill).rotate(90, expand=True)
+
+
+def check_mark(size):
+    s = 2
+    S = size * s
+    im = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    d.ellipse((0, 0, S - 1, S - 1), fill=(58, 130, 52, 255))
+    d.ellipse((S * .07, S * .06, S * .93, S * .9), fill=(96, 186, 84, 255))
+    d.line([(S * .27, S * .5), (S * .44, S * .67), (S * .74, S * .33)], fill=(255, 255, 255, 255), width=int(S * .12),
+           joint="curve")
+    return im.resize((size, size), Image.LANCZOS)
+
+
+def target_button(size):
+    """The positioning button: a round button with a crosshair."""
+    s = 2
+    S = size * s
+    im = Image.new("RGBA", (S, S), (0, 0, 0, 0))
+    d = ImageDraw.Draw(im)
+    d.ellipse((0, 0, S - 1, S - 1), fill=(52, 86, 160, 255))
+    d.ellipse((S * .06, S * .05, S * .94, S * .9), fill=(86, 132, 214, 255))
+    d.ellipse((S * .28, S * .26, S * .72, S * .7), outline=(255, 255, 255, 255), width=int(S * .07))
+    for a, b in (((S * .5, S * .14), (S * .5, S * .34)), ((S * .5, S * .62), (S * .5, S * .82)),
+                 ((S * .16, S * .48), (S * .36, S * .48)), ((S * .64, S * .48), (S * .84, S * .48))):
+        d.line([a, b], fill=(255, 255, 255, 255), width=int(S * .07))
+    return im.resize((size, size), Image.LANCZOS)
+
+
 def write_pictures(seed):
     os.makedirs(ATLAS, exist_ok=True)
     blue, blue_dark = (86, 132, 214), (52, 86, 160)
@@ -256,6 +313,16 @@ def write_pictures(seed):
         "ui_challenge_bar_fill": shop.pill(360, 34, gold),
         "ui_challenge_reward_gift": gift(84),
         "ui_challenge_star_small": pops.star(40, pops.GOLD, (200, 140, 30)),
+        "ui_challenge_star_small_slot": pops.star(40, (120, 110, 140), (86, 76, 110), hollow=True),
+        "ui_challenge_star_special_small": pops.star(40, (236, 80, 70), (160, 40, 40)),
+        "ui_challenge_v1_page_bg": page_background(320, 568, seed),  # half size, stretched over the page
+        "ui_challenge_track_bg": vertical_pill(30, 360, (110, 86, 60)),
+        "ui_challenge_track_fill": vertical_pill(30, 360, gold),
+        "ui_challenge_reward_coin": shop.coins_pile(72, gold),
+        "ui_challenge_reward_ticket": pops.ticket(80, 52, (236, 90, 110), (170, 50, 70)),
+        "ui_challenge_reward_skin": gift(72),
+        "ui_challenge_reward_over": check_mark(36),
+        "ui_challenge_positioning": target_button(72),
         "ui_challenge_glow": soft_dot(160, (255, 240, 170), 170),
         "ui_challenge_spark": soft_dot(40, (255, 250, 220)),
         "ui_challenge_bird": bird(48),
@@ -483,9 +550,96 @@ def fix_buttons(tree):
     return tree
 
 
-# ---- the version-1 map's frame
+# ---- the version-1 map
 
 V1_LOGIC = "ChallengeLevelViewLogic"
+V1_CELL = "LevelList/ChallengeLevelItemView"
+V1_CELL_H = 962  # the first page's picture is 1136 high and overlaps its neighbours by 87 each side
+V1_TRACK_H = 600
+V1_LIST_TOP, V1_LIST_BOTTOM = 235, 100  # the list scrolls between the count-down and the counts
+
+
+def v1_icon_places():
+    """17 icons on a page in rows of three winding up from the bottom (left to right, then back)."""
+    xs = (-150, -10, 130)
+    places = []
+    for i in range(17):
+        row, k = divmod(i, 3)
+        x = xs[k] if row % 2 == 0 else xs[2 - k]
+        places.append((x, -400 + row * 160))
+    return places
+
+
+def v1_path_dots(places):
+    dots = []
+    for a, b in zip(places, places[1:]):
+        for t in (0.33, 0.67):
+            dots.append((round(a[0] + (b[0] - a[0]) * t), round(a[1] + (b[1] - a[1]) * t)))
+    return dots
+
+
+def v1_level_icon(i, pos):
+    path = V1_CELL + "/LevelIconParent/Icon%d" % i
+    fields = {
+        "LevelButton": ref(path + "/ItemNode/LevelItemBg", "Button"),
+        "LevelItemBg": ref(path + "/ItemNode/LevelItemBg", "Image"),
+        "LockImage": ref(path + "/LockImage"),
+        "StarNode": ref(path + "/ItemNode/StarNode"),
+        "LevelNDoingText": ref(path + "/ItemNode/LevelNDoingText", "Text"),
+        "LevelNCompleteText": ref(path + "/ItemNode/LevelNCompleteText", "Text"),
+        "LevelHCompleteText": ref(path + "/ItemNode/LevelHCompleteText", "Text"),
+        "ItemNode": ref(path + "/ItemNode", "CanvasGroup"),
+        "LockEffectParent": ref(path + "/LockEffectParent"),
+        "CurrentEffectParent": ref(path + "/CurrentEffectParent"),
+    }
+    for k in range(4):
+        fields["StarIcon%d" % (k + 1)] = ref(path + "/ItemNode/StarNode/StarIcon%d" % (k + 1), "Image")
+    stars = [node("StarIcon%d" % (k + 1), p, (34, 34), [img("ui_challenge_star_small_slot")])
+             for k, p in enumerate([(-27, 47), (0, 56), (27, 47), (39, 40)])]
+    return node("Icon%d" % i, pos, (112, 112), [{"type": "ChallengeIconViewLogic", "fields": fields}], [
+        node("CurrentEffectParent", (0, 0), (10, 10)),
+        node("ItemNode", (0, 0), (112, 112), [{"type": "CanvasGroup", "fields": {}}], [
+            node("LevelItemBg", (0, 0), (112, 112), [img("ui_challenge_doing", raycast=True),
+                                                     {"type": "Button", "fields": {"onClick": [
+                                                         {"target": path, "comp": "ChallengeIconViewLogic",
+                                                          "method": "OnItemClick"}]}}]),
+            label("LevelNDoingText", (0, -2), (100, 60), 40, WHITE),
+            label("LevelNCompleteText", (0, -2), (100, 60), 40, WHITE),
+            label("LevelHCompleteText", (0, -2), (100, 60), 40, "#7A3A10FF"),
+            node("StarNode", (0, 0), (112, 112), None, stars),
+        ]),
+        node("LockImage", (0, 0), (54, 54), [img("ui_challenge_lock_image")]),
+        node("LockEffectParent", (0, 0), (10, 10)),
+    ])
+
+
+def v1_page_cell():
+    places = v1_icon_places()
+    dots = [node("Dot%d" % i, p, (22, 22), [img("ui_challenge_path_point")]) for i, p in enumerate(v1_path_dots(places))]
+    fields = {"LevelItemBg": ref(V1_CELL + "/LevelItemBg", "RectTransform"),
+              "LevelIconParent": ref(V1_CELL + "/LevelIconParent"), "EffectParent": ref(V1_CELL + "/EffectParent"),
+              "IconViewLogics": [ref(V1_CELL + "/LevelIconParent/Icon%d" % i, "ChallengeIconViewLogic") for i in range(17)]}
+    # Anchored at the content's top left, as the recycling list lays its items out.
+    return node("ChallengeLevelItemView", (0, 0), (640, V1_CELL_H), [{"type": "ChallengeLevelItemViewLogic", "fields": fields}], [
+        node("LevelItemBg", (0, 87), (640, 962), [img("ui_challenge_v1_page_bg")]),
+        node("EffectParent", (0, 0), (10, 10)),
+        node("LevelIconParent", (0, 0), (640, V1_CELL_H), None, dots + [v1_level_icon(i, p) for i, p in enumerate(places)]),
+    ], active=False, anchor=(0, 1), pivot=(0, 1))
+
+
+def v1_reward_item():
+    logic = "ChallengeRewardItemViewLogic"
+    fields = {"RewardIcon": ref("RewardIcon", "Image"), "OverImg": ref("OverImg"), "NeedText": ref("NeedBg/NeedText", "Text"),
+              "RewardAnim": ref("", "Animation")}
+    return {"name": "ChallengeRewardItem", "layer": "UI", "rect": shop.rect((0, 0), (84, 84), (0.5, 0), (0.5, 0.5)),
+            "components": [img(None, "#FFFFFF00", True),
+                           {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnRewardClick"}]}},
+                           anim(["ChallengeLevelNewItem_OpenBox_ani"]), {"type": logic, "fields": fields}], "children": [
+        node("Ring", (0, 0), (84, 84), [img("ui_challenge_glow")]),
+        node("RewardIcon", (0, 4), (72, 72), [img("ui_challenge_reward_coin")]),
+        node("NeedBg", (0, -38), (64, 26), [img("ui_challenge_icon_text_bg")], [label("NeedText", (0, 0), (60, 24), 20, WHITE)]),
+        node("OverImg", (26, 24), (36, 36), [img("ui_challenge_reward_over")], active=False),
+    ]}
 
 
 def level_view():
@@ -494,22 +648,75 @@ def level_view():
     fields = {"isFullScene": False, "TitleText": ref("TitleNode/TitleText", "Text"),
               "CountDownTime": ref("TimeNode/CountDownTime", "Text"),
               "GoldText": ref("CountNode/GoldText", "Text"), "TicketText": ref("CountNode/TicketText", "Text"),
-              "PositioningBtn": ref("PositioningBtn")}
-    positioning = {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": V1_LOGIC, "method": "OnPositioning"}]}}
+              "CurrentStar": ref("RewardNode/CurrentStar", "Text"),
+              "PositioningBtn": ref("PositioningBtn"), "SliderEffect": ref("RewardNode/RewardSliderAnim/SliderEffect"),
+              "RewardParent": ref("RewardNode/RewardParent"), "EffectParent": ref("EffectParent"),
+              "ControlPoint": ref("ControlPoint"), "RightLayouParent": ref("RightLayouParent"),
+              "SliderImage": ref("RewardNode/RewardSliderAnim/Fill/Glow", "Image"),
+              "RewardSliderAnim": ref("RewardNode/RewardSliderAnim", "SliderAnimation"),
+              "LevelList": ref("LevelList", "CircularListView"), "MapScrollRect": ref("LevelList", "ScrollRect"),
+              "TitleNodeAnim": ref("TitleNode", "Animation"), "TimeNodeAnim": ref("TimeNode", "Animation"),
+              "HelpNodeAnim": ref("HelpNode", "Animation"), "RewardNodeAnim": ref("RewardNode", "Animation")}
+
+    def map_btn(name, pos, size, sprite, method, children=None, anchor=(0.5, 0.5)):
+        return node(name, pos, size, [img(sprite, WHITE if sprite else "#FFFFFF00", raycast=True),
+                                      {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": V1_LOGIC, "method": method}]}}],
+                    children, anchor=anchor)
+
+    level_list = node("LevelList", (0, 0), (0, 0), [
+        {"type": "ScrollRect", "fields": {"content": ref("LevelList/Viewport/Content", "RectTransform"), "horizontal": False,
+                                          "movementType": 2}},
+        {"type": "CircularListView", "fields": {"itemTemplate": ref(V1_CELL), "Direction": 1, "m_RowOrColumn": 1,
+                                                "m_Spacing": 0}}], [
+        node("Viewport", (0, 0), (0, 0), [{"type": "RectMask2D"}], [
+            node("Content", (0, 0), (0, V1_CELL_H), anchor=(0, 1), pivot=(0.5, 1)) | {"rect": {
+                "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, 0], "size": [0, V1_CELL_H]}},
+        ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}},
+        v1_page_cell(),
+    ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -(V1_LIST_TOP - V1_LIST_BOTTOM) / 2],
+                   "size": [0, -(V1_LIST_TOP + V1_LIST_BOTTOM)]}}
+
+    bar = node("RewardSliderAnim", (0, -20), (30, V1_TRACK_H), [
+        img("ui_challenge_track_bg"),
+        {"type": "Slider", "fields": {"fillRect": ref("RewardNode/RewardSliderAnim/Fill"), "direction": 2,
+                                      "interactable": False, "transition": 0, "value": 0}},
+        {"type": "SliderAnimation", "fields": {}}], [
+        node("Fill", (0, 0), (0, 0), [img("ui_challenge_track_fill")], [
+            node("Glow", (0, 0), (0, 0), [img("ui_challenge_glow", "#FFFFFF00")], active=False)
+            | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [24, 24]}},
+        ]) | {"rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "pos": [0, 0], "size": [0, 0]}},
+        node("SliderEffect", (0, 0), (60, 60), [img("ui_challenge_spark")], active=False),
+    ])
+    track = node("RewardNode", (48, -20), (90, V1_TRACK_H + 110), [home_anim()], [
+        bar,
+        node("RewardParent", (0, -20), (10, V1_TRACK_H)),
+        node("StarIcon", (-16, -(V1_TRACK_H // 2) - 52), (36, 36), [img("ui_challenge_star_small")]),
+        label("CurrentStar", (22, -(V1_TRACK_H // 2) - 52), (56, 36), 26, WHITE, 3),
+    ], anchor=(0, 0.5))
+    column = {"type": "VerticalLayoutGroup", "fields": {"spacing": 6, "childAlignment": 1, "childControlWidth": False,
+                                                         "childControlHeight": False, "childForceExpandWidth": False,
+                                                         "childForceExpandHeight": False}}
     return {"name": "ChallengeLevelView", "layer": "UI", "components": [
-        img("ui_challenge_map_bg", raycast=True), {"type": V1_LOGIC, "fields": fields}], "children": [
+        img("ui_challenge_v1_page_bg", raycast=True), {"type": V1_LOGIC, "fields": fields}], "children": [
+        level_list,
+        node("EffectParent", (0, 420), (10, 10)),
+        node("ControlPoint", (0, 0), (10, 10)),
+        track,
         node("TitleNode", (0, -130), (360, 80), [img("ui_challenge_title_bar"), home_anim()], [
             label("TitleText", (0, 3), (330, 60), 36, WHITE)], anchor=top),
         node("TimeNode", (0, -205), (260, 50), [img("ui_challenge_icon_text_bg"), home_anim()], [
             label("CountDownTime", (0, 1), (240, 44), 28, WHITE)], anchor=top),
-        node("CountNode", (0, 70), (520, 90), [img("ui_challenge_node_bg")], [
-            node("GoldIcon", (-200, 0), (48, 48), [img("icon_coin")]),
-            label("GoldText", (-120, 0), (110, 44), 30, INK, 3),
-            node("TicketIcon", (60, 0), (48, 48), [img("ui_challenge_ticket_small")]),
-            label("TicketText", (140, 0), (110, 44), 30, INK, 3),
+        node("HelpNode", (-270, -130), (64, 64), [home_anim()], [
+            map_btn("HelpButton", (0, 0), (64, 64), "ui_challenge_help_btn", "OnHelpClick")], anchor=top),
+        node("CountNode", (-30, 50), (400, 70), [img("ui_challenge_node_bg")], [
+            node("GoldIcon", (-150, 0), (46, 46), [img("icon_coin")]),
+            label("GoldText", (-66, 0), (110, 44), 30, INK, 3),
+            node("TicketIcon", (50, 0), (50, 34), [img("ui_challenge_ticket_small")]),
+            label("TicketText", (134, 0), (110, 44), 30, INK, 3),
         ], anchor=bottom),
-        node("PositioningBtn", (250, 190), (72, 72), [img("ui_challenge_arrow_down", raycast=True), positioning],
-             anchor=bottom, active=False),
+        map_btn("PositioningBtn", (250, 50), (72, 72), "ui_challenge_positioning", "OnPositioning", anchor=bottom)
+        | {"active": False},
+        node("RightLayouParent", (-55, -230), (100, 560), [column], anchor=(1, 1), pivot=(0.5, 1)),
     ]}
 
 
@@ -540,6 +747,7 @@ def main():
     shop.write_json("Prefab/Challenge/ChallengeLevelNewView.json", fix_buttons(level_new_view()))
     shop.write_json("Prefab/Challenge/ChallengeLockView.json", lock_view())
     shop.write_json("Prefab/Challenge/ChallengeLevelView.json", level_view())
+    shop.write_json("Prefab/Challenge/ChallengeRewardItem.json", v1_reward_item())
 
 
 if __name__ == "__main__":

@@ -7,8 +7,9 @@
   data/Prefab/Story/BubbleAIItem.json     the same for an NPC's line, in a warmer tint
   data/Prefab/Story/BubbleEmojiItem.json  a round bubble with a button and the icon in it
   data/Prefab/Story/BubbleImagineItem.json and data/Anim/Story/ani_ui_qipao0[1-3].json   the thought cloud
-  data/Prefab/Town/BubbleHireItem.json, data/Prefab/Skins/BubbleDressupItem.json
-                                          the bubbles of other features, in a plain look
+  data/Prefab/Skins/BubbleDressupItem.json
+                                          the dress-up bubble, in a plain look (the hire bubble is
+                                          tools/restaurantart/make_hire_art.py's)
 
 Bubbles stand on their anchor: every background has its pivot on its bottom edge, so a bubble grows
 upwards from the point over a character's head, and its tail points down at it. A text bubble's pivot
@@ -247,13 +248,10 @@ def imagine_bubble(clips):
 def main():
     sprites()
     story = os.path.join(DATA, "Prefab", "Story")
-    town = os.path.join(DATA, "Prefab", "Town")
     write(story, "BubbleItem", text_bubble("BubbleItem", "BubbleItemLogic", "ui_bubble_text_bg", "ui_bubble_text_tail"))
     write(story, "BubbleAIItem", text_bubble("BubbleAIItem", "BubbleAIItemLogic", "ui_bubble_ai_bg", "ui_bubble_ai_tail"))
     write(story, "BubbleEmojiItem", emoji_bubble())
     write(story, "BubbleImagineItem", imagine_bubble(imagine_clips()))
-    write(town, "BubbleHireItem", round_bubble("BubbleHireItem", "BubbleHireItemLogic", {},
-                                               [node("Add", rect((0, 0), (72, 72)), [image("ui_emoji_coin")])]))
     write(os.path.join(DATA, "Prefab", "Skins"), "BubbleDressupItem", dressup_bubble())
 
 

@@ -507,27 +507,48 @@ def tips_view():
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "BuffTipsView", root)
 
 
-def sub_event_views():
-    folder = os.path.join(DATA, "Prefab", "SceneEvent")
-    at = "Panel/scrollView/SceneSubEventItem2"
-    cell = node("SceneSubEventItem2", rect((0, 0), (106, 110)), [
-        {"type": "SceneSubEventItem2Logic", "fields": {"line": ref(at + "/line", "Image"), "frame": ref(at + "/frame", "Image"),
-                                                       "Icon": ref(at + "/Icon", "Image")}},
-        img("ui_sevent_cell", raycast=True), bind("SceneSubEventItem2Logic", "OnClickSelectSubEvent", at)], [
+def sub_event_cell(name, logic, at, r):
+    return node(name, r, [
+        {"type": logic, "fields": {"line": ref(at + "line", "Image"), "frame": ref(at + "frame", "Image"),
+                                   "Icon": ref(at + "Icon", "Image")}},
+        img("ui_sevent_cell", raycast=True), bind(logic, "OnClickSelectSubEvent", at.rstrip("/"))], [
         node("line", rect((53, 0), (4, 80)), [img(None, "#D8B890FF")]),
         node("Icon", rect((0, 0), (72, 72)), [img("ui_sevent_sub_sweep")]),
         node("frame", rect((0, 0), (106, 110)), [img("ui_sevent_frame")], active=False)])
-    logic = "SceneSubEventView2Logic"
-    lst = node("scrollView", rect((0, 130), (540, 120)), [
-        {"type": "ScrollRect", "fields": {"content": ref("Panel/scrollView/Viewport/Content", "RectTransform"),
-                                          "horizontal": True, "vertical": False}},
-        {"type": "ListView", "fields": {"itemTemplate": ref("Panel/scrollView/SceneSubEventItem2")}}], [
-        node("Viewport", rect((0, 0), (540, 120)), [{"type": "RectMask2D", "fields": {}}], [
-            node("Content", rect((0, 0), (540, 110), (0, 0.5), (0, 0.5)), [
-                {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
-                                                             "childControlHeight": False, "childForceExpandWidth": False,
-                                                             "childForceExpandHeight": False, "childAlignment": 3}}])]),
-        dict(cell, active=False)])
+
+
+def sub_event_view(table):
+    """The sub-event screen: the list form ("SceneSubEventView2", a ListView and a gift button) or the
+    table form ("SceneSubEventView", a horizontal BaseTableView whose cells are "SceneSubEventItem")."""
+    folder = os.path.join(DATA, "Prefab", "SceneEvent")
+    logic = "SceneSubEventViewLogic" if table else "SceneSubEventView2Logic"
+    if table:
+        # cells of a table are pivoted at their top-left corner, inside the table's own content
+        write(folder, "SceneSubEventItem",
+              dict(sub_event_cell("SceneSubEventItem", "SceneSubEventItemLogic", "", rect((0, 0), (106, 110), (0, 1), (0, 1))),
+                   layer="UI"))
+        lst = node("tableView", rect((0, 130), (540, 120)), [
+            {"type": "RectMask2D"},
+            {"type": "ScrollRect", "fields": {"content": ref("Panel/tableView/Content", "RectTransform"),
+                                              "horizontal": True, "vertical": False, "movementType": 1,
+                                              "onValueChanged": [{"target": "Panel/tableView", "comp": "BaseTableView",
+                                                                  "method": "onEventScroll"}]}},
+            {"type": "BaseTableView", "fields": {"m_parentItem": ref("Panel/tableView/Content"),
+                                                 "m_itemTemplate": ref("Panel/tableView/Template")}}], [
+            node("Content", rect((0, -5), (0, 110), (0, 1), (0, 1))),
+            node("Template", rect((0, 0), (10, 10)), active=False)])
+    else:
+        at = "Panel/scrollView/SceneSubEventItem2/"
+        lst = node("scrollView", rect((0, 130), (540, 120)), [
+            {"type": "ScrollRect", "fields": {"content": ref("Panel/scrollView/Viewport/Content", "RectTransform"),
+                                              "horizontal": True, "vertical": False}},
+            {"type": "ListView", "fields": {"itemTemplate": ref("Panel/scrollView/SceneSubEventItem2")}}], [
+            node("Viewport", rect((0, 0), (540, 120)), [{"type": "RectMask2D", "fields": {}}], [
+                node("Content", rect((0, 0), (540, 110), (0, 0.5), (0, 0.5)), [
+                    {"type": "HorizontalLayoutGroup", "fields": {"spacing": 8, "childControlWidth": False,
+                                                                 "childControlHeight": False, "childForceExpandWidth": False,
+                                                                 "childForceExpandHeight": False, "childAlignment": 3}}])]),
+            dict(sub_event_cell("SceneSubEventItem2", "SceneSubEventItem2Logic", at, rect((0, 0), (106, 110))), active=False)])
     details = node("subItem", rect((0, -120), (540, 300)), [], [
         node("subItem_icon", rect((-180, 40), (120, 120)), [img("ui_sevent_sub_sweep")]),
         label("subItem_lbTitle", (60, 100), (340, 44), "", 30, INK, 3),
@@ -541,12 +562,15 @@ def sub_event_views():
             label("subItem_lbBtnDone", (-30, 0), (110, 50), "", 28, WHITE, 4, [outline()]),
             node("subItem_heartIcon", rect((44, 0), (36, 36)), [img("icon_energy", preserveAspect=True)]),
             label("subItem_heartNum", (80, 0), (40, 50), "", 28, WHITE, 3, [outline()])])])
-    panel = node("Panel", rect((0, 0), (600, 760)), [img("ui_sevent_panel", raycast=True, type=1)], [
+    children = [
         label("lbTitle", (0, 330), (480, 56), "", 36, INK, 4, [outline("#FFFFFFFF")]),
         node("btnClose", rect((262, 350), (64, 64)), [img("ui_common_close", raycast=True), bind(logic, "OnClickClose")]),
-        label("lbTime_All", (-60, 262), (240, 44), "", 30, "#D2642DFF"),
-        node("btnGift", rect((220, 262), (80, 80)), [img("ui_sevent_gift", raycast=True), bind(logic, "OnClickGift")]),
-        node("Progress", rect((-40, 220), (420, 24)), [
+        label("lbTime_All", (-60 if not table else 0, 262), (240, 44), "", 30, "#D2642DFF")]
+    if not table:
+        children.append(node("btnGift", rect((220, 262), (80, 80)), [img("ui_sevent_gift", raycast=True), bind(logic, "OnClickGift"),
+                                                                      {"type": "Button", "fields": {}}]))
+    children += [
+        node("Progress", rect((-40 if not table else 0, 220), (420, 24)), [
             img("ui_sevent_bar_bg", type=1),
             {"type": "Slider", "fields": {"fillRect": ref("Panel/Progress/Fill", "RectTransform"), "interactable": False,
                                           "transition": 0, "value": 0}},
@@ -557,33 +581,41 @@ def sub_event_views():
         node("arrow_left", rect((-285, 130), (24, 40)), [img(None, "#C89B6AFF")]),
         node("arrow_right", rect((285, 130), (24, 40)), [img(None, "#C89B6AFF")]),
         details,
-        label("lbTips", (0, -320), (520, 60), "", 22, "#8A6A4AFF")])
+        label("lbTips", (0, -320), (520, 60), "", 22, "#8A6A4AFF")]
+    panel = node("Panel", rect((0, 0), (600, 760)), [img("ui_sevent_panel", raycast=True, type=1)], children)
     fields = {"isFullScene": False, "lbTitle": ref("Panel/lbTitle", "Text"), "lbTips": ref("Panel/lbTips", "Text"),
               "lbTime_All": ref("Panel/lbTime_All", "Text"), "Progress": ref("Panel/Progress", "SliderAnimation"),
-              "btnGift": ref("Panel/btnGift", "Button"), "subItem_icon": ref("Panel/subItem/subItem_icon", "Image"),
+              "subItem_icon": ref("Panel/subItem/subItem_icon", "Image"),
               "subItem_lbTitle": ref("Panel/subItem/subItem_lbTitle", "Text"),
               "subItem_Prosperity": ref("Panel/subItem/subItem_Prosperity"),
               "subItem_ProsperityIcon": ref("Panel/subItem/subItem_Prosperity/subItem_ProsperityIcon"),
               "lbProsperNum": ref("Panel/subItem/subItem_Prosperity/lbProsperNum", "Text"),
               "subItem_Time": ref("Panel/subItem/subItem_Time"),
               "lbTimeNum": ref("Panel/subItem/subItem_Time/lbTimeNum", "Text"),
-              "subItem_btnDone": ref("Panel/subItem/subItem_btnDone", "Button"),
               "subItem_lbBtnDone": ref("Panel/subItem/subItem_btnDone/subItem_lbBtnDone", "Text"),
               "subItem_heartIcon": ref("Panel/subItem/subItem_btnDone/subItem_heartIcon", "Image"),
               "subItem_heartNum": ref("Panel/subItem/subItem_btnDone/subItem_heartNum", "Text"),
               "arrow_left": ref("Panel/arrow_left", "Image"), "arrow_right": ref("Panel/arrow_right", "Image"),
-              "touchMask": ref("touchMask", "Image"), "powerTrailTemplate": ref("powerTrailTemplate"),
-              "scrollView": ref("Panel/scrollView", "ListView")}
-    for n in panel["children"]:
-        if n["name"] == "btnGift":
-            n["components"].append({"type": "Button", "fields": {}})
-    root = node("SceneSubEventView2", None, [{"type": logic, "fields": fields},
-                                             {"type": "Animation", "fields": {"clips": ["Anim/SceneEvent/SceneSubEventView_over_ani"],
-                                                                              "playAutomatically": False}}],
+              "touchMask": ref("touchMask", "Image"), "powerTrailTemplate": ref("powerTrailTemplate")}
+    if table:
+        fields["tableView"] = ref("Panel/tableView", "BaseTableView")
+    else:
+        fields.update({"btnGift": ref("Panel/btnGift", "Button"),
+                       "subItem_btnDone": ref("Panel/subItem/subItem_btnDone", "Button"),
+                       "scrollView": ref("Panel/scrollView", "ListView")})
+    name = "SceneSubEventView" if table else "SceneSubEventView2"
+    root = node(name, None, [{"type": logic, "fields": fields},
+                             {"type": "Animation", "fields": {"clips": ["Anim/SceneEvent/SceneSubEventView_over_ani"],
+                                                              "playAutomatically": False}}],
                 [node("GrayBg", None, [img(None, "#000000B4", True)]), panel,
                  node("touchMask", None, [img(None, "#00000001", True)], active=False),
                  node("powerTrailTemplate", rect((0, 0), (36, 36)), [img("icon_energy")], active=False)])
-    write(folder, "SceneSubEventView2", root)
+    write(folder, name, root)
+
+
+def sub_event_views():
+    sub_event_view(False)
+    sub_event_view(True)
     clip("SceneEvent", "SceneSubEventView_over_ani", 0.3, scale_keys([(0, 1), (0.1, 1.04), (0.3, 0)]))
 
 

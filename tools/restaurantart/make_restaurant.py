@@ -131,9 +131,10 @@ def graph(town, areas, slots, slot_pos, rng):
         members.append(point(left + 0.3, cy, [HELLO, area], actions=[{"ActionId": 17, "DiglogId": 43, "PlayTime": 2},
                                                                       {"ActionId": 18, "DiglogId": 44, "PlayTime": 0}]))
         members.append(point(cx, cy + h * 0.1, [EVENT, area]))
-        for s in STAFF_SLOTS:
-            if s[1] == town and s[2] == area:
-                members.append(point(cx + 0.3 * (s[0] % 3), cy + h * 0.4, [STAFF_SLOT, area]))
+        # The hire bubbles stand on these points, so an area's staff points are a bubble's width apart.
+        staff = [s for s in STAFF_SLOTS if s[1] == town and s[2] == area]
+        for i, s in enumerate(staff):
+            members.append(point(cx + 1.3 * (i - (len(staff) - 1) / 2.0), cy + h * 0.4, [STAFF_SLOT, area], slot=s[0]))
         for m in members:
             if m is not out:
                 m["ToPoint"].append(hub["id"])
@@ -204,7 +205,7 @@ def make(town_module):
            "Param": s[6], "DefaultNpcId": s[7]} for s in STAFF_SLOTS], "Config", "NpcSlot.json")
     save([{"ID": 1, "NpcID": 4, "ConsumeType": 1001, "ConsumeNum": 800, "IsShow": 1, "Task": 1},
           {"ID": 2, "NpcID": 5, "ConsumeType": 1002, "ConsumeNum": 60, "IsShow": 1, "Task": 1},
-          {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 1200, "IsShow": 0, "Task": 1},
+          {"ID": 3, "NpcID": 6, "ConsumeType": 1001, "ConsumeNum": 300, "IsShow": 1, "Task": 1},
           {"ID": 4, "NpcID": 7, "ConsumeType": 1001, "ConsumeNum": 0, "IsShow": 1, "Task": 1},
-          {"ID": 5, "NpcID": 8, "ConsumeType": 1002, "ConsumeNum": 90, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")
+          {"ID": 5, "NpcID": 8, "ConsumeType": 1004, "ConsumeNum": 20, "IsShow": 1, "Task": 1}], "Config", "NpcShop.json")
     save([{"id": i, "type": ty, "value": v} for i, (ty, v) in sorted(LINES.items())], "Config", "Lang", "AI_Language_en.json")

@@ -205,6 +205,10 @@ def photo_item():
         node("photoNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
     character = part("character", "characterImg", "silhouetteBg", [
         node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False),
+        node("silhouetteImg", rect((0, 0), (150, 150)), [
+            {"type": "Image", "fields": {"color": "#3C3232FF", "raycastTarget": False, "type": 3, "fillMethod": 0,
+                                         "fillAmount": 1}},
+            {"type": "SilhouetteItem", "fields": {"curSriteRenderHalfScal": 0.75}}]),
         node("ChaSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
         node("characterNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
     write("PhotoItem", {"name": "PhotoItem", "rect": rect((0, 0), (190, 250)), "components": [
@@ -214,6 +218,7 @@ def photo_item():
             "albumImg": ref("story/albumImg", "Image"), "unlockbg": ref("story/unlockbg"),
             "characterImg": ref("character/characterImg", "Image"),
             "characterImgBg": ref("character/characterImgBg", "Image"), "silhouetteBg": ref("character/silhouetteBg"),
+            "silhouetteItem": ref("character/silhouetteImg", "SilhouetteItem"),
             "photoSelectHeadBg": ref("story/photoSelectHeadBg"), "ChaSelectHeadBg": ref("character/ChaSelectHeadBg")}},
         image(None, "#00000000", True), button("", "PhotoItem", "ClickAlbum"),
         {"type": "LayoutElement", "fields": {"preferredHeight": 250, "preferredWidth": 190}}],
@@ -283,7 +288,7 @@ def task_view():
         node("coinNum", rect((300, 720), (160, 50)), [text("0", 36, align=3)]),
         node("CloseBtn", rect((450, 730), (80, 80)), [image("ui_common_close", raycast=True),
                                                       button("", "TaskViewLogic", "onClickCloseView")]),
-        gift, task_node, album, story,
+        gift, task_node, album, story, node("rightPt", rect((450, 0), (0, 0))),
         node("downBar", rect((0, -700), (960, 130)), [], tabs)])
     write("TaskView", {"name": "TaskView", "components": [
         {"type": "TaskViewLogic", "fields": {
@@ -297,7 +302,7 @@ def task_view():
             "FillArea": ref("Panel/giftNode/ProgressBarNode/FillArea"),
             "progressLabel": ref("Panel/giftNode/ProgressBarNode/progressText", "Text"),
             "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnIcon"),
-            "downBar": ref("Panel/downBar")}}],
+            "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform")}}],
         "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]})
 
 

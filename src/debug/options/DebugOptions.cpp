@@ -40,7 +40,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "activities/ActivityUserDataModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"

@@ -108,6 +108,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& options) {
   SDL_GetRendererOutputSize(SDL_GetRenderer(w), &p->pixelW_, &p->pixelH_);
   Screen::SetSize(p->pixelW_, p->pixelH_);
   p->renderer_->Resize(p->pixelW_, p->pixelH_);
+  // SDL keeps the screensaver off for as long as its video runs; the game asks for that only while
+  // Screen::neverSleep is set, as a phone dims its screen unless the game keeps it awake.
+  p->screenSaverOff_ = !p->ScreenSaverEnabled();
+  p->ApplyNeverSleep();
   return p;
 }
 
@@ -119,7 +123,18 @@ SdlPlatform::~SdlPlatform() {
   }
 }
 
+void SdlPlatform::ApplyNeverSleep() {
+  const bool on = Screen::neverSleep();
+  if (on == screenSaverOff_) return;
+  screenSaverOff_ = on;
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
+bool SdlPlatform::ScreenSaverEnabled() const { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
+
 void SdlPlatform::PollEvents() {
+  ApplyNeverSleep();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     WindowEvent we;

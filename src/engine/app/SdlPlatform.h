@@ -62,6 +62,10 @@ class SdlPlatform : public Platform {
 
   // What an event does to input, the screen and the application.
   void HandleEvent(const WindowEvent& e);
+  // Turns the desktop's screensaver off while Screen::neverSleep is set and on again when it is
+  // cleared (each frame's PollEvents does this).
+  void ApplyNeverSleep();
+  bool ScreenSaverEnabled() const;
 
   SdlRenderer& renderer() { return *renderer_; }
   int pixelWidth() const { return pixelW_; }
@@ -77,6 +81,7 @@ class SdlPlatform : public Platform {
   int pixelW_ = 0, pixelH_ = 0;    // drawable pixels
   bool leftHeld_ = false;
   bool quit_ = false;
+  bool screenSaverOff_ = false;
 };
 
 }  // namespace engine

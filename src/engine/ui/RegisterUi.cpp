@@ -8,12 +8,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
@@ -59,6 +61,8 @@ void RegisterUiComponents() {
   RegisterComponent<Button>("Button");
   RegisterComponent<Toggle>("Toggle").Method("set_isOn", &Toggle::set_isOn);
   RegisterComponent<ToggleGroup>("ToggleGroup").Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+  RegisterComponent<Dropdown>("Dropdown").Method("set_value", &Dropdown::set_value).Method("Show", &Dropdown::Show);
+  RegisterComponent<InputField>("InputField").Method("ActivateInputField", &InputField::ActivateInputField);
   RegisterComponent<Slider>("Slider").Method("set_value", &Slider::set_value);
   RegisterComponent<Scrollbar>("Scrollbar").Method("set_value", &Scrollbar::set_value);
   RegisterComponent<ScrollRect>("ScrollRect")

@@ -25,7 +25,7 @@ enum class GuideNewFunctionType : int {
   Rotate = 11, NpcStory = 12, NpcEmploy = 13, Hallown = 14, Map = 15, ProsperityReward = 16, Christmas = 17,
   SelectViewHome = 18, SceneEvent = 19, NewExchange = 20, MoneyForSkin = 21, Ranking = 22, EasterRanking = 23,
   TakeawayActivity = 24, ChallengeType = 25, ChallengeStage = 26, ChallengeFinish = 27, ChallengeFinishNew = 28,
-  Richman = 29, ChangeCloth = 30, Lightning = 2001, Hint = 2002, Finger = 2003,
+  Richman = 29, ChangeCloth = 30, DressupEntry = 31, Lightning = 2001, Hint = 2002, Finger = 2003,
 };
 
 class GuideData {

@@ -62,6 +62,15 @@ void PhotoItem::UpdataView() {
     SetActive(characterImgBg.Get(), shown);
     SetActive(characterImg.Get(), shown);
     SetActive(silhouetteBg.Get(), !shown);
+    if (SilhouetteItem* s = silhouetteItem.Get()) {
+      s->gameObject().SetActive(!shown);
+      if (!shown) {
+        AlbumNodeLogic* album = parentLogic().Get();
+        TaskViewLogic* panel = album ? album->prentLogic.Get() : nullptr;
+        engine::Transform* edge = panel ? panel->rightPt.Get() : nullptr;
+        s->InitData(vo.characterVO.PicPortrait, edge, edge);
+      }
+    }
   }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // One cell of the album tabs' list: the photo part (picture, or the locked look) or the character part
-// (portrait on its background, or the silhouette look), a new badge, a selection frame and a dimming
+// (portrait on its background, or the silhouette of the portrait, cut at the task panel's window), a new badge, a selection frame and a dimming
 // mask. Bound by the album's ListView; a tap selects it through the album (a collected photo whose
 // picture can be shown, or any collected character), else a short "Photos Not Available" toast.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "restaurant/employ/SilhouetteItem.h"
 #include "tasks/album/AlbumCollectionVO.h"
 #include "ui/IListItem.h"
 
@@ -23,6 +24,7 @@ class PhotoItem : public engine::Component, public Orv::IListItem<AlbumCollectio
   engine::Handle<engine::GameObject> photoSelectHeadBg, ChaSelectHeadBg;
   engine::Handle<engine::Button> albumBtn;
   engine::Handle<engine::Image> albumImg, characterImg, characterImgBg;
+  engine::Handle<SilhouetteItem> silhouetteItem;
 
   void Init() override { UpdataView(); }
   void UpdataView();
@@ -35,7 +37,7 @@ class PhotoItem : public engine::Component, public Orv::IListItem<AlbumCollectio
   engine::GameObject* Part(PhotoType type) const { return type == PhotoType::Album ? story.Get() : character.Get(); }
 
   YELVO_FIELDS(PhotoItem, engine::Component, story, character, photoNew, characterNew, unlockbg, silhouetteBg,
-               photoSelectHeadBg, ChaSelectHeadBg, albumBtn, albumImg, characterImg, characterImgBg)
+               photoSelectHeadBg, ChaSelectHeadBg, albumBtn, albumImg, characterImg, characterImgBg, silhouetteItem)
 
  public:
   // Set when the cell is one of the paged album's: a tap goes to that album (a tip for an uncollected

@@ -111,8 +111,12 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void OnPointerUp();
   void GiftIconAni(bool isRun);
 
+  // The album's silhouettes are cut where they pass this point's x or its mirror about 0.
+  engine::Handle<engine::Transform> rightPt;
+
   YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
-               areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, progressLabel)
+               areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, progressLabel,
+               rightPt)
 
  private:
   void SetTaskNodeView(int index);

@@ -9,7 +9,7 @@
 #include "minigames/RichmanModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "restaurantevents/DiningCarModel.h"
-#include "restaurantevents/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
 #include "platform/UserTagModel.h"
@@ -22,6 +22,11 @@
 #include "restaurant/NpcModel.h"
 #include "skins/ChangeClothViewLogic.h"
 #include "tasks/taskline/TownTaskModel.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/ITownTaskVO.h"
+#include "core/IStoryItem.h"
+#include "story/VxStoryManager.h"
+#include <algorithm>
 #include "ui/ViewManager.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
@@ -724,6 +729,9 @@ TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
     EXPECT_GE(c.read(), 0) << "never below 0";
   }
   Options().Find("DiningCarProgressNum")->set("33");
+  // The delivery progress is a server item of the held period, kept once the login has started.
+  models.takeawayModel->activityDataVo.activitySoleId = "p7";
+  ServerManager::Instance().CacheUploadedData = true;
   Options().Find("TakeawayProgressNum")->set("21");
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
   EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
@@ -792,6 +800,98 @@ TEST_F(DebugOptionsTest, TheWheelOptionsHoldTheForcedSlotAndTheOneDrawWeight) {
   wheel.wheelSaveData.LevelSpinTime = 1;
   wheel.wheelSaveData.Year = 2026;
   EXPECT_EQ(Options().Find("stageName")->get(), "{\"Date\":318,\"TodaySpinTime\":4,\"LevelSpinTime\":1,\"Year\":2026}");
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// A story id the story table lacks: the check reads nothing and the play starts nothing, and the
+// story manager is free again for the next story.
+TEST_F(DebugOptionsTest, AStoryIdWithoutARowReadsAndPlaysNothing) {
+  ASSERT_EQ(StaticDataManager::Instance().storyMap.GetItem(987654), nullptr);
+  VxStoryManager& stories = VxStoryManager::Instance();
+  std::vector<std::string> lines;
+  const uint64_t listener = engine::Debug::AddListener(
+      [&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  ExpectErrors quiet;
+  Options().Find("StoryID")->set("987654");
+  EXPECT_EQ(stories.StoryTest(987654, {}, -1), "") << "the check's own answer";
+  Options().Find("StoryTest")->run();
+  Options().Find("PlayNewStory")->run();
+  engine::Debug::RemoveListener(listener);
+  EXPECT_FALSE(stories.IsBusy());
+  EXPECT_EQ(stories.curStoryId, -1);
+  EXPECT_EQ(stories.source, StorySource::NONE);
+  EXPECT_GE(quiet.Count(), 1) << "the missing row is an error naming the story";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "debug播放剧情:987654"), lines.end());
+}
+
+// The task day restarts the line at the area: index 0 receives its first task only, none complete;
+// a larger index completes that many of its first tasks.
+TEST_F(DebugOptionsTest, TheTaskDayAtIndexZeroReceivesTheAreasFirstTaskOnly) {
+  TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+  const std::vector<ITownTaskVO*> area = TownTaskManager::Instance().GetTasksOfArea(2);
+  ASSERT_GE(area.size(), 3u);
+  struct Case {
+    int index;
+    size_t received;
+    bool complete;
+  };
+  for (const Case c : {Case{0, 1, false}, Case{2, 2, true}, Case{0, 1, false}}) {
+    SCOPED_TRACE(c.index);
+    Options().Find("TaskDay")->set("2");
+    Options().Find("TaskIndex")->set(std::to_string(c.index));
+    Options().Find("SetTaskDay")->run();
+    ASSERT_TRUE(tasks.ReceiveTaskDic.has_value());
+    ASSERT_EQ(tasks.ReceiveTaskDic->size(), c.received) << "the tasks held before are gone";
+    for (size_t i = 0; i < c.received; ++i) {
+      const TownTaskVO* vo = tasks.GetTownTaskVO(area[i]->TaskID);
+      ASSERT_NE(vo, nullptr);
+      EXPECT_EQ(vo->TaskStatus == TownTaskState::COMPLETE, c.complete);
+    }
+  }
+}
+
+// On the challenge line the robot finishes every guide, loads the stage of its first challenge
+// level and plays it behind the logo; a level id no challenge file holds is refused.
+TEST_F(DebugOptionsTest, TheRobotsChallengeStartFinishesTheGuidesAndPlaysTheChallengeStage) {
+  GuideManager& guides = GuideManager::Instance();
+  GuideData guide;
+  guide.id = 1;
+  guide.FileName = "Guide_RobotChallenge";
+  guides.mGuideList.list = {guide};
+  ChallengeLevelModel& challenge = *ObjectManager::GetInstance().challengeLevelModel;
+  challenge.challengeLevelVo.challengeVersion = 2;  // the map whose rows carry set number 2
+  Options().set_ChallengeStageFileName(GameCSVType::Challenge);
+  Robot::StartLevelID = 5;
+  {
+    ExpectErrors refused;
+    challenge.isLoad = true;  // no rows read: every level id answers stage 1
+    Options().set_IsAutoPassLevel(true);
+    EXPECT_EQ(refused.Count(), 1);
+    EXPECT_EQ(engine::Debug::LastError(), "获取挑战关stageID出错");
+    EXPECT_FALSE(Robot::IsAutoPassLevel);
+    challenge.isLoad = false;
+  }
+
+  Robot::StartLevelID = 3;
+  const int32_t mainLevel = Line().level_id;
+  const int32_t stage = challenge.GetStageIdByLevelId(3);
+  ASSERT_GE(stage, 100000) << "the pack's challenge file holds level 3";
+  DebugConsole::ShowPanel();
+  Options().set_IsAutoPassLevel(true);
+  EXPECT_TRUE(guides.mGuideModel.IsFinish("Guide_RobotChallenge"));
+  EXPECT_TRUE(Robot::IsAutoPassLevel);
+  EXPECT_FALSE(DebugConsole::IsPanelShown());
+  EXPECT_EQ(GameViewLogicData::m_Instance().m_gameCsvType, GameCSVType::Challenge);
+  ASSERT_NE(Progress().challengeVO, nullptr);
+  EXPECT_EQ(Progress().challengeVO->stage, stage);
+  EXPECT_EQ(Progress().challengeVO->level_id, 3);
+  EXPECT_EQ(Line().level_id, mainLevel) << "the main line stays where it was";
+  Options().set_IsAutoPassLevel(false);
 }
 
 }  // namespace

@@ -192,4 +192,15 @@ TEST(YelvoProgram, HeadlessScreenshotNeedsNoDisplay) {
   std::remove(shot.c_str());
 }
 
+// The never-sleep setting reaches the desktop: the screensaver is off only while it is set.
+TEST_F(WindowTest, TheScreensaverIsOffOnlyWhileTheScreenMustStayAwake) {
+  EXPECT_TRUE(window->ScreenSaverEnabled()) << "a window alone does not keep the screen awake";
+  for (bool awake : {true, true, false, true, false}) {
+    SCOPED_TRACE(awake);
+    engine::Screen::SetNeverSleep(awake);
+    window->PollEvents();
+    EXPECT_EQ(window->ScreenSaverEnabled(), !awake);
+  }
+}
+
 }  // namespace

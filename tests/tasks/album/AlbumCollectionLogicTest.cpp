@@ -17,7 +17,10 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/Button.h"
 #include "tasks/album/AlbumCollectionLogic.h"
+#include "restaurant/employ/SilhouetteItem.h"
+#include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/album/PhotoItem.h"
+#include "tasks/panel/TaskViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -117,6 +120,35 @@ TEST_F(AlbumCollectionLogicTest, OneDetailAtATimeAndTheBackKeyClosesItFirst) {
   EXPECT_EQ(album.albumBigPicNode->transform().childCount(), 0u);
   EXPECT_TRUE(album.CanBackPress());
   EXPECT_TRUE(album.OpenDetail(other));
+}
+
+TEST_F(AlbumCollectionLogicTest, AnUncollectedCharactersSilhouetteIsCutAtThePanelsWindowAboutZero) {
+  engine::GameObject& panelGo = engine::GameObject::Create("Panel", nullptr, true);
+  auto& panel = panelGo.AddComponent<TaskViewLogic>();
+  engine::GameObject& edge = engine::GameObject::Create("rightPt", nullptr, true);
+  edge.transform().set_position({3, 0, 0});
+  panel.rightPt = &edge.transform();
+  engine::GameObject& albumGo = engine::GameObject::Create("AlbumNode", nullptr, true);
+  auto& node = albumGo.AddComponent<AlbumNodeLogic>();
+  node.prentLogic = &panel;
+  engine::GameObject& cell = engine::GameObject::Create("PhotoItem", nullptr, true);
+  auto& item = cell.AddComponent<PhotoItem>();
+  engine::GameObject& shape = engine::GameObject::Create("silhouetteImg", &cell.transform(), true);
+  shape.AddComponent<engine::Image>();
+  item.silhouetteItem = &shape.AddComponent<SilhouetteItem>();
+  item.photoType = PhotoType::Character;
+  AlbumCollectionVO vo;
+  vo.type = PhotoType::Character;
+  vo.state = PhotoState::NotOpen;
+  vo.characterVO.PicPortrait = "draw_oren";
+  item.set_data(vo);
+  item.set_parentLogic(engine::Handle<AlbumNodeLogic>(&node));
+  item.Init();
+  EXPECT_TRUE(shape.activeSelf());
+  EXPECT_EQ(item.silhouetteItem->curSpriteName, "draw_oren");
+  EXPECT_FLOAT_EQ(item.silhouetteItem->hide_XY_2, -3) << "one point given twice";
+  EXPECT_FLOAT_EQ(item.silhouetteItem->XY_Max, 3.5f);
+  EXPECT_FLOAT_EQ(item.silhouetteItem->XY_Min, -3.5f);
 }
 
 TEST_F(AlbumCollectionLogicTest, UncollectedCellsFloatTheirTipAndFinishedTipsAreReused) {

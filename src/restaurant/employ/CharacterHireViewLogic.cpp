@@ -1,0 +1,92 @@
+#include "restaurant/employ/CharacterHireViewLogic.h"
+
+#include <vector>
+
+#include "core/EventManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "home/MainUIViewLogic.h"
+#include "home/MainUIViewSubCell.h"
+#include "home/TopUIViewLogic.h"
+#include "restaurant/BubbleHireItemLogic.h"
+#include "restaurant/CharacterHireManager.h"
+#include "restaurant/employ/NpcEmployBooksViewLogic.h"
+#include "story/tutorial/GuideData.h"
+#include "story/tutorial/GuideManager.h"
+#include "ui/ViewManager.h"
+
+namespace {
+const std::vector<TopUIInfoType> kHireTopSub = {TopUIInfoType::MONEY};
+}  // namespace
+
+CharacterHireViewLogic* CharacterHireViewLogic::Current() {
+  if (!Orv::ViewManager::Exists()) return nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<CharacterHireViewLogic*>(h.Get()); v && !v->IsClosed()) return v;
+  return nullptr;
+}
+
+void CharacterHireViewLogic::OnEnter() {
+  Data = GetViewData<CharacterHireViewData>();
+  if (!Data) Data = std::make_shared<CharacterHireViewData>();
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), kHireTopSub), false);
+  Orv::EventManager::Instance().DispatchEvent(
+      UserEventType::TOP_ADD_SUB_UPDATE,
+      engine::EventData::List{engine::EventData::List{static_cast<int>(TopUIInfoType::COIN), 0},
+                              engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}});
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
+  AddEventListener(UserEventType::NPC_HIRE_BOOK_EVENT, engine::Bind(this, &CharacterHireViewLogic::ShowEmployeeBook));
+  CharacterHireManager& manager = CharacterHireManager::Instance();
+  manager.CreateHireBubble();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+                                              static_cast<int>(GuideNewFunctionType::NpcEmploy));
+  manager.Event_Open_Close(1, 0, Data->isClickOpen ? 1 : 2);
+}
+
+void CharacterHireViewLogic::ShowEmployeeBook(int, const engine::EventData& data) {
+  auto* bubble = data.As<BubbleHireItemLogic>();
+  if (!bubble || NpcEmployBook.Get()) return;
+  Data->NpcEmploySlotVO = bubble->Data.NpcEmploySlotVO;
+  auto bookData = std::make_shared<NpcEmployBookViewData>();
+  bookData->NpcEmploySlotVO = bubble->Data.NpcEmploySlotVO;
+  engine::GameObject* book =
+      Orv::ViewManager::Instance().ShowItem<NpcEmployBooksViewLogic>(bookData, &gameObject(), this, true);
+  if (!book) return;
+  NpcEmployBook = book->GetComponent<NpcEmployBooksViewLogic>();
+  if (auto* rect = book->GetComponent<engine::RectTransform>()) rect->set_anchoredPosition({0, -29});
+  CharacterHireManager& manager = CharacterHireManager::Instance();
+  manager.Event_Open_Close(1, 0, Data->isClickOpen ? 1 : 2);
+}
+
+void CharacterHireViewLogic::onClose() {
+  if (GuideManager::Instance().GuideID >= 0) {
+    Orv::ViewManager::Instance().CloseView(&gameObject(), false);
+    return;
+  }
+  if (NpcEmployBooksViewLogic* book = NpcEmployBook.Get()) {
+    book->CloseViewAin();
+    NpcEmployBook = {};
+    return;
+  }
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  views.SetTouchMaskVisible(true);
+  CharacterHireManager::Instance().HideAllHireBubble(true);
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "CharacterHireViewLogic.Close", [this](float) {
+    Orv::TimeManager::Instance().ClearSchedule(this);
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+    Orv::ViewManager::Instance().CloseView(&gameObject(), false);
+  }), kCloseDelay, 1, -1);
+}
+
+void CharacterHireViewLogic::OnCloseAll() { Orv::ViewManager::Instance().CloseView(&gameObject(), false); }
+
+void CharacterHireViewLogic::OnExit() {
+  // A close that skipped onClose (a guide, OnCloseAll) still gives the staff their work back.
+  if (!CharacterHireManager::Instance().bubbleList.empty()) CharacterHireManager::Instance().HideAllHireBubble(false);
+  // The home screen's request is withdrawn by its key: a bare pop would leave its controls hidden.
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  Orv::BaseViewLogic::OnExit();
+}

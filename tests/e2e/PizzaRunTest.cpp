@@ -1,0 +1,166 @@
+// The whole game with the pizza delivery the stand-in server lists from the run's own seed
+// (tools/gameserver/activities.json): a won main-line level adds a pizza, the home icon opens the pizza
+// screen, a tap on a customer selects it and the deliver button sends the order; the delivery reaches the
+// server's save, the arrival pays the order, and after a restart the orders are the same and the car
+// resumes part-way along its path.
+#include <gtest/gtest.h>
+
+#include "core/ObjectManager.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "e2e/WheelSwipe.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/MainUIViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "restaurantevents/pizza/TakeawayCarUILogic.h"
+#include "restaurantevents/pizza/TakeawayHeadUILogic.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
+#include "results/SuccessViewLogic.h"
+#include "server/ServerManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "tasks/panel/TaskViewLogic.h"
+
+namespace yelvo::test {
+namespace {
+
+class PizzaRunTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tools/gameserver/activities.json"};
+  }
+  static TakeawayModel& Pizza() { return *ObjectManager::GetInstance().takeawayModel; }
+  static bool Drawing() {
+    GameViewLogic* v = Showing<GameViewLogic>();
+    return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords &&
+           Showing<GameUIViewLogic>();
+  }
+  // Pop-ups the home queue shows by itself (the pizza screen among them) are closed.
+  static void CloseQueued() {
+    for (int i = 0; i < 6; ++i) {
+      if (auto* pizza = Showing<TakeawayViewLogic>()) pizza->CloseView();
+      Frames(30);
+    }
+  }
+  static TakeawayViewLogic* OpenFromIcon(MainUIViewLogic& home) {
+    home.CheckRightTopPopShow(true);
+    Frames(60);
+    auto* icon = home.gameObject().GetComponentInChildren<TakeawayIconUIViewLogic>();
+    EXPECT_NE(icon, nullptr) << "the pizza icon is on the home screen";
+    if (!icon) return nullptr;
+    Tap(icon->gameObject(), 1);
+    Wait([] { return Showing<TakeawayViewLogic>() != nullptr; }, 60 * 5);
+    Frames(90);
+    return Showing<TakeawayViewLogic>();
+  }
+};
+
+TEST_F(PizzaRunTest, AWonLevelsPizzaIsDeliveredPaidAndTheTripResumesAfterARestart) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Pizza().activityDataVo.activitySoleId == "7022"; })) << "the seed's pizza period";
+  ASSERT_TRUE(Pizza().CheckOpen());
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  CloseQueued();
+  ASSERT_EQ(Pizza().modelDataVO.npcDataDic.size(), 4u) << "four customers wait";
+
+  // A main-line level won through the input queue gives its pizza.
+  const int32_t before = Pizza().GetOwnItemNum();
+  ASSERT_TRUE(home->PlayGameBtn.Get());
+  Tap(home->PlayGameBtn->gameObject(), 1);
+  FramesUntil(Drawing, 60 * 30);
+  ASSERT_TRUE(Drawing()) << "the play button opens the level";
+  {
+    GameViewLogic* view = Showing<GameViewLogic>();
+    GameUIViewLogic* ui = Showing<GameUIViewLogic>();
+    for (const std::string& w : view->csvData->RightWordsList) {
+      if (!Drawing()) break;
+      SwipeWordOnWheel(*ui, w, [] { Frames(1); });
+      Frames(150);
+    }
+  }
+  FramesUntil([] { return Showing<SuccessViewLogic>() != nullptr; }, 60 * 15);
+  SuccessViewLogic* results = Showing<SuccessViewLogic>();
+  ASSERT_NE(results, nullptr) << "the results follow the win";
+  EXPECT_EQ(Pizza().GetOwnItemNum(), before + 1) << "the won level's pizza";
+  // Below the stage that shows the next button, the results' one button goes home.
+  FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  ASSERT_TRUE(results->CommonButton->gameObject().activeInHierarchy());
+  Tap(results->CommonButton->gameObject(), 1);
+  // Home through the task panel the new stars open.
+  Wait([] { return Showing<TaskViewLogic>() != nullptr; }, 60 * 20);
+  if (TaskViewLogic* tasks = Showing<TaskViewLogic>()) tasks->CloseView();
+  Wait([] { return Showing<MainUIViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 20);
+  home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  CloseQueued();
+
+  // Enough pizzas for the cheapest order (a restarted period may have spent some): the icon, a head, deliver.
+  Pizza().AddOwnItemNum(20);
+  TakeawayViewLogic* screen = OpenFromIcon(*home);
+  ASSERT_NE(screen, nullptr);
+  int32_t spot = -1;
+  for (const auto& [s, o] : Pizza().modelDataVO.npcDataDic)
+    if (o.state == 0 && Pizza().GetNpcConfig(o.id)->needTime > 0 && s != screen->SelectedSpot()) spot = s;
+  ASSERT_GE(spot, 0);
+  TakeawayHeadUILogic* head = nullptr;
+  if (engine::Transform* node = screen->npcPosNodeArr[spot].Get())
+    head = node->childCount() ? node->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>() : nullptr;
+  ASSERT_NE(head, nullptr);
+  Tap(*head->ContentNode, 1);
+  Wait([&] { return screen->SelectedSpot() == spot && screen->mTouchStateCount == 0; }, 60 * 5);
+  ASSERT_EQ(screen->SelectedSpot(), spot) << "the tapped customer is selected";
+  const int32_t progress = Pizza().GetProgressNum();
+  Tap(*screen->BtnDeliver, 1);
+  Wait([&] { return Pizza().modelDataVO.npcDataDic.get(spot)->state == 1; }, 60 * 5);
+  const TakeawayModelNpcData order = *Pizza().modelDataVO.npcDataDic.get(spot);
+  ASSERT_EQ(order.state, 1) << "the order is on its way";
+  EXPECT_EQ(Pizza().GetProgressNum(), progress + 1);
+
+  // The change reaches the server's save with the next upload.
+  ServerManager::Instance().UpdateServerItemToServer();
+  bool sent = false;
+  ServerManager::Instance().SendDataBack([&](bool ok) { sent = ok; });
+  ASSERT_TRUE(Wait([&] { return sent; }, 60 * 20));
+  EXPECT_NE(DeviceTestJson("/test/save").dump().find("KEY_TAKEAWAY_PRO"), std::string::npos);
+
+  // After a restart the orders are the same and the car resumes part-way.
+  const int64_t trip = Pizza().GetNpcConfig(order.id)->needTime;
+  const auto orders = Pizza().modelDataVO.ToJson();
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + trip * 500, false);  // half the trip later
+  home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  CloseQueued();
+  EXPECT_EQ(Pizza().modelDataVO.ToJson(), orders) << "the same orders";
+  screen = OpenFromIcon(*home);
+  ASSERT_NE(screen, nullptr);
+  TakeawayCarUILogic* car = nullptr;
+  for (size_t i = 0; i < screen->ImgCarNode->childCount(); ++i)
+    if (auto* c = screen->ImgCarNode->GetChild(i)->gameObject().GetComponent<TakeawayCarUILogic>(); c && c->mPositionIdx == spot)
+      car = c;
+  ASSERT_NE(car, nullptr) << "the order's car drives again";
+  EXPECT_EQ(car->m_status, 1) << "still on its way";
+  EXPECT_LT(car->positionList.size(), TakeawayCarUILogic::_GetPathPositionList(spot).size() - 1) << "part-way along";
+
+  // The clock passes the arrival: the order is paid and leaves.
+  const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+  engine::Clock::SetNowMillis((order.endTime + 2) * 1000, false);
+  Wait([&] { return !Pizza().modelDataVO.npcDataDic.contains(spot) || Pizza().modelDataVO.npcDataDic.get(spot)->state != 1; },
+       60 * 10);
+  Frames(180);
+  EXPECT_GT(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001) + ObjectManager::GetInstance().itemDataModel->GetItemNum(1004),
+            coins) << "the order's rewards are paid";
+}
+
+}  // namespace
+}  // namespace yelvo::test

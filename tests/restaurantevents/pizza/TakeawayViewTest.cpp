@@ -1,0 +1,422 @@
+// The pizza screen, its heads and cars, the buff shop and the home icon on their layouts, driven over
+// the event bus on a fixed clock: the details per order state, a delivery's steps and their order, the
+// lack pop-up, the arrival and its payment, an order without rewards, nested input locks, boxes reached
+// together, the end part and the claim, the ways of closing, cars resumed part-way, the video buff and
+// the pack's mark.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Layout.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "level/StarLackAlertViewLogic.h"
+#include "platform/SDKManager.h"
+#include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "restaurantevents/pizza/TakeawayCarUILogic.h"
+#include "restaurantevents/pizza/TakeawayHeadUILogic.h"
+#include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
+#include "restaurantevents/pizza/TakeawayModel.h"
+#include "restaurantevents/pizza/TakeawayShopViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
+#include "shop/PayEventData.h"
+#include "shop/ShopTest.h"
+#include "story/tutorial/GuideManager.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Row 0 costs 3 and takes 60 s (10 coins, 2 gems), row 1 costs 1 and takes 0 s (no rewards), row 2 is a
+// special customer costing 5 over 120 s (50 coins).
+Json ScreenParams() {
+  return {{"Orders", "3"},
+          {"Details", "1,3,60,5;1,1,0,0;2,5,120,5"},
+          {"Reward", "1|1001|10,1|1004|2;;1|1001|50"},
+          {"BoxConfig", "1;2;9"},
+          {"BoxReward", "1|1001|20;1|1004|5;1|1001|100"},
+          {"Conversion", "3|1001"},
+          {"LevelLimit", "2"},
+          {"pack1", "2,30"},
+          {"pack2", "15"}};
+}
+
+class TakeawayViewTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    LocalizedLang::InitLocalizationLang();
+    LogInToClosedServer();
+    Models().itemDataModel->InitModel();
+    GuideManager::Instance().FinishGuide(TakeawayModel::kGuideName);
+    Model().InitModel();
+    for (int tag = 1130; tag <= 1137; ++tag)
+      Orv::EventManager::Instance().AddEventListener(
+          tag, Orv::EventListener::Forever(
+                   [this](int t, const engine::EventData& d) {
+                     std::string line = std::to_string(t);
+                     for (const auto& e : d.AsList()) line += " " + std::to_string(e.AsInt());
+                     if (d.kind() == engine::EventData::Kind::Int) line += " " + std::to_string(d.AsInt());
+                     bus.push_back(line);
+                   },
+                   "takeaway-view-test"));
+  }
+  void TearDown() override {
+    engine::Random::Inject({});
+    ShopTest::TearDown();
+  }
+  static TakeawayModel& Model() { return *Models().takeawayModel; }
+  // A period played from −10 s to +1000 s and shown until +2000 s, with these orders (spot → row, state).
+  static void Period(const Json& params, std::vector<TakeawayModelNpcData> orders) {
+    ActivityVO vo;
+    vo.id = "p9";
+    vo.activityId = "1022";
+    vo.beginTime = kNowSeconds - 10;
+    vo.endTime = kNowSeconds + 1000;
+    vo.showTime = kNowSeconds + 2000;
+    vo.countdown = 1;
+    vo.show = 1;
+    vo.type = 1;
+    vo.parameters = std::make_shared<const Json>(params);
+    Model().InitNewActivityData(vo);
+    Model().modelDataVO.npcDataDic.clear();
+    for (const auto& o : orders) Model().modelDataVO.npcDataDic.insert_or_assign(o.positionId, o);
+    Model().SaveUserPBData();
+  }
+  TakeawayViewLogic* OpenScreen(int state = 0) {
+    auto data = std::make_shared<TakeawayViewData>();
+    data->state = state;
+    Orv::ViewManager::Instance().ShowView<TakeawayViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, false);
+    Step(3);
+    return Find<TakeawayViewLogic>();
+  }
+  static void Second(int64_t at) {
+    engine::Clock::SetNowMillis((kNowSeconds + at) * 1000, false);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  }
+  static std::vector<TakeawayHeadUILogic*> SpotHeads(TakeawayViewLogic& v) {
+    std::vector<TakeawayHeadUILogic*> heads;
+    for (const auto& node : v.npcPosNodeArr)
+      if (node.Get())
+        for (size_t i = 0; i < node->childCount(); ++i)
+          if (auto* h = node->GetChild(i)->gameObject().GetComponent<TakeawayHeadUILogic>(); h && !h->gameObject().IsBeingDestroyed())
+            heads.push_back(h);
+    return heads;
+  }
+  static size_t Cars(TakeawayViewLogic& v) {
+    size_t n = 0;
+    for (size_t i = 0; i < v.ImgCarNode->childCount(); ++i)
+      if (!v.ImgCarNode->GetChild(i)->gameObject().IsBeingDestroyed()) ++n;
+    return n;
+  }
+  static int Coins() { return Models().itemDataModel->GetItemNum(1001); }
+  std::vector<std::string> bus;
+};
+
+TEST_F(TakeawayViewTest, TheScreenShowsHeadsBoxesAndTheSelectedOrdersDetailsPerState) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}, {1, 2, 1, kNowSeconds + 30, 0}, {6, 0, 2, 0, 0}});
+  Model().AddOwnItemNum(2);
+  TakeawayViewLogic* v = OpenScreen(2);
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(6)) << "a finished order of an earlier visit goes";
+  EXPECT_EQ(SpotHeads(*v).size(), 2u);
+  EXPECT_EQ(Cars(*v), 1u) << "the order on its way drives again";
+  EXPECT_EQ(v->ProgressNode->childCount(), 2u + 3u) << "the slider, the count and three boxes";
+  EXPECT_EQ(v->SelectedSpot(), 4) << "the waiting order comes first";
+  EXPECT_TRUE(v->ShowNode1->activeSelf());
+  EXPECT_FALSE(v->ShowNode2->activeSelf());
+  EXPECT_EQ(v->LabShow1Num->text, "3");
+  EXPECT_EQ(v->LabTime1Time->text, "01:00");
+  EXPECT_EQ(v->OwnLab->text, "2");
+  EXPECT_FALSE(v->ImgDoubleReward1->activeSelf()) << "no pack bought";
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_takeaway_open"),
+            (std::vector<std::string>{R"(AnalyticInit.OnEvent(g_takeaway_open,{"take_open_way":1,"take_open_pizza_num":2}))"}));
+
+  // The pack doubles what the panel shows; the order on its way shows its time left.
+  Model()._SetDoubleRewardMark(2);
+  v->_UpdateSelectHead(1, false);
+  EXPECT_TRUE(v->ShowNode2->activeSelf());
+  EXPECT_TRUE(v->Reward2Bg2->activeSelf()) << "a special customer";
+  EXPECT_EQ(v->LabTime2Time->text, "00:30");
+  EXPECT_TRUE(v->ImgDoubleReward2->activeSelf());
+  EXPECT_EQ(v->LabDoubleNum2->text, "x2");
+}
+
+TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrder) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  Model().AddOwnItemNum(5);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  bus.clear();
+  v->OnClickDelivery();
+  Step(8);  // the pizza's flight and the icon's pulse
+  EXPECT_EQ(Model().GetOwnItemNum(), 2);
+  EXPECT_EQ(Model().GetProgressNum(), 1);
+  const TakeawayModelNpcData* o = Model().modelDataVO.npcDataDic.get(4);
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->state, 1);
+  EXPECT_EQ(o->endTime, kNowSeconds + 60);
+  EXPECT_EQ(Cars(*v), 1u);
+  ASSERT_GE(bus.size(), 3u);
+  // The recorder hears each event after the screen and heads (listeners run newest first), so the lock the
+  // details change takes inside 1131 is noted before 1131 itself.
+  EXPECT_EQ(std::vector<std::string>(bus.begin(), bus.begin() + 3),
+            (std::vector<std::string>{"1130 4 -1 1", "1137 0", "1131 4 1"}));
+  EXPECT_NE(std::find(bus.begin(), bus.end(), "1132"), bus.end()) << "the progress is told";
+  EXPECT_NE(Find<CommonReceiveRewardsViewLogic>(), nullptr) << "the first box (threshold 1) opens";
+  EXPECT_EQ(*Model().GetBoxState().get(1), 1);
+}
+
+TEST_F(TakeawayViewTest, TooFewPizzasOpenTheLackPopUpAndSpendNothing) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  Model().AddOwnItemNum(2);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  v->OnClickDelivery();
+  Step(3);
+  auto* lack = Find<StarLackAlertViewLogic>();
+  ASSERT_NE(lack, nullptr);
+  EXPECT_EQ(lack->GetViewData<StarLackAlertViewData>()->imgNotEnoughIconType, 4);
+  EXPECT_EQ(Model().GetOwnItemNum(), 2);
+  EXPECT_EQ(Model().GetProgressNum(), 0);
+  EXPECT_EQ(Model().modelDataVO.npcDataDic.get(4)->state, 0);
+  EXPECT_EQ(Cars(*v), 0u);
+}
+
+TEST_F(TakeawayViewTest, AnArrivalPaysBringsANewCustomerAndTheFlightEndsTheOrder) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 20, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  const int coins = Coins();
+  Second(20);
+  EXPECT_EQ(Model().modelDataVO.npcDataDic.get(4)->state, 1) << "the arrival second still counts down";
+  engine::Random::Inject([] { return 0u; });
+  Second(21);
+  EXPECT_EQ(Coins() - coins, 10);
+  EXPECT_TRUE(Model().modelDataVO.npcDataDic.contains(0)) << "a new customer on the first free spot";
+  Step(40);  // the reward display and its flights
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "removed once the last reward has flown";
+  EXPECT_EQ(v->mTouchStateCount, 0);
+  EXPECT_EQ(Cars(*v), 0u) << "the car has left";
+}
+
+TEST_F(TakeawayViewTest, AVideoFinishesTheSelectedDeliveryAtOnceAndTheDetailsMoveOn) {
+  Period(ScreenParams(), {{4, 0, 1, kNowSeconds + 50, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->SelectedSpot(), 4);
+  EXPECT_TRUE(v->VideoButton->activeSelf()) << "an order on its way offers the video";
+  const int coins = Coins();
+  engine::Random::Inject([] { return 0u; });
+  SDKManager::Instance().rewardVideoReady = true;
+  v->OnClickVideo();
+  SDKManager::Instance().FinishRewardVideo(true);
+  Step(3);
+  EXPECT_EQ(Coins() - coins, 10) << "paid at once, long before the arrival";
+  EXPECT_TRUE(Model().modelDataVO.npcDataDic.contains(0)) << "the new customer";
+  Step(60);
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "removed after its reward flight";
+  EXPECT_EQ(v->SelectedSpot(), 0) << "the details show the new customer";
+  EXPECT_EQ(v->mTouchStateCount, 0);
+}
+
+TEST_F(TakeawayViewTest, AnOrderWithoutRewardsStillEndsAndReleasesTheLock) {
+  Period(ScreenParams(), {{2, 1, 1, kNowSeconds - 5, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  Second(1);
+  Step(30);  // the details move on to the new customer
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(2));
+  EXPECT_EQ(v->mTouchStateCount, 0);
+  EXPECT_TRUE(SpotHeads(*v).size() <= Model().modelDataVO.npcDataDic.size());
+}
+
+TEST_F(TakeawayViewTest, NestedLocksReleaseOnceAndNeverCountBelowZero) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  auto& bus = Orv::EventManager::Instance();
+  const struct {
+    int value;
+    int count;
+  } steps[] = {{0, 1}, {0, 2}, {1, 1}, {1, 0}, {1, 0}, {0, 1}, {1, 0}};
+  for (const auto& s : steps) {
+    bus.DispatchEvent(UserEventType::TAKEAWAY_TOUCH_STATE, s.value);
+    EXPECT_EQ(v->mTouchStateCount, s.count);
+  }
+}
+
+TEST_F(TakeawayViewTest, BoxesReachedTogetherOpenOnceEachAlsoAfterReopening) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  Model().SetProgressNum(2);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  size_t opened = 0;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (dynamic_cast<CommonReceiveRewardsViewLogic*>(h.Get())) ++opened;
+  EXPECT_EQ(opened, 2u) << "thresholds 1 and 2";
+  EXPECT_EQ(Model().GetBoxState().Keys(), (std::vector<int32_t>{1, 2}));
+  Orv::ViewManager::Instance().CloseAllView();
+  Step(3);
+  ASSERT_NE(OpenScreen(), nullptr);
+  EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr) << "claimed boxes never open again";
+}
+
+TEST_F(TakeawayViewTest, TheEndPartFillsOnceSettlesTheOrdersAndTheClaimEndsThePeriod) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}, {1, 0, 1, kNowSeconds + 5000, 0}});
+  Model().AddOwnItemNum(7);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  const int coins = Coins();
+  bus.clear();
+  Second(1500);
+  Second(1501);
+  EXPECT_TRUE(v->ShowNodeEnd->activeSelf());
+  EXPECT_FALSE(v->ShowNodeRun->activeSelf());
+  EXPECT_EQ(std::count(bus.begin(), bus.end(), "1135"), 1) << "told once";
+  EXPECT_EQ(v->EndAwardLab->text, "3") << "7 pizzas at 3 a coin, rounded up";
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "a waiting order goes without reward";
+  EXPECT_EQ(Coins() - coins, 10) << "the order on its way is paid";
+  Step(40);
+  v->_CloseView();  // the back button claims once the event is over
+  Step(10);
+  EXPECT_EQ(Coins() - coins, 10 + 3);
+  EXPECT_FALSE(Model().HoldsPeriod());
+  EXPECT_EQ(Find<TakeawayViewLogic>(), nullptr);
+}
+
+TEST_F(TakeawayViewTest, APeriodWithoutConversionPaysNothingAtTheClaimAndStillEnds) {
+  Json params = ScreenParams();
+  params.erase("Conversion");
+  Period(params, {});
+  Model().AddOwnItemNum(7);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  Second(1500);
+  const int coins = Coins();
+  v->OnClickClamReward();
+  Step(10);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(Model().HoldsPeriod());
+}
+
+TEST_F(TakeawayViewTest, TheCloseWaysReportHowTheScreenWasLeft) {
+  struct Case {
+    const char* name;
+    bool byEvent;
+    const char* way;
+  };
+  for (const Case& c : {Case{"back button", false, "0"}, Case{"task view event", true, "1"}}) {
+    SCOPED_TRACE(c.name);
+    Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+    TakeawayViewLogic* v = OpenScreen();
+    ASSERT_NE(v, nullptr);
+    Orv::CallTrace::Clear();
+    if (c.byEvent)
+      Orv::EventManager::Instance().DispatchEvent(static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView));
+    else
+      v->_CloseView();
+    Step(10);
+    EXPECT_EQ(Find<TakeawayViewLogic>(), nullptr);
+    const auto dots = Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_takeway_close");
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_NE(dots[0].find(std::string("\"take_close_way\":") + c.way), std::string::npos) << dots[0];
+  }
+}
+
+TEST_F(TakeawayViewTest, DeliveringWithNoOrderSelectedDoesNothing) {
+  Period(ScreenParams(), {});
+  Model().AddOwnItemNum(5);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  v->OnClickDelivery();
+  Step(5);
+  EXPECT_EQ(Model().GetOwnItemNum(), 5);
+  EXPECT_EQ(Find<StarLackAlertViewLogic>(), nullptr);
+}
+
+TEST_F(TakeawayViewTest, AResumedCarStandsWhereTheElapsedShareOfItsPathLies) {
+  Period(ScreenParams(), {});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  const auto path = TakeawayCarUILogic::_GetPathPositionList(0);
+  std::vector<float> along{0};
+  for (size_t i = 1; i < path.size(); ++i) along.push_back(along.back() + engine::Vector3::Distance(path[i - 1].pos, path[i].pos));
+  // The point at `share` of the path's length.
+  auto pointAt = [&](float share) {
+    const float d = share * along.back();
+    for (size_t i = 1; i < path.size(); ++i)
+      if (d <= along[i] && along[i] > along[i - 1])
+        return engine::Vector3::Lerp(path[i - 1].pos, path[i].pos, (d - along[i - 1]) / (along[i] - along[i - 1]));
+    return path.back().pos;
+  };
+  for (float driven : {10.0f, 40.0f, 75.0f, 99.0f, 100.0f, 130.0f}) {
+    SCOPED_TRACE(driven);
+    v->CreateCarData(0, 100, driven);
+    TakeawayCarUILogic* car = v->ImgCarNode->GetChild(v->ImgCarNode->childCount() - 1)->gameObject().GetComponent<TakeawayCarUILogic>();
+    ASSERT_NE(car, nullptr);
+    const engine::Vector3 expected = pointAt(std::min(driven / 100.0f, 1.0f));
+    EXPECT_NEAR(car->transform().localPosition().x, expected.x, 1.0f);
+    EXPECT_NEAR(car->transform().localPosition().y, expected.y, 1.0f);
+    EXPECT_EQ(car->m_status, driven >= 100 ? 2 : 1);
+  }
+}
+
+TEST_F(TakeawayViewTest, AVideoGrantsItsBuffAtOnceAndOnlyThePackSetsTheMark) {
+  Period(ScreenParams(), {});
+  Orv::ViewManager::Instance().ShowView<TakeawayShopViewLogic>(std::make_shared<TakeawayShopViewData>(),
+                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
+  Step(3);
+  TakeawayShopViewLogic* shop = Find<TakeawayShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->VideoLabTips->text, "2");
+  SDKManager::Instance().rewardVideoReady = true;
+  shop->OnClickDoubleItem();
+  SDKManager::Instance().FinishRewardVideo(true);
+  Step(3);  // the success arrives on its short timer; the flight has not ended
+  EXPECT_EQ(Model().modelDataVO.buffData.doubleItemBuff, kNowSeconds + 1800) << "granted with the video's success";
+  EXPECT_EQ(Model().GetDoubleItemMultiple(), 2);
+
+  auto result = [](int shopId) {
+    PayEventData e;
+    e.hasShopVO = true;
+    e.isSuccess = true;
+    e.shopVO.id = ShopDataMode::GetPlatformShopId(shopId);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::OPEN_RECEIVE_REWARD, e.ToJson());
+  };
+  result(16);
+  EXPECT_EQ(Model()._GetDoubleRewardMark(), 0) << "another product bought meanwhile";
+  EXPECT_NE(Find<TakeawayShopViewLogic>(), nullptr);
+  result(15);
+  EXPECT_EQ(Model()._GetDoubleRewardMark(), 2);
+}
+
+TEST_F(TakeawayViewTest, TheIconShowsTheCountDownAndRedPointAndClearsTheCollectedCount) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  Model().m_LevelCollectNum = 3;
+  Model().AddOwnItemNum(3);
+  engine::GameObject* icon =
+      engine::Layout::Instantiate("Prefab/Home/Icons/TakeawayIconUIView", &Orv::ViewManager::Instance().normal->transform());
+  ASSERT_NE(icon, nullptr);
+  auto* logic = icon->GetComponent<TakeawayIconUIViewLogic>();
+  ASSERT_NE(logic, nullptr);
+  logic->init();
+  Second(0);
+  EXPECT_EQ(Model().m_LevelCollectNum, 0);
+  EXPECT_EQ(logic->TimeLab->text, "00:16:40");
+  EXPECT_TRUE(logic->RedImg->activeSelf()) << "enough pizzas for the waiting order";
+  logic->OnClickUI();
+  Step(3);
+  TakeawayViewLogic* v = Find<TakeawayViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Data->state, 2);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,408 @@
+#!/usr/bin/python3
+"""Writes the staff hiring art of the default data pack (the output is committed; a run reproduces it):
+
+  data/Atlas/ui_hire/ui_hire_{normal,unlock,lock}_{1,2,3}.png   the hire bubble's frame per slot state:
+                      3 the round backdrop, 1 the lower rim, 2 the upper ribbon (gold staffed, green open,
+                      grey locked)
+  data/Atlas/ui_hire/ui_hire_lock.png, ui_hire_add.png           the lock and the add sign
+  data/Atlas/ui_hire/portrait_<name>.png, portrait_<name>_bg.png the staff portraits the NPC rows name
+                      (portrait_pip_bg already lives in ui_puzzlepass) and their round backdrops
+  data/Atlas/ui_hire/shadow_<role>.png                           the staff slots' silhouettes
+  data/Atlas/ui_hire/ui_hire_coin.png, ui_hire_diamond.png, ui_hire_free.png, ui_hire_card_bg.png,
+                      ui_hire_book_bg.png, ui_hire_shop_bg.png, ui_hire_btn_*.png, ui_hire_close.png
+  data/Atlas/ui_hire/ui_npcEmploy_occ_icon_<occupation>.png     the occupation marks of the older slot shop
+  data/Anim/Employ/*.json        the lock's unlock clip and the staff book's clips
+  data/Prefab/Town/BubbleHireItem.json                           the hire bubble
+  data/Prefab/Employ/CharacterHireView.json, NpcEmployBooksView.json, NpcEmployNewShopView.json,
+                     NpcEmployNewShopItem.json, NpcEmployNpcSlotShopView.json
+                                                                 the hire view, the staff book, the staff
+                                                                 shop, the hire card and the older slot shop
+  data/Config/Lang/Lang_UI_en.json                               the hiring texts (added when missing)
+  data/Config/Lang/Language_Story_en.json                        Pip's name, which the hire cards show
+
+Drawn from circles, boxes and polygons only. Needs PIL.
+"""
+import json
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_hire")
+SS = 4
+LINE = (92, 70, 56, 255)
+WHITE = "#FFFFFFFF"
+INK = "#5A3A1EFF"
+
+FRAMES = {"normal": ((255, 214, 90), (214, 150, 40)), "unlock": ((150, 220, 120), (70, 150, 60)),
+          "lock": ((200, 200, 205), (130, 130, 140))}
+# name: skin, hair, backdrop
+PORTRAITS = {"pip": ((250, 214, 180), (60, 60, 70), None), "oren": ((240, 200, 170), (205, 205, 210), (150, 205, 130)),
+             "tilly": ((255, 222, 195), (225, 120, 50), (245, 175, 205))}
+SHADOWS = ["waiter", "receptionist", "bartender", "purifier"]
+
+TEXTS = [
+    ("NPC_EMPLOY_OCC_NAME_1", "Waiter"), ("NPC_EMPLOY_OCC_NAME_3", "Chef"), ("NPC_EMPLOY_OCC_NAME_4", "Bartender"),
+    ("NPC_EMPLOY_OCC_NAME_5", "Receptionist"), ("NPC_EMPLOY_OCC_NAME_6", "Lobby Manager"),
+    ("NPC_EMPLOY_OCC_NAME_7", "Cleaner"), ("NPC_EMPLOY_OCC_NAME_8", "Musician"), ("NPC_EMPLOY_OCC_NAME_9", "Dancer"),
+    ("NPC_EMPLOY_OCC_NAME_10", "Billiards Host"), ("NPC_EMPLOY_Shop_Replace", "Hire"),
+    ("NPC_EMPLOY_TITLE", "Staff"), ("NPC_EMPLOY_SHOP_noNpc", "No helpers to hire for now."), ("UI_Common_New", "New"),
+    ("guide_npc_employ_A", "These bubbles are your staff spots. Tap an open one to hire a helper!"),
+    ("guide_dressup_entry_A", "Alice has new clothes to try on. Tap the hanger over her head!"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
+    ("Pip", "Pip"), ("Tilly", "Tilly"), ("Grandpa Oren", "Grandpa Oren"),
+]
+
+
+def canvas(w, h):
+    img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+    return img, ImageDraw.Draw(img)
+
+
+def save(img, name, w, h):
+    os.makedirs(ATLAS, exist_ok=True)
+    img.resize((w, h), Image.LANCZOS).save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def frames():
+    for state, (light, dark) in FRAMES.items():
+        s = 120 * SS
+        img, d = canvas(120, 120)
+        d.ellipse([0, 0, s - 1, s - 1], fill=LINE)
+        d.ellipse([4 * SS, 4 * SS, s - 4 * SS, s - 4 * SS], fill=light + (255,))
+        d.ellipse([14 * SS, 14 * SS, s - 14 * SS, s - 14 * SS], fill=(255, 250, 240, 255))
+        save(img, "ui_hire_%s_3" % state, 120, 120)
+        img, d = canvas(120, 40)
+        d.rounded_rectangle([8 * SS, 0, 112 * SS, 40 * SS - 1], radius=14 * SS, fill=LINE)
+        d.rounded_rectangle([11 * SS, 3 * SS, 109 * SS, 37 * SS], radius=12 * SS, fill=dark + (255,))
+        save(img, "ui_hire_%s_1" % state, 120, 40)
+        img, d = canvas(90, 30)
+        d.polygon([(0, 0), (90 * SS, 0), (78 * SS, 15 * SS), (90 * SS, 30 * SS), (0, 30 * SS), (12 * SS, 15 * SS)], fill=LINE)
+        d.polygon([(6 * SS, 3 * SS), (84 * SS, 3 * SS), (74 * SS, 15 * SS), (84 * SS, 27 * SS), (6 * SS, 27 * SS),
+                   (16 * SS, 15 * SS)], fill=dark + (255,))
+        save(img, "ui_hire_%s_2" % state, 90, 30)
+
+
+def icons():
+    img, d = canvas(64, 64)
+    d.arc([16 * SS, 6 * SS, 48 * SS, 40 * SS], 180, 360, fill=LINE, width=7 * SS)
+    d.rounded_rectangle([10 * SS, 26 * SS, 54 * SS, 60 * SS], radius=6 * SS, fill=(230, 170, 60, 255), outline=LINE, width=3 * SS)
+    d.ellipse([28 * SS, 36 * SS, 36 * SS, 44 * SS], fill=LINE)
+    save(img, "ui_hire_lock", 64, 64)
+    img, d = canvas(64, 64)
+    d.ellipse([0, 0, 64 * SS - 1, 64 * SS - 1], fill=(70, 160, 70, 255))
+    d.rectangle([28 * SS, 12 * SS, 36 * SS, 52 * SS], fill=(255, 255, 255, 255))
+    d.rectangle([12 * SS, 28 * SS, 52 * SS, 36 * SS], fill=(255, 255, 255, 255))
+    save(img, "ui_hire_add", 64, 64)
+    img, d = canvas(48, 48)
+    d.ellipse([0, 0, 48 * SS - 1, 48 * SS - 1], fill=(214, 150, 40, 255))
+    d.ellipse([5 * SS, 5 * SS, 43 * SS, 43 * SS], fill=(255, 214, 90, 255))
+    d.rectangle([21 * SS, 14 * SS, 27 * SS, 34 * SS], fill=(214, 150, 40, 255))
+    save(img, "ui_hire_coin", 48, 48)
+    img, d = canvas(48, 48)
+    d.polygon([(8 * SS, 16 * SS), (16 * SS, 6 * SS), (32 * SS, 6 * SS), (40 * SS, 16 * SS), (24 * SS, 44 * SS)],
+              fill=(60, 170, 230, 255), outline=(30, 90, 150, 255))
+    d.line([(8 * SS, 16 * SS), (40 * SS, 16 * SS)], fill=(200, 240, 255, 255), width=2 * SS)
+    save(img, "ui_hire_diamond", 48, 48)
+    img, d = canvas(72, 72)
+    d.ellipse([0, 0, 72 * SS - 1, 72 * SS - 1], fill=(60, 170, 80, 255))
+    d.line([(18 * SS, 38 * SS), (31 * SS, 51 * SS), (55 * SS, 24 * SS)], fill=(255, 255, 255, 255), width=8 * SS)
+    save(img, "ui_hire_free", 72, 72)
+    img, d = canvas(64, 64)
+    d.ellipse([0, 0, 64 * SS - 1, 64 * SS - 1], fill=LINE)
+    d.ellipse([4 * SS, 4 * SS, 60 * SS, 60 * SS], fill=(230, 90, 80, 255))
+    d.line([(20 * SS, 20 * SS), (44 * SS, 44 * SS)], fill=(255, 255, 255, 255), width=7 * SS)
+    d.line([(44 * SS, 20 * SS), (20 * SS, 44 * SS)], fill=(255, 255, 255, 255), width=7 * SS)
+    save(img, "ui_hire_close", 64, 64)
+    for name, fill in (("ui_hire_btn_green", (90, 180, 80)), ("ui_hire_btn_gold", (240, 180, 60))):
+        img, d = canvas(180, 72)
+        d.rounded_rectangle([0, 0, 180 * SS - 1, 72 * SS - 1], radius=20 * SS, fill=LINE)
+        d.rounded_rectangle([4 * SS, 4 * SS, 176 * SS, 68 * SS], radius=17 * SS, fill=fill + (255,))
+        save(img, name, 180, 72)
+    img, d = canvas(600, 184)
+    d.rounded_rectangle([0, 0, 600 * SS - 1, 184 * SS - 1], radius=24 * SS, fill=(206, 170, 128, 255))
+    d.rounded_rectangle([5 * SS, 5 * SS, 595 * SS, 179 * SS], radius=20 * SS, fill=(255, 246, 228, 255))
+    save(img, "ui_hire_card_bg", 600, 184)
+    for name, band in (("ui_hire_book_bg", False), ("ui_hire_shop_bg", True)):
+        img, d = canvas(640, 900)
+        d.rounded_rectangle([0, 0, 640 * SS - 1, 900 * SS - 1], radius=36 * SS, fill=LINE)
+        d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 894 * SS], radius=32 * SS, fill=(250, 226, 186, 255))
+        if band:
+            d.rounded_rectangle([6 * SS, 6 * SS, 634 * SS, 96 * SS], radius=32 * SS, fill=(214, 150, 40, 255))
+        save(img, name, 640, 900)
+
+
+OCC_COLOURS = {1: (90, 150, 220), 3: (230, 120, 60), 4: (160, 90, 200), 5: (70, 170, 150), 6: (200, 80, 110),
+               7: (120, 170, 70), 8: (240, 190, 50), 9: (230, 100, 170), 10: (100, 110, 130)}
+
+
+def occupation_icons():
+    for occ, fill in OCC_COLOURS.items():
+        img, d = canvas(48, 48)
+        d.ellipse([0, 0, 48 * SS - 1, 48 * SS - 1], fill=LINE)
+        d.ellipse([4 * SS, 4 * SS, 44 * SS, 44 * SS], fill=fill + (255,))
+        d.ellipse([17 * SS, 10 * SS, 31 * SS, 24 * SS], fill=(255, 255, 255, 255))
+        d.pieslice([11 * SS, 26 * SS, 37 * SS, 52 * SS], 180, 360, fill=(255, 255, 255, 255))
+        save(img, "ui_npcEmploy_occ_icon_%d" % occ, 48, 48)
+
+
+def portraits():
+    for name, (skin, hair, backdrop) in PORTRAITS.items():
+        img, d = canvas(128, 128)
+        s = SS
+        d.ellipse([22 * s, 10 * s, 106 * s, 86 * s], fill=hair + (255,))
+        d.ellipse([28 * s, 22 * s, 100 * s, 100 * s], fill=skin + (255,))
+        d.ellipse([46 * s, 54 * s, 54 * s, 64 * s], fill=(60, 40, 30, 255))
+        d.ellipse([74 * s, 54 * s, 82 * s, 64 * s], fill=(60, 40, 30, 255))
+        d.arc([50 * s, 62 * s, 78 * s, 86 * s], 20, 160, fill=(210, 80, 80, 255), width=3 * s)
+        d.pieslice([14 * s, 94 * s, 114 * s, 170 * s], 180, 360, fill=(90, 130, 200, 255))
+        save(img, "portrait_" + name, 128, 128)
+        if backdrop:
+            img, d = canvas(128, 128)
+            d.ellipse([0, 0, 128 * s - 1, 128 * s - 1], fill=backdrop + (255,))
+            save(img, "portrait_%s_bg" % name, 128, 128)
+
+
+def shadows():
+    for i, role in enumerate(SHADOWS):
+        img, d = canvas(100, 100)
+        s = SS
+        fill = (70, 60, 60, 255)
+        d.ellipse([32 * s, 8 * s, 68 * s, 44 * s], fill=fill)
+        d.pieslice([14 * s, 46 * s, 86 * s, 130 * s], 180, 360, fill=fill)
+        if i == 0:
+            d.rectangle([70 * s, 50 * s, 92 * s, 54 * s], fill=fill)  # a tray
+        elif i == 2:
+            d.polygon([(74 * s, 40 * s), (90 * s, 40 * s), (82 * s, 60 * s)], fill=fill)  # a glass
+        save(img, "shadow_" + role, 100, 100)
+
+
+def scale_curves(path, keys):
+    return [{"path": path, "property": "localScale." + a, "keys": [[t, v] for t, v in keys]} for a in "xy"]
+
+
+def clips():
+    folder = os.path.join(DATA, "Anim", "Employ")
+    os.makedirs(folder, exist_ok=True)
+    made = {"ui_hire_unlock": (0.6, scale_curves("", [(0, 1), (0.25, 1.3), (0.6, 0)])),
+            "NpcEmployBook_begin_ani": (0.3, scale_curves("", [(0, 0.6), (0.2, 1.05), (0.3, 1)])),
+            "NpcEmployBook_over_ani": (0.3, scale_curves("", [(0, 1), (0.1, 1.05), (0.3, 0)])),
+            "NpcEmployCard_begin_ani": (0.4, scale_curves("", [(0, 0), (0.3, 1.1), (0.4, 1)]))}
+    for name, (length, curves) in made.items():
+        with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"name": name, "length": length, "frameRate": 30, "wrapMode": "Once", "curves": curves}, f, indent=1)
+            f.write("\n")
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
+
+
+def label(name, pos, size, fs, color=INK, value="", align=4):
+    return node(name, rect(pos, size), [text(value, fs, color, align)])
+
+
+def hire_bubble():
+    logic = "BubbleHireItemLogic"
+    base = "bubbleIcon/"
+    icon = base + "bubbleIconNode/"
+    content = node("npcGameObj", rect((0, 0), (80, 80)), [], [
+        node("silhouetteImg", rect((0, 0), (80, 80)), [
+            {"type": "Image", "fields": {"color": "#4A3C3CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
+                                         "fillAmount": 1}},
+            {"type": "SilhouetteItem", "fields": {"isRunUpdate": False}}]),
+        node("head", rect((0, 0), (84, 84)), [image(None)]),
+        node("lockObj", rect((0, 0), (56, 56)), [image("ui_hire_lock"),
+                                                 {"type": "Animation", "fields": {"clips": ["Anim/Employ/ui_hire_unlock"],
+                                                                                   "playAutomatically": False}}]),
+        node("addObj", rect((24, -24), (40, 40)), [image("ui_hire_add")], active=False),
+    ])
+    dress = node("DressupGameObj", rect((0, 0), (80, 80)), [], [
+        node("yifuIcon", rect((0, 0), (64, 64)), [image("ui_bubble_dress_shirt")], active=False),
+        node("yiJiaIcon", rect((0, 0), (64, 64)), [image("ui_bubble_dress_hanger")]),
+        node("qiehuanIcon", rect((26, 26), (28, 28)), [image("ui_hire_add")], active=False),
+    ], active=False)
+    bubble = node("bubbleIcon", rect((0, 20), (120, 120), (0.5, 0.5), (0.5, 0)), [
+        image("ui_hire_lock_3", raycast=True), button("", logic, "OnClick")], [
+        node("ui_hire_lock_down", rect((0, -40), (120, 40)), [image("ui_hire_lock_1")]),
+        node("bubbleIconNode", rect((0, 0), (80, 80)), [], [content, dress]),
+        node("ui_hire_lock_up", rect((0, 48), (90, 30)), [image("ui_hire_lock_2")]),
+    ])
+    fields = {"isFullScene": False,
+              "ui_hire_lock_bg": ref("bubbleIcon", "Image"),
+              "ui_hire_lock_down": ref(base + "ui_hire_lock_down", "Image"),
+              "ui_hire_lock_up": ref(base + "ui_hire_lock_up", "Image"),
+              "head": ref(icon + "npcGameObj/head", "Image"),
+              "silhouetteImg": ref(icon + "npcGameObj/silhouetteImg", "Image"),
+              "silhouetteItem": ref(icon + "npcGameObj/silhouetteImg", "SilhouetteItem"),
+              "lockObj": ref(icon + "npcGameObj/lockObj"), "addObj": ref(icon + "npcGameObj/addObj"),
+              "npcGameObj": ref(icon + "npcGameObj"), "DressupGameObj": ref(icon + "DressupGameObj"),
+              "yifuIcon": ref(icon + "DressupGameObj/yifuIcon"), "yiJiaIcon": ref(icon + "DressupGameObj/yiJiaIcon"),
+              "qiehuanIcon": ref(icon + "DressupGameObj/qiehuanIcon")}
+    return node("BubbleHireItem", rect((0, 0), (0, 0)), [{"type": logic, "fields": fields}], [bubble])
+
+
+def hire_view():
+    logic = "CharacterHireViewLogic"
+    close = node("CloseBtn", rect((0, 110), (96, 96), (0.5, 0), (0.5, 0.5)),
+                 [image("ui_hire_close", raycast=True), button("", logic, "onClose", "AniButton")])
+    return {"name": "CharacterHireView", "layer": "UI", "rect": stretch(),
+            "components": [{"type": logic, "fields": {"isFullScene": False, "isBackPressed": True}}], "children": [close]}
+
+
+def list_area(path, size, pos, template):
+    content = node("Content", rect((0, 0), (size[0], 0), (0.5, 1), (0.5, 1)), [
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 12, "childControlWidth": False, "childControlHeight": False,
+                                                   "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                                   "childAlignment": 1}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
+    return node("scrollArea", rect(pos, size), [
+        {"type": "ScrollRect", "fields": {"content": ref(path + "/Viewport/Content", "RectTransform"), "horizontal": False,
+                                          "vertical": True, "viewport": ref(path + "/Viewport", "RectTransform")}},
+        {"type": "ListView", "fields": {"itemTemplate": ref(path + "/NpcEmployNewShopItem")}}], [
+        {"name": "Viewport", "rect": stretch(), "components": [{"type": "RectMask2D"}, image(None, "#FFFFFF01", True)],
+         "children": [content]},
+        {"layout": "Prefab/Employ/NpcEmployNewShopItem", "name": "NpcEmployNewShopItem", "active": False}])
+
+
+def card():
+    logic = "NpcEmployNewShopItemLogic"
+    return node("NpcEmployNewShopItem", rect((0, 0), (600, 184)), [image("ui_hire_card_bg"), {"type": logic, "fields": {
+        "imageHeadBg": ref("imageHeadBg", "Image"), "imageHead": ref("imageHeadBg/imageHead", "Image"),
+        "occ_lbOcc": ref("occ_lbOcc", "Text"), "occ_lbName": ref("occ_lbName", "Text"),
+        "btn_replace": ref("btn_replace", "Button"), "lbReplace": ref("btn_replace/lbReplace", "Text"),
+        "btn_shop": ref("btn_shop", "Button"), "lbCoinNum": ref("btn_shop/lbCoinNum", "Text"),
+        "imageCoin": ref("btn_shop/imageCoin", "Image"), "Free": ref("Free")}}], [
+        node("imageHeadBg", rect((-210, 0), (140, 140)), [image("portrait_oren_bg")], [
+            node("imageHead", rect((0, 0), (128, 128)), [image(None)])]),
+        label("occ_lbName", (-10, 34), (240, 50), 34, INK, "", 3),
+        label("occ_lbOcc", (-10, -24), (240, 40), 26, "#8A6A4AFF", "", 3),
+        node("btn_replace", rect((190, 0), (180, 72)), [image("ui_hire_btn_green", raycast=True),
+                                                       button("", logic, "OnClickReplace")],
+             [label("lbReplace", (0, 2), (170, 60), 30, WHITE)], active=False),
+        node("btn_shop", rect((190, 0), (180, 72)), [image("ui_hire_btn_gold", raycast=True),
+                                                    button("", logic, "OnClickBuy")],
+             [node("imageCoin", rect((-50, 2), (44, 44)), [image("ui_hire_coin")]),
+              label("lbCoinNum", (22, 2), (110, 60), 30, WHITE)], active=False),
+        node("Free", rect((88, 46), (56, 56)), [image("ui_hire_free")], active=False),
+    ])
+
+
+def books_view():
+    logic = "NpcEmployBooksViewLogic"
+    c = "bookContainer/"
+    staffed = node("employCard", rect((0, 290), (600, 200)), [
+        {"type": "Animation", "fields": {"clips": ["Anim/Employ/NpcEmployCard_begin_ani"], "playAutomatically": False}}], [
+        node("headBg", rect((-200, 0), (160, 160)), [image("portrait_oren_bg")], [
+            node("Head", rect((0, 0), (144, 144)), [image(None)])]),
+        label("ChaName", (40, 40), (260, 56), 38, INK, "", 3),
+        label("ChaPro", (40, -16), (260, 44), 28, "#8A6A4AFF", "", 3),
+        node("DreassUpBtn", rect((220, -50), (72, 72)), [image("ui_bubble_dress_shirt", raycast=True),
+                                                        button("", logic, "OnDressup", "AniButton")]),
+    ], active=False)
+    empty = node("employNull", rect((0, 290), (600, 200)), [], [
+        node("Silhouette", rect((-200, 0), (150, 150)), [image("shadow_waiter", "#FFFFFF99")]),
+        label("NullHireText", (60, 0), (360, 160), 28, INK)], active=False)
+    body = node("bookContainer", rect((0, 0), (640, 900)), [
+        image("ui_hire_book_bg", raycast=True),
+        {"type": "Animation", "fields": {"clips": ["Anim/Employ/NpcEmployBook_begin_ani",
+                                                   "Anim/Employ/NpcEmployBook_over_ani"], "playAutomatically": False}}], [
+        staffed, empty, list_area(c + "scrollArea", (600, 560), (0, -150), "NpcEmployNewShopItem")])
+    fields = {"isFullScene": False, "employNull": ref(c + "employNull"), "employCard": ref(c + "employCard"),
+              "bookContainer": ref("bookContainer"),
+              "headBg": ref(c + "employCard/headBg", "Image"), "Head": ref(c + "employCard/headBg/Head", "Image"),
+              "ChaName": ref(c + "employCard/ChaName", "Text"), "ChaPro": ref(c + "employCard/ChaPro", "Text"),
+              "NullHireText": ref(c + "employNull/NullHireText", "Text"),
+              "scrollView": ref(c + "scrollArea", "ListView"), "DreassUpBtn": ref(c + "employCard/DreassUpBtn", "Button")}
+    return node("NpcEmployBooksView", rect((0, 0), (640, 900)), [{"type": logic, "fields": fields}], [body])
+
+
+def shop_view():
+    logic = "NpcEmployNewShopViewLogic"
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    content = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_shop_bg", raycast=True)], [
+        label("lbTitle", (0, 402), (400, 60), 40, WHITE),
+        node("CloseBtn", rect((282, 402), (64, 64)), [image("ui_hire_close", raycast=True),
+                                                      button("", logic, "OnClickClose", "AniButton")]),
+        list_area("ContentBg/scrollArea", (600, 760), (0, -40), "NpcEmployNewShopItem")])
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"),
+              "ContentBg": ref("ContentBg", "Image"), "lbTitle": ref("ContentBg/lbTitle", "Text"),
+              "ScrollView": ref("ContentBg/scrollArea", "ListView")}
+    return {"name": "NpcEmployNewShopView", "layer": "UI", "rect": stretch(),
+            "components": [{"type": logic, "fields": fields}], "children": [grey, content]}
+
+
+def slot_shop_view():
+    logic = "NpcEmployNpcSlotShopViewLogic"
+    card_logic = "NpcEmployNpcSlotShowItemLogic"
+    t = "ContentBg/itemModel/"
+    b = t + "npcShopItemBase/"
+    template = node("itemModel", rect((0, 0), (600, 184)), [image("ui_hire_card_bg"), {"type": card_logic, "fields": {
+        "isFullScene": False, "npcShopItemBase": ref(t + "npcShopItemBase"), "newIcon": ref(b + "newIcon"),
+        "imgPortrait": ref(b + "imgPortrait", "Image"), "imgOcc": ref(b + "imgOcc", "Image"),
+        "imgPrice": ref(b + "npcShopItemBtnBuy/imgPrice", "Image"), "lbOcc": ref(b + "lbOcc", "Text"),
+        "lbPrice": ref(b + "npcShopItemBtnBuy/lbPrice", "Text"), "lbNew": ref(b + "newIcon/lbNew", "Text"),
+        "btnReplace": ref(b + "npcShopItemBtnReplace", "Button"), "btnBuy": ref(b + "npcShopItemBtnBuy", "Button")}},
+        {"type": "LayoutElement", "fields": {"preferredHeight": 184, "preferredWidth": 600}}], [
+        node("npcShopItemBase", rect((0, 0), (600, 184)), [], [
+            node("imgPortrait", rect((-210, 0), (128, 128)), [image("portrait_pip")]),
+            node("imgOcc", rect((-60, 20), (48, 48)), [image("ui_npcEmploy_occ_icon_1")]),
+            label("lbOcc", (40, 20), (160, 44), 28, INK, "", 3),
+            node("npcShopItemBtnReplace", rect((190, 0), (180, 72)), [image("ui_hire_btn_green", raycast=True),
+                                                                     button("ContentBg/itemModel", card_logic, "OnClickReplace")],
+                 [label("lbReplace", (0, 2), (170, 60), 30, WHITE, "OK")], active=False),
+            node("npcShopItemBtnBuy", rect((190, 0), (180, 72)), [image("ui_hire_btn_gold", raycast=True),
+                                                                 button("ContentBg/itemModel", card_logic, "OnClickBuy")],
+                 [node("imgPrice", rect((-50, 2), (44, 44)), [image("ui_hire_coin")]),
+                  label("lbPrice", (22, 2), (110, 60), 30, WHITE)], active=False),
+            node("newIcon", rect((-250, 60), (80, 36)), [image("ui_hire_btn_green")],
+                 [label("lbNew", (0, 1), (76, 32), 22, WHITE)], active=False)])], active=False)
+    content = node("Content", rect((0, 0), (600, 0), (0.5, 1), (0.5, 1)), [
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 12, "childControlWidth": False, "childControlHeight": False,
+                                                   "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                                   "childAlignment": 1}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
+    area = node("scrollArea", rect((0, -40), (600, 760)), [
+        {"type": "ScrollRect", "fields": {"content": ref("ContentBg/scrollArea/Viewport/Content", "RectTransform"),
+                                          "horizontal": False, "vertical": True,
+                                          "viewport": ref("ContentBg/scrollArea/Viewport", "RectTransform")}}], [
+        {"name": "Viewport", "rect": stretch(), "components": [{"type": "RectMask2D"}, image(None, "#FFFFFF01", True)],
+         "children": [content]}])
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    panel = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_shop_bg", raycast=True)], [
+        label("lbTitle", (0, 402), (400, 60), 40, WHITE),
+        node("CloseBtn", rect((282, 402), (64, 64)), [image("ui_hire_close", raycast=True),
+                                                      button("", logic, "OnClickClose", "AniButton")]),
+        area, template, label("noHasText", (0, 0), (500, 120), 30, INK)])
+    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+              "Content": ref("ContentBg/scrollArea/Viewport/Content", "RectTransform"),
+              "NpcEmployNpcSlotShowItem": ref("ContentBg/itemModel", card_logic), "itemModel": ref("ContentBg/itemModel"),
+              "noHasText": ref("ContentBg/noHasText", "Text"), "lbTitle": ref("ContentBg/lbTitle", "Text")}
+    return {"name": "NpcEmployNpcSlotShopView", "layer": "UI", "rect": stretch(),
+            "components": [{"type": logic, "fields": fields}], "children": [grey, panel]}
+
+
+def main():
+    frames()
+    occupation_icons()
+    icons()
+    portraits()
+    shadows()
+    clips()
+    employ = os.path.join(DATA, "Prefab", "Employ")
+    write(os.path.join(DATA, "Prefab", "Town"), "BubbleHireItem", hire_bubble())
+    write(employ, "CharacterHireView", hire_view())
+    write(employ, "NpcEmployNewShopItem", card())
+    write(employ, "NpcEmployBooksView", books_view())
+    write(employ, "NpcEmployNewShopView", shop_view())
+    write(employ, "NpcEmployNpcSlotShopView", slot_shop_view())
+    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS)
+    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"), [("Name_Pip", "Pip")])
+
+
+if __name__ == "__main__":
+    main()
