@@ -25,7 +25,7 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/ABTestModel.h"
 #include "platform/AnalyticsModel.h"
 #include "platform/PushNoticeModel.h"

@@ -8,6 +8,7 @@
 #include "debug/RegisterDebug.h"
 #include "home/RegisterHome.h"
 #include "level/RegisterLevel.h"
+#include "minigames/RegisterMiniGames.h"
 #include "platform/RegisterPlatform.h"
 #include "player/RegisterPlayer.h"
 #include "restaurant/RegisterRestaurant.h"
@@ -61,6 +62,7 @@ void RegisterGame() {
   RegisterRestaurantEvents();
   RegisterSeasonEvents();
   RegisterDiceBoard();
+  RegisterMiniGames();
 }
 
 }  // namespace Orv

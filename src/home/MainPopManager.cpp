@@ -38,7 +38,7 @@
 #include "minigames/diceboard/RichmanViewData.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/NativeManager.h"
 #include "platform/PermissionViews.h"
 #include "platform/PushNoticeModel.h"

@@ -21,7 +21,7 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/UserDataModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"

@@ -13,7 +13,7 @@
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "level/LevelLine.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticInit.h"
 #include "platform/AnalyticsModel.h"
 #include "platform/PushNoticeModel.h"

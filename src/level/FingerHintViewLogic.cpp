@@ -11,7 +11,7 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/InfoReportSource.h"
 #include "player/EItemChgReason.h"
 #include "player/EItemID.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "level/BuyPropViewLogic.h"
 #include "level/GameUIViewLogic.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/InfoReportSource.h"
 #include "platform/SDKManager.h"
 #include "player/EItemChgReason.h"

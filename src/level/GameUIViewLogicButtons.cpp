@@ -10,7 +10,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
 #include "level/GameUIViewLogic.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/InfoReportSource.h"
 #include "platform/SDKManager.h"
 #include "player/EItemChgReason.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameUIViewLogic.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"

@@ -18,7 +18,8 @@
 #include "engine/text/NumberFormat.h"
 #include "level/GameUIViewLogic.h"
 #include "level/LevelLine.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticInit.h"
 #include "player/EItemID.h"
 #include "player/EItemType.h"
@@ -57,8 +58,8 @@ std::string GameUIViewLogic::EnterGameDataJson() const {
   params["g_diamond_num"] = engine::NumberFormat::ToString(items.GetItemNum(static_cast<int>(EItemID::Money)));
   params["g_level_version"] = models.gameDataModel->StageVerson;
   const WheelModel* wheel = models.wheelModel.get();
-  params["g_Turntable_daynumber"] = wheel ? wheel->dailyGetTimes : 0;
-  params["g_Turntable_singlenumber"] = wheel ? wheel->levelGetTimes : 0;
+  params["g_Turntable_daynumber"] = wheel ? wheel->GetLevelWheelData().TodaySpinTime : 0;
+  params["g_Turntable_singlenumber"] = wheel ? wheel->GetLevelWheelData().LevelSpinTime : 0;
   return engine::json::Dump(params);
 }
 
@@ -224,9 +225,8 @@ void GameUIViewLogic::OnClickWordBtn() {
 
 void GameUIViewLogic::OnClickWheel() {
   Show(boosterUi.WheelBtn.Get(), false);
-  // The in-level wheel comes with the lucky wheel; the request is noted.
   if (!ObjectManager::GetInstance().shopDataModel->GetAllShopList().empty())
-    Orv::CallTrace::Record("UIGameWheelViewLogic.Open");
+    Orv::ViewManager::Instance().ShowView<UIGameWheelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
 }
 
 void GameUIViewLogic::DrawDebugOverlay() {

@@ -8,7 +8,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"

@@ -16,7 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/AnalyticInit.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"

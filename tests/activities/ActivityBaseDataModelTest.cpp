@@ -18,7 +18,7 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 

@@ -11,7 +11,7 @@
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
 #include "engine/store/PlayerPrefs.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "server/LiveServerTest.h"
 
 namespace yelvo::test {

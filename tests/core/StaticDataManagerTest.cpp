@@ -67,7 +67,7 @@ TEST_F(DataPackTest, EveryConditionTheGameAsksIsInThePack) {
     int id;
     const char* feature;
   } cases[] = {{3, "skin button"}, {8, "notice pop-up"}, {9, "rating pop-up"}, {13, "automatic login pop-up"},
-               {16, "town 1 unlock"}, {17, "town 1 open"}, {38, "fan-page icon"}};
+               {12, "daily lucky wheel"}, {16, "town 1 unlock"}, {17, "town 1 open"}, {38, "fan-page icon"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.feature);
     const auto* clauses = ConditionCtrl::GetConditionConentListById(c.id);

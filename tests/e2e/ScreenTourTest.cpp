@@ -225,6 +225,10 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanPlayerCellLogic.h"
 #include "minigames/diceboard/RichmanViewLogic.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
+#include "minigames/wheel/WheelADAlertViewLogic.h"
+#include "minigames/wheel/WheelModel.h"
+#include "minigames/wheel/WheelViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -1458,6 +1462,71 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
   Visit("pizza-help");
   help->OnClickClose();
   Frames(60);
+}
+
+// Both lucky wheels over the home screen: the daily wheel with a held period of the stand-in server's kind
+// (idle, then stopped on its won slot), and the in-level wheel stopped on its product slot.
+TEST_F(ScreenTourTest, TheLuckyWheels) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  WheelModel& wheel = *ObjectManager::GetInstance().wheelModel;
+  wheel.activityDataVo.activitySoleId = "5001";
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  wheel.activityDataVo.beginTime = now - 3600;
+  wheel.activityDataVo.endTime = now + 86400;
+  wheel.activityDataVo.showTime = now + 90000;
+  wheel.activityDataVo.countdown = 86400;
+  wheel.activityDataVo.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
+      {"RewardObtain1", "1;1001;100|1;2002;1|1;1004;5|1;2001;1|1;1001;300|1;2003;1|1;1004;20|1;2000;2"},
+      {"Price", "1001;0|1001;100|1004;10"},
+      {"Rate", "20;20;10;15;10;10;5;10|25;15;10;10;10;10;10;10|30;10;10;10;10;10;10;10"}});
+  wheel.InitNewActivityData();
+  wheel.showWheelView();
+  auto* daily = WaitFor<WheelViewLogic>();
+  ASSERT_NE(daily, nullptr);
+  Frames(30);
+  Visit("lucky-wheel");
+  daily->onClickSpin();
+  for (int i = 0; i < 600 && daily->Spining; ++i) Frames(1);
+  Frames(40);
+  Visit("lucky-wheel-won");
+  daily->onClickClaim();
+  Frames(120);
+  if (Showing<WheelViewLogic>()) daily->CloseAin(false);
+  Frames(30);
+
+  Orv::ViewManager::Instance().ShowView<UIGameWheelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
+  auto* inLevel = WaitFor<UIGameWheelViewLogic>();
+  ASSERT_NE(inLevel, nullptr);
+  Frames(30);
+  Visit("game-wheel");
+  WheelModel::DebugWheelIndex = 6;  // the product slot of the pack's slots
+  inLevel->onClickSpin();
+  for (int i = 0; i < 600 && (inLevel->Spining || inLevel->btnState == BtnState::Stop); ++i) Frames(1);
+  WheelModel::DebugWheelIndex = -1;
+  Frames(40);
+  Visit("game-wheel-product");
+  inLevel->onClickClose();
+  Frames(90);
+
+  Orv::ViewManager::Instance().ShowView<WheelADAlertViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  auto* prompt = WaitFor<WheelADAlertViewLogic>();
+  ASSERT_NE(prompt, nullptr);
+  Frames(40);
+  Visit("wheel-ad-prompt");
+  prompt->OnClickClose();
+  Frames(40);
+
+  // A player past level 3 sees the wheel's icon while spins are left today.
+  auto& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.gameDataVO->stage = 3;
+  progress.gameDataVO->level_id = 3;
+  wheel.wheelDataVo.intradayWheelCount = 0;
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  Visit("home-wheel-icon");
 }
 
 // The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the

@@ -152,7 +152,7 @@ TEST_F(ServerSyncRunTest, ALoginWhileTheServerListsAWheelRecordStoresItsPeriodAn
   const Json period = Json::parse(Stored("USER_ACTIVITY_DATA1005"), nullptr, false);
   ASSERT_TRUE(period.is_object()) << out << server_.Log();
   EXPECT_EQ(period["activitySoleId"], "5001") << "the running wheel record, not the ended one";
-  EXPECT_EQ(period["parameters"]["spinsPerDay"], 3);
+  EXPECT_EQ(period["parameters"]["Price"], "1001;0|1001;100|1004;10") << "the period's own parameters";
   EXPECT_EQ(Stored("USER_ACTIVITY_DATA1024").find("5003"), std::string::npos) << "the stopped record is never adopted";
 
   auto request = engine::net::WebRequest::Get(url_ + "/test/activities?device=" + DeviceOf(user_));

@@ -7,7 +7,7 @@
 #include "engine/base/Random.h"
 #include "level/FingerHintViewLogic.h"
 #include "level/LevelScreenTest.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/SDKManager.h"
 #include "shop/UserADDataModel.h"
 #include "ui/ViewManager.h"

@@ -25,6 +25,7 @@
 #include "level/GameSettlementBase.h"
 #include "level/LevelTest.h"
 #include "level/UICollectItemsPanel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "level/MultipleLevelWelcomVideoState.h"
 #include "level/TransitVideoState.h"
 #include "player/EItemID.h"
@@ -147,6 +148,9 @@ TEST_F(LevelFlowTest, ASwipedWordReachesTheBoardAndEachLandingLetterFinishesItsC
 TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResults) {
   Open(1);
   Orv::CallTrace::Clear();
+  WheelModel& wheel = *ObjectManager::GetInstance().wheelModel;
+  wheel.wheelSaveData.LevelSpinTime = 2;  // in-level wheel spins of this level and its cool-down
+  wheel.LastShowGameWheelBtnTime = 5;
   Swipe("cat");
   Step(50);
   Swipe("act");
@@ -156,7 +160,10 @@ TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResul
   EXPECT_EQ(saved["stage"], 2);
   EXPECT_EQ(saved["level_id"], 2);
   EXPECT_EQ(engine::PlayerPrefs::GetString("levelid", ""), "");  // the server copy goes through server sync
-  for (const char* call : {"RobotPassLevelController.TryToWritePassLevelResult(1)", "WheelModel.GameWheelPassLevel",
+  EXPECT_EQ(wheel.GetLevelWheelData().LevelSpinTime, 0) << "the next level may offer the wheel again";
+  EXPECT_EQ(wheel.LastShowGameWheelBtnTime, 0);
+  EXPECT_NE(engine::PlayerPrefs::GetString("LevelWheelData").find("\"LevelSpinTime\":0"), std::string::npos);
+  for (const char* call : {"RobotPassLevelController.TryToWritePassLevelResult(1)",
                            "UserTagModel.AddTag(1)", "AnalyticsModel.StandardEvent_PassStage",
                            "PushNoticeModel.SetPopPassStageNum(False,1)"}) {
     const auto& calls = Orv::CallTrace::Calls();

@@ -11,7 +11,7 @@
 #include "core/TimeManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "platform/SDKManager.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"

@@ -14,6 +14,8 @@
 #include "engine/ui/ImmediateGui.h"
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/ExchangeModel.h"
@@ -177,12 +179,16 @@ TEST_F(SideFeaturesTest, TheExchangePanelShowsAtOpeningOnlyWhenTheStageCarriesEx
 }
 
 TEST_F(SideFeaturesTest, TheWheelButtonHidesOnClickAndOpensTheWheelOnlyWithAShop) {
+  WheelModel& model = *ObjectManager::GetInstance().wheelModel;
+  model.ErrorTime = 4;
+  model.CanCheckWheel = false;
   GameUIViewLogic* ui = OpenWith(2, 0);
   ASSERT_NE(ui, nullptr);
   engine::GameObject* wheel = ui->boosterUi.WheelBtn.Get();
   ASSERT_NE(wheel, nullptr);
   EXPECT_FALSE(wheel->activeSelf()) << "hidden at opening";
-  EXPECT_FALSE(Orv::CallTrace::CallsStartingWith("WheelModel.ParseGameWheelCondition").empty());
+  EXPECT_EQ(model.ErrorTime, 0) << "wrong words are counted per level";
+  EXPECT_TRUE(model.CanCheckWheel);
   auto& shop = *ObjectManager::GetInstance().shopDataModel;
   auto& table = StaticDataManager::GetInstance().ShopList.list;
   const auto before = table;
@@ -200,7 +206,11 @@ TEST_F(SideFeaturesTest, TheWheelButtonHidesOnClickAndOpensTheWheelOnlyWithAShop
     wheel->SetActive(true);
     ui->OnClickWheel();
     EXPECT_FALSE(wheel->activeSelf());
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UIGameWheelViewLogic.Open").size(), withShop ? 1u : 0u);
+    UIGameWheelViewLogic* opened = nullptr;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<UIGameWheelViewLogic*>(h.Get())) opened = v;
+    EXPECT_EQ(opened != nullptr, withShop);
+    if (opened) opened->CloseView();
   }
   table = before;
 }

@@ -4,7 +4,7 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "shop/UserADDataModel.h"

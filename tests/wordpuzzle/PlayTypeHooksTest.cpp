@@ -8,7 +8,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "engine/base/Time.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"

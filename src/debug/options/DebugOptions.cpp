@@ -73,7 +73,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Strings.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"

@@ -5,7 +5,7 @@
 #include "boot/BootTest.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
-#include "minigames/WheelModel.h"
+#include "minigames/wheel/WheelModel.h"
 #include <functional>
 #include "minigames/diceboard/RichManGiftModel.h"
 #include "minigames/diceboard/RichmanModel.h"
@@ -157,6 +157,11 @@ TEST_F(DebugOptionsTest, TheJumpFindsALevelIdOverTheFilesAndAnUnknownOneChangesN
     EXPECT_EQ(Line().stage, c.stage);
     EXPECT_EQ(Options().SetStage(), c.levelId);
   }
+  // A jump counts as a won level for the in-level wheel: its level count starts again.
+  WheelModel& wheel = *ObjectManager::GetInstance().wheelModel;
+  wheel.wheelSaveData.LevelSpinTime = 3;
+  Options().set_SetStage(12);
+  EXPECT_EQ(wheel.GetLevelWheelData().LevelSpinTime, 0);
 }
 
 TEST_F(DebugOptionsTest, TheFileChoiceSetsTheDifficultyOfTheMainLineOrTheChallenge) {
@@ -826,9 +831,11 @@ TEST_F(DebugOptionsTest, TheWheelOptionsHoldTheForcedSlotAndTheOneDrawWeight) {
   EXPECT_TRUE(wheel.RateTest.empty()) << "held until the action";
   Options().Find("SetWheelIdAndRate")->run();
   EXPECT_EQ(wheel.RateTest, (std::vector<int32_t>{2, 500}));
-  wheel.levelGetTimes = 1;
-  wheel.dailyGetTimes = 4;
-  EXPECT_EQ(Options().Find("stageName")->get(), "{\"levelGetTimes\":1,\"dailyGetTimes\":4}");
+  wheel.wheelSaveData.Date = 318;
+  wheel.wheelSaveData.TodaySpinTime = 4;
+  wheel.wheelSaveData.LevelSpinTime = 1;
+  wheel.wheelSaveData.Year = 2026;
+  EXPECT_EQ(Options().Find("stageName")->get(), "{\"Date\":318,\"TodaySpinTime\":4,\"LevelSpinTime\":1,\"Year\":2026}");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "minigames/wheel/WheelMainUIButtonLogic.h"
+
+#include "core/ObjectManager.h"
+#include "minigames/wheel/WheelModel.h"
+
+void WheelMainUIButtonLogic::PlayAim(bool show) {
+  if (engine::Animation* a = btnAnimation.Get()) {
+    a->Stop();
+    a->Play(show ? showAnim : hideAnim);
+  }
+  if (engine::Animation* w = wheelAnim.Get()) w->Play();
+}
+
+void WheelMainUIButtonLogic::onClickWheel() {
+  if (IsMutipleTouch()) return;
+  ObjectManager::GetInstance().wheelModel->showWheelView();
+}

@@ -1,0 +1,160 @@
+// The whole game with the daily lucky wheel of the stand-in server's activity seed: a home past level 3
+// gets the wheel from its pop-up queue, spins for free and for coins, stops and claims; the spins are
+// counted in "WHEEL_DATA_KEY"; a spin cut by a restart while turning is claimed at the next opening and
+// counted once; in a main-line level left idle past its limit the in-level wheel is offered, a video spin
+// wins a booster that the level uses when the wheel closes, and "LevelWheelData" counts the spin.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/ObjectManager.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/MainUIViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "minigames/wheel/UIGameWheelViewLogic.h"
+#include "minigames/wheel/WheelModel.h"
+#include "platform/NativeBridge.h"
+#include "minigames/wheel/WheelViewLogic.h"
+#include "player/ItemDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class LuckyWheelRunTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/activity_seed.json"};
+  }
+  static WheelModel& Wheel() { return *ObjectManager::GetInstance().wheelModel; }
+  static int Items(int id) { return ObjectManager::GetInstance().itemDataModel->GetItemNum(id); }
+  static void ToStageThree() {
+    Json home = ReadHome("task_line_home.json");
+    home["GAME_STAGE_DATA"] = Json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+    home["GAME_STAGE_DATA"]["stage"] = 3;
+    home["GAME_STAGE_DATA"]["level_id"] = 3;
+    home["GAME_STAGE_DATA"] = home["GAME_STAGE_DATA"].dump();
+    WriteHome(home);
+  }
+  static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("WHEEL_DATA_KEY"), nullptr, false); }
+  // Spins with the spin button and runs the turn to its stop.
+  static bool SpinToStop(WheelViewLogic& v) {
+    v.onClickSpin();
+    if (!v.Spining) return false;
+    return Wait([&] { return !v.Spining; }, 60 * 10);
+  }
+};
+
+TEST_F(LuckyWheelRunTest, TheQueuedWheelSpinsClaimsAndKeepsACutSpinForTheNextOpening) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
+  ToStageThree();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Wheel().activityDataVo.activitySoleId == "5001"; })) << "the wheel period is adopted";
+  EXPECT_EQ(Wheel().getMaxSpinNum(), 3);
+  WheelViewLogic* view = nullptr;
+  ASSERT_TRUE(Wait([&] { return (view = Showing<WheelViewLogic>()) != nullptr; }, 60 * 30)) << "the pop-up queue shows it";
+  EXPECT_TRUE(Wheel().TodayIsAutoPoped());
+  Frames(30);
+  // As drawn: the red pointer over the wheel's top and the green spin button.
+  if (auto frame = Picture()) {
+    const engine::Color32 pointer = ColourAt(*frame, view->pointer->gameObject(), 0, 10);
+    EXPECT_TRUE(pointer.r > pointer.g + 80 && pointer.r > pointer.b + 80);
+    EXPECT_TRUE(Green(ColourAt(*frame, *view->btnNodeList[static_cast<int>(BtnState::Spin)].Get(), -120, 30)));
+  }
+
+  const int coins = Items(1001);
+  ASSERT_TRUE(SpinToStop(*view));  // the day's first spin is free
+  EXPECT_EQ(Items(1001), coins);
+  const std::string won = view->wheelVO->RewardObtain;
+  view->onClickClaim();
+  Frames(100);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 1);
+  EXPECT_TRUE(Saved()["cacheRewardItem"].is_null()) << won;
+
+  const int beforePaid = Items(1001);
+  ASSERT_TRUE(SpinToStop(*view));  // the second for 100 coins
+  const auto& reward = view->wheelVO->getRewardData();
+  ASSERT_TRUE(reward.has_value());
+  const int gained = reward->reward_id == 1001 ? reward->reward_num : 0;
+  view->onClickClaim();
+  Frames(100);
+  EXPECT_EQ(Items(1001), beforePaid - 100 + gained);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 2);
+
+  // The third spin (10 diamonds) is cut by a restart while the wheel turns.
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1004, 10);
+  view->onClickSpin();
+  ASSERT_TRUE(view->Spining);
+  const std::string cut = view->wheelVO->RewardObtain;
+  Frames(20);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  Frames(60);
+  EXPECT_EQ(Showing<WheelViewLogic>(), nullptr) << "it popped up today already";
+  EXPECT_EQ(Saved()["intradayWheelCount"], 3);
+  Wheel().showWheelView();
+  WheelViewLogic* again = Showing<WheelViewLogic>();
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(again->wheelVO.has_value());
+  EXPECT_EQ(again->wheelVO->RewardObtain, cut);
+  EXPECT_TRUE(again->rewardNode->activeSelf());
+  again->onClickClaim();
+  Frames(120);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 3) << "counted once";
+  EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
+  EXPECT_FALSE(Wheel().judgeWheelIsOpen()) << "the day's spins are used up";
+  EXPECT_EQ(Showing<WheelViewLogic>(), nullptr) << "the wheel closes after the day's last grant";
+}
+
+TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOnClose) {
+  ToStageThree();
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  Wait([] { return Showing<WheelViewLogic>() != nullptr; }, 60 * 10);
+  if (WheelViewLogic* daily = Showing<WheelViewLogic>()) {
+    daily->onClickClose();
+    Wait([] { return !Showing<WheelViewLogic>() && !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+    Frames(30);
+  }
+  ASSERT_TRUE(home->PlayGameBtn.Get());
+  Tap(home->PlayGameBtn->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<GameUIViewLogic>() != nullptr; }, 60 * 20)) << "stage 3 opens";
+  GameUIViewLogic* level = Showing<GameUIViewLogic>();
+  engine::GameObject* button = level->boosterUi.WheelBtn.Get();
+  ASSERT_NE(button, nullptr);
+  // The pack's conditions for this player: 30 idle seconds from main-line level 3.
+  ASSERT_TRUE(Wait([&] { return button->activeInHierarchy(); }, 60 * 45))
+      << "offered after the idle limit: check " << Wheel().CanCheckWheel << ", level spins "
+      << Wheel().GetLevelWheelData().LevelSpinTime << ", idle " << Wheel().GetGameIdleTime() << ", mask "
+      << Orv::ViewManager::Instance().GetTouchMaskVisible();
+  Tap(*button, 30);
+  UIGameWheelViewLogic* wheel = Showing<UIGameWheelViewLogic>();
+  ASSERT_NE(wheel, nullptr) << "the button opens the in-level wheel";
+  Frames(10);
+  if (auto frame = Picture()) {
+    const engine::Color32 pointer = ColourAt(*frame, wheel->pointer->gameObject(), 0, 10);
+    EXPECT_TRUE(pointer.r > pointer.g + 80 && pointer.r > pointer.b + 80) << "the in-level wheel as drawn";
+  }
+  Orv::NativeBridge::Instance().ads.rewardReady = true;
+  WheelModel::DebugWheelIndex = 1;  // the pack's hint slot: one hint, raised three times by a video
+  wheel->onClickSpin();
+  Wait([&] { return wheel->btnState == BtnState::VideoSpin; }, 60 * 10);
+  WheelModel::DebugWheelIndex = -1;
+  ASSERT_EQ(wheel->btnState, BtnState::VideoSpin);
+  const int hints = Items(2002);
+  wheel->OnClickVideoSpin();
+  ASSERT_TRUE(Wait([] { return Showing<UIGameWheelViewLogic>() == nullptr; }, 60 * 10)) << "the wheel closes after the grant";
+  Frames(30);
+  EXPECT_EQ(Items(2002), hints + 3 - 1) << "three won, one used by the level at once";
+  EXPECT_EQ(Wheel().GetLevelWheelData().TodaySpinTime, 1);
+  EXPECT_EQ(Wheel().GetLevelWheelData().LevelSpinTime, 1);
+  EXPECT_NE(engine::PlayerPrefs::GetString("LevelWheelData").find("\"TodaySpinTime\":1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,226 @@
+// The daily lucky wheel's screen at 60 frames a second: the turn, the stop window, the landing on the drawn
+// slot, the pointer's ticks, the grants, the cached slot of a cut spin and closing once.
+#include "minigames/wheel/WheelViewLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "core/EventManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Random.h"
+#include "engine/store/Files.h"
+#include "minigames/wheel/WheelModel.h"
+#include "platform/AnalyticsModel.h"
+#include "player/PlayerTest.h"
+#include "skins/CosplayDataModel.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class WheelViewLogicTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    std::string text;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Prefab/Wheel/WheelView.json", text));
+    Write("Prefab/Wheel/WheelView.json", text);
+    Constants({{"SpinType", "1"}});
+    LoadTables();
+    SetUpViews();
+    engine::Random::Inject([this] {
+      if (draws_.empty()) return 0u;
+      const uint32_t r = draws_.front();
+      draws_.erase(draws_.begin());
+      return r;
+    });
+    Models().cosplayDataModel->SaveCosplaySlot(301, 1, true);  // building slot 301 unlocked: its skin 7 can be won
+    WheelModel& m = Model();
+    m.activityDataVo.activitySoleId = "9001";
+    m.wheelDataVo.wheelTimeStamp = kNowSeconds * 1000;  // today: no day reset
+    m.wheelItemVOList = {WheelVO("1;1001;50"), WheelVO("1;2002;1"), WheelVO("1;1004;5"), WheelVO("2;301;7"),
+                         WheelVO("1;1001;10"), WheelVO("1;2001;1"), WheelVO("1;1004;2"), WheelVO("1;2003;1")};
+    m.maxWheelNumEveryDay = 50;
+    m.priceItemVOList = {ItemVO(1001, 0)};
+    m.allRateList.assign(50, {1, 1, 1, 1, 1, 1, 1, 1});  // one group per spin of the day
+  }
+  static WheelModel& Model() { return *Models().wheelModel; }
+  WheelViewLogic* Open() {
+    Model().showWheelView();
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<WheelViewLogic*>(h.Get())) return v;
+    return nullptr;
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(kFrame);
+      Step(1, kFrame);
+    }
+  }
+  // Runs the frames of a spin until the wheel stops.
+  static int SpinToStop(WheelViewLogic& v) {
+    int frames = 0;
+    while (v.Spining && frames < 2000) {
+      Frames(1);
+      ++frames;
+    }
+    return frames;
+  }
+  std::vector<uint32_t> draws_;
+};
+
+TEST_F(WheelViewLogicTest, TheTurnSpeedsUpHoldsAndTheStopButtonWorksFromItsWindow) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->btnState, BtnState::Spin);
+  EXPECT_EQ(v->itemList.size(), 8u);
+  draws_ = {2};
+  v->onClickSpin();
+  EXPECT_EQ(v->btnState, BtnState::Stop);
+  EXPECT_EQ(Model().getCurSpinNum(), 1) << "counted when it starts";
+  ASSERT_TRUE(Model().getLastWheelReward().has_value());
+  EXPECT_EQ(Model().getLastWheelReward()->RewardObtain, "1;1004;5");
+  std::vector<float> turns;
+  float last = 0;
+  for (int i = 0; i < 5; ++i) {
+    Frames(1);
+    turns.push_back(last - v->wheelRotation);
+    last = v->wheelRotation;
+  }
+  EXPECT_EQ(turns, (std::vector<float>{3, 8, 13, 12, 12}));
+  // Five top-speed frames so far (the third frame reached it); pressing now only notes the press.
+  Frames(20);
+  v->onClickStop();
+  EXPECT_TRUE(v->clickStop);
+  EXPECT_EQ(v->speedState, SpeedState::Speed_flat);
+  Frames(10);  // 27 top-speed frames
+  EXPECT_EQ(v->speedState, SpeedState::Speed_flat);
+  Frames(5);
+  v->onClickStop();
+  Frames(1);
+  EXPECT_EQ(v->speedState, SpeedState::Speed_down) << "the slowing down starts on the next frame";
+  EXPECT_EQ(v->btnState, BtnState::None);
+  SpinToStop(*v);
+  EXPECT_EQ(v->btnState, BtnState::VideoClaim);
+  ASSERT_NE(v->rewardNode.Get(), nullptr);
+  EXPECT_TRUE(v->rewardNode->activeSelf());
+}
+
+TEST_F(WheelViewLogicTest, TheWonCellComesToRestUnderThePointerForEverySlotAndOffset) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  for (uint32_t slot = 0; slot < 8; ++slot) {
+    for (const uint32_t offsetRaw : {0u, 10u, 19u}) {
+      SCOPED_TRACE(testing::Message() << "slot " << slot << " offset " << (static_cast<int>(offsetRaw) - 10));
+      draws_ = {slot, offsetRaw};
+      const int ticksBefore = v->pointerTicks;
+      const float start = v->wheelRotation;
+      v->btnState = BtnState::Spin;
+      v->onClickSpin();
+      ASSERT_TRUE(v->Spining);
+      SpinToStop(*v);
+      ASSERT_FALSE(v->Spining);
+      EXPECT_EQ(v->wheelIndex, static_cast<int>(slot));
+      const float cellAngle = std::fmod(v->WheelAngle() + WheelItemLogic::getIndexRotation(v->wheelIndex) + 720.0f, 360.0f);
+      const float fromZero = cellAngle > 180 ? cellAngle - 360 : cellAngle;
+      EXPECT_GE(fromZero, -10.5f);
+      EXPECT_LE(fromZero, 10.5f);
+      const float turned = start - v->wheelRotation;
+      // The tick window is 8 of every 45 degrees: at top speed (12 a frame) some passes step over it.
+      const int ticks = v->pointerTicks - ticksBefore;
+      EXPECT_LE(ticks, turned / 45.0f + 1);
+      EXPECT_GE(ticks, turned / 45.0f / 2);
+      v->rewardNode->SetActive(false);
+    }
+  }
+}
+
+TEST_F(WheelViewLogicTest, GrantsPerButtonAndTheSkinIsGrantedWithoutTheHomeScreensAnswer) {
+  const int coins = Items().GetItemNum(1001);
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  int collectFlights = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::PLAY_COLLECT_ANIM,
+      engine::Callback<void(int, const engine::EventData&)>::Forever([&](int, const engine::EventData&) { ++collectFlights; },
+                                                                       "WheelViewLogicTest.Collect"));
+  draws_ = {0};
+  v->onClickSpin();
+  SpinToStop(*v);
+  const int claims = Models().analyticsModel->analyticsVO.WheelClaimNum;
+  v->onClickClaim();
+  EXPECT_EQ(Items().GetItemNum(1001), coins + 50);
+  EXPECT_EQ(Models().analyticsModel->analyticsVO.WheelClaimNum, claims + 1) << "the claim is counted";
+  EXPECT_EQ(collectFlights, 1);
+  EXPECT_FALSE(Model().getLastWheelReward().has_value()) << "the cache is cleared by the grant";
+  EXPECT_EQ(v->btnState, BtnState::None);
+  Frames(80);  // 1.2 s later the spin button is back
+  EXPECT_EQ(v->btnState, BtnState::Spin);
+
+  // The home screen's answer to SIGNIN_PROP_FLY flies a copy of the reward cell (MAIN_COLLECT_ANI).
+  int flown = -1;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SIGNIN_PROP_FLY,
+      engine::Callback<void(int, const engine::EventData&)>::Forever(
+          [](int, const engine::EventData& d) {
+            if (const engine::Action* answer = d.AsAction()) (*answer)();
+          },
+          "WheelViewLogicTest.Home"));
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_COLLECT_ANI,
+      engine::Callback<void(int, const engine::EventData&)>::Forever(
+          [&flown](int, const engine::EventData& d) { flown = static_cast<int>(d.AsList().size()); },
+          "WheelViewLogicTest.Fly"));
+  const int hints = Items().GetItemNum(2002);
+  draws_ = {1};  // one hint
+  v->onClickSpin();
+  SpinToStop(*v);
+  v->onClickClaim();
+  EXPECT_EQ(Items().GetItemNum(2002), hints + 1);
+  EXPECT_EQ(flown, 1) << "the booster's copy flies";
+  Frames(80);
+  Orv::EventManager::Instance().RemoveEventListener(UserEventType::SIGNIN_PROP_FLY,
+                                                    engine::Callback<void(int, const engine::EventData&)>::Forever(
+                                                        [](int, const engine::EventData&) {}, "WheelViewLogicTest.Home"));
+
+  draws_ = {3};  // the skin slot; nobody answers SIGNIN_PROP_FLY here
+  v->onClickSpin();
+  SpinToStop(*v);
+  EXPECT_EQ(v->btnState, BtnState::Claim) << "skins are claimed without a video";
+  v->onClickClaim();
+  EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(301, 7));
+}
+
+TEST_F(WheelViewLogicTest, ACutSpinIsClaimedAtTheNextOpeningAndCountedOnce) {
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  draws_ = {2};
+  v->onClickSpin();
+  Frames(10);
+  v->CloseView();
+  Frames(2);
+  EXPECT_EQ(Model().getCurSpinNum(), 1);
+  WheelViewLogic* again = Open();
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(again->rewardNode->activeSelf());
+  EXPECT_EQ(again->btnState, BtnState::VideoClaim);
+  EXPECT_TRUE(again->OnBackPressed()) << "used up";
+  EXPECT_FALSE(again->Closing) << "the back key does nothing while the reward shows";
+  const int diamonds = Items().GetItemNum(1004);
+  again->onClickClaim();
+  EXPECT_EQ(Items().GetItemNum(1004), diamonds + 5);
+  EXPECT_EQ(Model().getCurSpinNum(), 1);
+  again->onClickClose();
+  EXPECT_TRUE(again->Closing);
+  again->CloseAin(true);  // a second close changes nothing
+  Frames(2);
+}
+
+}  // namespace
+}  // namespace yelvo::test
