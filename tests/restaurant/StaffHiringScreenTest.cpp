@@ -8,13 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "core/EventManager.h"
+#include "core/TimeManager.h"
 #include "core/ILangVO.h"
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/scene/Layout.h"
+#include "ui/ListView.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/RestaurantTest.h"
@@ -200,6 +204,140 @@ TEST_F(StaffHiringScreenTest, ProgressCountsUnlockedStaffedSlotsOnly) {
   Staff().SetNpcSlotUnlock(12, true, 0);
   EXPECT_EQ(NpcEmployRestaurantItemLogic::Progress(Town1()), (std::pair<int, int>{2, 6})) << "NPC id 0 is nobody";
   EXPECT_EQ(NpcEmployRestaurantItemLogic::Progress({}), (std::pair<int, int>{0, 0}));
+}
+
+// ---- the screen on its layouts
+
+class StaffHiringScreenViewTest : public StaffHiringScreenTest {
+ protected:
+  void SetUp() override {
+    StaffHiringScreenTest::SetUp();
+    for (const char* dir : {"Prefab/Employ", "Atlas/ui_hire", "Anim/Employ"})
+      for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/" + dir))
+        Copy(std::string(dir) + "/" + file.substr(file.find_last_of('/') + 1));
+    Copy("Prefab/Common/TipView.json");
+    Copy("Atlas/ui_common/uimain_redpoint.png");
+    SetUpViews();
+    auto& bus = Orv::EventManager::Instance();
+    for (auto tag : {UserEventType::NPC_EMPLOY_VIEW_EVENT, UserEventType::MAIN_POP_CLOSE_SHOW})
+      bus.AddEventListener(tag, Orv::EventListener::Forever(
+                                    [this](int t, const engine::EventData& d) { events.push_back(std::to_string(t) + " " + d.ToString()); },
+                                    "StaffHiringScreenViewTest." + std::to_string(static_cast<int>(tag))));
+    analytics.clear();
+  }
+  // Frames of the engine and of the game's timers together, as the main loop runs them.
+  static void Frames(int n, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Step(1, dt);
+      Orv::TimeManager::Instance().Update(dt);
+    }
+  }
+  void Copy(const std::string& rel) {
+    std::string bytes;
+    if (engine::Files::ReadAllBytes(std::string(YELVO_SOURCE_DIR) + "/data/" + rel, bytes)) Write(rel, bytes);
+  }
+  NpcEmployNpcSlotViewLogic* OpenScreen() {
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView("NpcEmployNpcSlotView", nullptr,
+                                                                   Orv::ViewManager::ViewLayer::NORMAL, false, {});
+    Frames(2);
+    return go ? go->GetComponent<NpcEmployNpcSlotViewLogic>() : nullptr;
+  }
+  static NpcEmployRestaurantItemLogic* Row(NpcEmployNpcSlotViewLogic& screen, int map) {
+    Orv::ListView* list = screen.scrollView.Get();
+    for (int i = 0; list && i < list->ItemCount(); ++i)
+      if (auto* row = list->GetItem(i)->GetComponent<NpcEmployRestaurantItemLogic>(); row && row->MapId() == map) return row;
+    return nullptr;
+  }
+  std::vector<std::string> events;
+  std::vector<std::string> analytics;
+};
+
+TEST_F(StaffHiringScreenViewTest, OpensOnTheNewestUnseenSlotAndBuildsItsTrack) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(engine::Layout::ErrorsOf("Prefab/Employ/NpcEmployNpcSlotView").empty());
+  EXPECT_EQ(screen->GetOpenRestaurant(), 1);
+  EXPECT_EQ(screen->GetNewNpcSlotID(), 16);
+  EXPECT_EQ(screen->GetFocusSlotID(), 16);
+  EXPECT_TRUE(Staff().GetOneNpcSlotStateVO(16).see) << "opening marks the slot seen";
+  ASSERT_EQ(screen->scrollView->ItemCount(), 3) << "two towns and the coming-soon row";
+  NpcEmployRestaurantItemLogic* town1 = Row(*screen, 1);
+  NpcEmployRestaurantItemLogic* soon = Row(*screen, -1);
+  ASSERT_NE(town1, nullptr);
+  ASSERT_NE(soon, nullptr);
+  EXPECT_EQ(town1->gameObject().name(), "NpcEmployRestaurantItem_1");
+  EXPECT_EQ(town1->lbPeopleNumProgress->text, "2/6");
+  EXPECT_FLOAT_EQ(town1->progressPeopleNum->fillAmount(), 2.0f / 6);
+  EXPECT_TRUE(soon->isCommingSoon);
+  EXPECT_FALSE(soon->restaurantNode->activeSelf());
+  soon->OnClickRestaurant();
+  EXPECT_FALSE(soon->isShowRoomState) << "the coming-soon row never opens";
+
+  ASSERT_TRUE(town1->isShowRoomState) << "the row of the opening restaurant opens itself";
+  NpcEmployNpcSlotTableLogic* track = town1->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(track->GetNpcSlotInfoLogicList().size(), 6u);
+  EXPECT_FLOAT_EQ(town1->ItemHeightList[1], track->getHeight() + 640);
+  EXPECT_EQ(track->lastUnlockIndex, 5) << "the fill runs past locked slot 15 to slot 16";
+  EXPECT_EQ(track->Parent_point->transform().childCount(), 3u) << "a lit point per unlocked slot";
+  ASSERT_TRUE(track->lbRoomTimeDic.count(101));
+  EXPECT_EQ(track->lbRoomTimeDic[101]->text, "-10s");
+  EXPECT_EQ(track->lbRoomTimeDic[102]->text, "-0s");
+  EXPECT_EQ(track->lbRoomTimeDic[103]->text, "-15s");
+
+  struct Cell {
+    int slot;
+    NpcSlotViewState state;
+    bool redPoint;
+  } cells[] = {{11, NpcSlotViewState::Unlock_HasNpc, false},
+               {12, NpcSlotViewState::Unlock_NoNpc, true},
+               {13, NpcSlotViewState::Lock, false},
+               {14, NpcSlotViewState::Lock, false},
+               {16, NpcSlotViewState::Lock, false}};  // the new slot starts locked and plays its unlock
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.slot);
+    NpcEmployNpcSlotInfoLogic* cell = track->FindCell(c.slot);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->state, c.state);
+    EXPECT_EQ(cell->RedPointShown(), c.redPoint);
+    EXPECT_EQ(cell->addNode->activeSelf(), c.state == NpcSlotViewState::Unlock_NoNpc);
+    EXPECT_EQ(cell->lockNode->activeSelf(), c.state == NpcSlotViewState::Lock);
+  }
+  EXPECT_EQ(track->FindCell(12)->addNode->name(), "addNpcNode_12");
+  Frames(12);  // past 0.1 s + the clip's 0.8 s
+  EXPECT_EQ(track->FindCell(16)->state, NpcSlotViewState::Unlock_NoNpc);
+  EXPECT_FALSE(track->FindCell(16)->lockNode->activeSelf());
+  EXPECT_EQ(track->FindCell(13)->state, NpcSlotViewState::Lock) << "only the new slot unlocks";
+}
+
+TEST_F(StaffHiringScreenViewTest, CellTapsHideTheScreenForTheShopAndLockedCellsTellTheirRule) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  NpcEmployNpcSlotTableLogic* track = Row(*screen, 1)->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr);
+  events.clear();
+  track->FindCell(12)->OnClickPutNewNpc();
+  EXPECT_EQ(events, (std::vector<std::string>{"1089 0"}));
+  EXPECT_FALSE(screen->ContentBg->gameObject().activeSelf()) << "the panel hides while the shop is up";
+  EXPECT_FALSE(screen->IsClosed());
+  screen->JudgeViewState(0, static_cast<int>(NpcEmployViewState::State_Show_UpdateNpcHead));
+  EXPECT_TRUE(screen->ContentBg->gameObject().activeSelf());
+  screen->JudgeViewState(0, 9);
+  EXPECT_TRUE(screen->ContentBg->gameObject().activeSelf()) << "unknown states are ignored";
+
+  engine::Transform* lock = track->FindCell(14)->lockNode->transform().Find("lock");
+  ASSERT_NE(lock, nullptr);
+  track->FindCell(14)->OnClickLock();
+  Frames(1, 0.05f);
+  EXPECT_NEAR(lock->localEulerAngles().z, 20, 1);
+  Frames(4, 0.1f);
+  EXPECT_NEAR(lock->localEulerAngles().z, 0, 1e-3);
+
+  events.clear();
+  screen->JudgeViewState(0, static_cast<int>(NpcEmployViewState::State_Close));
+  Frames(1);
+  EXPECT_TRUE(screen->IsClosed());
+  EXPECT_EQ(events, (std::vector<std::string>{"1064 "})) << "the counted screen lets the pop-up queue go on";
 }
 
 }  // namespace
