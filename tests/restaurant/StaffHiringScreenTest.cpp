@@ -340,5 +340,66 @@ TEST_F(StaffHiringScreenViewTest, CellTapsHideTheScreenForTheShopAndLockedCellsT
   EXPECT_EQ(events, (std::vector<std::string>{"1064 "})) << "the counted screen lets the pop-up queue go on";
 }
 
+TEST_F(StaffHiringScreenViewTest, TheOpeningAndTipsEventsCarryTheStaffState) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->OpenEventJson(),
+            R"({"interface_open_id":1,"interface_open_way":1,"interface_open_slot_id":16,"interface_open_slot_empty":"12",)"
+            R"("interface_open_coin_number":0,"interface_open_diamonds_num":0})");
+  EXPECT_EQ(NpcEmployNpcSlotViewLogic::TipsEventJson(),
+            R"({"interface_open_id":3,"interface_open_coin_number":0,"interface_open_diamonds_num":0})");
+  Orv::ViewManager::Instance().CloseView(&screen->gameObject(), false);
+  Frames(2);
+  NpcEmployNpcSlotViewLogic* again = OpenScreen();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetNewNpcSlotID(), -1) << "every slot was seen at the first opening";
+  EXPECT_EQ(again->GetOpenRestaurant(), 1) << "the town of the last unlocked slot";
+  EXPECT_EQ(again->GetFocusSlotID(), -1);
+}
+
+TEST_F(StaffHiringScreenViewTest, TheTipsBubbleHangsFromItsPointAndNeverBlocksWithoutItsClips) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  struct Case {
+    BubbleDirect direct;
+    float pivotX, pivotY, scaleX;
+  } cases[] = {{BubbleDirect::DIR_Left, 0, 1, 1}, {BubbleDirect::DIR_Right, 1, 1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.direct));
+    auto data = std::make_shared<NpcEmployBubbleTipsLogicData>();
+    data->contentPos = {1.5f, -2, 0};
+    data->bubbleDirect = c.direct;
+    data->TipsKey = "NPC_EMPLOY_BubbleTips";
+    data->ParentView = &screen->gameObject();
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<NpcEmployBubbleTipsLogic>(
+        data, Orv::ViewManager::ViewLayer::POP, true);
+    ASSERT_NE(go, nullptr);
+    auto* tips = go->GetComponent<NpcEmployBubbleTipsLogic>();
+    EXPECT_EQ(go->transform().parent(), &screen->gameObject().transform());
+    engine::RectTransform* content = tips->contentNode->rectTransform();
+    EXPECT_FLOAT_EQ(content->pivot().x, c.pivotX);
+    EXPECT_FLOAT_EQ(content->pivot().y, c.pivotY);
+    EXPECT_NEAR(content->position().x, 1.5f, 1e-4);
+    EXPECT_NEAR(content->position().y, -2, 1e-4);
+    EXPECT_FLOAT_EQ(tips->bubbleBg->transform().localScale().x, c.scaleX);
+    EXPECT_FLOAT_EQ(tips->lbTip->transform().localScale().x, c.scaleX);
+    EXPECT_EQ(tips->lbTip->text, "NPC_EMPLOY_BubbleTips") << "a key without a text shows itself";
+    Frames(10);
+    tips->OnClickClose();
+    Frames(10);
+    EXPECT_TRUE(tips->IsClosed()) << "a tap closes it after its exit clip";
+  }
+  // Without its clips the bubble reports shown and closed at once.
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<NpcEmployBubbleTipsLogic>(
+      std::make_shared<NpcEmployBubbleTipsLogicData>(), Orv::ViewManager::ViewLayer::POP, false);
+  ASSERT_NE(go, nullptr);
+  auto* tips = go->GetComponent<NpcEmployBubbleTipsLogic>();
+  engine::DestroyImmediate(go->GetComponent<engine::Animation>());
+  int done = 0;
+  tips->EnterAnimation(engine::Action::Forever([&done] { ++done; }));
+  tips->ExitAnimation(engine::Action::Forever([&done] { ++done; }));
+  EXPECT_EQ(done, 2);
+}
+
 }  // namespace
 }  // namespace yelvo::test
