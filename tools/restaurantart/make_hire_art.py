@@ -20,7 +20,7 @@
   data/Atlas/ui_hire/ui_npcEmploy_RestIcon_<map>.png            the hiring screen's restaurant pictures (1, 2 and
                       -1 for the restaurants to come)
   data/Atlas/ui_hire/ui_npcEmploy_track_*.png, taskicon.png     the slot track's line, fill, points, room plate and
-                      time mark, the slot cell's card, the task mark, the help bubble and the screen's panel
+                      time mark, the task mark, the help bubble and the screen's panel
   data/Anim/Employ/NpcEmployNpcSlot_ani.json, ProsperityPreView_{begin,over}.json
                                                                  a slot's unlock and the help bubble's clips
   data/Prefab/Employ/NpcEmployNpcSlotView.json, NpcEmployRestaurantItem.json, NpcEmployNpcSlotTable.json,
@@ -436,11 +436,6 @@ def track_art():
     d.line([(20 * SS, 20 * SS), (20 * SS, 9 * SS)], fill=(255, 255, 255, 255), width=4 * SS)
     d.line([(20 * SS, 20 * SS), (29 * SS, 24 * SS)], fill=(255, 255, 255, 255), width=4 * SS)
     save(img, "ui_npcEmploy_track_time", 40, 40)
-    img, d = canvas(300, 220)
-    d.rounded_rectangle([0, 0, 300 * SS - 1, 220 * SS - 1], radius=26 * SS, fill=(206, 170, 128, 255))
-    d.rounded_rectangle([5 * SS, 5 * SS, 295 * SS, 215 * SS], radius=22 * SS, fill=(255, 246, 228, 255))
-    d.polygon([(295 * SS, 20 * SS), (300 * SS, 20 * SS), (300 * SS, 50 * SS)], fill=(206, 170, 128, 255))
-    save(img, "ui_npcEmploy_track_card", 300, 220)
     img, d = canvas(40, 40)
     d.rounded_rectangle([4 * SS, 2 * SS, 36 * SS, 38 * SS], radius=5 * SS, fill=(255, 255, 255, 255), outline=LINE, width=3 * SS)
     for y in (12, 20, 28):
@@ -451,11 +446,11 @@ def track_art():
     d.rounded_rectangle([4 * SS, 4 * SS, 416 * SS, 156 * SS], radius=27 * SS, fill=(255, 252, 240, 255))
     d.polygon([(40 * SS, 156 * SS), (80 * SS, 156 * SS), (44 * SS, 180 * SS - 1)], fill=LINE)
     save(img, "ui_npcEmploy_tips_bg", 420, 180)
-    img, d = canvas(680, 1240)
-    d.rounded_rectangle([0, 0, 680 * SS - 1, 1240 * SS - 1], radius=36 * SS, fill=LINE)
-    d.rounded_rectangle([6 * SS, 6 * SS, 674 * SS, 1234 * SS], radius=32 * SS, fill=(250, 226, 186, 255))
-    d.rounded_rectangle([6 * SS, 6 * SS, 674 * SS, 100 * SS], radius=32 * SS, fill=(214, 150, 40, 255))
-    save(img, "ui_npcEmploy_panel", 680, 1240)
+    img, d = canvas(320, 490)
+    d.rounded_rectangle([0, 0, 320 * SS - 1, 490 * SS - 1], radius=18 * SS, fill=LINE)
+    d.rounded_rectangle([3 * SS, 3 * SS, 317 * SS, 487 * SS], radius=16 * SS, fill=(250, 226, 186, 255))
+    d.rounded_rectangle([3 * SS, 3 * SS, 317 * SS, 43 * SS], radius=16 * SS, fill=(214, 150, 40, 255))
+    save(img, "ui_npcEmploy_panel", 320, 490)
     img, d = canvas(64, 64)
     d.ellipse([0, 0, 64 * SS - 1, 64 * SS - 1], fill=LINE)
     d.ellipse([4 * SS, 4 * SS, 60 * SS, 60 * SS], fill=(90, 170, 220, 255))
@@ -483,7 +478,8 @@ def top(pos, size):
 def slot_info():
     logic = "NpcEmployNpcSlotInfoLogic"
     n1, n2, n3 = "node1/", "node2/", "node3/"
-    card = node("node0", rect((-150, -110), (300, 220)), [image("ui_npcEmploy_track_card")])
+    # Node 0 is mirrored for right-hand cells; it marks the card's side and draws nothing itself.
+    card = node("node0", rect((-150, -110), (300, 220)))
     head = node("node1", rect((-225, -119), (130, 130)), [
         {"type": "Animation", "fields": {"clips": ["Anim/Employ/NpcEmployNpcSlot_ani"], "playAutomatically": False}}], [
         node("headHolder", rect((0, 0), (120, 120)), [image("portrait_oren_bg")], [
@@ -504,7 +500,7 @@ def slot_info():
     ])
     occ = node("node2", rect((-203, -20), (0, 0)), [], [
         node("occ_icon", rect((20, 0), (40, 40)), [image("ui_npcEmploy_occ_icon_1")]),
-        node("occ_lbName", rect((110, 0), (130, 40)), [text("", 24, INK, 3)]),
+        node("occ_lbName", rect((116, 0), (150, 40)), [text("", 21, INK, 3)]),
     ])
     info = node("node3", rect((-80, -166), (0, 0)), [], [
         node("occ_npcNode", rect((0, 0), (150, 90)), [], [
@@ -543,7 +539,7 @@ def slot_table():
     title = node("roomTitle", rect((0, 0), (360, 56)), [image("ui_npcEmploy_track_room")], [
         node("Text", rect((-20, 0), (260, 44)), [text("", 26, WHITE)]),
         node("time_icon", rect((120, -3), (36, 36)), [image("ui_npcEmploy_track_time")], [
-            node("lbTime", rect((48, 0), (70, 36)), [text("", 24, WHITE, 3)])])], active=False)
+            node("lbTime", rect((58, 0), (70, 36)), [text("", 24, WHITE, 3)])])], active=False)
     templates = [
         node("slotAnchor", rect((0, 0), (0, 0)), active=False),
         node("lineBg", rect((0, 0), (14, 100), (0.5, 0.5), (0.5, 0)), [image("ui_npcEmploy_track_line")], active=False),
@@ -593,25 +589,25 @@ def restaurant_item():
 def slot_view():
     logic = "NpcEmployNpcSlotViewLogic"
     path = "ContentBg/scrollView"
-    content = node("Content", rect((0, 0), (640, 0), (0.5, 1), (0.5, 1)), [
+    content = node("Content", rect((0, 0), (627, 0), (0.5, 1), (0.5, 1)), [
         {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlWidth": False, "childControlHeight": False,
                                                    "childForceExpandWidth": False, "childForceExpandHeight": False,
                                                    "childAlignment": 1}},
         {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
-    area = node("scrollView", rect((0, -40), (640, 1080)), [
+    area = node("scrollView", rect((0, -40), (627, 860)), [
         {"type": "ScrollRect", "fields": {"content": ref(path + "/Viewport/Content", "RectTransform"), "horizontal": False,
                                           "vertical": True, "viewport": ref(path + "/Viewport", "RectTransform")}},
         {"type": "ListView", "fields": {"itemTemplate": ref(path + "/NpcEmployRestaurantItem")}}], [
         {"name": "Viewport", "rect": stretch(), "components": [{"type": "RectMask2D"}, image(None, "#FFFFFF01", True)],
          "children": [content]},
         {"layout": "Prefab/Employ/NpcEmployRestaurantItem", "name": "NpcEmployRestaurantItem", "active": False},
-        node("hideTop", rect((0, 540), (0, 0))), node("hideBottom", rect((0, -540), (0, 0)))])
+        node("hideTop", rect((0, 430), (0, 0))), node("hideBottom", rect((0, -430), (0, 0)))])
     grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
-    panel = node("ContentBg", rect((0, 0), (680, 1240)), [image("ui_npcEmploy_panel", raycast=True)], [
-        label("lbTitle", (0, 573), (400, 60), 40, WHITE),
-        node("BtnTips", rect((-290, 573), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
+    panel = node("ContentBg", rect((0, -40), (640, 980)), [image("ui_npcEmploy_panel", raycast=True)], [
+        label("lbTitle", (0, 445), (360, 60), 40, WHITE),
+        node("BtnTips", rect((-270, 445), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
                                                      button("", logic, "OnClickTips", "AniButton")]),
-        node("CloseBtn", rect((292, 573), (64, 64)), [image("ui_hire_close", raycast=True),
+        node("CloseBtn", rect((272, 445), (64, 64)), [image("ui_hire_close", raycast=True),
                                                      button("", logic, "OnClickClose", "AniButton")]),
         area])
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"),
