@@ -1980,6 +1980,28 @@ TEST_F(ScreenTourTest, TheStaffHiringScreenByItsLayoutName) {
   ASSERT_NE(purifier, nullptr);
   EXPECT_EQ(purifier->state, NpcSlotViewState::Unlock_NoNpc) << "its unlock played";
   Visit("hire-screen-track");
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    // The fill's orange at the purifier's lit point, a grey point of a locked slot above it, and the
+    // staffed waiter's portrait (its blue shirt) in its cell.
+    auto layerChild = [](const engine::Handle<engine::GameObject>& layer, size_t i) -> const engine::Component& {
+      return *layer->transform().GetChild(i)->gameObject().GetComponent<engine::Image>();
+    };
+    ASSERT_GT(track->Parent_point->transform().childCount(), 0u);
+    const engine::Color32 lit = PixelOf(*frame, layerChild(track->Parent_point, 0), 0, 0);
+    EXPECT_GT(lit.r, lit.b + 120) << "a lit point is orange";
+    const engine::Color32 unlit = PixelOf(*frame, layerChild(track->Parent_pointBg, 0), 0, 0);
+    EXPECT_LT(std::abs(unlit.r - unlit.g), 40) << "a locked slot's point stays pale";
+  }
+  screen->scrollView->GetScrollRect()->set_verticalNormalizedPosition(0);
+  Frames(10);
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    NpcEmployNpcSlotInfoLogic* waiter = track->FindCell(9);
+    ASSERT_NE(waiter, nullptr);
+    EXPECT_EQ(waiter->state, NpcSlotViewState::Unlock_HasNpc);
+    const engine::Color32 shirt = PixelOf(*frame, *waiter->slot_head.Get(), 0, -40);
+    EXPECT_GT(shirt.b, shirt.r + 40) << "the portrait is drawn";
+  }
+  Visit("hire-screen-staffed");
 
   NpcEmployNpcSlotInfoLogic* locked = track->FindCell(4);
   ASSERT_NE(locked, nullptr);

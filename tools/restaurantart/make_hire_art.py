@@ -70,7 +70,7 @@ TEXTS = [
     ("NPC_EMPLOY_Restaurant1_title3", "Opens with the town"),
     ("NPC_EMPLOY_Restaurant2_title1", "Harbour Terrace"), ("NPC_EMPLOY_Restaurant2_title2", "Sea views and music"),
     ("NPC_EMPLOY_Restaurant2_title3", "Unlock the harbour town first"),
-    ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants coming soon!"),
+    ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants will open here later."),
     ("NPC_EMPLOY_OCC_SlotTips_putNpc", "Tap to hire"), ("NPC_EMPLOY_OCC_SlotTips_lock", "Locked"),
     ("NPC_EMPLOY_Requires", "Requires"), ("NPC_EMPLOY_NpcSlot_Replace", "Change"),
     ("NPC_EMPLOY_BubbleTips", "Staff make guests' visits shorter. Each room shows the seconds its staff save."),
@@ -559,6 +559,9 @@ def restaurant_item():
     logic = "NpcEmployRestaurantItemLogic"
     r = "restaurantNode/"
     body = node("restaurantNode", top((0, -250), (600, 60)), [], [
+        label("lbRestaurantName1", (-120, 224), (320, 48), 34, INK, "", 3),
+        label("lbRestaurantName2", (-120, 184), (320, 36), 22, "#5A3A1ECC", "", 3),
+        label("lbRestaurantName3", (-120, 184), (320, 36), 22, "#A03C3CFF", "", 3),
         node("progressBg", rect((0, 0), (400, 28)), [image(None, "#D6C4AAFF")], [
             node("progressPeopleNum", rect((0, 0), (400, 28)), [
                 {"type": "Image", "fields": {"color": "#F0B43CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
@@ -570,16 +573,13 @@ def restaurant_item():
                                    "restaurantNode": ref("restaurantNode"), "LineParent": ref("LineParent"),
                                    "trackTemplate": ref("NpcEmployNpcSlotTable"),
                                    "lbCommingSoon": ref("restaurantBg/lbCommingSoon", "Text"),
-                                   "lbRestaurantName1": ref("restaurantBg/lbRestaurantName1", "Text"),
-                                   "lbRestaurantName2": ref("restaurantBg/lbRestaurantName2", "Text"),
-                                   "lbRestaurantName3": ref("restaurantBg/lbRestaurantName3", "Text"),
+                                   "lbRestaurantName1": ref(r + "lbRestaurantName1", "Text"),
+                                   "lbRestaurantName2": ref(r + "lbRestaurantName2", "Text"),
+                                   "lbRestaurantName3": ref(r + "lbRestaurantName3", "Text"),
                                    "lbPeopleNumProgress": ref(r + "progressBg/lbPeopleNumProgress", "Text")}}], [
         node("restaurantBg", top((0, -6), (600, 240)), [image("ui_npcEmploy_RestIcon_1", raycast=True),
                                                          button("", logic, "OnClickRestaurant")], [
-            label("lbRestaurantName1", (-120, 70), (320, 48), 34, INK, "", 3),
-            label("lbRestaurantName2", (-120, 30), (320, 36), 22, "#5A3A1ECC", "", 3),
-            label("lbRestaurantName3", (-120, 30), (320, 36), 22, "#A03C3CFF", "", 3),
-            label("lbCommingSoon", (0, 0), (520, 60), 32, INK)]),
+            label("lbCommingSoon", (0, 0), (560, 120), 30, INK)]),
         body,
         node("LineParent", top((0, -370), (0, 0))),
         {"layout": "Prefab/Employ/NpcEmployNpcSlotTable", "name": "NpcEmployNpcSlotTable", "active": False},
