@@ -13,6 +13,7 @@
 #include "core/StaticDataManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
@@ -399,6 +400,41 @@ TEST_F(StaffHiringScreenViewTest, TheTipsBubbleHangsFromItsPointAndNeverBlocksWi
   tips->EnterAnimation(engine::Action::Forever([&done] { ++done; }));
   tips->ExitAnimation(engine::Action::Forever([&done] { ++done; }));
   EXPECT_EQ(done, 2);
+}
+
+TEST_F(StaffHiringScreenViewTest, AReplacementRefreshesItsCellAndRoomAndALockedTownRefusesItsRow) {
+  NpcEmployNpcSlotViewLogic* screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  NpcEmployNpcSlotTableLogic* track = Row(*screen, 1)->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr);
+  Staff().SetNpcSlotUnlock(12, true, 2);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::NPC_EMPLOY_INFO_Update, 12);
+  EXPECT_EQ(track->FindCell(12)->state, NpcSlotViewState::Unlock_HasNpc);
+  EXPECT_EQ(track->FindCell(12)->occ_lbNpcTime->text, "-15s");
+  EXPECT_EQ(track->lbRoomTimeDic[101]->text, "-25s") << "10 + 15 in the room";
+  EXPECT_FALSE(track->FindCell(12)->RedPointShown());
+  EXPECT_EQ(track->FindCell(13)->state, NpcSlotViewState::Lock) << "the other cells keep their look";
+
+  NpcEmployRestaurantItemLogic* town2 = Row(*screen, 2);
+  ASSERT_NE(town2, nullptr);
+  std::vector<std::string> logged;
+  const uint64_t listener = engine::Debug::AddListener([&logged](const std::string& m, const std::string&, engine::LogType) {
+    logged.push_back(m);
+  });
+  town2->OnClickRestaurant();
+  engine::Debug::RemoveListener(listener);
+  EXPECT_FALSE(town2->isShowRoomState) << "town 2 is locked";
+  EXPECT_EQ(town2->RestaurantNpcSlotTableLogic.Get(), nullptr);
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "qvo--地图未解锁:2"), logged.end());
+  EXPECT_EQ(town2->lbRestaurantName3->text, "NPC_EMPLOY_Restaurant2_title3");
+  EXPECT_FALSE(town2->lbRestaurantName2->gameObject().activeSelf());
+  EXPECT_TRUE(town2->lbRestaurantName3->gameObject().activeSelf());
+
+  // A cell without a screen ignores its add and replace taps.
+  track->FindCell(12)->Data->slotViewLogic = nullptr;
+  events.clear();
+  track->FindCell(12)->OnClickReplace();
+  EXPECT_TRUE(events.empty());
 }
 
 }  // namespace
