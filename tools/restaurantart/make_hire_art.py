@@ -504,16 +504,16 @@ def slot_info():
     ])
     info = node("node3", rect((-80, -166), (0, 0)), [], [
         node("occ_npcNode", rect((0, 0), (150, 90)), [], [
-            label("occ_lbNpcName", (0, 22), (150, 36), 24, INK),
-            label("occ_lbNpcTime", (0, -12), (150, 32), 22, "#3C8C3CFF"),
-            node("replaceBtn", rect((0, -50), (120, 44)), [image("ui_hire_btn_green", raycast=True),
+            label("occ_lbNpcName", (0, 58), (150, 36), 24, INK),
+            label("occ_lbNpcTime", (0, 26), (150, 32), 22, "#3C8C3CFF"),
+            node("replaceBtn", rect((0, -12), (120, 44)), [image("ui_hire_btn_green", raycast=True),
                                                           button("", logic, "OnClickReplace")],
                  [label("replaceLb", (0, 1), (116, 40), 22, WHITE)])]),
         label("occ_lbPutNewNpc", (0, 0), (150, 40), 24, "#3C8C3CFF"),
         node("occ_lock", rect((0, 0), (150, 80)), [], [
-            label("occ_lbUnlockTips", (0, 20), (150, 32), 22, "#8A6A4AFF"),
-            node("occ_lockIcon", rect((-50, -16), (32, 32)), [image(None)]),
-            label("occ_lbUnlockTips2", (16, -16), (110, 32), 22, INK, "", 3)]),
+            label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
+            node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),
+            label("occ_lbUnlockTips2", (16, 24), (110, 32), 22, INK, "", 3)]),
     ])
     point = node("node4", rect((-3, 0), (0, 0)))
     fields = {"isFullScene": False,

@@ -120,6 +120,8 @@ void NpcEmployNpcSlotInfoLogic::InitState(NpcSlotViewState s) {
     LocalizedLang::SetUITextLocalization(occ_lbUnlockTips.Get(), "NPC_EMPLOY_Requires");
     const auto [key, value] = LockLabel(slot);
     if (!key.empty()) LocalizedLang::SetUITextLocalization(occ_lbUnlockTips2.Get(), key, std::vector<std::string>{value});
+    // Only a task-gated slot has a mark beside its requirement.
+    if (engine::Image* icon = occ_lockIcon.Get()) icon->gameObject().SetActive(slot.ConditionType == INPCEmploySlotVO::IsUnlockType_Task);
     if (slot.ConditionType == INPCEmploySlotVO::IsUnlockType_Task)
       if (engine::Image* icon = occ_lockIcon.Get()) {
         if (const engine::Sprite* sp = Load<engine::Sprite>("taskicon")) icon->sprite = *sp;

@@ -18,6 +18,7 @@
 #include "restaurant/employ/NpcEmployBubbleTipsLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
 #include "restaurant/employ/NpcEmployRestaurantItemLogic.h"
+#include "restaurant/employ/SilhouetteItem.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
@@ -136,7 +137,20 @@ void NpcEmployNpcSlotViewLogic::OnExit() {
 }
 
 void NpcEmployNpcSlotViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::GlimmerixUITools::DoEnterPopUIAnimation(SlotScreenGo(ContentBg), SlotScreenGo(GrayBg), nullptr, std::move(onComplete));
+  // The silhouettes measured their cut edges while the panel was still popping in; they measure again
+  // once it stands still.
+  Orv::GlimmerixUITools::DoEnterPopUIAnimation(
+      SlotScreenGo(ContentBg), SlotScreenGo(GrayBg), nullptr,
+      engine::Action::Owned(this, "NpcEmployNpcSlotViewLogic.Entered", [this, onComplete] {
+        ResetSilhouettes();
+        onComplete();
+      }));
+}
+
+void NpcEmployNpcSlotViewLogic::ResetSilhouettes() {
+  std::vector<SilhouetteItem*> all;
+  gameObject().GetComponentsInChildren(all, true);
+  for (SilhouetteItem* s : all) s->Reset();
 }
 
 void NpcEmployNpcSlotViewLogic::ExitAnimation(engine::Action onComplete) {

@@ -67,4 +67,5 @@ class NpcEmployNpcSlotViewLogic : public Orv::BaseViewLogic,
 
  private:
   void FillList();
+  void ResetSilhouettes();
 };
