@@ -4,7 +4,8 @@
 // full NPC population of town 2 made by the population manager: the highest caps of "SceneNpcNumLimit" in
 // guests and every staff slot of the town staffed, each with its own figure and role AI (goal < 1 ms), and
 // the opening of the hire view over 40 staff slots of town 2 with its bubbles and their proximity pass
-// (goal < 2 ms).
+// (goal < 2 ms); building the staff hiring screen's slot track of every slot of the pack (goal < 2 ms) and
+// one scroll frame of the opened screen (goal < 1 ms).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,6 +18,9 @@
 #include "restaurant/CharacterHireManager.h"
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/employ/CharacterHireViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotTableLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/ViewManager.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
@@ -272,6 +276,56 @@ void BM_OpenHireViewOverFortySlots(benchmark::State& state) {
   state.counters["bubbles"] = static_cast<double>(bubbles);
 }
 BENCHMARK(BM_OpenHireViewOverFortySlots)->Unit(benchmark::kMicrosecond);
+
+// The pack's own staff slots (the forty made above are left out), the track's layout and one track per
+// pass, closed and destroyed outside the timing.
+void BM_BuildSlotTrackOfThePack(benchmark::State& state) {
+  static const bool made = (MakeFortySlots(), true);
+  benchmark::DoNotOptimize(made);
+  std::vector<INPCEmploySlotVO> slots;
+  for (const INPCEmploySlotVO& row : StaticDataManager::GetInstance().NPCEmploySlotList.list)
+    if (row.Id < 500) slots.push_back(row);
+  engine::GameObject& host = engine::GameObject::Create("TrackHost", nullptr, true);
+  Orv::ViewManager::Instance().ShowItem<NpcEmployNpcSlotTableLogic>(nullptr, &host, nullptr);  // warm the layout
+  size_t cells = 0;
+  for (auto _ : state) {
+    auto data = std::make_shared<NpcEmployNpcSlotTableLogicData>();
+    data->npcSlotVOList = slots;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowItem<NpcEmployNpcSlotTableLogic>(data, &host, nullptr);
+    state.PauseTiming();
+    if (go) {
+      cells = go->GetComponent<NpcEmployNpcSlotTableLogic>()->GetNpcSlotInfoLogicList().size();
+      Orv::ViewManager::Instance().CloseView(go, false);
+    }
+    engine::Application::Get().Tick(1 / 60.0f);
+    state.ResumeTiming();
+  }
+  state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_BuildSlotTrackOfThePack)->Unit(benchmark::kMicrosecond);
+
+// One frame of the opened hiring screen while its list scrolls a little further each frame.
+void BM_HiringScreenScrollFrame(benchmark::State& state) {
+  static const bool made = (MakeFortySlots(), true);
+  benchmark::DoNotOptimize(made);
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<NpcEmployNpcSlotViewLogic>(nullptr);
+  for (int i = 0; i < 5; ++i) {
+    engine::Application::Get().Tick(1 / 60.0f);
+    Orv::TimeManager::Instance().Update(1 / 60.0f);
+  }
+  auto* screen = go ? go->GetComponent<NpcEmployNpcSlotViewLogic>() : nullptr;
+  engine::ScrollRect* scroll = screen && screen->scrollView.Get() ? screen->scrollView->GetScrollRect() : nullptr;
+  float pos = 1;
+  for (auto _ : state) {
+    pos = pos <= 0 ? 1 : pos - 0.01f;
+    if (scroll) scroll->set_verticalNormalizedPosition(pos);
+    engine::Application::Get().Tick(1 / 60.0f);
+    Orv::TimeManager::Instance().Update(1 / 60.0f);
+  }
+  state.counters["rows"] = screen && screen->scrollView.Get() ? screen->scrollView->ItemCount() : 0;
+  if (go) Orv::ViewManager::Instance().CloseView(go, false);
+}
+BENCHMARK(BM_HiringScreenScrollFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "restaurant/INpcItem.h"
 #include "restaurant/NpcModel.h"
 #include "restaurant/employ/NpcEmployNewShopViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
 #include "server/ServerManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
@@ -190,9 +191,10 @@ void NPCEmployModel::JudgeUnlockNpcSlot_Task(bool show) {
 void NPCEmployModel::ShowNpcEmployNpcSlotView(bool isClickOpen) {
   if (!ConditionCtrl::GetConditionById(21)) return;
   if (Orv::ViewManager::Exists() && Orv::ViewManager::Instance().GetOpenViewIdx() != 0) return;
-  // The hiring screen comes with the staff screens; until then its open is kept here.
   slotViewOpens.push_back(isClickOpen);
-  Orv::CallTrace::Record(std::string("NPCEmployModel.ShowNpcEmployNpcSlotView(") + (isClickOpen ? "True" : "False") + ")");
+  auto data = std::make_shared<NpcEmployNpcSlotViewLogicData>();
+  data->isClickOpen = isClickOpen;
+  Orv::ViewManager::Instance().ShowView<NpcEmployNpcSlotViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 
 void NPCEmployModel::ShowNpcEmployShopView(int occupation, int slotId) {

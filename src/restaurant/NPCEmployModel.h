@@ -89,8 +89,7 @@ class NPCEmployModel : public Orv::BaseModel {
   void ShopOpenWayEvent() {}
   void NpcEmployGuide() {}
 
-  // What the staff hiring screen was asked to open with (it records it until it exists).
-  std::vector<bool> slotViewOpens;  // isClickOpen of each hiring screen open
+  std::vector<bool> slotViewOpens;  // isClickOpen of each hiring screen this model opened
 
  private:
   void _UpdateRetrantEmploySlotDic();

@@ -6,10 +6,15 @@
 #include "engine/base/ResetHooks.h"
 #include "restaurant/employ/CharacterHireViewLogic.h"
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
+#include "restaurant/employ/NpcEmployBubbleTipsLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
 #include "restaurant/employ/NpcEmployNewShopViewLogic.h"
 #include "restaurant/employ/NpcEmployNpcSlotShopViewLogic.h"
 #include "restaurant/employ/NpcEmployNpcSlotShowItemLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotInfoLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotTableLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
+#include "restaurant/employ/NpcEmployRestaurantItemLogic.h"
 #include "restaurant/employ/SilhouetteItem.h"
 #include "restaurant/NpcRoleAiTable.h"
 #include "restaurant/ai/NpcGuestAi.h"
@@ -64,6 +69,17 @@ void RegisterRestaurant() {
   engine::RegisterComponent<NpcEmployNpcSlotShowItemLogic>("NpcEmployNpcSlotShowItemLogic")
       .Method("OnClickReplace", &NpcEmployNpcSlotShowItemLogic::OnClickReplace)
       .Method("OnClickBuy", &NpcEmployNpcSlotShowItemLogic::OnClickBuy);
+  RegisterView<NpcEmployBubbleTipsLogic>("NpcEmployBubbleTipsLogic").Method("OnClickClose", &NpcEmployBubbleTipsLogic::OnClickClose);
+  RegisterView<NpcEmployNpcSlotTableLogic>("NpcEmployNpcSlotTableLogic");
+  RegisterView<NpcEmployNpcSlotInfoLogic>("NpcEmployNpcSlotInfoLogic")
+      .Method("OnClickPutNewNpc", &NpcEmployNpcSlotInfoLogic::OnClickPutNewNpc)
+      .Method("OnClickReplace", &NpcEmployNpcSlotInfoLogic::OnClickReplace)
+      .Method("OnClickLock", &NpcEmployNpcSlotInfoLogic::OnClickLock);
+  RegisterView<NpcEmployNpcSlotViewLogic>("NpcEmployNpcSlotViewLogic")
+      .Method("OnClickClose", &NpcEmployNpcSlotViewLogic::OnClickClose)
+      .Method("OnClickTips", &NpcEmployNpcSlotViewLogic::OnClickTips);
+  engine::RegisterComponent<NpcEmployRestaurantItemLogic>("NpcEmployRestaurantItemLogic")
+      .Method("OnClickRestaurant", &NpcEmployRestaurantItemLogic::OnClickRestaurant);
   // The role AI each NPC body gets by its occupation.
   NpcRoleAiTable& roles = NpcRoleAiTable::Instance();
   roles.Register(CharacterAiType::Guest, [](engine::GameObject& go) -> NpcAiBase& { return go.AddComponent<NpcGuestAi>(); });

@@ -65,8 +65,13 @@
 #include "restaurant/NPCEmployModel.h"
 #include "restaurant/NpcModel.h"
 #include "restaurant/employ/CharacterHireViewLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotInfoLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotTableLogic.h"
+#include "restaurant/employ/NpcEmployNpcSlotViewLogic.h"
+#include "restaurant/employ/NpcEmployRestaurantItemLogic.h"
 #include "restaurant/employ/NpcEmployBooksViewLogic.h"
 #include "restaurant/employ/NpcEmployNewShopItemLogic.h"
+#include "restaurant/employ/NpcEmployNewShopViewLogic.h"
 #include "shop/ShopViewLogic.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
@@ -2338,6 +2343,12 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   Visit("hire-guide");
   TapAt({320, 900}, 60);
   EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish("Guide_5_013"));
+  // The guide ends on the staff hiring screen; closing it hands back to the hire view.
+  NpcEmployNpcSlotViewLogic* slots = WaitFor<NpcEmployNpcSlotViewLogic>();
+  ASSERT_NE(slots, nullptr) << "the staff guide opens the hiring screen";
+  Frames(20);
+  slots->OnClickClose();
+  Frames(30);
   Visit("hire-view");
   if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
     // The middle of each bubble's upper ribbon: gold staffed, green open, grey locked.
@@ -2393,6 +2404,89 @@ TEST_F(ScreenTourTest, StaffHiringFromTheStaffButton) {
   EXPECT_EQ(ObjectManager::GetInstance().npcEmployModel->GetOneNpcSlotStateVO(6).npcID, 6);
   EXPECT_TRUE(ObjectManager::GetInstance().npcModel->IsUnlock(6));
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// The staff hiring screen opened by its layout name, as the staff guide's command opens it, over the hiring
+// home: both towns' rows and the coming-soon row; town 2's row opens on the unseen purifier's slot, which
+// plays its unlock; a tap on it hides the screen for the staff shop, the purchase closes both and the
+// purifier walks in; a tap on a locked cell shakes its padlock and tells its requirement.
+TEST_F(ScreenTourTest, TheStaffHiringScreenByItsLayoutName) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("hire_home.json"));
+  WriteHome(home);
+  ASSERT_NE(ToHome(), nullptr);
+  ReachStageSix();
+  engine::Random::Inject([]() -> uint32_t { return 0; });
+  NpcManager& npcs = NpcManager::Instance();
+  npcs.InitNpc();
+  Frames(30);
+  TakeHomeQueue();
+  Orv::ViewManager::Instance().ShowView("NpcEmployNpcSlotView", nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  NpcEmployNpcSlotViewLogic* screen = WaitFor<NpcEmployNpcSlotViewLogic>();
+  ASSERT_NE(screen, nullptr);
+  Frames(20);
+  ASSERT_EQ(screen->scrollView->ItemCount(), 3) << "town 1, town 2 and the coming-soon row";
+  EXPECT_EQ(screen->GetOpenRestaurant(), 2);
+  EXPECT_EQ(screen->GetNewNpcSlotID(), 6);
+  NpcEmployRestaurantItemLogic* town2 = nullptr;
+  for (int i = 0; i < screen->scrollView->ItemCount(); ++i)
+    if (auto* r = screen->scrollView->GetItem(i)->GetComponent<NpcEmployRestaurantItemLogic>(); r && r->MapId() == 2) town2 = r;
+  ASSERT_NE(town2, nullptr);
+  NpcEmployNpcSlotTableLogic* track = town2->RestaurantNpcSlotTableLogic.Get();
+  ASSERT_NE(track, nullptr) << "the row of the unseen slot opens itself";
+  Visit("hire-screen");
+  Frames(90);
+  NpcEmployNpcSlotInfoLogic* purifier = track->FindCell(6);
+  ASSERT_NE(purifier, nullptr);
+  EXPECT_EQ(purifier->state, NpcSlotViewState::Unlock_NoNpc) << "its unlock played";
+  Visit("hire-screen-track");
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    // The fill's orange at the purifier's lit point, a grey point of a locked slot above it, and the
+    // staffed waiter's portrait (its blue shirt) in its cell.
+    auto layerChild = [](const engine::Handle<engine::GameObject>& layer, size_t i) -> const engine::Component& {
+      return *layer->transform().GetChild(i)->gameObject().GetComponent<engine::Image>();
+    };
+    ASSERT_GT(track->Parent_point->transform().childCount(), 0u);
+    const engine::Color32 lit = PixelOf(*frame, layerChild(track->Parent_point, 0), 0, 0);
+    EXPECT_GT(lit.r, lit.b + 120) << "a lit point is orange";
+    const engine::Color32 unlit = PixelOf(*frame, layerChild(track->Parent_pointBg, 0), 0, 0);
+    EXPECT_LT(std::abs(unlit.r - unlit.g), 40) << "a locked slot's point stays pale";
+  }
+  screen->scrollView->GetScrollRect()->set_verticalNormalizedPosition(0);
+  Frames(10);
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    NpcEmployNpcSlotInfoLogic* waiter = track->FindCell(9);
+    ASSERT_NE(waiter, nullptr);
+    EXPECT_EQ(waiter->state, NpcSlotViewState::Unlock_HasNpc);
+    const engine::Color32 shirt = PixelOf(*frame, *waiter->slot_head.Get(), 0, -40);
+    EXPECT_GT(shirt.b, shirt.r + 40) << "the portrait is drawn";
+  }
+  Visit("hire-screen-staffed");
+
+  NpcEmployNpcSlotInfoLogic* locked = track->FindCell(4);
+  ASSERT_NE(locked, nullptr);
+  locked->OnClickLock();
+  Frames(2);
+  Visit("hire-screen-locked-tip");
+  Frames(150);  // the toast's 2 s
+
+  purifier->OnClickPutNewNpc();
+  Frames(120);
+  NpcEmployNewShopViewLogic* shop = Showing<NpcEmployNewShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the empty cell opens the staff shop";
+  EXPECT_FALSE(screen->ContentBg->gameObject().activeSelf()) << "the screen hides behind it";
+  Visit("hire-screen-shop");
+  NpcEmployNewShopItemLogic* offer = nullptr;
+  for (auto* c : shop->gameObject().GetComponentsInChildren<NpcEmployNewShopItemLogic>())
+    if (c->gameObject().activeInHierarchy() && c->data().npcShopVO.NpcID == 6) offer = c;
+  ASSERT_NE(offer, nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the shop has finished its entrance";
+  Tap(offer->btn_shop->gameObject(), 90);
+  Frames(30);
+  EXPECT_EQ(Showing<NpcEmployNewShopViewLogic>(), nullptr);
+  EXPECT_EQ(Showing<NpcEmployNpcSlotViewLogic>(), nullptr) << "a hire into an empty slot closes the screen";
+  EXPECT_EQ(std::count(npcs.m_CurServerShowList.begin(), npcs.m_CurServerShowList.end(), 6), 1) << "the purifier is placed";
+  engine::Random::Reset();
 }
 
 // The debug build's tools: the console over the home screen with its basic group open, and the letter

@@ -17,6 +17,17 @@
                      NpcEmployNewShopItem.json, NpcEmployNpcSlotShopView.json
                                                                  the hire view, the staff book, the staff
                                                                  shop, the hire card and the older slot shop
+  data/Atlas/ui_hire/ui_npcEmploy_RestIcon_<map>.png            the hiring screen's restaurant pictures (1, 2 and
+                      -1 for the restaurants to come)
+  data/Atlas/ui_hire/ui_npcEmploy_track_*.png, taskicon.png     the slot track's line, fill, points, room plate and
+                      time mark, the task mark, the help bubble and the screen's panel
+  data/Anim/Employ/NpcEmployNpcSlot_ani.json, ProsperityPreView_{begin,over}.json
+                                                                 a slot's unlock and the help bubble's clips
+  data/Prefab/Employ/NpcEmployNpcSlotView.json, NpcEmployRestaurantItem.json, NpcEmployNpcSlotTable.json,
+                     NpcEmployNpcSlotInfo.json, NpcEmployBubbleTips.json
+                                                                 the staff hiring screen, its restaurant row, the
+                                                                 slot track with its templates, the slot cell
+                                                                 and the help bubble
   data/Config/Lang/Lang_UI_en.json                               the hiring texts (added when missing)
   data/Config/Lang/Language_Story_en.json                        Pip's name, which the hire cards show
 
@@ -55,6 +66,14 @@ TEXTS = [
     ("guide_npc_employ_A", "These bubbles are your staff spots. Tap an open one to hire a helper!"),
     ("guide_dressup_entry_A", "Alice has new clothes to try on. Tap the hanger over her head!"), ("Not hire get", "Nobody works here yet. Pick a helper below!"),
     ("Pip", "Pip"), ("Tilly", "Tilly"), ("Grandpa Oren", "Grandpa Oren"),
+    ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "Our first restaurant"),
+    ("NPC_EMPLOY_Restaurant1_title3", "Opens with the town"),
+    ("NPC_EMPLOY_Restaurant2_title1", "Harbour Terrace"), ("NPC_EMPLOY_Restaurant2_title2", "Sea views and music"),
+    ("NPC_EMPLOY_Restaurant2_title3", "Unlock the harbour town first"),
+    ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants will open here later."),
+    ("NPC_EMPLOY_OCC_SlotTips_putNpc", "Tap to hire"), ("NPC_EMPLOY_OCC_SlotTips_lock", "Locked"),
+    ("NPC_EMPLOY_Requires", "Requires"), ("NPC_EMPLOY_NpcSlot_Replace", "Change"),
+    ("NPC_EMPLOY_BubbleTips", "Staff make guests' visits shorter. Each room shows the seconds its staff save."),
 ]
 
 
@@ -386,6 +405,235 @@ def slot_shop_view():
             "components": [{"type": logic, "fields": fields}], "children": [grey, panel]}
 
 
+def track_art():
+    """The hiring screen's pictures: restaurant plates, the track, its points, the room plate and cards."""
+    for key, (sky, ground, roof) in {"1": ((140, 200, 240), (240, 210, 150), (220, 90, 70)),
+                                     "2": ((120, 190, 230), (120, 200, 210), (90, 120, 200)),
+                                     "-1": ((200, 200, 210), (180, 180, 190), (150, 150, 160))}.items():
+        img, d = canvas(600, 240)
+        d.rounded_rectangle([0, 0, 600 * SS - 1, 240 * SS - 1], radius=28 * SS, fill=LINE)
+        d.rounded_rectangle([5 * SS, 5 * SS, 595 * SS, 235 * SS], radius=24 * SS, fill=sky + (255,))
+        d.rectangle([5 * SS, 170 * SS, 595 * SS, 235 * SS], fill=ground + (255,))
+        d.rectangle([380 * SS, 90 * SS, 540 * SS, 180 * SS], fill=(255, 246, 228, 255), outline=LINE, width=3 * SS)
+        d.polygon([(366 * SS, 92 * SS), (460 * SS, 40 * SS), (554 * SS, 92 * SS)], fill=roof + (255,), outline=LINE)
+        d.rectangle([440 * SS, 130 * SS, 480 * SS, 180 * SS], fill=roof + (255,))
+        save(img, "ui_npcEmploy_RestIcon_" + key, 600, 240)
+    for name, fill, w in (("ui_npcEmploy_track_line", (214, 196, 170), 14), ("ui_npcEmploy_track_fill", (250, 180, 60), 14)):
+        img, d = canvas(w, 64)
+        d.rectangle([0, 0, w * SS - 1, 64 * SS - 1], fill=fill + (255,))
+        save(img, name, w, 64)
+    for name, fill in (("ui_npcEmploy_track_point_bg", (214, 196, 170)), ("ui_npcEmploy_track_point", (250, 180, 60))):
+        img, d = canvas(36, 36)
+        d.ellipse([0, 0, 36 * SS - 1, 36 * SS - 1], fill=LINE)
+        d.ellipse([5 * SS, 5 * SS, 31 * SS, 31 * SS], fill=fill + (255,))
+        save(img, name, 36, 36)
+    img, d = canvas(360, 56)
+    d.rounded_rectangle([0, 0, 360 * SS - 1, 56 * SS - 1], radius=28 * SS, fill=(214, 150, 40, 255))
+    save(img, "ui_npcEmploy_track_room", 360, 56)
+    img, d = canvas(40, 40)
+    d.ellipse([0, 0, 40 * SS - 1, 40 * SS - 1], fill=(255, 255, 255, 255))
+    d.ellipse([4 * SS, 4 * SS, 36 * SS, 36 * SS], fill=(90, 170, 220, 255))
+    d.line([(20 * SS, 20 * SS), (20 * SS, 9 * SS)], fill=(255, 255, 255, 255), width=4 * SS)
+    d.line([(20 * SS, 20 * SS), (29 * SS, 24 * SS)], fill=(255, 255, 255, 255), width=4 * SS)
+    save(img, "ui_npcEmploy_track_time", 40, 40)
+    img, d = canvas(40, 40)
+    d.rounded_rectangle([4 * SS, 2 * SS, 36 * SS, 38 * SS], radius=5 * SS, fill=(255, 255, 255, 255), outline=LINE, width=3 * SS)
+    for y in (12, 20, 28):
+        d.line([(11 * SS, y * SS), (29 * SS, y * SS)], fill=LINE, width=3 * SS)
+    save(img, "taskicon", 40, 40)
+    img, d = canvas(420, 180)
+    d.rounded_rectangle([0, 0, 420 * SS - 1, 160 * SS - 1], radius=30 * SS, fill=LINE)
+    d.rounded_rectangle([4 * SS, 4 * SS, 416 * SS, 156 * SS], radius=27 * SS, fill=(255, 252, 240, 255))
+    d.polygon([(40 * SS, 156 * SS), (80 * SS, 156 * SS), (44 * SS, 180 * SS - 1)], fill=LINE)
+    save(img, "ui_npcEmploy_tips_bg", 420, 180)
+    img, d = canvas(320, 490)
+    d.rounded_rectangle([0, 0, 320 * SS - 1, 490 * SS - 1], radius=18 * SS, fill=LINE)
+    d.rounded_rectangle([3 * SS, 3 * SS, 317 * SS, 487 * SS], radius=16 * SS, fill=(250, 226, 186, 255))
+    d.rounded_rectangle([3 * SS, 3 * SS, 317 * SS, 43 * SS], radius=16 * SS, fill=(214, 150, 40, 255))
+    save(img, "ui_npcEmploy_panel", 320, 490)
+    img, d = canvas(64, 64)
+    d.ellipse([0, 0, 64 * SS - 1, 64 * SS - 1], fill=LINE)
+    d.ellipse([4 * SS, 4 * SS, 60 * SS, 60 * SS], fill=(90, 170, 220, 255))
+    d.rectangle([28 * SS, 28 * SS, 36 * SS, 50 * SS], fill=(255, 255, 255, 255))
+    d.ellipse([27 * SS, 13 * SS, 37 * SS, 23 * SS], fill=(255, 255, 255, 255))
+    save(img, "ui_npcEmploy_tips_btn", 64, 64)
+
+
+def screen_clips():
+    folder = os.path.join(DATA, "Anim", "Employ")
+    made = {"NpcEmployNpcSlot_ani": (0.8, scale_curves("", [(0, 1), (0.3, 1.2), (0.8, 1)])),
+            "ProsperityPreView_begin": (0.25, scale_curves("", [(0, 0.2), (0.18, 1.08), (0.25, 1)])),
+            "ProsperityPreView_over": (0.2, scale_curves("", [(0, 1), (0.2, 0.2)]))}
+    for name, (length, curves) in made.items():
+        with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump({"name": name, "length": length, "frameRate": 30, "wrapMode": "Once", "curves": curves}, f, indent=1)
+            f.write("\n")
+
+
+def top(pos, size):
+    """A rect hung from its parent's top edge."""
+    return rect(pos, size, (0.5, 1), (0.5, 1))
+
+
+def slot_info():
+    logic = "NpcEmployNpcSlotInfoLogic"
+    n1, n2, n3 = "node1/", "node2/", "node3/"
+    # Node 0 is mirrored for right-hand cells; it marks the card's side and draws nothing itself.
+    card = node("node0", rect((-150, -110), (300, 220)))
+    head = node("node1", rect((-225, -119), (130, 130)), [
+        {"type": "Animation", "fields": {"clips": ["Anim/Employ/NpcEmployNpcSlot_ani"], "playAutomatically": False}}], [
+        node("headHolder", rect((0, 0), (120, 120)), [image("portrait_oren_bg")], [
+            node("slot_head", rect((0, 0), (112, 112)), [image(None)])]),
+        node("shadowHolder", rect((0, 0), (120, 120)), [image(None, "#E9DCC8FF")], [
+            node("slot_head_shadow", rect((0, 0), (104, 104)), [
+                {"type": "Image", "fields": {"color": "#4A3C3CFF", "raycastTarget": False, "type": 3, "fillMethod": 1,
+                                             "fillAmount": 1}},
+                {"type": "SilhouetteItem", "fields": {"isHorizontal": False, "curSriteRenderHalfScal": 0.5}}])]),
+        node("addNode", rect((0, 0), (120, 120)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickPutNewNpc")], [
+            node("addIcon", rect((40, -40), (44, 44)), [image("ui_hire_add")])]),
+        node("lockNode", rect((0, 0), (120, 120)), [image(None, "#FFFFFF01", True), button("", logic, "OnClickLock")], [
+            node("lock", rect((0, 0), (60, 60)), [image("ui_hire_lock")])]),
+        node("lockNodeEffect", rect((0, 0), (90, 90)), [image("ui_hire_unlock_3"),
+                                                        {"type": "Animation", "fields": {"clips": ["Anim/Employ/ui_hire_unlock"],
+                                                                                         "playAutomatically": True}}],
+             active=False),
+    ])
+    occ = node("node2", rect((-203, -20), (0, 0)), [], [
+        node("occ_icon", rect((20, 0), (40, 40)), [image("ui_npcEmploy_occ_icon_1")]),
+        node("occ_lbName", rect((116, 0), (150, 40)), [text("", 21, INK, 3)]),
+    ])
+    info = node("node3", rect((-80, -166), (0, 0)), [], [
+        node("occ_npcNode", rect((0, 0), (150, 90)), [], [
+            label("occ_lbNpcName", (0, 58), (150, 36), 24, INK),
+            label("occ_lbNpcTime", (0, 26), (150, 32), 22, "#3C8C3CFF"),
+            node("replaceBtn", rect((0, -12), (120, 44)), [image("ui_hire_btn_green", raycast=True),
+                                                          button("", logic, "OnClickReplace")],
+                 [label("replaceLb", (0, 1), (116, 40), 22, WHITE)])]),
+        label("occ_lbPutNewNpc", (0, 0), (150, 40), 24, "#3C8C3CFF"),
+        node("occ_lock", rect((0, 0), (150, 80)), [], [
+            label("occ_lbUnlockTips", (0, 56), (150, 32), 22, "#8A6A4AFF"),
+            node("occ_lockIcon", rect((-50, 24), (32, 32)), [image(None)]),
+            label("occ_lbUnlockTips2", (16, 24), (110, 32), 22, INK, "", 3)]),
+    ])
+    point = node("node4", rect((-3, 0), (0, 0)))
+    fields = {"isFullScene": False,
+              "changeDirectNode": [ref("node0"), ref("node1"), ref("node2"), ref("node3"), ref("node4")],
+              "occ_icon": ref(n2 + "occ_icon", "Image"), "occ_lbName": ref(n2 + "occ_lbName", "Text"),
+              "occ_npcNode": ref(n3 + "occ_npcNode"), "occ_lbNpcName": ref(n3 + "occ_npcNode/occ_lbNpcName", "Text"),
+              "occ_lbNpcTime": ref(n3 + "occ_npcNode/occ_lbNpcTime", "Text"),
+              "occ_lbPutNewNpc": ref(n3 + "occ_lbPutNewNpc", "Text"), "occ_lock": ref(n3 + "occ_lock"),
+              "occ_lbUnlockTips": ref(n3 + "occ_lock/occ_lbUnlockTips", "Text"),
+              "occ_lbUnlockTips2": ref(n3 + "occ_lock/occ_lbUnlockTips2", "Text"),
+              "occ_lockIcon": ref(n3 + "occ_lock/occ_lockIcon", "Image"),
+              "replaceBtnList": [ref(n3 + "occ_npcNode/replaceBtn")],
+              "replaceLbBtnList": [ref(n3 + "occ_npcNode/replaceBtn/replaceLb", "Text")],
+              "slot_head": ref(n1 + "headHolder/slot_head", "Image"),
+              "slot_head_shadow": ref(n1 + "shadowHolder/slot_head_shadow", "SilhouetteItem"),
+              "addNode": ref(n1 + "addNode"), "lockNode": ref(n1 + "lockNode"), "lockNodeEffect": ref(n1 + "lockNodeEffect")}
+    return node("NpcEmployNpcSlotInfo", rect((0, 0), (0, 0)), [{"type": logic, "fields": fields}],
+                [card, head, occ, info, point])
+
+
+def slot_table():
+    logic = "NpcEmployNpcSlotTableLogic"
+    title = node("roomTitle", rect((0, 0), (360, 56)), [image("ui_npcEmploy_track_room")], [
+        node("Text", rect((-20, 0), (260, 44)), [text("", 26, WHITE)]),
+        node("time_icon", rect((120, -3), (36, 36)), [image("ui_npcEmploy_track_time")], [
+            node("lbTime", rect((58, 0), (70, 36)), [text("", 24, WHITE, 3)])])], active=False)
+    templates = [
+        node("slotAnchor", rect((0, 0), (0, 0)), active=False),
+        node("lineBg", rect((0, 0), (14, 100), (0.5, 0.5), (0.5, 0)), [image("ui_npcEmploy_track_line")], active=False),
+        node("pointBg", rect((0, 0), (36, 36)), [image("ui_npcEmploy_track_point_bg")], active=False),
+        node("line", rect((0, 0), (14, 100), (0.5, 0.5), (0.5, 0)), [image("ui_npcEmploy_track_fill")], active=False),
+        node("point", rect((0, 0), (36, 36)), [image("ui_npcEmploy_track_point")], active=False),
+        title,
+        {"layout": "Prefab/Employ/NpcEmployNpcSlotInfo", "name": "NpcEmployNpcSlotInfo", "active": False},
+    ]
+    names = ["slotAnchor", "lineBg", "pointBg", "line", "point", "roomTitle", "NpcEmployNpcSlotInfo"]
+    return node("NpcEmployNpcSlotTable", rect((0, 0), (0, 0)),
+                [{"type": logic, "fields": {"isFullScene": False, "templates": [ref("templates/" + n) for n in names]}}],
+                [node("templates", rect((0, 0), (0, 0)), [], templates, active=False)])
+
+
+def restaurant_item():
+    logic = "NpcEmployRestaurantItemLogic"
+    r = "restaurantNode/"
+    body = node("restaurantNode", top((0, -250), (600, 60)), [], [
+        label("lbRestaurantName1", (-120, 224), (320, 48), 34, INK, "", 3),
+        label("lbRestaurantName2", (-120, 184), (320, 36), 22, "#5A3A1ECC", "", 3),
+        label("lbRestaurantName3", (-120, 184), (320, 36), 22, "#A03C3CFF", "", 3),
+        node("progressBg", rect((0, 0), (400, 28)), [image(None, "#D6C4AAFF")], [
+            node("progressPeopleNum", rect((0, 0), (400, 28)), [
+                {"type": "Image", "fields": {"color": "#F0B43CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
+                                             "fillAmount": 0}}]),
+            label("lbPeopleNumProgress", (0, 0), (200, 28), 22, INK)])])
+    return node("NpcEmployRestaurantItem", rect((0, 0), (627, 300)), [
+        {"type": logic, "fields": {"restaurantBg": ref("restaurantBg", "Image"),
+                                   "progressPeopleNum": ref(r + "progressBg/progressPeopleNum", "Image"),
+                                   "restaurantNode": ref("restaurantNode"), "LineParent": ref("LineParent"),
+                                   "trackTemplate": ref("NpcEmployNpcSlotTable"),
+                                   "lbCommingSoon": ref("restaurantBg/lbCommingSoon", "Text"),
+                                   "lbRestaurantName1": ref(r + "lbRestaurantName1", "Text"),
+                                   "lbRestaurantName2": ref(r + "lbRestaurantName2", "Text"),
+                                   "lbRestaurantName3": ref(r + "lbRestaurantName3", "Text"),
+                                   "lbPeopleNumProgress": ref(r + "progressBg/lbPeopleNumProgress", "Text")}}], [
+        node("restaurantBg", top((0, -6), (600, 240)), [image("ui_npcEmploy_RestIcon_1", raycast=True),
+                                                         button("", logic, "OnClickRestaurant")], [
+            label("lbCommingSoon", (0, 0), (560, 120), 30, INK)]),
+        body,
+        node("LineParent", top((0, -370), (0, 0))),
+        {"layout": "Prefab/Employ/NpcEmployNpcSlotTable", "name": "NpcEmployNpcSlotTable", "active": False},
+    ])
+
+
+def slot_view():
+    logic = "NpcEmployNpcSlotViewLogic"
+    path = "ContentBg/scrollView"
+    content = node("Content", rect((0, 0), (627, 0), (0.5, 1), (0.5, 1)), [
+        {"type": "VerticalLayoutGroup", "fields": {"spacing": 10, "childControlWidth": False, "childControlHeight": False,
+                                                   "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                                   "childAlignment": 1}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])
+    area = node("scrollView", rect((0, -40), (627, 860)), [
+        {"type": "ScrollRect", "fields": {"content": ref(path + "/Viewport/Content", "RectTransform"), "horizontal": False,
+                                          "vertical": True, "viewport": ref(path + "/Viewport", "RectTransform")}},
+        {"type": "ListView", "fields": {"itemTemplate": ref(path + "/NpcEmployRestaurantItem")}}], [
+        {"name": "Viewport", "rect": stretch(), "components": [{"type": "RectMask2D"}, image(None, "#FFFFFF01", True)],
+         "children": [content]},
+        {"layout": "Prefab/Employ/NpcEmployRestaurantItem", "name": "NpcEmployRestaurantItem", "active": False},
+        node("hideTop", rect((0, 430), (0, 0))), node("hideBottom", rect((0, -430), (0, 0)))])
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    panel = node("ContentBg", rect((0, -40), (640, 980)), [image("ui_npcEmploy_panel", raycast=True)], [
+        label("lbTitle", (0, 445), (360, 60), 40, WHITE),
+        node("BtnTips", rect((-270, 445), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
+                                                     button("", logic, "OnClickTips", "AniButton")]),
+        node("CloseBtn", rect((272, 445), (64, 64)), [image("ui_hire_close", raycast=True),
+                                                     button("", logic, "OnClickClose", "AniButton")]),
+        area])
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"),
+              "ContentBg": ref("ContentBg", "Image"), "lbTitle": ref("ContentBg/lbTitle", "Text"),
+              "BtnTips": ref("ContentBg/BtnTips"), "scrollView": ref(path, "ListView"),
+              "hideTransList": [ref(path + "/hideTop", "RectTransform"), ref(path + "/hideBottom", "RectTransform")]}
+    return {"name": "NpcEmployNpcSlotView", "layer": "UI", "rect": stretch(),
+            "components": [{"type": logic, "fields": fields}], "children": [grey, panel]}
+
+
+def bubble_tips():
+    logic = "NpcEmployBubbleTipsLogic"
+    content = node("contentNode", rect((0, 0), (420, 180), (0.5, 0.5), (0, 1)), [], [
+        node("bubbleBg", rect((0, 0), (420, 180)), [image("ui_npcEmploy_tips_bg")]),
+        node("lbTip", rect((0, 10), (380, 130)), [text("", 24, INK)])])
+    return {"name": "NpcEmployBubbleTips", "layer": "UI", "rect": stretch(),
+            "components": [{"type": logic, "fields": {"isFullScene": False, "contentNode": ref("contentNode"),
+                                                      "bubbleBg": ref("contentNode/bubbleBg", "Image"),
+                                                      "lbTip": ref("contentNode/lbTip", "Text")}},
+                           image(None, "#FFFFFF01", True), button("", logic, "OnClickClose"),
+                           {"type": "Animation", "fields": {"clips": ["Anim/Employ/ProsperityPreView_begin",
+                                                                      "Anim/Employ/ProsperityPreView_over"],
+                                                            "playAutomatically": False}}],
+            "children": [content]}
+
+
 def main():
     frames()
     occupation_icons()
@@ -393,6 +641,8 @@ def main():
     portraits()
     shadows()
     clips()
+    track_art()
+    screen_clips()
     employ = os.path.join(DATA, "Prefab", "Employ")
     write(os.path.join(DATA, "Prefab", "Town"), "BubbleHireItem", hire_bubble())
     write(employ, "CharacterHireView", hire_view())
@@ -400,6 +650,11 @@ def main():
     write(employ, "NpcEmployBooksView", books_view())
     write(employ, "NpcEmployNewShopView", shop_view())
     write(employ, "NpcEmployNpcSlotShopView", slot_shop_view())
+    write(employ, "NpcEmployNpcSlotInfo", slot_info())
+    write(employ, "NpcEmployNpcSlotTable", slot_table())
+    write(employ, "NpcEmployRestaurantItem", restaurant_item())
+    write(employ, "NpcEmployNpcSlotView", slot_view())
+    write(employ, "NpcEmployBubbleTips", bubble_tips())
     add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS)
     add_ui_texts(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"), [("Name_Pip", "Pip")])
 
