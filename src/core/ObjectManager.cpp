@@ -23,7 +23,7 @@
 #include "home/MainPopModel.h"
 #include "minigames/RichManGiftModel.h"
 #include "minigames/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/ABTestModel.h"

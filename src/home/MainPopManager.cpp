@@ -35,7 +35,7 @@
 #include "home/MainPopModel.h"
 #include "home/OfflineIncomeViewLogic.h"
 #include "minigames/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/NativeManager.h"

@@ -19,7 +19,7 @@
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "minigames/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "player/UserDataModel.h"

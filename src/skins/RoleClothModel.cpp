@@ -6,6 +6,12 @@
 
 void RoleClothModel::InitModel() { Orv::CallTrace::Record("RoleClothModel.InitModel"); }
 
+void RoleClothModel::UnlockRothCloth(int32_t characterId, int32_t clothId) {
+  m_UnlockedCloth.insert({characterId, clothId});
+  Orv::CallTrace::Record("RoleClothModel.UnlockRothCloth(" + std::to_string(characterId) + "," + std::to_string(clothId) +
+                         ")");
+}
+
 void RoleClothModel::ChangeClothGuide() { Orv::CallTrace::Record("RoleClothModel.ChangeClothGuide"); }
 
 std::string RoleClothModel::PassLevelUnlockCloth(bool isSuccessView) {

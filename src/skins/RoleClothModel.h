@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "skins/ClothConfigVO.h"
@@ -39,6 +41,14 @@ class RoleClothModel : public Orv::BaseModel {
   // The debug reset: no worn or unlocked clothes of any character.
   void Debug_ClearRoleCloth() { m_CurrentRoleClothDic.clear(); Orv::CallTrace::Record("RoleClothModel.Debug_ClearRoleCloth"); }
 
+  // Whether the character's cloth is unlocked. Only the clothes unlocked in this run count until the
+  // dress-up's own record comes; each unlock is noted in Orv::CallTrace
+  // ("RoleClothModel.UnlockRothCloth(<character>,<cloth>)").
+  bool IsUnlockOfCloth(int32_t characterId, int32_t clothId) const {
+    return m_UnlockedCloth.count({characterId, clothId}) != 0;
+  }
+  void UnlockRothCloth(int32_t characterId, int32_t clothId);
+
   // The cloth index key: "<character id>_<cloth id>".
   static std::string ChaID_ClothID_Key(int32_t chaID, int32_t clothID);
   // Fills the cloth index from the table "ClothConfig" in table order; of two rows of the same character
@@ -50,4 +60,5 @@ class RoleClothModel : public Orv::BaseModel {
  private:
   std::map<std::string, ClothConfigVO> m_allClothDic;
   bool clothIndexed_ = false;
+  std::set<std::pair<int32_t, int32_t>> m_UnlockedCloth;  // (character id, cloth id)
 };

@@ -16,7 +16,7 @@
 #include "core/StaticDataManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "minigames/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "restaurantevents/DiningCarModel.h"

@@ -19,7 +19,7 @@
 #include "home/TopUIViewCloseData.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "engine/ui/Image.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
@@ -197,7 +197,16 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
   SignedInYesterday();
   Models().diningCarModel->checkOpen = true;
-  Models().slotMachineModel->checkOpen = true;
+  {
+    // A running slot machine period (the machine offers itself while it plays).
+    ActivityDataVO& period = Models().slotMachineModel->activityDataVo;
+    const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+    period.activitySoleId = "slot1";
+    period.beginTime = now - 10;
+    period.endTime = now + 100000;
+    period.showTime = now + 200000;
+    period.countdown = 1;
+  }
   EnterTown();
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 1);
   Step(5);
