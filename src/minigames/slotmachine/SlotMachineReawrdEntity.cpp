@@ -4,16 +4,15 @@
 
 #include "activities/GiftViewSupport.h"
 #include "core/ObjectManager.h"
-#include "core/StoryDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "home/RewardType.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardItem.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
+#include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
 #include "player/EItemID.h"
 #include "player/ItemDataModel.h"
 #include "skins/ChangeClothViewLogic.h"
-#include "skins/ClothConfigVO.h"
 #include "skins/CosplayChoose_GardenActivity.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/RoleClothModel.h"
@@ -53,18 +52,10 @@ SlotMachineRewardVO* SlotMachineReawrdEntity::ByKey(int32_t key) const {
 }
 
 std::string SlotMachineReawrdEntity::RewardSprite(const SlotMachineRewardVO& reward) {
-  switch (reward.type) {
-    case SlotMachineRewardType::Currency:
-      return reward.itemId == static_cast<int>(EItemID::Coin) ? coinHeap : diamondHeap;
-    case SlotMachineRewardType::Cosplay:
-      return StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(reward.itemId, reward.num).value_or("");
-    case SlotMachineRewardType::Character: {
-      RoleClothModel* clothes = ObjectManager::GetInstance().roleClothModel.get();
-      const ClothConfigVO* row = clothes ? clothes->GetClothBy_ChaID_ClothID(reward.itemId, reward.num) : nullptr;
-      return row ? row->iconName : "";
-    }
-  }
-  return "";
+  // Items show a heap here; skins and clothes the same picture as on the reels.
+  if (reward.type == SlotMachineRewardType::Currency)
+    return reward.itemId == static_cast<int>(EItemID::Coin) ? coinHeap : diamondHeap;
+  return SlotMachineTurnItemEntity::SymbolSprite(reward);
 }
 
 void SlotMachineReawrdEntity::CalculationReward() {
