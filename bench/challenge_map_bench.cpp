@@ -50,15 +50,7 @@ ChallengeLevelNewViewLogic* OpenMap() {
   for (auto& [id, state] : model.rewardStateDic) state = 2;  // nothing left to collect
   model.StarChangeStageId = model.OldStarValue = model.UnlockStageId = -1;
   model.currentChallengeStage = 2;
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  auto& cam = camObj.AddComponent<engine::Camera>();
-  cam.orthographic = true;
-  cam.orthographicSize = 1136 / 200.0f;
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas.worldCamera = &cam;
-  Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
+  OpenTheViewCanvas();
   Orv::ViewManager::Instance().ShowView<ChallengeLevelNewViewLogic>(nullptr, Orv::ViewManager::ViewLayer::BACKGROUND, true);
   for (int i = 0; i < 60; ++i) MapFrame();  // past the entry
   for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())

@@ -62,15 +62,7 @@ PuzzlePassViewLogic* PassViewOf100() {
   pass.InitNewActivityData();
   pass.ChangePuzzlePassLevel(40);
 
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  auto& cam = camObj.AddComponent<engine::Camera>();
-  cam.orthographic = true;
-  cam.orthographicSize = 1136 / 200.0f;
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas.worldCamera = &cam;
-  Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
+  OpenTheViewCanvas();
   pass.ShowPuzzlePassView();
   for (int i = 0; i < 120; ++i) {
     Orv::TimeManager::Instance().Update(1.0f / 60);

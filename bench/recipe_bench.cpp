@@ -69,15 +69,7 @@ BENCHMARK(BM_DerivedListsAndPageOrder300)->Unit(benchmark::kMicrosecond);
 
 void BM_BookFirstFrame(benchmark::State& state) {
   BookOf300();
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  auto& cam = camObj.AddComponent<engine::Camera>();
-  cam.orthographic = true;
-  cam.orthographicSize = 1136 / 200.0f;
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas.worldCamera = &cam;
-  Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
+  OpenTheViewCanvas();
   for (auto _ : state) {
     Orv::ViewManager::Instance().ShowView<CookBookViewLogic>(std::make_shared<CookBookViewData>(),
                                                             Orv::ViewManager::ViewLayer::NORMAL, false);

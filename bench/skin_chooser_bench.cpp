@@ -57,15 +57,7 @@ CosplayChoseViewLogic* OpenChooserOver(int count, std::vector<ITownCosplayItem>&
     }
     list->push_back(&r);
   }
-  engine::GameObject& camObj = engine::GameObject::Create("UICamera");
-  auto& cam = camObj.AddComponent<engine::Camera>();
-  cam.orthographic = true;
-  cam.orthographicSize = 1136 / 200.0f;
-  engine::GameObject& canvasObj = engine::GameObject::Create("Canvas", nullptr, true);
-  auto& canvas = canvasObj.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
-  canvas.worldCamera = &cam;
-  Orv::ViewManager::Instance().InitViewManager(&canvas, &engine::GameObject::Create("GameRoot"));
+  OpenTheViewCanvas();
   auto data = std::make_shared<CosplayChoseViewData>();
   data->slotId = kChooserBenchSlot;
   CosplayChoseViewLogic::Open(data);

@@ -6,6 +6,7 @@
 // --robot plays the main-line levels FROM..TO by itself (debug tools: refused in release, status 2),
 // writes its report under <home>/files/AutoPassLevel and exits 0 without findings, 1 with.
 // --story ID starts the story of that "StoryList" id once the town is entered (debug tools as --robot).
+// --npc-story ID opens the NPC story pop-up of that character once the town is entered (likewise).
 // Without a display ($DISPLAY and $WAYLAND_DISPLAY empty) it says so and runs headless. A screenshot
 // is the last frame drawn: in the window, or headless on an offscreen renderer at the design size.
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "core/RegisterGame.h"
 #include "platform/NativeBridge.h"
 #include "debug/robot/RobotCommandLine.h"
+#include "sceneevents/NPCStoryCommandLine.h"
 #include "story/engine/StoryCommandLine.h"
 #include "engine/app/Application.h"
 #include "engine/base/Log.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   std::optional<std::pair<int, int>> robot;
   std::optional<int> story;
+  std::optional<int> npcStory;
   bool autoRun = false;
   int frames = -1;
   std::string screenshot;
@@ -82,6 +85,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "yelvo: --story takes a story id of 1 or more, not '%s'\n", argv[i]);
         return 2;
       }
+    } else if (a == "--npc-story" && i + 1 < argc) {
+      npcStory = LevelNumber(argv[++i]);
+      if (!npcStory) {
+        std::fprintf(stderr, "yelvo: --npc-story takes a character id of 1 or more, not '%s'\n", argv[i]);
+        return 2;
+      }
     } else if (a == "--autorun") {
       autoRun = true;
     } else if (a == "--push-open" && i + 1 < argc) {
@@ -89,7 +98,7 @@ int main(int argc, char** argv) {
       pushOpen = argv[++i];
     } else if (a == "--help" || a == "-h") {
       std::printf("usage: yelvo [--headless] [--frames N] [--screenshot out.png] [--pack-mode MODE] [--robot FROM TO]\n");
-      std::printf("       [--story ID] [--autorun] [--push-open TAG]\n");
+      std::printf("       [--story ID] [--npc-story ID] [--autorun] [--push-open TAG]\n");
       return 0;
     } else {
       std::fprintf(stderr, "yelvo: unknown argument '%s'\n", argv[i]);
@@ -114,18 +123,19 @@ int main(int argc, char** argv) {
     headless = true;
     RobotCommandLine::Start(robot->first, robot->second);
   }
-  if (story || autoRun) {
+  if (story || autoRun || npcStory) {
     const std::string mode = GameConst::PackModeOverride.empty()
                                  ? engine::Utf8::ToLower(PackConfigVO::Load().PackMode)
                                  : GameConst::PackModeOverride;
     if (mode != "prepare" && mode != "debug") {
       std::fprintf(stderr, "yelvo: %s needs the prepare or debug pack mode; this run is '%s' (use --pack-mode debug)\n",
-                   story ? "--story" : "--autorun", mode.c_str());
+                   story ? "--story" : npcStory ? "--npc-story" : "--autorun", mode.c_str());
       engine::ResetEngine();
       return 2;
     }
     if (story) StoryCommandLine::Start(*story);
     if (autoRun) StoryCommandLine::StartAutoRun();
+    if (npcStory) NPCStoryCommandLine::Start(*npcStory);
   }
 
   std::unique_ptr<engine::SdlPlatform> window;

@@ -81,7 +81,7 @@ void CharacterBubble::PlayCharacterAI() {
   if (!cha) return;
   StoryDataManager& story = StoryDataManager::Instance();
   BubbleDressupItemLogic* bubble = DressupBubbleItem.Get();
-  const INPCEmploySlotVO* slot = bubble ? bubble->data.NpcEmploySlotVO : nullptr;
+  const INPCEmploySlotVO* slot = bubble ? bubble->Data.NpcEmploySlotVO : nullptr;
   const INpcItem* row = story.GetNpcMapItemByChaID(cha->ChaId);
   if (!row && slot) row = story.NpcMap.GetItem(slot->Id);
   if (!row) {
@@ -91,5 +91,5 @@ void CharacterBubble::PlayCharacterAI() {
   const int32_t npcId = row->id;
   cha->AddNpcAI(static_cast<CharacterAiType>(row->occupationType), nullptr);
   const INPCEmploySlotVO* area = slot ? slot : StaticDataManager::Instance().GetNpcItemSlotData(npcId);
-  if (NpcAiBase* ai = cha->GetNpcAi()) ai->Init(row, bubble ? bubble->pointId : 0, area ? area->RangeID : 0);
+  if (NpcAiBase* ai = cha->GetNpcAi()) ai->Init(row, bubble ? bubble->_pointID : 0, area ? area->RangeID : 0);
 }

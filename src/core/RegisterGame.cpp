@@ -16,7 +16,9 @@
 #include "server/RegisterServer.h"
 #include "shop/RegisterShop.h"
 #include "sceneevents/RegisterSceneEvents.h"
+#include "minigames/weekend/RegisterWeekend.h"
 #include "seasonevents/RegisterSeasonEvents.h"
+#include "minigames/diceboard/RegisterDiceBoard.h"
 #include "skins/RegisterSkins.h"
 #include "story/RegisterStory.h"
 #include "tasks/RegisterTasks.h"
@@ -54,9 +56,11 @@ void RegisterGame() {
   RegisterRestaurant();
   RegisterSkins();
   RegisterSceneEvents();
+  RegisterWeekend();
   RegisterChallenge();
   RegisterRestaurantEvents();
   RegisterSeasonEvents();
+  RegisterDiceBoard();
 }
 
 }  // namespace Orv

@@ -34,9 +34,10 @@
 #include "home/MainPopAutoBoardOrderVO.h"
 #include "home/MainPopModel.h"
 #include "home/OfflineIncomeViewLogic.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanViewData.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/NativeManager.h"
 #include "platform/PermissionViews.h"
@@ -47,10 +48,13 @@
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/NpcManager.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/ExchangeDoubleViewData.h"
+#include "seasonevents/ExchangeFurnitureViewData.h"
+#include "seasonevents/ExchangeLeafGiftViewData.h"
 #include "seasonevents/NoviceExchangeViewData.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "seasonevents/SignInViewLogic.h"
@@ -407,15 +411,15 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
     case Id::FBLoginView: due(m.facebookModel->JudgePopFacebookLogin()); break;
     case Id::WeekendGoLevel_preHot: {
       const WeekendGoLevelModel& w = *m.weekendGoLevelModel;
-      due(w.GetCurActivitySection() != 0 && w.CanPopWeekendGoLevelSectionView(1));
+      due(w.GetCurActivitySection() != WeekendGoLevelSection::Section_pastDue && w.CanPopWeekendGoLevelSectionView(1));
       break;
     }
     case Id::WeekendGoLevel: {
       const WeekendGoLevelModel& w = *m.weekendGoLevelModel;
-      const int32_t s = w.GetCurActivitySection();
-      if (s != 2 && s != 3) break;
-      const auto& claimed = s == 2 ? w.FristSectionClaimList : w.SecondSectionClaimList;
-      due(claimed.size() < 3 && !w.CanPopWeekendGoLevelSectionView(1) &&
+      const int32_t s = static_cast<int32_t>(w.GetCurActivitySection());
+      const std::vector<int32_t>* claimed = w.SectionClaims(s);
+      if (!claimed) break;
+      due(claimed->size() < WeekendGoLevelModel::kGoalsPerSection && !w.CanPopWeekendGoLevelSectionView(1) &&
           (w.GetUnClaimSectionReward(s) >= 0 || !w.hasPopWeekendGolevelView || w.CanPopWeekendGoLevelSectionView(s)));
       break;
     }
@@ -564,9 +568,24 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
         OpenNamed("CommonStrategyGiftViewLogic", MainPopIdName(id) + "," + State(d), Layer::NORMAL, true, data);
       }
       return true;
-    case Id::EXCHANGE_FURNITURE: OpenNamed("ExchangeFurnitureViewLogic", "state=2", Layer::NORMAL, true); return true;
-    case Id::EXCHANGE_DOUBLE: OpenNamed("ExchangeDoubleViewLogic", "state=2", Layer::NORMAL, true); return true;
-    case Id::EXCHANGE_LEAF: OpenNamed("ExchangeLeafGiftViewLogic", "state=2", Layer::NORMAL, true); return true;
+    case Id::EXCHANGE_FURNITURE: {
+      auto data = std::make_shared<ExchangeFurnitureViewData>();
+      data->state = 2;
+      OpenNamed("ExchangeFurnitureViewLogic", "state=2", Layer::NORMAL, true, data);
+      return true;
+    }
+    case Id::EXCHANGE_DOUBLE: {
+      auto data = std::make_shared<ExchangeDoubleViewData>();
+      data->state = 2;
+      OpenNamed("ExchangeDoubleViewLogic", "state=2", Layer::NORMAL, true, data);
+      return true;
+    }
+    case Id::EXCHANGE_LEAF: {
+      auto data = std::make_shared<ExchangeLeafGiftViewData>();
+      data->state = 2;
+      OpenNamed("ExchangeLeafGiftViewLogic", "state=2", Layer::NORMAL, true, data);
+      return true;
+    }
     case Id::TAKEAWAY:
       Mark(id);
       OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true, std::make_shared<TakeawayViewData>());
@@ -574,7 +593,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::REMOVE_ADS_LimitedGift: OpenNamed("RemoveADsGiftViewLogic", "", Layer::POP, true); return true;
     case Id::RICHMAN:
       Mark(id);
-      OpenNamed("RichmanViewLogic", State(d), Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<RichmanViewData>();
+        data->state = d.state;
+        OpenNamed("RichmanViewLogic", State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::PRIVACY_NOTICE:
       if (m.pushNoticeModel->HasADPrivacyReward()) {

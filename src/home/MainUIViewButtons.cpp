@@ -226,7 +226,7 @@ void MainUIViewLogic::UpdatePlayGameExchangeIcon(int, const engine::EventData&) 
       }
     }
   }
-  if (engine::GameObject* d = ExchangeDouble.Get()) d->SetActive(m.exchangeModel->DoubleLeafIsBuy);
+  if (engine::GameObject* d = ExchangeDouble.Get()) d->SetActive(m.exchangeModel->DoubleLeafIsBuy());
 }
 
 // ---- fly-ins

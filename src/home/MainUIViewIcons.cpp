@@ -18,12 +18,12 @@
 #include "engine/scene/RectTransform.h"
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "player/UserDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "seasonevents/ExchangeModel.h"
@@ -73,7 +73,8 @@ bool MainUIViewLogic::IsMainButtonOpen(MainUIButtonType type) const {
     case B::WheelPosition_Left: return m.wheelModel->judgeWheelIsOpen();
     case B::SlotMachineIcon_Left: return m.slotMachineModel->CheckOpen();
     case B::ExchangeIconView_Left: return m.exchangeModel->CheckOpen();
-    case B::WeekendGoLevelIcon_Left: return m.weekendGoLevelModel->GetCurActivitySection() != 0;
+    case B::WeekendGoLevelIcon_Left:
+      return m.weekendGoLevelModel->GetCurActivitySection() != WeekendGoLevelSection::Section_pastDue;
     case B::DiningCarIconView_Left: return m.diningCarModel->CheckOpen();
     case B::ChallengeLevelIconView_Left: return m.challengeLevelModel->judgeChallengeLevelOpen();
     case B::TakeawayIconUIView_Left: return m.takeawayModel->CheckOpen();

@@ -243,6 +243,8 @@ void MainUIViewLogic::OnAutoPopShow(int, const engine::EventData& data) {
   }
   if (e.isUpdata) {
     models.exchangeModel->UpdateLocalMarkData(false);
+    // A run that started just now shows its icon, and a running one plays the pieces won since the last visit.
+    UpdateMainUIButton(MainUIButtonType::ExchangeIconView_Left);
     models.piggyBankModel->CheckPiggyBankOpen();
     models.challengeLevelModel->CheckNewChallengeOpen();
     queue.currentSceneType = CurrentSceneType::MAIN;

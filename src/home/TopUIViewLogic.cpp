@@ -330,8 +330,9 @@ void TopUIViewLogic::ApplyVisibility() {
       for (const auto& [type, value] : m_TopList.empty() ? std::vector<std::pair<int, int>>{} : m_TopList.front().cell.uiDataDic)
         if (type == static_cast<int>(T::COLLECTION)) id = value;
       if (id == 0) {
-        int min = 0, max = 0;
-        if (const ExchangeModel* exchange = ObjectManager::GetInstance().exchangeModel.get()) exchange->GetGameParams(id, min, max);
+        // The exchange event's collect item, in every phase of its run.
+        const ExchangeModel* exchange = ObjectManager::GetInstance().exchangeModel.get();
+        if (const INoviceExchangeVO* row = exchange ? exchange->GetExchangeConfig() : nullptr) id = row->exchangeItem;
       }
       RefreshCollection(id);
     } else if (item == T::CHALLENGETICKE) {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "level/LevelLine.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
 #include "platform/AnalyticInit.h"
 #include "platform/AnalyticsModel.h"

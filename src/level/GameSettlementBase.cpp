@@ -5,7 +5,7 @@
 #include "core/TimeManager.h"
 #include "level/GameViewLogic.h"
 #include "level/LevelLine.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "player/EItemChgReason.h"
 #include "player/EItemID.h"
 #include "player/EItemType.h"

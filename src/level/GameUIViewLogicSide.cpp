@@ -9,7 +9,7 @@
 #include "engine/base/Time.h"
 #include "engine/ui/ImmediateGui.h"
 #include "results/WordDictionaryViewLogic.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "shop/ShopDataMode.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"

@@ -228,6 +228,11 @@ void LocalizedLang::SetCosplayLocalization() {
     if (table) SetLocalizationHelp(table->list, {"des"}, false);
 }
 
-void LocalizedLang::SetNpcStoryDialogTextLocalization(engine::Text*, const std::string&) {}
+void LocalizedLang::SetNpcStoryDialogTextLocalization(engine::Text* text, const std::string& key) {
+  if (text && !key.empty()) text->set_text(GetStoryValueByKey(key));
+}
 
-void LocalizedLang::SetNpcStoryAnswerTextLocalization(engine::Text*, const std::string&, const std::vector<std::string>&) {}
+void LocalizedLang::SetNpcStoryAnswerTextLocalization(engine::Text* text, const std::string& key,
+                                                      const std::vector<std::string>& values) {
+  if (text && !key.empty()) text->set_text(ReplacePlaceholders(GetStoryValueByKey(key), values));
+}

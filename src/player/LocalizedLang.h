@@ -91,7 +91,8 @@ class LocalizedLang {
     }
   }
 
-  // The NPC story views call these; they set nothing (the components keep their layout's text).
+  // The NPC story texts (lines, replies, questions, answers) from the story text table; the key itself
+  // when the table has no text for it. Nothing without a component or a key.
   static void SetNpcStoryDialogTextLocalization(engine::Text* text, const std::string& key);
   static void SetNpcStoryAnswerTextLocalization(engine::Text* text, const std::string& key,
                                                 const std::vector<std::string>& values = {});

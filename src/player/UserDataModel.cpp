@@ -20,7 +20,7 @@
 #include "platform/AnalyticManager.h"
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "server/ServerManager.h"
 #include "ui/ViewManager.h"
 

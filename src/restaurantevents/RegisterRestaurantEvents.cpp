@@ -1,5 +1,7 @@
 #include "restaurantevents/RegisterRestaurantEvents.h"
 
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarMouldLogic.h"
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
@@ -33,6 +35,9 @@ void RegisterRestaurantEvents() {
   engine::RegisterComponent<TakeawayBoxUILogic>("TakeawayBoxUILogic").Method("OnClickUI", &TakeawayBoxUILogic::OnClickUI);
   engine::RegisterComponent<TakeawayIconUIViewLogic>("TakeawayIconUIViewLogic")
       .Method("OnClickUI", &TakeawayIconUIViewLogic::OnClickUI);
+  engine::RegisterComponent<DiningCarIconViewLogic>("DiningCarIconViewLogic")
+      .Method("OnClickUI", &DiningCarIconViewLogic::OnClickUI);
+  engine::RegisterComponent<DiningCarMouldLogic>("DiningCarMouldLogic");
 }
 
 }  // namespace Orv

@@ -42,14 +42,15 @@
 #include "player/LocalizedLang.h"
 #include "engine/text/NumberFormat.h"
 #include "player/UserDataModel.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "shop/PiggyBankModel.h"
 #include "shop/UserADDataModel.h"
@@ -395,8 +396,37 @@ void SuccessViewLogic::UpdateView() {
     collectDic.emplace_back(engine::Handle<SettlementElementLogic>(cell), 0.0f);
     cell->ChangeTextScal(grid.totalRows, slot.row);
   }
-  if (exchangeItem && exchangeItem->num > 0)
-    Orv::CallTrace::Record("SuccessViewLogic.ExchangeCounter(" + std::to_string(exchangeItem->num) + ")");
+  if (exchangeItem && exchangeItem->num > 0) CreateExchangeCounter(exchangeItem->num);
+}
+
+void SuccessViewLogic::CreateExchangeCounter(int n) {
+  engine::GameObject* anchor = ExchangeEffectNode.Get();
+  if (exchangeCounter.Get() || !anchor) return;
+  const engine::GameObject* tpl = Load<engine::GameObject>("ExchangeEffect");
+  if (!tpl) {
+    engine::Debug::LogError("SuccessViewLogic: the exchange counter layout ExchangeEffect is missing");
+    return;
+  }
+  engine::GameObject& made = engine::Instantiate(*tpl, &anchor->transform(), false);
+  made.SetActive(true);
+  ExchangeSettlementViewLogic* counter = made.GetComponent<ExchangeSettlementViewLogic>();
+  if (!counter) return;
+  exchangeCounter = engine::Handle<ExchangeSettlementViewLogic>(counter);
+  counter->UpdateContent(0);
+  counter->PlayAnimation(0, n);
+  ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
+  int shown = n;
+  if (exchange.DoubleLeafIsBuy()) {
+    if (const INoviceExchangeVO* row = exchange.GetExchangeConfig())
+      Items().ChangeItemNum(row->exchangeItem, n, EItemChgReason::None, true);
+    shown = 2 * n;
+    engine::Handle<ExchangeSettlementViewLogic> h = exchangeCounter;
+    counter->ShowDoubleTag(engine::Action::Owned(counter, "SuccessView.ExchangeDouble", [h, shown] {
+                             if (ExchangeSettlementViewLogic* c = h.Get()) c->UpdateContent(shown);
+                           }),
+                           1.2f);
+  }
+  exchange.SetExchangeCollectNum(shown, false);
 }
 
 SettlementElementLogic* SuccessViewLogic::CreateRewardItem(engine::Transform& parent, const ItemVO& item) {
@@ -682,6 +712,7 @@ void SuccessViewLogic::Collect() {
 void SuccessViewLogic::PlayCollectAnimFinish(const std::vector<engine::GameObject*>& nodes) {
   if (answered_ || !collecting_) return;
   answered_ = true;
+  if (ExchangeSettlementViewLogic* counter = exchangeCounter.Get()) counter->PlayAnimation(1, 0);
   auto child = [&](size_t i, const char* name) -> engine::GameObject* {
     if (i >= nodes.size() || !nodes[i]) return nullptr;
     engine::Transform* t = nodes[i]->transform().Find(name);
@@ -842,7 +873,7 @@ void SuccessViewLogic::CheckMainPoPPanel() {
   }
   DiningCarModel& diningCar = *models.diningCarModel;
   if (diningCar.CheckOpen() && GameConst::GAME_SCENE != GameSceneType::ChallengeScene) {
-    if (diningCar.IsPlaying()) {
+    if (diningCar.GetStatus(true) == ActivityStatus::PLAYING) {
       diningCar.AddAutoPopIdx(1);
       if (diningCar.CheckAutoPopIdx() && diningCar.IsCheckCompose()) {
         MainPopCheckData request = forced(MainPopId::DINING_CAR, 0);

@@ -27,6 +27,7 @@
 #include "ui/BaseViewLogic.h"
 
 class SuccessOpenBoxViewLogic;
+class ExchangeSettlementViewLogic;
 
 class SuccessViewLogic : public Orv::BaseViewLogic {
  public:
@@ -61,6 +62,7 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   std::shared_ptr<SuccessViewData> Data;
   std::vector<std::pair<engine::Handle<SettlementElementLogic>, float>> collectDic;
   std::optional<ItemVO> exchangeItem;
+  engine::Handle<ExchangeSettlementViewLogic> exchangeCounter;
   std::optional<IStarBoxVO> coinRewardBoxConfig;
   engine::Handle<SuccessOpenBoxViewLogic> m_OpenBoxViewLogic;
   float starProgress = 0, endProgress = 0, progressTime = kProgressTime, curProgressTime = 0;
@@ -103,6 +105,9 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   // The top bar's answer to PLAY_COLLECT_ANIM: star, gold and money icon parents (and more).
   void PlayCollectAnimFinish(const std::vector<engine::GameObject*>& nodes);
   SettlementElementLogic* CreateRewardItem(engine::Transform& parent, const ItemVO& item);
+  // The exchange counter from its template under ExchangeEffectNode, once: counts up the n pieces (twice
+  // n while the double-collect offer pays, which adds the second n) and hands the count to the model.
+  void CreateExchangeCounter(int n);
   void AddTakeAwayAction(SettlementElementLogic* cell);
   void CheckBoxProgress();
 

@@ -2,6 +2,11 @@
 
 #include "sceneevents/BigEventIconUIViewLogic.h"
 #include "sceneevents/BuffTipsViewLogic.h"
+#include "sceneevents/NPCStoryAnswerViewLogic.h"
+#include "sceneevents/NPCStoryDialogueViewLogic.h"
+#include "sceneevents/NPCStoryEatViewLogic.h"
+#include "sceneevents/NPCStoryTipsViewLogic.h"
+#include "sceneevents/NPCStoryViewLogic.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "sceneevents/SceneEventItemLogic.h"
 #include "sceneevents/SceneEventStartViewLogic.h"
@@ -34,6 +39,22 @@ void RegisterSceneEvents() {
       .Method("OnClickClose", &SceneSubEventViewLogic::OnClickClose);
   RegisterView<SceneSubEventItemLogic>("SceneSubEventItemLogic")
       .Method("OnClickSelectSubEvent", &SceneSubEventItemLogic::OnClickSelectSubEvent);
+  RegisterView<NPCStoryViewLogic>("NPCStoryViewLogic")
+      .Method("OnClickDialogue", &NPCStoryViewLogic::OnClickDialogue)
+      .Method("OnClickEat", &NPCStoryViewLogic::OnClickEat)
+      .Method("OnClickAnswer", &NPCStoryViewLogic::OnClickAnswer)
+      .Method("OnClickClose", &NPCStoryViewLogic::OnClickClose);
+  RegisterView<NPCStoryTipsViewLogic>("NPCStoryTipsViewLogic").Method("OnClickBack", &NPCStoryTipsViewLogic::OnClickBack);
+  RegisterView<NPCStoryDialogueViewLogic>("NPCStoryDialogueViewLogic")
+      .Method("OnClickNext", &NPCStoryDialogueViewLogic::OnClickNext)
+      .Method("OnClickClose", &NPCStoryDialogueViewLogic::OnClickClose);
+  RegisterView<NPCStoryEatViewLogic>("NPCStoryEatViewLogic")
+      .Method("OnClickCookie", &NPCStoryEatViewLogic::OnClickCookie)
+      .Method("OnClickBack", &NPCStoryEatViewLogic::OnClickBack)
+      .Method("OnClickClose", &NPCStoryEatViewLogic::OnClickClose);
+  RegisterView<NPCStoryAnswerViewLogic>("NPCStoryAnswerViewLogic")
+      .Method("OnClickAnswer", &NPCStoryAnswerViewLogic::OnClickAnswer)
+      .Method("OnClickClose", &NPCStoryAnswerViewLogic::OnClickClose);
   engine::RegisterComponent<SceneEventItemLogic>("SceneEventItemLogic")
       .Method("OnClickStarNow", &SceneEventItemLogic::OnClickStarNow)
       .Method("OnClickVideo", &SceneEventItemLogic::OnClickVideo)

@@ -1,5 +1,6 @@
 #pragma once
-// One reward of the exchange event; for a slot skin itemId is the slot and num the skin.
+// One skin to trade in the exchange event: its position in the row's reward list, its kind (2 a
+// building-slot skin), for a skin the slot (itemId) and the skin (num), and its price in collect items.
 #include <cstdint>
 
 #include "engine/scene/Fields.h"
@@ -9,7 +10,9 @@ class ExchangeRewardData {
   int32_t itemId = 0;
   int32_t num = 0;
   int32_t price = 0;        // in the event's exchange item
-  int32_t sameTypeIdx = 0;  // the reward's index among the rewards of its kind
+  int32_t sameTypeIdx = 0;  // the reward's index among the rewards of its kind (the skin road's stations)
+  int32_t rewardIdx = 0;
+  int32_t rewardType = 0;
 
-  YELVO_RECORD(ExchangeRewardData, itemId, num, price, sameTypeIdx)
+  YELVO_RECORD(ExchangeRewardData, itemId, num, price, sameTypeIdx, rewardIdx, rewardType)
 };

@@ -55,25 +55,9 @@ void PuzzlePassHelpViewLogic::SetLocalization(int, const engine::EventData&) {
   HelpText(ClickText, LocalizedLang::GetUIValueByKey("Click_continue"));
 }
 
-void PuzzlePassHelpViewLogic::PlayClipThen(const char* clip, bool mask, engine::Action onComplete) {
-  engine::Animation* a = anim.Get();
-  const engine::AnimationClip* c = a ? a->GetClip(clip) : nullptr;
-  if (!c) {
-    // Without the clip the step ends at once, so the touch mask never stays up.
-    if (onComplete) onComplete();
-    return;
-  }
-  if (mask) Orv::ViewManager::Instance().SetTouchMaskVisible(true);
-  a->Play(clip);
-  OfferViewSupport::After(*this, c->length, clip, [onComplete, mask] {
-    if (onComplete) onComplete();
-    if (mask) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-  });
-}
+void PuzzlePassHelpViewLogic::EnterAnimation(engine::Action onComplete) { OfferViewSupport::PlayClipThen(*this, anim.Get(), kBeginClip, true, std::move(onComplete)); }
 
-void PuzzlePassHelpViewLogic::EnterAnimation(engine::Action onComplete) { PlayClipThen(kBeginClip, true, std::move(onComplete)); }
-
-void PuzzlePassHelpViewLogic::ExitAnimation(engine::Action onComplete) { PlayClipThen(kOverClip, false, std::move(onComplete)); }
+void PuzzlePassHelpViewLogic::ExitAnimation(engine::Action onComplete) { OfferViewSupport::PlayClipThen(*this, anim.Get(), kOverClip, false, std::move(onComplete)); }
 
 void PuzzlePassHelpViewLogic::CloseCountCallBack() { Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }
 

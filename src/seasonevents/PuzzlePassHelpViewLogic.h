@@ -40,6 +40,4 @@ class PuzzlePassHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
 
  private:
   void SetPassPictures();
-  // Plays one of the two clips (under the touch mask when asked) and completes after its length.
-  void PlayClipThen(const char* clip, bool mask, engine::Action onComplete);
 };

@@ -3,6 +3,17 @@
 #include "engine/base/ResetHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "seasonevents/DayItemLogic.h"
+#include "seasonevents/ExchangeDoubleIconViewLogic.h"
+#include "seasonevents/ExchangeDoubleViewLogic.h"
+#include "seasonevents/ExchangeFurnitureIconViewLogic.h"
+#include "seasonevents/ExchangeFurnitureViewLogic.h"
+#include "seasonevents/ExchangeHelpViewLogic.h"
+#include "seasonevents/ExchangeIconViewLogic.h"
+#include "seasonevents/ExchangeLeafGiftIconViewLogic.h"
+#include "seasonevents/ExchangeLeafGiftViewLogic.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
+#include "seasonevents/NoviceCosplayItem.h"
+#include "seasonevents/NoviceExchangeItem.h"
 #include "seasonevents/NoviceExchangeViewLogic.h"
 #include "seasonevents/ProsperityAwardItemLogic.h"
 #include "seasonevents/PuzzlePassBuyLevelViewLogic.h"
@@ -59,6 +70,39 @@ void RegisterPuzzlePass() {
   engine::RegisterComponent<PuzzlePassIconLogic>("PuzzlePassIconLogic").Method("OnClickUI", &PuzzlePassIconLogic::OnClickUI);
 }
 
+template <class T>
+engine::ComponentRegistration<T> RegisterExchangeOffer(const char* name) {
+  engine::ComponentRegistration<T> reg = RegisterView<T>(name);
+  reg.Method("OnClickBuyBtn", &ExchangeOfferViewBase::OnClickBuyBtn).Method("OnClickCloseBtn", &ExchangeOfferViewBase::OnClickCloseBtn);
+  return reg;
+}
+
+template <class T>
+void RegisterExchangeOfferIcon(const char* name) {
+  engine::RegisterComponent<T>(name).Method("OnClickUI", &ExchangeOfferIconBase::OnClickUI);
+}
+
+void RegisterExchange() {
+  RegisterView<NoviceExchangeViewLogic>("NoviceExchangeViewLogic")
+      .Method("OnClickClose", &NoviceExchangeViewLogic::OnClickClose)
+      .Method("OnBubbleClick", &NoviceExchangeViewLogic::OnBubbleClick);
+  engine::RegisterComponent<NoviceExchangeItem>("NoviceExchangeItem")
+      .Method("OnPreview", &NoviceExchangeItem::OnPreview)
+      .Method("OnExchange", &NoviceExchangeItem::OnExchange)
+      .Method("OnItemClick", &NoviceExchangeItem::OnItemClick);
+  RegisterView<ExchangeHelpViewLogic>("ExchangeHelpViewLogic");
+  engine::RegisterComponent<ExchangeIconViewLogic>("ExchangeIconViewLogic").Method("OnClickIcon", &ExchangeIconViewLogic::OnClickIcon);
+  engine::RegisterComponent<ExchangeSettlementViewLogic>("ExchangeSettlementViewLogic")
+      .Method("OnClickTouchUI", &ExchangeSettlementViewLogic::OnClickTouchUI);
+  RegisterExchangeOffer<ExchangeFurnitureViewLogic>("ExchangeFurnitureViewLogic").Method("OnClickLookBtn", &ExchangeFurnitureViewLogic::OnClickLookBtn);
+  RegisterExchangeOffer<ExchangeDoubleViewLogic>("ExchangeDoubleViewLogic");
+  RegisterExchangeOffer<ExchangeLeafGiftViewLogic>("ExchangeLeafGiftViewLogic");
+  engine::RegisterComponent<NoviceCosplayItem>("NoviceCosplayItem");
+  RegisterExchangeOfferIcon<ExchangeFurnitureIconViewLogic>("ExchangeFurnitureIconViewLogic");
+  RegisterExchangeOfferIcon<ExchangeDoubleIconViewLogic>("ExchangeDoubleIconViewLogic");
+  RegisterExchangeOfferIcon<ExchangeLeafGiftIconViewLogic>("ExchangeLeafGiftIconViewLogic");
+}
+
 }  // namespace
 
 void RegisterSeasonEvents() {
@@ -72,8 +116,7 @@ void RegisterSeasonEvents() {
       .Method("ClickPlainReceive", &SignInViewLogic::ClickPlainReceive)
       .Method("ClickVideoReceive", &SignInViewLogic::ClickVideoReceive);
   engine::RegisterComponent<DayItemLogic>("DayItemLogic");
-  RegisterView<NoviceExchangeViewLogic>("NoviceExchangeViewLogic")
-      .Method("OnClickClose", &NoviceExchangeViewLogic::OnClickClose);
+  RegisterExchange();
   RegisterPuzzlePass();
 }
 

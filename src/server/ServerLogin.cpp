@@ -14,7 +14,7 @@
 #include "activities/ActivityManager.h"
 #include "activities/MailModel.h"
 #include "engine/base/Log.h"
-#include "minigames/RichManGiftModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
 #include "platform/ABTestManager.h"
 #include "platform/AnalyticInit.h"
 #include "platform/UserTagModel.h"

@@ -1,5 +1,8 @@
 #include "shop/OfferViewSupport.h"
 
+#include "engine/anim/Animation.h"
+#include "ui/ViewManager.h"
+
 #include <vector>
 
 #include "core/EventManager.h"
@@ -38,6 +41,20 @@ void After(engine::Component& owner, float seconds, const char* key, std::functi
 int MainStage() {
   Orv::GameDataVO* vo = ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameCSVType::MainLine);
   return vo ? vo->stage : 0;
+}
+
+void PlayClipThen(engine::Component& owner, engine::Animation* anim, const char* clip, bool mask, engine::Action onComplete) {
+  const engine::AnimationClip* c = anim ? anim->GetClip(clip) : nullptr;
+  if (!c) {
+    if (onComplete) onComplete();
+    return;
+  }
+  if (mask) Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  anim->Play(clip);
+  After(owner, c->length, clip, [onComplete, mask] {
+    if (onComplete) onComplete();
+    if (mask) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  });
 }
 
 std::string PriceText(const ShopVO& product) { return product.localPrice.empty() ? product.price : product.localPrice; }

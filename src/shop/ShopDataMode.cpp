@@ -20,7 +20,7 @@
 #include "engine/json/Json.h"
 #include "engine/text/Strings.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
-#include "minigames/RichManGiftModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"

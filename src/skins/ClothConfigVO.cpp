@@ -27,3 +27,30 @@ void ClothConfigVO::GetBareSkinList(std::vector<int32_t>& topSkins, std::vector<
     }
   }
 }
+
+namespace {
+
+bool ClothPriceParts(const std::string& price, int32_t& item, int32_t& count) {
+  const std::vector<std::string> pieces = engine::Strings::Split(price, '|');
+  return pieces.size() == 2 && engine::Strings::TryParse(pieces[0], item) && engine::Strings::TryParse(pieces[1], count);
+}
+
+}  // namespace
+
+const ItemVO& ClothConfigVO::GetPrice() const {
+  if (!priceItemVO && (sourceType == 1 || sourceType == 4)) {
+    int32_t item = 0, count = 0;
+    if (ClothPriceParts(price, item, count)) priceItemVO = ItemVO(item, count);
+  }
+  if (!priceItemVO) priceItemVO = ItemVO(1004, 0);
+  return *priceItemVO;
+}
+
+bool ClothConfigVO::HasValidPrice() const {
+  if (sourceType != 1 && sourceType != 4) return true;
+  int32_t item = 0, count = 0;
+  if (ClothPriceParts(price, item, count)) return true;
+  engine::Debug::LogError("ClothConfig: cloth " + std::to_string(characterID) + "_" + std::to_string(id) +
+                          " has no readable price \"" + price + "\"; it cannot be bought");
+  return false;
+}

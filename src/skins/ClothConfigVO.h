@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/scene/Fields.h"
+#include "player/ItemVO.h"
 
 class ClothConfigVO {
  public:
@@ -23,6 +26,15 @@ class ClothConfigVO {
   int32_t sourceCondition = 1;
   int32_t needDownload = 0;
   std::string modelPart;  // bare-skin parts shown with the cloth: "top|1|2:shoes|7"
+  // The parsed price, filled once by GetPrice; not a table column.
+  mutable std::optional<ItemVO> priceItemVO;
+
+  // The price {item, count} of a bought cloth (source types 1 and 4) read from "<item>|<count>"; every
+  // other cloth, and a price that is not two whole numbers, costs 0 diamonds. Parsed once per row.
+  const ItemVO& GetPrice() const;
+  // False for a bought cloth whose price text is not two whole numbers: such a cloth would otherwise
+  // be free, so it can be neither bought nor saved. True for every other cloth.
+  bool HasValidPrice() const;
 
   // The bare-skin part numbers of `modelPart` for the top, the bottom and the shoes (three new lists):
   // groups split at ':', pieces at '|'; a group whose first piece names "top", "bottom" or "shoes" adds

@@ -1,27 +1,58 @@
 #pragma once
+// The diamond gift offer of the skin chooser: the offered product (the catalogue's first of type 23),
+// the four numbers of "CosplayDiamondGift" (lowest main-line stage, diamond ceiling, whether the
+// chooser's advert box stays, offer periods per day), the timed offer period and the periods started
+// per day, saved under "CosplayChooseDiamondModelKey". The chooser starts a period when the offer may
+// open; GetStatus ends it once its time is up.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "activities/ActivityDataVO.h"
 #include "core/BaseModel.h"
+#include "core/BaseVO.h"
+#include "engine/scene/Fields.h"
 
-// The diamond gift offer of the skin chooser: whether an offer may open, its timed period and the
-// openings per day. For now it holds its answers as fields (status NONE, no offer may open), which tests
-// set to script an offer; opening a period is noted in Orv::CallTrace
-// ("CosplayChooseDiamondModel.OpenNewDiamondActivity") and starts the period from the fields.
+class ShopVO;
+
+class CosplayChooseDiamondModelDataVO : public Orv::BaseVO {
+ public:
+  int64_t startTime = 0;
+  int64_t endTime = 0;
+  std::vector<int32_t> todayInterstitialCount = {19851012, 0};  // [day id yyyyMMdd, periods started]
+
+  YELVO_FIELDS(CosplayChooseDiamondModelDataVO, Orv::BaseVO, startTime, endTime, todayInterstitialCount)
+};
+
 class CosplayChooseDiamondModel : public Orv::BaseModel {
  public:
-  static constexpr const char* cacheDataKey = "CosplayChooseDiamondModelKey";
+  static constexpr const char* kDefaultConfig = "10|240|1|1";
 
-  ActivityStatus status = ActivityStatus::NONE;
-  bool giftMayOpen = false;
-  int64_t periodSeconds = 0;  // of an offer opened here
-  int64_t countDownSeconds = 0;
-  int32_t adRewardIsShow = 1;  // 1: the chooser's advert reward box stays while the offer shows
+  CosplayChooseDiamondModel();
+  ~CosplayChooseDiamondModel() override;
+
+  std::string cacheDataKey = "CosplayChooseDiamondModelKey";
+  std::unique_ptr<ShopVO> curDiamondPro;
+  CosplayChooseDiamondModelDataVO userCosplayDiamondModelData;
+  int32_t openLimitLevel = 0;
+  int32_t diamondLimitValue = 0;
+  int32_t adRewardIsShow = 0;  // 1: the chooser's advert reward box stays while the offer shows
+  int32_t everyDayOpenCount = 0;
 
   void InitModel() override;
-  virtual ActivityStatus GetStatus() const { return status; }
-  bool CosplayDiamondGiftIsOpen() const { return giftMayOpen; }
+  virtual ActivityStatus GetStatus();
+  // The product exists, the main line reached openLimitLevel, fewer diamonds than diamondLimitValue and
+  // fewer periods started today than everyDayOpenCount.
+  bool CosplayDiamondGiftIsOpen();
+  const ShopVO* GetCurDinmondProduct();
+  void ResetDinmondProduct();
   void OpenNewDiamondActivity();
-  // Seconds left of a running offer; 0 when none runs.
-  int64_t GetCountDownTime(ActivityStatus s = ActivityStatus::DEFAULE_PARAM) const;
+  void ClearOldActivityData();
+  // Seconds left of a running period; 0 when none runs. DEFAULE_PARAM asks the status now.
+  int64_t GetCountDownTime(ActivityStatus status = ActivityStatus::DEFAULE_PARAM);
+  int GetTodayOpenCount() const;
+  void SaveUserData();
+  // Reads "CosplayDiamondGift"; a value without exactly four "|" parts switches the offer off.
+  void ReadConfig();
 };

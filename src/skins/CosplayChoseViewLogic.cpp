@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "story/tutorial/GuideManager.h"
 #include "skins/CosplayChooseDiamondModel.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
 #include "player/ItemVO.h"
 #include "platform/AnalyticInit.h"
 #include "home/RewardType.h"
@@ -566,7 +567,7 @@ void CosplayChoseViewLogic::InitDiamondGiftContent() {
 }
 
 void CosplayChoseViewLogic::UpdateCountTimeShow() {
-  const CosplayChooseDiamondModel* gift = ChooserModels().cosplayChooseDiamondModel.get();
+  CosplayChooseDiamondModel* gift = ChooserModels().cosplayChooseDiamondModel.get();
   const int64_t left = gift ? gift->GetCountDownTime() : 0;
   if (left <= 0) {
     if (engine::GameObject* box = adRewardGO.Get()) box->SetActive(adRewardGOIsShow);
@@ -588,8 +589,11 @@ void CosplayChoseViewLogic::UpdateCountTimeShow() {
 void CosplayChoseViewLogic::OnUpdateTime(int, const engine::EventData&) { UpdateCountTimeShow(); }
 
 void CosplayChoseViewLogic::OnClickDiamondBtn() {
-  // The offer's pop-up comes with the diamond gift; until then the tap is only noted.
-  Orv::CallTrace::Record("CosplayChoseViewLogic.OnClickDiamondBtn");
+  auto data = std::make_shared<CosplayChoseDiamondViewData>();
+  data->fromViewLogic = engine::Handle<Orv::BaseViewLogic>(this);
+  SetViewVisible(false);
+  if (!Orv::ViewManager::Instance().ShowView<CosplayChoseDiamondViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true))
+    SetViewVisible(true);
 }
 
 // ---- previews ----

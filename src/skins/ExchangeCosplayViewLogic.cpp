@@ -56,7 +56,8 @@ void ExchangeCosplayViewLogic::UpdateCosplayInfo(const ExchangeRewardData& rewar
 
 void ExchangeCosplayViewLogic::CosplayChange(bool isPreview) {
   ObjectManager& models = ObjectManager::GetInstance();
-  const int item = models.exchangeModel ? models.exchangeModel->mCurrentConfig.exchangeItem : 0;
+  const INoviceExchangeVO* row = models.exchangeModel ? models.exchangeModel->GetExchangeConfig() : nullptr;
+  const int item = row ? row->exchangeItem : 0;
   auto data = std::make_shared<CosplayChoose_Exchange>();
   data->slotId = mData.itemId;
   data->isFocus = true;

@@ -15,11 +15,11 @@
 #include "activities/ActivityTest.h"
 #include "core/StaticDataManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
-#include "minigames/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/WheelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 
 namespace yelvo::test {
@@ -441,9 +441,9 @@ TEST_F(ActivityBaseDataModelTest, EveryActivityModelStartsWithItsTypeAndSettings
     EXPECT_EQ(m.saveLocalMarkKey, c.markKey);
     EXPECT_EQ(m.isUpdateDataSelf, c.self);
     EXPECT_EQ(m.isCycleActivity, c.cycle);
-    // The pizza event copies a new period itself; the dice board and the dining car do not build one yet.
+    // The pizza event and the dice board copy a new period themselves; the dining car does not build one yet.
     const bool builtByBase = !c.self && std::string(c.type) != "1015";
-    const bool holds = builtByBase || std::string(c.type) == "1022";
+    const bool holds = builtByBase || std::string(c.type) == "1022" || std::string(c.type) == "1023";
     EXPECT_EQ(m.activityDataVo.activitySoleId, holds ? std::string("9") + c.type : "");
     EXPECT_NE(StoredPeriod(c.type), "") << "saved either way";
   }

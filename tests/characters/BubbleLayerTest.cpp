@@ -158,12 +158,12 @@ TEST_F(BubbleLayerTest, ADressUpBubbleTakenAgainGetsItsNewData) {
   first.ChaID = 7;
   BubbleDressupItemLogic* b = view_->CreateDressupBubble(first);
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->data.ChaID, 7) << "the data it was opened with";
+  EXPECT_EQ(b->Data.ChaID, 7) << "the data it was opened with";
   view_->CollectDressupBubble(b);
   BubbleDressupItemData second;
   second.ChaID = 9;
   EXPECT_EQ(view_->CreateDressupBubble(second), b);
-  EXPECT_EQ(b->data.ChaID, 9);
+  EXPECT_EQ(b->Data.ChaID, 9);
 }
 
 // A short line: the bubble is as wide as the text plus both paddings. A long one: the bubble keeps its full
@@ -374,14 +374,14 @@ TEST_F(BubbleLayerTest, OnlyADressUpCharacterGetsOneDressUpBubble) {
   BubbleDressupItemLogic* bubble = dressed.DressupBubbleItem.Get();
   ASSERT_NE(bubble, nullptr);
   EXPECT_EQ(bubble->gameObject().parent(), view_->DressupParent.Get());
-  EXPECT_EQ(bubble->data.ChaID, 640);
+  EXPECT_EQ(bubble->Data.ChaID, 640);
   EXPECT_EQ(dressed.bubbleType, CharacterBubbleType::DRESS_UP);
   dressed.ShowDressupBubble();
   EXPECT_EQ(dressed.DressupBubbleItem.Get(), bubble) << "not twice";
   EXPECT_EQ(view_->DressupParent->childCount(), 1u);
   bubble->SetState(BubbleDressup_State::DRESSUP);
-  ASSERT_TRUE(bubble->data.DressCallBack);
-  bubble->data.DressCallBack();
+  ASSERT_TRUE(bubble->Data.DressCallBack);
+  bubble->Data.DressCallBack();
   EXPECT_EQ(bubble->State, BubbleDressup_State::DEFAULT);
 
   CharacterBubble& plain = figure(641);
@@ -421,12 +421,12 @@ TEST_F(BubbleLayerTest, StaffGetTheirRoleBackInTheirAreaAfterDressing) {
   BubbleDressupItemData data;
   data.ChaID = 3;
   BubbleDressupItemLogic* bubble = view_->CreateDressupBubble(data);
-  bubble->pointId = 31;
+  bubble->_pointID = 31;
   anchor.DressupBubbleItem = bubble;
   const INPCEmploySlotVO* bubbleSlots[] = {nullptr, &slots.list[1]};
   for (const INPCEmploySlotVO* slot : bubbleSlots) {
     SCOPED_TRACE(slot ? "the bubble's slot" : "the NPC's first slot");
-    bubble->data.NpcEmploySlotVO = slot;
+    bubble->Data.NpcEmploySlotVO = slot;
     if (!tilly->GetNpcAi()) tilly->AddNpcAI(CharacterAiType::Waiter, nullptr);  // at work
     ASSERT_NE(tilly->GetNpcAi(), nullptr);
     anchor.StopCharacterAI();

@@ -178,8 +178,8 @@ TEST_F(CharacterAvatarTest, LoadsBodyBareSkinsAndClothesInOrderKeepingRepeats) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     RoleClothModel& model = *ObjectManager::Instance().roleClothModel;
-    model.m_CurrentRoleClothDic.clear();
-    if (!c.worn.empty()) model.m_CurrentRoleClothDic[kHero] = c.worn;
+    model.m_roleClothVO.RoleClothDataDic.clear();
+    if (!c.worn.empty()) model.m_roleClothVO.RoleClothDataDic[kHero] = c.worn;
     CharacterAvatar avatar;
     engine::GameObject* figure = avatar.BuildCharacter(loader_, kHero, c.clothes ? &*c.clothes : nullptr);
     ASSERT_NE(figure, nullptr);

@@ -26,7 +26,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/ImmediateGui.h"
 #include "level/GameUIViewLogic.h"
-#include "minigames/RichmanModel.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "story/tutorial/GuideManager.h"
 
@@ -94,11 +95,17 @@ class DebugEventsRunTest : public StoreRunTestFixture {
 
 TEST_F(DebugEventsRunTest, TheConsoleSetsThePizzasAndDiceAndTheServerClock) {
   UsePackConfig(kDebugPack);
-  WriteHome(ReadHome("task_line_home.json"));
-  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  nlohmann::json home = ReadHome("task_line_home.json");
+  // The dice board's tutorial is done: the board the home queue opens over the home is closed below.
+  nlohmann::json guides = nlohmann::json::parse(home.value("GUIDE_VO", std::string(R"({"list":[]})")));
+  guides["list"].push_back("Guide_5_021");
+  home["GUIDE_VO"] = guides.dump();
+  WriteHome(home);
+  ToHomeLoggedIn();
+  if (auto* board = Showing<RichmanViewLogic>()) board->CloseView();
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() != nullptr; }, 60 * 5));
   ASSERT_EQ(GameConst::GAME_MODE, GameConstMode::DEBUG);
-  // The two periods reach the activity list; the models, still least forms, keep no period of their own
-  // yet (their InitNewActivityData is the base's empty one), so they show no count-down.
+  // The two periods reach the activity list.
   ActivityModel& listed = *ActivityManager::Instance().model;
   ASSERT_TRUE(Wait([&] { return listed.GetActivityDataList("1022") && listed.GetActivityDataList("1023"); }));
   EXPECT_EQ(listed.GetActivityDataList("1022")->front().id, "8101");

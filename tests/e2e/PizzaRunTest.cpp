@@ -150,7 +150,9 @@ TEST_F(PizzaRunTest, AWonLevelsPizzaIsDeliveredPaidAndTheTripResumesAfterARestar
       car = c;
   ASSERT_NE(car, nullptr) << "the order's car drives again";
   EXPECT_EQ(car->m_status, 1) << "still on its way";
-  EXPECT_LT(car->positionList.size(), TakeawayCarUILogic::_GetPathPositionList(spot).size() - 1) << "part-way along";
+  // Part-way along: some of the path behind it, some still ahead (the drawn spot's path may be short).
+  EXPECT_LT(car->positionList.size(), TakeawayCarUILogic::_GetPathPositionList(spot).size()) << "part-way along";
+  EXPECT_GT(car->positionList.size(), 0u) << "not yet arrived";
 
   // The clock passes the arrival: the order is paid and leaves.
   const int coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);

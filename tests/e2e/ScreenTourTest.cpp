@@ -49,6 +49,12 @@
 #include "home/MainUIButtonType.h"
 #include "home/MainUIViewLogic.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "core/StaticDataManager.h"
+#include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelIconLogic.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelViewLogic.h"
 #include "level/FingerHintViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "engine/base/Random.h"
@@ -83,9 +89,21 @@
 #include "sceneevents/SceneEventStartViewLogic.h"
 #include "sceneevents/SceneEventViewLogic.h"
 #include "sceneevents/SceneSubEventView2Logic.h"
+#include "seasonevents/ExchangeFixture.h"
+#include "seasonevents/ExchangeDoubleViewLogic.h"
+#include "seasonevents/ExchangeFurnitureViewLogic.h"
+#include "seasonevents/ExchangeHelpViewLogic.h"
+#include "seasonevents/ExchangeLeafGiftViewLogic.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
+#include "seasonevents/NoviceExchangeViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "skins/ChangeClothItemLogic.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/ChangeClothSpace.h"
+#include "engine/render/RenderBackend.h"
+#include "skins/RoleClothModel.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
@@ -177,6 +195,16 @@
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 #include "engine/ui/ImmediateGui.h"
 #include "activities/FurnitureGiftViewLogic.h"
+#include "sceneevents/NPCStoryModel.h"
+#include "sceneevents/NPCStoryViewLogic.h"
+#include "skins/CosplayChooseDiamondModel.h"
+#include "skins/CosplayDataModel.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
+#include "skins/MoneyForSkinItemLogic.h"
+#include "skins/MoneyForSkinModel.h"
+#include "skins/MoneyForSkinViewLogic.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownSlotVO.h"
 #include "activities/FurnitureModel.h"
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
@@ -186,6 +214,17 @@
 #include "activities/MailIconLogic.h"
 #include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
+#include "activities/ActivityVO.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanDiceViewLogic.h"
+#include "minigames/diceboard/RichmanGiftViewLogic.h"
+#include "minigames/diceboard/RichmanHelpViewLogic.h"
+#include "minigames/diceboard/RichmanIconUIViewLogic.h"
+#include "minigames/diceboard/RichmanItemLogic.h"
+#include "minigames/diceboard/RichmanMapCellLogic.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanPlayerCellLogic.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
 
 namespace yelvo::test {
 namespace {
@@ -251,6 +290,7 @@ class ScreenTourTest : public TownRunTestFixture {
     if (!renderer) return nullptr;
     engine::Canvas::ForceUpdateCanvases();
     renderer->RenderFrame();
+    renderer->RenderFrame();  // as SavePicture: render textures show their picture
     return renderer->CaptureFrame();
   }
   // The drawn pixel at a point of a UI component's own space.
@@ -418,6 +458,9 @@ class ScreenTourTest : public TownRunTestFixture {
 #endif
     auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
     if (!renderer) return;
+    // Two frames, as on screen: a render texture filled by a camera drawn after the UI shows its picture
+    // from the frame before (the dress-up stage).
+    renderer->RenderFrame();
     renderer->RenderFrame();
     std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
     if (!frame) return;
@@ -1112,6 +1155,79 @@ TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
   FramesUntil([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 2);
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":2,"rewardPro":""})")
       << "box 2 moved the line on";
+  engine::PlayerPrefs::UseMemory(true);
+}
+
+// The dress-up screen from the home screen's button on a prepared home with diamonds, one stage before a
+// level cloth: the heroine on the stage, the tabs, a locked and a priced entry; a priced hair bow tried
+// on and saved, paid in diamonds and kept in the record and the server prefs item.
+TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("dressup_home.json"));
+  nlohmann::json stage = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
+  stage["stage"] = 3;
+  stage["level_id"] = 3;
+  home["GAME_STAGE_DATA"] = stage.dump();
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(TapNamed(main->gameObject(), "ChangeClothBtn", 30)) << "the home screen's dress-up button";
+  ChangeClothViewLogic* view = Showing<ChangeClothViewLogic>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->btnCoat.Get(), nullptr);
+  Tap(view->btnCoat->transform().Find("icon")->gameObject(), 20);  // the tab stands on its bottom edge
+  EXPECT_EQ(view->CurTapType, EClothType::Top);
+  Frames(30);
+  Visit("dress-up");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    // The heroine on the stage texture, against the plain background beside her.
+    const engine::Color32 blouse = PixelOf(*frame, *view->RoleRawImage, 0, 230);
+    const engine::Color32 beside = PixelOf(*frame, *view->RoleRawImage, -200, 230);
+    EXPECT_GT(blouse.r, 200);
+    EXPECT_LT(blouse.g + 30, beside.g) << "the figure is drawn through the render texture: " << int(blouse.r) << ","
+                                       << int(blouse.g) << "," << int(blouse.b);
+    EXPECT_GT(beside.g, 180) << "the background beside her";
+    // The chosen tab is orange, the others beige.
+    const engine::Color32 chosen = PixelOf(*frame, *view->btnCoat->GetComponent<engine::Image>(), -40, 0);
+    const engine::Color32 other = PixelOf(*frame, *view->btnPants->GetComponent<engine::Image>(), -40, 0);
+    EXPECT_GT(chosen.r, 240);
+    EXPECT_LT(chosen.b, 150);
+    EXPECT_GT(other.b, 180);
+    // The top of the next stage is locked: its lock drawn grey over the dimmed icon.
+    ChangeClothItemLogic* locked = nullptr;
+    for (ChangeClothItemLogic* item : view->ActiveItems())
+      if (item->ClothVO->id == 2002) locked = item;
+    ASSERT_NE(locked, nullptr);
+    ASSERT_TRUE(locked->imgLock->activeSelf());
+    const engine::Color32 lock = PixelOf(*frame, *locked->imgLock->GetComponent<engine::Image>(), 0, -8);
+    EXPECT_LT(std::abs(lock.r - 150), 20);
+    EXPECT_LT(std::abs(lock.g - 140), 20);
+  }
+  Tap(view->btnHair->transform().Find("icon")->gameObject(), 20);
+  ChangeClothItemLogic* bow = nullptr;
+  for (ChangeClothItemLogic* item : view->ActiveItems())
+    if (item->ClothVO->id == 1002) bow = item;
+  ASSERT_NE(bow, nullptr);
+  EXPECT_TRUE(bow->priceBg->activeSelf()) << "a priced entry shows its price";
+  EXPECT_EQ(bow->lbPrice->text, "30");
+  ASSERT_TRUE(TapNamed(bow->gameObject(), "btnSelect", 20));
+  const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnSaveChangeCloth", 30));
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1004), gems - 30);
+  EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
+  EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
+            std::string::npos);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
+  EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
+  engine::PlayerPrefs::Save();
+  Restart();
+  ASSERT_NE(ToHome(), nullptr);
+  EXPECT_EQ(ObjectManager::GetInstance().roleClothModel->GetRoleClothData(89).at(EClothType::Hair), 1002)
+      << "the outfit survives a restart";
   engine::PlayerPrefs::UseMemory(true);
 }
 
@@ -1887,6 +2003,65 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
 }
 
+// The decoration shop with its first theme expanded (main line past condition 37, the task day past the
+// garden theme, its flower bed built), the chooser's diamond gift with its count-down, and an NPC's story
+// pop-up with its quiz.
+TEST_F(ScreenTourTest, TheDecorationShopTheDiamondGiftAndAnNpcStory) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("chooser_home.json"));
+  WriteHome(home);
+  MainUIViewLogic* main = ToHome();
+  ASSERT_NE(main, nullptr);
+  ObjectManager& models = ObjectManager::GetInstance();
+  models.gameDataModel->gameDataVO->stage = 10;
+  TownTaskVO area2;
+  area2.TaskID = 1101;
+  models.townTaskModel->ReceiveTaskDic->insert_or_assign(area2.TaskID, area2);
+  for (int slot : {1003, 1004}) {  // built with their first look
+    TownSlotVO built;
+    built.curCosplayId = 1;
+    models.townModel->SaveSlot(slot, built);
+    models.cosplayDataModel->SaveCosplaySlot(slot, 1, true);
+  }
+  ASSERT_TRUE(models.moneyForSkinModel->CheckOpen());
+  MoneyForSkinViewLogic::Show(1);
+  MoneyForSkinViewLogic* shop = WaitFor<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  Frames(60);
+  ASSERT_NE(shop->Item(0), nullptr);
+  shop->Item(0)->OnClickUI_Display();
+  Frames(120);
+  ASSERT_FALSE(shop->Item(0)->mSecondItemList.empty());
+  Visit("decoration-shop");
+  shop->OnClickUIClose(1);
+  Frames(60);
+
+  CosplayChooseDiamondModel& gift = *models.cosplayChooseDiamondModel;
+  ASSERT_NE(gift.GetCurDinmondProduct(), nullptr) << "the catalogue's type-23 pack";
+  gift.OpenNewDiamondActivity();
+  Orv::ViewManager::Instance().ShowView<CosplayChoseDiamondViewLogic>(std::make_shared<CosplayChoseDiamondViewData>(),
+                                                                     Orv::ViewManager::ViewLayer::NORMAL, true);
+  CosplayChoseDiamondViewLogic* offer = WaitFor<CosplayChoseDiamondViewLogic>();
+  ASSERT_NE(offer, nullptr);
+  Frames(60);
+  Visit("diamond-gift");
+  offer->OnClickCloseBtn();
+  Frames(60);
+  gift.ClearOldActivityData();
+
+  models.npcStoryModel->ShowNPCStoryView(false);
+  NPCStoryViewLogic* story = WaitFor<NPCStoryViewLogic>();
+  ASSERT_NE(story, nullptr);
+  Frames(60);
+  Visit("npc-story");
+  story->OnClickAnswer();
+  Frames(10);
+  Visit("npc-story-quiz");
+  story->OnClickClose();
+  Frames(60);
+}
+
 // The exchange skin road over town 2: an owned skin done, the next with its price, a later one for a look
 // and the final reward; its confirm opens the chooser priced in the exchange item.
 TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
@@ -1900,7 +2075,7 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   WriteHome(home);
   MainUIViewLogic* main = ToHome();
   ASSERT_NE(main, nullptr);
-  ObjectManager::GetInstance().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  RunExchange(0, ExchangeRowWithItem(1009));  // the row only: the event itself has not started
   Orv::ViewManager& views = Orv::ViewManager::Instance();
   views.ShowView<ExchangeCosplayRoadViewLogic>(std::make_shared<ExchangeCosplayRoadViewData>(),
                                                Orv::ViewManager::ViewLayer::NORMAL, false);
@@ -1927,6 +2102,103 @@ TEST_F(ScreenTourTest, TheExchangeSkinRoad) {
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   road->CloseView(false);
   Frames(10);
+}
+
+// The exchange event on a prepared town home, its run started on the data pack's row 1 with one skin
+// traded and twelve pieces: the home icon, the exchange view's trading part, its help, the three offers,
+// the results counter and, after the end, the view's conversion part.
+TEST_F(ScreenTourTest, TheExchangeEvent) {
+  nlohmann::json prepared = ReadHome("task_line_home.json");
+  prepared.update(ReadHome("town_home.json"));
+  WriteHome(prepared);
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  MainPopManager::Instance().CanPop = false;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  ExchangeModel& exchange = *ObjectManager::GetInstance().exchangeModel;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  exchange.SaveItem(exchange.userNoviceExchangeKey,
+                    R"({"exchangeCongifId":1,"activityState":1,"openTime":)" + std::to_string(now - 3600) + R"(,"exchangeIndex":1})");
+  exchange.SaveItem(exchange.userNoviceExchangeShopKey,
+                    R"({"exchangeDoubleStarTime":)" + std::to_string(now) + R"(,"exchangeFurnitureStarTime":)" + std::to_string(now) +
+                        R"(,"exchangeLeafStarTime":)" + std::to_string(now) + "}");
+  exchange.InitModel();
+  ASSERT_NE(exchange.GetExchangeConfig(), nullptr) << "row 1 of the data pack";
+  ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1009, 12, EItemChgReason::None, false);
+  home->UpdateMainUIButton(MainUIButtonType::ExchangeIconView_Left);
+  Frames(60);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::ExchangeIconView_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy());
+  Visit("home-exchange-icon");
+
+  auto open = [&](int state) {
+    auto data = std::make_shared<NoviceExchangeViewData>();
+    data->state = state;
+    views.ShowView<NoviceExchangeViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+    Frames(60);
+    return Showing<NoviceExchangeViewLogic>();
+  };
+  NoviceExchangeViewLogic* view = open(1);
+  ASSERT_NE(view, nullptr);
+  Visit("exchange-trading");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 go = PixelOf(*frame, *view->GoBtn.Get(), -90, 0);
+    EXPECT_GT(go.r, go.b + 80) << "the orange play button";
+    const engine::Color32 fill = PixelOf(*frame, *view->ProgressSlider.Get(), -200, 0);
+    EXPECT_GT(fill.g, fill.r + 40) << "the bar's green fill at a quarter of five";
+  }
+  view->OnClickHelp();
+  Frames(60);
+  ASSERT_NE(Showing<ExchangeHelpViewLogic>(), nullptr);
+  Visit("exchange-help");
+  Showing<ExchangeHelpViewLogic>()->OnClickClose();
+  Frames(60);
+  view->CloseView();
+  Frames(30);
+
+  struct Offer {
+    const char* screen;
+    std::function<void()> show;
+  } offers[] = {
+      {"exchange-furniture-offer", [&] { views.ShowView<ExchangeFurnitureViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+      {"exchange-double-offer", [&] { views.ShowView<ExchangeDoubleViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+      {"exchange-leaf-gift", [&] { views.ShowView<ExchangeLeafGiftViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true); }},
+  };
+  for (const Offer& o : offers) {
+    o.show();
+    Frames(60);
+    auto* offerView = Showing<ExchangeOfferViewBase>();
+    ASSERT_NE(offerView, nullptr) << o.screen;
+    Visit(o.screen);
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 buy = PixelOf(*frame, offerView->BuyBtnText->transform(), -90, 0);
+    EXPECT_GT(buy.g, buy.r + 40) << o.screen << ": the green buy button";
+    offerView->OnClickCloseBtn();
+    Frames(60);
+  }
+
+  engine::GameObject* counter = engine::Layout::Instantiate("Prefab/Results/ExchangeEffect", &views.normal->transform());
+  ASSERT_NE(counter, nullptr);
+  counter->GetComponent<ExchangeSettlementViewLogic>()->UpdateContent(6);
+  counter->GetComponent<ExchangeSettlementViewLogic>()->DoubleGo->SetActive(true);
+  Frames(10);
+  Visit("exchange-counter");
+  engine::DestroyImmediate(counter);
+
+  exchange.exchangeVo.activityState = 3;
+  view = open(2);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->FinishGo->activeSelf());
+  EXPECT_EQ(view->ExchangeGoldText->text, "240") << "twelve pieces at twenty coins";
+  Visit("exchange-end");
+  view->GoBtn->onClick.Invoke();
+  Frames(60);
+  EXPECT_TRUE(exchange.GetExchangeGoldStatus());
+  MainPopManager::Instance().CanPop = true;
 }
 
 // The restaurant at work over the home screen, on a prepared home (a waiter hired in area 203): a guest
@@ -2120,6 +2392,132 @@ TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
   EXPECT_EQ(Showing<DebugLanguageLetterViewLogic>(), nullptr);
 }
 
+// The dice board on the task-line home with a period of the board held: the home icon with its
+// count-down and red point, the board opened from it near the top (the token three cells before the
+// destination, the gold road bought so every cell shows its gold icon), the gift pop-up, the gold-die
+// chooser, the help and, once the play time is over, the end screen with its conversion.
+TEST_F(ScreenTourTest, TheDiceBoard) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  MainPopManager::Instance().CanPop = false;
+  RichmanModel& board = *ObjectManager::GetInstance().richmanModel;
+  ActivityVO period;
+  period.id = "7001";
+  period.activityId = "1023";
+  period.type = 1;
+  period.countdown = 1;
+  period.show = 1;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  period.beginTime = now - 60;
+  period.endTime = now + 3 * 3600;
+  period.showTime = now + 4 * 3600;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
+      {"StartDice", "4"}, {"RichManC", "1,30"}, {"LevelLimit", "3"}, {"Conversion", "2|1001"}});
+  board.SetNewActivityData(period);
+  ASSERT_TRUE(board.CheckOpen());
+  GuideManager::Instance().mGuideModel.AddFinish("Guide_5_021");
+  board.modelDataVO.currentIdx = 296;
+  board.modelDataVO.recordList = {290, 293, 296};
+  board.SetDiceGoldCount(2);
+  ObjectManager::GetInstance().richManGiftModel->BuyGoldRoad();
+  home->UpdateMainUIButton(MainUIButtonType::RichmanIconUIView_Left);
+  Frames(60);
+  engine::GameObject* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::RichmanIconUIView_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the board runs";
+  EXPECT_TRUE(icon->GetComponent<RichmanIconUIViewLogic>()->RedImg->activeSelf()) << "dice wait";
+  Visit("home-dice-board-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 red = PixelOf(*frame, icon->GetComponent<RichmanIconUIViewLogic>()->RedImg->transform(), 0, 0);
+    EXPECT_GT(red.r, red.g + 100) << "the red point";
+  }
+
+  Tap(*icon, 1);
+  RichmanViewLogic* view = WaitFor<RichmanViewLogic>();
+  ASSERT_NE(view, nullptr) << "the icon opens the board";
+  Frames(90);
+  Visit("dice-board");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    RichmanMapCellLogic* gold = nullptr;
+    RichmanMapCellLogic* end = nullptr;
+    for (auto* item : view->MapTableView->GetAllTableItemList())
+      if (auto* page = dynamic_cast<RichmanItemLogic*>(item)) {
+        if (auto it = page->mGridDic.find(297); it != page->mGridDic.end()) gold = it->second.Get();
+        if (auto it = page->mGridDic.find(299); it != page->mGridDic.end()) end = it->second.Get();
+      }
+    ASSERT_NE(gold, nullptr);
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(gold->ImgIcon->gameObject().activeSelf()) << "the cell ahead shows its gold-road icon";
+    const engine::Color32 coin = PixelOf(*frame, *gold->ImgIcon.Get(), 0, 0);
+    EXPECT_GT(coin.r, coin.b + 80) << "a gold icon";
+    const engine::Color32 plate = PixelOf(*frame, *end->ImgMapOver.Get(), -40, -20);
+    EXPECT_GT(plate.r, plate.b + 80) << "the destination's golden plate";
+    ASSERT_NE(view->mPlayer.Get(), nullptr);
+    const engine::Color32 token = PixelOf(*frame, *view->mPlayer->ImgPlayer.Get(), 0, -20);
+    EXPECT_GT(token.r, token.g + 60) << "the red token";
+  }
+
+  view->OnClickShop();
+  Frames(60);
+  ASSERT_NE(Showing<RichmanGiftViewLogic>(), nullptr);
+  Visit("dice-board-gifts");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    RichmanGiftViewLogic& gifts = *Showing<RichmanGiftViewLogic>();
+    ASSERT_EQ(gifts.rows.size(), 3u);
+    const engine::Color32 watch = PixelOf(*frame, gifts.rows[0]->btnVideo->transform(), -50, -20);
+    EXPECT_GT(watch.g, watch.r + 40) << "the green video button";
+    const engine::Color32 road = PixelOf(*frame, gifts.rows[1]->bg_goldRoad->transform(), -200, 0);
+    EXPECT_GT(road.r, road.b + 80) << "the golden gold-road row";
+  }
+  Showing<RichmanGiftViewLogic>()->OnClickClose();
+  Frames(40);
+  view->OnClickDiceGold();
+  Frames(60);
+  RichmanDiceViewLogic* chooser = Showing<RichmanDiceViewLogic>();
+  ASSERT_NE(chooser, nullptr);
+  chooser->OnClickDiceIdx(3);
+  Frames(5);
+  Visit("dice-board-gold-die");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 chosen = PixelOf(*frame, chooser->SelectDiceArr[2]->transform(), -40, 0);
+    EXPECT_GT(chosen.r, chosen.b + 60) << "the chosen die is golden";
+    const engine::Color32 other = PixelOf(*frame, chooser->NormalDiceArr[0]->transform(), -40, 0);
+    EXPECT_LT(std::abs(int(other.r) - int(other.b)), 30) << "the others grey";
+  }
+  chooser->OnClickDiceClose();
+  Frames(40);
+  view->OnClickHelp();
+  Frames(60);
+  ASSERT_NE(Showing<RichmanHelpViewLogic>(), nullptr);
+  Visit("dice-board-help");
+  Showing<RichmanHelpViewLogic>()->OnClickClose();
+  Frames(40);
+
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + int64_t{3} * 3600 * 1000 + 60000, false);
+  Frames(90);
+  ASSERT_TRUE(view->ShowNodeEnd->activeSelf()) << "the show time brings the end screen";
+  Visit("dice-board-end");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 claim = PixelOf(*frame, view->EndBtnClam->transform(), 0, -30);
+    EXPECT_GT(claim.g, claim.r + 40) << "the green claim button";
+  }
+  view->OnClickEndClamReward();
+  Frames(60);
+  EXPECT_FALSE(board.CheckOpen()) << "the claim ends the event";
+}
+
 // The level editor's panel, which nothing in the game opens: a test opens it over the level screen
 // with the level's words in its lists, a trace, a typed angle and the rotate button's message.
 TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
@@ -2175,6 +2573,97 @@ TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
   Frames(2);
   EXPECT_EQ(Showing<EditLevelViewLogic>(), nullptr);
   EXPECT_NE(Showing<GameUIViewLogic>(), nullptr) << "the level screen stays";
+}
+
+// The weekend event in its first counting section: its home icon, the main view with six levels won and
+// the first goal claimed (the ruler part filled, a ticked gift, the flower at its first stage), the warm-up
+// view as it shows after the warm-up, and the help page.
+TEST_F(ScreenTourTest, TheWeekendEvent) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  StaticDataManager::GetInstance().needCheck = false;
+  StaticDataManager::GetInstance().isLoadFinish = true;
+  WeekendGoLevelModel& weekend = *ObjectManager::GetInstance().weekendGoLevelModel;
+  WeekendGoLevelVO& r = weekend.userWeekendGoLevelVO;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  r.activityTime_start_S1 = now - 90000;
+  r.activityTime_start_S2 = now - 3600;
+  r.activityTime_start_S3 = now + 3 * 3600 + 25 * 60;
+  r.activityTime_end = r.activityTime_start_S3 + 86400;
+  r.preHotRewardList = WeekendGoLevelModel::GetItemVOList("1001;100|1004;5");
+  r.FristSectionConfigList = {WeekendGoLevelModel::GetASetionData("2,1001;50|1004;2"),
+                              WeekendGoLevelModel::GetASetionData("5,1001;80|2000;1"),
+                              WeekendGoLevelModel::GetASetionData("8,1001;120|2001;1")};
+  r.FristSectionPassStage = 6;
+  r.FristSectionSeeStage = 6;
+  r.FristSectionClaimList = {0, 1};
+  r.AutoPopSection_1 = r.AutoPopSection_1_Claim = r.AutoPopSection_2 = true;
+  home->UpdateMainUIButton(MainUIButtonType::WeekendGoLevelIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::WeekendGoLevelIcon_Left].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy());
+  auto* iconLogic = icon->GetComponent<WeekendGoLevelIconLogic>();
+  EXPECT_EQ(iconLogic->CurSection, 2);
+  EXPECT_TRUE(iconLogic->iconSection_2->gameObject().activeSelf());
+  Visit("home-weekend-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 petal = PixelOf(*frame, *iconLogic->iconSection_2.Get(), 0, 24);
+    EXPECT_GT(petal.r, petal.g + 60) << "the pink petal of section 2";
+  }
+
+  Tap(*icon, 1);
+  Frames(90);
+  WeekendGoLevelViewLogic* view = Showing<WeekendGoLevelViewLogic>();
+  ASSERT_NE(view, nullptr) << "the icon opens the main view";
+  EXPECT_EQ(view->CanClaimIndex, -1);
+  EXPECT_EQ(view->dialList.size(), 8u);
+  Visit("weekend-main");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 filled = PixelOf(*frame, *view->RulerProgress.Get(), 0, -84);
+    EXPECT_GT(filled.g, filled.r + 40) << "the green fill low on the ruler";
+    const engine::Color32 empty = PixelOf(*frame, *view->RulerProgress.Get(), 0, 110);
+    EXPECT_GT(empty.r, empty.g) << "the unfilled top of the ruler";
+    const engine::Color32 tick = PixelOf(*frame, *view->giftList[0].Get(), -20, 0);
+    EXPECT_GT(tick.g, tick.r + 40) << "the ticked gift of the first goal";
+  }
+  view->OnClickClose();
+  Frames(60);
+
+  Orv::ViewManager::Instance().ShowView<WeekendGoLevelPreViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  Frames(60);
+  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Visit("weekend-warm-up");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 box = PixelOf(*frame, *pre->gift.Get(), -30, -20);
+    EXPECT_GT(box.b, box.g + 40) << "the violet gift box";
+  }
+  pre->isPreHotSection = false;
+  Orv::ViewManager::Instance().CloseView(&pre->gameObject(), false);
+  Frames(30);
+
+  Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  Frames(60);
+  WeekendGoLeveHelpViewLogic* help = Showing<WeekendGoLeveHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Visit("weekend-help");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 page = PixelOf(*frame, *help->CompleteImg.Get(), 0, -120);
+    EXPECT_GT(page.r, 200) << "the cream page behind the rules";
+  }
+  help->OnClickClose();
+  Frames(60);
+  EXPECT_EQ(Showing<WeekendGoLeveHelpViewLogic>(), nullptr);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "story/VxStoryManager.h"
 #include "ui/ViewManager.h"
@@ -173,14 +174,14 @@ TEST_F(HomeButtonsTest, TheExchangeBadgeShowsTheStagesItemsOrTheRunningEvent) {
     SCOPED_TRACE(c.name);
     line->HasShowCollectPanel = c.panelShown;
     progress.SaveItem(GameDataModel::ExchangeItemConfigKey, c.items);
-    exchange.status = c.status;
-    exchange.DoubleLeafIsBuy = c.doubled;
+    RunExchange(c.status);
+    exchange.exchangeShopVo.exchangeDoubleStage = c.doubled ? 1 : 0;  // bought: pays while the run is in state 1
     Raise(UserEventType::MAIN_EXCHANGE_ICON_UPDATE);
     EXPECT_EQ(home->ExchangeIcon->gameObject().activeSelf(), c.badge);
     EXPECT_EQ(home->ExchangeDouble->activeSelf(), c.doubled);
   }
-  exchange.status = 0;
-  exchange.DoubleLeafIsBuy = false;
+  RunExchange(0);
+  exchange.exchangeShopVo.exchangeDoubleStage = 0;
 }
 
 TEST_F(HomeButtonsTest, FlyInsLandOnThePlayButton) {

@@ -23,13 +23,15 @@
 #include "engine/ui/Image.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
+#include "core/ConditionCtrl.h"
+#include "restaurantevents/diningcar/IIcecreamVO.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "seasonevents/SignInViewLogic.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
@@ -196,15 +198,24 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
   SignedInYesterday();
-  Models().diningCarModel->checkOpen = true;
+  // Stage 300 meets the data pack's condition 15: the dining car starts its first period.
+  IIcecreamVO firstPeriod;
+  firstPeriod.icecreamID = 1;
+  firstPeriod.durationTime = "3600|600";
+  StaticDataManager::GetInstance().IcecreamDataList.list = {firstPeriod};
+  GameDataModel& progress = *Models().gameDataModel;
+  progress.InitModel();
+  progress.InitGameVO();
+  progress.GetGameDataVO(GameCSVType::MainLine)->stage = 300;
+  CsvDataCached::LoadGamePlayData(GameDataModel::GetStageFileID());
+  ConditionCtrl::Init();
   {
     // A running slot machine period (the machine offers itself while it plays).
     ActivityDataVO& period = Models().slotMachineModel->activityDataVo;
-    const int64_t now = Orv::TimeManager::GetTimeStamp(true);
     period.activitySoleId = "slot1";
-    period.beginTime = now - 10;
-    period.endTime = now + 100000;
-    period.showTime = now + 200000;
+    period.beginTime = 1;
+    period.endTime = 4000000000;
+    period.showTime = 4000000001;
     period.countdown = 1;
   }
   EnterTown();

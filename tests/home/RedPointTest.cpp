@@ -34,7 +34,7 @@ class RedPointTest : public HomeTest {
   static void NothingNew() {
     Models().npcEmployModel->userNPCEmployVO = {};
     Models().npcEmployModel->_npcEmployNpcSlotList.clear();
-    Models().roleClothModel->newLevelCloth = false;
+    NewLevelCloth(false);
     SlotMachineDue(false);
     StaticDataManager::GetInstance().CosplayReward.list.clear();
     Models().cosplayDataModel->cosplayRewardDataVO = CosplayRewardDataVO();
@@ -45,6 +45,18 @@ class RedPointTest : public HomeTest {
   static void SlotMachineDue(bool due) {
     Models().slotMachineModel->modelDataVO.tenTimes = due ? 3 : 0;
     Models().itemDataModel->itemMap[1001] = ItemVO(1001, 0);
+  }
+  // A level cloth of the heroine in the table, unlocked (and not yet tapped) or not.
+  static void NewLevelCloth(bool unlocked) {
+    ClothConfigVO row;
+    row.characterID = 89;
+    row.id = 5;
+    row.sourceType = 2;
+    StaticDataManager::GetInstance().ClothConfigMap.list = {row};
+    RoleClothModel& clothes = *Models().roleClothModel;
+    clothes.m_roleClothVO = RoleClothVO();
+    clothes.UpdateAllCloth();
+    if (unlocked) clothes.m_roleClothVO.RoleUnlockClothDic[89] = {5};
   }
   // A reward row for area 4 (box 1 at one decorated slot, box 2 at two), the line at area 4 and that many
   // decorated slots.
@@ -73,7 +85,7 @@ class RedPointTest : public HomeTest {
   // Turns on the state behind every rule: a dot lights exactly when its own rule reads that state.
   static void EverythingNew() {
     NewStaffAnnounced();
-    Models().roleClothModel->newLevelCloth = true;
+    NewLevelCloth(true);
     SlotMachineDue(true);
     Decorated(2, 4, 0, "1");
   }
@@ -92,7 +104,7 @@ TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
       {"skin box claimable", C::Condition_CosplayBtn, EverythingNew, true},
       {"menu box claimable", C::Condition_TopMenuBtn, EverythingNew, true},
       {"season pass never", C::Condition_PuzzlePassBtn, EverythingNew, false},
-      {"new level cloth", C::Condition_ChangeClothBtn, [] { Models().roleClothModel->newLevelCloth = true; }, true},
+      {"new level cloth", C::Condition_ChangeClothBtn, [] { NewLevelCloth(true); }, true},
       {"slot machine, a series unfinished", C::Condition_SlotMachineBtn, [] { SlotMachineDue(true); }, true},
       {"slot machine, coins for one spin", C::Condition_SlotMachineBtn,
        [] { Models().itemDataModel->itemMap[1001] = ItemVO(1001, 50); }, true},
@@ -172,7 +184,7 @@ TEST_F(RedPointTest, TheDotIsMadeOnceOnItsFirstShowAndOnlyHiddenAfterwards) {
 }
 
 TEST_F(RedPointTest, AwakeJudgeEvaluatesAtCreationAndADestroyedDotStopsListening) {
-  Models().roleClothModel->newLevelCloth = true;
+  NewLevelCloth(true);
   RedPoint& eager = Dot(C::Condition_ChangeClothBtn, true);
   RedPoint& lazy = Dot(C::Condition_ChangeClothBtn, false);
   EXPECT_TRUE(Lit(eager));

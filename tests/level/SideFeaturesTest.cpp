@@ -14,7 +14,8 @@
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
 #include "player/GameDataModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "seasonevents/ExchangeModel.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "shop/IShopItem.h"
 #include "shop/ProductModel.h"
@@ -39,7 +40,7 @@ class SideFeaturesTest : public LevelTest {
   void TearDown() override {
     GameConst::GAME_LANGUAGE = language;
     GameConst::GAME_MODE = mode;
-    ObjectManager::GetInstance().diningCarModel->checkOpen = false;
+    ObjectManager::GetInstance().exchangeModel->status = 0;
     LevelTest::TearDown();
   }
   // Opens the stage with its record's found words set first.
@@ -122,16 +123,17 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLe
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    DiningCarModel& car = *ObjectManager::GetInstance().diningCarModel;
-    car.checkOpen = c.open;
-    car.wordLetterKeys = {"A", "T"};
+    // From stage 300 the data pack's condition 15 holds and the event runs on its first period; the
+    // exchange event running closes it.
+    ObjectManager::GetInstance().exchangeModel->status = c.open ? 0 : 1;
     GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
     progress.creamLetters = {"stale"};
-    GameUIViewLogic* ui = OpenWith(2, 0);
+    GameUIViewLogic* ui = OpenWith(300, 0);
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->goalsUi.CreamBtn.Get(), nullptr);
     EXPECT_EQ(ui->goalsUi.CreamBtn->gameObject().activeSelf(), c.open);
-    const std::vector<std::string> letters = c.open ? std::vector<std::string>{"A", "T"} : std::vector<std::string>{};
+    const std::vector<std::string> letters =
+        c.open ? std::vector<std::string>{"a", "e", "i", "o", "u"} : std::vector<std::string>{};
     EXPECT_EQ(progress.creamLetters, letters);
   }
   GameUIViewLogic* ui = Screen();
@@ -145,8 +147,7 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLe
 }
 
 TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {
-  ObjectManager::GetInstance().diningCarModel->checkOpen = true;
-  GameUIViewLogic* ui = OpenWith(2, 3);
+  GameUIViewLogic* ui = OpenWith(300, 3);
   ASSERT_NE(ui, nullptr);
   ui->CallClickExchangeBtn();
   ASSERT_TRUE(ui->m_exchangeOpen);

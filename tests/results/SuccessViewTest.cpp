@@ -20,11 +20,18 @@
 #include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "platform/SDKManager.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
+#include "seasonevents/ExchangeSettlementViewLogic.h"
+#include "player/ItemDataModel.h"
 #include "seasonevents/PuzzlePassModel.h"
+#include "core/StaticDataManager.h"
+#include "engine/ui/Image.h"
 #include "results/ResultsTest.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/RoleClothModel.h"
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessViewLogic.h"
 #include "ui/ViewManager.h"
@@ -40,6 +47,18 @@ namespace {
 
 constexpr int kCoin = static_cast<int>(EItemID::Coin);
 GameDataModel& Progress() { return *ObjectManager::GetInstance().gameDataModel; }
+
+// The dining car running on its first period (stage 300 meets the data pack's condition 15), with a customer
+// it can serve, the level limit and won levels counted so far.
+bool OpenDiningCar(DiningCarModel& car, int32_t levelLimit, int32_t wins) {
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 300;
+  if (!car.CheckOpen()) return false;
+  car.levellimit = levelLimit;
+  car.m_autoPopIdx = wins;
+  car.modelDataVO.mNpcDic.insert_or_assign(3, DiningCarNpcData{1, {0}, {1}, {0}});
+  car.m_Data.insert_or_assign(0, 10);
+  return car.GetStatus(true) == ActivityStatus::PLAYING;
+}
 
 class SuccessViewTest : public ResultsTest {
  protected:
@@ -395,61 +414,49 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
       {"a plain win: the task panel", [](ObjectManager&) {}, {task}, {}},
       {"the exchange with a red point at its fifth stage",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 1;
-         m.exchangeModel->redPoint = true;
+         RunExchange(1);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->mStateNum = 4;
        },
        {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 5); }},
       {"the exchange with a red point at its fourth stage",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 2;
-         m.exchangeModel->redPoint = true;
+         RunExchange(2);  // its row's first skin is free, so the red point shows while open
+         m.exchangeModel->reachCondition = 2;  // the view has opened since the first affordable skin
          m.exchangeModel->mStateNum = 3;
        },
        {task},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 4); }},
       {"the exchange reached before, counted or not",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 1;
-         m.exchangeModel->redPoint = true;
+         RunExchange(1);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->reachCondition = 1;
        },
        {task, {MainPopId::EXCHANGE, true, 1, 1, 1}},
        {}},
       {"the exchange not running counts nothing",
        [](ObjectManager& m) {
-         m.exchangeModel->status = 3;
-         m.exchangeModel->redPoint = true;
+         RunExchange(3);  // its row's first skin is free, so the red point shows while open
          m.exchangeModel->mStateNum = 7;
        },
        {task},
        [](ObjectManager& m) { EXPECT_EQ(m.exchangeModel->GetPassStageNum(), 7); }},
       {"the dining car at its level limit",
-       [](ObjectManager& m) {
-         DiningCarModel& car = *m.diningCarModel;
-         car.checkOpen = car.isPlaying = car.canCompose = true;
-         car.levelLimit = 2;
-         car.m_AutoPopIdx = 1;
-       },
+       [](ObjectManager& m) { EXPECT_TRUE(OpenDiningCar(*m.diningCarModel, 2, 1)); },
        {task, {MainPopId::DINING_CAR, true, 0, 100, 0}},
-       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_autoPopIdx, 2); }},
       {"the dining car below its level limit",
-       [](ObjectManager& m) {
-         DiningCarModel& car = *m.diningCarModel;
-         car.checkOpen = car.isPlaying = car.canCompose = true;
-         car.levelLimit = 3;
-         car.m_AutoPopIdx = 1;
-       },
+       [](ObjectManager& m) { EXPECT_TRUE(OpenDiningCar(*m.diningCarModel, 3, 1)); },
        {task},
-       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 2); }},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_autoPopIdx, 2); }},
       {"the dining car open but not playing starts its count again",
        [](ObjectManager& m) {
-         m.diningCarModel->checkOpen = true;
-         m.diningCarModel->m_AutoPopIdx = 5;
+         DiningCarModel& car = *m.diningCarModel;
+         EXPECT_TRUE(OpenDiningCar(car, 1, 5));
+         car.activityDataVo.endTime = Orv::TimeManager::GetTimeStamp(true) - 1;  // now showing
        },
        {task},
-       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_AutoPopIdx, 0); }},
+       [](ObjectManager& m) { EXPECT_EQ(m.diningCarModel->m_autoPopIdx, 0); }},
       {"the season pass can level up",
        [](ObjectManager& m) {
          // A running season whose next level costs 10 pieces, and 10 in stock.
@@ -469,12 +476,9 @@ TEST_F(SuccessViewTest, GoingHomeQueuesTheHomePopUpsTheWinEarnedAndEntersTheMain
     SCOPED_TRACE(c.name);
     ObjectManager& m = ObjectManager::GetInstance();
     ExchangeModel& exchange = *m.exchangeModel;
-    exchange.status = exchange.mStateNum = exchange.reachCondition = 0;
-    exchange.redPoint = false;
-    DiningCarModel& car = *m.diningCarModel;
-    car.checkOpen = car.isPlaying = car.canCompose = false;
-    car.levelLimit = 1;
-    car.m_AutoPopIdx = 0;
+    RunExchange(0);
+    exchange.mStateNum = exchange.reachCondition = 0;
+    m.diningCarModel->m_autoPopIdx = 0;
     m.puzzlePassModel->userPuzzlePassDataVO = UserPuzzlePassDataVO();
     MainPopManager::Instance().popDic.clear();
     Progress().gameDataVO->stage = 2;  // level 1 was won
@@ -518,6 +522,77 @@ TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   EXPECT_EQ(h.Get(), nullptr) << "the screen closed behind the transition";
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
   EXPECT_GE(events.size(), 2u);
+}
+
+
+TEST_F(SuccessViewTest, AWonStageThatPassesALevelClothShowsItsIconAndLightsTheDressUpDot) {
+  ClothConfigVO cloth;
+  cloth.characterID = 89;
+  cloth.id = 2002;
+  cloth.clothType = 2;
+  cloth.sourceType = 2;
+  cloth.sourceCondition = 3;
+  cloth.iconName = "ui_tex_chgCloth_cloth_2002";
+  StaticDataManager::GetInstance().ClothConfigMap.list = {cloth};
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  clothes.m_roleClothVO = RoleClothVO();
+  clothes.UpdateAllCloth();
+  if (!Progress().gameDataVO) Progress().gameDataVO = std::make_shared<Orv::GameDataVO>();
+  Progress().GetGameDataVO(GameCSVType::MainLine)->stage = 4;  // stage 3 just won
+  EXPECT_FALSE(clothes.JudgeHasNewLevelCloth());
+  SuccessViewLogic* view = Open({ItemVO(1001, 10), ItemVO(1004, 1)});
+  ASSERT_NE(view, nullptr);
+  engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
+  ASSERT_NE(icon, nullptr) << "the outfit tile";
+  EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
+  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 2002));
+  EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point";
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(SuccessViewTest, TheExchangeCounterCountsTheLevelsPiecesTwiceWhileTheDoubleOfferPays) {
+  struct Case {
+    const char* name;
+    int state;
+    int doubleStage;
+    const char* shownLater;
+    int collected;  // handed to the home icon
+    int extra;      // pieces added by the counter
+  } cases[] = {
+      {"running, not bought", 1, 0, "3", 3, 0},
+      {"running, bought", 1, 1, "6", 6, 3},
+      {"showing, bought: no longer doubled", 2, 1, "3", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExchangeModel& exchange = RunExchange(c.state);
+    exchange.exchangeShopVo.exchangeDoubleStage = c.doubleStage;
+    exchange.SetExchangeCollectNum(0, true);
+    ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+    const int before = items.GetItemNum(1009);
+    SuccessViewLogic* view = Open({ItemVO(kCoin, 5), ItemVO(1009, 3)});
+    ASSERT_NE(view, nullptr);
+    ExchangeSettlementViewLogic* counter = view->exchangeCounter.Get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(counter->transform().IsChildOf(view->ExchangeEffectNode->transform()));
+    EXPECT_EQ(view->collectDic.size(), 1u) << "the pieces have no reward cell of their own";
+    EXPECT_EQ(counter->NumText->text, "0");
+    StepSeconds(0.6f);
+    EXPECT_EQ(counter->NumText->text, "3");
+    StepSeconds(1.8f);
+    EXPECT_EQ(counter->NumText->text, c.shownLater);
+    EXPECT_EQ(counter->DoubleGo->activeSelf(), c.extra > 0);
+    EXPECT_EQ(exchange.GetExchangeCollectNum(), c.collected);
+    EXPECT_EQ(items.GetItemNum(1009) - before, c.extra);
+    Orv::ViewManager::Instance().CloseAllView();
+    StepSeconds(0.5f);
+  }
+  RunExchange(0);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "engine/base/Log.h"
 #include "player/LocalizedLang.h"
 #include "restaurant/TownWayPointManager.h"
+#include "restaurant/ICookBookVO.h"
+#include "sceneevents/INPCStoryAnswerVO.h"
+#include "sceneevents/INPCStoryDialogueVO.h"
 #include "sceneevents/ISceneEventVO.h"
 #include "sceneevents/ISceneSubEventVO.h"
 #include "sceneevents/SceneEventManager.h"
@@ -58,6 +61,56 @@ TEST_F(SceneEventPackTest, EveryRowMakesAWholeBatchWithPointsForItsSpots) {
     }
   }
   EXPECT_EQ(areasWithoutEventPoint, std::set<int>{103});
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+TEST_F(SceneEventPackTest, TheNpcStoriesAreWholeAndEveryStageCanBeRecorded) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  const auto& lines = tables.NPCStoryDislogueList.list;
+  ASSERT_GE(lines.size(), 5u);
+  std::set<std::string> stages;
+  for (const INPCStoryDialogueVO& l : lines) {
+    SCOPED_TRACE(l.ID);
+    EXPECT_GE(l.StoryID, 1) << "a stage numbered 0 would pay at every opening";
+    EXPECT_GE(l.StoryStage, 1);
+    for (const std::string* key : {&l.Story, &l.Button1, &l.Button2, &l.Button3, &l.Options}) {
+      if (!key->empty()) {
+        EXPECT_NE(LocalizedLang::GetStoryValueByKey(*key), *key) << *key;
+      }
+    }
+    if (stages.insert(l.StageKey()).second) {
+      EXPECT_FALSE(l.Options.empty()) << "the first line names the button";
+    }
+  }
+  std::set<int> ids;
+  for (const INPCStoryAnswerVO& q : tables.NPCStoryAnswerList.list) {
+    SCOPED_TRACE(q.ID);
+    ids.insert(q.ID);
+    EXPECT_GE(q.RightAnswer, 1);
+    EXPECT_LE(q.RightAnswer, 3);
+    EXPECT_FALSE((q.RightAnswer == 3 ? q.Answer3 : q.RightAnswer == 2 ? q.Answer2 : q.Answer1).empty());
+    EXPECT_FALSE(q.getReward().empty());
+  }
+  ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(*ids.begin(), 1);
+  EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size())) << "question ids run from 1 without gaps";
+  EXPECT_FALSE(tables.NPCStoryGreetList.list.empty());
+  EXPECT_EQ(tables.getConfigConstant("NpcStoryBtnConfig", ""), "1;1;1");
+  EXPECT_FALSE(tables.getConfigConstant("QuizCount", "").empty());
+  for (int cookBook : {2, 3}) {
+    const ICookBookVO* dish = tables.GetICookBookVOByCookBookId(cookBook);
+    ASSERT_NE(dish, nullptr);
+    EXPECT_GT(dish->OrderCost, 0);
+    EXPECT_FALSE(dish->OrderRewardList().empty());
+  }
 }
 
 }  // namespace

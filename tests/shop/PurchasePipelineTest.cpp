@@ -11,7 +11,7 @@
 #include "core/UserEventType.h"
 #include "engine/json/Json.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
-#include "minigames/RichManGiftModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "seasonevents/ExchangeModel.h"
@@ -362,11 +362,12 @@ TEST_F(PurchasePipelineTest, RewardViewDataPerKind) {
   Orv::ViewManager::Instance().CloseAllView();
   EventCounter pass(static_cast<int>(UserEventType::PUZZLE_PASS_PRODUCT_PURCHASE_COMPLETE));
   Shop().PopRewardView(Order(Row(47, 14), Answer("P", "pay.47")));
+  Models().richManGiftModel->OpenNewPeriedRichGift("", "P7");
   Shop().PopRewardView(Order(Row(19, 19), Answer("G", "pay.19")));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
   EXPECT_EQ(pass.count, 1);
   EXPECT_EQ(Models().puzzlePassModel->userPuzzlePassDataVO.getPermit, 1) << "the pass's hook took its permit";
-  EXPECT_EQ(Models().richManGiftModel->verifiedOrders.ids, std::vector<int>{19});
+  EXPECT_EQ(Models().richManGiftModel->richManGiftVO.goldRoadPeriodID, "P7") << "the gold road's hook took the order";
 }
 
 TEST_F(PurchasePipelineTest, ReplenishMailTextsAndUniqueIds) {
@@ -421,14 +422,15 @@ TEST_F(PurchasePipelineTest, FreshAndReplayedOrdersReachTheirHooksInOrder) {
 
   Orv::ViewManager::Instance().CloseAllView();
   Orv::CallTrace::Clear();
+  Models().richManGiftModel->OpenNewPeriedRichGift("", "P9");
   PayEventData replay = Order(Row(19, 19, "1001|5"), Answer("Z", "pay.19"));
   replay.payCallbackData.consumeCache = true;
   Shop().VerifyOrderSuccessCallback(Reply(200, R"({"items":{}})", replay));
   EXPECT_EQ(Find<CommonReceiveRewardsViewLogic>(), nullptr);
-  // The piggy bank's, the season pass's, the ice-breaker gift's and the pizza event's hooks are real and
-  // record nothing; their own tests show them acting only on their products.
-  EXPECT_EQ(CallsContaining(".VerifyOrderCallback("),
-            (std::vector<std::string>{"ExchangeModel.VerifyOrderCallback(19)", "RichManGiftModel.VerifyOrderCallback(19)"}));
+  // The piggy bank's, the season pass's, the ice-breaker gift's, the pizza event's and the gold road's hooks
+  // are real and record nothing; their own tests show them acting only on their products.
+  EXPECT_EQ(CallsContaining(".VerifyOrderCallback("), std::vector<std::string>{"ExchangeModel.VerifyOrderCallback(19)"});
+  EXPECT_TRUE(Models().richManGiftModel->HasGoldRoad()) << "a replayed gold road is bought again";
   EXPECT_EQ(Models().mailModel->userMailVO.iMailVOList_Activity.size(), 1u) << "the replenish mail";
 
   // A replayed skin is set on its slot directly.

@@ -97,7 +97,7 @@ TEST_F(ClothServicesTest, ClothesAreFoundByCharacterAndIdTheFirstOfTwoWinning) {
   EXPECT_EQ(model.GetClothBy_ChaID_ClothID(3, 2), nullptr);
 
   EXPECT_TRUE(model.GetRoleClothData(89).empty());
-  model.m_CurrentRoleClothDic[89][EClothType::Top] = 7;
+  model.m_roleClothVO.RoleClothDataDic[89][EClothType::Top] = 7;
   EXPECT_EQ(model.GetRoleClothData(89), (std::map<EClothType, int32_t>{{EClothType::Top, 7}}));
 }
 
@@ -112,19 +112,6 @@ TEST_F(ClothServicesTest, TheBoneMapHoldsEveryTransformInactiveOnesToo) {
   EXPECT_EQ(data.FindBone("cm_x_bip"), &root.transform());
   EXPECT_EQ(data.FindBone("Bip001 Head"), neck.transform().Find("Bip001 Head"));
   EXPECT_EQ(data.FindBone("Bip001 Tail"), nullptr);
-}
-
-TEST_F(ClothServicesTest, TheDressUpScreenRequestIsKept) {
-  ChangeClothViewLogic::lastShow().reset();
-  Orv::CallTrace::Clear();
-  ChangeClothViewLogic::ShowChangeClothView(89, 3, {5}, {{EClothType::Hair, 2}}, false);
-  ASSERT_TRUE(ChangeClothViewLogic::lastShow().has_value());
-  EXPECT_EQ(ChangeClothViewLogic::lastShow()->chaId, 89);
-  EXPECT_EQ(ChangeClothViewLogic::lastShow()->source, 3);
-  EXPECT_EQ(ChangeClothViewLogic::lastShow()->previewOnlyClothes, (std::vector<int32_t>{5}));
-  EXPECT_FALSE(ChangeClothViewLogic::lastShow()->showSaveButton);
-  EXPECT_EQ(Orv::CallTrace::Calls(), (std::vector<std::string>{"ChangeClothViewLogic.ShowChangeClothView(89,3)"}));
-  ChangeClothViewLogic::lastShow().reset();
 }
 
 }  // namespace

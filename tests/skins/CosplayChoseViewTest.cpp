@@ -28,12 +28,18 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/ScrollRect.h"
 #include "level/StarLackAlertViewLogic.h"
+#include "seasonevents/ExchangeFixture.h"
 #include "seasonevents/ExchangeModel.h"
 #include "home/RewardViewsTest.h"
 #include "platform/SDKManager.h"
 #include "shop/ShopViewLogic.h"
 #include "skins/CommonTableViewLogic.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "shop/ShopVO.h"
 #include "skins/CosplayChooseDiamondModel.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
+#include "shop/PayEventData.h"
 #include "skins/CosplayChoose_Challenge.h"
 #include "skins/CosplayChoose_Exchange.h"
 #include "skins/CosplayChoose_GardenActivity.h"
@@ -522,7 +528,7 @@ TEST_F(ChooserContextsTest, AnOpeningsPriceIsAnOverlayThatTheNextOpeningDoesNotS
 TEST_F(ChooserContextsTest, TheExchangeItemPaysOnlyInTheExchangeContext) {
   using T = CosplayConsumeType;
   constexpr int kLeaf = 1009;  // the exchange event's item
-  Models().exchangeModel->mCurrentConfig.exchangeItem = kLeaf;
+  RunExchange(1, ExchangeRowWithItem(kLeaf));
   struct Case {
     const char* name;
     int have;
@@ -539,7 +545,7 @@ TEST_F(ChooserContextsTest, TheExchangeItemPaysOnlyInTheExchangeContext) {
     SCOPED_TRACE(c.name);
     ++skin;
     Skins(FourPrices(), {2});
-    Models().exchangeModel->status = c.status;
+    Models().exchangeModel->exchangeVo.activityState = c.status;
     Items().ChangeItemNum(kLeaf, c.have - Items().GetItemNum(kLeaf), EItemChgReason::None, false);
     auto data = std::make_shared<CosplayChoose_Exchange>();
     data->previewCosplayId = skin;
@@ -785,7 +791,7 @@ TEST_F(ChooserContextsTest, TheRoadsStationsFollowTheOwnedAndLockedRewards) {
 
 TEST_F(ChooserContextsTest, AStationOpensTheChooserInTheExchangeContext) {
   Skins(FourPrices(), {2});
-  Models().exchangeModel->mCurrentConfig.exchangeItem = 1009;
+  RunExchange(1, ExchangeRowWithItem(1009));
   auto* station = Open<ExchangeCosplayViewLogic>(std::make_shared<ExchangeCosplayViewData>());
   ASSERT_NE(station, nullptr);
   station->UpdateCosplayInfo({slot, 4, 12, 3}, false, ExchangeCosplayViewLogic::Next, false);
@@ -861,15 +867,26 @@ TEST_F(CosplayChoseViewTest, TheAdvertRewardBoxCountsItsRewardsPerDay) {
 }
 
 TEST_F(CosplayChoseViewTest, TheDiamondGiftEntryShowsWhileAnOfferRuns) {
+  // The real offer model now decides: a product of type 23 with a 90-second period, stage and diamonds
+  // inside the default thresholds ("10|240|1|1") once the diamonds are below the ceiling.
   FreeRows(2);
   CosplayChooseDiamondModel& gift = *Models().cosplayChooseDiamondModel;
+  gift.InitModel();
+  gift.ClearOldActivityData();
+  gift.userCosplayDiamondModelData.todayInterstitialCount = {19851012, 0};
+  gift.curDiamondPro = std::make_unique<ShopVO>();
+  gift.curDiamondPro->id = 77;
+  gift.curDiamondPro->timer = 90;
+  GameDataModel& game = *Models().gameDataModel;
+  if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  game.gameDataVO->stage = 12;
+  Items().ChangeItemNum(1004, 500 - Items().GetItemNum(1004));
   CosplayChoseViewLogic* v = OpenChooser();
   ASSERT_NE(v, nullptr);
-  EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "the model's least form: no offer";
+  EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "at the diamond ceiling no offer opens";
   v->CloseView(false);
   StepSeconds(0.2f);
-  gift.giftMayOpen = true;
-  gift.periodSeconds = 90;
+  Items().ChangeItemNum(1004, 100 - Items().GetItemNum(1004));
   gift.adRewardIsShow = 0;
   Orv::CallTrace::Clear();
   v = OpenChooser();
@@ -878,11 +895,73 @@ TEST_F(CosplayChoseViewTest, TheDiamondGiftEntryShowsWhileAnOfferRuns) {
   EXPECT_TRUE(v->diamondBtn->gameObject().activeSelf());
   EXPECT_FALSE(v->countDownTimeText->text.empty());
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_cosplayDiamondGift,").size(), 1u);
-  gift.countDownSeconds = 0;
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + 90 * 1000, false);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
   EXPECT_FALSE(v->diamondBtn->gameObject().activeSelf()) << "the offer is over";
-  gift.status = ActivityStatus::NONE;
-  gift.giftMayOpen = false;
+  gift.ResetDinmondProduct();
+  gift.InitModel();
+}
+
+TEST_F(CosplayChoseViewTest, TheDiamondGiftPopUpShowsItsPackAndActsOnlyOnItsOwnProduct) {
+  FreeRows(2);
+  CosplayChooseDiamondModel& gift = *Models().cosplayChooseDiamondModel;
+  gift.InitModel();
+  auto product = std::make_unique<ShopVO>();
+  product->id = 81;
+  product->timer = 7200;
+  product->discount = 50;
+  product->price = "1.99";
+  product->obtain = "1004|300;1001|1500;2002|2";
+  gift.curDiamondPro = std::move(product);
+  gift.OpenNewDiamondActivity();
+  auto pay = [](int id, bool ok) {
+    PayEventData p;
+    p.hasShopVO = true;
+    p.shopVO.id = id;
+    p.isSuccess = ok;
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::OPEN_RECEIVE_REWARD, engine::EventData(p.ToJson()));
+  };
+  struct Case {
+    const char* name;
+    int product;  // of the purchase result
+    bool success;
+    bool closes;
+    bool periodKept;
+  };
+  for (const Case& c : {Case{"another product's success changes nothing", 5, true, false, true},
+                        Case{"its own failure closes and keeps the offer", 81, false, true, true},
+                        Case{"its own success closes and ends the offer", 81, true, true, false}}) {
+    SCOPED_TRACE(c.name);
+    CosplayChoseViewLogic* chooser = OpenChooser();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(chooser->diamondBtn->gameObject().activeSelf());
+    Orv::CallTrace::Clear();
+    chooser->OnClickDiamondBtn();
+    StepSeconds(1.0f);
+    auto* v = Find<CosplayChoseDiamondViewLogic>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(chooser->isHide) << "the chooser waits behind the offer";
+    EXPECT_TRUE(v->TwoRowRewardNode->activeSelf()) << "currencies and props: two rows";
+    EXPECT_EQ(v->rewardListCoin->childCount(), 2u);
+    EXPECT_EQ(v->rewardListProp->childCount(), 1u);
+    EXPECT_EQ(v->BuyText->text, "1.99");
+    EXPECT_EQ(v->discountText->text, "50");
+    EXPECT_NE(v->countDownTimeText->text.find(':'), std::string::npos);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_cosplayDiamondGift,{\"g_cosplayDiamondGift_open\":1})").size(), 1u);
+    pay(c.product, c.success);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Find<CosplayChoseDiamondViewLogic>() == nullptr, c.closes);
+    EXPECT_EQ(gift.GetStatus() == ActivityStatus::PLAYING, c.periodKept);
+    if (!c.closes) {
+      v->OnClickCloseBtn();
+      StepSeconds(1.0f);
+    }
+    EXPECT_FALSE(chooser->isHide) << "shown again when the offer closes";
+    chooser->CloseView(false);
+    StepSeconds(0.2f);
+  }
+  gift.ResetDinmondProduct();
+  gift.ClearOldActivityData();
 }
 
 TEST_F(CosplayChoseViewTest, TheDebugPlayThroughChoosesAndTakesAdvertSkinsWithoutAVideo) {

@@ -36,7 +36,7 @@ TEST_F(AllViewsTest, EveryLayoutOfTheDataPackLoadsCleanly) {
     SCOPED_TRACE(path);
     ExpectErrors errors;
     EXPECT_NE(engine::Layout::Load(path), nullptr);
-    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty());
+    EXPECT_TRUE(engine::Layout::ErrorsOf(path).empty()) << ::testing::PrintToString(engine::Layout::ErrorsOf(path));
     EXPECT_EQ(errors.Count(), 0);
     ++checked;
   }

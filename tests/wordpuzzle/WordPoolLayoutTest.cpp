@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "seasonevents/ExchangeFixture.h"
+
 #include "core/ObjectManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "seasonevents/ExchangeModel.h"
@@ -98,10 +100,8 @@ TEST_F(WordPoolLayoutTest, OffBoardWordsAndTracesAreRefusedNamingTheStage) {
 }
 
 TEST_F(WordPoolLayoutTest, ExchangeItemsAreHiddenOncePerEntry) {
-  auto& exchange = *ObjectManager::GetInstance().exchangeModel;
-  exchange.gameItemId = 1009;
-  exchange.gameMinCount = 2;
-  exchange.gameMaxCount = 4;
+  // A running exchange whose row places 2 to 4 pieces of item 1009.
+  RunExchange(1, ExchangeRowSpec{});
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     Progress().RemoveItem(std::string(GameDataModel::ExchangeItemConfigKey));

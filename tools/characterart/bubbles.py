@@ -129,6 +129,13 @@ def draw_hanger(d, s):
            width=w, joint="curve")
 
 
+def draw_turn_arrow(d, s):
+    green = (70, 176, 96, 255)
+    d.ellipse([0, 0, s - 1, s - 1], fill=(255, 255, 255, 255))
+    d.arc([s * 0.18, s * 0.18, s * 0.82, s * 0.82], 20, 300, fill=green, width=max(2, int(s * 0.12)))
+    d.polygon([(s * 0.62, s * 0.08), (s * 0.92, s * 0.3), (s * 0.58, s * 0.42)], fill=green)
+
+
 def draw_cloud(d, s):
     white = (255, 255, 255, 255)
     for x0, y0, x1, y1 in ((0.05, 0.3, 0.45, 0.75), (0.3, 0.1, 0.75, 0.6), (0.55, 0.3, 0.95, 0.75),
@@ -152,6 +159,7 @@ def sprites():
         icon(name, draw)
     icon("ui_bubble_dress_shirt", draw_shirt, 64)
     icon("ui_bubble_dress_hanger", draw_hanger, 64)
+    icon("ui_bubble_dress_arrow", draw_turn_arrow, 30)
     icon("ui_bubble_imagine_cloud", draw_cloud, 150)
 
 
@@ -211,11 +219,17 @@ def exclamation():
 
 
 def dressup_bubble():
-    icons = [node("yifuIcon", rect((0, 0), (64, 64)), [image("ui_bubble_dress_shirt")]),
-             node("yiJiaIcon", rect((0, 0), (64, 64)), [image("ui_bubble_dress_hanger")], active=False)]
-    return round_bubble("BubbleDressupItem", "BubbleDressupItemLogic",
-                        {"yifuIcon": ref("bubbleIcon/bubbleIconNode/yifuIcon"),
-                         "yiJiaIcon": ref("bubbleIcon/bubbleIconNode/yiJiaIcon")}, icons)
+    """The hanger (shown at rest), the shirt with its turning arrow (shown once tapped); the round
+    background carries the tap."""
+    arrow = node("qiehuanIcon", rect((22, -22), (30, 30)), [image("ui_bubble_dress_arrow")])
+    icons = [node("yiJiaIcon", rect((0, 0), (64, 64)), [image("ui_bubble_dress_hanger")]),
+             node("yifuIcon", rect((0, 0), (64, 64)), [image("ui_bubble_dress_shirt")], [arrow], active=False)]
+    bubble = round_bubble("BubbleDressupItem", "BubbleDressupItemLogic",
+                          {"yiJiaIcon": ref("bubbleIcon/bubbleIconNode/yiJiaIcon"),
+                           "yifuIcon": ref("bubbleIcon/bubbleIconNode/yifuIcon"),
+                           "qiehuanIcon": ref("bubbleIcon/bubbleIconNode/yifuIcon/qiehuanIcon")}, icons)
+    bubble["children"][0]["components"].append(button("", "BubbleDressupItemLogic", "OnDressup"))
+    return bubble
 
 
 def scale_curves(keys):

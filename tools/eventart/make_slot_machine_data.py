@@ -24,8 +24,8 @@ REWARDS = [
     (1, 1001, 3, 30),   # coins: 9, 27
     (2, 1001, 2, 8),    # skin 2 of the first street's door
     (2, 1003, 3, 6),    # skin 3 of the flower shop
-    (3, 89, 2001, 6),   # a blouse of the dress-up character
-    (3, 89, 3001, 5),   # a skirt of the same
+    (3, 89, 3002, 6),   # a skirt of the dress-up character
+    (3, 89, 5002, 5),   # shoes of the same
 ]
 
 

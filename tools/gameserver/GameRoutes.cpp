@@ -303,8 +303,8 @@ class GameApi {
 
   bool PrepareActivities(std::string& error) {
     if (!activities_.Prepare(error)) return false;
-    const std::string& seed = server_.Options().activitySeed;
-    if (!seed.empty() && !activities_.LoadSeed(seed, std::time(nullptr), error)) return false;
+    for (const std::string& seed : server_.Options().activitySeeds)
+      if (!seed.empty() && !activities_.LoadSeed(seed, std::time(nullptr), error)) return false;
     return true;
   }
 

@@ -62,7 +62,8 @@ const char* ServerOptions::Usage() {
          "  --data DIR    folder of settings.json (default $YELVO_DATA_DIR, else the source data/)\n"
          "  --assets DIR  folder served under /assets/\n"
          "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n"
-         "  --activities FILE  activity records (a JSON object by record id) put into the activity table\n"
+         "  --activities FILE  activity records (a JSON object by record id) put into the activity table;\n"
+         "                     may be given again for more files\n"
          "  --mails FILE  mails (a JSON object by mail id) put into the mail table; login replies list them\n"
          "  --min-version V  answer 608 (upgrade) to a game whose \"version\" is below V\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves (tests only)\n";
@@ -113,7 +114,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     } else if (name == "--min-version") {
       out.minVersion = value;
     } else if (name == "--activities") {
-      out.activitySeed = value;
+      out.activitySeeds.emplace_back(value);
     } else if (name == "--mails") {
       out.mailSeed = value;
     } else {

@@ -2,6 +2,7 @@
 // What the server was started with: the command line, the environment and data/settings.json.
 #include <map>
 #include <string>
+#include <vector>
 
 namespace gameserver {
 
@@ -18,7 +19,9 @@ struct ServerOptions {
   bool help = false;
   std::string minVersion;  // a game below this "version" is answered 608; empty accepts every version
   std::string mailSeed;      // a JSON object of mails by id put into the mail table at start
-  std::string activitySeed;  // a JSON object of activity records put into the activity table at start
+  // JSON objects of activity records put into the activity table at start, in order (--activities may
+  // be given more than once; a later file's record replaces an earlier one of the same id).
+  std::vector<std::string> activitySeeds;
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
   // secrets: never log the values.

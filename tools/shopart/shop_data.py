@@ -50,6 +50,16 @@ PRODUCTS = [
     # furniture packs (type 6): skins of the first town's slots; the prepared furniture home owns pack 71
     (71, 6, "Garden furniture", "furniture 1", "1001|500", "3.99", {"special": "2|1003|2;2|1004|3;2|1004|2"}),
     (72, 6, "Café furniture", "furniture 2", "1001|500", "3.99", {"special": "2|1010|2;2|1030|2;2|1060|2"}),
+    # the exchange event's offers (type 16): town 2 skins, the double collect, and a gift of exchange pieces
+    (81, 16, "Town square furniture", "exchange furniture", "1001|300", "2.99", {"special": "2|2040|2;2|2060|2;2|2050|2"}),
+    (82, 16, "Double leaves", "exchange double", "null", "1.99", {}),
+    (83, 16, "Bundle of leaves", "exchange leaf gift", "1009|40;1001|500", "1.99", {}),
+    # the skin chooser's timed diamond gift (type 23), offered to players short of diamonds
+    (84, 23, "Decorator's gems", "cosplay diamond gift", "1004|300;1001|1500;2002|2", "1.99", {"timer": 7200, "discount": 50}),
+    # the dice board's offers: the gold road (its state is the event's, the product gives nothing itself)
+    # and a pack of gold dice
+    (85, 19, "Gold road", "richman gold road", "null", "2.99", {}),
+    (86, 20, "Gold dice", "richman gold dice", "1019|5", "1.99", {}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"

@@ -36,10 +36,10 @@
 #include "activities/IMailVO.h"
 #include "activities/MailViewLogic.h"
 #include "activities/MailViewLogicData.h"
-#include "minigames/RichManGiftModel.h"
-#include "minigames/RichmanModel.h"
-#include "minigames/WeekendGoLevelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "activities/ActivityUserDataModel.h"
 #include "challenge/ChallengeLevelModel.h"
@@ -638,7 +638,7 @@ void DebugOptions::StoryTownOptions(std::vector<Option>& out) {
 
   // Restaurant, NPC stories and scene events.
   const std::string npcStory = "<color=#00ff00>NPC故事</color>";
-  held("NpcStoryTestValue", npcStory, "TEST:", models.npcStoryModel->NpcStoryTestValue);
+  held("NpcStoryTestValue", npcStory, "TEST:", models.npcStoryModel->TEST);
   action("ClearNPCStoryData", npcStory, "清除对话", [&models] { models.npcStoryModel->Debug_ClearNPCStoryData(); });
   action("ClearNPCStoryAnswerNum", npcStory, "清除答题数", [&models] { models.npcStoryModel->Debug_ClearNPCStoryAnswerNum(); });
   const std::string employ = "<color=#00ff00>NPC雇佣</color>";
@@ -751,19 +751,17 @@ void DebugOptions::EventCounterOptions(std::vector<Option>& out) {
   const std::string weekendGroup = "<color=#00ff00>周末活动</color>";
   // Sections 2 and 3 show the pass count of the section before; any other shows its own number.
   const auto passCount = [&weekend]() -> int32_t* {
-    switch (weekend.GetCurActivitySection()) {
-      case 2: return &weekend.FristSectionPassStage;
-      case 3: return &weekend.SecondSectionPassStage;
-      default: return nullptr;
-    }
+    return weekend.SectionPassStage(static_cast<int32_t>(weekend.GetCurActivitySection()));
   };
   counter("AddWeekendGoLevelPassLevel", weekendGroup, "通关次数",
-          [&weekend, passCount] { return passCount() ? *passCount() : weekend.GetCurActivitySection(); },
+          [&weekend, passCount] {
+            return passCount() ? *passCount() : static_cast<int32_t>(weekend.GetCurActivitySection());
+          },
           [&weekend, passCount](int32_t v) {
             int32_t* count = passCount();
             if (!count) return;
             *count += v - *count;
-            weekend.SaveWeekendGoLevelData();
+            weekend.SaveUserPBData();
           });
   action("ClearWeekendGoLevelData", weekendGroup, "清除数据", [&weekend] { weekend.Debug_ClearWeekGoLevelData(); });
 
@@ -801,10 +799,10 @@ void DebugOptions::EventCounterOptions(std::vector<Option>& out) {
   action("BuyRichmanGoldRoad", board, "购买黄金之路", [&gifts] { gifts.BuyGoldRoad(); });
   const std::string giftGroup = "-----大富翁-礼包-----";
   action("OpenNewRichmanGift", giftGroup, "开启新的一期",
-         [&gifts] { gifts.OpenNewPeriedRichGift("1,30", Orv::TimeManager::GetInstance().GetTimeStamp(true)); });
+         [&gifts] { gifts.OpenNewPeriedRichGift("1,30", std::to_string(Orv::TimeManager::GetInstance().GetTimeStamp(true))); });
   action("ClearRichmanGiftData", giftGroup, "清除信息", [&gifts] {
-    gifts.giftVO = RichManGiftModel::RichManGiftVO{};
-    gifts.SaveGiftVO();
+    gifts.richManGiftVO = RichManGiftVO{};
+    gifts.SaveUserPBData();
   });
 }
 

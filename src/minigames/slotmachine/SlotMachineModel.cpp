@@ -122,7 +122,7 @@ void SlotMachineModel::InitWeightData() {
   Orv::CallTrace::Record("SlotMachineModel.InitWeightData");  // the sync steps' order is checked by it
   ObjectManager& models = ObjectManager::GetInstance();
   const CosplayDataModel* skins = models.cosplayDataModel.get();
-  const RoleClothModel* clothes = models.roleClothModel.get();
+  RoleClothModel* clothes = models.roleClothModel.get();
   for (const auto& [id, row] : rewardDic) {
     const bool owned = (row->type == SlotMachineRewardType::Cosplay && skins && !skins->isCosplayLock(row->itemId, row->num)) ||
                        (row->type == SlotMachineRewardType::Character && clothes &&

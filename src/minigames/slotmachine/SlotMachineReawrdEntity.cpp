@@ -272,6 +272,6 @@ void SlotMachineReawrdEntity::GoUpdateCosplay(SlotMachineRewardVO& reward, bool 
   } else if (reward.type == SlotMachineRewardType::Character) {
     if (RoleClothModel* clothes = ObjectManager::GetInstance().roleClothModel.get())
       clothes->UnlockRothCloth(reward.itemId, reward.num);
-    if (openScreen) ChangeClothViewLogic::ShowChangeClothView(reward.itemId, 5, {}, {}, true);
+    if (openScreen) ChangeClothViewLogic::ShowChangeClothView(reward.itemId, 5, {}, {{reward.itemId, reward.num}}, true);
   }
 }

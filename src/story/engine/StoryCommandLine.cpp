@@ -63,6 +63,11 @@ void StoryCommandLine::Start(int32_t storyId) {
   engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, EnterWhenTitleIsReady);
 }
 
+void StoryCommandLine::EnterGameWhenTitleIsReady() {
+  State().entered = false;  // a new start of the game enters again
+  engine::Application::Get().AddHook(engine::FrameSlot::EndOfFrame, kHookName, EnterWhenTitleIsReady);
+}
+
 void StoryCommandLine::StartAutoRun() {
   if (State().storyId >= 1) {
     State().autoRun = true;  // with --story: the play-through answers that story's lines

@@ -12,6 +12,9 @@ class StoryCommandLine {
  public:
   static void Start(int32_t storyId);
   static void StartAutoRun();
+  // Only the entry: past the title, the intro and the first level into the town (other developer switches
+  // that act in the town use it).
+  static void EnterGameWhenTitleIsReady();
   // The town was entered: set up and start the story (once).
   static void OnEnterTown();
   static bool Started();

@@ -2,13 +2,15 @@
 // jump to a level id over the pack's files, the file-set choice and the robot's start.
 #include <gtest/gtest.h>
 
+#include "boot/BootTest.h"
+#include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
 #include "minigames/WheelModel.h"
 #include <functional>
-#include "minigames/RichManGiftModel.h"
-#include "minigames/RichmanModel.h"
-#include "minigames/WeekendGoLevelModel.h"
-#include "restaurantevents/DiningCarModel.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/app/Screen.h"
@@ -30,6 +32,7 @@
 #include "ui/ViewManager.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
 #include "engine/base/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/EItemID.h"
@@ -524,11 +527,23 @@ TEST_F(DebugOptionsTest, TheDressUpGroupListsTheUnlockedNpcsAndOpensForTheChosen
   const auto* who = Options().Find("DebugChangeClothCharacterID");
   EXPECT_EQ(who->get(), "Ezra_136");
   who->set("Olivia_86");
+  {
+    // Olivia is no unlocked restaurant character here: the screen refuses her by name.
+    LogCapture log(engine::LogType::Log);
+    Options().Find("ShowChangeClothView")->run();
+    EXPECT_TRUE(log.Has("qvo--该角色未解锁-不能换装:[86]"));
+    EXPECT_FALSE(ChangeClothViewLogic::lastShow().has_value());
+  }
+  ICharacterItem* alice = StoryDataManager::GetInstance().GetCharacterById(89);
+  ASSERT_NE(alice, nullptr);
+  if (alice->clothData.empty()) alice->clothData = "1|1;2|2";
+  Options().Find("DebugChangeClothCharacterID")->set("Alice_89");
   Options().Find("ShowChangeClothView")->run();
   const auto& asked = ChangeClothViewLogic::lastShow();
   ASSERT_TRUE(asked.has_value());
-  EXPECT_EQ(asked->chaId, 86);
-  EXPECT_FALSE(asked->showSaveButton);
+  EXPECT_EQ(asked->CharacterID, 89);
+  EXPECT_EQ(asked->ClickFrom, 0);
+  EXPECT_FALSE(asked->ShowSaveBtn);
   ChangeClothViewLogic::DebugChangeClothChaID = 136;
 }
 
@@ -699,7 +714,9 @@ TEST_F(DebugOptionsTest, TheRobotsStartKeepsTheScreenAwakeOnlyWhenItStarts) {
 // never goes below 0; progress values are set as typed.
 TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
   ObjectManager& models = ObjectManager::GetInstance();
-  models.diningCarModel->holdsActivity = true;
+  // The dining car's counts are server items of its held period, kept once the login has started.
+  ServerManager::Instance().CacheUploadedData = true;
+  models.diningCarModel->activityDataVo.activitySoleId = "d1";
   struct Case {
     const char* member;
     std::function<int32_t()> read;
@@ -730,32 +747,50 @@ TEST_F(DebugOptionsTest, EventCountersApplyTheDifferenceAndFloorAtZero) {
   Options().Find("TakeawayProgressNum")->set("21");
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33);
   EXPECT_EQ(models.takeawayModel->GetProgressNum(), 21);
-  models.diningCarModel->holdsActivity = false;
+  models.diningCarModel->activityDataVo.activitySoleId.clear();
   Options().Find("DiningCarProgressNum")->set("50");
+  models.diningCarModel->activityDataVo.activitySoleId = "d1";
   EXPECT_EQ(models.diningCarModel->GetDiningCarProgressNum(), 33) << "no event held: nothing set";
 }
 
 TEST_F(DebugOptionsTest, TheWeekendCountFollowsTheSectionAndIgnoresInputOutsideSectionsTwoAndThree) {
   WeekendGoLevelModel& weekend = *ObjectManager::GetInstance().weekendGoLevelModel;
+  WeekendGoLevelVO& record = weekend.userWeekendGoLevelVO;
+  StaticDataManager::GetInstance().needCheck = false;
+  StaticDataManager::GetInstance().isLoadFinish = true;
+  // The sections come from the record's times around the game clock (they were settable answers before).
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  const auto runSection = [&record, now](int32_t section) {
+    const int64_t s1 = section == 0 ? now + 10 : now - 100 * section + 50;
+    record.activityTime_start_S1 = s1;
+    record.activityTime_start_S2 = s1 + 100;
+    record.activityTime_start_S3 = s1 + 200;
+    record.activityTime_end = s1 + 300;
+  };
   const auto* count = Options().Find("AddWeekendGoLevelPassLevel");
   for (int32_t section : {0, 1}) {
     SCOPED_TRACE(section);
-    weekend.curActivitySection = section;
+    runSection(section);
+    ASSERT_EQ(static_cast<int32_t>(weekend.GetCurActivitySection()), section);
     count->set("9");
     EXPECT_EQ(count->get(), std::to_string(section));
-    EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
+    EXPECT_EQ(record.FristSectionPassStage + record.SecondSectionPassStage, 0);
   }
-  weekend.curActivitySection = 2;
+  runSection(2);
   count->set("9");
-  EXPECT_EQ(weekend.FristSectionPassStage, 9);
-  weekend.curActivitySection = 3;
+  EXPECT_EQ(record.FristSectionPassStage, 9);
+  runSection(3);
   count->set("4");
-  EXPECT_EQ(weekend.SecondSectionPassStage, 4);
-  EXPECT_EQ(weekend.FristSectionPassStage, 9);
-  weekend.FristSectionClaimList = {1, 2};
+  EXPECT_EQ(record.SecondSectionPassStage, 4);
+  EXPECT_EQ(record.FristSectionPassStage, 9);
+  EXPECT_NE(weekend.GetItem(weekend.userWeekendGolevelKey).value_or("").find("\"SecondSectionPassStage\":4"),
+            std::string::npos)
+      << "a set count is saved";
+  record.FristSectionClaimList = {1, 2};
   Options().Find("ClearWeekendGoLevelData")->run();
-  EXPECT_EQ(weekend.FristSectionPassStage + weekend.SecondSectionPassStage, 0);
-  EXPECT_TRUE(weekend.FristSectionClaimList.empty());
+  EXPECT_EQ(record.FristSectionPassStage + record.SecondSectionPassStage, 0);
+  EXPECT_TRUE(record.FristSectionClaimList.empty());
+  EXPECT_EQ(weekend.GetCurActivitySection(), WeekendGoLevelSection::Section_3) << "the reset keeps the times";
 }
 
 TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
@@ -765,14 +800,15 @@ TEST_F(DebugOptionsTest, TheGiftPeriodOpensBuysItsGoldRoadAndClears) {
       Orv::EventListener::Forever([&raised](int, const engine::EventData&) { ++raised; }, "test.goldRoad");
   Orv::EventManager::Instance().AddEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
   Options().Find("OpenNewRichmanGift")->run();
-  EXPECT_GT(gifts.giftVO.giftPeriod, 0);
-  EXPECT_EQ(gifts.giftVO.doubleDiceConfig, "1,30");
+  EXPECT_FALSE(gifts.richManGiftVO.richmanGiftPeriodID.empty());
+  EXPECT_EQ(gifts.richManGiftVO.DoubleDiceConfig, "1,30");
   Options().Find("BuyRichmanGoldRoad")->run();
-  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, gifts.giftVO.giftPeriod);
+  EXPECT_EQ(gifts.richManGiftVO.goldRoadPeriodID, gifts.richManGiftVO.richmanGiftPeriodID);
+  EXPECT_TRUE(gifts.HasGoldRoad());
   EXPECT_EQ(raised, 1);
   Options().Find("ClearRichmanGiftData")->run();
-  EXPECT_EQ(gifts.giftVO.giftPeriod, 0);
-  EXPECT_EQ(gifts.giftVO.goldRoadPeriod, 0);
+  EXPECT_TRUE(gifts.richManGiftVO.richmanGiftPeriodID.empty());
+  EXPECT_FALSE(gifts.HasGoldRoad());
   Orv::EventManager::Instance().RemoveEventListener(UserEventType::RICHMAN_GIFT_GOLDROAD_UPDATE, listener);
 }
 

@@ -50,10 +50,10 @@ SlotMachineProbVO SlotProb(int32_t id, int32_t grade, int32_t type, int32_t rewa
   return p;
 }
 
-// Rewards: 1 five coins, 2 two diamonds, 3 three coins, 4 skin 2 of slot 40, 5 cloth 1001 of character 89.
+// Rewards: 1 five coins, 2 two diamonds, 3 three coins, 4 skin 2 of slot 40, 5 cloth 3002 of character 89.
 std::vector<SlotMachineRewardVO> SlotRewards() {
   return {SlotReward(1, T::Currency, 1001, 5), SlotReward(2, T::Currency, 1004, 2), SlotReward(3, T::Currency, 1001, 3),
-          SlotReward(4, T::Cosplay, 40, 2), SlotReward(5, T::Character, 89, 1001)};
+          SlotReward(4, T::Cosplay, 40, 2), SlotReward(5, T::Character, 89, 3002)};
 }
 
 class SlotMachineModelTest : public ActivityTest {
@@ -181,7 +181,7 @@ TEST_F(SlotMachineModelTest, OwnedSkinsAndClothesLeavePlayAndHandTheirWeightToTh
     SCOPED_TRACE(c.name);
     Fresh();
     if (c.skinOwned) ObjectManager::GetInstance().cosplayDataModel->cosplayMap.insert_or_assign(40, "1;2");
-    if (c.clothOwned) ObjectManager::GetInstance().roleClothModel->UnlockRothCloth(89, 1001);
+    if (c.clothOwned) ObjectManager::GetInstance().roleClothModel->UnlockRothCloth(89, 3002);
     SlotMachineModel& m = Start(SlotRewards(), probs());
     EXPECT_EQ(ProbIds(m.probList), c.rowsLeft);
     EXPECT_EQ(Reward(4).weight, c.skinOwned ? 0 : 10);

@@ -30,12 +30,12 @@ class SlotMachineReawrdEntityTest : public ActivityTest {
   void SetUp() override {
     ActivityTest::SetUp();
     StartWordGameModels(kNow * 1000);
-    // 1: 100 coins, 2: 50 coins, 3: 5 coins, 4: 3 diamonds, 5 and 6: clothes 1001 and 2001 of character 89,
+    // 1: 100 coins, 2: 50 coins, 3: 5 coins, 4: 3 diamonds, 5 and 6: clothes 3002 and 5002 of character 89,
     // 7: skin 2 of slot 40.
     auto& rows = StaticDataManager::GetInstance().SlotMachineRewardMap.list;
     rows.clear();
     const int32_t table[][4] = {{1, 1, 1001, 100}, {2, 1, 1001, 50}, {3, 1, 1001, 5}, {4, 1, 1004, 3},
-                                {5, 3, 89, 1001},  {6, 3, 89, 2001}, {7, 2, 40, 2}};
+                                {5, 3, 89, 3002},  {6, 3, 89, 5002}, {7, 2, 40, 2}};
     for (const auto& t : table) {
       SlotMachineRewardVO r;
       r.id = t[0];
@@ -131,8 +131,8 @@ TEST_F(SlotMachineReawrdEntityTest, ChipsFollowTheLevelAndEveryCompletedPrizeIsU
   EXPECT_EQ(Model().modelDataVO.totalReward, 240 + 240 * 2 + 100);
   for (int i = panel->rewardCount; i > 0; --i) panel->FlyFinish(nullptr);
   RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
-  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 1001));
-  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 2001));
+  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 3002));
+  EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 5002));
   ASSERT_TRUE(ChangeClothViewLogic::lastShow().has_value());
   EXPECT_EQ(closed, 2);
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Orv {
+
+// The dice board's views, cells and home icon, by the names the layouts use.
+void RegisterDiceBoard();
+
+}  // namespace Orv

@@ -1,0 +1,50 @@
+#include "minigames/diceboard/RichmanIconUIViewLogic.h"
+
+#include <memory>
+
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanViewData.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
+#include "ui/ViewManager.h"
+
+void RichmanIconUIViewLogic::init() {
+  UpdateCountTimeShow();
+  _UpdateRedPointShow();
+}
+
+void RichmanIconUIViewLogic::UpdateCountTimeShow() {
+  ObjectManager::GetInstance().richmanModel->UpdateIconViewUI(&gameObject(), TimeLab.Get());
+}
+
+void RichmanIconUIViewLogic::_UpdateRedPointShow() {
+  if (engine::GameObject* red = RedImg.Get()) red->SetActive(ObjectManager::GetInstance().richmanModel->CheckRedPointState());
+}
+
+void RichmanIconUIViewLogic::OnUpdateTime(int, const engine::EventData&) {
+  UpdateCountTimeShow();
+  _UpdateRedPointShow();
+}
+
+void RichmanIconUIViewLogic::OnEnable() {
+  MainUIButtonLogic::OnEnable();
+  AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &RichmanIconUIViewLogic::OnUpdateTime));
+}
+
+void RichmanIconUIViewLogic::OnDisable() {
+  RemoveEventListener(UserEventType::UPDATE_TIMER);
+  MainUIButtonLogic::OnDisable();
+}
+
+void RichmanIconUIViewLogic::OnDestroy() {
+  Clear();
+  MainUIButtonLogic::OnDestroy();
+}
+
+void RichmanIconUIViewLogic::OnClickUI() {
+  if (IsMutipleTouch()) return;
+  auto data = std::make_shared<RichmanViewData>();
+  data->state = 2;
+  Orv::ViewManager::Instance().ShowView<RichmanViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+}

@@ -1,0 +1,86 @@
+#include "minigames/weekend/WeekendGoLevelIconLogic.h"
+
+#include <memory>
+
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Singleton.h"
+#include "engine/scene/GameObject.h"
+#include "home/MainPopManager.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace {
+WeekendGoLevelModel& WeekendIconModel() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
+}  // namespace
+
+void WeekendGoLevelIconLogic::OnEnable() { Listen(true); }
+void WeekendGoLevelIconLogic::OnDisable() { Listen(false); }
+
+void WeekendGoLevelIconLogic::Listen(bool on) {
+  if (on == listening_) return;
+  listening_ = on;
+  if (!on && !engine::Singleton<Orv::EventManager>::Exists()) return;
+  const auto handler = engine::Bind(this, &WeekendGoLevelIconLogic::UpdateTime);
+  if (on) Orv::EventManager::Instance().AddEventListener(UserEventType::UPDATE_TIMER, handler);
+  else Orv::EventManager::Instance().RemoveEventListener(UserEventType::UPDATE_TIMER, handler);
+}
+
+void WeekendGoLevelIconLogic::SetSection(int32_t section) {
+  CurSection = section;
+  if (section != 0) EndTime = WeekendIconModel().SectionEndTime(section);
+  const engine::Handle<engine::Image>* images[] = {&iconSection_1, &iconSection_2, &iconSection_3};
+  for (int i = 0; i < 3; ++i)
+    if (engine::Image* img = images[i]->Get()) img->gameObject().SetActive(CurSection == i + 1);
+}
+
+void WeekendGoLevelIconLogic::init() {
+  if (isInit) return;
+  isInit = true;
+  SetSection(static_cast<int32_t>(WeekendIconModel().GetCurActivitySection()));
+  const int64_t remaining = EndTime - Orv::TimeManager::GetTimeStamp(true);
+  if (engine::Text* t = lbTime.Get()) t->set_text(Orv::TimeManager::GetTimeFormatString(remaining < 0 ? 0 : remaining));
+}
+
+void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {
+  if (MainPopManager::Instance().GetCurrentSceneType() != CurrentSceneType::MAIN) return;
+  const int64_t remaining = EndTime - Orv::TimeManager::GetTimeStamp(true);
+  engine::Text* time = lbTime.Get();
+  if (remaining >= 0) {
+    if (time) time->set_text(Orv::TimeManager::GetTimeFormatString(remaining));
+    return;
+  }
+  if (time) time->set_text("00:00:00");
+  WeekendGoLevelModel& model = WeekendIconModel();
+  const int32_t section = static_cast<int32_t>(model.GetCurActivitySection());
+  if (section == 0) {
+    Listen(false);
+    gameObject().SetActive(false);
+    return;
+  }
+  SetSection(section);
+  if (Orv::ViewManager::Instance().GetOpenViewIdx() > 0) return;
+  if (model.CanPopWeekendGoLevelSectionView(1))
+    Orv::ViewManager::Instance().ShowView<WeekendGoLevelPreViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  else
+    Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+}
+
+void WeekendGoLevelIconLogic::OnClickWeekendGoLevelIcon() {
+  if (IsMutipleTouch()) return;
+  const int32_t section = static_cast<int32_t>(WeekendIconModel().GetCurActivitySection());
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  if (section == 1) {
+    auto data = std::make_shared<WeekendGoLevelPreViewData>();
+    data->isClickOpen = true;
+    views.ShowView<WeekendGoLevelPreViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  } else if (section == 2 || section == 3) {
+    auto data = std::make_shared<WeekendGoLevelViewLogicData>();
+    data->isClickOpen = true;
+    views.ShowView<WeekendGoLevelViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  }
+}

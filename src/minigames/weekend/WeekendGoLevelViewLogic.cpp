@@ -1,0 +1,344 @@
+#include "minigames/weekend/WeekendGoLevelViewLogic.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "boot/UILOGO2Logic.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "core/UserEventType.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "home/CosplayRewardViewData.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "platform/AnalyticInit.h"
+#include "player/GameDataModel.h"
+#include "player/LocalizedLang.h"
+#include "ui/AudioManager.h"
+#include "ui/GlimmerixUITools.h"
+#include "ui/ViewManager.h"
+
+namespace {
+
+const std::vector<TopUIInfoType> kWeekendTopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY};
+
+WeekendGoLevelModel& WeekendViewModel() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
+
+// Sound number, effect index and reward id of each goal: section 2 first, then section 3.
+struct WeekendClaimCue {
+  int sound, effect, rewardId;
+};
+constexpr WeekendClaimCue kWeekendClaimCues[2][3] = {{{1, 0, 2}, {2, 0, 3}, {3, 1, 4}},
+                                                      {{4, 1, 5}, {5, 2, 6}, {6, 2, 7}}};
+
+}  // namespace
+
+void WeekendGoLevelViewLogic::PushTopRequests(engine::GameObject& view) {
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&view, MainUIInfoType::EMPTY));
+  TopUIViewLogic::PushSub(TopViewSubCell(&view, kWeekendTopSub), false);
+  engine::EventData::List added;
+  for (TopUIInfoType type : kWeekendTopSub) added.push_back(engine::EventData::List{static_cast<int>(type), 0});
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
+}
+
+void WeekendGoLevelViewLogic::OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from,
+                                              std::function<void()> afterReopen) {
+  auto box = std::make_shared<TaskView_openbox_nodeData>();
+  box->boxType = 1;
+  box->RewardList = TaskView_openbox_nodeData::Plain(rewards);
+  box->reportTag = InfoReportSource::WeekendActivity;
+  box->JudgeCloseShowViewCount = false;
+  box->starItem = from;
+  box->EndCallback = engine::Action::Forever([afterReopen] {
+    Orv::TimeManager::Instance().Schedule(nullptr, Orv::ScheduleAction::Forever([afterReopen](float) {
+      Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+      auto again = std::make_shared<WeekendGoLevelViewLogicData>();
+      again->ShowNextReward = true;
+      Orv::ViewManager::Instance().ShowView<WeekendGoLevelViewLogic>(again, Orv::ViewManager::ViewLayer::NORMAL, true);
+      if (afterReopen) afterReopen();
+    }, "WeekendGoLevelViewLogic.Reopen"), 1.2f, 1, -1);
+  }, "WeekendGoLevelViewLogic.ChestEnd");
+  Orv::ViewManager::Instance().ShowView<TaskView_openbox_nodeLogic>(box, Orv::ViewManager::ViewLayer::NORMAL, false);
+}
+
+void WeekendGoLevelViewLogic::_Event(int32_t viewIndex, bool isClickOpen) {
+  const WeekendGoLevelVO& r = WeekendViewModel().userWeekendGoLevelVO;
+  engine::json::Value p = engine::json::Value::object();
+  p["weekendActivity_interface_open_id"] = viewIndex;
+  p["weekendActivity_interface_open_way"] = isClickOpen ? 1 : 2;
+  p["weekendActivity_interface_open_schedule"] = r.FristSectionPassStage + r.SecondSectionPassStage;
+  AnalyticInit::OnEvent("g_weekendActivity", engine::json::Dump(p));
+}
+
+void WeekendGoLevelViewLogic::_RewardEvent(int32_t rewardId) {
+  engine::json::Value p = engine::json::Value::object();
+  p["weekendActivity_reward_id"] = rewardId;
+  AnalyticInit::OnEvent("g_weekendActivity", engine::json::Dump(p));
+}
+
+std::vector<ItemVO> WeekendGoLevelViewLogic::PaidRewards(const ASectionData& goal) {
+  std::vector<ItemVO> out = goal.rewardList;
+  for (ItemVO& item : out)
+    if (item.id == WeekendGoLevelModel::kMissingItemId) item.id = WeekendGoLevelModel::kMissingItemStandIn;
+  return out;
+}
+
+void WeekendGoLevelViewLogic::After(float seconds, const char* key, std::function<void()> next) {
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, key, [next](float) { next(); }), seconds, 1,
+                                        -1);
+}
+
+void WeekendGoLevelViewLogic::OnEnter() {
+  WeekendViewModel().hasPopWeekendGolevelView = true;
+  PushTopRequests(gameObject());
+  AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &WeekendGoLevelViewLogic::UpdateTime));
+  ReadData();
+  if (CurSection != 2 && CurSection != 3) {
+    // Nothing to show outside the counting sections (no opener asks for it then).
+    engine::Debug::LogWarning("WeekendGoLevelViewLogic: opened outside sections 2 and 3; closed");
+    closing_ = true;
+    After(0, "WeekendGoLevelViewLogic.NoSection", [this] { Orv::ViewManager::Instance().CloseView(&gameObject(), false); });
+    return;
+  }
+  BuildRuler();
+  StartProgress();
+  StartClaim();
+  UpdateTime(0, {});
+  const int32_t last = sectionDataConfigList.empty() ? 0 : sectionDataConfigList.back().stage;
+  const char* content = sectionDataConfigList.empty() || passLevel_last < last ? "WeekGoLevel_Content"
+                        : CurSection == 2                                      ? "WeekGoLevel_Tips1"
+                                                                               : "WeekGoLevel_Tips2";
+  LocalizedLang::SetUITextLocalization(lbContent.Get(), content);
+  WeekendGoLevelModel& model = WeekendViewModel();
+  model.RecordPopSectionView(CurSection, false);
+  model.RecordSectionSee(CurSection, passLevel_now);
+  _Event(CurSection == 2 ? 2 : 3, Data->isClickOpen);
+}
+
+void WeekendGoLevelViewLogic::ReadData() {
+  Data = GetViewData<WeekendGoLevelViewLogicData>();
+  if (!Data) Data = std::make_shared<WeekendGoLevelViewLogicData>();
+  engine::Debug::Log("WeekendGoLevelViewLogic: " + Data->test);
+  WeekendGoLevelModel& model = WeekendViewModel();
+  CurSection = static_cast<int32_t>(model.GetCurActivitySection());
+  sectionClaimList = model.SectionClaims(CurSection);
+  const std::vector<ASectionData>* goals = model.SectionGoals(CurSection);
+  if (!goals || !sectionClaimList) return;
+  sectionDataConfigList = *goals;
+  passLevel_last = model.SectionSeeStage(CurSection);
+  passLevel_now = *model.SectionPassStage(CurSection);
+  endTime = model.SectionEndTime(CurSection);
+  // A reached goal that pays nothing has nothing to play out: it is marked claimed here, so that it
+  // neither blocks the buttons nor brings the pop-up back.
+  CanClaimIndex = model.GetUnClaimSectionReward(CurSection);
+  while (CanClaimIndex >= 0 && CanClaimIndex < static_cast<int32_t>(sectionDataConfigList.size()) &&
+         sectionDataConfigList[CanClaimIndex].rewardList.empty()) {
+    model.RecordClaimRewardIndex(CurSection, CanClaimIndex);
+    CanClaimIndex = model.GetUnClaimSectionReward(CurSection);
+  }
+  if (!sectionDataConfigList.empty()) passLevel_now = std::min(passLevel_now, sectionDataConfigList.back().stage);
+  if (CanClaimIndex >= 0 && CanClaimIndex < static_cast<int32_t>(sectionDataConfigList.size()))
+    passLevel_now = std::min(passLevel_now, sectionDataConfigList[CanClaimIndex].stage);
+}
+
+int32_t WeekendGoLevelViewLogic::GoalStage(int32_t index) const {
+  return index >= 0 && index < static_cast<int32_t>(sectionDataConfigList.size()) ? sectionDataConfigList[index].stage
+                                                                                  : 0;
+}
+
+void WeekendGoLevelViewLogic::BuildRuler() {
+  ShowFlower(static_cast<float>(passLevel_last));
+  const int32_t total = GoalStage(2);
+  engine::RectTransform* plain = baseDailList.empty() ? nullptr : baseDailList[0].Get();
+  size_t giftsPlaced = 0;
+  for (int32_t i = 1; i <= total; ++i) {
+    engine::RectTransform* tick = nullptr;
+    const bool onGoal = i == GoalStage(0) || i == GoalStage(1) || i == GoalStage(2);
+    if (onGoal && giftsPlaced + 1 < baseDailList.size()) {
+      tick = baseDailList[giftsPlaced + 1].Get();
+      if (tick) {
+        if (engine::Transform* label = tick->Find("lbRulerProgress"))
+          if (auto* t = label->GetComponent<engine::Text>()) t->set_text(std::to_string(GoalStage(static_cast<int32_t>(giftsPlaced))));
+        engine::Transform* gift = tick->Find("gift");
+        giftList.emplace_back(gift ? gift->GetComponent<engine::Image>() : nullptr);
+      }
+      ++giftsPlaced;
+    } else if (plain) {
+      engine::GameObject* copy = CloneGamemObject(plain->gameObject(), plain->parent(), {});
+      tick = copy ? copy->rectTransform() : nullptr;
+      if (tick) tick->set_localEulerAngles({0, 0, 0});
+    }
+    if (!tick) continue;
+    tick->set_localPosition({0, RulerLength_use * static_cast<float>(i) / static_cast<float>(total), 0});
+    tick->gameObject().SetActive(true);
+    dialList.emplace_back(tick);
+  }
+  ShowRuler(static_cast<float>(passLevel_last));
+  ShowGifts(static_cast<float>(passLevel_last));
+  if (Data->ShowNextReward && sectionClaimList && sectionClaimList->size() < 3) {
+    const int next = static_cast<int>(sectionClaimList->size());
+    After(0.5f, "WeekendGoLevelViewLogic.NextBubble", [this, next] { OnClickGift(next); });
+  }
+}
+
+void WeekendGoLevelViewLogic::ShowRuler(float value) {
+  passLevel_run = value;
+  if (value >= static_cast<float>(passLevel_now)) {
+    passLevel_run = static_cast<float>(passLevel_now);
+    ProgressRuning = false;
+  }
+  const int32_t total = GoalStage(2);
+  const float fill = total > 0 ? passLevel_run / static_cast<float>(total) * (RulerLength_use / RulerLength_total) : 0;
+  if (engine::Image* bar = RulerProgress.Get()) bar->set_fillAmount(fill);
+  if (engine::RectTransform* marker = RulerVernier.Get()) marker->set_localPosition({0, fill * RulerLength_total, 0});
+}
+
+void WeekendGoLevelViewLogic::ShowGifts(float count) {
+  for (size_t k = 0; k < giftList.size(); ++k) {
+    engine::Image* gift = giftList[k].Get();
+    if (!gift || static_cast<float>(GoalStage(static_cast<int32_t>(k))) > count) continue;
+    if (const engine::Sprite* ticked = Load<engine::Sprite>(kTickedSprite)) {
+      gift->sprite = *ticked;
+      gift->SetNativeSize();
+    }
+    gift->transform().set_localScale({0.8f, 0.8f, 0.8f});
+  }
+}
+
+void WeekendGoLevelViewLogic::ShowFlower(float count) {
+  int reached = 0;
+  for (int k = 0; k < 3; ++k)
+    if (!sectionDataConfigList.empty() && static_cast<float>(GoalStage(k)) <= count) reached = k + 1;
+  const size_t first = CurSection == 3 ? 3 : 0;
+  for (size_t i = 0; i < flowerList.size(); ++i)
+    if (engine::RectTransform* f = flowerList[i].Get()) f->gameObject().SetActive(i == first + static_cast<size_t>(reached));
+}
+
+void WeekendGoLevelViewLogic::StartProgress() {
+  if (passLevel_run >= static_cast<float>(passLevel_now)) return;
+  After(RulerProgressTimePre, "WeekendGoLevelViewLogic.Run", [this] {
+    EveryFrameStage = (static_cast<float>(passLevel_now) - passLevel_run) / (RulerProgressTime * 60);
+    ProgressRuning = true;
+  });
+}
+
+void WeekendGoLevelViewLogic::Update() {
+  if (!ProgressRuning) return;
+  ShowRuler(passLevel_run + EveryFrameStage);
+  if (!ProgressRuning) ShowGifts(static_cast<float>(passLevel_now));
+}
+
+void WeekendGoLevelViewLogic::StartClaim() {
+  if (CanClaimIndex < 0 || CanClaimIndex >= static_cast<int32_t>(sectionDataConfigList.size()) || CanClaimIndex > 2) return;
+  giftTransform = CanClaimIndex < static_cast<int32_t>(giftList.size()) ? giftList[CanClaimIndex] : engine::Handle<engine::Image>{};
+  const WeekendClaimCue cue = kWeekendClaimCues[CurSection == 3 ? 1 : 0][CanClaimIndex];
+  _RewardEvent(cue.rewardId);
+  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
+  After(RulerProgressTimePre + RulerProgressTime, "WeekendGoLevelViewLogic.Grow", [this, cue] {
+    Orv::AudioManager::Instance().PlayEffect("sound_huodong_hua_chengzhang_" + std::to_string(cue.sound));
+    if (cue.effect < static_cast<int>(flowerEffectList.size()))
+      if (engine::RectTransform* fx = flowerEffectList[cue.effect].Get()) fx->gameObject().SetActive(true);
+    float clipLength = 0;
+    if (engine::Animation* anim = flowerAnimation.Get()) {
+      anim->Play(kFlowerClip);
+      if (const engine::AnimationClip* clip = anim->GetClip(kFlowerClip)) clipLength = clip->length;
+    }
+    After(0.05f, "WeekendGoLevelViewLogic.Flower", [this] { ShowFlower(static_cast<float>(passLevel_now)); });
+    After(std::max(clipLength, 0.06f), "WeekendGoLevelViewLogic.Chest", [this] { OpenChest(); });
+  });
+}
+
+void WeekendGoLevelViewLogic::OpenChest() {
+  engine::Vector3 from{};
+  if (engine::Image* gift = giftTransform.Get()) from = gift->transform().position();
+  // The chest pays as it opens, so the claim is recorded with it: an app closed while the chest is up
+  // must not find the goal unpaid again.
+  WeekendViewModel().RecordClaimRewardIndex(CurSection, CanClaimIndex);
+  OpenRewardChest(PaidRewards(sectionDataConfigList[CanClaimIndex]), from, {});
+  closing_ = true;
+  Orv::ViewManager::Instance().CloseView(&gameObject(), false);
+}
+
+void WeekendGoLevelViewLogic::OnClickGift(int index) {
+  if (sectionDataConfigList.empty() || index < 0 || index >= static_cast<int>(sectionDataConfigList.size())) return;
+  if (index >= static_cast<int>(giftList.size())) return;
+  engine::Image* gift = giftList[index].Get();
+  if (!gift) return;
+  const engine::Vector3 local = transform().InverseTransformPoint(gift->transform().position());
+  const engine::Vector2 size = gift->rectTransform()->sizeDelta();
+  const std::vector<ItemVO> rewards = sectionDataConfigList[index].rewardList;
+  const float k = static_cast<float>(index);
+  After(0.2f, "WeekendGoLevelViewLogic.Bubble", [this, local, size, rewards, k] {
+    auto data = std::make_shared<CosplayRewardViewData>(
+        rewards, engine::Vector3{local.x + size.x * 0.84f, local.y + size.y * ((k - 2) / 30 + 0.14f), 1}, true);
+    data->isSetRelativePos = true;
+    data->autoClose = 3;
+    Orv::ViewManager::Instance().ShowItem<CosplayRewardViewLogic>(data, &gameObject(), this);
+  });
+}
+
+void WeekendGoLevelViewLogic::UpdateTime(int, const engine::EventData&) {
+  if (closing_) return;
+  const int64_t remaining = endTime - Orv::TimeManager::GetTimeStamp(true);
+  engine::Text* time = lbTime.Get();
+  if (remaining < 0) {
+    if (time) time->set_text("00:00:00");
+    closing_ = true;
+    CloseViewAin();
+    return;
+  }
+  if (time) time->set_text(Orv::TimeManager::GetTimeFormatString(remaining));
+}
+
+void WeekendGoLevelViewLogic::OnClickClose() {
+  if (CanClaimIndex >= 0 || closing_) return;
+  closing_ = true;
+  CloseViewAin();
+}
+
+void WeekendGoLevelViewLogic::OnClickGoLevel() {
+  if (CanClaimIndex >= 0 || closing_) return;
+  closing_ = true;
+  isGoLevel = true;
+  CloseViewAin();
+  UILOGO2Logic::Show(std::make_unique<ResLoader>(), engine::Action::Forever([] {
+                       ObjectManager::GetInstance().gameDataModel->DoPlayStageLogic();
+                     }, "WeekendGoLevelViewLogic.Play"),
+                     {});
+}
+
+void WeekendGoLevelViewLogic::OnClickHelp() {
+  Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+}
+
+void WeekendGoLevelViewLogic::SetLocalization(int, const engine::EventData&) {
+  LocalizedLang::SetUITextLocalization(lbTitle.Get(), "WeekGoLevel_Title");
+  LocalizedLang::SetUITextLocalization(lbGoLevel.Get(), "WeekGoLevel_btnGoLevel");
+}
+
+void WeekendGoLevelViewLogic::EnterAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::EnterPopUp(ContentBg, GrayBg, std::move(onComplete));
+}
+
+void WeekendGoLevelViewLogic::ExitAnimation(engine::Action onComplete) {
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(onComplete), true);
+}
+
+void WeekendGoLevelViewLogic::CloseCountCallBack() {
+  if (!isGoLevel) Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+}
+
+void WeekendGoLevelViewLogic::OnExit() {
+  MainUIViewLogic::PopSub(&gameObject());
+  TopUIViewLogic::PopSub(&gameObject());
+  Orv::BaseViewLogic::OnExit();
+}

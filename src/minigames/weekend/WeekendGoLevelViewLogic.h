@@ -1,0 +1,105 @@
+#pragma once
+// The main screen of the weekend event during sections 2 and 3 (layout "WeekendGoLevelView"): the
+// section's count-down, a vertical ruler with one tick per level up to the third goal and a gift on each
+// goal's tick, a marker that runs up to the levels won, and a flower that grows a stage per reached goal.
+// A reached goal not yet claimed is played out at opening: the ruler runs to it, the flower grows, the
+// reward chest pays it, and the view reopens itself for the next goal. Otherwise the player may start the
+// next level from here. A counted view; also the owner of the event's two analytics events.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/weekend/ASectionData.h"
+#include "minigames/weekend/WeekendGoLevelViewLogicData.h"
+#include "player/ItemVO.h"
+#include "ui/BaseViewLogic.h"
+#include "ui/IBaseViewAnimation.h"
+#include "ui/IBaseViewCounter.h"
+
+class WeekendGoLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
+ public:
+  YELVO_PREFAB_PATH("Prefab/Weekend/WeekendGoLevelView")
+
+  static constexpr float RulerLength_total = 246;
+  static constexpr float RulerLength_use = 208;
+  static constexpr float RulerProgressTimePre = 0.9f;
+  static constexpr float RulerProgressTime = 0.5f;
+  static constexpr const char* kFlowerClip = "WeekendGoLevelFlower_ani";
+  static constexpr const char* kTickedSprite = "common_duihao";
+
+  // ---- layout
+  engine::Handle<engine::Image> GrayBg, ContentBg;
+  engine::Handle<engine::Text> lbTitle, lbContent, lbGoLevel, lbTime;
+  engine::Handle<engine::Image> RulerProgress;
+  engine::Handle<engine::RectTransform> RulerVernier;
+  engine::Handle<engine::Animation> flowerAnimation;
+  std::vector<engine::Handle<engine::RectTransform>> flowerList, baseDailList, flowerEffectList;
+
+  // ---- working state
+  std::shared_ptr<WeekendGoLevelViewLogicData> Data;
+  bool isGoLevel = false;
+  int32_t CurSection = 0;
+  int64_t endTime = 0;
+  int32_t passLevel_last = 0;
+  int32_t passLevel_now = 0;
+  std::vector<ASectionData> sectionDataConfigList;
+  std::vector<int32_t>* sectionClaimList = nullptr;  // the model's list itself
+  int32_t CanClaimIndex = -1;
+  std::vector<engine::Handle<engine::RectTransform>> dialList;
+  std::vector<engine::Handle<engine::Image>> giftList;
+  engine::Handle<engine::Image> giftTransform;
+  bool ProgressRuning = false;
+  float EveryFrameStage = 0;
+  float passLevel_run = 0;
+
+  // "g_weekendActivity": a view opened (1 warm-up, 2 this view in section 2, 3 in section 3, 4 help) and
+  // a reward handed out (1 the warm-up, 2 to 4 the goals of section 2, 5 to 7 those of section 3).
+  static void _Event(int32_t viewIndex, bool isClickOpen);
+  static void _RewardEvent(int32_t rewardId);
+  // The goal's rewards as paid: the item that does not exist becomes the booster below it.
+  static std::vector<ItemVO> PaidRewards(const ASectionData& goal);
+
+  // The requests every weekend view makes of the home screen and the top bar while open.
+  static void PushTopRequests(engine::GameObject& view);
+  // Opens the reward chest that pays `rewards` (its box starting at `from`); 1.2 s after the chest ends
+  // the touch blocker goes and this view opens with ShowNextReward, then `afterReopen` runs.
+  static void OpenRewardChest(const std::vector<ItemVO>& rewards, engine::Vector3 from, std::function<void()> afterReopen);
+
+  void OnEnter() override;
+  void OnExit() override;
+  void SetLocalization(int tag, const engine::EventData& data) override;
+  void EnterAnimation(engine::Action onComplete) override;
+  void ExitAnimation(engine::Action onComplete) override;
+  void CloseCountCallBack() override;
+  void Update() override;
+
+  void OnClickClose();
+  void OnClickGoLevel();
+  void OnClickHelp();
+  void OnClickGift(int index);
+
+  // The count the ruler shows (also ends the run once it reaches passLevel_now).
+  void ShowRuler(float value);
+  void ShowGifts(float count);
+  void ShowFlower(float count);
+  // The level count of the goal, 0 past the list.
+  int32_t GoalStage(int32_t index) const;
+
+  YELVO_FIELDS(WeekendGoLevelViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, lbTitle, lbContent, lbGoLevel, lbTime,
+               RulerProgress, RulerVernier, flowerAnimation, flowerList, baseDailList, flowerEffectList)
+
+ private:
+  void ReadData();
+  void BuildRuler();
+  void StartProgress();
+  void StartClaim();
+  void OpenChest();
+  void UpdateTime(int tag, const engine::EventData& data);
+  void After(float seconds, const char* key, std::function<void()> next);
+  bool closing_ = false;     // a close is under way
+};

@@ -1,0 +1,44 @@
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+
+#include "core/CallTrace.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "engine/scene/GameObject.h"
+#include "restaurantevents/EventParams.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
+
+void DiningCarIconViewLogic::init() {
+  OnUpdateTimer();
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::DINING_CAR_OPEN_EVENT);
+}
+
+void DiningCarIconViewLogic::OnEnable() {
+  AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &DiningCarIconViewLogic::OnUpdateTimer));
+}
+
+void DiningCarIconViewLogic::OnDisable() { RemoveEventListener(UserEventType::UPDATE_TIMER); }
+
+void DiningCarIconViewLogic::OnUpdateTimer(int, const engine::EventData&) {
+  DiningCarModel* model = ObjectManager::GetInstance().diningCarModel.get();
+  engine::Text* label = TimeLab.Get();
+  if (!model || !label) return;
+  const ActivityStatus status = model->GetStatus(true);
+  const std::string text = EventParams::CountDownText(status, model->GetCountDown(status));
+  if (text.empty()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  label->text = text;
+}
+
+void DiningCarIconViewLogic::OnClickUI() {
+  if (IsMutipleTouch()) return;
+  // The dining-car screen, once registered, opens from its layout; until then the request is noted.
+  Orv::CallTrace::Record("DiningCarIconViewLogic.OpenView(state=2)");
+  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find("DiningCarViewLogic");
+  if (!info || info->prefabName.empty()) return;
+  Orv::ViewManager::Instance().ShowView(info->prefabName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, true, {});
+}

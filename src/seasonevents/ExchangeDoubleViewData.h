@@ -1,0 +1,9 @@
+#pragma once
+// How the exchange event's double-collect offer view was opened: 1 from its home icon, 2 by the home pop-up
+// queue (0 when opened without data).
+#include "ui/ViewData.h"
+
+class ExchangeDoubleViewData : public Orv::ViewData {
+ public:
+  int state = 0;
+};

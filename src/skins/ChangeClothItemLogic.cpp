@@ -1,0 +1,114 @@
+#include "skins/ChangeClothItemLogic.h"
+
+#include "core/ObjectManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "player/EItemID.h"
+#include "player/LocalizedLang.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/RoleClothModel.h"
+#include "ui/BaseViewLogic.h"
+
+namespace {
+
+void ChangeClothItemShow(engine::GameObject* go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+// The second badge is the parent object of its label.
+engine::GameObject* ChangeClothItemBadgeOf(engine::Text* label) {
+  engine::Transform* badge = label ? label->transform().parent() : nullptr;
+  return badge ? &badge->gameObject() : nullptr;
+}
+
+std::string ChangeClothItemNumber(int32_t n) { return std::to_string(n); }
+
+}  // namespace
+
+void ChangeClothItemLogic::SetSprite(Orv::BaseViewLogic& loader, engine::Image* image, const std::string& name) {
+  if (!image) return;
+  if (const engine::Sprite* s = loader.Load<engine::Sprite>(name)) image->sprite = *s;
+  image->SetNativeSize();
+}
+
+void ChangeClothItemLogic::RefreshItem(const ClothConfigVO& c, ChangeClothViewLogic& parent,
+                                       const std::map<EClothType, int32_t>& outfit) {
+  ClothVO = &c;
+  ParentLogic = &parent;
+  RoleClothModel& model = *ObjectManager::GetInstance().roleClothModel;
+  auto worn = outfit.find(static_cast<EClothType>(c.clothType));
+  isTryOnCloth = worn != outfit.end() && worn->second == c.id;
+  SetSprite(parent, bg.Get(), isTryOnCloth ? "ui_tex_chgCloth_itemBg2" : "ui_tex_chgCloth_itemBg1");
+  ChangeClothItemShow(imgTick.Get(), isTryOnCloth);
+  SetSprite(parent, clothIcon.Get(), c.iconName);
+  if (engine::Text* name = lbClothName.Get()) name->set_text(c.name);
+
+  const bool unlocked = model.IsUnlockOfCloth(c.characterID, c.id);
+  const bool ordinary = unlocked || c.sourceType < 1 || c.sourceType > 4;
+  const bool locked = !ordinary && (c.sourceType == 2 || (c.sourceType == 4 && !ChangeClothViewLogic::StageReached(c)));
+  const bool priced = !ordinary && !locked;
+  const bool video = c.sourceType == 3;
+  const std::string badgeIcon = video ? "common_videoBig" : "ui_commo_small_diamond";
+  const std::string badgeText = video ? LocalizedLang::GetUIValueByKey("CC_Item_Free") : ChangeClothItemNumber(c.GetPrice().num);
+  ChangeClothItemShow(priceBg.Get(), priced && !isTryOnCloth);
+  ChangeClothItemShow(ChangeClothItemBadgeOf(lbPrice2.Get()), priced && isTryOnCloth);
+  if (priced) {
+    engine::Image* icon = isTryOnCloth ? priceIcon2.Get() : priceIcon.Get();
+    engine::Text* label = isTryOnCloth ? lbPrice2.Get() : lbPrice.Get();
+    SetSprite(parent, icon, badgeIcon);
+    const float scale = isTryOnCloth ? (video ? 0.5f : 0.7f) : (video ? 0.4f : 0.6f);
+    if (icon) icon->transform().set_localScale({scale, scale, scale});
+    if (label) label->set_text(badgeText);
+  }
+  ChangeClothItemShow(imgLock.Get(), locked);
+  if (engine::Text* level = lbUnlockLevel.Get()) {
+    level->gameObject().SetActive(locked);
+    if (locked) level->set_text(LocalizedLang::GetUIValueByKey("ClothItem_Unlock_Tips", {ChangeClothItemNumber(c.sourceCondition)}));
+  }
+  if (engine::Image* icon = clothIcon.Get()) icon->color = locked ? engine::Color{1, 1, 1, 0.5f} : engine::Color{1, 1, 1, 1};
+  ChangeClothItemShow(imgRedPoint.Get(), model.IsNewLevelCloth(c));
+}
+
+void ChangeClothItemLogic::ShowSaveTipsViewItem(Orv::BaseViewLogic& loader, const ClothConfigVO& c, int type) {
+  ClothVO = &c;
+  if (engine::Transform* inner = transform().Find("_")) inner->set_localScale({0.9f, 0.9f, 0.9f});
+  ChangeClothItemShow(imgTick.Get(), false);
+  ChangeClothItemShow(ChangeClothItemBadgeOf(lbPrice2.Get()), false);
+  SetSprite(loader, bg.Get(), "ui_tex_chgCloth_itemBg1");
+  SetSprite(loader, clothIcon.Get(), c.iconName);
+  if (engine::Text* name = lbClothName.Get()) name->set_text(c.name);
+  ChangeClothItemShow(priceBg.Get(), type == 1 || type == 3);
+  ChangeClothItemShow(imgLock.Get(), type == 2);
+  if (engine::Text* level = lbUnlockLevel.Get()) level->gameObject().SetActive(type == 2);
+  if (engine::Transform* select = transform().Find("_/btnSelect"))
+    if (auto* button = select->gameObject().GetComponent<engine::Button>()) button->set_interactable(false);
+  if (type == 2) {
+    if (engine::Image* icon = clothIcon.Get()) icon->color = engine::Color{1, 1, 1, 0.5f};
+    if (engine::Text* level = lbUnlockLevel.Get())
+      level->set_text(LocalizedLang::GetUIValueByKey("ClothItem_Unlock_Tips", {ChangeClothItemNumber(c.sourceCondition)}));
+  } else if (type == 1) {
+    SetSprite(loader, priceIcon.Get(), "common_videoBig");
+    if (engine::Image* icon = priceIcon.Get()) icon->transform().set_localScale({0.4f, 0.4f, 0.4f});
+    if (engine::Text* label = lbPrice.Get()) label->set_text(LocalizedLang::GetUIValueByKey("CC_Item_Free"));
+  } else if (type == 3) {
+    const ItemVO& price = c.GetPrice();
+    SetSprite(loader, priceIcon.Get(),
+              price.id == static_cast<int>(EItemID::Coin) ? "common_gold_small_new" : "ui_commo_small_diamond");
+    if (engine::Text* label = lbPrice.Get()) label->set_text(ChangeClothItemNumber(price.num));
+  }
+}
+
+void ChangeClothItemLogic::OnClickClothItem() {
+  ChangeClothViewLogic* parent = ParentLogic.Get();
+  if (!parent || !ClothVO || isTryOnCloth) return;
+  const ClothConfigVO& c = *ClothVO;
+  ObjectManager::GetInstance().roleClothModel->ClickNewLevelCloth(c);
+  parent->OnClickClothItem(c);
+}
+
+void ChangeClothItemLogic::OnClickBuyCloth() {
+  ChangeClothViewLogic* parent = ParentLogic.Get();
+  if (parent && ClothVO) parent->OnClickBuyCloth(*ClothVO);
+}

@@ -1,0 +1,182 @@
+// The whole game with a dice board period listed by the stand-in server: a home logged in wins a
+// main-line level through the input queue (a die more), taps the board's icon and rolls; the walk lands
+// and the save holds the position and the landing. The gift pop-up's video (the advert script) adds
+// double-dice time, the gold road bought through the store script reaches the server's save and the open
+// board shows the gold icons, and a start without the event's local records (a reinstall of the event, the
+// same account) gets the gold road back after its login.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "e2e/StoreRunTestFixture.h"
+#include "e2e/WheelSwipe.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/MainPopManager.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "minigames/diceboard/RichManGiftModel.h"
+#include "minigames/diceboard/RichmanGiftViewLogic.h"
+#include "minigames/diceboard/RichmanItemLogic.h"
+#include "minigames/diceboard/RichmanMapCellLogic.h"
+#include "minigames/diceboard/RichmanModel.h"
+#include "minigames/diceboard/RichmanViewLogic.h"
+#include "platform/NativeBridge.h"
+#include "results/SuccessViewLogic.h"
+#include "story/tutorial/GuideManager.h"
+
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class DiceBoardRunTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/activity_seed.json"};
+  }
+  static RichmanModel& Board() { return *ObjectManager::GetInstance().richmanModel; }
+  static RichManGiftModel& Gifts() { return *ObjectManager::GetInstance().richManGiftModel; }
+  static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("KEY_RICHMAN_DATA", "{}"), nullptr, false); }
+  // Closes whatever the home queue shows over the home screen and the board (pop-ups, the task panel).
+  static void ClearQueue() {
+    for (int round = 0; round < 10; ++round) {
+      Frames(30);
+      bool closed = false;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (!v || v->IsClosed() || !v->isView) continue;
+        // The home's own layers stay: the home screen, the top bar, the town and its characters.
+        const std::string name = v->gameObject().name();
+        if (dynamic_cast<MainUIViewLogic*>(v) || dynamic_cast<RichmanViewLogic*>(v) || name.starts_with("TopUIView") || name.starts_with("TownView") ||
+            name.starts_with("CharacterView"))
+          continue;
+        v->CloseView();
+        closed = true;
+        break;
+      }
+      if (!closed) return;
+    }
+  }
+  RichmanViewLogic* OpenFromIcon(MainUIViewLogic& home) {
+    Frames(120);
+    ClearQueue();
+    home.UpdateMainUIButton(MainUIButtonType::RichmanIconUIView_Left);
+    Frames(60);
+    engine::GameObject* icon = home.systemButtonMap[MainUIButtonType::RichmanIconUIView_Left].Get();
+    EXPECT_TRUE(icon && icon->activeInHierarchy()) << "the dice icon shows";
+    if (!icon) return nullptr;
+    Tap(*icon, 1);
+    Wait([] { return Showing<RichmanViewLogic>() != nullptr; }, 60 * 5);
+    Frames(60);
+    return Showing<RichmanViewLogic>();
+  }
+};
+
+TEST_F(DiceBoardRunTest, WonLevelsRollsVideosAndTheGoldRoadReachTheSaveAndComeBackAfterAReinstall) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("task_line_home.json"));
+  // The town's first tutorials are done; the board's own is not.
+  engine::PlayerPrefs::SetString("GUIDE_VO", R"({"list":["Guide_1_001_1","Guide_1_001_2","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_004","Guide_5_002"]})");
+  ToHomeLoggedIn();
+  ASSERT_TRUE(Wait([] { return Board().CheckOpen(); }, 60 * 20)) << "the seed's dice period is taken";
+  // The home queue shows the board once a day while it runs (a full-screen view over the home).
+  ASSERT_TRUE(Wait([] { return Showing<RichmanViewLogic>() != nullptr; }, 60 * 10)) << "the queue opens the board";
+  // Its tutorial points at the third cell and ends on a tap.
+  ASSERT_TRUE(Wait([] { return GuideManager::Instance().IsPlayGuide(); }, 60 * 5)) << "the board's tutorial starts";
+  Frames(60);
+  TapAt({320, 568}, 30);
+  ASSERT_TRUE(Wait([] { return GuideManager::Instance().mGuideModel.IsFinish("Guide_5_021"); }, 60 * 5));
+  Showing<RichmanViewLogic>()->CloseView();
+  ClearQueue();
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(Board().activityDataVo.activitySoleId, "5005");
+  EXPECT_EQ(Board().GetOwnGeneralItemCount(), 3) << "StartDice";
+
+  // A main-line level won through the input queue gives a die.
+  home = Showing<MainUIViewLogic>();
+  ASSERT_TRUE(home && home->PlayGameBtn.Get());
+  Frames(60);
+  Tap(home->PlayGameBtn->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<GameUIViewLogic>() != nullptr && Showing<GameViewLogic>() != nullptr; }, 60 * 20));
+  Frames(120);
+  GameViewLogic* level = Showing<GameViewLogic>();
+  ASSERT_NE(level, nullptr);
+  for (const std::string& w : level->csvData->RightWordsList) {
+    if (GameUIViewLogic* ui = Showing<GameUIViewLogic>()) SwipeWordOnWheel(*ui, w, [] { Frames(1); });
+    Frames(90);
+  }
+  ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() != nullptr; }, 60 * 15)) << "the level is won";
+  EXPECT_EQ(Board().GetOwnGeneralItemCount(), 4) << "the won level's die";
+  SuccessViewLogic* results = Showing<SuccessViewLogic>();
+  Wait([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+  Tap(results->CommonButton->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<MainUIViewLogic>() != nullptr && !Showing<GameViewLogic>(); }, 60 * 30));
+  MainPopManager::Instance().CanPop = false;
+  ClearQueue();
+
+  // The icon opens the board; a roll walks and the save holds the move.
+  RichmanViewLogic* board = OpenFromIcon(*Showing<MainUIViewLogic>());
+  ASSERT_NE(board, nullptr);
+  const int before = Board().GetGirdIdx(false);
+  board->OnClickDiceGeneral();
+  ASSERT_TRUE(Wait([&] { return Board().GetGirdIdx(false) > before; }, 60 * 5)) << "the roll moved the token";
+  const int landed = Board().GetGirdIdx(false);
+  Json saved = Saved();
+  EXPECT_EQ(saved.value("currentIdx", -1), landed);
+  EXPECT_EQ(saved["recordList"].back(), landed);
+  EXPECT_EQ(saved.value("countGeneral", -1), 3);
+  ASSERT_TRUE(Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible() && !Showing<RichmanViewLogic>()->WalkRunning(); },
+                   60 * 10))
+      << "the walk lands and touch comes back";
+  ClearQueue();  // the landing's reward screen
+
+  // The gift pop-up's video adds double-dice time.
+  Orv::NativeBridge::Instance().ads.rewardReady = true;
+  board = Showing<RichmanViewLogic>();
+  ASSERT_NE(board, nullptr);
+  board->OnClickShop();
+  Frames(60);
+  RichmanGiftViewLogic* gifts = Showing<RichmanGiftViewLogic>();
+  ASSERT_NE(gifts, nullptr);
+  ASSERT_EQ(gifts->rows.size(), 3u);
+  gifts->rows[0]->OnClickVideo();
+  ASSERT_TRUE(Wait([] { return Gifts().GetDoubleDiceEndtime() > 0; }, 60 * 5)) << "the video paid";
+  EXPECT_GT(Gifts().GetDoubleDiceEndtime(), 29 * 60);
+
+  // The gold road through the store: the server's save holds it and the open board shows gold icons.
+  RichmanGiftItemLogic* road = gifts->rows[1].Get();
+  ASSERT_TRUE(road && road->giftShopVO) << "the gold road product";
+  road->OnClickBuy();
+  ASSERT_TRUE(Wait([] { return Gifts().HasGoldRoad(); }, 60 * 20)) << "the store and the server verified the order";
+  ServerManager::Instance().SendServerVoToServer();  // the queued prefs leave with the next upload
+  ASSERT_TRUE(Wait([&] {
+    Json prefs = DeviceTestJson("/test/save");
+    const std::string text = prefs.dump();
+    return text.find("ServerKey_goldRoadID") != std::string::npos && text.find("5005") != std::string::npos;
+  }, 60 * 10)) << "the server's save: " << DeviceTestJson("/test/save").dump();
+  gifts->OnClickClose();
+  Frames(60);
+  bool goldShown = false;
+  for (auto* item : Showing<RichmanViewLogic>()->MapTableView->GetAllTableItemList())
+    if (auto* page = dynamic_cast<RichmanItemLogic*>(item))
+      for (auto& [index, h] : page->mGridDic)
+        if (RichmanMapCellLogic* cell = h.Get(); cell && cell->Data && cell->Data->isDouble && cell->ImgIcon->gameObject().activeSelf())
+          goldShown = true;
+  EXPECT_TRUE(goldShown) << "the open board shows the gold icons";
+
+  // A reinstall of the event: the next start on the same account finds none of its local records.
+  for (const char* key : {"USER_RichManGift", "KEY_RICHMAN_DATA", "USER_ACTIVITY_DATA1023"}) engine::PlayerPrefs::DeleteKey(key);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  ToHomeLoggedIn();
+  ASSERT_TRUE(Wait([] { return Board().CheckOpen(); }, 60 * 20));
+  EXPECT_TRUE(Wait([] { return Gifts().HasGoldRoad(); }, 60 * 10)) << "the login brought the gold road back";
+  EXPECT_EQ(Gifts().richManGiftVO.goldRoadPeriodID, "5005");
+}
+
+}  // namespace
+}  // namespace yelvo::test

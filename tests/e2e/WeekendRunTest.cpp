@@ -1,0 +1,197 @@
+// The whole game with a weekend period on the stand-in server, the clock in its first counting section: a
+// fresh home gets the warm-up view, whose reward the chest pays, then the main view; two main-line levels
+// won through the input queue reach the first goal; back home the main view pops, runs its ruler and the
+// chest pays the goal; the saved record keeps the count and the claim across a restart, and the goal is not
+// paid again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "e2e/WheelSwipe.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/MainUIViewLogic.h"
+#include "ui/IBaseViewCounter.h"
+#include "ui/ViewManager.h"
+#include "core/EventManager.h"
+#include "core/UserEventType.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "results/SuccessViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "wordpuzzle/Plane.h"
+#include "wordpuzzle/PlaneLogicData.h"
+
+namespace yelvo::test {
+namespace {
+
+class WeekendRunTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/weekend_seed.json"};
+  }
+  static WeekendGoLevelModel& Weekend() { return *ObjectManager::GetInstance().weekendGoLevelModel; }
+  static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
+  // Taps the open chest's claim button once it takes taps.
+  static void ClaimChest() {
+    TaskView_openbox_nodeLogic* chest = Showing<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    Wait([chest] { return chest->isEnableClick; }, 60 * 5);
+    Tap(chest->ButtonCanvasGroup->gameObject(), 30);
+  }
+  static std::string OpenViews() {
+    std::string open;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (h.Get()) open += h->gameObject().name() + " ";
+    return "open: " + open + "; stage " + std::to_string(ObjectManager::GetInstance().gameDataModel->gameDataVO->stage) +
+           "; mask " + std::to_string(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  }
+  // Closes whatever else the home queue or the results led to (offers, reminders, the task panel), so
+  // that the level can start: every view but the home screen's own and the weekend's.
+  static void CloseOtherPopUps() {
+    const std::vector<std::string> kept = {"TopUIView(Clone)", "TownView(Clone)", "CharacterView(Clone)",
+                                           "MainUIView(Clone)"};
+    for (int round = 0; round < 8; ++round) {
+      Orv::BaseViewLogic* other = nullptr;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (v && !v->IsClosed() && std::find(kept.begin(), kept.end(), v->gameObject().name()) == kept.end() &&
+            !dynamic_cast<WeekendGoLevelViewLogic*>(v) && !dynamic_cast<WeekendGoLevelPreViewLogic*>(v) &&
+            !dynamic_cast<TaskView_openbox_nodeLogic*>(v))
+          other = v;
+      }
+      if (!other) return;
+      Orv::ViewManager::Instance().CloseView(&other->gameObject(), false);
+      Frames(60);
+    }
+  }
+  // The level on screen, or the one the home screen's play button starts, won with every word through
+  // the input queue; the results left by their home (or main) button.
+  static void WinALevel() {
+    Frames(120);
+    if (!Showing<GameViewLogic>()) {
+      CloseOtherPopUps();
+      Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+      MainUIViewLogic* home = Showing<MainUIViewLogic>();
+      ASSERT_NE(home, nullptr) << OpenViews();
+      Tap(home->PlayGameBtn->gameObject(), 1);
+    }
+    ASSERT_TRUE(Wait([] { return Showing<GameUIViewLogic>() && Showing<GameViewLogic>(); }, 60 * 30)) << OpenViews();
+    Frames(60);
+    GameUIViewLogic* ui = Showing<GameUIViewLogic>();
+    GameViewLogic* game = Showing<GameViewLogic>();
+    const auto& done = game->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+    std::string missed;
+    for (const std::string& w : game->csvData->RightWordsList) {
+      // A second swipe where the first met the wheel still settling.
+      for (int attempt = 0; attempt < 2 && std::find(done.begin(), done.end(), w) == done.end(); ++attempt) {
+        SwipeWordOnWheel(*ui, w, [] { Frames(1); });
+        Frames(150);
+      }
+      if (std::find(done.begin(), done.end(), w) == done.end()) missed += w + " ";
+    }
+    EXPECT_EQ(missed, "") << "every word filled";
+    ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() != nullptr; }, 60 * 15)) << OpenViews();
+    SuccessViewLogic* results = Showing<SuccessViewLogic>();
+    Wait([results] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 10);
+    const bool next = results->btnType == SuccessViewLogic::BTNType::Next_Normal;
+    Tap(next ? results->HomeBtn->gameObject() : results->CommonButton->gameObject(), 1);
+    ASSERT_TRUE(Wait([] { return Showing<SuccessViewLogic>() == nullptr; }, 60 * 20)) << OpenViews();
+  }
+};
+
+TEST_F(WeekendRunTest, TheWarmUpRewardAndAGoalArePaidOnceAndTheRecordOutlivesARestart) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
+  // The early guides done, so that no guide holds the home screen's buttons between the levels.
+  nlohmann::json saved = ReadHome("task_line_home.json");
+  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+  WriteHome(saved);
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Weekend().GetCurActivitySection() == WeekendGoLevelSection::Section_2; }))
+      << "the listed period is adopted and its section 2 runs: period " << Weekend().activityDataVo.activitySoleId
+      << ", record " << Weekend().userWeekendGoLevelVO.ToJson() << ", assets complete "
+      << StaticDataManager::GetInstance().IsLoadFinish() << ", now " << Orv::TimeManager::GetTimeStamp(true);
+  EXPECT_EQ(Weekend().activityDataVo.activitySoleId, "8101");
+
+  // The warm-up reward waits: the queue shows the warm-up view (at the latest on the next home visit).
+  if (!Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10)) {
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_AUTO_POP_SHOW, engine::EventData::List{false, true});
+    Wait([] { return Showing<WeekendGoLevelPreViewLogic>() != nullptr; }, 60 * 10);
+  }
+  WeekendGoLevelPreViewLogic* pre = Showing<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  Frames(60);
+  const int coins = Coins();
+  engine::Transform* close = pre->ContentBg->transform().Find("CloseBtn");
+  ASSERT_NE(close, nullptr);
+  Tap(close->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5)) << "the chest";
+  EXPECT_EQ(Coins(), coins + 100) << "the warm-up reward, paid as the chest opens";
+  EXPECT_TRUE(Weekend().userWeekendGoLevelVO.AutoPopSection_1_Claim);
+  ClaimChest();
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 5)) << "then the main view";
+  Frames(60);
+  WeekendGoLevelViewLogic* view = Showing<WeekendGoLevelViewLogic>();
+  ASSERT_EQ(view->CanClaimIndex, -1);
+  Tap(view->ContentBg->transform().Find("CloseBtn")->gameObject(), 60);
+  EXPECT_EQ(Showing<WeekendGoLevelViewLogic>(), nullptr);
+  Wait([] { return Showing<TaskView_openbox_nodeLogic>() == nullptr && !Orv::ViewManager::Instance().GetTouchMaskVisible(); },
+       60 * 5);
+  CloseOtherPopUps();
+
+  // Two main-line levels reach the first goal.
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    WinALevel();
+    if (HasFatalFailure()) return;
+    Frames(120);
+  }
+  EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionPassStage, 2);
+
+  // Back home the main view pops for the goal, runs its ruler and the chest pays it.
+  const int beforeGoal = Coins();
+  ASSERT_TRUE(Wait([] { return Showing<WeekendGoLevelViewLogic>() != nullptr; }, 60 * 20)) << "pop-up 26";
+  view = Showing<WeekendGoLevelViewLogic>();
+  EXPECT_EQ(view->CanClaimIndex, 0);
+  Wait([view] { return view->ProgressRuning; }, 60 * 2);
+  EXPECT_TRUE(view->ProgressRuning) << "the ruler runs";
+  ASSERT_TRUE(Wait([] { return Showing<TaskView_openbox_nodeLogic>() != nullptr; }, 60 * 5));
+  EXPECT_EQ(Coins(), beforeGoal + 50);
+  EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionClaimList, (std::vector<int32_t>{0}));
+  const std::string record = engine::PlayerPrefs::GetString("USER_WeekendGoLevel", "");
+  EXPECT_NE(record.find("\"FristSectionPassStage\":2"), std::string::npos) << record;
+  EXPECT_NE(record.find("\"FristSectionClaimList\":[0]"), std::string::npos) << record;
+
+  // The app ends with the chest still up.
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  Frames(120);
+  EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionPassStage, 2);
+  EXPECT_EQ(Weekend().userWeekendGoLevelVO.FristSectionClaimList, (std::vector<int32_t>{0}));
+  const int afterRestart = Coins();
+  for (int i = 0; i < 60 * 6; ++i) {
+    Frames(1);
+    if (Showing<TaskView_openbox_nodeLogic>()) break;
+  }
+  EXPECT_EQ(Showing<TaskView_openbox_nodeLogic>(), nullptr) << "no chest for the claimed goal";
+  EXPECT_EQ(Coins(), afterRestart) << "the goal is not paid again";
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,473 @@
+// The weekend event's views on their layouts at a fixed frame time, with the reward chest ended by the
+// test: the ruler's ticks, labels and clamps, the progress run, gifts and flower, the claim chain with its
+// timings and reopening, claims paid once across a restart in the middle of a chest, the bubble, the
+// section's end, the blocked buttons, play through the logo; the warm-up view, the help page and the icon.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boot/UILOGO2Logic.h"
+#include "core/UserEventType.h"
+#include "home/CosplayRewardViewData.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "home/RewardViewsTest.h"
+#include "home/TaskView_openbox_nodeLogic.h"
+#include "minigames/weekend/WeekendGoLeveHelpViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelIconLogic.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
+#include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelViewLogic.h"
+#include "player/LocalizedLang.h"
+
+namespace yelvo::test {
+namespace {
+
+constexpr int64_t kS1 = 1700000000 - 150;  // section 2 runs now (100 s each)
+
+class WeekendViewsTest : public RewardViewsTest {
+ protected:
+  void SetUp() override {
+    RewardViewsTest::SetUp();
+    LocalizedLang::InitLocalizationLang();
+    StaticDataManager::GetInstance().needCheck = false;
+    StaticDataManager::GetInstance().isLoadFinish = true;
+    WeekendGoLevelVO& r = Record();
+    r.activityTime_start_S1 = kS1;
+    r.activityTime_start_S2 = kS1 + 100;
+    r.activityTime_start_S3 = kS1 + 200;
+    r.activityTime_end = kS1 + 300;
+    r.preHotRewardList = {ItemVO(1001, 40), ItemVO(1004, 2)};
+    r.FristSectionConfigList = {Goal(2, {ItemVO(1001, 10)}), Goal(5, {ItemVO(1004, 1)}), Goal(10, {ItemVO(2001, 1)})};
+    r.SecondSectionConfigList = {Goal(2, {ItemVO(2004, 1)}), Goal(4, {ItemVO(1004, 1)}), Goal(5, {ItemVO(1001, 5)})};
+    r.AutoPopSection_1 = r.AutoPopSection_1_Claim = true;
+  }
+  static ASectionData Goal(int32_t stage, std::vector<ItemVO> rewards) {
+    ASectionData g;
+    g.stage = stage;
+    g.rewardList = std::move(rewards);
+    return g;
+  }
+  static WeekendGoLevelModel& Model() { return *Models().weekendGoLevelModel; }
+  static WeekendGoLevelVO& Record() { return Model().userWeekendGoLevelVO; }
+  static void SetNow(int64_t s) { engine::Clock::SetNowMillis(s * 1000, false); }
+  static void Frames(int n) { Step(n, 1.0f / 60); }
+  static void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  static void Tick() { Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER); }
+  template <class T>
+  static T* Open(std::shared_ptr<Orv::ViewData> data = nullptr) {
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowView<T>(std::move(data), Orv::ViewManager::ViewLayer::NORMAL, false);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  template <class T>
+  static T* Shown() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed()) return v;
+    return nullptr;
+  }
+  // Closes the open chest, which ends it for its opener.
+  static void EndChest() {
+    TaskView_openbox_nodeLogic* chest = Shown<TaskView_openbox_nodeLogic>();
+    ASSERT_NE(chest, nullptr);
+    Orv::ViewManager::Instance().CloseView(&chest->gameObject(), false);
+  }
+  // The reward bubble opened under the view, or null.
+  static CosplayRewardViewLogic* Bubble(const Orv::BaseViewLogic& view) {
+    for (const auto& h : view.subViewLogicList)
+      if (auto* b = dynamic_cast<CosplayRewardViewLogic*>(h.Get())) return b;
+    return nullptr;
+  }
+  static std::vector<int> ActiveFlowers(const WeekendGoLevelViewLogic& v) {
+    std::vector<int> out;
+    for (size_t i = 0; i < v.flowerList.size(); ++i)
+      if (v.flowerList[i]->gameObject().activeSelf()) out.push_back(static_cast<int>(i));
+    return out;
+  }
+  static bool Ticked(const WeekendGoLevelViewLogic& v, size_t k) {
+    return k < v.giftList.size() && v.giftList[k]->sprite.name() == WeekendGoLevelViewLogic::kTickedSprite;
+  }
+};
+
+TEST_F(WeekendViewsTest, TheRulerHasATickPerLevelAndAGiftOnEachGoalWithItsCount) {
+  Record().FristSectionPassStage = 6;
+  Record().FristSectionClaimList = {0, 1};
+  Record().FristSectionSeeStage = 6;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->dialList.size(), 10u);
+  ASSERT_EQ(v->giftList.size(), 3u);
+  const struct {
+    size_t tick;
+    int dial;
+    const char* label;
+  } gifts[] = {{1, 1, "2"}, {4, 2, "5"}, {9, 3, "10"}};
+  for (const auto& g : gifts) {
+    SCOPED_TRACE(g.label);
+    engine::RectTransform* tick = v->dialList[g.tick].Get();
+    EXPECT_EQ(tick, v->baseDailList[g.dial].Get()) << "the goal's own gift tick";
+    EXPECT_FLOAT_EQ(tick->localPosition().y, 208.0f * static_cast<float>(g.tick + 1) / 10);
+    EXPECT_EQ(tick->Find("lbRulerProgress")->GetComponent<engine::Text>()->text, g.label);
+  }
+  EXPECT_NE(v->dialList[0].Get(), v->baseDailList[0].Get()) << "plain ticks are copies";
+  EXPECT_TRUE(Ticked(*v, 0));
+  EXPECT_TRUE(Ticked(*v, 1));
+  EXPECT_FALSE(Ticked(*v, 2));
+  EXPECT_FLOAT_EQ(v->RulerProgress->fillAmount(), 6.0f / 10 * (208.0f / 246));
+  EXPECT_FLOAT_EQ(v->RulerVernier->localPosition().y, 6.0f / 10 * 208);
+  EXPECT_EQ(ActiveFlowers(*v), (std::vector<int>{2})) << "two goals reached in section 2";
+  EXPECT_EQ(v->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_Content"));
+}
+
+TEST_F(WeekendViewsTest, TheFlowerHasAStagePerReachedGoalAndEachSectionItsOwnStages) {
+  // Section 3's goals are 2, 4 and 5 levels; its stages are flowerList 3 to 6.
+  SetNow(kS1 + 250);
+  Record().SecondSectionClaimList = {0, 1, 2};
+  Record().SecondSectionPassStage = 5;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  const struct {
+    float count;
+    int stage;
+  } cases[] = {{0, 3}, {1, 3}, {2, 4}, {3.9f, 4}, {4, 5}, {5, 6}, {9, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    v->ShowFlower(c.count);
+    EXPECT_EQ(ActiveFlowers(*v), (std::vector<int>{c.stage}));
+  }
+}
+
+TEST_F(WeekendViewsTest, AGiftsBubbleOpensBesideItUnderTheViewAndNothingPastTheGoals) {
+  Record().FristSectionPassStage = 1;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  v->OnClickGift(3);
+  v->OnClickGift(-1);
+  Seconds(0.3f);
+  EXPECT_EQ(Bubble(*v), nullptr) << "no goal there";
+  for (int k : {0, 2}) {
+    SCOPED_TRACE(k);
+    v->OnClickGift(k);
+    Seconds(0.1f);
+    EXPECT_EQ(Bubble(*v), nullptr) << "0.2 s later";
+    Seconds(0.15f);
+    CosplayRewardViewLogic* bubble = Bubble(*v);
+    ASSERT_NE(bubble, nullptr);
+    auto data = bubble->GetViewData<CosplayRewardViewData>();
+    ASSERT_NE(data, nullptr);
+    engine::Image& gift = *v->giftList[k].Get();
+    const engine::Vector3 local = v->transform().InverseTransformPoint(gift.transform().position());
+    const engine::Vector2 size = gift.rectTransform()->sizeDelta();
+    EXPECT_TRUE(data->isSetRelativePos);
+    EXPECT_FLOAT_EQ(data->autoClose, 3);
+    EXPECT_NEAR(data->pos.x, local.x + size.x * 0.84f, 1e-3);
+    EXPECT_NEAR(data->pos.y, local.y + size.y * ((k - 2) / 30.0f + 0.14f), 1e-3);
+    ASSERT_EQ(data->rewardList.size(), 1u);
+    EXPECT_EQ(data->rewardList[0]->id, Record().FristSectionConfigList[k].rewardList[0].id);
+    bubble->CloseView();
+    Frames(2);
+  }
+}
+
+TEST_F(WeekendViewsTest, TheCountIsClampedToTheThirdGoalAndToAPendingClaim) {
+  struct Case {
+    const char* name;
+    int32_t section, passed, seen;
+    std::vector<int32_t> claims;
+    int32_t shownNow, claim;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"pending claim stops the ruler at its goal", 2, 6, 0, {}, 2, 0, "WeekGoLevel_Content"},
+      {"past the last goal, all claimed", 2, 12, 10, {0, 1, 2}, 10, -1, "WeekGoLevel_Tips1"},
+      {"section 3, all claimed", 3, 9, 5, {0, 1, 2}, 5, -1, "WeekGoLevel_Tips2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetNow(c.section == 2 ? kNowSeconds : kS1 + 250);
+    *Model().SectionPassStage(c.section) = c.passed;
+    *Model().SectionClaims(c.section) = c.claims;
+    (c.section == 2 ? Record().FristSectionSeeStage : Record().SecondSectionSeeStage) = c.seen;
+    WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->passLevel_now, c.shownNow);
+    EXPECT_EQ(v->CanClaimIndex, c.claim);
+    EXPECT_EQ(v->lbContent->text, LocalizedLang::GetUIValueByKey(c.content));
+    EXPECT_EQ(Model().SectionSeeStage(c.section), c.shownNow) << "the shown count is recorded";
+    Orv::ViewManager::Instance().CloseAllView();
+    Frames(2);
+    Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  }
+}
+
+TEST_F(WeekendViewsTest, TheClaimChainRunsEachGoalPaysOnceAcrossARestartAndReopens) {
+  Record().FristSectionPassStage = 6;
+  Model().SaveUserPBData();
+  const int coins = Count(1001), diamonds = Count(1004);
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(Mask()) << "input blocked while the claim runs";
+  // The run waits 0.9 s, then takes 30 frames from 0 to 2.
+  Seconds(0.9f);
+  EXPECT_FLOAT_EQ(v->passLevel_run, 0);
+  EXPECT_FALSE(v->flowerEffectList[0]->gameObject().activeSelf());
+  Frames(2);
+  EXPECT_TRUE(v->ProgressRuning);
+  EXPECT_NEAR(v->EveryFrameStage, 2.0f / 30, 1e-6);
+  EXPECT_FALSE(Ticked(*v, 0));
+  Frames(30);
+  EXPECT_FALSE(v->ProgressRuning);
+  EXPECT_FLOAT_EQ(v->passLevel_run, 2);
+  EXPECT_TRUE(Ticked(*v, 0)) << "the run's last frame ticks the gift";
+  EXPECT_TRUE(v->flowerEffectList[0]->gameObject().activeSelf()) << "goal 0's effect at 1.4 s";
+  EXPECT_TRUE(v->flowerAnimation->IsPlaying(WeekendGoLevelViewLogic::kFlowerClip));
+  Seconds(0.1f);
+  EXPECT_EQ(ActiveFlowers(*v), (std::vector<int>{1}));
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "the chest waits for the clip";
+  Seconds(0.7f);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view closes at once for the chest";
+  EXPECT_EQ(Count(1001), coins + 10) << "the chest pays as it opens";
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0})) << "the claim is recorded with the payout";
+
+  // The app ends here; the next start finds the goal claimed.
+  Record() = WeekendGoLevelVO();
+  Model().InitModel();
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
+  EXPECT_EQ(Model().GetUnClaimSectionReward(2), 1);
+
+  EndChest();
+  Seconds(1.1f);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+  Seconds(0.2f);
+  v = Shown<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr) << "reopened 1.2 s after the chest";
+  EXPECT_TRUE(v->Data->ShowNextReward);
+  EXPECT_EQ(v->CanClaimIndex, 1);
+  EXPECT_FLOAT_EQ(v->passLevel_run, 2) << "runs on from the count shown last";
+  EXPECT_EQ(v->passLevel_now, 5);
+  Seconds(0.6f);
+  EXPECT_EQ(Bubble(*v), nullptr);
+  Seconds(0.15f);
+  EXPECT_NE(Bubble(*v), nullptr) << "the next goal's bubble, 0.5 s and 0.2 s after opening";
+  Seconds(2.5f);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Count(1004), diamonds + 1);
+  EndChest();
+  Seconds(1.5f);
+  v = Shown<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->CanClaimIndex, -1);
+  EXPECT_EQ(v->passLevel_now, 6);
+  Seconds(3);
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "waits: goal 2 is out of reach";
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(Count(1001), coins + 10) << "nothing paid twice";
+}
+
+TEST_F(WeekendViewsTest, AReachedGoalThatPaysNothingIsMarkedClaimedAndBlocksNothing) {
+  // A goal text without its ',' reads as one level and no reward.
+  Record().FristSectionConfigList[0] = WeekendGoLevelModel::GetASetionData("broken");
+  Record().FristSectionPassStage = 1;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->CanClaimIndex, -1);
+  EXPECT_EQ(Record().FristSectionClaimList, (std::vector<int32_t>{0}));
+  EXPECT_FALSE(Mask());
+  const int before = popCloseShows;
+  v->OnClickClose();
+  Seconds(1);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "the view closes";
+  EXPECT_EQ(popCloseShows, before + 1);
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+}
+
+TEST_F(WeekendViewsTest, TheMissingItemIsPaidAsTheBoosterBelowIt) {
+  const std::vector<ItemVO> paid = WeekendGoLevelViewLogic::PaidRewards(Record().SecondSectionConfigList[0]);
+  ASSERT_EQ(paid.size(), 1u);
+  EXPECT_EQ(paid[0].id, 2003);
+  SetNow(kS1 + 250);
+  Record().SecondSectionPassStage = 2;
+  const int boosters = Count(2003);
+  Open<WeekendGoLevelViewLogic>();
+  Seconds(2.5f);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Count(2003), boosters + 1);
+  EXPECT_EQ(Record().SecondSectionConfigList[0].rewardList[0].id, 2004) << "the record keeps its goal";
+}
+
+TEST_F(WeekendViewsTest, CloseAndPlayWaitForAPendingClaimAndPlayGoesThroughTheLogo) {
+  Record().FristSectionPassStage = 2;
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  v->OnClickClose();
+  v->OnClickGoLevel();
+  Frames(2);
+  EXPECT_FALSE(v->IsClosed());
+  EXPECT_FALSE(v->isGoLevel);
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+
+  Record().FristSectionClaimList = {0};
+  v = Open<WeekendGoLevelViewLogic>();
+  ASSERT_EQ(v->CanClaimIndex, -1);
+  const int before = popCloseShows;
+  v->OnClickGoLevel();
+  Seconds(1);
+  EXPECT_TRUE(v == nullptr || Shown<WeekendGoLevelViewLogic>() == nullptr);
+  EXPECT_NE(UILOGO2Logic::Instance(), nullptr) << "the scene-switch logo is up";
+  EXPECT_EQ(popCloseShows, before) << "leaving for a level holds the pop-up queue";
+
+  v = Open<WeekendGoLevelViewLogic>();
+  v->OnClickClose();
+  Seconds(1);
+  EXPECT_EQ(popCloseShows, before + 1);
+}
+
+TEST_F(WeekendViewsTest, TheSectionsEndClosesTheViewAndAViewOutsideTheSectionsClosesAtOnce) {
+  Record().FristSectionClaimList = {0, 1, 2};
+  WeekendGoLevelViewLogic* v = Open<WeekendGoLevelViewLogic>();
+  EXPECT_EQ(v->lbTime->text, Orv::TimeManager::GetTimeFormatString(50));
+  SetNow(kS1 + 200);
+  Tick();
+  EXPECT_EQ(v->lbTime->text, Orv::TimeManager::GetTimeFormatString(0)) << "the end itself still counts";
+  SetNow(kS1 + 201);
+  Tick();
+  EXPECT_EQ(v->lbTime->text, "00:00:00");
+  Seconds(1);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+
+  // A claim under way when the section ends: the view goes, and its exit takes the blocker down.
+  SetNow(kS1 + 150);
+  Record().FristSectionClaimList = {};
+  Record().FristSectionPassStage = 2;
+  v = Open<WeekendGoLevelViewLogic>();
+  EXPECT_TRUE(Mask());
+  Seconds(0.5f);
+  SetNow(kS1 + 201);
+  Tick();
+  Seconds(1);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr);
+  EXPECT_FALSE(Mask()) << "the screen takes taps again";
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+
+  ExpectErrors quiet;
+  SetNow(kS1 + 50);
+  Open<WeekendGoLevelViewLogic>();
+  Frames(3);
+  EXPECT_EQ(Shown<WeekendGoLevelViewLogic>(), nullptr) << "no goals outside sections 2 and 3";
+}
+
+TEST_F(WeekendViewsTest, TheWarmUpCountsDownAndHandsItsRewardOutOnceAfterIt) {
+  Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+  SetNow(kS1 + 40);
+  const int coins = Count(1001);
+  WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  EXPECT_TRUE(pre->isPreHotSection);
+  EXPECT_EQ(pre->lbTime->text, Orv::TimeManager::GetTimeFormatString(60));
+  EXPECT_EQ(pre->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_PreHotContent"));
+  Seconds(0.6f);
+  EXPECT_TRUE(Record().AutoPopSection_1);
+  EXPECT_FALSE(Record().AutoPopSection_1_Claim) << "shown, not handed out";
+  EXPECT_NE(Bubble(*pre), nullptr) << "the reward bubble";
+  pre->OnClickClose();
+  Seconds(1);
+  EXPECT_EQ(Shown<TaskView_openbox_nodeLogic>(), nullptr) << "closing during the warm-up hands nothing out";
+  EXPECT_EQ(Count(1001), coins);
+
+  // Open as the warm-up ends: the count-down closes it and the chest pays.
+  SetNow(kS1 + 99);
+  pre = Open<WeekendGoLevelPreViewLogic>();
+  SetNow(kS1 + 101);
+  Tick();
+  EXPECT_EQ(pre->lbTime->text, "00:00:00");
+  Seconds(1);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Count(1001), coins + 40);
+  EXPECT_TRUE(Record().AutoPopSection_1_Claim) << "marked with the payout";
+  EXPECT_FALSE(Model().CanPopWeekendGoLevelSectionView(1));
+  EndChest();
+  Seconds(1.3f);
+  EXPECT_NE(Shown<WeekendGoLevelViewLogic>(), nullptr) << "then the main view";
+
+  // Opened after the warm-up: its content says so and its count-down box is hidden.
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+  pre = Open<WeekendGoLevelPreViewLogic>();
+  EXPECT_FALSE(pre->isPreHotSection);
+  EXPECT_FALSE(pre->lbTime->transform().parent()->gameObject().activeSelf());
+  EXPECT_EQ(pre->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_PreHotTips_Claim"));
+}
+
+TEST_F(WeekendViewsTest, TheHelpPageIgnoresTapsWhileItsClipsPlay) {
+  engine::GameObject* go = Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(
+      nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  ASSERT_NE(go, nullptr);
+  auto* help = go->GetComponent<WeekendGoLeveHelpViewLogic>();
+  EXPECT_TRUE(help->mIsPlayAnim);
+  Frames(6);
+  help->OnClickClose();
+  Frames(1);
+  EXPECT_FALSE(help->IsClosed()) << "an early tap is ignored";
+  Seconds(0.5f);
+  EXPECT_FALSE(help->mIsPlayAnim);
+  EXPECT_EQ(help->lbFlower->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_Guide_flower"));
+  help->OnClickClose();
+  EXPECT_TRUE(help->mIsPlayAnim);
+  Seconds(1);
+  EXPECT_EQ(Shown<WeekendGoLeveHelpViewLogic>(), nullptr);
+}
+
+TEST_F(WeekendViewsTest, TheIconFollowsTheSectionsAndOpensTheNewSectionsViewOnlyWhenNoneIsOpen) {
+  Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+  MainPopManager::Instance().SetCurrentSceneType(CurrentSceneType::MAIN);
+  SetNow(kS1 + 99);
+  ResLoader loader;
+  const engine::GameObject* layout = loader.LoadSync<engine::GameObject>("WeekendGoLevelIcon");
+  ASSERT_NE(layout, nullptr);
+  engine::GameObject& icon = engine::Instantiate(*layout, &canvas->transform(), false);
+  auto* logic = icon.GetComponent<WeekendGoLevelIconLogic>();
+  logic->init();
+  EXPECT_EQ(logic->CurSection, 1);
+  EXPECT_TRUE(logic->iconSection_1->gameObject().activeSelf());
+  EXPECT_EQ(logic->lbTime->text, Orv::TimeManager::GetTimeFormatString(1));
+
+  // 1 -> 2 with a counted view open: picture and target only.
+  Open<TaskView_openbox_nodeLogic>(std::make_shared<TaskView_openbox_nodeData>());
+  SetNow(kS1 + 101);
+  Tick();
+  EXPECT_EQ(logic->CurSection, 2);
+  EXPECT_TRUE(logic->iconSection_2->gameObject().activeSelf());
+  EXPECT_FALSE(logic->iconSection_1->gameObject().activeSelf());
+  EXPECT_EQ(logic->EndTime, kS1 + 200);
+  EXPECT_EQ(Shown<WeekendGoLevelPreViewLogic>(), nullptr);
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+
+  // 2 -> 3 with nothing open: the warm-up reward still waits, so the warm-up view comes.
+  SetNow(kS1 + 201);
+  Tick();
+  EXPECT_EQ(logic->CurSection, 3);
+  EXPECT_NE(Shown<WeekendGoLevelPreViewLogic>(), nullptr);
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+
+  // A tap in section 3 opens the main view as a tap.
+  logic->OnClickWeekendGoLevelIcon();
+  WeekendGoLevelViewLogic* main = Shown<WeekendGoLevelViewLogic>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->Data->isClickOpen);
+  Orv::ViewManager::Instance().CloseAllView();
+  Frames(2);
+
+  // Past the end the icon hides and stops following the clock.
+  SetNow(kS1 + 301);
+  Tick();
+  EXPECT_FALSE(icon.activeSelf());
+  logic->lbTime->set_text("kept");
+  Tick();
+  EXPECT_EQ(logic->lbTime->text, "kept");
+}
+
+}  // namespace
+}  // namespace yelvo::test

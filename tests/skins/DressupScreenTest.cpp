@@ -1,0 +1,572 @@
+// The dress-up screen on its layout with the data pack's heroine: opening, tabs, try-on over suits,
+// reset, buying from an entry, every outcome of saving (with the charging mended to pay each price in
+// its own item), the save tips dialog's "Go", closing, the exit dialog, the background fit and the stage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "boot/BootTest.h"
+#include "characters/ICharacterItem.h"
+#include "core/CallTrace.h"
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
+#include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LayerMask.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "home/RewardViewsTest.h"
+#include "platform/SDKManager.h"
+#include "player/EItemChgReason.h"
+#include "player/GameCSVType.h"
+#include "player/GameDataModel.h"
+#include "player/GameDataVO.h"
+#include "shop/ShopViewLogic.h"
+#include "boot/UILOGO2Logic.h"
+#include "engine/ui/Button.h"
+#include "restaurant/INpcItem.h"
+#include "restaurant/NpcModel.h"
+#include "characters/CharacterBase.h"
+#include "characters/CharacterViewLogic.h"
+#include "core/CmdSequence.h"
+#include "engine/render/Mesh.h"
+#include "skins/ChangeClothExitViewLogic.h"
+#include "story/VxStoryManager.h"
+#include "story/tutorial/GuideManager.h"
+#include "skins/IClothViewConfig.h"
+#include "skins/ChangeClothItemLogic.h"
+#include "skins/ChangeClothSaveTipsViewLogic.h"
+#include "skins/ChangeClothSpace.h"
+#include "skins/ChangeClothViewLogic.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/RoleClothModel.h"
+#include "support/EventCounter.h"
+#include "ui/ViewManager.h"
+#include "wordpuzzle/RotateModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using T = EClothType;
+constexpr int kGem = 1004, kCoin = 1001;
+
+class DressupScreenTest : public RewardViewsTest {
+ protected:
+  void SetUp() override {
+    RewardViewsTest::SetUp();
+    engine::Clock::SetNowMillis(1'700'000'000'000, true);
+    ChangeClothViewLogic::ResetStatics();
+    ServerManager::Instance().CacheUploadedData = true;
+    Clothes().InitModel();
+    MainLineAt(4);  // stage 3 passed
+    SDKManager::Instance().rewardVideoReady = false;
+  }
+  void TearDown() override {
+    ChangeClothViewLogic::ResetStatics();
+    RewardViewsTest::TearDown();
+  }
+  static RoleClothModel& Clothes() { return *Models().roleClothModel; }
+  static void MainLineAt(int stage) {
+    GameDataModel& games = *Models().gameDataModel;
+    if (!games.gameDataVO) games.gameDataVO = std::make_shared<Orv::GameDataVO>();
+    games.GetGameDataVO(GameCSVType::MainLine)->stage = stage;
+  }
+  static void SetCount(int item, int n) {
+    const int now = Count(item);
+    if (n != now) Items().ChangeItemNum(item, n - now, EItemChgReason::None, false);
+  }
+  static const ClothConfigVO& Cloth(int id) { return *Clothes().GetClothBy_ChaID_ClothID(89, id); }
+  template <class V>
+  static V* Top() {
+    V* found = nullptr;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<V*>(h.Get())) found = v;
+    return found;
+  }
+  ChangeClothViewLogic& OpenScreen() {
+    ExpectErrors quiet;
+    engine::Clock::AddMillis(2000);
+    ChangeClothViewLogic::ShowChangeClothView(89, 1);
+    ChangeClothViewLogic* view = Top<ChangeClothViewLogic>();
+    EXPECT_NE(view, nullptr);
+    return *view;
+  }
+  static std::vector<int> Listed(ChangeClothViewLogic& v) {
+    std::vector<int> out;
+    for (ChangeClothItemLogic* item : v.ActiveItems()) out.push_back(item->ClothVO->id);
+    return out;
+  }
+  static ChangeClothItemLogic* Entry(ChangeClothViewLogic& v, int id) {
+    for (ChangeClothItemLogic* item : v.ActiveItems())
+      if (item->ClothVO->id == id) return item;
+    return nullptr;
+  }
+  static std::vector<std::string> Confirms() {
+    std::vector<std::string> out;
+    for (const std::string& c : Orv::CallTrace::Calls())
+      if (c.find("\"action\":\"g_confirm\"") != std::string::npos) out.push_back(c.substr(c.find("g_confirm_result")));
+    return out;
+  }
+};
+
+TEST_F(DressupScreenTest, TheHomeButtonOpensTheHeroineAloneOnHairWithHerOutfitOnTheStage) {
+  EventCounter status(static_cast<int>(UserEventType::GAME_STATUS));
+  Orv::CallTrace::Clear();
+  ChangeClothViewLogic& v = OpenScreen();
+  EXPECT_EQ(v.ShowCharacterID, 89);
+  EXPECT_EQ(v.m_clothViewConfigList.size(), 1u);
+  EXPECT_FALSE(v.btnLast->activeSelf());
+  EXPECT_FALSE(v.btnNext->activeSelf());
+  EXPECT_EQ(v.CurTapType, T::Hair);
+  EXPECT_EQ(Listed(v), (std::vector<int>{1001, 1002})) << "unlocked first, then by order";
+  EXPECT_EQ(status.payloads, (std::vector<std::string>{"True"}));
+  const std::string open =
+      R"(AnalyticInit.OnEvent(g_changeCloth,{"action":"g_open","g_open_type":1,"g_open_npc":89,"g_open_head":1001,)"
+      R"("g_open_cloth":2001,"g_open_leg":3001,"g_open_shoes":5001,"g_open_suit":0,"g_open_glasses":10101,)"
+      R"("g_open_necklace":10301,"g_open_eardrop":10201}))";
+  const auto& calls = Orv::CallTrace::Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), open), calls.end());
+  EXPECT_EQ(v.m_curViewRoleClothDic, StoryDataManager::Instance().GetCharacterById(89)->GetClothData());
+  EXPECT_FALSE(v.btnSaveChangeCloth->activeSelf());
+  // The tab look: the chosen tab raised, the others dimmed.
+  EXPECT_EQ(v.btnHair->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_clothType_bg2");
+  EXPECT_EQ(v.btnCoat->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_clothType_bg1");
+  EXPECT_FLOAT_EQ(v.btnCoat->transform().Find("icon")->gameObject().GetComponent<engine::Image>()->color.a, 0.5f);
+  EXPECT_EQ(v.btnHair->transform().Find("redPoint")->localPosition(), (engine::Vector3{36, 57, 0}));
+  // Level clothes of passed stages are new: the adornment tab (glasses 10102, stage 2) shows the dot.
+  Clothes().PassLevelUnlockCloth(false);
+  v.UpdateClothTypeRedPoint();
+  EXPECT_TRUE(v.btnAdorn->transform().Find("redPoint")->gameObject().activeSelf());
+  EXPECT_FALSE(v.btnPants->transform().Find("redPoint")->gameObject().activeSelf());
+
+  ChangeClothSpace* stage = v.m_ChangeClothSpace.Get();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->gameObject().name(), "ChangeClothSpace");
+  engine::Camera& cam = *stage->CharacterCamera;
+  EXPECT_FLOAT_EQ(cam.fieldOfView, 20);
+  EXPECT_FLOAT_EQ(cam.depth, 4);
+  EXPECT_EQ(cam.targetTexture, ChangeClothViewLogic::RoleRenderTexture);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->name, "RCCRenderTarget");
+  EXPECT_EQ(v.RoleRawImage->texture, ChangeClothViewLogic::RoleRenderTexture);
+  engine::GameObject* avatar = stage->GetCharacterObject();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->name().rfind("cm_alice_Island_bip", 0), 0u);
+  EXPECT_EQ(avatar->layer(), engine::LayerMask::NameToLayer("Character"));
+  EXPECT_NE(avatar->GetComponent<RotateModel>(), nullptr);
+  EXPECT_EQ(avatar->GetComponent<engine::BoxCollider>()->size, (engine::Vector3{2, 2, 2}));
+  EXPECT_EQ(avatar->transform().localScale(), (engine::Vector3{10, 10, 10}));
+}
+
+TEST_F(DressupScreenTest, TryingOnChangesOnlyTheScreensCopyAndFollowsTheSuitRule) {
+  Clothes().PassLevelUnlockCloth(false);  // as at start-up
+  ChangeClothViewLogic& v = OpenScreen();
+  v.OnClickClothType(4);
+  Entry(v, 4002)->OnClickClothItem();
+  EXPECT_EQ(v.m_curViewRoleClothDic.count(T::Top), 0u);
+  EXPECT_EQ(v.m_curViewRoleClothDic.count(T::Bottom), 0u);
+  EXPECT_EQ(v.m_curViewRoleClothDic.at(T::Suit), 4002);
+  EXPECT_TRUE(v.btnSaveChangeCloth->activeSelf());
+  EXPECT_TRUE(Clothes().GetRoleClothData(89).empty()) << "nothing saved by a try-on";
+  v.OnClickClothType(2);
+  Entry(v, 2001)->OnClickClothItem();
+  EXPECT_EQ(v.m_curViewRoleClothDic.count(T::Suit), 0u);
+  EXPECT_EQ(v.m_curViewRoleClothDic.at(T::Top), 2001);
+  EXPECT_EQ(v.m_curViewRoleClothDic.at(T::Bottom), 3001) << "the default bottom comes back";
+  ChangeClothItemLogic* worn = Entry(v, 2001);
+  EXPECT_TRUE(worn->isTryOnCloth);
+  EXPECT_TRUE(worn->imgTick->activeSelf());
+  ChangeClothItemLogic* level = Entry(v, 2002);
+  EXPECT_FALSE(level->imgLock->activeSelf()) << "stage 3 passed: unlocked by the passed stage";
+  ChangeClothItemLogic* later = Entry(v, 2003);
+  EXPECT_TRUE(later->imgLock->activeSelf()) << "bought after stage 5: locked until then";
+  EXPECT_FLOAT_EQ(later->clothIcon->color.a, 0.5f);
+  EXPECT_TRUE(v.IsUserWearingOfTryOn()) << "back to the saved outfit by hand";
+  v.OnClickClothType(1);
+  Entry(v, 1002)->OnClickClothItem();
+  EXPECT_FALSE(v.IsUserWearingOfTryOn());
+  v.OnClickResetCloth();
+  EXPECT_TRUE(v.IsUserWearingOfTryOn());
+  EXPECT_FALSE(v.btnSaveChangeCloth->activeSelf());
+}
+
+TEST_F(DressupScreenTest, TheBuyControlChargesOnlyALockedPricedClothInItsOwnItem) {
+  ChangeClothViewLogic& v = OpenScreen();
+  SetCount(kGem, 100);
+  SetCount(kCoin, 1000);
+  const struct Case {
+    const char* name;
+    int id;
+    bool unlocked;
+    int gems, coins;
+  } cases[] = {
+      {"diamond cloth", 1002, true, 70, 1000},
+      {"bought again: nothing", 1002, true, 70, 1000},
+      {"coin suit, paid in coins", 4002, true, 70, 800},
+      {"level cloth before its stage: nothing", 2003, false, 70, 800},
+      {"free cloth: nothing", 1001, true, 70, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    v.OnClickBuyCloth(Cloth(c.id));
+    EXPECT_EQ(Clothes().IsUnlockOfCloth(89, c.id), c.unlocked);
+    EXPECT_EQ(Count(kGem), c.gems);
+    EXPECT_EQ(Count(kCoin), c.coins);
+  }
+  EXPECT_TRUE(Clothes().GetRoleClothData(89).empty()) << "buying does not put the cloth on";
+  SetCount(kGem, 5);
+  Clothes().m_roleClothVO.RoleUnlockClothDic[89].clear();
+  v.OnClickBuyCloth(Cloth(1002));
+  EXPECT_NE(Top<ShopViewLogic>(), nullptr) << "too few diamonds open the shop";
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 1002));
+}
+
+TEST_F(DressupScreenTest, AVideoClothIsUnlockedByTheVideoOnlyWhenOneIsReady) {
+  ChangeClothViewLogic& v = OpenScreen();
+  v.OnClickBuyCloth(Cloth(3002));
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 3002)) << "no video: the tip only";
+  SDKManager& sdk = SDKManager::Instance();
+  sdk.rewardVideoReady = true;
+  v.OnClickBuyCloth(Cloth(3002));
+  sdk.OnRewardVideoCompletedCallback();
+  Step(20, 0.02f);
+  EXPECT_TRUE(Clothes().IsUnlockOfCloth(89, 3002));
+  EXPECT_EQ(v.CurTapType, T::Bottom);
+}
+
+TEST_F(DressupScreenTest, SavingReportsWhatBlocksItFirstVideoThenStageThenPrice) {
+  ChangeClothViewLogic& v = OpenScreen();
+  Orv::CallTrace::Clear();
+  v.OnClickSaveCloth();
+  EXPECT_TRUE(Confirms().empty()) << "nothing changed, nothing to save";
+  v.m_curViewRoleClothDic[T::Bottom] = 3002;   // video
+  v.m_curViewRoleClothDic[T::Top] = 2003;      // waits for stage 5
+  v.m_curViewRoleClothDic[T::Hair] = 1002;     // 30 diamonds
+  v.m_curViewRoleClothDic.erase(T::Suit);
+  v.OnClickSaveCloth();
+  ChangeClothSaveTipsViewLogic* tips = Top<ChangeClothSaveTipsViewLogic>();
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(tips->Data->EnoughType, 1);
+  EXPECT_EQ(tips->Data->lockCloths.size(), 1u);
+  Clothes().UnlockRothCloth(89, 3002);
+  v.OnClickSaveCloth();
+  EXPECT_EQ(Top<ChangeClothSaveTipsViewLogic>()->Data->EnoughType, 2);
+  MainLineAt(6);
+  SetCount(kGem, 10);
+  SetCount(kCoin, 1000);
+  v.OnClickSaveCloth();
+  ChangeClothSaveTipsViewLogic* money = Top<ChangeClothSaveTipsViewLogic>();
+  EXPECT_EQ(money->Data->EnoughType, 3);
+  ASSERT_EQ(money->Data->lockCloths.size(), 1u) << "only the cloth whose item is short";
+  EXPECT_EQ(money->Data->lockCloths[0]->id, 1002);
+  EXPECT_EQ(Confirms().size(), 3u);
+  EXPECT_EQ(Confirms()[0].rfind("g_confirm_result\":4", 0), 0u);
+  EXPECT_EQ(Confirms()[1].rfind("g_confirm_result\":2", 0), 0u);
+  EXPECT_EQ(Confirms()[2].rfind("g_confirm_result\":3", 0), 0u);
+  EXPECT_TRUE(Clothes().GetRoleClothData(89).empty()) << "a blocked save changes nothing";
+}
+
+TEST_F(DressupScreenTest, ASavePaysEachPriceInItsOwnItemAndKeepsTheSavedClothForOneFromOutside) {
+  ChangeClothViewLogic& v = OpenScreen();
+  MainLineAt(6);
+  SetCount(kGem, 30);
+  SetCount(kCoin, 300);
+  v.m_curViewRoleClothDic[T::Hair] = 1002;   // 30 diamonds
+  v.m_curViewRoleClothDic[T::Top] = 2003;    // 300 coins, stage 5 passed
+  v.m_curViewRoleClothDic[T::Shoes] = 5002;  // from outside the screen, locked
+  v.OnClickSaveCloth();
+  EXPECT_EQ(Count(kGem), 0);
+  EXPECT_EQ(Count(kCoin), 0) << "the coin price is paid in coins, not diamonds";
+  const auto worn = Clothes().GetRoleClothData(89);
+  EXPECT_EQ(worn.at(T::Hair), 1002);
+  EXPECT_EQ(worn.at(T::Top), 2003);
+  EXPECT_EQ(worn.at(T::Shoes), 5001) << "the locked outside cloth is not worn, and so not unlocked";
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 5002));
+  EXPECT_EQ(v.ChangeClothChaIDs, (std::vector<int>{89}));
+  EXPECT_EQ(Clothes().m_roleClothVO.SaveClothCount, 1);
+  EXPECT_FALSE(v.btnSaveChangeCloth->activeSelf());
+  EXPECT_EQ(v.m_ChangeClothSpace->transform().childCount(), 4u) << "camera, effect template, avatar and the effect";
+}
+
+TEST_F(DressupScreenTest, AnUnreadablePriceNeitherBuysNorSaves) {
+  ChangeClothViewLogic& v = OpenScreen();
+  SetCount(kGem, 100);
+  const_cast<ClothConfigVO&>(Cloth(1002)).price = "1004|lots";
+  const_cast<ClothConfigVO&>(Cloth(1002)).priceItemVO.reset();
+  v.OnClickBuyCloth(Cloth(1002));
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 1002));
+  v.m_curViewRoleClothDic[T::Hair] = 1002;
+  v.OnClickSaveCloth();
+  EXPECT_TRUE(Clothes().GetRoleClothData(89).empty());
+  EXPECT_EQ(Count(kGem), 100);
+}
+
+TEST_F(DressupScreenTest, ClosingRedressesOnlySavedCharactersAndRelightsTheButtonsDot) {
+  ChangeClothViewLogic& v = OpenScreen();
+  EventCounter red(static_cast<int>(UserEventType::RED_POINT));
+  EventCounter status(static_cast<int>(UserEventType::GAME_STATUS));
+  v.OnClickClose();
+  EXPECT_EQ(red.payloads, (std::vector<std::string>{"5"}));
+  Step(2, 0.02f);
+  EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
+  EXPECT_EQ(status.payloads, (std::vector<std::string>{"False"}));
+  EXPECT_EQ(engine::GameObject::FindGlobal("ChangeClothSpace"), nullptr) << "the stage goes with the screen";
+}
+
+TEST_F(DressupScreenTest, TheStageLoopsIdleAndRandomClipsUntilTheNextBuild) {
+  ChangeClothViewLogic& v = OpenScreen();
+  ChangeClothSpace& stage = *v.m_ChangeClothSpace;
+  const int first = stage.m_RoundRole;
+  engine::Animation* player = stage.m_cAnimation.Get();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->IsPlaying("cm_alice_Island_wait"));
+  stage.BuildCharacter(*v.resLoader, 89, nullptr);
+  EXPECT_EQ(stage.m_RoundRole, first + 1);
+  Step(400, 0.02f);
+  EXPECT_NE(stage.m_cAnimation.Get(), nullptr);
+  stage.ShowChangeClothSaveEffect();
+  stage.ShowChangeClothSaveEffect();
+  const size_t with = stage.transform().childCount();
+  Step(100, 0.02f);
+  EXPECT_EQ(with, stage.transform().childCount()) << "both effects live for 3 s";
+  Step(60, 0.02f);
+  EXPECT_EQ(stage.transform().childCount(), with - 2);
+}
+
+TEST_F(DressupScreenTest, TheBackgroundCoversEveryScreenSize) {
+  const struct Case {
+    int w, h;
+    float scale;
+  } cases[] = {{640, 1136, 0.75f}, {640, 1280, 0.8f}, {640, 1386, 0.85f}, {640, 1420, 0.88f}, {640, 1460, 0.91f},
+               {640, 1550, 0.97f}, {720, 1136, 1.125f}, {600, 900, 1.0f}, {900, 1136, 1.40625f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    EXPECT_FLOAT_EQ(ChangeClothViewLogic::BackgroundScale(c.w, c.h, 640, 1136, 0.5f), c.scale);
+  }
+}
+
+TEST_F(DressupScreenTest, TheExitDialogCountsDiamondsAndBuysOnlyWhenEveryItemSuffices) {
+  auto data = std::make_shared<ChangeClothExitViewData>();
+  data->needBuyCloth = {&Cloth(1002), &Cloth(4002)};
+  data->characterItem = StoryDataManager::Instance().GetCharacterById(89);
+  ChangeClothExitViewLogic* exit = Open<ChangeClothExitViewLogic>(data);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->GetAllPrice(), 30) << "the coin price is not in the diamond total";
+  EXPECT_EQ(exit->lbBuy->text, "30");
+  SetCount(kGem, 30);
+  SetCount(kCoin, 100);
+  exit->OnClickBuy();
+  EXPECT_EQ(Count(kGem), 30) << "coins short: nothing bought";
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 1002));
+  exit = Open<ChangeClothExitViewLogic>(data);
+  SetCount(kCoin, 200);
+  exit->OnClickBuy();
+  EXPECT_EQ(Count(kGem), 0);
+  EXPECT_EQ(Count(kCoin), 0);
+  EXPECT_EQ(Clothes().GetRoleClothData(89).at(T::Hair), 1002);
+  EXPECT_EQ(Clothes().GetRoleClothData(89).at(T::Suit), 4002);
+}
+
+
+TEST_F(DressupScreenTest, TheSaveTipsEntriesAreReadOnlyAndEachGoLeadsToItsUnlock) {
+  ChangeClothViewLogic& v = OpenScreen();
+  auto tipsFor = [](int kind, std::vector<const ClothConfigVO*> clothes, engine::Action call) {
+    auto data = std::make_shared<ChangeClothSaveTipsViewData>();
+    data->EnoughType = kind;
+    data->lockCloths = std::move(clothes);
+    data->CloseChangeClothView = std::move(call);
+    return Open<ChangeClothSaveTipsViewLogic>(data);
+  };
+  // Kind 3: one entry per cloth, the coin price with the coin icon; "Go" opens the shop above the screen.
+  ChangeClothSaveTipsViewLogic* tips = tipsFor(3, {&Cloth(1002), &Cloth(4002)}, {});
+  ASSERT_NE(tips, nullptr);
+  std::vector<ChangeClothItemLogic*> entries;
+  tips->itemRoot->GetComponentsInChildren(entries);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]->priceIcon->sprite.name(), "ui_commo_small_diamond");
+  EXPECT_EQ(entries[1]->priceIcon->sprite.name(), "common_gold_small_new");
+  EXPECT_EQ(entries[1]->lbPrice->text, "200");
+  EXPECT_FALSE(entries[0]->transform().Find("_/btnSelect")->gameObject().GetComponent<engine::Button>()->interactable());
+  tips->OnClickGo();
+  StepSeconds(1);
+  EXPECT_NE(Top<ShopViewLogic>(), nullptr);
+  EXPECT_NE(Top<ChangeClothViewLogic>(), nullptr) << "the screen stays beneath";
+
+  // Kind 1: without a video nothing; with one the first cloth is unlocked and the screen refreshed.
+  int refreshed = 0;
+  tipsFor(1, {&Cloth(3002)}, engine::Action::Forever([&refreshed] { ++refreshed; }, "test.refresh"))->OnClickGo();
+  StepSeconds(1);
+  EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 3002));
+  SDKManager::Instance().rewardVideoReady = true;
+  tipsFor(1, {&Cloth(3002)}, engine::Action::Forever([&refreshed] { ++refreshed; }, "test.refresh"))->OnClickGo();
+  StepSeconds(1);
+  SDKManager::Instance().OnRewardVideoCompletedCallback();
+  StepSeconds(1);
+  EXPECT_TRUE(Clothes().IsUnlockOfCloth(89, 3002));
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_TRUE(Clothes().GetRoleClothData(89).empty()) << "the video unlocks, it does not save";
+
+  // Kind 2: the screen closes first, then the level overlay plays the current stage.
+  ChangeClothViewLogic* screen = &v;
+  const engine::Handle<ChangeClothViewLogic> alive(screen);
+  tipsFor(2, {&Cloth(2003)}, engine::Action::Forever([alive] {
+            if (ChangeClothViewLogic* s = alive.Get()) s->OnClickClose();
+          }, "test.close"))->OnClickGo();
+  StepSeconds(1);
+  EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
+  EXPECT_TRUE(UILOGO2Logic::Instance() && UILOGO2Logic::uiLogoModel->activeSelf()) << "the overlay that opens the level";
+}
+
+
+TEST_F(DressupScreenTest, PagingFollowsTheOrderOfTheDressableCharactersAndStopsAtTheEnds) {
+  // A restaurant character of the pack made dressable: unlocked, default clothes, a stage row ordered first.
+  StoryDataManager& story = StoryDataManager::Instance();
+  const INpcItem* npc = nullptr;
+  for (const INpcItem& row : story.NpcMap.list)
+    if (row.CharacterID != 89 && story.GetCharacterById(row.CharacterID)) {
+      npc = &row;
+      break;
+    }
+  ASSERT_NE(npc, nullptr);
+  const int other = npc->CharacterID;
+  story.GetCharacterById(other)->clothData = "1|1;2|2";
+  Models().npcModel->InitNpcVO();
+  Models().npcModel->UnlockNpcList.push_back(Models().npcModel->GetNpcByCharacterId(npc->CharacterID)->id);
+  auto& views = StaticDataManager::Instance().ClothViewConfigMap;
+  IClothViewConfig row;
+  row.characterID = other;
+  row.order = 0;
+  views.list.push_back(row);
+  views.InitMap();
+  StaticDataManager::Instance().needCheck = false;
+  StaticDataManager::Instance().isLoadFinish = true;
+
+  engine::Clock::AddMillis(2000);
+  {
+    ExpectErrors quiet;
+    ChangeClothViewLogic::ShowChangeClothView(other, 2);
+  }
+  ChangeClothViewLogic* v = Top<ChangeClothViewLogic>();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->m_clothViewConfigList.size(), 2u);
+  EXPECT_EQ(v->m_clothViewConfigList[0]->characterID, other) << "sorted by order";
+  EXPECT_FALSE(v->btnLast->activeSelf());
+  EXPECT_TRUE(v->btnNext->activeSelf());
+  {
+    LogCapture errors(engine::LogType::Error);
+    v->OnClickNextRole(false);
+    EXPECT_FALSE(errors.lines.empty());
+    EXPECT_EQ(errors.lines.back().rfind("qvo--角色超限:", 0), 0u);
+  }
+  EXPECT_EQ(v->ShowCharacterID, other);
+  Orv::CallTrace::Clear();
+  v->OnClickNextRole(true);
+  EXPECT_EQ(v->ShowCharacterID, 89);
+  EXPECT_EQ(v->CurTapType, T::Hair);
+  EXPECT_TRUE(v->btnLast->activeSelf());
+  EXPECT_FALSE(v->btnNext->activeSelf());
+  bool label = false, paged = false;
+  for (const std::string& c : Orv::CallTrace::Calls()) {
+    label = label || c.find(R"("action":"g_label","g_label_before":103,"g_label_after":1)") != std::string::npos;
+    paged = paged || c.find(R"("action":"g_switch","g_switch_type":1,"g_switch_before":)" + std::to_string(other) +
+                            R"(,"g_switch_after":89,"g_switch_head":1001)") != std::string::npos;
+  }
+  EXPECT_TRUE(label);
+  EXPECT_TRUE(paged);
+}
+
+TEST_F(DressupScreenTest, OnlyPreviewListsWornAndPreviewedClothesAndNeverOffersASave) {
+  engine::Clock::AddMillis(2000);
+  {
+    ExpectErrors quiet;
+    ChangeClothViewLogic::ShowChangeClothView(89, 4, {{89, 5002}, {89, 2003}, {7}}, {{89, 2003}, {89, 4002}}, false);
+  }
+  ChangeClothViewLogic* v = Top<ChangeClothViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->IsOnlyPreView());
+  EXPECT_EQ(v->m_clothViewConfigList.size(), 1u);
+  EXPECT_EQ(v->CurTapType, T::Top) << "the first previewed cloth's tab";
+  EXPECT_EQ(v->m_curViewRoleClothDic.at(T::Top), 2003) << "tried on at opening";
+  EXPECT_EQ(v->m_curViewRoleClothDic.count(T::Suit), 0u) << "a preview suit over top and bottom is not put on";
+  EXPECT_EQ(Listed(*v), (std::vector<int>{2001, 2003}));
+  v->OnClickClothType(5);
+  EXPECT_EQ(Listed(*v), (std::vector<int>{5001, 5002})) << "a locked outside cloth is listed in preview";
+  Entry(*v, 5002)->OnClickClothItem();
+  EXPECT_EQ(v->m_curViewRoleClothDic.at(T::Shoes), 5002);
+  EXPECT_FALSE(v->btnSaveChangeCloth->activeSelf());
+  EXPECT_FALSE(v->btnReset->activeSelf());
+}
+
+
+TEST_F(DressupScreenTest, ClosingAfterASaveRedressesTheTownFigureOfThatCharacter) {
+  engine::GameObject& characters = engine::GameObject::Create("CharacterView");
+  VxStoryManager::Instance().mCharacter = &characters;
+  CharacterBase* alice;
+  {
+    ExpectErrors quiet;
+    alice = characters.AddComponent<CharacterViewLogic>().CreateCharacter(89, {0, 0, 0}, 180, "Alice");
+  }
+  ASSERT_NE(alice, nullptr);
+  auto textures = [alice] {
+    std::string out;
+    auto* mesh = alice->gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    if (mesh)
+      for (const auto& sub : mesh->sharedMesh.subMeshes) out += sub.sprite.name() + " ";
+    return out;
+  };
+  ASSERT_EQ(textures().find("_mint"), std::string::npos);
+  ChangeClothViewLogic& v = OpenScreen();
+  SetCount(kGem, 30);
+  v.m_curViewRoleClothDic[T::Hair] = 1002;  // the mint bow
+  v.OnClickSaveCloth();
+  EXPECT_EQ(textures().find("_mint"), std::string::npos) << "the town figure changes at close, not at save";
+  v.OnClickClose();
+  EXPECT_NE(textures().find("_mint"), std::string::npos) << textures();
+}
+
+TEST_F(DressupScreenTest, TheDressUpTutorialOpensOnTopAndMarksTheSecondEntry) {
+  GuideManager& guides = GuideManager::Instance();
+  guides.playCmd = std::make_shared<Orv::CmdSequence>();
+  guides.GuideID = 55;
+  ChangeClothViewLogic& v = OpenScreen();
+  EXPECT_EQ(v.CurTapType, T::Top);
+  ASSERT_GE(v.ActiveItems().size(), 2u);
+  EXPECT_NE(v.ActiveItems()[1]->transform().Find("GUIDE_CHANGE_CLOTH"), nullptr);
+  EXPECT_FALSE(v.ShowClothGuide) << "only the first list";
+  guides.playCmd = nullptr;
+  guides.GuideID = -1;
+}
+
+
+TEST_F(DressupScreenTest, TheZoomRequestOnlyRecordsItsEndsAndIsNotHeardAfterTheStageGoes) {
+  ChangeClothViewLogic& v = OpenScreen();
+  ChangeClothSpace& stage = *v.m_ChangeClothSpace;
+  EXPECT_FALSE(stage.canMoving);
+  auto& bus = Orv::EventManager::Instance();
+  const int tag = static_cast<int>(CustomEvent::EventTypeVal::ScalingChangeClothSpace);
+  bus.DispatchEvent(tag, true);
+  EXPECT_TRUE(stage.canMoving);
+  EXPECT_FLOAT_EQ(stage.movingTime, 0);
+  EXPECT_EQ(stage.startPosition, stage.smallPosition);
+  EXPECT_EQ(stage.targetPosition, stage.bigPosition);
+  const engine::Vector3 before = stage.GetCharacterObject()->transform().localPosition();
+  Step(30, 0.02f);
+  EXPECT_EQ(stage.GetCharacterObject()->transform().localPosition(), before) << "nothing moves";
+  bus.DispatchEvent(tag, false);
+  EXPECT_EQ(stage.startPosition, stage.bigPosition);
+  const int listeners = bus.ListenerCount(tag);
+  v.OnClickClose();
+  Step(2, 0.02f);
+  EXPECT_EQ(bus.ListenerCount(tag), listeners - 1);
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,236 @@
+// The decoration shop on its layout with the pack's themes: the list order and the cells' looks, the
+// open and close reports, a theme's opening on a fixed frame time behind the touch mask and its collapse
+// into the pool, buying through the chooser's shop context with the reopening rule, and the help pop-up.
+#include <gtest/gtest.h>
+
+#include "home/RewardViewsTest.h"
+#include "core/CallTrace.h"
+#include "core/TimeManager.h"
+#include "player/GameDataModel.h"
+#include "player/LocalizedLang.h"
+#include "player/GameDataVO.h"
+#include "skins/CosplayChoose_Star.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "skins/MoneyForSkinHelpViewLogic.h"
+#include "skins/MoneyForSkinItemLogic.h"
+#include "skins/MoneyForSkinSecondItemLogic.h"
+#include "skins/MoneyForSkinViewLogic.h"
+#include "tasks/taskline/TownTaskManager.h"
+#include "tasks/taskline/TownTaskModel.h"
+#include "town/TownModel.h"
+#include "town/TownSlotVO.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class MoneyForSkinViewTest : public RewardViewsTest {
+ protected:
+  void SetUp() override {
+    RewardViewsTest::SetUp();
+    LocalizedLang::InitLocalizationLang();
+    Models().townModel->InitModel();
+    Models().cosplayDataModel->InitModel();
+    TownTaskManager::Instance().taskModel = Models().townTaskModel.get();
+    TaskDay(2);  // the garden theme (area 1) is open, the harbour (area 2) and the avenue (area 3) not
+    Build(1003);
+    Build(1004);
+    Orv::CallTrace::Clear();
+  }
+  void TearDown() override {
+    TownTaskManager::Instance().taskModel = nullptr;
+    RewardViewsTest::TearDown();
+  }
+  static void TaskDay(int area) {
+    TownTaskModel& tasks = *Models().townTaskModel;
+    tasks.ReceiveTaskDic.emplace();
+    tasks.ReceiveTaskDic->clear();
+    TownTaskVO vo;
+    vo.TaskID = area == 1 ? 1001 : area == 2 ? 1101 : 1201;
+    tasks.ReceiveTaskDic->insert_or_assign(vo.TaskID, vo);
+  }
+  static void Build(int slot) {
+    TownSlotVO vo;
+    vo.curCosplayId = 1;
+    Models().townModel->SaveSlot(slot, vo);
+    Models().cosplayDataModel->SaveCosplaySlot(slot, 1, true);
+  }
+  static void Frames(float seconds) {
+    for (float t = 0.0f; t < seconds - 0.001f; t += 0.02f) Step(1, 0.02f);
+  }
+  template <class T>
+  static T* Find() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed()) return v;
+    return nullptr;
+  }
+  MoneyForSkinViewLogic* OpenShop(int state = 1) {
+    MoneyForSkinViewLogic::Show(state);
+    Frames(1.0f);  // past the enter animation, whose end drops the touch mask
+    return Find<MoneyForSkinViewLogic>();
+  }
+  static std::vector<std::string> Sent() {
+    const std::string prefix = "AnalyticInit.OnEvent(g_newExchange,";
+    std::vector<std::string> out;
+    for (const std::string& c : Orv::CallTrace::CallsStartingWith(prefix)) out.push_back(c.substr(prefix.size(), c.size() - prefix.size() - 1));
+    return out;
+  }
+};
+
+TEST_F(MoneyForSkinViewTest, TheListShowsOpenThemesFirstAndClosedOnesGreyWithTheirArea) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  std::vector<int> ids;
+  for (size_t i = 0; v->Item(i); ++i) ids.push_back(v->Item(i)->Data->isMore ? 0 : v->Item(i)->Data->dataVO.dataVO.id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 4, 2, 3, 0})) << "open with skins left, open complete (empty), closed by task, more";
+  MoneyForSkinItemLogic* garden = v->Item(0);
+  EXPECT_TRUE(garden->mIsUnLock);
+  EXPECT_EQ(garden->progressText->text, "0/8");
+  EXPECT_EQ(garden->titleText->text, "Garden Charm");
+  EXPECT_FALSE(garden->lockNode->activeSelf());
+  EXPECT_EQ(garden->contentNode->name(), "contentNode");
+  MoneyForSkinItemLogic* harbour = v->Item(2);
+  EXPECT_FALSE(harbour->mIsUnLock);
+  EXPECT_TRUE(harbour->lockNode->activeSelf());
+  EXPECT_EQ(harbour->lockText->text, "Opens after area 2");
+  EXPECT_TRUE(harbour->bgImg->HasCustomMaterial()) << "drawn grey";
+  EXPECT_FALSE(garden->bgImg->HasCustomMaterial());
+  EXPECT_TRUE(v->Item(1)->completeNode->activeSelf()) << "a theme without entries has nothing left: Complete";
+  EXPECT_TRUE(v->Item(4)->moreNode->activeSelf());
+  // The cells stack under the head band.
+  EXPECT_FLOAT_EQ(garden->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition().y, -45);
+  EXPECT_FLOAT_EQ(v->Item(1)->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition().y, -195);
+  // The first theme made its first six skin cells, hidden.
+  EXPECT_EQ(garden->mSecondItemList.size(), 6u);
+  EXPECT_FALSE(garden->SecondItem(0)->gameObject().activeSelf());
+  const std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].rfind(R"({"newExchange_open":2,"newExchange_decorate_id":1,"newExchange_decorate_get":"1|0;4|0;2|0;3|0",)", 0), 0u)
+      << sent[0];
+  v->OnClickUIClose(1);
+  Frames(1.0f);
+  EXPECT_EQ(Find<MoneyForSkinViewLogic>(), nullptr);
+  ASSERT_EQ(Sent().size(), 2u);
+  EXPECT_EQ(Sent()[1].rfind(R"({"newExchange_close":1,"newExchange_level_id":)", 0), 0u);
+}
+
+TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoThePool) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  MoneyForSkinItemLogic* garden = v->Item(0);
+  garden->OnClickCellUI();
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  EXPECT_TRUE(v->expanding);
+  struct Stop {
+    float at;  // seconds since the tap; each of the chained steps lands one 0.02 s frame after its time
+    size_t visibleCells;  // skin cells shown
+    bool mask;
+  };
+  float now = 0;
+  for (const Stop& s : {Stop{0.9f, 0, true}, Stop{0.96f, 2, true}, Stop{1.06f, 4, true}, Stop{1.16f, 6, true},
+                        Stop{1.7f, 8, false}}) {
+    SCOPED_TRACE(s.at);
+    Frames(s.at - now);
+    now = s.at;
+    size_t shown = 0;
+    for (const auto& h : garden->mSecondItemList) shown += h.Get() && h->gameObject().activeSelf();
+    EXPECT_EQ(shown, s.visibleCells);
+    EXPECT_EQ(Orv::ViewManager::Instance().GetTouchMaskVisible(), s.mask);
+  }
+  EXPECT_EQ(garden->mSecondItemList.size(), 8u);
+  EXPECT_TRUE(garden->hideBtn->activeSelf());
+  EXPECT_FLOAT_EQ(v->Item(1)->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition().y,
+                  -45 - 150 - 4 * MoneyForSkinItemLogic::kSkinCellHeight);
+  // Skin cells: buyable first with the only buy button, the unbuilt slots locked and grey.
+  const MoneyForSkinSecondItemLogic* first = garden->SecondItem(0);
+  EXPECT_EQ(first->mState, 1);
+  EXPECT_TRUE(first->mCanBuy);
+  EXPECT_TRUE(first->confirmBtn->activeSelf());
+  EXPECT_EQ(first->priceText->text, "3");
+  EXPECT_EQ(first->mConsumyType, CosplayConsumeType::CCT_Star);
+  EXPECT_FALSE(garden->SecondItem(1)->mCanBuy) << "only the next skin in order can be bought";
+  const MoneyForSkinSecondItemLogic* last = garden->SecondItem(7);
+  EXPECT_EQ(last->mState, 0);
+  EXPECT_TRUE(last->lockNode->activeSelf());
+  EXPECT_TRUE(last->bgImg->HasCustomMaterial());
+  EXPECT_EQ(Sent().back(), R"({"newExchange_decorate_open_id":1})");
+
+  garden->OnClickCellUI();
+  EXPECT_TRUE(garden->mSecondItemList.empty());
+  EXPECT_EQ(v->PoolSize(), 8u) << "every cell back in the pool";
+  EXPECT_EQ(Sent().back(), R"({"newExchange_decorate_close_id":1})");
+  v->OnClickUIClose(1);
+  Frames(1.0f);
+}
+
+TEST_F(MoneyForSkinViewTest, BuyingOpensTheChooserInTheShopContextAndTheShopComesBackPerPrice) {
+  struct Case {
+    const char* name;
+    size_t cell;  // in the expanded garden theme
+    int closeTag;
+    bool reopens;
+  };
+  for (const Case& c : {Case{"a star price, closed normally", 0, 0, true},
+                        Case{"a diamond price does not reopen", 2, 0, false},
+                        Case{"another close path does not reopen", 0, 5, false}}) {
+    SCOPED_TRACE(c.name);
+    MoneyForSkinViewLogic* v = OpenShop();
+    ASSERT_NE(v, nullptr);
+    v->Item(0)->OnClickUI_Display();
+    Frames(2.0f);
+    MoneyForSkinSecondItemLogic* skin = v->Item(0)->SecondItem(c.cell);
+    ASSERT_NE(skin, nullptr);
+    const MoneyForSkinSmallCellData entry = skin->mCellData;
+    Orv::CallTrace::Clear();
+    if (skin->mCanBuy) skin->OnClickConfirm();
+    else skin->OnClickPreview();
+    Frames(0.5f);
+    EXPECT_EQ(Find<MoneyForSkinViewLogic>(), nullptr) << "the shop closes for the chooser";
+    auto context = std::dynamic_pointer_cast<CosplayChoose_Star>(CosplayChoseViewLogic::lastData);
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->slotId, entry.slotId);
+    EXPECT_EQ(context->curCosplayId, entry.skinId);
+    EXPECT_EQ(context->curConsumeNum, entry.price);
+    EXPECT_EQ(context->isPreview, !skin->mCanBuy);
+    EXPECT_EQ(context->groupId, 1);
+    EXPECT_EQ(context->switchMapSource, 11);
+    const std::string skinText = std::to_string(entry.slotId) + "|" + std::to_string(entry.skinId);
+    EXPECT_EQ(Sent().front(), c.cell == 0 ? R"({"newExchange_buy":")" + skinText + R"("})"
+                                          : R"({"newExchange_preview_open":1,"newExchange_preview_open_type":")" + skinText + R"("})");
+    CosplayChoseViewLogic* chooser = Find<CosplayChoseViewLogic>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->CloseView(false);
+    context->closeCallBack(c.closeTag);
+    Frames(0.6f);
+    MoneyForSkinViewLogic* again = Find<MoneyForSkinViewLogic>();
+    EXPECT_EQ(again != nullptr, c.reopens);
+    if (again) {
+      EXPECT_EQ(again->Data->state, 0);
+      again->OnClickUIClose(1);
+      Frames(1.0f);
+    }
+  }
+}
+
+TEST_F(MoneyForSkinViewTest, TheHelpPopUpEntersWithItsClipBehindTheMask) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  v->OnClickUIHelp();
+  Frames(0.1f);
+  auto* help = Find<MoneyForSkinHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_GT(help->ClipLength(MoneyForSkinHelpViewLogic::kEnterClip), 0);
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "while the clip plays";
+  Frames(0.4f);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  EXPECT_FALSE(help->lbGuide1->text.empty());
+  help->OnClickClose();
+  Frames(0.5f);
+  EXPECT_EQ(Find<MoneyForSkinHelpViewLogic>(), nullptr);
+  v->OnClickUIClose(1);
+  Frames(1.0f);
+}
+
+}  // namespace
+}  // namespace yelvo::test

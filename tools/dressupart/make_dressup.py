@@ -1,0 +1,455 @@
+#!/usr/bin/env python3
+"""Writes the dress-up screen's data, art and layouts (the output is committed; run after
+tools/characterart, whose heroine rows it completes):
+
+  data/Config/ClothConfig.json           the heroine's clothes: the base rows get icons, and one more
+                                         cloth per type shows every way to get one (bought for diamonds
+                                         or coins, a level reward, a video unlock, bought once a stage
+                                         is passed, one from outside the screen, one downloaded later)
+  data/Config/ClothViewConfig.json       the heroine's stage row: idle clip and random clips
+  data/Prefab/Character/cm_alice_Island_<cloth>.json  the new clothes: the base cloth's part with
+                                         recoloured pictures (data/Atlas/character/*_<tint>.png)
+  data/Atlas/ui_chgCloth/*.png           backgrounds, tab buttons and icons, entry cards, lock, tick,
+                                         badges, arrows, the buttons, cloth icons
+  data/Prefab/Skins/ChangeClothView.json the screen; ChangeClothSaveTipsView.json, ChangeClothExitView.json
+                                         the two dialogs; ChangeClothSpace.json the 3D stage
+  data/Config/Lang/Lang_UI_en.json       the screen's texts (added when missing)
+
+Drawn with PIL; nothing random, so a run reproduces the committed files.
+"""
+import json
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(TOOLS, "taskart"))
+from make_task_art import rounded  # noqa: E402
+from prefabnodes import button, image, node, rect, ref, text  # noqa: E402
+import prefabnodes  # noqa: E402
+
+ROOT = os.path.dirname(TOOLS)
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_chgCloth")
+PREFAB = os.path.join(DATA, "Prefab", "Skins")
+CHARACTER = os.path.join(DATA, "Prefab", "Character")
+PICTURES = os.path.join(DATA, "Atlas", "character")
+RES = "cm_alice_Island"
+CHA = 89
+
+# (id, type, base prefab, tint name, tint colour, name, source, condition, price, needDownload, order)
+NEW_CLOTHES = [
+    (1002, 1, "hair_bow", "mint", (120, 210, 170), "Mint bow", 1, 1, "1004|30", 0, 2),
+    (2002, 2, "top_blouse", "sun", (250, 210, 90), "Sunflower blouse", 2, 3, "", 0, 3),
+    (2003, 2, "top_blouse", "plum", (170, 110, 190), "Plum blouse", 4, 5, "1001|300", 0, 4),
+    (3002, 3, "bottom_skirt", "rose", (240, 140, 170), "Rose skirt", 3, 1, "", 0, 5),
+    (4002, 4, "suit_sundress", "sky", (130, 190, 240), "Sky sundress", 1, 1, "1001|200", 0, 6),
+    (5002, 5, "shoes_flats", "gold", (230, 190, 80), "Gold flats", 5, 1, "", 0, 7),
+    (10102, 101, "glasses_round", "red", (220, 80, 80), "Red glasses", 2, 2, "", 0, 8),
+    (10202, 102, "earring_pearl", "jade", (90, 190, 140), "Jade earrings", 1, 1, "1004|20", 1, 9),
+    (10302, 103, "necklace_shell", "coral", (240, 130, 100), "Coral necklace", 4, 4, "1004|40", 0, 10),
+]
+TYPE_ICON = {1: "hair", 2: "top", 3: "bottom", 4: "suit", 5: "shoes", 6: "gloves", 101: "glasses", 102: "earring",
+             103: "necklace"}
+UI_TEXTS = [
+    ("CC_Item_Free", "Free"),
+    ("ClothItem_Unlock_Tips", "Level {#0}"),
+    ("ClothViewConditionNotEnough_Level", "Pass more levels to unlock this outfit!"),
+    ("ClothViewConditionNotEnough_Money", "Not enough to buy this outfit."),
+    ("ClothViewConditionNotEnough_AD", "Watch a video to unlock this outfit!"),
+    ("Go", "Go"),
+    ("ChangeClothExitView_Tips", "Buy the clothes you tried on?"),
+    ("ChangeClothExitView_Cancle", "No, thanks"),
+]
+INK = (90, 58, 30, 255)
+PAPER = (255, 248, 236, 255)
+PINK = (246, 160, 180, 255)
+
+
+def save(img, name):
+    os.makedirs(ATLAS, exist_ok=True)
+    img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
+
+
+def background(top, bottom):
+    # Larger than the screen: the screen scales it down to fit (0.75 on a 640 x 1136 screen).
+    w, h = 860, 1520
+    img = Image.new("RGBA", (w, h))
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        t = y / (h - 1)
+        d.line([(0, y), (w, y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,))
+    # A soft floor circle where the figure stands.
+    d.ellipse([230, 900, 630, 1010], fill=tuple(max(0, c - 30) for c in bottom) + (255,))
+    return img
+
+
+def type_icon(kind, size=56):
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    s = size
+    c = INK
+    if kind == "hair":
+        d.pieslice([s * .1, s * .1, s * .9, s * .9], 180, 360, fill=c)
+        d.rectangle([s * .1, s * .5, s * .25, s * .85], fill=c)
+        d.rectangle([s * .75, s * .5, s * .9, s * .85], fill=c)
+    elif kind == "top":
+        d.polygon([(s * .3, s * .15), (s * .7, s * .15), (s * .95, s * .38), (s * .78, s * .5), (s * .72, s * .45),
+                   (s * .72, s * .9), (s * .28, s * .9), (s * .28, s * .45), (s * .22, s * .5), (s * .05, s * .38)],
+                  fill=c)
+    elif kind == "bottom":
+        d.polygon([(s * .3, s * .15), (s * .7, s * .15), (s * .92, s * .88), (s * .08, s * .88)], fill=c)
+    elif kind == "suit":
+        d.polygon([(s * .35, s * .08), (s * .65, s * .08), (s * .72, s * .4), (s * .92, s * .92), (s * .08, s * .92),
+                   (s * .28, s * .4)], fill=c)
+    elif kind == "shoes":
+        d.rounded_rectangle([s * .08, s * .5, s * .6, s * .8], s * .12, fill=c)
+        d.rectangle([s * .08, s * .3, s * .3, s * .6], fill=c)
+    elif kind in ("glasses", "adorn"):
+        w = max(2, int(s * .08))
+        d.ellipse([s * .05, s * .35, s * .45, s * .7], outline=c, width=w)
+        d.ellipse([s * .55, s * .35, s * .95, s * .7], outline=c, width=w)
+        d.line([(s * .45, s * .5), (s * .55, s * .5)], fill=c, width=w)
+    elif kind == "earring":
+        d.line([(s * .5, s * .1), (s * .5, s * .45)], fill=c, width=max(2, int(s * .06)))
+        d.ellipse([s * .3, s * .45, s * .7, s * .85], fill=c)
+    elif kind == "necklace":
+        d.arc([s * .1, s * .05, s * .9, s * .75], 20, 160, fill=c, width=max(2, int(s * .07)))
+        d.ellipse([s * .38, s * .62, s * .62, s * .9], fill=c)
+    elif kind == "gloves":
+        d.rounded_rectangle([s * .25, s * .2, s * .75, s * .9], s * .15, fill=c)
+    return img
+
+
+def cloth_icon(kind, colour, size=96):
+    img = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    shape = type_icon(kind, size)
+    tinted = Image.new("RGBA", (size, size), colour + (255,))
+    img.paste(tinted, (0, 0), shape)
+    return img
+
+
+def make_art():
+    save(background((252, 226, 214), (236, 196, 200)), "ui_tex_chgCloth_bg")
+    save(background((214, 232, 250), (190, 214, 240)), "ui_tex_chgCloth_bg2")
+    save(rounded(640, 340, 30, PAPER), "ui_tex_chgCloth_panel")
+    save(Image.new("RGBA", (16, 16), PAPER), "ui_tex_chgCloth_strip")
+    save(rounded(600, 300, 24, (244, 232, 214, 255)), "ui_tex_chgCloth_listBg")
+    save(rounded(120, 140, 18, (255, 255, 255, 255), (222, 200, 176, 255), 4), "ui_tex_chgCloth_itemBg1")
+    save(rounded(120, 140, 18, (255, 240, 200, 255), (250, 170, 60, 255), 6), "ui_tex_chgCloth_itemBg2")
+    save(rounded(96, 84, 20, (230, 214, 196, 255)), "ui_tex_chgCloth_clothType_bg1")
+    save(rounded(96, 100, 20, (255, 190, 120, 255)), "ui_tex_chgCloth_clothType_bg2")
+    for kind in ("hair", "top", "bottom", "suit", "shoes", "adorn"):
+        save(type_icon(kind), "ui_tex_chgCloth_type_" + kind)
+    dot = Image.new("RGBA", (24, 24), (0, 0, 0, 0))
+    ImageDraw.Draw(dot).ellipse([0, 0, 23, 23], fill=(232, 60, 60, 255), outline=(255, 255, 255, 255), width=3)
+    save(dot, "ui_tex_chgCloth_redPoint")
+    lock = Image.new("RGBA", (40, 48), (0, 0, 0, 0))
+    d = ImageDraw.Draw(lock)
+    d.arc([8, 2, 32, 30], 180, 360, fill=(120, 110, 100, 255), width=6)
+    d.rounded_rectangle([2, 18, 38, 46], 6, fill=(150, 140, 128, 255))
+    save(lock, "ui_tex_chgCloth_lock")
+    tick = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
+    d = ImageDraw.Draw(tick)
+    d.ellipse([0, 0, 39, 39], fill=(80, 180, 90, 255))
+    d.line([(10, 20), (17, 28), (30, 12)], fill=(255, 255, 255, 255), width=5)
+    save(tick, "ui_tex_chgCloth_tick")
+    save(rounded(100, 36, 18, (255, 255, 255, 235), (222, 200, 176, 255), 2), "ui_tex_chgCloth_priceBg")
+    video = Image.new("RGBA", (80, 60), (0, 0, 0, 0))
+    d = ImageDraw.Draw(video)
+    d.rounded_rectangle([0, 0, 79, 59], 12, fill=(120, 90, 210, 255))
+    d.polygon([(30, 16), (30, 44), (54, 30)], fill=(255, 255, 255, 255))
+    save(video, "common_videoBig")
+    for name, flip in (("ui_tex_chgCloth_arrowLeft", False), ("ui_tex_chgCloth_arrowRight", True)):
+        a = Image.new("RGBA", (64, 80), (0, 0, 0, 0))
+        ImageDraw.Draw(a).polygon([(48, 6), (10, 40), (48, 74)], fill=(255, 255, 255, 235), outline=INK)
+        save(a.transpose(Image.FLIP_LEFT_RIGHT) if flip else a, name)
+    save(rounded(160, 64, 30, (250, 170, 60, 255)), "ui_tex_chgCloth_btnSave")
+    save(rounded(160, 64, 30, (170, 170, 180, 255)), "ui_tex_chgCloth_btnReset")
+    back = Image.new("RGBA", (72, 72), (0, 0, 0, 0))
+    d = ImageDraw.Draw(back)
+    d.ellipse([0, 0, 71, 71], fill=(255, 255, 255, 230))
+    d.polygon([(18, 36), (42, 14), (42, 58)], fill=INK)
+    save(back, "ui_tex_chgCloth_back")
+    save(Image.new("RGBA", (8, 8), (0, 0, 0, 150)), "ui_tex_chgCloth_gray")
+    save(rounded(520, 420, 36, PAPER, (230, 200, 170, 255), 4), "ui_tex_chgCloth_dialog")
+    save(rounded(200, 70, 32, (250, 170, 60, 255)), "ui_tex_chgCloth_btnGo")
+    spark = Image.new("RGBA", (200, 200), (0, 0, 0, 0))
+    d = ImageDraw.Draw(spark)
+    for i in range(8):
+        import math
+        a = i * math.pi / 4
+        d.line([(100, 100), (100 + 95 * math.cos(a), 100 + 95 * math.sin(a))], fill=(255, 230, 120, 200), width=6)
+    d.ellipse([70, 70, 130, 130], fill=(255, 245, 190, 230))
+    save(spark, "ui_tex_chgCloth_saveEffect")
+
+
+def cloth_rows():
+    path = os.path.join(DATA, "Config", "ClothConfig.json")
+    with open(path, encoding="utf-8") as f:
+        base = [r for r in json.load(f)["list"] if r["characterID"] == CHA and r["id"] % 100 == 1]
+    colours = {1: (240, 150, 90), 2: (240, 120, 110), 3: (90, 140, 210), 4: (250, 200, 90), 5: (150, 100, 70),
+               6: (120, 170, 90), 101: (90, 90, 110), 102: (240, 240, 240), 103: (240, 180, 150)}
+    rows = []
+    for r in base:
+        r["iconName"] = "ui_tex_chgCloth_cloth_%d" % r["id"]
+        save(cloth_icon(TYPE_ICON[r["clothType"]], colours[r["clothType"]]), r["iconName"])
+        rows.append(r)
+    for cid, ctype, prefab, tint, colour, name, source, cond, price, download, order in NEW_CLOTHES:
+        icon = "ui_tex_chgCloth_cloth_%d" % cid
+        save(cloth_icon(TYPE_ICON[ctype], colour), icon)
+        basis = next(r for r in base if r["prefabName"] == RES + "_" + prefab)
+        rows.append({"id": cid, "characterID": CHA, "name": name, "clothType": ctype, "iconName": icon,
+                     "prefabName": "%s_%s_%s" % (RES, prefab, tint), "partType": basis["partType"], "price": price,
+                     "order": order, "sourceType": source, "sourceCondition": cond, "needDownload": download,
+                     "modelPart": basis["modelPart"]})
+        recolour_part(RES + "_" + prefab, tint, colour)
+    rows.sort(key=lambda r: (r["clothType"], r["id"]))
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
+    view = [{"characterID": CHA, "order": 1, "idleAni": RES + "_wait",
+             "randomAni": "|".join([RES + "_wave", RES + "_cheer", RES + "_nod"]), "gender": 1}]
+    with open(os.path.join(DATA, "Config", "ClothViewConfig.json"), "w", encoding="utf-8") as f:
+        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in view) + "\n]}\n")
+
+
+def recolour_part(prefab, tint, colour):
+    """A copy of the base cloth's part whose pictures are tinted towards `colour`."""
+    with open(os.path.join(CHARACTER, prefab + ".json"), encoding="utf-8") as f:
+        layout = f.read()
+    names = sorted({n for n in json.dumps(json.loads(layout)).split('"') if n.startswith(RES + "_") and
+                    os.path.exists(os.path.join(PICTURES, n + ".png"))})
+    for n in names:
+        if n == prefab:
+            continue
+        src = Image.open(os.path.join(PICTURES, n + ".png")).convert("RGBA")
+        grey = src.convert("L")
+        out = Image.new("RGBA", src.size)
+        px, g = src.load(), grey.load()
+        o = out.load()
+        for y in range(src.size[1]):
+            for x in range(src.size[0]):
+                a = px[x, y][3]
+                k = g[x, y] / 255.0
+                o[x, y] = (int(colour[0] * (0.45 + 0.55 * k)), int(colour[1] * (0.45 + 0.55 * k)),
+                           int(colour[2] * (0.45 + 0.55 * k)), a)
+        out.save(os.path.join(PICTURES, "%s_%s.png" % (n, tint)), optimize=True)
+        layout = layout.replace('"%s"' % n, '"%s_%s"' % (n, tint))
+    layout = layout.replace('"name": "%s"' % prefab, '"name": "%s_%s"' % (prefab, tint))
+    with open(os.path.join(CHARACTER, "%s_%s.json" % (prefab, tint)), "w", encoding="utf-8") as f:
+        f.write(layout)
+
+
+def add_texts():
+    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().rstrip("\n").split("\n")
+    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
+    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in UI_TEXTS if k not in have]
+    if not extra:
+        return
+    body = lines[1:-1]
+    body[-1] = body[-1].rstrip(",") + ","
+    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+
+
+def stretch():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
+
+
+def entry(name, logic_target, active=True):
+    """One cloth card: the child "_" holds the card, its select button and the badges."""
+    t = lambda p: logic_target + "/" + p if logic_target else p
+    inner = node("_", rect((0, 0), (120, 140)), [], [
+        node("bg", rect((0, 0), (120, 140)), [image("ui_tex_chgCloth_itemBg1")]),
+        node("btnSelect", rect((0, 26), (120, 88)), [image(None, "#00000000", raycast=True),
+                                                     button(logic_target, "ChangeClothItemLogic", "OnClickClothItem")]),
+        node("clothIcon", rect((0, 10), (96, 96)), [image(None)]),
+        node("imgTick", rect((42, 52), (40, 40)), [image("ui_tex_chgCloth_tick")], active=False),
+        node("imgLock", rect((0, 12), (40, 48)), [image("ui_tex_chgCloth_lock")], active=False),
+        node("lbUnlockLevel", rect((0, -44), (116, 30)), [text("", 20, "#7A6A5AFF")], active=False),
+        node("priceBg", rect((0, -50), (100, 36)), [image("ui_tex_chgCloth_priceBg", raycast=True),
+                                                    button(logic_target, "ChangeClothItemLogic", "OnClickBuyCloth")], [
+            node("priceIcon", rect((-28, 0), (48, 48)), [image("ui_commo_small_diamond")]),
+            node("lbPrice", rect((14, 0), (60, 32)), [text("", 22)])], active=False),
+        node("priceBg2", rect((0, -50), (100, 36)), [image("ui_tex_chgCloth_priceBg", raycast=True),
+                                                     button(logic_target, "ChangeClothItemLogic", "OnClickBuyCloth")], [
+            node("priceIcon2", rect((-28, 0), (48, 48)), [image("ui_commo_small_diamond")]),
+            node("lbPrice2", rect((14, 0), (60, 32)), [text("", 22)])], active=False),
+        node("imgRedPoint", rect((50, 60), (24, 24)), [image("ui_tex_chgCloth_redPoint")], active=False),
+    ])
+    fields = {"bg": ref(t("_/bg"), "Image"), "clothIcon": ref(t("_/clothIcon"), "Image"),
+              "priceIcon": ref(t("_/priceBg/priceIcon"), "Image"),
+              "priceIcon2": ref(t("_/priceBg2/priceIcon2"), "Image"),
+              "lbUnlockLevel": ref(t("_/lbUnlockLevel"), "Text"), "lbPrice": ref(t("_/priceBg/lbPrice"), "Text"),
+              "lbPrice2": ref(t("_/priceBg2/lbPrice2"), "Text"), "imgLock": ref(t("_/imgLock")),
+              "imgTick": ref(t("_/imgTick")), "imgRedPoint": ref(t("_/imgRedPoint")), "priceBg": ref(t("_/priceBg"))}
+    return node(name, rect((0, 0), (120, 140)), [{"type": "ChangeClothItemLogic", "fields": fields}], [inner],
+                active=active)
+
+
+def tab(name, kind, arg, x):
+    return node(name, rect((x, 44), (96, 84), anchor=(0.5, 0)), [
+        image("ui_tex_chgCloth_clothType_bg1", raycast=True), button("", "ChangeClothViewLogic", "OnClickClothType")], [
+        node("icon", rect((0, 0), (56, 56), anchor=(0.5, 0.5)), [image("ui_tex_chgCloth_type_" + kind)]),
+        node("redPoint", rect((36, 35), (24, 24)), [image("ui_tex_chgCloth_redPoint")], active=False)]), arg
+
+
+def change_cloth_view():
+    tabs = []
+    for i, (name, kind, arg) in enumerate([("btnHair", "hair", 1), ("btnCoat", "top", 2), ("btnPants", "bottom", 3),
+                                           ("btnSuit", "suit", 4), ("btnShoes", "shoes", 5),
+                                           ("btnAdorn", "adorn", 101)]):
+        t, a = tab(name, kind, arg, -262 + i * 105)
+        t["components"][1]["fields"]["onClick"][0]["arg"] = a
+        tabs.append(t)
+    # The panel hangs from 135 px below the centre; the screen sizes it to leave the bottom strip free.
+    bottom = node("bottomBg", rect((0, -135), (640, 333), pivot=(0.5, 1)),
+                  [image("ui_tex_chgCloth_panel", raycast=True)], [
+        node("Tabs", rect((0, 0), (640, 100), anchor=(0.5, 1), pivot=(0.5, 0)), [], tabs),
+        node("ScrollView", rect((0, -14), (600, 300), anchor=(0.5, 1), pivot=(0.5, 1)), [
+            {"type": "ScrollRect", "fields": {"content": ref("_bottomNode/bottomBg/ScrollView/itemContent",
+                                                             "RectTransform"), "horizontal": False, "vertical": True}},
+            {"type": "RectMask2D"}, image(None, "#00000000", raycast=True)], [
+            node("itemContent", rect((0, 0), (600, 300), anchor=(0.5, 1), pivot=(0.5, 1)), [
+                {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 140], "spacing": [26, 8],
+                                                       "constraint": 1, "constraintCount": 4, "childAlignment": 1}},
+                {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}])])])
+    logic = "ChangeClothViewLogic"
+    root = {"name": "ChangeClothView", "layer": "UI", "components": [{"type": logic, "fields": {
+        "isFullScene": True, "isBackPressed": True,
+        "bgContent": ref("bgContent"), "bg": ref("bgContent/bg", "Image"),
+        "RoleRawImage": ref("RoleRawImage", "RawImage"), "SaveClothEffectParent": ref("SaveClothEffectParent"),
+        "btnLast": ref("btnLast"), "btnNext": ref("btnNext"), "_topNode": ref("_topNode"),
+        "_bottomNode": ref("_bottomNode"), "lbNpcName": ref("_topNode/NamePlate/lbNpcName", "Text"),
+        "bottomBg": ref("_bottomNode/bottomBg", "RectTransform"),
+        "btnHair": ref("_bottomNode/bottomBg/Tabs/btnHair"), "btnCoat": ref("_bottomNode/bottomBg/Tabs/btnCoat"),
+        "btnPants": ref("_bottomNode/bottomBg/Tabs/btnPants"), "btnSuit": ref("_bottomNode/bottomBg/Tabs/btnSuit"),
+        "btnShoes": ref("_bottomNode/bottomBg/Tabs/btnShoes"), "btnAdorn": ref("_bottomNode/bottomBg/Tabs/btnAdorn"),
+        "bottom_bg_2": ref("_bottomNode/bottom_bg_2"), "ScrollView": ref("_bottomNode/bottomBg/ScrollView"),
+        "itemContent": ref("_bottomNode/bottomBg/ScrollView/itemContent"),
+        "btnReset": ref("_bottomNode/btnReset"), "btnSaveChangeCloth": ref("_bottomNode/btnSaveChangeCloth"),
+        "ClothItemRoot": ref("ClothItemRoot")}}], "children": [
+        node("bgContent", stretch(), [], [node("bg", rect((0, 0), (640, 1136)), [image("ui_tex_chgCloth_bg2")])]),
+        node("RoleRawImage", rect((0, 30), (432, 909)), [{"type": "RawImage", "fields": {"raycastTarget": False}}]),
+        node("SaveClothEffectParent", rect((0, 30), (10, 10))),
+        node("_topNode", rect((0, 0), (640, 200), anchor=(0.5, 1), pivot=(0.5, 1)), [], [
+            node("btnClose", rect((-270, 30), (72, 72)), [image("ui_tex_chgCloth_back", raycast=True),
+                                                          button("", logic, "OnClickClose")]),
+            node("NamePlate", rect((0, 30), (260, 56)), [image("ui_tex_chgCloth_priceBg")], [
+                node("lbNpcName", rect((0, 0), (250, 50)), [text("", 30)])])]),
+        node("btnLast", rect((-270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowLeft", raycast=True),
+                                                      button("", logic, "OnClickNextRole")], active=False),
+        node("btnNext", rect((270, 150), (64, 80)), [image("ui_tex_chgCloth_arrowRight", raycast=True),
+                                                     button("", logic, "OnClickNextRole")], active=False),
+        node("_bottomNode", stretch(), [], [
+            node("bottom_bg_2", rect((0, 0), (640, 100), anchor=(0.5, 0), pivot=(0.5, 0)),
+                 [image("ui_tex_chgCloth_strip")]),
+            bottom,
+            node("btnReset", rect((-220, -10), (160, 64)), [image("ui_tex_chgCloth_btnReset", raycast=True),
+                                                           button("", logic, "OnClickResetCloth")],
+                 [node("Label", rect((0, 0), (150, 56)), [text("Reset", 28, "#FFFFFFFF")])],
+                 active=False),
+            node("btnSaveChangeCloth", rect((220, -10), (160, 64)), [image("ui_tex_chgCloth_btnSave", raycast=True),
+                                                                    button("", logic, "OnClickSaveCloth")],
+                 [node("Label", rect((0, 0), (150, 56)), [text("Save", 28, "#FFFFFFFF")])],
+                 active=False)]),
+        entry("ClothItemRoot", "ClothItemRoot", active=False),
+    ]}
+    root["children"][4]["components"][1]["fields"]["onClick"][0]["arg"] = False
+    root["children"][5]["components"][1]["fields"]["onClick"][0]["arg"] = True
+    prefabnodes.write(PREFAB, "ChangeClothView", root)
+
+
+def dialog(name, logic, fields, panel_children):
+    return {"name": name, "layer": "UI", "components": [{"type": logic, "fields": dict({"isFullScene": False}, **fields)}],
+            "children": [node("GrayBg", stretch(), [image("ui_tex_chgCloth_gray", "#FFFFFFFF", raycast=True)]),
+                         node("ContentBg", rect((0, 0), (520, 420)), [image("ui_tex_chgCloth_dialog", raycast=True)],
+                              panel_children)]}
+
+
+def save_tips_view():
+    logic = "ChangeClothSaveTipsViewLogic"
+    children = [
+        node("lbContent", rect((0, 150), (460, 80)), [text("", 28)]),
+        node("itemRoot", rect((0, 10), (460, 150)), [
+            {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4, "childControlWidth": False,
+                                                         "childControlHeight": False, "childForceExpandWidth": False,
+                                                         "childForceExpandHeight": False}}]),
+        node("btnClose", rect((230, 180), (64, 64)), [image("ui_tex_chgCloth_back", raycast=True),
+                                                      button("", logic, "OnClickClose")]),
+        node("btnGo", rect((0, -150), (200, 70)), [image("ui_tex_chgCloth_btnGo", raycast=True),
+                                                   button("", logic, "OnClickGo")],
+             [node("lbGo", rect((0, 0), (190, 60)), [text("", 32, "#FFFFFFFF")])]),
+        entry("itemLogic", "ContentBg/itemLogic", active=False),
+    ]
+    fields = {"GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"), "itemRoot": ref("ContentBg/itemRoot"),
+              "lbContent": ref("ContentBg/lbContent", "Text"), "lbGo": ref("ContentBg/btnGo/lbGo", "Text"),
+              "itemLogic": ref("ContentBg/itemLogic", "ChangeClothItemLogic")}
+    prefabnodes.write(PREFAB, "ChangeClothSaveTipsView", dialog("ChangeClothSaveTipsView", logic, fields, children))
+
+
+def exit_view():
+    logic = "ChangeClothExitViewLogic"
+    item = node("itemRoot", rect((0, 0), (120, 150)), [{"type": "ChangeClothExitItemLogic", "fields": {
+        "bg": ref("ContentBg/itemRoot/bg", "Image"), "clothIcon": ref("ContentBg/itemRoot/clothIcon", "Image"),
+        "lbClothName": ref("ContentBg/itemRoot/lbClothName", "Text")}}], [
+        node("bg", rect((0, 10), (120, 130)), [image("ui_tex_chgCloth_itemBg1")]),
+        node("clothIcon", rect((0, 14), (96, 96)), [image(None)]),
+        node("lbClothName", rect((0, -64), (140, 26)), [text("", 16)])], active=False)
+    children = [
+        node("lbContent", rect((0, 150), (460, 70)), [text("", 28)]),
+        node("Table", rect((0, 20), (460, 160)), [
+            {"type": "HorizontalLayoutGroup", "fields": {"spacing": 10, "childAlignment": 4, "childControlWidth": False,
+                                                         "childControlHeight": False, "childForceExpandWidth": False,
+                                                         "childForceExpandHeight": False}}]),
+        node("btnCancle", rect((-120, -150), (200, 70)), [image("ui_tex_chgCloth_btnReset", raycast=True),
+                                                          button("", logic, "OnClickClose")],
+             [node("lbCancle", rect((0, 0), (190, 60)), [text("", 26, "#FFFFFFFF")])]),
+        node("btnBuy", rect((120, -150), (200, 70)), [image("ui_tex_chgCloth_btnGo", raycast=True),
+                                                      button("", logic, "OnClickBuy")],
+             [node("priceIcon", rect((-40, 0), (48, 48)), [image("ui_commo_small_diamond")]),
+              node("lbBuy", rect((24, 0), (100, 56)), [text("", 30, "#FFFFFFFF")])]),
+        item,
+    ]
+    fields = {"GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"), "Table": ref("ContentBg/Table"),
+              "itemRoot": ref("ContentBg/itemRoot"), "lbContent": ref("ContentBg/lbContent", "Text"),
+              "lbCancle": ref("ContentBg/btnCancle/lbCancle", "Text"), "lbBuy": ref("ContentBg/btnBuy/lbBuy", "Text"),
+              "priceIcon": ref("ContentBg/btnBuy/priceIcon", "Image")}
+    prefabnodes.write(PREFAB, "ChangeClothExitView", dialog("ChangeClothExitView", logic, fields, children))
+
+
+def stage():
+    """The 3D stage, far below the town: its camera sees only the "Character" layer (11)."""
+    root = {"name": "ChangeClothSpace", "layer": "Character", "transform": {"pos": [0, -500, 0]},
+            "components": [{"type": "ChangeClothSpace", "fields": {
+                "CharacterCamera": ref("CharacterCamera", "Camera"), "PlayAni": True,
+                "ChangeClothSaveEffect": ref("ChangeClothSaveEffect")}}],
+            "children": [
+                {"name": "CharacterCamera", "layer": "Character", "transform": {"pos": [0, 10.9, -66.82]},
+                 "components": [{"type": "Camera", "fields": {"fieldOfView": 20, "depth": 4, "clearFlags": 2,
+                                                              "backgroundColor": [0, 0, 0, 0], "cullingMask": 2048,
+                                                              "nearClipPlane": 0.3, "farClipPlane": 200}}]},
+                {"name": "ChangeClothSaveEffect", "active": False, "layer": "Character",
+                 "transform": {"pos": [0, 10, -2], "scale": [6, 6, 6]},
+                 "components": [{"type": "SpriteRenderer", "fields": {"sprite": "ui_tex_chgCloth_saveEffect",
+                                                                      "sortingOrder": 10}}]}]}
+    prefabnodes.write(PREFAB, "ChangeClothSpace", root)
+
+
+def main():
+    make_art()
+    cloth_rows()
+    add_texts()
+    change_cloth_view()
+    save_tips_view()
+    exit_view()
+    stage()
+
+
+if __name__ == "__main__":
+    main()

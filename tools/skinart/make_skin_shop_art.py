@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Writes the decoration shop of the default data pack (the output is committed; run again to change it):
+
+  data/Config/MoneyForSkin.json          the themes (below)
+  data/Config/Condition.json             condition 37, the shop's opening (added or replaced)
+  data/Config/Lang/Lang_UI_en.json       the shop's texts (added or replaced)
+  data/Atlas/ui_moneyforskin/*.png       theme backgrounds, the cells, the star price icon (the rules picture
+                                         "complete_<language>" is the shop art's)
+  data/Prefab/Skins/MoneyForSkinView.json      the shop with its theme cell and skin cell templates
+  data/Prefab/Skins/MoneyForSkinHelpView.json  the rules pop-up with its two clips
+  data/Anim/Skins/RankingHelpView_begin_ani.json, RankingHelpView_over_ani.json
+  data/Prefab/Home/Icons/MoneyForSkinIconUIView.json   the home screen's shop icon
+
+Themes: 1 "Garden" (task 1001, area 1: open from task day 2) with buyable, unbuilt and owned-at-start
+skins priced in coins, diamonds and stars and an entry of another type; 2 "Harbour" (task 1101, area 2);
+3 "Grand" (task 1201, area 3); 4 an empty theme (task 1002). Pure Python, deterministic.
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOOLS = os.path.dirname(HERE)
+sys.path.insert(0, TOOLS)
+import pngfile  # noqa: E402
+from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+
+ROOT = os.path.dirname(TOOLS)
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_moneyforskin")
+INK = "#5A3A1EFF"
+WHITE = "#FFFFFFFF"
+CLEAR = (0, 0, 0, 0)
+
+# (id, task, [(type, slot, skin, item, price)])
+THEMES = [
+    (1, 1001, [(2, 1003, 2, 1002, 3), (2, 1003, 3, 1001, 800), (2, 1004, 2, 1004, 20), (2, 1010, 2, 1002, 4),
+               (1, 1001, 2, 1001, 300), (2, 1030, 2, 1002, 5), (2, 1060, 2, 1001, 900), (2, 1004, 3, 1002, 6)]),
+    (2, 1101, [(2, 2002, 2, 1002, 4), (2, 2003, 2, 1001, 1200), (2, 2013, 2, 1004, 30), (2, 2014, 2, 1002, 6)]),
+    (3, 1201, [(2, 2016, 2, 1002, 8), (2, 2286, 2, 1004, 40)]),
+    (4, 1002, []),
+]
+THEME_COLOURS = {1: (150, 200, 120), 2: (120, 170, 220), 3: (220, 160, 110), 4: (200, 180, 220)}
+OPEN_STAGE = 8
+TEXTS = [
+    ("Decoration_Shop_title", "Decoration Shop"), ("Decorationtitle_1", "Garden Charm"),
+    ("Decorationtitle_2", "Harbour Lights"), ("Decorationtitle_3", "Grand Avenue"), ("Decorationtitle_4", "Coming Soon"),
+    ("Tip_WaitintForUpdate", "More themes are on their way!"), ("Complete", "Complete"),
+    ("Unlocking_conditions", "Opens after area {#0}"), ("Decoration_title1", "Build this spot first."),
+    ("Decoration_title", "Buy the skins of this theme in order."), ("Thanksgiving_tips", "Theme preview"),
+    ("Guide_Star1", "Decoration Shop"), ("Decoration_Shop_Guide1", "Each theme opens as your town grows."),
+    ("Decoration_Shop_Guide", "Buy its looks one by one with coins, gems or stars."), ("Guide_Star4", "Let's go!"),
+    ("Click_continue", "Tap to continue"),
+]
+# Keys other screens show too: added when missing, never rewritten.
+SHARED = {"Tip_WaitintForUpdate", "Guide_Star1", "Guide_Star4", "Click_continue", "Complete", "Decoration_title"}
+
+
+def read_rows(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)["list"]
+
+
+def write_table(path, rows):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
+
+
+def tables():
+    rows = [{"id": i, "reward": ";".join("%d|%d|%d,%d|%d" % e for e in entries), "task": task}
+            for i, task, entries in THEMES]
+    write_table(os.path.join(DATA, "Config", "MoneyForSkin.json"), rows)
+    path = os.path.join(DATA, "Config", "Condition.json")
+    with open(path, encoding="utf-8") as f:
+        cond = json.load(f)
+    cond["conditionList"] = [c for c in cond["conditionList"] if c["Id"] != 37] + [
+        {"Id": 37, "DisappearNext": 0, "LogicType": 1,
+         "contentList": [{"ConditionType": 1, "Operation": 4, "Param": OPEN_STAGE}]}]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(cond, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
+    old = read_rows(path)
+    have = {r["key"] for r in old}
+    new = {k: v for k, v in TEXTS if not (k in SHARED and k in have)}
+    out = [{"key": r["key"], "value": new.pop(r["key"])} if r["key"] in new else r for r in old]
+    out += [{"key": k, "value": v} for k, v in TEXTS if k in new]
+    write_table(path, out)
+
+
+# ---------------------------------------------------------------- pictures
+
+def png(name, w, h, shade):
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            raw += bytes(shade(x, y))
+    os.makedirs(ATLAS, exist_ok=True)
+    pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), w, h, raw)
+
+
+def inside(x, y, x0, y0, w, h, r):
+    cx = min(max(x, x0 + r), x0 + w - r)
+    cy = min(max(y, y0 + r), y0 + h - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def card(fill, rim):
+    def shade(x, y, w, h):
+        if not inside(x, y, 0, 0, w, h, 18):
+            return CLEAR
+        if not inside(x, y, 4, 4, w - 8, h - 8, 14):
+            return rim + (255,)
+        return tuple(min(255, c + (20 if y < h * 0.35 else 0)) for c in fill) + (255,)
+    return shade
+
+
+def star(x, y, cx, cy, r):
+    import math
+    a = math.atan2(y - cy, x - cx)
+    d = math.hypot(x - cx, y - cy)
+    k = (math.cos(5 * (a + math.pi / 2)) + 1) / 2
+    return d <= r * (0.48 + 0.52 * k)
+
+
+def pictures():
+    for tid, colour in THEME_COLOURS.items():
+        rim = tuple(max(0, c - 60) for c in colour)
+        png("ui_money_for_skin_itembg%d" % tid, 96, 96, lambda x, y, s=card(colour, rim): s(x, y, 96, 96))
+    png("ui_money_for_skin_cell", 96, 96, lambda x, y: card((255, 246, 228), (214, 170, 120))(x, y, 96, 96))
+    png("uimain_star", 48, 48, lambda x, y: (250, 200, 40, 255) if star(x, y, 24, 25, 22) else CLEAR)
+    png("ui_money_for_skin_lock", 48, 48, lambda x, y: (120, 110, 100, 255) if (inside(x, y, 8, 20, 32, 24, 5) or (
+        (x - 24) ** 2 + (y - 20) ** 2 <= 121 and (x - 24) ** 2 + (y - 20) ** 2 >= 49 and y < 22)) else CLEAR)
+    png("ui_money_for_skin_done", 48, 48, lambda x, y: (90, 180, 90, 255) if (x - 24) ** 2 + (y - 24) ** 2 <= 484 else CLEAR)
+    png("ui_money_for_skin_icon", 84, 84, lambda x, y: (230, 120, 150, 255) if inside(x, y, 10, 26, 64, 48, 10) else (
+        (250, 210, 90, 255) if inside(x, y, 20, 10, 44, 20, 8) else CLEAR))
+
+
+# ---------------------------------------------------------------- layouts
+
+def img(sprite, color=WHITE, raycast=False, **extra):
+    c = image(sprite, color, raycast)
+    c["fields"].update(extra)
+    return c
+
+
+def label(name, pos, size, value, font, color=INK, align=4, extra=None):
+    return node(name, rect(pos, size), [text(value, font, color, align)] + (extra or []))
+
+
+def outline(color="#B35C2CFF"):
+    return {"type": "Outline", "fields": {"effectColor": color, "effectDistance": [2, -2]}}
+
+
+def top(pos, size):
+    return rect(pos, size, (0.5, 1), (0.5, 1))
+
+
+def skin_cell(at):
+    comp = "MoneyForSkinSecondItemLogic"
+    fields = {"isFullScene": False, "bgImg": ref(at, "Image"), "icon": ref(at + "/icon", "Image"),
+              "priceIcon": ref(at + "/confirmBtn/priceIcon", "Image"), "priceText": ref(at + "/confirmBtn/priceText", "Text"),
+              "lockNode": ref(at + "/lockNode"), "previewBtn": ref(at + "/previewBtn"), "confirmBtn": ref(at + "/confirmBtn"),
+              "completeNode": ref(at + "/completeNode")}
+    return node("MoneyForSkinSecondItem", top((0, 0), (240, 200)), [
+        img("ui_money_for_skin_cell", raycast=True, type=1), button(at, comp, "OnClickBgImg"),
+        {"type": "CanvasGroup", "fields": {}}, {"type": comp, "fields": fields}], [
+        node("icon", rect((0, 30), (150, 110)), [img("ui_sevent_sub_sweep", preserveAspect=True)]),
+        node("lockNode", rect((0, 30), (60, 60)), [img("ui_money_for_skin_lock", raycast=True), button(at, comp, "OnClickLock")]),
+        node("previewBtn", rect((-80, 62), (56, 56)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
+        node("completeNode", rect((80, 62), (44, 44)), [img("ui_money_for_skin_done")]),
+        node("confirmBtn", rect((0, -62), (180, 60)), [img("ui_sevent_btn", raycast=True, type=1), button(at, comp, "OnClickConfirm")], [
+            node("priceIcon", rect((-44, 0), (36, 36)), [img("uimain_star", preserveAspect=True)]),
+            label("priceText", (22, 0), (100, 50), "", 28, WHITE, 3, [outline("#3A6A2AFF")])])], active=False)
+
+
+def theme_cell(at):
+    comp = "MoneyForSkinItemLogic"
+    c = at + "/contentNode/"
+    fields = {"isFullScene": False, "contentNode": ref(at + "/contentNode"), "moreNode": ref(at + "/moreNode"),
+              "lockNode": ref(c + "lockNode"), "progressNode": ref(c + "progressNode"), "completeNode": ref(c + "completeNode"),
+              "previewBtn": ref(c + "previewBtn"), "sweep": ref(c + "sweep"), "hideBtn": ref(c + "hideBtn"),
+              "secondContent": ref(at + "/secondContent", "RectTransform"), "bgImg": ref(c + "bg", "Image"),
+              "titleText": ref(c + "titleText", "Text"), "moreText": ref(at + "/moreNode/moreText", "Text"),
+              "lockText": ref(c + "lockNode/lockText", "Text"), "progressText": ref(c + "progressNode/progressText", "Text"),
+              "completeText": ref(c + "completeNode/completeText", "Text"),
+              "progressFill": ref(c + "progressNode/fill", "Image")}
+    content = node("contentNode", top((0, 0), (540, 140)), [], [
+        node("bg", rect((0, 0), (540, 140)), [img("ui_money_for_skin_itembg1", type=1)]),
+        node("tapArea", rect((-60, 0), (400, 140)), [img(None, "#FFFFFF01", True), button(at, comp, "OnClickCellUI")]),
+        label("titleText", (-60, 30), (380, 56), "", 34, WHITE, 3, [outline()]),
+        node("sweep", rect((0, 0), (540, 140)), [img(None, "#FFFFFF30")]),
+        node("previewBtn", rect((210, 30), (64, 64)), [img("ui_sevent_sub_notes", raycast=True), button(at, comp, "OnClickPreview")]),
+        node("hideBtn", rect((210, -36), (80, 40)), [img("btn1", raycast=True, type=1), button(at, comp, "OnClickUI_Hide")],
+             [label("lbHide", (0, 0), (76, 36), "Hide", 20, WHITE, 4, [outline()])], active=False),
+        node("progressNode", rect((-60, -30), (340, 34)), [img("ui_sevent_bar_bg", type=1)], [
+            node("fill", rect((0, 0), (340, 34)), [img("ui_sevent_bar_fill", type=3, fillMethod=0, fillAmount=0)]),
+            label("progressText", (0, 0), (300, 32), "", 24, "#A25B41FF", 4, [outline("#FFFFFFFF")])]),
+        node("completeNode", rect((-60, -30), (340, 40)), [], [label("completeText", (0, 0), (300, 40), "", 28, "#3A8A3AFF")]),
+        node("lockNode", rect((-60, -30), (420, 44)), [], [
+            node("lock", rect((-190, 0), (36, 36)), [img("ui_money_for_skin_lock")]),
+            label("lockText", (20, 0), (360, 40), "", 24, INK, 3)])])
+    more = node("moreNode", top((0, 0), (540, 80)), [], [label("moreText", (0, 0), (520, 60), "", 28, "#8A6A4AFF")], active=False)
+    second = node("secondContent", rect((0, -150), (500, 0), (0.5, 1), (0.5, 1)), [])
+    return node("MoneyForSkinItem", top((0, 0), (540, 150)), [{"type": "CanvasGroup", "fields": {}}, {"type": comp, "fields": fields}],
+                [content, more, second], active=False)
+
+
+def shop_view():
+    logic = "MoneyForSkinViewLogic"
+    scroll = node("scrollView", rect((0, -5), (580, 730)), [
+        {"type": "RectMask2D", "fields": {}},
+        {"type": "ScrollRect", "fields": {"content": ref("ContentBg/scrollView/content", "RectTransform"),
+                                          "horizontal": False, "vertical": True}}], [
+        node("content", rect((0, 0), (580, 730), (0.5, 1), (0.5, 1)), [])])
+    content = node("ContentBg", rect((0, -70), (620, 900)), [img("ui_sevent_panel", raycast=True, type=1)], [
+        label("TitleLb", (0, 400), (400, 64), "", 40, INK, 4, [outline("#FFFFFFFF")]),
+        node("closeBtn", rect((268, 418), (64, 64)), [img("ui_common_close", raycast=True),
+                                                       dict(button("", logic, "OnClickUIClose"))]),
+        node("helpBtn", rect((-258, 404), (56, 56)), [img("ui_money_for_skin_done", raycast=True), button("", logic, "OnClickUIHelp")],
+             [label("q", (0, 0), (50, 50), "?", 34, WHITE)]),
+        node("hideAllBtn", rect((0, -412), (160, 48)), [img("btn1", raycast=True, type=1), button("", logic, "OnClickUIHide")],
+             [label("lbHideAll", (0, 0), (150, 44), "Hide all", 22, WHITE, 4, [outline()])]),
+        scroll])
+    content["children"][1]["components"][1]["fields"]["onClick"][0]["arg"] = 1  # the close button's close kind
+    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+              "TitleLb": ref("ContentBg/TitleLb", "Text"), "scrollView": ref("ContentBg/scrollView", "ScrollRect"),
+              "content": ref("ContentBg/scrollView/content", "RectTransform"),
+              "itemTemplate": ref("Templates/MoneyForSkinItem"), "secondItemTemplate": ref("Templates/MoneyForSkinSecondItem")}
+    templates = node("Templates", rect((0, 0), (10, 10)), [], [theme_cell("Templates/MoneyForSkinItem"),
+                                                             skin_cell("Templates/MoneyForSkinSecondItem")])
+    root = node("MoneyForSkinView", None, [{"type": logic, "fields": fields}],
+                [node("GrayBg", None, [img(None, "#000000B4", True)]), content, templates])
+    write(os.path.join(DATA, "Prefab", "Skins"), "MoneyForSkinView", root)
+
+
+def clip(name, keys):
+    path = os.path.join(DATA, "Anim", "Skins", name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    curves = [{"path": "ContentBg", "property": "localScale." + a, "keys": [[t, v] for t, v in keys]} for a in "xy"]
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump({"name": name, "length": keys[-1][0], "frameRate": 30, "wrapMode": "Once", "curves": curves}, f, indent=1)
+        f.write("\n")
+
+
+def help_view():
+    logic = "MoneyForSkinHelpViewLogic"
+    content = node("ContentBg", rect((0, 0), (600, 760)), [img("ui_sevent_panel", raycast=True, type=1)], [
+        label("lbTitle", (0, 320), (480, 60), "", 38, INK, 4, [outline("#FFFFFFFF")]),
+        node("picture", rect((0, 150), (360, 160)), [img("complete_en", preserveAspect=True)]),
+        label("lbGuide1", (0, -10), (520, 90), "", 28),
+        label("lbGuide", (0, -110), (520, 90), "", 28),
+        node("okBtn", rect((0, -240), (260, 76)), [img("ui_sevent_btn", raycast=True, type=1), button("", logic, "OnClickClose")],
+             [label("lbStar4", (0, 0), (240, 60), "", 30, WHITE, 4, [outline("#3A6A2AFF")])]),
+        label("lbContinue", (0, -330), (400, 40), "", 22, "#8A6A4AFF")])
+    fields = {"isFullScene": False, "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbGuide1": ref("ContentBg/lbGuide1", "Text"),
+              "lbGuide": ref("ContentBg/lbGuide", "Text"), "lbStar4": ref("ContentBg/okBtn/lbStar4", "Text"),
+              "lbContinue": ref("ContentBg/lbContinue", "Text"), "picture": ref("ContentBg/picture", "Image"),
+              "anim": ref("", "Animation")}
+    root = node("MoneyForSkinHelpView", None, [
+        {"type": logic, "fields": fields},
+        {"type": "Animation", "fields": {"clips": ["Anim/Skins/RankingHelpView_begin_ani", "Anim/Skins/RankingHelpView_over_ani"],
+                                         "playAutomatically": False}}],
+        [node("GrayBg", None, [img(None, "#000000B4", True), button("", logic, "OnClickClose")]), content])
+    write(os.path.join(DATA, "Prefab", "Skins"), "MoneyForSkinHelpView", root)
+    clip("RankingHelpView_begin_ani", [(0, 0.6), (0.2, 1.05), (0.3, 1)])
+    clip("RankingHelpView_over_ani", [(0, 1), (0.1, 1.05), (0.25, 0)])
+
+
+def icon_view():
+    logic = "MoneyForSkinIconUIViewLogic"
+    root = {"name": "MoneyForSkinIconUIView", "layer": "UI", "rect": rect((0, 0), (96, 96)), "components": [
+        img("ui_money_for_skin_icon", WHITE, True),
+        {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickUI"}]}},
+        {"type": logic, "fields": {"isFullScene": False, "redPoint": ref("redPoint")}}],
+        "children": [node("redPoint", rect((36, 36), (20, 20)), [img(None, "#E04040FF")], active=False)]}
+    write(os.path.join(DATA, "Prefab", "Home", "Icons"), "MoneyForSkinIconUIView", root)
+
+
+def main():
+    tables()
+    pictures()
+    shop_view()
+    help_view()
+    icon_view()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,401 @@
+#!/usr/bin/python3
+"""Writes the weekend level event's part of the default data pack (the output is committed; run again to
+change it):
+
+  data/Prefab/Weekend/WeekendGoLevelView.json     the main view: count-down, ruler (filled bar and marker),
+                                                  the plain tick and three gift ticks with their labels,
+                                                  seven flower stages under the flower's clip, three effects,
+                                                  the play, help and close buttons
+  data/Prefab/Weekend/WeekendGoLevelPreView.json  the warm-up view: tips, the warm-up gift box, count-down
+  data/Prefab/Weekend/WeekendGoLeveHelpView.json  the help page with its begin and over clips
+  data/Prefab/Home/Icons/WeekendGoLevelIcon.json  the home icon with one picture per section
+  data/Anim/Weekend/*.json                        the flower clip and the help page's two clips
+  data/Atlas/ui_weekend/*.png                     ruler, ticks, gifts, the tick mark "common_duihao", flower
+                                                  stages, effects, the warm-up box and the section pictures
+  data/Audio/sound_huodong_hua_chengzhang_1..6.wav   the six growth chimes, rising in pitch
+  data/Config/Lang/Lang_UI_en.json                the "WeekGoLevel_*" texts (added when missing)
+
+Pure Python, no randomness: a run gives the same bytes. The help page's language picture is the pack's
+existing "complete_<lang>".
+"""
+import json
+import math
+import os
+import struct
+import sys
+import wave
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+import pngfile  # noqa: E402
+from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+
+ROOT = os.path.dirname(TOOLS)
+DATA = os.path.join(ROOT, "data")
+ATLAS = os.path.join(DATA, "Atlas", "ui_weekend")
+PREFAB = os.path.join(DATA, "Prefab", "Weekend")
+INK = "#5A3A1EFF"
+WHITE = "#FFFFFFFF"
+PANEL = "#FFF3D6FF"
+CLEAR = (0, 0, 0, 0)
+
+TEXTS = [
+    ("WeekGoLevel_Title", "Weekend Garden"),
+    ("WeekGoLevel_btnGoLevel", "Play"),
+    ("WeekGoLevel_Content", "Win levels to grow the flower and open its gifts!"),
+    ("WeekGoLevel_Tips1", "All gifts opened! A new garden blooms tomorrow."),
+    ("WeekGoLevel_Tips2", "All gifts opened! See you next weekend."),
+    ("WeekGoLevel_PreHotTips", "A weekend of flowers and gifts"),
+    ("WeekGoLevel_PreHotContent", "Come back when the clock runs out to collect this gift."),
+    ("WeekGoLevel_PreHotTips_Claim", "The garden is open! Collect your welcome gift."),
+    ("WeekGoLevel_Guide_flower", "Every goal makes the flower grow."),
+]
+
+
+# ---------------------------------------------------------------- pictures
+
+def write_png(name, w, h, shade):
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            acc = [0.0] * 4
+            for sy in range(2):
+                for sx in range(2):
+                    r, g, b, a = shade(x + (sx + 0.5) / 2, y + (sy + 0.5) / 2)
+                    acc[0] += r * a
+                    acc[1] += g * a
+                    acc[2] += b * a
+                    acc[3] += a
+            alpha = acc[3] / 4
+            px = [acc[i] / acc[3] for i in range(3)] if acc[3] > 0 else [0, 0, 0]
+            raw += bytes([int(round(px[0])), int(round(px[1])), int(round(px[2])), int(round(alpha))])
+    pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), w, h, raw)
+
+
+def rounded(x, y, x0, y0, w, h, r):
+    cx = min(max(x, x0 + r), x0 + w - r)
+    cy = min(max(y, y0 + r), y0 + h - r)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def circle(x, y, cx, cy, r):
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def bar(fill, rim, w, h):
+    def shade(x, y):
+        if rounded(x, y, 0, 0, w, h, w / 2):
+            return fill + (255,) if rounded(x, y, 3, 3, w - 6, h - 6, w / 2 - 3) else rim + (255,)
+        return CLEAR
+    return shade
+
+
+def gift(body, ribbon):
+    def shade(x, y):
+        if abs(x - 32) < 4 and 14 <= y < 60:
+            return ribbon + (255,)
+        if (circle(x, y, 24, 12, 8) or circle(x, y, 40, 12, 8)) and y < 18:
+            return ribbon + (255,)
+        if rounded(x, y, 6, 18, 52, 12, 3) or rounded(x, y, 10, 28, 44, 32, 4):
+            return body + (255,)
+        return CLEAR
+    return shade
+
+
+def check_mark(x, y):
+    if not circle(x, y, 32, 32, 30):
+        return CLEAR
+    u, v = x - 32, y - 32
+    on = (abs(v - u - 8) < 6 and -16 < u < 2) or (abs(v + u - 2) < 6 and -4 < u < 20)
+    return (255, 255, 255, 255) if on and circle(x, y, 32, 32, 25) else (76, 175, 80, 255)
+
+
+def flower(stage):
+    """Stage 0 a sprout, 1 to 3 growing buds and blooms; stages 4 to 6 are the second garden's colours."""
+    petal = [(236, 96, 140), (236, 96, 140), (244, 132, 64), (120, 110, 230)][stage % 4] if stage else (0, 0, 0)
+    size = [0, 18, 26, 34, 20, 28, 36][stage]
+    second = stage >= 4
+
+    def shade(x, y):
+        u = x - 80
+        # pot
+        if rounded(x, y, 48, 172, 64, 40, 6):
+            return (170, 96, 60, 255) if not second else (90, 120, 170, 255)
+        # stem and two leaves
+        top = 150 - (0 if stage == 0 else 30 + size)
+        if abs(u) < 4 and top < y < 174:
+            return (70, 150, 60, 255)
+        if circle(x, y, 66, 140, 12) and y < 146 or circle(x, y, 94, 130, 12) and y < 136:
+            return (90, 170, 70, 255)
+        if stage == 0:
+            return (90, 170, 70, 255) if circle(x, y, 80, 146, 8) else CLEAR
+        cy = top
+        for k in range(6):
+            a = k * math.pi / 3
+            if circle(x, y, 80 + size * 0.8 * math.cos(a), cy + size * 0.8 * math.sin(a), size * 0.55):
+                return petal + (255,)
+        if circle(x, y, 80, cy, size * 0.45):
+            return (255, 214, 64, 255)
+        return CLEAR
+    return shade
+
+
+def sparkle(colour):
+    def shade(x, y):
+        u, v = x - 64, y - 64
+        a = math.atan2(v, u)
+        r = 56 * (0.35 + 0.65 * abs(math.cos(2 * a)) ** 3)
+        return colour + (200,) if u * u + v * v <= r * r else CLEAR
+    return shade
+
+
+def section_icon(petal, number):
+    def shade(x, y):
+        if not circle(x, y, 48, 48, 44):
+            return CLEAR
+        if not circle(x, y, 48, 48, 40):
+            return (255, 255, 255, 255)
+        for k in range(5):
+            a = k * 2 * math.pi / 5 - math.pi / 2
+            if circle(x, y, 48 + 18 * math.cos(a), 44 + 18 * math.sin(a), 12):
+                return petal + (255,)
+        if circle(x, y, 48, 44, 10):
+            return (255, 214, 64, 255)
+        # small dots for the section number
+        for k in range(number):
+            if circle(x, y, 48 + (k - (number - 1) / 2) * 12, 78, 4):
+                return (90, 58, 30, 255)
+        return (160, 214, 120, 255)
+    return shade
+
+
+def write_pictures():
+    os.makedirs(ATLAS, exist_ok=True)
+    write_png("ui_weekend_ruler_bg", 28, 250, bar((236, 222, 196), (150, 110, 70), 28, 250))
+    write_png("ui_weekend_ruler_fill", 22, 246, bar((120, 200, 90), (90, 160, 60), 22, 246))
+    write_png("ui_weekend_vernier", 48, 24, lambda x, y: (240, 120, 60, 255) if rounded(x, y, 0, 0, 48, 24, 10) else CLEAR)
+    write_png("ui_weekend_tick", 36, 6, lambda x, y: (150, 110, 70, 255))
+    write_png("ui_weekend_gift", 64, 64, gift((230, 80, 90), (255, 214, 64)))
+    write_png("ui_weekend_box", 128, 128, lambda x, y: gift((120, 110, 230), (255, 214, 64))(x / 2, y / 2))
+    write_png("common_duihao", 64, 64, check_mark)
+    for stage in range(7):
+        write_png("ui_weekend_flower_%d" % stage, 160, 216, flower(stage))
+    for i, colour in enumerate([(255, 230, 120), (255, 170, 200), (190, 200, 255)]):
+        write_png("ui_weekend_effect_%d" % i, 128, 128, sparkle(colour))
+    for i, petal in enumerate([(255, 170, 80), (236, 96, 140), (120, 110, 230)]):
+        write_png("ui_weekend_icon_%d" % (i + 1), 96, 96, section_icon(petal, i + 1))
+
+
+# ---------------------------------------------------------------- sounds
+
+def write_sounds():
+    folder = os.path.join(DATA, "Audio")
+    rate = 22050
+    for n in range(1, 7):
+        base = 523.25 * 2 ** ((n - 1) * 2 / 12)
+        frames = bytearray()
+        count = int(rate * 0.35)
+        for i in range(count):
+            t = i / rate
+            env = min(1, t / 0.01) * math.exp(-t * 9)
+            v = env * (0.6 * math.sin(2 * math.pi * base * t) + 0.3 * math.sin(2 * math.pi * base * 1.5 * t))
+            frames += struct.pack("<h", int(v * 12000))
+        with wave.open(os.path.join(folder, "sound_huodong_hua_chengzhang_%d.wav" % n), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(bytes(frames))
+
+
+# ---------------------------------------------------------------- clips
+
+def clip(name, length, curves):
+    return {"name": name, "length": length, "frameRate": 30, "wrapMode": "Once",
+            "curves": [{"path": p, "property": prop, "keys": keys} for p, prop, keys in curves]}
+
+
+def write_clips():
+    folder = os.path.join(DATA, "Anim", "Weekend")
+    os.makedirs(folder, exist_ok=True)
+    pop = [[0, 1], [0.25, 1.15], [0.5, 0.95], [0.7, 1]]
+    clips = [
+        clip("WeekendGoLevelFlower_ani", 0.7, [("", "localScale.x", pop), ("", "localScale.y", pop)]),
+        clip("WeekendGoLeveHelpView_begin_ani", 0.4,
+             [("Page", "localScale.x", [[0, 0.6], [0.25, 1.05], [0.4, 1]]),
+              ("Page", "localScale.y", [[0, 0.6], [0.25, 1.05], [0.4, 1]])]),
+        clip("WeekendGoLeveHelpView_over_ani", 0.3,
+             [("Page", "localScale.x", [[0, 1], [0.1, 1.04], [0.3, 0]]),
+              ("Page", "localScale.y", [[0, 1], [0.1, 1.04], [0.3, 0]])]),
+    ]
+    for c in clips:
+        with open(os.path.join(folder, c["name"] + ".json"), "w", encoding="utf-8") as f:
+            json.dump(c, f, indent=1)
+            f.write("\n")
+
+
+# ---------------------------------------------------------------- layouts
+
+def label(name, value, pos, size, font_size=28, color=INK, align=4):
+    return node(name, rect(pos, size), [text(value, font_size, color, align)])
+
+
+def round_button(name, pos, size, colour, comp, method, caption=None, caption_name="Label", sprite="ui_btn_round"):
+    children = [label(caption_name, caption, (0, 2), (size[0] - 16, size[1] - 10), 30, WHITE)] if caption is not None else []
+    return node(name, rect(pos, size), [image(sprite, colour, True), button("", comp, method)], children)
+
+
+def close_button(comp, pos):
+    return node("CloseBtn", rect(pos, (64, 64)), [image("ui_common_close", WHITE, True), button("", comp, "OnClickClose")])
+
+
+def help_button(comp, pos):
+    return round_button("HelpBtn", pos, (60, 60), "#6FA8DCFF", comp, "OnClickHelp", "?")
+
+
+def time_box(pos):
+    return node("TimeBox", rect(pos, (240, 44)), [image("ui_btn_round", "#5A3A1ECC")],
+                [label("lbTime", "00:00:00", (0, 1), (220, 38), 26, WHITE)])
+
+
+def main_view():
+    comp = "WeekendGoLevelViewLogic"
+    base = "ContentBg/Ruler/"
+    ticks = [node("BaseDail", rect((0, 0), (36, 6)), [image("ui_weekend_tick", WHITE)], active=False)]
+    for k in range(1, 4):
+        ticks.append(node("GiftDail%d" % k, rect((0, 0), (36, 6)), [image("ui_weekend_tick", WHITE)], [
+            label("lbRulerProgress", "", (-54, 0), (50, 32), 24, INK, 5),
+            node("gift", rect((52, 0), (56, 56)), [image("ui_weekend_gift", WHITE, True),
+                                                   {"type": "Button", "fields": {"onClick": [
+                                                       {"target": "", "comp": comp, "method": "OnClickGift",
+                                                        "arg": k - 1}]}}]),
+        ], active=False))
+    ruler = node("Ruler", rect((-150, -150), (28, 246), pivot=(0.5, 0)), [image("ui_weekend_ruler_bg", WHITE)], [
+        node("RulerProgress", rect((0, 0), (22, 246)), [{"type": "Image", "fields": {
+            "sprite": "ui_weekend_ruler_fill", "color": WHITE, "raycastTarget": False, "type": 3, "fillMethod": 1,
+            "fillOrigin": 0, "fillAmount": 0}}]),
+    ] + ticks + [node("RulerVernier", rect((0, 0), (48, 24)), [image("ui_weekend_vernier", WHITE)])])
+    flowers = [node("flower_%d" % i, rect((0, 0), (160, 216)), [image("ui_weekend_flower_%d" % i, WHITE)],
+                    active=i == 0) for i in range(7)]
+    effects = [node("effect_%d" % i, rect((0, 20), (200, 200)), [image("ui_weekend_effect_%d" % i, WHITE)], active=False)
+               for i in range(3)]
+    flower = node("Flower", rect((90, -30), (160, 216)), [{"type": "Animation", "fields": {
+        "clips": ["Anim/Weekend/WeekendGoLevelFlower_ani"], "playAutomatically": False}}], flowers + effects)
+    panel = node("ContentBg", rect((0, 0), (580, 860)), [image("ui_pop_panel", PANEL, True)], [
+        label("lbTitle", "WeekGoLevel_Title", (0, 382), (420, 56), 38),
+        close_button(comp, (248, 390)),
+        help_button(comp, (-244, 386)),
+        time_box((0, 318)),
+        label("lbContent", "", (0, 236), (500, 90), 26),
+        node("Ground", rect((0, -130), (500, 40)), [image("ui_btn_round", "#B7D99AFF")]),
+        ruler, flower,
+        round_button("GoLevelBtn", (0, -352), (280, 84), "#4CAF50FF", comp, "OnClickGoLevel", "", "lbGoLevel"),
+    ])
+    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+              "lbTitle": ref("ContentBg/lbTitle", "Text"), "lbContent": ref("ContentBg/lbContent", "Text"),
+              "lbGoLevel": ref("ContentBg/GoLevelBtn/lbGoLevel", "Text"),
+              "lbTime": ref("ContentBg/TimeBox/lbTime", "Text"),
+              "RulerProgress": ref(base + "RulerProgress", "Image"),
+              "RulerVernier": ref(base + "RulerVernier", "RectTransform"),
+              "flowerAnimation": ref("ContentBg/Flower", "Animation"),
+              "flowerList": [ref("ContentBg/Flower/flower_%d" % i, "RectTransform") for i in range(7)],
+              "baseDailList": [ref(base + "BaseDail", "RectTransform")] +
+                              [ref(base + "GiftDail%d" % k, "RectTransform") for k in range(1, 4)],
+              "flowerEffectList": [ref("ContentBg/Flower/effect_%d" % i, "RectTransform") for i in range(3)]}
+    return {"name": "WeekendGoLevelView", "layer": "UI", "components": [{"type": comp, "fields": fields}],
+            "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]}
+
+
+def pre_view():
+    comp = "WeekendGoLevelPreViewLogic"
+    panel = node("ContentBg", rect((0, 0), (540, 660)), [image("ui_pop_panel", PANEL, True)], [
+        label("lbTitle", "WeekGoLevel_Title", (0, 282), (400, 56), 38),
+        close_button(comp, (232, 290)),
+        help_button(comp, (-228, 286)),
+        label("lbPreHotTips", "", (0, 212), (500, 50), 26),
+        node("GiftNode", rect((0, 0), (200, 200)), [], [
+            node("gift", rect((0, 0), (180, 180)), [image("ui_weekend_box", WHITE)])]),
+        time_box((0, -130)),
+        label("lbContent", "", (0, -220), (470, 110), 26),
+    ])
+    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+              "gift": ref("ContentBg/GiftNode/gift", "Image"), "lbTitle": ref("ContentBg/lbTitle", "Text"),
+              "lbPreHotTips": ref("ContentBg/lbPreHotTips", "Text"), "lbContent": ref("ContentBg/lbContent", "Text"),
+              "lbTime": ref("ContentBg/TimeBox/lbTime", "Text")}
+    return {"name": "WeekendGoLevelPreView", "layer": "UI", "components": [{"type": comp, "fields": fields}],
+            "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]}
+
+
+def help_view():
+    comp = "WeekendGoLeveHelpViewLogic"
+
+    def line(name, icon, y):
+        return node(name + "Row", rect((0, y), (520, 110)), [image("ui_btn_round", "#FFFFFFE6")], [
+            node("Icon", rect((-200, 0), (84, 84)), [image(icon, WHITE)]),
+            label(name, "", (50, 0), (380, 100), 28, INK, 3)])
+
+    page = node("Page", rect((0, 40), (560, 760)), [image("ui_pop_panel", PANEL)], [
+        node("CompleteImg", rect((0, 300), (320, 100)), [image("complete_en", WHITE)]),
+        line("lbCompleteLevel", "ui_weekend_flower_0", 170),
+        line("lbFlower", "ui_weekend_flower_3", 45),
+        line("lbReward", "ui_weekend_gift", -80),
+        line("lbLetsGo", "ui_weekend_icon_2", -205),
+    ])
+    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "CompleteImg": ref("Page/CompleteImg", "Image"),
+              "lbCompleteLevel": ref("Page/lbCompleteLevelRow/lbCompleteLevel", "Text"),
+              "lbFlower": ref("Page/lbFlowerRow/lbFlower", "Text"),
+              "lbReward": ref("Page/lbRewardRow/lbReward", "Text"),
+              "lbLetsGo": ref("Page/lbLetsGoRow/lbLetsGo", "Text"), "lbClick": ref("lbClick", "Text"),
+              "animation": ref("", "Animation")}
+    return {"name": "WeekendGoLeveHelpView", "layer": "UI", "components": [
+        {"type": "Animation", "fields": {"clips": ["Anim/Weekend/WeekendGoLeveHelpView_begin_ani",
+                                                   "Anim/Weekend/WeekendGoLeveHelpView_over_ani"],
+                                         "playAutomatically": False}},
+        {"type": comp, "fields": fields}],
+        "children": [node("GrayBg", None, [image(None, "#000000FF", True), button("", comp, "OnClickClose")]), page,
+                     label("lbClick", "", (0, -420), (480, 50), 30, WHITE)]}
+
+
+def icon():
+    comp = "WeekendGoLevelIconLogic"
+    pictures = [node("iconSection_%d" % i, rect((0, 6), (84, 84)), [image("ui_weekend_icon_%d" % i, WHITE)],
+                     active=i == 1) for i in range(1, 4)]
+    return {"name": "WeekendGoLevelIcon", "rect": rect((0, 0), (96, 96)), "components": [
+        image(None, "#00000000", True), {"type": "AniButton", "fields": {"onClick": [
+            {"target": "", "comp": comp, "method": "OnClickWeekendGoLevelIcon"}]}},
+        {"type": comp, "fields": {"isFullScene": False, "lbTime": ref("timeBg/lbTime", "Text"),
+                                  "iconSection_1": ref("iconSection_1", "Image"),
+                                  "iconSection_2": ref("iconSection_2", "Image"),
+                                  "iconSection_3": ref("iconSection_3", "Image")}}],
+        "children": pictures + [node("timeBg", rect((0, -44), (104, 28)), [image("ui_btn_round", "#5A3A1ECC")],
+                                     [label("lbTime", "", (0, 1), (100, 24), 18, WHITE)])]}
+
+
+def add_texts():
+    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().rstrip("\n").split("\n")
+    have = {json.loads(line.rstrip(","))["key"] for line in lines[1:-1]}
+    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in TEXTS if k not in have]
+    if not extra:
+        return
+    body = lines[1:-1]
+    body[-1] = body[-1].rstrip(",") + ","
+    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+
+
+def main():
+    write_pictures()
+    write_sounds()
+    write_clips()
+    write(PREFAB, "WeekendGoLevelView", main_view())
+    write(PREFAB, "WeekendGoLevelPreView", pre_view())
+    write(PREFAB, "WeekendGoLeveHelpView", help_view())
+    write(os.path.join(DATA, "Prefab", "Home", "Icons"), "WeekendGoLevelIcon", icon())
+    add_texts()
+
+
+if __name__ == "__main__":
+    main()
