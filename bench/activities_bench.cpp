@@ -26,7 +26,7 @@
 #include "engine/base/Time.h"
 #include "engine/store/PlayerPrefs.h"
 #include "minigames/diceboard/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"

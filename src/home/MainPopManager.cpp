@@ -36,7 +36,7 @@
 #include "home/OfflineIncomeViewLogic.h"
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanViewData.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
 #include "platform/NativeManager.h"

@@ -19,7 +19,7 @@
 #include "home/MainUIButtonLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "minigames/diceboard/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
 #include "player/UserDataModel.h"

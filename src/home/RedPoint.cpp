@@ -5,7 +5,7 @@
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "restaurant/NPCEmployModel.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/RoleClothModel.h"

@@ -37,7 +37,7 @@
 #include "home/MainPopManager.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "characters/CarManage.h"

@@ -16,7 +16,7 @@
 #include "core/StaticDataManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "minigames/diceboard/RichmanModel.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/weekend/WeekendGoLevelModel.h"
 #include "minigames/wheel/WheelModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"

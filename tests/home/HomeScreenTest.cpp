@@ -19,7 +19,7 @@
 #include "home/TopUIViewCloseData.h"
 #include "home/MainUIViewLogic.h"
 #include "home/TopUIViewLogic.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
 #include "engine/ui/Image.h"
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
@@ -209,7 +209,15 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   progress.GetGameDataVO(GameCSVType::MainLine)->stage = 300;
   CsvDataCached::LoadGamePlayData(GameDataModel::GetStageFileID());
   ConditionCtrl::Init();
-  Models().slotMachineModel->checkOpen = true;
+  {
+    // A running slot machine period (the machine offers itself while it plays).
+    ActivityDataVO& period = Models().slotMachineModel->activityDataVo;
+    period.activitySoleId = "slot1";
+    period.beginTime = 1;
+    period.endTime = 4000000000;
+    period.showTime = 4000000001;
+    period.countdown = 1;
+  }
   EnterTown();
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 1);
   Step(5);

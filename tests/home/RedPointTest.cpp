@@ -5,7 +5,8 @@
 #include "core/UserEventType.h"
 #include "engine/ui/Image.h"
 #include "home/HomeTest.h"
-#include "minigames/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "player/ItemDataModel.h"
 #include "restaurant/INPCEmploySlotVO.h"
 #include "restaurant/NPCEmployModel.h"
 #include "skins/CosplayDataModel.h"
@@ -34,10 +35,16 @@ class RedPointTest : public HomeTest {
     Models().npcEmployModel->userNPCEmployVO = {};
     Models().npcEmployModel->_npcEmployNpcSlotList.clear();
     NewLevelCloth(false);
-    Models().slotMachineModel->redPoint = false;
+    SlotMachineDue(false);
     StaticDataManager::GetInstance().CosplayReward.list.clear();
     Models().cosplayDataModel->cosplayRewardDataVO = CosplayRewardDataVO();
     Models().cosplayDataModel->cosplayMap = {};
+  }
+  // The slot machine's dot: an unfinished ten-spin series lights it; without one, and without the coins
+  // of a single spin, it stays dark.
+  static void SlotMachineDue(bool due) {
+    Models().slotMachineModel->modelDataVO.tenTimes = due ? 3 : 0;
+    Models().itemDataModel->itemMap[1001] = ItemVO(1001, 0);
   }
   // A level cloth of the heroine in the table, unlocked (and not yet tapped) or not.
   static void NewLevelCloth(bool unlocked) {
@@ -79,7 +86,7 @@ class RedPointTest : public HomeTest {
   static void EverythingNew() {
     NewStaffAnnounced();
     NewLevelCloth(true);
-    Models().slotMachineModel->redPoint = true;
+    SlotMachineDue(true);
     Decorated(2, 4, 0, "1");
   }
 };
@@ -93,12 +100,16 @@ TEST_F(RedPointTest, EachRuleReadsItsOwnFeature) {
   } cases[] = {
       {"new staff by activity", C::Condition_HasNewNpcSlot, NewStaffAnnounced, true},
       {"new staff slot", C::Condition_HasNewNpcSlot, EmptyStaffSlot, true},
-      {"staff, nothing new", C::Condition_HasNewNpcSlot, [] { Models().slotMachineModel->redPoint = true; }, false},
+      {"staff, nothing new", C::Condition_HasNewNpcSlot, [] { SlotMachineDue(true); }, false},
       {"skin box claimable", C::Condition_CosplayBtn, EverythingNew, true},
       {"menu box claimable", C::Condition_TopMenuBtn, EverythingNew, true},
       {"season pass never", C::Condition_PuzzlePassBtn, EverythingNew, false},
       {"new level cloth", C::Condition_ChangeClothBtn, [] { NewLevelCloth(true); }, true},
-      {"slot machine", C::Condition_SlotMachineBtn, [] { Models().slotMachineModel->redPoint = true; }, true},
+      {"slot machine, a series unfinished", C::Condition_SlotMachineBtn, [] { SlotMachineDue(true); }, true},
+      {"slot machine, coins for one spin", C::Condition_SlotMachineBtn,
+       [] { Models().itemDataModel->itemMap[1001] = ItemVO(1001, 50); }, true},
+      {"slot machine, a coin short", C::Condition_SlotMachineBtn,
+       [] { Models().itemDataModel->itemMap[1001] = ItemVO(1001, 49); }, false},
       {"no rule", C::Condition_None, EverythingNew, false},
       {"unknown rule", static_cast<C>(9), EverythingNew, false},
   };
@@ -157,7 +168,7 @@ TEST_F(RedPointTest, TheDotIsMadeOnceOnItsFirstShowAndOnlyHiddenAfterwards) {
   RedPoint& p = Dot(C::Condition_SlotMachineBtn);
   Raise(C::Condition_SlotMachineBtn);  // hidden before any show: nothing is made
   EXPECT_EQ(p.transform().childCount(), 0u);
-  Models().slotMachineModel->redPoint = true;
+  SlotMachineDue(true);
   Raise(C::Condition_SlotMachineBtn);
   Raise(C::Condition_SlotMachineBtn);
   ASSERT_EQ(p.transform().childCount(), 1u);
@@ -166,7 +177,7 @@ TEST_F(RedPointTest, TheDotIsMadeOnceOnItsFirstShowAndOnlyHiddenAfterwards) {
   const auto* image = dot.GetComponent<engine::Image>();
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(static_cast<bool>(image->sprite));
-  Models().slotMachineModel->redPoint = false;
+  SlotMachineDue(false);
   Raise(C::Condition_SlotMachineBtn);
   EXPECT_EQ(p.transform().childCount(), 1u);
   EXPECT_FALSE(dot.activeSelf());
