@@ -326,7 +326,7 @@ void SuccessViewLogic::SetLocalization(int, const engine::EventData&) {
     const bool named = Line() == GameCSVType::MainLine && level && level->GetMainStage();
     t->gameObject().SetActive(named);
     if (named)
-      t->text = LocalizedLang::GetUIValueByKey(LangTypeKey::Level_Done, std::to_string(level->GetMainStage()->stage));
+      t->text = "level " + std::to_string(level->GetMainStage()->stage);
   }
   if (engine::Text* t = collectTxt.Get()) {
     const LangTypeKey key = btnType == BTNType::Collect     ? LangTypeKey::Collect
