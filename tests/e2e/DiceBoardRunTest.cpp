@@ -34,7 +34,7 @@ using Json = nlohmann::ordered_json;
 class DiceBoardRunTest : public StoreRunTestFixture {
  protected:
   std::vector<std::string> ServerArgs() const override {
-    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/activity_seed.json"};
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/dice_board_seed.json"};
   }
   static RichmanModel& Board() { return *ObjectManager::GetInstance().richmanModel; }
   static RichManGiftModel& Gifts() { return *ObjectManager::GetInstance().richManGiftModel; }

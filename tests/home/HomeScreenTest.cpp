@@ -218,6 +218,8 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
     period.showTime = 4000000001;
     period.countdown = 1;
   }
+  // At stage 300 the decoration shop is open, and its guide would take its turn before the queue.
+  GuideManager::Instance().mGuideModel.AddFinish("Guide_3_001");
   EnterTown();
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 1);
   Step(5);

@@ -5,6 +5,7 @@
 #include "restaurantevents/diningcar/DiningCarModel.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -87,7 +88,9 @@ class DiningCarModelTest : public ActivityTest {
   // condition loader keeps the asset it read first, so it is read from a folder of its own before the
   // models start on the data pack.
   void Condition(bool met) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "dining-car-conditions").string();
+    // One folder per test program: ctest runs the cases side by side.
+    const std::string dir =
+        (std::filesystem::temp_directory_path() / ("dining-car-conditions-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir + "/Config");
     ASSERT_TRUE(engine::Files::WriteAllText(
         dir + "/Config/Condition.json",
