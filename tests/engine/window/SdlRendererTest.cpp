@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -339,7 +340,8 @@ namespace {
 void SolidSprite(const std::string& name, Color32 c) {
   engine::Texture2D t(4, 4);
   t.Fill(c);
-  const std::string file = ::testing::TempDir() + "/" + name + ".png";
+  // One file per test program: ctest runs the cases that draw these pictures side by side.
+  const std::string file = ::testing::TempDir() + "/" + name + "-" + std::to_string(::getpid()) + ".png";
   EXPECT_TRUE(engine::Texture2D::SavePNG(t, file));
   engine::SpriteInfo info;
   info.width = info.height = 4;
