@@ -1171,6 +1171,11 @@ TEST_F(ScreenTourTest, TheDecorationViewFromTheSkinButton) {
 // level cloth: the heroine on the stage, the tabs, a locked and a priced entry; a priced hair bow tried
 // on and saved, paid in diamonds and kept in the record and the server prefs item.
 TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The stage camera draws into a render texture through the offscreen renderer, which the sanitizer
+  // builds do not run (as the other offscreen frames).
+  GTEST_SKIP() << "offscreen stage rendering is left to the plain build";
+#endif
   nlohmann::json home = ReadHome("task_line_home.json");
   home.update(ReadHome("town_home.json"));
   home.update(ReadHome("dressup_home.json"));

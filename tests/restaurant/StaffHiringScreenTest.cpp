@@ -335,9 +335,10 @@ TEST_F(StaffHiringScreenViewTest, CellTapsHideTheScreenForTheShopAndLockedCellsT
   EXPECT_NEAR(lock->localEulerAngles().z, 0, 1e-3);
 
   events.clear();
+  const engine::Handle<NpcEmployNpcSlotViewLogic> held(screen);
   screen->JudgeViewState(0, static_cast<int>(NpcEmployViewState::State_Close));
   Frames(1);
-  EXPECT_TRUE(screen->IsClosed());
+  EXPECT_TRUE(!held.Get() || held->IsClosed()) << "closed (and gone once its frame ended)";
   EXPECT_EQ(events, (std::vector<std::string>{"1064 "})) << "the counted screen lets the pop-up queue go on";
 }
 
@@ -386,9 +387,10 @@ TEST_F(StaffHiringScreenViewTest, TheTipsBubbleHangsFromItsPointAndNeverBlocksWi
     EXPECT_FLOAT_EQ(tips->lbTip->transform().localScale().x, c.scaleX);
     EXPECT_EQ(tips->lbTip->text, "NPC_EMPLOY_BubbleTips") << "a key without a text shows itself";
     Frames(10);
+    const engine::Handle<NpcEmployBubbleTipsLogic> heldTips(tips);
     tips->OnClickClose();
     Frames(10);
-    EXPECT_TRUE(tips->IsClosed()) << "a tap closes it after its exit clip";
+    EXPECT_TRUE(!heldTips.Get() || heldTips->IsClosed()) << "a tap closes it after its exit clip";
   }
   // Without its clips the bubble reports shown and closed at once.
   engine::GameObject* go = Orv::ViewManager::Instance().ShowView<NpcEmployBubbleTipsLogic>(

@@ -182,8 +182,9 @@ TEST_F(MoneyForSkinViewTest, BuyingOpensTheChooserInTheShopContextAndTheShopCome
     MoneyForSkinSecondItemLogic* skin = v->Item(0)->SecondItem(c.cell);
     ASSERT_NE(skin, nullptr);
     const MoneyForSkinSmallCellData entry = skin->mCellData;
+    const bool canBuy = skin->mCanBuy;  // the cell goes with the shop
     Orv::CallTrace::Clear();
-    if (skin->mCanBuy) skin->OnClickConfirm();
+    if (canBuy) skin->OnClickConfirm();
     else skin->OnClickPreview();
     Frames(0.5f);
     EXPECT_EQ(Find<MoneyForSkinViewLogic>(), nullptr) << "the shop closes for the chooser";
@@ -192,7 +193,7 @@ TEST_F(MoneyForSkinViewTest, BuyingOpensTheChooserInTheShopContextAndTheShopCome
     EXPECT_EQ(context->slotId, entry.slotId);
     EXPECT_EQ(context->curCosplayId, entry.skinId);
     EXPECT_EQ(context->curConsumeNum, entry.price);
-    EXPECT_EQ(context->isPreview, !skin->mCanBuy);
+    EXPECT_EQ(context->isPreview, !canBuy);
     EXPECT_EQ(context->groupId, 1);
     EXPECT_EQ(context->switchMapSource, 11);
     const std::string skinText = std::to_string(entry.slotId) + "|" + std::to_string(entry.skinId);
