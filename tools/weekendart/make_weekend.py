@@ -55,32 +55,11 @@ TEXTS = [
 # ---------------------------------------------------------------- pictures
 
 def write_png(name, w, h, shade):
-    raw = bytearray()
-    for y in range(h):
-        raw.append(0)
-        for x in range(w):
-            acc = [0.0] * 4
-            for sy in range(2):
-                for sx in range(2):
-                    r, g, b, a = shade(x + (sx + 0.5) / 2, y + (sy + 0.5) / 2)
-                    acc[0] += r * a
-                    acc[1] += g * a
-                    acc[2] += b * a
-                    acc[3] += a
-            alpha = acc[3] / 4
-            px = [acc[i] / acc[3] for i in range(3)] if acc[3] > 0 else [0, 0, 0]
-            raw += bytes([int(round(px[0])), int(round(px[1])), int(round(px[2])), int(round(alpha))])
-    pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), w, h, raw)
+    pngfile.save_rgba(os.path.join(ATLAS, name + ".png"), w, h, pngfile.supersampled(w, h, shade, 2))
 
 
-def rounded(x, y, x0, y0, w, h, r):
-    cx = min(max(x, x0 + r), x0 + w - r)
-    cy = min(max(y, y0 + r), y0 + h - r)
-    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
-
-
-def circle(x, y, cx, cy, r):
-    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+rounded = pngfile.in_rounded
+circle = pngfile.in_circle
 
 
 def bar(fill, rim, w, h):
