@@ -12,27 +12,11 @@
 
 float ChallengeIconViewLogic::unlockDuration = 0;
 
-namespace {
+bool ChallengeIconViewLogic::IsLocked() const { return ChallengeMapSupport::LevelLocked(challengeModel, data.get()); }
 
-void V1IconShow(const engine::Handle<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-template <class T>
-void V1IconShowComp(const engine::Handle<T>& c, bool on) {
-  if (T* t = c.Get()) t->gameObject().SetActive(on);
-}
+bool ChallengeIconViewLogic::IsComplete() const { return ChallengeMapSupport::LevelComplete(challengeModel, data.get()); }
 
-}  // namespace
-
-bool ChallengeIconViewLogic::IsLocked() const {
-  return !challengeModel || !data || challengeModel->challengeLevelVo.maxChallengeLevelId < data->level_id - 1;
-}
-
-bool ChallengeIconViewLogic::IsComplete() const {
-  return challengeModel && data && challengeModel->challengeLevelVo.maxChallengeLevelId >= data->level_id;
-}
-
-bool ChallengeIconViewLogic::IsHard() const { return data && data->GetMedalScoreConfig().size() == 4; }
+bool ChallengeIconViewLogic::IsHard() const { return ChallengeMapSupport::LevelHard(data.get()); }
 
 engine::Image* ChallengeIconViewLogic::StarSlot(int index) const {
   switch (index) {
@@ -60,23 +44,23 @@ void ChallengeIconViewLogic::Init() {
       if (engine::Button* b = LevelButton.Get()) b->gameObject().set_name("LevelButtonGuide");
     }
   }
-  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) V1IconShowComp(t, false);
+  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) ChallengeMapSupport::ShowComp(t, false);
   if (IsLocked()) {
     ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), "ui_challenge_lock");
-    V1IconShow(LockImage, true);
-    V1IconShow(StarNode, false);
+    ChallengeMapSupport::Show(LockImage, true);
+    ChallengeMapSupport::Show(StarNode, false);
     return;
   }
-  V1IconShow(LockImage, false);
+  ChallengeMapSupport::Show(LockImage, false);
   const bool hard = IsHard(), complete = IsComplete();
   UpdateStarPositon(hard);
   iconBgName = ChallengeMapSupport::IconBackground(hard, complete);
   if (hard && complete)
-    V1IconShowComp(LevelHCompleteText, true);
+    ChallengeMapSupport::ShowComp(LevelHCompleteText, true);
   else if (complete)
-    V1IconShowComp(LevelNCompleteText, true);
+    ChallengeMapSupport::ShowComp(LevelNCompleteText, true);
   else if (!hard)
-    V1IconShowComp(LevelNDoingText, true);
+    ChallengeMapSupport::ShowComp(LevelNDoingText, true);
   if (!complete) {
     engine::GameObject* parent = CurrentEffectParent.Get();
     if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(map, kCurrentEffect, parent ? &parent->transform() : nullptr))
@@ -84,7 +68,7 @@ void ChallengeIconViewLogic::Init() {
     ChallengeLevelViewLogic::CurrentStageIcon = engine::Handle<ChallengeIconViewLogic>(this);
   }
   ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), iconBgName);
-  V1IconShow(StarNode, true);
+  ChallengeMapSupport::Show(StarNode, true);
   const int n = challengeModel->GetStageStar(data->level_id);
   for (int k = 0; k < 4; ++k) ChallengeMapSupport::SetSprite(map, StarSlot(k), n >= k + 1 ? WonStar(k) : kStarSlot);
   PlayStarEffect();
@@ -130,8 +114,8 @@ void ChallengeIconViewLogic::PlayAnimation(int start, int end, float delay) {
 void ChallengeIconViewLogic::PlayUnlockEffect() {
   if (!challengeModel || challengeModel->UnlockStageId + 1 != data->level_id) return;
   ChallengeLevelViewLogic* map = parentLogic.Get();
-  V1IconShow(currentEffect, false);
-  V1IconShow(StarNode, false);
+  ChallengeMapSupport::Show(currentEffect, false);
+  ChallengeMapSupport::Show(StarNode, false);
   ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), "ui_challenge_lock");
   engine::GameObject* parent = LockEffectParent.Get();
   // Without the lock effect the icon keeps the same timing and simply turns over from the lock look.
@@ -140,7 +124,7 @@ void ChallengeIconViewLogic::PlayUnlockEffect() {
     lockEffect = engine::Handle<engine::GameObject>(fx);
     lockAnimation = engine::Handle<engine::Animation>(fx->GetComponent<engine::Animation>());
   }
-  V1IconShow(LockImage, false);
+  ChallengeMapSupport::Show(LockImage, false);
   ChallengeMapSupport::After(this, unlockDuration + kMedalDelay, "ChallengeIcon.Unlock", [this] {
     ChallengeMapSupport::PlayClip(lockAnimation.Get(), kUnlockClip);
     ChallengeMapSupport::After(this, kUnlockSwap, "ChallengeIcon.UnlockSwap", [this] {
@@ -165,15 +149,15 @@ void ChallengeIconViewLogic::EndUnlock() {
   if (engine::GameObject* fx = lockEffect.Get()) engine::Destroy(fx);
   lockEffect = {};
   lockAnimation = {};
-  V1IconShow(currentEffect, true);
-  V1IconShow(StarNode, true);
+  ChallengeMapSupport::Show(currentEffect, true);
+  ChallengeMapSupport::Show(StarNode, true);
 }
 
 void ChallengeIconViewLogic::OnItemClick() {
   if (ChallengeLevelViewLogic* map = parentLogic.Get(); map && data) map->OnItemClickCallBack(data);
 }
 
-void ChallengeIconViewLogic::SetCurrentEffectVisible(bool visible) { V1IconShow(currentEffect, visible); }
+void ChallengeIconViewLogic::SetCurrentEffectVisible(bool visible) { ChallengeMapSupport::Show(currentEffect, visible); }
 
 void ChallengeIconViewLogic::OnDestroy() {
   Orv::TimeManager::Instance().ClearSchedule(this);

@@ -248,4 +248,14 @@ void CloseTowardsTown(Orv::BaseViewLogic& map) {
   bus.DispatchEvent(UserEventType::STAGE_TO_HOMESCENE_END, 1);
 }
 
+bool LevelLocked(const ChallengeLevelModel* model, const GameCsvData* row) {
+  return !model || !row || model->challengeLevelVo.maxChallengeLevelId < row->level_id - 1;
+}
+
+bool LevelComplete(const ChallengeLevelModel* model, const GameCsvData* row) {
+  return model && row && model->challengeLevelVo.maxChallengeLevelId >= row->level_id;
+}
+
+bool LevelHard(GameCsvData* row) { return row && row->GetMedalScoreConfig().size() == 4; }
+
 }  // namespace ChallengeMapSupport

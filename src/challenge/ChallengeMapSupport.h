@@ -10,6 +10,7 @@
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/MathTypes.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "home/TopViewSubCell.h"
 
@@ -27,7 +28,24 @@ class ChallengeGiftPreviewLogic;
 class GameCsvData;
 class IChallengeRewardVO;
 
+class ChallengeLevelModel;
+class GameCsvData;
+
 namespace ChallengeMapSupport {
+
+// Shows or hides a held object, or the object of a held component; nothing for an empty handle.
+inline void Show(const engine::Handle<engine::GameObject>& go, bool on) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(on);
+}
+template <class T>
+void ShowComp(const engine::Handle<T>& c, bool on) {
+  if (T* t = c.Get()) t->gameObject().SetActive(on);
+}
+
+// A level icon's state: locked until the level before it is won, complete once it is, hard with four medals.
+bool LevelLocked(const ChallengeLevelModel* model, const GameCsvData* row);
+bool LevelComplete(const ChallengeLevelModel* model, const GameCsvData* row);
+bool LevelHard(GameCsvData* row);
 
 void After(const engine::Component* owner, float seconds, const std::string& key, std::function<void()> then);
 // Stops the running clip and plays the named one; false without the component or the clip.

@@ -19,25 +19,13 @@ namespace {
 constexpr const char* kIconBadge = "ui_challenge_new_badge_small";
 constexpr const char* kIconBadgeSlot = "ui_challenge_new_badge_slot_small";
 
-void IconShow(const engine::Handle<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(on);
-}
-template <class T>
-void IconShowComp(const engine::Handle<T>& c, bool on) {
-  if (T* t = c.Get()) t->gameObject().SetActive(on);
-}
-
 }  // namespace
 
-bool ChallengeNewIconViewLogic::IsLocked() const {
-  return !challengeModel || !data || challengeModel->challengeLevelVo.maxChallengeLevelId < data->level_id - 1;
-}
+bool ChallengeNewIconViewLogic::IsLocked() const { return ChallengeMapSupport::LevelLocked(challengeModel, data.get()); }
 
-bool ChallengeNewIconViewLogic::IsComplete() const {
-  return challengeModel && data && challengeModel->challengeLevelVo.maxChallengeLevelId >= data->level_id;
-}
+bool ChallengeNewIconViewLogic::IsComplete() const { return ChallengeMapSupport::LevelComplete(challengeModel, data.get()); }
 
-bool ChallengeNewIconViewLogic::IsHard() const { return data && data->GetMedalScoreConfig().size() == 4; }
+bool ChallengeNewIconViewLogic::IsHard() const { return ChallengeMapSupport::LevelHard(data.get()); }
 
 engine::Image* ChallengeNewIconViewLogic::StarSlot(int index) const {
   switch (index) {
@@ -65,14 +53,14 @@ void ChallengeNewIconViewLogic::Init() {
       if (engine::Button* b = LevelButton.Get()) b->gameObject().set_name("LevelButtonGuide");
     }
   }
-  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) IconShowComp(t, false);
+  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) ChallengeMapSupport::ShowComp(t, false);
   if (IsLocked()) {
     ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), "ui_challenge_lock");
-    IconShow(LockImage, true);
-    IconShow(StarNode, false);
+    ChallengeMapSupport::Show(LockImage, true);
+    ChallengeMapSupport::Show(StarNode, false);
     return;
   }
-  IconShow(LockImage, false);
+  ChallengeMapSupport::Show(LockImage, false);
   const bool hard = IsHard(), complete = IsComplete();
   UpdateStarPositon(hard);
   iconBgName = ChallengeMapSupport::IconBackground(hard, complete);
@@ -85,7 +73,7 @@ void ChallengeNewIconViewLogic::Init() {
     ChallengeLevelNewViewLogic::CurrentStageIcon = engine::Handle<ChallengeNewIconViewLogic>(this);
   }
   ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), iconBgName);
-  IconShow(StarNode, true);
+  ChallengeMapSupport::Show(StarNode, true);
   const int n = challengeModel->GetStageStar(data->level_id);
   for (int k = 0; k < 4; ++k) ChallengeMapSupport::SetSprite(map, StarSlot(k), n >= k + 1 ? kIconBadge : kIconBadgeSlot);
   PlayStarEffect();
@@ -134,9 +122,9 @@ void ChallengeNewIconViewLogic::PlayUnlockEffect() {
   ChallengeLevelNewViewLogic* map = parentLogic.Get();
   const float wait = unlockDuration + kMedalDelay;
   if (map) map->PlayPointAnimById(data->level_id, wait);
-  IconShow(currentEffect, false);
-  IconShow(StarNode, false);
-  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) IconShowComp(t, false);
+  ChallengeMapSupport::Show(currentEffect, false);
+  ChallengeMapSupport::Show(StarNode, false);
+  for (const auto& t : {LevelNDoingText, LevelNCompleteText, LevelHCompleteText}) ChallengeMapSupport::ShowComp(t, false);
   ChallengeMapSupport::SetSprite(map, LevelItemBg.Get(), "ui_challenge_lock");
   engine::GameObject* parent = LockEffectParent.Get();
   // Without the lock effect the icon keeps the same timing and simply turns over from the lock look.
@@ -145,7 +133,7 @@ void ChallengeNewIconViewLogic::PlayUnlockEffect() {
     lockEffect = engine::Handle<engine::GameObject>(fx);
     lockAnimation = engine::Handle<engine::Animation>(fx->GetComponent<engine::Animation>());
   }
-  IconShow(LockImage, false);
+  ChallengeMapSupport::Show(LockImage, false);
   ChallengeMapSupport::After(this, wait + kUnlockWait, "ChallengeNewIcon.Unlock", [this] {
     ChallengeMapSupport::PlayClip(lockAnimation.Get(), kUnlockClip);
     ChallengeMapSupport::After(this, kUnlockSwap, "ChallengeNewIcon.UnlockSwap", [this] {
@@ -170,16 +158,16 @@ void ChallengeNewIconViewLogic::EndUnlock() {
   if (engine::GameObject* fx = lockEffect.Get()) engine::Destroy(fx);
   lockEffect = {};
   lockAnimation = {};
-  IconShow(currentEffect, true);
-  IconShow(StarNode, true);
+  ChallengeMapSupport::Show(currentEffect, true);
+  ChallengeMapSupport::Show(StarNode, true);
   ShowStateText();
 }
 
 void ChallengeNewIconViewLogic::ShowStateText() {
   const bool hard = IsHard(), complete = IsComplete();
-  IconShowComp(LevelHCompleteText, hard && complete);
-  IconShowComp(LevelNCompleteText, !hard && complete);
-  IconShowComp(LevelNDoingText, !hard && !complete);
+  ChallengeMapSupport::ShowComp(LevelHCompleteText, hard && complete);
+  ChallengeMapSupport::ShowComp(LevelNCompleteText, !hard && complete);
+  ChallengeMapSupport::ShowComp(LevelNDoingText, !hard && !complete);
 }
 
 void ChallengeNewIconViewLogic::OnItemClick() {
@@ -191,7 +179,7 @@ void ChallengeNewIconViewLogic::PlayRefreshAnim(float delay) {
                              [this] { ChallengeMapSupport::PlayClip(IconRefreshAnim.Get(), kRefreshClip); });
 }
 
-void ChallengeNewIconViewLogic::SetCurrentEffectVisible(bool visible) { IconShow(currentEffect, visible); }
+void ChallengeNewIconViewLogic::SetCurrentEffectVisible(bool visible) { ChallengeMapSupport::Show(currentEffect, visible); }
 
 void ChallengeNewIconViewLogic::OnDestroy() {
   Orv::TimeManager::Instance().ClearSchedule(this);
