@@ -54,16 +54,30 @@ def write(folder, name, obj):
         f.write("\n")
 
 
-def add_ui_texts(path, pairs):
-    """Appends the (key, value) pairs whose key the language table at path lacks, in the table's line form."""
+def add_ui_texts(path, pairs, updates=None):
+    """Appends the (key, value) pairs whose key the language table at path lacks, in the table's line form;
+    keys in updates (a dict) that the table has take their new value in place. Other lines stay as they are."""
+    updates = updates or {}
     with open(path, encoding="utf-8") as f:
         lines = f.read().rstrip("\n").split("\n")
-    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
-    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in pairs if k not in have]
-    if not extra:
-        return
     body = lines[1:-1]
-    body[-1] = body[-1].rstrip(",") + ","
-    body += [e + "," for e in extra[:-1]] + [extra[-1]]
+    have = set()
+    changed = False
+    for i, line in enumerate(body):
+        key = json.loads(line.rstrip(","))["key"]
+        have.add(key)
+        if key in updates:
+            body[i] = _ui_text_line(key, updates[key]) + ("," if line.endswith(",") else "")
+            changed = changed or body[i] != line
+    extra = [_ui_text_line(k, v) for k, v in pairs if k not in have]
+    if not extra and not changed:
+        return
+    if extra:
+        body[-1] = body[-1].rstrip(",") + ","
+        body += [e + "," for e in extra[:-1]] + [extra[-1]]
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+
+
+def _ui_text_line(key, value):
+    return '{"key": %s, "value": %s}' % (json.dumps(key), json.dumps(value, ensure_ascii=False))

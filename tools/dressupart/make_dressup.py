@@ -243,18 +243,7 @@ def recolour_part(prefab, tint, colour):
 
 
 def add_texts():
-    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().rstrip("\n").split("\n")
-    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
-    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in UI_TEXTS if k not in have]
-    if not extra:
-        return
-    body = lines[1:-1]
-    body[-1] = body[-1].rstrip(",") + ","
-    body += [e + "," for e in extra[:-1]] + [extra[-1]]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+    prefabnodes.add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), UI_TEXTS)
 
 
 def stretch():

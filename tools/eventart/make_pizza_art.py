@@ -28,6 +28,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "shopart"))
 import make_offer_art as offer  # noqa: E402
 import make_shop_art as shop  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, ".."))
+import prefabnodes  # noqa: E402
+
 ROOT = shop.ROOT
 DATA = os.path.join(ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_takeaway")
@@ -665,24 +668,7 @@ def icon():
 
 def add_texts():
     """Adds the event's texts, or brings them to their current wording, leaving every other line as it is."""
-    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().rstrip("\n").split("\n")
-    ours = dict(UI_TEXTS)
-    body = lines[1:-1]
-    have = set()
-    for i, line in enumerate(body):
-        row = json.loads(line.rstrip(","))
-        if row["key"] in ours:
-            have.add(row["key"])
-            text = '{"key": %s, "value": %s}' % (json.dumps(row["key"]), json.dumps(ours[row["key"]], ensure_ascii=False))
-            body[i] = text + ("," if line.endswith(",") else "")
-    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v, ensure_ascii=False)) for k, v in UI_TEXTS if k not in have]
-    if extra:
-        body[-1] = body[-1].rstrip(",") + ","
-        body += [e + "," for e in extra[:-1]] + [extra[-1]]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+    prefabnodes.add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), UI_TEXTS, dict(UI_TEXTS))
 
 
 def main():

@@ -30,7 +30,7 @@ import wave
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -109,18 +109,7 @@ def condition():
 
 
 def texts():
-    path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().rstrip("\n").split("\n")
-    have = {json.loads(l.rstrip(","))["key"] for l in lines[1:-1]}
-    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v)) for k, v in TEXTS if k not in have]
-    if not extra:
-        return
-    body = lines[1:-1]
-    body[-1] = body[-1].rstrip(",") + ","
-    body += [e + "," for e in extra[:-1]] + [extra[-1]]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), TEXTS)
 
 
 def seed():

@@ -30,6 +30,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "shopart"))
 import make_offer_art as offer  # noqa: E402
 import make_shop_art as shop  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, ".."))
+import prefabnodes  # noqa: E402
+
 ROOT = shop.ROOT
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_exchange")
 INK, WHITE = shop.INK, shop.WHITE
@@ -394,21 +397,7 @@ UI_TEXT_UPDATES = {"Unlocking_conditions": "Opens after area {#0}"}
 
 
 def write_texts():
-    path = os.path.join(ROOT, "data", "Config", "Lang", "Lang_UI_en.json")
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().rstrip("\n").split("\n")
-    body = lines[1:-1]
-    rows = [json.loads(l.rstrip(",")) for l in body]
-    have = {r["key"] for r in rows}
-    for i, r in enumerate(rows):
-        if r["key"] in UI_TEXT_UPDATES:
-            body[i] = json.dumps({"key": r["key"], "value": UI_TEXT_UPDATES[r["key"]]}, ensure_ascii=False) + ("," if body[i].endswith(",") else "")
-    extra = ['{"key": %s, "value": %s}' % (json.dumps(k), json.dumps(v, ensure_ascii=False)) for k, v in UI_TEXTS if k not in have]
-    if extra:
-        body[-1] = body[-1].rstrip(",") + ","
-        body += [e + "," for e in extra[:-1]] + [extra[-1]]
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join([lines[0]] + body + [lines[-1]]) + "\n")
+    prefabnodes.add_ui_texts(os.path.join(ROOT, "data", "Config", "Lang", "Lang_UI_en.json"), UI_TEXTS, UI_TEXT_UPDATES)
 
 
 # ---- the row
