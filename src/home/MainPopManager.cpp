@@ -49,6 +49,7 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/NpcManager.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "seasonevents/ExchangeModel.h"
@@ -553,8 +554,13 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     case Id::WeekendGoLevel: OpenNamed("WeekendGoLevelViewLogic", "", Layer::NORMAL, true); return true;
     case Id::DINING_CAR:
       Mark(id);
-      OpenNamed("DiningCarViewLogic", State(d) + (d.other != -1 ? ",showType=" + std::to_string(d.other) : ""),
-                Layer::NORMAL, true);
+      {
+        auto data = std::make_shared<DiningCarViewData>();
+        data->state = d.state;
+        if (d.other != -1) data->showType = static_cast<DiningCarViewShowType>(d.other);
+        OpenNamed("DiningCarViewLogic", State(d) + (d.other != -1 ? ",showType=" + std::to_string(d.other) : ""),
+                  Layer::NORMAL, true, data);
+      }
       return true;
     case Id::PUZZLE_VIEW: m.puzzlePassModel->ShowPuzzlePassView(); return true;
     case Id::PREFERENTIAL_GIFT_GEM:

@@ -2,6 +2,9 @@
 
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarMouldLogic.h"
+#include "restaurantevents/diningcar/DiningCarPeopleItemLogic.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
+#include "restaurantevents/diningcar/DiningHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
@@ -38,6 +41,15 @@ void RegisterRestaurantEvents() {
   engine::RegisterComponent<DiningCarIconViewLogic>("DiningCarIconViewLogic")
       .Method("OnClickUI", &DiningCarIconViewLogic::OnClickUI);
   engine::RegisterComponent<DiningCarMouldLogic>("DiningCarMouldLogic");
+  RegisterView<DiningCarViewLogic>("DiningCarViewLogic")
+      .Method("OnClickCompose", &DiningCarViewLogic::OnClickCompose)
+      .Method("OnClickBox", &DiningCarViewLogic::OnClickBox)
+      .Method("OnClickHelp", &DiningCarViewLogic::OnClickHelp)
+      .Method("OnClickClose", &DiningCarViewLogic::OnClickClose);
+  RegisterView<DiningHelpViewLogic>("DiningHelpViewLogic").Method("OnClickClose", &DiningHelpViewLogic::OnClickClose);
+  engine::RegisterComponent<DiningCarPeopleItemLogic>("DiningCarPeopleItemLogic");
+  engine::RegisterComponent<DiningCarProgressMoveLogic>("DiningCarProgressMoveLogic")
+      .Method("OnEventMoveCallBack", &DiningCarProgressMoveLogic::OnEventMoveCallBack);
 }
 
 }  // namespace Orv

@@ -46,6 +46,7 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "results/SuccessOpenBoxViewLogic.h"
 #include "results/WordDictionaryViewLogic.h"
@@ -877,7 +878,7 @@ void SuccessViewLogic::CheckMainPoPPanel() {
       diningCar.AddAutoPopIdx(1);
       if (diningCar.CheckAutoPopIdx() && diningCar.IsCheckCompose()) {
         MainPopCheckData request = forced(MainPopId::DINING_CAR, 0);
-        request.other = 100;
+        request.other = static_cast<int32_t>(DiningCarViewShowType::SETTLEMENT);
         queue.AddMainPop(request, 0);
       }
     } else {

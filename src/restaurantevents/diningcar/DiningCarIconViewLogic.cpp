@@ -1,14 +1,13 @@
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 
-#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/scene/GameObject.h"
 #include "restaurantevents/EventParams.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "ui/ViewManager.h"
-#include "ui/ViewRegistry.h"
 
 void DiningCarIconViewLogic::init() {
   OnUpdateTimer();
@@ -36,9 +35,7 @@ void DiningCarIconViewLogic::OnUpdateTimer(int, const engine::EventData&) {
 
 void DiningCarIconViewLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
-  // The dining-car screen, once registered, opens from its layout; until then the request is noted.
-  Orv::CallTrace::Record("DiningCarIconViewLogic.OpenView(state=2)");
-  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find("DiningCarViewLogic");
-  if (!info || info->prefabName.empty()) return;
-  Orv::ViewManager::Instance().ShowView(info->prefabName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, true, {});
+  auto data = std::make_shared<DiningCarViewData>();
+  data->state = 2;
+  Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

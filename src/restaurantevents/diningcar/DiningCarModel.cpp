@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/GiftViewSupport.h"
-#include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -20,13 +19,13 @@
 #include "platform/InfoReportSource.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/EventParams.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/diningcar/IIcecreamVO.h"
 #include "platform/ABTestManager.h"
 #include "seasonevents/ExchangeModel.h"
 #include "server/ServerManager.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "ui/ViewManager.h"
-#include "ui/ViewRegistry.h"
 #include "wordpuzzle/CrossTools.h"
 
 namespace {
@@ -511,10 +510,9 @@ void DiningCarModel::OnSceneClick(int, const engine::EventData& data) {
   if (!CheckOpen()) return;
   const auto* touch = data.As<SimplePolygonTouchMono>();
   if (!touch || touch->MonoType != SimplePolygonTouchMonoType::DiningCar) return;
-  Orv::CallTrace::Record("DiningCarModel.OpenView(state=3)");
-  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find("DiningCarViewLogic");
-  if (!info || info->prefabName.empty()) return;
-  Orv::ViewManager::Instance().ShowView(info->prefabName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, true, {});
+  auto view = std::make_shared<DiningCarViewData>();
+  view->state = 3;
+  Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(view, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 
 // ---- costs
