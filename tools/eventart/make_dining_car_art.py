@@ -6,6 +6,7 @@
   data/Prefab/Home/Icons/DiningCarIconView.json   the home icon
   data/Atlas/ui_dining_car/*.png                  the icon, the five ice-cream pieces, the customers
   data/Anim/DiningCar/*.json                      the icon's clip
+  data/Prefab/DiningCar/*.json                    the screen and its help (dining_car_view_art.py)
 
 Pictures are drawn with PIL from fixed inputs, so the same run gives the same bytes. After running,
 regenerate the asset tables: build/default/tools/reswrap/reswrap data.
@@ -21,6 +22,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "shopart"))
 import make_offer_art as offer  # noqa: E402
 import make_shop_art as shop  # noqa: E402
 import make_pizza_art as pizza  # noqa: E402
+
+sys.path.insert(0, HERE)
+import dining_car_view_art  # noqa: E402
 
 DATA = os.path.join(shop.ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_dining_car")
@@ -113,6 +117,7 @@ def main():
     write_pictures()
     shop.write_json("Anim/DiningCar/DiningCarIcon_begin_ani.json", icon_clip())
     shop.write_json("Prefab/Home/Icons/DiningCarIconView.json", icon())
+    dining_car_view_art.write(ATLAS, truck)
     shop.write_json("Config/Icecream.json", {"list": [ICECREAM_ROW]})
     shop.write_json("Config/ActivityNPCName.json",
                     {"list": [{"id": i + 1, "name": "ui_dining_car_npc_%d" % (i + 1)} for i in range(len(CUSTOMERS))]})

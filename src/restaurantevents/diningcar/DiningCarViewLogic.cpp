@@ -4,12 +4,14 @@
 
 #include "activities/ActivityUserDataModel.h"
 #include "activities/GiftViewSupport.h"
+#include "boot/res/AssetDatas.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "home/CosplayRewardViewData.h"
@@ -160,6 +162,11 @@ void DiningCarViewLogic::InitUIView() {
     const engine::Handle<engine::Image>* own[] = {&m_ItemIconA, &m_ItemIconE, &m_ItemIconI, &m_ItemIconO, &m_ItemIconU};
     const engine::Handle<engine::Image>* need[] = {&m_NeedIconA, &m_NeedIconE, &m_NeedIconI, &m_NeedIconO, &m_NeedIconU};
     for (size_t i = 0; i < icons.size() && i < 5; ++i) {
+      // A language whose letter pictures the pack lacks keeps the slot's ice cream from the layout.
+      if (!AssetDatas::GetInstance().GetAssetData(icons[i])) {
+        engine::Debug::Log("DiningCarView: no picture " + icons[i] + "; the slot keeps its ice cream");
+        continue;
+      }
       GiftViewSupport::SetSprite(this, own[i]->Get(), icons[i]);
       GiftViewSupport::SetSprite(this, need[i]->Get(), icons[i]);
     }

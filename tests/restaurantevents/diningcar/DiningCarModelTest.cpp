@@ -3,12 +3,11 @@
 // letters per language, the cost bands, the customer draw, composing and the box cycle.
 #include "seasonevents/ExchangeFixture.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 
 #include "activities/ActivityTest.h"
@@ -19,9 +18,6 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "boot/res/ResMgr.h"
-#include "engine/assets/Assets.h"
-#include "engine/store/Files.h"
 #include "engine/base/Random.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -84,25 +80,7 @@ class DiningCarModelTest : public ActivityTest {
     GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::en;
     ActivityTest::TearDown();
   }
-  // Condition 15 from a condition set of its own: met by any count of levels passed today, or never. The
-  // condition loader keeps the asset it read first, so it is read from a folder of its own before the
-  // models start on the data pack.
-  void Condition(bool met) {
-    // One folder per test program: ctest runs the cases side by side.
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("dining-car-conditions-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(dir + "/Config");
-    ASSERT_TRUE(engine::Files::WriteAllText(
-        dir + "/Config/Condition.json",
-        std::string(R"({"conditionList":[{"Id":15,"LogicType":1,"contentList":[{"ConditionType":4,"Operation":4,"Param":)") +
-            (met ? "0" : "100000") + "}]}]}"));
-    ResMgr::Instance().Init();
-    const std::string root = engine::Assets::Root();
-    engine::Assets::SetRoot(dir);
-    ConditionCtrl::Init();
-    engine::Assets::SetRoot(root);
-    std::filesystem::remove_all(dir);
-  }
+  void Condition(bool met) { SetDiningCarCondition(met); }
   bool condition15 = true;
   static DiningCarModel& M() { return *ObjectManager::GetInstance().diningCarModel; }
   static ExchangeModel& Exchange() { return *ObjectManager::GetInstance().exchangeModel; }
@@ -112,16 +90,7 @@ class DiningCarModelTest : public ActivityTest {
     game.gameDataVO->stage = stage;
   }
   static void SetNow(int64_t offset) { engine::Clock::SetNowMillis((kNow + offset) * 1000, false); }
-  // Every draw answers the next value of `draws`, then 0.
-  static void Draws(std::vector<uint32_t> draws) {
-    auto queue = std::make_shared<std::vector<uint32_t>>(std::move(draws));
-    engine::Random::Inject([queue] {
-      if (queue->empty()) return 0u;
-      const uint32_t v = queue->front();
-      queue->erase(queue->begin());
-      return v;
-    });
-  }
+  static void Draws(std::vector<uint32_t> draws) { InjectDiningDraws(std::move(draws)); }
   // The registry model started and opened: the local period "7" runs.
   static DiningCarModel& Open() {
     DiningCarModel& m = M();
@@ -140,14 +109,7 @@ class DiningCarModelTest : public ActivityTest {
   static void SetServer(const std::string& key, const std::string& v) { ServerManager::Instance().SaveServerItem(key, v); }
   // A customer at `seat` with wants (element, wanted, delivered).
   static void Seat(DiningCarModel& m, int seat, std::vector<std::array<int, 3>> wants) {
-    DiningCarNpcData npc;
-    npc.nameId = seat;
-    for (const auto& w : wants) {
-      npc.needList.push_back(w[0]);
-      npc.needNumList.push_back(w[1]);
-      npc.haveNumList.push_back(w[2]);
-    }
-    m.modelDataVO.mNpcDic.insert_or_assign(seat, npc);
+    SeatDiningCustomer(m, seat, wants, seat);
   }
   static void Own(DiningCarModel& m, std::vector<std::pair<int, int>> owned) {
     m.m_Data.clear();
@@ -588,31 +550,6 @@ TEST_F(DiningCarModelTest, TheTownObjectShowsWhileTheEventRunsAndComesBackOnTheI
   Orv::EventManager::Instance().DispatchEvent(UserEventType::DINING_CAR_OPEN_EVENT);
   EXPECT_TRUE(car.activeSelf());
   engine::Destroy(&car);
-}
-
-TEST_F(DiningCarModelTest, ATownTouchOfTheDiningCarAsksForTheScreenWhileOpen) {
-  Open();
-  engine::GameObject& object = engine::GameObject::Create("town_dining_car");
-  auto& touch = object.AddComponent<SimplePolygonTouchMono>();
-  struct Case {
-    const char* name;
-    SimplePolygonTouchMonoType type;
-    int exchange;
-    size_t asked;
-  };
-  const Case cases[] = {{"the dining car", SimplePolygonTouchMonoType::DiningCar, 0, 1},
-                        {"another object", SimplePolygonTouchMonoType::Christmas, 0, 0},
-                        {"the event closed", SimplePolygonTouchMonoType::DiningCar, 1, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Orv::CallTrace::Clear();
-    touch.MonoType = c.type;
-    RunExchange(c.exchange);
-    Orv::EventManager::Instance().DispatchEvent(UserEventType::SCENE_CLICK_EVENT,
-                                                engine::EventData(static_cast<const engine::Object*>(&touch)));
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("DiningCarModel.OpenView(state=3)").size(), c.asked);
-  }
-  engine::Destroy(&object);
 }
 
 }  // namespace
