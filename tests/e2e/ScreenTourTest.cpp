@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -211,6 +212,13 @@
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownSlotVO.h"
 #include "activities/FurnitureModel.h"
+#include "home/CosplayRewardViewLogic.h"
+#include "player/GameDataModel.h"
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarPeopleItemLogic.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
+#include "restaurantevents/diningcar/DiningHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
@@ -1471,6 +1479,74 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
   Frames(60);
   Visit("pizza-help");
   help->OnClickClose();
+  Frames(60);
+}
+
+// The dining car on a prepared home past stage 3 (condition 15): the home icon with its count-down, the
+// screen in its running mode with three customers (one, two and three wants, one want done), owned
+// letters in green and short ones in red and the box row with its first box opened; its help; then, the
+// period over, the end mode offering the letters left as coins.
+TEST_F(ScreenTourTest, TheDiningCar) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.gameDataVO->stage = 6;
+  progress.gameDataVO->level_id = 6;
+  DiningCarModel& car = *ObjectManager::GetInstance().diningCarModel;
+  ASSERT_TRUE(car.CheckOpen()) << "condition 15 met: the local period starts";
+  const std::vector<std::vector<std::array<int, 3>>> seats = {{{0, 2, 0}}, {{1, 1, 1}, {3, 2, 0}}, {{4, 3, 1}, {2, 1, 0}, {0, 2, 0}}};
+  for (int seat = 1; seat <= 3; ++seat) {
+    DiningCarNpcData npc;
+    npc.nameId = seat + 1;
+    for (const auto& w : seats[seat - 1]) {
+      npc.needList.push_back(w[0]);
+      npc.needNumList.push_back(w[1]);
+      npc.haveNumList.push_back(w[2]);
+    }
+    car.modelDataVO.mNpcDic.insert_or_assign(seat, npc);
+  }
+  car.SaveUserPBData();
+  for (auto [slot, n] : {std::pair{0, 7}, {1, 3}, {3, 1}, {4, 12}}) car.AddOwnDataByIdx(slot, n);
+  car.SetDiningCarProgressNum(5);
+  car.SetDiningCarBoxState(1, 1);
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  auto* icon = home->gameObject().GetComponentInChildren<DiningCarIconViewLogic>();
+  ASSERT_NE(icon, nullptr) << "the dining car's icon";
+  Visit("dining-car-icon");
+  Tap(icon->gameObject(), 1);
+  DiningCarViewLogic* view = WaitFor<DiningCarViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(240);  // the customers' entrances and box 3's two-second preview
+  ASSERT_EQ(view->m_PeopleItem3->mItemList.size(), 3u);
+  ASSERT_FALSE(view->BoxNode1->activeSelf()) << "box 1 opened";
+  ASSERT_EQ(Showing<CosplayRewardViewLogic>(), nullptr) << "the preview has closed";
+  Visit("dining-car-screen");
+  view->OnClickHelp();
+  auto* help = WaitFor<DiningHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Frames(60);
+  Visit("dining-car-help");
+  help->OnClickClose();
+  Frames(60);
+  view->CloseView();
+  Frames(60);
+  // Past the end, while the period shows: the screen offers the letters left as coins.
+  engine::Clock::SetNowMillis((car.activityDataVo.endTime + 60) * 1000, false);
+  home->CheckRightTopPopShow(true);
+  Frames(30);
+  auto data = std::make_shared<DiningCarViewData>();
+  data->state = 3;
+  Orv::ViewManager::Instance().ShowView<DiningCarViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
+  view = WaitFor<DiningCarViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Frames(120);
+  ASSERT_EQ(view->mInitDoing, 2);
+  ASSERT_EQ(view->EndAwardLab->text, "5") << "23 letters left: ceiling of 23 / 5";
+  Visit("dining-car-end");
+  view->CloseView();
   Frames(60);
 }
 

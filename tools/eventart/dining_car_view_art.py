@@ -192,13 +192,13 @@ def dining_car_view():
         label("EndInfoLab", (0, 80), (500, 90), 28),
         node("EndAwardItem", (-40, -30), (80, 80), [img("common_gold_big_new")]),
         label("EndAwardLab", (50, -30), (120, 50), 38)], active=False)
-    help_btn = node("HelpBtn", (262, 430), (70, 70), [
+    help_btn = node("HelpBtn", (266, 398), (64, 64), [
         img("ui_dining_car_btn_round", raycast=True),
         {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickHelp"}]}}],
-        [dict(label("HelpMark", (0, 2), (60, 60), 42, WHITE))])
+        [dict(label("HelpMark", (0, 2), (56, 56), 38, WHITE))])
     help_btn["children"][0]["components"][0]["fields"]["text"] = "?"
     view = {"name": "ViewNode", "children": [
-        node("TimeBg", (0, 430), (260, 46), [img("ui_dining_car_time_bg")], [label("CountDownTimeText", (0, 2), (246, 40), 24, WHITE)]),
+        node("TimeBg", (0, 410), (260, 46), [img("ui_dining_car_time_bg")], [label("CountDownTimeText", (0, 2), (246, 40), 24, WHITE)]),
         help_btn,
         node("PeopleNode", (0, 175), (640, 420), None, [people_cell("PeopleItem%d" % (k + 1), CELL_X[k]) for k in range(3)]),
         node("ItemNode", (0, -140), (620, 190), None, slots),

@@ -179,6 +179,8 @@ void DiningCarViewLogic::InitUIView() {
     if (seat == 3)
       entered = engine::Action::Owned(this, "DiningCarView.Entered", [this] {
         SetMask(false);
+        // The end mode hides the box row and offers only the claim.
+        if (mInitDoing == 2) return;
         if (_CheckBoxState(3) != kBoxOpened) PreviewBox(3, 2);
         OpenFirstClaimableBox();
       });

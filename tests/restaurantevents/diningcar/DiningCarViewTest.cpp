@@ -240,6 +240,7 @@ TEST_F(DiningCarViewTest, EndModeOffersTheLettersLeftAsCoinsAndTheClaimStopsTheE
     EXPECT_FALSE(v->ItemNode->activeSelf());
     EXPECT_FALSE(v->ProgressNode->activeSelf());
     EXPECT_TRUE(v->UiBtn->interactable());
+    EXPECT_EQ(Find<CosplayRewardViewLogic>(), nullptr) << "no box preview over the end part";
     EXPECT_EQ(v->UiBtnLab->text, LocalizedLang::GetUIValueByKey(std::string("Claim_sign")));
     EXPECT_EQ(v->EndAwardLab->text, std::to_string(c.coins));
     engine::Handle<DiningCarViewLogic> alive(v);

@@ -1,0 +1,78 @@
+// The whole game with the dining car: a home past stage 3 meets condition 15, so the home's first look
+// at the event starts the local period (the mark written to the server items); the home icon opens the
+// screen, the make button composes the letters owned, the ice creams fly, the served customer pays the
+// order reward and is replaced, and the progress item grows.
+#include <gtest/gtest.h>
+
+#include "core/ObjectManager.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "home/MainUIViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
+#include "server/ServerManager.h"
+#include "story/tutorial/GuideManager.h"
+
+namespace yelvo::test {
+namespace {
+
+class DiningCarRunTest : public StoreRunTestFixture {
+ protected:
+  static DiningCarModel& Car() { return *ObjectManager::GetInstance().diningCarModel; }
+  static std::string Item(const std::string& key) { return ServerManager::Instance().GetServerItem(key).value_or(""); }
+  // The dining-car screen the home queue opened by itself, closed; the queue goes on.
+  static void CloseQueued() {
+    for (int i = 0; i < 6; ++i) {
+      if (auto* car = Showing<DiningCarViewLogic>()) car->CloseView();
+      Frames(30);
+    }
+  }
+};
+
+TEST_F(DiningCarRunTest, TheIconOpensTheScreenWhereMakeServesACustomerWhoPays) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  GuideManager::Instance().FinishAllGuide();
+  GuideManager::Instance().HasOpenGuide = false;
+  ReachStageSix();
+  ASSERT_TRUE(Car().CheckOpen()) << "condition 15 is met early in the main line";
+  EXPECT_EQ(Item("LocalActivityMark_dinner"), "1") << "the local period is granted once";
+  ASSERT_EQ(Car().GetData().mNpcDic.size(), 3u) << "three customers wait";
+  CloseQueued();
+
+  // Exactly the letters customer 3 wants, at the stage's costs: served first, nothing left for the others.
+  const DiningCarNpcData wanted = *Car().GetData().mNpcDic.get(3);
+  const auto& costs = Car().GetIceCreamNeedDic(true);
+  for (size_t i = 0; i < wanted.needList.size(); ++i)
+    Car().AddOwnDataByIdx(wanted.needList[i], *costs.get(wanted.needList[i]) * wanted.needNumList[i]);
+  const int32_t coins = ObjectManager::GetInstance().itemDataModel->GetItemNum(1001);
+  const int32_t progress = Car().GetDiningCarProgressNum();
+
+  home->CheckRightTopPopShow(true);
+  Frames(60);
+  auto* icon = home->gameObject().GetComponentInChildren<DiningCarIconViewLogic>();
+  ASSERT_NE(icon, nullptr) << "the dining car's icon is on the home screen";
+  Tap(icon->gameObject(), 1);
+  ASSERT_TRUE(Wait([] { return Showing<DiningCarViewLogic>() != nullptr; }, 60 * 5));
+  DiningCarViewLogic* screen = Showing<DiningCarViewLogic>();
+  EXPECT_EQ(screen->Data->state, 2);
+  Wait([] { return !Orv::ViewManager::Instance().GetTouchMaskVisible(); }, 60 * 5);
+  Frames(30);
+
+  Tap(screen->UiBtn->gameObject(), 1);
+  ASSERT_TRUE(Wait([&] { return screen->mComposeAniIdx > 0; }, 60 * 2)) << "make starts the flights";
+  EXPECT_EQ(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001), coins + 5) << "the order reward (5 coins)";
+  ASSERT_TRUE(Wait([&] { return screen->mComposeAniIdx == 0; }, 60 * 15)) << "every flight lands";
+  EXPECT_EQ(Car().GetDiningCarProgressNum(), progress + 1);
+  EXPECT_EQ(Item("KEY_DINING_CAR__PRO"), Car().activityDataVo.activitySoleId + ";" + std::to_string(progress + 1));
+  const DiningCarNpcData* fresh = Car().GetData().mNpcDic.get(3);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_FALSE(fresh->AllMet()) << "the served customer was replaced";
+  EXPECT_EQ(screen->OrderLab->text, std::to_string(progress + 1));
+  EXPECT_TRUE(screen->UiBtn->interactable());
+}
+
+}  // namespace
+}  // namespace yelvo::test
