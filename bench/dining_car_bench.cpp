@@ -11,6 +11,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "player/GameCSVType.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
@@ -35,8 +36,9 @@ DiningCarModel& DiningBenchModel() {
   ObjectManager& models = ObjectManager::GetInstance();
   models.itemDataModel->InitModel();
   GameDataModel& game = *models.gameDataModel;
-  if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
-  game.gameDataVO->stage = 6;
+  game.InitModel();
+  game.InitGameVO();
+  game.GetGameDataVO(GameCSVType::MainLine)->stage = 6;
   ConditionCtrl::Init();
   DiningCarModel& car = *models.diningCarModel;
   car.InitModel();
