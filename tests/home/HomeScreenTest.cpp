@@ -24,6 +24,7 @@
 #include "player/CsvDataCached.h"
 #include "player/GameCSVType.h"
 #include "core/ConditionCtrl.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/diningcar/IIcecreamVO.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -198,7 +199,7 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   Models().userDataModel->userDataVo.isVersionUpdate = true;  // opens a real counted view
   SignedInYesterday();
-  // Stage 300 meets the data pack's condition 15: the dining car starts its first period.
+  // Stage 300 meets the data pack's condition 15 (stage 3 or later): the dining car starts its first period.
   IIcecreamVO firstPeriod;
   firstPeriod.icecreamID = 1;
   firstPeriod.durationTime = "3600|600";
@@ -240,7 +241,11 @@ TEST_F(HomeScreenTest, GoingHomeShowsTheDuePopUpsOneAfterAnother) {
   Find<SignInViewLogic>()->CloseView();  // closed without a claim: its close asks for the next
   EXPECT_EQ(Opened().back(), "DiningCarViewLogic,state=0");
   EXPECT_EQ(Models().mainPopModel->CheckPopSign(27), 0);
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW);
+  DiningCarViewLogic* car = Find<DiningCarViewLogic>();
+  ASSERT_NE(car, nullptr) << "the dining car's own screen";
+  EXPECT_EQ(car->Data->state, 0);
+  EXPECT_EQ(car->Data->showType, DiningCarViewShowType::NONE) << "the queue's entry carries no extra value";
+  car->CloseView();  // its close hands the queue on
   EXPECT_EQ(Opened().size(), 3u);  // three in this visit: the slot machine waits for the next
   EXPECT_TRUE(Queue().IsShowPopOver());
 }

@@ -13,6 +13,7 @@
 #include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
 #include "shop/UserADDataModel.h"
@@ -49,6 +50,12 @@ TEST_F(MainPopManagerTest, TheBuiltInOrderIsUsedWithoutRowsAndPicksTheFirstDueId
   Queue().AddMainPop(Req(Id::HALLOWEEN), 0);  // not in the order: queued, never shown
   EXPECT_EQ(Queue().PopShowUpdatePopId(), Id::DINING_CAR);
   Queue().PopShowUpdate(false);
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"DiningCarViewLogic,state=0"}));
+  // The dining car's own screen is a counted view: nothing opens over it until it closes.
+  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr);
+  Queue().PopShowUpdate(false);
+  EXPECT_EQ(Queue().popNum, 1);
+  Find<DiningCarViewLogic>()->CloseView();
   Queue().PopShowUpdate(false);
   Queue().PopShowUpdate(false);
   EXPECT_EQ(Opened(), (std::vector<std::string>{"DiningCarViewLogic,state=0"}));
@@ -112,7 +119,11 @@ TEST_F(MainPopManagerTest, AfterThreePerVisitOnlyForcedEntriesOpenInTheSameCall)
   EXPECT_EQ(Opened().size(), 1u) << "nothing opens over the sign-in";
   ASSERT_NE(Find<SignInViewLogic>(), nullptr);
   Find<SignInViewLogic>()->CloseView();
-  for (int i = 0; i < 2; ++i) Queue().PopShowUpdate(false);
+  Queue().PopShowUpdate(false);
+  ASSERT_EQ(Opened().size(), 2u);
+  ASSERT_NE(Find<DiningCarViewLogic>(), nullptr) << "the dining car's screen, counted too";
+  Find<DiningCarViewLogic>()->CloseView();
+  Queue().PopShowUpdate(false);
   ASSERT_EQ(Opened().size(), 3u);
   // The furniture pop-up is a real counted view: with no furniture product in the catalogue it closes by
   // itself, and only then may the queue go on.
