@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class StartUpTest : public CoreTest {
     CoreTest::SetUp();
     engine::Debug::SetConsoleEcho(true);
     UsePhoneScreenAndDataPack();
+    afterEachFrame = nullptr;
   }
   // The phone-sized screen and the data pack's asset tables.
   static void UsePhoneScreenAndDataPack() {
@@ -86,8 +88,13 @@ class StartUpTest : public CoreTest {
   bool signInClaimedToday = true;
 
   static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Application::Get().Tick(kDt);
+    for (int i = 0; i < n; ++i) {
+      engine::Application::Get().Tick(kDt);
+      if (afterEachFrame) afterEachFrame();
+    }
   }
+  // What a fixture does after every frame (what a player would do to any screen in the way).
+  static inline std::function<void()> afterEachFrame;
   // Frames until `done` holds (at most `limit`); the frames stepped.
   template <class F>
   static int FramesUntil(F done, int limit = 2000) {

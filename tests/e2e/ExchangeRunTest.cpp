@@ -25,6 +25,7 @@
 #include "seasonevents/ExchangeSettlementViewLogic.h"
 #include "seasonevents/NoviceExchangeItem.h"
 #include "seasonevents/NoviceExchangeViewLogic.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
 #include "server/ServerManager.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -104,7 +105,9 @@ TEST_F(ExchangeRunTest, TheRunStartsIsPlayedTradedBoughtIntoConvertedAndKept) {
   engine::PlayerPrefs::UseMemory(false);
   WriteHome(ReadHome("pass_home.json"));  // main-line stage 20: condition 41 holds
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  EXPECT_EQ(Exchange().GetStatus(), 0) << "the dining car has not run yet";
+  EXPECT_EQ(Exchange().GetStatus(), 0) << "the exchange waits while the dining car's first week runs";
+  // The dining car's first week over: its mark stays, its period is gone.
+  ObjectManager::GetInstance().diningCarModel->StopActivity("", false);
   ServerManager::Instance().SaveServerItem("LocalActivityMark_dinner", "1");
 
   // The next arrival home (from a won level) starts the run; the queue opens the exchange view.

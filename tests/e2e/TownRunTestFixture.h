@@ -14,6 +14,7 @@
 #include "boot/LoadingMainViewLogic.h"
 #include "boot/StartUpTest.h"
 #include "core/ObjectManager.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
@@ -34,6 +35,21 @@ namespace yelvo::test {
 
 class TownRunTestFixture : public StartUpTest {
  protected:
+  // A home past stage 3 meets the dining car's first week, and the home queue shows its screen; a run
+  // about something else closes it as a player would (its close hands the queue on). The screen opened
+  // from its icon or the town (states 2 and 3) stays.
+  void SetUp() override {
+    StartUpTest::SetUp();
+    afterEachFrame = [] {
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+        if (auto* car = dynamic_cast<DiningCarViewLogic*>(h.Get());
+            car && car->Data && car->Data->state != 2 && car->Data->state != 3 && !car->IsClosed() && car->ViewNode.Get() &&
+            car->ViewNode->activeSelf()) {
+          car->CloseView();
+          return;
+        }
+    };
+  }
   template <class T>
   static T* OpenView() {
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
