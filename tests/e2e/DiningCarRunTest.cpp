@@ -1,11 +1,13 @@
 // The whole game with the dining car: a home past stage 3 meets condition 15, so the home's first look
 // at the event starts the local period (the mark written to the server items); the home icon opens the
 // screen, the make button composes the letters owned, the ice creams fly, the served customer pays the
-// order reward and is replaced, and the progress item grows.
+// order reward and is replaced, and the progress item grows; after a restart the customers and the
+// letters are the same.
 #include <gtest/gtest.h>
 
 #include "core/ObjectManager.h"
 #include "e2e/StoreRunTestFixture.h"
+#include "engine/store/PlayerPrefs.h"
 #include "home/MainUIViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
@@ -31,6 +33,7 @@ class DiningCarRunTest : public StoreRunTestFixture {
 };
 
 TEST_F(DiningCarRunTest, TheIconOpensTheScreenWhereMakeServesACustomerWhoPays) {
+  engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
   WriteHome(ReadHome("task_line_home.json"));
   MainUIViewLogic* home = ToHomeLoggedIn();
   ASSERT_NE(home, nullptr);
@@ -72,6 +75,24 @@ TEST_F(DiningCarRunTest, TheIconOpensTheScreenWhereMakeServesACustomerWhoPays) {
   EXPECT_FALSE(fresh->AllMet()) << "the served customer was replaced";
   EXPECT_EQ(screen->OrderLab->text, std::to_string(progress + 1));
   EXPECT_TRUE(screen->UiBtn->interactable());
+
+  // After a restart the customers and the letters are the same.
+  Car().AddOwnDataByIdx(2, 3);
+  const std::string customers = Car().GetData().ToJson();
+  const std::string letters = Item("KEY_DINING_CAR__OWN");
+  screen->CloseView();
+  Frames(30);
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(Car().GetData().ToJson(), customers);
+  EXPECT_EQ(Car().GetOwnDataByIdx(2), 3);
+  EXPECT_EQ(Item("KEY_DINING_CAR__OWN"), letters);
+  ReachStageSix();  // the prepared home's own stage was never saved past 2
+  EXPECT_TRUE(Car().CheckOpen()) << "the same period runs on";
+  EXPECT_EQ(Item("LocalActivityMark_dinner"), "1");
 }
 
 }  // namespace
