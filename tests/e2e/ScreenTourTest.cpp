@@ -1524,6 +1524,21 @@ TEST_F(ScreenTourTest, TheDiningCar) {
   ASSERT_FALSE(view->BoxNode1->activeSelf()) << "box 1 opened";
   ASSERT_EQ(Showing<CosplayRewardViewLogic>(), nullptr) << "the preview has closed";
   Visit("dining-car-screen");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    auto at = [&](engine::Component* c, float dx, float dy) { return PixelOf(*frame, *c, dx, dy); };
+    // Slot U (12 owned) on its warm owned card, slot I (none) on the plain one.
+    const engine::Color32 owned = at(view->m_OwnNumU.Get(), -48, -10);
+    const engine::Color32 plain = at(view->m_OwnNumI.Get(), -48, -10);
+    EXPECT_LT(owned.b + 25, plain.b) << int(owned.r) << "," << int(owned.g) << "," << int(owned.b);
+    // Customer 3's bubble is white around its rows; box 3's gift is red.
+    const engine::Color32 bubble = at(view->m_PeopleItem3->BubbleImg.Get(), -70, 30);
+    EXPECT_GT(bubble.r + bubble.g + bubble.b, 740);
+    const engine::Color32 gift = at(view->BoxLab3.Get(), -18, 36);  // beside the ribbon
+    EXPECT_GT(gift.r, 180);
+    EXPECT_LT(gift.g, 150) << int(gift.r) << "," << int(gift.g) << "," << int(gift.b);
+  }
   view->OnClickHelp();
   auto* help = WaitFor<DiningHelpViewLogic>();
   ASSERT_NE(help, nullptr);
