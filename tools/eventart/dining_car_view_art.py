@@ -192,7 +192,7 @@ def dining_car_view():
         label("EndInfoLab", (0, 80), (500, 90), 28),
         node("EndAwardItem", (-40, -30), (80, 80), [img("common_gold_big_new")]),
         label("EndAwardLab", (50, -30), (120, 50), 38)], active=False)
-    help_btn = node("HelpBtn", (266, 398), (64, 64), [
+    help_btn = node("HelpBtn", (-266, 410), (64, 64), [
         img("ui_dining_car_btn_round", raycast=True),
         {"type": "AniButton", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickHelp"}]}}],
         [dict(label("HelpMark", (0, 2), (56, 56), 38, WHITE))])
