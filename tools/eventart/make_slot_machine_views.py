@@ -49,12 +49,13 @@ def save(img, name):
     img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
 
 
-def card(w, h, fill, rim, r=18, width=5):
+def card(w, h, fill, rim, r=18, width=5, light=True):
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((2, 2, w - 3, h - 3), r, fill=fill, outline=rim, width=width)
-    top = tuple(min(255, c + 30) for c in fill[:3]) + (255,)
-    d.rounded_rectangle((width + 4, width + 4, w - width - 5, h // 4), max(4, r - 8), fill=top)
+    if light:
+        top = tuple(min(255, c + 30) for c in fill[:3]) + (255,)
+        d.rounded_rectangle((width + 4, width + 4, w - width - 5, h // 4), max(4, r - 8), fill=top)
     return img
 
 
@@ -149,7 +150,7 @@ def write_pictures():
     save(pill(92, 30, (110, 40, 50, 235), (70, 20, 30)), "ui_slotmachine_chip_bg")
     save(chip(30), "ui_slotmachine_chip")
     save(tick(44), "ui_slotmachine_owned")
-    save(card(600, 720, (255, 246, 230), (200, 70, 70), r=26, width=7), "ui_slotmachine_help_panel")
+    save(card(600, 720, (255, 246, 230), (200, 70, 70), r=26, width=7, light=False), "ui_slotmachine_help_panel")
     save(reel_strip(), "ui_slotmachine_help_reels")
     save(arrow(), "ui_slotmachine_help_arrow")
     save(coin(76), "ui_slotmachine_sym_coin")
