@@ -24,7 +24,7 @@ sys.path.insert(0, TOOLS)
 from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_diceboard_art import canvas, coin, gem  # noqa: E402
+from make_diceboard_art import canvas, coin, gem, rounded_card as card  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -47,16 +47,6 @@ UI_TEXTS = [
 def save(img, name):
     os.makedirs(ATLAS, exist_ok=True)
     img.save(os.path.join(ATLAS, name + ".png"), optimize=True)
-
-
-def card(w, h, fill, rim, r=18, width=5, light=True):
-    img = canvas(w, h)
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle((2, 2, w - 3, h - 3), r, fill=fill, outline=rim, width=width)
-    if light:
-        top = tuple(min(255, c + 30) for c in fill[:3]) + (255,)
-        d.rounded_rectangle((width + 4, width + 4, w - width - 5, h // 4), max(4, r - 8), fill=top)
-    return img
 
 
 def pill(w, h, fill, rim):
