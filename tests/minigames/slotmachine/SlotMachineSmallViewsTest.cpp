@@ -140,6 +140,7 @@ TEST_F(SlotMachineSmallViewsTest, ACellShowsItsThresholdAndChipsOrTheOwnedMark) 
 }
 
 TEST_F(SlotMachineSmallViewsTest, ACellWithoutAPrizeStaysEmpty) {
+  CosplayChoseViewLogic::lastData.reset();  // kept across tests by the chooser
   for (const SlotMachineRewardVO* reward : {Reward(kCoins), static_cast<SlotMachineRewardVO*>(nullptr)}) {
     SCOPED_TRACE(reward ? "coins" : "no reward");
     SlotMachinePreviewItem& cell = Cell(reward);
@@ -172,6 +173,7 @@ TEST_F(SlotMachineSmallViewsTest, UpdateNumRefreshesPrizesInPlayAndSavesTheChips
 }
 
 TEST_F(SlotMachineSmallViewsTest, ASkinPreviewHidesTheMachineUntilTheChooserCloses) {
+  CosplayChoseViewLogic::lastData.reset();
   SlotMachinePreviewItem& cell = Cell(Reward(kSkin));
   cell.OnClickPreivew();
   auto garden = std::dynamic_pointer_cast<CosplayChoose_GardenActivity>(CosplayChoseViewLogic::lastData);
