@@ -93,7 +93,7 @@ def level_button(size):
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {"ui_dining_car_level_btn": level_button(96),
-            "ui_dining_car_panel": shop.card(560, 420, (255, 246, 230), (240, 120, 135)),
+            "ui_dining_car_panel": shop.card(560, 420, (255, 246, 230), (240, 120, 135), light=False),
             "ui_dining_car_count_bg": shop.pill(80, 40, (240, 110, 120))}
     for lang, ids in word_letters().items():
         letters = GLYPHS[lang]
