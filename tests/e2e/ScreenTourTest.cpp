@@ -641,6 +641,13 @@ class ScreenTourTest : public TownRunTestFixture {
       FramesUntil([dialog] { return dialog->GetProgress() != DialogProgress::WAIT || !VxStoryManager::Instance().isStorying; }, 120);
     }
   }
+  // The task line's prepared player with the boosters' unlock guides behind: a level as a player who has
+  // seen them sees it.
+  static nlohmann::json HomePastTheBoosterGuides() {
+    nlohmann::json home = ReadHome("task_line_home.json");
+    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    return home;
+  }
   static bool Drawing() {
     GameViewLogic* v = Showing<GameViewLogic>();
     return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && Showing<GameUIViewLogic>();
@@ -967,13 +974,11 @@ TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
                            Stop{20, 20, "level-boosters"}}) {
     SCOPED_TRACE(stop.screen);
     Restart();
-    nlohmann::json home = ReadHome("task_line_home.json");
+    nlohmann::json home = HomePastTheBoosterGuides();
     auto progress = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
     progress["stage"] = stop.stage;
     progress["level_id"] = stop.levelId;
     home["GAME_STAGE_DATA"] = progress.dump();
-    // The boosters' unlock guides behind: the level as a player who has seen them sees it.
-    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
     WriteHome(home);
     MainUIViewLogic* main = ToHome();
     ASSERT_NE(main, nullptr);
@@ -1480,10 +1485,7 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
 // runs: the truck in town 2 beside the first area, then a level's dining-car button and the letter panel
 // it opens, each found vowel's count under its own letter.
 TEST_F(ScreenTourTest, TheDiningCarInTownAndInALevel) {
-  nlohmann::json saved = ReadHome("task_line_home.json");
-  // The boosters' unlock guides behind, as for a player this far on.
-  saved["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(saved);
+  WriteHome(HomePastTheBoosterGuides());
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
   TakeHomeQueue();
@@ -2756,9 +2758,7 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
 // with the level's words in its lists, a trace, a typed angle and the rotate button's message.
 TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
   UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
-  nlohmann::json home = ReadHome("task_line_home.json");
-  home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(home);
+  WriteHome(HomePastTheBoosterGuides());
   MainUIViewLogic* main = ToHome();
   ASSERT_NE(main, nullptr);
   TakeHomeQueue();
