@@ -18,6 +18,7 @@
 #include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "support/EngineTest.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/CrossTools.h"
 
 namespace yelvo::test {
 namespace {
@@ -142,6 +143,36 @@ TEST_F(UICreamWordsPanelTest, TheLayoutsPicturesStayWithoutLettersAndEveryCountR
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Labels(*panel), std::vector<std::string>(5, "0"));
     EXPECT_EQ(Pictures(*panel), c.pictures);
+    panel->OnClickCloseBtn();
+    Step(60);
+    GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::en;
+  }
+}
+
+// The pack's first period: each language it names collects that language's vowels, slot by slot, and the
+// panel finds a picture of each (a missing one would leave the layout's English letter).
+TEST_F(UICreamWordsPanelTest, ThePacksFirstPeriodGivesEachOfItsLanguagesItsVowelsWithTheirPictures) {
+  {
+    ExpectErrors quiet;
+    StaticDataManager::GetInstance().LoadAllStaticData();
+  }
+  CrossTools::InitLetterNumberTap();
+  const auto& rows = StaticDataManager::GetInstance().IcecreamDataList.list;
+  ASSERT_FALSE(rows.empty());
+  const std::string wordLetter = rows[0].WordLetter;
+  const std::pair<LANGUAGE_ENUM, const char*> languages[] = {
+      {LANGUAGE_ENUM::en, "en"}, {LANGUAGE_ENUM::de, "de"}, {LANGUAGE_ENUM::fr, "fr"}};
+  for (const auto& [lang, code] : languages) {
+    SCOPED_TRACE(code);
+    Period(wordLetter);
+    GameConst::GAME_LANGUAGE = lang;
+    EXPECT_EQ(Model().GetWordLetterKeyList(), (std::vector<std::string>{"a", "e", "i", "o", "u"}));
+    const std::vector<std::string> names = Model().GetWordLetterIconNameList();
+    ASSERT_EQ(names.size(), 5u);
+    for (const std::string& n : names) EXPECT_TRUE(n.ends_with(std::string("_") + code)) << n;
+    UICreamWordsPanelLogic* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Pictures(*panel), names);
     panel->OnClickCloseBtn();
     Step(60);
     GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::en;
