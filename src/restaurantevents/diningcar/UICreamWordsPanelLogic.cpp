@@ -63,5 +63,5 @@ void UICreamWordsPanelLogic::EnterAnimation(engine::Action done) {
 }
 
 void UICreamWordsPanelLogic::ExitAnimation(engine::Action done) {
-  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(done), true);
+  Orv::GlimmerixUITools::ExitPopUp(ContentBg, GrayBg, std::move(done));
 }
