@@ -2,6 +2,7 @@
 
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarMouldLogic.h"
+#include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
@@ -38,6 +39,7 @@ void RegisterRestaurantEvents() {
   engine::RegisterComponent<DiningCarIconViewLogic>("DiningCarIconViewLogic")
       .Method("OnClickUI", &DiningCarIconViewLogic::OnClickUI);
   engine::RegisterComponent<DiningCarMouldLogic>("DiningCarMouldLogic");
+  RegisterView<UICreamWordsPanelLogic>("UICreamWordsPanelLogic");
 }
 
 }  // namespace Orv

@@ -211,6 +211,8 @@
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownSlotVO.h"
 #include "activities/FurnitureModel.h"
+#include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
@@ -643,6 +645,13 @@ class ScreenTourTest : public TownRunTestFixture {
       FramesUntil([dialog] { return dialog->GetProgress() != DialogProgress::WAIT || !VxStoryManager::Instance().isStorying; }, 120);
     }
   }
+  // The task line's prepared player with the boosters' unlock guides behind: a level as a player who has
+  // seen them sees it.
+  static nlohmann::json HomePastTheBoosterGuides() {
+    nlohmann::json home = ReadHome("task_line_home.json");
+    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    return home;
+  }
   static bool Drawing() {
     GameViewLogic* v = Showing<GameViewLogic>();
     return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && Showing<GameUIViewLogic>();
@@ -969,13 +978,11 @@ TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
                            Stop{20, 20, "level-boosters"}}) {
     SCOPED_TRACE(stop.screen);
     Restart();
-    nlohmann::json home = ReadHome("task_line_home.json");
+    nlohmann::json home = HomePastTheBoosterGuides();
     auto progress = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
     progress["stage"] = stop.stage;
     progress["level_id"] = stop.levelId;
     home["GAME_STAGE_DATA"] = progress.dump();
-    // The boosters' unlock guides behind: the level as a player who has seen them sees it.
-    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
     WriteHome(home);
     MainUIViewLogic* main = ToHome();
     ASSERT_NE(main, nullptr);
@@ -1476,6 +1483,67 @@ TEST_F(ScreenTourTest, ThePizzaDelivery) {
   Visit("pizza-help");
   help->OnClickClose();
   Frames(60);
+}
+
+// The dining car outside its own screen, for a player far enough on the main line that its first period
+// runs: the truck in town 2 beside the first area, then a level's dining-car button and the letter panel
+// it opens, each found vowel's count under its own letter.
+TEST_F(ScreenTourTest, TheDiningCarInTownAndInALevel) {
+  WriteHome(HomePastTheBoosterGuides());
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.GotoStageLogic(300, progress.GetStageId(GameCSVType::MainLine, 300), false, GameCSVType::MainLine);
+  DiningCarModel& car = *ObjectManager::GetInstance().diningCarModel;
+  ASSERT_TRUE(car.CheckOpen()) << "condition 15 holds at stage 300";
+  home->CheckRightTopPopShow(true);  // the icon shows, and with it the truck
+  Frames(60);
+  engine::GameObject* truck = OpenView<TownViewLogic>()->gameObject().FindDeep("DiningCar");
+  ASSERT_TRUE(truck && truck->activeInHierarchy()) << "the truck in town 2";
+  const engine::Vector3 at = truck->transform().position();
+  TownCamera::Instance().SetCameraPos({at.x - 0.5f, at.y - 1.4f});
+  Frames(2);
+  Visit("town-2-dining-car");
+  if (auto frame = DrawnFrame()) {
+    // Between its two windows.
+    const engine::Vector3 s = VxStoryManager::Instance().mCamera->WorldToScreenPoint(at + engine::Vector3{0.18f, -0.05f, 0});
+    const engine::Color32 c = frame->GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+    EXPECT_GT(c.r, 200) << "the truck's pink body";
+    EXPECT_LT(c.g, 160);
+  }
+
+  // Vowels found so far: A 4, I 1, U 7.
+  car.AddOwnDataByIdx(0, 4);
+  car.AddOwnDataByIdx(2, 1);
+  car.AddOwnDataByIdx(4, 7);
+  ASSERT_TRUE(home->PlayGameBtn.Get());
+  Tap(home->PlayGameBtn->gameObject(), 1);
+  FramesUntil(Drawing, 60 * 30);
+  Frames(90);
+  GameUIViewLogic* ui = Showing<GameUIViewLogic>();
+  ASSERT_TRUE(Drawing() && ui) << "stage 300 opens";
+  engine::Button* button = ui->goalsUi.CreamBtn.Get();
+  ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << "the level's dining-car button";
+  Visit("level-dining-car-button");
+  Tap(button->gameObject(), 1);
+  UICreamWordsPanelLogic* panel = WaitFor<UICreamWordsPanelLogic>();
+  ASSERT_NE(panel, nullptr) << "the button opens the letter panel";
+  Frames(60);
+  Visit("dining-car-letter-panel");
+  std::vector<std::string> counts;
+  for (const auto& label : panel->TextList) counts.push_back(label.Get() ? label->text : "");
+  EXPECT_EQ(counts, (std::vector<std::string>{"4", "0", "1", "0", "7"}));
+  if (auto frame = DrawnFrame()) {
+    // Beside each letter's stroke: the A tile's pink and the U tile's purple.
+    const engine::Color32 a = PixelOf(*frame, *panel->ImageList[0].Get(), -32, -10);
+    EXPECT_GT(a.r, a.g + 40) << "the A tile";
+    const engine::Color32 u = PixelOf(*frame, *panel->ImageList[4].Get(), 32, -10);
+    EXPECT_GT(u.b, u.g + 30) << "the U tile";
+  }
+  ASSERT_TRUE(TapNamed(panel->gameObject(), "CloseBtn", 60));
+  EXPECT_EQ(Showing<UICreamWordsPanelLogic>(), nullptr);
+  EXPECT_FALSE(ui->DisableDraw) << "the level takes input again";
 }
 
 // Both lucky wheels over the home screen: the daily wheel with a held period of the stand-in server's kind
@@ -2751,9 +2819,7 @@ TEST_F(ScreenTourTest, TheSlotMachineIconAndHelp) {
 // with the level's words in its lists, a trace, a typed angle and the rotate button's message.
 TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
   UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
-  nlohmann::json home = ReadHome("task_line_home.json");
-  home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(home);
+  WriteHome(HomePastTheBoosterGuides());
   MainUIViewLogic* main = ToHome();
   ASSERT_NE(main, nullptr);
   TakeHomeQueue();
