@@ -1,9 +1,11 @@
 // The decoration shop played as a player plays it, on a prepared home (tests/e2e/shop_home.json: a task
-// of area 2 received, so the garden theme of area 1 is open; town 1's flower bed built with its first
-// look; 20 stars), the main line moved on to stage 10 (past condition 37): the home screen's left-column
-// icon is tapped through the input queue, the shop opens, the garden theme is tapped open, its first
-// skin's buy button opens the chooser in the shop's star context, its OK (pressed on the button) pays the
-// stars and the skin is owned; after a restart the flower bed still shows the skin.
+// of area 2 received, so the garden theme of area 1 is open; town 1 visited and its flower bed built with
+// its first look; 20 stars and 300 coins), the main line moved on to stage 10 (past condition 37), every
+// tap through the input queue: the home screen's left-column icon opens the shop, the garden theme is
+// tapped open, its first skin's buy button opens the chooser in the shop's star context, its OK pays the
+// stars and the skin is owned. The chooser's OK ends it without the shop (its callback belongs to the
+// close path); the next skin, a coin skin, opened from the shop again and closed with the chooser's close
+// button brings the shop back. After a restart the flower bed still shows the bought skin.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,13 +114,45 @@ TEST_F(DecorationShopRunTest, ASkinIsBoughtForStarsFromTheHomeIconAndKept) {
   ASSERT_NE(chooser, nullptr) << "the chooser opened over the closed shop";
   EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr);
   ASSERT_NE(std::dynamic_pointer_cast<CosplayChoose_Star>(chooser->Data), nullptr);
-  // The chooser's OK is pressed on the button itself: in this context the chooser focuses the town camera
-  // on the slot, and a tap at the button's place does not reach it in the headless run (left open).
-  chooser->OkBtn->onClick.Invoke();
-  Frames(240);
+  ASSERT_TRUE(chooser->OkBtn->gameObject().activeInHierarchy());
+  Touch(chooser->OkBtn->gameObject(), 240);
   EXPECT_EQ(Stars(), stars - price);
   EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(kFlowerBed, skin));
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFlowerBed), skin);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr) << "the OK ended the chooser";
+  EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr) << "a purchase does not bring the shop back";
+
+  // The shop again from its icon: the bought skin counted, and the next one is a coin skin of the flower
+  // bed, opened from its cell and closed with the chooser's close button.
+  main = OpenView<MainUIViewLogic>();
+  ASSERT_NE(main, nullptr);
+  icon = main->systemButtonMap.find(MainUIButtonType::MoneyForSkinIconUIView_Left);
+  ASSERT_TRUE(icon != main->systemButtonMap.end() && icon->second.Get() && icon->second->activeInHierarchy());
+  Touch(*icon->second, 60);
+  shop = OpenView<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  garden = shop->Item(0);
+  ASSERT_NE(garden, nullptr);
+  EXPECT_EQ(garden->progressText->text, "1/8") << "the bought skin is counted";
+  Touch(*garden->gameObject().Find("contentNode/tapArea"), 120);
+  MoneyForSkinSecondItemLogic* next = garden->SecondItem(0);
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(next->mCellData.slotId, kFlowerBed);
+  ASSERT_EQ(next->mConsumyType, CosplayConsumeType::CCT_COIN);
+  ASSERT_TRUE(next->previewBtn->activeInHierarchy());
+  Touch(*next->previewBtn, 90);
+  chooser = OpenView<CosplayChoseViewLogic>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr);
+  ASSERT_TRUE(chooser->CloseBtn->gameObject().activeInHierarchy());
+  Touch(chooser->CloseBtn->gameObject(), 120);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
+  shop = OpenView<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr) << "closing the chooser over a coin skin brings the shop back";
+  EXPECT_EQ(shop->Data->state, 0);
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFlowerBed), skin) << "the close put the bought skin back";
+  shop->OnClickUIClose(1);
+  Frames(60);
   engine::PlayerPrefs::Save();
   RestartEngine();
   StartToTitle();
