@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/ImmediateGui.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "shop/ShopDataMode.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -214,8 +214,7 @@ void GameUIViewLogic::RefreshMainFullComboReward() {
 
 void GameUIViewLogic::OnClickCreamBtn() {
   if (SideButtonsBlocked()) return;
-  // The dining-car letters pop-up comes with its event; the request is noted.
-  Orv::CallTrace::Record("UICreamWordsPanelLogic.Open");
+  Orv::ViewManager::Instance().ShowView<UICreamWordsPanelLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
 }
 
 void GameUIViewLogic::OnClickWordBtn() {

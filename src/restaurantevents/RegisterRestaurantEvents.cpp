@@ -5,6 +5,7 @@
 #include "restaurantevents/diningcar/DiningCarPeopleItemLogic.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/diningcar/DiningHelpViewLogic.h"
+#include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayBoxUILogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
@@ -50,6 +51,7 @@ void RegisterRestaurantEvents() {
   engine::RegisterComponent<DiningCarPeopleItemLogic>("DiningCarPeopleItemLogic");
   engine::RegisterComponent<DiningCarProgressMoveLogic>("DiningCarProgressMoveLogic")
       .Method("OnEventMoveCallBack", &DiningCarProgressMoveLogic::OnEventMoveCallBack);
+  RegisterView<UICreamWordsPanelLogic>("UICreamWordsPanelLogic");
 }
 
 }  // namespace Orv

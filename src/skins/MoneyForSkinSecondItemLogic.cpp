@@ -47,9 +47,15 @@ void MoneyForSkinSecondItemLogic::UpdateItemInfo(std::shared_ptr<MoneyForSkinSec
   mCanBuy = mState == 1 && Data->first;
   gameObject().set_name(Data->guide ? "GuideMoneyForSkinSecondItem" : "MoneyForSkinSecondItem(Clone)");
   if (engine::GameObject* b = confirmBtn.Get()) b->set_name(Data->guide ? "GuideMoneyForSkinSecondItemBtnConfirm" : "ConfirmButton");
-  if (engine::Image* img = icon.Get())
-    if (auto file = StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(mCellData.slotId, mCellData.skinId))
-      SetImageTexture(img, *file);  // a missing picture keeps the cell's default image
+  if (engine::Image* img = icon.Get()) {
+    // The skin's picture is a sprite of the town's atlas, named by the skin row; the frame of the layout
+    // keeps its size. A pooled cell may still show an earlier skin, so a skin without a picture gets the
+    // default image back rather than keeping that one.
+    if (!mDefaultIcon) mDefaultIcon = img->sprite;
+    const auto file = StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(mCellData.slotId, mCellData.skinId);
+    const engine::Sprite* picture = file && !file->empty() ? Load<engine::Sprite>(*file) : nullptr;
+    img->sprite = picture ? *picture : mDefaultIcon;
+  }
   if (engine::Text* t = priceText.Get()) t->set_text(std::to_string(mCellData.price));
   if (engine::Image* pi = priceIcon.Get()) {
     std::string sprite = "uimain_star";

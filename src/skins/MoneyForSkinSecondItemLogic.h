@@ -21,6 +21,7 @@ class MoneyForSkinSecondItemLogic : public Orv::BaseViewLogic {
   int mState = 0;
   bool mCanBuy = false;
   std::shared_ptr<MoneyForSkinSecondItemData> Data;
+  engine::Sprite mDefaultIcon;  // the layout's picture, shown for a skin without one
 
   static int GetUnLockState(int slotId, int skinId);
   static CosplayConsumeType ConsumeTypeOf(int needItemId);

@@ -1,30 +1,43 @@
 // The decoration shop played as a player plays it, on a prepared home (tests/e2e/shop_home.json: a task
-// of area 2 received, so the garden theme of area 1 is open; town 1's flower bed built with its first
-// look; 20 stars), the main line moved on to stage 10 (past condition 37): the home screen's left-column
-// icon is tapped through the input queue, the shop opens, the garden theme is tapped open, its first
-// skin's buy button opens the chooser in the shop's star context, its OK (pressed on the button) pays the
-// stars and the skin is owned; after a restart the flower bed still shows the skin.
+// of area 2 received, so the garden theme of area 1 is open; town 1 visited and its flower bed built with
+// its first look; 20 stars and 300 coins), the main line moved on to stage 10 (past condition 37), every
+// tap through the input queue: the home screen's left-column icon opens the shop, the garden theme is
+// tapped open, its first skin's buy button opens the chooser in the shop's star context, its OK pays the
+// stars and the skin is owned. The chooser's OK ends it without the shop (its callback belongs to the
+// close path); the next skin, a coin skin, opened from the shop again and closed with the chooser's close
+// button brings the shop back. After a restart the flower bed still shows the bought skin.
+// Then the chooser's diamond gift on the same home with few diamonds, bought through the desktop store.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "TownRunTestFixture.h"
+#include "activities/ActivityDataVO.h"
+#include "core/TimeManager.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "e2e/TownRunTestFixture.h"
+#include "engine/base/Time.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainUIButtonType.h"
-#include "story/engine/StoryCommandLine.h"
+#include "platform/TestStoreBridge.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
 #include "player/ItemDataModel.h"
-#include "skins/CosplayChoose_Star.h"
-#include "skins/CosplayChoseViewLogic.h"
+#include "shop/ProductType.h"
+#include "shop/ShopDataMode.h"
 #include "skins/CommonTableViewLogic.h"
-#include "town/ITownCosplayItem.h"
+#include "skins/CosplayChooseDiamondModel.h"
+#include "skins/CosplayChoose_Star.h"
+#include "skins/CosplayChoseDiamondViewLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinModel.h"
 #include "skins/MoneyForSkinSecondItemLogic.h"
 #include "skins/MoneyForSkinViewLogic.h"
+#include "story/engine/StoryCommandLine.h"
+#include "town/ITownCosplayItem.h"
 #include "town/TownMapCtrl.h"
 
 namespace yelvo::test {
@@ -32,7 +45,10 @@ namespace {
 
 constexpr int kFlowerBed = 1003;
 
-class DecorationShopRunTest : public TownRunTestFixture {
+// The shop's path on a home screen, over either fixture: taps through the input queue, the home queue's
+// pop-ups put away, the left-column icon, the shop it opens and its first theme opened.
+template <class Base>
+class ShopHomeRun : public Base {
  protected:
   // A finger's tap on a UI object through the input queue.
   static void Touch(engine::GameObject& obj, int after) {
@@ -40,11 +56,50 @@ class DecorationShopRunTest : public TownRunTestFixture {
     engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
     const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
     engine::Input::QueueTouch(0, p, engine::TouchPhase::Began);
-    Frames(1);
+    Base::Frames(1);
     engine::Input::QueueTouch(0, p, engine::TouchPhase::Ended);
-    Frames(after);
+    Base::Frames(after);
   }
   static int Stars() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1002); }
+  // The home screen with the home queue's pop-ups closed (null when it is not showing).
+  static MainUIViewLogic* ClearedHome() {
+    MainUIViewLogic* main = Base::template OpenView<MainUIViewLogic>();
+    if (!main || !main->gameObject().activeInHierarchy()) return nullptr;
+    for (int i = 0; i < 6; ++i) {
+      bool closed = false;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (!v || v == main || dynamic_cast<TownViewLogic*>(v) || v->gameObject().name().rfind("TopUIView", 0) == 0 ||
+            v->gameObject().name().rfind("CharacterView", 0) == 0)
+          continue;
+        v->CloseViewAin();
+        closed = true;
+        break;
+      }
+      if (!closed) break;
+      Base::Frames(60);
+    }
+    return Base::template OpenView<MainUIViewLogic>();
+  }
+  // The left column's shop icon, when it shows.
+  static engine::GameObject* ShopIcon(MainUIViewLogic& main) {
+    auto icon = main.systemButtonMap.find(MainUIButtonType::MoneyForSkinIconUIView_Left);
+    if (icon == main.systemButtonMap.end() || !icon->second.Get() || !icon->second->activeInHierarchy()) return nullptr;
+    return icon->second.Get();
+  }
+  // The shop's first theme (the garden) tapped open; null when the shop or the theme is missing.
+  static MoneyForSkinItemLogic* OpenGarden(MoneyForSkinViewLogic& shop) {
+    MoneyForSkinItemLogic* garden = shop.Item(0);
+    if (!garden || garden->Data->dataVO.dataVO.id != 1) return nullptr;
+    engine::GameObject* tapArea = garden->gameObject().Find("contentNode/tapArea");
+    if (!tapArea) return nullptr;
+    Touch(*tapArea, 120);
+    return garden->mIsDisplay ? garden : nullptr;
+  }
+};
+
+class DecorationShopRunTest : public ShopHomeRun<TownRunTestFixture> {
+ protected:
   MainUIViewLogic* Home(bool fresh) {
     if (fresh) {
       nlohmann::json home = ReadHome("town_home.json");
@@ -58,23 +113,7 @@ class DecorationShopRunTest : public TownRunTestFixture {
       return m && m->gameObject().activeInHierarchy() && !Orv::ViewManager::Instance().GetTouchMaskVisible();
     }, 60 * 40);
     Frames(60);
-    MainUIViewLogic* main = OpenView<MainUIViewLogic>();
-    if (!main || !main->gameObject().activeInHierarchy()) return nullptr;
-    for (int i = 0; i < 6; ++i) {  // the home queue's pop-ups first
-      bool closed = false;
-      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
-        Orv::BaseViewLogic* v = h.Get();
-        if (!v || v == main || dynamic_cast<TownViewLogic*>(v) || v->gameObject().name().rfind("TopUIView", 0) == 0 ||
-            v->gameObject().name().rfind("CharacterView", 0) == 0)
-          continue;
-        v->CloseViewAin();
-        closed = true;
-        break;
-      }
-      if (!closed) break;
-      Frames(60);
-    }
-    return OpenView<MainUIViewLogic>();
+    return ClearedHome();
   }
 };
 
@@ -86,20 +125,13 @@ TEST_F(DecorationShopRunTest, ASkinIsBoughtForStarsFromTheHomeIconAndKept) {
   ObjectManager::GetInstance().gameDataModel->gameDataVO->stage = 10;
   main->UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
   Frames(30);
-  auto icon = main->systemButtonMap.find(MainUIButtonType::MoneyForSkinIconUIView_Left);
-  ASSERT_NE(icon, main->systemButtonMap.end()) << "the left column shows the shop icon";
-  ASSERT_NE(icon->second.Get(), nullptr);
-  ASSERT_TRUE(icon->second->activeInHierarchy());
-  Touch(*icon->second, 60);
+  engine::GameObject* icon = ShopIcon(*main);
+  ASSERT_NE(icon, nullptr) << "the left column shows the shop icon";
+  Touch(*icon, 60);
   MoneyForSkinViewLogic* shop = OpenView<MoneyForSkinViewLogic>();
   ASSERT_NE(shop, nullptr) << "the tap opened the shop";
-  MoneyForSkinItemLogic* garden = shop->Item(0);
-  ASSERT_NE(garden, nullptr);
-  ASSERT_EQ(garden->Data->dataVO.dataVO.id, 1);
-  engine::GameObject* tapArea = garden->gameObject().Find("contentNode/tapArea");
-  ASSERT_NE(tapArea, nullptr);
-  Touch(*tapArea, 120);
-  ASSERT_TRUE(garden->mIsDisplay);
+  MoneyForSkinItemLogic* garden = OpenGarden(*shop);
+  ASSERT_NE(garden, nullptr) << "the garden theme tapped open";
   MoneyForSkinSecondItemLogic* first = garden->SecondItem(0);
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(first->mCanBuy);
@@ -112,19 +144,138 @@ TEST_F(DecorationShopRunTest, ASkinIsBoughtForStarsFromTheHomeIconAndKept) {
   ASSERT_NE(chooser, nullptr) << "the chooser opened over the closed shop";
   EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr);
   ASSERT_NE(std::dynamic_pointer_cast<CosplayChoose_Star>(chooser->Data), nullptr);
-  // The chooser's OK is pressed on the button itself: in this context the chooser focuses the town camera
-  // on the slot, and a tap at the button's place does not reach it in the headless run (left open).
-  chooser->OkBtn->onClick.Invoke();
-  Frames(240);
+  ASSERT_TRUE(chooser->OkBtn->gameObject().activeInHierarchy());
+  Touch(chooser->OkBtn->gameObject(), 240);
   EXPECT_EQ(Stars(), stars - price);
   EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(kFlowerBed, skin));
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFlowerBed), skin);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr) << "the OK ended the chooser";
+  EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr) << "a purchase does not bring the shop back";
+
+  // The shop again from its icon: the bought skin counted, and the next one is a coin skin of the flower
+  // bed, opened from its cell and closed with the chooser's close button.
+  main = OpenView<MainUIViewLogic>();
+  ASSERT_NE(main, nullptr);
+  icon = ShopIcon(*main);
+  ASSERT_NE(icon, nullptr);
+  Touch(*icon, 60);
+  shop = OpenView<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(shop->Item(0), nullptr);
+  EXPECT_EQ(shop->Item(0)->progressText->text, "1/8") << "the bought skin is counted";
+  garden = OpenGarden(*shop);
+  ASSERT_NE(garden, nullptr);
+  MoneyForSkinSecondItemLogic* next = garden->SecondItem(0);
+  ASSERT_NE(next, nullptr);
+  ASSERT_EQ(next->mCellData.slotId, kFlowerBed);
+  ASSERT_EQ(next->mConsumyType, CosplayConsumeType::CCT_COIN);
+  ASSERT_TRUE(next->previewBtn->activeInHierarchy());
+  Touch(*next->previewBtn, 90);
+  chooser = OpenView<CosplayChoseViewLogic>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(OpenView<MoneyForSkinViewLogic>(), nullptr);
+  ASSERT_TRUE(chooser->CloseBtn->gameObject().activeInHierarchy());
+  Touch(chooser->CloseBtn->gameObject(), 120);
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr);
+  shop = OpenView<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr) << "closing the chooser over a coin skin brings the shop back";
+  EXPECT_EQ(shop->Data->state, 0);
+  EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFlowerBed), skin) << "the close put the bought skin back";
+  shop->OnClickUIClose(1);
+  Frames(60);
   engine::PlayerPrefs::Save();
   RestartEngine();
   StartToTitle();
   EXPECT_EQ(Stars(), stars - price);
   EXPECT_EQ(Town().GetCurCosplayIdBySlotId(kFlowerBed), skin) << "the slot keeps the skin after a restart";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// The chooser's diamond gift on a diamond-short home (the shop's prepared home: no diamonds; the main line
+// at stage 10, the gift's stage), logged in to the stand-in server: the shop's buy button opens the
+// chooser, which starts the offer and shows its button with the count-down; the button hides the chooser
+// and opens the gift. A coin pack bought through the desktop store meanwhile leaves the gift open; the
+// gift's own purchase pays its rewards, ends the offer and closes it, and the chooser, shown again, drops
+// the button.
+class ChooserDiamondGiftRunTest : public ShopHomeRun<StoreRunTestFixture> {
+ protected:
+  static CosplayChooseDiamondModel& Gift() { return *ObjectManager::GetInstance().cosplayChooseDiamondModel; }
+  static int Count(int item) { return ObjectManager::GetInstance().itemDataModel->GetItemNum(item); }
+  // The purchase's reward screen claimed through its button.
+  static bool ClaimRewards() {
+    if (!Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 30)) return false;
+    Frames(90);
+    CommonReceiveRewardsViewLogic* rewards = Showing<CommonReceiveRewardsViewLogic>();
+    if (!rewards || !rewards->btnClam.Get()) return false;
+    Tap(rewards->btnClam->gameObject(), 120);
+    return Showing<CommonReceiveRewardsViewLogic>() == nullptr;
+  }
+};
+
+TEST_F(ChooserDiamondGiftRunTest, TheGiftShowsInTheChooserAndIsBoughtThroughTheDesktopStore) {
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("shop_home.json"));
+  home.update(ReadHome("diamond_gift_home.json"));
+  WriteHome(home);
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  MainUIViewLogic* main = ClearedHome();
+  ASSERT_NE(main, nullptr);
+  ASSERT_EQ(ObjectManager::GetInstance().gameDataModel->gameDataVO->stage, Gift().openLimitLevel);
+  ASSERT_LT(Count(1004), Gift().diamondLimitValue) << "few diamonds";
+  ASSERT_TRUE(Gift().CosplayDiamondGiftIsOpen());
+  main->UpdateMainUIButton(MainUIButtonType::MoneyForSkinIconUIView_Left);
+  Frames(30);
+  engine::GameObject* icon = ShopIcon(*main);
+  ASSERT_NE(icon, nullptr);
+  Touch(*icon, 60);
+  MoneyForSkinViewLogic* shop = Showing<MoneyForSkinViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  MoneyForSkinItemLogic* garden = OpenGarden(*shop);
+  ASSERT_NE(garden, nullptr);
+  ASSERT_NE(garden->SecondItem(0), nullptr);
+  Touch(*garden->SecondItem(0)->confirmBtn, 90);
+  CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>();
+  ASSERT_NE(chooser, nullptr) << "the chooser in the shop's context";
+  EXPECT_EQ(Gift().GetStatus(), ActivityStatus::PLAYING) << "the opening started the offer";
+  ASSERT_TRUE(chooser->diamondBtn.Get() && chooser->diamondBtn->gameObject().activeInHierarchy()) << "the gift button";
+  const std::string countDown = chooser->countDownTimeText->text;
+  EXPECT_GT(Gift().GetCountDownTime(), 7200 - 10) << "the pack's two hours, just begun";
+  EXPECT_EQ(countDown, Orv::TimeManager::GetTimeFormatString(Gift().GetCountDownTime())) << countDown;
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis() + 61 * 1000, false);  // a minute later
+  Wait([&] { return chooser->countDownTimeText->text != countDown; }, 60 * 3);
+  EXPECT_NE(chooser->countDownTimeText->text, countDown) << "it counts down";
+
+  Touch(chooser->diamondBtn->gameObject(), 60);
+  CosplayChoseDiamondViewLogic* gift = Showing<CosplayChoseDiamondViewLogic>();
+  ASSERT_NE(gift, nullptr) << "the button opened the gift";
+  EXPECT_FALSE(chooser->gameObject().activeSelf()) << "the chooser steps aside";
+  ASSERT_TRUE(gift->productInfo.has_value());
+  EXPECT_EQ(gift->productInfo->id % 1000, 84);
+
+  // Another product's purchase result while the gift is open: a coin pack through the desktop store.
+  ShopDataMode& store = *ObjectManager::GetInstance().shopDataModel;
+  const std::vector<ShopVO> packs = store.GetShopListByProductType(static_cast<int>(ProductType::GOLD));
+  ASSERT_FALSE(packs.empty());
+  store.PurchaseProduct(packs.front());
+  ASSERT_TRUE(ClaimRewards()) << "the coin pack completed";
+  EXPECT_NE(Showing<CosplayChoseDiamondViewLogic>(), nullptr) << "another product's result leaves the gift open";
+  EXPECT_EQ(Gift().GetStatus(), ActivityStatus::PLAYING);
+
+  const int diamonds = Count(1004), coins = Count(1001);
+  engine::GameObject* buy = gift->BuyText.Get() ? &gift->BuyText->transform().parent()->gameObject() : nullptr;
+  ASSERT_NE(buy, nullptr);
+  Touch(*buy, 1);
+  ASSERT_TRUE(ClaimRewards()) << "the store and the server completed the gift";
+  EXPECT_EQ(Count(1004), diamonds + 300) << "the gift's diamonds";
+  EXPECT_EQ(Count(1001), coins + 1500) << "the gift's coins";
+  EXPECT_TRUE(TestStoreBridge::OpenOrders().empty()) << "both orders consumed";
+  EXPECT_EQ(Showing<CosplayChoseDiamondViewLogic>(), nullptr) << "the bought gift closed";
+  EXPECT_EQ(Gift().userCosplayDiamondModelData.endTime, 0) << "the offer ended";
+  chooser = Showing<CosplayChoseViewLogic>();
+  ASSERT_NE(chooser, nullptr) << "the chooser is shown again";
+  Wait([&] { return !chooser->diamondBtn->gameObject().activeSelf(); }, 60 * 3);
+  EXPECT_FALSE(chooser->diamondBtn->gameObject().activeSelf()) << "the gift button goes";
 }
 
 }  // namespace

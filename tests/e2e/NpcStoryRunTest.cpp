@@ -2,6 +2,7 @@
 // character id of 1 or more; from a fresh home it enters the town and opens the pop-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/ProgramRun.h"
@@ -27,8 +28,14 @@ TEST(NpcStoryRun, TheSwitchNeedsADebugPackModeAndACharacter) {
 #include "TownRunTestFixture.h"
 #include "core/TimeManager.h"
 #include "engine/text/Strings.h"
+#include "characters/CharacterBase.h"
+#include "engine/base/Random.h"
 #include "player/ItemDataModel.h"
 #include "restaurant/ICookBookVO.h"
+#include "restaurant/InformationManager.h"
+#include "restaurant/NpcAiBase.h"
+#include "restaurant/NpcManager.h"
+#include "restaurant/RestaurantOrderData.h"
 #include "sceneevents/NPCStoryAnswerViewLogic.h"
 #include "sceneevents/NPCStoryCommandLine.h"
 #include "sceneevents/NPCStoryViewLogic.h"
@@ -40,6 +47,12 @@ namespace {
 // opens; its quiz is answered and claimed through the input queue.
 class NpcStoryQuizRunTest : public TownRunTestFixture {
  protected:
+  static constexpr int kTilly = 21, kWaiter = 9;  // NPC ids of the restaurant's prepared home
+  static NpcAiBase* AiOf(int npcId) {
+    const auto& shown = NpcManager::Instance().m_CurShowNcpDic;
+    const auto it = shown.find(npcId);
+    return it == shown.end() || !it->second ? nullptr : it->second->GetNpcAi();
+  }
   static void Touch(engine::GameObject& obj, int after) {
     engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
     engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
@@ -73,13 +86,29 @@ TEST_F(NpcStoryQuizRunTest, TheQuizIsAnsweredAndClaimedInTheDebugRun) {
   EXPECT_NE(saved.find("\"todayAnswerNum\":[" + today + ",1]"), std::string::npos) << saved;
 }
 
-TEST_F(NpcStoryQuizRunTest, TheNpcIsFedInTheDebugRun) {
+// The feeding run on the restaurant's prepared home (tests/e2e/restaurant_home.json: town 2 with area 203
+// open, Tilly unlocked as a guest, a waiter hired there): the simulation opens, the spawn tick sends Tilly
+// in, and she is fed a dish in her pop-up: energy spent, coins paid, the pop-up closed, and the order she
+// is given is the restaurant's: the area's waiter takes it from the new orders.
+TEST_F(NpcStoryQuizRunTest, TheNpcIsFedInTheDebugRunAndHerOrderReachesTheRestaurant) {
+  WriteHome(ReadHome("restaurant_home.json"));
   NPCStoryCommandLine::Start(3);
   Start();
   FramesUntil([] { return OpenView<NPCStoryViewLogic>() != nullptr; }, 60 * 40);
   NPCStoryViewLogic* story = OpenView<NPCStoryViewLogic>();
   ASSERT_NE(story, nullptr);
-  Frames(60);
+  ReachStageSix();  // condition 11: the restaurant simulation opens
+  NpcManager& npcs = NpcManager::Instance();
+  ASSERT_TRUE(npcs.IsOpenNpcAI());
+  npcs.InitNpc();
+  ASSERT_NE(AiOf(kWaiter), nullptr);
+  engine::Random::Inject([]() -> uint32_t { return 0; });  // the spawn tick's draws send Tilly to area 203
+  ASSERT_LT(FramesUntil([] { return AiOf(kTilly) != nullptr; }, 60 * 25), 60 * 25) << "Tilly comes in";
+  engine::Random::Reset();
+  NpcAiBase* tilly = AiOf(kTilly);
+  ASSERT_EQ(tilly->CurRestaurantId(), 203);
+  ASSERT_EQ(tilly->CurOrderData(), nullptr) << "not sat down yet";
+
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
   items.ChangeItemNum(1012, 20 - items.GetItemNum(1012), EItemChgReason::None, false);
   const int coins = items.GetItemNum(1001);
@@ -94,13 +123,34 @@ TEST_F(NpcStoryQuizRunTest, TheNpcIsFedInTheDebugRun) {
   for (size_t i = 0; i < dishButton->childCount() && !cook; ++i)
     cook = dishButton->GetChild(i)->Find("scrollContent/OneCookie0/CookBtn");
   ASSERT_NE(cook, nullptr);
-  Touch(*cook, 120);
+  Touch(*cook, 1);
   EXPECT_EQ(items.GetItemNum(1012), 20 - dish.OrderCost) << "energy spent";
   int dishCoins = 0;
   for (const ItemVO& r : dish.OrderRewardList()) dishCoins += r.id == 1001 ? r.num : 0;
   EXPECT_EQ(items.GetItemNum(1001), coins + dishCoins) << "the order's coins paid";
   FramesUntil([] { return OpenView<NPCStoryViewLogic>() == nullptr; }, 60 * 5);
   EXPECT_EQ(OpenView<NPCStoryViewLogic>(), nullptr) << "the pop-up closed after the order";
+
+  ASSERT_EQ(AiOf(kTilly), tilly);
+  const std::shared_ptr<RestaurantOrderData> order = tilly->CurOrderData();
+  ASSERT_NE(order, nullptr) << "Tilly holds the order of the fed dish";
+  EXPECT_EQ(order->TransactionId, dish.ID);
+  EXPECT_EQ(order->RestaurantId, 203);
+  EXPECT_EQ(order->FromCharacter.Get(), tilly);
+  // The area's waiter takes it from the restaurant's new orders; Tilly has no seat yet, so the waiter
+  // hands it on to the kitchen's queue.
+  InformationManager& queues = InformationManager::Instance();
+  const auto holds = [&order](const InformationManager::Queues& q) {
+    const auto it = q.find(203);
+    return it != q.end() && std::find(it->second.begin(), it->second.end(), order) != it->second.end();
+  };
+  EXPECT_TRUE(holds(queues.NewOrders())) << "in the area's new orders";
+  ASSERT_LT(FramesUntil([&] { return order->ToCharacter.Get() != nullptr; }, 60 * 20), 60 * 20) << "a waiter takes it";
+  EXPECT_EQ(order->ToCharacter.Get(), AiOf(kWaiter));
+  EXPECT_FALSE(holds(queues.NewOrders()));
+  FramesUntil([&] { return holds(queues.KitchenOrders()); }, 60 * 5);
+  EXPECT_TRUE(holds(queues.KitchenOrders())) << "passed on to the kitchen";
+  EXPECT_EQ(order->StateType, OrderStateType::HaveOrder);
 }
 
 }  // namespace

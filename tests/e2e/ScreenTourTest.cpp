@@ -219,6 +219,7 @@
 #include "restaurantevents/diningcar/DiningCarPeopleItemLogic.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/diningcar/DiningHelpViewLogic.h"
+#include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
@@ -238,6 +239,10 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanPlayerCellLogic.h"
 #include "minigames/diceboard/RichmanViewLogic.h"
+#include "minigames/slotmachine/SlotMachineHelpViewLogic.h"
+#include "minigames/slotmachine/SlotMachineIconLogic.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "home/RedPoint.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelADAlertViewLogic.h"
 #include "minigames/wheel/WheelModel.h"
@@ -647,6 +652,13 @@ class ScreenTourTest : public TownRunTestFixture {
       FramesUntil([dialog] { return dialog->GetProgress() != DialogProgress::WAIT || !VxStoryManager::Instance().isStorying; }, 120);
     }
   }
+  // The task line's prepared player with the boosters' unlock guides behind: a level as a player who has
+  // seen them sees it.
+  static nlohmann::json HomePastTheBoosterGuides() {
+    nlohmann::json home = ReadHome("task_line_home.json");
+    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
+    return home;
+  }
   static bool Drawing() {
     GameViewLogic* v = Showing<GameViewLogic>();
     return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && Showing<GameUIViewLogic>();
@@ -973,13 +985,11 @@ TEST_F(ScreenTourTest, ALevelOfEachPlayType) {
                            Stop{20, 20, "level-boosters"}}) {
     SCOPED_TRACE(stop.screen);
     Restart();
-    nlohmann::json home = ReadHome("task_line_home.json");
+    nlohmann::json home = HomePastTheBoosterGuides();
     auto progress = nlohmann::json::parse(home["GAME_STAGE_DATA"].get<std::string>());
     progress["stage"] = stop.stage;
     progress["level_id"] = stop.levelId;
     home["GAME_STAGE_DATA"] = progress.dump();
-    // The boosters' unlock guides behind: the level as a player who has seen them sees it.
-    home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
     WriteHome(home);
     MainUIViewLogic* main = ToHome();
     ASSERT_NE(main, nullptr);
@@ -1563,6 +1573,67 @@ TEST_F(ScreenTourTest, TheDiningCar) {
   Visit("dining-car-end");
   view->CloseView();
   Frames(60);
+}
+
+// The dining car outside its own screen, for a player far enough on the main line that its first period
+// runs: the truck in town 2 beside the first area, then a level's dining-car button and the letter panel
+// it opens, each found vowel's count under its own letter.
+TEST_F(ScreenTourTest, TheDiningCarInTownAndInALevel) {
+  WriteHome(HomePastTheBoosterGuides());
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  GameDataModel& progress = *ObjectManager::GetInstance().gameDataModel;
+  progress.GotoStageLogic(300, progress.GetStageId(GameCSVType::MainLine, 300), false, GameCSVType::MainLine);
+  DiningCarModel& car = *ObjectManager::GetInstance().diningCarModel;
+  ASSERT_TRUE(car.CheckOpen()) << "condition 15 holds at stage 300";
+  home->CheckRightTopPopShow(true);  // the icon shows, and with it the truck
+  Frames(60);
+  engine::GameObject* truck = OpenView<TownViewLogic>()->gameObject().FindDeep("DiningCar");
+  ASSERT_TRUE(truck && truck->activeInHierarchy()) << "the truck in town 2";
+  const engine::Vector3 at = truck->transform().position();
+  TownCamera::Instance().SetCameraPos({at.x - 0.5f, at.y - 1.4f});
+  Frames(2);
+  Visit("town-2-dining-car");
+  if (auto frame = DrawnFrame()) {
+    // Between its two windows.
+    const engine::Vector3 s = VxStoryManager::Instance().mCamera->WorldToScreenPoint(at + engine::Vector3{0.18f, -0.05f, 0});
+    const engine::Color32 c = frame->GetPixel32(static_cast<int>(s.x), static_cast<int>(s.y));
+    EXPECT_GT(c.r, 200) << "the truck's pink body";
+    EXPECT_LT(c.g, 160);
+  }
+
+  // Vowels found so far: A 4, I 1, U 7.
+  car.AddOwnDataByIdx(0, 4);
+  car.AddOwnDataByIdx(2, 1);
+  car.AddOwnDataByIdx(4, 7);
+  ASSERT_TRUE(home->PlayGameBtn.Get());
+  Tap(home->PlayGameBtn->gameObject(), 1);
+  FramesUntil(Drawing, 60 * 30);
+  Frames(90);
+  GameUIViewLogic* ui = Showing<GameUIViewLogic>();
+  ASSERT_TRUE(Drawing() && ui) << "stage 300 opens";
+  engine::Button* button = ui->goalsUi.CreamBtn.Get();
+  ASSERT_TRUE(button && button->gameObject().activeInHierarchy()) << "the level's dining-car button";
+  Visit("level-dining-car-button");
+  Tap(button->gameObject(), 1);
+  UICreamWordsPanelLogic* panel = WaitFor<UICreamWordsPanelLogic>();
+  ASSERT_NE(panel, nullptr) << "the button opens the letter panel";
+  Frames(60);
+  Visit("dining-car-letter-panel");
+  std::vector<std::string> counts;
+  for (const auto& label : panel->TextList) counts.push_back(label.Get() ? label->text : "");
+  EXPECT_EQ(counts, (std::vector<std::string>{"4", "0", "1", "0", "7"}));
+  if (auto frame = DrawnFrame()) {
+    // Beside each letter's stroke: the A tile's pink and the U tile's purple.
+    const engine::Color32 a = PixelOf(*frame, *panel->ImageList[0].Get(), -32, -10);
+    EXPECT_GT(a.r, a.g + 40) << "the A tile";
+    const engine::Color32 u = PixelOf(*frame, *panel->ImageList[4].Get(), 32, -10);
+    EXPECT_GT(u.b, u.g + 30) << "the U tile";
+  }
+  ASSERT_TRUE(TapNamed(panel->gameObject(), "CloseBtn", 60));
+  EXPECT_EQ(Showing<UICreamWordsPanelLogic>(), nullptr);
+  EXPECT_FALSE(ui->DisableDraw) << "the level takes input again";
 }
 
 // Both lucky wheels over the home screen: the daily wheel with a held period of the stand-in server's kind
@@ -2777,13 +2848,68 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   EXPECT_FALSE(board.CheckOpen()) << "the claim ends the event";
 }
 
+// The slot machine's home icon while a period plays (count-down and red point: coins for a spin), and its
+// help pop-up.
+TEST_F(ScreenTourTest, TheSlotMachineIconAndHelp) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  MainPopManager::Instance().CanPop = false;
+  SlotMachineModel& slot = *ObjectManager::GetInstance().slotMachineModel;
+  ActivityVO period;
+  period.id = "8001";
+  period.activityId = "1024";
+  period.type = 1;
+  period.countdown = 1;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  period.beginTime = now - 60;
+  period.endTime = now + 3 * 86400 + 5 * 3600;
+  period.showTime = period.endTime;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::object());
+  slot.SetNewActivityData(period);
+  ASSERT_TRUE(slot.CheckOpen());
+  ASSERT_TRUE(slot.JudgeRedPoint()) << "the home's coins pay a spin";
+  home->UpdateMainUIButton(MainUIButtonType::SlotMachineIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::SlotMachineIcon_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the machine plays";
+  auto* logic = icon->GetComponent<SlotMachineIconLogic>();
+  EXPECT_EQ(logic->text->text, slot.GetCountDownShow());
+  RedPoint* dot = icon->GetComponent<RedPoint>();
+  ASSERT_TRUE(dot && dot->_RedPoint.Get() && dot->_RedPoint->activeSelf()) << "coins for a spin";
+  Visit("home-slot-machine-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 red = PixelOf(*frame, dot->_RedPoint->transform(), 0, 0);
+    EXPECT_GT(red.r, red.g + 100) << "the red point";
+    const engine::Color32 cabinet = PixelOf(*frame, *icon->transform().Find("icon"), -25, -14);
+    EXPECT_GT(cabinet.r, cabinet.b + 80) << "the red cabinet";
+  }
+
+  Orv::ViewManager::Instance().ShowView<SlotMachineHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  SlotMachineHelpViewLogic* help = WaitFor<SlotMachineHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Frames(60);
+  Visit("slot-machine-help");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 strip = PixelOf(*frame, *help->ContentBg->Find("row1/reels"), 0, 46);
+    EXPECT_GT(strip.r, strip.g + 60) << "the red reel strip";
+  }
+  help->OnClickClose();
+  Frames(40);
+  EXPECT_EQ(Showing<SlotMachineHelpViewLogic>(), nullptr);
+}
+
 // The level editor's panel, which nothing in the game opens: a test opens it over the level screen
 // with the level's words in its lists, a trace, a typed angle and the rotate button's message.
 TEST_F(ScreenTourTest, TheLevelEditorOverTheLevelScreen) {
   UsePackConfig(R"({"PackType": "main", "PackMode": "debug", "ResMode": "full", "Language": "en"})");
-  nlohmann::json home = ReadHome("task_line_home.json");
-  home["GUIDE_VO"] = R"({"list":["Guide_1_001","Guide_2_001","Guide_2_002","Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_002","Guide_5_004"]})";
-  WriteHome(home);
+  WriteHome(HomePastTheBoosterGuides());
   MainUIViewLogic* main = ToHome();
   ASSERT_NE(main, nullptr);
   TakeHomeQueue();

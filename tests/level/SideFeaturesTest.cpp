@@ -18,6 +18,7 @@
 #include "minigames/wheel/WheelModel.h"
 #include "player/GameDataModel.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
+#include "restaurantevents/diningcar/UICreamWordsPanelLogic.h"
 #include "seasonevents/ExchangeModel.h"
 #include "results/WordDictionaryViewLogic.h"
 #include "shop/IShopItem.h"
@@ -139,14 +140,42 @@ TEST_F(SideFeaturesTest, TheDiningCarButtonFollowsTheEventAndHandsTheBoardsItsLe
         c.open ? std::vector<std::string>{"a", "e", "i", "o", "u"} : std::vector<std::string>{};
     EXPECT_EQ(progress.creamLetters, letters);
   }
-  GameUIViewLogic* ui = Screen();
-  Orv::CallTrace::Clear();
-  ui->m_stageData->m_NowPlaneData->m_isWin = true;
-  ui->OnClickCreamBtn();
-  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("UICreamWordsPanelLogic.Open").empty()) << "nothing after the win";
-  ui->m_stageData->m_NowPlaneData->m_isWin = false;
-  ui->OnClickCreamBtn();
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("UICreamWordsPanelLogic.Open").size(), 1u);
+}
+
+TEST_F(SideFeaturesTest, TheDiningCarButtonOpensTheLetterPanelUnlessAWordIsSwipedOrTheBoardIsWon) {
+  GameUIViewLogic* ui = OpenWith(300, 0);  // the event runs (see above)
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->goalsUi.CreamBtn->gameObject().activeSelf());
+  ObjectManager::GetInstance().diningCarModel->AddOwnDataByIdx(1, 3);
+  const auto panel = [] {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* p = dynamic_cast<UICreamWordsPanelLogic*>(h.Get()); p && !p->IsClosed()) return p;
+    return static_cast<UICreamWordsPanelLogic*>(nullptr);
+  };
+  struct Case {
+    const char* name;
+    bool swiping, won, opens;
+  };
+  const Case cases[] = {{"a word being swiped", true, false, false},
+                        {"the board won", false, true, false},
+                        {"neither", false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui->isDrawingLetter = c.swiping;
+    ui->m_stageData->m_NowPlaneData->m_isWin = c.won;
+    ui->goalsUi.CreamBtn->onClick.Invoke();
+    Step(60);
+    UICreamWordsPanelLogic* open = panel();
+    ASSERT_EQ(open != nullptr, c.opens);
+    EXPECT_EQ(ui->DisableDraw, c.opens) << "the level takes no input under the panel";
+    if (!open) continue;
+    EXPECT_EQ(open->gameObject().transform().parent(), &Orv::ViewManager::Instance().pop->transform());
+    EXPECT_EQ(open->TextList[1]->text, "3") << "the owned E";
+    open->OnClickCloseBtn();
+    Step(60);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_FALSE(ui->DisableDraw) << "input comes back with the close";
+  }
 }
 
 TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {

@@ -5,6 +5,7 @@
 
 #include "home/RewardViewsTest.h"
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
@@ -160,6 +161,31 @@ TEST_F(MoneyForSkinViewTest, AThemeOpensBehindTheMaskInStepsAndCollapsesIntoTheP
   EXPECT_TRUE(garden->mSecondItemList.empty());
   EXPECT_EQ(v->PoolSize(), 8u) << "every cell back in the pool";
   EXPECT_EQ(Sent().back(), R"({"newExchange_decorate_close_id":1})");
+  v->OnClickUIClose(1);
+  Frames(1.0f);
+}
+
+// A skin cell shows its skin's picture from the town's atlas, named by the skin row; a pooled cell given a
+// skin without a picture shows the layout's default image again, not the skin it showed before.
+TEST_F(MoneyForSkinViewTest, SkinCellsShowTheirSkinsPictureAndAPictureLessSkinTheDefault) {
+  MoneyForSkinViewLogic* v = OpenShop();
+  ASSERT_NE(v, nullptr);
+  const std::string fallback = v->secondItemTemplate->transform().Find("icon")->gameObject().GetComponent<engine::Image>()->sprite.name();
+  v->Item(0)->OnClickUI_Display();
+  Frames(2.0f);
+  MoneyForSkinSecondItemLogic* cell = v->Item(0)->SecondItem(0);
+  ASSERT_NE(cell, nullptr);
+  for (size_t i = 0; MoneyForSkinSecondItemLogic* c = v->Item(0)->SecondItem(i); ++i) {
+    SCOPED_TRACE(i);
+    const auto file = StoryDataManager::GetInstance().GetCosplayFileNameBySlotIdAndCosplayId(c->mCellData.slotId, c->mCellData.skinId);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(c->icon->sprite.name(), *file);
+    EXPECT_NE(*file, fallback);
+  }
+  auto none = std::make_shared<MoneyForSkinSecondItemData>(*cell->Data);
+  none->cellData.skinId = 999;  // no row in the skin table
+  cell->UpdateItemInfo(none);
+  EXPECT_EQ(cell->icon->sprite.name(), fallback);
   v->OnClickUIClose(1);
   Frames(1.0f);
 }

@@ -39,7 +39,7 @@ def lack_picture(truck):
 
 def pictures(truck):
     return {
-        "ui_dining_car_panel": pizza.screen_panel(64, 64, (255, 240, 236)),
+        "ui_dining_car_screen_bg": pizza.screen_panel(64, 64, (255, 240, 236)),
         "ui_dining_car_slot_bg": shop.card(116, 190, (255, 252, 248), (236, 170, 180), radius=18),
         "ui_dining_car_slot_own": shop.card(116, 190, (255, 236, 200), (240, 150, 80), radius=18),
         "ui_dining_car_bubble": shop.card(180, 200, (255, 255, 255), (236, 190, 200), radius=24),
@@ -114,16 +114,23 @@ def people_cell(name, x):
 
 # ---- the screen
 
+def need_icon(letter, cone):
+    """The letter beside the cost: its picture is set at its native size (88), drawn at 0.4 of it."""
+    n = node("m_NeedIcon" + letter, (-30, -62), (88, 88), [img(cone)])
+    n["rect"]["scale"] = [0.4, 0.4, 1]
+    return n
+
+
 def slot(i, letter):
     base = "ViewNode/ItemNode/Slot%s/" % letter
     cone = "ui_dining_car_icon_%d" % (i + 1)
     tree = node("Slot" + letter, (SLOT_X[i], 0), (116, 190), [img("ui_dining_car_slot_bg")], [
         node("m_ItemBg" + letter, (0, 0), (116, 190), [img("ui_dining_car_slot_own")], active=False),
         # The layout shows the slot's ice cream until the language's letter picture replaces it.
-        node("m_ItemIcon" + letter, (0, 42), (72, 72), [img(cone)]),
-        node("m_EffectPos" + letter, (0, 42), (10, 10)),
-        label("m_OwnNum" + letter, (0, -14), (100, 40), 34),
-        node("m_NeedIcon" + letter, (-30, -62), (34, 34), [img(cone)]),
+        node("m_ItemIcon" + letter, (0, 46), (72, 72), [img(cone)]),
+        node("m_EffectPos" + letter, (0, 46), (10, 10)),
+        label("m_OwnNum" + letter, (0, -20), (100, 40), 34),
+        need_icon(letter, cone),
         label("m_NeedNum" + letter, (4, -62), (40, 32), 26, "#5DA31FFF"),
         node("Cone", (36, -62), (30, 30), [img(cone)])])
     fields = {"m_OwnNum" + letter: ref(base + "m_OwnNum" + letter, "Text"),
@@ -207,7 +214,7 @@ def dining_car_view():
         make,
         node("FlyEffects", (0, 0), (10, 10), None, [fly_effect(c) for c in FLY_ORDER])]}
     return {"name": "DiningCarView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
-            "children": [{"name": "Bg", "components": [img("ui_dining_car_panel", raycast=True)]}, view]}
+            "children": [{"name": "Bg", "components": [img("ui_dining_car_screen_bg", raycast=True)]}, view]}
 
 
 # ---- help

@@ -36,7 +36,7 @@ SCOOPS = [(250, 170, 190), (250, 230, 150), (170, 220, 160), (160, 200, 250), (2
 CUSTOMERS = [((250, 214, 180), (120, 70, 40)), ((236, 190, 150), (40, 30, 30)), ((200, 150, 110), (200, 120, 40)),
              ((250, 220, 190), (230, 200, 90)), ((170, 120, 90), (30, 20, 20)), ((246, 200, 170), (180, 60, 40))]
 
-# Row 0 of "Icecream": a week's run and a day's showing; English and German vowels by glyph number (a
+# Row 0 of "Icecream": a week's run and a day's showing; English, German and French vowels by glyph number (a
 # broken entry stays in on purpose: the reader skips it), coins per served customer, box thresholds and
 # rewards (the third box holds a skin of slot 3002), costs by stage with per-language bands for German
 # and French (every other language uses the plain key).
@@ -46,7 +46,7 @@ ICECREAM_ROW = {
     "levellimit": 3,
     "FoodConfig": "3;8;15;20",
     "FoodReward": "1|1001|50;1|1001|100,1|2002|1;2|3002|2,1|1004|5",
-    "WordLetter": "en,1|5|9|15|21;de,1|5|9|15|21;fr,1|5|9|15|21;broken",
+    "WordLetter": "en,1|5|9|15|21;de,1|5|9|15|21;fr,1|8|16|24|32;broken",
     "OrderReward": "1001|5",
     "StageConfig": "2|1|1|2|2,1|20;3|2|2|3|3,21|60;4|3|3|4|4,61",
     "StageConfig_de": "2|1|2|2|2,1|20;3|2|3|3|3,21",

@@ -15,6 +15,9 @@
   data/Atlas/town/*.png                          the pictures: ground per area, a building per slot and skin,
                                                  empty plot, scaffold, lock sign, fence, clouds, points, ship, plane
 
+At its end it runs the modules beside it that add to these maps: build_art, town_handles_art, town_life,
+town_dining_car (the dining car's truck in town 2) and slot_touch.
+
 Town 2 is where every player starts; town 1 opens through conditions 16 and 17. Positions are world units
 (100 design pixels); the town camera starts at (17.593, 5.324) and sees about 4.3 x 7.7 units there.
 Colours come from one seeded generator (SEED), so the same run gives the same bytes. Needs Python 3 with
@@ -532,6 +535,7 @@ def main():
     build_art.make_build_art(save_json, save_png, random.Random(SEED + 1), [s[3] for ss in SLOTS.values() for s in ss])
     __import__("town_handles_art").make(sys.modules[__name__])
     __import__("town_life").make(sys.modules[__name__])
+    __import__("town_dining_car").make(sys.modules[__name__])
     # Touch colliders go on every slot look, the handlers' looks included, so this runs last.
     __import__("slot_touch").apply(DATA)
 

@@ -25,6 +25,7 @@
 #include "restaurantevents/RegisterRestaurantEvents.h"
 #include "restaurantevents/diningcar/DiningCarIconViewLogic.h"
 #include "restaurantevents/diningcar/DiningCarMouldLogic.h"
+#include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "restaurantevents/diningcar/IIcecreamVO.h"
 #include "engine/scene/Layout.h"
 #include "player/LangTypeKey.h"
@@ -32,6 +33,13 @@
 #include "core/UserEventType.h"
 #include "seasonevents/ExchangeModel.h"
 #include "town/SimplePolygonTouchMono.h"
+#include "ui/ViewManager.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "story/VxStoryManager.h"
+#include "town/PolygonTouchMrg.h"
 #include "server/ServerManager.h"
 #include "support/WordGameModels.h"
 
@@ -550,6 +558,92 @@ TEST_F(DiningCarModelTest, TheTownObjectShowsWhileTheEventRunsAndComesBackOnTheI
   Orv::EventManager::Instance().DispatchEvent(UserEventType::DINING_CAR_OPEN_EVENT);
   EXPECT_TRUE(car.activeSelf());
   engine::Destroy(&car);
+}
+
+// The pack's town 2 as the map loader builds it: the truck stands on it, shows per status and a tap on it,
+// through the town's picking, reaches the model as the dining car's town touch.
+TEST_F(DiningCarModelTest, TheTruckOnTownTwosMapShowsWhileTheEventIsOnAndATapReachesTheModel) {
+  DiningCarModel& m = M();
+  m.InitModel();
+  engine::GameObject* map = engine::Layout::Instantiate("Prefab/Town/TownMap_2", nullptr);
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(engine::Layout::ErrorsOf("Prefab/Town/TownMap_2").empty());
+  engine::GameObject* truck = map->Find("DiningCar");
+  ASSERT_NE(truck, nullptr);
+  ASSERT_NE(truck->GetComponent<DiningCarMouldLogic>(), nullptr);
+  auto* touch = truck->GetComponent<SimplePolygonTouchMono>();
+  ASSERT_NE(touch, nullptr);
+  EXPECT_EQ(touch->MonoType, SimplePolygonTouchMonoType::DiningCar);
+  EXPECT_FALSE(truck->activeSelf()) << "no period yet";
+
+  EXPECT_TRUE(m.CheckOpen()) << "the local period starts";
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::DINING_CAR_OPEN_EVENT);  // the home icon shows
+  ASSERT_TRUE(truck->activeSelf());
+
+  // A press and release over the truck's middle, the town camera on it.
+  engine::Screen::SetSize(640, 1136);
+  engine::GameObject& camObj = engine::GameObject::Create("town_camera");
+  const engine::Vector3 at = truck->transform().position();
+  camObj.transform().set_position({at.x, at.y, -20});
+  engine::Camera& cam = camObj.AddComponent<engine::Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 5.68f;
+  VxStoryManager::Instance().mCamera = &cam;
+  PolygonTouchMrg::Instance().Init(&engine::GameObject::Create("GameLayer"), nullptr);
+  std::vector<const engine::Object*> clicks;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::SCENE_CLICK_EVENT,
+      Orv::EventListener::Forever([&clicks](int, const engine::EventData& d) { clicks.push_back(d.AsObject()); }, "truck-test"));
+  Orv::CallTrace::Clear();
+  Step(1);
+  for (const bool down : {true, false}) {
+    engine::Input::QueueMouseButton(0, down, {320, 568});
+    Step(1);
+    PolygonTouchMrg::Instance().Update(0);
+  }
+  EXPECT_EQ(clicks, std::vector<const engine::Object*>{touch});
+  bool opened = false;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<DiningCarViewLogic*>(h.Get())) opened = v->Data && v->Data->state == 3;
+  EXPECT_TRUE(opened) << "the model opens its screen with state 3";
+
+  struct Case {
+    const char* name;
+    int64_t at;
+    bool shown;
+  };
+  for (const Case& c : {Case{"playing", 10, true}, Case{"showing", 1200, true}, Case{"over", 1600, false}}) {
+    SCOPED_TRACE(c.name);
+    SetNow(c.at);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+    EXPECT_EQ(truck->activeSelf(), c.shown);
+  }
+  engine::Destroy(map);
+}
+
+// The exchange event reads this model's mark and period: it waits for the dining car's first period to be
+// used up, and its run then closes the dining car.
+TEST_F(DiningCarModelTest, TheExchangeStartsOnlyOnceTheLocalPeriodIsUsedUp) {
+  DiningCarModel& m = M();
+  m.InitModel();
+  ExchangeModel& exchange = Exchange();
+  exchange.conditionAttain = true;  // its own unlock met
+  exchange.UpdateLocalMarkData(false);
+  EXPECT_EQ(exchange.GetStatus(), 0) << "the dining car has not run yet";
+  ASSERT_TRUE(m.CheckOpen());
+  EXPECT_EQ(Server("LocalActivityMark_dinner"), "1");
+  exchange.UpdateLocalMarkData(false);
+  EXPECT_EQ(exchange.GetStatus(), 0) << "its period is still held";
+  SetNow(1600);  // past the show time: the period ends
+  EXPECT_FALSE(m.CheckOpen());
+  ASSERT_TRUE(m.activityDataVo.activitySoleId.empty());
+  exchange.UpdateLocalMarkData(false);
+  EXPECT_EQ(exchange.GetStatus(), 1) << "the exchange runs now";
+  m.activityDataVo.activitySoleId = "1044";  // even a later server period stays closed while it runs
+  m.activityDataVo.countdown = 1;
+  m.activityDataVo.beginTime = kNow;
+  m.activityDataVo.endTime = kNow + 5000;
+  EXPECT_FALSE(m.CheckOpen());
 }
 
 }  // namespace
