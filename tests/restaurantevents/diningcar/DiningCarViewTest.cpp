@@ -393,6 +393,25 @@ TEST_F(DiningCarViewTest, ClosingHandsTheQueueOnAndFreesTheTownsTaps) {
   EXPECT_EQ(heard, (std::vector<std::string>{"1059True", "1059False", "1064"}));
 }
 
+TEST_F(DiningCarViewTest, AScreenClosedMidChoreographyLiftsTheMaskAndItsCustomerIsReplacedAtTheNextStart) {
+  Seat(1, {{0, 1, 0}});
+  Seat(2, {{0, 1, 0}});
+  Seat(3, {{1, 1, 0}});
+  Own({0, 1, 0, 0, 0});
+  DiningCarViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  v->OnClickCompose();
+  Step(10, 0.05f);
+  ASSERT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+  v->CloseView();
+  Step(40, 0.05f);
+  EXPECT_EQ(Find<DiningCarViewLogic>(), nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the mask does not outlive the screen";
+  ASSERT_TRUE(Model().GetData().mNpcDic.get(3)->AllMet()) << "served, its replacement not drawn";
+  Model().InitModel();
+  EXPECT_FALSE(Model().GetData().mNpcDic.get(3)->AllMet()) << "the next start seats a new customer";
+}
+
 TEST_F(DiningCarViewTest, TheCellsBubbleRowsAndRewardFollowTheCustomer) {
   struct Case {
     const char* name;
