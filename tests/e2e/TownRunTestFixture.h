@@ -41,6 +41,7 @@ class TownRunTestFixture : public StartUpTest {
   void SetUp() override {
     StartUpTest::SetUp();
     afterEachFrame = [] {
+      if (!Orv::ViewManager::Exists()) return;  // never made here: the game makes it in its own order
       for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
         if (auto* car = dynamic_cast<DiningCarViewLogic*>(h.Get());
             car && car->Data && car->Data->state != 2 && car->Data->state != 3 && !car->IsClosed() && car->ViewNode.Get() &&
