@@ -4,7 +4,6 @@
 #include "challenge/ChallengeMapIcon.h"
 #include "engine/scene/MathTypes.h"
 
-class ChallengeIconViewLogic;
 class ChallengeLevelViewLogic;
 
 class ChallengeIconViewLogic : public ChallengeMapIcon<ChallengeIconViewLogic, ChallengeLevelViewLogic> {

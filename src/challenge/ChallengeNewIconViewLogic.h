@@ -7,7 +7,6 @@
 #include "engine/scene/MathTypes.h"
 
 class ChallengeLevelNewViewLogic;
-class ChallengeNewIconViewLogic;
 
 class ChallengeNewIconViewLogic : public ChallengeMapIcon<ChallengeNewIconViewLogic, ChallengeLevelNewViewLogic>,
                                   public IChallengeAnimation {
