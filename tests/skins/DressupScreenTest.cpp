@@ -193,6 +193,11 @@ TEST_F(DressupScreenTest, TryingOnChangesOnlyTheScreensCopyAndFollowsTheSuitRule
   v.OnClickClothType(1);
   Entry(v, 1002)->OnClickClothItem();
   EXPECT_FALSE(v.IsUserWearingOfTryOn());
+  // The stage camera draws only the figures' layer: the adornments the re-dress hangs again stay on it.
+  const auto adornments = v.m_ChangeClothSpace->GetCharacterObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
+  EXPECT_EQ(adornments.size(), 3u);
+  for (engine::MeshRenderer* r : adornments)
+    EXPECT_EQ(r->gameObject().layer(), engine::LayerMask::NameToLayer("Character")) << r->gameObject().name();
   v.OnClickResetCloth();
   EXPECT_TRUE(v.IsUserWearingOfTryOn());
   EXPECT_FALSE(v.btnSaveChangeCloth->activeSelf());
