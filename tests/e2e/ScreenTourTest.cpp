@@ -259,6 +259,8 @@ constexpr KnownFinding kKnownFindings[] = {
     {"buttons touch", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble beside a home-screen icon"},
     {"buttons overlap", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble under a home-screen icon"},
     {"button off screen", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble past the screen's edge"},
+    // A staff member's dress-up bubble follows its figure in the same way.
+    {"button off screen", "BubbleDressupItem/bubbleIcon", "puzzle-pass-3: a dress-up bubble past the town's bottom edge"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
@@ -1246,6 +1248,29 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
   EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
   EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
             std::string::npos);
+  // Grandpa Oren, on the staff, is the second dressable character: the arrow pages to him.
+  ASSERT_TRUE(view->btnNext->activeSelf());
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnNext", 30));
+  EXPECT_EQ(view->ShowCharacterID, 1);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
+  EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
+  // His own screen, as his bubble opens it.
+  Frames(90);
+  ChangeClothViewLogic::ShowChangeClothView(1, 2);
+  view = Showing<ChangeClothViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ShowCharacterID, 1);
+  Frames(30);
+  Visit("dress-up-oren");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 vest = PixelOf(*frame, *view->RoleRawImage, -70, 230);
+    EXPECT_GT(vest.g, vest.r + 40) << "his green vest on the stage: " << int(vest.r) << "," << int(vest.g) << ","
+                                   << int(vest.b);
+    const engine::Color32 beside = PixelOf(*frame, *view->RoleRawImage, -200, 230);
+    EXPECT_GT(beside.b, beside.r + 15) << "a man's stage has the blue background";
+  }
   ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
   EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
   engine::PlayerPrefs::Save();
