@@ -1,6 +1,7 @@
 #include "minigames/RegisterMiniGames.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "minigames/slotmachine/RegisterSlotMachine.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelADAlertViewLogic.h"
 #include "minigames/wheel/WheelItemLogic.h"
@@ -10,6 +11,7 @@
 
 namespace Orv {
 void RegisterMiniGames() {
+  RegisterSlotMachine();
   engine::RegisterComponent<WheelItemLogic>("WheelItemLogic");
   RegisterView<WheelADAlertViewLogic>("WheelADAlertViewLogic")
       .Method("OnConfirm", &WheelADAlertViewLogic::OnConfirm)

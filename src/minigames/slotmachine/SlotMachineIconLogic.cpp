@@ -1,0 +1,35 @@
+#include "minigames/slotmachine/SlotMachineIconLogic.h"
+
+#include "core/EventManager.h"
+#include "core/ObjectManager.h"
+#include "core/UserEventType.h"
+#include "engine/base/Time.h"
+#include "home/RedPointConditionType.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewRegistry.h"
+
+void SlotMachineIconLogic::init() { Refresh(); }
+
+void SlotMachineIconLogic::Refresh() {
+  if (engine::Text* t = text.Get()) t->set_text(ObjectManager::GetInstance().slotMachineModel->GetCountDownShow());
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT,
+                                              static_cast<int>(RedPointConditionType::Condition_SlotMachineBtn));
+}
+
+void SlotMachineIconLogic::Update() {
+  delyTime += engine::Time::deltaTime();
+  while (delyTime > 1) {
+    delyTime -= 1;
+    Refresh();
+  }
+}
+
+void SlotMachineIconLogic::OnClickUI() {
+  if (IsMutipleTouch()) return;
+  // LEAD: after merging the machine's screen, switch this to
+  // Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find("SlotMachineViewLogic");
+  if (!info || info->prefabName.empty()) return;
+  Orv::ViewManager::Instance().ShowView(info->prefabName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, true, {});
+}
