@@ -40,7 +40,15 @@ ROOT = shop.ROOT
 DATA = os.path.join(ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_slotmachine")
 INK, WHITE = shop.INK, shop.WHITE
-node, label, txt, img = shop.node, shop.label, shop.txt, shop.img
+node, label, txt = shop.node, shop.label, shop.txt
+
+
+def img(sprite, color=WHITE, raycast=False):
+    """An image; without a sprite it draws its colour (or, for pictures set at run time, nothing yet)."""
+    fields = {"color": color, "raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    return {"type": "Image", "fields": fields}
 LOGIC = "SlotMachineViewLogic"
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
@@ -224,7 +232,7 @@ BULBS = 12
 
 def bulb_positions():
     """Bulbs around the reel area: five along the top, five along the bottom, one each side."""
-    out = [(-240 + 120 * i, 300) for i in range(5)] + [(-240 + 120 * i, 0) for i in range(5)]
+    out = [(-240 + 120 * i, 374) for i in range(5)] + [(-240 + 120 * i, -72) for i in range(5)]
     return out + [(-290, 150), (290, 150)]
 
 
@@ -427,8 +435,8 @@ def slot_machine_view():
         bulbs_off, lights,
         reel(0, "ContentBg/"), reel(1, "ContentBg/"), reel(2, "ContentBg/"),
         node("Payline", (0, REEL_Y), (540, 16), [img("ui_slotmachine_payline")]),
-        label("PrizesText", (0, -92), (560, 36), 24, WHITE),
-        node("PreviewRow", (0, -170), (600, 112), [shop_row(10)], [preview_cell("ContentBg/PreviewRow/PreviewItem")]),
+        label("PrizesText", (0, -106), (560, 36), 24, WHITE),
+        node("PreviewRow", (0, -186), (600, 112), [shop_row(10)], [preview_cell("ContentBg/PreviewRow/PreviewItem")]),
         left, right,
         node("RewardRoot", (0, REEL_Y), (600, 240), None, [reward_panel("ContentBg/RewardRoot/RewardPanel", "RewardMask", "ContentBg/PreviewRow")]),
         node("BigRewardEffect", HIDDEN, (560, 560), [img("ui_slotmachine_big_glow")]),
