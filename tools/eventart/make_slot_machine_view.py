@@ -31,6 +31,7 @@ from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "shopart"))
+import make_offer_art as offer  # noqa: E402
 import make_shop_art as shop  # noqa: E402
 
 sys.path.insert(0, os.path.join(HERE, ".."))
@@ -41,14 +42,7 @@ DATA = os.path.join(ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_slotmachine")
 INK, WHITE = shop.INK, shop.WHITE
 node, label, txt = shop.node, shop.label, shop.txt
-
-
-def img(sprite, color=WHITE, raycast=False):
-    """An image; without a sprite it draws its colour (or, for pictures set at run time, nothing yet)."""
-    fields = {"color": color, "raycastTarget": raycast}
-    if sprite:
-        fields["sprite"] = sprite
-    return {"type": "Image", "fields": fields}
+img = offer.img  # without a sprite: its colour, or a picture set at run time
 LOGIC = "SlotMachineViewLogic"
 
 # (top speed, acceleration per second, slowing steps, keep steps) of reels 1 to 3.
