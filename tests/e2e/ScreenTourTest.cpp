@@ -230,8 +230,11 @@
 #include "minigames/diceboard/RichmanModel.h"
 #include "minigames/diceboard/RichmanPlayerCellLogic.h"
 #include "minigames/diceboard/RichmanViewLogic.h"
+#include "minigames/slotmachine/SlotMachineHelpViewLogic.h"
+#include "minigames/slotmachine/SlotMachineIconLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineViewLogic.h"
+#include "home/RedPoint.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelADAlertViewLogic.h"
 #include "minigames/wheel/WheelModel.h"
@@ -2691,6 +2694,63 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   view->OnClickEndClamReward();
   Frames(60);
   EXPECT_FALSE(board.CheckOpen()) << "the claim ends the event";
+}
+
+// The slot machine's home icon while a period plays (count-down and red point: coins for a spin), and its
+// help pop-up.
+TEST_F(ScreenTourTest, TheSlotMachineIconAndHelp) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  MainPopManager::Instance().CanPop = false;
+  SlotMachineModel& slot = *ObjectManager::GetInstance().slotMachineModel;
+  ActivityVO period;
+  period.id = "8001";
+  period.activityId = "1024";
+  period.type = 1;
+  period.countdown = 1;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  period.beginTime = now - 60;
+  period.endTime = now + 3 * 86400 + 5 * 3600;
+  period.showTime = period.endTime;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::object());
+  slot.SetNewActivityData(period);
+  ASSERT_TRUE(slot.CheckOpen());
+  ASSERT_TRUE(slot.JudgeRedPoint()) << "the home's coins pay a spin";
+  home->UpdateMainUIButton(MainUIButtonType::SlotMachineIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = Showing<MainUIViewLogic>()->systemButtonMap[MainUIButtonType::SlotMachineIcon_Left].Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->activeInHierarchy()) << "the icon shows while the machine plays";
+  auto* logic = icon->GetComponent<SlotMachineIconLogic>();
+  EXPECT_EQ(logic->text->text, slot.GetCountDownShow());
+  RedPoint* dot = icon->GetComponent<RedPoint>();
+  ASSERT_TRUE(dot && dot->_RedPoint.Get() && dot->_RedPoint->activeSelf()) << "coins for a spin";
+  Visit("home-slot-machine-icon");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 red = PixelOf(*frame, dot->_RedPoint->transform(), 0, 0);
+    EXPECT_GT(red.r, red.g + 100) << "the red point";
+    const engine::Color32 cabinet = PixelOf(*frame, *icon->transform().Find("icon"), -25, -14);
+    EXPECT_GT(cabinet.r, cabinet.b + 80) << "the red cabinet";
+  }
+
+  Orv::ViewManager::Instance().ShowView<SlotMachineHelpViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
+  SlotMachineHelpViewLogic* help = WaitFor<SlotMachineHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Frames(60);
+  Visit("slot-machine-help");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 strip = PixelOf(*frame, *help->ContentBg->Find("row1/reels"), 0, 46);
+    EXPECT_GT(strip.r, strip.g + 60) << "the red reel strip";
+  }
+  help->OnClickClose();
+  Frames(40);
+  EXPECT_EQ(Showing<SlotMachineHelpViewLogic>(), nullptr);
 }
 
 // The level editor's panel, which nothing in the game opens: a test opens it over the level screen

@@ -37,6 +37,9 @@ import make_shop_art as shop  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, ".."))
 import prefabnodes  # noqa: E402
 
+sys.path.insert(0, HERE)
+import make_slot_machine_views as views  # noqa: E402  (the preview cell, its sprites and the help)
+
 ROOT = shop.ROOT
 DATA = os.path.join(ROOT, "data")
 ATLAS = os.path.join(DATA, "Atlas", "ui_slotmachine")
@@ -155,13 +158,6 @@ def coin_heap(w, h):
     return _shaded(w, h, draw)
 
 
-def tick(size):
-    def draw(d, W, H):
-        d.ellipse((0, 0, W - 1, H - 1), fill=(92, 184, 82, 255))
-        d.line((W * 0.25, H * 0.52, W * 0.43, H * 0.7, W * 0.76, H * 0.32), fill=(255, 255, 255, 255), width=W // 9)
-    return _shaded(size, size, draw)
-
-
 def round_button(size, fill, mark):
     def draw(d, W, H):
         dark = tuple(int(c * 0.7) for c in fill)
@@ -193,11 +189,8 @@ def write_pictures():
         "ui_slotmachine_btn_once": shop.pill(240, 100, (70, 140, 230)),
         "ui_slotmachine_btn_ten": shop.pill(240, 100, (150, 100, 210)),
         "ui_slotmachine_bubble": shop.pill(150, 40, (120, 40, 40)),
-        "ui_slotmachine_preview_bg": shop.card(108, 108, (255, 250, 236), (246, 190, 40), radius=18),
-        "ui_slotmachine_chip_bg": shop.pill(76, 28, (200, 46, 56)),
         "ui_slotmachine_reward_bg": shop.card(600, 240, (255, 250, 236), (246, 190, 40), radius=30),
         "ui_slotmachine_cosplay_bg": shop.card(120, 120, (255, 236, 200), (220, 150, 60), radius=20),
-        "ui_slotmachine_tick": tick(44),
         "ui_slotmachine_close": round_button(72, (225, 80, 60), "x"),
         "ui_slotmachine_help": round_button(72, (70, 140, 230), "?"),
         "ui_common_coin_heap": coin_heap(120, 100),
@@ -355,21 +348,6 @@ def reel(i, parent):
                 [reel_cell(at + "/Cell")])
 
 
-def preview_cell(at):
-    fields = {"isFullScene": False, "main": ref(at + "/Icon", "Image"), "chip": ref(at + "/Chip"),
-              "select": ref(at + "/Select"), "num": ref(at + "/Chip/Num", "Text")}
-    return {"name": "PreviewItem", "rect": shop.rect((0, 0), (108, 108)),
-            "components": [img("ui_slotmachine_preview_bg", raycast=True),
-                           {"type": "SlotMachinePreviewItem", "fields": fields},
-                           {"type": "Button", "fields": {"onClick": [{"target": at, "comp": "SlotMachinePreviewItem",
-                                                                      "method": "OnClickPreivew"}]}}],
-            "children": [
-                node("Icon", (0, 8), (80, 80), [img(None)]),
-                node("Chip", (-21.8, -47.1), (76, 28), [img("ui_slotmachine_chip_bg")],
-                     [label("Num", (0, 1), (72, 26), 20, WHITE)]),
-                node("Select", (35, -50), (44, 44), [img("ui_slotmachine_tick")])]}
-
-
 def reward_cell(at):
     fields = {"isFullScene": False, "effect": ref(at + "/Effect"), "cosplayBg": ref(at + "/CosplayBg"),
               "rewardImg": ref(at + "/Icon", "Image"), "rewardNum": ref(at + "/Num", "Text"),
@@ -430,7 +408,8 @@ def slot_machine_view():
         reel(0, "ContentBg/"), reel(1, "ContentBg/"), reel(2, "ContentBg/"),
         node("Payline", (0, REEL_Y), (540, 16), [img("ui_slotmachine_payline")]),
         label("PrizesText", (0, -106), (560, 36), 24, WHITE),
-        node("PreviewRow", (0, -186), (600, 112), [shop_row(10)], [preview_cell("ContentBg/PreviewRow/PreviewItem")]),
+        node("PreviewRow", (0, -196), (600, 140), [shop_row(10)],
+             [views.preview_item("ContentBg/PreviewRow/SlotMachinePreviewItem")]),
         left, right,
         node("RewardRoot", (0, REEL_Y), (600, 240), None, [reward_panel("ContentBg/RewardRoot/RewardPanel", "RewardMask", "ContentBg/PreviewRow")]),
         node("BigRewardEffect", HIDDEN, (560, 560), [img("ui_slotmachine_big_glow")]),
@@ -442,7 +421,7 @@ def slot_machine_view():
     fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"),
               "turn1": ref(c + "Reel1", "SlotMachineTurnItem"), "turn2": ref(c + "Reel2", "SlotMachineTurnItem"),
               "turn3": ref(c + "Reel3", "SlotMachineTurnItem"), "content": ref(c + "PreviewRow"),
-              "previewItem": ref(c + "PreviewRow/PreviewItem", "SlotMachinePreviewItem"),
+              "previewItem": ref(c + "PreviewRow/SlotMachinePreviewItem", "SlotMachinePreviewItem"),
               "reawrdEntity": ref(c + "RewardRoot/RewardPanel", "SlotMachineReawrdEntity"),
               "spinfreeBtn": ref(c + "LeftButton/SpinFreeBtn"), "onceBtn": ref(c + "LeftButton/OnceBtn"),
               "onceBubble": ref(c + "LeftButton/OnceBtn/BubbleNode"),
