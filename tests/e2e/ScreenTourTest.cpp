@@ -2934,7 +2934,7 @@ TEST_F(ScreenTourTest, TheSlotMachineScreen) {
     std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
     ASSERT_NE(frame, nullptr);
     const engine::Color32 panel = PixelOf(*frame, view->reawrdEntity->transform(), 0, 100);
-    EXPECT_GT(panel.r, panel.b + 40) << "the panel's gold rim";
+    EXPECT_GT(panel.g, 200) << "the cream panel over the red machine";
   }
   for (int n = 0; n < 60 * 5 && view->isPlayAnimation; ++n) Frames(1);
   EXPECT_FALSE(view->isPlayAnimation) << "the panel flies and hides";

@@ -86,10 +86,10 @@ def _shaded(w, h, draw):
 def machine(w, h):
     """The machine's body: a red cabinet with a gold rim and a darker belly for the buttons."""
     def draw(d, W, H):
-        d.rounded_rectangle((0, 0, W - 1, H - 1), 60, fill=(246, 190, 40, 255))
-        d.rounded_rectangle((14, 14, W - 15, H - 15), 50, fill=(200, 46, 56, 255))
-        d.rounded_rectangle((14, 14, W - 15, H // 3), 50, fill=(222, 66, 72, 255))
-        d.rounded_rectangle((40, H - 430, W - 41, H - 40), 40, fill=(150, 30, 44, 255))
+        d.rounded_rectangle((0, 0, W - 1, H - 1), 30, fill=(246, 190, 40, 255))
+        d.rounded_rectangle((7, 7, W - 8, H - 8), 25, fill=(200, 46, 56, 255))
+        d.rounded_rectangle((7, 7, W - 8, H // 3), 25, fill=(222, 66, 72, 255))
+        d.rounded_rectangle((20, H - 200, W - 21, H - 20), 20, fill=(150, 30, 44, 255))
     return _shaded(w, h, draw)
 
 
@@ -176,7 +176,7 @@ def round_button(size, fill, mark):
 def write_pictures():
     os.makedirs(ATLAS, exist_ok=True)
     pics = {
-        "ui_slotmachine_body": machine(640, 1000),
+        "ui_slotmachine_body": machine(300, 470),
         "ui_slotmachine_reel": reel_window(164, 400),
         "ui_slotmachine_payline": payline(540, 16),
         "ui_slotmachine_bulb_on": bulb(36, True),
@@ -220,7 +220,7 @@ BULBS = 12
 def bulb_positions():
     """Bulbs around the reel area: five along the top, five along the bottom, one each side."""
     out = [(-240 + 120 * i, 374) for i in range(5)] + [(-240 + 120 * i, -72) for i in range(5)]
-    return out + [(-290, 150), (290, 150)]
+    return out + [(-279, 150), (279, 150)]
 
 
 def clips():
@@ -358,8 +358,7 @@ def reward_cell(at):
                 node("CosplayBg", (0, 0), (120, 120), [img("ui_slotmachine_cosplay_bg")]),
                 node("Icon", (0, 4), (100, 90), [img(None)]),
                 label("Num", (47, -34), (120, 40), 32, INK),
-                node("CosplayNum", (47, -34), (76, 28), [img("ui_slotmachine_chip_bg")],
-                     [label("Text", (0, 1), (72, 26), 20, WHITE)])]}
+                node("CosplayNum", (47, -34), (44, 44), [img("ui_slotmachine_chip")])]}
 
 
 def reward_panel(at, mask, preview_row):
@@ -372,7 +371,7 @@ def reward_panel(at, mask, preview_row):
 
 
 def spin_button(name, pos, sprite, method, text_name, key_children):
-    return node(name, pos, (240, 100), [img(sprite, raycast=True), bound(method)],
+    return node(name, pos, (220, 100), [img(sprite, raycast=True), bound(method)],
                 [label(text_name, (0, 16), (220, 44), 34, WHITE)] + key_children)
 
 
@@ -383,27 +382,27 @@ def bubble(name, num_name, pos):
 
 
 def slot_machine_view():
-    lights = node("Lights", (0, 0), (640, 1000), [anim(["SlotMachineView_light_idle_ani", "SlotMachineView_light_reel_ani",
+    lights = node("Lights", (0, 0), (600, 940), [anim(["SlotMachineView_light_idle_ani", "SlotMachineView_light_reel_ani",
                                                         "SlotMachineView_light_zhongjiang_ani"],
                                                        "SlotMachineView_light_idle_ani")],
                   [node("Lit%d" % i, p, (36, 36), [img("ui_slotmachine_bulb_on")])
                    for i, p in enumerate(bulb_positions())])
-    bulbs_off = node("Bulbs", (0, 0), (640, 1000), None,
+    bulbs_off = node("Bulbs", (0, 0), (600, 940), None,
                      [node("Off%d" % i, p, (36, 36), [img("ui_slotmachine_bulb_off")]) for i, p in enumerate(bulb_positions())])
-    left = node("LeftButton", (-138, -370), (260, 140), None, [
+    left = node("LeftButton", (-138, -345), (260, 140), None, [
         spin_button("SpinFreeBtn", HIDDEN, "ui_slotmachine_btn_free", "OnClickSpinFree", "FreeText", []),
         spin_button("OnceBtn", (23.3, -10.1), "ui_slotmachine_btn_once", "OnClickOnceSpin", "OnceText", [
             node("BubbleNode", (0, 0), (150, 40), None, [bubble("OnceBubble", "OnceNum", (0, -22))]),
-            node("FreeTime", (0, -82), (240, 34), None, [
-                label("FreeIn", (-44, 0), (120, 30), 22, WHITE, 5),
-                label("Time", (52, 0), (110, 30), 22, "#FFE27AFF", 3)])])])
-    right = node("RightButton", (138, -370), (260, 140), None, [
+            node("FreeTime", (0, -74), (240, 34), None, [
+                label("FreeIn", (-52, 0), (110, 30), 22, WHITE, 5),
+                label("Time", (62, 0), (110, 30), 22, "#FFE27AFF", 3)])])])
+    right = node("RightButton", (138, -345), (260, 140), None, [
         spin_button("TenBtn", (-23.3, -10.1), "ui_slotmachine_btn_ten", "OnClickTenSpin", "TenText", [
             bubble("TenBubble", "TenNum", (0, -22))])])
-    content = node("ContentBg", (0, 0), (640, 1000), [img("ui_slotmachine_body", raycast=True)], [
-        node("TitleBg", (0, 440), (380, 78), [img("ui_slotmachine_title_bg")], [label("Title", (0, 4), (340, 60), 40, WHITE)]),
-        node("HelpBtn", (-262, 440), (72, 72), [img("ui_slotmachine_help", raycast=True), bound("OnClickHelp")]),
-        node("CloseBtn", (262, 440), (72, 72), [img("ui_slotmachine_close", raycast=True), bound("OnClickClose")]),
+    content = node("ContentBg", (0, -40), (600, 940), [img("ui_slotmachine_body", raycast=True)], [
+        node("TitleBg", (0, 418), (360, 74), [img("ui_slotmachine_title_bg")], [label("Title", (0, 4), (340, 60), 40, WHITE)]),
+        node("HelpBtn", (-240, 418), (64, 64), [img("ui_slotmachine_help", raycast=True), bound("OnClickHelp")]),
+        node("CloseBtn", (240, 418), (64, 64), [img("ui_slotmachine_close", raycast=True), bound("OnClickClose")]),
         bulbs_off, lights,
         reel(0, "ContentBg/"), reel(1, "ContentBg/"), reel(2, "ContentBg/"),
         node("Payline", (0, REEL_Y), (540, 16), [img("ui_slotmachine_payline")]),
