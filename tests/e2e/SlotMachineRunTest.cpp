@@ -119,11 +119,11 @@ TEST_F(SlotMachineRunTest, TheIconsMachineSpinsFreeAndPaidCompletesASkinAndKeeps
   for (SlotMachineProbVO* p : all)
     if (std::find(m.probList.begin(), m.probList.end(), p) == m.probList.end() && p->rewardId != skin->id)
       m.probList.push_back(p);
-  EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(slot, skinId)) << "stored at the spin's start";
+  EXPECT_EQ(skin->weight, 0) << "completed at the spin's start, the skin has left play";
   ASSERT_TRUE(Wait([] { return Showing<CosplayChoseViewLogic>() != nullptr; }, 60 * 15)) << "the chooser opens";
   Frames(60);
   EXPECT_FALSE(open) << "the machine closed";
-  EXPECT_EQ(Saved()["slotChipDic"].value(std::to_string(skin->id), -7), -7) << "a completed skin keeps no chips";
+  EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(slot, skinId)) << "the skin is stored on its slot";
 
   // After a restart the chips and the free spin's time are the saved ones.
   const Json before = Saved();
