@@ -14,7 +14,10 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Random.h"
+#include "home/MainPopManager.h"
 #include "home/QuitGameAlertViewLogic.h"
+#include "home/RedPoint.h"
+#include "home/RedPointConditionType.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineProbVO.h"
 #include "minigames/slotmachine/SlotMachineReawrdEntity.h"
@@ -404,6 +407,36 @@ TEST_F(SlotMachineViewTest, ADrawIsReportedWithItsCostSeriesAndTotals) {
   ASSERT_GE(second.size(), 2u) << "the series' next step";
   EXPECT_NE(second[1].find("\"g_draw_cost\":0"), std::string::npos) << second[1];
   EXPECT_NE(second[1].find("\"g_draw_serial\":2"), std::string::npos) << second[1];
+}
+
+TEST_F(SlotMachineViewTest, TheHomeQueuesEntryAndRedPointAskTheRunningMachine) {
+  MainPopManager& queue = MainPopManager::Instance();
+  // Due while the period plays: the entry opens the machine itself.
+  const MainPopCheckData due = queue.CheckPopIdValue(MainPopId::SLOTMACHINE, MainPopType::DEFALUT);
+  ASSERT_EQ(due.popId, MainPopId::SLOTMACHINE);
+  ASSERT_TRUE(queue.OpenPopView(due));
+  Frames(1);
+  SlotMachineViewLogic* v = Find<SlotMachineViewLogic>();
+  ASSERT_NE(v, nullptr) << "the pop-up opens the real screen";
+  EXPECT_NE(v->turn1->itemList.size(), 0u) << "with its reels filled";
+  v->CloseView();
+  Frames(1);
+  struct Case {
+    const char* name;
+    int coins, tenTimes;
+    bool dot;
+  };
+  const Case cases[] = {{"coins for a spin", 50, 0, true}, {"short of a spin", 49, 0, false}, {"a series open", 0, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCoins(c.coins);
+    Model().modelDataVO.tenTimes = c.tenTimes;
+    EXPECT_EQ(RedPoint::IsLit(RedPointConditionType::Condition_SlotMachineBtn), c.dot);
+  }
+  Model().modelDataVO.tenTimes = 0;
+  // After the period the entry is no longer due.
+  Model().activityDataVo.endTime = Orv::TimeManager::GetTimeStamp(true) - 1;
+  EXPECT_EQ(queue.CheckPopIdValue(MainPopId::SLOTMACHINE, MainPopType::DEFALUT).popId, MainPopId::None);
 }
 
 }  // namespace
