@@ -11,7 +11,8 @@
   data/Audio/SlotMachine/Sound_marisk_tiger_*.wav   the standby loop, the reels' start, loop and stop, the
                                                  three result jingles
   data/Config/Lang/Lang_UI_en.json               the screen's texts (added, or brought to this wording)
-  tools/gameserver/activities.json               the slot machine's period for scripts/run (defaults)
+  tools/gameserver/slot_machine_activities.json  the slot machine's period for scripts/run (defaults; a seed
+                                                 of its own, as the pizza run keeps activities.json)
   tests/e2e/slot_machine_seed.json               the test period that overrides all four parameters
 
 The reels' speed values are SlotMachineTurnItem::kLayoutSpeeds (top speed 30, 93 slowing steps, keeps 40,
@@ -478,7 +479,7 @@ def main():
     shop.write_json("Prefab/SlotMachine/SlotMachineView.json", slot_machine_view())
     sounds()
     add_texts()
-    write_period(os.path.join(ROOT, "tools", "gameserver", "activities.json"), RUN_PERIOD)
+    write_period(os.path.join(ROOT, "tools", "gameserver", "slot_machine_activities.json"), RUN_PERIOD)
     write_period(os.path.join(ROOT, "tests", "e2e", "slot_machine_seed.json"), TEST_PERIOD)
 
 
