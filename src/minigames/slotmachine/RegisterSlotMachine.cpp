@@ -20,6 +20,11 @@ void RegisterSlotMachine() {
     SlotMachinePreviewItem::previewClothList.reset();
     SlotMachinePreviewItem::GetClothList.reset();
   });
+  // The reels' shared amount position and symbol names belong to the layout of one run.
+  engine::AddEngineResetHook("slotmachine.reels", [] {
+    SlotMachineTurnItemEntity::originalPos = {-1, -1, -1};
+    SlotMachineTurnItemEntity::spsDic.clear();
+  });
   engine::RegisterComponent<SlotMachinePreviewItem>("SlotMachinePreviewItem")
       .Method("OnClickPreivew", &SlotMachinePreviewItem::OnClickPreivew);
   RegisterView<SlotMachineHelpViewLogic>("SlotMachineHelpViewLogic")
