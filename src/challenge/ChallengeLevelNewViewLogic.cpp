@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
-#include "boot/UILOGO2Logic.h"
-#include "boot/res/ResLoader.h"
-#include "challenge/ChallengeGiftPreviewLogic.h"
-#include "challenge/ChallengeHelpViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengeLevelNewItemViewLogic.h"
 #include "challenge/ChallengeLockViewLogic.h"
-#include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengeMapSupport.h"
 #include "challenge/ChallengeNewIconViewLogic.h"
 #include "challenge/ChallengeNewRewardLogic.h"
 #include "challenge/ChallengeSlotLockViewLogic.h"
-#include "challenge/ChallengeTicketBuyViewLogic.h"
-#include "challenge/EnterChallengeAlertViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
-#include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
-#include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Screen.h"
-#include "engine/base/Time.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -32,33 +22,19 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/CosplayRewardViewData.h"
 #include "home/CosplayRewardViewLogic.h"
-#include "home/MainPopEventData.h"
 #include "home/MainPopManager.h"
-#include "home/MainUIViewLogic.h"
-#include "home/TopUIViewCloseData.h"
-#include "home/TopUIViewLogic.h"
-#include "player/CsvDataCached.h"
-#include "player/GameDataModel.h"
-#include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
-#include "shop/ShopViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/tutorial/GuideData.h"
-#include "story/tutorial/GuideManager.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/TownSlotManager.h"
-#include "ui/TipViewData.h"
-#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameCsvData.h"
-#include "wordpuzzle/GamePlayCsvData.h"
-#include "wordpuzzle/GameViewLogicData.h"
 
 namespace {
 
 using MapLayer = Orv::ViewManager::ViewLayer;
-constexpr int kMapCoin = 1001, kMapTicket = 1017;
 constexpr int kVideoDoubleScene = 28;
 
 void MapShift(const engine::Handle<engine::GameObject>& go, float dy) {
@@ -74,12 +50,8 @@ std::string MapChapter(int page, int pages) { return std::to_string(page) + "/" 
 }  // namespace
 
 engine::Handle<ChallengeNewIconViewLogic> ChallengeLevelNewViewLogic::CurrentStageIcon;
-const std::vector<TopUIInfoType> ChallengeLevelNewViewLogic::TopSub = {TopUIInfoType::BACK, TopUIInfoType::COIN,
-                                                                       TopUIInfoType::CHALLENGETICKE};
-const std::vector<std::pair<TopUIInfoType, int>> ChallengeLevelNewViewLogic::topUIInfoTypeData = {
-    {TopUIInfoType::COIN, 1}, {TopUIInfoType::CHALLENGETICKE, 1}};
 
-ChallengeLevelNewViewLogic::ChallengeLevelNewViewLogic() = default;
+ChallengeLevelNewViewLogic::ChallengeLevelNewViewLogic() : ChallengeMapView(2) {}
 ChallengeLevelNewViewLogic::~ChallengeLevelNewViewLogic() = default;
 
 // ---- opening
@@ -89,22 +61,11 @@ void ChallengeLevelNewViewLogic::OnEnter() {
   if (!Data) Data = std::make_shared<ChallengeLevelNewViewData>();
   challengeLevelModel = ObjectManager::GetInstance().challengeLevelModel.get();
   if (!challengeLevelModel) return;
-  challengeLevelModel->ChallengeIsOpen = true;
   challengeLevelModel->NewStepUnlock = false;
-  challengeLevelModel->ChallengeAnalytic(0, 1);
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::EmptySubList), false);
-  ChallengeMapSupport::SetHomeVisible(false);
-  AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnItemChange));
-  AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPushSubChange));
-  AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &ChallengeLevelNewViewLogic::OnPopSubChange));
+  OpenMap();
   AddEventListener(UserEventType::CHALLENGE_CLOSE_VIEW, engine::Bind(this, &ChallengeLevelNewViewLogic::OnCloseChallenge));
   Init();
-  const GuideModel& guides = GuideManager::Instance().mGuideModel;
-  if (!guides.IsFinish("Guide_5_018") || !guides.IsFinish("Guide_5_020")) {
-    const auto fn = challengeLevelModel->challengeLevelVo.maxChallengeLevelId != 0 ? GuideNewFunctionType::ChallengeFinishNew
-                                                                                   : GuideNewFunctionType::ChallengeType;
-    DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(fn));
-  }
+  OfferGuide(ChallengeNewIconViewLogic::kGuideKey, GuideNewFunctionType::ChallengeFinishNew);
 }
 
 void ChallengeLevelNewViewLogic::Init() {
@@ -135,26 +96,11 @@ void ChallengeLevelNewViewLogic::UpdateItem() {
     starChangeNum = challengeLevelModel->GetStageStar(challengeLevelModel->StarChangeStageId) - challengeLevelModel->OldStarValue;
 }
 
-void ChallengeLevelNewViewLogic::InitEffect() {
-  engine::GameObject* parent = EffectParent.Get();
-  engine::Transform* at = parent ? &parent->transform() : nullptr;
-  if (!LightEffectGo.Get())
-    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(this, "ChallengeLight_Effect", at))
-      LightEffectGo = engine::Handle<engine::GameObject>(fx);
-  if (!BirdEffectGo.Get())
-    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(this, "ChallengeBird_Effect", at))
-      BirdEffectGo = engine::Handle<engine::GameObject>(fx);
-}
-
 void ChallengeLevelNewViewLogic::InitList() {
   engine::GameObject* item = LevelItem.Get();
   levelItemLogic = engine::Handle<ChallengeLevelNewItemViewLogic>(item ? item->GetComponent<ChallengeLevelNewItemViewLogic>() : nullptr);
   if (!levelItemLogic.Get() || !challengeLevelModel) return;
-  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
-  const std::string file = progress ? progress->ChallengeFileName() : std::string();
-  CsvDataCached::CachedCsvFile<GameCsvData>(file);
-  CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
-  challengeList = CsvDataCached::GetChallengeCSVDataList(file, 2);
+  challengeList = LoadRows(2);
   challengePageDic.clear();
   const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
   int next = -1;
@@ -274,20 +220,8 @@ void ChallengeLevelNewViewLogic::AddStarReward() {
 
 void ChallengeLevelNewViewLogic::FinishReward(const IChallengeRewardVO* r) {
   collecting = nullptr;
-  ChallengeLevelModel& m = *challengeLevelModel;
   std::vector<ItemVO> paid;
-  const ItemRewardVO* skin = nullptr;
-  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
-  for (const ItemRewardVO& e : r->RewardList()) {
-    if (e.itemType == ItemRewardType::None) {
-      if (items) items->ChangeItemNum(e.id, e.num, EItemChgReason::None, true);
-      paid.emplace_back(e.id, e.num);
-    } else if (e.itemType == ItemRewardType::Cosplay) {
-      skin = &e;
-    }
-  }
-  m.SetRewardState(r->id, 2);
-  m.ChallengeAnalytic(4, r->id);
+  const ItemRewardVO* skin = PayReward(*r, &paid);
   const TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
   const bool taskDone = r->task_day < 1 || (tasks && tasks->IsTaskCompleteById(r->task_day));
   Orv::ViewManager& views = Orv::ViewManager::Instance();
@@ -430,102 +364,24 @@ void ChallengeLevelNewViewLogic::OnRewardItemClick(const IChallengeRewardVO* rew
 
 void ChallengeLevelNewViewLogic::OnRewardIconClick() { engine::Debug::Log("ChallengeLevelNewView: reward icon"); }
 
-void ChallengeLevelNewViewLogic::OnTicketClick() { ChallengeMapSupport::OpenTicketBuy(); }
+void ChallengeLevelNewViewLogic::Update() { TickGiftBubble(); }
 
-void ChallengeLevelNewViewLogic::OnCoinClick() { ChallengeMapSupport::OpenShop(); }
-
-void ChallengeLevelNewViewLogic::OnHelpClick() { ChallengeMapSupport::OpenHelp(); }
-
-void ChallengeLevelNewViewLogic::Update() {
-  if (hideTime <= 0) return;
-  hideTime -= engine::Time::deltaTime();
-  if (hideTime > 0) return;
-  if (ChallengeGiftPreviewLogic* tip = giftTipView.Get()) tip->gameObject().SetActive(false);
-  hideTime = 0;
-}
-
-void ChallengeLevelNewViewLogic::OnItemChange(int, const engine::EventData& data) {
-  const int id = data.AsInt();
-  if (id == kMapCoin || id == kMapTicket) UpdateItem();
-}
-
-// ---- entry, exit and views over the map
-
-void ChallengeLevelNewViewLogic::EnterAnimation(engine::Action onComplete) {
-  ChallengeMapSupport::After(this, kEnterSeconds, "ChallengeLevelNewView.Entered", [this, onComplete] {
-    ChallengeMapSupport::PushTopBar(
-        *this, engine::Action::Owned(this, "ChallengeLevelNewView.Back", [this] { OnHomeClick(); }), TopSub, topUIInfoTypeData);
-    LoadMainUIRightButton();
-    ShowNodes(true);
-    if (onComplete) onComplete();
-  });
-}
-
-void ChallengeLevelNewViewLogic::ExitAnimation(engine::Action onComplete) {
-  isPlayAnim = false;
-  if (onComplete) onComplete();
-}
+// ---- views over the map
 
 void ChallengeLevelNewViewLogic::ShowNodes(bool show) {
   for (engine::Animation* node : {TitleNodeAnim.Get(), HelpNodeAnim.Get(), RewardNodeAnim.Get()})
     ChallengeMapSupport::PlayClip(node, show ? kShowClip : kHideClip);
 }
 
-void ChallengeLevelNewViewLogic::OnPushSubChange(int, const engine::EventData&) {
-  ShowNodes(false);
-  ShowMainUIButton(false);
-  if (ChallengeNewIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(false);
-}
-
-void ChallengeLevelNewViewLogic::OnPopSubChange(int, const engine::EventData&) {
-  ShowNodes(true);
-  ShowMainUIButton(true);
-  if (ChallengeNewIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(true);
-}
-
-void ChallengeLevelNewViewLogic::LoadMainUIRightButton() {
-  if (!resLoader) resLoader = std::make_unique<ResLoader>();
-  if (!sideIcons) sideIcons = std::make_unique<ChallengeMapSideIcons>(2, RightLayouParent, resLoader.get());
-  sideIcons->LoadMainUIRightButton();
-}
-
-void ChallengeLevelNewViewLogic::ShowMainUIButton(bool show) {
-  if (sideIcons) sideIcons->ShowMainUIButton(show);
-}
-
-void ChallengeLevelNewViewLogic::ClearRightButton() {
-  if (sideIcons) sideIcons->ClearRightButton();
+void ChallengeLevelNewViewLogic::SetCurrentStageMarking(bool visible) {
+  if (ChallengeNewIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(visible);
 }
 
 // ---- leaving
 
-void ChallengeLevelNewViewLogic::OnHomeClick() {
-  if (isPlayAnim) return;
-  LeaveUnderLogo();
-}
-
-void ChallengeLevelNewViewLogic::OnCloseChallenge(int, const engine::EventData&) { LeaveUnderLogo(); }
-
-void ChallengeLevelNewViewLogic::LeaveUnderLogo() { ChallengeMapSupport::LeaveUnderLogo(*this); }
-
-void ChallengeLevelNewViewLogic::CloseChallengeView() { ChallengeMapSupport::CloseTowardsTown(*this); }
+void ChallengeLevelNewViewLogic::OnCloseChallenge(int, const engine::EventData&) { ChallengeMapSupport::LeaveUnderLogo(*this); }
 
 void ChallengeLevelNewViewLogic::OnExit() {
-  if (challengeLevelModel) challengeLevelModel->ChallengeAnalytic(1, 1);
-  TopUIViewLogic::PopSub(&gameObject());
-  for (auto tag : {UserEventType::ITEM_UPDATE, UserEventType::MAIN_PUSH_SUB_UPDATE, UserEventType::MAIN_POP_SUB_UPDATE,
-                   UserEventType::CHALLENGE_CLOSE_VIEW})
-    RemoveEventListener(tag);
-  ChallengeMapSupport::SetHomeVisible(true);
-  for (engine::GameObject* g : {giftTipView.Get() ? &giftTipView->gameObject() : nullptr, LightEffectGo.Get(), BirdEffectGo.Get()})
-    if (g) engine::Destroy(g);
-  ClearRightButton();
-  Orv::TimeManager::Instance().ClearSchedule(this);
-  hideTime = 0;
-  if (challengeLevelModel) challengeLevelModel->ChallengeIsOpen = false;
-  Orv::BaseViewLogic::OnExit();
-}
-
-void ChallengeLevelNewViewLogic::SetLocalization(int, const engine::EventData&) {
-  if (engine::Text* t = TitleText.Get()) t->text = LocalizedLang::GetUIValueByKey("challenge_title");
+  RemoveEventListener(UserEventType::CHALLENGE_CLOSE_VIEW);
+  ChallengeMapView::OnExit();
 }

@@ -10,71 +10,47 @@
 #include <string>
 #include <vector>
 
+#include "challenge/ChallengeMapView.h"
 #include "challenge/ChallengeNewRewardLogic.h"
-#include "engine/anim/Animation.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Text.h"
-#include "home/TopViewSubCell.h"
-#include "ui/BaseViewLogic.h"
-#include "ui/IBaseViewAnimation.h"
 #include "ui/PrefabPath.h"
-#include "ui/SliderAnimation.h"
 #include "ui/ViewData.h"
 
-class ChallengeGiftPreviewLogic;
-class ChallengeLevelModel;
 class ChallengeLevelNewItemViewLogic;
-class ChallengeMapSideIcons;
 class ChallengeNewIconViewLogic;
 class GameCsvData;
 class IChallengeRewardVO;
 
 class ChallengeLevelNewViewData : public Orv::ViewData {};
 
-class ChallengeLevelNewViewLogic : public Orv::BaseViewLogic,
-                                   public Orv::IBaseViewAnimation,
+class ChallengeLevelNewViewLogic : public ChallengeMapView,
                                    public engine::IBeginDragHandler,
                                    public engine::IEndDragHandler {
   YELVO_PREFAB_PATH("Prefab/Challenge/ChallengeLevelNewView")
 
  public:
-  static constexpr float kEnterSeconds = 0.6f;
   static constexpr float kTurnSeconds = 0.6f;
-  static constexpr float kBarSeconds = 0.667f;
   static constexpr float kDragThreshold = 80;
-  static constexpr float kBubbleSeconds = 5;
   static constexpr const char* kShowClip = "TopUIView_begin_ani";
   static constexpr const char* kHideClip = "TopUIView_over_ani";
 
   // The level icon of the level to play next (set by that icon).
   static engine::Handle<ChallengeNewIconViewLogic> CurrentStageIcon;
-  static const std::vector<TopUIInfoType> TopSub;
-  static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
 
   // ---- widgets
-  engine::Handle<engine::GameObject> LevelItem, SliderEffect, RewardParent, EffectParent, ControlPoint,
-      RightLayouParent, TopArrowGo, BottomArrowGo, RewardNodeGo, ChapterGo;
-  engine::Handle<engine::Text> TitleText, CurrentStar, ChapterText, RewardText;
-  engine::Handle<Orv::SliderAnimation> RewardSliderAnim;
-  engine::Handle<engine::Animation> TitleNodeAnim, HelpNodeAnim, RewardNodeAnim;
+  engine::Handle<engine::GameObject> LevelItem, TopArrowGo, BottomArrowGo, RewardNodeGo, ChapterGo;
+  engine::Handle<engine::Text> ChapterText, RewardText;
   engine::Handle<ChallengeNewRewardLogic> CurrentRewardLogic;
 
   // ---- state
   std::shared_ptr<ChallengeLevelNewViewData> Data;
-  ChallengeLevelModel* challengeLevelModel = nullptr;
-  std::vector<std::shared_ptr<GameCsvData>> challengeList;
   std::map<int, std::vector<std::shared_ptr<GameCsvData>>> challengePageDic;
   engine::Handle<ChallengeLevelNewItemViewLogic> levelItemLogic;
-  engine::Handle<ChallengeGiftPreviewLogic> giftTipView;
-  engine::Handle<engine::GameObject> LightEffectGo, BirdEffectGo;
   int currentPage = 1;
   int maxPage = 0;
-  float hideTime = 0;
-  int starChangeNum = 0;
-  bool isPlayAnim = false;
   bool isPlayRefreshAnim = false;
   float startDragY = 0;
-  std::unique_ptr<ChallengeMapSideIcons> sideIcons;
   // A reward is on its way to its view: a second pass (two views closing at once) waits for it rather
   // than paying the same reward twice.
   const IChallengeRewardVO* collecting = nullptr;
@@ -84,9 +60,6 @@ class ChallengeLevelNewViewLogic : public Orv::BaseViewLogic,
 
   void OnEnter() override;
   void OnExit() override;
-  void SetLocalization(int tag, const engine::EventData& data) override;
-  void EnterAnimation(engine::Action onComplete) override;
-  void ExitAnimation(engine::Action onComplete) override;
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnEndDrag(engine::PointerEventData& e) override;
   void Update() override;
@@ -96,8 +69,7 @@ class ChallengeLevelNewViewLogic : public Orv::BaseViewLogic,
   void InitFit();
   // The shift of the arrows and nodes on a screen taller than 640 x 1136 (0 otherwise).
   static int FitOffset(int screenWidth, int screenHeight);
-  void UpdateItem();
-  void InitEffect();
+  void UpdateItem() override;
   void InitList();
   void RefreshPageButton();
   void InitRewards();
@@ -114,34 +86,21 @@ class ChallengeLevelNewViewLogic : public Orv::BaseViewLogic,
   void OnRewardIconClick();
   void OnPreviousClick();
   void OnNextClick();
-  void OnTicketClick();
-  void OnCoinClick();
-  void OnHelpClick();
-  void OnHomeClick();
   void RefreshRewards();
   void ToMoveNextPage();
   void EnterToStage(const std::shared_ptr<GameCsvData>& row);
   // Spends a ticket and enters the level; false (nothing spent) without a ticket.
   bool SpendAndEnter(const std::shared_ptr<GameCsvData>& row);
-  void CloseChallengeView();
 
-  // ---- the right column
-  void LoadMainUIRightButton();
-  void ShowMainUIButton(bool show);
-  void ClearRightButton();
+  YELVO_FIELDS(ChallengeLevelNewViewLogic, ChallengeMapView, LevelItem, TopArrowGo, BottomArrowGo, RewardNodeGo,
+               ChapterGo, ChapterText, RewardText, CurrentRewardLogic)
 
-  YELVO_FIELDS(ChallengeLevelNewViewLogic, Orv::BaseViewLogic, LevelItem, SliderEffect, RewardParent, EffectParent,
-               ControlPoint, RightLayouParent, TopArrowGo, BottomArrowGo, RewardNodeGo, ChapterGo, TitleText,
-               CurrentStar, ChapterText, RewardText, RewardSliderAnim, TitleNodeAnim, HelpNodeAnim, RewardNodeAnim,
-               CurrentRewardLogic)
+ protected:
+  void ShowNodes(bool show) override;
+  void SetCurrentStageMarking(bool visible) override;
 
  private:
-  void OnItemChange(int tag, const engine::EventData& data);
-  void OnPushSubChange(int tag, const engine::EventData& data);
-  void OnPopSubChange(int tag, const engine::EventData& data);
   void OnCloseChallenge(int tag, const engine::EventData& data);
-  void ShowNodes(bool show);
   void TurnTo(int page, bool reverse);
-  void LeaveUnderLogo();
   void StepToast();
 };

@@ -2,45 +2,30 @@
 
 #include <algorithm>
 
-#include "challenge/ChallengeGiftPreviewLogic.h"
 #include "challenge/ChallengeIconViewLogic.h"
 #include "challenge/ChallengeLevelItemViewLogic.h"
 #include "challenge/ChallengeLevelModel.h"
-#include "challenge/ChallengeMapSideIcons.h"
 #include "challenge/ChallengeMapSupport.h"
 #include "challenge/ChallengeRewardItemViewLogic.h"
 #include "challenge/IChallengeRewardVO.h"
-#include "boot/res/ResLoader.h"
 #include "engine/base/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "home/MainPopManager.h"
-#include "home/TopUIViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/tutorial/GuideData.h"
-#include "story/tutorial/GuideManager.h"
 #include "ui/ViewManager.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/TimeUtils.h"
-#include "core/UserEventType.h"
-#include "engine/text/Strings.h"
-#include "player/CsvDataCached.h"
-#include "player/GameDataModel.h"
-#include "player/LocalizedLang.h"
-#include "wordpuzzle/GamePlayCsvData.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "player/ItemDataModel.h"
 #include "wordpuzzle/GameCsvData.h"
 
 engine::Handle<ChallengeIconViewLogic> ChallengeLevelViewLogic::CurrentStageIcon;
-const std::vector<TopUIInfoType> ChallengeLevelViewLogic::TopSub = {TopUIInfoType::BACK, TopUIInfoType::COIN,
-                                                                    TopUIInfoType::CHALLENGETICKE};
-const std::vector<std::pair<TopUIInfoType, int>> ChallengeLevelViewLogic::topUIInfoTypeData = {
-    {TopUIInfoType::COIN, 1}, {TopUIInfoType::CHALLENGETICKE, 1}};
 
-ChallengeLevelViewLogic::ChallengeLevelViewLogic() = default;
+ChallengeLevelViewLogic::ChallengeLevelViewLogic() : ChallengeMapView(1) {}
 ChallengeLevelViewLogic::~ChallengeLevelViewLogic() = default;
 
 std::vector<ChallengePageItemData> ChallengeLevelViewLogic::BuildPages(
@@ -100,10 +85,9 @@ void ChallengeLevelViewLogic::OnEnter() {
   if (!Data) Data = std::make_shared<ChallengeLevelViewData>();
   challengeLevelModel = ObjectManager::GetInstance().challengeLevelModel.get();
   if (!challengeLevelModel) return;
-  challengeLevelModel->ChallengeIsOpen = true;
+  OpenMap();
   if (engine::ScrollRect* scroll = MapScrollRect.Get())
     if (engine::RectTransform* rt = scroll->rectTransform()) scrollHeight = rt->rect().height;
-  challengeLevelModel->ChallengeAnalytic(0, 1);
   if (engine::ScrollRect* scroll = MapScrollRect.Get())
     scroll->onValueChanged.AddListener(engine::Callback<void(engine::Vector2)>::Owned(
         this, "ChallengeLevelView.Scrolled", [this](engine::Vector2) {
@@ -111,27 +95,13 @@ void ChallengeLevelViewLogic::OnEnter() {
           const engine::RectTransform* content = sr ? sr->content.Get() : nullptr;
           if (content) ScrollRectListener(content->anchoredPosition().y);
         }));
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::EmptySubList), false);
-  ChallengeMapSupport::SetHomeVisible(false);
-  AddEventListener(UserEventType::ITEM_UPDATE, engine::Bind(this, &ChallengeLevelViewLogic::OnItemChange));
-  AddEventListener(UserEventType::MAIN_PUSH_SUB_UPDATE, engine::Bind(this, &ChallengeLevelViewLogic::OnPushSubChange));
-  AddEventListener(UserEventType::MAIN_POP_SUB_UPDATE, engine::Bind(this, &ChallengeLevelViewLogic::OnPopSubChange));
   UpdateItem();
   InitEffect();
   InitList();
   InitRewards();
   UpdateCountTimeShow();
   SetLocalization(0, {});
-  const GuideModel& guides = GuideManager::Instance().mGuideModel;
-  if (!guides.IsFinish("Guide_5_018") || !guides.IsFinish("Guide_5_019")) {
-    const auto fn = challengeLevelModel->challengeLevelVo.maxChallengeLevelId != 0 ? GuideNewFunctionType::ChallengeFinish
-                                                                                   : GuideNewFunctionType::ChallengeType;
-    DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(fn));
-  }
-}
-
-void ChallengeLevelViewLogic::SetLocalization(int, const engine::EventData&) {
-  if (engine::Text* t = TitleText.Get()) t->text = LocalizedLang::GetUIValueByKey("challenge_title");
+  OfferGuide(ChallengeIconViewLogic::kGuideKey, GuideNewFunctionType::ChallengeFinish);
 }
 
 void ChallengeLevelViewLogic::UpdateItem() {
@@ -143,28 +113,8 @@ void ChallengeLevelViewLogic::UpdateItem() {
   if (engine::Text* t = TicketText.Get()) t->text = std::to_string(items->GetItemNum(kTicketItem));
 }
 
-void ChallengeLevelViewLogic::OnItemChange(int, const engine::EventData& data) {
-  const int id = data.AsInt();
-  if (id == kCoinItem || id == kTicketItem) UpdateItem();
-}
-
-void ChallengeLevelViewLogic::InitEffect() {
-  engine::GameObject* parent = EffectParent.Get();
-  engine::Transform* at = parent ? &parent->transform() : nullptr;
-  if (!LightEffectGo.Get())
-    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(this, "ChallengeLight_Effect", at))
-      LightEffectGo = engine::Handle<engine::GameObject>(fx);
-  if (!BirdEffectGo.Get())
-    if (engine::GameObject* fx = ChallengeMapSupport::MakeEffect(this, "ChallengeBird_Effect", at))
-      BirdEffectGo = engine::Handle<engine::GameObject>(fx);
-}
-
 void ChallengeLevelViewLogic::InitList() {
-  GameDataModel* progress = ObjectManager::GetInstance().gameDataModel.get();
-  const std::string file = progress ? progress->ChallengeFileName() : std::string();
-  CsvDataCached::CachedCsvFile<GameCsvData>(file);
-  CsvDataCached::CachedCsvFile<GamePlayCsvData>(engine::Strings::Replace(file, "stage", "gameplay"));
-  challengeList = CsvDataCached::GetChallengeCSVDataList(file, 1);
+  challengeList = LoadRows(1);
   rowCount = static_cast<int>(challengeList.size());
   Orv::CircularListView* list = LevelList.Get();
   if (!list) return;
@@ -277,18 +227,7 @@ void ChallengeLevelViewLogic::AddStarReward() {
 }
 
 void ChallengeLevelViewLogic::FinishReward(const IChallengeRewardVO* r) {
-  ChallengeLevelModel& m = *challengeLevelModel;
-  const ItemRewardVO* skin = nullptr;
-  ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
-  for (const ItemRewardVO& e : r->RewardList()) {
-    if (e.itemType == ItemRewardType::None) {
-      if (items) items->ChangeItemNum(e.id, e.num, EItemChgReason::None, true);
-    } else if (e.itemType == ItemRewardType::Cosplay) {
-      skin = &e;
-    }
-  }
-  m.SetRewardState(r->id, 2);
-  m.ChallengeAnalytic(4, r->id);
+  const ItemRewardVO* skin = PayReward(*r, nullptr);
   auto data = std::make_shared<CommonReceiveRewardsViewData>();
   data->itemRewardList = r->RewardList();
   data->isAddReward = false;
@@ -317,13 +256,7 @@ void ChallengeLevelViewLogic::Update() {
     SetVerticalPosition(at);
     if (arrived) playScrollMove = false;
   }
-  if (hideTime > 0) {
-    hideTime -= engine::Time::deltaTime();
-    if (hideTime <= 0) {
-      if (ChallengeGiftPreviewLogic* tip = giftTipView.Get()) tip->gameObject().SetActive(false);
-      hideTime = 0;
-    }
-  }
+  TickGiftBubble();
 }
 
 float ChallengeLevelViewLogic::VerticalPosition() {
@@ -387,68 +320,18 @@ void ChallengeLevelViewLogic::OnRewardItemClick(const IChallengeRewardVO* reward
     hideTime = kBubbleSeconds;
 }
 
-void ChallengeLevelViewLogic::OnTicketClick() { ChallengeMapSupport::OpenTicketBuy(); }
-
-void ChallengeLevelViewLogic::OnCoinClick() { ChallengeMapSupport::OpenShop(); }
-
-void ChallengeLevelViewLogic::OnHelpClick() { ChallengeMapSupport::OpenHelp(); }
-
-// ---- entry, exit and views over the map
-
-void ChallengeLevelViewLogic::EnterAnimation(engine::Action onComplete) {
-  ChallengeMapSupport::After(this, kEnterSeconds, "ChallengeLevelView.Entered", [this, onComplete] {
-    ChallengeMapSupport::PushTopBar(*this, engine::Action::Owned(this, "ChallengeLevelView.Back", [this] { OnHomeClick(); }),
-                                    TopSub, topUIInfoTypeData);
-    LoadMainUIRightButton();
-    ShowNodes(true);
-    if (onComplete) onComplete();
-  });
-}
-
-void ChallengeLevelViewLogic::ExitAnimation(engine::Action onComplete) {
-  isPlayAnim = false;
-  if (onComplete) onComplete();
-}
+// ---- views over the map
 
 void ChallengeLevelViewLogic::ShowNodes(bool show) {
   for (engine::Animation* node : {TitleNodeAnim.Get(), TimeNodeAnim.Get(), HelpNodeAnim.Get(), RewardNodeAnim.Get()})
     ChallengeMapSupport::PlayClip(node, show ? "TopUIView_begin_ani" : "TopUIView_over_ani");
 }
 
-void ChallengeLevelViewLogic::OnPushSubChange(int, const engine::EventData&) {
-  ShowNodes(false);
-  ShowMainUIButton(false);
-  if (ChallengeIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(false);
-}
-
-void ChallengeLevelViewLogic::OnPopSubChange(int, const engine::EventData&) {
-  ShowNodes(true);
-  ShowMainUIButton(true);
-  if (ChallengeIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(true);
-}
-
-void ChallengeLevelViewLogic::LoadMainUIRightButton() {
-  if (!resLoader) resLoader = std::make_unique<ResLoader>();
-  if (!sideIcons) sideIcons = std::make_unique<ChallengeMapSideIcons>(1, RightLayouParent, resLoader.get());
-  sideIcons->LoadMainUIRightButton();
-}
-
-void ChallengeLevelViewLogic::ShowMainUIButton(bool show) {
-  if (sideIcons) sideIcons->ShowMainUIButton(show);
-}
-
-void ChallengeLevelViewLogic::ClearRightButton() {
-  if (sideIcons) sideIcons->ClearRightButton();
+void ChallengeLevelViewLogic::SetCurrentStageMarking(bool visible) {
+  if (ChallengeIconViewLogic* icon = CurrentStageIcon.Get()) icon->SetCurrentEffectVisible(visible);
 }
 
 // ---- leaving
-
-void ChallengeLevelViewLogic::OnHomeClick() {
-  if (isPlayAnim) return;
-  ChallengeMapSupport::LeaveUnderLogo(*this);
-}
-
-void ChallengeLevelViewLogic::CloseChallengeView() { ChallengeMapSupport::CloseTowardsTown(*this); }
 
 void ChallengeLevelViewLogic::ClearRewardItemList() {
   for (const auto& h : rewardItemLogicList)
@@ -457,18 +340,7 @@ void ChallengeLevelViewLogic::ClearRewardItemList() {
 }
 
 void ChallengeLevelViewLogic::OnExit() {
-  if (challengeLevelModel) challengeLevelModel->ChallengeAnalytic(1, 1);
-  TopUIViewLogic::PopSub(&gameObject());
-  for (auto tag : {UserEventType::ITEM_UPDATE, UserEventType::MAIN_PUSH_SUB_UPDATE, UserEventType::MAIN_POP_SUB_UPDATE})
-    RemoveEventListener(tag);
-  ChallengeMapSupport::SetHomeVisible(true);
-  for (engine::GameObject* g : {giftTipView.Get() ? &giftTipView->gameObject() : nullptr, LightEffectGo.Get(), BirdEffectGo.Get()})
-    if (g) engine::Destroy(g);
-  ClearRightButton();
   ClearRewardItemList();
   if (engine::ScrollRect* scroll = MapScrollRect.Get()) scroll->onValueChanged.RemoveAllListeners();
-  Orv::TimeManager::Instance().ClearSchedule(this);
-  hideTime = 0;
-  if (challengeLevelModel) challengeLevelModel->ChallengeIsOpen = false;
-  Orv::BaseViewLogic::OnExit();
+  ChallengeMapView::OnExit();
 }

@@ -11,22 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "challenge/ChallengeMapView.h"
 #include "engine/anim/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "home/TopViewSubCell.h"
-#include "ui/BaseViewLogic.h"
 #include "ui/CircularListView.h"
-#include "ui/IBaseViewAnimation.h"
 #include "ui/PrefabPath.h"
-#include "ui/SliderAnimation.h"
 #include "ui/ViewData.h"
 
-class ChallengeGiftPreviewLogic;
 class ChallengeIconViewLogic;
-class ChallengeLevelModel;
-class ChallengeMapSideIcons;
 class ChallengeRewardItemViewLogic;
 class GameCsvData;
 class IChallengeRewardVO;
@@ -39,43 +33,30 @@ struct ChallengePageItemData {
   int PageIndex = 0;
 };
 
-class ChallengeLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
+class ChallengeLevelViewLogic : public ChallengeMapView {
   YELVO_PREFAB_PATH("Prefab/Challenge/ChallengeLevelView")
 
  public:
   static constexpr int kPageSize = 17;
   static constexpr float kScrollStep = 0.1f;
   static constexpr float kPositioningBelow = -120;
-  static constexpr int kCoinItem = 1001;
-  static constexpr int kTicketItem = 1017;
-  static constexpr float kEnterSeconds = 0.6f;
-  static constexpr float kBarSeconds = 0.667f;
-  static constexpr float kBubbleSeconds = 5;
   static constexpr float kBubbleShift = 90;
 
   // The level icon of the level to play next (set by that icon).
   static engine::Handle<ChallengeIconViewLogic> CurrentStageIcon;
-  static const std::vector<TopUIInfoType> TopSub;
-  static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
 
   // ---- widgets
-  engine::Handle<engine::Text> TitleText, CountDownTime, GoldText, TicketText, CurrentStar;
-  engine::Handle<engine::GameObject> PositioningBtn, SliderEffect, RewardParent, EffectParent, ControlPoint,
-      RightLayouParent;
+  engine::Handle<engine::Text> CountDownTime, GoldText, TicketText;
+  engine::Handle<engine::GameObject> PositioningBtn;
   engine::Handle<engine::Image> SliderImage;
-  engine::Handle<Orv::SliderAnimation> RewardSliderAnim;
   engine::Handle<Orv::CircularListView> LevelList;
   engine::Handle<engine::ScrollRect> MapScrollRect;
-  engine::Handle<engine::Animation> TitleNodeAnim, TimeNodeAnim, HelpNodeAnim, RewardNodeAnim;
+  engine::Handle<engine::Animation> TimeNodeAnim;
 
   // ---- state
   std::shared_ptr<ChallengeLevelViewData> Data;
-  ChallengeLevelModel* challengeLevelModel = nullptr;
-  std::vector<std::shared_ptr<GameCsvData>> challengeList;
   std::vector<ChallengePageItemData> pageList;
   std::vector<engine::Handle<ChallengeRewardItemViewLogic>> rewardItemLogicList;
-  engine::Handle<ChallengeGiftPreviewLogic> giftTipView;
-  engine::Handle<engine::GameObject> LightEffectGo, BirdEffectGo;
   float verticalTarget = 0;
   float verticalPosition = 0;  // the scroll area's normalised vertical position without a layout
   bool playScrollMove = false;
@@ -83,10 +64,6 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   float contentHeight = 0;
   float mDeltaTime = 0;
   int rowCount = 0;
-  float hideTime = 0;
-  int starChangeNum = 0;
-  bool isPlayAnim = false;
-  std::unique_ptr<ChallengeMapSideIcons> sideIcons;
 
   ChallengeLevelViewLogic();
   ~ChallengeLevelViewLogic() override;
@@ -107,13 +84,9 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void OnEnter() override;
   void OnExit() override;
   void Update() override;
-  void SetLocalization(int tag, const engine::EventData& data) override;
-  void EnterAnimation(engine::Action onComplete) override;
-  void ExitAnimation(engine::Action onComplete) override;
 
   // ---- set-up
-  void UpdateItem();
-  void InitEffect();
+  void UpdateItem() override;
   // The period's level rows (set 1 of the challenge file) in pages, and the scroll to the current level.
   void InitList();
   // The track of the version-1 star rewards, the bar over it and the collect step.
@@ -133,30 +106,19 @@ class ChallengeLevelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   void ResetItemIndex();
   void UpdateCountTimeShow();
 
-  // ---- operations of the cells and buttons
+  // ---- operations of the cells
   void OnItemClickCallBack(const std::shared_ptr<GameCsvData>& row);
   void OnRewardItemClick(const IChallengeRewardVO* reward, engine::Transform* at);
-  void OnTicketClick();
-  void OnCoinClick();
-  void OnHelpClick();
-  void OnHomeClick();
-  void CloseChallengeView();
   void ClearRewardItemList();
 
-  // ---- the right column
-  void LoadMainUIRightButton();
-  void ShowMainUIButton(bool show);
-  void ClearRightButton();
+  YELVO_FIELDS(ChallengeLevelViewLogic, ChallengeMapView, CountDownTime, GoldText, TicketText, PositioningBtn,
+               SliderImage, LevelList, MapScrollRect, TimeNodeAnim)
 
-  YELVO_FIELDS(ChallengeLevelViewLogic, Orv::BaseViewLogic, TitleText, CountDownTime, GoldText, TicketText, CurrentStar,
-               PositioningBtn, SliderEffect, RewardParent, EffectParent, ControlPoint, RightLayouParent, SliderImage,
-               RewardSliderAnim, LevelList, MapScrollRect, TitleNodeAnim, TimeNodeAnim, HelpNodeAnim, RewardNodeAnim)
+ protected:
+  void ShowNodes(bool show) override;
+  void SetCurrentStageMarking(bool visible) override;
 
  private:
-  void OnItemChange(int tag, const engine::EventData& data);
-  void OnPushSubChange(int tag, const engine::EventData& data);
-  void OnPopSubChange(int tag, const engine::EventData& data);
-  void ShowNodes(bool show);
   float VerticalPosition();
   void SetVerticalPosition(float value);
 };

@@ -1,79 +1,47 @@
 #pragma once
-// A level icon on a version-2 map page: locked, the level to play next (with its marking effect) or
-// complete, with three medal slots (four on a hard level). The icon of the level just finished adds
-// its new medals one by one; the icon of the level it unlocked waits for them, then opens its lock.
-// Both consume the model's flags, so each plays once.
-#include <memory>
-#include <string>
-
+// A level icon on a version-2 map page: medal slots, each won medal with the badge burst. Its state text
+// is hidden while its lock opens; the page's path point to it plays meanwhile, and the icon takes part
+// in page turns with its refresh clip.
+#include "challenge/ChallengeMapIcon.h"
 #include "challenge/IChallengeAnimation.h"
-#include "engine/anim/Animation.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/MathTypes.h"
 
-class ChallengeLevelModel;
 class ChallengeLevelNewViewLogic;
-class GameCsvData;
 
-class ChallengeNewIconViewLogic : public engine::Component, public IChallengeAnimation {
+class ChallengeNewIconViewLogic : public ChallengeMapIcon<ChallengeNewIconViewLogic, ChallengeLevelNewViewLogic>,
+                                  public IChallengeAnimation {
+  using Base = ChallengeMapIcon<ChallengeNewIconViewLogic, ChallengeLevelNewViewLogic>;
+  friend Base;
+
  public:
-  static constexpr float kMedalDelay = 0.7f;
-  static constexpr float kMedalStep = 0.83f;
-  static constexpr float kUnlockWait = 1.0f;
-  static constexpr float kUnlockSwap = 0.3f;
-  static constexpr float kUnlockFade = 0.3f;
+  static constexpr const char* kStar = "ui_challenge_new_badge_small";
+  static constexpr const char* kStarSlot = "ui_challenge_new_badge_slot_small";
   static constexpr const char* kCurrentEffect = "ChallengeIcon_effect2";
   static constexpr const char* kLockEffect = "Effect_UI_lock3";
   static constexpr const char* kBadgeEffect = "ChallengeIcon_badge_effect";
   static constexpr const char* kUnlockClip = "Effect_UI_Unlock3_ani";
   static constexpr const char* kRefreshClip = "ChallengeLevel_RefreshTheLevel_ani";
+  // The first icon leads the guide until both challenge guides are done.
+  static constexpr const char* kGuideKey = "Guide_5_020";
+  static constexpr const char* kScheduleKey = "ChallengeNewIcon";
+  static constexpr engine::Vector3 kCurrentEffectAt{0, 10, 0};
+  static constexpr engine::Vector3 kStarEffectAt{2, 0, 0};
+  // The lock opens a second after the medals and the path point.
+  static constexpr float kUnlockWait = 1.0f;
+  static constexpr bool kSlotKeepsSize = false;
 
-  // Shared by the icons of a page: the medal animation's length, read and reset by the next unlock.
-  static float unlockDuration;
+  static const char* WonStar(int) { return kStar; }
+  static const char* StarEffect(int) { return kBadgeEffect; }
 
-  engine::Handle<engine::Button> LevelButton;
-  engine::Handle<engine::Image> LevelItemBg, StarIcon1, StarIcon2, StarIcon3, StarIcon4;
-  engine::Handle<engine::GameObject> LockImage, StarNode, LockEffectParent, CurrentEffectParent;
-  engine::Handle<engine::Text> LevelNDoingText, LevelNCompleteText, LevelHCompleteText;
-  engine::Handle<engine::CanvasGroup> ItemNode;
   engine::Handle<engine::Animation> IconRefreshAnim;
 
-  std::shared_ptr<GameCsvData> data;
-  engine::Handle<ChallengeLevelNewViewLogic> parentLogic;
-  ChallengeLevelModel* challengeModel = nullptr;
-  std::string iconBgName = "ui_challenge_complete";
-  engine::Handle<engine::GameObject> currentEffect;
-  engine::Handle<engine::Animation> lockAnimation;
-  engine::Handle<engine::GameObject> lockEffect;
-  int currentIndex = -1, maxIndex = -1;
-
-  void Init();
-  void OnItemClick();
   void PlayRefreshAnim(float delay) override;
-  // The marking of the level to play next, hidden while a view covers the map.
-  void SetCurrentEffectVisible(bool visible);
 
-  bool IsLocked() const;
-  bool IsComplete() const;
-  bool IsHard() const;
-  engine::Image* StarSlot(int index) const;  // 0 = StarIcon1; null outside 0..3
-  void UpdateStarPositon(bool hard);
-  void PlayStarEffect();
-  void PlayAnimation(int start, int end, float delay);
-  void PlayUnlockEffect();
-
-  YELVO_FIELDS(ChallengeNewIconViewLogic, engine::Component, LevelButton, LevelItemBg, StarIcon1, StarIcon2, StarIcon3,
-               StarIcon4, LockImage, StarNode, LockEffectParent, CurrentEffectParent, LevelNDoingText,
-               LevelNCompleteText, LevelHCompleteText, ItemNode, IconRefreshAnim)
-
- protected:
-  void OnDestroy() override;
+  YELVO_FIELDS(ChallengeNewIconViewLogic, Base, IconRefreshAnim)
 
  private:
-  void ShowStateText();
-  void EndUnlock();
+  void OnUnlockStart(float wait);
+  void OnUnlockEnd() { ShowStateText(); }
 };
+
+extern template class ChallengeMapIcon<ChallengeNewIconViewLogic, ChallengeLevelNewViewLogic>;

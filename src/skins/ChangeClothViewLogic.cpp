@@ -10,6 +10,7 @@
 #include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/Tools.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
@@ -517,6 +518,9 @@ bool ChangeClothViewLogic::SwitchRoleCloth(const ClothConfigVO& c) {
     CharacterAvatar dresser;
     dresser.SwitchCloth(resLoader.get(), mesh->gameObject(), ShowCharacterID, &m_curViewRoleClothDic);
     dresser.JudgeNeedLight(true);
+    // The builder hangs adornments on the town's layer, which the stage camera does not draw: the stage
+    // figure goes back onto the figures' layer whole, or a try-on would take its glasses off the stage.
+    Orv::Tools::changeLayer(&mesh->gameObject().transform(), "Character");
   }
   return true;
 }

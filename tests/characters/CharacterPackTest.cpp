@@ -2,7 +2,7 @@
 // NPC table and the story AI files name has a row with every column, a model layout that builds without
 // an error (an Animation on its root, mesh renderers on bones whose pictures exist in three views), and
 // clips for its wait, walk, seated wait and actions whose curves reach the model's bones (a dressed
-// character's: its avatar, built without an error, with one combined renderer and three adornments); every action id
+// character's: its avatar, built without an error, with one combined renderer and its worn adornments); every action id
 // the AI rows and the rows' encouraging actions use has a row, shared actions a clip on every figure.
 #include <gtest/gtest.h>
 
@@ -201,7 +201,11 @@ TEST_F(CharacterPackTest, ModelsBuildWithPicturesOnTheirBones) {
     EXPECT_GE(pictures, 6u);
     if (dressed) {
       ASSERT_EQ(model.GetComponentsInChildren<engine::SkinnedMeshRenderer>(true).size(), 1u) << "one combined renderer";
-      EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>(true).size(), 3u) << "the three adornments";
+      size_t adornments = 0;  // the worn ones among the default clothes ("<type>|<cloth>;...")
+      const std::string worn = ";" + r["clothData"].get<std::string>();
+      for (const char* type : {";101|", ";102|", ";103|"})
+        if (worn.find(type) != std::string::npos) ++adornments;
+      EXPECT_EQ(model.GetComponentsInChildren<engine::MeshRenderer>(true).size(), adornments) << "the worn adornments";
     }
     for (const char* view : {"_front", "_back", "_side"}) {
       bool found = false;

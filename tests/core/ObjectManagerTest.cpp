@@ -9,7 +9,7 @@
 #include "core/UserEventType.h"
 #include "player/UserDataModel.h"
 #include "seasonevents/SignInModel.h"
-#include "core/UserEventType.h"
+#include "minigames/diceboard/RichManGiftModel.h"
 #include "shop/PiggyBankModel.h"
 #include "tasks/MsgStoryModel.h"
 
@@ -26,79 +26,77 @@ class ObjectManagerTest : public yelvo::test::CoreTest {
   }
 };
 
-// The start order of the main build. The chat-story model (step 27) keeps the empty base start-up,
-// so it leaves no trace; the sign-in model is never started here.
-const std::vector<std::string> kMainBuild = {
-      "UserTagModel.InitModel",
-      "AnalyticsModel.InitModel",
-      "UserDataModel.InitModel",
-      "UserADDataModel.InitModel",
-      "ActivityUserDataModel.InitModel",
-      "ABTestModel.InitModel",
-      "GameDataModel.InitModel",
-      "ItemDataModel.InitModel",
-      "ShopDataMode.InitModel",
-      "MainPopModel.InitModel",
-      "PiggyBankModel.InitModel",
-      "GiftOfferModel.InitModel",
-      "ExchangeModel.InitModel",
-      "MailModel.InitModel",
-      "FacebookModel.InitModel",
-      "WheelModel.InitModel",
-      "WeekendGoLevelModel.InitModel",
-      "AreaStoryModel.InitModel",
-      "RoleClothModel.InitModel",
-      "CharacterModel.InitModel",
-      "CosplayDataModel.InitModel",
-      "TownModel.InitModel",
-      "TownTaskModel.InitModel",
-      "CookBookModel.InitModel",
-      "AlbumCollectionModel.InitModel",
-      "VxStoryModel.InitModel",
-      "PushNoticeModel.InitModel",
-      "NpcModel.InitModel",
-      "NPCStoryModel.InitModel",
-      "NPCEmployModel.InitModel",
-      "FurnitureModel.InitModel",
-      "CommonGoldGiftModel.InitModel",
-      "CommonDiamondGiftModel.InitModel",
-      "CommonPropGiftModel.InitModel",
-      "CommonMixtureGiftModel.InitModel",
-      "DiningCarModel.InitModel",
-      "SceneEventModel.InitModel",
-      "PuzzlePassModel.InitModel",
-      "CommonStrategyGiftDiamondModel.InitModel",
-      "CommonStrategyGiftGoldModel.InitModel",
-      "MonthCardModel.InitModel",
-      "ChallengeLevelModel.InitModel",
-      "MoneyForSkinModel.InitModel",
-      "TakeawayModel.InitModel",
-      "SlotMachineModel.InitModel",
-      "RichManGiftModel.InitModel",
-      "RichmanModel.InitModel",
-      "CosplayChooseDiamondModel.InitModel",
+// The start order of the first group, which every build starts.
+const std::vector<std::string> kFirstGroup = {
+    "UserTagModel.InitModel",
+    "AnalyticsModel.InitModel",
+    "UserDataModel.InitModel",
+    "UserADDataModel.InitModel",
+    "ActivityUserDataModel.InitModel",
+    "ABTestModel.InitModel",
+    "GameDataModel.InitModel",
+    "ItemDataModel.InitModel",
+    "ShopDataMode.InitModel",
+    "MainPopModel.InitModel",
+    "PiggyBankModel.InitModel",
+    "GiftOfferModel.InitModel",
+    "ExchangeModel.InitModel",
+    "MailModel.InitModel",
+    "FacebookModel.InitModel",
+    "WheelModel.InitModel",
+    "WeekendGoLevelModel.InitModel",
+    "AreaStoryModel.InitModel",
 };
 
-const std::vector<std::string> kWordGameOnly = {
-      "UserTagModel.InitModel",
-      "AnalyticsModel.InitModel",
-      "UserDataModel.InitModel",
-      "UserADDataModel.InitModel",
-      "ActivityUserDataModel.InitModel",
-      "ABTestModel.InitModel",
-      "GameDataModel.InitModel",
-      "ItemDataModel.InitModel",
-      "ShopDataMode.InitModel",
-      "MainPopModel.InitModel",
-      "PiggyBankModel.InitModel",
-      "GiftOfferModel.InitModel",
-      "ExchangeModel.InitModel",
-      "MailModel.InitModel",
-      "FacebookModel.InitModel",
-      "WheelModel.InitModel",
-      "WeekendGoLevelModel.InitModel",
-      "AreaStoryModel.InitModel",
+// The second group, which only the main build starts, after the first. The chat-story model (step 27)
+// keeps the empty base start-up, so it leaves no trace; the sign-in model is never started here. The
+// dice board's gift model (between the slot machine and the dice board) is seen by the record it reads.
+const std::vector<std::string> kSecondGroup = {
+    "RoleClothModel.InitModel",
+    "CharacterModel.InitModel",
+    "CosplayDataModel.InitModel",
+    "TownModel.InitModel",
+    "TownTaskModel.InitModel",
+    "CookBookModel.InitModel",
+    "AlbumCollectionModel.InitModel",
+    "VxStoryModel.InitModel",
+    "PushNoticeModel.InitModel",
+    "NpcModel.InitModel",
+    "NPCStoryModel.InitModel",
+    "NPCEmployModel.InitModel",
+    "FurnitureModel.InitModel",
+    "CommonGoldGiftModel.InitModel",
+    "CommonDiamondGiftModel.InitModel",
+    "CommonPropGiftModel.InitModel",
+    "CommonMixtureGiftModel.InitModel",
+    "DiningCarModel.InitModel",
+    "SceneEventModel.InitModel",
+    "PuzzlePassModel.InitModel",
+    "CommonStrategyGiftDiamondModel.InitModel",
+    "CommonStrategyGiftGoldModel.InitModel",
+    "MonthCardModel.InitModel",
+    "ChallengeLevelModel.InitModel",
+    "MoneyForSkinModel.InitModel",
+    "TakeawayModel.InitModel",
+    "SlotMachineModel.InitModel",
+    "RichmanModel.InitModel",
+    "CosplayChooseDiamondModel.InitModel",
 };
+
+std::vector<std::string> MainBuild() {
+  std::vector<std::string> out = kFirstGroup;
+  out.insert(out.end(), kSecondGroup.begin(), kSecondGroup.end());
+  return out;
+}
+
+// A stored dice board gift record from an older build, without the day's video count.
+constexpr const char* kStoredGift =
+    R"({"richmanGiftPeriodID":"P7","DoubleDiceConfig":"3,45","doubleDiceEndtime":900,"goldRoadPeriodID":"P7","todayWatchVideoNum":[20231115]})";
+
+void StoreGiftRecord() {
+  RichManGiftModel& gifts = *ObjectManager::GetInstance().richManGiftModel;
+  gifts.SaveItem(gifts.richManGiftKey, std::string(kStoredGift));
+}
 
 TEST_F(ObjectManagerTest, OneRegistryWhoseModelsAreMadeOnce) {
   ObjectManager& first = ObjectManager::GetInstance();
@@ -127,14 +125,23 @@ TEST_F(ObjectManagerTest, GetFindsModelsByType) {
 
 TEST_F(ObjectManagerTest, MainBuildStartsBothGroupsInOrder) {
   ASSERT_EQ(GameConst::GAME_TYPE, GameConstType::MAIN);
+  StoreGiftRecord();
   ObjectManager::GetInstance().InitModel();
-  EXPECT_EQ(Started(), kMainBuild);
+  EXPECT_EQ(Started(), MainBuild());
+  const RichManGiftVO& gift = ObjectManager::GetInstance().richManGiftModel->richManGiftVO;
+  EXPECT_EQ(gift.richmanGiftPeriodID, "P7");
+  EXPECT_EQ(gift.DoubleDiceConfig, "3,45");
+  EXPECT_EQ(gift.doubleDiceEndtime, 900);
+  EXPECT_EQ(gift.todayWatchVideoNum, (std::vector<int32_t>{20231115, 0})) << "the missing count is made up";
 }
 
 TEST_F(ObjectManagerTest, WordGameOnlyBuildStartsTheFirstGroupOnly) {
   GameConst::GAME_TYPE = GameConstType::SUB;
+  StoreGiftRecord();
   ObjectManager::GetInstance().InitModel();
-  EXPECT_EQ(Started(), kWordGameOnly);
+  EXPECT_EQ(Started(), kFirstGroup);
+  EXPECT_EQ(ObjectManager::GetInstance().richManGiftModel->richManGiftVO.richmanGiftPeriodID, "")
+      << "the dice board's gift record stays unread";
   EXPECT_NE(ObjectManager::GetInstance().townModel, nullptr);  // made all the same
 }
 

@@ -45,10 +45,12 @@ class CharacterRunTest : public TownRunTestFixture {
     CharacterViewLogic* view = VxStoryManager::Instance().Character();
     return view ? view->GetCharacterById(id, name, CharacterUseType::NONE) : nullptr;  // a task's story keeps its cast
   }
-  // The alpha a figure is drawn with (its first renderer's).
+  // The alpha a figure is drawn with (its first mesh renderer's; a dressed avatar without adornments has
+  // only its combined skinned one).
   static float DrawnAlpha(CharacterBase& c) {
-    auto* r = c.gameObject().GetComponentInChildren<engine::MeshRenderer>();
-    return r ? r->DrawColor().a : -1.0f;
+    if (auto* r = c.gameObject().GetComponentInChildren<engine::MeshRenderer>()) return r->DrawColor().a;
+    auto* skin = c.gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>();
+    return skin ? skin->DrawColor().a : -1.0f;
   }
   // Where a figure's bone is on screen.
   // A dressed avatar's skeleton names the same bones in its own way.

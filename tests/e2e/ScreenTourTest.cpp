@@ -242,6 +242,7 @@
 #include "minigames/slotmachine/SlotMachineHelpViewLogic.h"
 #include "minigames/slotmachine/SlotMachineIconLogic.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "home/RedPoint.h"
 #include "minigames/wheel/UIGameWheelViewLogic.h"
 #include "minigames/wheel/WheelADAlertViewLogic.h"
@@ -266,6 +267,8 @@ constexpr KnownFinding kKnownFindings[] = {
     {"buttons touch", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble beside a home-screen icon"},
     {"buttons overlap", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble under a home-screen icon"},
     {"button off screen", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble past the screen's edge"},
+    // A staff member's dress-up bubble follows its figure in the same way.
+    {"button off screen", "BubbleDressupItem/bubbleIcon", "puzzle-pass-3: a dress-up bubble past the town's bottom edge"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
@@ -1253,6 +1256,29 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
   EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
   EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
             std::string::npos);
+  // Grandpa Oren, on the staff, is the second dressable character: the arrow pages to him.
+  ASSERT_TRUE(view->btnNext->activeSelf());
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnNext", 30));
+  EXPECT_EQ(view->ShowCharacterID, 1);
+  ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
+  EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
+  // His own screen, as his bubble opens it.
+  Frames(90);
+  ChangeClothViewLogic::ShowChangeClothView(1, 2);
+  view = Showing<ChangeClothViewLogic>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ShowCharacterID, 1);
+  Frames(30);
+  Visit("dress-up-oren");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 vest = PixelOf(*frame, *view->RoleRawImage, -70, 230);
+    EXPECT_GT(vest.g, vest.r + 40) << "his green vest on the stage: " << int(vest.r) << "," << int(vest.g) << ","
+                                   << int(vest.b);
+    const engine::Color32 beside = PixelOf(*frame, *view->RoleRawImage, -200, 230);
+    EXPECT_GT(beside.b, beside.r + 15) << "a man's stage has the blue background";
+  }
   ASSERT_TRUE(TapNamed(view->gameObject(), "btnClose", 30));
   EXPECT_EQ(Showing<ChangeClothViewLogic>(), nullptr);
   engine::PlayerPrefs::Save();
@@ -2726,16 +2752,11 @@ TEST_F(ScreenTourTest, TheDebugConsoleAndTheGlyphCheck) {
 // count-down and red point, the board opened from it near the top (the token three cells before the
 // destination, the gold road bought so every cell shows its gold icon), the gift pop-up, the gold-die
 // chooser, the help and, once the play time is over, the end screen with its conversion.
-TEST_F(ScreenTourTest, TheDiceBoard) {
-  WriteHome(ReadHome("task_line_home.json"));
-  MainUIViewLogic* home = ToHome();
-  ASSERT_NE(home, nullptr);
-  TakeHomeQueue();
-  MainPopManager::Instance().CanPop = false;
-  RichmanModel& board = *ObjectManager::GetInstance().richmanModel;
+// An event period that began a minute ago, plays for three hours and shows for one more.
+ActivityVO ThreeHourPeriod(const std::string& id, const std::string& activityId, const nlohmann::ordered_json& params) {
   ActivityVO period;
-  period.id = "7001";
-  period.activityId = "1023";
+  period.id = id;
+  period.activityId = activityId;
   period.type = 1;
   period.countdown = 1;
   period.show = 1;
@@ -2743,9 +2764,19 @@ TEST_F(ScreenTourTest, TheDiceBoard) {
   period.beginTime = now - 60;
   period.endTime = now + 3 * 3600;
   period.showTime = now + 4 * 3600;
-  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{
-      {"StartDice", "4"}, {"RichManC", "1,30"}, {"LevelLimit", "3"}, {"Conversion", "2|1001"}});
-  board.SetNewActivityData(period);
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(params);
+  return period;
+}
+
+TEST_F(ScreenTourTest, TheDiceBoard) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  MainPopManager::Instance().CanPop = false;
+  RichmanModel& board = *ObjectManager::GetInstance().richmanModel;
+  board.SetNewActivityData(ThreeHourPeriod("7001", "1023", nlohmann::ordered_json{
+      {"StartDice", "4"}, {"RichManC", "1,30"}, {"LevelLimit", "3"}, {"Conversion", "2|1001"}}));
   ASSERT_TRUE(board.CheckOpen());
   GuideManager::Instance().mGuideModel.AddFinish("Guide_5_021");
   board.modelDataVO.currentIdx = 296;
@@ -3049,6 +3080,47 @@ TEST_F(ScreenTourTest, TheWeekendEvent) {
   help->OnClickClose();
   Frames(60);
   EXPECT_EQ(Showing<WeekendGoLeveHelpViewLogic>(), nullptr);
+}
+
+// The slot machine on a period of its own: at rest with the free spin offered and the prizes' chips, and
+// with a spin's result on its reward panel (shown from half a second after the third reel stops).
+TEST_F(ScreenTourTest, TheSlotMachineScreen) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  TakeHomeQueue();
+  MainPopManager::Instance().CanPop = false;
+  SlotMachineModel& machine = *ObjectManager::GetInstance().slotMachineModel;
+  machine.SetNewActivityData(ThreeHourPeriod("7024", "1024", nlohmann::ordered_json::object()));
+  ASSERT_TRUE(machine.CheckOpen());
+  Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
+  Frames(90);
+  SlotMachineViewLogic* view = Showing<SlotMachineViewLogic>();
+  ASSERT_NE(view, nullptr);
+  Visit("slot-machine");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 free = PixelOf(*frame, view->spinfreeBtn->transform(), -60, -20);
+    EXPECT_GT(free.g, free.r + 40) << "the green free-spin button";
+    const engine::Color32 ten = PixelOf(*frame, view->tenText->transform(), -90, -10);
+    EXPECT_GT(ten.b, ten.g + 40) << "the purple ten-spin button";
+  }
+  view->OnClickSpinFree();
+  ASSERT_TRUE(view->isPlayAnimation);
+  for (int n = 0; n < 60 * 10 && !(view->reawrdEntity->time > 0.9f); ++n) Frames(1);
+  ASSERT_GT(view->reawrdEntity->time, 0.9f) << "the result is on the panel";
+  Visit("slot-machine-result");
+  {
+    std::shared_ptr<engine::Texture2D> frame = DrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::Color32 panel = PixelOf(*frame, view->reawrdEntity->transform(), 0, 100);
+    EXPECT_GT(panel.g, 200) << "the cream panel over the red machine";
+  }
+  for (int n = 0; n < 60 * 5 && view->isPlayAnimation; ++n) Frames(1);
+  EXPECT_FALSE(view->isPlayAnimation) << "the panel flies and hides";
+  view->OnClickClose();
+  Frames(60);
 }
 
 }  // namespace

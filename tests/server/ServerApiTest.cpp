@@ -15,10 +15,12 @@
 #include "activities/ActivityManager.h"
 #include "activities/ActivityMessages.h"
 #include "activities/ActivityModel.h"
+#include "characters/ICharacterItem.h"
 #include "core/ObjectManager.h"
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
 #include "core/StaticDataManager.h"
+#include "core/StoryDataManager.h"
 #include "player/UserDataModel.h"
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
@@ -29,6 +31,7 @@
 #include "server/TestLoginProvider.h"
 #include "server/LiveServerTest.h"
 #include "skins/CosplayDataModel.h"
+#include "skins/RoleClothModel.h"
 
 extern char** environ;
 
@@ -530,6 +533,58 @@ TEST_F(ServerApiTest, TheSkinKeysReachTheServerAndARebuildAdoptsThem) {
   EXPECT_EQ(skins.cosplayRewardDataVO.cAreaID, 3);
   EXPECT_EQ(skins.cosplayRewardDataVO.rewardPro, "1");
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_REWARD_DATA"), R"({"cAreaID":3,"rewardPro":"1"})");
+}
+
+// The heroine's outfit reaches the server's prefs store as the two cloth items, and a home rebuilt from
+// that save wears it: both maps adopted into an empty home, only the worn map where the home has unlocked
+// clothes of its own.
+TEST_F(ServerApiTest, TheClothesReachTheServersPrefsAndARebuildAdoptsThem) {
+  auto& characters = StoryDataManager::Instance().characterMap;
+  characters.list.clear();
+  ICharacterItem heroine;
+  heroine.id = 89;
+  heroine.clothData = "1|1001;2|2001;3|3001";
+  characters.list.push_back(heroine);
+  characters.InitMap();
+  RoleClothModel& clothes = *ObjectManager::GetInstance().roleClothModel;
+  Login();
+  clothes.InitModel();
+  clothes.SwitchCloth(StoryDataManager::Instance().GetCharacterById(89), EClothType::Suit, 4002);
+  S().SaveServerItem("levelid", "30");  // the server's save is ahead of a fresh home
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Uploaded());
+  const nlohmann::json worn = nlohmann::json::parse(R"({"89":{"Hair":1001,"Suit":4002}})");
+  const nlohmann::json unlocked = nlohmann::json::parse(R"({"89":[4002]})");
+  const auto serverItem = [](const Json& prefs, const char* key) {
+    return prefs.contains(key) && prefs[key].is_string() ? nlohmann::json::parse(prefs[key].get<std::string>(), nullptr, false)
+                                                          : nlohmann::json();
+  };
+  const Json prefs = ServerSave()["prefs"];
+  EXPECT_EQ(serverItem(prefs, "m_CurrentRoleClothDicKey"), worn) << "the suit took off top and bottom";
+  EXPECT_EQ(serverItem(prefs, "m_UnlockClothDicKey"), unlocked);
+
+  struct Case {
+    const char* name;
+    std::map<int32_t, std::vector<int32_t>> localUnlocked;
+    std::map<int32_t, std::vector<int32_t>> unlockedAfter;
+  } cases[] = {{"an empty home takes both maps", {}, {{89, {4002}}}},
+               {"a home with unlocked clothes keeps them", {{89, {1002}}}, {{89, {1002}}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewHome(deviceId_);
+    clothes.InitModel();
+    clothes.m_roleClothVO.RoleUnlockClothDic = c.localUnlocked;
+    S().LoginGameGetServerData();
+    ASSERT_TRUE(Until([] { return S().isLoginSuccess && !S().rebuild && !S().IsSyncServerData; }));
+    ASSERT_EQ(S().GetServerItem("levelid"), "30") << "the server's save was adopted";
+    const RoleClothMap wornAfter{{EClothType::Hair, 1001}, {EClothType::Suit, 4002}};
+    EXPECT_EQ(clothes.GetRoleClothData(89), wornAfter);
+    EXPECT_EQ(clothes.m_roleClothVO.RoleUnlockClothDic, c.unlockedAfter);
+    ASSERT_TRUE(S().GetServerItem("m_CurrentRoleClothDicKey"));
+    EXPECT_EQ(nlohmann::json::parse(*S().GetServerItem("m_CurrentRoleClothDicKey")), worn);
+    ASSERT_TRUE(S().GetServerItem("m_UnlockClothDicKey"));
+    EXPECT_EQ(nlohmann::json::parse(*S().GetServerItem("m_UnlockClothDicKey")), unlocked);
+  }
 }
 
 }  // namespace

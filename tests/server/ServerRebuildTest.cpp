@@ -5,7 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/StaticDataManager.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineProbVO.h"
+#include "minigames/slotmachine/SlotMachineRewardVO.h"
 #include "server/LoggedInPlayerTest.h"
+#include "skins/ClothConfigVO.h"
+#include "skins/RoleClothModel.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -34,6 +39,45 @@ class ServerRebuildTest : public LoggedInPlayerTest {
     rows.list.push_back(next);
     rows.InitMap();
     Models().townTaskModel->ReceiveTaskDic.reset();
+  }
+  // A level cloth of character 89 given for passing level 3, and the slot machine started with it among
+  // its rewards (reward 2, drawn by prob row 2; row 1 shares its group), not yet owned.
+  static SlotMachineModel& SlotMachineWithLevelCloth() {
+    StaticDataManager& tables = StaticDataManager::GetInstance();
+    ClothConfigVO cloth;
+    cloth.characterID = 89;
+    cloth.id = 3002;
+    cloth.sourceType = 2;
+    cloth.sourceCondition = 3;
+    tables.ClothConfigMap.list = {cloth};
+    SlotMachineRewardVO coins, suit;
+    coins.id = 1;
+    coins.type = SlotMachineRewardType::Currency;
+    coins.itemId = 1001;
+    coins.num = 5;
+    suit.id = 2;
+    suit.type = SlotMachineRewardType::Character;
+    suit.itemId = 89;
+    suit.num = 3002;
+    for (SlotMachineRewardVO* r : {&coins, &suit}) r->weight = 10;
+    tables.SlotMachineRewardMap.list = {coins, suit};
+    SlotMachineProbVO first, second;
+    first.id = 1;
+    second.id = 2;
+    for (SlotMachineProbVO* p : {&first, &second}) p->grade = p->type = 2;
+    first.rewardId = 1;
+    second.rewardId = 2;
+    first.weight0 = 3;
+    second.weight0 = 9;
+    tables.SlotMachineProbList.list = {first, second};
+    SlotMachineModel& slots = *Models().slotMachineModel;
+    slots.InitModel();
+    return slots;
+  }
+  static std::vector<int32_t> ProbIds(const SlotMachineModel& slots) {
+    std::vector<int32_t> ids;
+    for (const SlotMachineProbVO* p : slots.probList) ids.push_back(p->id);
+    return ids;
   }
   // The analytics step indexes of the rebuild, in order.
   static std::vector<int> InfoSteps() {
@@ -95,6 +139,9 @@ TEST_F(ServerRebuildTest, OneStepEveryThirdFrameWithItsProgressAndTheEndThreeFra
 }
 
 TEST_F(ServerRebuildTest, TheStepsCallTheModelsInOrderAndTheTeardownFollowsTheRecordedEnd) {
+  SlotMachineModel& slots = SlotMachineWithLevelCloth();
+  ASSERT_EQ((*slots.rewardDic.get(2))->weight, 10);
+  ASSERT_EQ(ProbIds(slots), (std::vector<int32_t>{1, 2}));
   Server().serverModel.SetServerDataVo(Server().ParseServerData(R"({"increment":40,"stage":4})"));
   Server().serverModel.SetSyncArchive(40);
   Server().SyncServerDataByLoadingView();
@@ -110,7 +157,6 @@ TEST_F(ServerRebuildTest, TheStepsCallTheModelsInOrderAndTheTeardownFollowsTheRe
       "MonthCardModel.parseDataFromServer",
       "ChallengeLevelModel.SyncChallengeByServer",
       "RoleClothModel.PassLevelUnlockCloth(False)",
-      "SlotMachineModel.InitWeightData",
       "NpcManager.InitNpc",
       "AnalyticInit.OnEvent(g_dataOverlays_info,{\"g_dateOverlays_index\":4})",
       "NpcManager.RemoveEventListener",
@@ -121,6 +167,12 @@ TEST_F(ServerRebuildTest, TheStepsCallTheModelsInOrderAndTheTeardownFollowsTheRe
   for (const auto& call : Orv::CallTrace::Calls())
     if (std::find(wanted.begin(), wanted.end(), call) != wanted.end()) seen.push_back(call);
   EXPECT_EQ(seen, wanted);
+  // The slot machine's hand-over follows the cloth step: the level cloth that step unlocked (level 3
+  // passed on the server) leaves play, and its row's weight goes to the other row of its group.
+  EXPECT_TRUE(Models().roleClothModel->IsUnlockOfCloth(89, 3002));
+  EXPECT_EQ((*slots.rewardDic.get(2))->weight, 0);
+  EXPECT_EQ(ProbIds(slots), (std::vector<int32_t>{1}));
+  EXPECT_FLOAT_EQ(StaticDataManager::GetInstance().SlotMachineProbList.list[0].weight0, 12);
   EXPECT_EQ(Server().serverModel.ArchiveID(), 40);
   EXPECT_EQ(Server().serverModel.LastSyncID(), 40);
   EXPECT_TRUE(Server().serverModel.SyncServerFinish());

@@ -193,6 +193,11 @@ TEST_F(DressupScreenTest, TryingOnChangesOnlyTheScreensCopyAndFollowsTheSuitRule
   v.OnClickClothType(1);
   Entry(v, 1002)->OnClickClothItem();
   EXPECT_FALSE(v.IsUserWearingOfTryOn());
+  // The stage camera draws only the figures' layer: the adornments the re-dress hangs again stay on it.
+  const auto adornments = v.m_ChangeClothSpace->GetCharacterObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
+  EXPECT_EQ(adornments.size(), 3u);
+  for (engine::MeshRenderer* r : adornments)
+    EXPECT_EQ(r->gameObject().layer(), engine::LayerMask::NameToLayer("Character")) << r->gameObject().name();
   v.OnClickResetCloth();
   EXPECT_TRUE(v.IsUserWearingOfTryOn());
   EXPECT_FALSE(v.btnSaveChangeCloth->activeSelf());
@@ -566,6 +571,51 @@ TEST_F(DressupScreenTest, TheZoomRequestOnlyRecordsItsEndsAndIsNotHeardAfterTheS
   v.OnClickClose();
   Step(2, 0.02f);
   EXPECT_EQ(bus.ListenerCount(tag), listeners - 1);
+}
+
+// Grandpa Oren is the pack's second dressable character: locked away until he is on the staff, then his
+// bubble's request opens his own stage (his skeleton in his default vest, trousers and boots, the blue
+// background of a man's stage) with his clothes, and the arrow leads back to the heroine.
+TEST_F(DressupScreenTest, ThePacksSecondDressableCharacterOpensOnHisOwnStageOnceOnTheStaff) {
+  constexpr int kOren = 1;
+  StaticDataManager::Instance().needCheck = false;
+  StaticDataManager::Instance().isLoadFinish = true;
+  ASSERT_TRUE(StaticDataManager::Instance().IsDressupChaId(kOren)) << "he gets the dress-up bubble";
+  NpcModel& npcs = *Models().npcModel;
+  npcs.InitNpcVO();
+  const INpcItem* npc = npcs.GetNpcByCharacterId(kOren);
+  ASSERT_NE(npc, nullptr);
+  npcs.UnlockNpcList.clear();
+  engine::Clock::AddMillis(2000);
+  {
+    LogCapture log(engine::LogType::Log);
+    ChangeClothViewLogic::ShowChangeClothView(kOren, 2);
+    EXPECT_TRUE(log.Has("qvo--该角色未解锁-不能换装:[1]"));
+  }
+  EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
+  npcs.UnlockNpcList.push_back(npc->id);
+  {
+    ExpectErrors quiet;
+    ChangeClothViewLogic::ShowChangeClothView(kOren, 2);
+  }
+  ChangeClothViewLogic* v = Top<ChangeClothViewLogic>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->ShowCharacterID, kOren);
+  ASSERT_EQ(v->m_clothViewConfigList.size(), 2u);
+  EXPECT_EQ(v->m_clothViewConfigList[0]->characterID, 89) << "by order";
+  EXPECT_TRUE(v->btnLast->activeSelf());
+  EXPECT_EQ(v->bg->sprite.name(), "ui_tex_chgCloth_bg2");
+  const RoleClothMap defaults{{T::Top, 2001}, {T::Bottom, 3001}, {T::Shoes, 5001}};
+  EXPECT_EQ(v->m_curViewRoleClothDic, defaults);
+  engine::GameObject* avatar = v->m_ChangeClothSpace->GetCharacterObject();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->name().rfind("cm_oren_bip", 0), 0u);
+  EXPECT_EQ(Listed(*v), (std::vector<int>{1001, 1002})) << "his caps: the free one, then the video one";
+  v->OnClickClothType(4);
+  Entry(*v, 4001)->OnClickClothItem();
+  EXPECT_EQ(v->m_curViewRoleClothDic, (RoleClothMap{{T::Suit, 4001}, {T::Shoes, 5001}})) << "the overalls";
+  v->OnClickNextRole(false);
+  EXPECT_EQ(v->ShowCharacterID, 89);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the dress-up screen's data, art and layouts (the output is committed; run after
-tools/characterart, whose heroine rows it completes):
+tools/characterart, whose cloth rows it completes):
 
-  data/Config/ClothConfig.json           the heroine's clothes: the base rows get icons, and one more
-                                         cloth per type shows every way to get one (bought for diamonds
-                                         or coins, a level reward, a video unlock, bought once a stage
-                                         is passed, one from outside the screen, one downloaded later)
-  data/Config/ClothViewConfig.json       the heroine's stage row: idle clip and random clips
-  data/Prefab/Character/cm_alice_Island_<cloth>.json  the new clothes: the base cloth's part with
+  data/Config/ClothConfig.json           the clothes of the heroine and Grandpa Oren: the base rows get
+                                         icons; one more heroine cloth per type shows every way to get
+                                         one (bought for diamonds or coins, a level reward, a video
+                                         unlock, bought once a stage is passed, one from outside the
+                                         screen, one downloaded later); Oren gets a cap, a vest and
+                                         trousers more
+  data/Config/ClothViewConfig.json       the stage rows: idle clip, random clips, gender
+  data/Prefab/Character/<resName>_<cloth>.json  the new clothes: the base cloth's part with
                                          recoloured pictures (data/Atlas/character/*_<tint>.png)
   data/Atlas/ui_chgCloth/*.png           backgrounds, tab buttons and icons, entry cards, lock, tick,
                                          badges, arrows, the buttons, cloth icons
@@ -38,6 +40,8 @@ CHARACTER = os.path.join(DATA, "Prefab", "Character")
 PICTURES = os.path.join(DATA, "Atlas", "character")
 RES = "cm_alice_Island"
 CHA = 89
+OREN = "cm_oren"
+OREN_ID = 1
 
 # (id, type, base prefab, tint name, tint colour, name, source, condition, price, needDownload, order)
 NEW_CLOTHES = [
@@ -51,6 +55,19 @@ NEW_CLOTHES = [
     (10202, 102, "earring_pearl", "jade", (90, 190, 140), "Jade earrings", 1, 1, "1004|20", 1, 9),
     (10302, 103, "necklace_shell", "coral", (240, 130, 100), "Coral necklace", 4, 4, "1004|40", 0, 10),
 ]
+# Grandpa Oren's: a vest for coins, trousers for a level, a cap for a video.
+OREN_NEW_CLOTHES = [
+    (1002, 1, "hair_cap", "navy", (70, 90, 150), "Navy cap", 3, 1, "", 0, 2),
+    (2002, 2, "top_vest", "rust", (200, 100, 60), "Rust vest", 1, 1, "1001|250", 0, 3),
+    (3002, 3, "bottom_trousers", "slate", (110, 120, 140), "Slate trousers", 2, 2, "", 0, 4),
+]
+# The base clothes' icon colours by type.
+BASE_COLOURS = {
+    CHA: {1: (240, 150, 90), 2: (240, 120, 110), 3: (90, 140, 210), 4: (250, 200, 90), 5: (150, 100, 70),
+          6: (120, 170, 90), 101: (90, 90, 110), 102: (240, 240, 240), 103: (240, 180, 150)},
+    OREN_ID: {1: (120, 104, 86), 2: (72, 134, 84), 3: (122, 88, 58), 4: (78, 112, 168), 5: (64, 44, 36),
+              101: (220, 180, 70), 102: (220, 180, 70), 103: (200, 50, 60)},
+}
 TYPE_ICON = {1: "hair", 2: "top", 3: "bottom", 4: "suit", 5: "shoes", 6: "gloves", 101: "glasses", 102: "earring",
              103: "necklace"}
 UI_TEXTS = [
@@ -189,37 +206,46 @@ def make_art():
 def cloth_rows():
     path = os.path.join(DATA, "Config", "ClothConfig.json")
     with open(path, encoding="utf-8") as f:
-        base = [r for r in json.load(f)["list"] if r["characterID"] == CHA and r["id"] % 100 == 1]
-    colours = {1: (240, 150, 90), 2: (240, 120, 110), 3: (90, 140, 210), 4: (250, 200, 90), 5: (150, 100, 70),
-               6: (120, 170, 90), 101: (90, 90, 110), 102: (240, 240, 240), 103: (240, 180, 150)}
+        table = json.load(f)["list"]
     rows = []
-    for r in base:
-        r["iconName"] = "ui_tex_chgCloth_cloth_%d" % r["id"]
-        save(cloth_icon(TYPE_ICON[r["clothType"]], colours[r["clothType"]]), r["iconName"])
-        rows.append(r)
-    for cid, ctype, prefab, tint, colour, name, source, cond, price, download, order in NEW_CLOTHES:
-        icon = "ui_tex_chgCloth_cloth_%d" % cid
-        save(cloth_icon(TYPE_ICON[ctype], colour), icon)
-        basis = next(r for r in base if r["prefabName"] == RES + "_" + prefab)
-        rows.append({"id": cid, "characterID": CHA, "name": name, "clothType": ctype, "iconName": icon,
-                     "prefabName": "%s_%s_%s" % (RES, prefab, tint), "partType": basis["partType"], "price": price,
-                     "order": order, "sourceType": source, "sourceCondition": cond, "needDownload": download,
-                     "modelPart": basis["modelPart"]})
-        recolour_part(RES + "_" + prefab, tint, colour)
-    rows.sort(key=lambda r: (r["clothType"], r["id"]))
+    for cha, res, new_clothes in ((CHA, RES, NEW_CLOTHES), (OREN_ID, OREN, OREN_NEW_CLOTHES)):
+        base = [r for r in table if r["characterID"] == cha and r["id"] % 100 == 1]
+        own = []
+        for r in base:
+            r["iconName"] = icon_name(cha, r["id"])
+            save(cloth_icon(TYPE_ICON[r["clothType"]], BASE_COLOURS[cha][r["clothType"]]), r["iconName"])
+            own.append(r)
+        for cid, ctype, prefab, tint, colour, name, source, cond, price, download, order in new_clothes:
+            icon = icon_name(cha, cid)
+            save(cloth_icon(TYPE_ICON[ctype], colour), icon)
+            basis = next(r for r in base if r["prefabName"] == res + "_" + prefab)
+            own.append({"id": cid, "characterID": cha, "name": name, "clothType": ctype, "iconName": icon,
+                        "prefabName": "%s_%s_%s" % (res, prefab, tint), "partType": basis["partType"],
+                        "price": price, "order": order, "sourceType": source, "sourceCondition": cond,
+                        "needDownload": download, "modelPart": basis["modelPart"]})
+            recolour_part(res, res + "_" + prefab, tint, colour)
+        own.sort(key=lambda r: (r["clothType"], r["id"]))
+        rows += own
     with open(path, "w", encoding="utf-8") as f:
         f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in rows) + "\n]}\n")
     view = [{"characterID": CHA, "order": 1, "idleAni": RES + "_wait",
-             "randomAni": "|".join([RES + "_wave", RES + "_cheer", RES + "_nod"]), "gender": 1}]
+             "randomAni": "|".join([RES + "_wave", RES + "_cheer", RES + "_nod"]), "gender": 1},
+            {"characterID": OREN_ID, "order": 2, "idleAni": OREN + "_wait",
+             "randomAni": "|".join([OREN + "_nod", OREN + "_laugh", OREN + "_wave"]), "gender": 0}]
     with open(os.path.join(DATA, "Config", "ClothViewConfig.json"), "w", encoding="utf-8") as f:
         f.write('{"list":[\n' + ",\n".join(json.dumps(r, ensure_ascii=False) for r in view) + "\n]}\n")
 
 
-def recolour_part(prefab, tint, colour):
+def icon_name(cha, cloth):
+    # The heroine's icons keep their plain names; another character's carry its id.
+    return "ui_tex_chgCloth_cloth_%d" % cloth if cha == CHA else "ui_tex_chgCloth_cloth_%d_%d" % (cha, cloth)
+
+
+def recolour_part(res, prefab, tint, colour):
     """A copy of the base cloth's part whose pictures are tinted towards `colour`."""
     with open(os.path.join(CHARACTER, prefab + ".json"), encoding="utf-8") as f:
         layout = f.read()
-    names = sorted({n for n in json.dumps(json.loads(layout)).split('"') if n.startswith(RES + "_") and
+    names = sorted({n for n in json.dumps(json.loads(layout)).split('"') if n.startswith(res + "_") and
                     os.path.exists(os.path.join(PICTURES, n + ".png"))})
     for n in names:
         if n == prefab:
@@ -339,11 +365,11 @@ def change_cloth_view():
             node("bottom_bg_2", rect((0, 0), (640, 100), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_tex_chgCloth_strip")]),
             bottom,
-            node("btnReset", rect((-220, -10), (160, 64)), [image("ui_tex_chgCloth_btnReset", raycast=True),
+            node("btnReset", rect((-220, 0), (160, 64)), [image("ui_tex_chgCloth_btnReset", raycast=True),
                                                            button("", logic, "OnClickResetCloth")],
                  [node("Label", rect((0, 0), (150, 56)), [text("Reset", 28, "#FFFFFFFF")])],
                  active=False),
-            node("btnSaveChangeCloth", rect((220, -10), (160, 64)), [image("ui_tex_chgCloth_btnSave", raycast=True),
+            node("btnSaveChangeCloth", rect((220, 0), (160, 64)), [image("ui_tex_chgCloth_btnSave", raycast=True),
                                                                     button("", logic, "OnClickSaveCloth")],
                  [node("Label", rect((0, 0), (150, 56)), [text("Save", 28, "#FFFFFFFF")])],
                  active=False)]),

@@ -173,7 +173,7 @@ def preview_item(at=""):
     fields = {"isFullScene": False, "main": ref(p + "main", "Image"), "chip": ref(p + "chip"),
               "select": ref(p + "select"), "num": ref(p + "chip/num", "Text")}
     return node("SlotMachinePreviewItem", rect((0, 0), (120, 140)),
-                [img("ui_slotmachine_preview_bg", raycast=True), button("", logic, "OnClickPreivew", "AniButton"),
+                [img("ui_slotmachine_preview_bg", raycast=True), button(at, logic, "OnClickPreivew", "AniButton"),
                  {"type": logic, "fields": fields}], [
         node("main", rect((0, 10), (100, 100)), [img(None, preserveAspect=True)]),
         node("chip", rect((-21.8, -47.1), (92, 30)), [img("ui_slotmachine_chip_bg")], [

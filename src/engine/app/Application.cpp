@@ -66,6 +66,9 @@ void Application::RunSlot(const FrameSlotInfo& slot, float dt) {
           Input::BeginFrame();
           break;
         case FrameSlot::SceneEntry: RunSceneEntry(Time::deltaTime()); break;
+        case FrameSlot::FixedUpdates:
+          for (int n = Time::TakeFixedSteps(); n > 0; --n) rt.RunFixedUpdates();
+          break;
         case FrameSlot::Updates:
           rt.RunStarts();
           rt.RunUpdates();

@@ -27,6 +27,7 @@ enum class FrameSlot {
   Video,        // video players advance
   SceneLoad,    // scene loads asked for by an object that the load itself destroys (the boot's entry)
   SceneEntry,   // frame: the scene entry's OnFrame
+  FixedUpdates, // frame: as many fixed-rate steps (50 a second) as the frame's scaled time owes
   Updates,      // frame: pending Starts, then Updates
   Routines,     // frame: routines resume
   LateUpdates,  // frame: LateUpdates
@@ -46,7 +47,7 @@ struct FrameSlotInfo {
 };
 
 // The whole frame in one table; Tick walks it from top to bottom.
-inline constexpr std::array<FrameSlotInfo, 18> kFrameSlots{{
+inline constexpr std::array<FrameSlotInfo, 19> kFrameSlots{{
     {FrameSlot::Input, "input", true},
     {FrameSlot::Net, "net", false},
     {FrameSlot::AssetLoads, "asset loads", false},
@@ -55,6 +56,7 @@ inline constexpr std::array<FrameSlotInfo, 18> kFrameSlots{{
     {FrameSlot::Video, "video", false},
     {FrameSlot::SceneLoad, "scene load", false},
     {FrameSlot::SceneEntry, "scene entry", true},
+    {FrameSlot::FixedUpdates, "fixed updates", true},
     {FrameSlot::Updates, "updates", true},
     {FrameSlot::Routines, "routines", true},
     {FrameSlot::LateUpdates, "late updates", true},

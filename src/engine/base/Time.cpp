@@ -9,6 +9,7 @@ struct TimeState {
   float dt = 0, unscaledDt = 0, scale = 1, time = 0, unscaledTime = 0, levelLoadAt = 0;
   int64_t frames = 0;
   float smoothDt = 0;
+  float fixedCarry = 0;
 };
 TimeState g_time;
 constexpr float kSmoothing = 0.2f;
@@ -38,11 +39,23 @@ void Time::Advance(float unscaledDt) {
   g_time.unscaledDt = unscaledDt;
   g_time.dt = unscaledDt * g_time.scale;
   g_time.time += g_time.dt;
+  g_time.fixedCarry += g_time.dt;
   g_time.unscaledTime += unscaledDt;
   g_time.smoothDt = g_time.frames == 0 ? g_time.dt : g_time.smoothDt + (g_time.dt - g_time.smoothDt) * kSmoothing;
   ++g_time.frames;
   Clock::OnFrame(unscaledDt);
 }
+int Time::TakeFixedSteps() {
+  int steps = 0;
+  // Float sums, as every accumulator: three 1/60 frames owe two steps with 0.01 carried.
+  while (g_time.fixedCarry >= fixedDeltaTime() && steps < kMaxFixedStepsPerFrame) {
+    g_time.fixedCarry -= fixedDeltaTime();
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame && g_time.fixedCarry >= fixedDeltaTime()) g_time.fixedCarry = 0;
+  return steps;
+}
+float Time::fixedStepCarry() { return g_time.fixedCarry; }
 void Time::MarkLevelLoad() { g_time.levelLoadAt = g_time.time; }
 void Time::Reset() { g_time = TimeState{}; }
 float Time::smoothDeltaTime() { return g_time.smoothDt; }

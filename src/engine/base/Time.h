@@ -17,6 +17,16 @@ class Time {
   static float realtimeSinceStartup();  // unscaled, since start
   static int64_t frameCount();
 
+  // The fixed-rate step: 50 a second of scaled time, whatever the frame rate.
+  static constexpr float fixedDeltaTime() { return 0.02f; }
+  // At most this many fixed steps run in one frame; a longer stall drops the rest rather than replaying it.
+  static constexpr int kMaxFixedStepsPerFrame = 50;
+  // The fixed steps this frame owes (scaled time gathered since the last step, in whole steps, at most
+  // kMaxFixedStepsPerFrame); the remainder is carried to the next frame. Called once a frame by the
+  // application's fixed-update slot.
+  static int TakeFixedSteps();
+  static float fixedStepCarry();  // scaled seconds gathered towards the next fixed step
+
   // The application advances time once per frame with the frame's unscaled delta.
   static void Advance(float unscaledDt);
   static void MarkLevelLoad();

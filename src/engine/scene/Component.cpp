@@ -98,6 +98,10 @@ void ComponentLifecycle::CallLateUpdate(Component& c) {
   Guard(c, "LateUpdate", [&] { c.LateUpdate(); });
 }
 
+void ComponentLifecycle::CallFixedUpdate(Component& c) {
+  Guard(c, "FixedUpdate", [&] { c.FixedUpdate(); });
+}
+
 void ComponentLifecycle::CallOnDestroy(Component& c) {
   if (c.destroyed_) return;
   c.destroyed_ = true;

@@ -5,9 +5,10 @@
 //   OnEnable    each time it becomes active and enabled
 //   Start       once, before its first Update
 //   Update / LateUpdate   every frame while active and enabled
+//   FixedUpdate  on each of the engine's fixed-rate steps (50 a second) while active, enabled and started
 //   OnDisable   each time it stops being active and enabled
 //   OnDestroy   once, when destroyed (if it had awoken)
-// The base Update and LateUpdate mark the component as having no such hook, so the runtime stops calling
+// The base Update, LateUpdate and FixedUpdate mark the component as having no such hook, so the runtime stops calling
 // it and drops it from that hook's list; an override must therefore never call them.
 #include <string>
 #include <vector>
@@ -68,6 +69,7 @@ class Component : public Object {
   virtual void Start() {}
   virtual void Update() { noUpdate_ = true; }
   virtual void LateUpdate() { noLateUpdate_ = true; }
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -85,6 +87,7 @@ class Component : public Object {
   bool destroyed_ = false;
   bool noUpdate_ = false;      // its type has no Update of its own (found on the first call)
   bool noLateUpdate_ = false;  // likewise LateUpdate
+  bool noFixedUpdate_ = false;  // likewise FixedUpdate
   int32_t listIndex_ = -1;     // place it was given in the runtime's hook lists, -1 until first enabled
 };
 
@@ -97,6 +100,7 @@ class ComponentLifecycle {
   static void CallStart(Component& c);
   static void CallUpdate(Component& c);
   static void CallLateUpdate(Component& c);
+  static void CallFixedUpdate(Component& c);
   static void CallOnDestroy(Component& c);
 };
 

@@ -39,6 +39,7 @@ void Runtime::Enlist(Component& c) {
   c.listIndex_ = static_cast<int32_t>(updates_.size());
   updates_.push_back(c.Id());
   lateUpdates_.push_back(c.Id());
+  fixedUpdates_.push_back(c.Id());
 }
 
 void Runtime::QueueStart(Component& c) { pendingStarts_.push_back(c.Id()); }
@@ -94,6 +95,20 @@ void Runtime::RunLateUpdates() {
     if (c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallLateUpdate(*c);
   }
   Sweep(lateUpdates_, dead, [](const Component& c) { return c.noLateUpdate_; });
+}
+
+void Runtime::RunFixedUpdates() {
+  const size_t n = fixedUpdates_.size();
+  size_t dead = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = AsComponent(fixedUpdates_[i]);
+    if (!c || c->noFixedUpdate_) {
+      ++dead;
+      continue;
+    }
+    if (c->started_ && c->isActiveAndEnabled()) ComponentLifecycle::CallFixedUpdate(*c);
+  }
+  Sweep(fixedUpdates_, dead, [](const Component& c) { return c.noFixedUpdate_; });
 }
 
 // ---- routines
@@ -271,6 +286,7 @@ void Runtime::Reset() {
   routines_.clear();
   updates_.clear();
   lateUpdates_.clear();
+  fixedUpdates_.clear();
   pendingStarts_.clear();
   destroys_.clear();
   pendingUnloads.clear();

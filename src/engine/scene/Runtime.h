@@ -32,6 +32,8 @@ class Runtime {
   void RunUpdates();
   void RunRoutines();
   void RunLateUpdates();
+  // One fixed-rate step: FixedUpdate of every started, active and enabled component that has one.
+  void RunFixedUpdates();
   void RunEndOfFrame();
   void ProcessDestroys();
 
@@ -71,6 +73,7 @@ class Runtime {
   // hook turns out to be the base's no-op leaves the list.
   std::vector<ObjectId> updates_;
   std::vector<ObjectId> lateUpdates_;
+  std::vector<ObjectId> fixedUpdates_;
   std::vector<ObjectId> pendingStarts_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   struct PendingDestroy {

@@ -1,6 +1,5 @@
 #include "minigames/diceboard/RichManGiftModel.h"
 
-#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
@@ -22,7 +21,6 @@ void RichManGiftRaiseGoldRoad() {
 }  // namespace
 
 void RichManGiftModel::InitModel() {
-  Orv::CallTrace::Record("RichManGiftModel.InitModel");
   Orv::BaseModel::InitModel();
   richManGiftVO = RichManGiftVO{};
   if (auto text = GetItem(richManGiftKey); text && !text->empty()) richManGiftVO.FromJsonOverwrite(*text);

@@ -6,8 +6,8 @@
 #include "engine/base/Time.h"
 #include "home/RedPointConditionType.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "ui/ViewManager.h"
-#include "ui/ViewRegistry.h"
 
 void SlotMachineIconLogic::init() { Refresh(); }
 
@@ -27,9 +27,5 @@ void SlotMachineIconLogic::Update() {
 
 void SlotMachineIconLogic::OnClickUI() {
   if (IsMutipleTouch()) return;
-  // LEAD: after merging the machine's screen, switch this to
-  // Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
-  const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find("SlotMachineViewLogic");
-  if (!info || info->prefabName.empty()) return;
-  Orv::ViewManager::Instance().ShowView(info->prefabName, nullptr, Orv::ViewManager::ViewLayer::NORMAL, true, {});
+  Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
 }

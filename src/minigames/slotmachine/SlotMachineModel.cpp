@@ -119,7 +119,6 @@ bool SlotMachineModel::FreeSpin(int64_t& remainingMillis) {
 // ---- taking owned rewards out of play
 
 void SlotMachineModel::InitWeightData() {
-  Orv::CallTrace::Record("SlotMachineModel.InitWeightData");  // the sync steps' order is checked by it
   ObjectManager& models = ObjectManager::GetInstance();
   const CosplayDataModel* skins = models.cosplayDataModel.get();
   RoleClothModel* clothes = models.roleClothModel.get();

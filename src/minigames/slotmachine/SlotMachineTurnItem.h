@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Time.h"
 #include "engine/scene/MathTypes.h"
 #include "ui/BaseViewLogic.h"
 
@@ -22,7 +23,7 @@ class AudioSource;
 
 class SlotMachineTurnItem : public Orv::BaseViewLogic {
  public:
-  static constexpr float kStepSeconds = 1.0f / 50;  // the engine's fixed step
+  static constexpr float kStepSeconds = engine::Time::fixedDeltaTime();  // the engine's fixed step
 
   // The speed values the layout "SlotMachineView" gives reels 1 to 3. Slowing by 30/93 units a step
   // leaves every cell chosen above the middle room to come to rest within its stop window, and the

@@ -7,6 +7,7 @@
 
 #include "EngineTest.h"
 #include "engine/app/Application.h"
+#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 
 using namespace engine;
@@ -101,6 +102,53 @@ TEST_F(FrameOrderTest, AHookRemovingItselfRunsOnceAndAThrowingHookDoesNotStopThe
   EXPECT_EQ(Ran(), (std::vector<std::string>{"t-once", "t-after", "t-after"}));
   EXPECT_EQ(quiet.Count(), 2);
   EXPECT_NE(Debug::LastError().find("t-throws"), std::string::npos) << "the log names the hook";
+}
+
+struct FixedProbe : Component {
+  int steps = 0;
+  void FixedUpdate() override {
+    ++steps;
+    Ran().push_back("FixedUpdate");
+  }
+  void Update() override { Ran().push_back("Update"); }
+};
+
+TEST_F(FrameOrderTest, FixedStepsRunWhatTheFrameOwesAndCarryTheRest) {
+  FixedProbe& probe = GameObject::Create("Fixed").AddComponent<FixedProbe>();
+  Step(1, 0.02f);  // the probe starts in this frame's update phase: no step yet
+  ASSERT_EQ(probe.steps, 0);
+  struct Case {
+    const char* what;
+    float dt;
+    int frames, steps;
+  };
+  const Case cases[] = {
+      {"a long frame runs every step it owes", 0.1f, 1, 5},
+      {"a short frame runs none", 0.01f, 1, 0},
+      {"and its time is carried to the next", 0.01f, 1, 1},
+      {"three 60 fps frames owe two steps", 1.0f / 60, 3, 2},
+      {"the carried third of a step makes the next 60 fps frame owe one", 1.0f / 60, 1, 1},
+      {"a stall of three seconds runs one second's steps and drops the rest", 3.0f, 1, 50},
+      {"nothing is owed after the dropped stall", 0.01f, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = probe.steps;
+    Step(c.frames, c.dt);
+    EXPECT_EQ(probe.steps - before, c.steps);
+  }
+}
+
+TEST_F(FrameOrderTest, FixedStepsComeBeforeTheUpdatesAndFollowTheTimeScale) {
+  GameObject::Create("Fixed").AddComponent<FixedProbe>();
+  Step(1, 0.02f);
+  Ran().clear();
+  Step(1, 0.04f);
+  EXPECT_EQ(Ran(), (std::vector<std::string>{"FixedUpdate", "FixedUpdate", "Update"}));
+  Ran().clear();
+  Time::set_timeScale(0);
+  Step(3, 0.1f);
+  EXPECT_EQ(Ran(), (std::vector<std::string>{"Update", "Update", "Update"})) << "a paused game takes no fixed steps";
 }
 
 }  // namespace

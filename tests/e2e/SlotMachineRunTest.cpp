@@ -1,0 +1,145 @@
+// The whole game with a slot machine period listed by the stand-in server (every parameter set): a home
+// logged in taps the machine's icon, takes the free spin and then a paid spin, and the save counts both;
+// a result completing a skin opens the chooser on its slot with the skin stored there; after a restart
+// the chips and the free spin's time are the ones saved.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "e2e/StoreRunTestFixture.h"
+#include "engine/store/PlayerPrefs.h"
+#include "home/MainPopManager.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineProbVO.h"
+#include "minigames/slotmachine/SlotMachineRewardVO.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayDataModel.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class SlotMachineRunTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/slot_machine_seed.json"};
+  }
+  static SlotMachineModel& Machine() { return *ObjectManager::GetInstance().slotMachineModel; }
+  static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("KEY_SLOTMACHINE_DATA", "{}"), nullptr, false); }
+  static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
+  // Closes whatever the home queue shows over the home screen (pop-ups, the machine itself).
+  static void ClearQueue() {
+    for (int round = 0; round < 10; ++round) {
+      Frames(30);
+      bool closed = false;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (!v || v->IsClosed() || !v->isView) continue;
+        const std::string name = v->gameObject().name();
+        if (dynamic_cast<MainUIViewLogic*>(v) || name.starts_with("TopUIView") || name.starts_with("TownView") ||
+            name.starts_with("CharacterView"))
+          continue;
+        v->CloseView();
+        closed = true;
+        break;
+      }
+      if (!closed) return;
+    }
+  }
+  static bool Idle() {
+    SlotMachineViewLogic* v = Showing<SlotMachineViewLogic>();
+    return v && !v->isPlayAnimation;
+  }
+};
+
+TEST_F(SlotMachineRunTest, TheIconsMachineSpinsFreeAndPaidCompletesASkinAndKeepsItsSaveOverARestart) {
+  engine::PlayerPrefs::UseMemory(false);
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Machine().CheckOpen(); }, 60 * 20)) << "the seed's slot period is taken";
+  EXPECT_EQ(Machine().activityDataVo.activitySoleId, "5024");
+  EXPECT_EQ(Machine().s2c.GetIntNumByKey(SlotMachineS2C::freeCoinKey), 40);
+  MainPopManager::Instance().CanPop = false;
+  Frames(120);
+  ClearQueue();
+
+  // The icon opens the machine.
+  home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  home->UpdateMainUIButton(MainUIButtonType::SlotMachineIcon_Left);
+  Frames(60);
+  engine::GameObject* icon = home->systemButtonMap[MainUIButtonType::SlotMachineIcon_Left].Get();
+  ASSERT_TRUE(icon && icon->activeInHierarchy()) << "the slot machine icon shows";
+  Tap(*icon, 1);
+  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 5)) << "the icon opens the machine";
+  Frames(30);
+  SlotMachineViewLogic* machine = Showing<SlotMachineViewLogic>();
+  ASSERT_NE(machine, nullptr);
+  EXPECT_EQ(machine->tenNum->text, "360");
+
+  // The free spin, then a paid one, each tapped.
+  Tap(*machine->spinfreeBtn, 1);
+  EXPECT_TRUE(machine->isPlayAnimation) << "the free spin runs";
+  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 15)) << "the free spin ends";
+  Frames(30);
+  machine = Showing<SlotMachineViewLogic>();
+  ASSERT_NE(machine, nullptr);
+  const double freeTime = Machine().modelDataVO.freeTime;
+  EXPECT_GT(freeTime, 0);
+  Tap(*machine->onceBtn, 1);
+  EXPECT_TRUE(machine->isPlayAnimation) << "the paid spin runs";
+  ASSERT_TRUE(Wait([] { return Idle(); }, 60 * 15)) << "the paid spin ends";
+  Json saved = Saved();
+  EXPECT_EQ(saved.value("totalTimes", -1), 2);
+  EXPECT_EQ(saved.value("totalMoney", -1), 40) << "the free spin cost nothing, the paid one freeCoinKey";
+
+  // A result completing a skin: its three-equal row alone stays in the draw.
+  SlotMachineModel& m = Machine();
+  const SlotMachineRewardVO* skin = nullptr;
+  for (SlotMachineRewardVO* r : m.GetType2_3VoArry())
+    if (r->type == SlotMachineRewardType::Cosplay && r->weight > 0) skin = r;
+  ASSERT_NE(skin, nullptr) << "the pack has a skin still to win";
+  std::vector<SlotMachineProbVO*> kept;
+  for (SlotMachineProbVO* p : m.probList)
+    if (p->grade == 3 && p->rewardId == skin->id) kept.push_back(p);
+  ASSERT_FALSE(kept.empty());
+  const std::vector<SlotMachineProbVO*> all = m.probList;
+  m.probList = kept;
+  const int slot = skin->itemId, skinId = skin->num;
+  machine = Showing<SlotMachineViewLogic>();
+  ASSERT_NE(machine, nullptr);
+  const engine::Handle<SlotMachineViewLogic> open(machine);
+  if (Coins() < 40) ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1001, 100, EItemChgReason::None, false);
+  Tap(*machine->onceBtn, 1);
+  for (SlotMachineProbVO* p : all)
+    if (std::find(m.probList.begin(), m.probList.end(), p) == m.probList.end() && p->rewardId != skin->id)
+      m.probList.push_back(p);
+  EXPECT_EQ(skin->weight, 0) << "completed at the spin's start, the skin has left play";
+  ASSERT_TRUE(Wait([] { return Showing<CosplayChoseViewLogic>() != nullptr; }, 60 * 15)) << "the chooser opens";
+  Frames(60);
+  EXPECT_FALSE(open) << "the machine closed";
+  EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(slot, skinId)) << "the skin is stored on its slot";
+
+  // After a restart the chips and the free spin's time are the saved ones.
+  const Json before = Saved();
+  engine::PlayerPrefs::Save();
+  RestartEngine();
+  SetAddresses();
+  home = ToHomeLoggedIn();
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(Wait([] { return Machine().CheckOpen(); }, 60 * 20));
+  EXPECT_EQ(Machine().modelDataVO.freeTime, freeTime);
+  EXPECT_EQ(Saved()["slotChipDic"], before["slotChipDic"]);
+  EXPECT_EQ(Saved().value("totalTimes", -1), 3);
+  EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(slot, skinId));
+  int64_t left = 0;
+  EXPECT_FALSE(Machine().FreeSpin(left)) << "today's free spin stays used";
+}
+
+}  // namespace
+}  // namespace yelvo::test

@@ -1,0 +1,443 @@
+// The slot machine's screen on its layout at 60 frames a second, the reels on the engine's fixed steps:
+// the buttons and the free spin's count-down, the free, single and ten-spin spins and what each costs
+// (one charge for a whole series, nothing for a resumed one), the series dialog's two answers, coins
+// short opening the shop whose closing closes the machine, the reel targets of each result level, the
+// result shown only after reel 3, the back key, the closing clip and the analytics of a draw.
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "activities/ActivityVO.h"
+#include "core/CallTrace.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "engine/base/Random.h"
+#include "home/MainPopManager.h"
+#include "home/QuitGameAlertViewLogic.h"
+#include "home/RedPoint.h"
+#include "home/RedPointConditionType.h"
+#include "minigames/slotmachine/SlotMachineModel.h"
+#include "minigames/slotmachine/SlotMachineProbVO.h"
+#include "minigames/slotmachine/SlotMachineReawrdEntity.h"
+#include "minigames/slotmachine/SlotMachineRewardVO.h"
+#include "minigames/slotmachine/SlotMachineTurnItem.h"
+#include "player/ItemDataModel.h"
+#include "player/LocalizedLang.h"
+#include "shop/ShopTest.h"
+#include "shop/ShopViewLogic.h"
+#include "ui/ViewManager.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using T = SlotMachineRewardType;
+using L = SlotMachineRewardLevel;
+using Layer = Orv::ViewManager::ViewLayer;
+constexpr float kFrame = 1.0f / 60;
+
+class SlotMachineViewTest : public ShopTest {
+ protected:
+  void SetUp() override {
+    ShopTest::SetUp();
+    LocalizedLang::InitLocalizationLang();
+    engine::Clock::SetTimeZoneOffsetMinutes(0);
+    // Diamonds only, so that the coins change by what the spins cost and nothing else; every draw
+    // gives three different rewards unless a test says otherwise.
+    Rewards({{1, T::Currency, 1004, 2}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1004, 4}});
+    Probs({{1, 1, 0}});
+    Model().InitModel();
+    StartPeriod({});
+    SetCoins(1000);
+  }
+  void TearDown() override {
+    engine::Random::Inject({});
+    ShopTest::TearDown();
+  }
+  struct RewardRow {
+    int32_t id;
+    T type;
+    int32_t itemId, num;
+  };
+  struct ProbRow {
+    int32_t grade, type, rewardId;
+  };
+  static void Rewards(const std::vector<RewardRow>& rows) {
+    auto& list = StaticDataManager::GetInstance().SlotMachineRewardMap.list;
+    list.clear();
+    for (const RewardRow& r : rows) {
+      SlotMachineRewardVO vo;
+      vo.id = r.id;
+      vo.type = r.type;
+      vo.itemId = r.itemId;
+      vo.num = r.num;
+      vo.weight = 10;
+      list.push_back(vo);
+    }
+  }
+  static void Probs(const std::vector<ProbRow>& rows) {
+    auto& list = StaticDataManager::GetInstance().SlotMachineProbList.list;
+    list.clear();
+    int32_t id = 0;
+    for (const ProbRow& r : rows) {
+      SlotMachineProbVO p;
+      p.id = ++id;
+      p.grade = r.grade;
+      p.type = r.type;
+      p.rewardId = r.rewardId;
+      for (float* c : p.Columns()) *c = 10;
+      list.push_back(p);
+    }
+  }
+  static SlotMachineModel& Model() { return *Models().slotMachineModel; }
+  static void StartPeriod(const Json& params) {
+    ActivityVO record;
+    record.id = "S" + std::to_string(++periods);
+    record.activityId = "1024";
+    record.type = 1;
+    record.countdown = 1;
+    record.show = 1;
+    const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+    record.beginTime = now - 10;
+    record.endTime = now + 86400;
+    record.showTime = now + 90000;
+    record.parameters = std::make_shared<const Json>(params);
+    Model().SetNewActivityData(record);
+  }
+  static inline int periods = 0;
+  static void SetCoins(int n) { Models().itemDataModel->itemMap[1001] = ItemVO(1001, n); }
+  static int Coins() { return Models().itemDataModel->GetItemNum(1001); }
+  static void Frames(int n) { Step(n, kFrame); }
+  // The free spin of today is used (the single-spin button shows).
+  static void FreeSpinUsed() { Model().modelDataVO.freeTime = static_cast<double>(engine::Clock::UnixMillis()); }
+  SlotMachineViewLogic* Open() {
+    Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Layer::NORMAL, false);
+    Frames(1);
+    return Find<SlotMachineViewLogic>();
+  }
+  static bool Shown(const engine::Handle<engine::GameObject>& part) {
+    return part.Get() && part->transform().localPosition().x > -999;
+  }
+  // Frames until the spin's panel has hidden again (or a limit passes).
+  static int UntilIdle(SlotMachineViewLogic& v, int limit = 1200) {
+    engine::Handle<SlotMachineViewLogic> h(&v);
+    int n = 0;
+    while (n < limit && h && h->isPlayAnimation) {
+      Frames(1);
+      ++n;
+    }
+    return n;
+  }
+  static std::vector<std::string> Draws() {
+    std::vector<std::string> out;
+    for (const auto& c : Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_slotMachine,"))
+      if (c.find("g_draw") != std::string::npos) out.push_back(c);
+    return out;
+  }
+};
+
+TEST_F(SlotMachineViewTest, TheFreeSpinButtonOrThePricedButtonWithItsCountDown) {
+  {
+    SlotMachineViewLogic* v = Open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(Shown(v->spinfreeBtn));
+    EXPECT_FALSE(Shown(v->onceBtn));
+    EXPECT_EQ(v->tenNum->text, "450");
+    v->CloseView();
+    Frames(1);
+  }
+  // The free spin used at 10:00:00 local time; the clock moves by whole seconds here.
+  const int64_t tenOClock = (Orv::TimeManager::GetTimeStamp(false) / 86400) * 86400 + 10 * 3600;
+  engine::Clock::SetNowMillis(tenOClock * 1000, false);
+  Model().modelDataVO.freeTime = static_cast<double>(tenOClock * 1000);
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(Shown(v->spinfreeBtn));
+  EXPECT_TRUE(Shown(v->onceBtn));
+  EXPECT_EQ(v->onceBtn->transform().localPosition(), SlotMachineViewLogic::kButtonPos);
+  EXPECT_EQ(v->onceNum->text, "50");
+  engine::Clock::AddMillis(1000);
+  Frames(61);
+  EXPECT_EQ(v->time->text, "23:59:59") << "the next tick";
+  // The count-down passes zero: the free-spin button is back within a second.
+  engine::Clock::AddMillis(86399 * 1000 + 1);
+  Frames(61);
+  EXPECT_TRUE(Shown(v->spinfreeBtn));
+  EXPECT_FALSE(Shown(v->onceBtn));
+}
+
+TEST_F(SlotMachineViewTest, CountDownTextHasNoLeadingZeros) {
+  struct Case {
+    int64_t ms;
+    const char* text;
+  };
+  const Case cases[] = {{(23 * 3600 + 5 * 60 + 9) * 1000LL, "23:5:9"}, {999, "0:0:0"}, {-5, "0:0:0"},
+                        {(10 * 3600 + 59) * 1000LL + 500, "10:0:59"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(SlotMachineViewLogic::FreeTimeText(c.ms), c.text);
+  }
+}
+
+TEST_F(SlotMachineViewTest, EachKindOfSpinCostsWhatItShowsAndIsCountedWhenItStarts) {
+  struct Case {
+    const char* name;
+    bool freeUsed;
+    int tapsOnce, tapsTen;
+    int coinsTaken, spins;
+  };
+  // A series is one charge of tenCoinKey for its ten spins.
+  const Case cases[] = {{"free spin", false, 0, 0, 0, 1}, {"single spin", true, 1, 0, 50, 1}, {"ten spins", true, 0, 1, 450, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model().modelDataVO.Clear();
+    if (c.freeUsed) FreeSpinUsed();
+    SetCoins(1000);
+    Orv::CallTrace::Clear();
+    SlotMachineViewLogic* v = Open();
+    ASSERT_NE(v, nullptr);
+    const engine::Handle<SlotMachineViewLogic> h(v);
+    if (!c.freeUsed) v->OnClickSpinFree();
+    if (c.tapsOnce) v->OnClickOnceSpin(false);
+    if (c.tapsTen) v->OnClickTenSpin();
+    EXPECT_EQ(Coins(), 1000 - c.coinsTaken) << "taken when the spin starts";
+    EXPECT_TRUE(v->isPlayAnimation);
+    // A series runs its steps one after the other; the machine is idle again after the last.
+    for (int n = 0; n < 60 * 120 && h && (h->isPlayAnimation || Model().modelDataVO.tenTimes != 0); ++n) Frames(1);
+    ASSERT_TRUE(h);
+    EXPECT_FALSE(h->isPlayAnimation);
+    EXPECT_EQ(Coins(), 1000 - c.coinsTaken) << "diamond wins leave the coins alone";
+    EXPECT_EQ(Model().modelDataVO.totalTimes, c.spins);
+    EXPECT_EQ(Model().modelDataVO.totalMoney, c.coinsTaken);
+    EXPECT_EQ(Model().modelDataVO.tenTimes, 0) << "no series left open";
+    EXPECT_EQ(Draws().size(), static_cast<size_t>(c.spins));
+    h->CloseView();
+    Frames(1);
+  }
+}
+
+TEST_F(SlotMachineViewTest, AnInterruptedSeriesIsOfferedAgainAndGoesOnWithoutACharge) {
+  struct Case {
+    const char* name;
+    bool confirm;
+  };
+  for (const Case& c : {Case{"confirmed", true}, Case{"dropped", false}}) {
+    SCOPED_TRACE(c.name);
+    FreeSpinUsed();
+    Model().modelDataVO.tenTimes = 4;
+    Model().modelDataVO.totalTimes = 4;
+    SetCoins(0);
+    SlotMachineViewLogic* v = Open();
+    ASSERT_NE(v, nullptr);
+    const engine::Handle<SlotMachineViewLogic> h(v);
+    EXPECT_EQ(Find<QuitGameAlertViewLogic>(), nullptr) << "the dialog waits for the second frame";
+    Frames(1);
+    QuitGameAlertViewLogic* dialog = Find<QuitGameAlertViewLogic>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->data->content, LocalizedLang::GetUIValueByKey(std::string("tenContiune_Context")));
+    if (c.confirm) {
+      dialog->OnClickSure();
+      EXPECT_EQ(Model().modelDataVO.tenTimes, 5);
+      EXPECT_EQ(Model().modelDataVO.totalTimes, 5) << "step 5 spins at once";
+      EXPECT_EQ(Find<ShopViewLogic>(), nullptr) << "with no coins: the series is paid already";
+      for (int n = 0; n < 60 * 120 && h && (h->isPlayAnimation || Model().modelDataVO.tenTimes != 0); ++n) Frames(1);
+      ASSERT_TRUE(h);
+      EXPECT_EQ(Model().modelDataVO.totalTimes, 10) << "steps 5 to 10";
+      EXPECT_EQ(Coins(), 0);
+      h->CloseView();
+    } else {
+      dialog->OnClickCancel();
+      EXPECT_EQ(Model().modelDataVO.tenTimes, 0);
+      Frames(60);
+      EXPECT_FALSE(h) << "the machine closes";
+    }
+    Frames(1);
+    Model().modelDataVO.Clear();
+  }
+}
+
+TEST_F(SlotMachineViewTest, CoinsShortOpenTheShopAndClosingTheShopClosesTheMachine) {
+  struct Case {
+    const char* name;
+    int coins;
+    bool ten;
+  };
+  const Case cases[] = {{"single spin", 49, false}, {"ten spins", 449, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreeSpinUsed();
+    SetCoins(c.coins);
+    SlotMachineViewLogic* v = Open();
+    ASSERT_NE(v, nullptr);
+    const engine::Handle<SlotMachineViewLogic> h(v);
+    if (c.ten)
+      v->OnClickTenSpin();
+    else
+      v->OnClickOnceSpin(false);
+    EXPECT_EQ(Coins(), c.coins);
+    EXPECT_EQ(Model().modelDataVO.totalTimes, 0);
+    EXPECT_EQ(Model().modelDataVO.tenTimes, 0) << "a series short of coins never starts";
+    EXPECT_FALSE(v->isPlayAnimation);
+    EXPECT_FALSE(v->gameObject().activeSelf()) << "the machine is hidden behind the shop";
+    ShopViewLogic* shop = Find<ShopViewLogic>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Data->enterWay, EnterShopViewWay::CoinNotEnough);
+    shop->shopCloseView();
+    Frames(120);
+    EXPECT_EQ(Find<ShopViewLogic>(), nullptr);
+    EXPECT_FALSE(h) << "closing the shop closes the machine";
+  }
+}
+
+TEST_F(SlotMachineViewTest, ReelsGetTheResultAndItShowsOnlyAfterTheThirdReel) {
+  // Rewards 1 and 2 pay diamonds; row 1 is a pair of 1 with 2 beside it, row 2 three of 3.
+  Rewards({{1, T::Currency, 1004, 2}, {2, T::Currency, 1004, 3}, {3, T::Currency, 1004, 4}});
+  struct Case {
+    const char* name;
+    std::vector<ProbRow> probs;
+    L level;
+  };
+  const Case cases[] = {{"three different", {{1, 1, 0}}, L::ONE},
+                        {"a pair", {{2, 1, 1}, {2, 1, 2}}, L::TWO},
+                        {"three equal", {{3, 1, 3}}, L::THERR}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Probs(c.probs);
+    Model().InitModel();
+    for (int insertAt = 0; insertAt < 3; ++insertAt) {
+      SCOPED_TRACE(insertAt);
+      Model().modelDataVO.Clear();
+      SlotMachineViewLogic* v = Open();
+      ASSERT_NE(v, nullptr);
+      const engine::Handle<SlotMachineViewLogic> h(v);
+      // A pair's spin draws its two rows (the pair first), then the odd symbol's place: the third draw.
+      // The draws walk on after that, so that no draw of distinct rows can repeat for ever.
+      auto queue = std::make_shared<std::vector<uint32_t>>(std::vector<uint32_t>{0, 0, static_cast<uint32_t>(insertAt)});
+      auto walk = std::make_shared<uint32_t>(0);
+      engine::Random::Inject([queue, walk] {
+        if (queue->empty()) return (*walk += 7);
+        const uint32_t v = queue->front();
+        queue->erase(queue->begin());
+        return v;
+      });
+      v->OnClickSpinFree();
+      engine::Random::Inject({});
+      ASSERT_EQ(Model().resultLevel, c.level);
+      const auto& result = Model().resultRewardlist;
+      const SlotMachineRewardVO* targets[3] = {v->turn1->curRewardVo, v->turn2->curRewardVo, v->turn3->curRewardVo};
+      if (c.level == L::ONE) {
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(targets[i], result[static_cast<size_t>(i)]);
+      }
+      if (c.level == L::THERR) {
+        for (const auto* t : targets) EXPECT_EQ(t, result[0]);
+      }
+      if (c.level == L::TWO) {
+        EXPECT_EQ(targets[0], result[0]) << "reel 1 always shows the pair";
+        EXPECT_EQ((targets[1] == result[1]) + (targets[2] == result[1]), 1) << "the odd symbol once, on reel 2 or 3";
+      }
+      // Reels 1 and 2 stop first; the panel starts its show only when reel 3 has stopped.
+      bool reel3Seen = false;
+      for (int n = 0; n < 600 && !reel3Seen; ++n) {
+        Frames(1);
+        if (v->startSpinTurn3) {
+          EXPECT_FALSE(v->reawrdEntity->show) << "shown before reel 3";
+          continue;
+        }
+        reel3Seen = true;
+        EXPECT_FALSE(v->startSpinTurn1) << "reel 3 stops last";
+        EXPECT_FALSE(v->startSpinTurn2) << "reel 3 stops last";
+      }
+      ASSERT_TRUE(reel3Seen);
+      EXPECT_TRUE(v->reawrdEntity->show || v->reawrdEntity->time > 0);
+      for (int i = 0; i < 3; ++i) {
+        SlotMachineTurnItem* reel = i == 0 ? v->turn1.Get() : i == 1 ? v->turn2.Get() : v->turn3.Get();
+        ASSERT_GE(reel->rewardIndex, 0);
+        const auto* cell = reel->itemList[static_cast<size_t>(reel->rewardIndex)];
+        EXPECT_LT(std::abs(cell->GetLocalPostion().y), 5.0f) << "reel " << i + 1 << " rests on the middle";
+        EXPECT_EQ(cell->curId, targets[i]->id);
+      }
+      ASSERT_LT(UntilIdle(*v), 1200);
+      h->CloseView();
+      Frames(1);
+    }
+  }
+}
+
+TEST_F(SlotMachineViewTest, TheBackKeyIsSwallowedDuringASpinAndClosesTheIdleMachineWithItsClip) {
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const engine::Handle<SlotMachineViewLogic> h(v);
+  v->OnClickSpinFree();
+  for (int n : {1, 100, 200}) {
+    SCOPED_TRACE(n);
+    Frames(n == 1 ? 1 : 100);
+    if (!h->isPlayAnimation) break;
+    EXPECT_TRUE(h->OnBackPressed());
+    Frames(1);
+    ASSERT_TRUE(h) << "still open";
+    EXPECT_FALSE(h->closing);
+  }
+  UntilIdle(*v);
+  EXPECT_TRUE(h->OnBackPressed());
+  EXPECT_TRUE(h->closing);
+  Frames(5);
+  EXPECT_TRUE(h) << "the closing clip plays first";
+  Frames(30);
+  EXPECT_FALSE(h);
+}
+
+TEST_F(SlotMachineViewTest, ADrawIsReportedWithItsCostSeriesAndTotals) {
+  FreeSpinUsed();
+  SlotMachineViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  Orv::CallTrace::Clear();
+  v->OnClickTenSpin();
+  const auto first = Draws();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NE(first[0].find("\"g_draw_type\":1"), std::string::npos) << first[0];
+  EXPECT_NE(first[0].find("\"g_draw_serial\":1"), std::string::npos) << first[0];
+  EXPECT_NE(first[0].find("\"g_draw_cost\":450"), std::string::npos) << "the series' charge, once: " << first[0];
+  EXPECT_NE(first[0].find("\"g_draw_gear\":1"), std::string::npos) << first[0];
+  EXPECT_NE(first[0].find("\"g_draw_cost_total\":450"), std::string::npos) << first[0];
+  UntilIdle(*v);
+  Frames(2);
+  const auto second = Draws();
+  ASSERT_GE(second.size(), 2u) << "the series' next step";
+  EXPECT_NE(second[1].find("\"g_draw_cost\":0"), std::string::npos) << second[1];
+  EXPECT_NE(second[1].find("\"g_draw_serial\":2"), std::string::npos) << second[1];
+}
+
+TEST_F(SlotMachineViewTest, TheHomeQueuesEntryAndRedPointAskTheRunningMachine) {
+  MainPopManager& queue = MainPopManager::Instance();
+  // Due while the period plays: the entry opens the machine itself.
+  const MainPopCheckData due = queue.CheckPopIdValue(MainPopId::SLOTMACHINE, MainPopType::DEFALUT);
+  ASSERT_EQ(due.popId, MainPopId::SLOTMACHINE);
+  ASSERT_TRUE(queue.OpenPopView(due));
+  Frames(1);
+  SlotMachineViewLogic* v = Find<SlotMachineViewLogic>();
+  ASSERT_NE(v, nullptr) << "the pop-up opens the real screen";
+  EXPECT_NE(v->turn1->itemList.size(), 0u) << "with its reels filled";
+  v->CloseView();
+  Frames(1);
+  struct Case {
+    const char* name;
+    int coins, tenTimes;
+    bool dot;
+  };
+  const Case cases[] = {{"coins for a spin", 50, 0, true}, {"short of a spin", 49, 0, false}, {"a series open", 0, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCoins(c.coins);
+    Model().modelDataVO.tenTimes = c.tenTimes;
+    EXPECT_EQ(RedPoint::IsLit(RedPointConditionType::Condition_SlotMachineBtn), c.dot);
+  }
+  Model().modelDataVO.tenTimes = 0;
+  // After the period the entry is no longer due.
+  Model().activityDataVo.endTime = Orv::TimeManager::GetTimeStamp(true) - 1;
+  EXPECT_EQ(queue.CheckPopIdValue(MainPopId::SLOTMACHINE, MainPopType::DEFALUT).popId, MainPopId::None);
+}
+
+}  // namespace
+}  // namespace yelvo::test
