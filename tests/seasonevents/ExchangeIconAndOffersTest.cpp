@@ -133,9 +133,13 @@ TEST_F(ExchangeIconAndOffersTest, TheIconsTextFollowsThePhases) {
     auto* icon = go->GetComponent<ExchangeIconViewLogic>();
     icon->init();
     EXPECT_EQ(go->activeSelf(), c.text != nullptr);
-    if (c.text && std::string(c.text) == "Level_Done") EXPECT_EQ(icon->CountTimeText->text, LocalizedLang::GetUIValueByKey(ExchangeModel::kExchangeDoneKey));
-    else if (c.text && std::string(c.text) == "2") EXPECT_EQ(icon->CountTimeText->text, "2" + LocalizedLang::GetUIValueByKey("gift_days"));
-    else if (c.text) EXPECT_EQ(icon->CountTimeText->text, c.text);
+    if (c.text && std::string(c.text) == "Level_Done") {
+      EXPECT_EQ(icon->CountTimeText->text, LocalizedLang::GetUIValueByKey(ExchangeModel::kExchangeDoneKey));
+    } else if (c.text && std::string(c.text) == "2") {
+      EXPECT_EQ(icon->CountTimeText->text, "2" + LocalizedLang::GetUIValueByKey("gift_days"));
+    } else if (c.text) {
+      EXPECT_EQ(icon->CountTimeText->text, c.text);
+    }
     engine::DestroyImmediate(go);
   }
 }

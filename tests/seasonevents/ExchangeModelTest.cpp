@@ -97,7 +97,9 @@ TEST_F(ExchangeModelTest, LoadingTakesRowOneBeforeTheRunAndTheRunsOwnRowAfter) {
     Model().InitModel();
     EXPECT_EQ(Model().GetStatus(), c.state);
     ASSERT_EQ(Model().GetExchangeConfig() != nullptr, c.hasRow);
-    if (c.hasRow) EXPECT_EQ(Model().GetExchangeConfig()->exchangeID, c.rowId);
+    if (c.hasRow) {
+      EXPECT_EQ(Model().GetExchangeConfig()->exchangeID, c.rowId);
+    }
     if (c.saved.empty()) {
       EXPECT_EQ(Model().exchangeVo.openTime, -1);
       EXPECT_EQ(Model().exchangeVo.exchangeIndex, -1);

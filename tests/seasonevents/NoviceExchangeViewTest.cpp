@@ -268,7 +268,9 @@ TEST_F(NoviceExchangeViewTest, ATradeWantsTheTaskAndThePieces) {
                                        ? LocalizedLang::GetUIValueByKey("Unlocking_conditions", std::vector<std::string>{"3"})
                                        : LocalizedLang::GetUIValueByKey("Exchange_Insufficient_title");
       EXPECT_EQ(tip->TipLb->text, expected);
-      if (std::string(c.toast) == "area") EXPECT_NE(tip->TipLb->text.find('3'), std::string::npos) << tip->TipLb->text;
+      if (std::string(c.toast) == "area") {
+        EXPECT_NE(tip->TipLb->text.find('3'), std::string::npos) << tip->TipLb->text;
+      }
     }
     EXPECT_EQ(Find<StarLackAlertViewLogic>() != nullptr, c.lackAlert);
     EXPECT_EQ(Stock(kLeaf), c.pieces) << "nothing is spent before the chooser";
