@@ -681,9 +681,9 @@ void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, 
     float v0 = 1 - r.y / th, v1 = 1 - (r.y + r.height) / th;  // bottom, top in SDL's coordinates
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    // The software rasterizer loses precision over triangles a few thousand pixels across (a town's
-    // background, seen close up) and then samples outside the picture, so a large quad is drawn as a
-    // grid of pieces no side of which exceeds kMaxPieceSide; pieces wholly outside the target are left out.
+    // A large quad (a town's background, seen close up) is drawn as a grid of pieces no side of which
+    // exceeds kMaxPieceSide, so the pieces wholly outside the target can be left out; what the software
+    // rasterizer can sample is RenderTexturedGeometry's concern.
     const int cols = PieceCount(p[0], p[3]), rows = PieceCount(p[0], p[1]);
     int outW = 0, outH = 0;
     if (SDL_Texture* onto = SDL_GetRenderTarget(renderer_))
