@@ -19,6 +19,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlGeometry.h"
 #include "engine/render/SdlTextPainter.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -465,6 +466,7 @@ void AddRoundedQuad(const SDL_FPoint p[4], Color c, std::vector<SDL_Vertex>& ver
       idx.insert(idx.end(), {a, a + 4, a + 5, a + 5, a + 1, a});
     }
 }
+
 }  // namespace
 
 void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& target) {
@@ -573,8 +575,7 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
     }
     idx = vh.indices;
   }
-  if (!verts.empty())
-    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  if (!verts.empty()) RenderTexturedGeometry(renderer_, tex, verts, idx);
 }
 
 namespace {
@@ -606,9 +607,9 @@ void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, 
     float v0 = 1 - r.y / th, v1 = 1 - (r.y + r.height) / th;  // bottom, top in SDL's coordinates
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
-    // The software rasterizer loses precision over triangles a few thousand pixels across (a town's
-    // background, seen close up) and then samples outside the picture, so a large quad is drawn as a
-    // grid of pieces no side of which exceeds kMaxPieceSide; pieces wholly outside the target are left out.
+    // A large quad (a town's background, seen close up) is drawn as a grid of pieces no side of which
+    // exceeds kMaxPieceSide, so the pieces wholly outside the target can be left out; what the software
+    // rasterizer can sample is RenderTexturedGeometry's concern.
     const int cols = PieceCount(p[0], p[3]), rows = PieceCount(p[0], p[1]);
     int outW = 0, outH = 0;
     if (SDL_Texture* onto = SDL_GetRenderTarget(renderer_))
@@ -638,8 +639,7 @@ void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, 
         for (int k : {0, 1, 2, 2, 3, 0}) idx.push_back(base + k);
       }
   }
-  if (!verts.empty())
-    SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+  if (!verts.empty()) RenderTexturedGeometry(renderer_, tex, verts, idx);
 }
 
 void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam, Target& target) {

@@ -12,7 +12,8 @@
 // picture does), else as flat rounded shapes coloured from the sprite's name (an
 // image without a sprite is a flat rectangle); raw images with their texture; text with SDL_ttf and
 // DejaVu Sans; each vertex tinted by the graphic's tint and canvas-group alpha; masks above a
-// graphic clip it to their rectangle.
+// graphic clip it to their rectangle. Textured triangles too large for the software rasterizer's
+// 32-bit texel arithmetic are cut into pieces first (engine/render/SdlGeometry.h).
 //
 // The frame is drawn into a texture the size of the screen, so the pixels can be read back
 // (screenshots, captures) whether or not a window shows them. Made either for a window or on its own

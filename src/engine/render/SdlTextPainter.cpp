@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/SdlGeometry.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
@@ -101,7 +102,7 @@ void SdlTextPainter::Draw(const Text& text, const VertexHelper& mesh, const Proj
   SDL_Texture* batch = nullptr;
   auto flush = [&] {
     if (batch && !idx.empty())
-      SDL_RenderGeometry(renderer_, batch, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+      RenderTexturedGeometry(renderer_, batch, verts, idx);
     verts.clear();
     idx.clear();
   };

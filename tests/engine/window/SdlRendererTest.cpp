@@ -487,6 +487,49 @@ TEST_F(SdlRendererTest, AHugeStretchedSpriteShowsOnlyItsOwnPixels) {
   }
 }
 
+// A background a little larger than the frame, from a picture larger still (the dress-up screen's): the
+// software rasterizer keeps a triangle's texel times its area in 32 bits, which these triangles pass, and
+// then drew one triangle from shifted texels and the other from memory outside the picture. Each quarter
+// of the picture must land on its quarter of the frame, on both sides of the quad's diagonal.
+TEST_F(SdlRendererTest, AScreenSizedBackgroundFromALargePictureKeepsBothTriangles) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "offscreen rendering is left to the plain build";
+#endif
+  constexpr int kW = 640, kH = 1136, kTw = 860, kTh = 1520;
+  renderer.reset();
+  engine::Screen::SetSize(kW, kH);
+  renderer = engine::SdlRenderer::Offscreen(kW, kH);
+  ASSERT_NE(renderer, nullptr);
+  const Color32 green{0, 200, 0, 255}, white{255, 255, 255, 255}, orange{200, 100, 0, 255};
+  auto picture = std::make_shared<engine::Texture2D>(kTw, kTh);
+  for (int y = 0; y < kTh; ++y)
+    for (int x = 0; x < kTw; ++x)
+      picture->SetPixel(x, y, y >= kTh / 2 ? (x < kTw / 2 ? kRed : green) : (x < kTw / 2 ? orange : white));
+  picture->Apply();
+  // From half a pixel left of the frame to half a pixel right of it, 22 pixels over its top.
+  auto& raw = Place("Backdrop", canvas->transform(), -2.5f, 18, 645, 1140).AddComponent<engine::RawImage>();
+  raw.texture = picture;
+  auto f = Frame();
+  ASSERT_NE(f, nullptr);
+  struct Probe {
+    int x, y;
+    Color32 want;
+    const char* where;
+  };
+  for (const Probe& p : {Probe{100, 1000, kRed, "upper left, first triangle"}, Probe{40, 300, orange, "lower left, first triangle"},
+                         Probe{600, 800, green, "upper right, second triangle"}, Probe{540, 100, white, "lower right, second triangle"},
+                         Probe{290, 560, orange, "just left of and below the middle"}, Probe{350, 620, green, "just right of and above it"}})
+    EXPECT_TRUE(Near(f->GetPixel32(p.x, p.y), p.want)) << p.where << " at " << p.x << ", " << p.y;
+  // Nothing of the camera's blue shows between the pieces the quad is drawn in.
+  int foreign = 0;
+  for (int y = 18; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const Color32 c = f->GetPixel32(x, y);
+      foreign += !Near(c, kRed, 0) && !Near(c, green, 0) && !Near(c, orange, 0) && !Near(c, white, 0);
+    }
+  EXPECT_EQ(foreign, 0);
+}
+
 // A camera under a replacement shader draws its meshes as flat silhouettes into its texture; a projector
 // with the camera's pose lays that texture back on the ground, darkening by its "_Color" alpha.
 TEST_F(SdlRendererTest, ASilhouetteCameraAndAProjectorCastAShadow) {
