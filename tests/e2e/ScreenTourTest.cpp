@@ -1256,6 +1256,8 @@ TEST_F(ScreenTourTest, TheDressUpScreenFromTheHomeButton) {
   EXPECT_NE(engine::PlayerPrefs::GetString("USER_ROLE_CLOTH_DATA_KEY").find(R"("Hair":1002)"), std::string::npos);
   EXPECT_NE(ServerManager::Instance().GetServerItem("m_CurrentRoleClothDicKey").value_or("").find(R"("Hair":1002)"),
             std::string::npos);
+  Frames(30);
+  Visit("dress-up-saved");
   // Grandpa Oren, on the staff, is the second dressable character: the arrow pages to him.
   ASSERT_TRUE(view->btnNext->activeSelf());
   ASSERT_TRUE(TapNamed(view->gameObject(), "btnNext", 30));
