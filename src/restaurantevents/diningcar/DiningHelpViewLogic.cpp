@@ -9,6 +9,7 @@
 #include "player/LocalizedLang.h"
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "ui/ViewManager.h"
+#include "restaurantevents/EventHelpClips.h"
 
 void DiningHelpViewLogic::OnEnter() {
   Data = GetViewData<DiningHelpViewData>();
@@ -31,29 +32,12 @@ void DiningHelpViewLogic::OnClickClose() {
   CloseViewAin();
 }
 
-void DiningHelpViewLogic::PlayClip(const char* clip, engine::Action done) {
-  engine::Animation* a = anim.Get();
-  engine::AnimationClip* c = a ? a->GetClip(clip) : nullptr;
-  if (!c) {
-    if (done) done();
-    return;
-  }
-  a->Play(clip);
-  engine::tween::DelayedCall(c->length, engine::Action::Owned(this, clip, [done] {
-    if (done) done();
-  }), false);
-}
-
 void DiningHelpViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
-  PlayClip(kBeginClip, engine::Action::Forever(
-                           [onComplete] {
-                             if (onComplete) onComplete();
-                             Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-                           },
-                           "DiningHelp.Entered"));
+  EventHelpClips::Enter(this, anim.Get(), kBeginClip, std::move(onComplete), "DiningHelp.Entered");
 }
 
-void DiningHelpViewLogic::ExitAnimation(engine::Action onComplete) { PlayClip(kOverClip, std::move(onComplete)); }
+void DiningHelpViewLogic::ExitAnimation(engine::Action onComplete) {
+  EventHelpClips::Play(this, anim.Get(), kOverClip, std::move(onComplete));
+}
 
 void DiningHelpViewLogic::CloseCountCallBack() { DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

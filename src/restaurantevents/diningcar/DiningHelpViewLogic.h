@@ -35,6 +35,5 @@ class DiningHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   YELVO_FIELDS(DiningHelpViewLogic, Orv::BaseViewLogic, CompleteImg, InfoLab1, InfoLab2, InfoLab3, LetsGoText, ClickText, anim)
 
  private:
-  void PlayClip(const char* clip, engine::Action done);
   bool m_IsClose = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "player/LocalizedLang.h"
 #include "ui/ViewManager.h"
+#include "restaurantevents/EventHelpClips.h"
 
 void TakeawayHelpViewLogic::OnEnter() {
   Data = GetViewData<TakeawayHelpViewData>();
@@ -31,30 +32,12 @@ void TakeawayHelpViewLogic::OnExit() {
   Orv::BaseViewLogic::OnExit();
 }
 
-void TakeawayHelpViewLogic::PlayClip(const char* clip, engine::Action done) {
-  engine::Animation* a = anim.Get();
-  engine::AnimationClip* c = a ? a->GetClip(clip) : nullptr;
-  if (!c) {
-    // Without its clip the help still opens and closes instead of leaving the input locked.
-    if (done) done();
-    return;
-  }
-  a->Play(clip);
-  engine::tween::DelayedCall(c->length, engine::Action::Owned(this, clip, [done] {
-    if (done) done();
-  }), false);
-}
-
 void TakeawayHelpViewLogic::EnterAnimation(engine::Action onComplete) {
-  Orv::ViewManager::Instance().SetTouchMaskVisible(true);
-  PlayClip(kBeginClip, engine::Action::Forever(
-                           [onComplete] {
-                             if (onComplete) onComplete();
-                             Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-                           },
-                           "TakeawayHelp.Entered"));
+  EventHelpClips::Enter(this, anim.Get(), kBeginClip, std::move(onComplete), "TakeawayHelp.Entered");
 }
 
-void TakeawayHelpViewLogic::ExitAnimation(engine::Action onComplete) { PlayClip(kOverClip, std::move(onComplete)); }
+void TakeawayHelpViewLogic::ExitAnimation(engine::Action onComplete) {
+  EventHelpClips::Play(this, anim.Get(), kOverClip, std::move(onComplete));
+}
 
 void TakeawayHelpViewLogic::CloseCountCallBack() { DispatchEvent(UserEventType::MAIN_POP_CLOSE_SHOW); }

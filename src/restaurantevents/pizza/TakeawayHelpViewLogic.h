@@ -40,5 +40,4 @@ class TakeawayHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
                CompleteTasksText, LetsGoText, ClickText, anim)
 
  private:
-  void PlayClip(const char* clip, engine::Action done);
 };
