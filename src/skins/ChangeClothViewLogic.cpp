@@ -515,12 +515,14 @@ bool ChangeClothViewLogic::SwitchRoleCloth(const ClothConfigVO& c) {
   auto* mesh = avatar ? avatar->GetComponentInChildren<engine::SkinnedMeshRenderer>(true) : nullptr;
   if (mesh && mesh->gameObject().name().rfind("cm_", 0) == 0) {
     if (!resLoader) resLoader = std::make_unique<ResLoader>();
+    // The re-dress replaces the body's combined renderer, so only its object is used past this line.
+    engine::GameObject& body = mesh->gameObject();
     CharacterAvatar dresser;
-    dresser.SwitchCloth(resLoader.get(), mesh->gameObject(), ShowCharacterID, &m_curViewRoleClothDic);
+    dresser.SwitchCloth(resLoader.get(), body, ShowCharacterID, &m_curViewRoleClothDic);
     dresser.JudgeNeedLight(true);
     // The builder hangs adornments on the town's layer, which the stage camera does not draw: the stage
     // figure goes back onto the figures' layer whole, or a try-on would take its glasses off the stage.
-    Orv::Tools::changeLayer(&mesh->gameObject().transform(), "Character");
+    Orv::Tools::changeLayer(&body.transform(), "Character");
   }
   return true;
 }

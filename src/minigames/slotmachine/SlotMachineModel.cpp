@@ -110,6 +110,14 @@ void SlotMachineModel::GetType3VoArryByCharacterId(int32_t characterId, std::vec
 bool SlotMachineModel::FreeSpin(int64_t& remainingMillis) {
   remainingMillis = 0;
   if (modelDataVO.freeTime == 0) return true;
+  // A damaged save can hold a time outside the calendar (before 1970 or past the year 9999); the spin
+  // counts as not taken rather than the date arithmetic overflowing.
+  constexpr double kLastCalendarMillis = 253402300799999.0;
+  if (!(modelDataVO.freeTime > 0 && modelDataVO.freeTime <= kLastCalendarMillis)) {
+    engine::Debug::LogError("SlotMachineModel: KEY_SLOTMACHINE_DATA holds the free-spin time " +
+                            std::to_string(modelDataVO.freeTime) + ", outside the calendar; the free spin counts as not taken");
+    return true;
+  }
   lastTimeSpanAdd1 = SignInModel::GetLocalDateTime(static_cast<int64_t>(modelDataVO.freeTime)).AddDays(1);
   const Orv::DateTime now = SignInModel::GetLocalDateTime(SignInModel::GetUTCMilliseconds());
   remainingMillis = lastTimeSpanAdd1.TicksSince(now) / Orv::DateTime::TicksPerMillisecond;

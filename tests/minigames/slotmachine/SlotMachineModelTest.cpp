@@ -318,6 +318,18 @@ TEST_F(SlotMachineModelTest, TheFreeSpinWaitsOneLocalDay) {
     EXPECT_EQ(m.FreeSpin(remaining), c.available);
     EXPECT_EQ(remaining, c.remaining);
   }
+  // A damaged save's time outside the calendar: the spin is free again, with an error.
+  for (double stored : {-5000.0, 1.7e18}) {
+    SCOPED_TRACE(stored);
+    Fresh();
+    SlotMachineModel& m = Start(SlotRewards(), {});
+    m.modelDataVO.freeTime = stored;
+    engine::Debug::ResetCounts();
+    int64_t remaining = -99;
+    EXPECT_TRUE(m.FreeSpin(remaining));
+    EXPECT_EQ(remaining, 0);
+    EXPECT_EQ(engine::Debug::ErrorCount(), 1);
+  }
 }
 
 TEST_F(SlotMachineModelTest, SpinsStreaksAndSeriesAreCountedOnce) {

@@ -149,7 +149,7 @@ TEST_F(SlotMachineViewTest, TheFreeSpinButtonOrThePricedButtonWithItsCountDown) 
     Frames(1);
   }
   // The free spin used at 10:00:00 local time; the clock moves by whole seconds here.
-  const int64_t tenOClock = (Orv::TimeManager::GetTimeStamp(false) / 86400) * 86400 + 10 * 3600;
+  const int64_t tenOClock = (Orv::TimeManager::GetTimeStamp(true) / 86400) * 86400 + 10 * 3600;
   engine::Clock::SetNowMillis(tenOClock * 1000, false);
   Model().modelDataVO.freeTime = static_cast<double>(tenOClock * 1000);
   SlotMachineViewLogic* v = Open();
