@@ -328,8 +328,8 @@ TEST_F(DiningCarViewTest, MakeFliesEachElementInTurnServesTheCustomerAndOpensThe
   Step(40, 0.05f);  // O's piece lands at 3.25 s, settles at 4.05 s
   const DiningCarNpcData* fresh = Model().GetData().mNpcDic.get(3);
   ASSERT_NE(fresh, nullptr);
-  // Which name the replacement draws depends on how many draws other parts of the frame took (the music's
-  // next-track pick among them), so the new customer is told by her wants: none of them met yet.
+  // The replacement's name comes from a draw whose place among the frames' draws is not the same from run
+  // to run (other parts of the frames draw too), so the new customer is told by her wants: none met yet.
   EXPECT_FALSE(fresh->AllMet()) << "a new customer at seat 3";
   EXPECT_EQ(Model().GetData().mNpcShowList.back(), fresh->nameId) << "her name is among those shown";
   EXPECT_EQ(v->mCurProgress, 50);
