@@ -2,10 +2,16 @@
 // What the benchmarks of whole game parts start from: the engine and the game registered, a clean
 // engine without console output, an in-memory store, the phone's screen and the data pack's asset table.
 #include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "activities/ActivityVO.h"
 
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetTableBuilder.h"
 #include "core/RegisterGame.h"
+#include "core/TimeManager.h"
 #include "engine/app/Application.h"
 #include "engine/app/RegisterEngine.h"
 #include "engine/app/Screen.h"
@@ -28,6 +34,22 @@ inline void StartOnTheDataPack() {
   auto group = std::make_unique<AssetDataGroup>(built.table);
   group->refreshDictionary();
   AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+}
+
+// An event period of the activity id, running for a day from 10 s ago and shown an hour past its end.
+inline ActivityVO RunningBenchPeriod(const std::string& activityId, nlohmann::ordered_json parameters) {
+  ActivityVO period;
+  period.id = "bench";
+  period.activityId = activityId;
+  period.type = 1;
+  period.countdown = 1;
+  period.show = 1;
+  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
+  period.beginTime = now - 10;
+  period.endTime = now + 86400;
+  period.showTime = now + 90000;
+  period.parameters = std::make_shared<const nlohmann::ordered_json>(std::move(parameters));
+  return period;
 }
 
 // The phone's UI: the camera "UICamera" and a camera-space canvas under it, the view manager on them.

@@ -42,17 +42,7 @@ void DiceBenchStart() {
   models.itemDataModel->InitModel();
   RichmanModel& board = *models.richmanModel;
   board.InitModel();
-  ActivityVO period;
-  period.id = "bench";
-  period.activityId = "1023";
-  period.type = 1;
-  period.countdown = 1;
-  period.show = 1;
-  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
-  period.beginTime = now - 10;
-  period.endTime = now + 86400;
-  period.showTime = now + 90000;
-  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json{{"StartDice", "100000"}});
+  ActivityVO period = RunningBenchPeriod("1023", nlohmann::ordered_json{{"StartDice", "100000"}});
   board.SetNewActivityData(period);
   GuideManager::Instance().mGuideModel.AddFinish("Guide_5_021");
   OpenTheViewCanvas();

@@ -32,17 +32,7 @@ SlotMachineViewLogic* SlotBenchOpen() {
   models.itemDataModel->InitModel();
   SlotMachineModel& machine = *models.slotMachineModel;
   machine.InitModel();
-  ActivityVO period;
-  period.id = "bench";
-  period.activityId = "1024";
-  period.type = 1;
-  period.countdown = 1;
-  period.show = 1;
-  const int64_t now = Orv::TimeManager::GetTimeStamp(true);
-  period.beginTime = now - 10;
-  period.endTime = now + 86400;
-  period.showTime = now + 90000;
-  period.parameters = std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::object());
+  ActivityVO period = RunningBenchPeriod("1024", nlohmann::ordered_json::object());
   machine.SetNewActivityData(period);
   OpenTheViewCanvas();
   Orv::ViewManager::Instance().ShowView<SlotMachineViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL, false);
