@@ -402,17 +402,19 @@ void Self::RunSkinFlow(std::shared_ptr<CommonReceiveRewardsViewData> data, std::
   }
   chooser->isFocus = true;
   chooser->slotId = focusSlot;
-  CosplayChoseViewLogic::Open(chooser, static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
   // The chooser's close: the queue stays held two more seconds, on a timer of an object of its own.
-  MainPopManager::Instance().CanPop = false;
-  engine::GameObject& holder = engine::GameObject::Create("ReceiveRewardsSkinWait");
-  const engine::Handle<engine::GameObject> h(&holder);
   const engine::Action done = data->cosplayCallBack;
-  Orv::TimeManager::Instance().Schedule(&holder, Orv::ScheduleAction::Owned(&holder, "ReceiveRewards.SkinWait", [h, done](float) {
-                                          EndSkinFlow(done);
-                                          if (engine::GameObject* o = h.Get()) engine::Destroy(o);
-                                        }),
-                                        2, 1, -1);
+  chooser->closeCallBack = [done](int) {
+    MainPopManager::Instance().CanPop = false;
+    engine::GameObject& holder = engine::GameObject::Create("ReceiveRewardsSkinWait");
+    const engine::Handle<engine::GameObject> h(&holder);
+    Orv::TimeManager::Instance().Schedule(&holder, Orv::ScheduleAction::Owned(&holder, "ReceiveRewards.SkinWait", [h, done](float) {
+                                            EndSkinFlow(done);
+                                            if (engine::GameObject* o = h.Get()) engine::Destroy(o);
+                                          }),
+                                          2, 1, -1);
+  };
+  CosplayChoseViewLogic::Open(chooser, static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
 }
 
 int Self::GetFocusSlotID() const {

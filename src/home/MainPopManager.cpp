@@ -95,13 +95,16 @@ int Sign(Id id) { return Models().mainPopModel->CheckPopSign(static_cast<int32_t
 void Mark(Id id) { Models().mainPopModel->SavePopSign(static_cast<int32_t>(id)); }
 int32_t Stage() { return Models().gameDataModel->GetStageId(GameCSVType::MainLine); }
 
-// Opens a registered view by its layout; a view whose feature is not built yet is only noted
+// Opens a registered view by its layout. Each opening is also noted
 // ("MainPopManager.OpenPopView(<view>,<detail>)"), so that tests read what the queue asked for.
 void OpenNamed(const std::string& view, const std::string& detail, Layer layer, bool animate,
                std::shared_ptr<Orv::ViewData> data = nullptr) {
   Orv::CallTrace::Record("MainPopManager.OpenPopView(" + view + (detail.empty() ? "" : "," + detail) + ")");
   const Orv::ViewTypeInfo* info = Orv::ViewRegistry::Find(view);
-  if (!info || info->prefabName.empty()) return;
+  if (!info || info->prefabName.empty()) {
+    engine::Debug::LogError("MainPopManager: no registered view " + view + " to open");
+    return;
+  }
   Orv::ViewManager::Instance().ShowView(info->prefabName, std::move(data), layer, animate, {});
 }
 

@@ -1,9 +1,6 @@
 // The home screen's buttons and what they do: play, the task panel, skins, dress-up, staff, the recipe
 // book and the challenge; the task button's clip, the play button's exchange badge, the reward fly-ins
 // onto the play button, the hot-update icon and the translation-test panel.
-//
-// The views these buttons open come with their features; until then the requests are noted in
-// Orv::CallTrace ("<view>.Open" or the model's call).
 #include <algorithm>
 #include <memory>
 
@@ -12,7 +9,6 @@
 #include "boot/HotPatchManager.h"
 #include "boot/UILOGO2Logic.h"
 #include "challenge/ChallengeLevelModel.h"
-#include "core/CallTrace.h"
 #include "core/ComponentUtil.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "challenge/ChallengeTicketBuyViewLogic.h"
-#include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"

@@ -155,7 +155,7 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   std::vector<engine::Handle<engine::GameObject>> starlist;
 
   // The buttons: settings (the build's view), star guide, menu and profile editor open their views; the
-  // shop and the ticket purchase come with their features and are noted in Orv::CallTrace ("<view>.Open").
+  // coin and diamond counters open the shop, the ticket counter the ticket purchase.
   void DoSetting();
   void OnClickAddCoinBtn();
   void OnClickAddMoneyBtn();

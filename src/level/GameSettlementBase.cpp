@@ -1,6 +1,5 @@
 #include "level/GameSettlementBase.h"
 
-#include "core/CallTrace.h"
 #include "core/GameConst.h"
 #include "core/TimeManager.h"
 #include "level/GameViewLogic.h"

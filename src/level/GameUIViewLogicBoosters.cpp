@@ -334,7 +334,7 @@ void GameUIViewLogic::DoAutoPressLighting(float) {
   _lightningLogic();
 }
 
-// The shop and the diamond shop are not built yet: the request is noted for them.
+// Short of coins or diamonds: the shop opens, told why (`enterWay`).
 void GameUIViewLogic::onCoinNotEnoughLogic() {
   auto data = std::make_shared<ShopViewData>();
   data->enterWay = EnterShopViewWay::CoinNotEnough;

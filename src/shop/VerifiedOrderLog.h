@@ -1,7 +1,7 @@
 #pragma once
-// What a feature's purchase hook (VerifyOrderCallback) was handed while the feature is a least form:
-// the shop ids of the verified products, each also noted in Orv::CallTrace as
-// "<Model>.VerifyOrderCallback(<id>)" so the order of the hooks shows.
+// What a feature's purchase hook (VerifyOrderCallback) was handed beside its own work: the shop ids of
+// the verified products, each also noted in Orv::CallTrace as "<Model>.VerifyOrderCallback(<id>)" so
+// tests see the order in which the hooks ran.
 #include <string>
 #include <vector>
 

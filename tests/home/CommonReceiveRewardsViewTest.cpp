@@ -290,11 +290,19 @@ TEST_F(CommonReceiveRewardsViewTest, SkinFlowsHoldTheQueueUntilTheirEndStep) {
       EXPECT_EQ(chooser->slotId, 40);
       EXPECT_EQ(chooser->selectCosplayIndex, 2);
       EXPECT_TRUE(chooser->isFocus);
+      // The hold runs from the chooser's close, however long the player keeps it open.
       Step(static_cast<int>(c.holdSeconds / 0.1f) + 2);
+      EXPECT_EQ(cosplayCalls, 0) << "the flow waits for the chooser";
+      CosplayChoseViewLogic::lastData->CloseSelf();
+      EXPECT_FALSE(Queue().CanPop);
+      Step(static_cast<int>(c.holdSeconds / 0.1f) - 2);
+      EXPECT_EQ(cosplayCalls, 0) << "still inside the two seconds";
+      Step(4);
     }
     EXPECT_TRUE(Queue().CanPop);
     EXPECT_EQ(cosplayCalls, c.cosplayCallbacks);
-    EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), 2) << "the screen's close and the flow's end";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "1064:"), c.holdSeconds > 0 ? 3 : 2)
+        << "the screen's close, the chooser's close where it opened, and the flow's end";
     EXPECT_FALSE(Models().cosplayDataModel->isCosplayLock(40, 2));
     EXPECT_EQ(slot.cmdData.empty(), c.productType != 0) << "a holiday gift owns the skin without a display command";
   }

@@ -29,10 +29,6 @@ Character* FindFigure(const TimelineItem& item) { return dynamic_cast<Character*
 
 }  // namespace StoryItemInit
 
-void StoryItemInit::LogNotActingYet(const char* className) {
-  engine::Debug::Log(std::string("Story item ") + className + " does not act yet");
-}
-
 DialogViewLogic* StoryItemInit::Dialog() { return VxStoryManager::Instance().Dialog(); }
 
 void StoryItemInit::PauseStory() {

@@ -17,11 +17,6 @@ CharacterBase* FindCharacter(const TimelineItem& item);
 Character* FindFigure(const TimelineItem& item);
 }  // namespace StoryItemInit
 
-namespace StoryItemInit {
-// Items whose town, build, flow, screen or sound effect is not built yet say so when they fire.
-void LogNotActingYet(const char* className);
-}  // namespace StoryItemInit
-
 class DialogViewLogic;
 
 namespace StoryItemInit {
