@@ -10,13 +10,6 @@
 #include "shop/OfferViewSupport.h"
 #include "ui/GlimmerixUITools.h"
 
-namespace {
-
-void GiftPackShow(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* g = h.Get()) g->SetActive(on);
-}
-
-}  // namespace
 
 CommonGiftLooks CommonGiftViewLogic::LooksOf(int type) {
   switch (type) {
@@ -89,25 +82,14 @@ void CommonGiftViewLogic::_initLooks() {
 }
 
 void CommonGiftViewLogic::_initRewards() {
-  std::vector<ItemVO> coins, props;
-  for (const ItemVO& r : productInfo->getRewardList()) {
-    if (r.id < 2000) coins.push_back(r);
-    else if (r.id > 2000) props.push_back(r);
-  }
-  const bool two = !coins.empty() && !props.empty();
-  GiftPackShow(TwoRowRewardNode, two);
-  GiftPackShow(OneRowRewardNode, !two);
-  for (const ItemVO& r : coins) CreateAwardItem(r, two ? rewardListCoin.Get() : rewardListOneCoin.Get(), two ? 0.7f : 1.0f);
-  for (const ItemVO& r : props) CreateAwardItem(r, two ? rewardListProp.Get() : rewardListOneProp.Get(), 0.7f);
+  GiftViewSupport::FillRewardRows(productInfo->getRewardList(),
+                                  {TwoRowRewardNode.Get(), OneRowRewardNode.Get(), rewardListCoin.Get(), rewardListProp.Get(),
+                                   rewardListOneCoin.Get(), rewardListOneProp.Get()},
+                                  rewardItem.Get(), this);
 }
 
 void CommonGiftViewLogic::CreateAwardItem(const ItemVO& item, engine::Transform* parent, float scale) {
-  const engine::GameObject* tpl = rewardItem.Get();
-  if (!tpl || !parent) return;
-  engine::GameObject& cell = engine::Instantiate(*tpl, parent, false);
-  cell.SetActive(true);
-  cell.transform().set_localScale({scale, scale, 1});
-  if (auto* logic = cell.GetComponent<CommonGiftAwardItemLogic>()) logic->InitView(&item, nullptr, this);
+  GiftViewSupport::AddRewardCell(item, parent, scale, rewardItem.Get(), this);
 }
 
 void CommonGiftViewLogic::OnUpdateTimer(int, const engine::EventData&) { UpdateCountTimeShow(); }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/CommonActivityGiftBaseModel.h"
+#include "activities/CommonGiftAwardItemLogic.h"
 #include "activities/FurnitureGiftViewLogic.h"
 #include "boot/res/ResLoader.h"
 #include "core/ObjectManager.h"
@@ -53,6 +54,29 @@ std::string CountDownText(int64_t seconds) {
   std::string text = Orv::TimeManager::GetTimeFormatString(seconds);
   if (text.find(':') == std::string::npos) text += LocalizedLang::GetUIValueByKey(text == "1" ? "gift_day" : "gift_days");
   return text;
+}
+
+void FillRewardRows(const std::vector<ItemVO>& rewards, const RewardRows& rows, const engine::GameObject* cellTemplate,
+                    Orv::BaseViewLogic* owner) {
+  std::vector<ItemVO> coins, props;
+  for (const ItemVO& r : rewards) {
+    if (r.id < 2000) coins.push_back(r);
+    else if (r.id > 2000) props.push_back(r);
+  }
+  const bool two = !coins.empty() && !props.empty();
+  if (rows.twoRows) rows.twoRows->SetActive(two);
+  if (rows.oneRow) rows.oneRow->SetActive(!two);
+  for (const ItemVO& r : coins) AddRewardCell(r, two ? rows.coins : rows.oneCoins, two ? 0.7f : 1.0f, cellTemplate, owner);
+  for (const ItemVO& r : props) AddRewardCell(r, two ? rows.props : rows.oneProps, 0.7f, cellTemplate, owner);
+}
+
+void AddRewardCell(const ItemVO& item, engine::Transform* parent, float scale, const engine::GameObject* cellTemplate,
+                   Orv::BaseViewLogic* owner) {
+  if (!cellTemplate || !parent) return;
+  engine::GameObject& cell = engine::Instantiate(*cellTemplate, parent, false);
+  cell.SetActive(true);
+  cell.transform().set_localScale({scale, scale, 1});
+  if (auto* logic = cell.GetComponent<CommonGiftAwardItemLogic>()) logic->InitView(&item, nullptr, owner);
 }
 
 std::string DiscountText(int discount) {

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
 class CommonActivityGiftBaseModel;
+class ItemVO;
 class PayEventData;
 class ShopVO;
 class ResLoader;
@@ -26,6 +29,19 @@ void SetSprite(Orv::BaseViewLogic* view, engine::Image* image, const std::string
 void SetSprite(ResLoader* loader, Orv::BaseViewLogic* owner, engine::Image* image, const std::string& sprite);
 // hh:mm:ss up to two days, then whole days followed by "gift_day" (1) or "gift_days".
 std::string CountDownText(int64_t seconds);
+// The reward rows of an offer view: coins (ids below 2000) in the coin list and props (above 2000) in the
+// prop list of the two-row node when the offer has both, else each in its one-row list; props and two-row
+// coins at 0.7 scale. Each cell is a copy of `cellTemplate` filled by its CommonGiftAwardItemLogic.
+struct RewardRows {
+  engine::GameObject* twoRows = nullptr;
+  engine::GameObject* oneRow = nullptr;
+  engine::Transform *coins = nullptr, *props = nullptr, *oneCoins = nullptr, *oneProps = nullptr;
+};
+void FillRewardRows(const std::vector<ItemVO>& rewards, const RewardRows& rows, const engine::GameObject* cellTemplate,
+                    Orv::BaseViewLogic* owner);
+// One reward cell: a shown copy of `cellTemplate` under `parent` at `scale`; nothing without either.
+void AddRewardCell(const ItemVO& item, engine::Transform* parent, float scale, const engine::GameObject* cellTemplate,
+                   Orv::BaseViewLogic* owner);
 // The number, then "<size=24>%\n", the "Shop_Off" text and "</size>".
 std::string DiscountText(int discount);
 int TypeNumber(const std::string& activityTypeId);

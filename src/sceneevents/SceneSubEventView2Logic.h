@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "player/ItemVO.h"
+#include "sceneevents/SubEventScreenView.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IListItem.h"
 #include "ui/SliderAnimation.h"
@@ -40,31 +41,14 @@ class SubEventItem2Data : public Orv::TableCellData {
   int index = 0;
 };
 
-class SceneSubEventView2Logic : public Orv::BaseViewLogic {
+class SceneSubEventView2Logic : public SubEventScreenView {
  public:
   YELVO_PREFAB_PATH("Prefab/SceneEvent/SceneSubEventView2")
 
-  engine::Handle<engine::Text> lbTitle, lbTips, lbTime_All;
-  engine::Handle<Orv::SliderAnimation> Progress;
   engine::Handle<engine::Button> btnGift;
-  engine::Handle<engine::Image> subItem_icon;
-  engine::Handle<engine::Text> subItem_lbTitle;
-  engine::Handle<engine::GameObject> subItem_Prosperity, subItem_ProsperityIcon;
-  engine::Handle<engine::Text> lbProsperNum;
-  engine::Handle<engine::GameObject> subItem_Time;
-  engine::Handle<engine::Text> lbTimeNum;
   engine::Handle<engine::Button> subItem_btnDone;
-  engine::Handle<engine::Text> subItem_lbBtnDone;
-  engine::Handle<engine::Image> subItem_heartIcon;
-  engine::Handle<engine::Text> subItem_heartNum;
-  engine::Handle<engine::Image> arrow_left, arrow_right, touchMask;
-  engine::Handle<engine::GameObject> powerTrailTemplate;
   engine::Handle<Orv::ListView> scrollView;
   std::shared_ptr<SceneSubEventView2Data> Data;
-  SceneEventModel* _SceneEventModel = nullptr;
-  std::vector<std::shared_ptr<CookieSenceSubEvent>> SubEventVOList;
-  int selectSubEventIndex = 0;
-  bool isCloseing = false;
   bool isProgressAni = false;
   bool isOpening = false;
 
@@ -88,10 +72,7 @@ class SceneSubEventView2Logic : public Orv::BaseViewLogic {
   // The end reward with the prosperity raised by the record's buff.
   std::vector<ItemVO> PreviewRewards() const;
 
-  YELVO_FIELDS(SceneSubEventView2Logic, Orv::BaseViewLogic, lbTitle, lbTips, lbTime_All, Progress, btnGift, subItem_icon,
-               subItem_lbTitle, subItem_Prosperity, subItem_ProsperityIcon, lbProsperNum, subItem_Time, lbTimeNum,
-               subItem_btnDone, subItem_lbBtnDone, subItem_heartIcon, subItem_heartNum, arrow_left, arrow_right,
-               touchMask, powerTrailTemplate, scrollView)
+  YELVO_FIELDS(SceneSubEventView2Logic, SubEventScreenView, btnGift, subItem_btnDone, scrollView)
 
  private:
   engine::Routine UpdataList();

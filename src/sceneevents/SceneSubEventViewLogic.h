@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseTableView.h"
+#include "sceneevents/SubEventScreenView.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/SliderAnimation.h"
 #include "ui/TableCellData.h"
@@ -31,29 +32,12 @@ class SubEventItemData : public Orv::TableCellData {
   engine::Handle<SceneSubEventViewLogic> parentLogic;
 };
 
-class SceneSubEventViewLogic : public Orv::BaseViewLogic {
+class SceneSubEventViewLogic : public SubEventScreenView {
  public:
   YELVO_PREFAB_PATH("Prefab/SceneEvent/SceneSubEventView")
 
-  engine::Handle<engine::Text> lbTitle, lbTips, lbTime_All;
-  engine::Handle<Orv::SliderAnimation> Progress;
-  engine::Handle<engine::Image> subItem_icon;
-  engine::Handle<engine::Text> subItem_lbTitle;
-  engine::Handle<engine::GameObject> subItem_Prosperity, subItem_ProsperityIcon;
-  engine::Handle<engine::Text> lbProsperNum;
-  engine::Handle<engine::GameObject> subItem_Time;
-  engine::Handle<engine::Text> lbTimeNum;
-  engine::Handle<engine::Text> subItem_lbBtnDone;
-  engine::Handle<engine::Image> subItem_heartIcon;
-  engine::Handle<engine::Text> subItem_heartNum;
-  engine::Handle<engine::Image> arrow_left, arrow_right, touchMask;
-  engine::Handle<engine::GameObject> powerTrailTemplate;
   engine::Handle<Orv::BaseTableView> tableView;
   std::shared_ptr<SceneSubEventViewData> Data;
-  SceneEventModel* _SceneEventModel = nullptr;
-  std::vector<std::shared_ptr<CookieSenceSubEvent>> SubEventVOList;
-  int selectSubEventIndex = 0;
-  bool isCloseing = false;
 
   void OnEnter() override;
   void OnExit() override;
@@ -66,10 +50,7 @@ class SceneSubEventViewLogic : public Orv::BaseViewLogic {
   void TimeCantTouch(float delay);
   void CloseAni(engine::Action call);
 
-  YELVO_FIELDS(SceneSubEventViewLogic, Orv::BaseViewLogic, lbTitle, lbTips, lbTime_All, Progress, subItem_icon,
-               subItem_lbTitle, subItem_Prosperity, subItem_ProsperityIcon, lbProsperNum, subItem_Time, lbTimeNum,
-               subItem_lbBtnDone, subItem_heartIcon, subItem_heartNum, arrow_left, arrow_right, touchMask,
-               powerTrailTemplate, tableView)
+  YELVO_FIELDS(SceneSubEventViewLogic, SubEventScreenView, tableView)
 
  private:
   std::shared_ptr<Orv::BaseTableView::RowList> rows_;

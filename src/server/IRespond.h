@@ -14,16 +14,3 @@ class IRespond {
   virtual void SpecialProcess(const std::string& data) = 0;
   virtual std::optional<std::string> Toobtain() = 0;
 };
-
-// The handler of a key whose model has not come yet: it adopts nothing, reports nothing and notes
-// each call in Orv::CallTrace ("<name>.Process(<data>)", "<name>.SpecialProcess(<data>)").
-class NeutralRespond : public IRespond {
- public:
-  explicit NeutralRespond(std::string name) : name_(std::move(name)) {}
-  void Process(const std::string& data) override;
-  void SpecialProcess(const std::string& data) override;
-  std::optional<std::string> Toobtain() override { return std::nullopt; }
-
- private:
-  std::string name_;
-};

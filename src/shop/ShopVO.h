@@ -13,54 +13,18 @@
 #include "engine/scene/Fields.h"
 #include "home/ItemRewardVO.h"
 #include "player/ItemVO.h"
+#include "shop/ShopProductColumns.h"
 
 class IShopItem;
 
-class ShopVO : public Orv::BaseVO {
+class ShopVO : public ShopProductColumns<Orv::BaseVO> {
  public:
-  int32_t id = 0;
-  std::string name;
-  std::string nameCN;
-  std::string device;
-  int32_t type = 0;
-  std::string file;
-  int32_t order = 1;
-  int32_t sign = 0;
-  std::string obtain;
-  std::string specialObtain;
-  std::string dailyObtain;
-  int32_t recommend = 0;
-  int32_t consumable = 0;
-  int32_t display = 0;
-  std::string cVersion = "1.0.0";
-  std::string desc;
-  int32_t discount = 0;
-  std::string price;
-  int32_t count = 0;
-  int32_t obtainType = 1;
-  int32_t ad = 0;
-  std::string payId;
-  int32_t timer = -1;
-  std::string groupIndex;
-  std::string localPrice;
-  std::string currencyCode = "USD";
-  float price_amount_micros = 1.0f;
-  std::string shopItemId;
-  int32_t ABtest1 = 0;
-  int32_t ABtest2 = 0;
   // The marker of a non-product row of the shop's show list ("topBannerList", "more", "reStore").
   std::string staticString;
-  std::string userTag;
-  std::string UnivalenceUserTag;
-  int32_t poptype = 0;
-  int32_t primeId = 0;
   // The ProductBuyType of the purchase, set by the view that sells the product.
   int32_t formType = 0;
 
-  YELVO_FIELDS(ShopVO, Orv::BaseVO, id, name, nameCN, device, type, file, order, sign, obtain, specialObtain,
-               dailyObtain, recommend, consumable, display, cVersion, desc, discount, price, count, obtainType, ad,
-               payId, timer, groupIndex, localPrice, currencyCode, price_amount_micros, shopItemId, ABtest1, ABtest2,
-               staticString, userTag, UnivalenceUserTag, poptype, primeId, formType)
+  YELVO_FIELDS(ShopVO, ShopProductColumns<Orv::BaseVO>, staticString, formType)
 
   ShopVO() = default;
   // Copies every column of the same name; localPrice takes the row's price, "null" reward strings and

@@ -19,10 +19,6 @@
 
 namespace {
 const std::vector<TopUIInfoType> kDiamondGiftTopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY};
-
-void DiamondGiftShow(const engine::Handle<engine::GameObject>& h, bool on) {
-  if (engine::GameObject* o = h.Get()) o->SetActive(on);
-}
 }  // namespace
 
 void CosplayChoseDiamondViewLogic::OnEnter() {
@@ -40,16 +36,10 @@ void CosplayChoseDiamondViewLogic::OnEnter() {
     return;
   }
   productInfo = *product;
-  std::vector<ItemVO> coins, props;
-  for (const ItemVO& r : productInfo->getRewardList()) {
-    if (r.id < 2000) coins.push_back(r);
-    else if (r.id > 2000) props.push_back(r);
-  }
-  const bool two = !coins.empty() && !props.empty();
-  DiamondGiftShow(TwoRowRewardNode, two);
-  DiamondGiftShow(OneRowRewardNode, !two);
-  for (const ItemVO& r : coins) AddRewardCell(r, two ? rewardListCoin.Get() : rewardListOneCoin.Get(), two ? 0.7f : 1.0f);
-  for (const ItemVO& r : props) AddRewardCell(r, two ? rewardListProp.Get() : rewardListOneProp.Get(), 0.7f);
+  GiftViewSupport::FillRewardRows(productInfo->getRewardList(),
+                                  {TwoRowRewardNode.Get(), OneRowRewardNode.Get(), rewardListCoin.Get(), rewardListProp.Get(),
+                                   rewardListOneCoin.Get(), rewardListOneProp.Get()},
+                                  rewardItem.Get(), this);
   if (engine::Text* t = BuyText.Get()) t->set_text(OfferViewSupport::PriceText(*productInfo));
   if (productInfo->discount < 1) {
     if (engine::Image* tag = discountSignBg.Get()) tag->gameObject().SetActive(false);
@@ -68,27 +58,13 @@ void CosplayChoseDiamondViewLogic::OnEnter() {
   entered_ = true;
 }
 
-void CosplayChoseDiamondViewLogic::AddRewardCell(const ItemVO& item, engine::Transform* parent, float scale) {
-  const engine::GameObject* tpl = rewardItem.Get();
-  if (!tpl || !parent) return;
-  engine::GameObject& cell = engine::Instantiate(*tpl, parent, false);
-  cell.SetActive(true);
-  cell.transform().set_localScale({scale, scale, 1});
-  if (auto* logic = cell.GetComponent<CommonGiftAwardItemLogic>()) logic->InitView(&item, nullptr, this);
-}
-
 void CosplayChoseDiamondViewLogic::UpdateCountTimeShow() {
   const int64_t left = dataModel ? dataModel->GetCountDownTime() : 0;
   if (left <= 0) {
     RemoveEventListener(UserEventType::UPDATE_TIMER);
     return;
   }
-  engine::Text* label = countDownTimeText.Get();
-  if (!label) return;
-  std::string shown = Orv::TimeManager::GetTimeFormatString(left);
-  if (shown.find(':') == std::string::npos)
-    shown += LocalizedLang::GetUIValueByKey(engine::Strings::ToInt(shown, 0) <= 1 ? "gift_day" : "gift_days");
-  label->set_text(shown);
+  if (engine::Text* label = countDownTimeText.Get()) label->set_text(GiftViewSupport::CountDownText(left));
 }
 
 void CosplayChoseDiamondViewLogic::OnUpdateTime(int, const engine::EventData&) { UpdateCountTimeShow(); }

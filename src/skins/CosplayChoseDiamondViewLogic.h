@@ -56,7 +56,6 @@ class CosplayChoseDiamondViewLogic : public Orv::BaseViewLogic, public Orv::IBas
                OneRowRewardNode, rewardListOneProp, rewardListOneCoin, rewardItem)
 
  private:
-  void AddRewardCell(const ItemVO& item, engine::Transform* parent, float scale);
   void Finish();
   bool entered_ = false;
   bool closing_ = false;

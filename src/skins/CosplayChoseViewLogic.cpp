@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "activities/GiftViewSupport.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/DateTime.h"
 #include "story/tutorial/GuideManager.h"
@@ -578,12 +579,7 @@ void CosplayChoseViewLogic::UpdateCountTimeShow() {
     }
     return;
   }
-  engine::Text* label = countDownTimeText.Get();
-  if (!label) return;
-  std::string shown = Orv::TimeManager::GetTimeFormatString(left);
-  if (shown.find(':') == std::string::npos)
-    shown += LocalizedLang::GetUIValueByKey(engine::Strings::ToInt(shown, 0) <= 1 ? "gift_day" : "gift_days");
-  label->set_text(shown);
+  if (engine::Text* label = countDownTimeText.Get()) label->set_text(GiftViewSupport::CountDownText(left));
 }
 
 void CosplayChoseViewLogic::OnUpdateTime(int, const engine::EventData&) { UpdateCountTimeShow(); }

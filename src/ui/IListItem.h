@@ -4,23 +4,13 @@
 // item's widgets. An item component derives from IListItem<Row, Owner> and implements Init; the
 // default accessors keep the two values. Owners are handles (engine::Handle<SomeViewLogic>) rather
 // than pointers, since items keep them across frames.
-#include <utility>
+#include "ui/RowItem.h"
 
 namespace Orv {
 
-template <class T, class U>
-class IListItem {
- public:
-  virtual ~IListItem() = default;
-  virtual const T& data() const { return data_; }
-  virtual void set_data(T value) { data_ = std::move(value); }
-  virtual const U& parentLogic() const { return parentLogic_; }
-  virtual void set_parentLogic(U value) { parentLogic_ = std::move(value); }
-  virtual void Init() = 0;
+struct ListItemKind;
 
- private:
-  T data_{};
-  U parentLogic_{};
-};
+template <class T, class U>
+class IListItem : public RowItem<T, U, ListItemKind> {};
 
 }  // namespace Orv

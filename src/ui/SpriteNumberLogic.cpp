@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/text/NumberFormat.h"
-#include "engine/text/Utf8.h"
 #include "ui/DigitObjects.h"
 #include "engine/tween/Tweens.h"
 
@@ -26,39 +25,23 @@ void SpriteNumberLogic::setString(const std::string& numStr, engine::Color color
   width = 0;
   numberString = numStr;
   ClearShown();
-  const float z = transform().localPosition().z;
-  const std::vector<std::string> chars = engine::Utf8::Chars(numStr);
-  for (size_t i = 0; i < chars.size(); ++i) {
-    if (chars[i] == " ") {
-      width += 5;
-      continue;
-    }
-    const std::string spriteName = UserBMFontDefine::SpriteOf(fontType, chars[i]);
-    if (spriteName.empty()) continue;
-    engine::GameObject* go = TakeCharObject();
-    if (!go) return;
-    auto* sr = go->GetComponent<engine::SpriteRenderer>();
-    if (!sr) {
-      engine::Debug::LogError("SpriteNumberLogic: the character template has no sprite renderer");
-      go->SetActive(false);
-      numberPool.emplace_back(go);
-      return;
-    }
-    SetSpriteRenderSprite(sr, spriteName, UserBMFontDefine::kAtlas, true);
-    sr->color = color;
-    numRenderList.emplace_back(sr);
-    const float w = sr->sprite.bounds().size().x;
-    const float gap = i != 0 ? space : 0.0f;
-    go->transform().set_localPosition({width + w * 0.5f + gap, 0, z});
-    width += w + gap;
-  }
-  for (const auto& h : numRenderList) {
-    if (engine::SpriteRenderer* sr = h.Get()) {
-      engine::Vector3 p = sr->transform().localPosition();
-      p.x -= width * 0.5f;
-      sr->transform().set_localPosition(p);
-    }
-  }
+  const std::optional<float> laid = DigitObjects::LayOut(
+      numStr, {fontType, space, 0, transform().localPosition().z}, numRenderList, numberPool, kCharTemplate, transform(),
+      "SpriteNumberLogic",
+      [&](engine::GameObject& go, const std::string& sprite) -> engine::SpriteRenderer* {
+        auto* sr = go.GetComponent<engine::SpriteRenderer>();
+        if (!sr) {
+          engine::Debug::LogError("SpriteNumberLogic: the character template has no sprite renderer");
+          return nullptr;
+        }
+        SetSpriteRenderSprite(sr, sprite, UserBMFontDefine::kAtlas, true);
+        sr->color = color;
+        return sr;
+      },
+      [](engine::SpriteRenderer& sr) { return sr.sprite.bounds().size().x; });
+  if (!laid) return;
+  width = *laid;
+  DigitObjects::ShiftAll(numRenderList, -width * 0.5f);
 }
 
 void SpriteNumberLogic::setColor(engine::Color color) {
