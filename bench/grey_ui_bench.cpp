@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/app/RegisterEngine.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Material.h"

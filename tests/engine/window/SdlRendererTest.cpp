@@ -169,21 +169,34 @@ TEST_F(SdlRendererTest, TextIsDrawnInItsColour) {
   EXPECT_TRUE(Near(f->GetPixel32(2, 2), kBlue)) << "the text is at the top-left; the bottom stays clear";
 }
 
+// In colour and through the grey material: a new version of the texture is uploaded (and greyed) again,
+// and a gone texture's upload and grey copy are dropped.
 TEST_F(SdlRendererTest, RawImageShowsItsTextureAndFollowsChanges) {
-  auto tex = std::make_shared<engine::Texture2D>(2, 2);
-  tex->Fill({255, 255, 0, 255});
-  auto& raw = Place("Video", canvas->transform(), 0, 0, 32, 32).AddComponent<engine::RawImage>();
-  raw.texture = tex;
-  auto f = Frame();
-  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {255, 255, 0, 255}));
-  tex->Fill({255, 0, 255, 255});
-  tex->Apply();
-  f = Frame();
-  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {255, 0, 255, 255})) << "a new version is uploaded again";
-  raw.texture.reset();
-  tex.reset();
-  f = Frame();
-  EXPECT_EQ(renderer->CachedTextureCount(), 0u) << "a gone picture's upload is dropped";
+  engine::Shader::Register(engine::uishader::kGrey);
+  struct Case {
+    bool grey;
+    Color32 first, second;
+  };
+  for (const Case& c : {Case{false, {0, 0, 255, 255}, {255, 255, 0, 255}}, Case{true, {29, 29, 29, 255}, {226, 226, 226, 255}}}) {
+    SCOPED_TRACE(c.grey ? "grey" : "colour");
+    auto tex = std::make_shared<engine::Texture2D>(2, 2);
+    tex->Fill({0, 0, 255, 255});
+    auto& raw = Place("Video", canvas->transform(), 0, 0, 32, 32).AddComponent<engine::RawImage>();
+    raw.texture = tex;
+    if (c.grey) raw.set_material(engine::Material::Create(engine::uishader::kGrey));
+    auto f = Frame();
+    EXPECT_TRUE(Near(f->GetPixel32(16, 16), c.first));
+    tex->Fill({255, 255, 0, 255});
+    tex->Apply();
+    f = Frame();
+    EXPECT_TRUE(Near(f->GetPixel32(16, 16), c.second)) << "a new version is uploaded again";
+    raw.texture.reset();
+    tex.reset();
+    Frame();
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u) << "a gone picture's upload is dropped";
+    EXPECT_EQ(renderer->CachedGreyCount(), 0u);
+    engine::DestroyImmediate(&raw.gameObject());
+  }
 }
 
 // Sprite pictures are held by what draws them: an image keeps its picture while it exists, and the picture
@@ -654,26 +667,6 @@ TEST_F(SdlRendererTest, TheGreyMaterialDrawsAButtonInGrey) {
   f = Frame();
   EXPECT_TRUE(Near(f->GetPixel32(24, 8), {255, 128, 0, 255}));
   std::remove(file.c_str());
-}
-
-// A picture that changes is greyed again; the grey copy goes with its picture.
-TEST_F(SdlRendererTest, AGreyedRawImageFollowsItsTexture) {
-  engine::Shader::Register(engine::uishader::kGrey);
-  auto tex = std::make_shared<engine::Texture2D>(2, 2);
-  tex->Fill({0, 0, 255, 255});
-  auto& raw = Place("Video", canvas->transform(), 0, 0, 32, 32).AddComponent<engine::RawImage>();
-  raw.texture = tex;
-  raw.set_material(engine::Material::Create(engine::uishader::kGrey));
-  auto f = Frame();
-  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {29, 29, 29, 255}));
-  tex->Fill({255, 255, 0, 255});
-  tex->Apply();
-  f = Frame();
-  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {226, 226, 226, 255})) << "a new version is greyed again";
-  raw.texture.reset();
-  tex.reset();
-  Frame();
-  EXPECT_EQ(renderer->CachedGreyCount(), 0u);
 }
 
 // The renderer knows which sprites it drew without their picture: no catalog entry, an entry naming a
