@@ -5,12 +5,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -25,7 +27,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "player/LanguageModel.h"
 #include "ui/BaseViewLogic.h"
 
 namespace yelvo::test {
@@ -148,6 +152,57 @@ bool HasPicture(const engine::Sprite& sprite) {
   return engine::Texture2D::Exists(t);
 }
 
+// How far a text's letters may reach past a mask before they read as cut, in pixels (anti-aliased edges).
+constexpr float kCutSlack = 2.0f;
+
+// The laid-out letters' box on screen: the text's runs, through its canvas's camera.
+ScreenRect InkOnScreen(const engine::Text& text) {
+  const engine::TextLayout& layout = text.GetLayout();
+  if (layout.runs.empty()) return {};
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const engine::TextRun& run : layout.runs) {
+    if (run.text.empty()) continue;
+    x0 = std::min(x0, run.rect.x), y0 = std::min(y0, run.rect.y);
+    x1 = std::max(x1, run.rect.x + run.rect.width), y1 = std::max(y1, run.rect.y + run.rect.height);
+  }
+  if (x0 > x1 || y0 > y1) return {};
+  engine::Canvas* canvas = engine::Canvas::Of(text.gameObject());
+  const engine::Camera* cam = canvas ? canvas->rootCanvas()->eventCamera() : nullptr;
+  ScreenRect r{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const engine::Vector3 local : {engine::Vector3{x0, y0, 0}, engine::Vector3{x0, y1, 0}, engine::Vector3{x1, y0, 0},
+                                      engine::Vector3{x1, y1, 0}}) {
+    const engine::Vector2 s = engine::RectTransformUtility::WorldToScreenPoint(cam, text.transform().TransformPoint(local));
+    r.xMin = std::min(r.xMin, s.x), r.yMin = std::min(r.yMin, s.y);
+    r.xMax = std::max(r.xMax, s.x), r.yMax = std::max(r.yMax, s.y);
+  }
+  return r;
+}
+
+// A scroll list's window: the mask cuts the rows scrolled past its edges by design.
+bool IsScrollWindow(const engine::RectTransform& clip) {
+  // The mask on the scroll area itself or on a window inside it that holds the scrolled content.
+  for (const engine::GameObject* p = &clip.gameObject(); p; p = p->parent()) {
+    const auto* scroll = p->GetComponent<engine::ScrollRect>();
+    if (!scroll) continue;
+    const engine::RectTransform* content = scroll->content.Get();
+    if (scroll->viewport.Get() == &clip || p == &clip.gameObject() || (content && content->IsChildOf(clip))) return true;
+  }
+  return false;
+}
+
+// A word that reads as a text key: ASCII letters and digits joined by underscores, with at least one
+// underscore and one letter ("Shop_Off", "Decorationtitle_3"). Shown texts never look like that.
+bool LooksLikeTextKey(const std::string& s) {
+  if (s.size() < 3 || s.front() == '_' || s.back() == '_') return false;
+  bool underscore = false, letter = false;
+  for (unsigned char c : s) {
+    if (c == '_') underscore = true;
+    else if (std::isalpha(c)) letter = true;
+    else if (!std::isdigit(c)) return false;
+  }
+  return underscore && letter;
+}
+
 // The nearest button (any selectable) on the object or above it.
 engine::Selectable* SelectableOf(engine::GameObject* go) {
   return go ? go->GetComponentInParent<engine::Selectable>() : nullptr;
@@ -155,9 +210,10 @@ engine::Selectable* SelectableOf(engine::GameObject* go) {
 
 }  // namespace
 
-std::vector<ScreenFinding> ScreenChecks::Run() {
+std::vector<ScreenFinding> ScreenChecks::Run(const engine::SdlRenderer* drawn) {
   std::vector<ScreenFinding> out;
-  for (auto part : {EmptyTexts(), TextOverflows(), ButtonPlacement(), Placeholders()})
+  for (auto part : {EmptyTexts(), TextOverflows(), CutTexts(), BareKeys(), MissingPictures(drawn), ButtonPlacement(),
+                    Placeholders()})
     out.insert(out.end(), part.begin(), part.end());
   return out;
 }
@@ -269,9 +325,6 @@ std::vector<ScreenFinding> ScreenChecks::Placeholders() {
     auto* image = dynamic_cast<engine::Image*>(g);
     if (!image) continue;
     engine::GameObject& go = image->gameObject();
-    // A sprite name with no picture behind it: the renderer draws a shape in a colour made from the name.
-    if (const engine::Sprite& sprite = image->activeSprite(); sprite && !HasPicture(sprite))
-      out.push_back({"placeholder", PathOf(go), "\"" + sprite.name() + "\" has no picture; a shape stands in"});
     // A first form's block of colour that waits for its content: no picture and nothing drawn over it.
     const ScreenRect box = VisiblePart(*image);
     // Bands across the whole width (skies, letterbox bars) are drawn plain by design.
@@ -290,7 +343,26 @@ std::vector<ScreenFinding> ScreenChecks::Placeholders() {
     if (standIn)
       out.push_back({"placeholder", PathOf(go), "\"" + image->activeSprite().name() + "\" stands in for a skeleton the pack lacks"});
   }
-  // The same stand-in shapes among the sprites of the scene that a camera shows on screen.
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::MissingPictures(const engine::SdlRenderer* drawn) {
+  std::vector<ScreenFinding> out;
+  const auto finding = [&](const engine::GameObject& go, const std::string& sprite, const std::string& why) {
+    out.push_back({"missing picture", PathOf(go), "\"" + sprite + "\" " + why + "; a shape stands in"});
+  };
+  if (drawn) {
+    for (const engine::SdlRenderer::FailedPicture& f : drawn->FailedPictures())
+      if (const engine::GameObject* go = f.object.Get())
+        finding(*go, f.sprite, f.picture.empty() ? "names no picture" : "did not load \"" + f.picture + "\"");
+    return out;
+  }
+  // Without a drawn frame: the images and the on-screen sprites whose picture the catalog and the files
+  // do not give.
+  for (engine::Graphic* g : DrawnGraphics())
+    if (auto* image = dynamic_cast<engine::Image*>(g))
+      if (const engine::Sprite& sprite = image->activeSprite(); sprite && !HasPicture(sprite))
+        finding(image->gameObject(), sprite.name(), "has no picture");
   std::vector<engine::SpriteRenderer*> sprites;
   for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
     for (auto& root : scene->roots()) root->GetComponentsInChildren(sprites);
@@ -300,9 +372,51 @@ std::vector<ScreenFinding> ScreenChecks::Placeholders() {
       if (!cam || !cam->isActiveAndEnabled() || !engine::LayerMask::Contains(cam->cullingMask, sr->gameObject().layer())) continue;
       const engine::Vector3 at = cam->WorldToScreenPoint(sr->transform().position());
       if (at.z < 0 || at.x < 0 || at.y < 0 || at.x > ScreenArea().xMax || at.y > ScreenArea().yMax) continue;
-      out.push_back({"placeholder", PathOf(sr->gameObject()), "\"" + sr->sprite.name() + "\" has no picture; a shape stands in"});
+      finding(sr->gameObject(), sr->sprite.name(), "has no picture");
       break;
     }
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::CutTexts() {
+  std::vector<ScreenFinding> out;
+  for (engine::Graphic* g : DrawnGraphics()) {
+    auto* text = dynamic_cast<engine::Text*>(g);
+    if (!text || Trimmed(text->text).empty()) continue;
+    const ScreenRect ink = InkOnScreen(*text);
+    if (ink.Area() < 1.0f) continue;
+    std::vector<const engine::RectTransform*> clippers;
+    text->GetClippers(clippers);
+    for (const engine::RectTransform* clip : clippers) {
+      if (IsScrollWindow(*clip)) continue;
+      const ScreenRect box = OnScreen(*clip);
+      const float past = std::max({box.xMin - ink.xMin, ink.xMax - box.xMax, box.yMin - ink.yMin, ink.yMax - box.yMax});
+      if (past <= kCutSlack) continue;
+      out.push_back({"text cut", PathOf(text->gameObject()),
+                     "\"" + Trimmed(text->text) + "\": " + std::to_string(static_cast<int>(past)) + " px past the mask " +
+                         PathOf(clip->gameObject())});
+      break;
+    }
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::BareKeys() {
+  std::vector<ScreenFinding> out;
+  const LanguageModel* lang = LanguageModel::Current();
+  if (!lang) return out;
+  std::set<std::string> shownTexts;
+  for (const auto& [key, value] : lang->uiLangDic) shownTexts.insert(Trimmed(value));
+  for (engine::Graphic* g : DrawnGraphics()) {
+    auto* text = dynamic_cast<engine::Text*>(g);
+    if (!text) continue;
+    const std::string shown = Trimmed(text->text);
+    if (shown.empty() || shownTexts.count(shown)) continue;
+    if (const std::string* value = lang->uiLangDic.get(shown))
+      out.push_back({"bare key", PathOf(text->gameObject()), "shows its key \"" + shown + "\" for \"" + Trimmed(*value) + "\""});
+    else if (LooksLikeTextKey(shown))
+      out.push_back({"bare key", PathOf(text->gameObject()), "\"" + shown + "\" reads as a text key no text table holds"});
   }
   return out;
 }

@@ -2,7 +2,12 @@
 // What the screen tour checks on every screen it reaches, from the scene as it is drawn now:
 //  - a drawn text that shows nothing (its view fills it from a text key, or it is a bare label);
 //  - a text that does not fit its rectangle, measured by the engine's own text layout (lines dropped,
-//    or a line wider than the rectangle where the text may not wrap);
+//    or a line wider than the rectangle where the text may not wrap), and a text whose letters a mask
+//    above it cuts off (other than a scroll list's window, which cuts its rows by design);
+//  - a bare text key on screen: a text showing the key it was to be looked up by, or a word that reads
+//    as a text key ("Shop_Off") which no text table holds;
+//  - a sprite drawn without its picture: as the renderer of the drawn frame counts them (no catalog
+//    entry, no file, or a file that does not decode), else as the catalog and the files foretell;
 //  - a button a tap can reach that lies off the screen, under another button, across one or so close to
 //    one that the two read as one;
 //  - what a least form draws in place of the real thing: the stand-in shape under a skeleton the pack
@@ -12,11 +17,15 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SdlRenderer;
+}
+
 namespace yelvo::test {
 
 struct ScreenFinding {
-  std::string kind;  // "empty text", "text overflow", "button off screen", "button under button",
-                     // "buttons overlap", "buttons touch",
+  std::string kind;  // "empty text", "text overflow", "text cut", "bare key", "missing picture",
+                     // "button off screen", "button under button", "buttons overlap", "buttons touch",
                      // "placeholder"
   std::string path;  // the object's path from its scene root
   std::string detail;
@@ -25,11 +34,15 @@ struct ScreenFinding {
 
 class ScreenChecks {
  public:
-  // Every check over the scene as laid out now (the caller runs the layout pass first).
-  static std::vector<ScreenFinding> Run();
+  // Every check over the scene as laid out now (the caller runs the layout pass first); `drawn`, the
+  // renderer that has just drawn it, when there is one.
+  static std::vector<ScreenFinding> Run(const engine::SdlRenderer* drawn = nullptr);
 
   static std::vector<ScreenFinding> EmptyTexts();
   static std::vector<ScreenFinding> TextOverflows();
+  static std::vector<ScreenFinding> CutTexts();
+  static std::vector<ScreenFinding> BareKeys();
+  static std::vector<ScreenFinding> MissingPictures(const engine::SdlRenderer* drawn);
   static std::vector<ScreenFinding> ButtonPlacement();
   static std::vector<ScreenFinding> Placeholders();
 };

@@ -2,8 +2,9 @@
 // through the input queue where a player taps and the back key. At each stop the frame is drawn
 // offscreen, kept as a picture ($YELVO_TOUR_DIR, else the test's own home; $YELVO_TOUR_SMALL_DIR gets a
 // copy at a third of the size, which scripts/screens puts in docs/screens) and checked by ScreenChecks:
-// no drawn text empty, no text past its rectangle, no reachable button off the screen or under or
-// across another, nothing a least form draws as a stand-in. The game's server address is a closed port
+// no drawn text empty, no text past its rectangle or cut by a mask, no bare text key, no sprite the
+// renderer drew without its picture, no reachable button off the screen or under or across another,
+// nothing a least form draws as a stand-in. The game's server address is a closed port
 // of the loopback: the tour reaches no server.
 //
 // A finding fails the tour unless kKnownFindings names it with its reason; an entry that no longer
@@ -20,9 +21,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "boot/HotViewData.h"
+#include "boot/HotViewLogic.h"
 #include "boot/LoginVideoLogic.h"
+#include "boot/LowVersionUpgradeViewData.h"
+#include "boot/LowVersionUpgradeViewLogic.h"
+#include "boot/VersionUpdateViewData.h"
+#include "boot/VersionUpdateViewLogic.h"
 #include "characters/CharacterBase.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/TownRunTestFixture.h"
@@ -161,6 +169,7 @@
 #include "challenge/EnterChallengeAlertViewLogic.h"
 #include "wordpuzzle/GameCsvData.h"
 #include "platform/ABTestManager.h"
+#include "player/LanguageModel.h"
 #include "player/LocalizedLang.h"
 #include "engine/text/Strings.h"
 #include "shop/PiggyBankSettlementViewLogic.h"
@@ -200,6 +209,8 @@
 #include "debug/options/DebugConsole.h"
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "activities/FurnitureGiftViewLogic.h"
 #include "sceneevents/NPCStoryModel.h"
 #include "sceneevents/NPCStoryViewLogic.h"
@@ -269,6 +280,12 @@ constexpr KnownFinding kKnownFindings[] = {
     {"button off screen", "SceneEventBubble/Bubble_bg", "town-event-spots: a spot bubble past the screen's edge"},
     // A staff member's dress-up bubble follows its figure in the same way.
     {"button off screen", "BubbleDressupItem/bubbleIcon", "puzzle-pass-3: a dress-up bubble past the town's bottom edge"},
+    // The asset update's description is the version manifest's "hot" record, which a tour without a
+    // server has none of.
+    {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
+    // The app-update pop-up is drawn half a screen up and to the right of the centre (not looked into yet).
+    {"button off screen", "VersionUpdateView/ContentBg/Confirm", "app-update, app-update-reward: the pop-up off its centre"},
+    {"buttons overlap", "VersionUpdateView/ContentBg/Confirm", "app-update: the pop-up off its centre, over the mail button"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
@@ -315,7 +332,7 @@ class ScreenTourTest : public TownRunTestFixture {
     if (!renderer) return nullptr;
     engine::Canvas::ForceUpdateCanvases();
     renderer->RenderFrame();
-    renderer->RenderFrame();  // as SavePicture: render textures show their picture
+    renderer->RenderFrame();  // as DrawStop: render textures show their picture
     return renderer->CaptureFrame();
   }
   // The drawn pixel at a point of a UI component's own space.
@@ -465,29 +482,33 @@ class ScreenTourTest : public TownRunTestFixture {
     }
   }
 
-  // A stop of the tour: the picture and the checks.
+  // A stop of the tour: the picture and the checks (with what the renderer met in drawing it).
   void Visit(const std::string& screen) {
     SCOPED_TRACE(screen);
     engine::Canvas::ForceUpdateCanvases();
     visited_.push_back(screen);
-    for (const ScreenFinding& f : ScreenChecks::Run()) found_.push_back({screen, f});
-    SavePicture(screen);
+    std::unique_ptr<engine::SdlRenderer> renderer = DrawStop();
+    for (const ScreenFinding& f : ScreenChecks::Run(renderer.get())) found_.push_back({screen, f});
+    if (renderer) SavePicture(*renderer, screen);
   }
-  void SavePicture(const std::string& screen) {
+  // The stop drawn offscreen at the design size; null without a renderer.
+  static std::unique_ptr<engine::SdlRenderer> DrawStop() {
 #if defined(__SANITIZE_ADDRESS__)
     // Under the sanitizers the tour checks every stop but draws no pictures: SDL's software renderer
     // (not instrumented) reads unmapped memory there when a fresh offscreen renderer draws a render
     // texture. The default build draws and writes every picture.
-    (void)screen;
-    return;
+    return nullptr;
 #endif
     auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return;
+    if (!renderer) return nullptr;
     // Two frames, as on screen: a render texture filled by a camera drawn after the UI shows its picture
     // from the frame before (the dress-up stage).
     renderer->RenderFrame();
     renderer->RenderFrame();
-    std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+    return renderer;
+  }
+  void SavePicture(engine::SdlRenderer& renderer, const std::string& screen) {
+    std::shared_ptr<engine::Texture2D> frame = renderer.CaptureFrame();
     if (!frame) return;
     const char* dir = std::getenv("YELVO_TOUR_DIR");
     const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(home_) / "tour";
@@ -3123,6 +3144,123 @@ TEST_F(ScreenTourTest, TheSlotMachineScreen) {
   EXPECT_FALSE(view->isPlayAnimation) << "the panel flies and hides";
   view->OnClickClose();
   Frames(60);
+}
+
+// The update pop-ups over the home screen, as their openers open them: the asset update while it runs
+// and once it has finished with its reward, the invitation to a newer app version and its reward form
+// after the player updated, and the mandatory upgrade (last: it cannot be left).
+TEST_F(ScreenTourTest, TheUpdatePopUps) {
+  WriteHome(ReadHome("task_line_home.json"));
+  ASSERT_NE(ToHome(), nullptr);
+  const auto open = [&](auto* type, std::shared_ptr<Orv::ViewData> data) {
+    using View = std::remove_pointer_t<decltype(type)>;
+    Orv::ViewManager::Instance().ShowView<View>(std::move(data), Orv::ViewManager::ViewLayer::NORMAL, true);
+    View* view = WaitFor<View>();
+    Frames(60);
+    return view;
+  };
+  const auto close = [](Orv::BaseViewLogic* view) {
+    view->CloseViewAin();
+    Frames(60);
+  };
+  HotViewLogic* download = open(static_cast<HotViewLogic*>(nullptr), std::make_shared<HotViewData>(engine::Action(), false, false, nullptr));
+  ASSERT_NE(download, nullptr);
+  Visit("update-download");
+  close(download);
+  HotViewLogic* done = open(static_cast<HotViewLogic*>(nullptr), std::make_shared<HotViewData>(engine::Action(), true, true, nullptr));
+  ASSERT_NE(done, nullptr);
+  Visit("update-reward");
+  close(done);
+  VersionUpdateViewLogic* invite = open(static_cast<VersionUpdateViewLogic*>(nullptr), std::make_shared<VersionUpdateViewData>(false));
+  ASSERT_NE(invite, nullptr);
+  Visit("app-update");
+  close(invite);
+  VersionUpdateViewLogic* reward = open(static_cast<VersionUpdateViewLogic*>(nullptr), std::make_shared<VersionUpdateViewData>(true));
+  ASSERT_NE(reward, nullptr);
+  Visit("app-update-reward");
+  close(reward);
+  ASSERT_NE(open(static_cast<LowVersionUpgradeViewLogic*>(nullptr), std::make_shared<LowVersionUpgradeViewData>()), nullptr);
+  Visit("app-upgrade-required");
+}
+
+// The checks themselves, on samples put over the home screen: a label showing a text key, a made-up key,
+// a sprite with no picture, a label a mask cuts and one a scroll list's window cuts (by design), and a
+// properly looked-up label. Each fault is found (with the renderer that drew the frame and without), the
+// sound samples are not.
+TEST_F(ScreenTourTest, TheChecksFindBareKeysMissingPicturesAndCutLabels) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  const LanguageModel* lang = LanguageModel::Current();
+  ASSERT_NE(lang, nullptr);
+  std::string key, value;
+  for (const auto& [k, v] : lang->uiLangDic)
+    if (!v.empty() && v.size() <= 12 && k.size() <= 16 && v != k && v.find(' ') == std::string::npos) {
+      key = k;
+      value = v;
+      break;
+    }
+  ASSERT_FALSE(key.empty());
+  engine::GameObject& samples = engine::GameObject::Create("CheckSamples", &home->transform(), true);
+  samples.rectTransform()->set_sizeDelta({600, 600});
+  const auto place = [](const std::string& name, engine::Transform& parent, float x, float y, float w, float h) -> engine::GameObject& {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent, true);
+    engine::RectTransform& rt = *go.rectTransform();
+    rt.set_anchorMin({0.5f, 0.5f});
+    rt.set_anchorMax({0.5f, 0.5f});
+    rt.set_anchoredPosition({x, y});
+    rt.set_sizeDelta({w, h});
+    return go;
+  };
+  const auto label = [&](const std::string& name, engine::Transform& parent, float x, float y, float w, const std::string& text) {
+    auto& t = place(name, parent, x, y, w, 40).AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = 24;
+    t.horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    t.color = {0, 0, 0, 1};
+    return &t;
+  };
+  label("KeyShown", samples.transform(), -150, 200, 280, key);
+  label("MadeUpKey", samples.transform(), 150, 200, 280, "Reward_Tip_42");
+  label("LookedUp", samples.transform(), -150, 140, 280, value);
+  place("NoPicture", samples.transform(), 150, 140, 60, 60).AddComponent<engine::Image>().sprite =
+      engine::Sprite("ui_sample_sprite_the_pack_lacks");
+  engine::GameObject& window = place("Window", samples.transform(), -150, 60, 60, 40);
+  window.AddComponent<engine::RectMask2D>();
+  label("CutLabel", window.transform(), 0, 0, 60, "A label far too long for it");
+  engine::GameObject& list = place("List", samples.transform(), 150, 60, 60, 40);
+  list.AddComponent<engine::RectMask2D>();
+  engine::GameObject& content = place("Content", list.transform(), 0, 0, 60, 40);
+  list.AddComponent<engine::ScrollRect>().content = content.rectTransform();
+  label("ScrolledRow", content.transform(), 50, 0, 120, "A row");  // scrolled half past the window
+  engine::Canvas::ForceUpdateCanvases();
+
+  struct Expected {
+    const char* object;
+    const char* kind;  // "" for no finding of the sample
+  };
+  constexpr Expected kExpected[] = {
+      {"KeyShown", "bare key"}, {"MadeUpKey", "bare key"},   {"LookedUp", ""},
+      {"NoPicture", "missing picture"}, {"CutLabel", "text cut"}, {"ScrolledRow", ""},
+  };
+  std::unique_ptr<engine::SdlRenderer> renderer = DrawStop();
+  const engine::SdlRenderer* const passes[] = {renderer.get(), nullptr};
+  for (const engine::SdlRenderer* drawn : passes) {
+    SCOPED_TRACE(drawn ? "with the drawn frame" : "without a drawn frame");
+    std::map<std::string, std::set<std::string>> kinds;
+    for (const ScreenFinding& f : ScreenChecks::Run(drawn)) {
+      const auto at = f.path.find("CheckSamples/");
+      if (at == std::string::npos) continue;
+      kinds[f.path.substr(f.path.rfind('/') + 1)].insert(f.kind);
+    }
+    for (const Expected& e : kExpected) {
+      SCOPED_TRACE(e.object);
+      if (*e.kind) EXPECT_TRUE(kinds[e.object].count(e.kind));
+      else EXPECT_TRUE(kinds[e.object].empty()) << *kinds[e.object].begin();
+    }
+    if (!renderer) break;  // the sanitizer builds draw nothing
+  }
+  engine::DestroyImmediate(&samples);
 }
 
 }  // namespace

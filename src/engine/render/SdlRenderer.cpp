@@ -17,11 +17,15 @@
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Projector.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlGeometry.h"
 #include "engine/render/SdlTextPainter.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/UiShaders.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/FontLibrary.h"
@@ -166,7 +170,10 @@ SdlRenderer::~SdlRenderer() {
   Application::Get().RemoveHook("render");
   Camera::SetRenderHook(nullptr);
   if (RenderBackend::current() == this) RenderBackend::set_current(nullptr);
-  for (auto& [k, c] : textures_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : textures_) {
+    SDL_DestroyTexture(c.texture);
+    if (c.grey) SDL_DestroyTexture(c.grey);
+  }
   if (impl_) {
     for (auto& [k, t] : impl_->renderTargets) SDL_DestroyTexture(t.target.texture);
     if (impl_->shape) SDL_DestroyTexture(impl_->shape);
@@ -194,6 +201,7 @@ void SdlRenderer::RenderFrame() {
   // Cameras place themselves by Screen's size; the frame follows it.
   Resize(Screen::width(), Screen::height());
   if (!frame_.texture) return;
+  failedPictures_.clear();
   SDL_SetRenderTarget(renderer_, frame_.texture);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -474,6 +482,9 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
   if (auto* m = g.gameObject().GetComponent<Mask>(); m && m->isActiveAndEnabled() && !m->showMaskGraphic) return;
   Color tint = g.MeshTint();
   if (!(tint.a > 0)) return;
+  // A material of the graphic's own tints it by its colour; the grey UI shader draws it in grey.
+  const Material* own = g.HasCustomMaterial() ? g.material().get() : nullptr;
+  const bool grey = own && own->shader().name() == uishader::kGrey;
 
   VertexHelper vh;
   g.BuildMesh(vh);
@@ -490,7 +501,7 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
     if (sp) {
       const SpriteInfo* info = sp.info();
       const std::shared_ptr<Texture2D>& picture = img->DrawnPicture();
-      tex = info && picture ? Upload(picture) : nullptr;
+      tex = info && picture ? Upload(picture, grey) : nullptr;
       if (tex) {
         int tw = 0, th = 0;
         SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -500,12 +511,13 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
       } else {
         shape = true;
         shapeColor = ColorFromName(sp.name());
+        NoteFailedPicture(&g.gameObject(), sp);
       }
     }
   } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
     if (raw->texture) {
       if (auto rt = std::dynamic_pointer_cast<RenderTexture>(raw->texture)) tex = TargetFor(rt).texture;
-      else tex = Upload(raw->texture);
+      else tex = Upload(raw->texture, grey);
     }
   }
 
@@ -542,6 +554,10 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
   }
 
   if (!text && vh.verts.size() == 4 && DrawSpotlight(g, camera, target, Mul(vh.verts[0].color, tint))) return;
+  if (own) tint = Mul(tint, own->color());
+  // Vertex colours in grey too (exact for the usual white vertices of a picture; a tinted picture is
+  // its grey picture times its grey tint).
+  const auto look = [grey](Color c) { return grey ? uishader::Grey(c) : c; };
 
   Matrix4x4 toWorld = g.transform().localToWorldMatrix();
   auto& verts = impl_->verts;
@@ -555,14 +571,14 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
           SDL_FPoint p = ToTarget(toWorld.MultiplyPoint(local), camera, target.height);
           return Vector2{p.x, p.y};
         },
-        tint);
+        tint, grey);
     return;
   }
   if (shape && vh.verts.size() == 4 && vh.indices.size() == 6) {
     // A plain quad: a proper rounded rectangle with corners of a fixed size on screen.
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = ToTarget(toWorld.MultiplyPoint(vh.verts[i].position), camera, target.height);
-    AddRoundedQuad(p, Mul(Mul(vh.verts[0].color, tint), shapeColor), verts, idx);
+    AddRoundedQuad(p, look(Mul(Mul(vh.verts[0].color, tint), shapeColor)), verts, idx);
     tex = RoundedShape();
   } else {
     if (shape) tex = RoundedShape();
@@ -571,6 +587,7 @@ void SdlRenderer::DrawGraphic(const Graphic& g, const Camera* camera, Target& ta
       SDL_FPoint p = ToTarget(toWorld.MultiplyPoint(v.position), camera, target.height);
       Color c = Mul(v.color, tint);
       if (shape) c = Mul(c, shapeColor);
+      c = look(c);
       verts.push_back(MakeVertex(p.x, p.y, c, map.u0 + v.uv0.x * map.du, map.v0 + v.uv0.y * map.dv));
     }
     idx = vh.indices;
@@ -587,7 +604,7 @@ int PieceCount(SDL_FPoint a, SDL_FPoint b) {
 }  // namespace
 
 void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, const std::shared_ptr<Texture2D>& picture,
-                                   Color tint, bool flipX, bool flipY) {
+                                   Color tint, bool flipX, bool flipY, const GameObject* owner) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   auto& verts = impl_->verts;
   auto& idx = impl_->indices;
@@ -596,6 +613,7 @@ void SdlRenderer::DrawWorldPicture(const SDL_FPoint p[4], const Sprite& sprite, 
   const SpriteInfo* info = sprite.info();
   SDL_Texture* tex = info && picture ? Upload(picture) : nullptr;
   if (!tex) {
+    if (owner) NoteFailedPicture(owner, sprite);
     AddRoundedQuad(p, Mul(tint, ColorFromName(sprite.name())), verts, idx);
     tex = RoundedShape();
   } else {
@@ -649,13 +667,13 @@ void SdlRenderer::DrawSpriteRenderer(const SpriteRenderer& sr, const Camera& cam
   Vector3 local[4] = {{mn.x, mn.y, 0}, {mn.x, mx.y, 0}, {mx.x, mx.y, 0}, {mx.x, mn.y, 0}};
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(toWorld.MultiplyPoint(local[i]), &cam, target.height);
-  DrawWorldPicture(p, sr.sprite, sr.DrawnPicture(), sr.color, sr.flipX, sr.flipY);
+  DrawWorldPicture(p, sr.sprite, sr.DrawnPicture(), sr.color, sr.flipX, sr.flipY, &sr.gameObject());
 }
 
 void SdlRenderer::DrawMeshQuad(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
   SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) p[i] = ToTarget(q.corners[i], &cam, target.height);
-  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(q.materialIndex), false, false);
+  DrawWorldPicture(p, *q.sprite, r.HeldPicture(*q.sprite), r.DrawColor(q.materialIndex), false, false, &r.gameObject());
 }
 
 void SdlRenderer::DrawSilhouette(const Renderer& r, const MeshQuad& q, const Camera& cam, Target& target) {
@@ -741,7 +759,21 @@ void SdlRenderer::DrawTextMesh(const TextMesh& tm, const Camera& cam, Target& ta
                         {c.x, c.y}, tm.color);
 }
 
-SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t) {
+void SdlRenderer::NoteFailedPicture(const GameObject* owner, const Sprite& sprite) {
+  const Handle<GameObject> h(owner);
+  for (const FailedPicture& f : failedPictures_)
+    if (f.object == h && f.sprite == sprite.name()) return;  // drawn again this frame (a camera drawn twice)
+  const SpriteInfo* info = sprite.info();
+  failedPictures_.push_back({h, sprite.name(), info ? info->texture : std::string()});
+}
+
+size_t SdlRenderer::CachedGreyCount() const {
+  size_t n = 0;
+  for (const auto& [k, c] : textures_) n += c.grey != nullptr;
+  return n;
+}
+
+SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t, bool grey) {
   if (!t || t->width <= 0 || t->height <= 0 || t->pixels.size() < static_cast<size_t>(t->width) * t->height * 4)
     return nullptr;
   auto& c = textures_[t.get()];
@@ -749,6 +781,8 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t) {
     // Another picture now lives at this address, or this one changed size.
     SDL_DestroyTexture(c.texture);
     c.texture = nullptr;
+    if (c.grey) SDL_DestroyTexture(c.grey);
+    c.grey = nullptr;
   }
   if (!c.texture) {
     c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width, t->height);
@@ -763,7 +797,25 @@ SDL_Texture* SdlRenderer::Upload(const std::shared_ptr<Texture>& t) {
     SDL_UpdateTexture(c.texture, nullptr, t->pixels.data(), t->width * 4);
     c.version = t->version;
   }
-  return c.texture;
+  if (!grey) return c.texture;
+  if (!c.grey) {
+    c.grey = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width, t->height);
+    if (!c.grey) return c.texture;  // no grey copy: the picture in colour rather than nothing
+    SDL_SetTextureBlendMode(c.grey, SDL_BLENDMODE_BLEND);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(c.texture, &mode) == 0) SDL_SetTextureScaleMode(c.grey, mode);
+    c.greyVersion = t->version - 1;
+  }
+  if (c.greyVersion != t->version) {
+    const size_t n = static_cast<size_t>(t->width) * t->height;
+    greyPixels_.resize(n * 4);
+    uishader::GreyPixels(t->pixels.data(), greyPixels_.data(), n);
+    SDL_UpdateTexture(c.grey, nullptr, greyPixels_.data(), t->width * 4);
+    c.greyVersion = t->version;
+    // Big pictures are few; their grey copy's buffer is not kept past the atlas sizes.
+    if (greyPixels_.capacity() > (size_t{1} << 24)) greyPixels_ = {};
+  }
+  return c.grey;
 }
 
 SDL_Texture* SdlRenderer::RoundedShape() {
@@ -790,6 +842,7 @@ void SdlRenderer::SweepTextures() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
       SDL_DestroyTexture(it->second.texture);
+      if (it->second.grey) SDL_DestroyTexture(it->second.grey);
       it = textures_.erase(it);
     } else {
       ++it;

@@ -12,7 +12,9 @@
 // picture does), else as flat rounded shapes coloured from the sprite's name (an
 // image without a sprite is a flat rectangle); raw images with their texture; text with SDL_ttf and
 // DejaVu Sans; each vertex tinted by the graphic's tint and canvas-group alpha; masks above a
-// graphic clip it to their rectangle. Textured triangles too large for the software rasterizer's
+// graphic clip it to their rectangle. A graphic's own material tints it by its "_Color", and the grey
+// UI shader draws it in grey (engine/render/UiShaders.h: a grey copy of each picture, made once per
+// picture version and kept with its upload). Textured triangles too large for the software rasterizer's
 // 32-bit texel arithmetic are cut into pieces first (engine/render/SdlGeometry.h).
 //
 // The frame is drawn into a texture the size of the screen, so the pixels can be read back
@@ -29,6 +31,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/MathTypes.h"
+#include "engine/scene/Object.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -39,6 +42,7 @@ struct SDL_FPoint;
 namespace engine {
 
 class Canvas;
+class GameObject;
 class Graphic;
 class Projector;
 class Renderer;
@@ -73,8 +77,20 @@ class SdlRenderer : public RenderBackend {
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
 
-  // Pictures uploaded now (for tests of the texture cache).
+  // Pictures uploaded now (for tests of the texture cache), and their grey copies.
   size_t CachedTextureCount() const { return textures_.size(); }
+  size_t CachedGreyCount() const;
+
+  // A sprite drawn since the last frame began whose picture did not load: its catalog entry is
+  // missing, names no picture, or names one that is not there or does not decode. The sprite is then
+  // drawn as a stand-in shape in its name's colour.
+  struct FailedPicture {
+    Handle<GameObject> object;  // the image's or the renderer's object
+    std::string sprite;
+    std::string picture;  // what the catalog names ("" when it names nothing)
+  };
+  const std::vector<FailedPicture>& FailedPictures() const { return failedPictures_; }
+  size_t FailedPictureCount() const { return failedPictures_.size(); }
 
  private:
   SdlRenderer() = default;
@@ -101,9 +117,11 @@ class SdlRenderer : public RenderBackend {
   // A picture on a world quad (target pixels: bottom-left, top-left, top-right, bottom-right); a sprite
   // without picture is a rounded shape in its name's colour.
   void DrawWorldPicture(const ::SDL_FPoint p[4], const Sprite& sprite, const std::shared_ptr<Texture2D>& picture,
-                        Color tint, bool flipX, bool flipY);
+                        Color tint, bool flipX, bool flipY, const GameObject* owner = nullptr);
+  void NoteFailedPicture(const GameObject* owner, const Sprite& sprite);
   Target& TargetFor(const std::shared_ptr<RenderTexture>& rt);
-  ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t);
+  // The picture's upload, or its grey copy.
+  ::SDL_Texture* Upload(const std::shared_ptr<Texture>& t, bool grey = false);
   ::SDL_Texture* RoundedShape();
   void SweepTextures();
 
@@ -119,8 +137,12 @@ class SdlRenderer : public RenderBackend {
     ::SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     uint64_t version = 0;
+    ::SDL_Texture* grey = nullptr;  // made the first time the picture is drawn grey
+    uint64_t greyVersion = 0;
   };
   std::map<const Texture*, CachedTexture> textures_;
+  std::vector<uint8_t> greyPixels_;
+  std::vector<FailedPicture> failedPictures_;
 
   // A graphic drawn with a spotlight shader (engine/render/SpotlightShader.h): its rectangle in `color`
   // except the hole. True when `g` is one (and was drawn).

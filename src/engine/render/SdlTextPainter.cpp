@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SdlGeometry.h"
+#include "engine/render/UiShaders.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VertexHelper.h"
@@ -89,7 +90,7 @@ void SdlTextPainter::DrawLine(const std::string& fontFile, const std::string& li
   SDL_SetTextureAlphaMod(pic->texture, 255);
 }
 
-void SdlTextPainter::Draw(const Text& text, const VertexHelper& mesh, const Project& project, Color tint) {
+void SdlTextPainter::Draw(const Text& text, const VertexHelper& mesh, const Project& project, Color tint, bool grey) {
   const TextLayout& layout = text.GetLayout();
   if (layout.runs.empty()) return;
   // Rasterise at the size the text has on screen, so it is sharp whatever the canvas scale.
@@ -128,6 +129,7 @@ void SdlTextPainter::Draw(const Text& text, const VertexHelper& mesh, const Proj
       if (vi < 0 || static_cast<size_t>(vi) >= mesh.verts.size()) continue;
       const UIVertex& v = mesh.verts[static_cast<size_t>(vi)];
       Color c{v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
+      if (grey) c = uishader::Grey(c);
       SDL_Vertex sv;
       sv.position = {projected[static_cast<size_t>(vi)].x, projected[static_cast<size_t>(vi)].y};
       sv.color = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};

@@ -29,7 +29,8 @@ class SdlTextPainter {
   SdlTextPainter(const SdlTextPainter&) = delete;
   SdlTextPainter& operator=(const SdlTextPainter&) = delete;
 
-  void Draw(const Text& text, const VertexHelper& mesh, const Project& project, Color tint);
+  // `grey`: the grey UI shader's look, each vertex colour in its luminance.
+  void Draw(const Text& text, const VertexHelper& mesh, const Project& project, Color tint, bool grey = false);
   // One line rasterised at `pixels` high, centred on `centre` (target pixels).
   void DrawLine(const std::string& fontFile, const std::string& line, int pixels, Vector2 centre, Color color);
   // Ages the cache; pictures unused for a while are freed.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +22,9 @@
 #include "engine/render/SpotlightShader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/UiShaders.h"
+#include "engine/store/Files.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -164,21 +169,34 @@ TEST_F(SdlRendererTest, TextIsDrawnInItsColour) {
   EXPECT_TRUE(Near(f->GetPixel32(2, 2), kBlue)) << "the text is at the top-left; the bottom stays clear";
 }
 
+// In colour and through the grey material: a new version of the texture is uploaded (and greyed) again,
+// and a gone texture's upload and grey copy are dropped.
 TEST_F(SdlRendererTest, RawImageShowsItsTextureAndFollowsChanges) {
-  auto tex = std::make_shared<engine::Texture2D>(2, 2);
-  tex->Fill({255, 255, 0, 255});
-  auto& raw = Place("Video", canvas->transform(), 0, 0, 32, 32).AddComponent<engine::RawImage>();
-  raw.texture = tex;
-  auto f = Frame();
-  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {255, 255, 0, 255}));
-  tex->Fill({255, 0, 255, 255});
-  tex->Apply();
-  f = Frame();
-  EXPECT_TRUE(Near(f->GetPixel32(16, 16), {255, 0, 255, 255})) << "a new version is uploaded again";
-  raw.texture.reset();
-  tex.reset();
-  f = Frame();
-  EXPECT_EQ(renderer->CachedTextureCount(), 0u) << "a gone picture's upload is dropped";
+  engine::Shader::Register(engine::uishader::kGrey);
+  struct Case {
+    bool grey;
+    Color32 first, second;
+  };
+  for (const Case& c : {Case{false, {0, 0, 255, 255}, {255, 255, 0, 255}}, Case{true, {29, 29, 29, 255}, {226, 226, 226, 255}}}) {
+    SCOPED_TRACE(c.grey ? "grey" : "colour");
+    auto tex = std::make_shared<engine::Texture2D>(2, 2);
+    tex->Fill({0, 0, 255, 255});
+    auto& raw = Place("Video", canvas->transform(), 0, 0, 32, 32).AddComponent<engine::RawImage>();
+    raw.texture = tex;
+    if (c.grey) raw.set_material(engine::Material::Create(engine::uishader::kGrey));
+    auto f = Frame();
+    EXPECT_TRUE(Near(f->GetPixel32(16, 16), c.first));
+    tex->Fill({255, 255, 0, 255});
+    tex->Apply();
+    f = Frame();
+    EXPECT_TRUE(Near(f->GetPixel32(16, 16), c.second)) << "a new version is uploaded again";
+    raw.texture.reset();
+    tex.reset();
+    Frame();
+    EXPECT_EQ(renderer->CachedTextureCount(), 0u) << "a gone picture's upload is dropped";
+    EXPECT_EQ(renderer->CachedGreyCount(), 0u);
+    engine::DestroyImmediate(&raw.gameObject());
+  }
 }
 
 // Sprite pictures are held by what draws them: an image keeps its picture while it exists, and the picture
@@ -579,4 +597,129 @@ TEST_F(SdlRendererTest, ASilhouetteCameraAndAProjectorCastAShadow) {
   f = Frame();
   ASSERT_TRUE(renderer->ReadPixels(shadowTex.get(), 16, 32, 1, 1, texels));
   EXPECT_EQ(texels[0], 255) << "without the replacement shader the camera draws the figure's colours";
+}
+
+namespace {
+// A 4 × 4 picture of one colour in a PNG file, named in the sprite catalog.
+std::string CatalogPicture(const std::string& name, Color32 c) {
+  engine::Texture2D t(4, 4);
+  t.Fill(c);
+  const std::string file = ::testing::TempDir() + "/" + name + ".png";
+  EXPECT_TRUE(engine::Texture2D::SavePNG(t, file));
+  engine::SpriteInfo info;
+  info.width = info.height = 4;
+  info.texture = file;
+  engine::SpriteCatalog::Register(name, info);
+  return file;
+}
+}  // namespace
+
+// The grey UI material is the look of a locked or unaffordable offer: a button's picture, a plain shape
+// and a label under it draw in their luminance, while the same button without it keeps its colours. A
+// material of the graphic's own tints it by its colour (the press highlight). Before, the renderer drew
+// every material as the default one, so a greyed offer looked open.
+TEST_F(SdlRendererTest, TheGreyMaterialDrawsAButtonInGrey) {
+  const std::string file = CatalogPicture("btn_orange", {255, 128, 0, 255});
+  engine::Shader::Register(engine::uishader::kGrey);
+  auto grey = engine::Material::Create(engine::uishader::kGrey);
+  ASSERT_NE(grey, nullptr);
+  auto& ui = canvas->transform();
+  auto& open = FlatImage("Open", ui, 0, 0, 16, 16, Color::white());
+  open.sprite = engine::Sprite("btn_orange");
+  auto& locked = FlatImage("Locked", ui, 16, 0, 16, 16, Color::white());
+  locked.sprite = engine::Sprite("btn_orange");
+  locked.gameObject().AddComponent<engine::Button>();
+  locked.set_material(grey);
+  auto& tinted = FlatImage("Tinted", ui, 32, 0, 16, 16, {0, 1, 0, 1});  // a plain green block, greyed
+  tinted.set_material(grey);
+  auto& label = Place("Label", ui, 0, 24, 64, 40).AddComponent<engine::Text>();
+  label.text = "MM";
+  label.fontSize = 24;
+  label.color = {1, 0, 0, 1};
+  label.set_material(grey);
+  auto highlight = engine::Material::Create("UI/Default");
+  highlight->set_color({1, 0.5f, 0.5f, 1});
+  auto& pressed = FlatImage("Pressed", ui, 48, 0, 16, 16, Color::white());
+  pressed.sprite = engine::Sprite("btn_orange");
+  pressed.set_material(highlight);
+
+  auto f = Frame();
+  ASSERT_NE(f, nullptr);
+  const uint8_t orangeY = static_cast<uint8_t>(std::lround(0.299 * 255 + 0.587 * 128));
+  EXPECT_TRUE(Near(f->GetPixel32(8, 8), {255, 128, 0, 255})) << "the open button keeps its colours";
+  EXPECT_TRUE(Near(f->GetPixel32(24, 8), {orangeY, orangeY, orangeY, 255})) << "the locked one is grey";
+  const uint8_t greenY = static_cast<uint8_t>(std::lround(0.587 * 255));
+  EXPECT_TRUE(Near(f->GetPixel32(40, 8), {greenY, greenY, greenY, 255})) << "a plain block's colour greyed";
+  EXPECT_TRUE(Near(f->GetPixel32(56, 8), {255, 64, 0, 255})) << "the highlight's colour tints its image";
+  int red = 0, greyInk = 0;
+  for (int y = 24; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const Color32 p = f->GetPixel32(x, y);
+      red += p.r > 150 && p.g < 60;
+      greyInk += p.r > 40 && std::abs(p.r - p.g) < 8 && std::abs(p.g - p.b) < 8;
+    }
+  EXPECT_EQ(red, 0) << "no red glyph pixel";
+  EXPECT_GT(greyInk, 40) << "the label's glyphs in grey";
+  EXPECT_EQ(renderer->CachedGreyCount(), 1u) << "one grey copy of the one picture drawn grey";
+
+  // Ungreyed (the default material again), the same picture draws in colour; the copy lasts with it.
+  locked.set_material(nullptr);
+  f = Frame();
+  EXPECT_TRUE(Near(f->GetPixel32(24, 8), {255, 128, 0, 255}));
+  std::remove(file.c_str());
+}
+
+// The renderer knows which sprites it drew without their picture: no catalog entry, an entry naming a
+// file that is not there, or one whose bytes do not decode. Each is counted once per frame with its
+// object; a picture that loads is not, and the count starts again with every frame.
+TEST_F(SdlRendererTest, SpritesWhosePictureFailedAreCountedPerFrame) {
+  const std::string good = CatalogPicture("pic_fine", {0, 255, 0, 255});
+  const std::string broken = ::testing::TempDir() + "/pic_broken.png";
+  ASSERT_TRUE(engine::Files::WriteAllText(broken, "not a png"));
+  const auto entry = [](const char* name, const std::string& file) {
+    engine::SpriteInfo info;
+    info.width = info.height = 4;
+    info.texture = file;
+    engine::SpriteCatalog::Register(name, info);
+  };
+  entry("pic_broken", broken);
+  entry("pic_gone", ::testing::TempDir() + "/pic_not_there.png");
+  struct Case {
+    const char* object;
+    const char* sprite;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"Fine", "pic_fine", false},
+      {"Unknown", "pic_not_in_the_catalog", true},
+      {"Gone", "pic_gone", true},
+      {"Broken", "pic_broken", true},
+  };
+  float x = 0;
+  for (const Case& c : cases) {
+    FlatImage(c.object, canvas->transform(), x, 0, 8, 8, Color::white()).sprite = engine::Sprite(c.sprite);
+    x += 10;
+  }
+  FlatImage("NoSprite", canvas->transform(), 0, 20, 8, 8, Color::white());  // a plain block: nothing to load
+  auto& world = GameObject::Create("WorldGone").AddComponent<engine::SpriteRenderer>();
+  world.sprite = engine::Sprite("pic_gone");
+
+  yelvo::test::ExpectErrors quiet;  // the broken file's decoding error
+  Frame();
+  Frame();  // counted once, not once per frame drawn
+  std::vector<std::string> failed;
+  for (const auto& f : renderer->FailedPictures()) {
+    ASSERT_NE(f.object.Get(), nullptr);
+    failed.push_back(f.object->name() + ":" + f.sprite);
+  }
+  std::sort(failed.begin(), failed.end());
+  EXPECT_EQ(failed, (std::vector<std::string>{"Broken:pic_broken", "Gone:pic_gone", "Unknown:pic_not_in_the_catalog",
+                                              "WorldGone:pic_gone"}));
+  for (GameObject* go : {GameObject::FindGlobal("Unknown"), GameObject::FindGlobal("Gone"), GameObject::FindGlobal("Broken")})
+    go->GetComponent<engine::Image>()->sprite = engine::Sprite("pic_fine");
+  engine::DestroyImmediate(&world.gameObject());
+  Frame();
+  EXPECT_EQ(renderer->FailedPictureCount(), 0u);
+  std::remove(good.c_str());
+  std::remove(broken.c_str());
 }
