@@ -17,6 +17,7 @@
 #include "activities/FurnitureGiftViewData.h"
 #include "activities/FurnitureModel.h"
 #include "activities/GiftOfferModel.h"
+#include "activities/MailModel.h"
 #include "boot/HotViewData.h"
 #include "boot/HotViewLogic.h"
 #include "boot/VersionUpdateViewData.h"
@@ -24,10 +25,12 @@
 #include "challenge/ChallengeLevelModel.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
+#include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/text/Strings.h"
@@ -63,6 +66,7 @@
 #include "shop/PiggyBankModel.h"
 #include "shop/PiggyBankShowViewData.h"
 #include "shop/UserADDataModel.h"
+#include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideManager.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskViewData.h"
@@ -257,7 +261,12 @@ void MainPopManager::ExitUpdatePopList() {
   popNum = 0;
 }
 
-void MainPopManager::PopGuide() { Orv::CallTrace::Record("MainPopManager.PopGuide"); }
+void MainPopManager::PopGuide() {
+  MailModel* mail = Models().mailModel.get();
+  if (!mail || mail->getIMailVOList(true).empty()) return;  // the list holds valid mails only
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION,
+                                              static_cast<int>(GuideNewFunctionType::Mail));
+}
 
 // ---- refresh passes
 

@@ -2,6 +2,7 @@
 
 #include "core/CallTrace.h"
 #include "core/EventManager.h"
+#include "core/IStoryItem.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
@@ -344,5 +345,7 @@ void TownSlotManager::CoverSlotDataFunc(const ITownTaskVO& row) {
       CreateCmdAndSaveStatuSaveCosplay(row.BuildID, skins.GetSlotCosplayIdByServerData(row.BuildID), row.TaskID, true);
     }
   }
-  Orv::CallTrace::Record("TownSlotHandle.ExcuteConverDataCmd(" + std::to_string(row.TaskID) + ")");
+  // The story's slot actions are replayed against what the old build data already holds.
+  const IStoryItem* story = StaticDataManager::GetInstance().storyMap.GetItem(row.StoryID);
+  TownSlotHandle::ExcuteConverDataCmd(story ? &story->SlotActionId : nullptr, &row);
 }

@@ -130,6 +130,13 @@ TEST_F(ChallengeMapTest, FirstVisitShowsPageOneEmptyAndAsksForTheFirstTutorial) 
   EXPECT_EQ(guide.payloads[0], "25");
 }
 
+// A full-screen map: its picture reaches past the layer's banner margin to the screen's edges.
+TEST_F(ChallengeMapTest, ThePictureCoversTheWholeScreen) {
+  Map* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ExpectCoversTheScreen(map->gameObject());
+}
+
 
 // ---- cells
 

@@ -206,6 +206,13 @@ class ChallengeMapV1LayoutTest : public ChallengeTest {
   static ChallengeRewardItemViewLogic* TrackItem(Map& map, int id) { return map.RewardItemOf(id); }
 };
 
+// A full-screen map: its picture reaches past the layer's banner margin to the screen's edges.
+TEST_F(ChallengeMapV1LayoutTest, ThePictureCoversTheWholeScreen) {
+  Map* map = OpenMap();
+  ASSERT_NE(map, nullptr);
+  ExpectCoversTheScreen(map->gameObject());
+}
+
 // The map on its layout over a running version-1 period of the data pack (27 levels of set 1): the
 // title, the coin and ticket counts that follow the items, the pages, the count-down, and the closing
 // of period and map at the first tick after the end.

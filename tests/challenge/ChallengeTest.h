@@ -2,6 +2,7 @@
 // The challenge tests' home: the data pack's tables and conditions, the inventory, a main-line progress
 // record, a challenge A/B group and the challenge model started, in a UTC zone on the home tests' clock.
 #include "challenge/ChallengeLevelModel.h"
+#include "engine/scene/RectTransform.h"
 #include "core/ConditionCtrl.h"
 #include "home/HomeTest.h"
 #include "platform/ABTestManager.h"
@@ -30,6 +31,33 @@ class ChallengeTest : public HomeTest {
   static void AtMainLevel(int stage) {
     Models().gameDataModel->gameDataVO->stage = stage;
     Models().gameDataModel->gameDataVO->level_id = stage;
+  }
+  // The bottom and top edges (world y) of a view's "Backdrop" picture and of the canvas it is drawn on.
+  struct Edges {
+    float backdropBottom, backdropTop, canvasBottom, canvasTop, layerBottom;
+  };
+  static Edges EdgesOf(engine::GameObject& view) {
+    engine::Vector3 back[4], canvas[4], layer[4];
+    auto* backdrop = view.transform().Find("Backdrop");
+    auto* root = view.transform().root();
+    auto* host = view.transform().parent();
+    if (!backdrop || !root || !host) return {};
+    auto* b = dynamic_cast<engine::RectTransform*>(backdrop);
+    auto* c = dynamic_cast<engine::RectTransform*>(root);
+    auto* l = dynamic_cast<engine::RectTransform*>(host);
+    if (!b || !c || !l) return {};
+    b->GetWorldCorners(back);
+    c->GetWorldCorners(canvas);
+    l->GetWorldCorners(layer);
+    return {back[0].y, back[1].y, canvas[0].y, canvas[1].y, layer[0].y};
+  }
+  // A full-screen map: its picture reaches past the layer's banner margin to the canvas's edges.
+  static void ExpectCoversTheScreen(engine::GameObject& view) {
+    const Edges e = EdgesOf(view);
+    const float band = e.layerBottom - e.canvasBottom;
+    ASSERT_GT(band, 0.0f) << "the layer stops short of the advert banner";
+    EXPECT_NEAR(e.backdropBottom, e.canvasBottom, band * 0.01f) << "no band of town below the map";
+    EXPECT_NEAR(e.backdropTop, e.canvasTop, band * 0.01f);
   }
   static void SetCount(int item, int n) {
     const int diff = n - Items().GetItemNum(item);

@@ -156,5 +156,53 @@ TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOn
   EXPECT_NE(engine::PlayerPrefs::GetString("LevelWheelData").find("\"TodaySpinTime\":1"), std::string::npos);
 }
 
+// A period whose weight groups run past its eight slots (a ninth and tenth weight): those weigh nothing.
+// The spins go through the input queue; each pays the slot it stopped on, once, and the stored record
+// counts them.
+class LuckyWheelExtraWeightsRunTest : public LuckyWheelRunTest {
+ protected:
+  std::vector<std::string> ServerArgs() const override {
+    return {"--activities", std::string(YELVO_SOURCE_DIR) + "/tests/e2e/wheel_weights_seed.json"};
+  }
+  static engine::GameObject* Button(WheelViewLogic& v, BtnState state) {
+    return v.btnNodeList[static_cast<size_t>(state)].Get();
+  }
+  // Taps the spin button and waits for the stop; then taps the plain claim beside the video claim.
+  static bool TapSpinAndClaim(WheelViewLogic& v) {
+    if (!Wait([&] { return v.btnState == BtnState::Spin; }, 60 * 5)) return false;
+    Tap(*Button(v, BtnState::Spin), 1);
+    if (!v.Spining || !Wait([&] { return !v.Spining; }, 60 * 10)) return false;
+    Frames(5);
+    engine::Transform* claim = Button(v, BtnState::VideoClaim)->transform().Find("btnClaim2");
+    if (v.btnState != BtnState::VideoClaim || !claim) return false;
+    Tap(claim->gameObject(), 100);
+    return true;
+  }
+};
+
+TEST_F(LuckyWheelExtraWeightsRunTest, WeightsPastTheSlotsAreNeverDrawnAndNoSpinPaysAnEarlierSlot) {
+  ToStageThree();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  WheelViewLogic* view = nullptr;
+  ASSERT_TRUE(Wait([&] { return (view = Showing<WheelViewLogic>()) != nullptr; }, 60 * 30)) << "the pop-up queue shows it";
+  ASSERT_EQ(Wheel().getMaxSpinNum(), 2);
+  Frames(30);
+  const int diamonds = Items(1004), hints = Items(2002);
+
+  ASSERT_TRUE(TapSpinAndClaim(*view));  // only slot 2 weighs anything among the slots: 5 diamonds
+  EXPECT_EQ(view->wheelIndex, 2);
+  EXPECT_EQ(Items(1004), diamonds + 5);
+  EXPECT_EQ(Saved()["intradayWheelCount"], 1);
+  EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
+
+  ASSERT_TRUE(TapSpinAndClaim(*view));  // slot 1 against a ninth weight of 100000: one hint
+  EXPECT_EQ(view->wheelIndex, 1);
+  EXPECT_EQ(Items(2002), hints + 1);
+  EXPECT_EQ(Items(1004), diamonds + 5) << "the first spin's diamonds are not paid again";
+  EXPECT_EQ(Saved()["intradayWheelCount"], 2);
+  EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
+  EXPECT_TRUE(Wait([] { return Showing<WheelViewLogic>() == nullptr; }, 60 * 5)) << "the day's spins are used up";
+}
+
 }  // namespace
 }  // namespace yelvo::test

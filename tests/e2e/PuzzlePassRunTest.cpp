@@ -97,7 +97,10 @@ TEST_F(PuzzlePassRunTest, ASeasonIsPlayedBoughtIntoKeptOverARestartAndEndsIntoTh
   Wait([] { return Showing<PuzzlePassHelpViewLogic>() != nullptr; });
   EXPECT_TRUE(Pass().userPuzzlePassDataVO.isHadJudgePuzlePassView) << "the first visit opened the help";
   Frames(30);
-  if (auto* help = Showing<PuzzlePassHelpViewLogic>()) Tap(*help->gameObject().FindDeep("CloseBtn"), 60);
+  PuzzlePassHelpViewLogic* help = Showing<PuzzlePassHelpViewLogic>();
+  ASSERT_NE(help, nullptr);
+  Tap(help->ClickText->gameObject(), 60);
+  EXPECT_EQ(Showing<PuzzlePassHelpViewLogic>(), nullptr) << "a tap on \"Tap to continue\" closes the help";
   PuzzlePassViewLogic* view = PassShown();
   ASSERT_NE(view, nullptr);
   Tap(view->CloseBtn->gameObject(), 60);

@@ -176,12 +176,24 @@ TEST_F(HomeScreenTest, AnEmptyRequestHidesTheButtonsOnTheNextFrameUntilItsOwnerC
   EXPECT_TRUE(home->m_SubVisible);  // applied on the next frame
   Step(1);
   EXPECT_FALSE(home->m_SubVisible);
+  // The recipe button goes with the play button: nothing of the home screen stands over the view.
+  engine::GameObject* recipe = home->gameObject().FindDeep("RecipeBtn");
+  engine::GameObject* bottom = home->gameObject().FindDeep("Bottom");
+  ASSERT_TRUE(recipe && bottom);
+  // Its drawn size against the bar it stands on.
+  const auto recipeScale = [recipe, bottom] {
+    return recipe->activeInHierarchy() ? recipe->transform().lossyScale().x / bottom->transform().lossyScale().x : 0.0f;
+  };
+  Step(30, 1.0f / 60);
+  EXPECT_NEAR(recipeScale(), 0.0f, 0.01f) << "hidden with the group";
   MainUIViewLogic::PopSub(&older);
   Step(1);
   EXPECT_FALSE(home->m_SubVisible);
   MainUIViewLogic::PopSub(&newer);
   Step(1);
   EXPECT_TRUE(home->m_SubVisible);
+  Step(30, 1.0f / 60);
+  EXPECT_NEAR(recipeScale(), 1.0f, 0.01f) << "shown with the group";
 }
 
 TEST_F(HomeScreenTest, TheFirstArrivalOnANewInstallStartsNoQueue) {
@@ -455,7 +467,7 @@ TEST_F(HomeScreenTest, ALayoutsTextKeyShowsTheGamesTextAndFollowsALanguageSwitch
   }
   LanguageModel* model = LocalizedLang::GetLangModel();
   ASSERT_NE(model, nullptr);
-  engine::Transform* label = home->gameObject().transform().Find("Bottom/RecipeBtn/Icon/Label");
+  engine::Transform* label = home->gameObject().transform().Find("Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon/Label");
   ASSERT_NE(label, nullptr);
   auto* text = label->gameObject().GetComponent<engine::Text>();
   ASSERT_NE(text, nullptr);

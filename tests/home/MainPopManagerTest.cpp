@@ -2,6 +2,7 @@
 // delay behind the touch blocker, the refusals and the end of a visit.
 #include "home/MainPopManager.h"
 
+#include "activities/MailModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "challenge/ChallengePreviewViewLogic.h"
 #include "core/GameConst.h"
@@ -11,6 +12,7 @@
 #include "seasonevents/SignInViewLogic.h"
 #include "home/MainPopModel.h"
 #include "platform/UserTagModel.h"
+#include "player/GameCSVType.h"
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
@@ -294,6 +296,35 @@ TEST_F(MainPopManagerTest, TheBankAndTheAdvertOffersAreDueByTheirRecords) {
   ads.OpenNoAdsLimitedGiftView();
   EXPECT_EQ(due(Id::REMOVE_ADS_LimitedGift).popId, Id::REMOVE_ADS_LimitedGift);
   EXPECT_TRUE(ads.CanShowLimitedNoAdsIcon());
+}
+
+TEST_F(MainPopManagerTest, TheMailGuideIsRaisedOnlyWhileAValidMailWaits) {
+  MailModel& mails = *ObjectManager::GetInstance().mailModel;
+  GameDataModel& game = *ObjectManager::GetInstance().gameDataModel;
+  if (!game.gameDataVO) game.gameDataVO = std::make_shared<Orv::GameDataVO>();
+  game.GetGameDataVO(GameCSVType::MainLine)->stage = 5;
+  EventCounter guide(static_cast<int>(UserEventType::GUIDE_OPEN_NEW_FUNCTION));
+  Queue().PopGuide();
+  EXPECT_EQ(guide.count, 0) << "an empty mailbox";
+
+  IMailVO later;  // not yet due: stage 9
+  later.MailID = 70;
+  later.TriggerType = 1;
+  later.TriggerLevel = 9;
+  mails.AddMailVOToSqlite_activity(later);
+  Queue().PopGuide();
+  EXPECT_EQ(guide.count, 0) << "only a mail not yet due";
+
+  IMailVO due = later;
+  due.MailID = 71;
+  due.TriggerLevel = 3;
+  mails.AddMailVOToSqlite_activity(due);
+  Queue().PopGuide();
+  EXPECT_EQ(guide.payloads, std::vector<std::string>{"8"}) << "the mail function";
+
+  mails.recordClaimMailID(71);
+  Queue().PopGuide();
+  EXPECT_EQ(guide.count, 1) << "a claimed mail is no longer valid";
 }
 
 }  // namespace

@@ -362,7 +362,7 @@ TEST_F(DiceBoardViewsTest, TheChooserHandsBackOnlyAChoiceKept) {
   }
 }
 
-TEST_F(DiceBoardViewsTest, TheHelpIgnoresTapsDuringItsOpeningClip) {
+TEST_F(DiceBoardViewsTest, TheHelpIgnoresTapsDuringItsOpeningClipOnly) {
   Orv::ViewManager::Instance().ShowView<RichmanHelpViewLogic>(nullptr, Layer::NORMAL, true);
   RichmanHelpViewLogic* v = Find<RichmanHelpViewLogic>();
   ASSERT_NE(v, nullptr);
@@ -373,6 +373,15 @@ TEST_F(DiceBoardViewsTest, TheHelpIgnoresTapsDuringItsOpeningClip) {
   Step(5, 0.1f);
   EXPECT_FALSE(v->mIsPlayAnim);
   v->OnClickClose();
+  Step(5, 0.1f);
+  EXPECT_EQ(Find<RichmanHelpViewLogic>(), nullptr);
+
+  // Opened without the opening clip, nothing is left to wait for: the first tap closes it.
+  Orv::ViewManager::Instance().ShowView<RichmanHelpViewLogic>(nullptr, Layer::NORMAL, false);
+  RichmanHelpViewLogic* plain = Find<RichmanHelpViewLogic>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->mIsPlayAnim);
+  plain->OnClickClose();
   Step(5, 0.1f);
   EXPECT_EQ(Find<RichmanHelpViewLogic>(), nullptr);
 }

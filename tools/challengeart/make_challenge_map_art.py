@@ -405,6 +405,15 @@ def effects():
 LOGIC = "ChallengeLevelNewViewLogic"
 
 
+def backdrop(sprite):
+    """The map's picture over the whole screen: the layer it opens on stops short of the device's safe
+    areas and of the advert banner, so the picture reaches past them again (the town never shows below
+    the map). It also takes the taps that no widget of the map takes."""
+    return {"name": "Backdrop", "components": [
+        img(sprite, raycast=True),
+        {"type": "FitScreen", "fields": {"FitType": 1, "DoUp": True, "DoBottom": True}}]}
+
+
 def btn(name, pos, size, sprite, method, children=None, target=""):
     return node(name, pos, size, [img(sprite, raycast=True),
                                   {"type": "AniButton", "fields": {"onClick": [{"target": target, "comp": LOGIC if not target else None,
@@ -513,8 +522,8 @@ def level_new_view():
     current = reward_widget("CurrentReward", "RewardNodeGo/CurrentReward", (215, 8), (84, 84), "ui_challenge_reward_gift",
                             [node("RewardTextBg", (0, -36), (70, 26), [img("ui_challenge_icon_text_bg")]),
                              label("RewardText", (0, -36), (66, 24), 20, WHITE)])
-    return {"name": "ChallengeLevelNewView", "layer": "UI", "components": [
-        img("ui_challenge_map_bg", raycast=True), {"type": LOGIC, "fields": fields}], "children": [
+    return {"name": "ChallengeLevelNewView", "layer": "UI", "components": [{"type": LOGIC, "fields": fields}], "children": [
+        backdrop("ui_challenge_map_bg"),
         node("EffectParent", (0, 420), (10, 10)),
         page(),
         node("ControlPoint", (0, 0), (10, 10)),
@@ -696,8 +705,8 @@ def level_view():
     column = {"type": "VerticalLayoutGroup", "fields": {"spacing": 6, "childAlignment": 1, "childControlWidth": False,
                                                          "childControlHeight": False, "childForceExpandWidth": False,
                                                          "childForceExpandHeight": False}}
-    return {"name": "ChallengeLevelView", "layer": "UI", "components": [
-        img("ui_challenge_v1_page_bg", raycast=True), {"type": V1_LOGIC, "fields": fields}], "children": [
+    return {"name": "ChallengeLevelView", "layer": "UI", "components": [{"type": V1_LOGIC, "fields": fields}], "children": [
+        backdrop("ui_challenge_v1_page_bg"),
         level_list,
         node("EffectParent", (0, 420), (10, 10)),
         node("ControlPoint", (0, 0), (10, 10)),

@@ -342,9 +342,11 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
                  "btnVideoSpin/lbVideoSpinAd", "btnVideoSpin/lbVideoSpin"):
         fields[path.split("/")[-1]] = ref("ContentNode/btns/" + path, "Text")
     over = "GameWheelView_over" if in_level else "WheelView_over"
+    # The in-level backdrop's particle depth, switched off while the reward pops up.
+    back_depth = [{"type": "UIParticleDepthObject"}] if in_level else []
     root = node(name, None, [{"type": logic, "fields": fields},
                              {"type": "Animation", "fields": {"clips": ["Anim/Wheel/" + over], "playAutomatically": False}}],
-                [node("GrayBg", None, [img(None, "#000000B4", True)]), content])
+                [node("GrayBg", None, [img(None, "#000000B4", True)] + back_depth), content])
     write(os.path.join(DATA, "Prefab", "Wheel"), name, root)
 
 

@@ -617,10 +617,15 @@ def help_view():
               "listanceImage": ref("ContentBg/step2/listanceImage", "Image"),
               "getRewardImage": ref("ContentBg/step3/getRewardImage", "Image"),
               "goldenPassImage": ref("ContentBg/step4/goldenPassImage", "Image")}
+    # "Tap to continue": a tap anywhere outside the close button closes the help as well (the panel and
+    # its pictures take no taps, so they reach the backdrop).
+    backdrop = grey()
+    backdrop["components"].append({"type": "Button", "fields": {"onClick": [
+        {"target": "", "comp": logic, "method": "OnClickClose"}]}})
     return {"name": "PuzzlePassHelpView", "layer": "UI",
             "components": [{"type": logic, "fields": fields},
                            anim(["PuzzlePassHelpView_begin_ani", "PuzzlePassHelpView_over_ani"])],
-            "children": [grey(), content]}
+            "children": [backdrop, content]}
 
 
 def icon():

@@ -1,7 +1,7 @@
 #pragma once
 // The dice board's help: an illustrated page with the word "complete" pictured in the game's language.
-// Taps on close are ignored until the opening clip has played; a layout without a clip finishes that
-// step at once, so the touch mask never stays up.
+// Taps on close are ignored while the opening clip plays; a layout without a clip finishes that step at
+// once, so the touch mask never stays up, and a help opened without its opening clip closes at once.
 #include "engine/anim/Animation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +31,8 @@ class RichmanHelpViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAni
   void EnterAnimation(engine::Action onComplete) override;
   void ExitAnimation(engine::Action onComplete) override;
   void CloseCountCallBack() override {}
+  // Shown: after the opening clip, or at once when the help was opened without it.
+  void OnAfterShow() override { mIsPlayAnim = false; }
   void OnClickClose();
 
   YELVO_FIELDS(RichmanHelpViewLogic, Orv::BaseViewLogic, GrayBg, CompleteImg, lbTitle, lbCompleteLevel, lbIcon1, lbIcon2,

@@ -20,6 +20,7 @@
 #include "shop/ShopDataMode.h"
 #include "shop/ShopVO.h"
 #include "ui/AudioManager.h"
+#include "ui/UIParticleDepthObject.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ void UIGameWheelViewLogic::onClickSpin() {
 }
 
 void UIGameWheelViewLogic::_InitToSpin() {
-  wheelIndex = ObjectManager::GetInstance().wheelModel->GetGameWheelIndex();
-  if (wheelIndex >= 0 && static_cast<size_t>(wheelIndex) < wheelVOList.size()) wheelVO = wheelVOList[static_cast<size_t>(wheelIndex)];
+  TakeDrawnSlot(ObjectManager::GetInstance().wheelModel->GetGameWheelIndex());
   ChooseCloseDelay();
   winding_ = true;
   engine::tween::Sequence& s = engine::tween::NewSequence();
@@ -191,6 +191,7 @@ void UIGameWheelViewLogic::AfterGrant() {
 
 void UIGameWheelViewLogic::ShowRewardNode(bool show) {
   GameWheelShow(rewardNode.Get(), show);
+  if (show) PauseBackdropDepth();
   if (!show || !wheelVO) return;
   for (const auto& cell : itemList)
     if (WheelItemLogic* c = cell.Get()) c->gameObject().SetActive(false);
@@ -232,6 +233,18 @@ void UIGameWheelViewLogic::ShowRewardNode(bool show) {
     if (auto* img = node->GetComponentInChildren<engine::Image>())
       if (const auto atlas = SpriteSearch::GetSpriteDepend(sprite)) SetImageSprite(img, sprite, *atlas);
   }
+}
+
+void UIGameWheelViewLogic::PauseBackdropDepth() {
+  engine::GameObject* back = GrayBack.Get();
+  auto* depth = back ? back->GetComponent<Orv::UIParticleDepthObject>() : nullptr;
+  if (!depth) return;
+  depth->set_enabled(false);
+  // The backdrop owns the timer: once it is gone there is nothing to switch back on.
+  const engine::Handle<Orv::UIParticleDepthObject> held(depth);
+  Orv::TimeManager::Instance().Schedule(back, Orv::ScheduleAction::Owned(back, "UIGameWheelViewLogic.BackdropDepth", [held](float) {
+    if (Orv::UIParticleDepthObject* d = held.Get()) d->set_enabled(true);
+  }), 1.0f, 1, -1);
 }
 
 void UIGameWheelViewLogic::CloseView(bool isFromParent) {

@@ -11,7 +11,8 @@ class UIGameWheelViewLogic : public WheelViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/Wheel/UIGameWheelView")
 
-  engine::Handle<engine::GameObject> GrayBack, NormalRewardNode, ShopRewardNode, ShopDiscountNode, ShopCurrencyNode;
+  engine::Handle<engine::GameObject> GrayBack;  // the backdrop, carrying a UIParticleDepthObject
+  engine::Handle<engine::GameObject> NormalRewardNode, ShopRewardNode, ShopDiscountNode, ShopCurrencyNode;
   engine::Handle<engine::Text> TitleText, ShopDiscountText, ShopCurrencyNum;
   engine::Handle<engine::Image> ShopCurrencyIcon;
   std::vector<engine::Handle<engine::GameObject>> ShopRewardItems;  // each: an image, a text below it
@@ -49,4 +50,6 @@ class UIGameWheelViewLogic : public WheelViewLogic {
 
  private:
   bool winding_ = false;  // the wind-up before the turn
+  // The backdrop's particle depth rests while the reward pops up and comes back 1 s later.
+  void PauseBackdropDepth();
 };

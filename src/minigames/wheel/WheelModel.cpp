@@ -170,7 +170,10 @@ int32_t WheelModel::randomWheelItemVO() {
       weights[static_cast<size_t>(RateTest[0] - 1)] = RateTest[1];
   }
   RateTest.clear();
-  for (size_t i = 0; i < wheelItemVOList.size() && i < weights.size(); ++i)
+  // A weight past the slot set (a server record with more weights than slots) weighs nothing: the draw
+  // lands on a slot the wheel shows or on none.
+  if (weights.size() > wheelItemVOList.size()) weights.resize(wheelItemVOList.size());
+  for (size_t i = 0; i < weights.size(); ++i)
     if (wheelItemVOList[i].IsSkin() && !SkinGrantable(wheelItemVOList[i])) weights[i] = 0;
   int32_t sum = 0;
   for (int32_t w : weights) sum += w > 0 ? w : 0;

@@ -194,7 +194,7 @@ void WheelViewLogic::ChangeLightState(WheelLightState state) {
 
 void WheelViewLogic::onClickSpin() {
   WheelModel& m = Model();
-  if (Spining || m.getCurSpinNum() >= m.getMaxSpinNum()) return;
+  if (Spining || m.getCurSpinNum() >= m.getMaxSpinNum() || wheelVOList.empty()) return;  // nothing to win
   const ItemVO price = m.getPriceItemVO();
   ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
   if (items.GetItemNum(price.id, false) >= price.num) {
@@ -213,7 +213,7 @@ void WheelViewLogic::onClickSpin() {
 
 void WheelViewLogic::OnClickVideoSpin() {
   WheelModel& m = Model();
-  if (Spining || m.getCurSpinNum() >= m.getMaxSpinNum()) return;
+  if (Spining || m.getCurSpinNum() >= m.getMaxSpinNum() || wheelVOList.empty()) return;
   WheelEvent(5);
   ShowAD();
 }
@@ -260,6 +260,17 @@ const WheelItemLogic* WheelViewLogic::WonCell() const {
 
 // ---- the spin
 
+void WheelViewLogic::TakeDrawnSlot(int index) {
+  wheelIndex = index;
+  if (index >= 0 && static_cast<size_t>(index) < wheelVOList.size()) {
+    wheelVO = wheelVOList[static_cast<size_t>(index)];
+    return;
+  }
+  engine::Debug::LogError("WheelViewLogic: the draw gave position " + std::to_string(index) + " of " +
+                          std::to_string(wheelVOList.size()) + " slots; the spin wins nothing");
+  wheelVO.reset();
+}
+
 void WheelViewLogic::ChooseCloseDelay() {
   if (!wheelVO) return;
   const auto& r = wheelVO->getRewardData();
@@ -272,8 +283,7 @@ void WheelViewLogic::ChooseCloseDelay() {
 
 void WheelViewLogic::_InitToSpin() {
   WheelModel& m = Model();
-  wheelIndex = m.randomWheelItemVO();
-  if (wheelIndex >= 0 && static_cast<size_t>(wheelIndex) < wheelVOList.size()) wheelVO = wheelVOList[static_cast<size_t>(wheelIndex)];
+  TakeDrawnSlot(m.randomWheelItemVO());
   ChooseCloseDelay();
   m.changeCurSpinNum();
   if (wheelVO) m.saveLastGetWheelReward(*wheelVO);

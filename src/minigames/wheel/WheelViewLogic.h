@@ -130,4 +130,7 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   static WheelModel& Model();
   // The cell of slot wheelIndex on the wheel, if built.
   const WheelItemLogic* WonCell() const;
+  // Takes a drawn position as the spin's slot; a position that is no slot of the wheel leaves the spin with
+  // no slot (logged), never the slot of an earlier spin.
+  void TakeDrawnSlot(int index);
 };

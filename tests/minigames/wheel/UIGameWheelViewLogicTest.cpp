@@ -15,6 +15,7 @@
 #include "player/PlayerTest.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopVO.h"
+#include "ui/UIParticleDepthObject.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -152,6 +153,31 @@ TEST_F(UIGameWheelViewLogicTest, AProductSlotIsBoughtAndClosingBeforeASpinGivesN
   Frames(60);
   EXPECT_FALSE(Open(idle));
   EXPECT_EQ(Model().GetLevelWheelData().LevelSpinTime, 1) << "nothing recorded";
+}
+
+TEST_F(UIGameWheelViewLogicTest, TheBackdropsParticleDepthRestsForASecondWhileTheRewardPopsUp) {
+  UIGameWheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->GrayBack);
+  auto* depth = v->GrayBack->GetComponent<Orv::UIParticleDepthObject>();
+  ASSERT_NE(depth, nullptr);
+  EXPECT_TRUE(depth->enabled());
+  SpinOnto(*v, 2);
+  EXPECT_FALSE(depth->enabled()) << "off as the reward shows";
+  Frames(55);
+  EXPECT_FALSE(depth->enabled());
+  Frames(10);
+  EXPECT_TRUE(depth->enabled()) << "on again a second later";
+  v->CloseView();
+  Frames(2);
+
+  // Closing within the second leaves no timer behind that reaches the gone backdrop.
+  UIGameWheelViewLogic* next = Open();
+  ASSERT_NE(next, nullptr);
+  SpinOnto(*next, 2);
+  next->CloseView();
+  Frames(90);
+  EXPECT_FALSE(Open(next));
 }
 
 }  // namespace

@@ -244,6 +244,9 @@ TEST_F(WheelModelTest, TheDrawWalksRunningTotalsWithItsOneDrawOverride) {
       {"no weights", {}, {}, 0, 0},
       {"override of slot 3", {1, 1, 0, 1, 1, 1, 1, 1}, {3, 50}, 2, 2},
       {"override of slot 9 on 8 weights", {1, 1, 0, 1, 1, 1, 1, 1}, {9, 50}, 2, 3},
+      {"weights past the 8 slots weigh nothing", {1, 1, 1, 1, 1, 1, 1, 1, 100}, {}, 8, 0},
+      {"only weights past the slots", {0, 0, 0, 0, 0, 0, 0, 0, 50, 50}, {}, 60, 0},
+      {"an override past the slots", {0, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 50}, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

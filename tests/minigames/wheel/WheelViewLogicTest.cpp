@@ -222,5 +222,40 @@ TEST_F(WheelViewLogicTest, ACutSpinIsClaimedAtTheNextOpeningAndCountedOnce) {
   Frames(2);
 }
 
+// A server record may carry more weights than the day's set has slots: those weigh nothing, and every
+// spin pays the slot it landed on, never the one of the spin before.
+TEST_F(WheelViewLogicTest, WeightsPastTheSlotsNeverMakeASpinPayAnotherSlot) {
+  Model().allRateList = {{0, 0, 1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 0, 0, 100}};
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  const int diamonds = Items().GetItemNum(1004), hints = Items().GetItemNum(2002);
+  v->onClickSpin();
+  SpinToStop(*v);
+  v->onClickClaim();
+  ASSERT_EQ(Items().GetItemNum(1004), diamonds + 5);
+  Frames(80);
+  draws_ = {5};  // r 5 of a sum of 101 would fall on the ninth weight; of the slots' sum 1 it is slot 1
+  v->onClickSpin();
+  SpinToStop(*v);
+  EXPECT_EQ(v->wheelIndex, 1);
+  v->onClickClaim();
+  EXPECT_EQ(Items().GetItemNum(1004), diamonds + 5) << "the earlier slot is not paid again";
+  EXPECT_EQ(Items().GetItemNum(2002), hints + 1);
+  Frames(80);
+  v->CloseView();
+  Frames(2);
+
+  // A day without slots has nothing to win: the spin does not start and costs nothing.
+  Model().wheelItemVOList.clear();
+  Model().priceItemVOList = {ItemVO(1001, 0), ItemVO(1001, 0), ItemVO(1001, 30)};
+  const int coins = Items().GetItemNum(1001), spun = Model().getCurSpinNum();
+  WheelViewLogic* empty = Open();
+  ASSERT_NE(empty, nullptr);
+  empty->onClickSpin();
+  EXPECT_FALSE(empty->Spining);
+  EXPECT_EQ(Model().getCurSpinNum(), spun);
+  EXPECT_EQ(Items().GetItemNum(1001), coins);
+}
+
 }  // namespace
 }  // namespace yelvo::test

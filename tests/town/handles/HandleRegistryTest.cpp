@@ -246,5 +246,31 @@ TEST_F(StoryDataConversionTest, BuildsOnlyAndNoActionsKeepTheStoryTask) {
   EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
 }
 
+// The slot manager's conversion of old build data hands the task's story actions to the handlers: a
+// changed story's delete and build are applied once, and a task whose story has no row changes nothing.
+TEST_F(StoryDataConversionTest, TheSlotManagersConversionAppliesTheStorysActionsOnce) {
+  Table("StoryList", R"({"id":501,"filePath":"story_501","SlotActionId":[1,2]})");
+  Build(2);
+  ITownTaskVO row = Task(7);
+  row.StoryID = 501;
+  TownSlotManager& slots = TownSlotManager::Instance();
+  slots.CoverSlotData(row);
+  slots.CoverSlotData(row);  // queued again under the same task: one entry
+  slots.ExcuteConverSlotData();
+  EXPECT_EQ(Stored(2120), (std::vector<std::string>{"r2_sp_old@9997", "r2_sp_new@10000"}));
+  EXPECT_EQ(Town().GetSlotVOById(2120)->buildTaskId, 7);
+  EXPECT_EQ(Creates("r2_sp_old"), 1);
+  EXPECT_EQ(Creates("r2_sp_new"), 1);
+  slots.ExcuteConverSlotData();  // the queue was dropped
+  EXPECT_EQ(Creates("r2_sp_old") + Creates("r2_sp_new"), 2);
+
+  ITownTaskVO unknown = Task(8);
+  unknown.StoryID = 999;
+  slots.CoverSlotData(unknown);
+  slots.ExcuteConverSlotData();
+  EXPECT_EQ(Creates("r2_sp_old") + Creates("r2_sp_new"), 2);
+  EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
+}
+
 }  // namespace
 }  // namespace yelvo::test
