@@ -141,7 +141,10 @@ engine::GameObject* ViewManager::ShowView(const std::string& viewName, std::shar
     engine::Debug::LogError("load prefab " + viewName + " fail");
     return nullptr;
   }
-  engine::GameObject& instance = engine::Instantiate(*tpl);
+  // Made under its layer's host from the start, as a view is shown: a canvas of its own then wakes up
+  // nested and keeps the layout's place, instead of placing itself as a screen's root canvas first.
+  engine::GameObject* host = LayerHost(layer);
+  engine::GameObject& instance = engine::Instantiate(*tpl, host ? &host->transform() : nullptr, false);
   auto* view = instance.GetComponent<BaseViewLogic>();
   if (!view) {
     engine::Debug::LogWarning("not found view logic " + instance.name());
@@ -178,7 +181,7 @@ engine::GameObject* ViewManager::ShowItem(const std::string& prefabPath, std::sh
     engine::Debug::LogError("load prefab " + prefabPath + " fail");
     return nullptr;
   }
-  engine::GameObject& instance = engine::Instantiate(*tpl);
+  engine::GameObject& instance = engine::Instantiate(*tpl, &parent->transform(), false);
   auto* view = instance.GetComponent<BaseViewLogic>();
   if (!view) {
     engine::DestroyImmediate(&instance);
@@ -186,7 +189,6 @@ engine::GameObject* ViewManager::ShowItem(const std::string& prefabPath, std::sh
   }
   view->viewData = std::move(data);
   view->resLoader = std::move(loader);
-  instance.SetParent(parent, false);
   view->OpenView(parent, parentLogic);
   StartShow(*view, prefabPath, animate, std::move(onComplete), false);
   return &instance;
