@@ -8,6 +8,7 @@
 #include "core/StoryDataManager.h"
 #include "core/Tools.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
@@ -58,6 +59,7 @@ engine::GameObject* CharacterAvatar::BuildCharacter(ResLoader& loader, int32_t c
   bones.CollectBones();  // an inactive template's copy has not woken yet
   bones.ChaID = chaId;
   if (!skeleton.GetComponent<engine::Animation>()) skeleton.AddComponent<engine::Animation>();
+  if (engine::Animator* animator = skeleton.GetComponent<engine::Animator>()) engine::DestroyImmediate(animator);
   SwitchCloth(&loader, skeleton, chaId, clothes);
   return &skeleton;
 }

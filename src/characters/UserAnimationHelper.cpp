@@ -1,6 +1,7 @@
 #include "characters/UserAnimationHelper.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -66,4 +67,26 @@ void UserAnimationHelper::PlayTakeStart(engine::Animation* animation, const std:
 
 void UserAnimationHelper::Stop(engine::Animation* animation) {
   if (animation) animation->Stop();
+}
+
+void UserAnimationHelper::PlayAnimator(engine::Animator* animator, const std::string& clipName,
+                                       TextCallback completeCallback, TextCallback frameCallback) {
+  if (!animator) return;
+  engine::GameObject& go = animator->gameObject();
+  UserAnimationFrameEvent* receiver = go.GetComponent<UserAnimationFrameEvent>();
+  if (!receiver) receiver = &go.AddComponent<UserAnimationFrameEvent>();
+  for (engine::AnimatorState& state : animator->states) {
+    bool has = false;
+    for (auto it = state.events.rbegin(); it != state.events.rend() && !has; ++it) has = it->functionName == kAnimHelperComplete;
+    if (!has) state.AddEvent({state.length, kAnimHelperComplete, engine::EventData(state.name)});
+  }
+  receiver->onCompleteCallback = completeCallback;
+  receiver->setCompleteCallback(clipName, std::move(completeCallback));
+  receiver->onFrameEventCallback = std::move(frameCallback);
+  animator->set_enabled(true);
+  animator->Play(clipName);
+}
+
+void UserAnimationHelper::Stop(engine::Animator* animator) {
+  if (animator) animator->set_enabled(false);
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animation;
+class Animator;
 }
 
 class UserAnimationHelper {
@@ -23,6 +24,12 @@ class UserAnimationHelper {
   static void PlayTakeStart(engine::Animation* animation, const std::string& clipName, TextCallback firstFrameCallback,
                             TextCallback completeCallback, TextCallback frameCallback);
   static void Stop(engine::Animation* animation);
+  // The same for a state machine of clips: every state gets its end event, the completion callback is
+  // registered for the state and made the default one, and the state plays (the animator switched on).
+  static void PlayAnimator(engine::Animator* animator, const std::string& clipName, TextCallback completeCallback = {},
+                           TextCallback frameCallback = {});
+  // Switches the animator off: it stands still and sends no events.
+  static void Stop(engine::Animator* animator);
 
  private:
   // The object's receiver (added when missing) with every clip given its end event.

@@ -9,6 +9,7 @@
 #include "ClipFigureTest.h"
 #include "boot/res/ResLoader.h"
 #include "characters/UserAnimationHelper.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 
 namespace yelvo::test {
@@ -353,6 +354,38 @@ TEST_F(CharacterAniPlayerTest, CompletionEventsAreAddedOnceAndCallbacksReplaceEa
   calls.clear();
   Step(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"default:wave"}));
+}
+
+// The state-machine form: the played state's callback at each of its ends, other states' ends to the
+// same callback as the default, and nothing once the animator is stopped.
+TEST_F(CharacterAniPlayerTest, AnAnimatorsStatesReportTheirEndsUntilItIsStopped) {
+  ClipCharacter& c = Make(Kind::Figure, {});
+  engine::Animator& animator = c.gameObject().AddComponent<engine::Animator>();
+  animator.states = {{"idle", 0.5f, "", true, {}}, {"hop", 0.3f, "", true, {}}};
+  std::vector<std::string> calls;
+  auto note = [&](const char* who) {
+    return UserAnimationFrameEvent::TextCallback::Owned(&c, who, [&calls, who](const std::string& clip) {
+      calls.push_back(std::string(who) + ":" + clip);
+    });
+  };
+  UserAnimationHelper::PlayAnimator(&animator, "hop", note("hop"));
+  UserAnimationHelper::PlayAnimator(&animator, "hop", note("hop"));
+  for (const engine::AnimatorState& s : animator.states)
+    EXPECT_EQ(s.events.size(), 1u) << s.name << ": one end event, added once";
+  Step(7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hop:hop", "hop:hop"})) << "at 0.3 and 0.6 s of the looping state";
+  calls.clear();
+  animator.Play("idle");
+  Step(5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"hop:idle"})) << "another state's end goes to the default callback";
+  calls.clear();
+  UserAnimationHelper::Stop(&animator);
+  Step(10);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(animator.enabled());
+  UserAnimationHelper::PlayAnimator(&animator, "hop");
+  EXPECT_TRUE(animator.enabled()) << "playing switches it on again";
+  UserAnimationHelper::PlayAnimator(nullptr, "hop");  // no animator: nothing
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -48,7 +49,10 @@ class CharacterAvatarTest : public BootTest {
  protected:
   void SetUp() override {
     BootTest::SetUp();
-    Write("Prefab/Character/cm_t_bip.json", R"({"name": "cm_t_bip", "children": [{"name": "Bip001", "children": [
+    // The skeleton comes with a state machine of clips, which a built figure does without.
+    Write("Prefab/Character/cm_t_bip.json", R"({"name": "cm_t_bip",
+      "components": [{"type": "Animator", "fields": {"states": [{"name": "idle", "length": 1}]}}],
+      "children": [{"name": "Bip001", "children": [
       {"name": "Bip001 Pelvis", "transform": {"pos": [0, 0.5, 0]}, "children": [
         {"name": "Bip001 L Thigh", "transform": {"pos": [-0.1, 0, 0]}},
         {"name": "Bip001 Spine", "transform": {"pos": [0, 0.1, 0]}, "children": [
@@ -185,6 +189,7 @@ TEST_F(CharacterAvatarTest, LoadsBodyBareSkinsAndClothesInOrderKeepingRepeats) {
     ASSERT_NE(figure, nullptr);
     EXPECT_EQ(figure->name(), "cm_t_bip");
     EXPECT_NE(figure->GetComponent<engine::Animation>(), nullptr) << "a legacy animation added";
+    EXPECT_EQ(figure->GetComponent<engine::Animator>(), nullptr) << "the skeleton's animator removed";
     ASSERT_NE(figure->GetComponent<CharacterChangeClothData>(), nullptr);
     EXPECT_EQ(figure->GetComponent<CharacterChangeClothData>()->ChaID, kHero);
     EXPECT_EQ(SubNames(Combined(*figure)), c.subMeshes);

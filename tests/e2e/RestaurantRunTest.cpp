@@ -6,14 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "characters/CharacterActionVo.h"
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
+#include "characters/ICharacterItem.h"
 #include "core/EventManager.h"
+#include "core/StoryDataManager.h"
 #include "core/UserEventType.h"
 #include "e2e/TownRunTestFixture.h"
 #include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
 #include "player/UserDataModel.h"
+#include "restaurant/INpcItem.h"
 #include "restaurant/InformationManager.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
@@ -132,6 +140,48 @@ TEST_F(RestaurantRunTest, AGuestComesEatsAndLeavesWhileTheStaffStandAtTheirPoint
   EXPECT_NE(AiOf(kWaiter), nullptr);
   EXPECT_TRUE(Npcs().m_IsShowNpc);
   engine::PlayerPrefs::UseMemory(true);
+}
+
+// A full restaurant (tests/e2e/full_restaurant_home.json: every staff slot of town 2 hired, its four
+// guests unlocked): the town under the title, then the staff placed and every guest shown at
+// once. Each NPC stands in its own body, of its own character, shown by the character layer; nobody's
+// body replaced another's; the hires and unlocks stay stored.
+TEST_F(RestaurantRunTest, AFullRestaurantShowsEveryStaffMemberAndGuestInABodyOfItsOwn) {
+  WriteHome(ReadHome("full_restaurant_home.json"));
+  StartToTitle();
+  ReachStageSix();
+  ASSERT_TRUE(Npcs().IsOpenNpcAI());
+  Npcs().InitNpc();
+  const std::vector<int> staff{3, 4, 5, 6, 9}, guests{20, 21, 23, 24};
+  for (int id : staff) EXPECT_NE(AiOf(id), nullptr) << "staff " << id << " placed";
+  for (int id : guests) EXPECT_NE(Npcs().ShowNpc(id, 203, CharacterAiType::Guest, nullptr, false), nullptr) << id;
+  ShowTown();
+  Frames(30);
+  CharacterViewLogic& layer = *VxStoryManager::Instance().Character();
+  std::set<const CharacterBase*> bodies;
+  for (const std::vector<int>* group : {&staff, &guests})
+    for (int id : *group) {
+      SCOPED_TRACE(id);
+      const INpcItem* row = StoryDataManager::GetInstance().NpcMap.GetItem(id);
+      ASSERT_NE(row, nullptr);
+      NpcAiBase* ai = AiOf(id);
+      ASSERT_NE(ai, nullptr) << "still on the map";
+      CharacterBase* body = ai->Character();
+      ASSERT_NE(body, nullptr);
+      EXPECT_TRUE(bodies.insert(body).second) << "a body of its own";
+      EXPECT_EQ(layer.GetNpcCharacterById(row->CharacterID), body) << "the layer shows this body for its character";
+      ASSERT_NE(body->ChaData(), nullptr);
+      EXPECT_EQ(body->ChaData()->id, row->CharacterID);
+      EXPECT_TRUE(body->gameObject().activeInHierarchy());
+      std::vector<engine::Renderer*> parts;
+      body->gameObject().GetComponentsInChildren(parts);
+      EXPECT_FALSE(parts.empty()) << "a model to draw";
+    }
+  EXPECT_EQ(bodies.size(), staff.size() + guests.size());
+  const std::string hired = engine::PlayerPrefs::GetString("USER_NPC_EMPLOY_KEY");
+  for (int id : staff) EXPECT_NE(hired.find("\"npcID\":" + std::to_string(id)), std::string::npos) << hired;
+  const std::string unlocked = engine::PlayerPrefs::GetString("NPC_UNLOCK_LIST");
+  for (int id : guests) EXPECT_NE(unlocked.find(std::to_string(id)), std::string::npos) << unlocked;
 }
 
 }  // namespace

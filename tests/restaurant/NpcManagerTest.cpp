@@ -643,5 +643,31 @@ TEST_F(OrderDialogueTest, AnOrderGivenUpBeforeTheGuestSawOrderingStillFeedsIt) {
   EXPECT_EQ(StateOf(guest), NpcStateType::Eat) << "no guest keeps its seat for ever";
 }
 
+// A waiter that takes the order of a guest without a table (a guest fed in her story orders while she
+// wanders) hands it on to the kitchen without a walk; only a table without an order point is a fault of
+// the map and says so.
+TEST_F(OrderDialogueTest, AnOrderWithoutATableGoesStraightToTheKitchen) {
+  struct Case {
+    const char* name;
+    int seat;
+    int errors;
+  } cases[] = {{"no seat yet", -1, 0}, {"a seat the map does not have", 9999, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    guest->SetSeatPointId(c.seat);
+    order->StateType = OrderStateType::None;
+    waiter->SetCurOrderData(order);
+    order->ToCharacter = waiter;
+    ExpectErrors errors;
+    waiter->ChangeState(NpcStateType::Order);
+    EXPECT_EQ(errors.Count(), c.errors);
+    EXPECT_EQ(StateOf(waiter), NpcStateType::Idle);
+    EXPECT_EQ(waiter->CurOrderData(), nullptr);
+    EXPECT_EQ(order->StateType, OrderStateType::HaveOrder);
+    EXPECT_EQ(InformationManager::Instance().GetRestaurantOrderByRestaurantID(203), order) << "in the kitchen queue";
+    while (staffBody->arrive) staffBody->Arrive();  // the walk home ends
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -2,6 +2,7 @@
 // dialogues fit together.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "boot/res/ResMgr.h"
@@ -102,6 +103,34 @@ TEST_F(RestaurantPackTest, NpcRowsSlotsShopAndDialoguesFitTogether) {
   }
   EXPECT_TRUE(silentWaiter);
   EXPECT_NE(tables.NpcAiLangMap.GetItem(15), nullptr);
+}
+
+// The character layer keeps one NPC body per character id, so the NPCs a town can show at once (its
+// guests, the staff of its slots and the event waiter) need a character each, and every one of them a
+// character row to build it from.
+TEST_F(RestaurantPackTest, EveryNpcATownCanShowAtOnceHasACharacterOfItsOwn) {
+  ResMgr::Instance().Init();
+  StaticDataManager& tables = StaticDataManager::GetInstance();
+  tables.LoadAllStaticData();
+  StoryDataManager& story = StoryDataManager::GetInstance();
+  story.LoadStoryStaticData();
+  for (int town : {1, 2}) {
+    SCOPED_TRACE(town);
+    std::set<int> onMap;
+    for (const INpcItem& row : story.NpcMap.list)
+      if (row.occupationType == 2 && (row.rangeID == 0 || row.rangeID == town)) onMap.insert(row.id);
+    for (const INPCEmploySlotVO& slot : tables.NPCEmploySlotList.list)
+      if (slot.MapID == town) onMap.insert(slot.Id);
+    if (town == 2) onMap.insert(1);  // the event waiter serves town 2's scene events
+    std::map<int, int> npcOfCharacter;
+    for (int id : onMap) {
+      const INpcItem* row = story.NpcMap.GetItem(id);
+      ASSERT_NE(row, nullptr) << id;
+      EXPECT_NE(story.GetCharacterById(row->CharacterID), nullptr) << "NPC " << id;
+      const auto [it, fresh] = npcOfCharacter.emplace(row->CharacterID, id);
+      EXPECT_TRUE(fresh) << "NPCs " << it->second << " and " << id << " share character " << row->CharacterID;
+    }
+  }
 }
 
 }  // namespace

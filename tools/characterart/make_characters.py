@@ -11,6 +11,7 @@ only to change it; same seed, same bytes):
                                            "onPlayEffect")
   data/Atlas/character/<resName>_<part>_<view>.png   the pictures (front, back, side), 200 pixels a unit
   data/Config/Story/CharacterList.json, CharacterActionList.json, ChaAIAction.json   the rows
+  data/Config/Lang/Language_Story_en.json  the restaurant people's names (added when missing)
 
 The heroine's model is "cm_alice_Island" (her island variant, row 89); her clips are named with
 "cm_alice_" in the tables and played under their island names ("cm_alice_wave" -> "cm_alice_Island_wave").
@@ -24,6 +25,7 @@ import json
 import math
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw
 
@@ -118,6 +120,29 @@ PEOPLE = [
          actions=[(301, "jump", "jump"), (302, "wave", "wave"), (303, "cheer", "cheer")],
          encourage=[301, 302, 1000002], sitId=304),
 ]
+
+# The restaurant's own people: a body for each staff member and guest who is not one of the cast above,
+# so that every NPC on a map at once has a body of its own (the character layer keeps one NPC body per
+# character id). They play the shared actions only. (id, chaName, resName, scale, skin, hair, top,
+# bottom, shoes, hair style, skirt); tools/restaurantart/make_restaurant.py gives them their NPC rows.
+RESTAURANT_PEOPLE = [
+    (111, "Marco", "cm_marco", 1.0, (236, 196, 160), (70, 50, 40), (240, 240, 236), (40, 44, 60), (30, 30, 34), "short", False),
+    (112, "Rosa", "cm_rosa", 0.96, (214, 160, 120), (40, 30, 30), (220, 70, 90), (50, 50, 70), (120, 40, 50), "ponytail", True),
+    (113, "Nell", "cm_nell", 0.94, (255, 226, 204), (250, 220, 150), (90, 170, 160), (60, 80, 120), (80, 60, 50), "ponytail", True),
+    (114, "Bruno", "cm_bruno", 1.06, (200, 150, 110), (60, 40, 30), (150, 60, 50), (60, 50, 40), (40, 30, 26), "beard", False),
+    (115, "Hattie", "cm_hattie", 0.92, (246, 206, 176), (180, 90, 60), (120, 170, 90), (90, 110, 70), (70, 90, 60), "pigtails", True),
+    (116, "Felix", "cm_felix", 1.0, (250, 216, 188), (220, 150, 70), (80, 120, 200), (50, 60, 90), (50, 40, 40), "short", False),
+    (117, "Ivy", "cm_ivy", 0.95, (170, 120, 90), (30, 24, 24), (250, 180, 60), (90, 60, 110), (110, 60, 120), "pigtails", True),
+    (118, "Sam", "cm_sam", 0.98, (232, 190, 150), (110, 70, 40), (100, 180, 220), (70, 70, 80), (60, 50, 50), "short", False),
+    (119, "Greta", "cm_greta", 0.93, (255, 220, 196), (210, 210, 216), (180, 110, 170), (110, 80, 120), (90, 70, 90), "ponytail", True),
+    (120, "Walter", "cm_walter", 1.04, (236, 200, 170), (150, 150, 156), (90, 110, 150), (110, 90, 70), (60, 44, 36), "beard", False),
+    (121, "Lou", "cm_lou", 0.9, (196, 140, 100), (50, 36, 30), (250, 130, 80), (60, 120, 100), (200, 200, 200), "short", False),
+]
+for _id, _name, _res, _scale, _skin, _hair, _top, _bottom, _shoe, _style, _skirt in RESTAURANT_PEOPLE:
+    PEOPLE.append(dict(id=_id, chaName=_name, gameName="Name_" + _name, resName=_res, potraitName="",
+                       prefix=_res + "_", scale=_scale, skin=_skin, hair=_hair, top=_top, bottom=_bottom, shoe=_shoe,
+                       style=_style, skirt=_skirt, actions=[], encourage=[1000001, 1000002, 1000003],
+                       sitId=5000 + _id))
 
 # Shared actions: the clip is resName + "_" + aniName on whoever plays them.
 SHARED = [(1000001, "wave"), (1000002, "cheer"), (1000003, "nod")]
@@ -536,6 +561,11 @@ def main():
         {"id": 8, "ChaID": 3, "AniID": 303, "TextKey": "ai_tilly_tap", "Type": 2, "Explain": "Tilly cheers when tapped"},
         {"id": 9, "ChaID": 3, "AniID": 302, "TextKey": "ai_tilly_welcome", "Type": 3, "Explain": "Tilly waves as she sets off"},
     ]), "Config", "Story", "ChaAIAction.json", compact=True)
+    # The restaurant people's names, which bubbles and hire cards show.
+    sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    from prefabnodes import add_ui_texts
+    add_ui_texts(os.path.join(DATA, "Config", "Lang", "Language_Story_en.json"),
+                 [("Name_" + r[1], r[1]) for r in RESTAURANT_PEOPLE])
     avatar.main()
     __import__("bubbles").main()  # the bubble layer's art, in its own module
 

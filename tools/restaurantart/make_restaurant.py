@@ -56,16 +56,22 @@ LINES = {
 
 # Guests and the event waiter: (id, character, occupation, unlock type, unlock id, town (0 both), foods,
 # hunger bounds, eating seconds, threshold, portrait, bonus seconds).
+# Every NPC has a body of its own (a character id no other NPC uses): the character layer keeps one NPC
+# body per character id, and a map may show all of its guests and staff at once. Characters 111 to 121
+# are the restaurant's people of tools/characterart/make_characters.py.
 NPCS = [
-    (1, 4, 1, 3, 0, 2, "", "", 0, 0, "portrait_pip", 0),           # the event waiter (hired by events only)
+    (1, 111, 1, 3, 0, 2, "", "", 0, 0, "portrait_marco", 0),        # Marco, the event waiter (hired by events only)
     (20, 1, 2, 1, 101, 0, "", "40,80", 8, 30, "portrait_oren", 0),  # Grandpa Oren, after the first story
     (21, 3, 2, 4, 1, 2, "", "30,70", 6, 25, "portrait_tilly", 0),   # Tilly, from the first level
-    (22, 4, 2, 2, 2, 1, "", "35,60", 7, 20, "portrait_pip", 0),     # a guest of recipe 2
-    (23, 3, 2, 4, 8, 2, "1,2", "50,90", 10, 40, "portrait_tilly", 0),  # a special guest with favourite dishes
-    (24, 1, 2, 4, 12, 0, "3", "45,75", 9, 35, "portrait_oren", 0),  # a special guest of both towns
-    (25, 4, 2, 5, 0, 1, "", "30,60", 6, 25, "portrait_pip", 0),     # unlocked by no rule
+    (22, 4, 2, 2, 2, 1, "", "35,60", 7, 20, "portrait_pip", 0),     # Pip, a guest of recipe 2
+    (23, 119, 2, 4, 8, 2, "1,2", "50,90", 10, 40, "portrait_greta", 0),  # Greta, a special guest with favourite dishes
+    (24, 120, 2, 4, 12, 0, "3", "45,75", 9, 35, "portrait_walter", 0),  # Walter, a special guest of both towns
+    (25, 121, 2, 5, 0, 1, "", "30,60", 6, 25, "portrait_lou", 0),   # Lou, unlocked by no rule
 ]
-STAFF_LOOK = {1: (4, "portrait_pip", 30), 4: (1, "portrait_oren", 45), 5: (3, "portrait_tilly", 40), 7: (4, "portrait_pip", 20)}
+# The staff NPC of each slot (the slot's id): character, portrait, bonus seconds.
+STAFF_LOOK = {3: (112, "portrait_rosa", 30), 4: (113, "portrait_nell", 40), 5: (114, "portrait_bruno", 45),
+              6: (115, "portrait_hattie", 20), 7: (116, "portrait_felix", 30), 8: (117, "portrait_ivy", 30),
+              9: (118, "portrait_sam", 30)}
 
 
 def save(obj_rows, *parts):
@@ -177,11 +183,12 @@ def make(town_module):
     for row in NPCS:
         npc(*row)
     for (sid, town, area, occ, shadow, ctype, param, default) in STAFF_SLOTS:
-        cha, portrait, buff = STAFF_LOOK[occ]
+        cha, portrait, buff = STAFF_LOOK[sid]
         npc(sid, cha, occ, 3, 0, town, "", "", 0, 0, portrait, buff, server=str(area))
     save(npc_rows, "Config", "Story", "NpcList.json")
 
-    clips = {1: "cm_oren", 3: "cm_tilly", 4: "cm_pip"}
+    with open(os.path.join(DATA, "Config", "Story", "CharacterList.json"), encoding="utf-8") as f:
+        clips = {r["id"]: r["resName"] for r in json.load(f)["list"]}
     actions, k = [], 0
     for r in npc_rows:
         base = clips[r["CharacterID"]]
@@ -192,7 +199,7 @@ def make(town_module):
     save(actions, "Config", "Story", "NpcActionList.json")
     food_rows, k = [], 0
     for food in (1, 2, 3, 34):
-        for cha in (1, 3, 4):
+        for cha in sorted({r["CharacterID"] for r in npc_rows}):
             for action, name in [(51, "dish_take"), (52, "dish_put"), (53, "dish_walk")]:
                 k += 1
                 food_rows.append({"ID": k, "FoodID": food, "NpcID": cha, "ActionID": action, "ActionRes": name})

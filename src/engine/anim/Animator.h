@@ -8,10 +8,15 @@
 // to. A state may name a sprite that the SpriteRenderer of `spriteTarget` (a child path, or the object
 // itself when empty) shows while the state plays. Time advances in the component's update by the frame
 // time times `speed`.
+//
+// A state's clip may carry events (added at run time, as clip events are): each is sent to the object
+// by method name with its argument when the state's time passes it, once per cycle of `length` while the
+// state loops, once in all while it holds its end. A switched-off animator neither advances nor sends.
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Fields.h"
 
@@ -21,7 +26,10 @@ struct AnimatorState {
   std::string name;
   float length = 1;
   std::string sprite;
-  YELVO_RECORD(AnimatorState, name, length, sprite)
+  bool loop = true;
+  std::vector<AnimationEvent> events;  // kept in time order; not a layout field
+  void AddEvent(AnimationEvent e);
+  YELVO_RECORD(AnimatorState, name, length, sprite, loop)
 };
 
 struct AnimatorTrigger {
@@ -53,6 +61,9 @@ class Animator : public Component {
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   // Starts `state` from its beginning (an index outside `states` is ignored).
   void Play(int state);
+  // The same by state name; an unknown name is ignored.
+  void Play(const std::string& stateName);
+  AnimatorState* FindState(const std::string& stateName);
   int currentState() const { return state_; }
 
   YELVO_FIELDS(Animator, Component, states, stateParameter, triggers, spriteTarget, speed)
@@ -63,6 +74,7 @@ class Animator : public Component {
 
  private:
   void ShowStateSprite();
+  void SendEvents(float from, float to);
   std::unordered_map<std::string, int> ints_;
   std::unordered_map<std::string, float> floats_;
   int state_ = 0;

@@ -42,6 +42,13 @@ void NpcOrderState::OnEnter() {
     FSM->ChangeState(NpcStateType::Idle);
     return;
   }
+  if (guest->SeatPointId() == -1) {
+    // A guest fed in her story orders while she still wanders: there is no table to walk to, so the
+    // order goes straight on to the kitchen, as a finished dialogue would send it.
+    GiveUp();
+    FSM->ChangeState(NpcStateType::Idle);
+    return;
+  }
   orderPointId = TownWayPointManager::Instance().GetRecentlyPointByPointIdAndType(
       npc->CurRestaurantId(), static_cast<int>(MapPointType::OrderPoint), guest->SeatPointId());
   if (orderPointId != -1) {

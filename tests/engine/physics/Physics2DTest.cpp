@@ -1,6 +1,6 @@
 // The 2D and 3D queries the town animals rely on: circle overlaps and ray casts over polygons and
 // circles with layer masks, distances and buffer limits; trigger contacts starting and ending; the
-// oriented-box overlap; and the animator's states, triggers and normalised time.
+// oriented-box overlap; and the animator's states, triggers, normalised time and clip events.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,7 +108,7 @@ TEST_F(Physics2DTest, AnOrientedBoxFindsTheBoxesItReallyOverlaps) {
 TEST_F(Physics2DTest, AnAnimatorSelectsStatesByItsParameterAndTriggersAndTimesThem) {
   GameObject& go = GameObject::Create("bird");
   Animator& a = go.AddComponent<Animator>();
-  a.states = {{"idle", 1, ""}, {"walk", 0.5f, ""}, {"jump", 2, ""}};
+  a.states = {{"idle", 1, "", true, {}}, {"walk", 0.5f, "", true, {}}, {"jump", 2, "", true, {}}};
   a.triggers = {{"Jump", 2}};
   Step(5, 0.1f);
   EXPECT_EQ(a.currentState(), 0);
@@ -124,6 +124,31 @@ TEST_F(Physics2DTest, AnAnimatorSelectsStatesByItsParameterAndTriggersAndTimesTh
   EXPECT_EQ(a.currentState(), 2);
   a.SetFloat("Idle", 3);
   EXPECT_FLOAT_EQ(a.GetFloat("Idle"), 3);
+}
+
+TEST_F(Physics2DTest, AnAnimatorSendsItsStatesEventsOncePerCycleOrOnceWhenItHolds) {
+  GameObject& go = GameObject::Create("bird");
+  Animator& a = go.AddComponent<Animator>();
+  a.states = {{"flap", 0.4f, "", true, {}}, {"land", 0.4f, "", false, {}}};
+  struct Case {
+    int state;
+    int frames;
+    int sent;
+  } cases[] = {{0, 10, 5}, {1, 10, 2}};  // events at 0 and 0.4: each cycle of 0.4 s, or just once each
+  for (const Case& c : cases) {
+    SCOPED_TRACE(a.states[static_cast<size_t>(c.state)].name);
+    yelvo::test::ExpectErrors errors;
+    a.states[static_cast<size_t>(c.state)].AddEvent({0.4f, "NoSuchMethod", EventData()});
+    a.states[static_cast<size_t>(c.state)].AddEvent({0, "NoSuchMethod", EventData()});
+    a.Play(a.states[static_cast<size_t>(c.state)].name);
+    Step(c.frames, 0.1f);
+    EXPECT_EQ(errors.Count(), c.sent) << "each sent event finds no receiver and says so";
+  }
+  yelvo::test::ExpectErrors errors;
+  a.Play(0);
+  a.set_enabled(false);
+  Step(10, 0.1f);
+  EXPECT_EQ(errors.Count(), 0) << "a switched-off animator sends nothing";
 }
 
 }  // namespace
