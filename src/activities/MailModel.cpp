@@ -61,6 +61,12 @@ void MailModel::InitModel() {
     userMailVO = UserMailVO();
   }
   for (IMailVO& mail : userMailVO.iMailVOList_Activity) mail.resetRewardData();
+  if (const size_t count = userMailVO.iMailVOList_Activity.size(); count > kMaxActivityMails) {
+    engine::Debug::LogError("MailModel: the save under USER_MAIL holds " + std::to_string(count) +
+                            " activity mails, more than " + std::to_string(kMaxActivityMails) + "; the newest are kept");
+    TrimActivityMails(kMaxActivityMails);
+    SaveUserMail();
+  }
 }
 
 bool MailModel::isCompletedMail(int64_t id) const {
@@ -111,21 +117,26 @@ bool MailModel::IsMailIdUsed(int64_t id) const {
 void MailModel::AddMailVOToSqlite_activity(IMailVO mail) {
   // Ids made from the clock collide, and a claimed id would hide the new mail for good.
   while (IsMailIdUsed(mail.MailID)) ++mail.MailID;
+  TrimActivityMails(kMaxActivityMails - 1);
   auto& saved = userMailVO.iMailVOList_Activity;
-  if (saved.size() >= kMaxActivityMails) {
+  mail.resetRewardData();
+  Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
+  saved.push_back(std::move(mail));
+  SaveUserMail();
+}
+
+void MailModel::TrimActivityMails(size_t keep) {
+  auto& saved = userMailVO.iMailVOList_Activity;
+  while (saved.size() > keep) {
     // A claimed mail has paid already; dropping an unclaimed one loses its rewards.
     auto drop = std::find_if(saved.begin(), saved.end(), [this](const IMailVO& m) { return isCompletedMail(m.MailID); });
     if (drop == saved.end()) {
       drop = saved.begin();
       engine::Debug::Log("MailModel: the mail box is full of unclaimed mails; mail " + std::to_string(drop->MailID) +
-                         " (" + drop->RewardObtain + ") is dropped for mail " + std::to_string(mail.MailID));
+                         " (" + drop->RewardObtain + ") is dropped");
     }
     saved.erase(drop);
   }
-  mail.resetRewardData();
-  Orv::CallTrace::Record("MailModel.AddMailVOToSqlite_activity(" + std::to_string(mail.MailID) + "," + mail.RewardObtain + ")");
-  saved.push_back(std::move(mail));
-  SaveUserMail();
 }
 
 void MailModel::removeMailVOFromSqlite_activity(const IMailVO& mail) {

@@ -30,6 +30,7 @@ class MailModel : public Orv::BaseModel {
   // Where claimed mail rewards fly to; handed to the view's data.
   engine::Vector3 Animation_TargetPosition{};
 
+  // Reads the save; a saved list above the cap is cut back as a new mail would cut it.
   void InitModel() override;
 
   // With updateList the list is emptied first; then the table rows, the activity mails and the server
@@ -64,5 +65,7 @@ class MailModel : public Orv::BaseModel {
 
  private:
   void SaveUserMail();
+  // Drops saved activity mails until at most `keep` are left: claimed ones first, then the oldest.
+  void TrimActivityMails(size_t keep);
   bool IsMailIdUsed(int64_t id) const;
 };

@@ -22,6 +22,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "platform/ABTestManager.h"
 #include "player/EItemID.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -281,7 +282,10 @@ void GameUIViewLogic::PressIfInside(engine::Vector2 screen) {
 }
 
 bool GameUIViewLogic::CostsChallengeStep(const std::string& word) const {
-  if (GameViewLogicData::Instance().m_gameCsvType != GameCSVType::Challenge || !m_stageData) return false;
+  // Only group 1 pays a step per swipe; the other step-limited groups keep their steps on the wheel.
+  if (GameViewLogicData::Instance().m_gameCsvType != GameCSVType::Challenge || !m_stageData ||
+      ABTestManager::ChallengeABTestTag() != 1)
+    return false;
   if (const auto& plane = m_stageData->m_NowPlaneData) {
     const auto& filled = plane->m_fillWordList;
     if (std::find(filled.begin(), filled.end(), word) != filled.end()) return false;
@@ -293,7 +297,6 @@ bool GameUIViewLogic::CostsChallengeStep(const std::string& word) const {
 void GameUIViewLogic::Release() {
   const std::string word = GetWord();
   if (engine::Utf8::Length(word) >= static_cast<size_t>(kMinWordLength)) {
-    // Every variant but the time-limited one counts steps (TakeChallengeStep leaves that one alone).
     if (CostsChallengeStep(word)) m_stageData->TakeChallengeStep();
     const engine::EventData vo = TouchWordVo(LetterList, word, Preview).ToEventData();
     Raise(Ev::ADDWORDTOGAME, vo);

@@ -179,6 +179,10 @@ std::shared_ptr<ISignInRewardVO> DayItemLogic::RollTodayReward(const ISignInVO& 
       engine::Debug::LogError("EveryDaySign: row " + std::to_string(row.ID) + " has the weight \"" + pieces[1] +
                               "\", not a number; it counts 0");
       weight = 0;
+    } else if (weight < 0) {
+      engine::Debug::LogError("EveryDaySign: row " + std::to_string(row.ID) + " has the negative weight " +
+                              std::to_string(weight) + "; it counts 0");
+      weight = 0;
     }
     const int64_t score = static_cast<int64_t>(weight) * engine::Random::Range(0, 100);
     if (!GetISignInRewardVOByRewardContent(pieces[0])) {

@@ -4,6 +4,7 @@
 #include "ui/ViewManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -59,7 +60,16 @@ void MonthCardModel::InitModel() {
 void MonthCardModel::ParseDataFromDB() {
   for (int i = 0; i < 3; ++i) {
     const std::string text = GetItem(std::string(MonthCardDBSaveDataKey) + std::to_string(i)).value_or("");
-    if (!text.empty()) monthCardDataList[i]->FromJsonOverwrite(text);
+    if (text.empty()) continue;
+    MonthCardItemData& card = *monthCardDataList[i];
+    card.FromJsonOverwrite(text);
+    // The counts go out with the analytics as they stand: a negative one is a damaged record.
+    for (auto [count, name] : {std::pair{&card.totalBuyCount, "totalBuyCount"}, std::pair{&card.totalCliamCount, "totalCliamCount"}}) {
+      if (*count >= 0) continue;
+      engine::Debug::LogError("MonthCardModel: the record of grade " + std::to_string(i) + " has " + name + " " +
+                              std::to_string(*count) + "; it counts 0");
+      *count = 0;
+    }
   }
 }
 

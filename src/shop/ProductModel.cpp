@@ -1,7 +1,7 @@
 #include "shop/ProductModel.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/CallTrace.h"
@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/json/Json.h"
+#include "engine/text/Strings.h"
 #include "platform/SDKManager.h"
 #include "shop/IShopItem.h"
 #include "shop/PayEventData.h"
@@ -20,10 +21,12 @@
 #include "shop/ShopDataMode.h"
 
 namespace {
+// The store's amount text as a number: the whole text must read as one (a unit or any other trailing
+// word makes it 0, as does a value that is not finite).
 float ProductPriceAmount(const std::string& text) {
-  char* end = nullptr;
-  const float v = std::strtof(text.c_str(), &end);
-  return (text.empty() || end == text.c_str()) ? 0.0f : v;
+  float v = 0.0f;
+  if (!engine::Strings::TryParse(text, v) || !std::isfinite(v)) return 0.0f;
+  return v;
 }
 }  // namespace
 

@@ -345,6 +345,33 @@ TEST_F(MailBoxTest, TheEleventhMailDropsAClaimedOneFirstThenTheOldest) {
   }
 }
 
+// A save from a build without the cap, or an edited one, is cut back on load by the same rule.
+TEST_F(MailBoxTest, ASavedBoxAboveTheCapKeepsTheNewestOnLoad) {
+  struct Case {
+    const char* name;
+    std::vector<int64_t> claimed;
+    std::vector<int64_t> kept;
+  };
+  const std::vector<Case> cases = {
+      {"none claimed: the newest ten", {}, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"a claimed one leaves first", {5}, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}},
+      {"two claimed ones leave", {8, 5}, {1, 2, 3, 4, 6, 7, 9, 10, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json mails = Json::array();
+    for (int64_t id = 1; id <= 12; ++id) mails.push_back({{"MailID", id}, {"TriggerType", 1}, {"RewardObtain", "1;1001;50"}});
+    engine::PlayerPrefs::SetString("USER_MAIL", Json{{"completeMail_mailIdArray", c.claimed}, {"iMailVOList_Activity", mails}}.dump());
+    ExpectErrors logged;
+    Mails().InitModel();
+    EXPECT_EQ(logged.Count(), 1);
+    std::vector<int64_t> kept;
+    for (const auto& m : Mails().userMailVO.iMailVOList_Activity) kept.push_back(m.MailID);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(Json::parse(engine::PlayerPrefs::GetString("USER_MAIL"))["iMailVOList_Activity"].size(), 10u) << "the cut is saved";
+  }
+}
+
 TEST_F(MailBoxTest, ACollidingIdMovesToTheNextUnusedOne) {
   StaticDataManager::GetInstance().MailVOList.list = {Mail(500, 1)};
   Mails().gmMailVOList = {Mail(502, 5)};

@@ -88,6 +88,12 @@ TEST_F(ComboBarTest, TheComboBoxMarkerOpensOncePerLevel) {
   events.clear();
   Bar().InitComboStar();
   EXPECT_TRUE(events.empty()) << "set up once per level";
+  // The box opens one word after its combo: nothing at 3, once at 4.
+  Board()->BiggestCombo = 3;
+  Board()->m_comboCount = 3;
+  Bar().CheckReward();
+  EXPECT_TRUE(events.empty()) << "not at the box's own combo";
+  EXPECT_FALSE(Record().openWordBox);
   Board()->BiggestCombo = 4;
   Board()->m_comboCount = 4;
   for (int i = 0; i < 2; ++i) {

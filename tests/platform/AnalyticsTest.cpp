@@ -20,6 +20,7 @@
 #include "platform/PlatformTest.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
+#include "player/ItemDataModel.h"
 #include "player/UserDataModel.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -111,6 +112,27 @@ TEST_F(AnalyticsTest, TheCommonParametersAreAddedUnlessGivenAndThePublicOnesFoll
     EXPECT_FALSE(e.contains("g_common_stage")) << "no main-line record yet";
     EXPECT_EQ(publicProperties.rfind(c.publicProperties, 0), 0u) << publicProperties;
     EXPECT_EQ(publicProperties.find("g_common_language"), std::string::npos);
+  }
+}
+
+// Each counted item goes under its own name, in the event and in the public properties: the counts
+// differ so that two swapped items show.
+TEST_F(AnalyticsTest, EachCurrencyParameterCountsItsOwnItem) {
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  struct Case {
+    const char* name;
+    int item, count;
+  } cases[] = {{"g_current_energy", 1012, 7}, {"g_common_coin", 1001, 11}, {"g_common_diamond", 1004, 13}, {"g_common_star", 1002, 17}};
+  for (const Case& c : cases) items.itemMap[c.item] = ItemVO(c.item, c.count);
+  std::string publicProperties;
+  Json e, p;
+  ASSERT_TRUE(engine::json::TryParse(AnalyticInit::WithCommonParameters("", &publicProperties), e));
+  ASSERT_TRUE(engine::json::TryParse(publicProperties, p));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(items.GetItemNum(c.item), c.count);
+    EXPECT_EQ(e.contains(c.name) ? e[c.name].dump() : "absent", std::to_string(c.count));
+    EXPECT_EQ(p.contains(c.name) ? p[c.name].dump() : "absent", std::to_string(c.count));
   }
 }
 

@@ -232,7 +232,9 @@ TEST_F(SceneEventModelTest, TheEndRewardRaisesProsperityInSinglePrecisionAndFini
   EXPECT_EQ(paid, (std::map<int, int>{{1001, 50}, {1004, 5}, {1011, 230}})) << "only prosperity is raised";
   EXPECT_EQ(box->reportTag, InfoReportSource::SceneEventGet);
   EXPECT_EQ(Model().userSceneEventVO.CurSceneEventRestID, -1);
-  EXPECT_EQ(Sent().back(), R"({"sceneEvent_finish":1,"sceneEvent_finish_range":201,"sceneEvent_finish_eventLevel":1})");
+  const std::vector<std::string> sent = Sent();
+  ASSERT_FALSE(sent.empty()) << "the finish is reported";
+  EXPECT_EQ(sent.back(), R"({"sceneEvent_finish":1,"sceneEvent_finish_range":201,"sceneEvent_finish_eventLevel":1})");
   // Nothing held: no second box.
   Orv::ViewManager::Instance().CloseAllView();
   Model().ShowEventReward();

@@ -291,21 +291,53 @@ TEST_F(PuzzlePassModelTest, TheEndMailsTheUnclaimedRewardsFourEntriesAMail) {
 }
 
 TEST_F(PuzzlePassModelTest, ClaimedAndGoldenWithoutThePermitAreNotMailedAndThePermitCanBeBoughtAgain) {
-  Rows(Plain(3));
-  IShopItem permit = Row(47, 14);
-  ServeCatalogue({permit});
-  Start();
-  Pass().ChangePuzzlePassLevel(2);
-  Pass().GetPuzzlePassVOList();
-  Pass().SetRewardGetStatus(0, false);
-  Pass().GetPuzzlePassVOList()[0]->freeRewardClaimStatus = 1;
-  Products().addPurchasedShopId(47);
-  SetNow(kT0 + 7 * 86400);
-  ASSERT_EQ(Pass().GetStatus(), ActivityStatus::END);
-  const auto& mails = Models().mailModel->userMailVO.iMailVOList_Activity;
-  ASSERT_EQ(mails.size(), 1u);
-  EXPECT_EQ(mails[0].RewardObtain, "1;1004;10|1;1001;100") << "level 1's golden, level 2's free and golden";
-  EXPECT_FALSE(Products().isProductPurchasedByShopId(47)) << "the permit's mark goes with its season";
+  struct Case {
+    const char* name;
+    bool permit;
+    const char* mailed;
+  } cases[] = {
+      {"without the permit: level 2's free only", false, "1;1001;100"},
+      {"with the permit: level 1's golden, level 2's free and golden", true, "1;1004;10|1;1001;100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rows(Plain(3));
+    ServeCatalogue({Row(47, 14)});
+    Start();
+    Pass().ChangePuzzlePassLevel(2);
+    Pass().GetPuzzlePassVOList();
+    Pass().SetRewardGetStatus(0, false);
+    Pass().GetPuzzlePassVOList()[0]->freeRewardClaimStatus = 1;
+    if (c.permit) Products().addPurchasedShopId(47);
+    ASSERT_EQ(Pass().JudgeIsGetPuzzlePassPermit(), c.permit);
+    SetNow(kT0 + 7 * 86400);
+    ASSERT_EQ(Pass().GetStatus(), ActivityStatus::END);
+    const auto& mails = Models().mailModel->userMailVO.iMailVOList_Activity;
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].RewardObtain, c.mailed);
+    EXPECT_FALSE(Products().isProductPurchasedByShopId(47)) << "the permit's mark goes with its season";
+    TearDown();
+    SetUp();
+  }
+}
+
+// A level costs 100: a stock of exactly the cost buys it.
+TEST_F(PuzzlePassModelTest, AStockOfExactlyTheCostBuysTheLevel) {
+  struct Case {
+    int stock, level, rest;
+  } cases[] = {{99, 0, 99}, {100, 1, 0}, {200, 2, 0}, {299, 2, 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stock);
+    Rows(Plain(4));
+    Start();
+    Give(kLeaf, c.stock);
+    EXPECT_EQ(Pass().JedgeCanUpgrade(), c.level > 0);
+    EXPECT_EQ(Pass().PuzzlePassUpgradeLogic(), c.level > 0);
+    EXPECT_EQ(Pass().GetUserCurPuzzlePassLevel(), c.level);
+    EXPECT_EQ(Stock(kLeaf), c.rest);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(PuzzlePassModelTest, CollectedItemsBuyAsManyLevelsAsTheyReach) {

@@ -185,6 +185,42 @@ TEST_F(SignInTest, ASegmentSwitchCarriesTheClaimsByPosition) {
   }
 }
 
+// Claims saved by older versions name their reward by a short id; on load each becomes its item, and a
+// type outside the known kinds reads as an item.
+TEST_F(SignInTest, OldRewardIdsOfSavedClaimsBecomeTheirItems) {
+  struct Case {
+    int32_t savedId;
+    int savedType;
+    int32_t id;
+    SignInRewardType type;
+  } cases[] = {
+      {1, 1, 1001, SignInRewardType::ItemProp}, {2, 1, 2001, SignInRewardType::ItemProp},
+      {3, 1, 2002, SignInRewardType::ItemProp}, {4, 1, 2003, SignInRewardType::ItemProp},
+      {5, 1, 1004, SignInRewardType::ItemProp}, {6, 2, 6, SignInRewardType::Cosplay},
+      {1002, 7, 1002, SignInRewardType::ItemProp},
+  };
+  Rows(UserTag::natural, 7);
+  Tag("natural");
+  std::string keys, values;
+  for (size_t day = 0; day < std::size(cases); ++day) {
+    keys += (day ? "," : "") + std::to_string(day);
+    values += std::string(day ? "," : "") + R"({"ID":)" + std::to_string(cases[day].savedId) + R"(,"Type":)" +
+              std::to_string(cases[day].savedType) + R"(,"Num":3})";
+  }
+  Model().SaveItem(SignInModel::SignInDayKey, R"({"keys":[)" + keys + R"(],"values":[)" + values + "]}");
+  Model().InitModel();
+  const std::vector<ISignInVO*> rows = Model().GetSignData();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t day = 0; day < std::size(cases); ++day) {
+    SCOPED_TRACE(cases[day].savedId);
+    ASSERT_EQ(rows[day]->SignInState, SignInState::YES);
+    ASSERT_NE(rows[day]->SignInReward, nullptr);
+    EXPECT_EQ(rows[day]->SignInReward->ID, cases[day].id);
+    EXPECT_EQ(rows[day]->SignInReward->Type, cases[day].type);
+    EXPECT_EQ(rows[day]->SignInReward->Num, 3);
+  }
+}
+
 TEST_F(SignInTest, TheRollScoresWeightTimesADrawAndKeepsItsWinner) {
   struct Case {
     const char* name;
@@ -200,6 +236,8 @@ TEST_F(SignInTest, TheRollScoresWeightTimesADrawAndKeepsItsWinner) {
       {"a pending roll is kept", "1,1001,50:30", {99}, "1,2003,2", "1,2003,2"},
       {"a stored roll of an old form is rolled again", "1,1001,50:30", {99}, "5", "1,1001,50"},
       {"an invalid candidate is left out", "1,1001:90|2,7,3:1", {99, 1}, "", "2,7,3"},
+      {"negative weights count 0 and the row still rolls", "1,1001,50:-5|1,1002,5:-1", {99, 99}, "", "1,1001,50"},
+      {"a negative weight loses to a drawn score", "1,1001,50:-5|1,1002,5:1", {99, 1}, "", "1,1002,5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,6 +254,14 @@ TEST_F(SignInTest, TheRollScoresWeightTimesADrawAndKeepsItsWinner) {
     EXPECT_EQ(got->ID, want->ID);
     EXPECT_EQ(got->Num, want->Num);
     EXPECT_EQ(got->Type, want->Type);
+  }
+  {
+    ExpectErrors logged;
+    ISignInVO negative;
+    negative.RewardId = "1,1001,50:-5";
+    Model().SaveTodayReward("");
+    EXPECT_NE(DayItemLogic::RollTodayReward(negative, Model()), nullptr);
+    EXPECT_EQ(logged.Count(), 1) << "a negative weight is a data error";
   }
   ExpectErrors quiet;
   ISignInVO broken;

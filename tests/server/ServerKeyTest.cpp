@@ -5,17 +5,27 @@
 
 namespace {
 
+// Every key of the catalogue by its text, with its server type and change kind; keys the game never
+// queues have no type (and are replaced).
 TEST(ServerKeyTest, TheCatalogueGivesTypesAndChangeKinds) {
-  EXPECT_EQ(ServerKey::GetServerType("items"), 1);
-  EXPECT_EQ(ServerKey::GetServerType("skins"), 2);
-  EXPECT_EQ(ServerKey::GetServerType("stage"), 6);
-  EXPECT_EQ(ServerKey::GetServerType("prefs"), 7);
-  EXPECT_EQ(ServerKey::GetServerType("labels"), 8);
-  EXPECT_EQ(ServerKey::GetServerType("signin"), -1) << "read from replies, never queued";
-  EXPECT_EQ(ServerKey::GetServerType("nonsense"), -1);
-  EXPECT_EQ(ServerKey::GetChangeType("items"), ServerKey::kAccumulate);
-  EXPECT_EQ(ServerKey::GetChangeType("stage"), ServerKey::kReplace);
-  EXPECT_EQ(ServerKey::GetChangeType("nonsense"), ServerKey::kReplace);
+  constexpr int A = ServerKey::kAccumulate, R = ServerKey::kReplace;
+  struct Case {
+    const char* key;
+    int type, change;
+  };
+  const Case cases[] = {
+      {"items", 1, A},      {"slots", 2, A},     {"skins", 2, A},       {"photos", 3, A},       {"characters", 3, A},
+      {"menu", 4, R},       {"avatar", 5, R},    {"name", 5, R},        {"guides", 6, A},       {"stage", 6, R},
+      {"area", 6, R},       {"rewards", 6, R},   {"tasks", 6, R},       {"chapter", 6, R},      {"openarea", 7, R},
+      {"prosperity", 5, R}, {"prefs", 7, R},     {"labels", 8, R},      {"increment", -1, R},   {"commit", -1, R},
+      {"signin", -1, R},    {"signinTime", -1, R}, {"online", -1, R},   {"mails", -1, R},       {"firstBind", -1, R},
+      {"amount", -1, R},    {"areaStory", -1, R}, {"levelid", -1, R},   {"max_level_id", -1, R}, {"nonsense", -1, R},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(ServerKey::GetServerType(c.key), c.type);
+    EXPECT_EQ(ServerKey::GetChangeType(c.key), c.change);
+  }
 }
 
 TEST(ServerKeyTest, AccumulateRules) {

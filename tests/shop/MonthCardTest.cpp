@@ -256,6 +256,26 @@ TEST_F(MonthCardTest, TheCardsAreReadFromTheirRecordsAndServerItems) {
   }
 }
 
+TEST_F(MonthCardTest, ANegativeCountInTheRecordReadsAsZero) {
+  struct Case {
+    int32_t buys, claims;
+    int errors;
+  } cases[] = {{-2, 4, 1}, {3, -1, 1}, {-5, -5, 2}, {0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.buys) + " " + std::to_string(c.claims));
+    Cards().SaveItem(std::string(MonthCardModel::MonthCardDBSaveDataKey) + "2",
+                     R"({"monthCardGrade":2,"lastClaimRewardTime":5,"finishTime":6,"remainingTime":0,"totalBuyCount":)" +
+                         std::to_string(c.buys) + R"(,"totalCliamCount":)" + std::to_string(c.claims) + "}");
+    Cards().monthCardHeightItemData = {};
+    ExpectErrors logged;
+    Cards().InitModel();
+    EXPECT_EQ(Cards().monthCardHeightItemData.totalBuyCount, std::max(c.buys, 0));
+    EXPECT_EQ(Cards().monthCardHeightItemData.totalCliamCount, std::max(c.claims, 0));
+    EXPECT_EQ(Cards().monthCardHeightItemData.finishTime, 6) << "the rest of the record stands";
+    EXPECT_EQ(logged.Count(), c.errors);
+  }
+}
+
 TEST_F(MonthCardTest, AMissingOrBrokenDayCountRunsThirtyDays) {
   struct Case {
     const char* config;

@@ -3,10 +3,15 @@
 // the icon's coin-adding sequence.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+
 #include "core/UserConfigModel.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Layout.h"
+#include "engine/store/Files.h"
 #include "engine/scene/RectTransform.h"
 #include "home/MainPopModel.h"
 #include "player/GameDataModel.h"
@@ -194,7 +199,7 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
     bool fullPig;
   } cases[] = {
       {100, "Fill the piggy bank", "Win levels to add coins: 200 more fill it.", 100.0f / 300, false},
-      {160, "Ready to break", "Break it now for every coin saved, or keep winning to fill it.", 160.0f / 300, false},
+      {160, "Ready to break", "Over 100 coins saved: break it now, or keep winning to fill it.", 160.0f / 300, false},
       {300, "The bank is full", "Break it now: full banks save nothing more.", 1.0f, true},
   };
   for (const Case& c : cases) {
@@ -221,6 +226,25 @@ TEST_F(OfferViewsTest, TheBankOfferTellsWhatToDoNext) {
   Bank().userPiggyBankVO.CurPiggyBankCoin = 5000;
   PiggyBankShowViewLogic* view = Open<PiggyBankShowViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
   EXPECT_FLOAT_EQ(view->progressBar->fillAmount(), 1.0f) << "capped at a full bar";
+}
+
+// The two counted texts have a place for their number in every language the pack offers.
+TEST_F(OfferViewsTest, EveryLanguageOfThePackShowsTheBanksNumbers) {
+  int languages = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(YELVO_SOURCE_DIR) + "/data/Config/Lang")) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("Lang_UI_", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++languages;
+    std::string table;
+    ASSERT_TRUE(engine::Files::ReadAllText(entry.path().string(), table));
+    std::map<std::string, std::string> texts;
+    const nlohmann::json rows = nlohmann::json::parse(table);
+    for (const auto& row : rows["list"]) texts[row.value("key", "")] = row.value("value", "");
+    for (const char* key : {"Piggy_Content01", "Piggy_Content02"})
+      EXPECT_NE(texts[key].find("{#0}"), std::string::npos) << key;
+  }
+  EXPECT_GE(languages, 1);
 }
 
 TEST_F(OfferViewsTest, TheBankOfferMarksThePopUpOnlyWhenTheQueueOpenedIt) {

@@ -185,6 +185,32 @@ TEST_F(PurchasePipelineTest, LocalPricesByPlatform) {
   SDKManager::Instance().platform = "android";
 }
 
+// The amount is the whole text read as a number: a trailing unit or word is no amount.
+TEST_F(PurchasePipelineTest, OnlyAWholeNumberTextIsAnAmount) {
+  struct Case {
+    const char* platform;
+    const char* text;
+    float amount;
+  } cases[] = {
+      {"android", "4990000", 4.99f},   {"android", " 4990000 ", 4.99f}, {"android", "4,990,000", 4.99f},
+      {"android", "4990000 USD", 0.0f}, {"android", "4990000abc", 0.0f}, {"android", "", 0.0f},
+      {"android", "NaN", 0.0f},         {"ios", "4.99", 4.99f},          {"ios", "4.99 USD", 0.0f},
+      {"ios", "$4.99", 0.0f},
+  };
+  ServeCatalogue({Row(1, 2)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.platform) + " '" + c.text + "'");
+    SDKManager::Instance().platform = c.platform;
+    Products().shopList[0].price_amount_micros = -1.0f;
+    ProductModel::ProductLocalization entry;
+    entry.productId = "pay.1";
+    entry.price = entry.price_amount_micros = c.text;
+    Products().updateLocalPrice({entry});
+    EXPECT_FLOAT_EQ(Products().shopList[0].price_amount_micros, c.amount);
+  }
+  SDKManager::Instance().platform = "android";
+}
+
 TEST_F(PurchasePipelineTest, TheVerificationBodyPerKind) {
   IShopItem coins = Row(12, 2);
   IShopItem piggy = Row(15, 5, "1001|2500");

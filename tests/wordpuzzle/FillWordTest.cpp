@@ -125,22 +125,28 @@ TEST_F(FillWordTest, TheLastWordWinsBeforeItsLettersLandAndTheGlyphsComeWithTheL
   for (int i : {0, 1, 2, 4, 7}) EXPECT_TRUE(progress.IsLetterSuccess(i)) << i;
 }
 
+// A wrong word ends the combo; the bar is cleared (and the challenge's button told) only from combo 2.
 TEST_F(FillWordTest, AWrongSwipeAfterACombo) {
   struct Case {
     GameCSVType line;
+    int combo;
     std::vector<int> ids;
   };
   const Case cases[] = {
-      {GameCSVType::MainLine, {E(Ev::PlayErrorWordAni), E(Ev::ClearComboBar)}},
-      {GameCSVType::Challenge, {E(Ev::PlayErrorWordAni), E(Ev::ClearComboBar), E(Ev::UPDATE_COMBOBTN)}},
+      {GameCSVType::MainLine, 1, {E(Ev::PlayErrorWordAni)}},
+      {GameCSVType::MainLine, 2, {E(Ev::PlayErrorWordAni), E(Ev::ClearComboBar)}},
+      {GameCSVType::MainLine, 3, {E(Ev::PlayErrorWordAni), E(Ev::ClearComboBar)}},
+      {GameCSVType::Challenge, 1, {E(Ev::PlayErrorWordAni)}},
+      {GameCSVType::Challenge, 2, {E(Ev::PlayErrorWordAni), E(Ev::ClearComboBar), E(Ev::UPDATE_COMBOBTN)}},
+      {GameCSVType::Challenge, 3, {E(Ev::PlayErrorWordAni), E(Ev::ClearComboBar), E(Ev::UPDATE_COMBOBTN)}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.line));
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.line)) + " combo " + std::to_string(c.combo));
     GameViewLogicData::m_Instance().m_gameCsvType = c.line;
     Plane* p = EnterOne(MakeRow(1, 3, 3, "0;0;H;abc|0;1;H;def|0;2;H;ghi"));
     for (const char* w : {"abc", "def", "ghi"}) p->FillWord(w);
     p->GetPlaneLogicData()->m_isWin = false;
-    p->GetPlaneLogicData()->m_comboCount = 3;
+    p->GetPlaneLogicData()->m_comboCount = c.combo;
     p->GetPlaneLogicData()->BiggestCombo = 0;
     ListenAll();
     EXPECT_FALSE(p->FillWord("zzz"));

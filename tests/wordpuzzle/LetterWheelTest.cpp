@@ -171,7 +171,7 @@ TEST_F(WheelTest, TwoLettersOfTheSameCharacterAreSeparate) {
   EXPECT_EQ(words, (std::vector<std::string>{"loot"}));
 }
 
-TEST_F(WheelTest, ChallengeStepsAreCountedUnlessTimeLimited) {
+TEST_F(WheelTest, ChallengeStepsAreCountedInGroupOneOnly) {
   struct Case {
     const char* name;
     GameCSVType line;
@@ -184,8 +184,8 @@ TEST_F(WheelTest, ChallengeStepsAreCountedUnlessTimeLimited) {
       {"step-limited, filled word", GameCSVType::Challenge, 1, true, false, 5},
       {"step-limited, known extra", GameCSVType::Challenge, 1, false, true, 5},
       {"time-limited", GameCSVType::Challenge, 2, false, false, 5},
-      {"no group yet", GameCSVType::Challenge, 0, false, false, 4},
-      {"another group", GameCSVType::Challenge, 3, false, false, 4},
+      {"no group yet", GameCSVType::Challenge, 0, false, false, 5},
+      {"another group", GameCSVType::Challenge, 3, false, false, 5},
       {"main line", GameCSVType::MainLine, 1, false, false, 5},
   };
   for (const Case& c : cases) {

@@ -60,6 +60,9 @@ PRODUCTS = [
     # and a pack of gold dice
     (85, 19, "Gold road", "richman gold road", "null", "2.99", {}),
     (86, 20, "Gold dice", "richman gold dice", "1019|5", "1.99", {}),
+    # the pizza event's gift pack: it doubles the event's rewards (its state is the event's, the product
+    # gives nothing itself); the stand-in server's pizza event names it as its "pack2"
+    (87, 3, "Double pizza rewards", "takeaway double reward pack", "null", "1.99", {}),
 ]
 
 # the strategy offers (gold 15, gem 116): one row of each per tag, none for "whale"

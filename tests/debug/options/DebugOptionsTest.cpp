@@ -2,6 +2,8 @@
 // jump to a level id over the pack's files, the file-set choice and the robot's start.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "boot/BootTest.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
@@ -372,6 +374,42 @@ TEST_F(DebugOptionsTest, ItemCountsApplyTheDifferenceAndLogSuccessOnlyWhenTaken)
   const int hints = items.GetItemNum(static_cast<int>(EItemID::Hint));
   Options().Find("UpdateItemCount")->run();
   EXPECT_EQ(items.GetItemNum(static_cast<int>(EItemID::Hint)), hints + 4);
+}
+
+// Each count field sets its own item and logs its own line; the other items stay.
+TEST_F(DebugOptionsTest, EachCountFieldSetsItsOwnItem) {
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  struct Case {
+    const char* member;
+    int item;
+    const char* log;
+  } cases[] = {
+      {"SetCoin", 1001, "命令设置添加金币成功:"},         {"SetMoney", 1004, "命令设置添加充值币成功:"},
+      {"SetLightning", 2001, "命令设置添加闪电成功:"},    {"SetFinger", 2003, "命令设置添加手指成功:"},
+      {"SetHint", 2002, "命令设置添加提示成功:"},         {"SetStar", 1002, "命令设置添加贝壳成功:"},
+      {"SetADStar", 1050, "命令设置ADStar成功:"},         {"SetChallengeTicket", 1017, "命令设置添加挑战券成功:"},
+      {"EnergyItemNum", 1012, "命令设置精力值数量成功:"},
+  };
+  int step = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    const auto* field = Options().Find(c.member);
+    ASSERT_NE(field, nullptr);
+    std::map<int, int> before;
+    for (const Case& o : cases) before[o.item] = items.GetItemNum(o.item);
+    const int delta = 3 + step++;
+    std::vector<std::string> warnings;
+    const uint64_t id = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+      if (t == engine::LogType::Warning) warnings.push_back(m);
+    });
+    field->set(std::to_string(before[c.item] + delta));
+    engine::Debug::RemoveListener(id);
+    for (const Case& o : cases)
+      EXPECT_EQ(items.GetItemNum(o.item), before[o.item] + (o.item == c.item ? delta : 0)) << "item " << o.item;
+    EXPECT_EQ(field->get(), std::to_string(before[c.item] + delta));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(std::string(c.log) + std::to_string(delta)), std::string::npos) << warnings[0];
+  }
 }
 
 TEST_F(DebugOptionsTest, ThePiggyBankOnlyFillsAndThePassLevelIsClamped) {

@@ -399,6 +399,26 @@ TEST_F(WeekendViewsTest, TheWarmUpCountsDownAndHandsItsRewardOutOnceAfterIt) {
   EXPECT_EQ(pre->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_PreHotTips_Claim"));
 }
 
+// Opened once the warm-up is over, the view owes its reward until the chest opens: the mark made while
+// it is shown says "shown" only, so an app ended before the close still pays at the next opening.
+TEST_F(WeekendViewsTest, AfterTheWarmUpTheRewardIsMarkedWhenTheChestOpensNotWhileShown) {
+  Record().AutoPopSection_1 = Record().AutoPopSection_1_Claim = false;
+  SetNow(kS1 + 150);
+  const int coins = Count(1001);
+  WeekendGoLevelPreViewLogic* pre = Open<WeekendGoLevelPreViewLogic>();
+  ASSERT_NE(pre, nullptr);
+  ASSERT_FALSE(pre->isPreHotSection);
+  Seconds(0.6f);
+  EXPECT_TRUE(Record().AutoPopSection_1);
+  EXPECT_FALSE(Record().AutoPopSection_1_Claim) << "shown, not handed out yet";
+  EXPECT_TRUE(Model().CanPopWeekendGoLevelSectionView(1)) << "still owed";
+  pre->OnClickClose();
+  Seconds(1);
+  ASSERT_NE(Shown<TaskView_openbox_nodeLogic>(), nullptr);
+  EXPECT_EQ(Count(1001), coins + 40);
+  EXPECT_TRUE(Record().AutoPopSection_1_Claim) << "marked with the payout";
+}
+
 TEST_F(WeekendViewsTest, TheHelpPageIgnoresTapsWhileItsClipsPlay) {
   engine::GameObject* go = Orv::ViewManager::Instance().ShowView<WeekendGoLeveHelpViewLogic>(
       nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);

@@ -12,7 +12,9 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Random.h"
+#include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/text/Strings.h"
 #include "home/MainPopManager.h"
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
@@ -371,6 +373,49 @@ TEST_F(TakeawayModelTest, OnlyThePackSetsTheDoubleRewardMarkAndTheMarkBelongsToI
   EXPECT_EQ(m.GetOwnTotalItemNum(), 0);
   EXPECT_EQ(m._GetDoubleRewardMark(), 0);
   EXPECT_TRUE(m.GetBoxState().empty());
+}
+
+// The stand-in server's pizza period sells the event's own pack: a product of the data pack on both
+// devices that no pop-up gift group or shop page offers, so that buying an ordinary offer never sets the
+// pizza's mark.
+TEST_F(TakeawayModelTest, TheServersSeedNamesThePizzasOwnPack) {
+  const auto read = [](const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/" + path, text)) << path;
+    return Json::parse(text, nullptr, false);
+  };
+  const Json seed = read("tools/gameserver/activities.json"), shop = read("data/Config/shop.json"),
+             ranks = read("data/Config/ShopRank.json");
+  Json params;
+  for (const auto& [id, record] : seed.items())
+    if (record.value("activityId", "") == "1022") params = record["parameters"];
+  ASSERT_TRUE(params.is_object()) << "the seed has a pizza period";
+  TakeawayModel& m = Start(params);
+  const int32_t pack = m.GetTakeawayGiftShopId();
+  ASSERT_GT(pack, 0);
+  int devices = 0;
+  for (const Json& row : shop["list"]) {
+    const int32_t id = row.value("id", 0);
+    if (id != pack && id != pack + 1000) continue;
+    ++devices;
+    EXPECT_EQ(row.value("poptype", -1), 0) << "product " << id << " is a pop-up gift group's";
+  }
+  EXPECT_EQ(devices, 2) << "the pack is a product on both devices";
+  for (const Json& row : ranks["list"])
+    for (const std::string& entry : engine::Strings::Split(row.value("Rank", ""), ';'))
+      EXPECT_NE(entry, std::to_string(pack)) << "shop rank row " << row.value("id", 0) << " lists the pack";
+  // Every other product of the catalogue leaves the mark alone.
+  for (const Json& row : shop["list"]) {
+    ShopVO product;
+    product.id = row.value("id", 0);
+    if (product.id == pack || row.value("device", "") != "android") continue;
+    m.VerifyOrderCallback(product);
+    ASSERT_EQ(m._GetDoubleRewardMark(), 0) << "product " << product.id;
+  }
+  ShopVO own;
+  own.id = ShopDataMode::GetPlatformShopId(pack);
+  m.VerifyOrderCallback(own);
+  EXPECT_EQ(m._GetDoubleRewardMark(), 2);
 }
 
 TEST_F(TakeawayModelTest, BoxStatesAndProgressAreServerItemsOfThePeriod) {
