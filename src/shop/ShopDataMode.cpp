@@ -327,6 +327,9 @@ void ShopDataMode::PurchaseProduct(const ShopVO& product) {
   OpenNetLoading();
   cachePurchaseShopVo = product;
   PurchaseStepEventDot(1, &product, -1, "");
+  // The bank as it stands goes up with the upload below: the server pays a bank's order from it.
+  if (ShopIsKind(product, ProductType::PIGGYBANK) && ObjectManager::GetInstance().piggyBankModel)
+    ObjectManager::GetInstance().piggyBankModel->SaveData();
   ServerManager::Instance().SendDataBack([this, product](bool success) { UploadDataToServer(success, product); });
 }
 
