@@ -228,6 +228,8 @@ TEST_F(PurchasePipelineTest, EachReplyKindFinishesTheOrderOrLeavesItOpen) {
       {"200 with data", pack, 200, R"({"items":{"1001":4321},"amount":0.99,"adFree":99})", true, 4321, 0, 1},
       {"200 with null data: nothing granted, the order stays open", pack, 200, "null", false, -1, 0, 0},
       {"685: only consumed", pack, 685, "null", true, -1, 0, 0},
+      {"685 with the account's totals: no reward, the server's counts", pack, 685,
+       R"({"items":{"1001":4321},"amount":0.99,"adFree":99})", true, 4321, 0, 0},
       {"ad-free product takes adFree", forever, 200, R"({"items":{},"adFree":-1})", true, -1, -1, 0},
   };
   for (const Case& c : cases) {
