@@ -276,7 +276,16 @@ TEST_F(PurchasePipelineTest, PurchaseStepsAndToasts) {
   EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "Shop_Connected_Failed";
   EXPECT_TRUE(Bridge().CallsOf(NativeBridge::kGooglePayBridge, "purchaseProductWithIndentifier").empty());
 
-  // Nothing to upload: the store is asked; its answer before the login waits in the cache.
+  // Nothing to upload: the store is asked; its answer before the login waits in the cache. (The store
+  // stand-in is a server this test does not start: its answer is scripted.)
+  Bridge().Script(NativeBridge::kGooglePayBridge, "purchaseProductWithIndentifier", [](const NativeBridge::Args&) {
+    const std::string answer = Bridge().store.purchaseAnswer;
+    Bridge().PostMessage("SDKMessenger", answer,
+                         answer != "OnPurchaseComplete"
+                             ? ""
+                             : R"({"orderId":"YS.1","productId":"pay.1","purchaseToken":"t","developerPayload":"{\"id\":1}"})");
+    return Orv::BridgeValue{};
+  });
   Orv::CallTrace::Clear();
   S().isLoginSuccess = false;
   S().UploadBack.clear();
