@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Time.h"
+#include "engine/crypto/Md5.h"
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
 #include "platform/NativeBridge.h"
@@ -78,7 +79,9 @@ void ErrorReportClient::Capture(const std::string& source, const std::string& le
   body["message"] = message;
   body["stack"] = stack;
   body["release"] = release;
-  body["device"] = DesktopDeviceId();
+  // The reports of one home group by a digest of its device id; the id itself holds the guest account
+  // and never leaves for anywhere but the game server's login.
+  body["device"] = engine::Md5::Hex("error-report|" + DesktopDeviceId());
   body["debug"] = debug;
   body["time"] = engine::Clock::UnixSeconds();
   auto request = engine::net::WebRequest::Post(postUrl, engine::json::Dump(body), "application/json");

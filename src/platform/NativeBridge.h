@@ -148,9 +148,14 @@ class NativeBridge {
   bool hooked_ = false;
 };
 
-// A stable id of this machine and user: the MD5 digest of the OS's machine id and the user name (never
-// the machine id itself).
+// The desktop's device id: 128 random bits made at the first use in a home and kept in its store
+// ("DESKTOP_DEVICE_ID"). A guest account is held by this id alone, so it is a secret of the home: it goes
+// to the game server's login only. A home that had logged in before ids were made so keeps the id it
+// used (LegacyDesktopDeviceId, worked out once more and then stored), and with it its account.
+inline constexpr const char* kDesktopDeviceIdKey = "DESKTOP_DEVICE_ID";
 std::string DesktopDeviceId();
+// The older id: the MD5 digest of the OS's machine id and the user name (never the machine id itself).
+std::string LegacyDesktopDeviceId();
 
 // Argument helpers for handlers: the text, integer or boolean at `i`, or the neutral value.
 std::string ArgText(const NativeBridge::Args& args, size_t i);

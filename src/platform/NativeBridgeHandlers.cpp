@@ -12,9 +12,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/crypto/Md5.h"
+#include "engine/crypto/SecureRandom.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
 #include "engine/store/Files.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
 #include "platform/ErrorReportClient.h"
@@ -72,15 +74,30 @@ int64_t NetworkStatus(const NativeBridge& bridge) {
 BridgeValue Text(std::string s) { return BridgeValue(std::move(s)); }
 }  // namespace
 
+std::string LegacyDesktopDeviceId() {
+  std::string machine;
+  if (!engine::Files::ReadAllText("/etc/machine-id", machine))
+    engine::Files::ReadAllText("/var/lib/dbus/machine-id", machine);
+  while (!machine.empty() && (machine.back() == '\n' || machine.back() == ' ')) machine.pop_back();
+  const char* user = std::getenv("USER");
+  return engine::Md5::Hex("yelvo-device|" + machine + "|" + (user ? user : std::to_string(getuid())));
+}
+
 std::string DesktopDeviceId() {
-  static const std::string id = [] {
-    std::string machine;
-    if (!engine::Files::ReadAllText("/etc/machine-id", machine))
-      engine::Files::ReadAllText("/var/lib/dbus/machine-id", machine);
-    while (!machine.empty() && (machine.back() == '\n' || machine.back() == ' ')) machine.pop_back();
-    const char* user = std::getenv("USER");
-    return engine::Md5::Hex("yelvo-device|" + machine + "|" + (user ? user : std::to_string(getuid())));
-  }();
+  std::string id = engine::PlayerPrefs::GetString(kDesktopDeviceIdKey, "");
+  if (!id.empty()) return id;
+  // A home that already logged in with the id of the machine and the user keeps it (its account is held
+  // by it); every other home gets an id nobody can work out.
+  engine::json::Value user;
+  const bool loggedInBefore = engine::json::TryParseQuiet(engine::PlayerPrefs::GetString("USER_DATA", ""), user) &&
+                              user.is_object() && !engine::json::GetString(user, "userId").empty();
+  id = loggedInBefore ? LegacyDesktopDeviceId() : engine::SecureRandom::Hex(16);
+  if (id.empty()) {
+    engine::Debug::LogError("NativeBridge: no secure random bytes for the device id");
+    return id;
+  }
+  engine::PlayerPrefs::SetString(kDesktopDeviceIdKey, id);
+  engine::PlayerPrefs::Save();
   return id;
 }
 

@@ -215,17 +215,18 @@ void SDKManager::OnReplenishOrderLogic(const std::string& json) {
     engine::Debug::LogError("SDKManager: the unconsumed orders are not a JSON array; nothing is recovered");
     return;
   }
+  // Every reported order joins the cache, also one the cache holds already: the server answers a second
+  // verification of a verified order with 685, which only consumes it, so nothing is paid twice.
   std::vector<PayCallbackData>& cache = ProductModel::Instance().noConsumeCacheData;
   for (const auto& raw : orders) {
     PayCallbackData order;
     if (raw.is_object()) engine::json::FromJsonOverwrite(engine::json::Dump(raw), order);
     order.paySuccessReturnData = engine::json::Dump(raw);
-    bool known = false;
-    for (const PayCallbackData& c : cache) known |= c.orderId == order.orderId && c.purchaseToken == order.purchaseToken;
-    if (!known) cache.push_back(std::move(order));
+    cache.push_back(std::move(order));
   }
-  // Replayed through the shop itself: raising the login event would run every login listener.
-  if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->dealNoConsumeOrder();
+  // The replay starts from the login event, whose listener replays the cache (verification itself
+  // waits for the game-server login).
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::LOGIN_GAME_SERVER_SUCCEED);
 }
 
 // ---- the receiver

@@ -1,24 +1,31 @@
 #include "platform/TestStoreBridge.h"
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+
+#include "core/ObjectManager.h"
 
 #include "engine/app/Settings.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/base/Time.h"
+#include "engine/crypto/SecureRandom.h"
 #include "engine/json/Json.h"
+#include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "engine/text/NumberFormat.h"
 #include "platform/NativeBridge.h"
-#include "server/TestStoreReceipt.h"
+#include "player/UserDataModel.h"
 
 namespace {
 using Orv::BridgeValue;
 using Orv::NativeBridge;
 
 struct TestStoreFile {
-  int64_t counter = 0;
+  std::string buyer;  // this install's buyer at the store
   engine::json::Value orders = engine::json::Value::array();
 };
 
@@ -32,7 +39,7 @@ TestStoreFile TestStoreRead() {
                             "' is broken; the store starts without open orders");
     return f;
   }
-  f.counter = engine::json::GetInt64(v, "counter", 0);
+  f.buyer = engine::json::GetString(v, "buyer");
   f.orders = v["orders"];
   return f;
 }
@@ -41,7 +48,7 @@ void TestStoreWrite(const TestStoreFile& f) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(TestStoreBridge::FilePath()).parent_path(), ec);
   engine::json::Value v = engine::json::Value::object();
-  v["counter"] = f.counter;
+  v["buyer"] = f.buyer;
   v["orders"] = f.orders;
   if (!engine::Files::WriteAllText(TestStoreBridge::FilePath(), engine::json::DumpPretty(v)))
     engine::Debug::LogWarning("TestStoreBridge: the order file could not be written");
@@ -54,6 +61,70 @@ engine::json::Value& TestStoreCatalogue() {
 }
 
 std::string TestStorePriceText(const std::string& price) { return price.empty() ? "" : "$" + price; }
+
+// The store's address for one of its calls ("purchase", "orders", "consume").
+std::string TestStoreUrl(const char* call) {
+  std::string base = engine::Settings::GetString("store_url");
+  if (!base.empty() && base.back() != '/') base += '/';
+  return base + call;
+}
+
+// The install's buyer at the store: made once, kept in the order file (the phone's store account).
+std::string TestStoreBuyer() {
+  TestStoreFile file = TestStoreRead();
+  if (file.buyer.empty()) {
+    file.buyer = engine::SecureRandom::Hex(16);
+    TestStoreWrite(file);
+  }
+  return file.buyer;
+}
+
+// The game-server account the player is logged in to; empty before the first login.
+std::string TestStoreAccount() {
+  if (!engine::Singleton<ObjectManager>::Exists()) return "";
+  const auto& user = ObjectManager::GetInstance().userDataModel;
+  return user ? user->UserId() : std::string();
+}
+
+// A plain JSON call to the store; `done` gets the answer's JSON, or null when the store did not answer
+// with 200 and JSON.
+void TestStoreCall(const char* call, const engine::json::Value& body,
+                   std::function<void(const engine::json::Value&)> done) {
+  auto request = engine::net::WebRequest::Post(TestStoreUrl(call), engine::json::Dump(body), "application/json");
+  request->SetTimeout(30);
+  const std::string name = call;
+  request->Send([name, done = std::move(done)](engine::net::WebRequest& r) {
+    engine::json::Value answer;
+    if (r.IsNetworkError() || r.IsHttpError() || !engine::json::TryParseQuiet(r.Text(), answer)) {
+      engine::Debug::LogWarning("TestStoreBridge: the store's " + name + " failed: " +
+                                (r.Error().empty() ? std::string("no JSON answer") : r.Error()));
+      answer = engine::json::Value();
+    }
+    done(answer);
+  });
+}
+
+// The open orders: the store's list (when it answered) with the orders only this install still holds
+// after it; kept in the order file and then reported.
+void TestStoreReport(NativeBridge* b, bool evenEmpty) {
+  const std::string buyer = TestStoreBuyer();
+  TestStoreCall("orders", engine::json::Value{{"buyer", buyer}}, [b, evenEmpty](const engine::json::Value& listed) {
+    TestStoreFile file = TestStoreRead();
+    if (listed.is_array()) {
+      engine::json::Value merged = engine::json::Value::array();
+      std::set<std::string> seen;
+      for (const auto& list : {listed, file.orders})
+        for (const auto& o : list)
+          if (o.is_object() && seen.insert(engine::json::GetString(o, "orderId")).second) merged.push_back(o);
+      if (merged != file.orders) {
+        file.orders = std::move(merged);
+        TestStoreWrite(file);
+      }
+    }
+    if (evenEmpty || !file.orders.empty())
+      b->PostMessage("SDKMessenger", "OnReplenishOrderLogic", engine::json::Dump(file.orders));
+  });
+}
 }  // namespace
 
 std::string TestStoreBridge::FilePath() {
@@ -71,8 +142,7 @@ void TestStoreBridge::Install(NativeBridge& bridge) {
   NativeBridge* b = &bridge;
   // Like the phone's billing client, the store reports the orders it still holds when it starts.
   bridge.Define(pay, "InitPay", [b](const NativeBridge::Args&) {
-    const TestStoreFile file = TestStoreRead();
-    if (!file.orders.empty()) b->PostMessage("SDKMessenger", "OnReplenishOrderLogic", engine::json::Dump(file.orders));
+    TestStoreReport(b, false);
     return BridgeValue{};
   });
   bridge.Define(pay, "setPayLisenter", [](const NativeBridge::Args&) { return BridgeValue{}; });
@@ -126,15 +196,11 @@ void TestStoreBridge::Install(NativeBridge& bridge) {
         product = &p;
         break;
       }
-    const std::string secret = engine::Settings::GetString("test_store_secret");
-    if (!product || secret.empty()) {
-      engine::Debug::LogError(product ? "TestStoreBridge: no \"test_store_secret\" setting; the store cannot sign orders"
-                                      : "TestStoreBridge: no product of the store item '" + itemId + "'");
+    if (!product) {
+      engine::Debug::LogError("TestStoreBridge: no product of the store item '" + itemId + "'");
       b->PostMessage("SDKMessenger", "OnPurchaseFail", "", store.purchaseDelay);
       return BridgeValue{};
     }
-    TestStoreFile file = TestStoreRead();
-    const int64_t n = ++file.counter;
     const std::string productId = engine::json::GetString(*product, "payId");
     engine::json::Value payload = engine::json::Value::object();
     payload["name"] = engine::json::GetString(*product, "name");
@@ -144,17 +210,25 @@ void TestStoreBridge::Install(NativeBridge& bridge) {
     payload["shopItemId"] = itemId;
     payload["consumable"] = std::to_string(engine::json::GetInt(*product, "consumable"));
     payload["id"] = engine::json::GetInt(*product, "id");
-    engine::json::Value order = engine::json::Value::object();
-    order["orderId"] = "TEST." + std::to_string(n);
-    order["productId"] = productId;
-    order["purchaseToken"] = TestStoreReceipt::Token(secret, "TEST." + std::to_string(n), productId);
-    order["packageName"] = engine::Settings::GetString("package_name", "com.tessel.yelvo");
-    order["purchaseTime"] = engine::Clock::UnixMillis();
-    order["purchaseState"] = 0;
-    order["developerPayload"] = engine::json::Dump(payload);
-    file.orders.push_back(order);
-    TestStoreWrite(file);
-    b->PostMessage("SDKMessenger", "OnPurchaseComplete", engine::json::Dump(order), store.purchaseDelay);
+    engine::json::Value sale = engine::json::Value::object();
+    sale["productId"] = productId;
+    sale["account"] = TestStoreAccount();
+    sale["buyer"] = TestStoreBuyer();
+    sale["packageName"] = engine::Settings::GetString("package_name", "com.tessel.yelvo");
+    sale["developerPayload"] = engine::json::Dump(payload);
+    // The store sells and signs; the order is kept here as the phone's store client keeps it until it
+    // is consumed.
+    TestStoreCall("purchase", sale, [b](const engine::json::Value& order) {
+      const float delay = b->store.purchaseDelay;
+      if (!order.is_object() || engine::json::GetString(order, "orderId").empty()) {
+        b->PostMessage("SDKMessenger", "OnPurchaseFail", "", delay);
+        return;
+      }
+      TestStoreFile file = TestStoreRead();
+      file.orders.push_back(order);
+      TestStoreWrite(file);
+      b->PostMessage("SDKMessenger", "OnPurchaseComplete", engine::json::Dump(order), delay);
+    });
     return BridgeValue{};
   });
   bridge.Define(pay, "setPayProcessComplete", [](const NativeBridge::Args& a) {
@@ -172,10 +246,14 @@ void TestStoreBridge::Install(NativeBridge& bridge) {
       file.orders = std::move(kept);
       TestStoreWrite(file);
     }
+    // Finished at the store too; should that call fail, the store lists the order again and its second
+    // verification (685) only consumes it.
+    TestStoreCall("consume", engine::json::Value{{"buyer", TestStoreBuyer()}, {"orderId", orderId}},
+                  [](const engine::json::Value&) {});
     return BridgeValue{};
   });
   bridge.Define(pay, "replenishOrderLogic", [b](const NativeBridge::Args&) {
-    b->PostMessage("SDKMessenger", "OnReplenishOrderLogic", engine::json::Dump(TestStoreRead().orders));
+    TestStoreReport(b, true);
     return BridgeValue{};
   });
 }

@@ -14,6 +14,7 @@
 #include "engine/text/Utf8.h"
 #include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
+#include "server/ServerManager.h"
 #include "shop/PayEventData.h"
 #include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
@@ -49,7 +50,13 @@ void PiggyBankModel::InitModel() {
   InitPiggyBankData();
 }
 
-void PiggyBankModel::SaveData() { SaveItem(std::string(userPiggyBankKey), userPiggyBankVO.ToJson()); }
+void PiggyBankModel::SaveData() {
+  const std::string record = userPiggyBankVO.ToJson();
+  SaveItem(std::string(userPiggyBankKey), record);
+  // The server pays a bank's order from the bank it knows: the record goes up as a server item with the
+  // next upload (from the login on; a purchase uploads before it asks the store).
+  if (engine::Singleton<ServerManager>::Exists()) ServerManager::Instance().SaveServerItem(userPiggyBankKey, record);
+}
 
 const IPiggyBankVO* PiggyBankModel::GetPiggyBankVo(int wantedType) const {
   const std::string tag = engine::Utf8::ToLower(ObjectManager::GetInstance().userTagModel->GetUserTag());

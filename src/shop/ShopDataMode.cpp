@@ -327,6 +327,9 @@ void ShopDataMode::PurchaseProduct(const ShopVO& product) {
   OpenNetLoading();
   cachePurchaseShopVo = product;
   PurchaseStepEventDot(1, &product, -1, "");
+  // The bank as it stands goes up with the upload below: the server pays a bank's order from it.
+  if (ShopIsKind(product, ProductType::PIGGYBANK) && ObjectManager::GetInstance().piggyBankModel)
+    ObjectManager::GetInstance().piggyBankModel->SaveData();
   ServerManager::Instance().SendDataBack([this, product](bool success) { UploadDataToServer(success, product); });
 }
 
@@ -411,6 +414,13 @@ void ShopDataMode::VerifyOrderSuccessCallback(const VerifyResultData& result) {
     // A card's first day and skin are the game's own grants, which the server's counts know nothing of:
     // applied before them, the counts would take the day's items back.
     if (monthCard && models.monthCardModel) models.monthCardModel->VerifyOrderCallback(answer.consumeCache, product);
+  } else {
+    // Verified before: no second reward, but the server's counts. When the first answer was lost on the
+    // wire the server paid the order while the game never heard of it; its counts arrive here.
+    engine::json::Value data;
+    if (engine::json::TryParseQuiet(result.dataJson, data) && data.is_object() && data.contains("items") &&
+        data["items"].is_object() && models.itemDataModel)
+      models.itemDataModel->SyncServerData(engine::json::Dump(data["items"]), true);
   }
   if (PayManager* pay = ShopPay()) pay->SetPayProcessComplete(answer.paySuccessReturnData, "false");
   ProductModel::Instance().RemoveFromCache(answer);

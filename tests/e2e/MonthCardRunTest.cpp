@@ -23,6 +23,7 @@
 #include "home/TopUIViewLogic.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
+#include "platform/NativeBridge.h"
 #include "platform/TestStoreBridge.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -231,14 +232,18 @@ TEST_F(MonthCardRunTest, ACardBoughtInTheShopPaysEachLaterDayUntilItsDaysRunOut)
   EXPECT_FALSE(page->remainADsText->gameObject().activeSelf());
   CloseShop();
 
-  // The same player on an empty store (a new phone): the server's save is ahead, the player takes it,
-  // and the card comes back from its server item alone (the local records are gone).
+  // The same player on an empty store that keeps only its device id (which holds the guest account): the
+  // server's save is ahead, the player takes it, and the card comes back from its server item alone (the
+  // local records are gone).
   const std::string latest = ServerManager::Instance().GetServerItem(MonthCardModel::MonthCardMiddleItemKey).value_or("");
   ASSERT_TRUE(Wait([&] { return ServerSave()["prefs"].value(MonthCardModel::MonthCardMiddleItemKey, std::string()) == latest; },
                    60 * 30))
       << "the claim's server item reaches the server";
   const int64_t claimed = MiddleCard().lastClaimRewardTime;
+  const std::string device = engine::PlayerPrefs::GetString(Orv::kDesktopDeviceIdKey);
+  ASSERT_FALSE(device.empty());
   engine::PlayerPrefs::DeleteAll();
+  engine::PlayerPrefs::SetString(Orv::kDesktopDeviceIdKey, device);
   engine::PlayerPrefs::Save();
   RestartEngine();
   SetAddresses();

@@ -14,7 +14,6 @@
 #include "boot/StartUpTest.h"
 #include "core/ObjectManager.h"
 #include "engine/app/Settings.h"
-#include "engine/crypto/Md5.h"
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
@@ -22,6 +21,7 @@
 #include "home/MainUIViewLogic.h"
 #include "home/RedPoint.h"
 #include "home/RedPointConditionType.h"
+#include "platform/NativeBridge.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "restaurant/NPCEmployModel.h"
@@ -62,13 +62,8 @@ class ServerRebuildRunTest : public StartUpTest {
     engine::PlayerPrefs::UseMemory(true);
     return text;
   }
-  // The game's device id on this machine for a user name.
-  static std::string DeviceOf(const std::string& user) {
-    std::string machine;
-    if (!engine::Files::ReadAllText("/etc/machine-id", machine)) engine::Files::ReadAllText("/var/lib/dbus/machine-id", machine);
-    while (!machine.empty() && (machine.back() == '\n' || machine.back() == ' ')) machine.pop_back();
-    return engine::Md5::Hex("yelvo-device|" + machine + "|" + user);
-  }
+  // The device id the program's home keeps (made at its first run).
+  std::string DeviceThere() const { return StoredThere(Orv::kDesktopDeviceIdKey); }
   Json Get(const std::string& path) const {
     auto request = engine::net::WebRequest::Get(server_.BaseUrl() + path);
     request->Send();
@@ -93,7 +88,8 @@ TEST_F(ServerRebuildRunTest, ASecondHomeWithLessProgressIsRebuiltFromTheServersS
   out.clear();
   ASSERT_EQ(testsupport::RunProgram(env, "--pack-mode debug --robot 6 6", &out), 0) << out;
 
-  // The second home: a fresh game in this process.
+  // The second home: a fresh game in this process on the same device (its store holds the device's id).
+  engine::PlayerPrefs::SetString(Orv::kDesktopDeviceIdKey, DeviceThere());
   engine::Settings::Set("server_url", server_.BaseUrl());
   Start();
   LoadingMainViewLogic* title = TitleScreen();
@@ -147,13 +143,14 @@ TEST_F(ServerRebuildRunTest, UnlockedNpcsAndStaffSlotsReachTheServerAndComeBackA
   EXPECT_NE(staff.find(R"("3":{"unlock":true)"), std::string::npos) << staff << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
   out.clear();
   ASSERT_EQ(testsupport::RunProgram(env, "--headless --pack-mode debug --autorun --frames 900", &out), 0) << out;
-  const Json save = Get("/test/save?device=" + DeviceOf(std::getenv("USER") ? std::getenv("USER") : std::to_string(::getuid())));
+  const Json save = Get("/test/save?device=" + DeviceThere());
   ASSERT_TRUE(save.is_object() && save.contains("prefs")) << save.dump() << "\n" << server_.Log();
   // The unlocks made at start come before the login lets prefs changes through; the list reaches the
   // server's prefs with the next unlock after it, and a rebuild derives it again from the server's save.
   EXPECT_EQ(save["prefs"].value("USER_NPC_EMPLOY_KEY", std::string()), staff) << "and the staff record";
 
-  // The second home: a fresh game in this process, rebuilt from the server's save.
+  // The second home: a fresh game in this process on the same device, rebuilt from the server's save.
+  engine::PlayerPrefs::SetString(Orv::kDesktopDeviceIdKey, DeviceThere());
   engine::Settings::Set("server_url", server_.BaseUrl());
   Start();
   LoadingMainViewLogic* title = TitleScreen();

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/crypto/Md5.h"
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
+#include "platform/NativeBridge.h"
 #include "support/GameServerProcess.h"
 #include "support/ProgramRun.h"
 
@@ -36,12 +36,13 @@ class ServerSyncRunTest : public ::testing::Test {
     server_.Stop();
     fs::remove_all(scratch_);
   }
-  // The game's device id on this machine for the user name the run is given.
-  static std::string DeviceOf(const std::string& user) {
-    std::string machine;
-    if (!engine::Files::ReadAllText("/etc/machine-id", machine)) engine::Files::ReadAllText("/var/lib/dbus/machine-id", machine);
-    while (!machine.empty() && (machine.back() == '\n' || machine.back() == ' ')) machine.pop_back();
-    return engine::Md5::Hex("yelvo-device|" + machine + "|" + user);
+  // The device id the program's home keeps (made at its first run).
+  std::string DeviceOf(const std::string&) const {
+    engine::PlayerPrefs::Open((scratch_ / "home" / "prefs.sqlite").string());
+    std::string id = engine::PlayerPrefs::GetString(Orv::kDesktopDeviceIdKey);
+    engine::PlayerPrefs::Close();
+    engine::PlayerPrefs::UseMemory(true);
+    return id;
   }
   int Play(const std::string& args, std::string* out) const {
     std::string environment = "USER='" + user_ + "' YELVO_HOME='" + (scratch_ / "home").string() + "' YELVO_SERVER_URL='" + url_ + "'";

@@ -32,7 +32,6 @@
 #include "platform/TestStoreBridge.h"
 #include "player/ItemDataModel.h"
 #include "server/ServerManager.h"
-#include "server/TestStoreReceipt.h"
 #include "core/TimeManager.h"
 #include "home/MainPopManager.h"
 #include "platform/NativeBridge.h"
@@ -126,21 +125,17 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   EXPECT_EQ(Coins(), after);
   EXPECT_EQ(Showing<CommonReceiveRewardsViewLogic>(), nullptr);
 
-  // An order the store still holds (paid, the game stopped before it was verified) at the next start.
-  const std::string secret = engine::Settings::GetString("test_store_secret");
-  ASSERT_FALSE(secret.empty());
-  Json order = {{"orderId", "TEST.900"}, {"productId", "yelvo.shop.4"},
-                {"purchaseToken", TestStoreReceipt::Token(secret, "TEST.900", "yelvo.shop.4")},
-                {"packageName", "com.tessel.yelvo"}, {"purchaseTime", engine::Clock::UnixMillis()}, {"purchaseState", 0},
-                {"developerPayload", R"({"id":4,"shopItemId":"yelvo.shop.4.android"})"}};
-  engine::Files::WriteAllText(TestStoreBridge::FilePath(), Json{{"counter", 900}, {"orders", Json::array({order})}}.dump());
+  // An order the store sold while the game was gone (its answer never arrived) comes back at the next start.
+  ASSERT_TRUE(SoldWhileAway("yelvo.shop.4", R"({"id":4,"shopItemId":"yelvo.shop.4.android"})").is_object());
   const int gems = ObjectManager::GetInstance().itemDataModel->GetItemNum(1004);
   engine::PlayerPrefs::Save();
   RestartEngine();
   SetAddresses();
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
-  ASSERT_TRUE(Wait([] { return TestStoreBridge::OpenOrders().empty(); })) << "recovered and consumed";
   const auto& mails = ObjectManager::GetInstance().mailModel->userMailVO.iMailVOList_Activity;
+  ASSERT_TRUE(Wait([&] { return !mails.empty() && TestStoreBridge::OpenOrders().empty(); })) << "recovered and consumed";
+  EXPECT_TRUE(Wait([&] { return testsupport::StoreCall(server_, "orders", {{"buyer", StoreBuyer()}}) == Json::array(); }))
+      << "finished at the store too";
   ASSERT_EQ(mails.size(), 1u) << "the recovered order arrives as a replenish mail";
   EXPECT_TRUE(mails[0].isReplacementOrder);
   EXPECT_EQ(mails[0].RewardObtain, "1;1004;50");

@@ -18,11 +18,16 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/app/Settings.h"
 #include "engine/net/WebRequest.h"
+#include "engine/store/Files.h"
+#include "core/ObjectManager.h"
+#include "platform/TestStoreBridge.h"
+#include "player/UserDataModel.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "home/MainUIViewLogic.h"
 #include "server/ServerManager.h"
 #include "support/GameServerProcess.h"
+#include "support/StoreStandIn.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -39,10 +44,11 @@ class StoreRunTestFixture : public TownRunTestFixture {
     SetAddresses();
   }
   virtual std::vector<std::string> ServerArgs() const { return {}; }
-  // The game server is the test's; every other address a closed loopback port (again after a restart,
+  // The game server and its store are the test's; every other address a closed loopback port (again after a restart,
   // which resets the settings).
   void SetAddresses() {
     engine::Settings::Set("server_url", server_.BaseUrl() + "/");
+    engine::Settings::Set("store_url", server_.Url("/store"));
     const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
     for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
@@ -101,6 +107,21 @@ class StoreRunTestFixture : public TownRunTestFixture {
     Wait([&] { return r->IsDone(); }, 600);
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(r->Text(), nullptr, false);
     return doc.is_discarded() ? nlohmann::ordered_json() : doc;
+  }
+  // This home's buyer at the store (the test store's order file), and a sale the store makes to it and
+  // to the logged-in account as if the game had asked and then gone before the answer came.
+  static std::string StoreBuyer() {
+    std::string text;
+    engine::Files::ReadAllText(TestStoreBridge::FilePath(), text);
+    const nlohmann::ordered_json file = nlohmann::ordered_json::parse(text, nullptr, false);
+    return file.is_object() ? file.value("buyer", std::string()) : std::string();
+  }
+  nlohmann::ordered_json SoldWhileAway(const std::string& productId, const std::string& payload) {
+    return testsupport::StoreCall(server_, "purchase",
+                                  {{"productId", productId},
+                                   {"account", ObjectManager::GetInstance().userDataModel->UserId()},
+                                   {"buyer", StoreBuyer()},
+                                   {"developerPayload", payload}});
   }
   testsupport::GameServerProcess server_;
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "core/Display.h"
 #include "engine/app/Clipboard.h"
 #include "engine/net/Net.h"
+#include "engine/store/PlayerPrefs.h"
 #include "platform/PlatformTest.h"
 
 namespace yelvo::test {
@@ -73,6 +75,42 @@ TEST_F(NativeManagerTest, EveryOperationHasItsDefaultAndItsAndroidCall) {
       ASSERT_FALSE(Bridge().calls.empty());
       EXPECT_EQ(Bridge().calls.front().Text(), c.androidCall);
       EXPECT_EQ(Bridge().calls.front().cls, NativeBridge::kNativeManager);
+    }
+  }
+}
+
+// The guest account is held by the device id alone: a fresh home gets 128 random bits, kept in its store;
+// a home that logged in with the machine-and-user digest before keeps that one.
+TEST_F(NativeManagerTest, TheDesktopDeviceIdIsASecretOfItsHomeAndAnOlderHomeKeepsItsOwn) {
+  struct Home {
+    const char* name;
+    std::string userData;  // the saved profile ("" none)
+    std::string stored;    // an id the home keeps already ("" none)
+    bool legacy;           // expects the machine-and-user digest
+  };
+  const Home homes[] = {
+      {"a fresh home", "", "", false},
+      {"a home that never logged in", R"({"userId":"","userName":"Ann"})", "", false},
+      {"a home that logged in before", R"({"userId":"17","userName":"Ann"})", "", true},
+      {"a home with its id", R"({"userId":"17"})", "0123456789abcdef0123456789abcdef", false},
+  };
+  std::set<std::string> fresh;
+  for (const Home& h : homes) {
+    SCOPED_TRACE(h.name);
+    engine::PlayerPrefs::DeleteAll();
+    if (!h.userData.empty()) engine::PlayerPrefs::SetString("USER_DATA", h.userData);
+    if (!h.stored.empty()) engine::PlayerPrefs::SetString(Orv::kDesktopDeviceIdKey, h.stored);
+    const std::string id = android.GetDeviceID();
+    ASSERT_EQ(id.size(), 32u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Orv::kDesktopDeviceIdKey), id) << "kept in the home's store";
+    EXPECT_EQ(android.GetDeviceID(), id) << "stable";
+    if (!h.stored.empty()) {
+      EXPECT_EQ(id, h.stored);
+    } else if (h.legacy) {
+      EXPECT_EQ(id, Orv::LegacyDesktopDeviceId());
+    } else {
+      EXPECT_NE(id, Orv::LegacyDesktopDeviceId()) << "nothing anyone can work out from the machine";
+      EXPECT_TRUE(fresh.insert(id).second) << "every fresh home its own";
     }
   }
 }

@@ -236,14 +236,19 @@ TEST_F(SDKManagerTest, BasicModeIsAnAndroidReleaseFromOneToSeven) {
   }
 }
 
-TEST_F(SDKManagerTest, RecoveredOrdersAreCachedOnceAndReplayedThroughTheShopWithoutALogin) {
+// Every reported order joins the cache, a repeat too (its second verification is answered 685 and only
+// consumes it), and each report replays through the login event.
+TEST_F(SDKManagerTest, EveryReportedOrderIsCachedAndReplayedThroughTheLoginEvent) {
   InitAndroid();
+  ObjectManager::GetInstance();  // the models, the shop's login listener among them, as in the game
   EventCounter logins(static_cast<int>(UserEventType::LOGIN_GAME_SERVER_SUCCEED));
   EventCounter replays(Orv::EventManager::EVENT_NATIVE_PURCHASE_COMPLETE);
   Post("OnReplenishOrderLogic", "[]");
   Post("OnReplenishOrderLogic", "   ");
+  Post("OnReplenishOrderLogic", "{not json");
   Step(1);
   EXPECT_TRUE(ProductModel::Instance().noConsumeCacheData.empty());
+  EXPECT_EQ(logins.count, 1) << "an empty list still replays; blank and broken texts do nothing";
   const std::string two = R"([{"orderId":"O1","purchaseToken":"T1","productId":"p"},{"orderId":"O2","purchaseToken":"T2"}])";
   Post("OnReplenishOrderLogic", two);
   Step(1);
@@ -251,17 +256,14 @@ TEST_F(SDKManagerTest, RecoveredOrdersAreCachedOnceAndReplayedThroughTheShopWith
   Post("OnReplenishOrderLogic", R"([{"orderId":"O1","purchaseToken":"T3"}])");
   Step(1);
   const auto& cache = ProductModel::Instance().noConsumeCacheData;
-  ASSERT_EQ(cache.size(), 3u) << "the repeat adds nothing; a new token is a new order";
+  ASSERT_EQ(cache.size(), 5u) << "the repeat is added again";
   EXPECT_EQ(cache[0].paySuccessReturnData, R"({"orderId":"O1","purchaseToken":"T1","productId":"p"})");
+  EXPECT_EQ(cache[2].paySuccessReturnData, cache[0].paySuccessReturnData);
   EXPECT_TRUE(cache[0].consumeCache);
+  EXPECT_EQ(logins.count, 4) << "each report raises the login event";
   // Every report replays the whole cache: an order whose replay found no login is tried again.
-  EXPECT_EQ(Calls("ShopDataMode.dealNoConsumeOrder"),
-            (std::vector<std::string>{"ShopDataMode.dealNoConsumeOrder(O1)", "ShopDataMode.dealNoConsumeOrder(O2)",
-                                      "ShopDataMode.dealNoConsumeOrder(O1)", "ShopDataMode.dealNoConsumeOrder(O2)",
-                                      "ShopDataMode.dealNoConsumeOrder(O1)", "ShopDataMode.dealNoConsumeOrder(O2)",
-                                      "ShopDataMode.dealNoConsumeOrder(O1)"}));
-  EXPECT_EQ(replays.count, 7);
-  EXPECT_EQ(logins.count, 0) << "no login happened";
+  EXPECT_EQ(replays.count, 2 + 4 + 5);
+  EXPECT_EQ(Calls("ShopDataMode.dealNoConsumeOrder").size(), 11u);
 }
 
 TEST_F(SDKManagerTest, AFailedShopConfigurationIsHandedOnAsFailed) {

@@ -254,6 +254,8 @@ TEST_F(PurchasePipelineTest, EachReplyKindFinishesTheOrderOrLeavesItOpen) {
       {"200 with data", pack, 200, R"({"items":{"1001":4321},"amount":0.99,"adFree":99})", true, 4321, 0, 1},
       {"200 with null data: nothing granted, the order stays open", pack, 200, "null", false, -1, 0, 0},
       {"685: only consumed", pack, 685, "null", true, -1, 0, 0},
+      {"685 with the account's totals: no reward, the server's counts", pack, 685,
+       R"({"items":{"1001":4321},"amount":0.99,"adFree":99})", true, 4321, 0, 0},
       {"ad-free product takes adFree", forever, 200, R"({"items":{},"adFree":-1})", true, -1, -1, 0},
   };
   for (const Case& c : cases) {
@@ -300,7 +302,16 @@ TEST_F(PurchasePipelineTest, PurchaseStepsAndToasts) {
   EXPECT_NE(Find<Orv::TipViewLogic>(), nullptr) << "Shop_Connected_Failed";
   EXPECT_TRUE(Bridge().CallsOf(NativeBridge::kGooglePayBridge, "purchaseProductWithIndentifier").empty());
 
-  // Nothing to upload: the store is asked; its answer before the login waits in the cache.
+  // Nothing to upload: the store is asked; its answer before the login waits in the cache. (The store
+  // stand-in is a server this test does not start: its answer is scripted.)
+  Bridge().Script(NativeBridge::kGooglePayBridge, "purchaseProductWithIndentifier", [](const NativeBridge::Args&) {
+    const std::string answer = Bridge().store.purchaseAnswer;
+    Bridge().PostMessage("SDKMessenger", answer,
+                         answer != "OnPurchaseComplete"
+                             ? ""
+                             : R"({"orderId":"YS.1","productId":"pay.1","purchaseToken":"t","developerPayload":"{\"id\":1}"})");
+    return Orv::BridgeValue{};
+  });
   Orv::CallTrace::Clear();
   S().isLoginSuccess = false;
   S().UploadBack.clear();

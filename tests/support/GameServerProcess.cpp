@@ -109,6 +109,8 @@ bool GameServerProcess::Start(const Options& options) {
                                    options.dbPath.empty() ? scratch_ + "/server.sqlite" : options.dbPath};
   if (!options.dataDir.empty()) args.insert(args.end(), {"--data", options.dataDir});
   if (!options.assetsDir.empty()) args.insert(args.end(), {"--assets", options.assetsDir});
+  // The store stand-in's key and sales in a folder of this run (a restart of the same scratch keeps them).
+  args.insert(args.end(), {"--store-dir", options.storeDir.empty() ? scratch_ + "/store" : options.storeDir});
   args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());

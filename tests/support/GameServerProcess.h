@@ -15,6 +15,7 @@ class GameServerProcess {
     std::string assetsDir;  // --assets; none when empty
     std::string dataDir;    // --data; YELVO_DATA_DIR or the source data/ when empty
     std::string dbPath;     // --db; a file in the scratch folder when empty
+    std::string storeDir;   // --store-dir; a folder in the scratch folder when empty
     std::vector<std::string> extraArgs;
   };
 

@@ -30,7 +30,7 @@ using Json = nlohmann::ordered_json;
 
 // One scripted answer of a path, used once.
 struct Scripted {
-  std::string action;  // "code", "garbage", "stall", "drop", "http500"
+  std::string action;  // "code", "garbage", "stall", "drop", "http500", "lose" (handled, the answer dropped)
   int code = 200;
   Json data;
   int seconds = 0;
@@ -92,9 +92,9 @@ class GameApi {
 
   httplib::Server::Handler Wrap(std::string path, Handler handler) {
     return [this, path, handler](const httplib::Request& req, httplib::Response& res) {
-      if (auto scripted = NextScripted(path)) {
-        if (PlayScripted(*scripted, res)) return;
-      }
+      const std::optional<Scripted> scripted = NextScripted(path);
+      const bool lose = scripted && scripted->action == "lose";
+      if (scripted && !lose && PlayScripted(*scripted, res)) return;
       Ctx c{req, nullptr, 200, Json::object(), {}};
       if (!req.body.empty()) {
         auto text = Orv::XXTEA::Decrypt(req.body, key_);
@@ -113,6 +113,8 @@ class GameApi {
       } else {
         handler(c);
       }
+      // "lose": the request is handled, its answer never arrives.
+      if (lose) return DropAnswer(res);
       Answer(res, c.code, c.data, c.setCookie);
     };
   }
@@ -432,6 +434,11 @@ class GameApi {
     return s;
   }
 
+  // Headers promise a body that never comes: the client sees the connection end mid-answer.
+  static void DropAnswer(httplib::Response& res) {
+    res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+  }
+
   // True when the scripted answer replaced the real one.
   bool PlayScripted(const Scripted& s, httplib::Response& res) {
     if (s.action == "code") {
@@ -444,8 +451,7 @@ class GameApi {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
       return false;
     } else if (s.action == "drop") {
-      // Headers promise a body that never comes: the client sees the connection end mid-answer.
-      res.set_content_provider(1000, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+      DropAnswer(res);
     } else if (s.action == "http500") {
       res.status = 500;
       res.set_content("scripted failure\n", "text/plain");

@@ -47,6 +47,7 @@ void GameServer::RegisterRoutes() {
   RegisterAssetRoutes(*this);
   RegisterDictionaryRoutes(*this);
   RegisterErrorRoutes(*this);
+  RegisterStoreRoutes(*this);
   RegisterGameRoutes(*this);
 }
 

@@ -59,6 +59,8 @@ void RegisterTestRoutes(GameServer& server);
 void RegisterAssetRoutes(GameServer& server);
 void RegisterDictionaryRoutes(GameServer& server);
 void RegisterErrorRoutes(GameServer& server);
+// The store stand-in (before the game routes: the verification reads the store's public key).
+void RegisterStoreRoutes(GameServer& server);
 
 void RegisterGameRoutes(GameServer& server);
 

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <random>
+#include "engine/crypto/SecureRandom.h"
 
 namespace gameserver {
 namespace {
@@ -105,10 +105,9 @@ void GameStore::SaveAccount(const Account& a) {
 }
 
 std::string GameStore::NewSession(int64_t userId) {
-  static thread_local std::mt19937_64 rng{std::random_device{}()};
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string token;
-  for (int i = 0; i < 32; ++i) token.push_back(kHex[rng() % 16]);
+  // A session is as good as the account's device id: 128 bits from the system's secure generator.
+  const std::string token = engine::SecureRandom::Hex(16);
+  if (token.empty()) return {};
   Stmt s(db_.Handle(), "INSERT INTO sessions (token, user_id, created) VALUES (?, ?, strftime('%s','now'))");
   s.Bind(1, token).Bind(2, userId).Run();
   return token;

@@ -10,14 +10,15 @@
 
 #include "GameServer.h"
 #include "server/ServerKey.h"
-#include "server/TestStoreReceipt.h"
 
 namespace gameserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json PayReadTable(const std::string& dataDir, const char* name, std::string& error) {
+}  // namespace
+
+Json ReadDataTable(const std::string& dataDir, const char* name, std::string& error) {
   const std::filesystem::path path = std::filesystem::path(dataDir) / "Config" / (std::string(name) + ".json");
   std::ifstream in(path);
   if (!in) return Json::array();
@@ -30,6 +31,8 @@ Json PayReadTable(const std::string& dataDir, const char* name, std::string& err
   }
   return v["list"];
 }
+
+namespace {
 
 std::string PayText(const Json& obj, const char* key) {
   return obj.is_object() && obj.contains(key) && obj[key].is_string() ? obj[key].get<std::string>() : std::string();
@@ -98,9 +101,14 @@ bool PayOrders::Prepare(std::string& error) {
           error))
     return false;
   std::string tableError;
-  shop_ = PayReadTable(server_.Options().dataDir, "shop", tableError);
-  piggy_ = PayReadTable(server_.Options().dataDir, "PiggyBank", tableError);
+  shop_ = ReadDataTable(server_.Options().dataDir, "shop", tableError);
+  piggy_ = ReadDataTable(server_.Options().dataDir, "PiggyBank", tableError);
   if (!tableError.empty()) server_.LogLine("pay: " + tableError);
+  std::ifstream in(server_.Options().storePublicKey, std::ios::binary);
+  std::stringstream pem;
+  pem << in.rdbuf();
+  storeKey_ = StoreReceipt::ReadPublicPem(pem.str());
+  if (!storeKey_) server_.LogLine("pay: no store public key at " + server_.Options().storePublicKey + "; every order is refused");
   return true;
 }
 
@@ -114,8 +122,8 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
     data = "a verification names its order, product, token and gift";
     return;
   }
-  const std::string secret = server_.Options().Setting("test_store_secret");
-  if (secret.empty() || token != TestStoreReceipt::Token(secret, orderId, productId)) {
+  const auto receipt = StoreReceipt::Verify(storeKey_.get(), token);
+  if (!receipt || PayText(*receipt, "orderId") != orderId || PayText(*receipt, "productId") != productId) {
     code = 660;
     data = "the order could not be checked";
     return;
@@ -127,14 +135,20 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
       row = &r;
       break;
     }
-  if (!row) {
+  if (!row || PayInt(*row, "type") == -1) {
     code = 661;
-    data = "no such product";
+    data = row ? "the product is withdrawn" : "no such product";
     return;
   }
   if (PayText(*row, "payId") != productId) {
     code = 662;
     data = "the order is not for this product";
+    return;
+  }
+  const std::string buyer = PayText(*receipt, "account");
+  if (!buyer.empty() && buyer != std::to_string(account.userId)) {
+    code = 663;
+    data = "the order belongs to another account";
     return;
   }
   sqlite3* db = server_.Db().Handle();
@@ -148,7 +162,7 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
         return;
       }
       code = 685;
-      data = Json::object();
+      data = Totals(store, account);
       return;
     }
   }
@@ -157,14 +171,16 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
   store.Begin();
   Json grant = PayRewardItems(PayText(*row, "obtain"));
   if (PayInt(*row, "type") == 5) {
-    // The piggy bank: the game names what the bank held; only coins, capped by the bank's capacity.
-    int64_t cap = 0;
-    for (const auto& p : piggy_)
-      if (PayInt(p, "StoreId", -1) == giftId) cap = std::max(cap, PayInt(p, "MaxCollectCoin"));
+    // The piggy bank: the game names what the bank held; only coins, at most what the account's bank holds.
     const Json claimed = body.contains("reward") && body["reward"].is_object()
                              ? PayRewardItems(PayText(body["reward"], "items"))
                              : Json::object();
-    const int64_t coins = std::min<int64_t>(claimed.value("1001", 0LL), cap);
+    const int64_t claim = claimed.value("1001", 0LL);
+    const int64_t bound = PiggyBound(store, account, giftId);
+    const int64_t coins = std::min(claim, bound);
+    if (claim > bound)
+      server_.LogLine("pay: a piggy-bank claim of " + std::to_string(claim) + " coins is paid at the bank's " +
+                      std::to_string(bound));
     grant = Json::object();
     if (coins > 0) grant["1001"] = coins;
   }
@@ -188,24 +204,55 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
                     " DO UPDATE SET amount = amount + excluded.amount");
     add.Bind(1, account.userId).Bind(2, std::strtod(price.c_str(), nullptr)).Run();
   }
-  double amount = 0;
-  {
-    PayStmt total(db, "SELECT amount FROM pay_totals WHERE user_id = ?");
-    total.Bind(1, account.userId);
-    if (total.Row()) amount = total.Double(0);
-  }
   PayStmt record(db, "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES (?, ?, ?, ?, ?, ?)");
   record.Bind(1, orderId).Bind(2, account.userId).Bind(3, giftId).Bind(4, productId).Bind(5, price)
       .Bind(6, static_cast<int64_t>(std::time(nullptr)));
-  record.Run();
+  if (!record.Run()) {
+    store.Rollback();
+    code = 602;
+    data = "the order could not be recorded";
+    return;
+  }
   store.Commit();
 
-  Json items = Json::parse(merged, nullptr, false);
   code = 200;
-  data = Json::object();
+  data = Totals(store, account);
+}
+
+Json PayOrders::Totals(GameStore& store, const Account& account) {
+  Json items = Json::parse(store.Value(account.userId, ServerKey::GoodsData).value_or("null"), nullptr, false);
+  double amount = 0;
+  PayStmt total(server_.Db().Handle(), "SELECT amount FROM pay_totals WHERE user_id = ?");
+  total.Bind(1, account.userId);
+  if (total.Row()) amount = total.Double(0);
+  Json data = Json::object();
   data["items"] = items.is_object() ? items : Json::object();
   data["adFree"] = account.adFree;
   data["amount"] = amount;
+  return data;
+}
+
+int64_t PayOrders::PiggyBound(GameStore& store, const Account& account, int64_t giftId) {
+  // The rows that sell this product; the bank's own row (by its id) when the upload names one of them,
+  // else the smallest of them.
+  const Json prefs = Json::parse(store.Value(account.userId, ServerKey::ServerPrefs).value_or("null"), nullptr, false);
+  const std::string text = PayText(prefs, "USER_PIGGYBANK");
+  const Json bank = Json::parse(text.empty() ? "null" : text, nullptr, false);
+  if (!bank.is_object() || !bank.value("isOpen", false)) {
+    server_.LogLine("pay: the account's piggy bank is not known open; the bank pays nothing");
+    return 0;
+  }
+  const Json rowCopy = bank.contains("CurrentPBVo") ? bank["CurrentPBVo"] : Json();
+  const int64_t rowId = PayInt(rowCopy, "Id", -1);
+  int64_t cap = -1, smallest = -1;
+  for (const auto& p : piggy_) {
+    if (PayInt(p, "StoreId", -1) != giftId) continue;
+    const int64_t max = PayInt(p, "MaxCollectCoin");
+    if (smallest < 0 || max < smallest) smallest = max;
+    if (PayInt(p, "Id", -2) == rowId) cap = max;
+  }
+  if (cap < 0) cap = std::max<int64_t>(smallest, 0);
+  return std::clamp<int64_t>(PayInt(bank, "CurPiggyBankCoin"), 0, cap);
 }
 
 }  // namespace gameserver

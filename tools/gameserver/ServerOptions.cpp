@@ -19,7 +19,7 @@ bool ParsePort(std::string_view text, int& port) {
   return true;
 }
 
-std::string DefaultDbPath() {
+std::filesystem::path DataHome() {
   namespace fs = std::filesystem;
   fs::path base;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
@@ -31,9 +31,13 @@ std::string DefaultDbPath() {
     base = fs::temp_directory_path(ec);
     if (ec) base = "/tmp";
   }
-  // Apart from the game's own home folder, so the game's files and the server's never mix.
-  return (base / "yelvo-gameserver" / "server.sqlite").string();
+  return base;
 }
+
+// Apart from the game's own home folder, so the game's files and the server's never mix.
+std::string DefaultDbPath() { return (DataHome() / "yelvo-gameserver" / "server.sqlite").string(); }
+// The store is a party of its own: its folder is apart from the server's too.
+std::string DefaultStoreDir() { return (DataHome() / "yelvo-store").string(); }
 
 // "http://127.0.0.1:8640/…" → 8640; -1 when the address names no port.
 int PortOfUrl(const std::string& url) {
@@ -62,6 +66,9 @@ const char* ServerOptions::Usage() {
          "  --data DIR    folder of settings.json (default $YELVO_DATA_DIR, else the source data/)\n"
          "  --assets DIR  folder served under /assets/\n"
          "  --db FILE     SQLite database (default $XDG_DATA_HOME/yelvo-gameserver/server.sqlite)\n"
+         "  --store-dir DIR  the store stand-in's folder: its signing key and sales\n"
+         "                   (default $XDG_DATA_HOME/yelvo-store)\n"
+         "  --store-public-key FILE  the key receipts are verified with (default the store folder's)\n"
          "  --activities FILE  activity records (a JSON object by record id) put into the activity table;\n"
          "                     may be given again for more files\n"
          "  --mails FILE  mails (a JSON object by mail id) put into the mail table; login replies list them\n"
@@ -90,7 +97,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       hasValue = true;
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
-        name != "--activities" && name != "--mails") {
+        name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -117,6 +124,10 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.activitySeeds.emplace_back(value);
     } else if (name == "--mails") {
       out.mailSeed = value;
+    } else if (name == "--store-dir") {
+      out.storeDir = value;
+    } else if (name == "--store-public-key") {
+      out.storePublicKey = value;
     } else {
       out.dbPath = value;
     }
@@ -126,6 +137,9 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     out.dataDir = env && *env ? env : YELVO_DEFAULT_DATA_DIR;
   }
   if (out.dbPath.empty()) out.dbPath = DefaultDbPath();
+  if (out.storeDir.empty()) out.storeDir = DefaultStoreDir();
+  if (out.storePublicKey.empty())
+    out.storePublicKey = (std::filesystem::path(out.storeDir) / kStorePublicKeyFile).string();
   return true;
 }
 

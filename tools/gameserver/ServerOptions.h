@@ -16,6 +16,13 @@ struct ServerOptions {
   std::string dataDir;    // holds settings.json
   std::string assetsDir;  // served under /assets/; empty serves nothing
   std::string dbPath;
+  // The store stand-in's own folder: its signing key (made at the first start), the key's public half
+  // and its sales. Never inside data/ or the source tree.
+  std::string storeDir;
+  // The public key the order verification trusts; default the store folder's.
+  std::string storePublicKey;
+  static constexpr const char* kStoreKeyFile = "store_key.pem";
+  static constexpr const char* kStorePublicKeyFile = "store_public.pem";
   bool help = false;
   std::string minVersion;  // a game below this "version" is answered 608; empty accepts every version
   std::string mailSeed;      // a JSON object of mails by id put into the mail table at start
@@ -27,7 +34,8 @@ struct ServerOptions {
   // secrets: never log the values.
   std::map<std::string, std::string> settings;
 
-  // --port N, --data DIR, --assets DIR, --db FILE, --activities FILE, --help. The data folder falls back to
+  // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --activities FILE,
+  // --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();

@@ -1,0 +1,237 @@
+// The store stand-in: the party that sells, as a phone's app store does. It has its own folder (the
+// Ed25519 key made at its first start, kept there with owner-only access, its public half beside it, and
+// its own database of sales), and it is the only holder of the key that signs receipts (StoreReceipt).
+// The game's test store bridge buys here when the player confirms a purchase; the game server verifies
+// the receipts with the public key only.
+//
+//   POST /store/purchase {"productId","account","buyer","packageName","developerPayload"}: a sale of a
+//     product the shop table lists; the answer is the order {"orderId","productId","purchaseToken",
+//     "packageName","purchaseTime","purchaseState","developerPayload"}, its order id unique over every
+//     buyer, install and account. 400 for a body without product or buyer, 404 for a product the store
+//     does not list, 503 when the store has no key.
+//   POST /store/orders {"buyer"}: the buyer's orders not yet consumed, oldest first (a JSON array).
+//   POST /store/consume {"buyer","orderId"}: finishes the order; {"consumed": true} when it was open.
+// Bodies are plain JSON. The request log has method, path and status only: neither receipts nor buyers.
+// With --test-hooks, POST /test/store?hold=N makes the next sale keep its answer back N seconds after it
+// is recorded (a purchase whose answer never reaches the game).
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "Database.h"
+#include "GameServer.h"
+#include "PayOrders.h"
+#include "StoreReceipt.h"
+#include "engine/crypto/SecureRandom.h"
+
+namespace gameserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string StoreFileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Written under its final access rights from the first byte (the private key is never readable by others).
+bool StoreWriteFile(const std::filesystem::path& path, const std::string& text, mode_t mode) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return ::close(fd) == 0 && done == text.size();
+}
+
+std::string StoreField(const Json& body, const char* key) {
+  return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+}
+
+class StoreSeller {
+ public:
+  explicit StoreSeller(GameServer& server) : server_(server) {}
+
+  // The key (made on the first start), the public half, the sales table and the product list.
+  bool Prepare(std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path dir = server_.Options().storeDir;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    ::chmod(dir.c_str(), 0700);
+    const fs::path keyPath = dir / ServerOptions::kStoreKeyFile;
+    if (fs::exists(keyPath)) {
+      key_ = StoreReceipt::ReadPrivatePem(StoreFileText(keyPath));
+      if (!key_) {
+        error = "the store key " + keyPath.string() + " is unreadable; the store sells nothing";
+        return false;
+      }
+    } else {
+      key_ = StoreReceipt::NewKey();
+      if (!key_ || !StoreWriteFile(keyPath, StoreReceipt::PrivatePem(key_.get()), 0600)) {
+        key_.reset();
+        error = "cannot make the store key in " + dir.string();
+        return false;
+      }
+    }
+    if (!StoreWriteFile(dir / ServerOptions::kStorePublicKeyFile, StoreReceipt::PublicPem(key_.get()), 0644)) {
+      error = "cannot write the store's public key in " + dir.string();
+      return false;
+    }
+    if (!db_.Open((dir / "store.sqlite").string(), error)) return false;
+    auto lock = db_.Lock();
+    if (!db_.Exec("CREATE TABLE IF NOT EXISTS sales (order_id TEXT PRIMARY KEY, buyer TEXT NOT NULL, account TEXT NOT NULL,"
+                  " product_id TEXT NOT NULL, sold INTEGER NOT NULL, consumed INTEGER NOT NULL DEFAULT 0,"
+                  " order_json TEXT NOT NULL)",
+                  error))
+      return false;
+    std::string tableError;
+    for (const auto& row : ReadDataTable(server_.Options().dataDir, "shop", tableError))
+      if (row.is_object() && row.contains("payId") && row["payId"].is_string()) products_.insert(row["payId"].get<std::string>());
+    if (!tableError.empty()) server_.LogLine("store: " + tableError);
+    return true;
+  }
+
+  void Register() {
+    httplib::Server& http = server_.Http();
+    http.Post("/store/purchase", [this](const httplib::Request& req, httplib::Response& res) { Purchase(req, res); });
+    http.Post("/store/orders", [this](const httplib::Request& req, httplib::Response& res) { Orders(req, res); });
+    http.Post("/store/consume", [this](const httplib::Request& req, httplib::Response& res) { Consume(req, res); });
+    if (server_.Options().testHooks)
+      http.Post("/test/store", [this](const httplib::Request& req, httplib::Response& res) {
+        hold_ = std::atoi(req.get_param_value("hold").c_str());
+        res.set_content("ok\n", "text/plain");
+      });
+  }
+
+ private:
+  static void Reply(httplib::Response& res, int status, const Json& body) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+  }
+
+  void Purchase(const httplib::Request& req, httplib::Response& res) {
+    const Json body = Json::parse(req.body, nullptr, false);
+    const std::string productId = StoreField(body, "productId");
+    const std::string buyer = StoreField(body, "buyer");
+    if (productId.empty() || buyer.empty()) return Reply(res, 400, "a purchase names its product and its buyer");
+    if (!products_.count(productId)) return Reply(res, 404, "the store does not sell this product");
+    if (!key_) return Reply(res, 503, "the store cannot sign");
+    const int64_t now = static_cast<int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    Json order;
+    {
+      auto lock = db_.Lock();
+      for (int attempt = 0; attempt < 3 && order.is_null(); ++attempt) {
+        const std::string random = engine::SecureRandom::Hex(16);
+        if (random.empty()) break;
+        const std::string orderId = "YS." + random;
+        Json receipt = {{"orderId", orderId},
+                        {"productId", productId},
+                        {"account", StoreField(body, "account")},
+                        {"packageName", StoreField(body, "packageName")},
+                        {"purchaseTime", now}};
+        const std::string token = StoreReceipt::Sign(key_.get(), receipt);
+        if (token.empty()) break;
+        Json made = {{"orderId", orderId},
+                     {"productId", productId},
+                     {"purchaseToken", token},
+                     {"packageName", receipt["packageName"]},
+                     {"purchaseTime", now},
+                     {"purchaseState", 0},
+                     {"developerPayload", StoreField(body, "developerPayload")}};
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_.Handle(),
+                           "INSERT OR IGNORE INTO sales (order_id, buyer, account, product_id, sold, order_json)"
+                           " VALUES (?, ?, ?, ?, ?, ?)",
+                           -1, &s, nullptr);
+        const std::string account = receipt["account"].get<std::string>(), text = made.dump();
+        sqlite3_bind_text(s, 1, orderId.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, buyer.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, account.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, productId.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 5, now);
+        sqlite3_bind_text(s, 6, text.c_str(), -1, SQLITE_TRANSIENT);
+        const bool stored = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_.Handle()) == 1;
+        sqlite3_finalize(s);
+        if (stored) order = std::move(made);
+      }
+    }
+    if (order.is_null()) return Reply(res, 503, "the store could not record the sale");
+    // The test hook: the sale stands, its answer is held back (and the client gives up or is gone).
+    for (int i = hold_.exchange(0) * 10; i > 0 && !server_.Stopping(); --i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Reply(res, 200, order);
+  }
+
+  void Orders(const httplib::Request& req, httplib::Response& res) {
+    const std::string buyer = StoreField(Json::parse(req.body, nullptr, false), "buyer");
+    if (buyer.empty()) return Reply(res, 400, "a listing names its buyer");
+    Json list = Json::array();
+    auto lock = db_.Lock();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_.Handle(), "SELECT order_json FROM sales WHERE buyer = ? AND consumed = 0 ORDER BY sold, rowid",
+                       -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, buyer.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      Json order = Json::parse(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), nullptr, false);
+      if (order.is_object()) list.push_back(std::move(order));
+    }
+    sqlite3_finalize(s);
+    Reply(res, 200, list);
+  }
+
+  void Consume(const httplib::Request& req, httplib::Response& res) {
+    const Json body = Json::parse(req.body, nullptr, false);
+    const std::string buyer = StoreField(body, "buyer"), orderId = StoreField(body, "orderId");
+    if (buyer.empty() || orderId.empty()) return Reply(res, 400, "a consume names its buyer and order");
+    auto lock = db_.Lock();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_.Handle(), "UPDATE sales SET consumed = 1 WHERE order_id = ? AND buyer = ? AND consumed = 0", -1,
+                       &s, nullptr);
+    sqlite3_bind_text(s, 1, orderId.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, buyer.c_str(), -1, SQLITE_TRANSIENT);
+    const bool done = sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(db_.Handle()) == 1;
+    sqlite3_finalize(s);
+    Reply(res, 200, Json{{"consumed", done}});
+  }
+
+  GameServer& server_;
+  Database db_;
+  KeyPtr key_;
+  std::set<std::string> products_;
+  std::atomic<int> hold_{0};
+};
+
+}  // namespace
+
+void RegisterStoreRoutes(GameServer& server) {
+  // Lives as long as the process: the routes keep pointers into it.
+  static StoreSeller* seller = nullptr;
+  delete seller;
+  seller = new StoreSeller(server);
+  std::string error;
+  if (!seller->Prepare(error)) server.LogLine("store: " + error);
+  seller->Register();
+}
+
+}  // namespace gameserver
