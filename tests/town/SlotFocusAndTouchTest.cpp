@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -21,8 +22,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Files.h"
+#include "engine/store/Paths.h"
 #include "restaurant/TownWayPointManager.h"
 #include "sceneevents/SceneEventModel.h"
+#include "skins/CosplayPressViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -33,6 +36,7 @@
 #include "town/SlotTouchMono.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
+#include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -341,6 +345,14 @@ class SlotTouchTest : public SlotFocusTest {
   void SetUp() override {
     SlotFocusTest::SetUp();
     clicks_.emplace(std::vector<int>{Orv::EventManager::EVENT_CLICK_BUTTON, static_cast<int>(UserEventType::CLICK_SLOT_EVENT)});
+    // The press ring comes on its layout and art from the data pack.
+    for (const char* rel : {"Prefab/Skins/CosplayPressView.json", "Atlas/ui_cosplay/ui_cosplay_press_ring.png",
+                            "Atlas/ui_cosplay/ui_cosplay_press_track.png"}) {
+      std::filesystem::create_directories((std::filesystem::path(data_) / rel).parent_path());
+      std::filesystem::copy_file(std::filesystem::path(engine::Paths::DataDir()) / rel, std::filesystem::path(data_) / rel,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    Index();
     Build(2);
     engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
     Slots().PlaySlotCmdPair(2003, TownSlotPair{"r2_table_1", "", SlotAtionCmd::Slot_CosplayStatic}, {});
@@ -367,6 +379,11 @@ class SlotTouchTest : public SlotFocusTest {
     for (const std::string& c : Orv::CallTrace::Calls())
       if (c.rfind("CosplayChoseViewLogic.Open(slot=2001,openType=2,preview=-1", 0) == 0) return true;
     return false;
+  }
+  static CosplayPressViewLogic* FindPressRing() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* ring = dynamic_cast<CosplayPressViewLogic*>(h.Get())) return ring;
+    return nullptr;
   }
   SlotTouchMono* touch_ = nullptr;
   engine::GameObject* look_ = nullptr;
@@ -465,15 +482,30 @@ TEST_F(SlotTouchTest, ALongPressOnASkinnedSlotOpensTheChooser) {
     touch_->cosplayCount = c.skins;
     touch_->OnTouchDown();
     bool ringSeen = false;
+    std::vector<float> fills;
     for (int i = 0; i < 12 && !ChooserOpened(); ++i) {
       Frame(0.05f);
       if (c.moved && i == 0) touch_->OnTouchMove();
       touch_->UpdateView();
-      if (touch_->m_pressViewLogic) ringSeen = true;
+      if (CosplayPressViewLogic* ring = touch_->m_pressViewLogic.Get()) {
+        ringSeen = true;
+        EXPECT_EQ(FindPressRing(), ring) << "the ring is a view of the view manager";
+        if (ring->PressIcon) fills.push_back(ring->PressIcon->fillAmount());
+      }
     }
     EXPECT_EQ(ChooserOpened(), c.chooser);
     EXPECT_EQ(ringSeen, c.chooser);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayPressViewLogic.Open(3)").size(), c.chooser ? 1u : 0u)
+        << "once, on the pop-up layer";
+    if (c.chooser) {
+      // Shown once the timer passes 0.2 (0.1 s), then filled by 0.1 a frame of 0.05 s: the chooser opens
+      // in the frame the ring is full, and that frame closes it.
+      ASSERT_EQ(fills.size(), 5u);
+      for (size_t k = 0; k < fills.size(); ++k) EXPECT_NEAR(fills[k], static_cast<float>(k + 1) / 6, 1e-5) << k;
+    }
     EXPECT_EQ(touch_->m_pressViewLogic, nullptr) << "no ring stays open";
+    Frame(0.05f);
+    EXPECT_EQ(FindPressRing(), nullptr) << "and no ring is left on the screen";
     touch_->OnTouchUp();
     touch_->OnTouchCancel();
     const bool opened = std::find(clicks_->seen.begin(), clicks_->seen.end(), "90000003:openCosplayChoseView") != clicks_->seen.end();
