@@ -2278,11 +2278,11 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
 // left half still the track; letting go closes it.
 TEST_F(ScreenTourTest, ThePressRingOnASkinnedSlot) {
   constexpr int kFountain = 1004;
-  nlohmann::json home = ReadHome("town_home.json");
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
   home.update(ReadHome("chooser_town1_home.json"));
   WriteHome(home);
-  StartToTitle();
-  ShowTown();
+  ASSERT_NE(ToHome(), nullptr);
   Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
   Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
   Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
@@ -2308,7 +2308,8 @@ TEST_F(ScreenTourTest, ThePressRingOnASkinnedSlot) {
   EXPECT_NEAR(drawn.x, at.x, 1.0f) << "at the finger";
   EXPECT_NEAR(drawn.y, at.y, 1.0f);
   if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
-    const auto golden = [](engine::Color32 c) { return c.r > 230 && c.g > 170 && c.b < 150; };
+    // The ring's gold under its track's light shade, against the town's greens and blues.
+    const auto golden = [](engine::Color32 c) { return c.r > 180 && c.g > 140 && c.r > c.b + 60; };
     // The band's middle (51 from the centre) is filled on the right and lower right, not on the left.
     EXPECT_TRUE(golden(PixelOf(*frame, *ring->PressIcon, 51, 0)));
     EXPECT_TRUE(golden(PixelOf(*frame, *ring->PressIcon, 36, -36)));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -22,7 +21,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/Files.h"
-#include "engine/store/Paths.h"
 #include "restaurant/TownWayPointManager.h"
 #include "sceneevents/SceneEventModel.h"
 #include "skins/CosplayPressViewLogic.h"
@@ -345,14 +343,6 @@ class SlotTouchTest : public SlotFocusTest {
   void SetUp() override {
     SlotFocusTest::SetUp();
     clicks_.emplace(std::vector<int>{Orv::EventManager::EVENT_CLICK_BUTTON, static_cast<int>(UserEventType::CLICK_SLOT_EVENT)});
-    // The press ring comes on its layout and art from the data pack.
-    for (const char* rel : {"Prefab/Skins/CosplayPressView.json", "Atlas/ui_cosplay/ui_cosplay_press_ring.png",
-                            "Atlas/ui_cosplay/ui_cosplay_press_track.png"}) {
-      std::filesystem::create_directories((std::filesystem::path(data_) / rel).parent_path());
-      std::filesystem::copy_file(std::filesystem::path(engine::Paths::DataDir()) / rel, std::filesystem::path(data_) / rel,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-    Index();
     Build(2);
     engine::GameObject::Create("UICamera").AddComponent<engine::Camera>();
     Slots().PlaySlotCmdPair(2003, TownSlotPair{"r2_table_1", "", SlotAtionCmd::Slot_CosplayStatic}, {});
