@@ -387,23 +387,18 @@ void CosplayChoseViewLogic::InitTableview() {
       if (engine::GameObject* card = Load<engine::GameObject>("CommonTableCell")) m_table->m_cell = card;
     const size_t n = list.size();
     engine::RectTransform* viewport = scroll->rectTransform();
-    const engine::Vector2 layout = viewport->sizeDelta();
+    // The pack's card and the layout's gaps are made so that the selected card, raised by a fifth, stays
+    // inside each of these sizes.
     if (n >= 4) {
       cellScalNum = 0.93f;
       m_table->cellScalNum = cellScalNum;
       m_table->cellInterval = -20;
       m_table->cellIntervalHead = 6;
-      viewport->set_sizeDelta({kWideViewport, layout.y});
+      viewport->set_sizeDelta(kWideViewport);
+    } else if (n == 1) {
+      viewport->set_sizeDelta(kOneViewport);
     } else if (n != 3) {
-      // One card or two: the viewport just holds them (at least the narrow widths), so they stand centred,
-      // with room for the selected card raised by a fifth (at its sides and between the two).
-      const engine::RectTransform* card = m_table->m_cell.Get() ? m_table->m_cell->GetComponent<engine::RectTransform>() : nullptr;
-      const float w = card ? card->sizeDelta().x : 0;
-      const float raise = kRaise * w;
-      m_table->cellIntervalHead = std::max(m_table->cellIntervalHead, raise / 2);
-      if (n == 2) m_table->cellInterval = std::max(m_table->cellInterval, raise);
-      const float cards = (n == 1 ? w : 2 * w + m_table->cellInterval) + 2 * m_table->cellIntervalHead;
-      viewport->set_sizeDelta({std::max(n == 1 ? kOneViewport : kTwoViewport, cards), layout.y});
+      viewport->set_sizeDelta(kTwoViewport);
     }
     m_table->InitData(list, resLoader.get());
     if (index >= 0) {

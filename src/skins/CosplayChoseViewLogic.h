@@ -98,9 +98,8 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
 
  public:
   static constexpr float kSwitchNoticeSeconds = 2.0f;
-  // Carousel widths for one, two and four or more skins (three keep the layout's).
-  static constexpr float kOneViewport = 173, kTwoViewport = 340, kWideViewport = 560;
-  static constexpr float kRaise = 0.2f;  // a selected card grows by this part of its width
+  // Carousel sizes for one, two (or none) and four or more skins (three keep the layout's).
+  static constexpr engine::Vector2 kOneViewport{173, 155}, kTwoViewport{340, 155}, kWideViewport{560, 155};
   static const std::vector<TopUIInfoType> TopSub;
   static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
   // The panel's rise (relative local moves), a card's entry and a card's tap (scales times cellScalNum).

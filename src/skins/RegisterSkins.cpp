@@ -12,6 +12,7 @@
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseDiamondViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayPressViewLogic.h"
 #include "skins/CosplayViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
@@ -46,6 +47,7 @@ void RegisterSkins() {
   RegisterView<CosplayViewLogic>("CosplayViewLogic")
       .Method("DoColse", &CosplayViewLogic::DoColse)
       .Method("OnClickReward", &CosplayViewLogic::OnClickReward);
+  RegisterView<CosplayPressViewLogic>("CosplayPressViewLogic");
   RegisterView<CosplayChoseViewLogic>("CosplayChoseViewLogic")
       .Method("OnClickOk", &CosplayChoseViewLogic::OnClickOk)
       .Method("OnClickClose", &CosplayChoseViewLogic::OnClickClose)

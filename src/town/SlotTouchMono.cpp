@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CallTrace.h"
 #include "core/EventManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
@@ -14,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "skins/CosplayChoose_PreviewOwn.h"
 #include "skins/CosplayChoseViewLogic.h"
-#include "skins/CosplayPressViews.h"
+#include "skins/CosplayPressViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "town/TownModel.h"
@@ -153,12 +154,17 @@ void SlotTouchMono::CreatePressView() {
 }
 
 void SlotTouchMono::CleanPressView() {
-  if (!m_pressViewLogic) return;
-  m_pressViewLogic->Close();
-  m_pressViewLogic.reset();
+  CosplayPressViewLogic* ring = m_pressViewLogic.Get();
+  m_pressViewLogic.Reset();
+  if (!ring) return;
+  Orv::CallTrace::Record("CosplayPressViewLogic.Close");
+  ring->CloseView(false);
 }
 
-float SlotTouchMono::UpdatePressView(float time) { return m_pressViewLogic ? m_pressViewLogic->UpdatePro(time) : 0; }
+float SlotTouchMono::UpdatePressView(float time) {
+  CosplayPressViewLogic* ring = m_pressViewLogic.Get();
+  return ring ? ring->UpdatePro(time) : 0;
+}
 
 void SlotTouchMono::OpenChoseViewLogic() {
   if (!slot_item) return;

@@ -63,7 +63,7 @@ class SlotTouchMono : public PolygonTouchMono {
   bool isMoved = false;
   float m_time_interval = 0;
   ITownSlotItem* slot_item = nullptr;
-  std::shared_ptr<CosplayPressViewLogic> m_pressViewLogic;
+  engine::Handle<CosplayPressViewLogic> m_pressViewLogic;  // the open ring; null once closed
   std::optional<std::map<std::vector<std::string>, std::vector<engine::GameObject*>>> linkActionDic;
   std::vector<std::shared_ptr<engine::Material>> meshMats;
   std::shared_ptr<engine::Material> defualSpriteMat;

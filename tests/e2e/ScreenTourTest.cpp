@@ -119,6 +119,7 @@
 #include "engine/render/RenderBackend.h"
 #include "skins/RoleClothModel.h"
 #include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayPressViewLogic.h"
 #include "skins/ExchangeCosplayRoadViewLogic.h"
 #include "skins/ExchangeCosplayViewLogic.h"
 #include "town/ITownCosplayItem.h"
@@ -2291,6 +2292,55 @@ TEST_F(ScreenTourTest, TheSkinChooserOfABuiltSlot) {
   ASSERT_TRUE(TapNamed(chooser->gameObject(), "CloseBtn", 60));
   EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
   EXPECT_EQ(ObjectManager::GetInstance().townModel->GetCurCosplayIdBySlotId(2003), 1);
+}
+
+// The long-press ring on town 1's fountain (built and skinned), held through the input queue until the
+// ring is half full: drawn at the finger, its right half golden (it fills clockwise from the top) and its
+// left half still the track; letting go closes it.
+TEST_F(ScreenTourTest, ThePressRingOnASkinnedSlot) {
+  constexpr int kFountain = 1004;
+  nlohmann::json home = ReadHome("task_line_home.json");
+  home.update(ReadHome("town_home.json"));
+  home.update(ReadHome("chooser_town1_home.json"));
+  WriteHome(home);
+  ASSERT_NE(ToHome(), nullptr);
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, false);
+  Town().SaveMapPartsByTownID(1, "TownMap_1", 0, true);
+  Town().OpenTownMapByTownID(1, {}, SwitchMapSource::OnClick);
+  FramesUntil([] { return !Showing<UICloudFlipEffectViewLogic>(); }, 60 * 10);
+  ASSERT_EQ(TownMapCtrl::GetCurTownMapID(), 1);
+  Frames(180);
+  TownCamera::Instance().SetCameraPos({AnchorPos(kFountain).x, AnchorPos(kFountain).y});
+  Frames(2);
+  const engine::Vector2 at = TownRunTestFixture::ScreenOf(AnchorPos(kFountain) + engine::Vector3{0, 0.25f, 0});
+  engine::Input::QueueMouseButton(0, true, at);
+  CosplayPressViewLogic* ring = nullptr;
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    ring = Showing<CosplayPressViewLogic>();
+    if (ring && ring->PressIcon && ring->PressIcon->fillAmount() >= 0.5f) break;
+  }
+  ASSERT_NE(ring, nullptr);
+  ASSERT_NE(ring->PressIcon.Get(), nullptr);
+  ASSERT_GE(ring->PressIcon->fillAmount(), 0.5f);
+  ASSERT_LT(ring->PressIcon->fillAmount(), 0.6f);
+  Visit("skin-press-ring");
+  const engine::Vector2 drawn = ScreenOf(ring->PressIcon->gameObject());
+  EXPECT_NEAR(drawn.x, at.x, 1.0f) << "at the finger";
+  EXPECT_NEAR(drawn.y, at.y, 1.0f);
+  if (std::shared_ptr<engine::Texture2D> frame = DrawnFrame()) {
+    // The ring's gold under its track's light shade, against the town's greens and blues.
+    const auto golden = [](engine::Color32 c) { return c.r > 180 && c.g > 140 && c.r > c.b + 60; };
+    // The band's middle (51 from the centre) is filled on the right and lower right, not on the left.
+    EXPECT_TRUE(golden(PixelOf(*frame, *ring->PressIcon, 51, 0)));
+    EXPECT_TRUE(golden(PixelOf(*frame, *ring->PressIcon, 36, -36)));
+    EXPECT_FALSE(golden(PixelOf(*frame, *ring->PressIcon, -51, 0)));
+    EXPECT_FALSE(golden(PixelOf(*frame, *ring->PressIcon, 0, 0))) << "the town shows through its middle";
+  }
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(2);
+  EXPECT_EQ(Showing<CosplayPressViewLogic>(), nullptr);
+  EXPECT_EQ(Showing<CosplayChoseViewLogic>(), nullptr);
 }
 
 // The decoration shop with its first theme expanded (main line past condition 37, the task day past the

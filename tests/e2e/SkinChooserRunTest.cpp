@@ -2,7 +2,8 @@
 // skin of 300 and a gem skin): a long press on it through the input queue fills the ring and opens the
 // chooser; the coin skin is tapped and confirmed, the coins drop, the slot keeps the skin and plays its
 // build; after a restart the town still shows it. With too few coins the coin shop opens with the chooser
-// hidden, and closing the shop closes the chooser with the fountain's own look put back.
+// hidden, and closing the shop closes the chooser with the fountain's own look put back. The ring itself:
+// drawn at the finger on the pop-up layer, filling while held; let go early it closes and nothing opens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,10 @@
 #include "skins/CommonTableCellLogic.h"
 #include "skins/CommonTableViewLogic.h"
 #include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayPressViewLogic.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/ViewManager.h"
 #include "skins/CosplayDataModel.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TownCamera.h"
@@ -97,6 +102,52 @@ TEST_F(SkinChooserRunTest, ALongPressOpensTheChooserAndACoinSkinIsBoughtAndKept)
   for (const auto& c : Anchor(kFountain)->children()) looks.push_back(c->name());
   EXPECT_NE(std::find(looks.begin(), looks.end(), "r1_fountain_2"), looks.end()) << "the town shows the skin";
   engine::PlayerPrefs::UseMemory(true);
+}
+
+TEST_F(SkinChooserRunTest, TheRingFillsAtTheFingerWhileHeldAndLettingGoEarlyClosesIt) {
+  ToTheFountain(500);
+  const std::string owned = engine::PlayerPrefs::GetString("COSPLAY_MAP_DATA");
+  const engine::Vector2 at = ScreenOf(AnchorPos(kFountain) + engine::Vector3{0, 0.25f, 0});
+  // Held for a few frames past the ring's showing, then let go before it is full.
+  engine::Input::QueueMouseButton(0, true, at);
+  std::vector<float> fills;
+  for (int i = 0; i < 30 && fills.size() < 4; ++i) {
+    Frames(1);
+    if (CosplayPressViewLogic* ring = OpenView<CosplayPressViewLogic>()) {
+      ASSERT_NE(ring->PressIcon.Get(), nullptr);
+      fills.push_back(ring->PressIcon->fillAmount());
+      if (fills.size() == 1) {
+        EXPECT_EQ(ring->transform().parent(), &Orv::ViewManager::Instance().LayerHost(Orv::ViewManager::ViewLayer::POP)->transform());
+        engine::Camera* ui = ring->GetComponentInParent<engine::Canvas>()->rootCanvas()->worldCamera.Get();
+        const engine::Vector2 drawn = engine::RectTransformUtility::WorldToScreenPoint(ui, ring->PressIcon->transform().position());
+        EXPECT_NEAR(drawn.x, at.x, 1.0f) << "the ring stands at the finger";
+        EXPECT_NEAR(drawn.y, at.y, 1.0f);
+      }
+    }
+  }
+  ASSERT_EQ(fills.size(), 4u) << "the ring shows while the fountain is held";
+  for (size_t i = 1; i < fills.size(); ++i) EXPECT_GT(fills[i], fills[i - 1]) << "and fills";
+  EXPECT_LT(fills.back(), 1.0f);
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(2);
+  EXPECT_EQ(OpenView<CosplayPressViewLogic>(), nullptr) << "letting go closes the ring";
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr) << "and opens nothing";
+  EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_MAP_DATA"), owned);
+  Frames(40);  // the release's tap punch
+  // Held to the end: the chooser opens in the frame the ring is full, and the ring goes.
+  engine::Input::QueueMouseButton(0, true, at);
+  float last = 0;
+  for (int i = 0; i < 60 && !OpenView<CosplayChoseViewLogic>(); ++i) {
+    Frames(1);
+    if (CosplayPressViewLogic* ring = OpenView<CosplayPressViewLogic>()) last = ring->PressIcon->fillAmount();
+  }
+  ASSERT_NE(OpenView<CosplayChoseViewLogic>(), nullptr);
+  EXPECT_GT(last, 0.8f) << "the ring was nearly full the frame before";
+  EXPECT_EQ(OpenView<CosplayPressViewLogic>(), nullptr);
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(60);
+  EXPECT_EQ(OpenView<CosplayPressViewLogic>(), nullptr);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_MAP_DATA"), owned) << "opening the chooser owns nothing new";
 }
 
 TEST_F(SkinChooserRunTest, WithTooFewCoinsTheShopOpensAndItsCloseClosesTheChooser) {

@@ -149,19 +149,42 @@ TEST_F(CosplayChoseViewTest, ItOpensOnlyWithChooserData) {
 TEST_F(CosplayChoseViewTest, TheCarouselIsSizedByTheNumberOfSkins) {
   struct Case {
     int listed;
-    float width, scale;
-  } cases[] = {{1, 180, 1}, {2, 360, 1}, {3, 560, 1}, {4, 560, 0.93f}, {5, 560, 0.93f}};
-  // The data pack's cards of 150 (narrowed from 180 so four fit the widest carousel); one or two leave
-  // room for the selected card raised by a fifth (15 at each side, a gap of 30 between two).
+    float width, scale, interval, head;
+  } cases[] = {{1, 173, 1, 20, 10},   {2, 340, 1, 20, 10},     {3, 510, 1, 20, 10},
+               {4, 560, 0.93f, -20, 6}, {6, 560, 0.93f, -20, 6}};
+  // Three keep the layout's size (510, with its gaps of 20 and heads of 10); every size is 155 high. The
+  // data pack's card is made to fit them: the selected card, raised by a fifth, stays inside the carousel.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.listed);
     FreeRows(c.listed);
     CosplayChoseViewLogic* v = OpenChooser();
     ASSERT_NE(v, nullptr);
     ASSERT_NE(v->m_table, nullptr);
+    StepSeconds(1.0f);  // every card in and the selected one raised
     EXPECT_EQ(v->m_table->m_dataList.size(), static_cast<size_t>(c.listed)) << "the built look is never listed";
-    EXPECT_FLOAT_EQ(v->CosplayTableView->rectTransform()->sizeDelta().x, c.width);
+    const engine::RectTransform& view = *v->CosplayTableView->rectTransform();
+    EXPECT_FLOAT_EQ(view.sizeDelta().x, c.width);
+    EXPECT_FLOAT_EQ(view.sizeDelta().y, 155);
     EXPECT_FLOAT_EQ(v->cellScalNum, c.scale);
+    EXPECT_FLOAT_EQ(v->m_table->cellInterval, c.interval);
+    EXPECT_FLOAT_EQ(v->m_table->cellIntervalHead, c.head);
+    engine::Vector3 box[4];
+    view.GetWorldCorners(box);
+    const CommonTableCellLogic* selected = nullptr;
+    for (const auto& [index, cell] : v->m_table->m_cells)
+      if (index == v->m_table->m_selectIndex) selected = cell.Get();
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(selected->SelectItem.Get(), nullptr);
+    EXPECT_GT(selected->CanScaleNode->localScale().x, c.scale * 1.19f) << "raised";
+    engine::Vector3 look[4];
+    selected->SelectItem->GetComponent<engine::RectTransform>()->GetWorldCorners(look);
+    const float eps = 1e-4f;
+    if (c.listed <= 4) {  // a longer row scrolls
+      EXPECT_GE(look[0].x, box[0].x - eps) << "the raised card inside the carousel's left edge";
+      EXPECT_LE(look[2].x, box[2].x + eps) << "and its right edge";
+    }
+    EXPECT_GE(look[0].y, box[0].y - eps) << "inside its lower edge";
+    EXPECT_LE(look[2].y, box[2].y + eps) << "and its upper edge";
     v->CloseView(false);
     StepSeconds(0.2f);
   }

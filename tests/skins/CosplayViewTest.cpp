@@ -1,5 +1,7 @@
 // The area decoration view: which row it shows, where box 1 stands, the bar, the one automatic claim per
 // opening through the reward chest, the preview bubble, box jumps, the guide step and what the exit restores.
+// The long-press ring on its layout: placed at the finger on the layer asked, filled by the press, deaf to
+// taps.
 #include "skins/CosplayViewLogic.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
+#include "skins/CosplayPressViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideManager.h"
@@ -216,6 +219,42 @@ TEST_F(CosplayViewTest, TheExitRestoresModesListenersAndTimersAndMovesTheQueueOn
   EXPECT_EQ(popCloseShows, closes + 1);
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::COSPLAY_REWARD_DATA_CHANGE);
   StepSeconds(4.0f);  // no timer of the closed view runs
+}
+
+TEST_F(CosplayViewTest, ThePressRingStandsAtTheFingerOnItsLayerAndFillsOverPointSixOfThePress) {
+  CosplayPressViewData at;
+  at.pos = {1.5f, -0.75f, 40};
+  CosplayPressViewLogic* ring = CosplayPressViewLogic::Open(at, static_cast<int>(Orv::ViewManager::ViewLayer::POP));
+  ASSERT_NE(ring, nullptr);
+  ASSERT_NE(ring->PressIcon.Get(), nullptr);
+  EXPECT_EQ(ring->transform().parent(), &Orv::ViewManager::Instance().LayerHost(Orv::ViewManager::ViewLayer::POP)->transform());
+  engine::Transform& icon = ring->PressIcon->transform();
+  EXPECT_FLOAT_EQ(icon.position().x, 1.5f);
+  EXPECT_FLOAT_EQ(icon.position().y, -0.75f);
+  EXPECT_FLOAT_EQ(icon.position().z, ring->transform().position().z) << "the ring keeps its own depth";
+  EXPECT_EQ(ring->PressIcon->type, engine::Image::Type::Filled);
+  EXPECT_EQ(ring->PressIcon->fillMethod, engine::Image::FillMethod::Radial360);
+  EXPECT_FLOAT_EQ(ring->PressIcon->fillAmount(), 0) << "empty until the press fills it";
+  for (const engine::Graphic* g : ring->gameObject().GetComponentsInChildren<engine::Graphic>(true))
+    EXPECT_FALSE(g->raycastTarget) << g->gameObject().name() << ": the held press stays the town's";
+  const struct {
+    float press, fill;
+  } presses[] = {{0.3f, 0.5f}, {0.15f, 0.25f}, {0.6f, 1}, {1.0f, 1}, {-0.2f, 0}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.press);
+    EXPECT_FLOAT_EQ(ring->UpdatePro(p.press), p.fill);
+    EXPECT_FLOAT_EQ(ring->PressIcon->fillAmount(), p.fill);
+  }
+  ring->PressIcon = nullptr;
+  EXPECT_FLOAT_EQ(ring->UpdatePro(0.3f), 0) << "without its icon the ring never fills";
+  ring->UpdatePos();
+  ring->CloseView();
+  // Opened without data it stands at the world's origin.
+  CosplayPressViewLogic* bare = Open<CosplayPressViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP);
+  ASSERT_NE(bare, nullptr);
+  ASSERT_NE(bare->Data, nullptr);
+  EXPECT_FLOAT_EQ(bare->PressIcon->transform().position().x, 0);
+  EXPECT_FLOAT_EQ(bare->PressIcon->transform().position().y, 0);
 }
 
 }  // namespace

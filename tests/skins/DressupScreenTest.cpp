@@ -234,6 +234,58 @@ TEST_F(DressupScreenTest, TheBuyControlChargesOnlyALockedPricedClothInItsOwnItem
   EXPECT_FALSE(Clothes().IsUnlockOfCloth(89, 1002));
 }
 
+// The price is a floor met exactly: as many diamonds as the price buy; one fewer opens the shop and keeps
+// them. A save of several clothes to buy weighs their sum, not each price alone.
+TEST_F(DressupScreenTest, ExactlyThePriceBuysAndASaveWeighsTheSumOfItsPrices) {
+  ChangeClothViewLogic& v = OpenScreen();
+  const struct Buy {
+    int gems;
+    bool bought;
+    int left;
+  } buys[] = {{30, true, 0}, {29, false, 29}, {31, true, 1}};
+  for (const Buy& b : buys) {
+    SCOPED_TRACE(b.gems);
+    Clothes().m_roleClothVO.RoleUnlockClothDic[89].clear();
+    SetCount(kGem, b.gems);
+    ShopViewLogic* before = Top<ShopViewLogic>();
+    v.OnClickBuyCloth(Cloth(1002));  // 30 diamonds
+    EXPECT_EQ(Clothes().IsUnlockOfCloth(89, 1002), b.bought);
+    EXPECT_EQ(Count(kGem), b.left);
+    EXPECT_EQ(Top<ShopViewLogic>() != before, !b.bought) << "the shop opens only when short";
+    if (ShopViewLogic* shop = Top<ShopViewLogic>(); shop && shop != before) shop->CloseView();
+    Step(1);
+  }
+  // Two clothes of 30 diamonds each: the earring's price is raised to the hair's for this case.
+  ClothConfigVO& earring = const_cast<ClothConfigVO&>(Cloth(10202));
+  earring.price = "1004|30";
+  earring.priceItemVO.reset();
+  const struct Save {
+    int gems;
+    bool saved;
+    int left;
+  } saves[] = {{50, false, 50}, {59, false, 59}, {60, true, 0}};
+  for (const Save& c : saves) {
+    SCOPED_TRACE(c.gems);
+    Clothes().m_roleClothVO.RoleUnlockClothDic[89].clear();
+    SetCount(kGem, c.gems);
+    v.m_curViewRoleClothDic[T::Hair] = 1002;
+    v.m_curViewRoleClothDic[T::EarRing] = 10202;
+    v.OnClickSaveCloth();
+    const auto worn = Clothes().GetRoleClothData(89);
+    EXPECT_EQ(worn.contains(T::Hair) && worn.at(T::Hair) == 1002, c.saved);
+    EXPECT_EQ(worn.contains(T::EarRing) && worn.at(T::EarRing) == 10202, c.saved);
+    EXPECT_EQ(Count(kGem), c.left);
+    if (!c.saved) {
+      ChangeClothSaveTipsViewLogic* tips = Top<ChangeClothSaveTipsViewLogic>();
+      ASSERT_NE(tips, nullptr);
+      EXPECT_EQ(tips->Data->EnoughType, 3);
+      EXPECT_EQ(tips->Data->lockCloths.size(), 2u) << "both clothes are listed as short";
+      tips->CloseView();
+      Step(1);
+    }
+  }
+}
+
 TEST_F(DressupScreenTest, AVideoClothIsUnlockedByTheVideoOnlyWhenOneIsReady) {
   ChangeClothViewLogic& v = OpenScreen();
   v.OnClickBuyCloth(Cloth(3002));

@@ -23,6 +23,7 @@
 #include "engine/store/Files.h"
 #include "restaurant/TownWayPointManager.h"
 #include "sceneevents/SceneEventModel.h"
+#include "skins/CosplayPressViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -33,6 +34,7 @@
 #include "town/SlotTouchMono.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
+#include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -368,6 +370,11 @@ class SlotTouchTest : public SlotFocusTest {
       if (c.rfind("CosplayChoseViewLogic.Open(slot=2001,openType=2,preview=-1", 0) == 0) return true;
     return false;
   }
+  static CosplayPressViewLogic* FindPressRing() {
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (auto* ring = dynamic_cast<CosplayPressViewLogic*>(h.Get())) return ring;
+    return nullptr;
+  }
   SlotTouchMono* touch_ = nullptr;
   engine::GameObject* look_ = nullptr;
   engine::Transform* chair_ = nullptr;
@@ -465,15 +472,30 @@ TEST_F(SlotTouchTest, ALongPressOnASkinnedSlotOpensTheChooser) {
     touch_->cosplayCount = c.skins;
     touch_->OnTouchDown();
     bool ringSeen = false;
+    std::vector<float> fills;
     for (int i = 0; i < 12 && !ChooserOpened(); ++i) {
       Frame(0.05f);
       if (c.moved && i == 0) touch_->OnTouchMove();
       touch_->UpdateView();
-      if (touch_->m_pressViewLogic) ringSeen = true;
+      if (CosplayPressViewLogic* ring = touch_->m_pressViewLogic.Get()) {
+        ringSeen = true;
+        EXPECT_EQ(FindPressRing(), ring) << "the ring is a view of the view manager";
+        if (ring->PressIcon) fills.push_back(ring->PressIcon->fillAmount());
+      }
     }
     EXPECT_EQ(ChooserOpened(), c.chooser);
     EXPECT_EQ(ringSeen, c.chooser);
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayPressViewLogic.Open(3)").size(), c.chooser ? 1u : 0u)
+        << "once, on the pop-up layer";
+    if (c.chooser) {
+      // Shown once the timer passes 0.2 (0.1 s), then filled by 0.1 a frame of 0.05 s: the chooser opens
+      // in the frame the ring is full, and that frame closes it.
+      ASSERT_EQ(fills.size(), 5u);
+      for (size_t k = 0; k < fills.size(); ++k) EXPECT_NEAR(fills[k], static_cast<float>(k + 1) / 6, 1e-5) << k;
+    }
     EXPECT_EQ(touch_->m_pressViewLogic, nullptr) << "no ring stays open";
+    Frame(0.05f);
+    EXPECT_EQ(FindPressRing(), nullptr) << "and no ring is left on the screen";
     touch_->OnTouchUp();
     touch_->OnTouchCancel();
     const bool opened = std::find(clicks_->seen.begin(), clicks_->seen.end(), "90000003:openCosplayChoseView") != clicks_->seen.end();

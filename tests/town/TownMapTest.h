@@ -1,6 +1,8 @@
 #pragma once
 // The town fixture with layouts of its own: big maps, the area templates of area 2 of town 2 and area 1
-// of town 1 (one slot each), the looks of the slots, and a town view host for the map.
+// of town 1 (one slot each), the looks of the slots, the data pack's press ring, and a town view host for
+// the map.
+#include <filesystem>
 #include <string>
 
 #include "core/Display.h"
@@ -37,6 +39,14 @@ class TownMapTest : public TownTest {
            sprite + R"("}}]}])";
   }
   void WriteLayouts() {
+    // A long press shows the data pack's press ring (a long press without it never fills).
+    for (const char* rel : {"Prefab/Skins/CosplayPressView.json", "Atlas/ui_cosplay/ui_cosplay_press_ring.png",
+                            "Atlas/ui_cosplay/ui_cosplay_press_track.png"}) {
+      const std::filesystem::path to = std::filesystem::path(data_) / rel;
+      std::filesystem::create_directories(to.parent_path());
+      std::filesystem::copy_file(std::filesystem::path(YELVO_SOURCE_DIR) / "data" / rel, to,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
     Layout("TownMap_2", R"(,"children":[)"
                         R"({"name":"Area_1","transform":{},)" + SlotList("Area_1/", 2001, "r2_cafe_") +
                         R"(,"children":[{"name":"pos_r2_cafe_","transform":{},"children":[{"name":"Plot","transform":{}}]}]},)"

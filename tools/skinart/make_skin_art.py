@@ -19,6 +19,8 @@ run after tools/townart, whose skin tables it completes):
                                         with five station points, and its station
   data/Prefab/Skins/CommonTableCell.json one card of the skin carousel: frames, picture, price, advert
                                         and prosperity badges, "new" tag, event mark
+  data/Prefab/Skins/CosplayPressView.json the long-press ring: a radially filled golden ring with its
+                                        outlined track, drawn at the finger
 
 Drawn with PIL from a fixed seed, so a run reproduces the committed files.
 """
@@ -234,6 +236,29 @@ def make_art():
     save(heap, "MoneyHeap")
 
 
+def press_ring_art():
+    """The long-press ring (filled radially from the top) and the outline of its track drawn over it."""
+    size, outer, inner = 128, 60, 42
+    c = size / 2 - 0.5
+    ring = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    px = ring.load()
+    for y in range(size):
+        for x in range(size):
+            r = math.hypot(x - c, y - c)
+            if inner <= r <= outer:
+                # Lighter towards the middle of the band, so the ring reads round.
+                t = 1 - abs(r - (inner + outer) / 2) / ((outer - inner) / 2)
+                px[x, y] = (255, int(180 + 60 * t), int(40 + 90 * t), 255)
+    save(ring, "ui_cosplay_press_ring")
+    track = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    d = ImageDraw.Draw(track)
+    d.ellipse([c - outer, c - outer, c + outer, c + outer], fill=(60, 35, 15, 60))
+    d.ellipse([c - inner, c - inner, c + inner, c + inner], fill=(0, 0, 0, 0))
+    for r in (outer + 1, inner - 1):
+        d.ellipse([c - r, c - r, c + r, c + r], outline=(110, 60, 20, 230), width=3)
+    save(track, "ui_cosplay_press_track")
+
+
 # ---- layouts
 
 def curve(points):
@@ -283,16 +308,34 @@ def cosplay_view():
     prefabnodes.write(PREFAB, "CosplayView", root)
 
 
+def press_view():
+    # The view covers the screen but takes no taps: the press stays the town's. The ring is moved to the
+    # finger; its track rides on it.
+    ring = node("PressIcon", rect((0, 0), (128, 128)), [
+        {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": False, "sprite": "ui_cosplay_press_ring",
+                                     "type": 3, "fillMethod": 4, "fillOrigin": 2, "fillClockwise": True,
+                                     "fillAmount": 0}}], [
+        node("Track", rect((0, 0), (128, 128)), [image("ui_cosplay_press_track")])])
+    root = {"name": "CosplayPressView", "layer": "UI", "components": [{"type": "CosplayPressViewLogic", "fields": {
+        "isFullScene": False,
+        "PressIcon": ref("PressIcon", "Image"),
+    }}], "children": [ring]}
+    prefabnodes.write(PREFAB, "CosplayPressView", root)
+
+
 def table_cell():
     def badge(name, pos, kids, sprite="ui_cosplay_badge", active=False):
-        return node(name, rect(pos, (110, 40)), [image(sprite)], kids, active=active)
-    # The chooser lays four or more cards out at 0.93 a step of (width - 20) apart, so a card's own box
-    # overlaps its neighbours': its look is inset to 136 of its 150 and its tap area to 130, which keeps
-    # them apart (136 x 0.93 < 130; the taps some 9 pixels), and four cards (4 x 150 - 60 + 12 = 552) fit the widest carousel. The look
+        return node(name, rect(pos, (110, 32)), [image(sprite)], kids, active=active)
+    # The chooser's carousel is 155 high and, for one, two and three cards, 173, 340 and the layout's 510
+    # wide; four or more stand at 0.93 a step of (width - 20) apart in 560. So the card is 150 x 128 with
+    # its look inset to 136 (and its tap area to 130): a selected card raised by a fifth (163 x 154) stays
+    # inside the carousel, and at 0.93 the looks and taps of neighbours stay apart (136 x 0.93 < 130;
+    # the taps some 9 pixels), four cards (4 x 150 - 60 + 12 = 552) fitting the widest carousel. The look
     # sits under "CanScale", which the chooser scales (a selected card is raised); the tap area beside it
-    # keeps its size, so a raised card never takes its neighbour's taps.
+    # keeps its size, so a raised card never takes its neighbour's taps. The skin pictures (120 x 130) are
+    # fitted to the frame's width of 78.
     look = "CanScale/"
-    cell = node("CommonTableCell", rect((0, 0), (150, 220)), [
+    cell = node("CommonTableCell", rect((0, 0), (150, 128)), [
         {"type": "CommonTableCellLogic", "fields": {
             "NormalItem": ref(look + "NormalItem"), "SelectItem": ref(look + "SelectItem"),
             "CellIcon": ref(look + "ItemIconBg/CellIcon", "Image"), "ItemIconBg": ref(look + "ItemIconBg", "RectTransform"),
@@ -300,42 +343,46 @@ def table_cell():
             "PriceLb": ref(look + "PriceNode/PriceLb", "Text"), "ADNode": ref(look + "ADNode", "RectTransform"),
             "prosperousNode": ref(look + "prosperousNode", "RectTransform"), "TagIcon": ref(look + "TagIcon", "Image"),
             "markSprite": ref(look + "markSprite", "Image"), "CanScaleNode": ref("CanScale", "RectTransform")}}], [
-        node("CanScale", rect((0, 0), (150, 220)), [], [
-            node("NormalItem", rect((0, 0), (136, 210)), [image("ui_cosplay_cell")]),
-            node("SelectItem", rect((0, 0), (136, 210)), [image("ui_cosplay_cell_select")], active=False),
-            node("ItemIconBg", rect((0, 14), (120, 120)), [], [node("CellIcon", rect((0, 0), (120, 120)), [image()])]),
-            badge("PriceNode", (0, -78), [node("PriceIcon", rect((-32, 0), (34, 34)), [image("common_gold_small_new")]),
-                                          node("PriceLb", rect((14, 0), (64, 36)), [text("", 26, "#FFFFFFFF")])]),
-            badge("ADNode", (0, -78), [node("Video", rect((0, 0), (40, 34)), [image("ui_common_video")])]),
-            badge("prosperousNode", (0, -78), [node("Icon", rect((0, 0), (34, 34)), [image("uimain_prosperityicon1")])]),
-            node("TagIcon", rect((50, 80), (44, 44)), [image("ui_cosplay_new")], active=False),
-            node("markSprite", rect((-50, 80), (38, 38)), [image("img_mark_exchange")], active=False),
+        node("CanScale", rect((0, 0), (150, 128)), [], [
+            node("NormalItem", rect((0, 0), (136, 128)), [image("ui_cosplay_cell")]),
+            node("SelectItem", rect((0, 0), (136, 128)), [image("ui_cosplay_cell_select")], active=False),
+            node("ItemIconBg", rect((0, 17), (78, 84)), [], [node("CellIcon", rect((0, 0), (78, 84)), [image()])]),
+            badge("PriceNode", (0, -44), [node("PriceIcon", rect((-32, 0), (28, 28)), [image("common_gold_small_new")]),
+                                          node("PriceLb", rect((14, 0), (64, 30)), [text("", 22, "#FFFFFFFF")])]),
+            badge("ADNode", (0, -44), [node("Video", rect((0, 0), (34, 28)), [image("ui_common_video")])]),
+            badge("prosperousNode", (0, -44), [node("Icon", rect((0, 0), (28, 28)), [image("uimain_prosperityicon1")])]),
+            node("TagIcon", rect((50, 46), (36, 36)), [image("ui_cosplay_new")], active=False),
+            node("markSprite", rect((-50, 46), (32, 32)), [image("img_mark_exchange")], active=False),
         ]),
-        node("Hit", rect((0, 0), (130, 210)), [image(None, "#00000000", raycast=True),
+        node("Hit", rect((0, 0), (130, 128)), [image(None, "#00000000", raycast=True),
                                                button("", "CommonTableCellLogic", "Onclick")])])
     prefabnodes.write(PREFAB, "CommonTableCell", cell)
 
 
 def chooser_view():
-    # Four cards of 150 at 0.93 with a gap of -20 fit the 560 of the widest carousel.
-    # Tall enough for a raised card (1.2 of 220).
-    table = node("CosplayTableView", rect((0, 56), (560, 280)), [
+    # Three cards of 150 with gaps of 20 and heads of 10 fill the layout's 510; the chooser sets the other
+    # sizes (one, two, four or more cards). All are 155 high, a raised card's height (1.2 of 128) and a
+    # little.
+    table = node("CosplayTableView", rect((0, 50), (510, 155)), [
         {"type": "ScrollRect", "fields": {"content": ref("Target/CosplayTableView/Content", "RectTransform"),
                                           "horizontal": True, "vertical": False}},
         {"type": "RectMask2D"},
-        {"type": "CommonTableViewLogic", "fields": {}},
+        {"type": "CommonTableViewLogic", "fields": {"cellInterval": 20, "cellIntervalHead": 10}},
         image(None, "#00000000", raycast=True)], [
-        node("Content", rect((0, 0), (560, 280)))])
+        node("Content", rect((0, 0), (510, 155)))])
+    # The panel runs 60 below the screen's lower edge: the OK button sits at the edge, the carousel above
+    # it and the close button on the panel's upper corner; it stands as high as the home screen's lower
+    # buttons, which it covers.
     panel = node("Target", rect((0, -60), (640, 400), anchor=(0.5, 0), pivot=(0.5, 0)),
                  [image("ui_cosplay_panel", raycast=True)], [
         table,
         node("CloseBtn", rect((-270, 206), (84, 84)), [image("ui_cosplay_back", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickClose")]),
         node("OkBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
-                                                  button("", "CosplayChoseViewLogic", "OnClickOk")],
+                                                 button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Label", rect((0, 2), (200, 60)), [text("", 34, "#FFFFFFFF")])]),
         node("ADBtn", rect((0, -120), (220, 76)), [image("ui_cosplay_ok", raycast=True),
-                                                  button("", "CosplayChoseViewLogic", "OnClickOk")],
+                                                 button("", "CosplayChoseViewLogic", "OnClickOk")],
              [node("Video", rect((0, 0), (56, 46)), [image("ui_common_video")])], active=False),
         node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickAdReward")],
@@ -424,7 +471,9 @@ def main():
     price_skins()
     add_texts()
     make_art()
+    press_ring_art()
     cosplay_view()
+    press_view()
     table_cell()
     chooser_view()
     exchange_views()
