@@ -284,9 +284,8 @@ constexpr KnownFinding kKnownFindings[] = {
     // The asset update's description is the version manifest's "hot" record, which a tour without a
     // server has none of.
     {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
-    // The app-update pop-up is drawn half a screen up and to the right of the centre (not looked into yet).
-    {"button off screen", "VersionUpdateView/ContentBg/Confirm", "app-update, app-update-reward: the pop-up off its centre"},
-    {"buttons overlap", "VersionUpdateView/ContentBg/Confirm", "app-update: the pop-up off its centre, over the mail button"},
+    // The app-update's reward form clears the invitation's details line; its reward and claim stand below.
+    {"empty text", "VersionUpdateView/ContentBg/ContentInfo", "app-update-reward: the details line is cleared by design"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {

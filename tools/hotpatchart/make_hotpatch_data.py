@@ -150,7 +150,7 @@ def hot_button():
 
 def version_view(logic, title, content, info, confirm, with_close):
     children = [
-        label("Title", title, rect((0, 250), (480, 60)), 40, "#5A3A1EFF", True),
+        label("Title", title, rect((0, 250), (520, 60)), 36, "#5A3A1EFF", True),
         label("Content", content, rect((0, 150), (480, 80)), 28, "#8A5A2EFF", True),
         label("ContentInfo", info, rect((0, 70), (480, 80)), 22),
         label("AwardLabel", "Reward", rect((0, -20), (480, 40)), 24, "#8A5A2EFF"),
