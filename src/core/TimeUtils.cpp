@@ -19,6 +19,12 @@ std::string TimeUtils::GetTimeFormat(int64_t timer) {
   return text + LocalizedLang::GetUIValueByKey(days < 2 ? LangTypeKey::gift_day : LangTypeKey::gift_days);
 }
 
+std::string TimeUtils::DaysWithWord(int64_t days, const std::string& wordKey) {
+  const std::string word = LocalizedLang::GetUIValueByKey(wordKey);
+  const size_t start = word.find_first_not_of(' ');
+  return std::to_string(days) + " " + (start == std::string::npos ? std::string() : word.substr(start));
+}
+
 DateTime TimeUtils::GetDateTimeByString(const std::string& timeStr) {
   static const char* const kPatterns[] = {"yyyyMMdd", "yyyyMMddHH", "yyyyMMddHHmm", "yyyyMMddHHmmss"};
   for (const char* p : kPatterns)
