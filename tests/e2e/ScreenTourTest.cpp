@@ -1729,10 +1729,13 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   Visit("home-wheel-icon");
 }
 
-// The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
-// home queue shows with the second pack's skins, its count-down in days and its price.
+// The furniture offer on its prepared home (the first pack bought), its end moment two days and an hour
+// after the tour's clock: the pop-up the home queue shows with the second pack's skins, its count-down in
+// days and its price.
 TEST_F(ScreenTourTest, TheFurnitureOffer) {
   WriteHome(ReadHome("furniture_home.json"));
+  engine::PlayerPrefs::SetString("Furniture_Data_Key", "{\"furnitureGiftStartTime\":" +
+                                                           std::to_string(engine::Clock::UnixSeconds() + 2 * 86400 + 3600) + "}");
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
   ASSERT_TRUE(ObjectManager::GetInstance().furnitureModel->JudgeFurnitureSysIsOpen()) << "the saved offer runs";
@@ -1744,6 +1747,8 @@ TEST_F(ScreenTourTest, TheFurnitureOffer) {
   }
   ASSERT_NE(view, nullptr) << "the home queue shows the furniture pop-up";
   Frames(60);
+  ASSERT_TRUE(view->countDownTimeText.Get());
+  EXPECT_EQ(view->countDownTimeText->text, "2 days");
   Visit("furniture-gift");
   view->OnClickCloseBtn();
   Frames(60);
