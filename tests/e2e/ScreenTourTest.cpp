@@ -2624,7 +2624,18 @@ TEST_F(ScreenTourTest, TheStaffHiringScreenByItsLayoutName) {
   Orv::ViewManager::Instance().ShowView("NpcEmployNpcSlotView", nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
   NpcEmployNpcSlotViewLogic* screen = WaitFor<NpcEmployNpcSlotViewLogic>();
   ASSERT_NE(screen, nullptr);
-  Frames(20);
+  // All through the pop-in (to 1.1 and back) the header stays under the top bar and its buttons on screen.
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  engine::GameObject* barBg = bar ? bar->gameObject().FindDeep("Bar") : nullptr;
+  ASSERT_TRUE(barBg && screen->lbTitle.Get() && screen->BtnTips.Get());
+  for (int i = 0; i < 40; ++i) {
+    engine::Canvas::ForceUpdateCanvases();
+    const ScreenBox title = ScreenBoxOf(*screen->lbTitle->gameObject().rectTransform());
+    const ScreenBox tips = ScreenBoxOf(*screen->BtnTips->rectTransform());
+    EXPECT_LE(title.top, ScreenBoxOf(*barBg->rectTransform()).bottom) << "frame " << i << ": the title under the top bar";
+    EXPECT_GE(tips.left, 0) << "frame " << i << ": the help button cut";
+    Frames(1);
+  }
   ASSERT_EQ(screen->scrollView->ItemCount(), 3) << "town 1, town 2 and the coming-soon row";
   EXPECT_EQ(screen->GetOpenRestaurant(), 2);
   EXPECT_EQ(screen->GetNewNpcSlotID(), 6);
