@@ -2,6 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/base/Time.h"
+#include "engine/text/NumberFormat.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 
@@ -22,7 +23,7 @@ std::string TimeUtils::GetTimeFormat(int64_t timer) {
 std::string TimeUtils::DaysWithWord(int64_t days, const std::string& wordKey) {
   const std::string word = LocalizedLang::GetUIValueByKey(wordKey);
   const size_t start = word.find_first_not_of(' ');
-  return std::to_string(days) + " " + (start == std::string::npos ? std::string() : word.substr(start));
+  return engine::NumberFormat::ToString(days) + " " + (start == std::string::npos ? std::string() : word.substr(start));
 }
 
 DateTime TimeUtils::GetDateTimeByString(const std::string& timeStr) {
