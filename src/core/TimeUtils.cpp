@@ -2,6 +2,7 @@
 
 #include "core/TimeManager.h"
 #include "engine/base/Time.h"
+#include "engine/text/NumberFormat.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
 
@@ -17,6 +18,12 @@ std::string TimeUtils::GetTimeFormat(int64_t timer) {
   if (text.find(':') != std::string::npos) return text;
   int64_t days = timer / 86400;
   return text + LocalizedLang::GetUIValueByKey(days < 2 ? LangTypeKey::gift_day : LangTypeKey::gift_days);
+}
+
+std::string TimeUtils::DaysWithWord(int64_t days, const std::string& wordKey) {
+  const std::string word = LocalizedLang::GetUIValueByKey(wordKey);
+  const size_t start = word.find_first_not_of(' ');
+  return engine::NumberFormat::ToString(days) + " " + (start == std::string::npos ? std::string() : word.substr(start));
 }
 
 DateTime TimeUtils::GetDateTimeByString(const std::string& timeStr) {

@@ -11,6 +11,9 @@ class TimeUtils {
   // The count-down text of TimeManager::GetTimeFormatString; a bare day count gets the UI word
   // gift_day (below 2) or gift_days appended directly.
   static std::string GetTimeFormat(int64_t timer);
+  // A day count, one space and the UI text of `wordKey`, the word's own leading blanks dropped (the
+  // day words begin with a blank so that GetTimeFormat can append them directly).
+  static std::string DaysWithWord(int64_t days, const std::string& wordKey);
   // Reads "yyyyMMdd", "yyyyMMddHH", "yyyyMMddHHmm" or "yyyyMMddHHmmss" (no time zone); any other
   // text gives now in UTC.
   static Orv::DateTime GetDateTimeByString(const std::string& timeStr);

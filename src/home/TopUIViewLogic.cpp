@@ -357,13 +357,38 @@ void TopUIViewLogic::ApplyPositions() {
   std::vector<TopUIInfoType> list = CurrentList();
   const engine::GameObject* menu = NodeOf(T::MENU);
   if (menu && menu->activeSelf() && std::find(list.begin(), list.end(), T::MENU) == list.end()) list.push_back(T::MENU);
+  float countersLeft = base->rect().width / 2;
   for (const auto& [item, x] : PackPositions(list, base->rect().width, width))
     if (engine::RectTransform* a = GetPosBySubView(item)) {
       engine::Vector3 p = a->localPosition();
       p.x = x;
       a->set_localPosition(p);
+      countersLeft = std::min(countersLeft, x - width(item) / 2);
     }
   self = nullptr;
+  FitTitle(countersLeft);
+}
+
+// The title keeps to the room between the back button and the leftmost counter (a long title, or a bar
+// with many counters, shrinks the text instead of running into the counters).
+void TopUIViewLogic::FitTitle(float countersLeft) {
+  engine::RectTransform* pos = anchors.TextTitlePos.Get();
+  engine::RectTransform* back = anchors.BackNodePos.Get();
+  engine::Text* text = nodes.textTitle.Get();
+  if (!pos || !back || !text) return;
+  constexpr float kGap = 6;
+  const float left = back->localPosition().x + back->rect().width / 2 + kGap;
+  const float right = countersLeft - kGap;
+  if (right - left < 40) return;
+  const float room = std::min(kTitleWidth, right - left);
+  engine::Vector3 p = pos->localPosition();
+  p.x = std::min(kTitleX, right - room / 2);
+  pos->set_localPosition(p);
+  pos->set_sizeDelta({room, pos->sizeDelta().y});
+  if (auto* rect = text->gameObject().GetComponent<engine::RectTransform>()) rect->set_sizeDelta({room, rect->sizeDelta().y});
+  text->resizeTextForBestFit = true;
+  text->resizeTextMinSize = std::min(18, text->fontSize);
+  text->resizeTextMaxSize = text->fontSize;
 }
 
 void TopUIViewLogic::ApplyAddIcons() {

@@ -126,6 +126,9 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   int m_CollectionItemID = 0;
   void ApplyVisibility();
   void ApplyPositions();
+  void FitTitle(float countersLeft);
+  // The title's box as the layout places it (its centre and widest width in the bar).
+  static constexpr float kTitleX = -120, kTitleWidth = 200;
   void ApplyAddIcons();
   void OnHideAll(int tag, const engine::EventData& data);
   void OnHideSub(int tag, const engine::EventData& data);

@@ -7,6 +7,7 @@
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
+#include "core/TimeUtils.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/text/NumberFormat.h"
@@ -183,8 +184,7 @@ void MonthCardShopItemLogic::UpdateMonthCardView() {
     const int days = card ? cards->GetMonthCardRemainDays(*card) : 0;
     const bool shown = days >= 1 && ServerManager::Instance().ServerTime() > 0;
     t->gameObject().SetActive(shown);
-    t->text = MonthCardFaceUi("MonthlyCard_Content2") + engine::NumberFormat::ToString(days) + " " +
-              MonthCardFaceUi(days <= 1 ? "gift_day" : "gift_days");
+    t->text = MonthCardFaceUi("MonthlyCard_Content2") + TimeUtils::DaysWithWord(days, days <= 1 ? "gift_day" : "gift_days");
   }
   SetPicture(monthCardBg.Get(), std::string(style.background) + (cardState != 1 ? "2" : ""));
   const std::vector<ItemVO>& bought = p.getRewardList();

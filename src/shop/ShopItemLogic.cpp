@@ -8,6 +8,7 @@
 #include "core/ScheduleTarget.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
+#include "core/TimeUtils.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
@@ -229,7 +230,7 @@ void ShopItemLogic::ShowRewards() {
           rect->set_anchoredPosition({rect->anchoredPosition().x, 0});
     } else if (engine::Text* t = RemoveAdTimeText.Get()) {
       t->gameObject().SetActive(true);
-      t->text = "(" + std::to_string(p.ad / 86400) + " " + LocalizedLang::GetUIValueByKey(std::string("gift_days")) + ")";
+      t->text = "(" + TimeUtils::DaysWithWord(p.ad / 86400, "gift_days") + ")";
     }
     return;
   }

@@ -215,6 +215,45 @@ TEST_F(BubbleLayerTest, ALeftHandBubbleMirrorsItsBackgroundAndKeepsItsTextReadab
   }
 }
 
+// A bubble over a character near the screen's edge moves in just far enough that its background is
+// inside the screen; one well inside stays where its speaker puts it.
+TEST_F(BubbleLayerTest, ABubbleAtTheScreensEdgeIsKeptInside) {
+  struct Case {
+    const char* name;
+    const char* line;
+    bool isLeft;
+    float x;  // the speaker's place, from the screen's middle
+    bool moves;
+  } cases[] = {
+      {"a long right-hand line at the right edge", "The sea smells of salt and sunshine today.", false, 250, true},
+      {"a long left-hand line at the left edge", "The sea smells of salt and sunshine today.", true, -250, true},
+      {"a short right-hand line at the right edge", "Morning!", false, 290, true},
+      {"a line in the middle", "The sea smells of salt and sunshine today.", false, -60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BubbleItemLogic& b = Say(c.line, c.isLeft);
+    const engine::Vector3 asked{c.x, 200, 0};
+    const engine::Vector3 put = b.KeptInside(asked);
+    EXPECT_EQ(put.y, asked.y);
+    EXPECT_EQ(put.x != asked.x, c.moves);
+    b.transform().set_localPosition(put);
+    engine::Vector3 corners[4];
+    b.bubble_bg->rectTransform()->GetWorldCorners(corners);
+    const engine::Transform& holder = *b.transform().parent();
+    float left = 1e9f, right = -1e9f;
+    for (const engine::Vector3& w : corners) {
+      const float x = holder.InverseTransformPoint(w).x;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const float half = 320 - BubbleItemLogic::kBubbleScreenMargin;
+    EXPECT_GE(left, -half - 0.5f);
+    EXPECT_LE(right, half + 0.5f);
+    view_->CollectBubble(&b);
+  }
+}
+
 // Time 3 on a text bubble: full size once the 0.35 s show ends, the hide starts at 2.65 s and the bubble
 // is parked at 3.0 s with its hide call made once. Time 0 keeps it.
 TEST_F(BubbleLayerTest, ATextBubbleIsGoneExactlyItsTimeAfterItWasShown) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "boot/BootTest.h"
+#include "boot/res/AtlasAsset.h"
+#include "boot/res/ResLoader.h"
 #include "boot/res/ResMgr.h"
+#include "boot/res/SpriteSearch.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
 #include "core/IStoryItem.h"
@@ -11,6 +16,8 @@
 #include "wordpuzzle/DynamicStageData.h"
 #include "core/StaticDataManager.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
+#include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "player/EItemID.h"
 #include "core/IItemVO.h"
@@ -75,6 +82,123 @@ TEST_F(DataPackTest, EveryConditionTheGameAsksIsInThePack) {
     EXPECT_FALSE(clauses->empty());
   }
   EXPECT_EQ(ConditionCtrl::GetConditionParmByIndex(9, 0), 10) << "the first offer after ten stages";
+}
+
+// The item ids a reward text gives: groups cut at any of `groups`, parts at `part`; with `typeAt` set,
+// only groups whose type part is 1 (an item) count. A leading "N," step prefix (the weekend's stage
+// rewards) is dropped when `stepPrefix`.
+std::vector<int> RewardIds(std::string text, const std::string& groups, char part, int idAt, int typeAt = -1,
+                           bool stepPrefix = false) {
+  std::vector<int> out;
+  if (const size_t comma = text.find(','); stepPrefix && comma != std::string::npos) text = text.substr(comma + 1);
+  std::string group;
+  auto take = [&] {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : group + part) {
+      if (c == part) {
+        parts.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    group.clear();
+    if (static_cast<int>(parts.size()) <= std::max(idAt, typeAt) || parts[idAt].empty()) return;
+    if (typeAt >= 0 && parts[typeAt] != "1") return;
+    out.push_back(std::atoi(parts[idAt].c_str()));
+  };
+  for (char c : text) {
+    if (groups.find(c) != std::string::npos) take();
+    else group += c;
+  }
+  take();
+  return out;
+}
+
+// Every item a reward row can give (the tables, the shop's products, the server's event seeds) has a row
+// in the item table whose picture loads; a reward cell without one is drawn as a plain white square.
+TEST_F(DataPackTest, EveryItemARewardCanGiveHasAPictureThatLoads) {
+  struct Field {
+    const char* file;   // under the source tree
+    const char* field;  // a row field, or a "parameters" member of each seed record
+    std::string groups;
+    char part;
+    int idAt, typeAt;
+  } fields[] = {
+      {"data/Config/Mail.json", "RewardObtain", "|", ';', 1, 0},
+      {"data/Config/ChallengeRewardList.json", "reward", "|", ';', 1, 0},
+      {"data/Config/EveryDaySign.json", "RewardId", "|", ',', 1, 0},
+      {"data/Config/shop.json", "obtain", ";,", '|', 0, -1},
+      {"data/Config/shop.json", "dailyObtain", ";,", '|', 0, -1},
+      {"data/Config/CheckShop.json", "obtain", ";,", '|', 0, -1},
+      {"data/Config/CoinBox.json", "reward", ";,", '|', 0, -1},
+      {"data/Config/Icecream.json", "FoodReward", ";,", '|', 1, 0},
+      {"data/Config/Icecream.json", "OrderReward", ";,", '|', 0, -1},
+      {"data/Config/SceneEvent.json", "rewards", "|", ',', 0, -1},
+      {"data/Config/QuestionBank.json", "Reward", "|", ',', 0, -1},
+      {"data/Config/CookBook.json", "OrderReward", "|", ',', 0, -1},
+      {"data/Config/RichmanReward.json", "Reward", ",;", '|', 0, -1},
+      {"data/Config/RichmanReward.json", "GoldReward", ",;", '|', 0, -1},
+      {"data/Config/SignInReward.json", "ID", "|", ';', 0, -1},
+      {"data/Config/TaskGiftList.json", "AwardId1", "|", ';', 0, -1},
+      {"data/Config/TaskGiftList.json", "AwardId2", "|", ';', 0, -1},
+      {"tools/gameserver/activities.json", "Reward", ";,", '|', 1, 0},
+      {"tools/gameserver/activities.json", "BoxReward", ";,", '|', 1, 0},
+      {"tools/gameserver/wheel_activities.json", "RewardObtain1", "|", ';', 1, 0},
+      {"tools/gameserver/wheel_activities.json", "RewardObtain2", "|", ';', 1, 0},
+  };
+  std::map<int, std::string> given;  // item id -> where it was first seen
+  for (const Field& f : fields) {
+    std::string source;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/") + f.file, source)) << f.file;
+    engine::json::Value doc;
+    ASSERT_TRUE(engine::json::TryParse(source, doc, f.file));
+    std::vector<engine::json::Value> rows;
+    if (doc.contains("list")) {
+      for (const auto& row : doc["list"]) rows.push_back(row);
+    } else {
+      for (const auto& [id, record] : doc.items())
+        if (record.contains("parameters")) rows.push_back(record["parameters"]);
+    }
+    int seen = 0;
+    for (const auto& row : rows) {
+      if (!row.contains(f.field)) continue;
+      ++seen;
+      const auto& v = row[f.field];
+      const std::string text = v.is_string() ? v.get<std::string>() : v.dump();
+      if (text == "null") continue;
+      for (int id : RewardIds(text, f.groups, f.part, f.idAt, f.typeAt))
+        given.emplace(id, std::string(f.file) + " " + f.field + " \"" + text + "\"");
+    }
+    EXPECT_GT(seen, 0) << f.file << " has no field " << f.field;
+  }
+  for (const char* weekend : {"stageParam1", "stageParam2_1", "stageParam2_2", "stageParam2_3", "stageParam3_1",
+                              "stageParam3_2", "stageParam3_3"}) {
+    std::string source;
+    ASSERT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/tools/gameserver/weekend_activities.json", source));
+    engine::json::Value doc;
+    ASSERT_TRUE(engine::json::TryParse(source, doc));
+    for (const auto& [id, record] : doc.items())
+      for (int item : RewardIds(record["parameters"].value(weekend, ""), "|", ';', 0, -1, true))
+        given.emplace(item, std::string("weekend ") + weekend);
+  }
+  ASSERT_GT(given.size(), 8u);
+
+  ResMgr::Instance().Init();
+  auto& m = StaticDataManager::GetInstance();
+  m.LoadAllStaticData();
+  for (const auto& row : m.ItemMap.list) given.emplace(row.id, "the item table");
+  ResLoader loader;
+  for (const auto& [id, where] : given) {
+    SCOPED_TRACE("item " + std::to_string(id) + " from " + where);
+    const IItemVO* row = m.GetIItemVOByItemId(id);
+    const auto holder = row ? SpriteSearch::GetSpriteDepend(row->icon) : std::nullopt;
+    const AtlasAsset* atlas = holder ? loader.LoadSync<AtlasAsset>(*holder) : nullptr;
+    const engine::Sprite sprite = atlas ? atlas->GetSprite(row->icon) : engine::Sprite{};
+    EXPECT_TRUE(sprite && sprite.size().x > 0) << (!row ? std::string("no item row") : !holder ? "no asset named " + row->icon
+                                                 : !atlas ? row->icon + " is in no atlas" : row->icon + " does not load");
+  }
 }
 
 class StaticDataManagerTest : public BootTest {

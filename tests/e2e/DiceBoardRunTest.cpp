@@ -41,23 +41,7 @@ class DiceBoardRunTest : public StoreRunTestFixture {
   static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("KEY_RICHMAN_DATA", "{}"), nullptr, false); }
   // Closes whatever the home queue shows over the home screen and the board (pop-ups, the task panel).
   static void ClearQueue() {
-    for (int round = 0; round < 10; ++round) {
-      Frames(30);
-      bool closed = false;
-      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
-        Orv::BaseViewLogic* v = h.Get();
-        if (!v || v->IsClosed() || !v->isView) continue;
-        // The home's own layers stay: the home screen, the top bar, the town and its characters.
-        const std::string name = v->gameObject().name();
-        if (dynamic_cast<MainUIViewLogic*>(v) || dynamic_cast<RichmanViewLogic*>(v) || name.starts_with("TopUIView") || name.starts_with("TownView") ||
-            name.starts_with("CharacterView"))
-          continue;
-        v->CloseView();
-        closed = true;
-        break;
-      }
-      if (!closed) return;
-    }
+    CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<RichmanViewLogic*>(&v) != nullptr; });
   }
   RichmanViewLogic* OpenFromIcon(MainUIViewLogic& home) {
     Frames(120);

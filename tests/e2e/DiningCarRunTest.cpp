@@ -14,7 +14,6 @@
 #include "restaurantevents/diningcar/DiningCarModel.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
 #include "server/ServerManager.h"
-#include "story/tutorial/GuideManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -34,12 +33,8 @@ class DiningCarRunTest : public StoreRunTestFixture {
 
 TEST_F(DiningCarRunTest, TheIconOpensTheScreenWhereMakeServesACustomerWhoPays) {
   engine::PlayerPrefs::UseMemory(false);  // the store file, for the restart on this home
-  WriteHome(ReadHome("task_line_home.json"));
-  MainUIViewLogic* home = ToHomeLoggedIn();
+  MainUIViewLogic* home = ToTaskLineHomeAtStageSix();
   ASSERT_NE(home, nullptr);
-  GuideManager::Instance().FinishAllGuide();
-  GuideManager::Instance().HasOpenGuide = false;
-  ReachStageSix();
   ASSERT_TRUE(Car().CheckOpen()) << "condition 15 is met early in the main line";
   EXPECT_EQ(Item("LocalActivityMark_dinner"), "1") << "the local period is granted once";
   ASSERT_EQ(Car().GetData().mNpcDic.size(), 3u) << "three customers wait";

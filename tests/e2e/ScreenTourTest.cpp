@@ -1750,10 +1750,13 @@ TEST_F(ScreenTourTest, TheLuckyWheels) {
   Visit("home-wheel-icon");
 }
 
-// The furniture offer on its prepared home (a saved moment ahead, the first pack bought): the pop-up the
-// home queue shows with the second pack's skins, its count-down in days and its price.
+// The furniture offer on its prepared home (the first pack bought), its end moment two days and an hour
+// after the tour's clock: the pop-up the home queue shows with the second pack's skins, its count-down in
+// days and its price.
 TEST_F(ScreenTourTest, TheFurnitureOffer) {
   WriteHome(ReadHome("furniture_home.json"));
+  engine::PlayerPrefs::SetString("Furniture_Data_Key", "{\"furnitureGiftStartTime\":" +
+                                                           std::to_string(engine::Clock::UnixSeconds() + 2 * 86400 + 3600) + "}");
   MainUIViewLogic* home = ToHome();
   ASSERT_NE(home, nullptr);
   ASSERT_TRUE(ObjectManager::GetInstance().furnitureModel->JudgeFurnitureSysIsOpen()) << "the saved offer runs";
@@ -1765,6 +1768,8 @@ TEST_F(ScreenTourTest, TheFurnitureOffer) {
   }
   ASSERT_NE(view, nullptr) << "the home queue shows the furniture pop-up";
   Frames(60);
+  ASSERT_TRUE(view->countDownTimeText.Get());
+  EXPECT_EQ(view->countDownTimeText->text, "2 days");
   Visit("furniture-gift");
   view->OnClickCloseBtn();
   Frames(60);
@@ -2689,7 +2694,18 @@ TEST_F(ScreenTourTest, TheStaffHiringScreenByItsLayoutName) {
   Orv::ViewManager::Instance().ShowView("NpcEmployNpcSlotView", nullptr, Orv::ViewManager::ViewLayer::NORMAL, true);
   NpcEmployNpcSlotViewLogic* screen = WaitFor<NpcEmployNpcSlotViewLogic>();
   ASSERT_NE(screen, nullptr);
-  Frames(20);
+  // All through the pop-in (to 1.1 and back) the header stays under the top bar and its buttons on screen.
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  engine::GameObject* barBg = bar ? bar->gameObject().FindDeep("Bar") : nullptr;
+  ASSERT_TRUE(barBg && screen->lbTitle.Get() && screen->BtnTips.Get());
+  for (int i = 0; i < 40; ++i) {
+    engine::Canvas::ForceUpdateCanvases();
+    const ScreenBox title = ScreenBoxOf(*screen->lbTitle->gameObject().rectTransform());
+    const ScreenBox tips = ScreenBoxOf(*screen->BtnTips->rectTransform());
+    EXPECT_LE(title.top, ScreenBoxOf(*barBg->rectTransform()).bottom) << "frame " << i << ": the title under the top bar";
+    EXPECT_GE(tips.left, 0) << "frame " << i << ": the help button cut";
+    Frames(1);
+  }
   ASSERT_EQ(screen->scrollView->ItemCount(), 3) << "town 1, town 2 and the coming-soon row";
   EXPECT_EQ(screen->GetOpenRestaurant(), 2);
   EXPECT_EQ(screen->GetNewNpcSlotID(), 6);

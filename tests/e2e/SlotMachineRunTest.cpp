@@ -32,24 +32,7 @@ class SlotMachineRunTest : public StoreRunTestFixture {
   static Json Saved() { return Json::parse(engine::PlayerPrefs::GetString("KEY_SLOTMACHINE_DATA", "{}"), nullptr, false); }
   static int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(1001); }
   // Closes whatever the home queue shows over the home screen (pop-ups, the machine itself).
-  static void ClearQueue() {
-    for (int round = 0; round < 10; ++round) {
-      Frames(30);
-      bool closed = false;
-      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
-        Orv::BaseViewLogic* v = h.Get();
-        if (!v || v->IsClosed() || !v->isView) continue;
-        const std::string name = v->gameObject().name();
-        if (dynamic_cast<MainUIViewLogic*>(v) || name.starts_with("TopUIView") || name.starts_with("TownView") ||
-            name.starts_with("CharacterView"))
-          continue;
-        v->CloseView();
-        closed = true;
-        break;
-      }
-      if (!closed) return;
-    }
-  }
+  static void ClearQueue() { CloseQueuedViews(); }
   static bool Idle() {
     SlotMachineViewLogic* v = Showing<SlotMachineViewLogic>();
     return v && !v->isPlayAnimation;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "platform/SDKManager.h"
 #include "home/MainUIViewLogic.h"
 #include "server/ServerManager.h"
+#include "story/tutorial/GuideManager.h"
 #include "support/GameServerProcess.h"
 #include "support/StoreStandIn.h"
 #include "ui/ViewManager.h"
@@ -73,6 +75,27 @@ class StoreRunTestFixture : public TownRunTestFixture {
       if (auto* v = dynamic_cast<T*>(h.Get()); v && !v->IsClosed() && v->gameObject().activeInHierarchy()) return v;
     return nullptr;
   }
+  // Closes, one a round, what the home queue opened over the home screen (pop-ups, event screens),
+  // leaving the home's own layers (the home screen, the top bar, the town, its characters) and the views
+  // `keep` names.
+  static void CloseQueuedViews(const std::function<bool(Orv::BaseViewLogic&)>& keep = {}, int rounds = 10) {
+    for (int round = 0; round < rounds; ++round) {
+      Frames(30);
+      bool closed = false;
+      for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+        Orv::BaseViewLogic* v = h.Get();
+        if (!v || v->IsClosed() || !v->isView) continue;
+        const std::string name = v->gameObject().name();
+        if (dynamic_cast<MainUIViewLogic*>(v) || name.starts_with("TopUIView") || name.starts_with("TownView") ||
+            name.starts_with("CharacterView") || (keep && keep(*v)))
+          continue;
+        v->CloseView();
+        closed = true;
+        break;
+      }
+      if (!closed) return;
+    }
+  }
   static void Tap(const engine::GameObject& obj, int after = 30) { TapUi(const_cast<engine::GameObject&>(obj), after); }
   MainUIViewLogic* ToHomeLoggedIn() {
     StartToTitle();
@@ -82,6 +105,17 @@ class StoreRunTestFixture : public TownRunTestFixture {
     EXPECT_TRUE(Wait([] { return ServerManager::Instance().isLoginSuccess; })) << "logged in to the stand-in server";
     Frames(60);
     return Showing<MainUIViewLogic>();
+  }
+  // The task line's prepared home logged in, every tutorial done, the main line at stage 6 (past the
+  // first levels' conditions); null when the home screen did not come.
+  MainUIViewLogic* ToTaskLineHomeAtStageSix() {
+    WriteHome(ReadHome("task_line_home.json"));
+    MainUIViewLogic* home = ToHomeLoggedIn();
+    if (!home) return nullptr;
+    GuideManager::Instance().FinishAllGuide();
+    GuideManager::Instance().HasOpenGuide = false;
+    ReachStageSix();
+    return home;
   }
   // The frame drawn offscreen (null where this machine cannot render) and the colour at a UI object's
   // centre moved by (dx, dy) screen pixels.

@@ -61,6 +61,23 @@ TEST_F(CommonReceiveRewardsViewTest, PlainItemsAreGrantedWithNoticeAndProsperity
   EXPECT_EQ(itemUpdates, std::vector<int>{1001});
 }
 
+// The title bar fades in under "Success!" and names what it shows; an empty bar read as a blank white strip.
+TEST_F(CommonReceiveRewardsViewTest, TheTitleBarFadesInWithItsText) {
+  auto d = std::make_shared<Data>();
+  d->rewardList = {ItemVO(1001, 100)};
+  View* v = OpenScreen(d);
+  ASSERT_NE(v, nullptr);
+  engine::Image* bar = v->imgTitle.Get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->color.a, 0) << "hidden until the intro";
+  StepSeconds(1);
+  EXPECT_EQ(bar->color.a, 1);
+  const engine::Text* text = bar->gameObject().GetComponentInChildren<engine::Text>();
+  ASSERT_NE(text, nullptr) << "the bar carries no text";
+  EXPECT_TRUE(text->gameObject().activeInHierarchy());
+  EXPECT_EQ(text->text, "Rewards");
+}
+
 TEST_F(CommonReceiveRewardsViewTest, NothingIsGrantedOrUploadedWhenGrantingIsOff) {
   const int coins = Count(1001);
   auto d = std::make_shared<Data>();

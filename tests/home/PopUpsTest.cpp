@@ -2,6 +2,10 @@
 // defaults and the names they refuse.
 #include "core/CallTrace.h"
 #include "core/TimeManager.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "home/CharacterNameViewLogic.h"
 #include "home/FiveStarViewLogic.h"
 #include "home/GameHelpViewLogic.h"
@@ -83,6 +87,42 @@ TEST_F(PopUpsTest, StarsMarkUpToTheChosenOneAndFiveOpenTheStore) {
   Step(8);
   EXPECT_EQ(Find<FiveStarViewLogic>(), nullptr);
   EXPECT_EQ(popCloseShows, 1);
+}
+
+// Drawn, the five slots stand out from the panel before a tap, and a chosen one is a gold star (the
+// corner between its top arms shows the panel, not a disc).
+TEST_F(PopUpsTest, TheStarsAreStarsThatShowOnThePanel) {
+  auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
+  ASSERT_NE(renderer, nullptr);
+  auto* v = OpenAnimated<FiveStarViewLogic>(nullptr);
+  ASSERT_NE(v, nullptr);
+  v->onClickStar(1);
+  Step(12);
+  engine::Canvas::ForceUpdateCanvases();
+  renderer->RenderFrame();
+  std::shared_ptr<engine::Texture2D> frame = renderer->CaptureFrame();
+  ASSERT_NE(frame, nullptr);
+  auto at = [&](const engine::GameObject& obj, float du, float dv) {
+    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+    return frame->GetPixel32(static_cast<int>(p.x + du), static_cast<int>(p.y + dv));
+  };
+  auto far = [](engine::Color32 a, engine::Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  const engine::GameObject& slot0 = v->starList[0]->transform().parent()->gameObject();
+  const engine::Color32 panel = at(slot0, 0, -60);
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE("star " + std::to_string(i));
+    const engine::GameObject& slot = v->starList[i]->transform().parent()->gameObject();
+    const engine::Color32 middle = at(slot, 0, 0);
+    EXPECT_GT(far(middle, panel), 60) << "the slot barely shows on the panel";
+    if (i <= 1) {
+      EXPECT_GT(middle.r, 200);
+      EXPECT_LT(middle.b, 120) << "a chosen star is gold";
+      EXPECT_LT(far(at(slot, 18, 20), panel), 30) << "between the top arms the panel shows";
+    }
+  }
+  renderer.reset();
 }
 
 TEST_F(PopUpsTest, FewerStarsOfferTheMailAndItsCancelLeavesThePlayerUnrated) {

@@ -123,6 +123,43 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   EXPECT_GE(leftmost, portrait->localPosition().x + portrait->rect().width / 2) << "the row ends short of the portrait";
 }
 
+// The title's box lies between the back button and the leftmost counter shown; a bar with room keeps
+// the layout's box (the dining car's "Ice cream" ran into the gem counter).
+TEST_F(TopBarItemsTest, TheTitleKeepsClearOfTheCounters) {
+  struct Case {
+    const char* name;
+    std::vector<T> items;
+  } cases[] = {{"coins", {T::BACK, T::TITLE, T::COIN}},
+               {"coins and gems", {T::BACK, T::TITLE, T::COIN, T::MONEY}},
+               {"coins, gems and stars", {T::BACK, T::TITLE, T::COIN, T::MONEY, T::STAR}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject& view = engine::GameObject::Create(c.name);
+    TopUIViewLogic::PushSub(TopViewSubCell(&view, c.items), false);
+    Raise(UserEventType::TOP_NAME_SUB_UPDATE, "Ice cream");
+    Step(4);
+    std::vector<T> shown = c.items;
+    if (top->NodeOf(T::MENU) && top->NodeOf(T::MENU)->activeSelf()) shown.push_back(T::MENU);
+    float countersLeft = top->anchors.BasePos->rect().width / 2;
+    for (T item : shown) {
+      if (item == T::BACK || item == T::TITLE) continue;
+      engine::RectTransform* a = top->GetPosBySubView(item);
+      countersLeft = std::min(countersLeft, a->localPosition().x - a->rect().width / 2);
+    }
+    engine::RectTransform* title = top->anchors.TextTitlePos.Get();
+    engine::RectTransform* back = top->anchors.BackNodePos.Get();
+    const float left = title->localPosition().x - title->rect().width / 2;
+    const float right = title->localPosition().x + title->rect().width / 2;
+    EXPECT_LE(right, countersLeft) << "the title runs into the counters";
+    EXPECT_GE(left, back->localPosition().x + back->rect().width / 2) << "the title runs under the back button";
+    EXPECT_LE(top->nodes.textTitle->gameObject().rectTransform()->rect().width, title->rect().width);
+    if (c.items.size() == 3) {
+      EXPECT_FLOAT_EQ(title->rect().width, TopUIViewLogic::kTitleWidth) << "room enough";
+    }
+    TopUIViewLogic::PopSub(&view);
+  }
+}
+
 TEST_F(TopBarItemsTest, TheAddIconsFollowTheNewestAddState) {
   engine::GameObject& shop = engine::GameObject::Create("Shop");
   TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN, T::MONEY, T::CHALLENGETICKE}), false);

@@ -430,7 +430,8 @@ TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
     EXPECT_EQ(coins->transform().Find("rewardNumText")->GetComponent<engine::Text>()->text, std::to_string(100 * c.cardId));
     if (c.state == 3) {
       const int days = Cards().GetMonthCardRemainDays(*Cards().GetMonthCardItemDataByShopVO(product));
-      EXPECT_EQ(cell->remainADsText->text, "Days left:" + std::to_string(days) + " " + (days <= 1 ? " day" : " days"));
+      // One space on each side of the count (the day words begin with their own blank).
+      EXPECT_EQ(cell->remainADsText->text, "Days left: " + std::to_string(days) + (days <= 1 ? " day" : " days"));
       EXPECT_EQ(cell->receivedBtnText->text, "Claimed");
     }
     if (c.state == 1) {

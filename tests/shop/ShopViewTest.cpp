@@ -124,7 +124,9 @@ TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {
   EXPECT_EQ(Marker(*shop, "more"), nullptr) << "the full page has no more button";
   ShopItemLogic* month = CellOf(*shop, 11);
   ASSERT_NE(month, nullptr);
-  EXPECT_EQ(month->RemoveAdTimeText->text, "(30 " + LocalizedLang::GetUIValueByKey(std::string("gift_days")) + ")");
+  std::string word = LocalizedLang::GetUIValueByKey(std::string("gift_days"));
+  word.erase(0, word.find_first_not_of(' '));
+  EXPECT_EQ(month->RemoveAdTimeText->text, "(30 " + word + ")") << "one space before the day word";
 }
 
 TEST_F(ShopViewTest, PurchasesThatRemoveAProductRebuildTheList) {

@@ -77,7 +77,7 @@ TEXTS = [
     ("SCENE_EVENT_TIME_COST", "Time:"), ("SCENE_EVENT_StartNow", "Start"), ("SCENE_EVENT_STATE", "Area bonus"),
     ("SCENE_EVENT_START_Tips1", "The event has begun!"),
     ("SCENE_EVENT_START_Tips2", "Finish tasks in the area to end it sooner."),
-    ("Guide_Star5", "Tap to start"), ("SCENE_EVENT_FINISH", "Done!"),
+    ("Guide_Star5", "Tap to continue"), ("SCENE_EVENT_FINISH", "Done!"),
     ("SCENE_EVENT_SUB_VIEW_TIPS", "Each task done takes time off the event."), ("SCENE_EVENT_DONE", "Do it"),
     ("SCENE_EVENT_BuffBubble_ProsperityTitle", "Prosperity bonus"),
     ("SCENE_EVENT_BuffBubble_CosplayTips", "From looks:"), ("SCENE_EVENT_BuffBubble_MapTips", "From decoration:"),

@@ -67,7 +67,7 @@ UI_TEXTS = [
     ("Pizza_Help_title2", "Deliver them for rewards and boxes!"),
     ("Pizza_Tokens_title1", "Not enough pizzas"),
     ("Pizza_Tokens_title2", "Win levels to bake more pizzas!"),
-    ("guide_takeaway_head", "A customer is hungry! Tap them to see their order."),
+    ("guide_takeaway_head_A", "A customer is hungry! Tap them to see their order."),
 ]
 
 

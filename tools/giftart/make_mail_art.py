@@ -61,7 +61,7 @@ MAIL_ROWS = [
     {"MailID": 1004, "TriggerType": 4, "TriggerTaskID": 1002, "StartTime": "20200101000000", "DurationTime": 30,
      "Content": "Mail_Event_Content", "Content_from": "Mail_From_Team", "RewardObtain": "1;1002;5"},
     {"MailID": 1005, "TriggerType": 5, "TriggerTaskID": 1003, "TriggerLevel": 10, "Content": "Mail_Event_Content",
-     "Content_from": "Mail_From_Team", "RewardObtain": "1;2004;1|4;0;3"},
+     "Content_from": "Mail_From_Team", "RewardObtain": "1;2003;1|4;0;3"},
     {"MailID": 1006, "TriggerType": 6, "TriggerTaskID": 1004, "TriggerLevel": 20, "StartTime": "2024010100",
      "DurationTime": 7, "Content": "Mail_Event_Content", "Content_from": "Mail_From_Team", "RewardObtain": "1;1001;500"},
     {"MailID": 1007, "TriggerType": 9, "TriggerLevel": 1, "Content": "Mail_Event_Content",

@@ -610,11 +610,13 @@ def slot_view():
         {"layout": "Prefab/Employ/NpcEmployRestaurantItem", "name": "NpcEmployRestaurantItem", "active": False},
         node("hideTop", rect((0, 430), (0, 0))), node("hideBottom", rect((0, -430), (0, 0)))])
     grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
-    panel = node("ContentBg", rect((0, -40), (640, 980)), [image("ui_npcEmploy_panel", raycast=True)], [
-        label("lbTitle", (0, 445), (360, 60), 40, WHITE),
-        node("BtnTips", rect((-270, 445), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
+    # Low enough that its header stays under the top bar even at the pop-in's 1.1 scale, the buttons far
+    # enough in that they stay on screen then.
+    panel = node("ContentBg", rect((0, -70), (640, 960)), [image("ui_npcEmploy_panel", raycast=True)], [
+        label("lbTitle", (0, 435), (360, 60), 40, WHITE),
+        node("BtnTips", rect((-255, 435), (60, 60)), [image("ui_npcEmploy_tips_btn", raycast=True),
                                                      button("", logic, "OnClickTips", "AniButton")]),
-        node("CloseBtn", rect((272, 445), (64, 64)), [image("ui_hire_close", raycast=True),
+        node("CloseBtn", rect((255, 435), (64, 64)), [image("ui_hire_close", raycast=True),
                                                      button("", logic, "OnClickClose", "AniButton")]),
         area])
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"),

@@ -7,8 +7,9 @@ change them):
   data/Audio/<sound>.wav            the chest's opening, the star guide, a flying item, a landing, a
                                     pop-up closing
 
-Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect.
-Uses the writers of tools/uiart/make_ui_art.py.
+Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect; the
+item-table icons that share a colour carry an emblem (a star, a die, a pizza slice ...) so that each
+reads as its item. The rating pop-up's stars (filled and empty) are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
 """
 import importlib.util
 import math
@@ -34,6 +35,113 @@ ICONS = {
     "icon_finger": (90, BLUE),
 }
 
+WHITE, INK, PEPPER, CRUST, SUN = (255, 255, 255), (70, 50, 40), (200, 50, 40), (236, 170, 70), (255, 236, 120)
+PURPLE, TEAL, PINK, ORANGE, GOLD_DIE = (160, 100, 220), (40, 180, 170), (240, 130, 180), (245, 140, 40), (255, 214, 90)
+
+
+def star_points(cx, cy, outer, inner, n=5, turn=-math.pi / 2):
+    return [(cx + (outer if i % 2 == 0 else inner) * math.cos(turn + i * math.pi / n),
+             cy + (outer if i % 2 == 0 else inner) * math.sin(turn + i * math.pi / n)) for i in range(2 * n)]
+
+
+def in_polygon(px, py, pts):
+    inside = False
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        (xi, yi), (xj, yj) = pts[i], pts[j]
+        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+# Emblem shapes in unit space (the disc is the square 0..1 on both axes, y down): each a test (u, v) -> bool.
+def polygon(pts):
+    return lambda u, v: in_polygon(u, v, pts)
+
+def circle(cx, cy, r):
+    return lambda u, v: (u - cx) ** 2 + (v - cy) ** 2 <= r * r
+
+def ellipse(cx, cy, rx, ry):
+    return lambda u, v: ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2 <= 1
+
+def box(x0, y0, x1, y1):
+    return lambda u, v: x0 <= u <= x1 and y0 <= v <= y1
+
+def die(face, pips):
+    spots = {1: [(0.5, 0.5)], 5: [(0.36, 0.36), (0.64, 0.36), (0.5, 0.5), (0.36, 0.64), (0.64, 0.64)]}[pips]
+    return [(box(0.24, 0.24, 0.76, 0.76), face)] + [(circle(x, y, 0.055), INK) for x, y in spots]
+
+STAR = polygon(star_points(0.5, 0.52, 0.32, 0.13))
+
+# item-table icon: (disc colour, [(shape, colour), ...] drawn in order over the disc)
+EMBLEMS = {
+    "icon_sun": (ORANGE, [(polygon(star_points(0.5, 0.5, 0.36, 0.24, 12)), SUN), (circle(0.5, 0.5, 0.2), (255, 200, 60))]),
+    "icon_combo_star": (PURPLE, [(STAR, WHITE)]),
+    "icon_theme_chip": (TEAL, [(polygon([(0.5, 0.2), (0.78, 0.5), (0.5, 0.8), (0.22, 0.5)]), WHITE),
+                               (polygon([(0.5, 0.34), (0.64, 0.5), (0.5, 0.66), (0.36, 0.5)]), TEAL)]),
+    "icon_combo_extra_word": (BLUE, [(box(0.24, 0.26, 0.76, 0.74), WHITE)] +
+                              [(box(0.32, y, 0.68, y + 0.05), BLUE) for y in (0.36, 0.47, 0.58)]),
+    "icon_easter_egg": (PINK, [(ellipse(0.5, 0.52, 0.22, 0.3), WHITE), (box(0.28, 0.5, 0.72, 0.58), PINK)]),
+    "icon_puzzle_2": (GREEN, [(box(0.28, 0.34, 0.66, 0.72), WHITE), (circle(0.47, 0.3, 0.09), WHITE),
+                              (circle(0.7, 0.53, 0.09), WHITE)]),
+    "icon_pizza": (CREAM, [(polygon([(0.5, 0.78), (0.22, 0.28), (0.78, 0.28)]), GOLD), (box(0.22, 0.22, 0.78, 0.3), CRUST),
+                           (circle(0.42, 0.4, 0.06), PEPPER), (circle(0.58, 0.42, 0.06), PEPPER),
+                           (circle(0.5, 0.58, 0.05), PEPPER)]),
+    "icon_challenge_ticket": (RED, [(box(0.2, 0.32, 0.8, 0.68), WHITE), (circle(0.2, 0.5, 0.07), RED),
+                                    (circle(0.8, 0.5, 0.07), RED), (box(0.6, 0.36, 0.62, 0.64), RED)]),
+    "icon_gold_dice": (GOLD, die(GOLD_DIE, 5)),
+    "icon_dice": (RED, die(WHITE, 5)),
+    "icon_ad_star": (GREEN, [(STAR, WHITE), (polygon([(0.44, 0.42), (0.44, 0.62), (0.61, 0.52)]), GREEN)]),
+    "icon_combo": (ORANGE, [(polygon([(0.56, 0.16), (0.3, 0.54), (0.48, 0.54), (0.42, 0.84), (0.7, 0.44), (0.52, 0.44)]), WHITE)]),
+    "icon_challenge_dish": (BLUE, [(ellipse(0.5, 0.66, 0.34, 0.1), WHITE), (ellipse(0.5, 0.6, 0.26, 0.24), CREAM),
+                                   (box(0.2, 0.6, 0.8, 0.7), WHITE), (circle(0.5, 0.34, 0.04), CREAM)]),
+}
+
+
+# The rating pop-up's stars: a filled gold star and the empty slot it fills, each with a darker rim.
+RATE_STARS = {"ui_rate_star": (GOLD, (200, 130, 20)), "ui_rate_star_empty": ((232, 214, 180), (180, 150, 110))}
+
+
+def star_picture(size, fill, rim):
+    outer = star_points(0.5, 0.53, 0.48, 0.2)
+    inner = star_points(0.5, 0.53, 0.38, 0.155)
+    def pixel(x, y):
+        hits = [0, 0]
+        for sy in range(3):
+            for sx in range(3):
+                u, v = (x + (sx + 0.5) / 3) / size, (y + (sy + 0.5) / 3) / size
+                if in_polygon(u, v, outer):
+                    hits[0 if in_polygon(u, v, inner) else 1] += 1
+        n = hits[0] + hits[1]
+        if n == 0:
+            return (0, 0, 0, 0)
+        c = tuple(int((fill[i] * hits[0] + rim[i] * hits[1]) / n) for i in range(3))
+        return (c[0], c[1], c[2], int(255 * n / 9))
+    return pixel
+
+
+def emblem_disc(size, colour, shapes):
+    """A disc as disc() draws it with the emblem over it, each emblem pixel sampled 3 x 3."""
+    base = disc(size, colour)
+    def pixel(x, y):
+        r, g, b, a = base(x, y)
+        if a == 0:
+            return (r, g, b, a)
+        acc = [0.0, 0.0, 0.0]
+        for sy in range(3):
+            for sx in range(3):
+                u, v = (x + (sx + 0.5) / 3) / size, (y + (sy + 0.5) / 3) / size
+                c = (r, g, b)
+                for shape, paint in shapes:
+                    if shape(u, v):
+                        c = paint
+                for i in range(3):
+                    acc[i] += c[i] / 9
+        return (int(acc[0]), int(acc[1]), int(acc[2]), a)
+    return pixel
+
+
 def disc(size, colour):
     r = size / 2.0
     def pixel(x, y):
@@ -52,6 +160,10 @@ def main():
     atlas = os.path.join(uiart.ROOT, "data", "Atlas", "ui_common")
     for name, (size, colour) in ICONS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, disc(size, colour))
+    for name, (fill, rim) in RATE_STARS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), 80, 80, star_picture(80, fill, rim))
+    for name, (colour, shapes) in EMBLEMS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), 90, 90, emblem_disc(90, colour, shapes))
     audio = os.path.join(uiart.ROOT, "data", "Audio")
     uiart.write_wav(os.path.join(audio, "sound_main_renwu_baoxiangkaiqi.wav"), 0.45,
                     lambda t, p: math.sin(2 * math.pi * (300 + 500 * p) * t) * (1 - p))

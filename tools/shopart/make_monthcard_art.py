@@ -164,7 +164,7 @@ def month_card_face(cell=CELL):
         node("removeADsRewardNode", (-72, -96), (200, 40), None, [
             node("icon", (-80, 0), (40, 40), [img("ui_noads_home_icon")]),
             outlined("removeADsText", (24, 0), (150, 36), 22, 3)], active=False),
-        outlined("remainADsText", (-72, -96), (220, 36), 22),
+        outlined("remainADsText", (-100, -96), (220, 36), 22),
         skin_button(cell),
         cell_button("cardBuyBtn", "ui_shop_btn_buy", "OnClickBuyBtn", "buyBtnText", cell),
         cell_button("cardReceiveBtn", "ui_shop_btn_buy", "OnClickReceiveBtn", "receiveBtnText", cell),

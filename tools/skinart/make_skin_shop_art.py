@@ -48,7 +48,7 @@ TEXTS = [
     ("Tip_WaitintForUpdate", "More themes are on their way!"), ("Complete", "Complete"),
     ("Unlocking_conditions", "Opens after area {#0}"), ("Decoration_title1", "Build this spot first."),
     ("Decoration_title", "Buy the skins of this theme in order."), ("Thanksgiving_tips", "Theme preview"),
-    ("Guide_Star1", "Decoration Shop"), ("Decoration_Shop_Guide1", "Each theme opens as your town grows."),
+    ("Guide_Star1", "Win levels"), ("Decoration_Shop_Guide1", "Each theme opens as your town grows."),
     ("Decoration_Shop_Guide", "Buy its looks one by one with coins, gems or stars."), ("Guide_Star4", "Let's go!"),
     ("Click_continue", "Tap to continue"),
 ]

@@ -2,12 +2,19 @@
 // manager's start over the pack for a new player and for one who finished every guide.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+
 #include "GuideTestSupport.h"
+#include "core/GameConst.h"
 #include "core/UserEventType.h"
 #include "core/XXTEA.h"
+#include "engine/json/Json.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "story/tutorial/GuideOverlays.h"
+#include "story/views/GuideChaDialog.h"
 
 namespace yelvo::test {
 namespace {
@@ -39,6 +46,47 @@ TEST_F(GuideDataPackTest, EveryGuideOfThePackHasAScriptThatReadsWhole) {
     EXPECT_NE(text->find("SaveGuideCmd:{\"GuideName\":\"" + row.FileName + "\"}"), std::string::npos)
         << "every script saves its own guide";
   }
+}
+
+// A speech box whose key has no text for the build shows the bare key: every key a script speaks has
+// its text in each language of the pack, for both builds.
+TEST_F(GuideDataPackTest, EverySpokenKeyHasATextInEachLanguageForEachBuild) {
+  Guide().Init();
+  std::vector<std::string> keys;
+  const std::regex speak("ChaSpeakCmd:\\{[^\\n]*\"TextKey\":\"([^\"]+)\"");
+  for (const GuideData& row : Guide().mGuideList.list) {
+    std::string name = row.FileName;
+    if (name == "Guide_1_001_1" || name == "Guide_1_001_2") name += "_en";
+    const auto text = Guide().loadScript(name);
+    ASSERT_TRUE(text.has_value()) << name;
+    for (std::sregex_iterator it(text->begin(), text->end(), speak), end; it != end; ++it) keys.push_back((*it)[1]);
+  }
+  ASSERT_GE(keys.size(), 5u);
+
+  int languages = 0;
+  for (const std::string& file : engine::Files::ListFiles(YELVO_SOURCE_DIR "/data/Config/Lang", false)) {
+    if (file.find("Lang_UI_") == std::string::npos) continue;
+    ++languages;
+    std::string source;
+    ASSERT_TRUE(engine::Files::ReadAllText(file, source));
+    engine::json::Value table;
+    ASSERT_TRUE(engine::json::TryParse(source, table, file));
+    std::map<std::string, std::string> texts;
+    for (const auto& row : table["list"]) texts[row["key"].get<std::string>()] = row["value"].get<std::string>();
+    const GuideDialog::Lookup lookup = [&](const std::string& k) {
+      const auto it = texts.find(k);
+      return it == texts.end() ? k : it->second;
+    };
+    for (GameConstType build : {GameConstType::MAIN, GameConstType::SUB}) {
+      GameConst::GAME_TYPE = build;
+      for (const std::string& key : keys) {
+        SCOPED_TRACE(file + ", " + (build == GameConstType::MAIN ? "main build: " : "word-game-only build: ") + key);
+        EXPECT_EQ(GuideDialog::TextFor(key, lookup).rfind(key, 0), std::string::npos) << "shows its bare key";
+      }
+    }
+  }
+  GameConst::GAME_TYPE = GameConstType::MAIN;
+  EXPECT_GE(languages, 1);
 }
 
 TEST_F(GuideDataPackTest, ANewPlayerStartsActiveAndAFinishedOneInactive) {
