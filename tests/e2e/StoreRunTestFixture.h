@@ -23,6 +23,7 @@
 #include "home/MainUIViewLogic.h"
 #include "server/ServerManager.h"
 #include "support/GameServerProcess.h"
+#include "support/SealedMachine.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -43,7 +44,7 @@ class StoreRunTestFixture : public TownRunTestFixture {
   // which resets the settings).
   void SetAddresses() {
     engine::Settings::Set("server_url", server_.BaseUrl() + "/");
-    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
+    const std::string closed = testsupport::ClosedServerUrl();
     for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
   }
