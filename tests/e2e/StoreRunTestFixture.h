@@ -1,7 +1,7 @@
 #pragma once
 // The whole game against the stand-in server with its test hooks (and the test's extra arguments, such as
-// an activity seed): every other address a closed loopback port, again after a restart; frames with the
-// network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
+// an activity seed): every other address a closed loopback port, again after a restart; the game's clock
+// stepping with the frames from the wall's time at the start; frames with the network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,6 +33,9 @@ class StoreRunTestFixture : public TownRunTestFixture {
   void SetUp() override {
     TownRunTestFixture::SetUp();
     ::setenv("YELVO_AUDIO", "off", 1);
+    // The game's clock starts at the wall's time (the server's activities and orders are dated by it) and
+    // then steps with the frames: two reads in one frame agree, however slow the machine.
+    engine::Clock::SetNowMillis(engine::Clock::UnixMillis(), true);
     testsupport::GameServerProcess::Options options;
     options.extraArgs = {"--test-hooks"};
     for (const std::string& a : ServerArgs()) options.extraArgs.push_back(a);
