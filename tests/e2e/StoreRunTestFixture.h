@@ -4,10 +4,8 @@
 // stepping with the frames from the wall's time at the start; frames with the network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/TownRunTestFixture.h"
@@ -17,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/app/Settings.h"
+#include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
@@ -56,12 +55,20 @@ class StoreRunTestFixture : public TownRunTestFixture {
     engine::Settings::Reset();
     TownRunTestFixture::TearDown();
   }
-  // Frames with the network given its time, until `done`.
+  // Frames with the network given its time, until `done`: at most `frames` frames, not counting those
+  // that wait on a request in flight (a reply takes what the machine's load makes it take; the
+  // transfers' own time-outs end one that never comes, and a long wait is cut at two minutes of frames).
   template <class F>
   static bool Wait(F done, int frames = 60 * 20) {
-    for (int i = 0; i < frames && !done(); ++i) {
+    int waiting = 0;
+    for (int i = 0; i < frames && waiting < 60 * 120 && !done();) {
       Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (engine::net::Net::PendingCount() > 0) {
+        engine::net::Net::WaitForActivity(5);
+        ++waiting;
+      } else {
+        ++i;
+      }
     }
     return done();
   }
