@@ -1,7 +1,6 @@
 #include "characters/CharacterAniPlayer.h"
 
 #include <memory>
-#include <random>
 
 #include "boot/res/ResLoader.h"
 #include "characters/CharacterBase.h"
@@ -11,6 +10,7 @@
 #include "core/StoryDataManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "story/VxStoryManager.h"
 
@@ -18,10 +18,6 @@ namespace {
 constexpr const char* kAniPlayerAlice = "cm_alice_";
 constexpr int32_t kAniPlayerSharedAction = 1000000;
 
-uint32_t AniPlayerSeed() {
-  std::random_device rd;
-  return rd();
-}
 }  // namespace
 
 CharacterAniPlayer::CharacterAniPlayer(CharacterBase& owner, Kind kind) : owner_(owner), kind_(kind) {}
@@ -46,9 +42,7 @@ CharacterAniPlayer::ActionList CharacterAniPlayer::RandomSrot(const ActionList& 
   ActionList out;
   out.reserve(left.size());
   while (!left.empty()) {
-    std::mt19937 gen(AniPlayerSeed());
-    std::uniform_int_distribution<size_t> pick(0, left.size() - 1);
-    const size_t i = pick(gen);
+    const auto i = static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(left.size())));
     out.push_back(left[i]);
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
   }

@@ -12,6 +12,7 @@
 #include "characters/CharacterViewLogic.h"
 #include "characters/UserAnimationFrameEvent.h"
 #include "engine/base/ResetHooks.h"
+#include "story/engine/StoryCommandLine.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/ViewRegistry.h"
 #include "story/VxStoryEngine.h"
@@ -180,6 +181,7 @@ void RegisterStory() {
   // The command factory goes with every engine reset: the tutorial's commands come back after it.
   RegisterGuideFlowCmds();
   RegisterGuideOverlayCmds();
+  engine::AddEngineResetHook("story-command-line", [] { StoryCommandLine::Reset(); });
   engine::AddEngineResetHook("guide-commands", [] {
     RegisterGuideFlowCmds();
     RegisterGuideOverlayCmds();

@@ -47,9 +47,13 @@ class StartUpTest : public CoreTest {
     group->refreshDictionary();
     AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
   }
-  // A second start on the same home: the engine from scratch, the store file kept.
+  // A second start on the same home: the engine from scratch, the store file kept; a clock the test set
+  // goes on from where it was (stepping with the frames), never back to the wall's time.
   static void RestartEngine() {
+    const bool clockSet = engine::Clock::IsFixed();
+    const int64_t now = engine::Clock::UnixMillis();
     engine::ResetEngine();
+    if (clockSet) engine::Clock::SetNowMillis(now, true);
     UsePhoneScreenAndDataPack();
     engine::PlayerPrefs::UseMemory(false);
   }

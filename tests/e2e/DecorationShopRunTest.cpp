@@ -234,6 +234,9 @@ TEST_F(ChooserDiamondGiftRunTest, TheGiftShowsInTheChooserAndIsBoughtThroughTheD
   MoneyForSkinItemLogic* garden = OpenGarden(*shop);
   ASSERT_NE(garden, nullptr);
   ASSERT_NE(garden->SecondItem(0), nullptr);
+  // The clock stands while the chooser opens: its count-down text and the model's value are read at the
+  // same moment.
+  engine::Clock::SetNowMillis(engine::Clock::UnixMillis(), false);
   Touch(*garden->SecondItem(0)->confirmBtn, 90);
   CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>();
   ASSERT_NE(chooser, nullptr) << "the chooser in the shop's context";

@@ -195,7 +195,7 @@
 #include "ui/ChooseLanguageViewLogic.h"
 #include "server/views/AccountViews.h"
 #include "skins/CosplayViewLogic.h"
-#include "support/GameServerProcess.h"
+#include "support/SealedMachine.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/EventTaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -304,7 +304,7 @@ class ScreenTourTest : public TownRunTestFixture {
   // fixed (a Monday noon) and steps with the frames, so every run draws the same pictures.
   static void CloseServerAddresses() {
     engine::Clock::SetNowMillis(1767614400000, true);
-    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
+    const std::string closed = testsupport::ClosedServerUrl();
     for (const char* key : {"server_url", "manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://tour@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
   }

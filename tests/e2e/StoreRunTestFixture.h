@@ -1,14 +1,12 @@
 #pragma once
 // The whole game against the stand-in server with its test hooks (and the test's extra arguments, such as
-// an activity seed): every other address a closed loopback port, again after a restart; frames with the
-// network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
+// an activity seed): every other address a closed loopback port, again after a restart; the game's clock
+// stepping with the frames from the wall's time at the start; frames with the network given its time; the open views; the start to a logged-in home; the frame drawn offscreen.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "e2e/TownRunTestFixture.h"
@@ -18,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/app/Settings.h"
+#include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/Files.h"
 #include "core/ObjectManager.h"
@@ -29,6 +28,7 @@
 #include "server/ServerManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "support/GameServerProcess.h"
+#include "support/SealedMachine.h"
 #include "support/StoreStandIn.h"
 #include "ui/ViewManager.h"
 
@@ -39,6 +39,9 @@ class StoreRunTestFixture : public TownRunTestFixture {
   void SetUp() override {
     TownRunTestFixture::SetUp();
     ::setenv("YELVO_AUDIO", "off", 1);
+    // The game's clock starts at the wall's time (the server's activities and orders are dated by it) and
+    // then steps with the frames: two reads in one frame agree, however slow the machine.
+    engine::Clock::SetNowMillis(engine::Clock::UnixMillis(), true);
     testsupport::GameServerProcess::Options options;
     options.extraArgs = {"--test-hooks"};
     for (const std::string& a : ServerArgs()) options.extraArgs.push_back(a);
@@ -51,7 +54,7 @@ class StoreRunTestFixture : public TownRunTestFixture {
   void SetAddresses() {
     engine::Settings::Set("server_url", server_.BaseUrl() + "/");
     engine::Settings::Set("store_url", server_.Url("/store"));
-    const std::string closed = "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort());
+    const std::string closed = testsupport::ClosedServerUrl();
     for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
   }
@@ -60,12 +63,20 @@ class StoreRunTestFixture : public TownRunTestFixture {
     engine::Settings::Reset();
     TownRunTestFixture::TearDown();
   }
-  // Frames with the network given its time, until `done`.
+  // Frames with the network given its time, until `done`: at most `frames` frames, not counting those
+  // that wait on a request in flight (a reply takes what the machine's load makes it take; the
+  // transfers' own time-outs end one that never comes, and a long wait is cut at two minutes of frames).
   template <class F>
   static bool Wait(F done, int frames = 60 * 20) {
-    for (int i = 0; i < frames && !done(); ++i) {
+    int waiting = 0;
+    for (int i = 0; i < frames && waiting < 60 * 120 && !done();) {
       Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (engine::net::Net::PendingCount() > 0) {
+        engine::net::Net::WaitForActivity(5);
+        ++waiting;
+      } else {
+        ++i;
+      }
     }
     return done();
   }

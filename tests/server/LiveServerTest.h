@@ -15,8 +15,9 @@
 namespace yelvo::test {
 
 // Steps the requests and the sync tick as frames would (and `frame` after each step, when given),
-// until `done` holds; false after `seconds`.
-inline bool Until(const std::function<bool()>& done, double seconds = 10.0,
+// until `done` holds; false after `seconds` (sized for a loaded machine: a suite at twice the cores kept a
+// reply from the stand-in server past ten; the bound only ends a wait that would never end).
+inline bool Until(const std::function<bool()>& done, double seconds = 60.0,
                   const std::function<void(float)>& frame = {}) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (!done()) {

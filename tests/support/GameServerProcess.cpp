@@ -138,7 +138,8 @@ bool GameServerProcess::Start(const Options& options) {
   }
   pid_ = pid;
 
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Sized for a loaded machine (a whole suite at twice the cores): it only bounds a server that never comes.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < until) {
     if (int port = PortFromLog(Log()); port > 0) {
       port_ = port;
@@ -152,7 +153,7 @@ bool GameServerProcess::Start(const Options& options) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  lastError_ = "gameserver did not announce a port within 10 s:\n" + Log();
+  lastError_ = "gameserver did not announce a port within 60 s:\n" + Log();
   Stop();
   return false;
 }

@@ -24,7 +24,7 @@ class GameServerProcess {
   GameServerProcess(const GameServerProcess&) = delete;
   GameServerProcess& operator=(const GameServerProcess&) = delete;
 
-  // Starts the server and waits (up to 10 s) for it to announce its port. False, with the
+  // Starts the server and waits (up to 60 s) for it to announce its port. False, with the
   // reason in LastError(), when the binary is missing or the server did not come up.
   bool Start(const Options& options);
   bool Start() { return Start(Options{}); }

@@ -53,6 +53,8 @@ void SealFromMachine(const std::string& home) {
   }
   engine::Settings::Reset();
   ::setenv("YELVO_REFUSED_HOSTS", refused.c_str(), 1);
+  // The closed port answers at once, without a socket: a run's refusals land on the same frames every time.
+  ::setenv("YELVO_CLOSED_HOSTS", closed.c_str(), 1);
   engine::net::Net::SetRefusalHook([](const std::string& url) {
     ADD_FAILURE() << "the game under test sent a request to " << url
                   << ", an address it may not reach (start a server of the test's own and name it)";

@@ -8,7 +8,8 @@ namespace testsupport {
 
 // Every "*_url" setting points at a closed loopback port (the path and any key kept), the addresses
 // those settings had are refused by the engine ($YELVO_REFUSED_HOSTS) and a request to one fails the
-// running test; the home is `home`, there is no display and sound goes to SDL's dummy driver. A test
+// running test; the closed port is the engine's closed address ($YELVO_CLOSED_HOSTS: refused at once,
+// never by a socket, so that no run depends on when the refusal arrives); the home is `home`, there is no display and sound goes to SDL's dummy driver. A test
 // that wants a server starts its own and names it (Settings::Set, or the environment of the run).
 void SealFromMachine(const std::string& home);
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/RegisterAnimation.h"
 #include "engine/audio/RegisterAudio.h"
+#include "engine/base/Random.h"
 #include "engine/net/Net.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/rx/RegisterRx.h"
@@ -16,6 +17,7 @@ void RegisterEngine() {
   static bool done = false;  // registration is idempotent: tests and the program may both call it
   if (done) return;
   done = true;
+  Random::Register();
   RegisterSceneComponents();
   RegisterAnimation();
   RegisterRx();

@@ -69,6 +69,8 @@ int32_t Random::CryptoSeed() {
   return static_cast<int32_t>(v);
 }
 
+void Random::Register() { S(); }
+
 void Random::Inject(std::function<uint32_t()> source) { S().injected = std::move(source); }
 
 void Random::Reset(uint32_t seed) {

@@ -31,6 +31,10 @@ class Random {
   // Tests: every draw takes its raw value from `source` until Reset() (an empty function removes it).
   static void Inject(std::function<uint32_t()> source);
   static void Reset(uint32_t seed = kTestSeed);
+  // Installs the engine-reset hook that calls Reset(), so that every ResetEngine reseeds, the first one
+  // included (a generator first drawn from after the first reset would otherwise be seeded from the OS).
+  // RegisterEngine calls it; it does not seed.
+  static void Register();
 };
 
 }  // namespace engine

@@ -105,6 +105,14 @@ bool Net::Start(const std::shared_ptr<WebRequest>& request) {
     if (auto hook = RefusalHook()) hook(request->Url());
     return false;
   }
+  if (IsClosed(request->Url())) {
+    // As the closed port answers, without a socket: the completion runs at the next Step, whatever
+    // the machine's load.
+    request->Fail(WebRequestResult::ConnectionError, "Cannot connect to destination host",
+                  "the address is in YELVO_CLOSED_HOSTS");
+    s.finished.push_back(request);
+    return true;
+  }
   auto* easy = static_cast<CURL*>(request->Prepare());
   if (!easy) {
     s.finished.push_back(request);
@@ -203,10 +211,12 @@ std::string Net::Authority(const std::string& url) {
   return host + ":" + port;
 }
 
-bool Net::IsRefused(const std::string& url) {
-  const char* list = std::getenv("YELVO_REFUSED_HOSTS");
+namespace {
+// Whether `url`'s address is among the comma-separated entries of the environment variable `name`.
+bool Listed(const char* name, const std::string& url) {
+  const char* list = std::getenv(name);
   if (!list || !*list) return false;
-  const std::string target = Authority(url);
+  const std::string target = Net::Authority(url);
   if (target.empty()) return false;
   std::string_view rest(list);
   while (!rest.empty()) {
@@ -215,10 +225,14 @@ bool Net::IsRefused(const std::string& url) {
     rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
     entry.erase(0, entry.find_first_not_of(' '));
     entry.erase(entry.find_last_not_of(' ') + 1);
-    if (!entry.empty() && Authority(entry) == target) return true;
+    if (!entry.empty() && Net::Authority(entry) == target) return true;
   }
   return false;
 }
+}  // namespace
+
+bool Net::IsRefused(const std::string& url) { return Listed("YELVO_REFUSED_HOSTS", url); }
+bool Net::IsClosed(const std::string& url) { return Listed("YELVO_CLOSED_HOSTS", url); }
 
 std::function<void(const std::string& url)> Net::SetRefusalHook(std::function<void(const std::string& url)> hook) {
   return std::exchange(RefusalHook(), std::move(hook));

@@ -46,6 +46,11 @@ class Net {
   // running. A refused request fails at once as a connection error, an error line names it, and the
   // refusal hook (kept across resets) is told its URL.
   static bool IsRefused(const std::string& url);
+  // Addresses that answer as a closed port: $YELVO_CLOSED_HOSTS, in the same form. A request to one
+  // fails as a connection refused does ("Cannot connect to destination host"), without a socket, and
+  // its completion runs at the next Step. The test programs name the closed port their addresses point
+  // at, so that when a refusal arrives never depends on the machine's load.
+  static bool IsClosed(const std::string& url);
   // Gives back the hook it replaces.
   static std::function<void(const std::string& url)> SetRefusalHook(std::function<void(const std::string& url)> hook);
   // "host:port" of a URL, normalised as above; empty when it names no host.

@@ -105,3 +105,8 @@ void StoryCommandLine::OnEnterTown() {
 }
 
 bool StoryCommandLine::Started() { return State().started; }
+
+void StoryCommandLine::Reset() {
+  State() = Run{};
+  engine::Application::Get().RemoveHook(kHookName);
+}

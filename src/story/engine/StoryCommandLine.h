@@ -18,4 +18,7 @@ class StoryCommandLine {
   // The town was entered: set up and start the story (once).
   static void OnEnterTown();
   static bool Started();
+  // Forgets the switches and takes the entry hook off (the engine reset between tests: a story started
+  // by one run's switch must not stand in for the next run's).
+  static void Reset();
 };

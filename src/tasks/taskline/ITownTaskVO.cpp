@@ -1,18 +1,14 @@
 #include "tasks/taskline/ITownTaskVO.h"
 
-#include <random>
-
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 int32_t ITownTaskVO::GetRandomStoryID() const {
   if (RandomStory.empty()) {
     engine::Debug::LogWarning("Task " + std::to_string(TaskID) + " has no random story to choose from");
     return 0;
   }
-  std::random_device seed;
-  std::mt19937 gen(seed());
-  std::uniform_int_distribution<size_t> pick(0, RandomStory.size() - 1);
-  return RandomStory[pick(gen)];
+  return RandomStory[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(RandomStory.size())))];
 }
 
 std::vector<std::vector<int32_t>> ITownTaskVO::GetFoodDataList() const {

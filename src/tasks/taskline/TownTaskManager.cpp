@@ -1,7 +1,6 @@
 #include "tasks/taskline/TownTaskManager.h"
 
 #include <algorithm>
-#include <random>
 
 #include "characters/CharacterViewLogic.h"
 #include "core/CustomEvent.h"
@@ -14,6 +13,7 @@
 #include "characters/ICharacterActionItem.h"
 #include "characters/ICharacterItem.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/Singleton.h"
 #include "engine/text/Strings.h"
 #include "home/TaskView_openbox_nodeData.h"
@@ -377,10 +377,8 @@ void TownTaskManager::onCosplay_chose_switch(int, const engine::EventData&) {
     CharacterBase* character = story.GetCharacter(ai.ChaID, "", CharacterUseType::NONE);
     const ICharacterItem* row = character ? character->ChaData() : nullptr;
     if (!row || row->encourageAction.empty()) continue;
-    std::random_device seed;
-    std::mt19937 gen(seed());
-    std::uniform_int_distribution<size_t> pick(0, row->encourageAction.size() - 1);
-    const int32_t actionId = row->encourageAction[pick(gen)];
+    const int32_t actionId =
+        row->encourageAction[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(row->encourageAction.size())))];
     const ICharacterActionItem* action = StoryDataManager::GetInstance().GetCharacterActionById(actionId);
     if (!action) break;
     engine::Debug::Log("TownTaskManager: encouraging action " + Num(actionId));

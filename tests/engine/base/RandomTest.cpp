@@ -31,6 +31,13 @@ TEST_F(RandomTest, SeededDrawsRepeatAndResetReturnsToTheTestSeed) {
   EXPECT_EQ(draw(), b);
 }
 
+// The fixture's engine reset is this process's first when the test runs alone: the generator is the test
+// seed's from the first draw on, never one seeded from the OS.
+TEST_F(RandomTest, TheEngineResetSeedsTheFirstDrawsOfAProcess) {
+  std::mt19937 reference(Random::kTestSeed);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Random::NextUInt(), reference()) << "draw " << i;
+}
+
 TEST_F(RandomTest, RangesStayInBounds) {
   std::map<int, int> seen;
   for (int i = 0; i < 20000; ++i) {

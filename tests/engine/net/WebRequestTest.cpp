@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/Net.h"
 #include "NetTestSupport.h"
+#include "support/SealedMachine.h"
 
 namespace {
 
@@ -279,6 +280,7 @@ TEST_F(WebRequestTest, NetworkErrorsHaveFixedTexts) {
   };
   const Case cases[] = {
       {"http://127.0.0.1:" + std::to_string(closedPort) + "/health", "Cannot connect to destination host"},
+      {std::string(testsupport::ClosedServerUrl()) + "/health", "Cannot connect to destination host"},  // $YELVO_CLOSED_HOSTS
       {"nosuchscheme://127.0.0.1/", "Unsupported protocol"},
       {"http://", "Malformed URL"},
   };
@@ -295,6 +297,21 @@ TEST_F(WebRequestTest, NetworkErrorsHaveFixedTexts) {
     EXPECT_EQ(r->Error(), c.error);
     EXPECT_EQ(r->ResponseCode(), 0);
   }
+}
+
+// The test programs' closed address fails without a socket: its completion runs at the very next step,
+// however loaded the machine is.
+TEST_F(WebRequestTest, TheClosedAddressFailsAtTheNextStep) {
+  ASSERT_TRUE(Net::IsClosed(std::string(testsupport::ClosedServerUrl()) + "/api"));
+  EXPECT_FALSE(Net::IsClosed("http://127.0.0.1:1/api"));
+  auto r = WebRequest::Get(std::string(testsupport::ClosedServerUrl()) + "/api/user/login");
+  int completed = 0;
+  EXPECT_TRUE(r->Send([&](WebRequest&) { ++completed; }));
+  EXPECT_EQ(completed, 0) << "never inside Send";
+  Net::Step();
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(r->Result(), WebRequestResult::ConnectionError);
+  EXPECT_EQ(Net::PendingCount(), 0);
 }
 
 class DownloadTest : public nettest::ServerTest {
