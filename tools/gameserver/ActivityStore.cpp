@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "SeedRecords.h"
 
 namespace gameserver {
 namespace {
@@ -97,18 +97,8 @@ bool ActivityStore::Put(const nlohmann::ordered_json& records, std::time_t now, 
 }
 
 bool ActivityStore::LoadSeed(const std::string& path, std::time_t now, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "no activity seed at " + path;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = "activity seed " + path + " is not JSON";
-    return false;
-  }
+  nlohmann::ordered_json doc;
+  if (!ReadSeedFile(path, "activity", doc, error)) return false;
   if (!Put(doc, now, error)) {
     error = "activity seed " + path + ": " + error;
     return false;
@@ -127,20 +117,13 @@ bool ActivityStore::Has(const std::string& id) {
 
 nlohmann::ordered_json ActivityStore::List(int64_t userId) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db_.Handle(),
-                     "SELECT a.id, a.record, c.user_id IS NOT NULL FROM activities a LEFT JOIN activity_closes c"
-                     " ON c.activity_id = a.id AND c.user_id = ? ORDER BY a.seq",
-                     -1, &s, nullptr);
-  sqlite3_bind_int64(s, 1, userId);
-  while (s && sqlite3_step(s) == SQLITE_ROW) {
-    const std::string id = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    auto record = nlohmann::ordered_json::parse(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), nullptr, false);
-    if (!record.is_object()) continue;
-    if (sqlite3_column_int(s, 2)) record["closed"] = 1;
-    out[id] = std::move(record);
-  }
-  sqlite3_finalize(s);
+  ForEachMarkedRecord(db_,
+                      "SELECT a.id, a.record, c.user_id IS NOT NULL FROM activities a LEFT JOIN activity_closes c"
+                      " ON c.activity_id = a.id AND c.user_id = ? ORDER BY a.seq",
+                      userId, [&](sqlite3_stmt* s, nlohmann::ordered_json record, bool closed) {
+                        if (closed) record["closed"] = 1;
+                        out[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = std::move(record);
+                      });
   return out;
 }
 

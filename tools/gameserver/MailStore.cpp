@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "SeedRecords.h"
 
 namespace gameserver {
 namespace {
@@ -70,18 +70,8 @@ bool MailStore::Put(const nlohmann::ordered_json& mails, std::string& error) {
 }
 
 bool MailStore::LoadSeed(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "no mail seed at " + path;
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto doc = nlohmann::ordered_json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) {
-    error = "mail seed " + path + " is not JSON";
-    return false;
-  }
+  nlohmann::ordered_json doc;
+  if (!ReadSeedFile(path, "mail", doc, error)) return false;
   if (!Put(doc, error)) {
     error = "mail seed " + path + ": " + error;
     return false;
@@ -100,20 +90,14 @@ bool MailStore::Has(int64_t id) {
 
 nlohmann::ordered_json MailStore::List(int64_t userId) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  sqlite3_stmt* s = nullptr;
-  sqlite3_prepare_v2(db_.Handle(),
-                     "SELECT m.id, m.record, c.user_id IS NOT NULL FROM mails m LEFT JOIN mail_claims c"
-                     " ON c.mail_id = m.id AND c.user_id = ? ORDER BY m.seq",
-                     -1, &s, nullptr);
-  sqlite3_bind_int64(s, 1, userId);
-  while (s && sqlite3_step(s) == SQLITE_ROW) {
-    const int64_t id = sqlite3_column_int64(s, 0);
-    auto record = nlohmann::ordered_json::parse(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), nullptr, false);
-    if (!record.is_object()) continue;
-    if (sqlite3_column_int(s, 2)) record["mailClaim"] = id;
-    out[std::to_string(id)] = std::move(record);
-  }
-  sqlite3_finalize(s);
+  ForEachMarkedRecord(db_,
+                      "SELECT m.id, m.record, c.user_id IS NOT NULL FROM mails m LEFT JOIN mail_claims c"
+                      " ON c.mail_id = m.id AND c.user_id = ? ORDER BY m.seq",
+                      userId, [&](sqlite3_stmt* s, nlohmann::ordered_json record, bool claimed) {
+                        const int64_t id = sqlite3_column_int64(s, 0);
+                        if (claimed) record["mailClaim"] = id;
+                        out[std::to_string(id)] = std::move(record);
+                      });
   return out;
 }
 
