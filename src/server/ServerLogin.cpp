@@ -289,7 +289,12 @@ void ServerManager::SyncServerDataToLocal(const ServerDataVO& serverData, bool i
       localDataSync->AddAction([respond, value = pair.ServerData] { respond->Process(value); });
     }
   if (isSyncTask && task) localDataSync->AddAction([task, taskValue] { task->Process(taskValue); });
-  localDataSync->SetEndCallback([] { ServerManager::Instance().staleDataSync = std::move(ServerManager::Instance().localDataSync); });
+  localDataSync->SetEndCallback([] {
+    ServerManager& server = ServerManager::Instance();
+    server.staleDataSync = std::move(server.localDataSync);
+    if (std::exchange(server.loginEventAfterSync, false))
+      Orv::EventManager::Instance().DispatchEvent(UserEventType::LOGIN_GAME_SERVER_SUCCEED);
+  });
   localDataSync->OnStart();
 }
 

@@ -625,9 +625,15 @@ void ServerManager::LoginGameGetServerData() {
     }
     engine::Debug::Log("ServerManager: logged in");
     isLoginSuccess = true;
-    Orv::EventManager::Instance().DispatchEvent(UserEventType::LOGIN_GAME_SERVER_SUCCEED);
     LoginCallBack(back->data);
+    Orv::EventManager::Instance().DispatchEvent(UserEventType::LOGIN_GAME_SERVER_SUCCEED);
   });
+}
+
+bool ServerManager::HoldLoginEventUntilSaveIsIn() {
+  if (!localDataSync || !localDataSync->Running() || localDataSync->proMax <= 0) return false;
+  loginEventAfterSync = true;
+  return true;
 }
 
 void ServerManager::GetGameNotice() {

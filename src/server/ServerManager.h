@@ -120,6 +120,11 @@ class ServerManager {
   std::unique_ptr<ServerDataSync> rebuild;
   // A finished queue is kept until the next one replaces it: it ends from inside its own step.
   std::unique_ptr<ServerDataSync> staleDataSync;
+  // True while the login's save still goes into the models step by step (localDataSync); the login
+  // event is then raised again once it is in. The shop's replay of open orders waits for it: an order
+  // verified meanwhile would have its counts overwritten by the older save's.
+  bool HoldLoginEventUntilSaveIsIn();
+  bool loginEventAfterSync = false;
   float scheduledSend = -1.0f;  // seconds until a send the login reply asked for
 
   // The per-frame work: clock, periodic upload, retry, online time; nothing before InitModelOver.

@@ -564,7 +564,10 @@ void ShopDataMode::ReplayedOrderRewards(const ShopVO& product) {
     models.richManGiftModel->VerifyOrderCallback(product);
 }
 
-void ShopDataMode::OnLogin(int, const engine::EventData&) { dealNoConsumeOrder(); }
+void ShopDataMode::OnLogin(int, const engine::EventData&) {
+  if (ServerManager::Instance().HoldLoginEventUntilSaveIsIn()) return;
+  dealNoConsumeOrder();
+}
 
 void ShopDataMode::dealNoConsumeOrder() {
   // The replay matches each order against the catalogue: make sure one is there.

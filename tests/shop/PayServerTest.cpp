@@ -136,6 +136,7 @@ TEST_F(PayServerTest, AStoreOrderIsVerifiedOnceAndPaidFromTheShopTable) {
   ASSERT_EQ(fresh.code, 200);
   EXPECT_EQ(Data(fresh)["items"].value("1001", 0LL), coinsBefore + 500) << "the row's 500 coins added to the totals";
   EXPECT_DOUBLE_EQ(Data(fresh).value("amount", 0.0), 0.99);
+  EXPECT_DOUBLE_EQ(ServerSave().value("amount", 0.0), 0.99) << "the save of the login carries what the account paid";
   EXPECT_EQ(fresh.completeData.payCallbackData.orderId, sold["orderId"]) << "the reply carries its order";
 
   const VerifyResultData again = Verify(Order(1, "yelvo.shop.1", sold));

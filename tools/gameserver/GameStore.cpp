@@ -25,6 +25,7 @@ class Stmt {
   bool Row() { return s_ && sqlite3_step(s_) == SQLITE_ROW; }
   bool Run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
   int64_t Int(int c) { return sqlite3_column_int64(s_, c); }
+  double Double(int c) { return sqlite3_column_double(s_, c); }
   std::string Text(int c) {
     const unsigned char* t = sqlite3_column_text(s_, c);
     return t ? reinterpret_cast<const char*>(t) : "";
@@ -140,6 +141,10 @@ nlohmann::ordered_json GameStore::SaveDocument(const Account& a) {
            {"signin", a.signin},       {"signinTime", a.signinTime}, {"chapter", 0},
            {"id", std::to_string(a.userId)}, {"adFree", a.adFree}, {"mails", Json::object()},
            {"amount", 0},              {"labels", Json::array()}};
+  // What the account has paid for verified orders (the order verifier's table; none before its first order).
+  Stmt paid(db_.Handle(), "SELECT amount FROM pay_totals WHERE user_id = ?");
+  paid.Bind(1, a.userId);
+  if (paid.Row()) doc["amount"] = paid.Double(0);
   Stmt s(db_.Handle(), "SELECT key, value FROM saves WHERE user_id = ? ORDER BY rowid");
   s.Bind(1, a.userId);
   while (s.Row()) {
