@@ -58,6 +58,7 @@ TEST(AssetTables, EveryFormOfATableReadsAsTheJsonReaderReadsIt) {
       {"spaces everywhere", " {\t\"mKey\" : \"k\" ,\r\n \"mAssetDataArray\" : [ { \"mType\" : 12 , \"mAssetName\" : \"a\" , "
                             "\"mAssetPath\" : \"p\" , \"mDepends\" : [ \"x\" , \"y\" ] } ] } "},
       {"escaped name", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a\"b\\c\u00e9","mAssetPath":"p","mDepends":[]}]})"},
+      {"escaped backslash and letter", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a\\b\u0041","mAssetPath":"p","mDepends":["x\/y"]}]})"},
       {"non-ASCII name", "{\"mKey\":\"k\",\"mAssetDataArray\":[{\"mType\":1,\"mAssetName\":\"caf\xc3\xa9\",\"mAssetPath\":\"p\",\"mDepends\":[]}]}"},
       {"fields in another order", R"({"mAssetDataArray":[{"mAssetPath":"p","mDepends":[],"mAssetName":"a","mType":2}],"mKey":"k"})"},
       {"extra field", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a","mAssetPath":"p","mDepends":[],"extra":7}]})"},
