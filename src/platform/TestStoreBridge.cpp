@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -159,13 +160,14 @@ void TestStoreBridge::Install(NativeBridge& bridge) {
       engine::Debug::LogError("TestStoreBridge: requestGoogleProducts without a product array");
       return BridgeValue{};
     }
-    TestStoreCatalogue() = list;
+    TestStoreCatalogue() = std::move(list);
+    const engine::json::Value& catalogue = TestStoreCatalogue();
     if (b->store.localizedProducts != "[]") {
       b->PostMessage("SDKMessenger", "OnRequestProductsComplete", b->store.localizedProducts);
       return BridgeValue{};
     }
     engine::json::Value prices = engine::json::Value::array();
-    for (const auto& p : list) {
+    for (const auto& p : catalogue) {
       if (!p.is_object()) continue;
       const std::string price = engine::json::GetString(p, "price");
       char* end = nullptr;

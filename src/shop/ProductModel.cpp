@@ -119,8 +119,10 @@ void ProductModel::loadProducts() {
   for (size_t i = 0; i < ids.size(); ++i) joined += (i ? ";" : "") + ids[i];
   Orv::SerializableDataList<ShopVO> list;
   list.list = shopList;
+  // The rows as the table's text holds them, without writing the whole table out and reading it back.
   engine::json::Value all;
-  engine::json::TryParseQuiet(list.ToJson(), all);
+  engine::detail::RecordAdapter<Orv::SerializableDataList<ShopVO>> rows(list);
+  engine::json::ToValue(rows, all);
   const std::string listJson = all.is_object() && all.contains("list") ? engine::json::Dump(all["list"]) : "[]";
   if (PayManager* pay = SDKManager::Instance().payManager.get()) pay->LoadProducts(listJson, joined, shopList.front().groupIndex);
 }

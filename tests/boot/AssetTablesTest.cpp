@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
+
 #include "boot/res/AssetBundleRes.h"
 #include "boot/res/AssetDatas.h"
 #include "boot/res/AssetRes.h"
@@ -12,6 +15,7 @@
 #include "boot/res/SceneRes.h"
 #include "boot/res/SpriteSearch.h"
 #include "engine/assets/Bundle.h"
+#include "engine/json/Json.h"
 #include "engine/store/Paths.h"
 
 namespace yelvo::test {
@@ -32,6 +36,58 @@ TEST(AssetTables, CommittedTablesAreCurrent) {
   EXPECT_EQ(committed, AssetDatas::ToText(built.table)) << "data/resourcesWrap.json is stale: run build/default/tools/reswrap/reswrap";
   ASSERT_TRUE(engine::Files::ReadAllText(data + "/defaultWrap.json", committed));
   EXPECT_EQ(committed, AssetDatas::ToText(AssetTableBuilder::EmptyDefaultWrap()));
+}
+
+// What the JSON reader makes of a table text: the reference every reading of a table must match.
+std::optional<std::string> ByJsonReader(const std::string& text) {
+  engine::json::Value v;
+  if (!engine::json::TryParseQuiet(text, v) || !v.is_object() || !v.contains("mKey") ||
+      !v.contains("mAssetDataArray") || !v["mAssetDataArray"].is_array())
+    return std::nullopt;
+  AssetDataGroup g;
+  engine::detail::RecordAdapter<AssetDataGroup> a(g);
+  if (!engine::json::FromValueOverwrite(v, a, "asset table")) return std::nullopt;
+  return AssetDatas::ToText(g);
+}
+
+TEST(AssetTables, EveryFormOfATableReadsAsTheJsonReaderReadsIt) {
+  const std::string entry = R"({"mType":3,"mAssetName":"Icon","mAssetPath":"UI/Icon.png","mDepends":["atlas"]})";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"written form", "{\"mKey\":\"resourcesWrap\",\"mAssetDataArray\":[\n" + entry + ",\n" + entry + "\n]}\n"},
+      {"empty table", "{\"mKey\":\"defaultWrap\",\"mAssetDataArray\":[]}\n"},
+      {"spaces everywhere", " {\t\"mKey\" : \"k\" ,\r\n \"mAssetDataArray\" : [ { \"mType\" : 12 , \"mAssetName\" : \"a\" , "
+                            "\"mAssetPath\" : \"p\" , \"mDepends\" : [ \"x\" , \"y\" ] } ] } "},
+      {"escaped name", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a\"b\\c\u00e9","mAssetPath":"p","mDepends":[]}]})"},
+      {"escaped backslash and letter", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a\\b\u0041","mAssetPath":"p","mDepends":["x\/y"]}]})"},
+      {"non-ASCII name", "{\"mKey\":\"k\",\"mAssetDataArray\":[{\"mType\":1,\"mAssetName\":\"caf\xc3\xa9\",\"mAssetPath\":\"p\",\"mDepends\":[]}]}"},
+      {"fields in another order", R"({"mAssetDataArray":[{"mAssetPath":"p","mDepends":[],"mAssetName":"a","mType":2}],"mKey":"k"})"},
+      {"extra field", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a","mAssetPath":"p","mDepends":[],"extra":7}]})"},
+      {"missing field", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a","mDepends":[]}]})"},
+      {"kind 0 and 9999", R"({"mKey":"k","mAssetDataArray":[{"mType":0,"mAssetName":"a","mAssetPath":"p","mDepends":[]},{"mType":9999,"mAssetName":"b","mAssetPath":"q","mDepends":[]}]})"},
+      {"negative kind", R"({"mKey":"k","mAssetDataArray":[{"mType":-1,"mAssetName":"a","mAssetPath":"p","mDepends":[]}]})"},
+      {"kind too large for the field", R"({"mKey":"k","mAssetDataArray":[{"mType":70000,"mAssetName":"a","mAssetPath":"p","mDepends":[]}]})"},
+      {"fractional kind", R"({"mKey":"k","mAssetDataArray":[{"mType":1.5,"mAssetName":"a","mAssetPath":"p","mDepends":[]}]})"},
+      {"kind with a leading zero", R"({"mKey":"k","mAssetDataArray":[{"mType":01,"mAssetName":"a","mAssetPath":"p","mDepends":[]}]})"},
+      {"kind as text", R"({"mKey":"k","mAssetDataArray":[{"mType":"1","mAssetName":"a","mAssetPath":"p","mDepends":[]}]})"},
+      {"trailing comma", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a","mAssetPath":"p","mDepends":[]},]})"},
+      {"text after the table", R"({"mKey":"k","mAssetDataArray":[]} x)"},
+      {"cut short", R"({"mKey":"k","mAssetDataArray":[{"mType":1,"mAssetName":"a)"},
+      {"no entry list", R"({"mKey":"k"})"},
+      {"not a table", "not a table"},
+  };
+  for (const auto& [name, text] : cases) {
+    const std::optional<std::string> expected = ByJsonReader(text);
+    const std::unique_ptr<AssetDataGroup> read = AssetDatas::FromText(text);
+    ASSERT_EQ(read != nullptr, expected.has_value()) << name;
+    if (read) {
+      EXPECT_EQ(AssetDatas::ToText(*read), *expected) << name;
+    }
+  }
+  std::string committed;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/resourcesWrap.json", committed));
+  const std::unique_ptr<AssetDataGroup> pack = AssetDatas::FromText(committed);
+  ASSERT_NE(pack, nullptr);
+  EXPECT_EQ(AssetDatas::ToText(*pack), committed);
 }
 
 class AssetTablesTest : public BootTest {};

@@ -2,6 +2,8 @@
 // rank order, the banner and the two show lists.
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "activities/GiftOfferModel.h"
 #include "core/SerializableDataList.h"
 #include "shop/ProductType.h"
@@ -61,6 +63,21 @@ TEST_F(ShopCatalogueTest, TheFullListComesFromTheServerTheSavedListOrTheLocalTab
   for (const ShopVO& p : local) EXPECT_EQ(p.device, "android");
   EXPECT_FALSE(Bridge().CallsOf(Orv::NativeBridge::kGooglePayBridge, "requestServerData").empty());
   EXPECT_FALSE(Bridge().CallsOf(Orv::NativeBridge::kGooglePayBridge, "requestGoogleProducts").empty()) << "prices asked";
+  {
+    // The price request carries every row as the list's table text writes it (floats in their float form).
+    Orv::SerializableDataList<ShopVO> table;
+    table.list = local;
+    table.list.front().price_amount_micros = 0.1f;
+    Products().shopList.front().price_amount_micros = 0.1f;
+    Bridge().calls.clear();
+    Products().loadProducts();
+    ASSERT_EQ(Bridge().calls.size(), 1u);
+    const auto* sent = std::get_if<std::string>(&Bridge().calls[0].args.at(0));
+    ASSERT_NE(sent, nullptr);
+    const std::string text = table.ToJson();
+    EXPECT_EQ("{\"list\":" + *sent + "}", text);
+    EXPECT_EQ(sent->find("0.1000000"), std::string::npos) << *sent;
+  }
   EXPECT_EQ(Shop().localJsonShopList.size(), local.size());
 
   // A saved catalogue wins over the local table in a later run.

@@ -1,13 +1,16 @@
 #include "engine/scene/Object.h"
 
+#include "engine/scene/ObjectTable.h"
+
 #include <vector>
 
 namespace engine {
+namespace detail {
+ObjectSlotView g_objectSlots;
+}  // namespace detail
+
 namespace {
-struct Slot {
-  Object* ptr = nullptr;
-  uint32_t gen = 0;
-};
+using Slot = detail::ObjectSlot;
 struct ObjectTable {
   std::vector<Slot> slots;  // slot 0, once made, is the null slot
   std::vector<uint32_t> free;
@@ -32,6 +35,7 @@ Object::Object() {
     if (t.slots.empty()) t.slots.push_back({});
     slot = static_cast<uint32_t>(t.slots.size());
     t.slots.push_back({});
+    detail::g_objectSlots = {t.slots.data(), t.slots.size()};
   }
   Slot& s = t.slots[slot];
   s.ptr = this;
@@ -51,13 +55,7 @@ Object::~Object() {
   --t.live;
 }
 
-Object* Object::Resolve(ObjectId id) {
-  if (!id.slot) return nullptr;
-  ObjectTable& t = Table();
-  if (id.slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[id.slot];
-  return s.gen == id.gen ? s.ptr : nullptr;
-}
+Object* Object::Resolve(ObjectId id) { return detail::ResolveInline(id); }
 
 size_t Object::LiveCount() { return Table().live; }
 

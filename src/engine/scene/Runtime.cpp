@@ -7,6 +7,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectTable.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ Runtime& Runtime::Get() {
 }
 
 namespace {
-Component* AsComponent(ObjectId id) { return static_cast<Component*>(Object::Resolve(id)); }
+Component* AsComponent(ObjectId id) { return static_cast<Component*>(detail::ResolveInline(id)); }
 }  // namespace
 
 // ---- components

@@ -17,8 +17,31 @@ struct FontState {
   std::string folder = "/usr/share/fonts/truetype/dejavu";
   std::map<std::string, std::string> registered;
   std::map<std::pair<std::string, int>, TTF_Font*> faces;
-  std::unordered_map<std::string, int> widths;
   std::map<std::string, bool> reportedMissing;
+  // One entry per font name, size and style asked for: its file, face, metrics and measured widths, so a
+  // measure asked again (every frame, for the same labels) is one look-up.
+  struct StyleKey {
+    std::string font;
+    int size = 0;
+    bool bold = false, italic = false;
+    auto operator<=>(const StyleKey&) const = default;
+  };
+  struct Style {
+    TTF_Font* face = nullptr;
+    FontLibrary::Metrics metrics;
+    std::unordered_map<std::string, int> widths;
+  };
+  std::map<StyleKey, Style> styles;
+  Style* last = nullptr;  // the entry of the last question (std::map keeps it in place)
+  const StyleKey* lastKey = nullptr;
+  size_t widthCount = 0;
+
+  void ClearStyles() {
+    styles.clear();
+    last = nullptr;
+    lastKey = nullptr;
+    widthCount = 0;
+  }
 
   ~FontState() {
     for (auto& [k, f] : faces)
@@ -65,46 +88,63 @@ std::string FontLibrary::FilePath(const std::string& font, bool bold, bool itali
   return s.folder + "/" + face;
 }
 
+namespace {
+FontState::Style& StyleOf(const std::string& font, int size, bool bold, bool italic) {
+  FontState& s = State();
+  if (s.last && s.lastKey->size == size && s.lastKey->bold == bold && s.lastKey->italic == italic &&
+      s.lastKey->font == font)
+    return *s.last;
+  FontState::StyleKey key{font, size, bold, italic};
+  auto it = s.styles.find(key);
+  if (it == s.styles.end()) {
+    FontState::Style style;
+    style.face = Face(FontLibrary::FilePath(font, bold, italic), size);
+    if (TTF_Font* f = style.face) {
+      style.metrics.lineSkip = TTF_FontLineSkip(f);
+      style.metrics.ascent = TTF_FontAscent(f);
+      style.metrics.descent = TTF_FontDescent(f);
+    } else {
+      style.metrics.lineSkip = static_cast<int>(static_cast<float>(size) * 1.17f + 0.5f);
+      style.metrics.ascent = static_cast<int>(static_cast<float>(size) * 0.93f + 0.5f);
+      style.metrics.descent = style.metrics.ascent - style.metrics.lineSkip;
+    }
+    it = s.styles.emplace(std::move(key), std::move(style)).first;
+  }
+  s.last = &it->second;
+  s.lastKey = &it->first;
+  return it->second;
+}
+}  // namespace
+
 int FontLibrary::MeasureWidth(const std::string& font, int size, bool bold, bool italic, std::string_view utf8) {
   if (utf8.empty()) return 0;
-  std::string path = FilePath(font, bold, italic);
-  std::string key = path;
-  key += '\x1f';
-  key += std::to_string(size);
-  key += '\x1f';
-  key.append(utf8);
   FontState& s = State();
-  if (auto it = s.widths.find(key); it != s.widths.end()) return it->second;
+  FontState::Style* style = &StyleOf(font, size, bold, italic);
+  std::string text(utf8);
+  if (auto it = style->widths.find(text); it != style->widths.end()) return it->second;
   int w = 0;
-  if (TTF_Font* f = Face(path, size)) {
-    std::string text(utf8);
+  if (TTF_Font* f = style->face) {
     int h = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) w = 0;
   } else {
     w = static_cast<int>(0.55f * static_cast<float>(size) * static_cast<float>(Utf8::Length(utf8)) + 0.5f);
   }
-  if (s.widths.size() > 50000) s.widths.clear();
-  s.widths.emplace(std::move(key), w);
+  if (s.widthCount > 50000) {  // a text that changes every frame (a clock) must not grow the cache for ever
+    for (auto& [k, st] : s.styles) st.widths.clear();
+    s.widthCount = 0;
+  }
+  style->widths.emplace(std::move(text), w);
+  ++s.widthCount;
   return w;
 }
 
 FontLibrary::Metrics FontLibrary::GetMetrics(const std::string& font, int size, bool bold, bool italic) {
-  Metrics m;
-  if (TTF_Font* f = Face(FilePath(font, bold, italic), size)) {
-    m.lineSkip = TTF_FontLineSkip(f);
-    m.ascent = TTF_FontAscent(f);
-    m.descent = TTF_FontDescent(f);
-  } else {
-    m.lineSkip = static_cast<int>(static_cast<float>(size) * 1.17f + 0.5f);
-    m.ascent = static_cast<int>(static_cast<float>(size) * 0.93f + 0.5f);
-    m.descent = m.ascent - m.lineSkip;
-  }
-  return m;
+  return StyleOf(font, size, bold, italic).metrics;
 }
 
 void FontLibrary::RegisterFont(const std::string& name, const std::string& regularFile) {
   State().registered[name] = regularFile;
-  State().widths.clear();
+  State().ClearStyles();
 }
 
 void FontLibrary::SetDefaultFolder(const std::string& dir) {
@@ -117,7 +157,7 @@ void FontLibrary::ClearCache() {
   for (auto& [k, f] : s.faces)
     if (f) TTF_CloseFont(f);
   s.faces.clear();
-  s.widths.clear();
+  s.ClearStyles();
   s.reportedMissing.clear();
 }
 

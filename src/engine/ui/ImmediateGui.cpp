@@ -169,12 +169,19 @@ std::vector<GuiRun> GuiRuns(const std::string& text, Color base) {
       i += 8;
       continue;
     }
-    const unsigned char ch = static_cast<unsigned char>(text[i]);
-    if (ch < 0x20 || ch == 0x7f) {
+    const auto plain = [&](size_t at) {
+      const unsigned char ch = static_cast<unsigned char>(text[at]);
+      return ch >= 0x20 && ch != 0x7f;
+    };
+    if (!plain(i)) {
       ++i;
       continue;
     }
-    cur += text[i++];
+    // The stretch up to the next tag or control character goes in at once.
+    size_t end = i + 1;
+    while (end < text.size() && text[end] != '<' && plain(end)) ++end;
+    cur.append(text, i, end - i);
+    i = end;
   }
   flush();
   return runs;

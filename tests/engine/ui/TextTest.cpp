@@ -1,6 +1,10 @@
 // Text measured with DejaVu through SDL_ttf: plausible sizes, wrapping, rich-text tags kept whole.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/text/Utf8.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RichText.h"
@@ -177,6 +181,40 @@ TEST(FontLibraryTest, MeasuresWithDejaVuWithoutAWindow) {
   EXPECT_GE(m.lineSkip, 22);
   EXPECT_LE(m.lineSkip, 25);
   EXPECT_NE(FontLibrary::FilePath("Arial", false, false).find("DejaVuSans.ttf"), std::string::npos);
+}
+
+TEST(FontLibraryTest, RepeatedMeasuresKeepEachStyleApartAndFollowARegisteredFile) {
+  struct Ask {
+    const char* font;
+    int size;
+    bool bold, italic;
+  };
+  const Ask asks[] = {{"Arial", 20, false, false}, {"Arial", 20, true, false}, {"Arial", 20, false, true},
+                      {"Arial", 10, false, false}, {"Other", 20, false, false}};
+  std::vector<int> first, firstSkip;
+  for (const Ask& a : asks) {
+    first.push_back(FontLibrary::MeasureWidth(a.font, a.size, a.bold, a.italic, "Sample text"));
+    firstSkip.push_back(FontLibrary::GetMetrics(a.font, a.size, a.bold, a.italic).lineSkip);
+  }
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_NE(first[0], first[3]);
+  EXPECT_NE(firstSkip[0], firstSkip[3]);
+  for (int round = 0; round < 3; ++round)
+    for (size_t i = std::size(asks); i-- > 0;) {
+      const Ask& a = asks[i];
+      EXPECT_EQ(FontLibrary::MeasureWidth(a.font, a.size, a.bold, a.italic, "Sample text"), first[i]) << i;
+      EXPECT_EQ(FontLibrary::GetMetrics(a.font, a.size, a.bold, a.italic).lineSkip, firstSkip[i]) << i;
+    }
+  // A clock's text, new each frame, past the cache's bound: earlier measures stay right.
+  for (int t = 0; t < 50100; ++t) FontLibrary::MeasureWidth("Arial", 20, false, false, "time:" + std::to_string(t));
+  EXPECT_EQ(FontLibrary::MeasureWidth("Arial", 20, false, false, "Sample text"), first[0]);
+
+  EXPECT_EQ(FontLibrary::MeasureWidth("CondensedForTest", 20, false, false, "Sample text"), first[0]);
+  FontLibrary::RegisterFont("CondensedForTest", "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf");
+  const int condensed = FontLibrary::MeasureWidth("CondensedForTest", 20, false, false, "Sample text");
+  EXPECT_LT(condensed, first[0]);
+  FontLibrary::RegisterFont("CondensedForTest", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  EXPECT_EQ(FontLibrary::MeasureWidth("CondensedForTest", 20, false, false, "Sample text"), first[1]);
 }
 
 }  // namespace
