@@ -153,8 +153,8 @@ def version_view(logic, title, content, info, confirm, with_close):
         label("Title", title, rect((0, 250), (520, 60)), 36, "#5A3A1EFF", True),
         label("Content", content, rect((0, 150), (480, 80)), 28, "#8A5A2EFF", True),
         label("ContentInfo", info, rect((0, 70), (480, 80)), 22),
-        label("AwardLabel", "Reward", rect((0, -20), (480, 40)), 24, "#8A5A2EFF"),
-        reward_pos(-90),
+        label("AwardLabel", "Reward", rect((0, 10), (480, 40)), 24, "#8A5A2EFF"),
+        reward_pos(-160),
         button("Confirm", rect((0, -250), (280, 90)), "Label", confirm, "#5BC236FF", kind="Button"),
     ]
     if with_close:
