@@ -167,16 +167,18 @@ class LuckyWheelExtraWeightsRunTest : public LuckyWheelRunTest {
   static engine::GameObject* Button(WheelViewLogic& v, BtnState state) {
     return v.btnNodeList[static_cast<size_t>(state)].Get();
   }
-  // Taps the spin button and waits for the stop; then taps the plain claim beside the video claim.
-  static bool TapSpinAndClaim(WheelViewLogic& v) {
-    if (!Wait([&] { return v.btnState == BtnState::Spin; }, 60 * 5)) return false;
+  // Taps the spin button and waits for the stop; then taps the plain claim beside the video claim. Gives
+  // the slot the wheel stopped on (read before the claim, which may close the view), -1 when a step failed.
+  static int TapSpinAndClaim(WheelViewLogic& v) {
+    if (!Wait([&] { return v.btnState == BtnState::Spin; }, 60 * 5)) return -1;
     Tap(*Button(v, BtnState::Spin), 1);
-    if (!v.Spining || !Wait([&] { return !v.Spining; }, 60 * 10)) return false;
+    if (!v.Spining || !Wait([&] { return !v.Spining; }, 60 * 10)) return -1;
     Frames(5);
     engine::Transform* claim = Button(v, BtnState::VideoClaim)->transform().Find("btnClaim2");
-    if (v.btnState != BtnState::VideoClaim || !claim) return false;
+    if (v.btnState != BtnState::VideoClaim || !claim) return -1;
+    const int stoppedOn = v.wheelIndex;
     Tap(claim->gameObject(), 100);
-    return true;
+    return stoppedOn;
   }
 };
 
@@ -189,14 +191,13 @@ TEST_F(LuckyWheelExtraWeightsRunTest, WeightsPastTheSlotsAreNeverDrawnAndNoSpinP
   Frames(30);
   const int diamonds = Items(1004), hints = Items(2002);
 
-  ASSERT_TRUE(TapSpinAndClaim(*view));  // only slot 2 weighs anything among the slots: 5 diamonds
-  EXPECT_EQ(view->wheelIndex, 2);
+  ASSERT_EQ(TapSpinAndClaim(*view), 2);  // only slot 2 weighs anything among the slots: 5 diamonds
   EXPECT_EQ(Items(1004), diamonds + 5);
   EXPECT_EQ(Saved()["intradayWheelCount"], 1);
   EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
 
-  ASSERT_TRUE(TapSpinAndClaim(*view));  // slot 1 against a ninth weight of 100000: one hint
-  EXPECT_EQ(view->wheelIndex, 1);
+  // The last spin of the day: its claim closes the view, which is not read after it.
+  EXPECT_EQ(TapSpinAndClaim(*view), 1);  // slot 1 against a ninth weight of 100000: one hint
   EXPECT_EQ(Items(2002), hints + 1);
   EXPECT_EQ(Items(1004), diamonds + 5) << "the first spin's diamonds are not paid again";
   EXPECT_EQ(Saved()["intradayWheelCount"], 2);
