@@ -1,8 +1,11 @@
 #include "server/ServerKey.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonBounds.h"
 
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <optional>
 #include <vector>
 
@@ -34,13 +37,17 @@ const KeyRow* Find(std::string_view key) {
 
 bool IsNone(const std::string& text) { return text.empty() || text == "null"; }
 
+// Values nested deeper than kMaxValueDepth are not read at all (they could not be walked or written
+// back safely).
 std::optional<Json> Parse(const std::string& text) {
-  Json v = Json::parse(text, nullptr, false);
-  if (v.is_discarded()) return std::nullopt;
+  Json v;
+  if (!engine::json::TryParseShallow(text, v, kMaxValueDepth)) return std::nullopt;
   // A JSON text holding JSON (a value that was queued as its text form) is read once more.
   if (v.is_string()) {
-    Json inner = Json::parse(v.get<std::string>(), nullptr, false);
-    if (!inner.is_discarded() && (inner.is_object() || inner.is_array())) return inner;
+    Json inner;
+    if (engine::json::TryParseShallow(v.get<std::string>(), inner, kMaxValueDepth) &&
+        (inner.is_object() || inner.is_array()))
+      return inner;
   }
   return v;
 }
@@ -54,19 +61,31 @@ bool IsIntName(const std::string& name) {
   return true;
 }
 
-bool IsInt(const Json& v) { return v.is_number_integer() || v.is_number_unsigned(); }
+// An integer a 64-bit signed count holds (an unsigned number above its range is not one).
+bool IsInt(const Json& v) {
+  return v.is_number_integer() &&
+         (!v.is_number_unsigned() || v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
+}
+
+// a + b, held at the ends of the 64-bit range; `clipped` is set when it had to be.
+int64_t SaturatingAdd(int64_t a, int64_t b, bool* clipped) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  if (clipped) *clipped = true;
+  return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
 
 // An object of integer-named members whose values pass `valueOk`.
 template <class F>
 bool IsIdObject(const Json& v, F valueOk) {
-  if (!v.is_object()) return false;
+  if (!v.is_object() || v.size() > kMaxListLength) return false;
   for (auto it = v.begin(); it != v.end(); ++it)
     if (!IsIntName(it.key()) || !valueOk(it.value())) return false;
   return true;
 }
 
 bool IsIntArray(const Json& v) {
-  if (!v.is_array()) return false;
+  if (!v.is_array() || v.size() > kMaxListLength) return false;
   for (const auto& e : v)
     if (!IsInt(e)) return false;
   return true;
@@ -84,13 +103,12 @@ std::vector<std::string> SplitComma(const std::string& text) {
   return out;
 }
 
+// The comma lists' union in first-seen order, in one pass over each.
 std::string UnionText(const std::string& older, const std::string& newer) {
   std::vector<std::string> items = SplitComma(older);
-  for (auto& item : SplitComma(newer)) {
-    bool present = false;
-    for (const auto& have : items) present = present || have == item;
-    if (!present) items.push_back(std::move(item));
-  }
+  std::unordered_set<std::string> seen(items.begin(), items.end());
+  for (auto& item : SplitComma(newer))
+    if (seen.insert(item).second) items.push_back(std::move(item));
   std::string out;
   for (size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i];
   return out;
@@ -108,7 +126,7 @@ int GetChangeType(std::string_view key) {
   return row ? row->change : kReplace;
 }
 
-std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer) {
+std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer, bool* clipped) {
   if (IsNone(older)) return IsNone(newer) ? "null" : newer;
   if (IsNone(newer)) return older;
   auto o = Parse(older);
@@ -118,11 +136,17 @@ std::string GetIncrementalData(std::string_view key, const std::string& older, c
   const auto anyInt = [](const Json& v) { return IsInt(v); };
   if (key == GoodsData || key == Skins) {
     if (!IsIdObject(*o, anyInt) || !IsIdObject(*n, anyInt)) return IsIdObject(*o, anyInt) ? o->dump() : older;
+    // Both objects hold at most kMaxListLength members (their form), and so does the result.
     for (auto it = n->begin(); it != n->end(); ++it) {
-      if (key == GoodsData && o->contains(it.key()))
-        (*o)[it.key()] = (*o)[it.key()].get<int64_t>() + it.value().get<int64_t>();
-      else
+      const auto have = o->find(it.key());
+      if (have != o->end() && key == GoodsData)
+        *have = SaturatingAdd(have->get<int64_t>(), it.value().get<int64_t>(), clipped);
+      else if (have != o->end())
+        *have = it.value();
+      else if (o->size() < kMaxListLength)
         (*o)[it.key()] = it.value();
+      else if (clipped)
+        *clipped = true;
     }
     return o->dump();
   }
@@ -130,29 +154,38 @@ std::string GetIncrementalData(std::string_view key, const std::string& older, c
     const auto anyText = [](const Json& v) { return v.is_string(); };
     if (!IsIdObject(*o, anyText) || !IsIdObject(*n, anyText)) return IsIdObject(*o, anyText) ? o->dump() : older;
     for (auto it = n->begin(); it != n->end(); ++it) {
-      if (o->contains(it.key()))
-        (*o)[it.key()] = UnionText((*o)[it.key()].get<std::string>(), it.value().get<std::string>());
-      else
+      const auto have = o->find(it.key());
+      if (have != o->end())
+        *have = UnionText(have->get<std::string>(), it.value().get<std::string>());
+      else if (o->size() < kMaxListLength)
         (*o)[it.key()] = it.value();
+      else if (clipped)
+        *clipped = true;
     }
     return o->dump();
   }
   if (key == PhotoData || key == UnlockCharacterData || key == GuideData) {
     if (!IsIntArray(*o) || !IsIntArray(*n)) return IsIntArray(*o) ? engine::json::Dump(*o) : older;
+    // The union in first-seen order, in one pass over each list; it never grows past kMaxListLength
+    // (the ids beyond it are dropped and `clipped` says so).
     Json out = Json::array();
-    for (const auto& list : {*o, *n})
-      for (const auto& id : list) {
-        bool present = false;
-        for (const auto& have : out) present = present || have == id;
-        if (!present) out.push_back(id);
+    std::unordered_set<int64_t> seen;
+    for (const Json* list : {&*o, &*n})
+      for (const auto& id : *list) {
+        if (!seen.insert(id.get<int64_t>()).second) continue;
+        if (out.size() == kMaxListLength) {
+          if (clipped) *clipped = true;
+          break;
+        }
+        out.push_back(id);
       }
     return engine::json::Dump(out);
   }
   return older;
 }
 
-std::string MergeValue(std::string_view key, const std::string& older, const std::string& newer) {
-  return GetChangeType(key) == kAccumulate ? GetIncrementalData(key, older, newer) : newer;
+std::string MergeValue(std::string_view key, const std::string& older, const std::string& newer, bool* clipped) {
+  return GetChangeType(key) == kAccumulate ? GetIncrementalData(key, older, newer, clipped) : newer;
 }
 
 bool HasKeyForm(std::string_view key, const std::string& value) {

@@ -5,6 +5,7 @@
 // standard library and the JSON library.
 //
 // Values are held as compact JSON text ("null" or "" for none).
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ inline constexpr const char* AreaStory = "areaStory";
 inline constexpr const char* LevelId = "levelid";
 inline constexpr const char* MaxLevelId = "max_level_id";
 
+// A value nested deeper than this is not a value of any key; a list key ("photos", "characters",
+// "guides") holds at most kMaxListLength ids, an object key ("items", "skins", "slots") as many members.
+inline constexpr int kMaxValueDepth = 32;
+inline constexpr size_t kMaxListLength = 4096;
+
 inline constexpr int kReplace = 1;
 inline constexpr int kAccumulate = 2;
 
@@ -49,16 +55,20 @@ int GetServerType(std::string_view key);
 int GetChangeType(std::string_view key);
 
 // The accumulate rule: the newer value folded into the older one. Either value "null" (or empty)
-// gives the other; a value that does not have its key's form keeps the older value.
-std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer);
+// gives the other; a value that does not have its key's form keeps the older value. Counts add up to
+// the ends of the 64-bit range and stay there; a list union, or an object's new members, stop at
+// kMaxListLength; `clipped` (when given) is set when either happened.
+std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer,
+                               bool* clipped = nullptr);
 // The value a key takes when `newer` arrives on top of `older`: the accumulate rule for accumulate
 // keys, `newer` for the others.
-std::string MergeValue(std::string_view key, const std::string& older, const std::string& newer);
+std::string MergeValue(std::string_view key, const std::string& older, const std::string& newer,
+                       bool* clipped = nullptr);
 
 // Whether a value has its key's form (the server refuses an entry that has not): "items" and "skins"
-// an object of integer-named integers, "slots" an object of integer-named texts, "photos",
-// "characters" and "guides" an array of integers, "stage", "avatar", "area", "chapter" an integer,
-// "name" a text, "menu", "tasks", "openarea" an object, "prefs" an object of texts, "rewards" and
+// an object of at most kMaxListLength integer-named integers (each within the 64-bit signed range),
+// "slots" an object of as many integer-named texts, "photos", "characters" and "guides" an array of at most kMaxListLength
+// integers, "stage", "avatar", "area", "chapter" an integer, "name" a text, "menu", "tasks", "openarea" an object, "prefs" an object of texts, "rewards" and
 // "labels" an array.
 bool HasKeyForm(std::string_view key, const std::string& value);
 

@@ -39,6 +39,7 @@ class HotPatchTest : public BootTest {
     server_ = std::make_unique<testsupport::GameServerProcess>();
     testsupport::GameServerProcess::Options o;
     o.assetsDir = assetsRoot_;
+    o.extraArgs = {"--test-hooks"};  // /stall, for a manifest that is slow to come
     if (!server_->Start(o)) {
       failure_ = server_->LastError();
       server_.reset();

@@ -54,8 +54,9 @@ TEST(ErrorReportRun, AnErrorOfTheRunningGameArrivesInTheServersReportStore) {
   EXPECT_EQ(out.find(key), std::string::npos) << "the client key never reaches a log line";
 
   EXPECT_EQ(Get(server.Url("/errors/1"), "0000000000000000000000000000000f"), "status 401");
+  EXPECT_EQ(Get(server.Url("/errors/1"), key), "status 401") << "the game's key writes reports, it does not read them";
   engine::json::Value reports;
-  ASSERT_TRUE(engine::json::TryParse(Get(server.Url("/errors/1"), key), reports, "reports"));
+  ASSERT_TRUE(engine::json::TryParse(Get(server.Url("/errors/1"), server.ReportReadKey()), reports, "reports"));
   ASSERT_TRUE(reports.is_array());
   bool found = false;
   for (const auto& r : reports) {

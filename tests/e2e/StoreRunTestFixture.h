@@ -53,7 +53,7 @@ class StoreRunTestFixture : public TownRunTestFixture {
   // which resets the settings).
   void SetAddresses() {
     engine::Settings::Set("server_url", server_.BaseUrl() + "/");
-    engine::Settings::Set("store_url", server_.Url("/store"));
+    engine::Settings::Set("store_url", server_.StoreUrl("/store"));
     const std::string closed = testsupport::ClosedServerUrl();
     for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");

@@ -68,11 +68,56 @@ TEST(ServerKeyTest, KeyFormsAreChecked) {
       {"name", "3", false},              {"photos", "[1,2]", true},        {"photos", R"(["a"])", false},
       {"prefs", R"({"levelid":"3"})", true}, {"prefs", R"({"levelid":3})", false}, {"slots", R"({"4":"1,2"})", true},
       {"nonsense", "1", false},
+      {"items", R"({"1001":9223372036854775807})", true},
+      {"items", R"({"1001":9223372036854775808})", false},  // above the 64-bit signed range
+      {"menu", R"({"a":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})", false},  // deeper than any value
+      {"menu", R"({"a":[[1]]})", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value);
     EXPECT_EQ(ServerKey::HasKeyForm(c.key, c.value), c.ok);
   }
+}
+
+// Counts add up to the ends of the 64-bit range and stay there (the caller is told), never wrapping.
+TEST(ServerKeyTest, CountsAreHeldAtTheEndsOfTheirRange) {
+  struct Case {
+    const char* older;
+    const char* newer;
+    const char* result;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {R"({"1001":9223372036854775807})", R"({"1001":1})", R"({"1001":9223372036854775807})", true},
+      {R"({"1001":9223372036854775806})", R"({"1001":1})", R"({"1001":9223372036854775807})", false},
+      {R"({"1001":-9223372036854775807})", R"({"1001":-5})", R"({"1001":-9223372036854775808})", true},
+      {R"({"1001":5})", R"({"1001":-3})", R"({"1001":2})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.older) + " + " + c.newer);
+    bool clipped = false;
+    EXPECT_EQ(ServerKey::MergeValue("items", c.older, c.newer, &clipped), c.result);
+    EXPECT_EQ(clipped, c.clipped);
+  }
+}
+
+// The id lists merge in first-seen order and hold at most kMaxListLength ids, however many arrive.
+TEST(ServerKeyTest, IdListsAreBoundedInLength) {
+  const auto list = [](int64_t from, int64_t count) {
+    std::string text = "[";
+    for (int64_t i = 0; i < count; ++i) text += (i ? "," : "") + std::to_string(from + i);
+    return text + "]";
+  };
+  const int64_t n = static_cast<int64_t>(ServerKey::kMaxListLength);
+  EXPECT_TRUE(ServerKey::HasKeyForm("photos", list(0, n)));
+  EXPECT_FALSE(ServerKey::HasKeyForm("photos", list(0, n + 1))) << "a longer list is not a value of the key";
+  bool clipped = false;
+  EXPECT_EQ(ServerKey::MergeValue("photos", list(0, n - 10), list(n - 20, 40), &clipped), list(0, n))
+      << "the union stops at the bound, the older ids first";
+  EXPECT_TRUE(clipped);
+  clipped = false;
+  EXPECT_EQ(ServerKey::MergeValue("guides", list(0, 3000), list(0, 3000), &clipped), list(0, 3000));
+  EXPECT_FALSE(clipped) << "repeats take no room";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
 #include "engine/app/Settings.h"
+#include "engine/crypto/Base64.h"
 #include "engine/net/Net.h"
 #include "server/LiveServerTest.h"
 #include "server/ServerWire.h"
@@ -24,6 +25,7 @@ namespace yelvo::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
+using testsupport::StoreCall;
 using testsupport::StoreSale;
 
 // One account spoken to on the wire directly, as another install would: its session and user id.
@@ -88,8 +90,10 @@ class PayServerTest : public LiveServerTest {
   }
 
   // ---- the wire, for other accounts
-  Reply Call(const std::string& path, const std::string& cookie, const Json& body, std::string* setCookie = nullptr) {
-    auto r = engine::net::WebRequest::Post(server_->Url(path), ServerWire::Encipher(body.dump()), "text/plain");
+  Reply Call(const std::string& path, const std::string& cookie, const Json& body, std::string* setCookie = nullptr,
+             const testsupport::GameServerProcess* to = nullptr) {
+    auto r = engine::net::WebRequest::Post((to ? to : server_.get())->Url(path), ServerWire::Encipher(body.dump()),
+                                           "text/plain");
     if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
     r->Send();
     Until([&] { return r->IsDone(); });
@@ -105,17 +109,18 @@ class PayServerTest : public LiveServerTest {
     if (setCookie) *setCookie = r->GetResponseHeader("Set-Cookie");
     return reply;
   }
-  Wire Login(const std::string& device) {
+  Wire Login(const std::string& device, const testsupport::GameServerProcess* to = nullptr) {
     std::string set;
-    const Reply r = Call("/api/user/login", "", {{"device", device}}, &set);
+    const Reply r = Call("/api/user/login", "", {{"device", device}}, &set, to);
     EXPECT_EQ(r.code, 200);
     return {set.substr(0, set.find(';')), r.data.value("id", std::string())};
   }
-  Reply Pay(const Wire& w, int giftId, const std::string& payId, const Json& sold, const Json& reward = nullptr) {
+  Reply Pay(const Wire& w, int giftId, const std::string& payId, const Json& sold, const Json& reward = nullptr,
+            const testsupport::GameServerProcess* to = nullptr) {
     Json body = {{"productId", payId}, {"giftId", std::to_string(giftId)}, {"token", sold.value("purchaseToken", "")},
                  {"orderId", sold.value("orderId", "")}, {"verifyPayId", 1}};
     if (!reward.is_null()) body["reward"] = reward;
-    return Call("/api/pay", w.cookie, body);
+    return Call("/api/pay", w.cookie, body, nullptr, to);
   }
   int64_t Coins(const std::string& device) { return CoinsOf(ServerSave(device)); }
   static int64_t CoinsOf(const Json& save) {
@@ -163,8 +168,21 @@ TEST_F(PayServerTest, ForgedAndReplayedReceiptsAreRefusedAndGrantNothing) {
   const Json verified = StoreSale(*server_, "yelvo.shop.1", account_);
   ASSERT_EQ(Pay(me, 1, "yelvo.shop.1", verified).code, 200);
   const Json othersOrder = StoreSale(*server_, "yelvo.shop.1", other.userId);
-  const Json withdrawn = StoreSale(*server_, "yelvo.shop.13", account_);
-  ASSERT_TRUE(withdrawn.is_object()) << "the store still sells a row the shop withdrew";
+  EXPECT_TRUE(StoreSale(*server_, "yelvo.shop.13", account_).is_null()) << "the store sells no withdrawn product";
+  // The store names the app itself: a sale asked for another app is still this app's, and a receipt the
+  // same store signed for another app is not paid here.
+  const Json asked = StoreCall(*server_, "purchase", {{"productId", "yelvo.shop.1"}, {"account", account_},
+                                                      {"buyer", "b"}, {"packageName", "com.other.game"}});
+  EXPECT_EQ(asked.value("packageName", ""), "com.tessel.yelvo");
+  ::setenv("YELVO_PACKAGE_NAME", "com.other.game", 1);
+  testsupport::GameServerProcess otherApp;
+  testsupport::GameServerProcess::Options sameStore;
+  sameStore.storeDir = server_->ScratchDir() + "/store";
+  const bool otherAppUp = otherApp.Start(sameStore);
+  ::unsetenv("YELVO_PACKAGE_NAME");
+  ASSERT_TRUE(otherAppUp) << otherApp.LastError();
+  const Json otherGame = StoreSale(otherApp, "yelvo.shop.1", account_);
+  ASSERT_EQ(otherGame.value("packageName", ""), "com.other.game");
   Json madeUp = coins;
   madeUp["orderId"] = "YS.00000000000000000000000000000001";
   Json altered = coins;
@@ -186,7 +204,7 @@ TEST_F(PayServerTest, ForgedAndReplayedReceiptsAreRefusedAndGrantNothing) {
       {"a coin receipt named as a dearer product", &me, 3, "yelvo.shop.3", coins, 660},
       {"a coin receipt for a dearer product's row", &me, 3, "yelvo.shop.1", coins, 662},
       {"a product the table does not hold", &me, 999, "yelvo.shop.1", coins, 661},
-      {"a withdrawn product", &me, 13, "yelvo.shop.13", withdrawn, 661},
+      {"a receipt of another app by the same store", &me, 1, "yelvo.shop.1", otherGame, 660},
       {"another account's receipt", &me, 1, "yelvo.shop.1", othersOrder, 663},
       {"this account's receipt from another account", &other, 1, "yelvo.shop.1", coins, 663},
       {"a verified order replayed by another account", &other, 1, "yelvo.shop.1", verified, 663},
@@ -234,6 +252,7 @@ TEST_F(PayServerTest, APiggyBankPaysAtMostTheAccountsOwnBank) {
       {"a bank after a purchase, on its larger row",
        Json{{"isOpen", true}, {"CurPiggyBankCoin", 9000}, {"CurrentPBVo", {{"Id", 15}}}}, 9000, 4500},
       {"a closed bank", Json{{"isOpen", false}, {"CurPiggyBankCoin", 800}, {"CurrentPBVo", row1}}, 800, 0},
+      {"a bank whose open flag is a number", Json{{"isOpen", 1}, {"CurPiggyBankCoin", 800}, {"CurrentPBVo", row1}}, 800, 0},
       {"a bank of an unknown row", Json{{"isOpen", true}, {"CurPiggyBankCoin", 9000}, {"CurrentPBVo", {{"Id", 77}}}}, 9000,
        3000},
   };
@@ -248,6 +267,39 @@ TEST_F(PayServerTest, APiggyBankPaysAtMostTheAccountsOwnBank) {
     EXPECT_FALSE(r.data["items"].contains("1004")) << "no gems, whatever the game names";
   }
   EXPECT_NE(server_->Log().find("paid at the bank's 800"), std::string::npos) << "a claim above the bank is logged";
+}
+
+// The stand-in store charges nobody: its receipts say so, and only a server started to accept test
+// purchases pays them (once).
+TEST_F(PayServerTest, ATestPurchaseIsPaidOnlyByAServerThatAcceptsThem) {
+  testsupport::GameServerProcess live;
+  testsupport::GameServerProcess::Options options;
+  options.acceptTestReceipts = false;
+  options.extraArgs = {"--test-hooks"};
+  ASSERT_TRUE(live.Start(options)) << live.LastError();
+  const Wire w = Login("live-device", &live);
+  const Json sold = StoreSale(live, "yelvo.shop.1", w.userId);
+  ASSERT_TRUE(sold.is_object());
+  const std::string receipt = sold.value("purchaseToken", "").substr(0, sold.value("purchaseToken", "").find('.'));
+  std::string text;
+  ASSERT_TRUE(engine::Base64::Decode(receipt, text));
+  EXPECT_EQ(Json::parse(text, nullptr, false).value("test", false), true) << "marked inside the signed text";
+
+  EXPECT_EQ(Pay(w, 1, "yelvo.shop.1", sold, nullptr, &live).code, 660);
+  EXPECT_EQ(Pay(w, 1, "yelvo.shop.1", sold, nullptr, &live).code, 660) << "and again: nothing was recorded";
+  auto r = engine::net::WebRequest::Get(live.Url("/test/save?device=live-device"));
+  r->Send();
+  Until([&] { return r->IsDone(); });
+  EXPECT_EQ(CoinsOf(Json::parse(r->Text(), nullptr, false)), 0) << "nothing paid";
+  EXPECT_NE(live.Log().find("a test purchase is refused"), std::string::npos);
+
+  // A server that accepts them pays the same kind of receipt once.
+  const Wire me = Login(deviceId_);
+  const Json accepted = StoreSale(*server_, "yelvo.shop.1", me.userId);
+  const int64_t before = Coins(deviceId_);
+  EXPECT_EQ(Pay(me, 1, "yelvo.shop.1", accepted).code, 200);
+  EXPECT_EQ(Pay(me, 1, "yelvo.shop.1", accepted).code, 685);
+  EXPECT_EQ(Coins(deviceId_), before + 500);
 }
 
 TEST_F(PayServerTest, AdFreeProductsSetTheLoginPayload) {

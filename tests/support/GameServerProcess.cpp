@@ -29,13 +29,17 @@ std::string ReadFile(const std::string& path) {
   return out.str();
 }
 
-int PortFromLog(const std::string& log) {
-  static const std::string kPrefix = "listening on 127.0.0.1:";
-  auto at = log.find(kPrefix);
-  if (at == std::string::npos) return 0;
-  auto end = log.find('\n', at);
+// The port of the first whole line that begins with `prefix`; 0 before that line is complete.
+int PortFromLog(const std::string& log, const std::string& prefix = "listening on 127.0.0.1:") {
+  size_t at = 0;
+  if (log.compare(0, prefix.size(), prefix) != 0) {
+    at = log.find("\n" + prefix);
+    if (at == std::string::npos) return 0;
+    ++at;
+  }
+  const auto end = log.find('\n', at);
   if (end == std::string::npos) return 0;  // the line is not complete yet
-  return std::atoi(log.substr(at + kPrefix.size(), end - at - kPrefix.size()).c_str());
+  return std::atoi(log.substr(at + prefix.size(), end - at - prefix.size()).c_str());
 }
 
 // Waits up to `seconds` for the child; true with its status when it ended.
@@ -85,6 +89,12 @@ int GameServerProcess::FreePort() {
 
 std::string GameServerProcess::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+std::string GameServerProcess::ReportReadKey() const {
+  std::string key = scratch_.empty() ? std::string() : ReadFile(scratch_ + "/report_read.key");
+  while (!key.empty() && (key.back() == '\n' || key.back() == ' ')) key.pop_back();
+  return key;
+}
+
 std::string GameServerProcess::Log() const { return logPath_.empty() ? std::string() : ReadFile(logPath_); }
 
 bool GameServerProcess::Start(const Options& options) {
@@ -105,12 +115,15 @@ bool GameServerProcess::Start(const Options& options) {
   }
   logPath_ = scratch_ + "/server.log";
 
-  std::vector<std::string> args = {binary, "--port", "0", "--db",
-                                   options.dbPath.empty() ? scratch_ + "/server.sqlite" : options.dbPath};
+  std::vector<std::string> args = {binary, "--port", "0"};
+  if (!options.defaultDb)
+    args.insert(args.end(), {"--db", options.dbPath.empty() ? scratch_ + "/server.sqlite" : options.dbPath});
   if (!options.dataDir.empty()) args.insert(args.end(), {"--data", options.dataDir});
   if (!options.assetsDir.empty()) args.insert(args.end(), {"--assets", options.assetsDir});
   // The store stand-in's key and sales in a folder of this run (a restart of the same scratch keeps them).
   args.insert(args.end(), {"--store-dir", options.storeDir.empty() ? scratch_ + "/store" : options.storeDir});
+  args.insert(args.end(), {"--store-port", "0"});
+  if (options.acceptTestReceipts) args.push_back("--accept-test-receipts");
   args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -141,8 +154,10 @@ bool GameServerProcess::Start(const Options& options) {
   // Sized for a loaded machine (a whole suite at twice the cores): it only bounds a server that never comes.
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (std::chrono::steady_clock::now() < until) {
-    if (int port = PortFromLog(Log()); port > 0) {
+    const std::string log = Log();
+    if (int port = PortFromLog(log); port > 0) {
       port_ = port;
+      storePort_ = PortFromLog(log, "store on 127.0.0.1:");
       return true;
     }
     int status = 0;
@@ -171,6 +186,7 @@ int GameServerProcess::Stop() {
   }
   pid_ = -1;
   port_ = 0;
+  storePort_ = 0;
   return code;
 }
 

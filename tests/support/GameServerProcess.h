@@ -1,7 +1,7 @@
 #pragma once
 // Runs the stand-in server (tools/gameserver) for a test: Start launches it on a free loopback
-// port in a scratch folder of its own, Stop sends SIGTERM and waits; the destructor stops it too.
-// Its output (the request log) goes to a file that Log() reads.
+// port (its store stand-in on another) in a scratch folder of its own, Stop sends SIGTERM and waits;
+// the destructor stops it too. Its output (the request log) goes to a file that Log() reads.
 #include <sys/types.h>
 
 #include <string>
@@ -15,7 +15,10 @@ class GameServerProcess {
     std::string assetsDir;  // --assets; none when empty
     std::string dataDir;    // --data; YELVO_DATA_DIR or the source data/ when empty
     std::string dbPath;     // --db; a file in the scratch folder when empty
+    bool defaultDb = false;  // no --db: the server's own default ($XDG_DATA_HOME/yelvo-gameserver)
     std::string storeDir;   // --store-dir; a folder in the scratch folder when empty
+    // --accept-test-receipts: the store stand-in's receipts are paid (a test's purchases are test ones).
+    bool acceptTestReceipts = true;
     std::vector<std::string> extraArgs;
   };
 
@@ -36,6 +39,11 @@ class GameServerProcess {
   int Port() const { return port_; }
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
   std::string Url(const std::string& path) const { return BaseUrl() + path; }
+  // The store stand-in's own listener (0 with --no-store): StoreUrl("/store/purchase").
+  int StorePort() const { return storePort_; }
+  std::string StoreUrl(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(storePort_) + path; }
+  // The server's key for reading error reports (made at its first start in the scratch folder).
+  std::string ReportReadKey() const;
   // Everything the server printed so far.
   std::string Log() const;
   const std::string& LastError() const { return lastError_; }
@@ -49,6 +57,7 @@ class GameServerProcess {
  private:
   pid_t pid_ = -1;
   int port_ = 0;
+  int storePort_ = 0;
   std::string scratch_;
   std::string logPath_;
   std::string lastError_;

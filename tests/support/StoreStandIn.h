@@ -14,7 +14,7 @@ namespace testsupport {
 
 inline nlohmann::ordered_json StoreCall(const GameServerProcess& server, const std::string& call,
                                         const nlohmann::ordered_json& body) {
-  auto request = engine::net::WebRequest::Post(server.Url("/store/" + call), body.dump(), "application/json");
+  auto request = engine::net::WebRequest::Post(server.StoreUrl("/store/" + call), body.dump(), "application/json");
   request->Send();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!request->IsDone() && std::chrono::steady_clock::now() < until) {

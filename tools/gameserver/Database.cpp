@@ -2,17 +2,40 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <vector>
 
 namespace gameserver {
 
 Database::~Database() { Close(); }
 
-bool Database::Open(const std::string& path, std::string& error) {
+bool Database::Open(const std::string& path, bool ownFolder, std::string& error) {
+  namespace fs = std::filesystem;
   Close();
   std::error_code ec;
-  auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  const fs::path parent = fs::path(path).parent_path();
+  if (!parent.empty()) {
+    // The folders made here are owner-only; an existing folder is left as it is unless it is ours.
+    std::vector<fs::path> made;
+    for (fs::path p = parent; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+      made.push_back(p);
+      if (p == p.parent_path()) break;
+    }
+    fs::create_directories(parent, ec);
+    for (const auto& p : made) ::chmod(p.c_str(), 0700);
+    if (ownFolder) ::chmod(parent.c_str(), 0700);
+  }
+  // Sessions and device ids: the file is made owner-only before SQLite opens it (its journal files take
+  // the file's access), and an older file readable by others is narrowed.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+  ::chmod(path.c_str(), 0600);
+  for (const char* suffix : {"-wal", "-shm"})
+    if (fs::exists(path + suffix, ec)) ::chmod((path + suffix).c_str(), 0600);
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
       SQLITE_OK) {

@@ -16,8 +16,11 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // Creates the file and its folder when missing, turns on WAL and makes the tables every
-  // version of the server has. False with a message when the file cannot be used.
-  bool Open(const std::string& path, std::string& error);
+  // version of the server has. False with a message when the file cannot be used. The file (and the
+  // folders made for it) are the owner's alone; `ownFolder` makes the folder owner-only even when it
+  // was there before (the server's own folder, not one the caller named).
+  bool Open(const std::string& path, bool ownFolder, std::string& error);
+  bool Open(const std::string& path, std::string& error) { return Open(path, false, error); }
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& Path() const { return path_; }

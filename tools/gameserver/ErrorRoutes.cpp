@@ -1,14 +1,21 @@
 // Error reports of the game's error-reporting client and native crash reporter.
-//   POST /errors/<project>   one JSON report; the header X-Report-Key must be the client key that the
-//                            "error_report_url" setting carries (its user part), else 401
-//   GET  /errors/<project>   the stored reports as a JSON array, oldest first (same key, as header
-//                            or ?key=); for tests and people reading what went wrong
-// Reports are kept in the table error_reports; the key is never logged.
+//   POST /errors/<project>   one JSON report of at most kMaxReportBytes (else 413); the header
+//                            X-Report-Key must be the client key that the "error_report_url" setting
+//                            carries (its user part), else 401
+//   GET  /errors/<project>   the stored reports as a JSON array, oldest first, for the read key only (as
+//                            header or ?key=): the server's own, in its report key file (made at the first
+//                            start, owner-only); the game's client key, which every copy of the data
+//                            holds, can write reports but not read them (401)
+// Reports are kept in the table error_reports; neither key is ever logged.
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 
 #include "GameServer.h"
+#include "Limits.h"
+#include "SecretFile.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonBounds.h"
 
 namespace gameserver {
 
@@ -20,8 +27,7 @@ std::string ClientKey(const GameServer& server) {
   return at == std::string::npos ? std::string() : url.substr(scheme + 3, at - scheme - 3);
 }
 
-bool Authorized(const GameServer& server, const httplib::Request& req) {
-  const std::string key = ClientKey(server);
+bool Authorized(const std::string& key, const httplib::Request& req) {
   if (key.empty()) return false;
   const std::string given = req.has_header("X-Report-Key") ? req.get_header_value("X-Report-Key") : req.get_param_value("key");
   return given == key;
@@ -32,14 +38,18 @@ void Refuse(httplib::Response& res) {
   res.set_content("{\"message\":\"unauthorized\"}", "application/json");
 }
 
-std::string Text(const nlohmann::json& v, const char* key) {
+// A member as text: a text as it is, another value as its JSON (the body's depth is bounded).
+std::string Text(const engine::json::Value& v, const char* key) {
   auto it = v.find(key);
   if (it == v.end()) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  return it->is_string() ? it->get<std::string>() : engine::json::Dump(*it);
 }
 }  // namespace
 
-void RegisterErrorRoutes(GameServer& server) {
+bool RegisterErrorRoutes(GameServer& server, std::string& error) {
+  // Lives as long as the process, as the routes do.
+  static std::string readKey;
+  if (!SecretFile::ReadOrMakeKey(server.Options().reportKeyPath, "the report read key", readKey, error)) return false;
   {
     std::string error;
     auto lock = server.Db().Lock();
@@ -50,9 +60,14 @@ void RegisterErrorRoutes(GameServer& server) {
         error);
   }
   server.Http().Post(R"(/errors/([A-Za-z0-9_-]+))", [&server](const httplib::Request& req, httplib::Response& res) {
-    if (!Authorized(server, req)) return Refuse(res);
-    const nlohmann::json report = nlohmann::json::parse(req.body, nullptr, false);
-    if (!report.is_object()) {
+    if (!Authorized(ClientKey(server), req)) return Refuse(res);
+    if (req.body.size() > kMaxReportBytes) {
+      res.status = 413;
+      res.set_content("{\"message\":\"a report is at most 64 KiB\"}", "application/json");
+      return;
+    }
+    engine::json::Value report;
+    if (!engine::json::TryParseShallow(req.body, report, kMaxBodyDepth) || !report.is_object()) {
       res.status = 400;
       res.set_content("{\"message\":\"a report is a JSON object\"}", "application/json");
       return;
@@ -68,15 +83,15 @@ void RegisterErrorRoutes(GameServer& server) {
                                   Text(report, "message"), Text(report, "stack"), Text(report, "release"),
                                   Text(report, "device")};
     for (int i = 0; i < 7; ++i) sqlite3_bind_text(st, i + 1, fields[i].c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 8, report.value("debug", false) ? 1 : 0);
-    sqlite3_bind_int64(st, 9, report.value("time", int64_t{0}));
+    sqlite3_bind_int(st, 8, engine::json::GetBool(report, "debug") ? 1 : 0);
+    sqlite3_bind_int64(st, 9, engine::json::GetInt64(report, "time"));
     const bool ok = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
     res.status = ok ? 200 : 500;
     res.set_content(ok ? "{\"stored\":true}" : "{\"stored\":false}", "application/json");
   });
   server.Http().Get(R"(/errors/([A-Za-z0-9_-]+))", [&server](const httplib::Request& req, httplib::Response& res) {
-    if (!Authorized(server, req)) return Refuse(res);
+    if (!Authorized(readKey, req)) return Refuse(res);
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     auto lock = server.Db().Lock();
     sqlite3_stmt* st = nullptr;
@@ -95,8 +110,9 @@ void RegisterErrorRoutes(GameServer& server) {
                       {"release", col(4)}, {"device", col(5)}, {"debug", sqlite3_column_int(st, 6) != 0},
                       {"time", sqlite3_column_int64(st, 7)}});
     sqlite3_finalize(st);
-    res.set_content(list.dump(), "application/json");
+    res.set_content(engine::json::Dump(list), "application/json");
   });
+  return true;
 }
 
 }  // namespace gameserver

@@ -15,10 +15,13 @@
 #include "MailStore.h"
 #include "GameServer.h"
 #include "GameStore.h"
+#include "Limits.h"
 #include "PayOrders.h"
 #include "core/XXTEA.h"
 #include "engine/app/Settings.h"
 #include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonBounds.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
 #include "server/TestLoginProvider.h"
@@ -96,23 +99,29 @@ class GameApi {
       const bool lose = scripted && scripted->action == "lose";
       if (scripted && !lose && PlayScripted(*scripted, res)) return;
       Ctx c{req, nullptr, 200, Json::object(), {}};
-      if (!req.body.empty()) {
-        auto text = Orv::XXTEA::Decrypt(req.body, key_);
-        Json body = text ? Json::parse(*text, nullptr, false) : Json();
-        if (!text || body.is_discarded()) {
+      // A body too long or nested too deep is refused before anything reads it (602: the game drops
+      // what it sent and fetches the save again); one that does not decipher or parse is HTTP 400.
+      std::optional<std::string> text;
+      if (req.body.size() > kMaxGameBodyBytes) {
+        c.code = 602;
+        c.data = "the body is too long";
+      } else if (!req.body.empty()) {
+        text = Orv::XXTEA::Decrypt(req.body, key_);
+        if (text && engine::json::NestingDepth(*text, kMaxBodyDepth) > kMaxBodyDepth) {
+          c.code = 602;
+          c.data = "the body nests too deep";
+        } else if (!text || !engine::json::TryParseQuiet(*text, c.body)) {
           res.status = 400;
           res.set_content("bad body\n", "text/plain");
           return;
         }
-        c.body = std::move(body);
       }
-      if (!server_.Options().minVersion.empty() &&
+      if (c.code == 200 && !server_.Options().minVersion.empty() &&
           VersionBelow(req.get_param_value("version"), server_.Options().minVersion)) {
         c.code = 608;
         c.data = "the game is too old";
-      } else {
-        handler(c);
       }
+      if (c.code == 200) handler(c);
       // "lose": the request is handled, its answer never arrives.
       if (lose) return DropAnswer(res);
       Answer(res, c.code, c.data, c.setCookie);
@@ -144,16 +153,26 @@ class GameApi {
     return a < b;
   }
 
+  // The value of the cookie named "session" ("a=1; session=t; b=2"), empty without one. Names are
+  // compared whole: "xsession=t" is another cookie.
+  static std::string SessionToken(const httplib::Request& req) {
+    const std::string header = req.get_header_value("Cookie");
+    size_t start = 0;
+    while (start < header.size()) {
+      size_t end = header.find(';', start);
+      if (end == std::string::npos) end = header.size();
+      std::string_view pair(header.data() + start, end - start);
+      while (!pair.empty() && (pair.front() == ' ' || pair.front() == '\t')) pair.remove_prefix(1);
+      const size_t eq = pair.find('=');
+      if (eq != std::string_view::npos && pair.substr(0, eq) == "session") return std::string(pair.substr(eq + 1));
+      start = end + 1;
+    }
+    return {};
+  }
+
   // The session's account, or none (answered 611).
   std::optional<Account> SessionAccount(Ctx& c) {
-    const std::string cookie = c.req.get_header_value("Cookie");
-    const auto at = cookie.find("session=");
-    std::string token;
-    if (at != std::string::npos) {
-      const auto end = cookie.find(';', at);
-      token = cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
-    }
-    auto user = store_.SessionUser(token);
+    auto user = store_.SessionUser(SessionToken(c.req));
     auto account = user ? store_.ById(*user) : std::nullopt;
     if (!account) {
       c.code = 611;
@@ -171,23 +190,40 @@ class GameApi {
     return buf;
   }
 
+  // Whether the body's member `key` is absent or of the type `is` accepts.
+  template <class Is>
+  static bool AbsentOr(const Json& body, const char* key, Is is) {
+    return !body.contains(key) || is(body[key]);
+  }
+
   void Login(Ctx& c) {
-    if (!c.body.is_object() || !c.body.contains("device") || !c.body["device"].is_string() ||
-        c.body["device"].get<std::string>().empty()) {
+    const auto isText = [](const Json& v) { return v.is_string(); };
+    const auto isInt = [](const Json& v) { return v.is_number_integer(); };
+    if (!c.body.is_object() || engine::json::GetString(c.body, "device").empty() ||
+        !AbsentOr(c.body, "name", isText) || !AbsentOr(c.body, "avatar", isInt)) {
       c.code = 602;
-      c.data = "a login names its device";
+      c.data = "a login names its device (a text), and its name and avatar are a text and a number";
       return;
     }
     auto lock = server_.Db().Lock();
-    const std::string device = c.body["device"].get<std::string>();
+    const std::string device = engine::json::GetString(c.body, "device");
+    GameStore::Transaction transaction(store_);
     auto account = store_.ByDevice(device);
-    if (!account) account = store_.CreateAccount(device, c.body.value("name", std::string()), c.body.value("avatar", 0));
+    if (!account)
+      account = store_.CreateAccount(device, engine::json::GetString(c.body, "name"),
+                                     engine::json::GetInt64(c.body, "avatar"));
     if (account->onlineDay != Today()) {
       account->onlineDay = Today();
       ++account->online;
       store_.SaveAccount(*account);
     }
-    c.setCookie = "session=" + store_.NewSession(account->userId) + "; Path=/; HttpOnly";
+    const std::string session = store_.NewSession(account->userId);
+    if (session.empty() || !transaction.Commit()) {
+      c.code = 602;
+      c.data = "the login could not be recorded";
+      return;
+    }
+    c.setCookie = "session=" + session + "; Path=/; HttpOnly";
     c.data = store_.SaveDocument(*account);
     c.data["activities"] = activities_.List(account->userId);
     c.data["mails"] = mails_.List(account->userId);
@@ -208,11 +244,14 @@ class GameApi {
     std::vector<const Json*> entries;
     if (c.body.is_array())
       for (const auto& e : c.body) entries.push_back(&e);
-    std::stable_sort(entries.begin(), entries.end(), [](const Json* a, const Json* b) {
-      return a->is_array() && b->is_array() && !a->empty() && !b->empty() && (*a)[0].is_number_integer() &&
-             (*b)[0].is_number_integer() && (*a)[0].get<int64_t>() < (*b)[0].get<int64_t>();
-    });
-    store_.Begin();
+    // By id; an entry without one sorts after every numbered entry (a strict order, whatever arrives).
+    const auto order = [](const Json* e) {
+      return e->is_array() && !e->empty() && (*e)[0].is_number_integer()
+                 ? std::make_pair(0, (*e)[0].get<int64_t>())
+                 : std::make_pair(1, int64_t{0});
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const Json* a, const Json* b) { return order(a) < order(b); });
+    GameStore::Transaction transaction(store_);
     for (const Json* e : entries) {
       const bool shaped = e->is_array() && e->size() == 4 && (*e)[0].is_number_integer() && (*e)[3].is_object();
       const int64_t id = shaped ? (*e)[0].get<int64_t>() : -1;
@@ -225,7 +264,7 @@ class GameApi {
         }
       if (!ok) {
         store_.SaveAccount(*account);
-        store_.Commit();
+        transaction.Commit();
         c.code = 634;
         c.data = Json{{"errorId", id}};
         return;
@@ -233,9 +272,14 @@ class GameApi {
       for (auto it = (*e)[3].begin(); it != (*e)[3].end(); ++it) {
         if (it.key().empty()) continue;
         const std::string old = store_.Value(account->userId, it.key()).value_or("null");
-        store_.SetValue(account->userId, it.key(), ServerKey::MergeValue(it.key(), old, it.value().dump()));
-        if (it.key() == ServerKey::NickName) account->name = it.value().get<std::string>();
-        if (it.key() == ServerKey::HeadIconID) account->avatar = it.value().get<int64_t>();
+        bool clipped = false;
+        store_.SetValue(account->userId, it.key(), ServerKey::MergeValue(it.key(), old, it.value().dump(), &clipped));
+        if (clipped)
+          server_.LogLine("upload: account " + std::to_string(account->userId) + ": \"" + it.key() +
+                          "\" reached its limit (a count at the end of its range, or a full list); the rest is dropped");
+        if (it.key() == ServerKey::NickName && it.value().is_string()) account->name = it.value().get<std::string>();
+        if (it.key() == ServerKey::HeadIconID && it.value().is_number_integer())
+          account->avatar = it.value().get<int64_t>();
       }
       account->increment = id;
       ++account->commit;
@@ -245,7 +289,11 @@ class GameApi {
       account->signinTime = static_cast<int64_t>(std::time(nullptr));
     }
     store_.SaveAccount(*account);
-    store_.Commit();
+    if (!transaction.Commit()) {
+      c.code = 602;
+      c.data = "the upload could not be recorded";
+      return;
+    }
     c.data = store_.SaveDocument(*account);
   }
 

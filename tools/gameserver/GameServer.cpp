@@ -1,5 +1,7 @@
 #include "GameServer.h"
 
+#include "Limits.h"
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -15,22 +17,24 @@ GameServer::~GameServer() {
 }
 
 bool GameServer::Open(std::string& error) {
-  if (!db_.Open(options_.dbPath, error)) return false;
-  RegisterRoutes();
-  return true;
+  // Without --db the folder is the server's own: sessions and device ids are for its owner alone.
+  if (!db_.Open(options_.dbPath, !options_.dbGiven, error)) return false;
+  return RegisterRoutes(error);
 }
 
-void GameServer::RegisterRoutes() {
+void GameServer::Configure(httplib::Server& http, size_t maxBody) {
   // Enough workers for a test's parallel requests plus the keep-alive connections curl holds.
-  http_.new_task_queue = [] { return new httplib::ThreadPool(16); };
+  http.new_task_queue = [] { return new httplib::ThreadPool(16); };
   // One request per connection: an idle kept-alive connection would hold its worker, and with it
   // a SIGTERM, for the whole keep-alive time-out. On loopback a new connection costs nothing.
-  http_.set_keep_alive_max_count(1);
+  http.set_keep_alive_max_count(1);
+  // A longer body is answered 413 and not read.
+  http.set_payload_max_length(maxBody);
   // Method, path and status only: query strings carry keys, bodies carry player data.
-  http_.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
+  http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
   });
-  http_.set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+  http.set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
     std::string what = "unknown exception";
     try {
       if (ep) std::rethrow_exception(ep);
@@ -42,26 +46,42 @@ void GameServer::RegisterRoutes() {
     res.status = 500;
     res.set_content("internal error\n", "text/plain");
   });
-  RegisterHealthRoutes(*this);
-  RegisterTestRoutes(*this);
-  RegisterAssetRoutes(*this);
-  RegisterDictionaryRoutes(*this);
-  RegisterErrorRoutes(*this);
-  RegisterStoreRoutes(*this);
-  RegisterGameRoutes(*this);
 }
 
-int GameServer::Bind(std::string& error) {
+bool GameServer::RegisterRoutes(std::string& error) {
+  Configure(http_, kMaxRequestBytes);
+  Configure(storeHttp_, kMaxStoreBodyBytes);
+  RegisterHealthRoutes(*this);
+  if (options_.testHooks) RegisterTestRoutes(*this);
+  RegisterAssetRoutes(*this);
+  RegisterDictionaryRoutes(*this);
+  if (!RegisterErrorRoutes(*this, error)) return false;
+  if (!options_.noStore && !RegisterStoreRoutes(*this, error)) return false;
+  RegisterGameRoutes(*this);
+  return true;
+}
+
+namespace {
+
+int BindOne(httplib::Server& http, int port, std::string& error) {
   const char* host = ServerOptions::kHost;
-  if (options_.port == 0) {
-    port_ = http_.bind_to_any_port(host);
-  } else {
-    port_ = http_.bind_to_port(host, options_.port) ? options_.port : -1;
+  const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
+  if (bound > 0) return bound;
+  error = "cannot listen on " + std::string(host) + ":" + std::to_string(port);
+  return -1;
+}
+
+}  // namespace
+
+int GameServer::Bind(std::string& error) {
+  if (!options_.noStore) {
+    storePort_ = BindOne(storeHttp_, options_.storePort, error);
+    if (storePort_ < 0) {
+      error = "the store: " + error;
+      return -1;
+    }
   }
-  if (port_ <= 0) {
-    error = "cannot listen on " + std::string(host) + ":" + std::to_string(options_.port);
-    port_ = -1;
-  }
+  port_ = BindOne(http_, options_.port, error);
   return port_;
 }
 
@@ -70,9 +90,23 @@ bool GameServer::Run() {
   // us serving or we see its flag.
   runState_ = 1;
   bool ok = true;
+  std::atomic<bool> storeOk{true}, storeDone{false};
+  std::thread store;
+  if (!stopping_ && storePort_ > 0)
+    store = std::thread([this, &storeOk, &storeDone] {
+      storeOk = storeHttp_.listen_after_bind();
+      storeDone = true;
+    });
   if (!stopping_) ok = http_.listen_after_bind();
+  // The game's listener ended (a stop, or a failure): the store's ends with it (it can only be stopped
+  // once its loop runs).
+  if (store.joinable()) {
+    while (!storeDone && !storeHttp_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    storeHttp_.stop();
+    store.join();
+  }
   runState_ = 2;
-  return ok || stopping_;
+  return (ok && storeOk) || stopping_;
 }
 
 void GameServer::Stop() {

@@ -1,8 +1,9 @@
 #pragma once
-// The stand-in server: the HTTP listener on loopback, the database and the routes.
+// The stand-in server: the HTTP listeners on loopback (the game's and the store stand-in's, each on its
+// own port), the database and the routes.
 //
 // Open, Bind, then Run blocks on the calling thread until Stop, which any thread (the signal
-// watcher) may call, even before Run has started. Handlers run on the listener's worker threads;
+// watcher) may call, even before Run has started. Handlers run on the listeners' worker threads;
 // long ones poll Stopping() so that a stop is not held up by them.
 #include <httplib.h>
 
@@ -23,9 +24,11 @@ class GameServer {
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;
 
-  // Opens the database and registers the routes.
+  // Opens the database and registers the routes. False (with the reason) when the database, the store's
+  // key or the report key cannot be used: the server does not start then.
   bool Open(std::string& error);
-  // Binds 127.0.0.1 on the configured port (a free one for 0); the bound port, or -1.
+  // Binds 127.0.0.1 on the configured ports (a free one for 0), the store's too unless --no-store; the
+  // bound game port, or -1.
   int Bind(std::string& error);
   // Serves until Stop; false when the listener failed.
   bool Run();
@@ -33,6 +36,9 @@ class GameServer {
   bool Stopping() const { return stopping_; }
 
   httplib::Server& Http() { return http_; }
+  // The store stand-in's listener (nothing binds it with --no-store).
+  httplib::Server& StoreHttp() { return storeHttp_; }
+  int StorePort() const { return storePort_; }
   Database& Db() { return db_; }
   const ServerOptions& Options() const { return options_; }
   int Port() const { return port_; }
@@ -41,12 +47,15 @@ class GameServer {
   void LogLine(std::string_view line);
 
  private:
-  void RegisterRoutes();
+  bool RegisterRoutes(std::string& error);
+  void Configure(httplib::Server& http, size_t maxBody);
 
   ServerOptions options_;
   httplib::Server http_;
+  httplib::Server storeHttp_;
   Database db_;
   int port_ = -1;
+  int storePort_ = -1;
   std::atomic<bool> stopping_{false};
   std::atomic<bool> stopIssued_{false};
   std::atomic<int> runState_{0};  // 0 before Run, 1 serving, 2 returned
@@ -55,12 +64,15 @@ class GameServer {
 
 // Route groups, one file each.
 void RegisterHealthRoutes(GameServer& server);
+// The engine's request-test endpoints (/echo, /stall, /bytes): only with --test-hooks.
 void RegisterTestRoutes(GameServer& server);
 void RegisterAssetRoutes(GameServer& server);
 void RegisterDictionaryRoutes(GameServer& server);
-void RegisterErrorRoutes(GameServer& server);
-// The store stand-in (before the game routes: the verification reads the store's public key).
-void RegisterStoreRoutes(GameServer& server);
+// False when the report key cannot be read or made.
+bool RegisterErrorRoutes(GameServer& server, std::string& error);
+// The store stand-in, on its own listener (before the game routes: the verification reads the store's
+// public key). False when its key cannot be used.
+bool RegisterStoreRoutes(GameServer& server, std::string& error);
 
 void RegisterGameRoutes(GameServer& server);
 

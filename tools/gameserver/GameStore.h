@@ -55,9 +55,29 @@ class GameStore {
   void SetNotice(const nlohmann::ordered_json& notice);
   nlohmann::ordered_json Notice();
 
-  bool Begin() { return Exec("BEGIN IMMEDIATE"); }
-  bool Commit() { return Exec("COMMIT"); }
-  void Rollback() { Exec("ROLLBACK"); }
+  // One transaction: rolled back when it leaves scope uncommitted, whichever way it leaves (an early
+  // answer, a throw), so that nothing of a refused or failed request stays behind.
+  class Transaction {
+   public:
+    explicit Transaction(GameStore& store) : store_(store), open_(store.Exec("BEGIN IMMEDIATE")) {}
+    ~Transaction() {
+      if (open_) store_.Exec("ROLLBACK");
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    // False when the transaction did not begin or its commit failed (it is rolled back then).
+    bool Commit() {
+      if (!open_) return false;
+      open_ = false;
+      if (store_.Exec("COMMIT")) return true;
+      store_.Exec("ROLLBACK");
+      return false;
+    }
+
+   private:
+    GameStore& store_;
+    bool open_;
+  };
 
  private:
   bool Exec(const std::string& sql);

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "GameServer.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonBounds.h"
 #include "server/ServerKey.h"
 
 namespace gameserver {
@@ -123,7 +125,16 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
     return;
   }
   const auto receipt = StoreReceipt::Verify(storeKey_.get(), token);
-  if (!receipt || PayText(*receipt, "orderId") != orderId || PayText(*receipt, "productId") != productId) {
+  if (!receipt || PayText(*receipt, "orderId") != orderId || PayText(*receipt, "productId") != productId ||
+      PayText(*receipt, "packageName") != server_.Options().PackageName()) {
+    code = 660;
+    data = "the order could not be checked";
+    return;
+  }
+  // A test purchase charged nobody: only a server started to accept them pays it.
+  const auto test = receipt->find("test");
+  if ((test == receipt->end() || !test->is_boolean() || test->get<bool>()) && !server_.Options().acceptTestReceipts) {
+    server_.LogLine("pay: a test purchase is refused (the server was not started with --accept-test-receipts)");
     code = 660;
     data = "the order could not be checked";
     return;
@@ -168,14 +179,14 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
   }
 
   // The grant, the account and the order record land together or not at all.
-  store.Begin();
+  GameStore::Transaction transaction(store);
   Json grant = PayRewardItems(PayText(*row, "obtain"));
   if (PayInt(*row, "type") == 5) {
     // The piggy bank: the game names what the bank held; only coins, at most what the account's bank holds.
     const Json claimed = body.contains("reward") && body["reward"].is_object()
                              ? PayRewardItems(PayText(body["reward"], "items"))
                              : Json::object();
-    const int64_t claim = claimed.value("1001", 0LL);
+    const int64_t claim = engine::json::GetInt64(claimed, "1001");
     const int64_t bound = PiggyBound(store, account, giftId);
     const int64_t coins = std::min(claim, bound);
     if (claim > bound)
@@ -186,7 +197,11 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
   }
 
   const std::string old = store.Value(account.userId, ServerKey::GoodsData).value_or("null");
-  const std::string merged = grant.empty() ? old : ServerKey::MergeValue(ServerKey::GoodsData, old, grant.dump());
+  bool clipped = false;
+  const std::string merged =
+      grant.empty() ? old : ServerKey::MergeValue(ServerKey::GoodsData, old, grant.dump(), &clipped);
+  if (clipped)
+    server_.LogLine("pay: account " + std::to_string(account.userId) + ": an item count is at the end of its range");
   if (!grant.empty()) store.SetValue(account.userId, ServerKey::GoodsData, merged);
 
   const int64_t ad = PayInt(*row, "ad");
@@ -207,13 +222,11 @@ void PayOrders::Verify(GameStore& store, Account& account, const Json& body, int
   PayStmt record(db, "INSERT INTO orders (order_id, user_id, gift_id, product_id, price, verified) VALUES (?, ?, ?, ?, ?, ?)");
   record.Bind(1, orderId).Bind(2, account.userId).Bind(3, giftId).Bind(4, productId).Bind(5, price)
       .Bind(6, static_cast<int64_t>(std::time(nullptr)));
-  if (!record.Run()) {
-    store.Rollback();
+  if (!record.Run() || !transaction.Commit()) {
     code = 602;
     data = "the order could not be recorded";
     return;
   }
-  store.Commit();
 
   code = 200;
   data = Totals(store, account);
@@ -235,10 +248,13 @@ Json PayOrders::Totals(GameStore& store, const Account& account) {
 int64_t PayOrders::PiggyBound(GameStore& store, const Account& account, int64_t giftId) {
   // The rows that sell this product; the bank's own row (by its id) when the upload names one of them,
   // else the smallest of them.
-  const Json prefs = Json::parse(store.Value(account.userId, ServerKey::ServerPrefs).value_or("null"), nullptr, false);
+  Json prefs;
+  engine::json::TryParseShallow(store.Value(account.userId, ServerKey::ServerPrefs).value_or("null"), prefs,
+                                ServerKey::kMaxValueDepth);
   const std::string text = PayText(prefs, "USER_PIGGYBANK");
-  const Json bank = Json::parse(text.empty() ? "null" : text, nullptr, false);
-  if (!bank.is_object() || !bank.value("isOpen", false)) {
+  Json bank;
+  engine::json::TryParseShallow(text, bank, ServerKey::kMaxValueDepth);
+  if (!bank.is_object() || !engine::json::GetBool(bank, "isOpen")) {
     server_.LogLine("pay: the account's piggy bank is not known open; the bank pays nothing");
     return 0;
   }

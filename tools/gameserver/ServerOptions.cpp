@@ -61,7 +61,7 @@ std::string EnvName(const std::string& key) {
 }  // namespace
 
 const char* ServerOptions::Usage() {
-  return "usage: gameserver [--port N] [--data DIR] [--assets DIR] [--db FILE]\n"
+  return "usage: gameserver [--port N] [--data DIR] [--assets DIR] [--db FILE] [options]\n"
          "  --port N      port on 127.0.0.1 (default from server_url, else 8640; 0 picks a free one)\n"
          "  --data DIR    folder of settings.json (default $YELVO_DATA_DIR, else the source data/)\n"
          "  --assets DIR  folder served under /assets/\n"
@@ -73,7 +73,13 @@ const char* ServerOptions::Usage() {
          "                     may be given again for more files\n"
          "  --mails FILE  mails (a JSON object by mail id) put into the mail table; login replies list them\n"
          "  --min-version V  answer 608 (upgrade) to a game whose \"version\" is below V\n"
-         "  --test-hooks  the /test/ endpoints that script answers and read saves (tests only)\n";
+         "  --store-port N  the store stand-in's own port (default from store_url, else 8641; 0 picks a free one)\n"
+         "  --no-store    serve no store (the game server alone)\n"
+         "  --accept-test-receipts  pay the store stand-in's receipts, which are test purchases (scripts/run, tests)\n"
+         "  --report-key FILE  the key that reads stored error reports, made at the first start\n"
+         "                     (default report_read.key beside the database)\n"
+         "  --test-hooks  the /test/ endpoints that script answers and read saves, and the engine's\n"
+         "                /echo, /stall and /bytes (tests only)\n";
 }
 
 bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string& error) {
@@ -88,6 +94,14 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.testHooks = true;
       continue;
     }
+    if (arg == "--no-store") {
+      out.noStore = true;
+      continue;
+    }
+    if (arg == "--accept-test-receipts") {
+      out.acceptTestReceipts = true;
+      continue;
+    }
     // Both "--flag value" and "--flag=value".
     std::string_view name = arg, value;
     bool hasValue = false;
@@ -97,7 +111,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       hasValue = true;
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
-        name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key") {
+        name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
+        name != "--store-port" && name != "--report-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -114,6 +129,14 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
         return false;
       }
       out.portGiven = true;
+    } else if (name == "--store-port") {
+      if (!ParsePort(value, out.storePort)) {
+        error = "--store-port wants a number from 0 to 65535, not " + std::string(value);
+        return false;
+      }
+      out.storePortGiven = true;
+    } else if (name == "--report-key") {
+      out.reportKeyPath = value;
     } else if (name == "--data") {
       out.dataDir = value;
     } else if (name == "--assets") {
@@ -130,6 +153,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.storePublicKey = value;
     } else {
       out.dbPath = value;
+      out.dbGiven = true;
     }
   }
   if (out.dataDir.empty()) {
@@ -138,6 +162,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
   }
   if (out.dbPath.empty()) out.dbPath = DefaultDbPath();
   if (out.storeDir.empty()) out.storeDir = DefaultStoreDir();
+  if (out.reportKeyPath.empty())
+    out.reportKeyPath = (std::filesystem::path(out.dbPath).parent_path() / kReportKeyFile).string();
   if (out.storePublicKey.empty())
     out.storePublicKey = (std::filesystem::path(out.storeDir) / kStorePublicKeyFile).string();
   return true;
@@ -163,6 +189,14 @@ void ServerOptions::LoadSettings(std::string& warning) {
   if (!portGiven) {
     if (int p = PortOfUrl(Setting("server_url")); p > 0) port = p;
   }
+  if (!storePortGiven) {
+    if (int p = PortOfUrl(Setting("store_url")); p > 0) storePort = p;
+  }
+}
+
+std::string ServerOptions::PackageName() const {
+  const std::string name = Setting("package_name");
+  return name.empty() ? "com.tessel.yelvo" : name;
 }
 
 std::string ServerOptions::Setting(const std::string& key) const {

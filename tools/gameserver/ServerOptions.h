@@ -13,9 +13,23 @@ struct ServerOptions {
 
   int port = kDefaultPort;  // 0 picks a free port
   bool portGiven = false;
+  // The store stand-in's own listener: the port of "store_url" unless given (0 picks a free port);
+  // --no-store runs the game server alone.
+  static constexpr int kDefaultStorePort = 8641;
+  int storePort = kDefaultStorePort;
+  bool storePortGiven = false;
+  bool noStore = false;
+  // Receipts of the store stand-in are test purchases (nobody was charged); "/api/pay" pays them only
+  // when this is set (--accept-test-receipts: scripts/run and the tests).
+  bool acceptTestReceipts = false;
   std::string dataDir;    // holds settings.json
   std::string assetsDir;  // served under /assets/; empty serves nothing
   std::string dbPath;
+  bool dbGiven = false;  // without --db the database's folder is the server's own (owner-only)
+  // The key that reads the stored error reports (the game's client key only writes them): a file made
+  // at the first start, owner-only; default "report_read.key" in the database's folder.
+  std::string reportKeyPath;
+  static constexpr const char* kReportKeyFile = "report_read.key";
   // The store stand-in's own folder: its signing key (made at the first start), the key's public half
   // and its sales. Never inside data/ or the source tree.
   std::string storeDir;
@@ -34,8 +48,9 @@ struct ServerOptions {
   // secrets: never log the values.
   std::map<std::string, std::string> settings;
 
-  // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --activities FILE,
-  // --help. The data folder falls back to
+  // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
+  // --no-store, --accept-test-receipts, --report-key FILE, --activities FILE, --mails FILE, --min-version V,
+  // --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();
@@ -45,6 +60,9 @@ struct ServerOptions {
   // why in `warning`; without --port the port of server_url is used when it names one.
   void LoadSettings(std::string& warning);
   std::string Setting(const std::string& key) const;
+  // The app's package name ("package_name", else the game's own): the store writes it into every receipt
+  // and the order verification pays no receipt of another app.
+  std::string PackageName() const;
 };
 
 }  // namespace gameserver

@@ -1,7 +1,7 @@
 #pragma once
 // The store's receipts. A purchase token is "<Base64 of the receipt>.<Base64 of its signature>": the
-// receipt is the compact JSON {"orderId","productId","account","packageName","purchaseTime"} the store
-// wrote, signed with the store's Ed25519 private key. Only the store holds that key (StoreSeller); the
+// receipt is the compact JSON {"orderId","productId","account","packageName","purchaseTime","test"} the
+// store wrote ("test": true for every sale of the stand-in, which charges nobody), signed with the store's Ed25519 private key. Only the store holds that key (StoreSeller); the
 // order verification holds the public key and can tell a sold order from a forged or altered one.
 #include <openssl/evp.h>
 

@@ -1,19 +1,22 @@
-// The store stand-in: the party that sells, as a phone's app store does. It has its own folder (the
-// Ed25519 key made at its first start, kept there with owner-only access, its public half beside it, and
-// its own database of sales), and it is the only holder of the key that signs receipts (StoreReceipt).
-// The game's test store bridge buys here when the player confirms a purchase; the game server verifies
-// the receipts with the public key only.
+// The store stand-in: the party that sells, as a phone's app store does. It has its own listener (its
+// own port, the one "store_url" names), its own folder (the Ed25519 key made at its first start, kept
+// there with owner-only access, its public half beside it, and its own database of sales), and it is the
+// only holder of the key that signs receipts (StoreReceipt). The game's test store bridge buys here when
+// the player confirms a purchase; the game server verifies the receipts with the public key only.
+// A stand-in charges nobody, so every receipt it signs says so ("test": true), as a phone store marks a
+// tester's purchases; a game server pays them only when started with --accept-test-receipts.
 //
-//   POST /store/purchase {"productId","account","buyer","packageName","developerPayload"}: a sale of a
-//     product the shop table lists; the answer is the order {"orderId","productId","purchaseToken",
-//     "packageName","purchaseTime","purchaseState","developerPayload"}, its order id unique over every
-//     buyer, install and account. 400 for a body without product or buyer, 404 for a product the store
-//     does not list, 503 when the store has no key.
+//   POST /store/purchase {"productId","account","buyer","developerPayload"}: a sale of a product the shop
+//     table lists; the answer is the order {"orderId","productId","purchaseToken","packageName",
+//     "purchaseTime","purchaseState","developerPayload"}, its order id unique over every buyer, install and
+//     account, its package name the store's own for the app (a "packageName" in the body is not read).
+//     400 for a body without product or buyer, 404 for a product the store does not list, 410 for a
+//     withdrawn one, 503 when the store has no key.
 //   POST /store/orders {"buyer"}: the buyer's orders not yet consumed, oldest first (a JSON array).
 //   POST /store/consume {"buyer","orderId"}: finishes the order; {"consumed": true} when it was open.
 // Bodies are plain JSON. The request log has method, path and status only: neither receipts nor buyers.
-// With --test-hooks, POST /test/store?hold=N makes the next sale keep its answer back N seconds after it
-// is recorded (a purchase whose answer never reaches the game).
+// With --test-hooks, POST /test/store?hold=N (on the game server's listener) makes the next sale keep
+// its answer back N seconds after it is recorded (a purchase whose answer never reaches the game).
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,40 +34,25 @@
 
 #include "Database.h"
 #include "GameServer.h"
+#include "Limits.h"
 #include "PayOrders.h"
+#include "SecretFile.h"
 #include "StoreReceipt.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonBounds.h"
 
 namespace gameserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string StoreFileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string StoreField(const Json& body, const char* key) { return engine::json::GetString(body, key); }
 
-// Written under its final access rights from the first byte (the private key is never readable by others).
-bool StoreWriteFile(const std::filesystem::path& path, const std::string& text, mode_t mode) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return ::close(fd) == 0 && done == text.size();
-}
-
-std::string StoreField(const Json& body, const char* key) {
-  return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+Json StoreBody(const httplib::Request& req) {
+  Json body;
+  if (!engine::json::TryParseShallow(req.body, body, kMaxBodyDepth)) return Json();
+  return body;
 }
 
 class StoreSeller {
@@ -80,20 +68,23 @@ class StoreSeller {
     ::chmod(dir.c_str(), 0700);
     const fs::path keyPath = dir / ServerOptions::kStoreKeyFile;
     if (fs::exists(keyPath)) {
-      key_ = StoreReceipt::ReadPrivatePem(StoreFileText(keyPath));
+      // A key that others may read signs nothing: whoever read it could sell for the store.
+      error = SecretFile::Exposure(keyPath.string(), "the store key");
+      if (!error.empty()) return false;
+      key_ = StoreReceipt::ReadPrivatePem(SecretFile::Read(keyPath.string()));
       if (!key_) {
         error = "the store key " + keyPath.string() + " is unreadable; the store sells nothing";
         return false;
       }
     } else {
       key_ = StoreReceipt::NewKey();
-      if (!key_ || !StoreWriteFile(keyPath, StoreReceipt::PrivatePem(key_.get()), 0600)) {
+      if (!key_ || !SecretFile::Write(keyPath.string(), StoreReceipt::PrivatePem(key_.get()), 0600)) {
         key_.reset();
         error = "cannot make the store key in " + dir.string();
         return false;
       }
     }
-    if (!StoreWriteFile(dir / ServerOptions::kStorePublicKeyFile, StoreReceipt::PublicPem(key_.get()), 0644)) {
+    if (!SecretFile::Write((dir / ServerOptions::kStorePublicKeyFile).string(), StoreReceipt::PublicPem(key_.get()), 0644)) {
       error = "cannot write the store's public key in " + dir.string();
       return false;
     }
@@ -105,19 +96,27 @@ class StoreSeller {
                   error))
       return false;
     std::string tableError;
-    for (const auto& row : ReadDataTable(server_.Options().dataDir, "shop", tableError))
-      if (row.is_object() && row.contains("payId") && row["payId"].is_string()) products_.insert(row["payId"].get<std::string>());
+    // A product is on sale while one of its rows is not withdrawn (type -1).
+    for (const auto& row : ReadDataTable(server_.Options().dataDir, "shop", tableError)) {
+      const std::string payId = StoreField(row, "payId");
+      if (payId.empty()) continue;
+      if (engine::json::GetInt64(row, "type") == -1)
+        withdrawn_.insert(payId);
+      else
+        products_.insert(payId);
+    }
     if (!tableError.empty()) server_.LogLine("store: " + tableError);
     return true;
   }
 
   void Register() {
-    httplib::Server& http = server_.Http();
+    httplib::Server& http = server_.StoreHttp();
     http.Post("/store/purchase", [this](const httplib::Request& req, httplib::Response& res) { Purchase(req, res); });
     http.Post("/store/orders", [this](const httplib::Request& req, httplib::Response& res) { Orders(req, res); });
     http.Post("/store/consume", [this](const httplib::Request& req, httplib::Response& res) { Consume(req, res); });
+    // The hook is the test's, so it is on the game server's listener with the other hooks.
     if (server_.Options().testHooks)
-      http.Post("/test/store", [this](const httplib::Request& req, httplib::Response& res) {
+      server_.Http().Post("/test/store", [this](const httplib::Request& req, httplib::Response& res) {
         hold_ = std::atoi(req.get_param_value("hold").c_str());
         res.set_content("ok\n", "text/plain");
       });
@@ -130,11 +129,13 @@ class StoreSeller {
   }
 
   void Purchase(const httplib::Request& req, httplib::Response& res) {
-    const Json body = Json::parse(req.body, nullptr, false);
+    const Json body = StoreBody(req);
     const std::string productId = StoreField(body, "productId");
     const std::string buyer = StoreField(body, "buyer");
     if (productId.empty() || buyer.empty()) return Reply(res, 400, "a purchase names its product and its buyer");
-    if (!products_.count(productId)) return Reply(res, 404, "the store does not sell this product");
+    if (!products_.count(productId))
+      return withdrawn_.count(productId) ? Reply(res, 410, "the product is withdrawn")
+                                         : Reply(res, 404, "the store does not sell this product");
     if (!key_) return Reply(res, 503, "the store cannot sign");
     const int64_t now = static_cast<int64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
@@ -148,8 +149,9 @@ class StoreSeller {
         Json receipt = {{"orderId", orderId},
                         {"productId", productId},
                         {"account", StoreField(body, "account")},
-                        {"packageName", StoreField(body, "packageName")},
-                        {"purchaseTime", now}};
+                        {"packageName", server_.Options().PackageName()},
+                        {"purchaseTime", now},
+                        {"test", true}};
         const std::string token = StoreReceipt::Sign(key_.get(), receipt);
         if (token.empty()) break;
         Json made = {{"orderId", orderId},
@@ -184,7 +186,7 @@ class StoreSeller {
   }
 
   void Orders(const httplib::Request& req, httplib::Response& res) {
-    const std::string buyer = StoreField(Json::parse(req.body, nullptr, false), "buyer");
+    const std::string buyer = StoreField(StoreBody(req), "buyer");
     if (buyer.empty()) return Reply(res, 400, "a listing names its buyer");
     Json list = Json::array();
     auto lock = db_.Lock();
@@ -201,7 +203,7 @@ class StoreSeller {
   }
 
   void Consume(const httplib::Request& req, httplib::Response& res) {
-    const Json body = Json::parse(req.body, nullptr, false);
+    const Json body = StoreBody(req);
     const std::string buyer = StoreField(body, "buyer"), orderId = StoreField(body, "orderId");
     if (buyer.empty() || orderId.empty()) return Reply(res, 400, "a consume names its buyer and order");
     auto lock = db_.Lock();
@@ -218,20 +220,23 @@ class StoreSeller {
   GameServer& server_;
   Database db_;
   KeyPtr key_;
-  std::set<std::string> products_;
+  std::set<std::string> products_, withdrawn_;
   std::atomic<int> hold_{0};
 };
 
 }  // namespace
 
-void RegisterStoreRoutes(GameServer& server) {
+bool RegisterStoreRoutes(GameServer& server, std::string& error) {
   // Lives as long as the process: the routes keep pointers into it.
   static StoreSeller* seller = nullptr;
   delete seller;
   seller = new StoreSeller(server);
-  std::string error;
-  if (!seller->Prepare(error)) server.LogLine("store: " + error);
+  if (!seller->Prepare(error)) {
+    error = "store: " + error;
+    return false;
+  }
   seller->Register();
+  return true;
 }
 
 }  // namespace gameserver

@@ -1,7 +1,7 @@
 // gameserver: the stand-in for the game's servers on 127.0.0.1.
 //
-// Prints "listening on 127.0.0.1:<port>" (flushed) once it accepts connections, one line per
-// request after that, and exits with 0 after SIGTERM or SIGINT.
+// Prints "store on 127.0.0.1:<port>" (unless --no-store), then "listening on 127.0.0.1:<port>" (flushed)
+// once it accepts connections, one line per request after that, and exits with 0 after SIGTERM or SIGINT.
 #include <pthread.h>
 #include <signal.h>
 
@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "gameserver: data %s, assets %s, database %s, %zu settings\n", options.dataDir.c_str(),
                options.assetsDir.empty() ? "(none)" : options.assetsDir.c_str(), server.Db().Path().c_str(),
                options.settings.size());
+  // The store's line first: a client that waits for "listening on" then knows both ports.
+  if (server.StorePort() > 0)
+    server.LogLine("store on " + std::string(gameserver::ServerOptions::kHost) + ":" + std::to_string(server.StorePort()));
+  if (options.acceptTestReceipts) server.LogLine("test purchases are paid (--accept-test-receipts)");
   server.LogLine("listening on " + std::string(gameserver::ServerOptions::kHost) + ":" + std::to_string(server.Port()));
 
   std::atomic<bool> done{false};

@@ -1,6 +1,7 @@
 // The stand-in server as the game and the asset update see it: health, the asset tree, the
-// request log and a clean stop.
+// request log, a clean stop, and the access of its files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -53,6 +54,7 @@ class GameServerTest : public ::testing::Test {
     GameServerProcess::Options o;
     o.assetsDir = (root_ / "assets").string();
     o.dataDir = (root_ / "data").string();
+    o.extraArgs = {"--test-hooks"};  // /echo
     return server_.Start(o);
   }
 
@@ -118,7 +120,9 @@ TEST_F(GameServerTest, LogNamesRequestsButNoBodiesQueriesOrSettings) {
 }
 
 TEST_F(GameServerTest, TermStopsAtOnceEvenWithARequestStalling) {
-  ASSERT_TRUE(server_.Start()) << server_.LastError();
+  GameServerProcess::Options o;
+  o.extraArgs = {"--test-hooks"};  // /stall
+  ASSERT_TRUE(server_.Start(o)) << server_.LastError();
   const std::string dbPath = server_.ScratchDir() + "/server.sqlite";
   auto r = WebRequest::Get(server_.Url("/stall?seconds=30"));
   r->Send();
@@ -139,6 +143,59 @@ TEST_F(GameServerTest, BadArgumentsEndTheServerWithAMessage) {
   o.extraArgs = {"--bogus"};
   EXPECT_FALSE(server_.Start(o));
   EXPECT_NE(server_.LastError().find("unknown argument: --bogus"), std::string::npos) << server_.LastError();
+}
+
+// Sessions and device ids are the owner's alone, as the store's key is.
+TEST_F(GameServerTest, TheDefaultDatabaseIsTheOwnersAlone) {
+  const char* home = std::getenv("XDG_DATA_HOME");
+  ASSERT_TRUE(home && *home);
+  const fs::path folder = fs::path(home) / "yelvo-gameserver";
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms(0755));  // as an older server left it
+  GameServerProcess::Options o;
+  o.defaultDb = true;
+  ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+  EXPECT_EQ(server_.Stop(), 0);
+  struct Case {
+    fs::path path;
+    unsigned mode;
+  };
+  for (const Case& c : {Case{folder, 0700u}, Case{folder / "server.sqlite", 0600u}, Case{folder / "report_read.key", 0600u}}) {
+    SCOPED_TRACE(c.path.string());
+    struct stat st {};
+    ASSERT_EQ(::stat(c.path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.mode);
+  }
+  fs::remove_all(folder);
+}
+
+TEST_F(GameServerTest, AStoreKeyOthersMayReadIsRefusedAtStart) {
+  GameServerProcess::Options o;
+  o.storeDir = (root_ / "store").string();
+  ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+  EXPECT_EQ(server_.Stop(), 0);
+  const fs::path key = root_ / "store" / "store_key.pem";
+  ASSERT_TRUE(fs::exists(key));
+  fs::permissions(key, fs::perms(0644));
+  EXPECT_FALSE(server_.Start(o)) << "a key others may read signs nothing";
+  EXPECT_NE(server_.LastError().find("the store key " + key.string() + " may be read by others (mode 0644)"),
+            std::string::npos)
+      << server_.LastError();
+  o.extraArgs = {"--no-store"};
+  EXPECT_TRUE(server_.Start(o)) << "the game server runs without its store: " << server_.LastError();
+  EXPECT_EQ(server_.StorePort(), 0);
+}
+
+TEST_F(GameServerTest, TheEnginesTestRoutesAreServedOnlyWithTheTestHooks) {
+  for (const bool hooks : {false, true}) {
+    SCOPED_TRACE(hooks ? "with --test-hooks" : "without");
+    GameServerProcess::Options o;
+    if (hooks) o.extraArgs = {"--test-hooks"};
+    ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+    for (const char* path : {"/echo", "/stall?seconds=0", "/bytes?n=3"})
+      EXPECT_EQ(Fetch(server_.Url(path))->ResponseCode(), hooks ? 200 : 404) << path;
+    server_.Stop();
+  }
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ class ServerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     server_ = std::make_unique<testsupport::GameServerProcess>();
-    server_->Start();
+    testsupport::GameServerProcess::Options o;
+    o.extraArgs = {"--test-hooks"};  // /echo, /stall and /bytes
+    server_->Start(o);
   }
   static void TearDownTestSuite() { server_.reset(); }
   void SetUp() override {

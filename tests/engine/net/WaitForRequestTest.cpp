@@ -34,7 +34,9 @@ class WaitForRequestTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     server_ = std::make_unique<testsupport::GameServerProcess>();
-    server_->Start();
+    testsupport::GameServerProcess::Options o;
+    o.extraArgs = {"--test-hooks"};  // /echo and /stall
+    server_->Start(o);
   }
   static void TearDownTestSuite() { server_.reset(); }
   void SetUp() override {

@@ -1,0 +1,294 @@
+// The stand-in server against requests a hostile player can send with the game's files in hand: bodies
+// nested deep or too long, members of the wrong type and a look-alike session cookie, on every route that
+// reads a body. Each is answered with its code and changes nothing in the database; the server lives on.
+// Also: a flood of slow requests does not keep the health check from answering, and the error reports
+// the game's client key writes cannot be read back with that key.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
+#include "server/ServerWire.h"
+#include "support/GameServerProcess.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using engine::net::WebRequest;
+
+// Steps the network until the request ends (the bound only ends a wait that would never end).
+bool RunToEnd(WebRequest& r, double seconds = 60.0) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  r.Send();
+  while (!r.IsDone()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    engine::net::Net::WaitForActivity(10);
+    engine::net::Net::Step();
+  }
+  return true;
+}
+
+// `n` arrays nested around `inner`.
+std::string Nested(size_t n, const std::string& inner = "1") { return std::string(n, '[') + inner + std::string(n, ']'); }
+
+// Every row of every table, in order: equal texts mean an unchanged database.
+std::string DatabaseText(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string out;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return "cannot open " + path;
+  }
+  std::vector<std::string> tables;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  for (const std::string& table : tables) {
+    out += "== " + table + "\n";
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" ORDER BY rowid").c_str(), -1, &s, nullptr);
+    while (s && sqlite3_step(s) == SQLITE_ROW) {
+      for (int c = 0; c < sqlite3_column_count(s); ++c) {
+        const unsigned char* t = sqlite3_column_text(s, c);
+        out += (t ? reinterpret_cast<const char*>(t) : "NULL") + std::string("|");
+      }
+      out += "\n";
+    }
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+struct Answer {
+  int status = 0;  // HTTP
+  int code = 0;    // the game API's code inside the answer; 0 for other answers
+  std::string text;
+  std::string setCookie;
+};
+
+class HostileRequestTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = std::make_unique<testsupport::GameServerProcess>();
+    testsupport::GameServerProcess::Options o;
+    o.extraArgs = {"--test-hooks"};
+    server_->Start(o);
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+  void SetUp() override {
+    ASSERT_TRUE(server_->Running()) << server_->LastError();
+  }
+
+  static Answer Send(const std::string& url, const std::string& body, const std::string& cookie = "",
+                     const std::string& header = "", const std::string& value = "") {
+    auto r = WebRequest::Post(url, body, "text/plain");
+    if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
+    if (!header.empty()) r->SetRequestHeader(header, value);
+    r->SetTimeout(60);
+    Answer a;
+    if (!RunToEnd(*r)) return a;
+    a.status = static_cast<int>(r->ResponseCode());
+    a.text = r->Text();
+    a.setCookie = r->GetResponseHeader("Set-Cookie");
+    if (const auto plain = ServerWire::DecipherBase64(a.text)) {
+      const Json doc = Json::parse(*plain, nullptr, false);
+      if (doc.is_object() && doc.contains("code") && doc["code"].is_number_integer()) a.code = doc["code"].get<int>();
+    }
+    return a;
+  }
+  // A game API call with a plain JSON text as the body (enciphered as the game does).
+  static Answer Game(const std::string& path, const std::string& json, const std::string& cookie = "") {
+    return Send(server_->Url(path), json.empty() ? std::string() : ServerWire::Encipher(json), cookie);
+  }
+  // A new account's session cookie ("session=<token>").
+  static std::string Session(const std::string& device) {
+    const Answer a = Game("/api/user/login", Json{{"device", device}}.dump());
+    EXPECT_EQ(a.code, 200) << a.text;
+    return a.setCookie.substr(0, a.setCookie.find(';'));
+  }
+  // The client key of the shipped "error_report_url" (its user part): what every copy of the game holds.
+  static std::string ClientKey() {
+    std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/settings.json");
+    const Json settings = Json::parse(in, nullptr, false);
+    const std::string url = engine::json::GetString(settings, "error_report_url");
+    const size_t scheme = url.find("://");
+    return scheme == std::string::npos ? std::string() : url.substr(scheme + 3, url.find('@') - scheme - 3);
+  }
+  static bool Healthy() {
+    auto r = WebRequest::Get(server_->Url("/health"));
+    r->SetTimeout(20);
+    return RunToEnd(*r) && r->ResponseCode() == 200;
+  }
+
+  static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+};
+
+TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing) {
+  const std::string cookie = Session("hostile-device-1");
+  const std::string token = cookie.substr(cookie.find('=') + 1);
+  const std::string reportKey = ClientKey();
+  ASSERT_EQ(reportKey.size(), 32u);
+  // A value nested deep enough to have ended the server when it was walked or written back, in a body
+  // short enough to pass the size bound.
+  const std::string deep = Nested(300000);
+  const std::string deepUpload = "[[9,1,0,{\"menu\":" + Nested(300000, "{}") + "}]]";
+  std::string ids;
+  for (int i = 0; i < 600000; ++i) ids += "1,";
+  const std::string longUpload = "[[9,3,0,{\"photos\":[" + ids + "1]}]]";  // above 1 MiB once enciphered
+  const std::string hugeUpload = "[[9,6,0,{\"tasks\":{\"x\":\"" + std::string(2 << 20, 'a') + "\"}}]]";
+
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string json;  // plain JSON of a game call (enciphered), or the raw body of another route
+    std::string cookie;
+    int status;  // HTTP
+    int code;    // the game code; 0 for a route without one
+  };
+  const std::vector<Case> cases = {
+      {"an upload nesting 300000 arrays", "/api/user", deepUpload, cookie, 200, 602},
+      {"a messages upload nesting 300000 arrays", "/api/messages", deepUpload, cookie, 200, 602},
+      {"a sign-in upload nesting 300000 arrays", "/api/user/signin", deepUpload, cookie, 200, 602},
+      {"an activity list nesting 300000 arrays", "/api/activity", deep, cookie, 200, 602},
+      {"a login nesting 300000 arrays", "/api/user/login", "{\"device\":\"d\",\"x\":" + deep + "}", "", 200, 602},
+      {"a verification nesting 300000 arrays", "/api/pay", "{\"orderId\":" + deep + "}", cookie, 200, 602},
+      {"a mail claim nesting 300000 arrays", "/api/mail/1", deep, cookie, 200, 602},
+      {"an upload longer than a game body", "/api/user", longUpload, cookie, 200, 602},
+      {"an upload longer than any request", "/api/user", hugeUpload, cookie, 413, 0},
+      {"a login whose name is a number", "/api/user/login", R"({"device":"hostile-new-1","name":5})", "", 200, 602},
+      {"a login whose avatar is a text", "/api/user/login", R"({"device":"hostile-new-2","avatar":"x"})", "", 200, 602},
+      {"a login whose device is a number", "/api/user/login", R"({"device":7})", "", 200, 602},
+      {"an upload whose name is a number", "/api/user", R"([[9,5,0,{"name":5}]])", cookie, 200, 634},
+      {"an upload count above the 64-bit range", "/api/user", R"([[9,1,0,{"items":{"1001":9223372036854775808}}]])",
+       cookie, 200, 634},
+      {"an upload that is an object", "/api/user", R"({"items":1})", cookie, 200, 602},
+      {"a verification whose fields are numbers", "/api/pay", R"({"orderId":1,"productId":2,"token":3,"giftId":4})",
+       cookie, 200, 602},
+      {"a close whose flag is a text", "/api/activity/7022", R"({"closed":"1"})", cookie, 200, 602},
+      {"a claim whose id is a text", "/api/mail/1", R"({"mailClaim":"1"})", cookie, 200, 602},
+      {"an upload with a cookie named xsession", "/api/user", R"([[9,6,0,{"stage":99}]])", "x" + cookie, 200, 611},
+      {"an upload with the token under another name", "/api/user", R"([[9,6,0,{"stage":99}]])",
+       "a=1; sessionx=" + token, 200, 611},
+      {"a report nesting 300000 arrays", "/errors/1", "{\"message\":" + deep + "}", "", 413, 0},
+      {"a report nesting 30000 arrays", "/errors/1", "{\"message\":" + Nested(30000) + "}", "", 400, 0},
+      {"a report longer than a report", "/errors/1", "{\"message\":\"" + std::string(100000, 'a') + "\"}", "", 413, 0},
+  };
+  const std::string db = server_->ScratchDir() + "/server.sqlite";
+  const std::string before = DatabaseText(db);
+  ASSERT_NE(before.find("== accounts"), std::string::npos) << before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool game = c.path.rfind("/api/", 0) == 0;
+    const Answer a = game ? Send(server_->Url(c.path), ServerWire::Encipher(c.json), c.cookie)
+                          : Send(server_->Url(c.path), c.json, "", "X-Report-Key", reportKey);
+    EXPECT_EQ(a.status, c.status) << a.text.substr(0, 200);
+    EXPECT_EQ(a.code, c.code);
+    EXPECT_TRUE(a.setCookie.empty()) << "no session is made";
+    EXPECT_EQ(DatabaseText(db), before) << "the database is unchanged";
+  }
+  ASSERT_TRUE(Healthy()) << server_->Log().substr(server_->Log().size() > 3000 ? server_->Log().size() - 3000 : 0);
+  EXPECT_TRUE(server_->Running());
+  // The refusals took nothing from the real session: it still uploads.
+  EXPECT_EQ(Game("/api/user", R"([[9,6,0,{"stage":99}]])", cookie).code, 200);
+}
+
+// The store's own listener holds its bodies to its bounds as well.
+TEST_F(HostileRequestTest, TheStoreRefusesHostileBodiesAndSellsNothing) {
+  const std::string store = server_->ScratchDir() + "/store/store.sqlite";
+  const std::string before = DatabaseText(store);
+  struct Case {
+    const char* name;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"a sale nesting 5000 arrays", "{\"productId\":\"yelvo.shop.1\",\"buyer\":\"b\",\"x\":" + Nested(5000) + "}", 400},
+      {"a sale longer than a store call", "{\"productId\":\"yelvo.shop.1\",\"buyer\":\"" + std::string(40000, 'b') + "\"}", 413},
+      {"a sale whose product is a number", R"({"productId":1,"buyer":"b"})", 400},
+      {"a sale of a withdrawn product", R"({"productId":"yelvo.shop.13","buyer":"b"})", 410},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Send(server_->StoreUrl("/store/purchase"), c.body).status, c.status);
+  }
+  EXPECT_EQ(DatabaseText(store), before);
+  EXPECT_EQ(Send(server_->Url("/store/purchase"), R"({"productId":"yelvo.shop.1","buyer":"b"})").status, 404)
+      << "the game server's listener sells nothing";
+}
+
+TEST_F(HostileRequestTest, ItemCountsStopAtTheEndOfTheirRange) {
+  const std::string cookie = Session("hostile-device-counts");
+  ASSERT_EQ(Game("/api/user", R"([[1,1,0,{"items":{"1001":9223372036854775807,"1002":-9223372036854775807}}]])", cookie).code,
+            200);
+  const Answer a = Game("/api/user", R"([[2,1,0,{"items":{"1001":1,"1002":-5}}]])", cookie);
+  ASSERT_EQ(a.code, 200);
+  auto r = WebRequest::Get(server_->Url("/test/save?device=hostile-device-counts"));
+  ASSERT_TRUE(RunToEnd(*r));
+  const Json save = Json::parse(r->Text(), nullptr, false);
+  EXPECT_EQ(save["items"].value("1001", int64_t{0}), INT64_MAX) << "held, not wrapped";
+  EXPECT_EQ(save["items"].value("1002", int64_t{0}), INT64_MIN);
+  EXPECT_NE(server_->Log().find("\"items\" reached its limit"), std::string::npos) << "and logged";
+}
+
+TEST_F(HostileRequestTest, ReportsAreWrittenWithTheClientKeyAndReadOnlyWithTheServersKey) {
+  const std::string clientKey = ClientKey();
+  const std::string readKey = server_->ReportReadKey();
+  ASSERT_EQ(readKey.size(), 32u);
+  EXPECT_NE(readKey, clientKey);
+  struct stat st {};
+  ASSERT_EQ(::stat((server_->ScratchDir() + "/report_read.key").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 077, 0u) << "the read key is the owner's alone";
+
+  const Answer stored = Send(server_->Url("/errors/1"), R"({"message":"hostile-report","debug":"yes","time":"x"})", "",
+                             "X-Report-Key", clientKey);
+  EXPECT_EQ(stored.status, 200) << "members of the wrong type are read as their defaults";
+  EXPECT_EQ(Send(server_->Url("/errors/1"), R"({"message":"m"})", "", "X-Report-Key", readKey).status, 401)
+      << "the read key does not write";
+  const auto read = [](const std::string& key) {
+    auto r = WebRequest::Get(server_->Url("/errors/1?key=" + key));
+    RunToEnd(*r);
+    return std::make_pair(static_cast<int>(r->ResponseCode()), r->Text());
+  };
+  EXPECT_EQ(read(clientKey).first, 401) << "the key every copy of the game holds cannot read the reports";
+  const auto [status, text] = read(readKey);
+  ASSERT_EQ(status, 200);
+  EXPECT_NE(text.find("hostile-report"), std::string::npos);
+  EXPECT_EQ(server_->Log().find(readKey), std::string::npos) << "the key is never logged";
+}
+
+// A server without its test hooks has no slow routes: a flood of them leaves the health check answering.
+TEST(HostileFloodTest, AFloodOfSlowRequestsLeavesTheHealthCheckAnswering) {
+  testsupport::GameServerProcess server;
+  ASSERT_TRUE(server.Start()) << server.LastError();
+  std::vector<std::shared_ptr<WebRequest>> flood;
+  for (int i = 0; i < 32; ++i) {
+    flood.push_back(WebRequest::Get(server.Url("/stall?seconds=25")));
+    flood.back()->SetTimeout(40);
+    flood.back()->Send();
+  }
+  for (const char* path : {"/echo", "/bytes?n=10"}) {
+    auto r = WebRequest::Get(server.Url(path));
+    ASSERT_TRUE(RunToEnd(*r));
+    EXPECT_EQ(r->ResponseCode(), 404) << path << " is for tests only";
+  }
+  // Bounded below the stall's 25 s: a health check queued behind the flood would not come back in time.
+  auto health = WebRequest::Get(server.Url("/health"));
+  health->SetTimeout(15);
+  ASSERT_TRUE(RunToEnd(*health, 30));
+  EXPECT_EQ(health->ResponseCode(), 200) << health->Error();
+  for (auto& r : flood) r->Abort();
+  engine::net::Net::Step();
+}
+
+}  // namespace

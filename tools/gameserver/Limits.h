@@ -1,0 +1,21 @@
+#pragma once
+// What one request may carry. The listener refuses a body above kMaxRequestBytes outright (413, read no
+// further); each route holds its own bodies to its own, smaller bound and answers in its own terms.
+// Every JSON body is read with engine::json::TryParseShallow (engine/json/JsonBounds.h) at kMaxBodyDepth.
+#include <cstddef>
+
+#include "server/ServerKey.h"
+
+namespace gameserver {
+
+inline constexpr size_t kMaxRequestBytes = size_t{2} << 20;
+// A game API body (enciphered): a longer one is answered 602 and applied nowhere.
+inline constexpr size_t kMaxGameBodyBytes = size_t{1} << 20;
+// An error report, and a store call.
+inline constexpr size_t kMaxReportBytes = size_t{64} << 10;
+inline constexpr size_t kMaxStoreBodyBytes = size_t{16} << 10;
+// An upload's values sit three levels down ([[id, type, time, {key: value}]]); a data value itself is
+// at most ServerKey::kMaxValueDepth deep.
+inline constexpr int kMaxBodyDepth = ServerKey::kMaxValueDepth + 4;
+
+}  // namespace gameserver

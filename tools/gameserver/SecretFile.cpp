@@ -1,0 +1,69 @@
+#include "SecretFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/crypto/SecureRandom.h"
+
+namespace gameserver::SecretFile {
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool Write(const std::string& path, const std::string& text, mode_t mode) {
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return ::close(fd) == 0 && done == text.size();
+}
+
+std::string Exposure(const std::string& path, const char* what) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  if ((st.st_mode & 077) == 0) return {};
+  char mode[8];
+  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return std::string(what) + " " + path + " may be read by others (mode " + mode +
+         "); it is refused: make it the owner's alone (chmod 600 " + path + ") or remove it to make a new one";
+}
+
+bool ReadOrMakeKey(const std::string& path, const char* what, std::string& key, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    error = Exposure(path, what);
+    if (!error.empty()) return false;
+    key = Read(path);
+    while (!key.empty() && (key.back() == '\n' || key.back() == '\r' || key.back() == ' ')) key.pop_back();
+    if (key.size() < 16) {
+      error = std::string(what) + " " + path + " holds no key";
+      return false;
+    }
+    return true;
+  }
+  key = engine::SecureRandom::Hex(16);
+  if (key.empty() || !Write(path, key + "\n", 0600)) {
+    error = std::string("cannot make ") + what + " " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace gameserver::SecretFile
