@@ -146,6 +146,10 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
   std::string ids;
   for (int i = 0; i < 600000; ++i) ids += "1,";
   const std::string longUpload = "[[9,3,0,{\"photos\":[" + ids + "1]}]]";  // above 1 MiB once enciphered
+  // Ordered objects parse in time that grows with the square of their members: a wide one is refused unread.
+  std::string wide = "{";
+  for (int i = 0; i < 60000; ++i) wide += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
+  wide += "}";
   const std::string hugeUpload = "[[9,6,0,{\"tasks\":{\"x\":\"" + std::string(2 << 20, 'a') + "\"}}]]";
 
   struct Case {
@@ -166,6 +170,7 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
       {"a mail claim nesting 300000 arrays", "/api/mail/1", deep, cookie, 200, 602},
       {"an upload longer than a game body", "/api/user", longUpload, cookie, 200, 602},
       {"an upload longer than any request", "/api/user", hugeUpload, cookie, 413, 0},
+      {"an upload of an object with 60000 members", "/api/user", "[[9,1,0,{\"items\":" + wide + "}]]", cookie, 200, 602},
       {"a login whose name is a number", "/api/user/login", R"({"device":"hostile-new-1","name":5})", "", 200, 602},
       {"a login whose avatar is a text", "/api/user/login", R"({"device":"hostile-new-2","avatar":"x"})", "", 200, 602},
       {"a login whose device is a number", "/api/user/login", R"({"device":7})", "", 200, 602},

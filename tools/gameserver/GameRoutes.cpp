@@ -99,17 +99,19 @@ class GameApi {
       const bool lose = scripted && scripted->action == "lose";
       if (scripted && !lose && PlayScripted(*scripted, res)) return;
       Ctx c{req, nullptr, 200, Json::object(), {}};
-      // A body too long or nested too deep is refused before anything reads it (602: the game drops
-      // what it sent and fetches the save again); one that does not decipher or parse is HTTP 400.
+      // A body too long, nested too deep or with an object of too many members is refused before anything
+      // reads it (602: the game drops what it sent and fetches the save again); one that does not decipher
+      // or parse is HTTP 400.
       std::optional<std::string> text;
       if (req.body.size() > kMaxGameBodyBytes) {
         c.code = 602;
         c.data = "the body is too long";
       } else if (!req.body.empty()) {
         text = Orv::XXTEA::Decrypt(req.body, key_);
-        if (text && engine::json::NestingDepth(*text, kMaxBodyDepth) > kMaxBodyDepth) {
+        const auto extent = text ? engine::json::MeasureJson(*text, kMaxBodyDepth) : engine::json::JsonExtent{};
+        if (extent.depth > kMaxBodyDepth || extent.members > engine::json::kMaxObjectMembers) {
           c.code = 602;
-          c.data = "the body nests too deep";
+          c.data = "the body nests too deep or holds too many members";
         } else if (!text || !engine::json::TryParseQuiet(*text, c.body)) {
           res.status = 400;
           res.set_content("bad body\n", "text/plain");

@@ -1,7 +1,8 @@
 #pragma once
 // What one request may carry. The listener refuses a body above kMaxRequestBytes outright (413, read no
 // further); each route holds its own bodies to its own, smaller bound and answers in its own terms.
-// Every JSON body is read with engine::json::TryParseShallow (engine/json/JsonBounds.h) at kMaxBodyDepth.
+// Every JSON body is read with engine::json::TryParseShallow (engine/json/JsonBounds.h) at kMaxBodyDepth
+// and at most engine::json::kMaxObjectMembers members in any object.
 #include <cstddef>
 
 #include "server/ServerKey.h"

@@ -1,11 +1,14 @@
 #include "engine/json/JsonBounds.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine::json {
 
-int NestingDepth(std::string_view text, int stopAt) {
-  int depth = 0, deepest = 0;
+JsonExtent MeasureJson(std::string_view text, int stopDepth) {
+  JsonExtent extent;
+  // One entry per open bracket: whether it is an object, and its members so far.
+  std::vector<std::pair<bool, size_t>> open;
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -16,20 +19,35 @@ int NestingDepth(std::string_view text, int stopAt) {
         inString = false;
       continue;
     }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-      if (deepest > stopAt) return deepest;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
+    switch (c) {
+      case '"':
+        inString = true;
+        if (!open.empty() && open.back().first && open.back().second == 0) open.back().second = 1;
+        break;
+      case '[':
+      case '{':
+        open.emplace_back(c == '{', 0);
+        extent.depth = std::max(extent.depth, static_cast<int>(open.size()));
+        if (extent.depth > stopDepth) return extent;
+        break;
+      case ']':
+      case '}':
+        if (!open.empty()) open.pop_back();
+        break;
+      case ',':
+        if (!open.empty() && open.back().first) ++open.back().second;
+        break;
+      default:
+        break;
     }
+    if (!open.empty() && open.back().first) extent.members = std::max(extent.members, open.back().second);
   }
-  return deepest;
+  return extent;
 }
 
-bool TryParseShallow(std::string_view text, Value& out, int maxDepth) {
-  return NestingDepth(text, maxDepth) <= maxDepth && TryParseQuiet(text, out);
+bool TryParseShallow(std::string_view text, Value& out, int maxDepth, size_t maxMembers) {
+  const JsonExtent extent = MeasureJson(text, maxDepth);
+  return extent.depth <= maxDepth && extent.members <= maxMembers && TryParseQuiet(text, out);
 }
 
 }  // namespace engine::json

@@ -1,17 +1,28 @@
 #pragma once
-// Reading JSON that arrives from outside (a request body, a stored value a client sent) with its
-// nesting bounded: a text nested deeper than the bound is refused before it is parsed, so that no value
-// too deep to walk or write back (both recursive) is ever held.
+// Reading JSON that arrives from outside (a request body, a stored value a client sent) with its shape
+// bounded: a text nested deeper than the bound, or with an object of more members than the bound, is
+// refused before it is parsed. A value too deep cannot be walked or written back (both recursive), and
+// the game's objects keep their members in order, so an object's parse and look-ups take time that grows
+// with the square of its members.
+#include <cstddef>
 #include <string_view>
 
 #include "engine/json/Json.h"
 
 namespace engine::json {
 
-// The deepest nesting of arrays and objects in a JSON text (brackets inside strings not counted),
-// found without parsing; 0 for a scalar. Stops counting past `stopAt`.
-int NestingDepth(std::string_view text, int stopAt = 1 << 30);
-// As TryParseQuiet, but a text nested deeper than `maxDepth` is refused unparsed.
-bool TryParseShallow(std::string_view text, Value& out, int maxDepth);
+inline constexpr size_t kMaxObjectMembers = 4096;
+
+// What a JSON text holds, counted on the text without parsing it (brackets and commas inside strings not
+// counted): its deepest nesting of arrays and objects (0 for a scalar) and the most members of one object.
+// Counting stops once the nesting passes `stopDepth`.
+struct JsonExtent {
+  int depth = 0;
+  size_t members = 0;
+};
+JsonExtent MeasureJson(std::string_view text, int stopDepth = 1 << 30);
+// As TryParseQuiet, but a text nested deeper than `maxDepth`, or with an object of more than
+// `maxMembers` members, is refused unparsed.
+bool TryParseShallow(std::string_view text, Value& out, int maxDepth, size_t maxMembers = kMaxObjectMembers);
 
 }  // namespace engine::json

@@ -1,5 +1,5 @@
-// The nesting bound on JSON read from outside: counted on the text, strings not counted, and a text
-// beyond the bound refused before it is parsed.
+// The bounds on JSON read from outside: the nesting and the widest object counted on the text (strings
+// not counted), and a text beyond either bound refused before it is parsed.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,35 +9,50 @@
 
 namespace {
 
-TEST(JsonBoundsTest, NestingIsCountedOnTheTextOutsideStrings) {
+std::string Members(int n) {
+  std::string text = "{";
+  for (int i = 0; i < n; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":[1,2]";
+  return text + "}";
+}
+
+TEST(JsonBoundsTest, NestingAndMembersAreCountedOnTheTextOutsideStrings) {
   struct Case {
     std::string text;
     int depth;
+    size_t members;
   };
   const Case cases[] = {
-      {"1", 0},
-      {"[]", 1},
-      {R"({"a":[1,{"b":[]}],"c":{}})", 4},
-      {R"(["[[[[", "\"[[", {"k]]}": "{{"}])", 2},  // brackets in strings, escaped quotes
-      {std::string(100000, '[') + std::string(100000, ']'), 100000},
-      {"]]][[", 2},  // broken text: counted all the same, then refused by the parser
+      {"1", 0, 0},
+      {"[]", 1, 0},
+      {"{}", 1, 0},
+      {R"({"a":[1,{"b":[]}],"c":{}})", 4, 2},
+      {R"(["[[[[", "\"[[", {"k]]},": "{{,"}])", 2, 1},  // brackets and commas in strings, escaped quotes
+      {"[1,2,3,4,5]", 1, 0},                           // an array's elements are not members
+      {Members(5000), 2, 5000},
+      {std::string(100000, '[') + std::string(100000, ']'), 100000, 0},
+      {"]]][[", 2, 0},  // broken text: counted all the same, then refused by the parser
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
-    EXPECT_EQ(engine::json::NestingDepth(c.text), c.depth);
+    const engine::json::JsonExtent extent = engine::json::MeasureJson(c.text);
+    EXPECT_EQ(extent.depth, c.depth);
+    EXPECT_EQ(extent.members, c.members);
   }
-  EXPECT_EQ(engine::json::NestingDepth(std::string(100000, '['), 8), 9) << "stops counting past the bound";
+  EXPECT_EQ(engine::json::MeasureJson(std::string(100000, '['), 8).depth, 9) << "stops counting past the bound";
 }
 
-TEST(JsonBoundsTest, ATextDeeperThanTheBoundIsRefusedAndLeavesTheValue) {
+TEST(JsonBoundsTest, ATextBeyondEitherBoundIsRefusedAndLeavesTheValue) {
   engine::json::Value v = 7;
   EXPECT_TRUE(engine::json::TryParseShallow("[[1]]", v, 2));
   EXPECT_EQ(v.dump(), "[[1]]");
   v = 7;
   EXPECT_FALSE(engine::json::TryParseShallow("[[[1]]]", v, 2));
   EXPECT_FALSE(engine::json::TryParseShallow(std::string(2000000, '[') + std::string(2000000, ']'), v, 32));
+  EXPECT_FALSE(engine::json::TryParseShallow(Members(4097), v, 32)) << "an object wider than the bound";
   EXPECT_FALSE(engine::json::TryParseShallow("[1", v, 32)) << "broken text";
   EXPECT_EQ(v, 7);
+  EXPECT_TRUE(engine::json::TryParseShallow(Members(4096), v, 32));
+  EXPECT_EQ(v.size(), 4096u);
 }
 
 }  // namespace
