@@ -1,6 +1,7 @@
 #pragma once
 // Fixture for runs against the stand-in game server: one server with its test hooks per suite on a free
-// loopback port, the sync service online on the system clock with the server's address set.
+// loopback port, checking bindings with the key of the suite's own login stand-in, the sync service
+// online on the system clock with the server's address set.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "engine/net/Net.h"
 #include "server/ServerSyncTest.h"
 #include "support/GameServerProcess.h"
+#include "support/LoginStandIn.h"
 
 namespace yelvo::test {
 
@@ -33,16 +35,22 @@ inline bool Until(const std::function<bool()>& done, double seconds = 60.0,
 class LiveServerTest : public ServerSyncTest {
  protected:
   static void SetUpTestSuite() {
+    login_ = std::make_unique<testsupport::GameServerProcess>();
+    testsupport::StartLoginStandIn(*login_);
     server_ = std::make_unique<testsupport::GameServerProcess>();
     testsupport::GameServerProcess::Options options;
-    options.extraArgs = {"--test-hooks"};
+    options.extraArgs = {"--test-hooks", "--login-public-key", testsupport::LoginPublicKey(*login_)};
     server_->Start(options);
   }
-  static void TearDownTestSuite() { server_.reset(); }
+  static void TearDownTestSuite() {
+    server_.reset();
+    login_.reset();
+  }
 
   void SetUp() override {
     ServerSyncTest::SetUp();
     ASSERT_TRUE(server_->Running()) << server_->LastError();
+    ASSERT_TRUE(login_->Running()) << login_->LastError();
     engine::Clock::UseSystemClock();
     engine::Settings::Set("server_url", server_->BaseUrl());
     SetOnline(true);
@@ -52,7 +60,13 @@ class LiveServerTest : public ServerSyncTest {
     ServerSyncTest::TearDown();
   }
 
+  // A token of the login stand-in for the account `name` (its password set at its first login) on `device`.
+  static testsupport::ProvedLogin Prove(const std::string& name, const std::string& device) {
+    return testsupport::ProveLogin(*login_, name, "pw-" + name, device);
+  }
+
   static inline std::unique_ptr<testsupport::GameServerProcess> server_;
+  static inline std::unique_ptr<testsupport::GameServerProcess> login_;
 };
 
 }  // namespace yelvo::test

@@ -1,7 +1,7 @@
 #pragma once
-// Runs the stand-in server (tools/gameserver) for a test: Start launches it on a free loopback
-// port in a scratch folder of its own, Stop sends SIGTERM and waits; the destructor stops it too.
-// Its output (the request log) goes to a file that Log() reads.
+// Runs the stand-in server (tools/gameserver), or the login stand-in (tools/loginserver), for a test:
+// Start launches it on a free loopback port in a scratch folder of its own, Stop sends SIGTERM and
+// waits; the destructor stops it too. Its output (the request log) goes to a file that Log() reads.
 #include <sys/types.h>
 
 #include <string>
@@ -16,6 +16,8 @@ class GameServerProcess {
     std::string dataDir;    // --data; YELVO_DATA_DIR or the source data/ when empty
     std::string dbPath;     // --db; a file in the scratch folder when empty
     std::string storeDir;   // --store-dir; a folder in the scratch folder when empty
+    // "gameserver", or "loginserver" (then only --port, --dir <scratch>/login and extraArgs are given).
+    std::string program = "gameserver";
     std::vector<std::string> extraArgs;
   };
 
@@ -41,8 +43,9 @@ class GameServerProcess {
   const std::string& LastError() const { return lastError_; }
   const std::string& ScratchDir() const { return scratch_; }
 
-  // $YELVO_GAMESERVER when set, otherwise tools/gameserver/gameserver beside the test binary.
-  static std::string BinaryPath();
+  // $YELVO_GAMESERVER (or $YELVO_LOGINSERVER) when set, otherwise tools/<program>/<program> beside the
+  // test binary.
+  static std::string BinaryPath(const std::string& program = "gameserver");
   // A loopback port that nothing listens on right now.
   static int FreePort();
 

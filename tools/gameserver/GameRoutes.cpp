@@ -6,9 +6,11 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "ActivityStore.h"
@@ -21,7 +23,7 @@
 #include "engine/crypto/Base64.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
-#include "server/TestLoginProvider.h"
+#include "StoreReceipt.h"
 
 namespace gameserver {
 namespace {
@@ -144,16 +146,18 @@ class GameApi {
     return a < b;
   }
 
-  // The session's account, or none (answered 611).
-  std::optional<Account> SessionAccount(Ctx& c) {
+  // The session token of the request's cookie; empty for none.
+  static std::string SessionToken(const Ctx& c) {
     const std::string cookie = c.req.get_header_value("Cookie");
     const auto at = cookie.find("session=");
-    std::string token;
-    if (at != std::string::npos) {
-      const auto end = cookie.find(';', at);
-      token = cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
-    }
-    auto user = store_.SessionUser(token);
+    if (at == std::string::npos) return {};
+    const auto end = cookie.find(';', at);
+    return cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+  }
+
+  // The session's account, or none (answered 611).
+  std::optional<Account> SessionAccount(Ctx& c) {
+    auto user = store_.SessionUser(SessionToken(c));
     auto account = user ? store_.ById(*user) : std::nullopt;
     if (!account) {
       c.code = 611;
@@ -187,7 +191,7 @@ class GameApi {
       ++account->online;
       store_.SaveAccount(*account);
     }
-    c.setCookie = "session=" + store_.NewSession(account->userId) + "; Path=/; HttpOnly";
+    c.setCookie = "session=" + store_.NewSession(account->userId, device) + "; Path=/; HttpOnly";
     c.data = store_.SaveDocument(*account);
     c.data["activities"] = activities_.List(account->userId);
     c.data["mails"] = mails_.List(account->userId);
@@ -249,9 +253,11 @@ class GameApi {
     c.data = store_.SaveDocument(*account);
   }
 
-  // Ties an external id to the session's account when the body carries that id's valid token. An id
+  // Ties an external id to the session's account when the body carries a token of the login stand-in
+  // for that id, that login kind and the session's own device, not yet expired (LoginTokenProves). An id
   // tied to another account moves this device (and the session) to that account, whose save is the
-  // answer. A refused binding answers 640, which the game's error table leaves alone.
+  // answer; the account the device leaves keeps its save, its bindings and its own device. A refused
+  // binding answers 640, which the game's error table leaves alone, and changes nothing.
   void Binding(Ctx& c) {
     auto lock = server_.Db().Lock();
     auto account = SessionAccount(c);
@@ -262,29 +268,50 @@ class GameApi {
         if (c.body.contains(k) && c.body[k].is_string()) key = k, id = c.body[k].get<std::string>();
       if (c.body.contains("token") && c.body["token"].is_string()) token = c.body["token"].get<std::string>();
     }
-    const std::string secret = server_.Options().Setting("test_login_secret");
-    if (key.empty() || id.empty() || secret.empty() || token != TestLoginProvider::Token(secret, key, id)) {
+    const std::string session = SessionToken(c);
+    const std::string device = store_.SessionDevice(session);
+    if (key.empty() || id.empty() || !LoginTokenProves(token, key, id, device)) {
       c.code = 640;
       c.data = "the login could not be checked";
       return;
     }
     bool firstBind = false;
+    store_.Begin();
     auto bound = store_.BoundUser(key, id);
     if (!bound) {
       store_.Bind(key, id, account->userId);
       firstBind = true;
     } else if (*bound != account->userId) {
-      store_.MoveDevice(account->deviceId, account->userId, *bound);
-      const std::string cookie = c.req.get_header_value("Cookie");
-      const auto at = cookie.find("session=");
-      if (at != std::string::npos) {
-        const auto end = cookie.find(';', at);
-        store_.SetSessionUser(cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8), *bound);
-      }
+      store_.MoveDevice(device, *bound);
+      store_.SetSessionUser(session, *bound);
       account = store_.ById(*bound);
     }
+    store_.Commit();
     c.data = store_.SaveDocument(*account);
     c.data["firstBind"] = firstBind;
+  }
+
+  // A binding token proves an id when the login stand-in's key signed it (its public half, read at each
+  // check, is the only key the server holds) and its claims name this id, login kind and device and have
+  // not expired.
+  bool LoginTokenProves(const std::string& token, const std::string& kind, const std::string& id,
+                        const std::string& device) {
+    const std::string& path = server_.Options().loginPublicKey;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream pem;
+    pem << in.rdbuf();
+    KeyPtr loginKey = StoreReceipt::ReadPublicPem(pem.str());
+    if (!loginKey) {
+      server_.LogLine("binding: no login public key at " + path + "; the binding is refused");
+      return false;
+    }
+    const auto claims = StoreReceipt::Verify(loginKey.get(), token);
+    const auto text = [&claims](const char* k) {
+      return claims->contains(k) && (*claims)[k].is_string() ? (*claims)[k].get<std::string>() : std::string();
+    };
+    return claims && !device.empty() && text("id") == id && text("kind") == kind && text("device") == device &&
+           claims->contains("expires") && (*claims)["expires"].is_number_integer() &&
+           (*claims)["expires"].get<int64_t>() > static_cast<int64_t>(std::time(nullptr));
   }
 
   // Order verification: see PayOrders.
