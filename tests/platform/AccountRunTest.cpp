@@ -63,7 +63,6 @@ class AccountRunTest : public LiveServerTest {
     S().UpdateDataToServer("items", R"({"1001":500})");
     S().SendServerVoToServer();
     ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
-    FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
     BindAccount();
     ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData && Queue().empty() && !NetManager::Instance().IsSending(); }));
   }

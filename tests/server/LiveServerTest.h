@@ -10,7 +10,9 @@
 
 #include "engine/app/Settings.h"
 #include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
 #include "server/ServerSyncTest.h"
+#include "server/ServerWire.h"
 #include "support/GameServerProcess.h"
 #include "support/LoginStandIn.h"
 
@@ -58,6 +60,31 @@ class LiveServerTest : public ServerSyncTest {
   void TearDown() override {
     engine::Settings::Reset();
     ServerSyncTest::TearDown();
+  }
+
+  // One enciphered call of the game API, as another install makes it: the answer's code and data (code
+  // 0, with a failure, for an answer that is not the wire's).
+  struct WireReply {
+    int code = 0;
+    nlohmann::ordered_json data;
+  };
+  static WireReply WireCall(const std::string& path, const std::string& cookie, const nlohmann::ordered_json& body,
+                            std::string* setCookie = nullptr) {
+    auto r = engine::net::WebRequest::Post(server_->Url(path), ServerWire::Encipher(body.dump()), "text/plain");
+    if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    WireReply reply;
+    const auto text = ServerWire::DecipherBase64(r->Text());
+    const nlohmann::ordered_json doc = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
+    if (!doc.is_object()) {
+      ADD_FAILURE() << path << " answered " << r->ResponseCode() << " " << r->Text();
+      return reply;
+    }
+    reply.code = doc.value("code", 0);
+    reply.data = doc.contains("data") ? doc["data"] : nlohmann::ordered_json();
+    if (setCookie) *setCookie = r->GetResponseHeader("Set-Cookie");
+    return reply;
   }
 
   // A token of the login stand-in for the account `name` (its password set at its first login) on `device`.

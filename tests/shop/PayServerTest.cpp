@@ -31,10 +31,6 @@ struct Wire {
   std::string cookie;
   std::string userId;
 };
-struct Reply {
-  int code = 0;
-  Json data;
-};
 
 class PayServerTest : public LiveServerTest {
  protected:
@@ -88,22 +84,9 @@ class PayServerTest : public LiveServerTest {
   }
 
   // ---- the wire, for other accounts
-  Reply Call(const std::string& path, const std::string& cookie, const Json& body, std::string* setCookie = nullptr) {
-    auto r = engine::net::WebRequest::Post(server_->Url(path), ServerWire::Encipher(body.dump()), "text/plain");
-    if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
-    r->Send();
-    Until([&] { return r->IsDone(); });
-    Reply reply;
-    const auto text = ServerWire::DecipherBase64(r->Text());
-    const Json doc = text ? Json::parse(*text, nullptr, false) : Json();
-    if (!doc.is_object()) {
-      ADD_FAILURE() << path << " answered " << r->ResponseCode() << " " << r->Text();
-      return reply;
-    }
-    reply.code = doc.value("code", 0);
-    reply.data = doc.contains("data") ? doc["data"] : Json();
-    if (setCookie) *setCookie = r->GetResponseHeader("Set-Cookie");
-    return reply;
+  using Reply = WireReply;
+  static Reply Call(const std::string& path, const std::string& cookie, const Json& body, std::string* setCookie = nullptr) {
+    return WireCall(path, cookie, body, setCookie);
   }
   Wire Login(const std::string& device) {
     std::string set;

@@ -6,24 +6,23 @@
 #include <chrono>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <thread>
 
 #include "ActivityStore.h"
 #include "MailStore.h"
 #include "GameServer.h"
 #include "GameStore.h"
+#include "KeyFiles.h"
 #include "PayOrders.h"
+#include "StoreReceipt.h"
 #include "core/XXTEA.h"
 #include "engine/app/Settings.h"
 #include "engine/crypto/Base64.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
-#include "StoreReceipt.h"
 
 namespace gameserver {
 namespace {
@@ -297,10 +296,7 @@ class GameApi {
   bool LoginTokenProves(const std::string& token, const std::string& kind, const std::string& id,
                         const std::string& device) {
     const std::string& path = server_.Options().loginPublicKey;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream pem;
-    pem << in.rdbuf();
-    KeyPtr loginKey = StoreReceipt::ReadPublicPem(pem.str());
+    KeyPtr loginKey = StoreReceipt::ReadPublicPem(KeyFiles::Read(path));
     if (!loginKey) {
       server_.LogLine("binding: no login public key at " + path + "; the binding is refused");
       return false;

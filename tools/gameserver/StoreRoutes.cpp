@@ -31,6 +31,7 @@
 
 #include "Database.h"
 #include "GameServer.h"
+#include "KeyFiles.h"
 #include "PayOrders.h"
 #include "StoreReceipt.h"
 #include "engine/crypto/SecureRandom.h"
@@ -39,29 +40,6 @@ namespace gameserver {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string StoreFileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Written under its final access rights from the first byte (the private key is never readable by others).
-bool StoreWriteFile(const std::filesystem::path& path, const std::string& text, mode_t mode) {
-  std::error_code ec;
-  std::filesystem::remove(path, ec);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return ::close(fd) == 0 && done == text.size();
-}
 
 std::string StoreField(const Json& body, const char* key) {
   return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
@@ -80,20 +58,20 @@ class StoreSeller {
     ::chmod(dir.c_str(), 0700);
     const fs::path keyPath = dir / ServerOptions::kStoreKeyFile;
     if (fs::exists(keyPath)) {
-      key_ = StoreReceipt::ReadPrivatePem(StoreFileText(keyPath));
+      key_ = StoreReceipt::ReadPrivatePem(KeyFiles::Read(keyPath));
       if (!key_) {
         error = "the store key " + keyPath.string() + " is unreadable; the store sells nothing";
         return false;
       }
     } else {
       key_ = StoreReceipt::NewKey();
-      if (!key_ || !StoreWriteFile(keyPath, StoreReceipt::PrivatePem(key_.get()), 0600)) {
+      if (!key_ || !KeyFiles::WriteNew(keyPath, StoreReceipt::PrivatePem(key_.get()), 0600)) {
         key_.reset();
         error = "cannot make the store key in " + dir.string();
         return false;
       }
     }
-    if (!StoreWriteFile(dir / ServerOptions::kStorePublicKeyFile, StoreReceipt::PublicPem(key_.get()), 0644)) {
+    if (!KeyFiles::WriteNew(dir / ServerOptions::kStorePublicKeyFile, StoreReceipt::PublicPem(key_.get()), 0644)) {
       error = "cannot write the store's public key in " + dir.string();
       return false;
     }

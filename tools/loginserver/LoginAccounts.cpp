@@ -1,6 +1,5 @@
 #include "LoginAccounts.h"
 
-#include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
@@ -8,10 +7,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "KeyFiles.h"
 #include "engine/crypto/SecureRandom.h"
 
 namespace loginserver {
@@ -23,28 +21,6 @@ constexpr int kIterations = 100000;
 constexpr size_t kDigestBytes = 32;
 constexpr size_t kMaxName = 64;
 constexpr size_t kMaxPassword = 256;
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Written under its final access rights from the first byte.
-bool WriteNewFile(const fs::path& path, const std::string& text, mode_t mode) {
-  std::error_code ec;
-  fs::remove(path, ec);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  return ::close(fd) == 0 && done == text.size();
-}
 
 std::string HexOf(const unsigned char* bytes, size_t n) {
   static const char* digits = "0123456789abcdef";
@@ -90,20 +66,20 @@ bool LoginAccounts::Open(const std::string& dirText, std::string& error) {
               "); it is refused: make it owner-only (chmod 600) or remove it to make a new key";
       return false;
     }
-    key_ = gameserver::StoreReceipt::ReadPrivatePem(FileText(keyPath));
+    key_ = gameserver::StoreReceipt::ReadPrivatePem(gameserver::KeyFiles::Read(keyPath));
     if (!key_) {
       error = "the login key " + keyPath.string() + " is unreadable";
       return false;
     }
   } else {
     key_ = gameserver::StoreReceipt::NewKey();
-    if (!key_ || !WriteNewFile(keyPath, gameserver::StoreReceipt::PrivatePem(key_.get()), 0600)) {
+    if (!key_ || !gameserver::KeyFiles::WriteNew(keyPath, gameserver::StoreReceipt::PrivatePem(key_.get()), 0600)) {
       key_.reset();
       error = "cannot make the login key in " + dir.string();
       return false;
     }
   }
-  if (!WriteNewFile(dir / kPublicKeyFile, gameserver::StoreReceipt::PublicPem(key_.get()), 0644)) {
+  if (!gameserver::KeyFiles::WriteNew(dir / kPublicKeyFile, gameserver::StoreReceipt::PublicPem(key_.get()), 0644)) {
     error = "cannot write the login's public key in " + dir.string();
     return false;
   }
