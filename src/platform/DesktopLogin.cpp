@@ -101,16 +101,19 @@ void DesktopLoginViewLogic::OnClickLogin() {
     return;
   }
   asking_ = true;
-  DesktopLogin::Prove(name, password, [this, alive = alive_](const DesktopLogin::Proof& proof) {
-    if (!*alive) return;
-    asking_ = false;
-    if (proof.status == 200) return Finish(SuccessAnswer(proof), true);
+  // The answer comes on a later frame: the view is reached through its handle, if it still exists.
+  const engine::Handle<DesktopLoginViewLogic> self(this);
+  DesktopLogin::Prove(name, password, [self](const DesktopLogin::Proof& proof) {
+    DesktopLoginViewLogic* view = self.Get();
+    if (!view || view->answered_) return;
+    view->asking_ = false;
+    if (proof.status == 200) return view->Finish(SuccessAnswer(proof), true);
     if (proof.status == 401 || proof.status == 400) {
-      if (engine::Text* m = textMessage.Get()) m->set_text(proof.status == 401 ? kWrongPassword : kFillIn);
-      if (PasswordInput.Get()) PasswordInput->set_text("");
+      if (engine::Text* m = view->textMessage.Get()) m->set_text(proof.status == 401 ? kWrongPassword : kFillIn);
+      if (engine::InputField* pw = view->PasswordInput.Get()) pw->set_text("");
       return;
     }
-    Finish(FailureAnswer(), false);
+    view->Finish(FailureAnswer(), false);
   });
 }
 
@@ -124,7 +127,6 @@ void DesktopLoginViewLogic::Finish(const std::string& answer, bool success) {
 }
 
 void DesktopLoginViewLogic::OnExit() {
-  *alive_ = false;
   // A view closed another way is a cancelled login: the game still gets its one answer.
   if (!answered_ && data_) {
     answered_ = true;

@@ -70,6 +70,4 @@ class DesktopLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   std::shared_ptr<DesktopLoginViewData> data_;
   bool asking_ = false;
   bool answered_ = false;
-  // Cleared when the view goes, so that an answer arriving later finds no view.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
