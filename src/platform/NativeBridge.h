@@ -52,14 +52,18 @@ class NativeBridge {
     int64_t postedFrame = 0;
   };
 
-  // The test login provider's answer to "loginFacebook".
+  // The answer to "loginFacebook". StandIn, the desktop's own: the login stand-in proves the account
+  // (DesktopLogin), the one `name` and `password` give when set, else the one the player types in. The
+  // others are scripted: Success (with `id` and `token`), Failure, an empty answer, or none.
   struct LoginScript {
-    enum class Answer { Success, Failure, Empty, None };
-    Answer answer = Answer::Failure;
+    enum class Answer { StandIn, Success, Failure, Empty, None };
+    Answer answer = Answer::StandIn;
     std::string id = "test-account-1";
     std::string photoUrl;
     std::string token = "test-login-token";
     float delay = 0;  // seconds before the answer is posted
+    std::string name;      // StandIn: the account to prove, when not asked of the player
+    std::string password;
   };
 
   // The test advert network.

@@ -1,5 +1,6 @@
 // The desktop answers of the app's Android classes: the device from the machine and the engine, the
-// test login provider and the test advert network (the test store is TestStoreBridge).
+// login (the login stand-in through DesktopLogin, or a test's script) and the test advert network (the
+// test store is TestStoreBridge).
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/Utf8.h"
+#include "platform/DesktopLogin.h"
 #include "platform/ErrorReportClient.h"
 #include "platform/NativeBridge.h"
 
@@ -183,6 +185,7 @@ void NativeBridge::InstallAccountHandlers() {
     const std::string method = ArgText(a, 1);
     engine::json::Value answer = engine::json::Value::object();
     switch (login.answer) {
+      case LoginScript::Answer::StandIn: DesktopLogin::Start(receiver, method); return kNothing;
       case LoginScript::Answer::None: return kNothing;
       case LoginScript::Answer::Empty: PostMessage(receiver, method, "", login.delay); return kNothing;
       case LoginScript::Answer::Success:

@@ -2,6 +2,7 @@
 
 #include "engine/base/ResetHooks.h"
 #include "platform/ABTest.h"
+#include "platform/DesktopLogin.h"
 #include "platform/IUserManager.h"
 #include "platform/PermissionViews.h"
 #include "ui/ViewRegistry.h"
@@ -20,6 +21,9 @@ void RegisterPlatform() {
       .Method("OnClickYes", &PrivacyTrackViewLogic::OnClickYes)
       .Method("OnClickLater", &PrivacyTrackViewLogic::OnClickLater)
       .Method("OnClickClose", &PrivacyTrackViewLogic::OnClickClose);
+  RegisterView<DesktopLoginViewLogic>("DesktopLoginViewLogic")
+      .Method("OnClickLogin", &DesktopLoginViewLogic::OnClickLogin)
+      .Method("OnClickCancel", &DesktopLoginViewLogic::OnClickCancel);
   // The early experiment groups are class-wide: back to a run's first state with every engine reset.
   engine::AddEngineResetHook("platform", [] { ABTest::Reset(); });
 }

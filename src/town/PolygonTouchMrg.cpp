@@ -18,6 +18,7 @@
 #include "engine/render/LayerMask.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInputModule.h"
 #include "engine/ui/PointerEventData.h"
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
@@ -71,11 +72,13 @@ void PolygonTouchMrg::OnIgnoreClick(int, const engine::EventData& data) {
 
 bool PolygonTouchMrg::CheckGuiRaycastObjects() {
   const auto& touches = engine::Input::touches();
-  if (touches.empty() || touches.front().phase != engine::TouchPhase::Began) return false;
+  // A mouse press without a touch (the desktop window) is checked as the mouse's pointer.
+  const bool mouseOnly = touches.empty();
+  if (!mouseOnly && touches.front().phase != engine::TouchPhase::Began) return false;
   // While a guide plays its own mask decides what a touch reaches.
   if (GuideManager::Instance().IsPlayGuide()) return false;
   engine::EventSystem* es = engine::EventSystem::current();
-  return es && es->IsPointerOverGameObject(touches.front().fingerId);
+  return es && es->IsPointerOverGameObject(mouseOnly ? engine::PointerInputModule::kMouseLeftId : touches.front().fingerId);
 }
 
 int PolygonTouchMrg::GetCollider2Ds(engine::Vector2 screen) {

@@ -18,7 +18,6 @@
 #include "platform/TestStoreBridge.h"
 #include "player/ItemDataModel.h"
 #include "server/FacebookModel.h"
-#include "server/TestLoginProvider.h"
 #include "server/views/AccountViews.h"
 #include "shop/ShopDataMode.h"
 
@@ -88,17 +87,20 @@ class PurchaseRecoveryRunTest : public StoreRunTestFixture {
     SetAddresses();
     ASSERT_NE(ToHomeLoggedIn(), nullptr);
   }
-  // The player logs in with the test account `id` and the game binds it (a second home moves to the
-  // account the id is bound to already).
-  static void BindTestAccount(const std::string& id) {
+  // The player logs in to the login stand-in's account `name` (its password set at its first login) and
+  // the game binds it (a second home moves to the account the id is bound to already): the bound id.
+  static std::string BindTestAccount(const std::string& name) {
     auto& login = Orv::NativeBridge::Instance().login;
-    login.answer = Orv::NativeBridge::LoginScript::Answer::Success;
-    login.id = id;
-    login.token = TestLoginProvider::Token(engine::Settings::GetString("test_login_secret"), "facebook", id);
+    login.answer = Orv::NativeBridge::LoginScript::Answer::StandIn;
+    login.name = name;
+    login.password = "pw-" + name;
     AccountLogin::FacebookLoginThenBind();
     const FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-    ASSERT_TRUE(Wait([&] { return fb.GetFBindingID() == id && !ServerManager::Instance().rebuild; }, 60 * 60)) << "bound";
+    EXPECT_TRUE(Wait([&] { return !fb.GetFBindingID().empty() && !fb.IsBindingFacebook() && !ServerManager::Instance().rebuild; },
+                     60 * 60))
+        << "bound";
     Frames(120);
+    return fb.GetFBindingID();
   }
   // The coin pack bought and its reward screen collected: the coins it brought.
   static int BuyAndCollect() {
@@ -174,7 +176,7 @@ TEST_F(PurchaseRecoveryRunTest, APurchaseStoppedAtEachStepIsPaidExactlyOnceAfter
   }
 }
 
-// Two homes of one account (the second bound to it through the test login) and a home of another account,
+// Two homes of one account (the second bound to it through the login stand-in) and a home of another account,
 // all on one server: each home's coins rise by exactly the pack's, the server's totals count every order
 // once for its account, every order is consumed at the store, and no order id repeats. Each fresh home
 // has a device id of its own.
@@ -183,8 +185,8 @@ TEST_F(PurchaseRecoveryRunTest, TwoHomesOfOneAccountAndASecondAccountEachPayThei
   WriteHome(ReadHome("task_line_home.json"));
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   const std::string account = "two-homes-" + std::to_string(::getpid());
-  BindTestAccount(account);
-  ASSERT_FALSE(HasFatalFailure());
+  const std::string boundId = BindTestAccount(account);
+  ASSERT_FALSE(boundId.empty());
   struct Home {
     std::string device;
     Json save;  // the server's save of the home's account after its purchase
@@ -199,7 +201,7 @@ TEST_F(PurchaseRecoveryRunTest, TwoHomesOfOneAccountAndASecondAccountEachPayThei
   bought("the first home");
   FreshHome("second");
   ASSERT_FALSE(HasFatalFailure());
-  BindTestAccount(account);
+  EXPECT_EQ(BindTestAccount(account), boundId) << "the second home logs in to the same account";
   ASSERT_FALSE(HasFatalFailure());
   bought("the second home of the account");
   FreshHome("other");

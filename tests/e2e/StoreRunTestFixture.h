@@ -28,6 +28,7 @@
 #include "server/ServerManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "support/GameServerProcess.h"
+#include "support/LoginStandIn.h"
 #include "support/SealedMachine.h"
 #include "support/StoreStandIn.h"
 #include "ui/ViewManager.h"
@@ -42,8 +43,10 @@ class StoreRunTestFixture : public TownRunTestFixture {
     // The game's clock starts at the wall's time (the server's activities and orders are dated by it) and
     // then steps with the frames: two reads in one frame agree, however slow the machine.
     engine::Clock::SetNowMillis(engine::Clock::UnixMillis(), true);
+    // The login stand-in first: the server checks bindings with its public key.
+    ASSERT_TRUE(testsupport::StartLoginStandIn(login_)) << login_.LastError();
     testsupport::GameServerProcess::Options options;
-    options.extraArgs = {"--test-hooks"};
+    options.extraArgs = {"--test-hooks", "--login-public-key", testsupport::LoginPublicKey(login_)};
     for (const std::string& a : ServerArgs()) options.extraArgs.push_back(a);
     ASSERT_TRUE(server_.Start(options)) << server_.LastError();
     SetAddresses();
@@ -54,12 +57,14 @@ class StoreRunTestFixture : public TownRunTestFixture {
   void SetAddresses() {
     engine::Settings::Set("server_url", server_.BaseUrl() + "/");
     engine::Settings::Set("store_url", server_.StoreUrl("/store"));
+    engine::Settings::Set("login_url", login_.Url("/login"));
     const std::string closed = testsupport::ClosedServerUrl();
     for (const char* key : {"manifest_url", "dictionary_url"}) engine::Settings::Set(key, closed + "/");
     engine::Settings::Set("error_report_url", "http://run@127.0.0.1:" + closed.substr(closed.rfind(':') + 1) + "/errors/1");
   }
   void TearDown() override {
     server_.Stop();
+    login_.Stop();
     engine::Settings::Reset();
     TownRunTestFixture::TearDown();
   }
@@ -169,6 +174,7 @@ class StoreRunTestFixture : public TownRunTestFixture {
                                    {"developerPayload", payload}});
   }
   testsupport::GameServerProcess server_;
+  testsupport::GameServerProcess login_;  // the login stand-in the server checks bindings against
 };
 
 }  // namespace yelvo::test

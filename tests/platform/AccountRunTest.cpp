@@ -20,7 +20,6 @@
 #include "platform/ThirdLoginType.h"
 #include "server/FacebookModel.h"
 #include "server/LiveServerTest.h"
-#include "server/TestLoginProvider.h"
 
 namespace yelvo::test {
 namespace {
@@ -57,28 +56,33 @@ class AccountRunTest : public LiveServerTest {
     });
   }
   // Logs in, plays on to level 30 (ahead of any new home) and binds the test account.
-  void LogInAndBind(const std::string& secret) {
+  void LogInAndBind() {
     S().LoginGameGetServerData();
     ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
     S().SaveServerItem("levelid", "30");
     S().UpdateDataToServer("items", R"({"1001":500})");
     S().SendServerVoToServer();
     ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
+    BindAccount();
+    ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData && Queue().empty() && !NetManager::Instance().IsSending(); }));
+  }
+  // The login stand-in's token for the test account on this home's device, bound.
+  void BindAccount() {
+    const testsupport::ProvedLogin proved = Prove(account_, SDKManager::Instance().nativeManager->GetDeviceID());
+    ASSERT_EQ(proved.status, 200);
     FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-    fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
+    fb.OnLoginSucceeded(ThirdLoginType::Facebook, proved.id, proved.token);
     S().FacebookBinding();
     ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
-    ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData && Queue().empty() && !NetManager::Instance().IsSending(); }));
+    EXPECT_EQ(fb.GetFBindingID(), proved.id);
   }
   std::string prefix_, account_;  // this test's devices and test account
 };
 
 TEST_F(AccountRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccount) {
-  const std::string secret = engine::Settings::GetString("test_login_secret");
-  ASSERT_FALSE(secret.empty());
   ABTestManager& ab = ABTestManager::Instance();
   EXPECT_EQ(ab.GetChallengeABTestValue(), "2") << "drawn at start-up from the remote configuration";
-  LogInAndBind(secret);
+  LogInAndBind();
   EXPECT_EQ(ab.GetChallengeABTestFromServer(), "2") << "the login uploads the group to the account's prefs";
 
   // The second home draws a group of its own, then binds the account: the account's save is rebuilt on
@@ -87,10 +91,7 @@ TEST_F(AccountRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccount) {
   EXPECT_EQ(ab.GetChallengeABTestValue(), "1");
   S().LoginGameGetServerData();
   ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
-  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
-  S().FacebookBinding();
-  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  BindAccount();
   ASSERT_TRUE(Until([] { return !S().rebuild && !S().IsSyncServerData; }));
   EXPECT_EQ(ab.GetChallengeABTestValue(), "2");
   EXPECT_EQ(ABTestManager::ChallengeABTestTag(), 2);
@@ -98,12 +99,10 @@ TEST_F(AccountRunTest, AGroupDrawnOnOneHomeIsTakenByTheSecondHomeOfTheAccount) {
 }
 
 TEST_F(AccountRunTest, AFreshHomeTakesTheAccountsLabelsAtItsLogin) {
-  const std::string secret = engine::Settings::GetString("test_login_secret");
-  ASSERT_FALSE(secret.empty());
   UserTagModel& tags = *ObjectManager::GetInstance().userTagModel;
   tags.userTagVO->sourceTag = "potential";
   tags.userTagVO->passStageTag = "midCompetence";
-  LogInAndBind(secret);
+  LogInAndBind();
   tags.UploadUserTagToServer(false);
   ASSERT_TRUE(Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }));
 
@@ -111,10 +110,7 @@ TEST_F(AccountRunTest, AFreshHomeTakesTheAccountsLabelsAtItsLogin) {
   EXPECT_EQ(tags.userTagVO->sourceTag, "natural");
   S().LoginGameGetServerData();
   ASSERT_TRUE(Until([] { return S().isLoginSuccess && Queue().empty() && !NetManager::Instance().IsSending(); }));
-  FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, account_, TestLoginProvider::Token(secret, "facebook", account_));
-  S().FacebookBinding();
-  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
+  BindAccount();
   EXPECT_EQ(tags.userTagVO->sourceTag, "potential");
   EXPECT_EQ(tags.userTagVO->passStageTag, "midCompetence");
   EXPECT_EQ(tags.userTagVO->switchTag, "natural");

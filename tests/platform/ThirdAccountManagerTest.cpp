@@ -133,7 +133,7 @@ TEST_F(ThirdAccountManagerTest, AnAppleAccountIsKnownByTheDigestOfItsId) {
 }
 
 TEST_F(ThirdAccountManagerTest, TokensNeverReachTheLog) {
-  Bridge().login = {Answer::Success, "fb-77", "https://photo.example/77", "EAAB-secret-token-77", 0};
+  Bridge().login = {Answer::Success, "fb-77", "https://photo.example/77", "EAAB-secret-token-77", 0, "", ""};
   int called = 0;
   Accounts().FacebookLogin(Count(called));
   Post("OnIOSLoginComplete", R"({"id":"a","token":"apple-secret-token","isLoginSuccess":true})");

@@ -28,7 +28,6 @@
 #include "home/MainPopManager.h"
 #include "platform/ThirdAccountManager.h"
 #include "server/FacebookModel.h"
-#include "server/TestLoginProvider.h"
 #include "server/LiveServerTest.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/RoleClothModel.h"
@@ -294,31 +293,35 @@ void NewHome(const std::string& device) {
 }
 
 TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReachesIt) {
-  const std::string secret = engine::Settings::GetString("test_login_secret");
-  ASSERT_FALSE(secret.empty());
   FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
-  // Home A plays, logs in with test account X and binds it.
+  // Home A plays, logs in to the login stand-in's account X and binds it.
+  const std::string name = "X-" + deviceId_;
   Login();
   S().SaveServerItem("levelid", "30");
   S().UpdateDataToServer("items", R"({"1001":500})");
   S().SendServerVoToServer();
   ASSERT_TRUE(Uploaded());
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", TestLoginProvider::Token(secret, "facebook", "X"));
+  const testsupport::ProvedLogin x = Prove(name, deviceId_);
+  ASSERT_EQ(x.status, 200);
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, x.id, x.token);
   Orv::CallTrace::Clear();
   S().FacebookBinding();
   ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
-  EXPECT_EQ(fb.GetFBindingID(), "X");
+  EXPECT_EQ(fb.GetFBindingID(), x.id);
   EXPECT_TRUE(fb.loginToken.empty()) << "the token is dropped once the binding is settled";
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("MailModel.AddMailVOToSqlite_activity"),
             (std::vector<std::string>{"MailModel.AddMailVOToSqlite_activity(202010160,1;1001;100)"}))
       << "the first binding's mail";
   const Json saveA = ServerSave();
 
-  // Home B binds X with its token: it is moved to A's account and rebuilt from A's save.
+  // Home B logs in to X and binds it: it is moved to A's account and rebuilt from A's save.
+  const std::string deviceA = deviceId_;
   NewHome(deviceId_ + "-B");
   deviceId_ += "-B";
   Login();
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", TestLoginProvider::Token(secret, "facebook", "X"));
+  const testsupport::ProvedLogin xOnB = Prove(name, deviceId_);
+  ASSERT_EQ(xOnB.id, x.id) << "one account, one id";
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, xOnB.id, xOnB.token);
   Orv::CallTrace::Clear();
   S().FacebookBinding();
   ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && !fb.IsBindingFacebook(); }));
@@ -328,12 +331,16 @@ TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReac
   EXPECT_EQ(S().GetServerItem("levelid"), "30");
   EXPECT_EQ(Mirror()["items"], saveA["items"]);
   EXPECT_EQ(ServerSave()["id"], saveA["id"]) << "device B is on A's account now";
+  const std::string deviceB = deviceId_;
+  deviceId_ = deviceA;
+  EXPECT_EQ(ServerSave()["id"], saveA["id"]) << "and device A still is";
+  deviceId_ = deviceB;
 
   // Home C binds X with a wrong token: refused, nothing of A's save, the login stays pending.
   NewHome(deviceId_ + "-C");
   deviceId_ += "-C";
   Login();
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "X", "not-the-token");
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, x.id, "not-the-token");
   ExpectErrors quiet;
   S().FacebookBinding();
   ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending(); }));
@@ -348,19 +355,19 @@ TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReac
   // Home D names X in its login without any token: it gets an account of its own.
   NewHome(deviceId_ + "-D");
   deviceId_ += "-D";
-  fb.facebookVO.facebookBindSuccessID = "X";
+  fb.facebookVO.facebookBindSuccessID = x.id;
   Login();
   EXPECT_NE(ServerSave()["id"], saveA["id"]);
   EXPECT_NE(S().GetServerItem("levelid"), "30");
 }
 
 TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
-  const std::string secret = engine::Settings::GetString("test_login_secret");
   FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
   Login();
-  fb.OnLoginSucceeded(ThirdLoginType::Facebook, "Y", TestLoginProvider::Token(secret, "facebook", "Y"));
+  const testsupport::ProvedLogin y = Prove("Y-" + deviceId_, deviceId_);
+  fb.OnLoginSucceeded(ThirdLoginType::Facebook, y.id, y.token);
   S().FacebookBinding();
-  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && fb.GetFBindingID() == "Y"; }));
+  ASSERT_TRUE(Until([&] { return !NetManager::Instance().IsSending() && fb.GetFBindingID() == y.id; }));
   S().UpdateDataToServer("stage", "5");
   Orv::CallTrace::Clear();
   SDKManager::Instance().thridAccountManager = std::make_unique<ThirdAccountManager_Android>();

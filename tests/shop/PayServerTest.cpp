@@ -33,10 +33,6 @@ struct Wire {
   std::string cookie;
   std::string userId;
 };
-struct Reply {
-  int code = 0;
-  Json data;
-};
 
 class PayServerTest : public LiveServerTest {
  protected:
@@ -90,24 +86,10 @@ class PayServerTest : public LiveServerTest {
   }
 
   // ---- the wire, for other accounts
-  Reply Call(const std::string& path, const std::string& cookie, const Json& body, std::string* setCookie = nullptr,
-             const testsupport::GameServerProcess* to = nullptr) {
-    auto r = engine::net::WebRequest::Post((to ? to : server_.get())->Url(path), ServerWire::Encipher(body.dump()),
-                                           "text/plain");
-    if (!cookie.empty()) r->SetRequestHeader("Cookie", cookie);
-    r->Send();
-    Until([&] { return r->IsDone(); });
-    Reply reply;
-    const auto text = ServerWire::DecipherBase64(r->Text());
-    const Json doc = text ? Json::parse(*text, nullptr, false) : Json();
-    if (!doc.is_object()) {
-      ADD_FAILURE() << path << " answered " << r->ResponseCode() << " " << r->Text();
-      return reply;
-    }
-    reply.code = doc.value("code", 0);
-    reply.data = doc.contains("data") ? doc["data"] : Json();
-    if (setCookie) *setCookie = r->GetResponseHeader("Set-Cookie");
-    return reply;
+  using Reply = WireReply;
+  static Reply Call(const std::string& path, const std::string& cookie, const Json& body, std::string* setCookie = nullptr,
+                    const testsupport::GameServerProcess* to = nullptr) {
+    return WireCall(path, cookie, body, setCookie, to);
   }
   Wire Login(const std::string& device, const testsupport::GameServerProcess* to = nullptr) {
     std::string set;

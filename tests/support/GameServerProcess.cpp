@@ -63,11 +63,12 @@ GameServerProcess::~GameServerProcess() {
   }
 }
 
-std::string GameServerProcess::BinaryPath() {
-  if (const char* env = std::getenv("YELVO_GAMESERVER"); env && *env) return env;
+std::string GameServerProcess::BinaryPath(const std::string& program) {
+  if (const char* env = std::getenv(program == "loginserver" ? "YELVO_LOGINSERVER" : "YELVO_GAMESERVER"); env && *env)
+    return env;
   std::error_code ec;
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return (self.parent_path() / "tools" / "gameserver" / "gameserver").string();
+  return (self.parent_path() / "tools" / program / program).string();
 }
 
 int GameServerProcess::FreePort() {
@@ -100,9 +101,9 @@ std::string GameServerProcess::Log() const { return logPath_.empty() ? std::stri
 bool GameServerProcess::Start(const Options& options) {
   Stop();
   lastError_.clear();
-  const std::string binary = BinaryPath();
+  const std::string binary = BinaryPath(options.program);
   if (access(binary.c_str(), X_OK) != 0) {
-    lastError_ = "no gameserver binary at " + binary + " (build the gameserver target)";
+    lastError_ = "no " + options.program + " binary at " + binary + " (build the " + options.program + " target)";
     return false;
   }
   if (scratch_.empty()) {
@@ -116,14 +117,19 @@ bool GameServerProcess::Start(const Options& options) {
   logPath_ = scratch_ + "/server.log";
 
   std::vector<std::string> args = {binary, "--port", "0"};
-  if (!options.defaultDb)
-    args.insert(args.end(), {"--db", options.dbPath.empty() ? scratch_ + "/server.sqlite" : options.dbPath});
-  if (!options.dataDir.empty()) args.insert(args.end(), {"--data", options.dataDir});
-  if (!options.assetsDir.empty()) args.insert(args.end(), {"--assets", options.assetsDir});
-  // The store stand-in's key and sales in a folder of this run (a restart of the same scratch keeps them).
-  args.insert(args.end(), {"--store-dir", options.storeDir.empty() ? scratch_ + "/store" : options.storeDir});
-  args.insert(args.end(), {"--store-port", "0"});
-  if (options.acceptTestReceipts) args.push_back("--accept-test-receipts");
+  if (options.program == "loginserver") {
+    // The login stand-in's key and accounts in a folder of this run.
+    args.insert(args.end(), {"--dir", scratch_ + "/login"});
+  } else {
+    if (!options.defaultDb)
+      args.insert(args.end(), {"--db", options.dbPath.empty() ? scratch_ + "/server.sqlite" : options.dbPath});
+    if (!options.dataDir.empty()) args.insert(args.end(), {"--data", options.dataDir});
+    if (!options.assetsDir.empty()) args.insert(args.end(), {"--assets", options.assetsDir});
+    // The store stand-in's key and sales in a folder of this run (a restart of the same scratch keeps them).
+    args.insert(args.end(), {"--store-dir", options.storeDir.empty() ? scratch_ + "/store" : options.storeDir});
+    args.insert(args.end(), {"--store-port", "0"});
+    if (options.acceptTestReceipts) args.push_back("--accept-test-receipts");
+  }
   args.insert(args.end(), options.extraArgs.begin(), options.extraArgs.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
@@ -163,12 +169,12 @@ bool GameServerProcess::Start(const Options& options) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      lastError_ = "gameserver exited before listening:\n" + Log();
+      lastError_ = options.program + " exited before listening:\n" + Log();
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  lastError_ = "gameserver did not announce a port within 60 s:\n" + Log();
+  lastError_ = options.program + " did not announce a port within 60 s:\n" + Log();
   Stop();
   return false;
 }

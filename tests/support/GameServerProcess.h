@@ -1,7 +1,8 @@
 #pragma once
-// Runs the stand-in server (tools/gameserver) for a test: Start launches it on a free loopback
-// port (its store stand-in on another) in a scratch folder of its own, Stop sends SIGTERM and waits;
-// the destructor stops it too. Its output (the request log) goes to a file that Log() reads.
+// Runs the stand-in server (tools/gameserver), or the login stand-in (tools/loginserver), for a test:
+// Start launches it on a free loopback port (the game server's store stand-in on another) in a scratch
+// folder of its own, Stop sends SIGTERM and waits; the destructor stops it too. Its output (the request
+// log) goes to a file that Log() reads.
 #include <sys/types.h>
 
 #include <string>
@@ -19,6 +20,8 @@ class GameServerProcess {
     std::string storeDir;   // --store-dir; a folder in the scratch folder when empty
     // --accept-test-receipts: the store stand-in's receipts are paid (a test's purchases are test ones).
     bool acceptTestReceipts = true;
+    // "gameserver", or "loginserver" (then only --port, --dir <scratch>/login and extraArgs are given).
+    std::string program = "gameserver";
     std::vector<std::string> extraArgs;
   };
 
@@ -49,8 +52,9 @@ class GameServerProcess {
   const std::string& LastError() const { return lastError_; }
   const std::string& ScratchDir() const { return scratch_; }
 
-  // $YELVO_GAMESERVER when set, otherwise tools/gameserver/gameserver beside the test binary.
-  static std::string BinaryPath();
+  // $YELVO_GAMESERVER (or $YELVO_LOGINSERVER) when set, otherwise tools/<program>/<program> beside the
+  // test binary.
+  static std::string BinaryPath(const std::string& program = "gameserver");
   // A loopback port that nothing listens on right now.
   static int FreePort();
 

@@ -276,6 +276,17 @@ TEST_F(PolygonTouchMrgTest, APressOverTheUiReachesNothing) {
   EXPECT_EQ(clicks.size(), 1u) << "the release of a refused press reaches nothing";
 }
 
+// The desktop window's mouse press over a button (no touch with it) is refused the same way.
+TEST_F(PolygonTouchMrgTest, AMousePressOverTheUiReachesNothing) {
+  CoverWithButton();
+  engine::Input::QueueMouseButton(0, true, {320, 568});
+  Frame();
+  EXPECT_EQ(PolygonTouchMrg::Instance().slotTouchMono.Get(), nullptr);
+  Release({320, 568});
+  Frame();
+  EXPECT_TRUE(clicks.empty()) << "the press belongs to the button over the sign";
+}
+
 // A character kind that notes the touches the picking hands it.
 class TouchProbe : public CharacterBase {
  public:

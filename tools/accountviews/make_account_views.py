@@ -9,6 +9,7 @@ pop-up's clips and the fan-page icon (the output is committed; run again only to
   data/Prefab/Account/FacebookLogoutView.json    the log-out confirmation
   data/Prefab/Account/FacebookFansView.json      the fan-page pop-up
   data/Prefab/Account/FacebookFansBtn.json       the fan-page home icon
+  data/Prefab/Account/DesktopLoginView.json      the desktop login's name and password prompt
   data/Anim/Account/FacebookLoginView_*_ani.json
   data/Atlas/ui_common/ui_facebook_fans.png      the fan-page icon (drawn here, no randomness)
 """
@@ -169,6 +170,38 @@ def fans_view():
         button("btnPage", (0, -180), (320, 86), v, "OnClickPage", "textButton", "#3B5998FF"), close_button(v, "OnClickClose")])
 
 
+def input_field(name, pos, placeholder, password=False):
+    path = "ContentBg/" + name
+    fields = {"textComponent": ref(path + "/Text", "Text"), "placeholder": ref(path + "/Placeholder", "Text"),
+              "characterLimit": 64}
+    if password:
+        fields["password"] = True
+    return {"name": name, "rect": rect(pos, (400, 64)),
+            "components": [{"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": True}},
+                           {"type": "InputField", "fields": fields}],
+            "children": [text("Text", (0, 0), (380, 56), 28), dict(text("Placeholder", (0, 0), (380, 56), 28, "#9A9A9AFF"),
+                                                                   components=[{"type": "Text", "fields": {
+                                                                       "text": placeholder, "fontSize": 28, "alignment": 4,
+                                                                       "color": "#9A9A9AFF", "raycastTarget": False}}])]}
+
+
+def desktop_login_view():
+    # The login stand-in's own prompt (the provider's window on a phone), so its texts are its own.
+    v = "DesktopLoginViewLogic"
+    fields = {"NameInput": ref("ContentBg/NameInput", "InputField"), "PasswordInput": ref("ContentBg/PasswordInput", "InputField"),
+              "textMessage": ref("ContentBg/textMessage", "Text")}
+    title = text("textTitle", (0, 190), (460, 60), 38)
+    title["components"][0]["fields"]["text"] = "Log in"
+    children = [title, input_field("NameInput", (0, 100), "Name"), input_field("PasswordInput", (0, 20), "Password", True),
+                text("textMessage", (0, -50), (460, 50), 24, "#C62828FF"),
+                button("btnCancel", (-120, -150), (200, 80), v, "OnClickCancel", "textCancel", "#9E9E9EFF"),
+                button("btnLogin", (120, -150), (200, 80), v, "OnClickLogin", "textLogin", "#3B5998FF")]
+    for b, label in (("btnCancel", "Cancel"), ("btnLogin", "Log in")):
+        node = next(c for c in children if c["name"] == b)
+        node["children"][0]["components"][0]["fields"]["text"] = label
+    return pop_up("DesktopLoginView", v, fields, (520, 480), children)
+
+
 def fans_btn():
     return {"name": "FacebookFansBtn", "layer": "UI", "rect": rect((0, 0), (96, 96)),
             "components": [{"type": "FacebookFansBtnLogic", "fields": {"isFullScene": False}}],
@@ -217,6 +250,7 @@ def main():
     write("Prefab/Account/FacebookLogoutView.json", logout_view())
     write("Prefab/Account/FacebookFansView.json", fans_view())
     write("Prefab/Account/FacebookFansBtn.json", fans_btn())
+    write("Prefab/Account/DesktopLoginView.json", desktop_login_view())
     for name, clip in clips().items():
         write("Anim/Account/%s.json" % name, dict({"name": name, "frameRate": 30, "wrapMode": clip.pop("wrapMode", "Once")}, **clip))
     fans_icon(os.path.join(ROOT, "data", "Atlas", "ui_common", "ui_facebook_fans.png"))

@@ -16,7 +16,9 @@
 #include "GameServer.h"
 #include "GameStore.h"
 #include "Limits.h"
+#include "SecretFile.h"
 #include "PayOrders.h"
+#include "StoreReceipt.h"
 #include "core/XXTEA.h"
 #include "engine/app/Settings.h"
 #include "engine/crypto/Base64.h"
@@ -24,7 +26,6 @@
 #include "engine/json/JsonBounds.h"
 #include "server/ServerKey.h"
 #include "server/ServerWire.h"
-#include "server/TestLoginProvider.h"
 
 namespace gameserver {
 namespace {
@@ -219,7 +220,7 @@ class GameApi {
       ++account->online;
       store_.SaveAccount(*account);
     }
-    const std::string session = store_.NewSession(account->userId);
+    const std::string session = store_.NewSession(account->userId, device);
     if (session.empty() || !transaction.Commit()) {
       c.code = 602;
       c.data = "the login could not be recorded";
@@ -299,9 +300,11 @@ class GameApi {
     c.data = store_.SaveDocument(*account);
   }
 
-  // Ties an external id to the session's account when the body carries that id's valid token. An id
+  // Ties an external id to the session's account when the body carries a token of the login stand-in
+  // for that id, that login kind and the session's own device, not yet expired (LoginTokenProves). An id
   // tied to another account moves this device (and the session) to that account, whose save is the
-  // answer. A refused binding answers 640, which the game's error table leaves alone.
+  // answer; the account the device leaves keeps its save, its bindings and its own device. A refused
+  // binding answers 640, which the game's error table leaves alone, and changes nothing.
   void Binding(Ctx& c) {
     auto lock = server_.Db().Lock();
     auto account = SessionAccount(c);
@@ -312,29 +315,51 @@ class GameApi {
         if (c.body.contains(k) && c.body[k].is_string()) key = k, id = c.body[k].get<std::string>();
       if (c.body.contains("token") && c.body["token"].is_string()) token = c.body["token"].get<std::string>();
     }
-    const std::string secret = server_.Options().Setting("test_login_secret");
-    if (key.empty() || id.empty() || secret.empty() || token != TestLoginProvider::Token(secret, key, id)) {
+    const std::string session = SessionToken(c.req);
+    const std::string device = store_.SessionDevice(session);
+    if (key.empty() || id.empty() || !LoginTokenProves(token, key, id, device)) {
       c.code = 640;
       c.data = "the login could not be checked";
       return;
     }
     bool firstBind = false;
+    GameStore::Transaction transaction(store_);
     auto bound = store_.BoundUser(key, id);
     if (!bound) {
       store_.Bind(key, id, account->userId);
       firstBind = true;
     } else if (*bound != account->userId) {
-      store_.MoveDevice(account->deviceId, account->userId, *bound);
-      const std::string cookie = c.req.get_header_value("Cookie");
-      const auto at = cookie.find("session=");
-      if (at != std::string::npos) {
-        const auto end = cookie.find(';', at);
-        store_.SetSessionUser(cookie.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8), *bound);
-      }
+      store_.MoveDevice(device, *bound);
+      store_.SetSessionUser(session, *bound);
       account = store_.ById(*bound);
+    }
+    if (!account || !transaction.Commit()) {
+      c.code = 602;
+      c.data = "the binding could not be recorded";
+      return;
     }
     c.data = store_.SaveDocument(*account);
     c.data["firstBind"] = firstBind;
+  }
+
+  // A binding token proves an id when the login stand-in's key signed it (its public half, read at each
+  // check, is the only key the server holds) and its claims name this id, login kind and device and have
+  // not expired.
+  bool LoginTokenProves(const std::string& token, const std::string& kind, const std::string& id,
+                        const std::string& device) {
+    const std::string& path = server_.Options().loginPublicKey;
+    KeyPtr loginKey = StoreReceipt::ReadPublicPem(SecretFile::Read(path));
+    if (!loginKey) {
+      server_.LogLine("binding: no login public key at " + path + "; the binding is refused");
+      return false;
+    }
+    const auto claims = StoreReceipt::Verify(loginKey.get(), token);
+    const auto text = [&claims](const char* k) {
+      return claims->contains(k) && (*claims)[k].is_string() ? (*claims)[k].get<std::string>() : std::string();
+    };
+    return claims && !device.empty() && text("id") == id && text("kind") == kind && text("device") == device &&
+           claims->contains("expires") && (*claims)["expires"].is_number_integer() &&
+           (*claims)["expires"].get<int64_t>() > static_cast<int64_t>(std::time(nullptr));
   }
 
   // Order verification: see PayOrders.

@@ -67,6 +67,8 @@ bool GameStore::Prepare(std::string& error) {
       " PRIMARY KEY (user_id, key));"
       "CREATE TABLE IF NOT EXISTS bindings (login_key TEXT NOT NULL, external_id TEXT NOT NULL,"
       " user_id INTEGER NOT NULL, PRIMARY KEY (login_key, external_id));"
+      "CREATE TABLE IF NOT EXISTS moved_devices (device_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS session_devices (token TEXT PRIMARY KEY, device_id TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS notice (id INTEGER PRIMARY KEY CHECK (id = 1), body TEXT NOT NULL);"
       "UPDATE meta SET value = '2' WHERE key = 'schema_version' AND CAST(value AS INTEGER) < 2;",
       error);
@@ -78,6 +80,10 @@ bool GameStore::Exec(const std::string& sql) {
 }
 
 std::optional<Account> GameStore::ByDevice(const std::string& deviceId) {
+  Stmt moved(db_.Handle(), "SELECT user_id FROM moved_devices WHERE device_id = ?");
+  moved.Bind(1, deviceId);
+  if (moved.Row())
+    if (auto account = ById(moved.Int(0))) return account;
   Stmt s(db_.Handle(), (std::string("SELECT ") + kAccountColumns + " FROM accounts WHERE device_id = ?").c_str());
   s.Bind(1, deviceId);
   if (!s.Row()) return std::nullopt;
@@ -105,13 +111,21 @@ void GameStore::SaveAccount(const Account& a) {
   s.Bind(7, a.onlineDay).Bind(8, a.signin).Bind(9, a.signinTime).Bind(10, a.adFree).Bind(11, a.userId).Run();
 }
 
-std::string GameStore::NewSession(int64_t userId) {
+std::string GameStore::NewSession(int64_t userId, const std::string& deviceId) {
   // A session is as good as the account's device id: 128 bits from the system's secure generator.
   const std::string token = engine::SecureRandom::Hex(16);
   if (token.empty()) return {};
   Stmt s(db_.Handle(), "INSERT INTO sessions (token, user_id, created) VALUES (?, ?, strftime('%s','now'))");
   s.Bind(1, token).Bind(2, userId).Run();
+  Stmt d(db_.Handle(), "INSERT OR REPLACE INTO session_devices (token, device_id) VALUES (?, ?)");
+  d.Bind(1, token).Bind(2, deviceId).Run();
   return token;
+}
+
+std::string GameStore::SessionDevice(const std::string& token) {
+  Stmt s(db_.Handle(), "SELECT device_id FROM session_devices WHERE token = ?");
+  s.Bind(1, token);
+  return s.Row() ? s.Text(0) : std::string();
 }
 
 std::optional<int64_t> GameStore::SessionUser(const std::string& token) {
@@ -171,11 +185,9 @@ void GameStore::Unbind(int64_t userId) {
   s.Bind(1, userId).Run();
 }
 
-void GameStore::MoveDevice(const std::string& deviceId, int64_t fromUser, int64_t toUser) {
-  Stmt retire(db_.Handle(), "UPDATE accounts SET device_id = ? WHERE user_id = ?");
-  retire.Bind(1, "retired-" + std::to_string(fromUser) + "-" + deviceId).Bind(2, fromUser).Run();
-  Stmt move(db_.Handle(), "UPDATE accounts SET device_id = ? WHERE user_id = ?");
-  move.Bind(1, deviceId).Bind(2, toUser).Run();
+void GameStore::MoveDevice(const std::string& deviceId, int64_t toUser) {
+  Stmt s(db_.Handle(), "INSERT OR REPLACE INTO moved_devices (device_id, user_id) VALUES (?, ?)");
+  s.Bind(1, deviceId).Bind(2, toUser).Run();
 }
 
 void GameStore::SetSessionUser(const std::string& token, int64_t userId) {

@@ -1,6 +1,7 @@
 #pragma once
-// The game API's tables in the server database: accounts (one per device id, made on first sight),
-// sessions and each account's save as one value per data key, plus the notice. The caller holds
+// The game API's tables in the server database: accounts (made on a device id's first sight), the
+// devices a binding moved to another account, sessions (with the device each was opened for) and each
+// account's save as one value per data key, plus the notice. The caller holds
 // Database::Lock() around every call.
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -31,13 +32,16 @@ class GameStore {
   // Creates the tables when missing.
   bool Prepare(std::string& error);
 
+  // The account a device logs in to: the one a binding moved it to, else the one made for it.
   std::optional<Account> ByDevice(const std::string& deviceId);
   std::optional<Account> ById(int64_t userId);
   Account CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar);
   void SaveAccount(const Account& account);
-  // A new session token for the account.
-  std::string NewSession(int64_t userId);
+  // A new session token for the account, opened by `deviceId`.
+  std::string NewSession(int64_t userId, const std::string& deviceId);
   std::optional<int64_t> SessionUser(const std::string& token);
+  // The device a session was opened by; empty for none.
+  std::string SessionDevice(const std::string& token);
 
   std::optional<std::string> Value(int64_t userId, const std::string& key);
   void SetValue(int64_t userId, const std::string& key, const std::string& value);
@@ -48,8 +52,10 @@ class GameStore {
   std::optional<int64_t> BoundUser(const std::string& loginKey, const std::string& externalId);
   void Bind(const std::string& loginKey, const std::string& externalId, int64_t userId);
   void Unbind(int64_t userId);
-  // The device moves to another account: its old account keeps its save under a retired device id.
-  void MoveDevice(const std::string& deviceId, int64_t fromUser, int64_t toUser);
+  // The device logs in to `toUser` from now on. Every account keeps its save, its bindings and its own
+  // device: the account the device leaves stays reachable through what it is bound to, and the devices
+  // already on `toUser` stay there.
+  void MoveDevice(const std::string& deviceId, int64_t toUser);
   void SetSessionUser(const std::string& token, int64_t userId);
 
   void SetNotice(const nlohmann::ordered_json& notice);

@@ -38,6 +38,8 @@ std::filesystem::path DataHome() {
 std::string DefaultDbPath() { return (DataHome() / "yelvo-gameserver" / "server.sqlite").string(); }
 // The store is a party of its own: its folder is apart from the server's too.
 std::string DefaultStoreDir() { return (DataHome() / "yelvo-store").string(); }
+// The login stand-in's folder (tools/loginserver's default) holds the public key bindings are checked with.
+std::string DefaultLoginPublicKey() { return (DataHome() / "yelvo-login" / "login_public.pem").string(); }
 
 // "http://127.0.0.1:8640/…" → 8640; -1 when the address names no port.
 int PortOfUrl(const std::string& url) {
@@ -69,6 +71,8 @@ const char* ServerOptions::Usage() {
          "  --store-dir DIR  the store stand-in's folder: its signing key and sales\n"
          "                   (default $XDG_DATA_HOME/yelvo-store)\n"
          "  --store-public-key FILE  the key receipts are verified with (default the store folder's)\n"
+         "  --login-public-key FILE  the key binding tokens are verified with\n"
+         "                   (default $XDG_DATA_HOME/yelvo-login/login_public.pem, the login stand-in's)\n"
          "  --activities FILE  activity records (a JSON object by record id) put into the activity table;\n"
          "                     may be given again for more files\n"
          "  --mails FILE  mails (a JSON object by mail id) put into the mail table; login replies list them\n"
@@ -112,7 +116,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     }
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
         name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
-        name != "--store-port" && name != "--report-key") {
+        name != "--store-port" && name != "--report-key" &&
+        name != "--login-public-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -151,6 +156,8 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
       out.storeDir = value;
     } else if (name == "--store-public-key") {
       out.storePublicKey = value;
+    } else if (name == "--login-public-key") {
+      out.loginPublicKey = value;
     } else {
       out.dbPath = value;
       out.dbGiven = true;
@@ -164,6 +171,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
   if (out.storeDir.empty()) out.storeDir = DefaultStoreDir();
   if (out.reportKeyPath.empty())
     out.reportKeyPath = (std::filesystem::path(out.dbPath).parent_path() / kReportKeyFile).string();
+  if (out.loginPublicKey.empty()) out.loginPublicKey = DefaultLoginPublicKey();
   if (out.storePublicKey.empty())
     out.storePublicKey = (std::filesystem::path(out.storeDir) / kStorePublicKeyFile).string();
   return true;

@@ -37,6 +37,10 @@ struct ServerOptions {
   std::string storePublicKey;
   static constexpr const char* kStoreKeyFile = "store_key.pem";
   static constexpr const char* kStorePublicKeyFile = "store_public.pem";
+  // The public half of the login stand-in's key (tools/loginserver): the only key a binding's token is
+  // checked with. Read at each binding, so the login stand-in may start after the server; the server holds
+  // nothing that can make a token.
+  std::string loginPublicKey;
   bool help = false;
   std::string minVersion;  // a game below this "version" is answered 608; empty accepts every version
   std::string mailSeed;      // a JSON object of mails by id put into the mail table at start
@@ -49,8 +53,8 @@ struct ServerOptions {
   std::map<std::string, std::string> settings;
 
   // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
-  // --no-store, --accept-test-receipts, --report-key FILE, --activities FILE, --mails FILE, --min-version V,
-  // --test-hooks, --help. The data folder falls back to
+  // --no-store, --accept-test-receipts, --report-key FILE, --login-public-key FILE, --activities FILE,
+  // --mails FILE, --min-version V, --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();

@@ -22,7 +22,7 @@ void InputField::Set(std::string t, bool sendCallback) {
 }
 
 void InputField::Show() {
-  if (Text* t = textComponent.Get()) t->set_text(text_);
+  if (Text* t = textComponent.Get()) t->set_text(password ? std::string(Utf8::Length(text_), '*') : text_);
   if (Graphic* p = placeholder.Get()) p->set_enabled(text_.empty());
 }
 

@@ -2,8 +2,8 @@
 // A one-line text field. A click focuses it; while focused, each frame's typed text is appended (only
 // what the content type allows, up to characterLimit characters when it is above 0), Backspace removes
 // the last character, Return ends the edit. Losing the selection ends it too. onValueChanged gets the
-// text after each change, onEndEdit the text when an edit ends. The text shows in textComponent; the
-// placeholder shows while the text is empty.
+// text after each change, onEndEdit the text when an edit ends. The text shows in textComponent (one
+// "*" per character instead when `password` is set); the placeholder shows while the text is empty.
 #include <string>
 
 #include "engine/render/NamedFields.h"
@@ -21,6 +21,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   Handle<Graphic> placeholder;
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;
+  bool password = false;
   UiEvent<std::string> onValueChanged;
   UiEvent<std::string> onEndEdit;
 
@@ -37,7 +38,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISubmi
   void OnDeselect(BaseEventData& eventData) override;
 
   YELVO_NAMED_FIELDS(InputField, Selectable, (textComponent, textComponent), (placeholder, placeholder),
-                     (contentType, contentType), (characterLimit, characterLimit), (text, text_),
+                     (contentType, contentType), (characterLimit, characterLimit), (password, password), (text, text_),
                      (onValueChanged, onValueChanged), (onEndEdit, onEndEdit))
 
  protected:

@@ -147,4 +147,16 @@ TEST_F(DropdownAndInputFieldTest, TheFieldTakesTypedTextByItsContentTypeUntilRet
   EXPECT_TRUE(placeholder->enabled());
 }
 
+TEST_F(DropdownAndInputFieldTest, APasswordFieldShowsOneStarPerCharacterAndKeepsTheText) {
+  field->contentType = InputField::ContentType::Standard;
+  field->characterLimit = 0;
+  field->password = true;
+  Tap({0, -300});
+  Type("pä5s");
+  EXPECT_EQ(field->text(), "pä5s");
+  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "****") << "one star per character, not per byte";
+  Key(KeyCode::Backspace);
+  EXPECT_EQ(panel->Find("Field/Text")->GetComponent<Text>()->text, "***");
+}
+
 }  // namespace

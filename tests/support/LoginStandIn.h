@@ -1,0 +1,54 @@
+#pragma once
+// A test's login stand-in (tools/loginserver): started in a scratch folder of its own, and asked for
+// tokens as the desktop build's login asks it (an account proved by its name and password, for a login
+// kind and a game device). A game server checks the tokens with LoginPublicKey(login).
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/net/Net.h"
+#include "engine/net/WebRequest.h"
+#include "support/GameServerProcess.h"
+
+namespace testsupport {
+
+inline bool StartLoginStandIn(GameServerProcess& login, std::vector<std::string> extraArgs = {}) {
+  GameServerProcess::Options options;
+  options.program = "loginserver";
+  options.extraArgs = std::move(extraArgs);
+  return login.Start(options);
+}
+
+// The public half of the stand-in's key, for the game server's --login-public-key.
+inline std::string LoginPublicKey(const GameServerProcess& login) { return login.ScratchDir() + "/login/login_public.pem"; }
+
+struct ProvedLogin {
+  int status = 0;  // the stand-in's HTTP answer; 0 when it did not answer
+  std::string id;
+  std::string token;
+};
+
+// The stand-in's answer to a login; the requests are stepped here until it ends (at most 30 s).
+inline ProvedLogin ProveLogin(const GameServerProcess& login, const std::string& name, const std::string& password,
+                              const std::string& device, const std::string& kind = "facebook") {
+  const nlohmann::json body = {{"name", name}, {"password", password}, {"kind", kind}, {"device", device}};
+  auto request = engine::net::WebRequest::Post(login.Url("/login/token"), body.dump(), "application/json");
+  request->Send();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!request->IsDone() && std::chrono::steady_clock::now() < until) {
+    engine::net::Net::WaitForActivity(10);
+    engine::net::Net::Step();
+  }
+  ProvedLogin out;
+  if (!request->IsDone() || request->IsNetworkError()) return out;
+  out.status = static_cast<int>(request->ResponseCode());
+  const nlohmann::json answer = nlohmann::json::parse(request->Text(), nullptr, false);
+  if (out.status == 200 && answer.is_object()) {
+    out.id = answer.value("id", std::string());
+    out.token = answer.value("token", std::string());
+  }
+  return out;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,138 @@
+#include "LoginAccounts.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "SecretFile.h"
+#include "engine/crypto/SecureRandom.h"
+
+namespace loginserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kIterations = 100000;
+constexpr size_t kDigestBytes = 32;
+constexpr size_t kMaxName = 64;
+constexpr size_t kMaxPassword = 256;
+
+std::string HexOf(const unsigned char* bytes, size_t n) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    out.push_back(digits[bytes[i] >> 4]);
+    out.push_back(digits[bytes[i] & 15]);
+  }
+  return out;
+}
+
+// PBKDF2-HMAC-SHA256 of the password with the salt, as hexadecimal; empty when OpenSSL fails.
+std::string PasswordDigest(const std::string& password, const std::string& salt, int iterations) {
+  unsigned char digest[kDigestBytes];
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                        reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), iterations,
+                        EVP_sha256(), sizeof digest, digest) != 1)
+    return {};
+  return HexOf(digest, sizeof digest);
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+bool LoginAccounts::Open(const std::string& dirText, std::string& error) {
+  const fs::path dir = dirText;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (::chmod(dir.c_str(), 0700) != 0) {
+    error = "cannot make the login folder " + dir.string() + " owner-only";
+    return false;
+  }
+  const fs::path keyPath = dir / kKeyFile;
+  std::error_code exists;
+  if (fs::exists(keyPath, exists)) {
+    // A key that others may read signs nothing: whoever read it could log in as anyone.
+    error = gameserver::SecretFile::Exposure(keyPath.string(), "the login key");
+    if (!error.empty()) return false;
+    key_ = gameserver::StoreReceipt::ReadPrivatePem(gameserver::SecretFile::Read(keyPath.string()));
+    if (!key_) {
+      error = "the login key " + keyPath.string() + " is unreadable";
+      return false;
+    }
+  } else {
+    key_ = gameserver::StoreReceipt::NewKey();
+    if (!key_ || !gameserver::SecretFile::Write(keyPath.string(), gameserver::StoreReceipt::PrivatePem(key_.get()), 0600)) {
+      key_.reset();
+      error = "cannot make the login key in " + dir.string();
+      return false;
+    }
+  }
+  if (!gameserver::SecretFile::Write((dir / kPublicKeyFile).string(), gameserver::StoreReceipt::PublicPem(key_.get()), 0644)) {
+    error = "cannot write the login's public key in " + dir.string();
+    return false;
+  }
+  const fs::path dbPath = dir / "accounts.sqlite";
+  if (!db_.Open(dbPath.string(), error)) return false;
+  ::chmod(dbPath.c_str(), 0600);
+  auto lock = db_.Lock();
+  return db_.Exec("CREATE TABLE IF NOT EXISTS accounts (name TEXT PRIMARY KEY, id TEXT UNIQUE NOT NULL,"
+                  " salt TEXT NOT NULL, iterations INTEGER NOT NULL, digest TEXT NOT NULL)",
+                  error);
+}
+
+LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::string& password, const std::string& kind,
+                                           const std::string& device, int64_t now, Issued& out) {
+  if (name.empty() || name.size() > kMaxName || password.empty() || password.size() > kMaxPassword ||
+      (kind != "facebook" && kind != "ios") || device.empty() || device.size() > 128)
+    return Result::BadRequest;
+  if (!key_) return Result::Failed;
+  std::string id, salt, digest;
+  int iterations = kIterations;
+  {
+    auto lock = db_.Lock();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_.Handle(), "SELECT id, salt, iterations, digest FROM accounts WHERE name = ?", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    if (s && sqlite3_step(s) == SQLITE_ROW) {
+      id = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      salt = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+      iterations = sqlite3_column_int(s, 2);
+      digest = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
+    }
+    sqlite3_finalize(s);
+    if (id.empty()) {
+      // The first login of a name makes the account and sets its password.
+      id = "yl-" + engine::SecureRandom::Hex(16);
+      salt = engine::SecureRandom::Hex(16);
+      digest = PasswordDigest(password, salt, iterations);
+      if (id.size() <= 3 || salt.empty() || digest.empty()) return Result::Failed;
+      sqlite3_prepare_v2(db_.Handle(), "INSERT INTO accounts (name, id, salt, iterations, digest) VALUES (?, ?, ?, ?, ?)",
+                         -1, &s, nullptr);
+      sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 2, id.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_text(s, 3, salt.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_int(s, 4, iterations);
+      sqlite3_bind_text(s, 5, digest.c_str(), -1, SQLITE_TRANSIENT);
+      const bool stored = s && sqlite3_step(s) == SQLITE_DONE;
+      sqlite3_finalize(s);
+      if (!stored) return Result::Failed;
+    } else if (!SameText(PasswordDigest(password, salt, iterations), digest)) {
+      return Result::WrongPassword;
+    }
+  }
+  out.id = id;
+  out.expires = now + tokenSeconds;
+  const nlohmann::ordered_json claims = {{"id", id}, {"kind", kind}, {"device", device}, {"expires", out.expires}};
+  out.token = gameserver::StoreReceipt::Sign(key_.get(), claims);
+  return out.token.empty() ? Result::Failed : Result::Issued;
+}
+
+}  // namespace loginserver

@@ -1,0 +1,48 @@
+#pragma once
+// The login stand-in's accounts and its signing key, in a folder of its own (owner-only: the folder
+// 0700, the key 0600). The key is made at the first start; a key file that others can read is refused.
+//
+// An account is a name and a password: the first login of a name sets its password (kept as a salted
+// PBKDF2-HMAC-SHA256 digest, never in clear) and gives it an id nobody can work out; every later login
+// of the name must prove that password. A proved login gets a token: "<Base64 of the claims>.<Base64 of
+// their Ed25519 signature>", the claims being the compact JSON {"id","kind","device","expires"} (the
+// account's id, the login kind the game binds it under, the game device it was asked for, and the Unix
+// second it stops being good). The game server holds only the public half (kPublicKeyFile).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Database.h"
+#include "StoreReceipt.h"
+
+namespace loginserver {
+
+class LoginAccounts {
+ public:
+  static constexpr const char* kKeyFile = "login_key.pem";
+  static constexpr const char* kPublicKeyFile = "login_public.pem";
+  static constexpr int kDefaultTokenSeconds = 3600;
+
+  // Makes or reads the folder, the key and the account table; false with a message when the stand-in
+  // cannot run (a key readable by others, an unreadable key, a folder it cannot use).
+  bool Open(const std::string& dir, std::string& error);
+
+  enum class Result { Issued, BadRequest, WrongPassword, Failed };
+  struct Issued {
+    std::string id;
+    std::string token;
+    int64_t expires = 0;
+  };
+  // A token for the account `name` proved by `password`, for `kind` ("facebook" or "ios") and `device`,
+  // good for tokenSeconds from `now`.
+  Result Issue(const std::string& name, const std::string& password, const std::string& kind, const std::string& device,
+               int64_t now, Issued& out);
+
+  int tokenSeconds = kDefaultTokenSeconds;
+
+ private:
+  gameserver::Database db_;
+  gameserver::KeyPtr key_;
+};
+
+}  // namespace loginserver

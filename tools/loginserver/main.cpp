@@ -1,0 +1,173 @@
+// loginserver: the login stand-in on 127.0.0.1, the outside account provider of the desktop build.
+//
+//   POST /login/token {"name","password","kind","device"}: proves the account (the first login of a
+//     name sets its password) and answers {"id","token","expires"}: the account's id and a token signed
+//     for that id, the login kind ("facebook" or "ios") and the game device. 400 for a body without
+//     them, 401 for a wrong password, 503 when it cannot sign.
+//   GET /health: "ok".
+//
+// Its folder (--dir, default $XDG_DATA_HOME/yelvo-login) holds the key, its public half and the
+// accounts (LoginAccounts). Prints "listening on 127.0.0.1:<port>" (flushed) once it accepts
+// connections, one line per request after that (method, path and status: never a name, a password or
+// a token), and exits with 0 after SIGTERM or SIGINT; with 1 when it cannot start.
+#include <httplib.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "LoginAccounts.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kDefaultPort = 8644;
+constexpr size_t kMaxBody = 4096;
+
+const char* Usage() {
+  return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N]\n"
+         "  --port N           port on 127.0.0.1 (default 8644; 0 picks a free one)\n"
+         "  --dir DIR          the login stand-in's folder: its key and accounts (default $XDG_DATA_HOME/yelvo-login)\n"
+         "  --token-seconds N  how long a token is good (default 3600)\n";
+}
+
+std::string DefaultDir() {
+  namespace fs = std::filesystem;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "yelvo-login").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (fs::path(home) / ".local" / "share" / "yelvo-login").string();
+  return (fs::temp_directory_path() / "yelvo-login").string();
+}
+
+bool ParseInt(std::string_view text, int low, int high, int& out) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return false;
+  out = value;
+  return true;
+}
+
+std::mutex g_logMutex;
+void LogLine(const std::string& line) {
+  std::lock_guard<std::mutex> lock(g_logMutex);
+  std::fprintf(stdout, "%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+std::string Field(const Json& body, const char* key) {
+  return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+}
+
+void Reply(httplib::Response& res, int status, const Json& body) {
+  res.status = status;
+  res.set_content(body.dump(), "application/json");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int port = kDefaultPort;
+  std::string dir;
+  int tokenSeconds = loginserver::LoginAccounts::kDefaultTokenSeconds;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(Usage(), stdout);
+      return 0;
+    }
+    const bool known = arg == "--port" || arg == "--dir" || arg == "--token-seconds";
+    if (!known || i + 1 >= argc) {
+      std::fprintf(stderr, "loginserver: %s %s\n%s", known ? "a value is missing after" : "unknown argument:",
+                   argv[i], Usage());
+      return 2;
+    }
+    const std::string_view value = argv[++i];
+    if ((arg == "--port" && !ParseInt(value, 0, 65535, port)) ||
+        (arg == "--token-seconds" && !ParseInt(value, 1, 86400 * 30, tokenSeconds))) {
+      std::fprintf(stderr, "loginserver: bad value for %s: %s\n%s", argv[i - 1], argv[i], Usage());
+      return 2;
+    }
+    if (arg == "--dir") dir = value;
+  }
+  if (dir.empty()) dir = DefaultDir();
+  // Whatever the stand-in writes is its owner's only.
+  ::umask(077);
+
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGTERM);
+  sigaddset(&signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  loginserver::LoginAccounts accounts;
+  accounts.tokenSeconds = tokenSeconds;
+  std::string error;
+  if (!accounts.Open(dir, error)) {
+    std::fprintf(stderr, "loginserver: %s\n", error.c_str());
+    return 1;
+  }
+
+  httplib::Server http;
+  http.new_task_queue = [] { return new httplib::ThreadPool(4); };
+  http.set_keep_alive_max_count(1);
+  http.set_payload_max_length(kMaxBody);
+  http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
+  });
+  http.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok\n", "text/plain"); });
+  http.Post("/login/token", [&accounts](const httplib::Request& req, httplib::Response& res) {
+    const Json body = Json::parse(req.body, nullptr, false, true);
+    loginserver::LoginAccounts::Issued issued;
+    using Result = loginserver::LoginAccounts::Result;
+    switch (accounts.Issue(Field(body, "name"), Field(body, "password"), Field(body, "kind"), Field(body, "device"),
+                           static_cast<int64_t>(std::time(nullptr)), issued)) {
+      case Result::Issued:
+        return Reply(res, 200, Json{{"id", issued.id}, {"token", issued.token}, {"expires", issued.expires}});
+      case Result::BadRequest: return Reply(res, 400, "a login names its account, password, kind and device");
+      case Result::WrongPassword: return Reply(res, 401, "the name and the password do not match");
+      case Result::Failed: return Reply(res, 503, "the login cannot sign");
+    }
+  });
+
+  const int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) {
+    std::fprintf(stderr, "loginserver: cannot listen on 127.0.0.1:%d\n", port);
+    return 1;
+  }
+  std::fprintf(stderr, "loginserver: folder %s\n", dir.c_str());
+  LogLine("listening on 127.0.0.1:" + std::to_string(bound));
+
+  std::atomic<bool> done{false}, stopping{false};
+  std::thread watcher([&] {
+    const timespec tick{0, 100 * 1000 * 1000};
+    while (!done) {
+      const int sig = sigtimedwait(&signals, nullptr, &tick);
+      if (sig == SIGTERM || sig == SIGINT) {
+        LogLine(std::string("stopping on ") + (sig == SIGTERM ? "SIGTERM" : "SIGINT"));
+        stopping = true;
+        while (!done && !http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        http.stop();
+        return;
+      }
+    }
+  });
+  const bool ok = http.listen_after_bind() || stopping;
+  done = true;
+  watcher.join();
+  LogLine(ok ? "stopped" : "listener failed");
+  return ok ? 0 : 1;
+}
