@@ -457,7 +457,8 @@ def details():
                                                     {"type": "AniButton", "fields": {"onClick": [
                                                         {"target": "", "comp": "TakeawayViewLogic", "method": "OnClickVideo"}]}},
                                                     anim(["ShowNodeRun_begin_ani", "ShowNodeRun_over_ani"])],
-             [label("AdLab", (-56, 3), (50, 40), 20, WHITE), label("VideoLab", (24, 3), (120, 50), 22, WHITE)]),
+             # "watch" over what it does, each label the button's width (side by side they ran together)
+             [label("AdLab", (0, 15), (160, 26), 16, WHITE), label("VideoLab", (0, -9), (170, 32), 22, WHITE)]),
     ], active=False)
     return node("DetailsNode", (0, 0), (600, 250), None, [node("ShowHeadNode", (-210, 10), (140, 160)), show1, show2]), base
 
