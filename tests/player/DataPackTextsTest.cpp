@@ -258,8 +258,12 @@ TEST_F(DataPackTextsTest, EveryConstantTheCodeReadsIsInTheTable) {
   FirstStart();
   const auto named = KeysTheGameNames(kConstantCalls, true);
   EXPECT_GT(named.size(), 30u) << "the scan found the look-ups";
+  // Left out on purpose: with "userAmount" in the table its spending rule would tag players (any text
+  // that is not two numbers gives the bands 5 and 10); only its absence keeps the rule off.
+  const std::set<std::string> absentOnPurpose = {"userAmount"};
   std::string missing;
   for (const auto& [key, file] : named) {
+    if (absentOnPurpose.count(key)) continue;
     const int errors = engine::Debug::ErrorCount();
     const bool found = StaticDataManager::GetInstance().getConfigConstant(key).has_value();
     if (!found || engine::Debug::ErrorCount() != errors) missing += "  \"" + key + "\" (" + file + ")\n";
