@@ -28,6 +28,7 @@
 #include "home/MainPopManager.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "platform/AnalyticInit.h"
+#include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
 #include "platform/UserTagModel.h"
 #include "player/GameDataModel.h"
@@ -95,6 +96,11 @@ void LoadingMainViewLogic::OnEnter() {
   AddEventListener(UserEventType::LOGIN_CG_END, engine::Bind(this, &LoadingMainViewLogic::OnCGExit));
   AddEventListener(UserEventType::FB_LOGIN, engine::Bind(this, &LoadingMainViewLogic::UpdateFacebookBtn));
   AddEventListener(UserEventType::VERSION_UPDATE_POP, engine::Bind(this, &LoadingMainViewLogic::EventVersionUpdate));
+  // The version label names the installed build, as Settings > About does.
+  if (NativeManager* native = SDKManager::Instance().nativeManager.get(); native && Version.Get()) {
+    const std::string code = native->GetVersionCode();
+    if (!code.empty()) Version->set_text("v" + code);
+  }
   if (engine::GameObject* play = loginBtn.Get()) play->SetActive(false);
   if (engine::GameObject* fb = facebookBtn.Get()) fb->SetActive(false);
   if (engine::RectTransform* notice = NoticeNodePos.Get()) notice->gameObject().SetActive(false);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
@@ -71,11 +72,16 @@ void NoticeBridge::Install(NativeBridge& bridge) {
       Instance().pushGranted = false;
       return BridgeValue{};
     }
-    // The player's answer comes while the game is away: visible from the next frame.
+    // The player answers the system dialog while the game is away: the game goes to the background,
+    // the answer is set, and the game comes back, all at the start of the next frame.
     bridge.RunLater([] {
+      engine::Application& app = engine::Application::Get();
+      const bool away = !app.paused();
+      if (away) app.Pause(true);
       const std::string& scripted = Instance().pushAnswer;
       const std::string answer = scripted.empty() ? engine::Settings::GetString("push_permission", "granted") : scripted;
       Instance().pushGranted = answer == "granted";
+      if (away) app.Pause(false);
     });
     return BridgeValue{};
   });

@@ -7,7 +7,9 @@
 //
 // The push permission: "setPushStatus" asks for it, and the scripted answer (`pushAnswer`, default the
 // setting "push_permission", "granted" or "refused") is what "getPushStatus" gives from the next frame
-// on, as when the player answers the system dialog while the game is in the background.
+// on, as when the player answers the system dialog while the game is in the background: at the start
+// of that frame the application goes to the background, the answer is set and it comes back (its
+// pause and resume hooks run).
 // "getPushOpenValue" is NativeBridge::pushOpenTag ("-1" unless the program was started with
 // --push-open TAG). The push token is a fixed text that is no token; topic subscriptions are logged.
 #include <cstdint>

@@ -21,6 +21,8 @@
 #include "home/MainUIViewLogic.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
+#include "platform/NativeManager.h"
+#include "platform/SDKManager.h"
 #include "player/UserDataModel.h"
 #include "server/ServerManager.h"
 
@@ -57,6 +59,9 @@ TEST_F(TitleScreenTest, AFreshStartReachesTheTitleWithTheLoadingStepsInOrderAndN
   EXPECT_TRUE(title->NoticeNodePos->gameObject().activeSelf());
   EXPECT_FALSE(title->TipsRandomLab->gameObject().activeSelf());
   EXPECT_EQ(title->playBtnText->text, LocalizedLang::GetUIValueByKey(LangTypeKey::Play));
+  // The version label names the build that Settings > About names.
+  ASSERT_NE(SDKManager::Instance().nativeManager, nullptr);
+  EXPECT_EQ(title->Version->text, "v" + SDKManager::Instance().nativeManager->GetVersionCode());
   // The logo animation node came with the end of loading; the first-screen views wait hidden.
   EXPECT_EQ(title->SpineNode->transform().childCount(), 1u);
   EXPECT_EQ(title->mPreViewList.size(), 3u);

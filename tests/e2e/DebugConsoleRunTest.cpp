@@ -13,10 +13,12 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ImmediateGui.h"
 #include "home/MainUIViewLogic.h"
 #include "player/EItemID.h"
 #include "player/ItemDataModel.h"
+#include "player/UserDataModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -100,6 +102,30 @@ TEST_F(DebugConsoleRunTest, TheConsoleSetsTheCoinsThatStayAfterARestartAndSwitch
   StartToTitle();
   EXPECT_EQ(Coins(), 4321) << "the typed count was saved by the inventory";
   EXPECT_FALSE(DebugConsole::IsPanelShown()) << "a new start opens with the panel closed";
+}
+
+// An action button runs its action, and the press is the console's alone: the town beneath it (its
+// slots, padlocks and figures) gets no touch.
+TEST_F(DebugConsoleRunTest, AnActionButtonRunsAndItsPressStaysWithTheConsole) {
+  UsePackConfig(kDebugPack);
+  ASSERT_NE(ToHomeFromTitle(), nullptr);
+  UserDataModel& profile = *ObjectManager::GetInstance().userDataModel;
+  profile.setIsRated(true);
+  TapGui(DebugConsole::OpenerRect());
+  ASSERT_TRUE(DebugConsole::IsPanelShown());
+  TapHeader(DebugConsole::kDefaultGroupLabel);
+  const engine::Rect reset = DebugConsole::ControlRect("ResetFiveStar");
+  ASSERT_GT(reset.width, 0);
+  const engine::Vector2 at{reset.center().x, 1136.0f - 1 - reset.center().y};
+  ASSERT_TRUE(engine::ImmediateGui::Covers(at));
+  engine::EventSystem* es = engine::EventSystem::current();
+  ASSERT_NE(es, nullptr);
+  engine::Input::QueueTouch(0, at, engine::TouchPhase::Began);
+  Frames(1);
+  EXPECT_TRUE(es->IsPointerOverGameObject(0)) << "the town's picker asks this before it takes a press";
+  engine::Input::QueueTouch(0, at, engine::TouchPhase::Ended);
+  Frames(2);
+  EXPECT_FALSE(profile.isRated()) << "the action ran";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "minigames/wheel/WheelModel.h"
 #include "platform/NativeBridge.h"
 #include "minigames/wheel/WheelViewLogic.h"
+#include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
 
 namespace yelvo::test {
@@ -109,6 +110,42 @@ TEST_F(LuckyWheelRunTest, TheQueuedWheelSpinsClaimsAndKeepsACutSpinForTheNextOpe
   EXPECT_TRUE(Saved()["cacheRewardItem"].is_null());
   EXPECT_FALSE(Wheel().judgeWheelIsOpen()) << "the day's spins are used up";
   EXPECT_EQ(Showing<WheelViewLogic>(), nullptr) << "the wheel closes after the day's last grant";
+}
+
+// Diamonds won on the wheel fly from the won cell to the top bar's counter, which shows them while the
+// wheel is still open (not only once it closes).
+TEST_F(LuckyWheelRunTest, ClaimedDiamondsReachTheTopBarWhileTheWheelIsOpen) {
+  ToStageThree();
+  ASSERT_NE(ToHomeLoggedIn(), nullptr);
+  ASSERT_TRUE(Wait([] { return Wheel().activityDataVo.activitySoleId == "5001"; })) << "the wheel period is adopted";
+  WheelViewLogic* view = nullptr;
+  ASSERT_TRUE(Wait([&] { return (view = Showing<WheelViewLogic>()) != nullptr; }, 60 * 30));
+  Frames(30);
+  const int gems = Items(1004);
+  // The first diamond slot outweighs the others (the debug tools' weight for one slot).
+  const std::vector<WheelVO>& slots = view->wheelVOList;
+  int won = 0;
+  for (size_t i = 0; i < slots.size() && won == 0; ++i) {
+    const auto& r = slots[i].getRewardData();
+    if (slots[i].IsItem() && r && r->reward_id == 1004) {
+      won = r->reward_num;
+      Wheel().rateTest_(static_cast<int32_t>(i) + 1, 1000000);
+    }
+  }
+  ASSERT_GT(won, 0) << "the period has a diamond slot";
+  const bool stopped = SpinToStop(*view);
+  ASSERT_TRUE(stopped);
+  const auto& reward = view->wheelVO->getRewardData();
+  ASSERT_TRUE(reward.has_value());
+  ASSERT_EQ(reward->reward_id, 1004);
+  ASSERT_EQ(reward->reward_num, won);
+  view->onClickClaim();
+  Frames(150);
+  ASSERT_EQ(Showing<WheelViewLogic>(), view) << "the wheel stays open for the next spin";
+  EXPECT_EQ(Items(1004), gems + won);
+  TopUIViewLogic* top = Showing<TopUIViewLogic>();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->MoneyText->text, std::to_string(gems + won)) << "the counter counted the flight in";
 }
 
 TEST_F(LuckyWheelRunTest, AnIdleLevelOffersTheWheelAndAVideoSpinsBoosterIsUsedOnClose) {

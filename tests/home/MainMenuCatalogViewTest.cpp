@@ -12,6 +12,7 @@
 #include "core/GameConst.h"
 #include "home/GameSettingNewViewLogic.h"
 #include "home/GameSingleSettingViewLogic.h"
+#include "home/QuitGameAlertViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "player/LocalizedLang.h"
 #include "server/FacebookModel.h"
@@ -86,6 +87,18 @@ TEST_F(MainMenuCatalogViewTest, TheDrawerSlidesInByItsWidthAndOut) {
   m->OnClickClose();
   StepSeconds(0.4f);
   EXPECT_EQ(h.Get(), nullptr);
+  EXPECT_EQ(popCloseShows, 1);
+}
+
+// The back key closes the open drawer; it does not reach the home screen's quit question below it.
+TEST_F(MainMenuCatalogViewTest, TheBackKeyClosesTheDrawer) {
+  Menu* m = OpenMenu();
+  ASSERT_NE(m, nullptr);
+  const engine::Handle<Menu> h(m);
+  Orv::ViewManager::Instance().OnBackPressed();
+  StepSeconds(0.4f);
+  EXPECT_EQ(h.Get(), nullptr);
+  EXPECT_EQ(Find<QuitGameAlertViewLogic>(), nullptr);
   EXPECT_EQ(popCloseShows, 1);
 }
 

@@ -96,6 +96,23 @@ TEST_F(RewardChestTest, CurrenciesGoToTheUpperGridAndExtraOnesBelow) {
   }
 }
 
+// Every box shows a chest's body and lid: the plain box (1) the layout's chest pictures, the others
+// their own.
+TEST_F(RewardChestTest, EveryBoxShowsAChestsPictures) {
+  for (int box : {1, 2, 3, 7}) {
+    SCOPED_TRACE(box);
+    TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1001, 5)}, box));
+    ASSERT_NE(chest, nullptr);
+    for (engine::Image* part : {chest->OpenBoxImg1.Get(), chest->OpenBoxImg2.Get()}) {
+      ASSERT_NE(part, nullptr);
+      EXPECT_TRUE(part->sprite.IsKnown()) << part->sprite.name();
+      EXPECT_NE(part->sprite.name(), "ui_pop_panel") << "a tinted panel is no chest";
+    }
+    chest->CloseView();
+    Step(1);
+  }
+}
+
 TEST_F(RewardChestTest, OpeningGrantsSilentlyAndACellShowsEachReward) {
   const int coins = Count(1001), hints = Count(2002);
   auto d = Chest({I(2002, 3), I(1001, 150000)});

@@ -64,7 +64,7 @@ TEST_F(PermissionViewsTest, GrantingTheNotificationPermissionPaysOnceHoweverOfte
   auto* view = OpenAuto<PushNoticeViewLogic, PushNoticeViewData>();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->TipNode.Get()->activeSelf()) << "the reward hint while the reward is still to come";
-  EXPECT_EQ(view->TitleTxt.Get()->text, "Turn on notifications");
+  EXPECT_EQ(view->TitleTxt.Get()->text, "Notifications");
   view->OnClickYes();
   Step(1);  // the player answers the system dialog
   EXPECT_NE(Find<PushNoticeViewLogic>(), nullptr) << "the view waits for the return";

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "boot/res/ResMgr.h"
@@ -12,6 +20,7 @@
 #include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/text/Utf8.h"
 #include "player/CsvDataCached.h"
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
@@ -24,6 +33,113 @@
 
 namespace yelvo::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+// The text look-ups that take a key as an argument.
+const std::vector<std::string> kTextCalls = {"GetUIValueByKey", "SetUITextLocalization", "getString",
+                                             "SetImageLocalization", "GetSpriteByKey"};
+// The look-ups of the constant table (getConfigConstant and the features' own short-hands for it);
+// the key is the first argument, a second is the default.
+const std::vector<std::string> kConstantCalls = {"Constant"};
+
+// The top-level arguments of the call whose opening bracket is at `open`.
+std::vector<std::string> CallArguments(const std::string& code, size_t open) {
+  std::vector<std::string> args(1);
+  int depth = 0;
+  bool quoted = false;
+  for (size_t i = open + 1; i < code.size(); ++i) {
+    const char c = code[i];
+    if (quoted) {
+      args.back() += c;
+      if (c == '\\' && i + 1 < code.size()) args.back() += code[++i];
+      else if (c == '"') quoted = false;
+      continue;
+    }
+    if (c == '"') quoted = true;
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') {
+      if (depth == 0) return args;
+      --depth;
+    }
+    if (c == ',' && depth == 0) args.emplace_back();
+    else args.back() += c;
+  }
+  return args;
+}
+
+// Every key a piece of code names literally in a call of the named functions (a name also matches as
+// the end of a longer one): an argument that is a string literal (also as std::string("...")) or a
+// choice between two literals. Keys built by joining ("prefix" + n) and the values of placeholders
+// are not keys.
+std::set<std::string> KeysNamedIn(const std::string& code, const std::vector<std::string>& calls,
+                                  bool firstArgumentOnly = false) {
+  static const std::regex whole(R"re(^\s*(?:std::string\s*\(\s*)?"([^"\\+]+)"\s*\)?\s*$)re");
+  static const std::regex choice(R"re(^[^"]*\?\s*"([^"\\]+)"\s*:\s*"([^"\\]+)"\s*$)re");
+  std::set<std::string> keys;
+  for (const std::string& name : calls) {
+    for (size_t at = code.find(name); at != std::string::npos; at = code.find(name, at + name.size())) {
+      size_t open = at + name.size();
+      while (open < code.size() && std::isspace(static_cast<unsigned char>(code[open]))) ++open;
+      if (open >= code.size() || code[open] != '(') continue;
+      std::vector<std::string> args = CallArguments(code, open);
+      if (firstArgumentOnly) args.resize(1);
+      for (const std::string& arg : args) {
+        std::smatch m;
+        if (std::regex_match(arg, m, whole)) {
+          keys.insert(m[1]);
+        } else if (std::regex_match(arg, m, choice)) {
+          keys.insert(m[1]);
+          keys.insert(m[2]);
+        }
+      }
+    }
+  }
+  return keys;
+}
+
+// The keys of the text components of a layout.
+void KeysOfLayout(const nlohmann::json& node, std::set<std::string>& keys) {
+  if (node.is_object()) {
+    const auto type = node.find("type");
+    const auto fields = node.find("fields");
+    if (type != node.end() && *type == "SetTextLang" && fields != node.end() && fields->is_object()) {
+      const auto key = fields->find("key");
+      if (key != fields->end() && key->is_string()) keys.insert(key->get<std::string>());
+    }
+    for (const auto& [name, child] : node.items()) KeysOfLayout(child, keys);
+  } else if (node.is_array()) {
+    for (const auto& child : node) KeysOfLayout(child, keys);
+  }
+}
+
+std::string FileText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// key -> the first file that names it in a call of the functions, over the code of src/: the text keys
+// (with those of the layouts of data/Prefab) or the constants (the first argument only).
+std::map<std::string, std::string> KeysTheGameNames(const std::vector<std::string>& calls, bool constants) {
+  std::map<std::string, std::string> named;
+  const fs::path root(YELVO_SOURCE_DIR);
+  for (const auto& e : fs::recursive_directory_iterator(root / "src")) {
+    const auto ext = e.path().extension();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    for (const std::string& key : KeysNamedIn(FileText(e.path()), calls, constants))
+      named.emplace(key, fs::relative(e.path(), root).string());
+  }
+  if (constants) return named;
+  for (const auto& e : fs::recursive_directory_iterator(root / "data/Prefab")) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    std::set<std::string> keys;
+    KeysOfLayout(nlohmann::json::parse(FileText(e.path()), nullptr, false), keys);
+    for (const std::string& key : keys) named.emplace(key, fs::relative(e.path(), root).string());
+  }
+  return named;
+}
 
 // The shipped data pack, through the whole resource stack.
 class DataPackTextsTest : public CoreTest {
@@ -103,6 +219,67 @@ TEST_F(DataPackTextsTest, EveryTextTheGameAsksForResolvesInEnglish) {
   EXPECT_EQ(LocalizedLang::GetUIValueByKey(LangTypeKey::Day_sign), "Day");
   EXPECT_NE(model->GetNpcAiLangVoById(1), nullptr);
   EXPECT_EQ(LocalizedLang::GetStoryValueByKey("Name_Grandpa"), "Grandpa Oren");
+}
+
+// The scan finds keys where they stand as whole arguments and leaves joined keys and placeholder values.
+TEST(KeysNamedInCode, AWholeLiteralArgumentIsAKey) {
+  const std::string code = R"code(
+    t->text = LocalizedLang::GetUIValueByKey("NotEnough_Button_PlayNow");
+    LocalizedLang::SetUITextLocalization(label(Child(tab, "normal")), "Tab_Friends", false);
+    d->content = LocalizedLang::GetUIValueByKey(english ? "Tips_1"
+                                                        : "Tips_3");
+    s = LocalizedLang::GetUIValueByKey(std::string("Shop_Limit"), std::vector<std::string>{"1"});
+    s = LocalizedLang::GetUIValueByKey("Gift_goldRoad", {"22"});
+    s = LocalizedLang::GetUIValueByKey("Reci_Source" + std::to_string(source));
+    s = LocalizedLang::GetUIValueByKey(key);
+    s = Other("Not_a_key");
+    Trace("GetUIValueByKey(" + key + ")");
+  )code";
+  EXPECT_EQ(KeysNamedIn(code, kTextCalls), (std::set<std::string>{"NotEnough_Button_PlayNow", "Tab_Friends", "Tips_1", "Tips_3",
+                                                       "Shop_Limit", "Gift_goldRoad"}));
+}
+
+TEST_F(DataPackTextsTest, EveryKeyTheCodeAndTheLayoutsNameHasAText) {
+  FirstStart();
+  LanguageModel* model = LocalizedLang::GetLangModel();
+  ASSERT_NE(model, nullptr);
+  const auto named = KeysTheGameNames(kTextCalls, false);
+  EXPECT_GT(named.size(), 100u) << "the scan found the look-ups";
+  std::string missing;
+  for (const auto& [key, file] : named) {
+    const std::string* text = model->uiLangDic.get(key);
+    if (!text || text->empty()) missing += "  \"" + key + "\" (" + file + ")\n";
+  }
+  EXPECT_TRUE(missing.empty()) << "keys without an English text:\n" << missing;
+}
+
+// Every constant the code reads by name is in the shipped table: a home visit logs no missing field.
+TEST_F(DataPackTextsTest, EveryConstantTheCodeReadsIsInTheTable) {
+  FirstStart();
+  const auto named = KeysTheGameNames(kConstantCalls, true);
+  EXPECT_GT(named.size(), 30u) << "the scan found the look-ups";
+  // Left out on purpose: with "userAmount" in the table its spending rule would tag players (any text
+  // that is not two numbers gives the bands 5 and 10); only its absence keeps the rule off.
+  const std::set<std::string> absentOnPurpose = {"userAmount"};
+  std::string missing;
+  for (const auto& [key, file] : named) {
+    if (absentOnPurpose.count(key)) continue;
+    const int errors = engine::Debug::ErrorCount();
+    const bool found = StaticDataManager::GetInstance().getConfigConstant(key).has_value();
+    if (!found || engine::Debug::ErrorCount() != errors) missing += "  \"" + key + "\" (" + file + ")\n";
+  }
+  EXPECT_TRUE(missing.empty()) << "constants the table lacks:\n" << missing;
+}
+
+// Texts shown together name the same thing: a locked staff spot's card says the day its task belongs to
+// ("Requires" over "Day 1"), so its toast names that day too, not the task.
+TEST_F(DataPackTextsTest, AStaffSpotsToastNamesTheDayItsCardShows) {
+  FirstStart();
+  const std::string card = engine::Utf8::ToLower(LocalizedLang::GetUIValueByKey("Task_Day_value", {"1"}));
+  const std::string toast =
+      engine::Utf8::ToLower(LocalizedLang::GetUIValueByKey("NPC_EMPLOY_OCC_UnlockSlotTips_Task", {"1"}));
+  EXPECT_EQ(card, "day 1");
+  EXPECT_NE(toast.find(card), std::string::npos) << toast;
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ def chest():
             node("rewardList_prop", rect((0, PROP_ROW_Y), (520, 160)), [grid(4)]),
             node("startList", rect((0, BOX_Y), (10, 10))),
             node("openBoxNode", rect((0, BOX_Y), (240, 200)), None, [
-                node("OpenBoxImg1", rect((0, 0), (240, 160)), [image("ui_pop_panel", "#F4A23CFF")]),
-                node("OpenBoxImg2", rect(LID_REST, (250, 80)), [image("ui_pop_panel", "#E07B28FF")])]),
+                # the plain chest's body and lid: the light pictures of box 2 in its own colours (other boxes set theirs)
+                node("OpenBoxImg1", rect((0, 0), (240, 160)), [image("baoxiang_di_zi_1", "#F4A23CFF")]),
+                node("OpenBoxImg2", rect(LID_REST, (250, 80)), [image("baoxiang_gai_zi_1", "#E07B28FF")])]),
             claim_button("ButtonCanvasGroup", 0, "#4CB050FF", True),
             double,
             claim_button("ClaimBlueBtnCanvasGroup", 150, "#3A8FE0FF", False),

@@ -325,9 +325,10 @@ def award_item():
               "TimerGoText": ref("TimerGo/TimerGoText", "Text")}
     return {"name": "TakeawayAwardItem", "rect": shop.rect((0, 0), (90, 80)),
             "components": [{"type": "TakeawayAwardItemLogic", "fields": fields}], "children": [
+                # the count close under the icon, so that it stays inside the reward rows' boxes
                 node("ItemNode", (0, 6), (90, 70), None, [
-                    node("ImgIcon", (0, 8), (60, 60), [img("common_gold_small_new")]),
-                    label("LabNum", (0, -26), (90, 26), 22, WHITE)]),
+                    node("ImgIcon", (0, 12), (52, 52), [img("common_gold_small_new")]),
+                    label("LabNum", (0, -18), (90, 24), 20, WHITE)]),
                 node("TimerGo", (26, 30), (46, 22), [img("ui_takeaway_double")], [label("TimerGoText", (0, 1), (44, 20), 14, WHITE)],
                      active=False)]}
 
@@ -457,7 +458,8 @@ def details():
                                                     {"type": "AniButton", "fields": {"onClick": [
                                                         {"target": "", "comp": "TakeawayViewLogic", "method": "OnClickVideo"}]}},
                                                     anim(["ShowNodeRun_begin_ani", "ShowNodeRun_over_ani"])],
-             [label("AdLab", (-56, 3), (50, 40), 20, WHITE), label("VideoLab", (24, 3), (120, 50), 22, WHITE)]),
+             # "watch" over what it does, each label the button's width (side by side they ran together)
+             [label("AdLab", (0, 15), (160, 26), 16, WHITE), label("VideoLab", (0, -9), (170, 32), 22, WHITE)]),
     ], active=False)
     return node("DetailsNode", (0, 0), (600, 250), None, [node("ShowHeadNode", (-210, 10), (140, 160)), show1, show2]), base
 

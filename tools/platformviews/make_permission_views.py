@@ -29,12 +29,22 @@ def image(name, r, sprite=None, color="#FFFFFFFF", raycast=False, children=None)
     return node
 
 
-def button(logic, name, r, method, color, label=None):
-    node = image(name, r, "ui_btn_round", color, True)
+def button(logic, name, r, method, color, label=None, sprite="ui_btn_round"):
+    node = image(name, r, sprite, color, True)
     node["components"].append({"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": method}]}})
     if label:
         node["children"] = [text(label, rect([0, 0], [1, 1], [0.5, 0.5], [0, 0], [0, 0]), 30, "#FFFFFFFF")]
     return node
+
+
+def text_key(node, key):
+    """The text shows the UI text of the key (in the current language)."""
+    node["components"].append({"type": "SetTextLang", "fields": {"key": key}})
+    return node
+
+
+# Each pop-up's picture: a bell asks for notifications, a shield for the tracking permission.
+PICTURES = {"PushNoticeViewLogic": "ui_notice_bell", "PrivacyTrackViewLogic": "ui_privacy_shield"}
 
 
 def layout(view, logic, with_notice):
@@ -42,17 +52,20 @@ def layout(view, logic, with_notice):
     panel_children = [
         image("CommonBgUI1", rect([0, 0], [1, 1], centre, [0, 0], [-20, -20]), None, "#FFF7E8FF"),
         text("TitleTxt", rect([0, 1], [1, 1], [0.5, 1], [0, -30], [-60, 60]), 34),
-        button(logic, "CloseBtn", rect([1, 1], [1, 1], centre, [-36, -36], [64, 64]), "OnClickClose", "#D9534FFF"),
-        image("ImgIconReward", rect(centre, centre, centre, [0, 110], [140, 140]), None, "#F5C542FF"),
+        button(logic, "CloseBtn", rect([1, 1], [1, 1], centre, [-44, -44], [64, 64]), "OnClickClose", "#FFFFFFFF",
+               sprite="ui_common_close"),
+        image("ImgIconReward", rect(centre, centre, centre, [0, 130], [120, 120]), PICTURES[logic]),
         text("InfoText", rect([0, 0.5], [1, 0.5], centre, [0, -10], [-80, 140]), 26, align=0),
         button(logic, "LaterBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [-130, 30], [220, 84]), "OnClickLater", "#9E9E9EFF",
                "LaterBtnText"),
         button(logic, "YesBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [130, 30], [220, 84]), "OnClickYes", "#4CB050FF",
                "YesBtnText"),
-        {"name": "TipNode", "rect": rect(centre, centre, centre, [0, -120], [360, 56]), "children": [
-            image("ImgTipBg", rect([0, 0], [1, 1], centre, [0, 0], [0, 0]), None, "#00000055"),
-            image("ImgTipIcon", rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [44, 44]), None, "#F5C542FF"),
-            text("TextTip", rect([0, 0], [1, 1], centre, [30, 0], [-70, 0]), 24, "#FFFFFFFF"),
+        # The reward hint belongs to the notifications pop-up (its view shows it until the reward is given).
+        {"name": "TipNode", "active": with_notice,
+         "rect": rect(centre, centre, centre, [0, -120], [360, 56]), "children": [
+            image("ImgTipBg", rect([0, 0], [1, 1], centre, [0, 0], [0, 0]), "ui_btn_round", "#00000055"),
+            image("ImgTipIcon", rect([0, 0.5], [0, 0.5], [0, 0.5], [10, 0], [44, 44]), "icon_hint"),
+            text_key(text("TextTip", rect([0, 0], [1, 1], centre, [30, 0], [-70, 0]), 24, "#FFFFFFFF"), "Push_Reward_Tip"),
         ]},
     ]
     fields = {"isFullScene": False, "isPop": True,

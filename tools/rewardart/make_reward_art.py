@@ -9,7 +9,7 @@ change them):
 
 Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect; the
 item-table icons that share a colour carry an emblem (a star, a die, a pizza slice ...) so that each
-reads as its item. The rating pop-up's stars (filled and empty) are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
+reads as its item; the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
 """
 import importlib.util
 import math
@@ -94,6 +94,14 @@ EMBLEMS = {
     "icon_dice": (RED, die(WHITE, 5)),
     "icon_ad_star": (GREEN, [(STAR, WHITE), (polygon([(0.44, 0.42), (0.44, 0.62), (0.61, 0.52)]), GREEN)]),
     "icon_combo": (ORANGE, [(polygon([(0.56, 0.16), (0.3, 0.54), (0.48, 0.54), (0.42, 0.84), (0.7, 0.44), (0.52, 0.44)]), WHITE)]),
+    # the permission pop-ups' pictures: a bell (notifications) and a shield (privacy)
+    "ui_notice_bell": (ORANGE, [(ellipse(0.5, 0.46, 0.2, 0.24), WHITE), (box(0.3, 0.46, 0.7, 0.64), WHITE),
+                                (box(0.22, 0.62, 0.78, 0.68), WHITE), (circle(0.5, 0.74, 0.07), WHITE),
+                                (circle(0.5, 0.22, 0.045), WHITE)]),
+    "ui_privacy_shield": (GREEN, [(polygon([(0.5, 0.18), (0.76, 0.28), (0.73, 0.56), (0.5, 0.82), (0.27, 0.56),
+                                            (0.24, 0.28)]), WHITE),
+                                  (polygon([(0.36, 0.5), (0.42, 0.44), (0.48, 0.52), (0.62, 0.36), (0.68, 0.42),
+                                            (0.48, 0.64)]), GREEN)]),
     "icon_challenge_dish": (BLUE, [(ellipse(0.5, 0.66, 0.34, 0.1), WHITE), (ellipse(0.5, 0.6, 0.26, 0.24), CREAM),
                                    (box(0.2, 0.6, 0.8, 0.7), WHITE), (circle(0.5, 0.34, 0.04), CREAM)]),
 }

@@ -9,7 +9,8 @@
 // press that began on it ends on it. A text field takes the keyboard when pressed and keeps it until
 // Return (which confirms it) or a press elsewhere. A window's title bar drags it within its bounds. A
 // scroll view shifts and clips what is placed inside it and scrolls with the wheel over it.
-// Touches that begin over a control of the last pass do not reach the canvases beneath.
+// Touches that begin over a control of the last pass do not reach the canvases beneath, and the event
+// system counts them as over the interface (IsPointerOverGameObject), so the scene's pickers skip them.
 #include <string>
 #include <vector>
 

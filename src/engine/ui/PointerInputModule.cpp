@@ -44,7 +44,8 @@ PointerEventData* PointerInputModule::GetLastPointerEventData(int id) const {
 
 bool PointerInputModule::IsPointerOverGameObject(int id) const {
   PointerEventData* d = GetLastPointerEventData(id);
-  return d && d->pointerEnter.Get() != nullptr;
+  // A developer overlay's control counts as the interface too: the scene's pickers leave its presses alone.
+  return d && (d->pointerEnter.Get() != nullptr || ImmediateGui::Covers(d->position));
 }
 
 void PointerInputModule::Raycast(PointerEventData& data) {

@@ -13,7 +13,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Tweens.h"
+#include "home/FlyTargetAnswer.h"
 #include "home/MainUIViewLogic.h"
+#include "home/RewardType.h"
 #include "home/MainUIViewSubCell.h"
 #include "home/TopUIViewLogic.h"
 #include "home/TopViewSubCell.h"
@@ -461,8 +463,27 @@ void WheelViewLogic::AfterGrant() {
 }
 
 void WheelViewLogic::PlayCollectAnimFinish() {
-  if (!wheelVO) return;
-  WheelViewSound("sound_close_star_fly1");
+  // The top bar's answer: [stars, coins, diamonds, ...], each with its icon child.
+  const std::vector<engine::GameObject*>& nodes = FlyTargetAnswer::Current();
+  static const char* const kIcons[] = {"StarIcon", "GoldIcon", "MoneyIcon"};
+  if (nodes.size() < 3) return;
+  for (size_t i = 0; i < 3; ++i)
+    if (!nodes[i] || !nodes[i]->transform().Find(kIcons[i])) return;
+  if (!wheelVO || !wheelVO->IsItem()) return;
+  const auto& r = wheelVO->getRewardData();
+  engine::GameObject* cell = RewardCellObject();
+  engine::Transform* icon = cell ? cell->transform().Find("icon") : nullptr;
+  if (!r || !icon) return;
+  // The coins or diamonds fly from the won cell's icon to their counter, which counts up as they land.
+  if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get()) {
+    if (r->reward_id == 1001) {
+      WheelViewSound("sound_close_star_fly1");
+      items->OpenRewardView(ItemVO(1001, rewardNum), nullptr, icon, nullptr, RewardType::SingleCoin, {engine::EventData(1)});
+    } else if (r->reward_id == 1004) {
+      WheelViewSound("sound_close_star_fly1");
+      items->OpenRewardView(ItemVO(1004, rewardNum), nullptr, icon, nullptr, RewardType::SingMoney, {engine::EventData(1)});
+    }
+  }
   PlayAniLockView();
 }
 
