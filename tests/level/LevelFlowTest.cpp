@@ -23,6 +23,7 @@
 #include "level/DrawingWordsState.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
+#include "engine/ui/RawImage.h"
 #include "level/LevelTest.h"
 #include "level/UICollectItemsPanel.h"
 #include "minigames/wheel/WheelModel.h"
@@ -268,7 +269,7 @@ TEST_F(LevelFlowTest, TheLevelScreenListensToItsEventsAndDropsThemWhenItCloses) 
                   Id(Ev::CLOSE_GAME), Id(Ev::PlayLevelEndAnim), static_cast<int>(UserEventType::ENTER_STAGE),
                   static_cast<int>(UserEventType::UPDATE_EXTRAWORD_INFO), static_cast<int>(UserEventType::PLAY_GUIDE),
                   Id(Ev::ShowFanMap), Id(Ev::ShowFanTile), Id(Ev::UIFanRotate), Id(Ev::ShowOneFanTile),
-                  Id(Ev::FinishOneFanTile), Id(Ev::SetTargetFan)}) {
+                  Id(Ev::FinishOneFanTile), Id(Ev::SetTargetFan), Id(Ev::ShowCubeMap)}) {
     SCOPED_TRACE(tag);
     EXPECT_TRUE(ui->HasListener(tag));
   }
@@ -356,6 +357,22 @@ TEST_F(LevelFlowTest, TheLockMaskAndTheSubLevelCounterFollowTheBoards) {
   EXPECT_FALSE(ui->MaskUI->activeSelf());
   EXPECT_FALSE(ui->m_isLock);
   level.Clear();
+}
+
+TEST_F(LevelFlowTest, TheCubeMapShowsThePictureItIsGivenAndDrawsTheFlyingLetters) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  engine::RawImage* map = ui->CubeMap.Get();
+  ASSERT_NE(map, nullptr) << "the layout carries the cube map";
+  EXPECT_FALSE(map->gameObject().activeSelf());
+  engine::GameObject& source = engine::GameObject::Create("CubeCapture");
+  auto& picture = source.AddComponent<engine::RawImage>();
+  picture.texture = std::make_shared<engine::Texture>(8, 8, "cube");
+  Orv::EventManager::Instance().DispatchEvent(Ev::ShowCubeMap, &picture);
+  EXPECT_TRUE(map->gameObject().activeSelf());
+  EXPECT_EQ(map->texture, picture.texture);
+  EXPECT_EQ(StaticGameUIViewData::Instance().LetterFlyPosition, map->transform().position());
 }
 
 TEST_F(LevelFlowTest, TheFanEventsDriveTheFanMapOfTheLevelScreen) {
