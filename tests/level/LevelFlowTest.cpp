@@ -33,6 +33,8 @@
 #include "player/GameDataModel.h"
 #include "results/ExtraWordAwardViewLogic.h"
 #include "results/SuccessViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "seasonevents/PuzzlePassModel.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/StaticGameUIViewData.h"
@@ -182,6 +184,34 @@ TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResul
   EXPECT_EQ(Screen(), nullptr);
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMaskActive);
   EXPECT_EQ(GameViewLogicData::Instance().m_stageData->m_NowPlaneData, nullptr) << "the running level is cleared";
+}
+
+TEST_F(LevelFlowTest, TheResultsAddTheSeasonPassItemOnlyBelowThePassesTopLevel) {
+  Open(1);
+  PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  pass.userPuzzlePassDataVO.puzzlePassID = 1;
+  const int top = static_cast<int>(pass.GetPuzzlePassVOList().size());
+  ASSERT_GT(top, 0) << "the data pack has a first season";
+  const int piece = static_cast<int>(EItemID::Finger);
+  pass.userPuzzlePassDataVO.puzzlePassCollectItem = ItemVO(piece, 3);
+  for (bool atTop : {false, true}) {
+    SCOPED_TRACE(atTop ? "at the top level" : "below it");
+    pass.userPuzzlePassDataVO.userPuzzlePassLevel = atTop ? top : top - 1;
+    pass.playIconCollectAnim = false;
+    const int before = items.GetItemNum(piece);
+    GameSettlementBase().DoMainLineGameOverLogic();
+    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(results->Data, nullptr);
+    const auto& list = results->Data->rewardList;
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const ItemVO& i) { return i.id == piece && i.num == 3; });
+    EXPECT_EQ(listed, !atTop);
+    EXPECT_EQ(pass.playIconCollectAnim, !atTop);
+    EXPECT_EQ(items.GetItemNum(piece) - before, atTop ? 0 : 3) << "granted with the results";
+    Orv::ViewManager::Instance().CloseView(&results->gameObject(), false);
+    Step(2);
+  }
 }
 
 TEST_F(LevelFlowTest, TheWaitBeforeTheEndingCountsWhatIsStillToShowUpToFourSeconds) {
