@@ -194,6 +194,7 @@ void SuccessViewLogic::OnEnter() {
     Show(BoxProgressNode, false);
     Show(StarEffectParent, false);
     UpdateChallengeView();
+    PlaceChallengeCharacter();
   } else if (line == GameCSVType::MainLine) {
     PlaceCharacter();
     TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
@@ -315,6 +316,21 @@ void SuccessViewLogic::PlaceCharacter() {
   copy.transform().set_localPosition({0, 0, 0});
   copy.transform().set_localRotation(engine::Quaternion::identity());
   copy.transform().set_localScale(engine::Vector3::one());
+  copy.SetActive(true);
+}
+
+void SuccessViewLogic::PlaceChallengeCharacter() {
+  engine::GameObject* parent = Main_p.Get();
+  if (!parent || parent->transform().childCount() > 0) return;
+  const auto& stage = GameViewLogicData::Instance().m_stageData;
+  const bool medal = stage && stage->m_medalCount > 0;
+  engine::GameObject* tpl = Load<engine::GameObject>(medal ? kChallengeWinCharacter : kChallengeLoseCharacter);
+  if (!tpl) {
+    engine::Debug::LogError("挑战关 结算加载角色失败");
+    return;
+  }
+  engine::GameObject& copy = engine::Instantiate(*tpl, &parent->transform(), false);
+  if (auto* rect = copy.rectTransform()) rect->set_anchoredPosition({0, medal ? -149.0f : -57.0f});
   copy.SetActive(true);
 }
 
