@@ -290,7 +290,7 @@ bool GameUIViewLogic::CostsChallengeStep(const std::string& word) const {
     const auto& filled = plane->m_fillWordList;
     if (std::find(filled.begin(), filled.end(), word) != filled.end()) return false;
   }
-  const auto& extra = m_stageData->m_extraWordsPool;
+  const auto& extra = m_stageData->GetExtraWords();
   return std::find(extra.begin(), extra.end(), word) == extra.end();
 }
 

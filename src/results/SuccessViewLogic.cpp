@@ -386,7 +386,7 @@ bool SuccessViewLogic::ShowWordBtn() const {
   const Orv::GameDataVO* vo = Progress().GetGameDataVO(Line());
   if (vo && vo->stage == 2) return false;
   const auto& level = GameViewLogicData::m_Instance().m_stageData;
-  if (!level || level->m_wordDictionary.empty()) return false;
+  if (!level || level->GetWordDictionary().empty()) return false;
   return !GameViewLogicData::m_Instance().LockWordDictionary && GameConst::GetLanguage() == LANGUAGE_ENUM::en;
 }
 
