@@ -1,8 +1,14 @@
 #include "core/ComponentUtil.h"
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/json/Json.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/text/Strings.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
@@ -89,43 +95,90 @@ const engine::json::Value* Member(const std::string& json, const std::string& ke
 }
 }  // namespace
 
+namespace {
+// The value converted to a whole number as the general conversion does: whole numbers as they are,
+// fractions rounded half to even, true and false as 1 and 0, text read as a decimal integer.
+std::optional<int64_t> ToWhole(const engine::json::Value& v) {
+  if (v.is_number_integer()) return v.get<int64_t>();
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    if (u > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+    return static_cast<int64_t>(u);
+  }
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < -9.2e18 || d > 9.2e18) return std::nullopt;
+    return static_cast<int64_t>(std::nearbyint(d));  // the default rounding mode: half to even
+  }
+  if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+  if (v.is_string()) {
+    int64_t n = 0;
+    if (engine::Strings::TryParse(v.get<std::string>(), n)) return n;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> ToReal(const engine::json::Value& v) {
+  if (v.is_number()) return v.get<double>();
+  if (v.is_boolean()) return v.get<bool>() ? 1.0 : 0.0;
+  if (v.is_string()) {
+    double d = 0;
+    if (engine::Strings::TryParse(v.get<std::string>(), d)) return d;
+  }
+  return std::nullopt;
+}
+}  // namespace
+
 int ComponentUtil::GetObjectValue(const std::string& json, const std::string& key, int fallback) {
   engine::json::Value doc;
   const auto* v = Member(json, key, doc);
-  if (!v || !v->is_number_integer()) return fallback;
-  const int64_t n = v->get<int64_t>();
-  return n >= INT32_MIN && n <= INT32_MAX ? static_cast<int>(n) : fallback;
+  const auto n = v ? ToWhole(*v) : std::nullopt;
+  return n && *n >= INT32_MIN && *n <= INT32_MAX ? static_cast<int>(*n) : fallback;
 }
 
 int64_t ComponentUtil::GetObjectValue(const std::string& json, const std::string& key, int64_t fallback) {
   engine::json::Value doc;
   const auto* v = Member(json, key, doc);
-  return v && v->is_number_integer() ? v->get<int64_t>() : fallback;
+  const auto n = v ? ToWhole(*v) : std::nullopt;
+  return n ? *n : fallback;
 }
 
 float ComponentUtil::GetObjectValue(const std::string& json, const std::string& key, float fallback) {
   engine::json::Value doc;
   const auto* v = Member(json, key, doc);
-  return v && v->is_number() ? v->get<float>() : fallback;
+  const auto d = v ? ToReal(*v) : std::nullopt;
+  return d ? static_cast<float>(*d) : fallback;
 }
 
 double ComponentUtil::GetObjectValue(const std::string& json, const std::string& key, double fallback) {
   engine::json::Value doc;
   const auto* v = Member(json, key, doc);
-  return v && v->is_number() ? v->get<double>() : fallback;
+  const auto d = v ? ToReal(*v) : std::nullopt;
+  return d ? *d : fallback;
 }
 
 bool ComponentUtil::GetObjectValue(const std::string& json, const std::string& key, bool fallback) {
   engine::json::Value doc;
   const auto* v = Member(json, key, doc);
-  return v && v->is_boolean() ? v->get<bool>() : fallback;
+  if (!v) return fallback;
+  if (v->is_boolean()) return v->get<bool>();
+  if (v->is_number()) return v->get<double>() != 0;  // numbers: anything but zero is true
+  bool b = false;
+  if (v->is_string() && engine::Strings::TryParse(v->get<std::string>(), b)) return b;  // "True" / "False"
+  return fallback;
 }
 
 std::string ComponentUtil::GetObjectValue(const std::string& json, const std::string& key,
                                           const std::string& fallback) {
   engine::json::Value doc;
   const auto* v = Member(json, key, doc);
-  return v && v->is_string() ? v->get<std::string>() : fallback;
+  if (!v) return fallback;
+  if (v->is_string()) return v->get<std::string>();
+  if (v->is_number_integer()) return engine::NumberFormat::ToString(v->get<int64_t>());
+  if (v->is_number_unsigned()) return std::to_string(v->get<uint64_t>());
+  if (v->is_number_float()) return engine::NumberFormat::ToString(v->get<double>());
+  if (v->is_boolean()) return engine::NumberFormat::ToString(v->get<bool>());
+  return fallback;  // null, lists and objects are no single value
 }
 
 std::string ComponentUtil::RecordJson(engine::RecordAccess& record) { return engine::json::ToJson(record); }

@@ -53,8 +53,9 @@ class ComponentUtil {
   // The divisor that splits a map part number: 10 below 110, else the power of ten above it.
   static int GetMapPartNameBasicNum(int num);
 
-  // The value under `key` of a JSON object text, converted to the asked type; `fallback` on any
-  // failure (unreadable text, a missing key, a value of another kind).
+  // The value under `key` of a JSON object text, converted to the asked type (numbers, true/false and
+  // number texts convert among each other, fractions round half to even); `fallback` on any failure
+  // (empty or unreadable text, a missing key, a value that does not convert).
   static int GetObjectValue(const std::string& json, const std::string& key, int fallback);
   static int64_t GetObjectValue(const std::string& json, const std::string& key, int64_t fallback);
   static float GetObjectValue(const std::string& json, const std::string& key, float fallback);

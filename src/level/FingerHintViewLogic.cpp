@@ -78,6 +78,7 @@ void FingerHintViewLogic::createGrid(GeneralLetter& cell) {
   copy->ID = cell.ID;
   copy->ConfigData = cell.ConfigData;
   copy->Index = cell.Index;
+  copy->IsFill = false;  // the pick screen shows empty squares, whatever the pooled cell last held
   if (copy->WenhaoImg.Get() && cell.WenhaoImg.Get()) copy->WenhaoImg->sprite = cell.WenhaoImg->sprite;
   copy->SetWenhao(true);
   engine::Transform& t = copy->transform();

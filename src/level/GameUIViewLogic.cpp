@@ -36,12 +36,12 @@
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/LetterFly2PlaneData.h"
 #include "wordpuzzle/LineImage.h"
+#include "wordpuzzle/MovingItem.h"
 #include "wordpuzzle/TouchWordVo.h"
 
 namespace {
 using Ev = CustomEvent::EventTypeVal;
 constexpr int kGuideNewFunctionExtra = 5;  // GuideNewFunctionType.Extra
-constexpr float kPreviewShakeMotion = 0.3f;
 constexpr int kExtraFxPreload = 8;
 
 void Raise(int tag, const engine::EventData& data = {}) { Orv::EventManager::Instance().DispatchEvent(tag, data); }
@@ -290,7 +290,7 @@ bool GameUIViewLogic::CostsChallengeStep(const std::string& word) const {
     const auto& filled = plane->m_fillWordList;
     if (std::find(filled.begin(), filled.end(), word) != filled.end()) return false;
   }
-  const auto& extra = m_stageData->m_extraWordsPool;
+  const auto& extra = m_stageData->GetExtraWords();
   return std::find(extra.begin(), extra.end(), word) == extra.end();
 }
 
@@ -467,7 +467,7 @@ void GameUIViewLogic::DoRefreshEffect() {
   if (isDrawingLetter) return;
   Raise(Ev::AwakeDog);
   Raise(Ev::UnScheduleLastWord);
-  Play("sound_bonus_button_click_4");
+  Play("sound_special_button_click_4");
   std::vector<LetterObject*> rest(LetterObjects.begin(), LetterObjects.end());
   std::erase(rest, nullptr);
   while (rest.size() >= 2) {
@@ -555,12 +555,14 @@ void GameUIViewLogic::FlyWord(const LetterFly2PlaneData& data) {
                                          ? Root().InverseTransformPoint(data.LetterPosList[static_cast<size_t>(i)])
                                          : s;
       const engine::Handle<engine::Text> h(label);
-      engine::tween::DOLocalMove(lt, target, t)
-          .SetEase(engine::tween::Ease::Linear)
-          .SetLink(&label->gameObject())
-          .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.LetterLanded", [this, i, n, h, shared] {
-            LandLetter(i, n, false, h.Get(), nullptr, *shared);
-          }));
+      MovingItem* mover = label->gameObject().GetComponent<MovingItem>();
+      if (!mover) mover = &label->gameObject().AddComponent<MovingItem>();
+      mover->Move2Target(target, true,
+                         MovingItem::OnMoveOver::Owned(this, "GameUIViewLogic.LetterLanded",
+                                                       [this, i, n, h, shared](MovingItem*) {
+                                                         LandLetter(i, n, false, h.Get(), nullptr, *shared);
+                                                       }),
+                         t, 0, false);
       const float rows = plane && plane->m_stage ? static_cast<float>(plane->m_stage->height) : 0.0f;
       const float labelHeight = label->rectTransform() ? label->rectTransform()->rect().height : 0.0f;
       if (rows > 0 && labelHeight > 0) {
@@ -635,8 +637,9 @@ void GameUIViewLogic::NudgeBooster() {
                                          items.GetItemNum(static_cast<int>(EItemID::Finger)),
                                          items.GetItemNum(static_cast<int>(EItemID::Hint)));
   engine::GameObject* btn = (choice == 0 ? Shandian : choice == 1 ? Shouzhi : Tishi).Get();
-  if (!btn || engine::tween::IsTweening(btn->transform())) return;
-  engine::tween::DOPunchScale(btn->transform(), {0.15f, 0.15f, 0}, 0.5f).SetLink(btn);
+  auto* anim = btn ? btn->GetComponent<engine::Animation>() : nullptr;
+  if (!anim || anim->isPlaying()) return;
+  anim->Play();
 }
 
 void GameUIViewLogic::PlayErrorWordAni(int, const engine::EventData& data) {
@@ -651,9 +654,14 @@ void GameUIViewLogic::PlayErrorWordAni(int, const engine::EventData& data) {
   HideComboScreenFx();
   Play("sound_slide_word_error");
   IsErrorAnimation = true;
-  engine::GameObject* preview = Preview.Get();
-  if (!preview || previewShake_.IsPlaying()) return;
-  previewShake_ = engine::tween::DOShakePosition(preview->transform(), kPreviewShakeMotion, {0.12f, 0, 0}).SetLink(preview);
+  if (!m_previewAnim)
+    if (engine::GameObject* preview = Preview.Get())
+      m_previewAnim = engine::Handle<engine::Animation>(preview->GetComponent<engine::Animation>());
+  engine::Animation* shake = m_previewAnim.Get();
+  // A shake that is still playing is not restarted: the earlier shake's timer ends it. The clip lasts a
+  // little longer than that timer, so no wrong word falls between the clip's end and the timer.
+  if (!shake || shake->isPlaying()) return;
+  shake->Play();
   engine::tween::DelayedCall(kPreviewShakeTime, engine::Action::Owned(this, "GameUIViewLogic.ShakeOver", [this] {
                         SetActive(Preview, false);
                         IsErrorAnimation = false;
@@ -663,8 +671,7 @@ void GameUIViewLogic::PlayErrorWordAni(int, const engine::EventData& data) {
 
 void GameUIViewLogic::PlayExistWordAni(int, const engine::EventData&) {
   Play("sound_slide_word_repeat");
-  if (engine::GameObject* btn = ExtraWordBtnAnim.Get(); btn && !engine::tween::IsTweening(btn->transform()))
-    engine::tween::DOPunchScale(btn->transform(), {0.2f, 0.2f, 0}, 0.5f).SetLink(btn);
+  if (engine::Animation* anim = ExtraWordBtnAnim.Get()) anim->Play(kExtraWordAnim);
 }
 
 void GameUIViewLogic::HideComboScreenFx() {

@@ -33,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "player/EItemID.h"
 #include "player/GameDataVO.h"
 #include "ui/BaseViewLogic.h"
@@ -65,7 +66,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> PreviewLetter;      // flying label template (inactive)
   engine::Handle<engine::Transform> TopArea;       // parent of the idle flying labels
   engine::Handle<engine::Text> ExtraWordCount;
-  engine::Handle<engine::GameObject> ExtraWordBtnAnim;
+  engine::Handle<engine::Animation> ExtraWordBtnAnim;
   engine::Handle<engine::GameObject> Shandian;  // lightning booster button
   engine::Handle<engine::GameObject> Shouzhi;   // finger booster button
   engine::Handle<engine::GameObject> Tishi;     // hint booster button
@@ -166,6 +167,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   static constexpr int kFlyLabelPool = 10;
   static constexpr int kMinWordLength = 3;
   static constexpr const char* kExtraWordFx = "effect_ewaici_chuxian";
+  static constexpr const char* kExtraWordAnim = "ExtraWordAnim";
 
   // ---- the frame: stage label, counters, settings and back buttons, exit, mascot and hint button,
   // multi-board HUD (GameUIViewLogicFrame.cpp)
@@ -179,6 +181,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::GameObject> MaskUI;
   engine::Handle<engine::Text> LevelFinishText;  // its parent is the sub-level counter
   engine::Handle<::FanMap> FanMap;                // the fan level's disc of boards
+  engine::Handle<engine::RawImage> CubeMap;       // the cube level's map picture
 
   Orv::GameDataVO* curGameVO = nullptr;
   Orv::GameDataVO* m_mainLineGameVO = nullptr;
@@ -223,6 +226,9 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void SetLevelCounter(int left, int total);
   // ---- the fan map (payloads: the number of fans, a fan index, or seconds for the turn)
   void ShowFanMap(int tag, const engine::EventData& data);
+  // Shows the cube map with the picture of a raw image given as the payload (an object cannot carry a
+  // bare texture on the bus) and makes it the flying letters' target.
+  void ShowCubeMap(int tag, const engine::EventData& data);
   void ShowFanTile(int tag, const engine::EventData& data);
   void UIFanRotate(int tag, const engine::EventData& data);
   void ShowOneFanTile(int tag, const engine::EventData& data);
@@ -236,7 +242,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
                TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
                highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
-               Dog, MaskUI, LevelFinishText, FanMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi,
+               Dog, MaskUI, LevelFinishText, FanMap, CubeMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi,
                EditLevelDropDown)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
@@ -530,5 +536,6 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
 
   std::vector<std::unique_ptr<LetterObject>> ownedLetters_;
   engine::Handle<engine::Camera> camera_;
-  engine::tween::TweenHandle previewShake_;
+  // The preview frame's shake animation, looked up on first use and kept.
+  engine::Handle<engine::Animation> m_previewAnim;
 };

@@ -95,6 +95,7 @@ void GameUIViewLogic::EnterFrame() {
   AddEventListener(Ev::ShowCurLevelInfo, engine::Bind(this, &GameUIViewLogic::ShowCurLevelInfo));
   AddEventListener(Ev::ShowLevelText, engine::Bind(this, &GameUIViewLogic::ShowLevelText));
   AddEventListener(Ev::ShowFanMap, engine::Bind(this, &GameUIViewLogic::ShowFanMap));
+  AddEventListener(Ev::ShowCubeMap, engine::Bind(this, &GameUIViewLogic::ShowCubeMap));
   AddEventListener(Ev::ShowFanTile, engine::Bind(this, &GameUIViewLogic::ShowFanTile));
   AddEventListener(Ev::UIFanRotate, engine::Bind(this, &GameUIViewLogic::UIFanRotate));
   AddEventListener(Ev::ShowOneFanTile, engine::Bind(this, &GameUIViewLogic::ShowOneFanTile));
@@ -351,6 +352,14 @@ void GameUIViewLogic::ShowFanMap(int, const engine::EventData& data) {
   StaticGameUIViewData::Instance().LetterFlyPosition = fan->transform().position();
   fan->gameObject().SetActive(true);
   fan->ResetFans(data.AsInt());
+}
+
+void GameUIViewLogic::ShowCubeMap(int, const engine::EventData& data) {
+  engine::RawImage* map = CubeMap.Get();
+  if (!map) return;
+  if (const auto* picture = data.As<engine::RawImage>()) map->texture = picture->texture;
+  map->gameObject().SetActive(true);
+  StaticGameUIViewData::Instance().LetterFlyPosition = map->transform().position();
 }
 
 void GameUIViewLogic::ShowFanTile(int, const engine::EventData& data) {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/text/Strings.h"
+#include "engine/text/Utf8.h"
 #include "level/GameViewLogic.h"
 #include "level/LevelLine.h"
 #include "player/EItemID.h"
@@ -27,11 +28,11 @@ size_t CountOf(const std::string& text, const std::string& part) {
 // A cell that draws a collection item to a word where a wheel letter repeats and the cell is not the
 // word's first occurrence of its own letter (so the revealed first letter helps with the rest).
 bool IsPreferredCell(const LetterConfigData& cell, const std::string& wheel) {
-  for (char c : wheel) {
-    const std::string letter(1, c);
+  for (const std::string& letter : engine::Utf8::Chars(wheel)) {
     for (const auto& [word, index] : cell.WordIndexTab) {
       (void)index;
       if (CountOf(word, letter) < 2) continue;
+      // Byte 0 is the word's first letter, so a later byte is a later letter.
       const size_t first = word.find(cell.Letter);
       if (first != std::string::npos && first >= 1) return true;
     }
@@ -108,7 +109,7 @@ void GameViewLogic::PlaceChallengeItem(ElementInfoVo item, bool viaEvent) {
   item.BelongWord = *chosen->ConfigData.GetFirstWord();
   item.Index = chosen->ConfigData.WordIndexTab.get(item.BelongWord) ? *chosen->ConfigData.WordIndexTab.get(item.BelongWord) : 0;
   if (item.GPT == GamePlayType::GPT_CHALLENGE_JUMP_COOKBOOK) {
-    const double half = std::ceil(static_cast<double>(item.BelongWord.size()) * 0.5);
+    const double half = std::ceil(static_cast<double>(engine::Utf8::Length(item.BelongWord)) * 0.5);
     item.expandParameters = item.Index + 1 <= half ? 2 : 1;
   }
   plane->createElementByInfoVo(item);
@@ -122,7 +123,7 @@ void GameViewLogic::PlaceChallengeItem(ElementInfoVo item, bool viaEvent) {
 void GameViewLogic::RevealFirstLetter(const std::string& word) {
   Plane* plane = nowPlane.Get();
   if (!plane || word.empty()) return;
-  GeneralLetter* first = plane->FindLetter(word.substr(0, 1), 0, word);
+  GeneralLetter* first = plane->FindLetter(std::string(engine::Utf8::At(word, 0)), 0, word);
   if (!first || first->IsFill || !first->Elements->empty()) return;
   first->PlayLightBtnFx();
   FillLetters({first}, false, false);
@@ -142,10 +143,11 @@ void GameViewLogic::OnChallengeItemFly2Letter(int, const engine::EventData&) {
 GeneralLetter* GameViewLogic::GetNextJumpLetter(const ElementInfoVo& element) const {
   Plane* plane = nowPlane.Get();
   if (!plane || element.GPT != GamePlayType::GPT_CHALLENGE_JUMP_COOKBOOK || element.expandParameters < 1) return nullptr;
-  const int last = static_cast<int>(element.BelongWord.size()) - 1;
+  const std::vector<std::string> letters = engine::Utf8::Chars(element.BelongWord);
+  const int last = static_cast<int>(letters.size()) - 1;
   const int step = element.expandParameters == 1 ? -1 : 1;
   for (int i = element.Index + step; i >= 0 && i <= last; i += step) {
-    GeneralLetter* cell = plane->FindLetter(element.BelongWord.substr(static_cast<size_t>(i), 1), i, element.BelongWord);
+    GeneralLetter* cell = plane->FindLetter(letters[static_cast<size_t>(i)], i, element.BelongWord);
     if (cell && !cell->IsFill && cell->Elements->empty()) return cell;
   }
   return nullptr;
@@ -158,9 +160,9 @@ void GameViewLogic::OnChallengeJump2Letter(int, const engine::EventData&) {
   auto& items = main->challengeJumpCookbookConfig->collectItems;
   if (items.empty()) return;
   ElementInfoVo& item = items.front();
-  if (item.Index < 0 || item.Index >= static_cast<int>(item.BelongWord.size())) return;
-  GeneralLetter* cell =
-      plane->FindLetter(item.BelongWord.substr(static_cast<size_t>(item.Index), 1), item.Index, item.BelongWord);
+  const std::vector<std::string> letters = engine::Utf8::Chars(item.BelongWord);
+  if (item.Index < 0 || item.Index >= static_cast<int>(letters.size())) return;
+  GeneralLetter* cell = plane->FindLetter(letters[static_cast<size_t>(item.Index)], item.Index, item.BelongWord);
   if (!cell) return;
   const auto config = m_stageData->GetStageConfig(plane->Stage());
   const int width = config ? config->width : 0;

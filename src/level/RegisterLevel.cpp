@@ -44,7 +44,7 @@ void RegisterLevel() {
       .Method("OnConfirm", &StageADAlertViewLogic::OnConfirm)
       .Method("OnClickClose", &StageADAlertViewLogic::OnClickClose);
   engine::RegisterComponent<TimeLimitPropItem>("TimeLimitPropItem");
-  // The challenge panel's parts are the level screen's to show; the challenge mode has no registration yet.
+  // The challenge panel's parts are the level screen's to show, so they are registered with it.
   engine::RegisterComponent<ChallengeUI>("ChallengeUI");
   engine::RegisterComponent<ComboTipsComponent>("ComboTipsComponent");
   engine::RegisterComponent<UICollectItemsPanel>("UICollectItemsPanel");

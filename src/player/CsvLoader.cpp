@@ -70,22 +70,11 @@ CsvLoader::RawRows CsvLoader::ParseCsvText(const std::string& fileName, const st
     if (isStage) s.stageHeaders.push_back(lines[i]);
     if (isGameplay) s.gamePlayHeaders.push_back(lines[i]);
   }
-  // Every line the tools write ends with a line break: a last row that lacks both its break and some of
-  // its cells is where the file was cut off, and half a row would be half a level.
-  const bool endsMidLine = text.back() != '\n' && text.back() != '\r';
   for (size_t i = 3; i < lines.size(); ++i) {
+    // A row with fewer cells than columns simply lacks the remaining columns, wherever it stands.
     const std::vector<std::string> cells = engine::Strings::Split(lines[i], ',');
-    if (endsMidLine && i + 1 == lines.size() && cells.size() < columns.size()) {
-      engine::Debug::LogError("CsvLoader: " + fileName + " is cut short: line " + std::to_string(i + 1) + " ends after " +
-                              std::to_string(cells.size()) + " of " + std::to_string(columns.size()) +
-                              " cells; that row is left out");
-      break;
-    }
     int32_t key = 0;
-    if (!engine::Strings::TryParse(cells[0], key)) {  // not an integer: key 0, as the game has always read it
-      engine::Debug::LogError("CsvLoader: " + fileName + " line " + std::to_string(i + 1) + ": the key \"" + cells[0] +
-                              "\" is not an integer");
-    }
+    (void)engine::Strings::TryParse(cells[0], key);  // not an integer: key 0, nothing logged
     if (key == -1) continue;
     Cells row;
     for (size_t j = 0; j < cells.size() && j < columns.size(); ++j) row.insert_or_assign(columns[j], cells[j]);

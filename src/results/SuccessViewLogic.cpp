@@ -194,6 +194,7 @@ void SuccessViewLogic::OnEnter() {
     Show(BoxProgressNode, false);
     Show(StarEffectParent, false);
     UpdateChallengeView();
+    PlaceChallengeCharacter();
   } else if (line == GameCSVType::MainLine) {
     PlaceCharacter();
     TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
@@ -318,6 +319,21 @@ void SuccessViewLogic::PlaceCharacter() {
   copy.SetActive(true);
 }
 
+void SuccessViewLogic::PlaceChallengeCharacter() {
+  engine::GameObject* parent = Main_p.Get();
+  if (!parent || parent->transform().childCount() > 0) return;
+  const auto& stage = GameViewLogicData::Instance().m_stageData;
+  const bool medal = stage && stage->m_medalCount > 0;
+  engine::GameObject* tpl = Load<engine::GameObject>(medal ? kChallengeWinCharacter : kChallengeLoseCharacter);
+  if (!tpl) {
+    engine::Debug::LogError("挑战关 结算加载角色失败");
+    return;
+  }
+  engine::GameObject& copy = engine::Instantiate(*tpl, &parent->transform(), false);
+  if (auto* rect = copy.rectTransform()) rect->set_anchoredPosition({0, medal ? -149.0f : -57.0f});
+  copy.SetActive(true);
+}
+
 void SuccessViewLogic::SetLocalization(int, const engine::EventData&) {
   LocalizedLang::SetUITextLocalization(titleText.Get(), "GoodJob");
   LocalizedLang::SetUITextLocalization(homeTxt.Get(), "Home_SuccessView");
@@ -370,7 +386,7 @@ bool SuccessViewLogic::ShowWordBtn() const {
   const Orv::GameDataVO* vo = Progress().GetGameDataVO(Line());
   if (vo && vo->stage == 2) return false;
   const auto& level = GameViewLogicData::m_Instance().m_stageData;
-  if (!level || level->m_wordDictionary.empty()) return false;
+  if (!level || level->GetWordDictionary().empty()) return false;
   return !GameViewLogicData::m_Instance().LockWordDictionary && GameConst::GetLanguage() == LANGUAGE_ENUM::en;
 }
 

@@ -50,6 +50,9 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> titleText, levelText, homeTxt;
   // The character that cheers on a main-line result, placed under Main_p.
   static constexpr const char* kMainCharacter = "SuccessView_Woman";
+  // The challenge figure: cheering with at least one medal won, else the other one.
+  static constexpr const char* kChallengeWinCharacter = "challenge_success_alice";
+  static constexpr const char* kChallengeLoseCharacter = "challenge_shibai_alice";
   engine::Handle<engine::Animation> Animation;
   engine::Handle<engine::GameObject> CoinEffectModel, MoneyEffectModel, StarEffectModel;
   engine::Handle<engine::GameObject> ExchangeEffectNode, EnergyBg, OpenBoxNode, BoxProgressNode, BoxIcon,
@@ -127,6 +130,7 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
 
  private:
   void PlaceCharacter();
+  void PlaceChallengeCharacter();
   void SpecialHandle();
   void dataLogic();
   void UpdateView();

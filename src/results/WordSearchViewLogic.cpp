@@ -30,7 +30,7 @@ void ReportClick(const std::string& value) {
 }
 engine::OrderedDict<std::string, std::vector<WordJsonData>>* Cache() {
   auto& level = GameViewLogicData::m_Instance().m_stageData;
-  return level ? &level->m_wordDictionaryResultTab : nullptr;
+  return level ? &level->GetWordSearchResult() : nullptr;
 }
 constexpr const char* kQuery =
     "/definitions?limit=10&includeRelated=false&sourceDictionaries=wiktionary&useCanonical=false&includeTags=false&"

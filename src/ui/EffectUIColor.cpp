@@ -7,7 +7,7 @@ namespace Orv {
 
 void EffectUIColor::Start() { image = TakeOwnImage(*this, "EffectUIColor"); }
 
-void EffectUIColor::Update() {
+void EffectUIColor::FixedUpdate() {
   if (engine::Image* img = image.Get()) EffectMaterial(*img).SetColor("_Color", img->color);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Copies the image's own colour into its material's "_Color" (the colour tweens and clips move the
-// image colour; the effect shader reads the material). Written once per frame, where the design wrote
-// on every fixed physics step, which the engine does not have; the picture is the same. `speed` is
-// kept for the layouts.
+// image colour; the effect shader reads the material), on every fixed physics step. `speed` is kept
+// for the layouts.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -19,7 +18,7 @@ class EffectUIColor : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;
 };
 
 }  // namespace Orv

@@ -8,7 +8,7 @@ namespace Orv {
 
 void MoveLightControl3::Start() { image = TakeOwnImage(*this, "MoveLightControl3"); }
 
-void MoveLightControl3::Update() {
+void MoveLightControl3::FixedUpdate() {
   engine::Image* img = image.Get();
   if (!img) return;
   if (AniOrCurve) {

@@ -1,8 +1,8 @@
 #pragma once
 // Drives a two-axis light sweep into "_Speed_X" and "_Speed_Y": the fixed speed_XY with AniOrCurve
 // (a value the object's own animation may move), otherwise Curve_X and Curve_Y at the time since the
-// game started, while Curve_X has keys. The engine has no fixed physics step; writing once per frame
-// gives the same picture, since the material is read once per frame. `speed` is kept for the layouts.
+// game started, while Curve_X has keys. Written on every fixed physics step. `speed` is kept for the
+// layouts.
 #include <string>
 
 #include "engine/anim/AnimationCurve.h"
@@ -24,7 +24,7 @@ class MoveLightControl3 : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;
 };
 
 }  // namespace Orv

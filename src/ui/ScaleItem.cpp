@@ -29,8 +29,8 @@ void ScaleItem::Update() {
   }
   if (m_curTime >= m_scaleTime) {
     m_canScale = false;
-    // The end frame lands on the end factor, so a scaling always finishes where it was asked to.
-    transform().set_localScale(m_targetScale);
+    // The scale is not written in the end frame: it stays at the last frame's value before the time was
+    // up, and a caller that needs the exact end factor sets it in the callback.
     engine::Action done = m_callback;  // the callback may begin the next scaling
     done.TryInvoke();
     return;

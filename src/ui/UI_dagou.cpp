@@ -7,7 +7,7 @@ namespace Orv {
 
 void UI_dagou::Start() { image = TakeOwnImage(*this, "UI_dagou"); }
 
-void UI_dagou::Update() {
+void UI_dagou::FixedUpdate() {
   engine::Image* img = image.Get();
   if (!img) return;
   engine::Material& m = EffectMaterial(*img);

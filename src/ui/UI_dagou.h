@@ -1,6 +1,6 @@
 #pragma once
 // Draws the tick mark: writes (speed_XY.x, speed_XY.y, 0, 0) into the material parameter named by
-// `speed` and ClipN into "_Clip", once per frame (the design's fixed physics step; the engine has none).
+// `speed` and ClipN into "_Clip" on every fixed physics step.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -19,7 +19,7 @@ class UI_dagou : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
+  void FixedUpdate() override;
 };
 
 }  // namespace Orv

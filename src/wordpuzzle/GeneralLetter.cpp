@@ -32,7 +32,7 @@ void GeneralLetter::SetLetter(bool isHide, bool needTileFill, bool showCreamFx) 
 }
 
 void GeneralLetter::ResetLetter() {
-  IsFill = false;
+  // IsFill is left as it is (also by Recovery): whoever takes a cell from the pool starts it unfilled.
   if (engine::Image* letter = letterImg.Get()) {
     letter->transform().set_localScale(engine::Vector3::one());
     letter->gameObject().SetActive(false);

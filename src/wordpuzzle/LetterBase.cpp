@@ -18,7 +18,9 @@
 #include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameLetterElement.h"
 #include "wordpuzzle/GameViewLogicData.h"
+#include "wordpuzzle/MovingItem.h"
 #include "wordpuzzle/RotateLetterConfigData.h"
+#include "wordpuzzle/RotatingItem.h"
 #include "wordpuzzle/StaticItem.h"
 
 using Ev = CustomEvent::EventTypeVal;
@@ -231,11 +233,16 @@ void LetterBase::FilledMoveAnimation(const LetterConfigData&, engine::Vector3 ta
 
 void LetterBase::FilledRotateAnimation(const RotateLetterConfigData& animationData, engine::Transform& centerTarget,
                                        OverCallback onOver) {
-  RotateAroundTarget(centerTarget, animationData.Angle, animationData.IsClock, std::move(onOver));
+  RotateAroundTarget(centerTarget, animationData.Angle, animationData.IsClock,
+                     [onOver = std::move(onOver)](RotatingItem*) {
+                       if (onOver) onOver();
+                     });
 }
 
-void LetterBase::RotateAroundTarget(engine::Transform& target, float angle, bool isClock, OverCallback onOver) {
+void LetterBase::RotateAroundTarget(engine::Transform& target, float angle, bool isClock, RotateOverCallback onOver) {
   OnRotateOverDel = std::move(onOver);
+  RotatingItem* orbit = gameObject().GetComponent<RotatingItem>();
+  if (!orbit) orbit = &gameObject().AddComponent<RotatingItem>();
   if (engine::Transform* content = Content.Get()) {
     StaticItem* still = content->gameObject().GetComponent<StaticItem>();
     if (!still) {
@@ -245,35 +252,24 @@ void LetterBase::RotateAroundTarget(engine::Transform& target, float angle, bool
     still->EnableRotate = false;
   }
   transform().set_rotation(engine::Quaternion::identity());
-  // The orbit turns at the orbit component's 100 degrees a second, about the screen normal.
-  const engine::Vector3 centre = target.position();
-  const engine::Vector3 start = transform().position() - centre;
-  const float sign = isClock ? -1.0f : 1.0f;
-  const float duration = std::abs(angle) / 100.0f;
-  tw::DOVirtualFloat(0, angle, duration, [this, centre, start, sign](float a) {
-      const engine::Quaternion q = engine::Quaternion::Euler({0, 0, sign * a});
-      transform().set_position(centre + q * start);
-      transform().set_rotation(q);
-    })
-      .SetTarget(&transform())
-      .SetEase(engine::tween::Ease::Linear)
-      .OnComplete(engine::Action::Owned(this, "LetterBase.OnRotateOver", [this] { OnRotateOver(); }));
+  orbit->RotateAroundTarget(&target, angle, isClock,
+                            RotatingItem::OnRotateOver::Owned(this, "LetterBase.OnRotateOver",
+                                                              [this](RotatingItem* item) { OnRotateOver(item); }));
 }
 
-void LetterBase::OnRotateOver() {
+void LetterBase::OnRotateOver(RotatingItem* item) {
   if (engine::Transform* content = Content.Get()) {
     if (StaticItem* still = content->gameObject().GetComponent<StaticItem>()) engine::DestroyImmediate(still);
     content->set_localRotation(engine::Quaternion::identity());
   }
-  if (OnRotateOverDel) OnRotateOverDel();
+  if (OnRotateOverDel) OnRotateOverDel(item);
 }
 
 void LetterBase::MoveToTarget(engine::Vector3 targetPos, bool isLocal, OverCallback onOver) {
-  auto done = engine::Action::Owned(this, "LetterBase.MoveToTarget", [onOver = std::move(onOver)] {
-    if (onOver) onOver();
-  });
-  if (isLocal)
-    tw::DOLocalMove(transform(), targetPos, 0.5f).SetEase(engine::tween::Ease::Linear).OnComplete(done);
-  else
-    tw::DOMove(transform(), targetPos, 0.5f).SetEase(engine::tween::Ease::Linear).OnComplete(done);
+  MovingItem* mover = gameObject().GetComponent<MovingItem>();
+  if (!mover) mover = &gameObject().AddComponent<MovingItem>();
+  mover->Move2Target(targetPos, isLocal, MovingItem::OnMoveOver::Owned(this, "LetterBase.MoveToTarget", [onOver = std::move(onOver)](MovingItem*) {
+                       if (onOver) onOver();
+                     }),
+                     0.5f, 0, false);
 }

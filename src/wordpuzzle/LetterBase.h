@@ -21,6 +21,7 @@
 
 class GameLetterElement;
 class RotateLetterConfigData;
+class RotatingItem;
 
 // The elements on one cell; the board keeps the same list object for the cell's solved square.
 using LetterElementList = std::vector<engine::Handle<GameLetterElement>>;
@@ -28,6 +29,7 @@ using LetterElementList = std::vector<engine::Handle<GameLetterElement>>;
 class LetterBase : public ResBase {
  public:
   using OverCallback = std::function<void()>;
+  using RotateOverCallback = std::function<void(RotatingItem*)>;
   // The lifetime that keeps an effect until it is recycled.
   static constexpr float kHeldFx = 2147483648.0f;
 
@@ -48,7 +50,7 @@ class LetterBase : public ResBase {
   engine::Handle<engine::GameObject> lastFx;
   bool m_isHalf = false;
   bool ShowCreamFx = false;  // the dining-car letter signal was raised (once per cell)
-  OverCallback OnRotateOverDel;
+  RotateOverCallback OnRotateOverDel;
 
   void initView() override;
   virtual void SetLetter(bool isHide, bool needTileFill, bool showCreamFx) {
@@ -76,8 +78,10 @@ class LetterBase : public ResBase {
   void GlareLetter();
   void RemoveElement(GameLetterElement* element, GamePlayType gpt);
   void ClearScaleAnim();
-  // Orbits `target` by `angle` degrees (clockwise on screen when isClock) with the letter kept upright.
-  void RotateAroundTarget(engine::Transform& target, float angle, bool isClock, OverCallback onOver);
+  // Orbits `target` by `angle` degrees (clockwise on screen when isClock) with the cell's RotatingItem,
+  // the letter kept upright by a StaticItem on Content. The orbit overshoots by at most one frame's step.
+  void RotateAroundTarget(engine::Transform& target, float angle, bool isClock, RotateOverCallback onOver);
+  // Moves the cell with its MovingItem in 0.5 s.
   void MoveToTarget(engine::Vector3 targetPos, bool isLocal, OverCallback onOver);
   void FlyToPosition(float time, engine::Vector3 target) { (void)time, (void)target; }
 
@@ -96,5 +100,5 @@ class LetterBase : public ResBase {
   engine::Sprite LoadArt(const std::string& name) const;
   // A one-shot timer owned by the cell.
   void After(float seconds, const std::string& key, std::function<void()> fn);
-  void OnRotateOver();
+  void OnRotateOver(RotatingItem* item);
 };

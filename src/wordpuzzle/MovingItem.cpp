@@ -8,9 +8,8 @@
 void MovingItem::Move2Target(engine::Vector3 targetPosition, bool isLocal, OnMoveOver onMoveOver, float time,
                              float delay, bool delayRefreshPos) {
   mTargetPosition = targetPosition;
-  // A point move never follows an object left over from an earlier move.
-  mTarget = nullptr;
-  followsTarget_ = false;
+  // mTarget is left as it is: a point move that replaces an object move in progress still chases that
+  // object (a move's end lets its target go).
   SetMoveInfo(isLocal, std::move(onMoveOver), time, delay, delayRefreshPos);
 }
 

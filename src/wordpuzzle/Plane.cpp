@@ -147,6 +147,7 @@ void Plane::CreateGridLetters() {
     cell->gameObject().set_name(CellName(d));
     cell->ID = cell->Index = index;
     cell->ConfigData = d;
+    cell->IsFill = false;  // a cell that came back to the pool filled starts unfilled here
     engine::Transform& t = cell->transform();
     t.SetParent(m_letterTrans.Get() ? m_letterTrans.Get() : &transform(), false);
     t.set_localRotation(engine::Quaternion::identity());

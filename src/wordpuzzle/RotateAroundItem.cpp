@@ -24,7 +24,6 @@ void RotateAroundItem::Begin(float angle, float time, bool isClock, OnOver onOve
   m_rotateTime = time;
   m_angle = angle;
   m_endRotation = transform().localEulerAngles() + AxisOf(isClock) * angle;
-  turned_ = 0;
 }
 
 void RotateAroundItem::BeginRotate(engine::Vector3 targetPos, float angle, float time, bool isClock, OnOver onOver) {
@@ -50,7 +49,6 @@ void RotateAroundItem::Update() {
   const engine::Vector3 axis = AxisOf(m_isClock);
   if (m_rotateTime > m_curTime) {
     const float step = m_angle / m_rotateTime * dt;
-    turned_ += step;
     if (aboutOwnAxis_) {
       transform().Rotate(axis * step, engine::Space::Self);
     } else {
@@ -58,9 +56,8 @@ void RotateAroundItem::Update() {
     }
     return;
   }
-  // The last frame turns the position by what the steps left over, so a turn about a point ends on its
-  // orbit exactly where its rotation ends.
-  if (!aboutOwnAxis_) RotateAroundPoint(transform(), m_targetPos, axis, m_angle - turned_);
+  // The last frame adds no further turn of the position: a turn about a point keeps the sum of the steps
+  // made, while the rotation is set exactly.
   transform().set_localEulerAngles(m_endRotation);
   m_canRotate = false;
   OnOver done = m_onOver;

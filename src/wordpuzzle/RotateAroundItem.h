@@ -38,5 +38,4 @@ class RotateAroundItem : public engine::Component {
   void Begin(float angle, float time, bool isClock, OnOver onOver);
 
   bool aboutOwnAxis_ = false;  // the timed turn of the object variant: position unchanged
-  float turned_ = 0;           // degrees turned so far by the timed turn
 };

@@ -4,8 +4,8 @@
 // space about its up axis by minus the horizontal pointer movement; the release disarms it. Does nothing
 // without a camera.
 //
-// The engine has no physics queries yet, so the model's box collider is kept here (centre and size in
-// the object's own space, like a box collider's); a size of zero is no collider, which no ray hits.
+// The press is tested with a ray cast from the camera through the pointer against the colliders of the
+// scene; a hit on a collider of this object arms the turn (the dress-up screen gives its model a box).
 #include "engine/render/Camera.h"
 #include "engine/render/Geometry.h"
 #include "engine/scene/Component.h"
@@ -16,16 +16,14 @@ class RotateModel : public engine::Component {
   // The input axis "Mouse X" reads the pointer movement in pixels scaled by this sensitivity.
   static constexpr float kMouseXSensitivity = 0.1f;
 
-  // Whether the ray meets the model's box collider in front of its origin.
+  // Whether the ray meets a collider of this object.
   bool HitsCollider(const engine::Ray& ray) const;
 
   float RotateSpeed = 100;
   bool canRotate = false;
   engine::Handle<engine::Camera> RayCamera;
-  engine::Vector3 colliderCenter;
-  engine::Vector3 colliderSize;
 
-  YELVO_FIELDS(RotateModel, engine::Component, RotateSpeed, RayCamera, colliderCenter, colliderSize)
+  YELVO_FIELDS(RotateModel, engine::Component, RotateSpeed, RayCamera)
 
  protected:
   void Update() override;

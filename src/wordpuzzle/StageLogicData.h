@@ -37,6 +37,9 @@ class StageLogicData {
   std::set<std::string> m_wordDictionary;
   // Online definitions already fetched in this run, by upper-case word; an entry is never replaced.
   engine::OrderedDict<std::string, std::vector<WordJsonData>> m_wordDictionaryResultTab;
+  std::set<std::string>& GetWordDictionary() { return m_wordDictionary; }
+  engine::OrderedDict<std::string, std::vector<WordJsonData>>& GetWordSearchResult() { return m_wordDictionaryResultTab; }
+  std::vector<std::string>& GetExtraWords() { return m_extraWordsPool; }
   bool IsResumeCombo = false;
   engine::OrderedDict<int, int> ScoreAddMap;
   int m_challengeItemCount = 0;

@@ -196,6 +196,30 @@ TEST_F(SceneUtilitiesTest, ObjectValuesByKeyFallBackOnAnyFailure) {
   EXPECT_EQ(ComponentUtil::GetObjectValue(row, "id", 0), 3);
 }
 
+TEST_F(SceneUtilitiesTest, ObjectValuesAreConvertedToTheAskedType) {
+  const std::string json =
+      R"({"count":"12","half":2.5,"odd":3.5,"on":true,"off":0,"speed":"1.25","flag":"True","id":7,"rate":0.5,)"
+      R"("list":[1],"none":null,"big":4294967296})";
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "count", -1), 12) << "a number text";
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "half", -1), 2) << "half to even";
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "odd", -1), 4);
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "on", -1), 1);
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "big", -1), -1) << "out of range";
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "big", int64_t{-1}), int64_t{4294967296});
+  EXPECT_FLOAT_EQ(ComponentUtil::GetObjectValue(json, "speed", 0.0f), 1.25f);
+  EXPECT_DOUBLE_EQ(ComponentUtil::GetObjectValue(json, "id", 0.0), 7.0);
+  EXPECT_FALSE(ComponentUtil::GetObjectValue(json, "off", true)) << "zero is false";
+  EXPECT_TRUE(ComponentUtil::GetObjectValue(json, "rate", false));
+  EXPECT_TRUE(ComponentUtil::GetObjectValue(json, "flag", false));
+  EXPECT_TRUE(ComponentUtil::GetObjectValue(json, "count", true)) << "a text that is no truth value: the default";
+  EXPECT_FALSE(ComponentUtil::GetObjectValue(json, "count", false));
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "id", std::string("none")), "7");
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "half", std::string("none")), "2.5");
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "on", std::string("none")), "True");
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "list", std::string("none")), "none");
+  EXPECT_EQ(ComponentUtil::GetObjectValue(json, "none", 9), 9);
+}
+
 TEST_F(SceneUtilitiesTest, FieldsByName) {
   Row row{1, 0, "x", false};
   auto v = Orv::ObjectTools::GetObjectFieldValue(row, "name");

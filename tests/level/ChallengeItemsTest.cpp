@@ -2,12 +2,15 @@
 // dish's direction and moves, and what happens when its word runs out of free cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "level/LevelTest.h"
 #include "support/EngineTest.h"
+#include "engine/base/Random.h"
+#include "engine/text/Utf8.h"
 #include "wordpuzzle/GameLetterElement.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/PlaneLogicData.h"
@@ -51,7 +54,23 @@ class ChallengeItemsTest : public LevelTest {
     return item;
   }
   GeneralLetter* CellOf(const std::string& word, int index) const {
-    return plane->FindLetter(word.substr(static_cast<size_t>(index), 1), index, word);
+    return plane->FindLetter(std::string(engine::Utf8::At(word, static_cast<size_t>(index))), index, word);
+  }
+  // Every letter of the board becomes a two-byte Cyrillic letter (a -> U+0430 and so on), in the cells'
+  // letters and words alike.
+  static std::string TwoByte(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) engine::Utf8::Append(out, c >= 'a' && c <= 'z' ? U'\u0430' + (c - 'a') : static_cast<char32_t>(c));
+    return out;
+  }
+  void MakeLettersTwoBytes() {
+    for (const auto& h : plane->GridObject)
+      if (GeneralLetter* cell = h.Get()) {
+        cell->ConfigData.Letter = TwoByte(cell->ConfigData.Letter);
+        engine::OrderedDict<std::string, int32_t> words;
+        for (const auto& [w, at] : cell->ConfigData.WordIndexTab) words.insert_or_assign(TwoByte(w), at);
+        cell->ConfigData.WordIndexTab = words;
+      }
   }
   std::string LongestWord() const {
     std::string best;
@@ -73,6 +92,8 @@ class ChallengeItemsTest : public LevelTest {
           if (e.Get() && e->Data.GPT == GamePlayType::GPT_CHALLENGE_JUMP_COOKBOOK) ++n;
     return n;
   }
+
+  void Request(ElementInfoVo item) { view->m_stageData->m_requestedChallengeItem = std::move(item); }
 
   GameViewLogic* view = nullptr;
   Plane* plane = nullptr;
@@ -170,6 +191,110 @@ TEST_F(ChallengeItemsTest, ADishWithNowhereToGoIsReplacedUnlessTheBoardIsWon) {
     }
   }
   plane->GetPlaneLogicData()->m_isWin = false;
+}
+
+TEST_F(ChallengeItemsTest, WordsOfTwoByteLettersAreCountedInLetters) {
+  const std::string ascii = LongestWord();
+  ASSERT_GE(ascii.size(), 3u);
+  MakeLettersTwoBytes();
+  const std::string word = TwoByte(ascii);
+  const int n = static_cast<int>(ascii.size());
+  // The jumping dish walks letter by letter, up to the word's last letter.
+  ElementInfoVo dish = Item(GamePlayType::GPT_CHALLENGE_JUMP_COOKBOOK);
+  dish.BelongWord = word;
+  dish.Index = n - 2;
+  dish.expandParameters = 2;
+  EXPECT_EQ(view->GetNextJumpLetter(dish), CellOf(word, n - 1));
+  dish.Index = n - 1;
+  EXPECT_EQ(view->GetNextJumpLetter(dish), nullptr) << "no letter after the last";
+  dish.Index = 1;
+  dish.expandParameters = 1;
+  EXPECT_EQ(view->GetNextJumpLetter(dish), CellOf(word, 0));
+  // The direction: ceil(letters x 0.5), not of its bytes.
+  for (int round = 0; round < 4; ++round) {
+    main->challengeJumpCookbookConfig->collectItems.clear();
+    view->PlaceChallengeItem(Item(GamePlayType::GPT_CHALLENGE_JUMP_COOKBOOK), false);
+    ASSERT_EQ(main->challengeJumpCookbookConfig->collectItems.size(), 1u);
+    const ElementInfoVo& placed = main->challengeJumpCookbookConfig->collectItems.front();
+    const double half = std::ceil(static_cast<double>(engine::Utf8::Length(placed.BelongWord)) * 0.5);
+    EXPECT_EQ(placed.expandParameters, placed.Index + 1 <= half ? 2 : 1) << placed.Index;
+  }
+  // The first letter of a collection item's word is revealed whole.
+  GeneralLetter* first = CellOf(word, 0);
+  ASSERT_NE(first, nullptr);
+  if (!first->Elements->empty()) GTEST_SKIP() << "the first letter holds a placed item";
+  view->RevealFirstLetter(word);
+  EXPECT_TRUE(first->IsFill);
+}
+
+TEST_F(ChallengeItemsTest, ACollectionItemGoesToTheFirstCellWhereAWheelLetterRepeatsInItsWord) {
+  // Two cells get one more word each, "zz" and their own letter: the wheel letter z repeats in it and the
+  // cell's letter first stands at position 2. The scan by position stops at the earlier of the two.
+  std::vector<GeneralLetter*> cells;
+  for (const auto& h : plane->GridObject)
+    if (GeneralLetter* cell = h.Get(); cell && cell->ConfigData.GetFirstWord()) cells.push_back(cell);
+  ASSERT_GE(cells.size(), 3u);
+  GeneralLetter* earlier = cells[1];
+  GeneralLetter* later = cells.back();
+  for (GeneralLetter* cell : {earlier, later})
+    cell->ConfigData.WordIndexTab.insert_or_assign("zz" + cell->ConfigData.Letter, 2);
+  main->word = "abz";
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    main->challengeGamePlayConfig->collectItems.clear();
+    view->PlaceChallengeItem(Item(GamePlayType::GPT_CHALLENGE_COLLECTION), false);
+    ASSERT_EQ(earlier->Elements->size(), 1u) << "the first preferred cell, every time";
+    EXPECT_TRUE(later->Elements->empty());
+    EXPECT_EQ(main->challengeGamePlayConfig->collectItems.front().BelongWord, *earlier->ConfigData.GetFirstWord());
+    GameLetterElement* e = earlier->Elements->front().Get();
+    earlier->RemoveElement(e, GamePlayType::GPT_CHALLENGE_COLLECTION);
+    e->Recovery();
+  }
+  // Another item kind prefers nothing: it may go to any free cell.
+  main->challengeGamePlayCookbookConfig->collectItems.clear();
+  view->PlaceChallengeItem(Item(GamePlayType::GPT_CHALLENGE_COOKBOOK), false);
+  EXPECT_EQ(main->challengeGamePlayCookbookConfig->collectItems.size(), 1u);
+}
+
+TEST_F(ChallengeItemsTest, ACollectionItemFromTheEventRevealsItsWordsFirstLetterUnlessItSitsThere) {
+  main->word = "";  // no preferred cells
+  for (bool atStart : {true, false}) {
+    SCOPED_TRACE(atStart);
+    // A cell at position 0 (or later) of its first word; that word's first letter is the other free cell.
+    GeneralLetter* chosen = nullptr;
+    GeneralLetter* first = nullptr;
+    for (const auto& h : plane->GridObject) {
+      GeneralLetter* cell = h.Get();
+      if (!cell || !cell->ConfigData.GetFirstWord()) continue;
+      const std::string w = *cell->ConfigData.GetFirstWord();
+      if ((*cell->ConfigData.WordIndexTab.get(w) == 0) != atStart) continue;
+      chosen = cell;
+      first = CellOf(w, 0);
+      break;
+    }
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(first, nullptr);
+    std::vector<GeneralLetter*> free;
+    for (const auto& h : plane->GridObject)
+      if (GeneralLetter* cell = h.Get()) {
+        cell->IsFill = cell != chosen && cell != first;
+        if (!cell->IsFill) free.push_back(cell);
+      }
+    // The draw picks `chosen` among the free cells, which are scanned by position.
+    const auto at = static_cast<uint32_t>(std::find(free.begin(), free.end(), chosen) - free.begin());
+    engine::Random::Inject([at] { return at; });
+    main->challengeGamePlayConfig->collectItems.clear();
+    Request(Item(GamePlayType::GPT_CHALLENGE_COLLECTION));
+    view->CreateChallengeItem(static_cast<int>(CustomEvent::EventTypeVal::CreateChallengeItem), {});
+    engine::Random::Inject({});
+    ASSERT_EQ(main->challengeGamePlayConfig->collectItems.size(), 1u);
+    EXPECT_EQ(main->challengeGamePlayConfig->collectItems.front().Index == 0, atStart);
+    ASSERT_EQ(chosen->Elements->size(), 1u);
+    EXPECT_EQ(first->IsFill, !atStart) << "the first letter is given only for an item further in";
+    GameLetterElement* e = chosen->Elements->front().Get();
+    chosen->RemoveElement(e, GamePlayType::GPT_CHALLENGE_COLLECTION);
+    e->Recovery();
+  }
 }
 
 // Playing a challenge level again places only this play's item: the cached rows still list the last

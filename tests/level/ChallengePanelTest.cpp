@@ -7,6 +7,7 @@
 #include "core/CmdSequence.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "level/GameSettlementBase.h"
 #include "level/LevelTest.h"
 #include "platform/ABTestManager.h"
 #include "story/tutorial/GuideManager.h"
@@ -158,6 +159,42 @@ TEST_F(ChallengePanelTest, TheFirstChallengeLevelShowsItsMedalsAndItsLimit) {
     ASSERT_EQ(Screen(), nullptr);
   }
   ABTestManager::SetChallengeABTestTag(0);
+}
+
+// The end of a challenge level: the end-bonus animation (2 s) when steps or time were left, else 1 s,
+// then the exit and, 1.2 s later, the board's end animation.
+TEST_F(ChallengePanelTest, TheBoardsEndAnimationStartsOneOrTwoSecondsAndTheExitAfterTheHandOff) {
+  using Ev = CustomEvent::EventTypeVal;
+  float scoreAnimAt = -1, endAnimAt = -1, now = 0;
+  engine::GameObject& listener = engine::GameObject::Create("TestListener");
+  Orv::EventManager::Instance().AddEventListener(
+      Ev::PlayChallengeScoreAnim,
+      Orv::EventListener::Owned(&listener, "test.score", [&](int, const engine::EventData&) { scoreAnimAt = now; }));
+  Orv::EventManager::Instance().AddEventListener(
+      Ev::PlayLevelEndAnim,
+      Orv::EventListener::Owned(&listener, "test.end", [&](int, const engine::EventData&) { endAnimAt = now; }));
+  for (const int bonus : {0, 40}) {
+    SCOPED_TRACE(bonus);
+    OpenChallenge();
+    ASSERT_EQ(LevelState(), StateType::DrawingWords);
+    GameViewLogic* board = Board();
+    ASSERT_NE(board, nullptr);
+    Screen()->m_stageData->ScoreAddMap.insert_or_assign(4, bonus);
+    scoreAnimAt = endAnimAt = -1;
+    now = 0;
+    auto handOff = std::make_shared<GameSettlementBase>();
+    GameSettlementBase::PlayChallengeScoreAnim(handOff, board);
+    handOff.reset();  // the timers keep it alive
+    for (int i = 0; i < 200 && endAnimAt < 0; ++i) {
+      Step(1);
+      now += 0.02f;
+    }
+    EXPECT_EQ(scoreAnimAt == 0, bonus >= 1) << "the end-bonus animation is raised at once";
+    // Each timer fires on the frame after its time is up.
+    EXPECT_NEAR(endAnimAt, (bonus >= 1 ? 2.0f : 1.0f) + 1.2f, 0.07f);
+    Until([this] { return Screen() == nullptr; }, 3);
+  }
+  engine::DestroyImmediate(&listener);
 }
 
 // A player with an unfinished guide somewhere in the game (the tutorial stays "open") still plays

@@ -23,6 +23,7 @@
 #include "level/DrawingWordsState.h"
 #include "level/GameStageSettingViewLogic.h"
 #include "level/GameSettlementBase.h"
+#include "engine/ui/RawImage.h"
 #include "level/LevelTest.h"
 #include "level/UICollectItemsPanel.h"
 #include "minigames/wheel/WheelModel.h"
@@ -32,6 +33,8 @@
 #include "player/GameDataModel.h"
 #include "results/ExtraWordAwardViewLogic.h"
 #include "results/SuccessViewLogic.h"
+#include "player/ItemDataModel.h"
+#include "seasonevents/PuzzlePassModel.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/StaticGameUIViewData.h"
@@ -183,6 +186,34 @@ TEST_F(LevelFlowTest, TheWinMovesTheLineOnStoresTheRecordsAndHandsOverToTheResul
   EXPECT_EQ(GameViewLogicData::Instance().m_stageData->m_NowPlaneData, nullptr) << "the running level is cleared";
 }
 
+TEST_F(LevelFlowTest, TheResultsAddTheSeasonPassItemOnlyBelowThePassesTopLevel) {
+  Open(1);
+  PuzzlePassModel& pass = *ObjectManager::GetInstance().puzzlePassModel;
+  ItemDataModel& items = *ObjectManager::GetInstance().itemDataModel;
+  pass.userPuzzlePassDataVO.puzzlePassID = 1;
+  const int top = static_cast<int>(pass.GetPuzzlePassVOList().size());
+  ASSERT_GT(top, 0) << "the data pack has a first season";
+  const int piece = static_cast<int>(EItemID::Finger);
+  pass.userPuzzlePassDataVO.puzzlePassCollectItem = ItemVO(piece, 3);
+  for (bool atTop : {false, true}) {
+    SCOPED_TRACE(atTop ? "at the top level" : "below it");
+    pass.userPuzzlePassDataVO.userPuzzlePassLevel = atTop ? top : top - 1;
+    pass.playIconCollectAnim = false;
+    const int before = items.GetItemNum(piece);
+    GameSettlementBase().DoMainLineGameOverLogic();
+    SuccessViewLogic* results = OpenView<SuccessViewLogic>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(results->Data, nullptr);
+    const auto& list = results->Data->rewardList;
+    const bool listed = std::any_of(list.begin(), list.end(), [&](const ItemVO& i) { return i.id == piece && i.num == 3; });
+    EXPECT_EQ(listed, !atTop);
+    EXPECT_EQ(pass.playIconCollectAnim, !atTop);
+    EXPECT_EQ(items.GetItemNum(piece) - before, atTop ? 0 : 3) << "granted with the results";
+    Orv::ViewManager::Instance().CloseView(&results->gameObject(), false);
+    Step(2);
+  }
+}
+
 TEST_F(LevelFlowTest, TheWaitBeforeTheEndingCountsWhatIsStillToShowUpToFourSeconds) {
   Open(1);
   Orv::GameDataVO& record = *Progress().gameDataVO;
@@ -268,7 +299,7 @@ TEST_F(LevelFlowTest, TheLevelScreenListensToItsEventsAndDropsThemWhenItCloses) 
                   Id(Ev::CLOSE_GAME), Id(Ev::PlayLevelEndAnim), static_cast<int>(UserEventType::ENTER_STAGE),
                   static_cast<int>(UserEventType::UPDATE_EXTRAWORD_INFO), static_cast<int>(UserEventType::PLAY_GUIDE),
                   Id(Ev::ShowFanMap), Id(Ev::ShowFanTile), Id(Ev::UIFanRotate), Id(Ev::ShowOneFanTile),
-                  Id(Ev::FinishOneFanTile), Id(Ev::SetTargetFan)}) {
+                  Id(Ev::FinishOneFanTile), Id(Ev::SetTargetFan), Id(Ev::ShowCubeMap)}) {
     SCOPED_TRACE(tag);
     EXPECT_TRUE(ui->HasListener(tag));
   }
@@ -356,6 +387,22 @@ TEST_F(LevelFlowTest, TheLockMaskAndTheSubLevelCounterFollowTheBoards) {
   EXPECT_FALSE(ui->MaskUI->activeSelf());
   EXPECT_FALSE(ui->m_isLock);
   level.Clear();
+}
+
+TEST_F(LevelFlowTest, TheCubeMapShowsThePictureItIsGivenAndDrawsTheFlyingLetters) {
+  Open(1);
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  engine::RawImage* map = ui->CubeMap.Get();
+  ASSERT_NE(map, nullptr) << "the layout carries the cube map";
+  EXPECT_FALSE(map->gameObject().activeSelf());
+  engine::GameObject& source = engine::GameObject::Create("CubeCapture");
+  auto& picture = source.AddComponent<engine::RawImage>();
+  picture.texture = std::make_shared<engine::Texture>(8, 8, "cube");
+  Orv::EventManager::Instance().DispatchEvent(Ev::ShowCubeMap, &picture);
+  EXPECT_TRUE(map->gameObject().activeSelf());
+  EXPECT_EQ(map->texture, picture.texture);
+  EXPECT_EQ(StaticGameUIViewData::Instance().LetterFlyPosition, map->transform().position());
 }
 
 TEST_F(LevelFlowTest, TheFanEventsDriveTheFanMapOfTheLevelScreen) {

@@ -9,6 +9,9 @@
 #include "home/MainPopManager.h"
 #include "player/CsvDataCached.h"
 #include "player/PlayerTest.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/StageLogicData.h"
+#include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
 namespace {
@@ -184,6 +187,48 @@ TEST_F(LevelProgressTest, PlayingOpensTheLevelViewWithTheStage) {
   Orv::CallTrace::Clear();
   Progress().DoPlayStageLogic();
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameViewLogic").empty());
+}
+
+TEST_F(LevelProgressTest, TheTimingsKeepAWordsFirstTimeAndStampPlayTypesOnTheMainStage) {
+  Start();
+  Orv::GameDataVO& r = Main();
+  r.lastRightWordTime = Orv::GameDataVO::Now();
+  Step(1, 0.5f);
+  r.AddWordFlipTime(9, "CAT");
+  Step(1, 1.0f);
+  r.AddWordFlipTime(9, "CAT");  // filled again in the stage: its first time stays
+  Step(1, 0.25f);
+  r.AddWordFlipTime(9, "DOG");
+  r.AddWordFlipTime(10, "CAT");
+  EXPECT_NEAR(*r.everyWordTimeTab.get(9)->get("CAT"), 0.5f, 1e-3f);
+  EXPECT_NEAR(*r.everyWordTimeTab.get(9)->get("DOG"), 0.25f, 1e-3f) << "counted from the repeat, the last right word";
+  EXPECT_NEAR(*r.everyWordTimeTab.get(10)->get("CAT"), 0.0f, 1e-3f) << "another stage has its own times";
+
+  r.beginTime = Orv::GameDataVO::Now();
+  r.passTime = 2;
+  Step(1, 0.5f);
+  r.AddGamePlayFinishTime(7, 11);
+  ASSERT_NE(r.everyGamePlayFinishTime.get(7), nullptr);
+  EXPECT_NEAR(*r.everyGamePlayFinishTime.get(7)->get(11), 2.5f, 1e-3f) << "now - beginTime + passTime";
+  EXPECT_NEAR(r.passTime, 2.5f, 1e-3f) << "the line was saved";
+  // The combo play types count for the main stage of the level being played.
+  auto& level = GameViewLogicData::m_Instance().m_stageData;
+  const auto kept = level;
+  level = std::make_shared<StageLogicData>();
+  level->m_mainStage = std::make_shared<GameCsvData>();
+  level->m_mainStage->stage = 42;
+  for (int type : {3, 4, 11}) r.AddGamePlayFinishTime(7, type);
+  EXPECT_TRUE(r.everyGamePlayFinishTime.get(42)->contains(3));
+  EXPECT_TRUE(r.everyGamePlayFinishTime.get(42)->contains(4));
+  EXPECT_FALSE(r.everyGamePlayFinishTime.get(42)->contains(11));
+  level = kept;
+
+  // The star box starts at the first row of "CoinBox" (rows 1 and 2 here), once.
+  for (int32_t before : {0, 2}) {
+    r.StarBoxId = before;
+    r.InitStarBoxID();
+    EXPECT_EQ(r.StarBoxId, before == 0 ? 1 : before);
+  }
 }
 
 TEST_F(LevelProgressTest, TheRecordsOwnOperations) {

@@ -364,7 +364,7 @@ TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
   EXPECT_FALSE(view->titleText->text.empty());
   EXPECT_FALSE(view->levelText->gameObject().activeSelf());
   EXPECT_FALSE(view->StarEffectParent->activeSelf());
-  EXPECT_EQ(view->Main_p->transform().childCount(), 0u);
+  EXPECT_EQ(view->Main_p->transform().childCount(), 1u) << "the challenge figure";
 }
 
 TEST_F(SuccessViewTest, AChallengeResultShowsItsScoreAndTheMedalsWon) {
@@ -389,6 +389,11 @@ TEST_F(SuccessViewTest, AChallengeResultShowsItsScoreAndTheMedalsWon) {
       EXPECT_EQ(slot->GetChild(0)->gameObject().activeSelf(), static_cast<int>(k) < won) << k;
       EXPECT_FALSE(slot->GetChild(1)->gameObject().activeSelf());
     }
+    // The figure: cheering with a medal won (0, -149), the other one without (0, -57).
+    ASSERT_EQ(view->Main_p->transform().childCount(), 1u);
+    engine::GameObject& figure = view->Main_p->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(figure.name().rfind(won > 0 ? "challenge_success_alice" : "challenge_shibai_alice", 0), 0u) << figure.name();
+    EXPECT_EQ(figure.rectTransform()->anchoredPosition(), (engine::Vector2{0, won > 0 ? -149.0f : -57.0f}));
     view->CloseView();
     Step(5);
   }

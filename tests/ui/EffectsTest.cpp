@@ -3,16 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "boot/BootTest.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/skeletal/SkeletonData.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/AniControlID.h"
+#include "ui/AniPlay.h"
+#include "ui/AniPlayeA2B.h"
+#include "ui/AniPlayeA2B2.h"
 #include "ui/EffectUIColor.h"
 #include "ui/GradientEffect.h"
 #include "ui/MoveLightControl.h"
@@ -287,7 +292,112 @@ TEST_F(EffectsTest, MaterialDriversWriteTheirParameters) {
   EXPECT_EQ(errors.Count(), 1) << "a driver without an image says so once";
 }
 
+TEST_F(EffectsTest, TheFixedStepDriversWriteOnTheFixedStepsNotEveryFrame) {
+  engine::GameObject& go = Make("Steps");
+  go.SetActive(true);
+  struct Driver {
+    const char* name;
+    std::function<void(engine::GameObject&)> add;
+    std::function<bool(const engine::Material&, const engine::Image&)> written;
+  };
+  const std::vector<Driver> drivers = {
+      {"MoveLightControl3", [](engine::GameObject& o) { o.AddComponent<Orv::MoveLightControl3>().AniOrCurve = true; },
+       [](const engine::Material& m, const engine::Image&) { return m.HasProperty("_Speed_X"); }},
+      {"EffectUIColor", [](engine::GameObject& o) { o.AddComponent<Orv::EffectUIColor>(); },
+       [](const engine::Material& m, const engine::Image& img) {
+         return m.HasProperty("_Color") && m.GetColor("_Color") == img.color;
+       }},
+      {"UI_dagou", [](engine::GameObject& o) { o.AddComponent<Orv::UI_dagou>(); },
+       [](const engine::Material& m, const engine::Image&) { return m.HasProperty("_Clip"); }},
+  };
+  for (const Driver& d : drivers) {
+    SCOPED_TRACE(d.name);
+    // Frames of 4 ms, starting right after a fixed step: the next one (20 ms) comes five frames later.
+    while (engine::Time::fixedStepCarry() >= 0.0039f) Step(1, 0.004f);
+    engine::GameObject& o = engine::GameObject::Create(d.name, &go.transform(), true);
+    auto& image = o.AddComponent<engine::Image>();
+    image.color = {0.1f, 0.7f, 0.3f, 0.9f};
+    d.add(o);
+    Step(2, 0.004f);
+    EXPECT_FALSE(d.written(*image.material(), image)) << "no fixed step yet";
+    Step(6, 0.004f);
+    EXPECT_TRUE(d.written(*image.material(), image));
+  }
+}
+
 // ---------------------------------------------------------------- clips, skeletons, motion, video
+
+TEST_F(EffectsTest, ThePreviewPlaysBeginThenIdleOnTheSecondaryButtonAndOverOnAPress) {
+  Clip("effects_begin", 0.5f);
+  Clip("effects_idle", 1);
+  Clip("effects_over", 1);
+  engine::GameObject& model = Make("Model");
+  auto& anim = model.AddComponent<engine::Animation>();
+  anim.clips = {"effects_begin", "effects_idle", "effects_over"};
+  anim.playAutomatically = false;
+  engine::GameObject& go = Make("Preview");
+  auto& preview = go.AddComponent<Orv::AniPlay>();
+  preview.obj = &model;
+  preview.begin = "effects_begin";
+  preview.idle = "effects_idle";
+  preview.over = "effects_over";
+  model.SetActive(true);
+  go.SetActive(true);
+  Step(1);
+  LogCapture log(engine::LogType::Log);
+  engine::Input::QueueMouseButton(1, true, {10, 10});
+  Step(1);
+  engine::Input::QueueMouseButton(1, false, {10, 10});
+  EXPECT_TRUE(anim.IsPlaying("effects_begin"));
+  Step(6);  // past the begin clip's 0.5 s
+  EXPECT_TRUE(anim.IsPlaying("effects_idle"));
+  std::vector<std::string> named;
+  for (const auto& line : log.lines)
+    if (line.rfind("effects_", 0) == 0) named.push_back(line);
+  EXPECT_EQ(named, (std::vector<std::string>{"effects_begin", "effects_idle"}));
+  engine::Input::QueueMouseButton(0, true, {10, 10});
+  Step(1);
+  engine::Input::QueueMouseButton(0, false, {10, 10});
+  EXPECT_TRUE(anim.IsPlaying("effects_over"));
+}
+
+TEST_F(EffectsTest, APressSwapsTheStillForTheClipAndBackShowingACopyOrTheEffectItself) {
+  Clip("effects_a2b", 0.3f);
+  for (bool copies : {true, false}) {
+    SCOPED_TRACE(copies ? "AniPlayeA2B" : "AniPlayeA2B2");
+    engine::GameObject& root = Make(copies ? "A2B" : "A2B2");
+    engine::GameObject& action = engine::GameObject::Create("Action", &root.transform(), true);
+    auto& anim = action.AddComponent<engine::Animation>();
+    anim.clips = {"effects_a2b"};
+    anim.playAutomatically = false;
+    engine::GameObject& still = engine::GameObject::Create("Static", &root.transform(), true);
+    engine::GameObject& effect = engine::GameObject::Create("Effect", &root.transform(), true);
+    Orv::AniPlayeA2B* a2b = copies ? &root.AddComponent<Orv::AniPlayeA2B>() : &root.AddComponent<Orv::AniPlayeA2B2>();
+    a2b->action = &action;
+    a2b->static2 = &still;
+    a2b->EffectObj = &effect;
+    a2b->aniClip1 = "effects_a2b";
+    still.SetActive(false);
+    root.SetActive(true);
+    Step(1);
+    EXPECT_FALSE(effect.activeSelf());
+    EXPECT_FALSE(action.activeSelf()) << "the first frame already shows the still";
+    EXPECT_TRUE(still.activeSelf());
+    const size_t children = root.transform().childCount();
+    engine::Input::QueueMouseButton(0, true, {5, 5});
+    Step(1);
+    engine::Input::QueueMouseButton(0, false, {5, 5});
+    EXPECT_TRUE(action.activeSelf());
+    EXPECT_FALSE(still.activeSelf());
+    EXPECT_TRUE(anim.IsPlaying("effects_a2b"));
+    EXPECT_EQ(root.transform().childCount(), children + (copies ? 1 : 0)) << "a new copy per press";
+    EXPECT_EQ(effect.activeSelf(), !copies) << "A2B2 shows the effect itself";
+    Step(5);
+    EXPECT_FALSE(action.activeSelf()) << "back to the still after the clip";
+    EXPECT_TRUE(still.activeSelf());
+    EXPECT_FALSE(effect.activeSelf());
+  }
+}
 
 TEST_F(EffectsTest, SkeletalPickersPlayByIndex) {
   Skeleton();

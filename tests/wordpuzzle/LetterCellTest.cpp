@@ -8,6 +8,9 @@
 #include "wordpuzzle/GameLetterElement.h"
 #include "wordpuzzle/GameViewLogicData.h"
 #include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/MovingItem.h"
+#include "wordpuzzle/RotatingItem.h"
+#include "wordpuzzle/StaticItem.h"
 #include "wordpuzzle/TileWord.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Time.h"
@@ -75,13 +78,81 @@ TEST_F(LetterCellTest, ACellBackInThePoolIsEmptyWhenTakenAgain) {
   c->SetWenhao(true);
   c->Recovery();
   EXPECT_FALSE(c->gameObject().activeSelf());
-  EXPECT_FALSE(c->IsFill) << "a reset cell is no longer filled";
+  EXPECT_TRUE(c->IsFill) << "neither Recovery nor ResetLetter touches IsFill";
   EXPECT_FALSE(c->WenhaoImg.Get()->gameObject().activeSelf());
   EXPECT_EQ(SpriteName(c->BackImage.Get()), "blue_fang_empty_en");
   GeneralLetter* again = ResCacheManager::GetInstance().GetRes<GeneralLetter>();
   EXPECT_EQ(again, c);
-  EXPECT_FALSE(again->IsFill);
   EXPECT_FALSE(again->letterImg.Get()->sprite);
+}
+
+TEST_F(LetterCellTest, TheOrbitAndTheMoveAreTheCellsOwnMotionComponents) {
+  Plane* p = Board();
+  GeneralLetter* c = Cell(*p, "c", 0, "cat");
+  GeneralLetter* centre = Cell(*p, "a", 1, "cat");
+  RotatingItem* got = nullptr;
+  c->RotateAroundTarget(centre->transform(), 90, false, [&](RotatingItem* item) { got = item; });
+  auto* orbit = c->gameObject().GetComponent<RotatingItem>();
+  ASSERT_NE(orbit, nullptr) << "added when missing";
+  EXPECT_TRUE(orbit->mEnable);
+  EXPECT_FLOAT_EQ(orbit->mAngle, 90);
+  EXPECT_EQ(orbit->mTarget.Get(), &centre->transform());
+  auto* still = c->Content.Get()->gameObject().GetComponent<StaticItem>();
+  ASSERT_NE(still, nullptr);
+  EXPECT_FALSE(still->EnableRotate) << "the letter stays upright while the cell orbits";
+  Step(60);
+  EXPECT_EQ(got, orbit) << "the caller is told with the orbit component";
+  EXPECT_EQ(c->Content.Get()->gameObject().GetComponent<StaticItem>(), nullptr);
+  EXPECT_EQ(c->Content.Get()->localRotation(), engine::Quaternion::identity());
+  c->RotateAroundTarget(centre->transform(), 45, true, {});
+  EXPECT_EQ(c->gameObject().GetComponent<RotatingItem>(), orbit) << "reused";
+
+  bool moved = false;
+  c->MoveToTarget({10, 20, 0}, true, [&] { moved = true; });
+  auto* mover = c->gameObject().GetComponent<MovingItem>();
+  ASSERT_NE(mover, nullptr);
+  EXPECT_TRUE(mover->IsLocal);
+  EXPECT_FLOAT_EQ(mover->mTotalTime, 0.5f);
+  EXPECT_FLOAT_EQ(mover->mDelay, 0);
+  Step(27);
+  EXPECT_TRUE(moved);
+  EXPECT_EQ(c->transform().localPosition(), (engine::Vector3{10, 20, 0}));
+}
+
+TEST_F(LetterCellTest, TheQuestionMarkShowsOnAFilledTileAndResetGivesTheOwnSpriteBack) {
+  Plane* p = Board();
+  GeneralLetter* c = Cell(*p, "c", 0, "cat");
+  auto* own = c->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(own, nullptr);
+  const std::string layoutSprite = SpriteName(own);
+  c->SetWenhao(true);
+  engine::Image* mark = c->WenhaoImg.Get();
+  EXPECT_TRUE(mark->gameObject().activeSelf());
+  EXPECT_EQ(SpriteName(mark), "blue_wenhao_en");
+  EXPECT_EQ(mark->transform().GetSiblingIndex(), static_cast<int>(mark->transform().parent()->childCount()) - 1)
+      << "drawn on top";
+  EXPECT_EQ(SpriteName(c->BackImage.Get()), "blue_fang_en");
+  EXPECT_EQ(SpriteName(own), "blue_fang_en");
+  c->SetWenhao(false);
+  EXPECT_FALSE(mark->gameObject().activeSelf());
+  EXPECT_EQ(SpriteName(c->BackImage.Get()), "blue_fang_empty_en");
+  c->ResetLetter();
+  EXPECT_EQ(SpriteName(own), layoutSprite) << "the sprite remembered before the first change";
+}
+
+TEST_F(LetterCellTest, TheLightningRevealShowsTheGlyphHalfASecondLater) {
+  Plane* p = Board();
+  Listen({static_cast<int>(Ev::RefreshLetterAlpha)});
+  GeneralLetter* c = Cell(*p, "c", 0, "cat");
+  c->SetLetter(true, false, false);
+  c->PlayLaserBtnFx(3);
+  Step(22);  // 0.44 s
+  EXPECT_FALSE(c->letterImg.Get()->gameObject().activeSelf());
+  EXPECT_TRUE(events.empty());
+  Step(8);  // 0.6 s: each timer fires on the frame after its time is up
+  EXPECT_TRUE(c->letterImg.Get()->gameObject().activeSelf());
+  EXPECT_EQ(SpriteName(c->BackImage.Get()), "blue_fang_en");
+  EXPECT_EQ(events.size(), 1u) << "RefreshLetterAlpha with the cell";
 }
 
 TEST_F(LetterCellTest, TheLastWordHighlightPulsesAndKeepsEmptyCellsSmaller) {

@@ -8,6 +8,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -171,12 +172,19 @@ TEST_F(MotionTest, AMoveWhoseTargetIsDestroyedHoldsItsPlaceAndStillCallsBackOnTi
   EXPECT_EQ(calledAt, 5);
 }
 
-TEST_F(MotionTest, APointMoveAfterAnObjectMoveGoesToItsPoint) {
+TEST_F(MotionTest, APointMoveKeepsTheTargetOfAnObjectMoveInProgressAndGoesToItsPointOnceThatOneEnded) {
   engine::GameObject& go = Make("Letter");
   engine::GameObject& pit = Make("Pit", {9, 9, 0});
   auto& mover = go.AddComponent<MovingItem>();
   mover.Move2Target(&pit.transform(), false, {}, 0.5f, 0);
   Step(1, 0.125f);
+  // Starting a move does not let the target go: the replacing point move still chases the pit.
+  mover.Move2Target(Vector3{-3, 0, 0}, false, {}, 0.25f, 0, false);
+  EXPECT_EQ(mover.mTarget.Get(), &pit.transform());
+  Step(2, 0.125f);
+  EXPECT_EQ(go.transform().position(), (Vector3{9, 9, 0}));
+  Step(1, 0.125f);
+  EXPECT_EQ(mover.mTarget.Get(), nullptr) << "the end lets the target go";
   mover.Move2Target(Vector3{-3, 0, 0}, false, {}, 0.25f, 0, false);
   Step(2, 0.125f);
   EXPECT_EQ(go.transform().position(), (Vector3{-3, 0, 0}));
@@ -255,7 +263,7 @@ TEST_F(MotionTest, AnImmediateTurnFollowsTheFlagsAxisAndCallsBackAtOnce) {
   }
 }
 
-TEST_F(MotionTest, ATimedTurnAboutAPointEndsOnTheExactRotationAndOrbitAndCallsBackThatFrame) {
+TEST_F(MotionTest, ATimedTurnAboutAPointEndsOnTheExactRotationButKeepsTheStepsOrbitAndCallsBackThatFrame) {
   struct Case {
     float dt;
     int endFrame;
@@ -282,7 +290,9 @@ TEST_F(MotionTest, ATimedTurnAboutAPointEndsOnTheExactRotationAndOrbitAndCallsBa
       EXPECT_EQ(calledAt, c.endFrame);
       EXPECT_FALSE(turn.m_canRotate);
       EXPECT_EQ(go.transform().localEulerAngles(), engine::Quaternion::Euler(0, 0, sign * 90).eulerAngles());
-      ExpectNear(go.transform().position(), Vector3{2, sign, 0});
+      // The end frame adds no turn of the position: it stays where the steps took it.
+      const float stepped = 90 * c.dt * static_cast<float>(c.endFrame - 1) * engine::Mathf::Deg2Rad;
+      ExpectNear(go.transform().position(), Vector3{2 + std::cos(stepped), sign * std::sin(stepped), 0}, 1e-3f);
       Frame(c.dt);
       EXPECT_EQ(calledAt, c.endFrame) << "once";
     }
@@ -309,7 +319,9 @@ TEST_F(MotionTest, ATimedTurnOfTheObjectVariantTurnsInPlaceToStartPlusAxisTimesA
   // A later turn about a point swings round that point, not about the object's own axis.
   turn.BeginRotate(Vector3{4, 0, 0}, 90, 0.5f, true, {});
   Step(5, 0.125f);
-  ExpectNear(go.transform().position(), Vector3{0, 0, 0});
+  // Three steps of 22.5 degrees swing the position; the end frame sets only the rotation.
+  const float swung = (90 + 67.5f) * engine::Mathf::Deg2Rad;
+  ExpectNear(go.transform().position(), Vector3{4 + 4 * std::cos(swung), 4 * std::sin(swung), 0}, 1e-3f);
   EXPECT_NEAR(SignedZ(go.transform()), 30, 1e-3f);
 }
 
@@ -388,19 +400,21 @@ TEST_F(MotionTest, AnOrbitFollowsItsTargetAndKeepsItsLastPlaceWhenTheTargetIsDes
 
 // ---------------------------------------------------------------- ScaleItem
 
-TEST_F(MotionTest, AScalingEndsOnTheEndFactorAndCallsBackOnTheFrameItsTimeIsUp) {
+TEST_F(MotionTest, AScalingCallsBackOnTheFrameItsTimeIsUpWithoutWritingTheScaleThen) {
   struct Case {
     const char* name;
     float end, time, delay, dt;
     std::vector<float> scales;  // per frame until the end frame, which is the last entry
   };
+  // The end frame writes no scale: the object keeps the last frame's value before the time was up, and
+  // callers that need the end factor set it in the callback.
   const Case cases[] = {
-      {"0.7 in 0.3 s", 0.7f, 0.3f, 0, 0.1f, {0.9f, 0.8f, 0.7f}},
+      {"0.7 in 0.3 s", 0.7f, 0.3f, 0, 0.1f, {0.9f, 0.8f, 0.8f}},
       // The delay is passed on frame 3 (0.375 > 0.25) and the remainder scales in that same frame.
-      {"1.5 in 0.5 s after 0.25 s", 1.5f, 0.5f, 0.25f, 0.125f, {1, 1, 1.125f, 1.25f, 1.375f, 1.5f}},
-      {"time 0", 2, 0, 0, 0.1f, {2}},
-      {"time 0 after a delay", 2, 0, 0.15f, 0.1f, {1, 2}},
-      {"not-a-number time", 3, std::numeric_limits<float>::quiet_NaN(), 0, 0.1f, {3}},
+      {"1.5 in 0.5 s after 0.25 s", 1.5f, 0.5f, 0.25f, 0.125f, {1, 1, 1.125f, 1.25f, 1.375f, 1.375f}},
+      {"time 0", 2, 0, 0, 0.1f, {1}},
+      {"time 0 after a delay", 2, 0, 0.15f, 0.1f, {1, 1}},
+      {"not-a-number time", 3, std::numeric_limits<float>::quiet_NaN(), 0, 0.1f, {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -416,9 +430,10 @@ TEST_F(MotionTest, AScalingEndsOnTheEndFactorAndCallsBackOnTheFrameItsTimeIsUp) 
       EXPECT_EQ(go.transform().localScale().x, go.transform().localScale().z);
     }
     EXPECT_EQ(calledAt, static_cast<int>(c.scales.size()));
-    EXPECT_EQ(go.transform().localScale(), Vector3::one() * c.end);
+    EXPECT_FALSE(scale.m_canScale);
     Frame(c.dt);
     EXPECT_EQ(calledAt, static_cast<int>(c.scales.size())) << "once";
+    EXPECT_NEAR(go.transform().localScale().x, c.scales.back(), kNear) << "nothing written after the end";
   }
 }
 
@@ -435,10 +450,11 @@ TEST_F(MotionTest, AScalingWithoutACallbackKeepsThePreviousOneAndSkipsItWhenItsO
   Step(2, 0.125f);
   EXPECT_EQ(calls, (std::vector<std::string>{"up"}));
   Step(1, 0.125f);
-  EXPECT_NEAR(go.transform().localScale().x, 1.1f, kNear) << "the second scaling starts from 1.2";
+  // The first scaling's end frame wrote nothing, so the second one starts from the 1.1 of frame 1.
+  EXPECT_NEAR(go.transform().localScale().x, 1.05f, kNear) << "the second scaling starts from 1.1";
   Step(1, 0.125f);
   EXPECT_EQ(calls, (std::vector<std::string>{"up", "up"})) << "the kept callback ends the second scaling";
-  EXPECT_EQ(go.transform().localScale(), Vector3::one());
+  EXPECT_NEAR(go.transform().localScale().x, 1.05f, kNear);
 
   scale.BeginScale(0.5f, 0.125f);
   engine::DestroyImmediate(&owner);
@@ -463,7 +479,8 @@ class RotateModelTest : public MotionTest {
     camera = &camObj.AddComponent<engine::Camera>();
     model = &Make("Avatar");
     rotate = &model->AddComponent<RotateModel>();
-    rotate->colliderSize = {2, 2, 2};
+    collider = &model->AddComponent<engine::BoxCollider>();
+    collider->size = {2, 2, 2};
   }
   // As the desktop window does: the left button and finger 0 together.
   static void Press(engine::Vector2 at) {
@@ -485,6 +502,7 @@ class RotateModelTest : public MotionTest {
   engine::Camera* camera = nullptr;
   engine::GameObject* model = nullptr;
   RotateModel* rotate = nullptr;
+  engine::BoxCollider* collider = nullptr;
 };
 
 TEST_F(RotateModelTest, ADragTurnsTheModelOnlyWhenThePressWentDownOnIt) {
@@ -548,15 +566,23 @@ TEST_F(RotateModelTest, TheColliderFollowsTheModelsPlaceAndSize) {
       {{1.5f, 0, 0}, {1, 1, 1}, {2, 2, 2}, false},
       {{1.5f, 0, 0}, {2, 2, 2}, {2, 2, 2}, true},
       {{0, 0, -20}, {1, 1, 1}, {2, 2, 2}, false},  // behind the camera
-      {{0, 0, 0}, {1, 1, 1}, {0, 0, 0}, false},    // no collider
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.modelPos.x << "," << c.modelPos.z << " scale " << c.modelScale.x);
     model->transform().set_position(c.modelPos);
     model->transform().set_localScale(c.modelScale);
-    rotate->colliderSize = c.size;
+    collider->size = c.size;
     EXPECT_EQ(rotate->HitsCollider(camera->ScreenPointToRay({200, 200, 0})), c.hit);
   }
+  // Only a collider of the model itself arms the turn: one of another object in the way does not.
+  model->transform().set_position({0, 0, 0});
+  model->transform().set_localScale({1, 1, 1});
+  collider->set_enabled(false);
+  engine::GameObject& other = Make("Wall", {0, 0, -2});
+  other.AddComponent<engine::BoxCollider>().size = {4, 4, 0.5f};
+  EXPECT_FALSE(rotate->HitsCollider(camera->ScreenPointToRay({200, 200, 0})));
+  collider->set_enabled(true);
+  EXPECT_TRUE(rotate->HitsCollider(camera->ScreenPointToRay({200, 200, 0}))) << "behind the wall, still hit";
 }
 
 }  // namespace

@@ -2,7 +2,14 @@
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
+#include "core/StaticDataManager.h"
+#include "core/UserConfigModel.h"
 #include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "engine/base/Random.h"
+#include "player/ItemDataModel.h"
+#include "wordpuzzle/MovingItem.h"
+#include "wordpuzzle/Plane.h"
 #include "engine/base/Time.h"
 #include "player/GameDataModel.h"
 #include "player/GameDataVO.h"
@@ -45,13 +52,25 @@ TEST_F(WordFeedbackTest, BoardWordLettersLandOneTwentiethOfASecondApart) {
   Fly(d);
   Step(100, kDt);
   ASSERT_EQ(landed.size(), 5u);
+  // The mover reaches its cell on the frame its time is up and calls back on the next one.
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(landed[static_cast<size_t>(i)].first, i);
-    EXPECT_NEAR(landed[static_cast<size_t>(i)].second, 0.5f + 0.05f * static_cast<float>(i), kDt * 1.5f);
+    EXPECT_NEAR(landed[static_cast<size_t>(i)].second, 0.5f + 0.05f * static_cast<float>(i), kDt * 2.5f);
   }
+  for (size_t i = 1; i < 5; ++i) EXPECT_NEAR(landed[i].second - landed[i - 1].second, 0.05f, kDt * 1.5f);
   ASSERT_EQ(lastWordAt.size(), 1u);
-  EXPECT_NEAR(lastWordAt[0], 0.7f, kDt * 1.5f);
+  EXPECT_NEAR(lastWordAt[0], 0.7f, kDt * 2.5f);
+  // The labels flew with their linear mover, in the level screen's own space, onto their cells.
+  int moved = 0;
+  for (const auto& h : view->m_flyLetterCache)
+    if (const auto* mover = h->gameObject().GetComponent<MovingItem>()) {
+      ++moved;
+      EXPECT_TRUE(mover->IsLocal);
+      EXPECT_FALSE(mover->mEnable);
+      EXPECT_EQ(h->transform().localPosition(), mover->mTargetPosition);
+    }
+  EXPECT_EQ(moved, 5);
   // The labels are back in the pool, hidden.
   EXPECT_EQ(view->m_flyLetterCache.size(), static_cast<size_t>(GameUIViewLogic::kFlyLabelPool));
   for (const auto& h : view->m_flyLetterCache) EXPECT_FALSE(h->gameObject().activeSelf());
@@ -138,9 +157,59 @@ TEST_F(WordFeedbackTest, AWrongWordShakesThePreviewOnceAndHidesItAfterItsTimer) 
   EXPECT_FALSE(view->IsErrorAnimation);
 }
 
-TEST_F(WordFeedbackTest, ARepeatedExtraWordPlaysItsSound) {
+TEST_F(WordFeedbackTest, AWrongWordLateInTheShakeDoesNotStartASecondShakeThatHidesTheNextPreview) {
+  Orv::EventManager::Instance().DispatchEvent(Ev::PlayErrorWordAni, 1);
+  engine::Animation* shake = view->Preview->GetComponent<engine::Animation>();
+  ASSERT_NE(shake, nullptr);
+  EXPECT_TRUE(shake->isPlaying()) << "the preview frame's clip shakes it";
+  Step(32, kDt);
+  EXPECT_TRUE(shake->isPlaying()) << "the clip outlasts the 0.34 s timer";
+  Orv::EventManager::Instance().DispatchEvent(Ev::PlayErrorWordAni, 2);
+  Step(3, kDt);
+  EXPECT_FALSE(view->Preview->activeSelf()) << "hidden by the first shake's timer";
+  EXPECT_FALSE(view->IsErrorAnimation);
+  // The next word's preview is not hidden by a second timer.
+  view->SetPreviewText("HOE");
+  Step(50, kDt);
+  EXPECT_TRUE(view->Preview->activeSelf());
+}
+
+TEST_F(WordFeedbackTest, WrongWordsFromTheConstantOnNudgeTheLargestBoosterStacksButton) {
+  auto& store = StaticDataManager::GetInstance().userConfigModel->userConstantConfig;
+  auto& items = *ObjectManager::GetInstance().itemDataModel;
+  // No booster stacks: the draw picks the button, here the finger's (1).
+  for (EItemID id : {EItemID::Lightning, EItemID::Finger, EItemID::Hint})
+    ASSERT_EQ(items.GetItemNum(static_cast<int>(id)), 0);
+  engine::Random::Inject([] { return 1u; });
+  struct Case {
+    const char* constant;  // nullptr: absent
+    int count;
+    bool nudged;
+  };
+  const Case cases[] = {{nullptr, 1, true}, {"x", 1, true}, {"3", 2, false}, {"3", 3, true}, {"3", 5, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.constant ? c.constant : "absent") + " " + std::to_string(c.count));
+    if (c.constant) store.insert_or_assign("GamePropErrorNum", std::string(c.constant));
+    else store.erase("GamePropErrorNum");
+    ExpectErrors absentIsLogged;
+    for (engine::GameObject* b : {view->Shandian.Get(), view->Shouzhi.Get(), view->Tishi.Get()})
+      if (auto* a = b->GetComponent<engine::Animation>()) a->Stop();
+    Plane::PropContinueErrorTimes = 7;
+    Orv::EventManager::Instance().DispatchEvent(Ev::PlayErrorWordAni, c.count);
+    EXPECT_EQ(view->Shouzhi->GetComponent<engine::Animation>()->isPlaying(), c.nudged);
+    EXPECT_FALSE(view->Shandian->GetComponent<engine::Animation>()->isPlaying());
+    EXPECT_FALSE(view->Tishi->GetComponent<engine::Animation>()->isPlaying());
+    EXPECT_EQ(Plane::PropContinueErrorTimes, c.nudged ? 0 : 7) << "a nudge starts the count again";
+    Step(40, kDt);
+  }
+  engine::Random::Inject({});
+}
+
+TEST_F(WordFeedbackTest, ARepeatedExtraWordPlaysItsSoundAndTheButtonsClip) {
   Orv::EventManager::Instance().DispatchEvent(Ev::PlayExistWordAni);
   EXPECT_EQ(sounds.back(), "sound_slide_word_repeat");
+  ASSERT_NE(view->ExtraWordBtnAnim.Get(), nullptr);
+  EXPECT_TRUE(view->ExtraWordBtnAnim->IsPlaying(GameUIViewLogic::kExtraWordAnim));
 }
 
 TEST(WordFeedbackRules, TheNudgedBoosterIsTheLargestStackLightningFirst) {
