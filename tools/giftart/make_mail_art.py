@@ -54,8 +54,10 @@ UI_TEXTS = [
 MAIL_ROWS = [
     {"MailID": 1001, "TriggerType": 1, "TriggerLevel": 1, "Content": "Mail_Welcome_Content",
      "Content_from": "Mail_From_Team", "RewardObtain": "1;1001;200|1;1004;10"},
-    {"MailID": 1002, "TriggerType": 2, "TriggerLevel": 3, "StartTime": "20240101000000", "DurationTime": 36500,
-     "Content": "Mail_Stage_Content", "Content_from": "Mail_From_Team", "RewardObtain": "2;1005;2|1;2001;1"},
+    # The café's new look: skin 2 of its door (slot 1001). No time window: a window a century long read
+    # as a count-down of hundreds of thousands of hours.
+    {"MailID": 1002, "TriggerType": 1, "TriggerLevel": 3,
+     "Content": "Mail_Stage_Content", "Content_from": "Mail_From_Team", "RewardObtain": "2;1001;2|1;2001;1"},
     {"MailID": 1003, "TriggerType": 3, "TriggerTaskID": 1001, "Content": "Mail_Task_Content",
      "Content_from": "Mail_From_Team", "RewardObtain": "1;2001;1|1;2002;1|1;2003;1"},
     {"MailID": 1004, "TriggerType": 4, "TriggerTaskID": 1002, "StartTime": "20200101000000", "DurationTime": 30,
