@@ -227,6 +227,24 @@ TEST_F(DataPackTest, TheStarAndTheCoinAreToldApartByTheirShapes) {
   EXPECT_GT(differ, kGrid * kGrid / 5) << "the star's outline differs from the coin's over a fifth of the picture";
 }
 
+// The effects a collection plays over the level screen and the town are drawn as tinted discs: a
+// plain square (an image without a picture) read as a block of colour over the board's cells.
+TEST_F(DataPackTest, TheCollectionEffectsAreDrawnWithAPicture) {
+  ResMgr::Instance().Init();
+  for (const char* fx : {"effect_ui_shoujifankui", "effect_shucaishouji_fankui", "effect_cancheshouji_tuowei",
+                         "effect_shucaishouji_tuowei", "Effect_ui_huancifangkuan_lizi", "effect_ui_daoju_tishi_1"}) {
+    SCOPED_TRACE(fx);
+    std::string source;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/data/Prefab/Effect/") + fx + ".json", source));
+    const auto doc = nlohmann::json::parse(source);
+    std::string sprite;
+    for (const auto& c : doc["components"])
+      if (c["type"] == "Image") sprite = c["fields"].value("sprite", "");
+    ASSERT_FALSE(sprite.empty()) << "the effect's image names a picture";
+    EXPECT_TRUE(SpriteSearch::GetSpriteDepend(sprite).has_value()) << sprite << " is in an atlas";
+  }
+}
+
 class StaticDataManagerTest : public BootTest {
  protected:
   void Table(const std::string& asset, const std::string& rows) { Write("Config/" + asset + ".json", "{\"list\":[" + rows + "]}"); }
