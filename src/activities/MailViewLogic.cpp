@@ -12,6 +12,7 @@
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
 #include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -82,9 +83,23 @@ std::string MailViewLogic::CleanContent(const std::string& content) {
   return text;
 }
 
+void MailViewLogic::DropUnknownSkins() {
+  mailVO.getRewardList();
+  std::erase_if(mailVO.rewardList, [this](const AMoreRewardData& r) {
+    if (r.reward_Type != EMoreRewardType::CosPlay ||
+        StoryDataManager::GetInstance().GetCosplayItemByCoplayId(r.reward_id, r.reward_num))
+      return false;
+    engine::Debug::LogError("MailViewLogic: mail " + std::to_string(mailVO.MailID) + " gives skin " +
+                            std::to_string(r.reward_num) + " of slot " + std::to_string(r.reward_id) +
+                            ", which no town has; the entry is left out");
+    return true;
+  });
+}
+
 void MailViewLogic::OnEnter() {
   Data = GetViewData<MailViewLogicData>();
   if (Data && !Data->mailVOList.empty()) mailVO = Data->mailVOList.front();
+  DropUnknownSkins();
   closeDelay = 0.5f;
   for (const AMoreRewardData& r : mailVO.getRewardList()) {
     if (r.reward_Type == EMoreRewardType::CosPlay)

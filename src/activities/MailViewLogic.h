@@ -65,6 +65,9 @@ class MailViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   void RunClaim();
   void HandOutRewards();
   void BuildRewardCells();
+  // A skin entry naming a slot or skin that no town has (a server mail may) is left out with an error:
+  // it has no picture and no slot to go to.
+  void DropUnknownSkins();
   bool claimed_ = false;
   bool listening_ = false;
 };

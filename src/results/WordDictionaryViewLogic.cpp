@@ -1,5 +1,7 @@
 #include "results/WordDictionaryViewLogic.h"
 
+#include <algorithm>
+
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -41,6 +43,23 @@ std::vector<WordDictionaryViewLogic::ChipPlace> WordDictionaryViewLogic::LayoutC
   return out;
 }
 
+std::vector<std::string> WordDictionaryViewLogic::ListedWords() {
+  std::vector<std::string> words;
+  if (const Orv::GameDataVO* vo =
+          ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameViewLogicData::m_Instance().m_gameCsvType))
+    words = vo->GetDictionaryList();
+  // A won level's record has already moved on to the next stage (and dropped its words) when the
+  // results open the dictionary: the words the level found are still the running level's.
+  if (const auto& level = GameViewLogicData::m_Instance().m_stageData)
+    for (const std::string& w : level->m_wordDictionary) {
+      const bool listed = std::any_of(words.begin(), words.end(), [&](const std::string& known) {
+        return engine::Utf8::ToUpper(known) == engine::Utf8::ToUpper(w);
+      });
+      if (!listed) words.push_back(w);
+    }
+  return words;
+}
+
 void WordDictionaryViewLogic::Awake() {
   if (engine::Button* b = CloseBtn.Get()) b->onClick.AddListener(engine::Bind(this, &WordDictionaryViewLogic::OnClickCloseBtn));
   if (WordSearchViewLogic* panel = SearchViewLogic.Get()) panel->gameObject().SetActive(false);
@@ -54,10 +73,7 @@ void WordDictionaryViewLogic::OnEnter() {
   }
   WordList.clear();
   ItemList.clear();
-  std::vector<std::string> words;
-  if (const Orv::GameDataVO* vo =
-          ObjectManager::GetInstance().gameDataModel->GetGameDataVO(GameViewLogicData::m_Instance().m_gameCsvType))
-    words = vo->GetDictionaryList();
+  const std::vector<std::string> words = ListedWords();
   engine::GameObject* parent = ItemParent.Get();
   for (const std::string& w : words) {
     engine::GameObject& copy = engine::Instantiate(tpl->gameObject(), parent ? &parent->transform() : &transform(), false);

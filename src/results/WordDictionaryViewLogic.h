@@ -36,6 +36,9 @@ class WordDictionaryViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
     engine::Vector2 pos;
   };
   static std::vector<ChipPlace> LayoutChips(const std::vector<float>& xs, const std::vector<float>& widths);
+  // The words the chips show: the played line's recorded words, then those the running level found
+  // that the record no longer holds (after a win the record has moved on to the next stage).
+  static std::vector<std::string> ListedWords();
 
   void OnEnter() override;
   void OnExit() override;

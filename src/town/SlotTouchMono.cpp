@@ -127,6 +127,12 @@ void SlotTouchMono::UpdateView() {
     return;
   }
   if (cosplayCount == 2 && !HandlerAllowsLongPress(slotID)) return;
+  // The chooser lists the skins after the slot's first (built) look: a slot with no other skin has
+  // nothing to choose, so its long press shows no ring and opens no empty chooser.
+  if (cosplayCount < 2) {
+    CleanPressView();
+    return;
+  }
   if (m_time_interval > PRESS_START_TIME) {
     if (!m_pressViewLogic) m_time_interval = 0;
     CreatePressView();

@@ -2,6 +2,7 @@
 
 #include "boot/HotPatchManager.h"
 #include "characters/AnimalMrg.h"
+#include "characters/BubbleViewLogic.h"
 #include "characters/CarManage.h"
 #include "core/CallTrace.h"
 #include "core/GameConst.h"
@@ -100,6 +101,10 @@ void TownViewLogic::OnGameStatusChange(int, const engine::EventData& data) {
   VxStoryManager& story = VxStoryManager::Instance();
   if (engine::GameObject* cam = story.m_townCamera.Get())
     if (cam->activeSelf() == covered) cam->SetActive(!covered);
+  // The figures' bubbles are the town's too, though they sit on a view layer of their own: hidden with
+  // the town, or they would float over the full-screen view (the level's board, wheel and boosters).
+  if (BubbleViewLogic* bubbles = story.Bubble())
+    if (bubbles->gameObject().activeSelf() == covered) bubbles->gameObject().SetActive(!covered);
 }
 
 void TownViewLogic::_checkDownloadVersion(int, const engine::EventData&) { _manualCheckDownloadRes(0); }

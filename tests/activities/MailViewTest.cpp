@@ -89,7 +89,7 @@ TEST_F(MailViewTest, OpeningDelayAndCellsPerRewardKind) {
       {"stars", "1;1002;5", false, 1.1f, {"bigShell:x5"}},
       {"boosters", "1;2001;1|1;2003;2", false, 1.1f, {"ui_common_BigLightning:x1", "ui_common_BigRocket:x2"}},
       {"a limited item", "1;2104;3", false, 1.1f, {"ui_common_BigLightning:x3 24h"}},
-      {"a skin", "2;1005;2", false, 0.6f, {"skin:"}},
+      {"a skin no town has is left out", "2;1005;2|1;1001;5", false, 0.9f, {"ui_common_BigGoldMore:x5"}},
       {"ad-free days are not shown", "4;0;3|1;1001;5", false, 0.9f, {"ui_common_BigGoldMore:x5"}},
       {"a replacement order: one gift box", "1;1001;200|1;2001;1", true, 1.1f, {"ui_extrawords_giftBox:-"}},
       {"no rewards", "1;", false, 0.5f, {}},
@@ -98,17 +98,12 @@ TEST_F(MailViewTest, OpeningDelayAndCellsPerRewardKind) {
     SCOPED_TRACE(c.name);
     IMailVO mail = Mail(5, c.rewards);
     mail.isReplacementOrder = c.replacement;
+    ExpectErrors errors;
     MailViewLogic* v = Open(mail);
     ASSERT_NE(v, nullptr);
+    EXPECT_EQ(errors.Count() > 0, c.rewards.find("2;1005") != std::string::npos) << "an unknown skin is an error";
     EXPECT_FLOAT_EQ(v->closeDelay, c.delay);
-    std::vector<std::string> cells = Cells(*v);
-    if (c.cells.size() == 1 && c.cells[0] == "skin:") {
-      ASSERT_EQ(cells.size(), 1u);
-      EXPECT_EQ(cells[0].rfind("skin:", 0), 0u);
-      EXPECT_EQ(v->rewardNodeList[0]->icon->sprite.name(), "ui_cosplay_itemBg");
-    } else {
-      EXPECT_EQ(cells, c.cells);
-    }
+    EXPECT_EQ(Cells(*v), c.cells);
     const bool none = c.cells.empty();
     EXPECT_EQ(v->btnCliam->activeSelf(), !none) << "no rewards: no claim button";
     EXPECT_EQ(v->lineNode->activeSelf(), !none);

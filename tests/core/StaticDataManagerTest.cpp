@@ -17,6 +17,7 @@
 #include "core/StaticDataManager.h"
 #include "engine/base/Random.h"
 #include "engine/json/Json.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/store/Paths.h"
 #include "player/EItemID.h"
@@ -198,6 +199,49 @@ TEST_F(DataPackTest, EveryItemARewardCanGiveHasAPictureThatLoads) {
     const engine::Sprite sprite = atlas ? atlas->GetSprite(row->icon) : engine::Sprite{};
     EXPECT_TRUE(sprite && sprite.size().x > 0) << (!row ? std::string("no item row") : !holder ? "no asset named " + row->icon
                                                  : !atlas ? row->icon + " is in no atlas" : row->icon + " does not load");
+  }
+}
+
+// The counters' items side by side (the top bar, the task panel, a results cell): the star's picture is
+// not the coin's disc in another shade. Compared by shape: the share of the pictures' common grid where
+// one is drawn and the other is not.
+TEST_F(DataPackTest, TheStarAndTheCoinAreToldApartByTheirShapes) {
+  ResMgr::Instance().Init();
+  auto& m = StaticDataManager::GetInstance();
+  m.LoadAllStaticData();
+  auto picture = [&](EItemID id) -> std::shared_ptr<engine::Texture2D> {
+    const IItemVO* row = m.GetIItemVOByItemId(static_cast<int>(id));
+    if (!row) return nullptr;
+    return engine::Texture2D::FromFile(std::string(YELVO_SOURCE_DIR "/data/Atlas/ui_common/") + row->icon + ".png");
+  };
+  const auto star = picture(EItemID::Star), coin = picture(EItemID::Coin);
+  ASSERT_TRUE(star && coin) << "both pictures are in the common atlas";
+  constexpr int kGrid = 32;
+  int differ = 0;
+  for (int y = 0; y < kGrid; ++y)
+    for (int x = 0; x < kGrid; ++x) {
+      const bool s = star->GetPixel32(x * star->width / kGrid, y * star->height / kGrid).a > 128;
+      const bool c = coin->GetPixel32(x * coin->width / kGrid, y * coin->height / kGrid).a > 128;
+      differ += s != c;
+    }
+  EXPECT_GT(differ, kGrid * kGrid / 5) << "the star's outline differs from the coin's over a fifth of the picture";
+}
+
+// The effects a collection plays over the level screen and the town are drawn as tinted discs: a
+// plain square (an image without a picture) read as a block of colour over the board's cells.
+TEST_F(DataPackTest, TheCollectionEffectsAreDrawnWithAPicture) {
+  ResMgr::Instance().Init();
+  for (const char* fx : {"effect_ui_shoujifankui", "effect_shucaishouji_fankui", "effect_cancheshouji_tuowei",
+                         "effect_shucaishouji_tuowei", "Effect_ui_huancifangkuan_lizi", "effect_ui_daoju_tishi_1"}) {
+    SCOPED_TRACE(fx);
+    std::string source;
+    ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR "/data/Prefab/Effect/") + fx + ".json", source));
+    const auto doc = nlohmann::json::parse(source);
+    std::string sprite;
+    for (const auto& c : doc["components"])
+      if (c["type"] == "Image") sprite = c["fields"].value("sprite", "");
+    ASSERT_FALSE(sprite.empty()) << "the effect's image names a picture";
+    EXPECT_TRUE(SpriteSearch::GetSpriteDepend(sprite).has_value()) << sprite << " is in an atlas";
   }
 }
 

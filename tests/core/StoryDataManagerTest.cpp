@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "boot/BootTest.h"
 #include "boot/res/ResMgr.h"
 #include "core/GameConst.h"
 #include "core/StoryDataManager.h"
+#include "engine/store/Files.h"
 #include "town/SlotAtionCmd.h"
 #include "characters/ICharacterActionItem.h"
 #include "characters/ICharacterAiActionItem.h"
@@ -35,6 +40,32 @@ TEST(StoryDataPack, TheHeroineAndHerRedirects) {
   EXPECT_NE(s.GetCharacterActionList("爱丽丝"), nullptr);
   EXPECT_FALSE(s.GetAllTownSlot().empty());
   EXPECT_EQ(s.GetSlotActionCmdByActionCmd(SlotAtionCmd::Slot_Build)->id, 1);
+  engine::ResetEngine();
+}
+
+// Every skin a mail of the pack gives is a skin of the pack: a reward naming a slot the towns do not
+// have drew a blank cell and sent the claim to a town slot that is not there.
+TEST(StoryDataPack, EverySkinAMailGivesIsASkinOfThePack) {
+  engine::ResetEngine();
+  ResMgr::Instance().Init();
+  auto& s = StoryDataManager::GetInstance();
+  std::string source;
+  ASSERT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/data/Config/Mail.json", source));
+  const auto doc = nlohmann::json::parse(source);
+  int skins = 0;
+  for (const auto& row : doc["list"]) {
+    std::stringstream entries(row.value("RewardObtain", ""));
+    for (std::string entry; std::getline(entries, entry, '|');) {
+      int kind = 0, slot = 0, skin = 0;
+      if (std::sscanf(entry.c_str(), "%d;%d;%d", &kind, &slot, &skin) != 3 || kind != 2) continue;
+      ++skins;
+      SCOPED_TRACE("mail " + std::to_string(row.value("MailID", 0)) + ": " + entry);
+      EXPECT_NE(s.GetSlotById(slot), nullptr) << "the slot is in a town";
+      EXPECT_NE(s.GetCosplayItemByCoplayId(slot, skin), nullptr) << "the skin is the slot's";
+      EXPECT_TRUE(s.GetCosplayFileNameBySlotIdAndCosplayId(slot, skin).has_value()) << "the cell has its picture";
+    }
+  }
+  EXPECT_GT(skins, 0) << "the pack's mails give a skin";
   engine::ResetEngine();
 }
 

@@ -39,6 +39,9 @@
 #include "platform/AnalyticsBridge.h"
 #include "platform/NoticeBridge.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "characters/BubbleViewLogic.h"
+#include "core/UserEventType.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "core/GameConst.h"
@@ -364,6 +367,23 @@ TEST_F(LevelPlayTest, TheDataPacksLevelsArePlayedInARowThroughTheResultsNextButt
   EXPECT_EQ(record["stage"], 9);
   for (const char* guide : {"Guide_5_001", "Guide_5_004", "Guide_5_002"})
     EXPECT_TRUE(GuideManager::Instance().mGuideModel.IsFinish(guide)) << guide;
+}
+
+// From level 2 on the level screen covers the town: the figures' speech bubbles (a view layer of the
+// town's own, under the level screen's layer) go with the town and come back with it.
+TEST_F(LevelPlayTest, TheTownsBubblesAreHiddenUnderALevelAndBackWithTheTown) {
+  GameUIViewLogic* ui = PlayFromTitle();
+  ASSERT_NE(ui, nullptr);
+  std::vector<int> homeAfter;
+  PlayLevel(1, homeAfter);
+  if (HasFatalFailure()) return;
+  FramesUntil([] { return Drawing(2); }, 60 * 20);
+  ASSERT_TRUE(Drawing(2));
+  BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble();
+  ASSERT_NE(bubbles, nullptr) << "the town has its bubble view";
+  EXPECT_FALSE(bubbles->gameObject().activeInHierarchy()) << "no bubble floats over the level";
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::GAME_STATUS, false);
+  EXPECT_TRUE(bubbles->gameObject().activeInHierarchy()) << "back with the town";
 }
 
 // The hint unlocks at stage 4: its button is hidden as the level opens, the badge flies to it, and its

@@ -20,6 +20,11 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "activities/IceGiftViewLogic.h"
+#include "activities/MailViewLogicData.h"
+#include "activities/MailRewardBaseLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "skins/CosplayDataModel.h"
+#include "town/TownMapCtrl.h"
 
 namespace yelvo::test {
 namespace {
@@ -143,6 +148,58 @@ TEST_F(MailRunTest, ServerMailsReachTheHomeAreClaimedThereAndStayClaimedAfterARe
   icon = Icon(*home);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->mailNumTxt->text, std::to_string(left));
+}
+
+}  // namespace
+}  // namespace yelvo::test
+
+namespace yelvo::test {
+namespace {
+
+// The stage mail gives the kiosk its second look: its cell shows the look, it has no count-down; claimed
+// through its view and the reward screen, the skin is owned, the player stays in the town (the look is
+// this town's) and the home screen comes back.
+TEST_F(MailRunTest, TheStageMailsNewLookIsClaimedInTheTownAndTheHomeComesBack) {
+  nlohmann::json home = ReadHome("mail_home.json");
+  std::string stage = home["GAME_STAGE_DATA"].get<std::string>();
+  stage.replace(stage.find("\"stage\":2"), 9, "\"stage\":4");
+  home["GAME_STAGE_DATA"] = stage;
+  WriteHome(home);
+  MainUIViewLogic* main = ToHomeLoggedIn();
+  ASSERT_NE(main, nullptr);
+  CloseQueuedOffers();
+  const int town = TownMapCtrl::GetCurTownMapID();
+  IMailVO* mail = nullptr;
+  for (IMailVO& m : Mails().getIMailVOList(true))
+    if (m.MailID == 1002) mail = &m;
+  ASSERT_NE(mail, nullptr) << "the stage mail is visible from stage 3";
+  auto data = std::make_shared<MailViewLogicData>();
+  data->mailVOList.push_back(*mail);
+  Orv::ViewManager::Instance().ShowView<MailViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL);
+  Frames(90);
+  MailViewLogic* view = Showing<MailViewLogic>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(view->rewardNodeList.empty());
+  EXPECT_EQ(view->rewardNodeList[0]->Data.cosplayName, "pic_r2_kiosk_2") << "the cell shows the look";
+  EXPECT_FALSE(view->clockNode->activeSelf()) << "no count-down";
+  Tap(*view->btnCliam, 1);
+  ASSERT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5));
+  Frames(90);
+  Tap(Showing<CommonReceiveRewardsViewLogic>()->btnClam->gameObject(), 120);
+  // The reward screen hands the look to the town and its chooser; closing that leads home.
+  for (int i = 0; i < 10; ++i) {
+    if (CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>()) {
+      TapUi(chooser->OkBtn->gameObject(), 60);
+    }
+    Frames(60);
+  }
+  Frames(60 * 5);
+  EXPECT_FALSE(ObjectManager::GetInstance().cosplayDataModel->isCosplayLock(2002, 2)) << "the look is owned";
+  EXPECT_TRUE(Mails().isCompletedMail(1002));
+  EXPECT_EQ(TownMapCtrl::GetCurTownMapID(), town) << "the town stays";
+  MainUIViewLogic* back = Showing<MainUIViewLogic>();
+  ASSERT_NE(back, nullptr) << "the home screen is back";
+  EXPECT_TRUE(back->gameObject().activeInHierarchy());
 }
 
 }  // namespace

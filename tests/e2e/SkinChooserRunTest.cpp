@@ -111,21 +111,23 @@ TEST_F(SkinChooserRunTest, TheRingFillsAtTheFingerWhileHeldAndLettingGoEarlyClos
   // Held for a few frames past the ring's showing, then let go before it is full.
   engine::Input::QueueMouseButton(0, true, at);
   std::vector<float> fills;
-  for (int i = 0; i < 30 && fills.size() < 4; ++i) {
+  for (int i = 0; i < 30 && fills.size() < 6; ++i) {
     Frames(1);
     if (CosplayPressViewLogic* ring = OpenView<CosplayPressViewLogic>()) {
       ASSERT_NE(ring->PressIcon.Get(), nullptr);
       fills.push_back(ring->PressIcon->fillAmount());
       if (fills.size() == 1) {
         EXPECT_EQ(ring->transform().parent(), &Orv::ViewManager::Instance().LayerHost(Orv::ViewManager::ViewLayer::POP)->transform());
-        engine::Camera* ui = ring->GetComponentInParent<engine::Canvas>()->rootCanvas()->worldCamera.Get();
-        const engine::Vector2 drawn = engine::RectTransformUtility::WorldToScreenPoint(ui, ring->PressIcon->transform().position());
-        EXPECT_NEAR(drawn.x, at.x, 1.0f) << "the ring stands at the finger";
-        EXPECT_NEAR(drawn.y, at.y, 1.0f);
       }
+      // Every frame it shows, not only the first: the ring stays under the finger as it fills.
+      engine::Canvas::ForceUpdateCanvases();
+      engine::Camera* ui = ring->GetComponentInParent<engine::Canvas>()->rootCanvas()->worldCamera.Get();
+      const engine::Vector2 drawn = engine::RectTransformUtility::WorldToScreenPoint(ui, ring->PressIcon->transform().position());
+      EXPECT_NEAR(drawn.x, at.x, 1.0f) << "the ring stands at the finger, frame " << fills.size();
+      EXPECT_NEAR(drawn.y, at.y, 1.0f);
     }
   }
-  ASSERT_EQ(fills.size(), 4u) << "the ring shows while the fountain is held";
+  ASSERT_EQ(fills.size(), 6u) << "the ring shows while the fountain is held";
   for (size_t i = 1; i < fills.size(); ++i) EXPECT_GT(fills[i], fills[i - 1]) << "and fills";
   EXPECT_LT(fills.back(), 1.0f);
   engine::Input::QueueMouseButton(0, false, at);
@@ -139,7 +141,14 @@ TEST_F(SkinChooserRunTest, TheRingFillsAtTheFingerWhileHeldAndLettingGoEarlyClos
   float last = 0;
   for (int i = 0; i < 60 && !OpenView<CosplayChoseViewLogic>(); ++i) {
     Frames(1);
-    if (CosplayPressViewLogic* ring = OpenView<CosplayPressViewLogic>()) last = ring->PressIcon->fillAmount();
+    if (CosplayPressViewLogic* ring = OpenView<CosplayPressViewLogic>()) {
+      last = ring->PressIcon->fillAmount();
+      engine::Canvas::ForceUpdateCanvases();
+      engine::Camera* ui = ring->GetComponentInParent<engine::Canvas>()->rootCanvas()->worldCamera.Get();
+      const engine::Vector2 drawn = engine::RectTransformUtility::WorldToScreenPoint(ui, ring->PressIcon->transform().position());
+      EXPECT_NEAR(drawn.x, at.x, 1.0f) << "under the finger until full, at " << last;
+      EXPECT_NEAR(drawn.y, at.y, 1.0f);
+    }
   }
   ASSERT_NE(OpenView<CosplayChoseViewLogic>(), nullptr);
   EXPECT_GT(last, 0.8f) << "the ring was nearly full the frame before";
@@ -148,6 +157,38 @@ TEST_F(SkinChooserRunTest, TheRingFillsAtTheFingerWhileHeldAndLettingGoEarlyClos
   Frames(60);
   EXPECT_EQ(OpenView<CosplayPressViewLogic>(), nullptr);
   EXPECT_EQ(engine::PlayerPrefs::GetString("COSPLAY_MAP_DATA"), owned) << "opening the chooser owns nothing new";
+}
+
+// The bakery has one look, the one it was built with; the chooser lists the skins after it, so a long
+// press on it would open a chooser with no card: it shows no ring and opens nothing; a tap still plays.
+TEST_F(SkinChooserRunTest, ALongPressOnASlotOfOneLookOpensNoEmptyChooser) {
+  constexpr int kBakery = 1002;
+  nlohmann::json home = ReadHome("town_home.json");
+  home.update(ReadHome("chooser_town1_home.json"));
+  home["town_slot_key_1_1002"] =
+      R"({"id":1002,"cmdData":[{"key":"r1_bakery_1","value":"","actionCmd":10000}],"CompleteTimestamp":0,)"
+      R"("timerTaskId":0,"buildTaskId":6,"slotAtionCmd":0,"BuildStatus":3,"curCosplayId":1})";
+  WriteHome(home);
+  ToTheFountain(-1);
+  TownCamera::Instance().SetCameraPos({AnchorPos(kBakery).x, AnchorPos(kBakery).y});
+  Frames(2);
+  const engine::Vector2 at = ScreenOf(AnchorPos(kBakery) + engine::Vector3{0, 0.25f, 0});
+  engine::Input::QueueMouseButton(0, true, at);
+  bool ring = false;
+  for (int i = 0; i < 60 && !OpenView<CosplayChoseViewLogic>(); ++i) {
+    Frames(1);
+    ring = ring || OpenView<CosplayPressViewLogic>() != nullptr;
+  }
+  engine::Input::QueueMouseButton(0, false, at);
+  Frames(60);
+  EXPECT_FALSE(ring) << "no ring fills";
+  EXPECT_EQ(OpenView<CosplayChoseViewLogic>(), nullptr) << "no chooser without a card";
+  // The fountain (four looks) still opens its chooser with its cards.
+  TownCamera::Instance().SetCameraPos({AnchorPos(kFountain).x, AnchorPos(kFountain).y});
+  Frames(2);
+  CosplayChoseViewLogic* chooser = LongPressTheFountain();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_FALSE(chooser->m_table->m_cells.empty());
 }
 
 TEST_F(SkinChooserRunTest, WithTooFewCoinsTheShopOpensAndItsCloseClosesTheChooser) {

@@ -301,7 +301,9 @@ TEST_F(TownRunTest, SwitchingBetweenTheTownsDoesNotGrowTheResidentPictures) {
   }
 }
 
-TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOpensTheSkinChooser) {
+// The café has one look, the one it is built with, so its long press shows no ring and opens no chooser
+// (it would list no card); a slot with more looks opens its chooser (SkinChooserRunTest).
+TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOnItsOnlyLookOpensNoChooser) {
   WriteHome(ReadHome("town_home.json"));
   StartToTitle();
   ShowTown();
@@ -320,13 +322,13 @@ TEST_F(TownRunTest, ATapPunchesABuiltSlotAndALongPressOpensTheSkinChooser) {
   EXPECT_EQ(kiosk->transform().parent(), &cafe->transform()) << "the linked kiosk sways with it";
   Frames(40);
   EXPECT_EQ(kiosk->transform().parent(), kioskHome) << "and goes back";
-  // Held still: the ring fills and the skin chooser opens.
+  // Held still as long as a long press takes: no ring, no chooser.
   Orv::CallTrace::SetEnabled(true);
   Orv::CallTrace::Clear();
   engine::Input::QueueMouseButton(0, true, at);
   for (int i = 0; i < 40 && Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open").empty(); ++i) Frames(1);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayPressViewLogic.Open").size(), 1u);
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open(slot=2001,openType=2").size(), 1u);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayPressViewLogic.Open").empty());
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("CosplayChoseViewLogic.Open").empty());
   engine::Input::QueueMouseButton(0, false, at);
   Frames(1);
 }

@@ -203,6 +203,36 @@ TEST_F(TopBarItemsTest, CoinsCountUpThenShowTheRealCount) {
   EXPECT_EQ(top->MoneyText->text, "10");
 }
 
+// A counter shows its whole count on one line inside its own box, up to the largest count shown as a
+// plain number (99999 coins or stars; above it they read in thousands with "K"), and a four-digit gem count.
+TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
+  struct Case {
+    int item;
+    int count;
+    engine::Handle<engine::Text> TopUIViewLogic::*text;
+  } cases[] = {{1001, 1123, &TopUIViewLogic::GoldText}, {1001, 1173, &TopUIViewLogic::GoldText},
+               {1001, 99999, &TopUIViewLogic::GoldText}, {1002, 1173, &TopUIViewLogic::StarText},
+               {1002, 99999, &TopUIViewLogic::StarText}, {1004, 1234, &TopUIViewLogic::MoneyText},
+               {1004, 9999, &TopUIViewLogic::MoneyText}};
+  engine::GameObject& home = engine::GameObject::Create("Home");
+  TopUIViewLogic::PushSub(TopViewSubCell(&home, {T::SETTING, T::COIN, T::MONEY, T::STAR}), false);
+  ItemDataModel& items = *Models().itemDataModel;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.item) + " x " + std::to_string(c.count));
+    items.itemMap[c.item] = ItemVO(c.item, c.count);
+    Raise(UserEventType::ITEM_UPDATE, c.item);
+    Step(2);
+    engine::Text* text = (top->*c.text).Get();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->text, std::to_string(c.count));
+    const engine::TextLayout& layout = text->GetLayout();
+    const engine::Rect box = text->rectTransform()->rect();
+    EXPECT_FALSE(layout.truncated) << "no digit is dropped";
+    EXPECT_EQ(layout.lines.size(), 1u) << "the number is not broken over lines";
+    EXPECT_LE(layout.width, box.width + 1.0f);
+  }
+}
+
 TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
   engine::GameObject& effect = engine::GameObject::Create("effect_task_star_tuowei_1");
   effect.SetActive(false);

@@ -107,6 +107,25 @@ TEST_F(WordLookupTest, ACachedWordShowsWithoutARequest) {
   EXPECT_TRUE(Contains("{\"g_dictionary_click\":\"success\"}"));
 }
 
+// The results' dictionary opens after the win moved the record on to the next stage (its words reset):
+// the chips are the words the level found, and a tap looks one up.
+TEST_F(WordLookupTest, AfterAWinTheChipsAreTheWordsTheLevelFound) {
+  auto& main = *ObjectManager::GetInstance().gameDataModel->gameDataVO;
+  main.AddDictionaryWord("tea");
+  Level().m_wordDictionary = {"tea", "eat", "ate"};
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->WordList, (std::vector<std::string>{"TEA", "ATE", "EAT"})) << "the record's words first, once each";
+  view->CloseView(false);
+
+  main.restCacheData();  // the win: the next stage starts with no words
+  ASSERT_TRUE(main.GetDictionaryList().empty());
+  view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->WordList, (std::vector<std::string>{"ATE", "EAT", "TEA"}));
+  EXPECT_EQ(view->ItemList.size(), 3u) << "a chip per word";
+}
+
 TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();

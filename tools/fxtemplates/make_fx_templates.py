@@ -6,7 +6,7 @@ change them):
 
 Each template is a small UI object: a ParticleSystem (its duration and particle lifetime), a
 ParticlePlayHelper, and an Image, so that the window draws the effect as a tinted shape while it
-plays. Cell frames get the four edge parts "<name>_left", "_right", "_up" and "_down", each an edge
+plays (a disc for sprays, trails and glows). Cell frames get the four edge parts "<name>_left", "_right", "_up" and "_down", each an edge
 system with an emitter child, which the word board hides toward neighbouring cells and stretches to
 wider cells. "lock_frame_dark" carries the hidden child "lock_frame" that the rotate-and-move levels
 light when a trigger word is found; the small key "Effect_ui_key_min" carries the hidden trail "Trail"
@@ -90,8 +90,16 @@ def particles(kind, duration, lifetime, size, colour):
         "startSpeed": speed, "startSize": round(size * 0.2, 1), "startColor": colour, "emissionRate": rate}}
 
 
-def image(colour):
-    return {"type": "Image", "fields": {"color": colour, "raycastTarget": False}}
+def image(colour, sprite=None):
+    fields = {"color": colour, "raycastTarget": False}
+    if sprite:
+        fields = {"sprite": sprite, **fields}
+    return {"type": "Image", "fields": fields}
+
+
+# Sprays, trails and glows are drawn as a tinted disc (a plain square read as a block of colour over
+# whatever it passes, a board cell or a button); cell frames and locks keep their straight edges.
+ROUND = "ui_loading_circle"
 
 
 def edges(name, size, colour, duration, lifetime):
@@ -118,7 +126,7 @@ def template(name, spec):
     if kind == "frame":
         root["children"] = edges(name, size, colour, duration, lifetime)
     else:
-        root["components"].append(image(colour))
+        root["components"].append(image(colour, ROUND if kind in ("burst", "trail", "glow") else None))
     if kind == "lock":
         root["children"] = [{"name": "lock_frame", "active": False, "rect": rect(size),
                              "components": [particles("glow", duration, lifetime, size, "#FFE27AA0"),

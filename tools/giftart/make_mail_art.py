@@ -40,7 +40,7 @@ UI_TEXTS = [
     ("Tip_MailTimeout", "This mail has expired."),
     ("Mail_From_Team", "The Yelvo team"),
     ("Mail_Welcome_Content", "<p>Welcome to town!</p><p>Here is a little something to get you started.</p>"),
-    ("Mail_Stage_Content", "You have cleared your first levels.&nbsp; Keep going!<br>A new look for the café, on us."),
+    ("Mail_Stage_Content", "You have cleared your first levels.&nbsp; Keep going!<br>A new look for the kiosk, on us."),
     ("Mail_Task_Content", "<p>The café looks lovely &amp; tidy now.</p>Some boosters, on us."),
     ("Mail_Event_Content", "Our spring fair is on! Read <a href=\"https://yelvo.example/fair\">the fair notes</a>."),
     ("Mail_Server_Welcome", "Thanks for playing! A gift from the team."),
@@ -54,8 +54,11 @@ UI_TEXTS = [
 MAIL_ROWS = [
     {"MailID": 1001, "TriggerType": 1, "TriggerLevel": 1, "Content": "Mail_Welcome_Content",
      "Content_from": "Mail_From_Team", "RewardObtain": "1;1001;200|1;1004;10"},
-    {"MailID": 1002, "TriggerType": 2, "TriggerLevel": 3, "StartTime": "20240101000000", "DurationTime": 36500,
-     "Content": "Mail_Stage_Content", "Content_from": "Mail_From_Team", "RewardObtain": "2;1005;2|1;2001;1"},
+    # A new look in the player's first town: skin 2 of the kiosk (slot 2002); a skin of another town takes
+    # the claim there. No time window: a window a century long read as a count-down of hundreds of
+    # thousands of hours.
+    {"MailID": 1002, "TriggerType": 1, "TriggerLevel": 3,
+     "Content": "Mail_Stage_Content", "Content_from": "Mail_From_Team", "RewardObtain": "2;2002;2|1;2001;1"},
     {"MailID": 1003, "TriggerType": 3, "TriggerTaskID": 1001, "Content": "Mail_Task_Content",
      "Content_from": "Mail_From_Team", "RewardObtain": "1;2001;1|1;2002;1|1;2003;1"},
     {"MailID": 1004, "TriggerType": 4, "TriggerTaskID": 1002, "StartTime": "20200101000000", "DurationTime": 30,

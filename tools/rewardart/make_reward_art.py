@@ -9,7 +9,7 @@ change them):
 
 Icons are flat discs with a rim and a light spot, coloured by kind, at the size the views expect; the
 item-table icons that share a colour carry an emblem (a star, a die, a pizza slice ...) so that each
-reads as its item; the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
+reads as its item; the permission pop-ups' pictures (a bell, a shield) are drawn the same way. The rating pop-up's stars (filled and empty) and the star item's own pictures are star shapes. Uses the writers of tools/uiart/make_ui_art.py.
 """
 import importlib.util
 import math
@@ -27,10 +27,10 @@ GOLD, GEM, STAR, GREEN, BLUE, RED, CREAM = (
 ICONS = {
     "common_gold_big_new": (100, GOLD), "common_gold_small_new": (48, GOLD),
     "ui_commo_small_diamond": (48, GEM), "ui_commo_big_diamond": (100, GEM),
-    "ui_common_star": (48, STAR), "uimain_prosperityicon1": (48, GREEN),
+    "uimain_prosperityicon1": (48, GREEN),
     "dengpao": (60, STAR), "shouzhi": (60, BLUE), "ui_fire": (60, RED),
     "common_giftPaoCircle2": (90, CREAM),
-    "icon_coin": (90, GOLD), "icon_gem": (90, GEM), "icon_star": (90, STAR), "icon_hint": (90, STAR),
+    "icon_coin": (90, GOLD), "icon_gem": (90, GEM), "icon_hint": (90, STAR),
     "icon_prosperity": (90, GREEN), "icon_energy": (90, BLUE), "icon_lightning": (90, RED),
     "icon_finger": (90, BLUE),
 }
@@ -73,6 +73,7 @@ def die(face, pips):
     return [(box(0.24, 0.24, 0.76, 0.76), face)] + [(circle(x, y, 0.055), INK) for x, y in spots]
 
 STAR = polygon(star_points(0.5, 0.52, 0.32, 0.13))
+STAR_GOLD = (250, 205, 50)
 
 # item-table icon: (disc colour, [(shape, colour), ...] drawn in order over the disc)
 EMBLEMS = {
@@ -109,6 +110,9 @@ EMBLEMS = {
 
 # The rating pop-up's stars: a filled gold star and the empty slot it fills, each with a darker rim.
 RATE_STARS = {"ui_rate_star": (GOLD, (200, 130, 20)), "ui_rate_star_empty": ((232, 214, 180), (180, 150, 110))}
+# The star item's pictures (the counters, the results, the task panel): star shapes, so that a star never
+# reads as the coin's disc beside it. name: size
+STAR_ICONS = {"icon_star": 90, "ui_common_star": 48}
 
 
 def star_picture(size, fill, rim):
@@ -170,6 +174,8 @@ def main():
         uiart.write_png(os.path.join(atlas, name + ".png"), size, size, disc(size, colour))
     for name, (fill, rim) in RATE_STARS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), 80, 80, star_picture(80, fill, rim))
+    for name, size in STAR_ICONS.items():
+        uiart.write_png(os.path.join(atlas, name + ".png"), size, size, star_picture(size, STAR_GOLD, (200, 130, 20)))
     for name, (colour, shapes) in EMBLEMS.items():
         uiart.write_png(os.path.join(atlas, name + ".png"), 90, 90, emblem_disc(90, colour, shapes))
     audio = os.path.join(uiart.ROOT, "data", "Audio")

@@ -86,7 +86,12 @@ void Image::PopulateMesh(VertexHelper& vh) const {
   if (!rt) return;
   Rect r = rt->rect();
   if (!activeSprite()) {
-    AddRectQuad(vh, r, color, {0, 0, 1, 1});
+    // A flat colour still honours its fill: a bar without a picture shows its value.
+    if (type == Type::Filled) {
+      AddFilled(vh, r);
+    } else {
+      AddRectQuad(vh, r, color, {0, 0, 1, 1});
+    }
     return;
   }
   switch (type) {

@@ -55,16 +55,20 @@ TEST_F(GraphicMeshTest, FilledImagesCoverTheirShare) {
       {Image::FillMethod::Radial360, 0, true, 0.0f, 0.0f},
   };
   Image& img = MakeImage("Fill", canvas->gameObject(), {0, 0}, {200, 200});
-  img.sprite = Sprite("icon");
   img.type = Image::Type::Filled;
   VertexHelper vh;
-  for (const Case& c : cases) {
-    img.fillMethod = c.method;
-    img.fillOrigin = c.origin;
-    img.fillClockwise = c.clockwise;
-    img.set_fillAmount(c.amount);
-    img.BuildMesh(vh);
-    EXPECT_NEAR(MeshArea(vh) / (200 * 200), c.share, 1e-3f) << static_cast<int>(c.method) << " " << c.origin;
+  // A flat colour bar (no picture) fills by the same rule as a pictured one.
+  for (const char* sprite : {"", "icon"}) {
+    img.sprite = *sprite ? Sprite(sprite) : Sprite();
+    for (const Case& c : cases) {
+      img.fillMethod = c.method;
+      img.fillOrigin = c.origin;
+      img.fillClockwise = c.clockwise;
+      img.set_fillAmount(c.amount);
+      img.BuildMesh(vh);
+      EXPECT_NEAR(MeshArea(vh) / (200 * 200), c.share, 1e-3f)
+          << static_cast<int>(c.method) << " " << c.origin << " sprite '" << sprite << "'";
+    }
   }
   // Which part: a horizontal fill from the right keeps the right-hand side; uvs follow the positions.
   img.fillMethod = Image::FillMethod::Horizontal;
