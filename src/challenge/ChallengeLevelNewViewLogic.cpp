@@ -102,7 +102,7 @@ void ChallengeLevelNewViewLogic::InitList() {
   if (!levelItemLogic.Get() || !challengeLevelModel) return;
   challengeList = LoadRows(2);
   challengePageDic.clear();
-  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  const ChallengeLevelVO& vo = challengeLevelModel->challengeLevelVo;
   int next = -1;
   for (const auto& row : challengeList) {
     challengePageDic[row->unlockStep].push_back(row);
@@ -262,7 +262,7 @@ void ChallengeLevelNewViewLogic::RefreshRewards() { InitRewards(); }
 void ChallengeLevelNewViewLogic::ToMoveNextPage() {
   InitRewards();
   if (!challengeLevelModel) return;
-  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  const ChallengeLevelVO& vo = challengeLevelModel->challengeLevelVo;
   const int s = challengeLevelModel->GetStageByLevelId(vo.maxChallengeLevelId + 1);
   if (currentPage >= s) return;
   if (currentPage < vo.challengeStage) {
