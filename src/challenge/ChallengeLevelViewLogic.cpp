@@ -322,7 +322,7 @@ void ChallengeLevelViewLogic::OnRewardItemClick(const IChallengeRewardVO* reward
 
 // ---- views over the map
 
-void ChallengeLevelViewLogic::ShowNodes(bool show) {
+void ChallengeLevelViewLogic::ShowUIViewItemAnima(bool show) {
   for (engine::Animation* node : {TitleNodeAnim.Get(), TimeNodeAnim.Get(), HelpNodeAnim.Get(), RewardNodeAnim.Get()})
     ChallengeMapSupport::PlayClip(node, show ? "TopUIView_begin_ani" : "TopUIView_over_ani");
 }
