@@ -16,7 +16,7 @@ void ChallengeIconArrow::OnShown(ChallengeLevelModel& model, engine::Transform* 
   const int32_t level = progress ? progress->GetStageId(GameCSVType::MainLine) : 0;
   if (level < model.challengeLevelVo.LastOpenStageId + 5 || !MainPopManager::Instance().IsShowPopOver()) return;
   model.challengeLevelVo.LastOpenStageId = level;
-  model.SaveLevelRecord(false);
+  model.SaveData();
   isShowArrow = true;
   if (!ArrowEffect.Get() && buttonImage) {
     engine::GameObject& arrow = engine::GameObject::Create(kEffect);

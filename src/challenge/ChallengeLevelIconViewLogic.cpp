@@ -32,7 +32,7 @@ void ChallengeLevelIconViewLogic::UpdateCountTimeShow() {
     gameObject().SetActive(false);
     return;
   }
-  const ChallengeLevelVo& vo = model->challengeLevelVo;
+  const ChallengeLevelVO& vo = model->challengeLevelVo;
   const int64_t left = vo.openTime + model->ChallengeDurationTime() - std::max(Orv::TimeManager::GetTimeStamp(true), vo.lastResetTime);
   if (left < 0) {
     model->CloseChallengeLevel();

@@ -76,7 +76,7 @@ ChallengeLevelModel::~ChallengeLevelModel() {
 
 void ChallengeLevelModel::InitModel() {
   Orv::CallTrace::Record("ChallengeLevelModel.InitModel");
-  challengeLevelVo = ChallengeLevelVo();
+  challengeLevelVo = ChallengeLevelVO();
   if (auto text = GetItem(std::string(kLevelKey)); text && !text->empty() && !challengeLevelVo.FromJsonOverwrite(*text))
     engine::Debug::LogError(std::string("ChallengeLevelModel: the saved record ") + kLevelKey +
                             " cannot be read; a fresh record is used");
@@ -195,8 +195,8 @@ void ChallengeLevelModel::CheckChallengeStageOpen() {
   if (reached > challengeLevelVo.challengeStage) {
     challengeLevelVo.challengeStage = reached;
     NewStepUnlock = true;
-    IsUnlockStep = true;
-    SaveLevelRecord(false);
+    mUnlockStep = true;
+    SaveData();
   }
   currentChallengeStage = GetStageByLevelId(challengeLevelVo.maxChallengeLevelId + 1);
 }
@@ -297,8 +297,10 @@ void ChallengeLevelModel::SetChallengeStar(int32_t levelId, int32_t stars) {
     changed = true;
   }
   if (!changed) return;
-  SaveLevelRecord(true);
-  SaveStars(true);
+  SaveData();
+  SaveBaseDataToServer();
+  SaveStarData();
+  SaveMedalToServer();
   CheckChallengeReward();
   UpdateMedalProperty();
 }
@@ -312,7 +314,7 @@ void ChallengeLevelModel::SetChallengeScore(int32_t levelId, int32_t score) {
   } else {
     stageScoreDic.try_emplace(levelId, score);
   }
-  SaveScores();
+  SaveScoreData();
 }
 
 int32_t ChallengeLevelModel::GetChallengeStar(int32_t levelId) const { return ChallengeLookup(stageStarDic, levelId, 0); }
@@ -347,14 +349,14 @@ void ChallengeLevelModel::CheckChallengeReward() {
   } else {
     return;
   }
-  if (changed) SaveRewardStates();
+  if (changed) SaveRewardData();
 }
 
 int32_t ChallengeLevelModel::GetRewardState(int32_t rewardId) const { return ChallengeLookup(rewardStateDic, rewardId, -1); }
 
 void ChallengeLevelModel::SetRewardState(int32_t rewardId, int32_t state) {
   if (int32_t* s = rewardStateDic.get(rewardId)) *s = state;
-  SaveRewardStates();
+  SaveRewardData();
 }
 
 void ChallengeLevelModel::SetChallengeGM(int32_t level, int32_t star) {
@@ -436,7 +438,8 @@ void ChallengeLevelModel::ResetChallengeData() {
       items->GetItem(kChallengeTicket, free_times - held, EItemChgReason::None, InfoReportSource::ChallengeNatural);
     }
   }
-  SaveLevelRecord(true);
+  SaveData();
+  SaveBaseDataToServer();
 }
 
 // A lowering of the stock is recorded as a use, a raise as a gain.
@@ -455,14 +458,14 @@ void ChallengeLevelModel::SetTicketsTo(int32_t count) {
 bool ChallengeLevelModel::CostADGetTimes() {
   if (GetADtimes() <= 0) return false;
   ++challengeLevelVo.adGettimes;
-  SaveLevelRecord(false);
+  SaveData();
   return true;
 }
 
 bool ChallengeLevelModel::CostCoinGetTimes() {
   if (GetCointimes() <= 0) return false;
   ++challengeLevelVo.coinGettimes;
-  SaveLevelRecord(false);
+  SaveData();
   return true;
 }
 
@@ -506,7 +509,7 @@ void ChallengeLevelModel::CheckNewChallengeOpen() {
                                               : engine::Strings::Contains(tag, "lowCompetence") ? "easy"
                                                                                                : "");
   }
-  ChallengeLevelVo& vo = challengeLevelVo;
+  ChallengeLevelVO& vo = challengeLevelVo;
   vo.newChallengeIsOpen = true;
   vo.lastResetTime = ChallengeNow();
   vo.challengeVersion = 2;
@@ -518,11 +521,13 @@ void ChallengeLevelModel::CheckNewChallengeOpen() {
   stageScoreDic.clear();
   rewardStateDic.clear();
   SetTicketsTo(free_times);
-  SaveLevelRecord(true);
-  SaveStars(true);
-  SaveScores();
-  SaveRewardStates();
-  SaveItem(std::string(kNewRewardKey), DicToJson(newRewardStateDic));
+  SaveData();
+  SaveBaseDataToServer();
+  SaveStarData();
+  SaveMedalToServer();
+  SaveScoreData();
+  SaveRewardData();
+  SaveNewRewardData();
   TodayRefresh();
 }
 
@@ -530,7 +535,8 @@ void ChallengeLevelModel::CloseChallengeLevel() {
   if (!challengeLevelVo.isOpen) return;
   challengeLevelVo.isOpen = false;
   challengeLevelVo.lastResetTime = ChallengeNow();
-  SaveLevelRecord(true);
+  SaveData();
+  SaveBaseDataToServer();
 }
 
 void ChallengeLevelModel::OpenChallengeView(bool hasloading) {
@@ -605,13 +611,13 @@ void ChallengeLevelModel::SyncChallengeByServer() {
                               "\" has not four fields; the record is kept");
     }
   }
-  SaveLevelRecord(false);
+  SaveData();
   if (auto item = server.GetServerItem(kStarServerKey); item && !item->empty()) {
     engine::json::Value parsed;
     const bool readable = engine::json::TryParseQuiet(*item, parsed) && parsed.is_object() && parsed.contains("keys");
     if (readable) {
       stageStarDic = DicFromJson<int32_t, int32_t>(*item).value_or(engine::OrderedDict<int32_t, int32_t>{});
-      SaveStars(false);
+      SaveStarData();
     } else {
       engine::Debug::LogError("ChallengeLevelModel: the server item " + std::string(kStarServerKey) +
                               " is not a star dictionary; the local stars are kept");
@@ -629,27 +635,24 @@ void ChallengeLevelModel::SyncChallengeByServer() {
       int32_t s = 0, level = 0;
       settle(row, row->StepAndLevel(s, level) && level <= challengeLevelVo.maxChallengeLevelId);
     }
-  SaveRewardStates();
+  SaveRewardData();
 }
 
-void ChallengeLevelModel::SaveLevelRecord(bool toServer) {
-  SaveItem(std::string(kLevelKey), challengeLevelVo.ToJson());
-  if (!toServer) return;
-  const ChallengeLevelVo& vo = challengeLevelVo;
+void ChallengeLevelModel::SaveData() { SaveItem(std::string(kLevelKey), challengeLevelVo.ToJson()); }
+
+void ChallengeLevelModel::SaveBaseDataToServer() {
+  const ChallengeLevelVO& vo = challengeLevelVo;
   ServerManager::Instance().SaveServerItem(kLevelServerKey, std::to_string(vo.challengeVersion) + "|" +
                                                                 std::to_string(vo.maxChallengeLevelId) + "|" +
                                                                 std::to_string(vo.openTime) + "|" +
                                                                 std::to_string(vo.lastResetTime));
 }
 
-void ChallengeLevelModel::SaveStars(bool toServer) {
-  const std::string json = DicToJson(stageStarDic);
-  SaveItem(std::string(kStarKey), json);
-  if (toServer) ServerManager::Instance().SaveServerItem(kStarServerKey, json);
-}
-
-void ChallengeLevelModel::SaveScores() { SaveItem(std::string(kScoreKey), DicToJson(stageScoreDic)); }
-void ChallengeLevelModel::SaveRewardStates() { SaveItem(std::string(kRewardKey), DicToJson(rewardStateDic)); }
+void ChallengeLevelModel::SaveStarData() { SaveItem(std::string(kStarKey), DicToJson(stageStarDic)); }
+void ChallengeLevelModel::SaveMedalToServer() { ServerManager::Instance().SaveServerItem(kStarServerKey, DicToJson(stageStarDic)); }
+void ChallengeLevelModel::SaveScoreData() { SaveItem(std::string(kScoreKey), DicToJson(stageScoreDic)); }
+void ChallengeLevelModel::SaveRewardData() { SaveItem(std::string(kRewardKey), DicToJson(rewardStateDic)); }
+void ChallengeLevelModel::SaveNewRewardData() { SaveItem(std::string(kNewRewardKey), DicToJson(newRewardStateDic)); }
 void ChallengeLevelModel::UpdateMedalProperty() { AnalyticInit::OnUserSet("g_challenge_medal", CollectStarNum()); }
 
 void ChallengeLevelModel::ChallengeAnalytic(int32_t type, int32_t eventType, int32_t value1, int32_t value2) {

@@ -24,7 +24,7 @@ class EventData;
 }
 
 // The saved record ("USER_CHALLENGE_LEVEL_KEY").
-class ChallengeLevelVo : public Orv::BaseVO {
+class ChallengeLevelVO : public Orv::BaseVO {
  public:
   bool isOpen = false;              // a version-1 period is running
   bool newChallengeIsOpen = false;  // version 2 has been opened
@@ -38,7 +38,7 @@ class ChallengeLevelVo : public Orv::BaseVO {
   int32_t coinGettimes = 0;
   int32_t LastOpenStageId = 0;
 
-  YELVO_FIELDS(ChallengeLevelVo, Orv::BaseVO, isOpen, newChallengeIsOpen, openTime, lastResetTime, challengeVersion,
+  YELVO_FIELDS(ChallengeLevelVO, Orv::BaseVO, isOpen, newChallengeIsOpen, openTime, lastResetTime, challengeVersion,
                challengeStage, maxChallengeLevelId, currentChallengeStage, adGettimes, coinGettimes, LastOpenStageId)
 };
 
@@ -162,9 +162,22 @@ class ChallengeLevelModel : public Orv::BaseModel {
   // ---- language, server
   void ReloadChallenge();
   void SyncChallengeByServer();
-  void SaveLevelRecord(bool toServer);
+  // The record (local), and its "CHALLENGE_LEVEL_SERVER_KEY" text "version|maxLevel|openTime|lastReset".
+  void SaveData();
+  void SaveBaseDataToServer();
+  // The best medals: local, and the server copy.
+  void SaveStarData();
+  void SaveMedalToServer();
+  void SaveScoreData();
+  void SaveRewardData();
+  void SaveNewRewardData();
+  // The version-1 reward rows in table order.
+  const std::vector<const IChallengeRewardVO*>& GetOldChallengeVos() const { return rewardVos; }
+  // A step unlocked and the step-unlock pop-up is due; the pop-up clears it.
+  bool IsUnlockStep() const { return mUnlockStep; }
+  void IsUnlockStep(bool value) { mUnlockStep = value; }
 
-  ChallengeLevelVo challengeLevelVo;
+  ChallengeLevelVO challengeLevelVo;
   engine::OrderedDict<int32_t, int32_t> stageStarDic;
   engine::OrderedDict<int32_t, int32_t> stageScoreDic;
   engine::OrderedDict<int32_t, int32_t> rewardStateDic;
@@ -182,7 +195,7 @@ class ChallengeLevelModel : public Orv::BaseModel {
   bool ChallengeIsOpen = false;
   bool ChallengeIsNewOpen = false;
   bool NewStepUnlock = false;
-  bool IsUnlockStep = false;  // the step-unlock pop-up is due
+  bool mUnlockStep = false;
   bool conditionAttain = false;
   // Level rows: challenge level id → row; -1 / 300 until the rows are read.
   std::map<int32_t, std::shared_ptr<GameCsvData>> mChallengeDic;
@@ -198,9 +211,6 @@ class ChallengeLevelModel : public Orv::BaseModel {
   std::string requestedMap;
 
  private:
-  void SaveStars(bool toServer);
-  void SaveScores();
-  void SaveRewardStates();
   void OnTimerTick(int eventId, const engine::EventData& payload);
   void OnResume(int eventId, const engine::EventData& payload);
   void SetTicketsTo(int32_t count);

@@ -37,7 +37,7 @@ namespace {
 using MapLayer = Orv::ViewManager::ViewLayer;
 constexpr int kVideoDoubleScene = 28;
 
-void MapShift(const engine::Handle<engine::GameObject>& go, float dy) {
+void SetAnchoredPosition(const engine::Handle<engine::GameObject>& go, float dy) {
   engine::GameObject* g = go.Get();
   engine::RectTransform* rt = g ? g->rectTransform() : nullptr;
   if (!rt) return;
@@ -85,10 +85,10 @@ int ChallengeLevelNewViewLogic::FitOffset(int width, int height) {
 
 void ChallengeLevelNewViewLogic::InitFit() {
   const float offset = static_cast<float>(FitOffset(engine::Screen::width(), engine::Screen::height()));
-  MapShift(TopArrowGo, -offset);
-  MapShift(BottomArrowGo, offset);
-  MapShift(RewardNodeGo, offset);
-  MapShift(ChapterGo, offset);
+  SetAnchoredPosition(TopArrowGo, -offset);
+  SetAnchoredPosition(BottomArrowGo, offset);
+  SetAnchoredPosition(RewardNodeGo, offset);
+  SetAnchoredPosition(ChapterGo, offset);
 }
 
 void ChallengeLevelNewViewLogic::UpdateItem() {
@@ -102,7 +102,7 @@ void ChallengeLevelNewViewLogic::InitList() {
   if (!levelItemLogic.Get() || !challengeLevelModel) return;
   challengeList = LoadRows(2);
   challengePageDic.clear();
-  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  const ChallengeLevelVO& vo = challengeLevelModel->challengeLevelVo;
   int next = -1;
   for (const auto& row : challengeList) {
     challengePageDic[row->unlockStep].push_back(row);
@@ -262,7 +262,7 @@ void ChallengeLevelNewViewLogic::RefreshRewards() { InitRewards(); }
 void ChallengeLevelNewViewLogic::ToMoveNextPage() {
   InitRewards();
   if (!challengeLevelModel) return;
-  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  const ChallengeLevelVO& vo = challengeLevelModel->challengeLevelVo;
   const int s = challengeLevelModel->GetStageByLevelId(vo.maxChallengeLevelId + 1);
   if (currentPage >= s) return;
   if (currentPage < vo.challengeStage) {
@@ -368,7 +368,7 @@ void ChallengeLevelNewViewLogic::Update() { TickGiftBubble(); }
 
 // ---- views over the map
 
-void ChallengeLevelNewViewLogic::ShowNodes(bool show) {
+void ChallengeLevelNewViewLogic::ShowUIViewItemAnima(bool show) {
   for (engine::Animation* node : {TitleNodeAnim.Get(), HelpNodeAnim.Get(), RewardNodeAnim.Get()})
     ChallengeMapSupport::PlayClip(node, show ? kShowClip : kHideClip);
 }

@@ -96,7 +96,7 @@ class ChallengeLevelNewViewLogic : public ChallengeMapView,
                ChapterGo, ChapterText, RewardText, CurrentRewardLogic)
 
  protected:
-  void ShowNodes(bool show) override;
+  void ShowUIViewItemAnima(bool show) override;
   void SetCurrentStageMarking(bool visible) override;
 
  private:

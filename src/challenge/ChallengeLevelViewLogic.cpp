@@ -147,7 +147,7 @@ void ChallengeLevelViewLogic::InitRewards() {
   if (track && !tpl) engine::Debug::LogError("ChallengeLevelView: the reward item ChallengeRewardItem is missing");
   if (tpl && rewardItemLogicList.empty()) {
     const float h = track->rectTransform() ? track->rectTransform()->rect().height : 0;
-    for (const IChallengeRewardVO* row : m.rewardVos) {
+    for (const IChallengeRewardVO* row : m.GetOldChallengeVos()) {
       engine::GameObject& go = engine::Instantiate(*tpl, &track->transform(), false);
       go.transform().set_localPosition({0, 0, 0});
       go.transform().set_localEulerAngles({0, 0, 0});
@@ -296,7 +296,7 @@ void ChallengeLevelViewLogic::ScrollRectListener(float contentY) {
 
 void ChallengeLevelViewLogic::UpdateCountTimeShow() {
   if (!challengeLevelModel || !challengeLevelModel->judgeChallengeLevelOpen()) return;
-  const ChallengeLevelVo& vo = challengeLevelModel->challengeLevelVo;
+  const ChallengeLevelVO& vo = challengeLevelModel->challengeLevelVo;
   const int64_t left = TimeLeft(vo.openTime, challengeLevelModel->ChallengeDurationTime(),
                                 Orv::TimeManager::GetTimeStamp(true), vo.lastResetTime);
   if (left < 0) {
@@ -322,7 +322,7 @@ void ChallengeLevelViewLogic::OnRewardItemClick(const IChallengeRewardVO* reward
 
 // ---- views over the map
 
-void ChallengeLevelViewLogic::ShowNodes(bool show) {
+void ChallengeLevelViewLogic::ShowUIViewItemAnima(bool show) {
   for (engine::Animation* node : {TitleNodeAnim.Get(), TimeNodeAnim.Get(), HelpNodeAnim.Get(), RewardNodeAnim.Get()})
     ChallengeMapSupport::PlayClip(node, show ? "TopUIView_begin_ani" : "TopUIView_over_ani");
 }

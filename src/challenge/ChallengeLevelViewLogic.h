@@ -115,7 +115,7 @@ class ChallengeLevelViewLogic : public ChallengeMapView {
                SliderImage, LevelList, MapScrollRect, TimeNodeAnim)
 
  protected:
-  void ShowNodes(bool show) override;
+  void ShowUIViewItemAnima(bool show) override;
   void SetCurrentStageMarking(bool visible) override;
 
  private:

@@ -118,7 +118,7 @@ void ChallengeMapView::EnterAnimation(engine::Action onComplete) {
     ChallengeMapSupport::PushTopBar(*this, engine::Action::Owned(this, "ChallengeMap.Back", [this] { OnHomeClick(); }),
                                     TopSub, topUIInfoTypeData);
     LoadMainUIRightButton();
-    ShowNodes(true);
+    ShowUIViewItemAnima(true);
     if (onComplete) onComplete();
   });
 }
@@ -133,7 +133,7 @@ void ChallengeMapView::OnPushSubChange(int, const engine::EventData&) { ShowCove
 void ChallengeMapView::OnPopSubChange(int, const engine::EventData&) { ShowCovered(false); }
 
 void ChallengeMapView::ShowCovered(bool covered) {
-  ShowNodes(!covered);
+  ShowUIViewItemAnima(!covered);
   ShowMainUIButton(!covered);
   SetCurrentStageMarking(!covered);
 }

@@ -93,7 +93,7 @@ class ChallengeMapView : public Orv::BaseViewLogic, public Orv::IBaseViewAnimati
   // One frame of the reward bubble's time-out: hidden when it runs out.
   void TickGiftBubble();
   // The title, time and help nodes and the reward node of the version, shown or hidden.
-  virtual void ShowNodes(bool show) = 0;
+  virtual void ShowUIViewItemAnima(bool show) = 0;
   // The marking of the level to play next.
   virtual void SetCurrentStageMarking(bool visible) = 0;
 

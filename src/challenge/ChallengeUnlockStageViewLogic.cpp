@@ -10,7 +10,7 @@
 void ChallengeUnlockStageViewLogic::OnEnter() {
   model = ObjectManager::GetInstance().challengeLevelModel.get();
   if (model) {
-    model->IsUnlockStep = false;
+    model->IsUnlockStep(false);
     model->ChallengeAnalytic(0, 5);
   }
   ChallengePopSupport::PushBars(gameObject(), {});

@@ -1,6 +1,6 @@
 #pragma once
 // The pop-up that announces a newly unlocked step of the version-2 challenge map (home pop-up 47).
-// Opening clears the model's IsUnlockStep; go enters the map behind the logo; closing always lets the
+// Opening clears the model's IsUnlockStep(); go enters the map behind the logo; closing always lets the
 // home pop-up queue go on.
 #include <memory>
 

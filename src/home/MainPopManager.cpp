@@ -452,7 +452,7 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
       dueBySign(m.challengeLevelModel->GetChallengeOpenState() && m.challengeLevelModel->ChallengeLevelIsOpen());
       break;
     case Id::Challenge_Unlock_Stage:
-      due(m.challengeLevelModel->IsUnlockStep);
+      due(m.challengeLevelModel->IsUnlockStep());
       r.state = 1;
       break;
     case Id::SLOTMACHINE: dueBySign(m.slotMachineModel->CheckOpen()); break;

@@ -185,20 +185,19 @@ std::shared_ptr<ISignInRewardVO> DayItemLogic::RollTodayReward(const ISignInVO& 
       weight = 0;
     }
     const int64_t score = static_cast<int64_t>(weight) * engine::Random::Range(0, 100);
-    if (!GetISignInRewardVOByRewardContent(pieces[0])) {
-      engine::Debug::LogError("EveryDaySign: row " + std::to_string(row.ID) + " has the candidate \"" + pieces[0] +
-                              "\", not a reward; it is left out");
-      continue;
-    }
     if (score > bestScore) {
       bestScore = score;
       best = pieces[0];
     }
   }
   if (best.empty()) {
-    engine::Debug::LogError("EveryDaySign: row " + std::to_string(row.ID) + " has no valid reward candidate");
+    engine::Debug::LogError("EveryDaySign: row " + std::to_string(row.ID) + " has no reward candidate");
     return nullptr;
   }
   model.SaveTodayReward(best);
-  return GetISignInRewardVOByRewardContent(best);
+  std::shared_ptr<ISignInRewardVO> won = GetISignInRewardVOByRewardContent(best);
+  if (!won)
+    engine::Debug::LogError("EveryDaySign: row " + std::to_string(row.ID) + " rolled the candidate \"" + best +
+                            "\", not a reward; the day gives none");
+  return won;
 }

@@ -57,8 +57,8 @@ class DayItemLogic : public Orv::BaseViewLogic {
   // Today's reward for `row`: the claimed one when the row is claimed, else the pending roll, else a
   // new roll (stored). Each candidate scores weight (default 10) times a draw from 0 to 99 of the
   // engine's random source, one draw per candidate in written order; the highest score wins, the first
-  // written on a tie. Candidates that give no reward are left out (logged as a table fault), so none
-  // only comes from a row without any valid candidate.
+  // written on a tie. A winner that is no reward (fewer than three numbers) gives none, logged as a
+  // table fault; its text is still kept, so the next opening rolls again when it has one or two pieces.
   static std::shared_ptr<ISignInRewardVO> RollTodayReward(const ISignInVO& row, SignInModel& model);
 
   YELVO_FIELDS(DayItemLogic, Orv::BaseViewLogic, mainGo, effect, defaultGo, gou, defalultBg, sign_tuowei, timerGo,

@@ -82,7 +82,7 @@ void PuzzlePassModel::OpenPuzzlePassActivityLogic() {
                                               static_cast<int>(RedPointConditionType::Condition_PuzzlePassBtn));
 }
 
-void PuzzlePassModel::InitPuzzlePassConfigData() {
+void PuzzlePassModel::_initPuzzlePassConfigData() {
   std::string chosen;
   bool found = false;
   if (std::string kept = PassServerItem(puzzlePassConfigKey); !kept.empty()) {
@@ -118,7 +118,7 @@ void PuzzlePassModel::InitPuzzlePassConfigData() {
 }
 
 void PuzzlePassModel::InitNewActivityData() {
-  InitPuzzlePassConfigData();
+  _initPuzzlePassConfigData();
   if (configConstantList.size() != 5) {
     SaveUserData();
     return;
@@ -144,7 +144,7 @@ void PuzzlePassModel::InitNewActivityData() {
   curPuzzlePassVOList.clear();
   updateRewardStatus = false;
 
-  ParseDataFromServer();
+  parseDataFromServer();
   if (PassServerItem(puzzlePassConfigKey).empty()) {
     SetPassServerItem(puzzlePassStartTimeKey, std::to_string(id) + ";" + std::to_string(userPuzzlePassDataVO.startTime));
     SetPassServerItem(puzzlePassConfigKey, configConstantStr);
@@ -158,7 +158,7 @@ void PuzzlePassModel::InitNewActivityData() {
   SaveUserData();
 }
 
-void PuzzlePassModel::ParseDataFromServer() {
+void PuzzlePassModel::parseDataFromServer() {
   UserPuzzlePassDataVO& r = userPuzzlePassDataVO;
   const std::string start = PassServerItem(puzzlePassStartTimeKey);
   const std::vector<std::string> f = engine::Strings::Split(start, ';');
@@ -207,7 +207,7 @@ int64_t PuzzlePassModel::GetCountDownTime(ActivityStatus status) {
 
 void PuzzlePassModel::ClearOldActivityData() {
   PuzzlePassEventDot("g_pp_level_sum", userPuzzlePassDataVO.puzzlePassCollectItem.num);
-  PuzzlePassEventDot("g_pp_unreceived_reward", CanGetRewardListText());
+  PuzzlePassEventDot("g_pp_unreceived_reward", _canGetRewardList());
   SendPuzzlePassEmail();
 
   userPuzzlePassDataVO.puzzlePassCollectItem = ItemVO();
@@ -226,16 +226,13 @@ void PuzzlePassModel::ClearOldActivityData() {
   ServerManager::Instance().SendServerVoToServer();
 }
 
-void PuzzlePassModel::SendPuzzlePassEmail() {
-  // Plain items merged by id; skins (and other specials) as entries of their own, in row order.
-  struct Entry {
-    ItemVO item;
-    std::optional<ItemRewardVO> special;
-  };
-  std::vector<Entry> entries;
+std::vector<PuzzlePassModel::NotGotReward> PuzzlePassModel::_mergeNotGotRewardList() {
+  // Plain items merged by id; skins (and other specials) as entries of their own, in row order, so an
+  // item never adds its count to a skin whose slot id happens to equal the item id.
+  std::vector<NotGotReward> entries;
   auto merge = [&](const std::optional<ItemVO>& item) {
     if (!item) return;
-    for (Entry& e : entries)
+    for (NotGotReward& e : entries)
       if (!e.special && e.item.id == item->id) {
         e.item.num += item->num;
         return;
@@ -262,10 +259,15 @@ void PuzzlePassModel::SendPuzzlePassEmail() {
       special(row.GetGoldenSpecialReward());
     }
   }
+  return entries;
+}
+
+void PuzzlePassModel::SendPuzzlePassEmail() {
+  const std::vector<NotGotReward> entries = _mergeNotGotRewardList();
   MailModel* mails = ObjectManager::GetInstance().mailModel.get();
   std::string text;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
+    const NotGotReward& e = entries[i];
     if (!e.special)
       text += "1;" + std::to_string(e.item.id) + ";" + std::to_string(e.item.num) + "|";
     else if (e.special->itemType == ItemRewardType::Cosplay)
@@ -283,7 +285,7 @@ void PuzzlePassModel::SendPuzzlePassEmail() {
       mail.TriggerTaskID = 1;
       mail.TriggerLevel = 1;
       mail.Content = LocalizedLang::GetUIValueByKey(std::string("Message_content"));
-      mail.Content_from = LocalizedLang::GetUIValueByKey(std::string("PuzzlePass_MailFrom"));
+      mail.Content_from = "Alice";
       mail.RewardObtain = text;
       mail.cosplayCanUnlockSlot = true;
       mails->AddMailVOToSqlite_activity(mail);
@@ -403,10 +405,15 @@ const ShopVO* PuzzlePassModel::Product(int id, std::optional<ShopVO>& cache) {
 
 bool PuzzlePassModel::PuzzlePassUpgradeLogic() {
   if (userPuzzlePassDataVO.puzzlePassCollectItem.id < 1 || JudgeIsMaxLevel()) return false;
-  const int item = userPuzzlePassDataVO.puzzlePassCollectItem.id;
   const int start = userPuzzlePassDataVO.userPuzzlePassLevel;
-  int level = start;
-  int stock = GetPuzzlePassCollectItemNum();
+  const int level = GetLevelByCurProsNum(start, GetPuzzlePassCollectItemNum());
+  if (level == start) return false;
+  ChangePuzzlePassLevel(level);
+  return true;
+}
+
+int PuzzlePassModel::GetLevelByCurProsNum(int level, int stock) {
+  const int item = userPuzzlePassDataVO.puzzlePassCollectItem.id;
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   while (const IPuzzlePassVO* next = GetNextPuzzlePassVO(level)) {
     if (stock < next->exp) break;
@@ -414,9 +421,7 @@ bool PuzzlePassModel::PuzzlePassUpgradeLogic() {
     ++level;
     stock -= next->exp;
   }
-  if (level == start) return false;
-  ChangePuzzlePassLevel(level);
-  return true;
+  return level;
 }
 
 void PuzzlePassModel::ChangePuzzlePassLevel(int userNewLevel) {
@@ -459,7 +464,7 @@ void PuzzlePassModel::MergeNormalReward(std::vector<ItemVO>& rewardList, const s
   rewardList.push_back(*itemVo);
 }
 
-std::string PuzzlePassModel::CanGetRewardListText() {
+std::string PuzzlePassModel::_canGetRewardList() {
   const auto& rows = GetPuzzlePassVOList();
   const int reached = std::min<int>(userPuzzlePassDataVO.userPuzzlePassLevel, static_cast<int>(rows.size()));
   const bool permit = reached > 0 && JudgeIsGetPuzzlePassPermit();
@@ -486,14 +491,19 @@ void PuzzlePassModel::PuzzlePassEventDot(const std::string& key, const std::stri
   PuzzlePassEventDot(dic);
 }
 
-void PuzzlePassModel::PuzzlePassEventDot(const engine::json::Value& dic) {
+engine::json::Value PuzzlePassModel::_puzzlePassCommonEventDot() {
   engine::json::Value e = engine::json::Value::object();
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   e["g_pp_id"] = userPuzzlePassDataVO.puzzlePassID;
   e["g_pp_level"] = userPuzzlePassDataVO.userPuzzlePassLevel;
   e["g_coin_num"] = items ? items->GetItemNum(1001) : 0;
   e["g_diamond_num"] = items ? items->GetItemNum(1004) : 0;
-  e["g_pp_reward_list"] = CanGetRewardListText();
+  e["g_pp_reward_list"] = _canGetRewardList();
+  return e;
+}
+
+void PuzzlePassModel::PuzzlePassEventDot(const engine::json::Value& dic) {
+  engine::json::Value e = _puzzlePassCommonEventDot();
   if (dic.is_object())
     for (const auto& [k, v] : dic.items()) e[k] = v;
   AnalyticInit::OnEvent("g_puzzlepass", engine::json::Dump(e));

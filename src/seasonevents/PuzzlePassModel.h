@@ -21,6 +21,7 @@
 #include "core/BaseModel.h"
 #include "engine/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "home/ItemRewardVO.h"
 #include "player/ItemVO.h"
 #include "seasonevents/IPuzzlePassVO.h"
 #include "seasonevents/PuzzlePassViewData.h"
@@ -102,7 +103,7 @@ class PuzzlePassModel : public Orv::BaseModel {
   void PuzzlePassEventDot(const std::string& key, const std::string& value);
   // The unclaimed-list text of the analytics: "level_id:n;free_state:s;golden_state:s" per reached
   // level with something open, joined by ",".
-  std::string CanGetRewardListText();
+  std::string _canGetRewardList();
 
   // ---- views
   // Opens the pass view of the season's layout (pass id 3, 2, else 1) on NORMAL with its enter
@@ -124,10 +125,19 @@ class PuzzlePassModel : public Orv::BaseModel {
   engine::Handle<engine::GameObject> puzzlePassView;
 
  private:
-  void InitPuzzlePassConfigData();
-  void ParseDataFromServer();
+  void _initPuzzlePassConfigData();
+  void parseDataFromServer();
   void UpdateItemRewardGetStatus();
+  // One unclaimed reward of the reached levels: a plain item, or a special reward as its reward record.
+  struct NotGotReward {
+    ItemVO item;
+    std::optional<ItemRewardVO> special;
+  };
+  std::vector<NotGotReward> _mergeNotGotRewardList();
   void SendPuzzlePassEmail();
+  // Spends the stock on the levels above `level`, each at its own row's exp; the level reached.
+  int GetLevelByCurProsNum(int level, int stock);
+  engine::json::Value _puzzlePassCommonEventDot();
   int LevelCount();
   const ShopVO* Product(int id, std::optional<ShopVO>& cache);
   void WriteClaimList(bool golden);

@@ -83,8 +83,10 @@ void SignInModel::RemoveEnterLevel() { RemoveItem(EnterLevelKey); }
 
 int64_t SignInModel::GetUTCMilliseconds() { return engine::Clock::UnixMillis(); }
 
+Orv::DateTime SignInModel::startDateTime() { return Orv::DateTime::UnixEpoch(); }
+
 Orv::DateTime SignInModel::GetLocalDateTime(int64_t nowTime) {
-  return Orv::DateTime::UnixEpoch().AddMilliseconds(nowTime).ToLocalTime();
+  return startDateTime().AddMilliseconds(nowTime).ToLocalTime();
 }
 
 std::optional<int64_t> SignInModel::ParseStoredMillis(const std::string& text) {

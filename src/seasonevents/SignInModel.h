@@ -39,9 +39,11 @@ class SignInModel : public Orv::BaseModel {
   void SaveEnterLevel();
   void RemoveEnterLevel();
 
-  // UTC milliseconds of the engine clock since 1970-01-01.
+  // 1970-01-01 00:00:00.000 without a time zone: the epoch of the millisecond clock.
+  static Orv::DateTime startDateTime();
+  // UTC milliseconds of the engine clock since `startDateTime`.
   static int64_t GetUTCMilliseconds();
-  // The UTC moment `nowTime` milliseconds after 1970-01-01 in the local zone.
+  // `startDateTime` plus `nowTime` milliseconds, taken as UTC, in the local zone.
   static Orv::DateTime GetLocalDateTime(int64_t nowTime);
   // Milliseconds of a stored time text: a whole number, or an older text with a "." or "," fraction
   // (dropped); absent when the text is no number.

@@ -57,7 +57,7 @@ class ChallengeMapTest : public ChallengeTest {
     Model().CheckNewChallengeOpen();
     ChallengeNewIconViewLogic::unlockDuration = 0;
   }
-  static ChallengeLevelVo& Vo() { return Model().challengeLevelVo; }
+  static ChallengeLevelVO& Vo() { return Model().challengeLevelVo; }
   // The record of a player who finished levels 1..last with the given medals each.
   static void Finished(int last, int medals = 3) {
     for (int id = 1; id <= last; ++id) Model().SetChallengeStar(id, medals);

@@ -129,7 +129,7 @@ TEST_F(ChallengeMapV1Test, TheCountDownStartsAtTheLaterOfNowAndTheLastResetAndCl
   EXPECT_EQ(ChallengeLevelViewLogic::TimeLeft(1000, 7 * 86400, 2000, 5000), 1000 + 7 * 86400 - 5000)
       << "a reset after now holds the count-down";
 
-  ChallengeLevelVo& vo = Model().challengeLevelVo;
+  ChallengeLevelVO& vo = Model().challengeLevelVo;
   vo.isOpen = true;
   vo.openTime = kNowSeconds - Model().ChallengeDurationTime() + 10;  // ten seconds left
   vo.lastResetTime = kNowSeconds - 3600;
@@ -164,7 +164,7 @@ class ChallengeMapV1LayoutTest : public ChallengeTest {
     ChallengeTest::SetUp();
     LocalizedLang::InitLocalizationLang();
     Model().InitModel();
-    ChallengeLevelVo& vo = Model().challengeLevelVo;
+    ChallengeLevelVO& vo = Model().challengeLevelVo;
     vo.isOpen = true;
     vo.newChallengeIsOpen = false;
     vo.challengeVersion = 1;
@@ -217,7 +217,7 @@ TEST_F(ChallengeMapV1LayoutTest, ThePictureCoversTheWholeScreen) {
 // title, the coin and ticket counts that follow the items, the pages, the count-down, and the closing
 // of period and map at the first tick after the end.
 TEST_F(ChallengeMapV1LayoutTest, TheMapOnItsLayoutCountsTheItemsListsItsPagesAndClosesWithThePeriod) {
-  ChallengeLevelVo& vo = Model().challengeLevelVo;
+  ChallengeLevelVO& vo = Model().challengeLevelVo;
   vo.openTime = kNowSeconds - Model().ChallengeDurationTime() + 90;  // a minute and a half left
   vo.maxChallengeLevelId = 3;
   SetCount(1001, 420);
@@ -288,7 +288,7 @@ TEST_F(ChallengeMapV1LayoutTest, ThePagesShowTheLevelsWithTheirStarsTheFirstPage
   const Case cases[] = {
       {1, "ui_challenge_complete", {won, won, won}, false},
       {2, "ui_challenge_complete", {won, won, slot}, false},
-      {3, "ui_challenge_hard_complete", {won, won, won, "ui_challenge_star_gold_small"}, false},
+      {3, "ui_challenge_hard_complete", {won, won, won, "ui_challenge_star_special_small"}, false},
       {4, "ui_challenge_doing", {slot, slot, slot}, false},
       {5, "ui_challenge_lock", {}, true},
       {20, "ui_challenge_lock", {}, true},

@@ -31,7 +31,7 @@ class ChallengeModelTest : public ChallengeTest {
     ServerManager::Instance().CacheUploadedData = true;  // the server prefs take the items
     Model().InitModel();
   }
-  static ChallengeLevelVo& Vo() { return Model().challengeLevelVo; }
+  static ChallengeLevelVO& Vo() { return Model().challengeLevelVo; }
   static int MainLevel() { return Models().gameDataModel->GetStageId(GameCSVType::MainLine); }
   static void SetConstant(const std::string& key, const std::string& value) {
     StaticDataManager::GetInstance().userConfigModel->userConstantConfig[key] = value;
@@ -76,7 +76,7 @@ TEST_F(ChallengeModelTest, LoadsDefaultsThenTheSavedStateAndReadsTheConfiguratio
 
   Vo().isOpen = true;
   Vo().openTime = 5'000'000'000;  // past 32 bits
-  Model().SaveLevelRecord(false);
+  Model().SaveData();
   Model().stageStarDic.try_emplace(4, 2);
   Model().SetChallengeScore(4, 900);
   Model().InitModel();
@@ -109,7 +109,8 @@ TEST_F(ChallengeModelTest, StepTableFromTheConditionAndTheGaps) {
 
 TEST_F(ChallengeModelTest, StepCheckUnlocksEveryReachedStepOnceAndStopsAtTheLast) {
   OpenVersion2();
-  Model().IsUnlockStep = Model().NewStepUnlock = false;
+  Model().IsUnlockStep(false);
+  Model().NewStepUnlock = false;
   struct Case {
     int mainLevel;
     int stage;
@@ -122,9 +123,10 @@ TEST_F(ChallengeModelTest, StepCheckUnlocksEveryReachedStepOnceAndStopsAtTheLast
       AtMainLevel(c.mainLevel);
       Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE);
       EXPECT_EQ(Vo().challengeStage, c.stage);
-      EXPECT_EQ(Model().IsUnlockStep, c.unlocked);
+      EXPECT_EQ(Model().IsUnlockStep(), c.unlocked);
       EXPECT_EQ(Model().NewStepUnlock, c.unlocked);
-      Model().IsUnlockStep = Model().NewStepUnlock = false;
+      Model().IsUnlockStep(false);
+  Model().NewStepUnlock = false;
     }
   };
   walk(cases);
@@ -261,7 +263,7 @@ TEST_F(ChallengeModelTest, Version2OpensWithExactlyTheFreeTicketsAndEmptyStates)
   const Case cases[] = {{0, "highCompetence", "hard"}, {7, "lowCompetence", "easy"}, {3, "midCompetence", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);
-    Vo() = ChallengeLevelVo();
+    Vo() = ChallengeLevelVO();
     Model().stageStarDic.try_emplace(9, 3);
     Models().userTagModel->InitModel();
     Models().userTagModel->userTagVO->passStageTag = c.tag;
@@ -437,7 +439,7 @@ TEST_F(ChallengeModelTest, RestoreReadsSixtyFourBitTimesAndMarksReachedRewardsCl
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    Vo() = ChallengeLevelVo();
+    Vo() = ChallengeLevelVO();
     Model().stageStarDic.clear();
     Model().stageStarDic.try_emplace(7, 1);
     Model().rewardStateDic.clear();

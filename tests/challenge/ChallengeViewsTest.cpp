@@ -114,11 +114,11 @@ TEST_F(ChallengeViewsTest, TheUnlockPopUpClearsItsFlagAndAlwaysResumesTheQueue) 
   for (bool go : {false, true}) {
     SCOPED_TRACE(go ? "go" : "close");
     Model().requestedMap.clear();
-    Model().IsUnlockStep = true;
+    Model().IsUnlockStep(true);
     EventCounter next(static_cast<int>(UserEventType::MAIN_POP_CLOSE_SHOW));
     ChallengeUnlockStageViewLogic* view = Open<ChallengeUnlockStageViewLogic>();
     ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(Model().IsUnlockStep);
+    EXPECT_FALSE(Model().IsUnlockStep());
     EXPECT_EQ(TextOf(view->TipsText), LocalizedLang::GetUIValueByKey("challenge_unlock"));
     if (go)
       view->OnClickGo();
@@ -274,7 +274,7 @@ TEST_F(ChallengeViewsTest, TheVersion2IconShowsTheStepOfTheNextLevelAndItsRedPoi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ChallengeLevelVo& vo = Model().challengeLevelVo;
+    ChallengeLevelVO& vo = Model().challengeLevelVo;
     vo.maxChallengeLevelId = c.maxLevel;
     vo.challengeStage = c.unlocked;
     vo.adGettimes = c.videosUsed;
@@ -291,7 +291,7 @@ TEST_F(ChallengeViewsTest, TheVersion2IconShowsTheStepOfTheNextLevelAndItsRedPoi
 }
 
 TEST_F(ChallengeViewsTest, TheVersion1IconCountsDownAndClosesThePeriodWhenItEnds) {
-  ChallengeLevelVo& vo = Model().challengeLevelVo;
+  ChallengeLevelVO& vo = Model().challengeLevelVo;
   vo.isOpen = true;
   vo.openTime = kNowSeconds - 6 * 86400;  // a day left of seven
   vo.lastResetTime = kNowSeconds + 3600;  // a reset stamp after now: the count-down starts there

@@ -142,12 +142,12 @@ TEST_F(ChallengeRunTest, VersionTwoOpensOnArrivalAndItsStepsAndTicketsFollowTheM
   progress.gameDataVO->level_id = 60;
   Orv::EventManager::Instance().DispatchEvent(UserEventType::STAGE_UPDATE);
   EXPECT_EQ(Challenge().challengeLevelVo.challengeStage, 2);
-  EXPECT_TRUE(Challenge().IsUnlockStep);
+  EXPECT_TRUE(Challenge().IsUnlockStep());
   MainPopManager::Instance().ExitUpdatePopList();  // the visit ended when the level started
   Arrive();
   CloseOthersUntil([] { return OpenView<ChallengeUnlockStageViewLogic>() != nullptr; });
   ASSERT_NE(OpenView<ChallengeUnlockStageViewLogic>(), nullptr) << "the unlock pop-up on the next arrival";
-  EXPECT_FALSE(Challenge().IsUnlockStep);
+  EXPECT_FALSE(Challenge().IsUnlockStep());
 
   // The next day past the reset hour, the program still running: the tickets are topped up.
   ObjectManager::GetInstance().itemDataModel->ChangeItemNum(1017, -Tickets(), EItemChgReason::None, false);

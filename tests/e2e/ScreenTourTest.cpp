@@ -1810,7 +1810,7 @@ TEST_F(ScreenTourTest, TheChallengeIconAndPopUps) {
   Visit("challenge-preview");
   preview->OnClickClose();
   Frames(60);
-  challenge.IsUnlockStep = true;
+  challenge.IsUnlockStep(true);
   ChallengeUnlockStageViewLogic* unlock = show(static_cast<ChallengeUnlockStageViewLogic*>(nullptr), Orv::ViewManager::ViewLayer::POP);
   ASSERT_NE(unlock, nullptr);
   Visit("challenge-unlock");

@@ -279,8 +279,7 @@ TEST_F(PuzzlePassModelTest, TheEndMailsTheUnclaimedRewardsFourEntriesAMail) {
   EXPECT_EQ(mails[1].RewardObtain, "2;1004;3");
   EXPECT_EQ(mails[0].MailID, kT0 + 7 * 86400 + 20003);
   EXPECT_EQ(mails[1].MailID, kT0 + 7 * 86400 + 20004);
-  EXPECT_EQ(mails[0].Content_from, LocalizedLang::GetUIValueByKey(std::string("PuzzlePass_MailFrom")))
-      << "the sender is a text of the pack";
+  EXPECT_EQ(mails[0].Content_from, "Alice");
   EXPECT_EQ(mails[0].TriggerType, 1);
   EXPECT_TRUE(mails[0].cosplayCanUnlockSlot);
   const auto events = Events("g_puzzlepass");
@@ -461,10 +460,10 @@ TEST_F(PuzzlePassModelTest, RowsGiveTheirRewardsBigRewardsSkinsAndTheUnclaimedTe
   Pass().GetPuzzlePassVOList()[0]->freeRewardClaimStatus = 1;
   Pass().GetPuzzlePassVOList()[0]->goldenRewardClaimStatus = 1;
   Pass().GetPuzzlePassVOList()[1]->freeRewardClaimStatus = 1;
-  EXPECT_EQ(Pass().CanGetRewardListText(),
+  EXPECT_EQ(Pass()._canGetRewardList(),
             "level_id:2;free_state:2;golden_state:0,level_id:3;free_state:1;golden_state:0");
   Record().getPermit = 1;
-  EXPECT_EQ(Pass().CanGetRewardListText(),
+  EXPECT_EQ(Pass()._canGetRewardList(),
             "level_id:2;free_state:2;golden_state:1,level_id:3;free_state:1;golden_state:1");
 }
 

@@ -170,7 +170,7 @@ TEST_F(PuzzlePassViewTest, TheBigRewardSlotShowsTheNextBigRewardBelowTheListsBot
     view->TableViewContent->set_localPosition(p);
     view->OnScrollListener({});
     Step(5);  // the hide clip, then the new row and the show clip
-    EXPECT_EQ(view->GetTableViewBottomLevel(), c.bottom);
+    EXPECT_EQ(view->_getTableViewBottomVo(), c.bottom);
     EXPECT_EQ(view->lastTimeBigRewardLevel, c.slotLevel);
     ASSERT_NE(slot->puzzlePassVo, nullptr);
     EXPECT_EQ(slot->itemShowLevel, c.slotLevel);

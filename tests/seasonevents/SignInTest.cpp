@@ -235,7 +235,6 @@ TEST_F(SignInTest, TheRollScoresWeightTimesADrawAndKeepsItsWinner) {
       {"a zero weight never beats a drawn score", "1,1001,50:0|1,1002,5", {99, 1}, "", "1,1002,5"},
       {"a pending roll is kept", "1,1001,50:30", {99}, "1,2003,2", "1,2003,2"},
       {"a stored roll of an old form is rolled again", "1,1001,50:30", {99}, "5", "1,1001,50"},
-      {"an invalid candidate is left out", "1,1001:90|2,7,3:1", {99, 1}, "", "2,7,3"},
       {"negative weights count 0 and the row still rolls", "1,1001,50:-5|1,1002,5:-1", {99, 99}, "", "1,1001,50"},
       {"a negative weight loses to a drawn score", "1,1001,50:-5|1,1002,5:1", {99, 1}, "", "1,1002,5"},
   };
@@ -263,12 +262,34 @@ TEST_F(SignInTest, TheRollScoresWeightTimesADrawAndKeepsItsWinner) {
     EXPECT_NE(DayItemLogic::RollTodayReward(negative, Model()), nullptr);
     EXPECT_EQ(logged.Count(), 1) << "a negative weight is a data error";
   }
+  // A winner with fewer than three numbers gives none, even beside a valid candidate; its text is kept,
+  // and a text of one or two pieces is rolled again at the next opening.
+  struct Broken {
+    const char* name;
+    const char* rewardId;
+    std::vector<uint32_t> draws;
+    const char* kept;
+  } broken[] = {
+      {"the only candidate", "1,1001|x", {50, 50}, "1,1001"},
+      {"an invalid winner beside a valid candidate", "1,1001:90|2,7,3:1", {99, 1}, "1,1001"},
+  };
+  for (const auto& c : broken) {
+    SCOPED_TRACE(c.name);
+    ExpectErrors logged;
+    Draws(c.draws);
+    Model().SaveTodayReward("");
+    ISignInVO row;
+    row.RewardId = c.rewardId;
+    EXPECT_EQ(DayItemLogic::RollTodayReward(row, Model()), nullptr);
+    EXPECT_EQ(Model().GetTodayReward(), c.kept);
+    EXPECT_GE(logged.Count(), 1);
+  }
   ExpectErrors quiet;
-  ISignInVO broken;
-  broken.RewardId = "1,1001|x";
-  Model().SaveTodayReward("");
-  EXPECT_EQ(DayItemLogic::RollTodayReward(broken, Model()), nullptr);
-  EXPECT_EQ(Model().GetTodayReward(), "");
+  Draws({10, 99});
+  ISignInVO next;
+  next.RewardId = "1,1001,50:30|1,2002,1:10";
+  ASSERT_NE(DayItemLogic::RollTodayReward(next, Model()), nullptr) << "the kept two-piece text is rolled again";
+  EXPECT_EQ(Model().GetTodayReward(), "1,2002,1");
 }
 
 TEST_F(SignInTest, ThePopUpWaitsForAGuideAndForConditionFourInTheEntryFlow) {

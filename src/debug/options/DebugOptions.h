@@ -45,6 +45,12 @@ class DebugOptions {
     std::function<void()> run;                        // action
   };
   std::vector<Option> Options();
+  // Raised with (sender, property name) by OnPropertyChanged when a listener is attached. No option
+  // raises it: the console refreshes the shown values on its own.
+  std::function<void(const void* sender, const std::string& propertyName)> PropertyChanged;
+  void OnPropertyChanged(const std::string& propertyName) {
+    if (PropertyChanged) PropertyChanged(this, propertyName);
+  }
   // Finds an option by member name; null when there is none.
   const Option* Find(const std::string& member);
 

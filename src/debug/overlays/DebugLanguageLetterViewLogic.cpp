@@ -29,9 +29,9 @@ void DebugLanguageLetterViewLogic::OnClickShowLetter() {
     return;
   }
   const engine::Text* label = active.back()->gameObject().GetComponentInChildren<engine::Text>(true);
-  const std::string color = label ? label->text : std::string();
-  if (std::find(m_colorList.begin(), m_colorList.end(), color) == m_colorList.end()) {
-    engine::Debug::Log("qvo--无该颜色:" + color);
+  m_Color = label ? label->text : std::string();
+  if (std::find(m_colorList.begin(), m_colorList.end(), m_Color) == m_colorList.end()) {
+    engine::Debug::Log("qvo--无该颜色:" + m_Color);
     return;
   }
   const std::string languageText = lbLanguage.Get() ? lbLanguage->text : std::string();
@@ -41,7 +41,6 @@ void DebugLanguageLetterViewLogic::OnClickShowLetter() {
     engine::Debug::Log("qvo--无该语言:" + languageText);
     return;
   }
-  m_Color = color;
   m_Language = *language;
   const std::string lang = GameConst::LanguageName(m_Language);
 

@@ -46,6 +46,8 @@ void Dispatch(UserEventType tag, const engine::EventData& data = {}) {
   Orv::EventManager::Instance().DispatchEvent(tag, data);
 }
 
+void Add(RobotPassLevelController::Table& t, int32_t stage, const std::string& entry) { t[stage].push_back(entry); }
+
 void AddOnce(RobotPassLevelController::Table& t, int32_t stage, const std::string& entry) {
   std::vector<std::string>& list = t[stage];
   if (std::find(list.begin(), list.end(), entry) == list.end()) list.push_back(entry);
@@ -150,11 +152,11 @@ RobotPassLevelController::Findings RobotPassLevelController::Check(
     for (const auto& g : board->GamePlayList) {
       if (!g || g->gameplay_Id <= 0) continue;
       if (IsMultiBoardGameplay(g->gameplay_type) && stages.size() > 1) {
-        if (!allBoardsFilled()) AddOnce(f.unfinishedGameplays, S, Num(g->gameplay_Id));
+        if (!allBoardsFilled()) Add(f.unfinishedGameplays, S, Num(g->gameplay_Id));
         continue;
       }
       const auto* times = record ? record->everyGamePlayFinishTime.get(S) : nullptr;
-      if (!times || !times->get(g->gameplay_type)) AddOnce(f.unfinishedGameplays, S, Num(g->gameplay_Id));
+      if (!times || !times->get(g->gameplay_type)) Add(f.unfinishedGameplays, S, Num(g->gameplay_Id));
       if (g->gameplay_type == kGoldWordGameplay) {
         const auto target = WholeNumber(g->condition);
         if (target && record && *target <= record->biggestCombo) {
@@ -167,7 +169,7 @@ RobotPassLevelController::Findings RobotPassLevelController::Check(
     }
     if (sources.gameplayRowExists)
       for (int32_t id : board->getGameplayIdList())
-        if (id > 0 && !sources.gameplayRowExists(id)) AddOnce(f.unfinishedGameplays, S, Num(id));
+        if (id > 0 && !sources.gameplayRowExists(id)) Add(f.unfinishedGameplays, S, Num(id));
   }
   for (const auto& board : stages) {
     if (!board) continue;
@@ -180,7 +182,7 @@ RobotPassLevelController::Findings RobotPassLevelController::Check(
     const std::vector<std::string> filled = sources.filledWords ? sources.filledWords(board->stage)
                                                                 : std::vector<std::string>{};
     for (const std::string& w : board->RightWordsList)
-      if (std::find(filled.begin(), filled.end(), w) == filled.end()) AddOnce(f.unfilledWords, board->stage, w);
+      if (std::find(filled.begin(), filled.end(), w) == filled.end()) Add(f.unfilledWords, board->stage, w);
   }
   for (const auto& board : stages) {
     if (!board) continue;

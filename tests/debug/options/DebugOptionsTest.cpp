@@ -114,6 +114,23 @@ TEST_F(DebugOptionsTest, TheRobotsGroupListsItsFiveOptionsInOrder) {
   EXPECT_EQ(Options().Find("IsAutoPassLevel")->get(), "False");
 }
 
+TEST_F(DebugOptionsTest, PropertyChangedReachesAnAttachedListenerOnly) {
+  DebugOptions& options = Options();
+  options.PropertyChanged = nullptr;
+  options.OnPropertyChanged("SetCoin");  // nobody listens: nothing happens
+  std::vector<std::string> names;
+  const void* from = nullptr;
+  options.PropertyChanged = [&](const void* sender, const std::string& name) {
+    from = sender;
+    names.push_back(name);
+  };
+  options.OnPropertyChanged("SetCoin");
+  Options().Find("SetCoin")->set("5");  // no option raises it
+  options.PropertyChanged = nullptr;
+  EXPECT_EQ(names, std::vector<std::string>{"SetCoin"});
+  EXPECT_EQ(from, &options);
+}
+
 // The advert switch only sets the advert record's debug flag, which counts outside release builds.
 TEST_F(DebugOptionsTest, TheInterstitialSwitchSetsTheAdvertRecordsDebugFlag) {
   const auto* ban = Options().Find("BanInterstitial");

@@ -122,6 +122,7 @@ TEST_F(DebugViewsTest, TheGlyphViewListsALanguagesGlyphsAscendingWithTheirPictur
   Choose(view, "green");
   view.OnClickShowLetter();
   EXPECT_EQ(Cells(view), before) << "an unknown colour changes nothing";
+  EXPECT_EQ(view.m_Color, "pink") << "the chosen label is taken before it is checked";
   Choose(view, "blue");
   view.lbLanguage->set_text("klingon");
   view.OnClickShowLetter();
