@@ -44,7 +44,7 @@
 #include "town/SlotCosplayBtnTouch.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "ui/SpriteNumberLogic.h"
 #include "ui/ViewManager.h"
 
@@ -105,10 +105,12 @@ class TownSlotBuildTest : public TownMapTest {
   // The story manager's town camera, standing at `at`; slot focus moves it.
   static TownCamera& AddTownCamera(engine::Vector3 at) {
     engine::GameObject& camObj = engine::GameObject::Create("town_camera");
-    camObj.AddComponent<engine::Camera>().orthographicSize = 4.0f;
+    engine::Camera& camera = camObj.AddComponent<engine::Camera>();
+    camera.orthographicSize = 4.0f;
     TownCamera& townCam = camObj.AddComponent<TownCamera>();
     townCam.orthographicSizeBase = 4.0f;
     VxStoryManager::Instance().m_townCamera = &camObj;
+    VxStoryManager::Instance().mCamera = &camera;
     camObj.transform().set_position(at);
     return townCam;
   }
@@ -593,7 +595,7 @@ TEST_F(TownSlotBuildTest, TheSkinButtonAsksTheSlotsHandlerForAPreview) {
   StoryTable("TownSlotList2", R"({"id":2001,"themePre":"r2_cafe_","aiAreaID":201,"specialLogic":36},)"
                               R"({"id":2002,"themePre":"r2_kiosk_","aiAreaID":202,"slotType":12})");
   Build(2);
-  TownSlotHandle::RegSpecialHandle(1167);
+  TownSlotSpecialHandle::RegSpecialHandle(1167);
   struct Case {
     int slot;
     int preview;
@@ -1101,6 +1103,25 @@ TEST_F(SlotPreviewTest, RevealingWonSkinsOneByOne) {
   ASSERT_TRUE(static_cast<bool>(restore)) << "the caller decides when the bars come back";
 }
 
+
+// A won skin on a slot of a map part that is not loaded has no anchor; when it comes last the reveal
+// still ends: the touch block lifts and the caller's finish runs.
+TEST_F(SlotPreviewTest, ARevealWhoseLastSlotHasNoAnchorStillEnds) {
+  ASSERT_EQ(Slots().GetSlotTransformBySlotID(2002), nullptr);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({-30, 0, 0});
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2001, 2);
+  set.insert_or_assign(2002, 1);
+  int finished = 0;
+  AddTownCamera(Slots().GetSlotFocusPos(2001));
+  Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall restore) {
+    ++finished;
+    if (restore) restore();
+  });
+  Tick(20);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+}
 
 TEST_F(SlotPreviewTest, ToTaskButtonsFollowTheReceivedTasks) {
   Map().GOOpenTownMapAreaBySlotID(2002, true);
