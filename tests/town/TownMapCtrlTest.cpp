@@ -2,6 +2,7 @@
 
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
 #include "town/SimplePolygonTouchMono.h"
@@ -166,12 +167,18 @@ TEST_F(TownMapCtrlTest, TheUnlockAnimationOfALockSignOpensItsArea) {
   auto* lock = big->Find("Lock_2")->GetComponent<SimplePolygonTouchMono>();
   ASSERT_NE(lock, nullptr);
   const size_t children = lock->gameObject().children().size();
+  auto tick = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(0.1f);
+      Step(1);
+    }
+  };
   Map().PlayAreaUnLockAnim(lock);
   EXPECT_EQ(big->Find("TownMap_2_area_2"), nullptr);
-  Step(6);
+  tick(6);
   EXPECT_EQ(lock->gameObject().children().size(), children + 1) << "the effect while the clip plays";
   EXPECT_EQ(lock->GetComponent<engine::Animation>()->clip, "areaLock_begin_ani");
-  Step(5);
+  tick(5);
   EXPECT_EQ(lock->gameObject().children().size(), children);
   EXPECT_NE(big->Find("TownMap_2_area_2"), nullptr) << "the area opened";
   Map().PlayAreaUnLockAnim(nullptr);

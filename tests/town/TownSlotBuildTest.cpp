@@ -901,6 +901,16 @@ TEST_F(AreaCompleteTest, OncePerRunWithItsCloseLock) {
   EXPECT_EQ(Open(), nullptr);
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpcEmployCreate").size(), 1u);
+  // Two reports per pop-up: type 1 on opening, type 0 on closing, both with the row id and the task.
+  const auto reports = Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_region_popup,");
+  ASSERT_EQ(reports.size(), 2u);
+  const std::string task = "\"g_task_id\":" + std::to_string(ObjectManager::GetInstance().townTaskModel->curTaskID);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(reports[i]);
+    EXPECT_NE(reports[i].find(i == 0 ? "\"g_popup_type\":1" : "\"g_popup_type\":0"), std::string::npos);
+    EXPECT_NE(reports[i].find("\"g_region_id\":3"), std::string::npos);
+    EXPECT_NE(reports[i].find(task), std::string::npos);
+  }
 
   Slots().ShowAreaComplete([&] { ++finishes; });
   EXPECT_EQ(finishes, 2) << "the same task's pop-up is not shown twice";
@@ -1189,10 +1199,11 @@ TEST_F(SlotPreviewTest, RevealsComeOneIntervalApartFromLeftToRight) {
   AddTownCamera(Slots().GetSlotFocusPos(2001));
   Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall) { ++finished; });
   Tick(4, 0.1f);
-  EXPECT_EQ(SavedKeys(2002), "r2_kiosk_1_1,,r2_kiosk_1") << "the left slot first, after one interval";
+  // A playing reveal list loses each pair as it is taken: the left slot's clip plays, its last pair waits.
+  EXPECT_EQ(SavedKeys(2002), "r2_kiosk_1") << "the left slot first, after one interval";
   EXPECT_EQ(SavedKeys(2001), "r2_cafe_1");
   Tick(3, 0.1f);
-  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2_2,fx_build,r2_cafe_2") << "the next one interval later";
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2") << "the next one interval later";
   EXPECT_EQ(finished, 0);
   Tick(10);
   EXPECT_EQ(finished, 1) << "the finish after the last reveal";

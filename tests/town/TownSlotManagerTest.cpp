@@ -154,10 +154,13 @@ TEST_F(TownSlotManagerTest, ASecondPlayOnARunningChainReplacesTheFirstsEndCall) 
                                               Pair("r2_cafe_1", SlotAtionCmd::Slot_CosplayStatic)});
   std::vector<std::string> order;
   Slots().PlaySlotAllCmd(2001, [&] { order.push_back("first"); });
+  EXPECT_TRUE(order.empty()) << "the build clip plays";
+  // The second play takes the record's own list, which holds only the static pair by now: it ends at
+  // once, with its end call in place of the first's.
   Slots().PlaySlotAllCmd(2001, [&] { order.push_back("second"); });
-  EXPECT_TRUE(order.empty());
-  Step(7, 0.1f);
   EXPECT_EQ(order, std::vector<std::string>{"second"});
+  Step(7, 0.1f);
+  EXPECT_EQ(order, std::vector<std::string>{"second"}) << "the first's end call never runs";
   EXPECT_EQ(Town().GetSlotVOById(2001)->cmdData.size(), 1u);
   EXPECT_TRUE(Slots().slotActionCache.empty());
 }
