@@ -314,18 +314,18 @@ engine::RectTransform* TopUIViewLogic::GetSubView(TopUIInfoType item) const {
   return node ? node->rectTransform() : nullptr;
 }
 
-std::string TopUIViewLogic::ClipName(TopUIInfoType item, AniType type) {
-  const bool show = type == AniType::SHOW;
+std::string TopUIViewLogic::ClipName(TopUIInfoType item, TopUIInfoAniType type) {
+  const bool show = type == TopUIInfoAniType::SHOW;
   if (item == T::BACK) return show ? "TopUIView_begin2_ani" : "TopUIView_back_over_ani";
   if (item == T::TITLE) return show ? "TopUIView_begin3_ani" : "TopUIView_over3_ani";
   return show ? enterAnimName : overAnimName;
 }
 
-void TopUIViewLogic::SubPlayAnimation(TopUIInfoType item, AniType type, engine::Action callback) {
+void TopUIViewLogic::SubPlayAnimation(TopUIInfoType item, TopUIInfoAniType type, engine::Action callback) {
   engine::GameObject* node = NodeOf(item);
   engine::Transform* parent = node ? node->transform().parent() : nullptr;
   auto* anim = parent ? parent->gameObject().GetComponent<engine::Animation>() : nullptr;
-  if (!anim || (type != AniType::SHOW && type != AniType::HIDE)) {
+  if (!anim || (type != TopUIInfoAniType::SHOW && type != TopUIInfoAniType::HIDE)) {
     callback();
     return;
   }
@@ -346,7 +346,7 @@ void TopUIViewLogic::ApplyVisibility() {
     auto it = m_AllSubVisible.find(item);
     if (it != m_AllSubVisible.end() && it->second != shown) {
       // Hiding leaves the node active: the clip takes it out of view.
-      SubPlayAnimation(item, shown ? AniType::SHOW : AniType::HIDE);
+      SubPlayAnimation(item, shown ? TopUIInfoAniType::SHOW : TopUIInfoAniType::HIDE);
       it->second = shown;
     }
     if (!shown) continue;
@@ -447,7 +447,7 @@ void TopUIViewLogic::OnHideSub(int, const engine::EventData& data) {
     const T item = static_cast<T>(e.AsInt());
     auto it = m_AllSubVisible.find(item);
     if (it == m_AllSubVisible.end()) continue;
-    SubPlayAnimation(item, AniType::HIDE);
+    SubPlayAnimation(item, TopUIInfoAniType::HIDE);
     it->second = false;
   }
 }

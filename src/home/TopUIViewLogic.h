@@ -112,15 +112,14 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
 
   static constexpr const char* enterAnimName = "TopUIView_begin_ani";
   static constexpr const char* overAnimName = "TopUIView_over_ani";
-  enum class AniType { SHOW = 0, HIDE = 1 };
   // An item's node (the title's text object for TITLE), its anchor; null for items without one.
   engine::GameObject* NodeOf(TopUIInfoType item) const;
   engine::RectTransform* GetPosBySubView(TopUIInfoType item) const;
   engine::RectTransform* GetSubView(TopUIInfoType item) const;
   // The item's show or hide clip on its node's parent; the callback after the clip's length, or at once
   // without node, parent or animation; nothing at all when the animation lacks the clip.
-  void SubPlayAnimation(TopUIInfoType item, AniType type, engine::Action callback = {});
-  static std::string ClipName(TopUIInfoType item, AniType type);
+  void SubPlayAnimation(TopUIInfoType item, TopUIInfoAniType type, engine::Action callback = {});
+  static std::string ClipName(TopUIInfoType item, TopUIInfoAniType type);
 
   // Whether each managed item is shown (a record per item of AllGroupList once the bar has opened).
   std::map<TopUIInfoType, bool> m_AllSubVisible;

@@ -316,7 +316,7 @@ void InfoReport::ReportExchagnePreviewClose(int previewType) {
 }
 
 void InfoReport::ReportAreaUnLock(int areaId, int prosperity) {
-  Send("g_area_unlock", {{"unlock_area", areaId}, {"porsperity", prosperity}});
+  Send(RptAreaLockInfo::eventNameUnLock, {{RptAreaLockInfo::unlock_area, areaId}, {RptAreaLockInfo::prosperity, prosperity}});
 }
 
 void InfoReport::ReportSwitchMapAccept(int source, const std::string& activityList) {

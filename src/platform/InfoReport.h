@@ -12,6 +12,13 @@
 #include "player/EItemChgReason.h"
 #include "platform/InfoReportSource.h"
 
+// The names of the area-unlock report: its event and its two parameters (the second spelt so).
+struct RptAreaLockInfo {
+  static constexpr const char* eventNameUnLock = "g_area_unlock";
+  static constexpr const char* unlock_area = "unlock_area";
+  static constexpr const char* prosperity = "porsperity";
+};
+
 class InfoReport {
  public:
   static void ReportPropInfo(int itemId, int change, EItemChgReason reason, InfoReportSource source, bool isGet,

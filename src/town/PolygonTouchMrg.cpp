@@ -252,6 +252,13 @@ PolygonTouchMrg::SlotEntry* PolygonTouchMrg::AnchorEntry(engine::GameObject* anc
   return nullptr;
 }
 
+void PolygonTouchMrg::InitDataStruct() {
+  registryMade = true;
+  dicSlotTouch.clear();
+  polygonTouchDic.clear();
+  renderSlotIDList.clear();
+}
+
 void PolygonTouchMrg::InitPolygonTouch() {
   Orv::CallTrace::Record("PolygonTouchMrg.InitPolygonTouch");
   if (!gameLayer.Get()) return;
@@ -259,10 +266,7 @@ void PolygonTouchMrg::InitPolygonTouch() {
   if (VxStoryManager::Exists()) townCamera = VxStoryManager::Instance().mCamera;
   auto& parts = TownSlotManager::Instance().GetCurTownMapParts();
   if (parts.empty()) return;
-  registryMade = true;
-  dicSlotTouch.clear();
-  polygonTouchDic.clear();
-  renderSlotIDList.clear();
+  InitDataStruct();
   for (auto& kv : parts) AddTargetPolygon(kv.second.slotPosTran.Get());
   CalculteSlotIsRender();
 }

@@ -434,7 +434,7 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   InformationManager::Instance().Init();
   Orv::CallTrace::Record("NpcManager.InitNpc");
   NpcManager::Instance().InitNpc();
-  VxStoryManager::Instance().FirstAddCharacter();
+  VxStoryManager::Instance().InitCharacterData();
   TownCamera::Instance().FocusToCharacter();
   Orv::CallTrace::Record(isDelay ? "AnimalMrg.Init(delayed)" : "AnimalMrg.Init");
   if (!isDelay) {
