@@ -28,6 +28,7 @@
 #include "story/views/DialogViewLogic.h"
 #include "story/views/StoryScreenViews.h"
 #include "support/UiCanvas.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
