@@ -155,8 +155,8 @@ TEST_F(PopUpsTest, AQuitQuestionWithOnlyItsTextOffersTwoConfirmButtonsThatOnlyCl
   d->content = "Leave?";
   auto* v = OpenAnimated<QuitGameAlertViewLogic>(d, Orv::ViewManager::ViewLayer::MESSAGE);
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(v->sureText->text, Ui("Confirm"));
-  EXPECT_EQ(v->cancelText->text, Ui("Confirm"));
+  EXPECT_EQ(v->ConfirmText->text, Ui("Confirm"));
+  EXPECT_EQ(v->CancelText->text, Ui("Confirm"));
   int sure = 0;
   d->SureCallback = engine::Action::Forever([&] { ++sure; });
   v->OnClickSure();

@@ -245,7 +245,8 @@ TEST_F(AudioManagerTest, TownPlaylistFollowsTheMapAndTheSkinContext) {
   ExpectErrors quiet;  // the data pack has no town music yet
   Orv::MainMusicController c;
   EXPECT_TRUE(c.musicList.empty());
-  c.PlayMusic();  // no town map yet: no set, nothing plays
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
+  c.PlayMusic();  // no town map: no set, nothing plays
   EXPECT_TRUE(c.musicArray.empty());
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&c), 0);
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;

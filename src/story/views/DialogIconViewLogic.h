@@ -9,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "story/views/DialogProgress.h"
 #include "ui/BaseViewLogic.h"
-#include "ui/IBaseViewAnimation.h"
 #include "ui/ViewData.h"
 
 class DialogIconViewData : public Orv::ViewData {
@@ -19,7 +18,7 @@ class DialogIconViewData : public Orv::ViewData {
   engine::Handle<Orv::BaseViewLogic> parent;  // the dialog view whose loader provides the pictures
 };
 
-class DialogIconViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
+class DialogIconViewLogic : public Orv::BaseViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/Story/DialogIconView")
 
@@ -34,8 +33,8 @@ class DialogIconViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void InitData(std::shared_ptr<DialogIconViewData> data);
   void ShowIconNode();
   // The badge animation: begin clip, then over clip, then the item closes (the completion is not called).
-  void EnterAnimation(engine::Action onComplete) override;
-  void ExitAnimation(engine::Action onComplete) override { onComplete(); }
+  // The dialog view starts it itself; the view framework opens the badge without an animation.
+  void EnterAnimation(engine::Action onComplete);
   void SetLocalization(int tag, const engine::EventData& data) override;
   // Detaches the item from its parent and destroys it.
   void closeSelf();
