@@ -208,6 +208,7 @@ TEST_F(PopUpsTest, TheNoticeScrollHoldsBothTextsWithTheBodyFifteenUnitsBelowTheT
   auto* canvas = v->gameObject().GetComponentInParent<engine::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->sortingLayerName, "UI");
+  EXPECT_EQ(&canvas->gameObject(), &v->gameObject()) << "the board's own canvas, not the screen's";
   engine::RectTransform* content = v->scrollContent.Get();
   ASSERT_NE(content, nullptr);
   const float titleHeight = v->noticeTitleText->preferredHeight();
