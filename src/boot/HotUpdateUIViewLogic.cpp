@@ -8,7 +8,7 @@
 #include "boot/HotViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/MainUIViewLogic.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "ui/AniButton.h"
 #include "ui/ViewManager.h"
 
@@ -58,7 +58,7 @@ void HotUpdateUIViewLogic::HotSuccess() {
   if (engine::Text* label = HotUpdateText.Get()) label->set_text("Ready");
   if (engine::Animation* icon = HotUpdateIconAni.Get()) icon->Play(kReceiveAnimation);
   InvokeLoadDone("100%", 100);
-  TownSlotHandle::ExcuteHandle(kUpdateSlotId, SlotHandleType::Update);
+  TownSlotSpecialHandle::ExcuteHandle(kUpdateSlotId, SpecialHandleType::Update);
   RemoveEventListener(UserEventType::BACK_HOT_DOWNLOAD_SUCCEED);
 }
 

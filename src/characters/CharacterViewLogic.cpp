@@ -14,7 +14,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 
 namespace {
 constexpr const char* kLayerDoorName = "门";
@@ -303,9 +303,9 @@ std::function<int32_t()>& CharacterViewLogic::DoorSkinSeam() {
 int32_t CharacterViewLogic::CurrentDoorSkin() {
   if (const auto& seam = DoorSkinSeam()) return seam();
   // A door slot without handler (no town loaded) shows no skin; asking it would only warn.
-  if (!TownSlotHandle::HasHandle(kLayerDoorSlot)) return 0;
+  if (!TownSlotSpecialHandle::HasHandle(kLayerDoorSlot)) return 0;
   const HandleArg skin =
-      TownSlotHandle::ExecuteHandleRetT(kLayerDoorSlot, HandleKind::Int, {HandleArg(0), HandleArg(0)});
+      TownSlotSpecialHandle::ExecuteHandleRetT(kLayerDoorSlot, HandleKind::Int, {HandleArg(0), HandleArg(0)});
   const int* n = std::get_if<int>(&skin);
   return n ? *n : 0;
 }

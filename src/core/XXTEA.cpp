@@ -68,8 +68,7 @@ std::string XXTEA::Encrypt(std::string_view data, std::string_view key) {
 
 std::optional<std::string> XXTEA::Decrypt(std::string_view data, std::string_view key) {
   if (data.empty()) return std::string();
-  if (data.size() % 4 != 0) return std::nullopt;
-  auto v = ToWords(data, false);
+  auto v = ToWords(data, false);  // a partial last word is zero-filled
   uint32_t k[4];
   KeyWords(key, k);
   Cipher().Decrypt(v.data(), v.size(), k);

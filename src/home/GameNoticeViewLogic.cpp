@@ -5,6 +5,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/ui/Canvas.h"
 #include "home/HomeViewParts.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
@@ -25,21 +26,49 @@ std::pair<std::string, std::string> GameNoticeViewLogic::NoticeTexts(const UserD
 }
 
 void GameNoticeViewLogic::OnEnter() {
+  if (auto* canvas = gameObject().GetComponentInParent<engine::Canvas>()) canvas->sortingLayerName = "UI";
   data = std::dynamic_pointer_cast<GameNoticeViewData>(viewData);
   if (!data) data = std::make_shared<GameNoticeViewData>();
   if (data->isErrorPopDebug) {
-    SetText(noticeTitleText, "");
-    SetText(contentText, data->textContent);
+    ShowErrorTexts();
   } else {
-    const auto [title, body] = NoticeTexts(ObjectManager::GetInstance().userDataModel.get());
-    SetText(noticeTitleText, title);
-    SetText(contentText, body);
+    ShowNoticeTexts();
     AnalyticInit::OnEvent("g_notice", "{\"g_notice_open\":1,\"g_notice_openType\":" +
                                           engine::NumberFormat::ToString(data->openType) + "}");
   }
   SetText(titleText, data->textCommonTitle.empty() ? LocalizedLang::GetUIValueByKey("Push_Title") : data->textCommonTitle);
   SetText(confirmText, LocalizedLang::GetUIValueByKey("Currency_OK"));
   Orv::CallTrace::Record("GameNoticeViewLogic.OnEnter(" + data->textCommonTitle + "," + data->textContent + ")");
+}
+
+void GameNoticeViewLogic::ShowNoticeTexts() {
+  const auto [title, body] = NoticeTexts(ObjectManager::GetInstance().userDataModel.get());
+  SetText(noticeTitleText, title);
+  SetText(contentText, body);
+  const float titleHeight = PreferredHeight(noticeTitleText);
+  PlaceScroll(titleHeight + PreferredHeight(contentText) + kContentGap, -kContentGap - titleHeight);
+}
+
+void GameNoticeViewLogic::ShowErrorTexts() {
+  SetText(noticeTitleText, "");
+  SetText(contentText, data->textContent);
+  PlaceScroll(PreferredHeight(contentText) + kContentGap, kErrorBodyY);
+}
+
+float GameNoticeViewLogic::PreferredHeight(const engine::Handle<engine::Text>& text) {
+  const engine::Text* t = text.Get();
+  return t ? t->preferredHeight() : 0.0f;
+}
+
+void GameNoticeViewLogic::PlaceScroll(float contentHeight, float bodyY) {
+  if (engine::RectTransform* content = scrollContent.Get()) {
+    content->set_sizeDelta({content->sizeDelta().x, contentHeight});
+    content->set_anchoredPosition({content->anchoredPosition().x, 0});
+  }
+  if (engine::RectTransform* title = noticeTitleText.Get() ? noticeTitleText->rectTransform() : nullptr)
+    title->set_anchoredPosition({title->anchoredPosition().x, 0});
+  if (engine::RectTransform* body = contentText.Get() ? contentText->rectTransform() : nullptr)
+    body->set_anchoredPosition({body->anchoredPosition().x, bodyY});
 }
 
 void GameNoticeViewLogic::OnExit() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/BaseViewLogic.h"
@@ -33,6 +34,10 @@ class GameNoticeViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   engine::Handle<engine::Text> contentText;  // the body
   engine::Handle<engine::Text> noticeTitleText, confirmText;
   engine::Handle<engine::Image> GrayBg, ContentBg;
+  engine::Handle<engine::RectTransform> scrollContent;  // the scroll content holding the title and the body
+
+  static constexpr float kContentGap = 15.0f;   // below the texts, and between the title and the body
+  static constexpr float kErrorBodyY = -7.0f;   // the error board's body, under its empty title
 
   // The notice's title and body: the profile's, or the default texts where they are empty.
   static std::pair<std::string, std::string> NoticeTexts(const UserDataModel* user);
@@ -44,5 +49,15 @@ class GameNoticeViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void CloseCountCallBack() override;
   void OnClickClose();
 
-  YELVO_FIELDS(GameNoticeViewLogic, Orv::BaseViewLogic, titleText, contentText, noticeTitleText, confirmText, GrayBg, ContentBg)
+ private:
+  void ShowNoticeTexts();
+  void ShowErrorTexts();
+  // The scroll content made `contentHeight` high at y 0, the title at y 0 and the body at `bodyY`.
+  void PlaceScroll(float contentHeight, float bodyY);
+  static float PreferredHeight(const engine::Handle<engine::Text>& text);
+
+ public:
+
+  YELVO_FIELDS(GameNoticeViewLogic, Orv::BaseViewLogic, titleText, contentText, noticeTitleText, confirmText, GrayBg, ContentBg,
+              scrollContent)
 };

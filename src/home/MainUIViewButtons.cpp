@@ -72,7 +72,7 @@ void MainUIViewLogic::RegisterButtonListeners() {
   AddEventListener(UserEventType::REQUEST_ACTIVITY_LIST_UPDATE, engine::Bind(this, &MainUIViewLogic::OnActivityListUpdate));
   AddEventListener(UserEventType::MAIN_COLLECT_ANI, engine::Bind(this, &MainUIViewLogic::OnCollectAni));
   AddEventListener(static_cast<int>(Ev::SLOTCOSPLAY_TOTASK), engine::Bind(this, &MainUIViewLogic::OnSlotCosplayToTask));
-  AddEventListener(UserEventType::MAIN_EXCHANGE_ICON_UPDATE, engine::Bind(this, &MainUIViewLogic::UpdatePlayGameExchangeIcon));
+  AddEventListener(UserEventType::MAIN_EXCHANGE_ICON_UPDATE, engine::Bind(this, &MainUIViewLogic::_UpdatePlayGameExchangeIcon));
   AddEventListener(UserEventType::END_STORY_AFTER, engine::Bind(this, &MainUIViewLogic::OnEndStoryAfter));
   AddEventListener(static_cast<int>(Ev::Open_TownMapBtn), engine::Bind(this, &MainUIViewLogic::Open_TownMapBtn));
 }
@@ -206,7 +206,7 @@ void MainUIViewLogic::OnTaskUpdate(int, const engine::EventData&) { UpateTaskBtn
 
 // ---- the exchange badge
 
-void MainUIViewLogic::UpdatePlayGameExchangeIcon(int, const engine::EventData&) {
+void MainUIViewLogic::_UpdatePlayGameExchangeIcon(int, const engine::EventData&) {
   ObjectManager& m = ObjectManager::GetInstance();
   const Orv::GameDataVO* line = m.gameDataModel->GetGameDataVO(GameCSVType::MainLine);
   const bool shown = line && line->HasShowCollectPanel

@@ -144,7 +144,7 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   static std::string TaskButtonAnim(const TaskButtonState& s);
   void UpateTaskBtnView();
   // The play button's exchange badge (MAIN_EXCHANGE_ICON_UPDATE and after every icon refresh).
-  void UpdatePlayGameExchangeIcon(int tag = 0, const engine::EventData& data = {});
+  void _UpdatePlayGameExchangeIcon(int tag = 0, const engine::EventData& data = {});
   // SIGNIN_PROP_FLY carries a plain action: while it runs FlyTarget() is the play button.
   void OnSignInPropFly(int tag, const engine::EventData& data);
   static engine::Transform* FlyTarget();

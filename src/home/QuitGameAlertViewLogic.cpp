@@ -14,9 +14,9 @@ void QuitGameAlertViewLogic::OnEnter() {
   if (!data) data = std::make_shared<QuitGameAlertViewData>();
   Orv::CallTrace::Record("QuitGameAlertViewLogic.OnEnter(" + data->content + ")");
   const std::string confirm = LocalizedLang::GetUIValueByKey("Confirm");
-  if (engine::Text* t = contentText.Get()) t->set_text(data->content);
-  if (engine::Text* t = sureText.Get()) t->set_text(data->SureBtnStr.empty() ? confirm : data->SureBtnStr);
-  if (engine::Text* t = cancelText.Get()) t->set_text(data->CancelBtnStr.empty() ? confirm : data->CancelBtnStr);
+  if (engine::Text* t = ContentLb.Get()) t->set_text(data->content);
+  if (engine::Text* t = ConfirmText.Get()) t->set_text(data->SureBtnStr.empty() ? confirm : data->SureBtnStr);
+  if (engine::Text* t = CancelText.Get()) t->set_text(data->CancelBtnStr.empty() ? confirm : data->CancelBtnStr);
 }
 
 void QuitGameAlertViewLogic::OnExit() {

@@ -26,9 +26,9 @@ class QuitGameAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   YELVO_PREFAB_PATH("Prefab/Home/QuitGameAlertView")
 
  public:
-  engine::Handle<engine::Text> contentText;
-  engine::Handle<engine::Text> sureText;
-  engine::Handle<engine::Text> cancelText;
+  engine::Handle<engine::Text> ContentLb;
+  engine::Handle<engine::Text> ConfirmText;
+  engine::Handle<engine::Text> CancelText;
   engine::Handle<engine::Image> GrayBg, ContentBg;
   std::shared_ptr<QuitGameAlertViewData> data;
   bool isClick = false;
@@ -44,5 +44,5 @@ class QuitGameAlertViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   void Press(const engine::Action& callback);
 
  public:
-  YELVO_FIELDS(QuitGameAlertViewLogic, Orv::BaseViewLogic, contentText, sureText, cancelText, GrayBg, ContentBg)
+  YELVO_FIELDS(QuitGameAlertViewLogic, Orv::BaseViewLogic, ContentLb, ConfirmText, CancelText, GrayBg, ContentBg)
 };

@@ -66,7 +66,7 @@ engine::Routine RewardChestFlight::Run() {
   co_await engine::WaitForSeconds(0.1f);
   if (cells.empty()) {
     // Nothing will ever land: end as a finished flight does.
-    Finish(taskGift);
+    Finish(taskGift, closeShowView);
     co_return;
   }
   skinDelay = false;
@@ -78,7 +78,7 @@ engine::Routine RewardChestFlight::Run() {
     if (AwardItemLogic* c = cells[i].Get())
       HandleCell(*c);
     else
-      EndCell(nullptr, false, "");
+      EndFlyCell(nullptr, "");
     if (i + 1 < cells.size()) co_await engine::WaitForSeconds(0.2f);
   }
 }
@@ -95,14 +95,14 @@ void RewardChestFlight::HandleCell(AwardItemLogic& cell) {
         TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(slot, skinId, {}, false);
         OpenSkinChooser(slot, skinId, -1);
       }
-      EndCell(&cell, true, "");
+      ShowFlyLastViewCosplay(&cell, --countdown, closeShowView);
     } else if (!skinDelay) {
       OpenSkinChooser(slot, 0, 10000);
-      EndCell(&cell, true, "");
+      ShowFlyLastViewCosplay(&cell, --countdown, closeShowView);
     } else {
       tw::DelayedCall(1.3f, engine::Action::Owned(this, "RewardChestFlight.Skin", [this, cellH, slot] {
                         OpenSkinChooser(slot, 0, 10000);
-                        EndCell(cellH.Get(), true, "");
+                        ShowFlyLastViewCosplay(cellH.Get(), --countdown, closeShowView);
                       }),
                       false)
           .SetLink(&gameObject());
@@ -118,7 +118,7 @@ void RewardChestFlight::HandleCell(AwardItemLogic& cell) {
       Orv::GlimmerixTools::SetUIOpacity(&cell.gameObject(), 0);
       if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get())
         items->OpenRewardView(ItemVO(item.id, item.num), [self, cellH] {
-          if (RewardChestFlight* f = self.Get()) f->EndCell(cellH.Get(), false, kCoinTrail);
+          if (RewardChestFlight* f = self.Get()) f->EndFlyCell(cellH.Get(), kCoinTrail);
         }, &cell.transform(), nullptr, RewardType::SingleCoin, {1});
       return;
     }
@@ -143,7 +143,7 @@ void RewardChestFlight::HandleCell(AwardItemLogic& cell) {
 void RewardChestFlight::FlyTo(AwardItemLogic& cell, engine::GameObject* target, engine::Vector3 bend, const char* trail) {
   if (!target) {
     // Nobody told the flight where this counter is: the gain counts at once, without a flight.
-    EndCell(&cell, false, "");
+    EndFlyCell(&cell, "");
     return;
   }
   AddTrail(cell, trail);
@@ -155,7 +155,7 @@ void RewardChestFlight::FlyTo(AwardItemLogic& cell, engine::GameObject* target, 
       0.6f, 0.05f, cell.transform().position() + bend, target->transform().position(), {&cell.transform()},
       Orv::CurveMove::TransformAction::Forever([self, cellH, targetH, trailName](engine::Transform*) {
         if (engine::GameObject* t = targetH.Get()) RewardMotion::Bounce(t->transform());
-        if (RewardChestFlight* f = self.Get()) f->EndCell(cellH.Get(), false, trailName);
+        if (RewardChestFlight* f = self.Get()) f->EndFlyCell(cellH.Get(), trailName);
       }),
       {}, false);
   PlayScaleAni(cell);
@@ -194,17 +194,39 @@ void RewardChestFlight::OpenSkinChooser(int slotId, int selectIndex, int preview
   CosplayChoseViewLogic::Open(std::move(data), static_cast<int>(Orv::ViewManager::ViewLayer::NORMAL));
 }
 
-void RewardChestFlight::EndCell(AwardItemLogic* cell, bool skin, const std::string& trail) {
-  if (!skin && cell && cell->ItemVo) Raise(UserEventType::ITEM_UPDATE, cell->ItemVo->id);
-  if (cell) engine::Destroy(&cell->gameObject());
-  if (!skin && !trail.empty() && loader) loader->ReleaseRes(trail);
-  --countdown;
-  if (countdown <= 0 && !ended) Finish(taskGift && !skin);
+void RewardChestFlight::EndFlyCell(AwardItemLogic* cell, const std::string& trail) {
+  if (taskGift)
+    ShowTaskView(cell, --countdown, closeShowView, loader.get(), trail);
+  else
+    ShowFlyLastView(cell, --countdown, closeShowView, loader.get(), trail);
 }
 
-void RewardChestFlight::Finish(bool withTaskPanel) {
+void RewardChestFlight::LandCell(AwardItemLogic* cell, ResLoader* resLoader, const std::string& trail) {
+  if (cell && cell->ItemVo) Raise(UserEventType::ITEM_UPDATE, cell->ItemVo->id);
+  if (cell) engine::Destroy(&cell->gameObject());
+  if (!trail.empty() && resLoader) resLoader->ReleaseRes(trail);
+}
+
+void RewardChestFlight::ShowTaskView(AwardItemLogic* cell, int left, bool closeShow, ResLoader* resLoader,
+                                     const std::string& trail) {
+  LandCell(cell, resLoader, trail);
+  if (left <= 0 && !ended) Finish(true, closeShow);
+}
+
+void RewardChestFlight::ShowFlyLastView(AwardItemLogic* cell, int left, bool closeShow, ResLoader* resLoader,
+                                        const std::string& trail) {
+  LandCell(cell, resLoader, trail);
+  if (left <= 0 && !ended) Finish(false, closeShow);
+}
+
+void RewardChestFlight::ShowFlyLastViewCosplay(AwardItemLogic* cell, int left, bool closeShow) {
+  if (cell) engine::Destroy(&cell->gameObject());
+  if (left <= 0 && !ended) Finish(false, closeShow);
+}
+
+void RewardChestFlight::Finish(bool withTaskPanel, bool closeShow) {
   ended = true;
-  auto release = [closeShow = closeShowView] {
+  auto release = [closeShow] {
     Orv::ViewManager::Instance().SetTouchMaskVisible(false);
     MainPopManager::Instance().CanPop = true;
     if (closeShow) Raise(UserEventType::MAIN_POP_CLOSE_SHOW);

@@ -41,8 +41,17 @@ class RewardChestFlight : public engine::Component {
   void HandleCell(AwardItemLogic& cell);
   void FlyTo(AwardItemLogic& cell, engine::GameObject* target, engine::Vector3 bend, const char* trail);
   void AddTrail(AwardItemLogic& cell, const char* trail);
-  // One cell has ended; the one that brings the countdown to 0 ends the flight.
-  void EndCell(AwardItemLogic* cell, bool skin, const std::string& trail);
+  // The end of a non-skin cell: ShowTaskView for the task area gift, else ShowFlyLastView.
+  void EndFlyCell(AwardItemLogic* cell, const std::string& trail);
+  // The ends of a cell, given the countdown after it; the one that brings it to 0 ends the flight.
+  // ShowTaskView and ShowFlyLastView raise ITEM_UPDATE for the cell's item, destroy it and release its
+  // trail; at the end ShowTaskView brings the task panel back 0.3 s later, ShowFlyLastView ends at once.
+  // ShowFlyLastViewCosplay (a skin cell) only destroys the cell.
+  void ShowTaskView(AwardItemLogic* cell, int left, bool closeShow, ResLoader* resLoader, const std::string& trail);
+  void ShowFlyLastView(AwardItemLogic* cell, int left, bool closeShow, ResLoader* resLoader, const std::string& trail);
+  void ShowFlyLastViewCosplay(AwardItemLogic* cell, int left, bool closeShow);
   void OpenSkinChooser(int slotId, int selectIndex, int previewId);
-  void Finish(bool withTaskPanel);
+  void Finish(bool withTaskPanel, bool closeShow);
+  // ITEM_UPDATE for the cell's item, the cell destroyed, its trail released.
+  static void LandCell(AwardItemLogic* cell, ResLoader* resLoader, const std::string& trail);
 };

@@ -76,7 +76,7 @@ void TopUIViewLogic::OnEnter() {
       if (t) t->transform().set_localPosition(t->transform().localPosition() + engine::Vector3{-2, 0, 0});
     for (T item : AllGroupList)
       if (engine::GameObject* node = NodeOf(item))
-        if (auto* b = node->GetComponent<engine::Button>()) b->set_interactable(item != T::MONEY && item != T::STAR);
+        if (auto* b = node->GetComponent<engine::Button>()) b->set_enabled(item != T::MONEY && item != T::STAR);
   }
   RefreshCounters();
   SetPortrait();
@@ -105,23 +105,34 @@ void TopUIViewLogic::OnEnterTown(int, const engine::EventData&) { SetViewVisible
 void TopUIViewLogic::OnPushSub(int tag, const engine::EventData& data) {
   TopViewSubCell cell = TopViewSubCell::FromEventData(data);
   if (!cell.cKey.WasSet()) return;
-  m_TopList.insert(m_TopList.begin(), Request{std::move(cell), DefaultAddState, {}});
-  isSubViewChange = isAddIconChange = true;
+  m_TopList.insert(m_TopList.begin(), std::move(cell));
+  isSubViewChange = true;
+  m_AddStateList.push_back(DefaultAddState);
+  isAddIconChange = true;
+  m_AllTitleList.emplace_back();
   ShowTitle();
   if (tag == static_cast<int>(UserEventType::TOP_PUSH_SUB_LIST_IMMEDIATELY)) Update();
 }
 
 void TopUIViewLogic::OnPopSub(int, const engine::EventData& data) {
   const engine::Handle<engine::GameObject> key(data.As<engine::GameObject>());
-  // Only the owner's newest request goes, with its own add-state and title.
-  auto it = std::find_if(m_TopList.begin(), m_TopList.end(), [&](const Request& r) { return r.cell.cKey == key; });
-  if (it != m_TopList.end()) m_TopList.erase(it);
+  if (!m_AddStateList.empty()) m_AddStateList.pop_back();
+  RemoveRequestOf(key);
   std::erase_if(m_AllCloseList, [&](const TopUIViewCloseData& c) {
     const Orv::BaseViewLogic* v = c.viewLogic.Get();
     return !v || engine::Handle<engine::GameObject>(&v->gameObject()) == key;
   });
+  if (!m_AllTitleList.empty()) {
+    m_AllTitleList.pop_back();
+    ShowTitle();
+  }
+}
+
+void TopUIViewLogic::RemoveRequestOf(const engine::Handle<engine::GameObject>& key) {
+  // Only the owner's newest request goes.
+  auto it = std::find_if(m_TopList.begin(), m_TopList.end(), [&](const TopViewSubCell& r) { return r.cKey == key; });
+  if (it != m_TopList.end()) m_TopList.erase(it);
   isSubViewChange = isAddIconChange = true;
-  ShowTitle();
 }
 
 void TopUIViewLogic::OnBackSub(int, const engine::EventData& data) {
@@ -129,18 +140,20 @@ void TopUIViewLogic::OnBackSub(int, const engine::EventData& data) {
   if (target.viewLogic.Get()) m_AllCloseList.push_back(std::move(target));
 }
 
+// A story's own request goes in and out directly, without add-state or title.
 void TopUIViewLogic::OnStartStory(int, const engine::EventData&) {
-  OnPushSub(0, TopViewSubCell(&gameObject(), EmptySubList).ToEventData());
+  m_TopList.insert(m_TopList.begin(), TopViewSubCell(&gameObject(), EmptySubList));
+  isSubViewChange = true;
 }
 
-void TopUIViewLogic::OnEndStory(int, const engine::EventData&) { OnPopSub(0, engine::EventData(engine::HandleBase(&gameObject()))); }
+void TopUIViewLogic::OnEndStory(int, const engine::EventData&) { RemoveRequestOf(engine::Handle<engine::GameObject>(&gameObject())); }
 
 void TopUIViewLogic::OnLockUI(int, const engine::EventData&) { mLockUI = true; }
 void TopUIViewLogic::OnUnLockUI(int, const engine::EventData&) { mLockUI = false; }
 
 void TopUIViewLogic::onClickBack() {
   if (m_AllCloseList.empty() || m_TopList.empty()) return;
-  const engine::Handle<engine::GameObject> owner = m_TopList.front().cell.cKey;
+  const engine::Handle<engine::GameObject> owner = m_TopList.front().cKey;
   for (auto it = m_AllCloseList.rbegin(); it != m_AllCloseList.rend(); ++it) {
     Orv::BaseViewLogic* view = it->viewLogic.Get();
     if (!view || engine::Handle<engine::GameObject>(&view->gameObject()) != owner) continue;
@@ -176,12 +189,16 @@ void TopUIViewLogic::OnAddSub(int, const engine::EventData& data) {
     const engine::EventData::List& kv = pair.AsList();
     if (kv.size() == 2) state.emplace_back(static_cast<T>(kv[0].AsInt()), kv[1].AsInt());
   }
-  if (!state.empty() && !m_TopList.empty()) m_TopList.front().addState = std::move(state);
+  if (!state.empty()) {
+    if (!m_AddStateList.empty()) m_AddStateList.pop_back();
+    m_AddStateList.push_back(std::move(state));
+  }
   isAddIconChange = true;
 }
 
 void TopUIViewLogic::OnNameSub(int, const engine::EventData& data) {
-  if (!m_TopList.empty()) m_TopList.front().title = data.ToString();
+  if (!m_AllTitleList.empty()) m_AllTitleList.pop_back();
+  m_AllTitleList.push_back(data.ToString());
   ShowTitle();
 }
 
@@ -195,18 +212,18 @@ void TopUIViewLogic::OnItemUpdate(int, const engine::EventData& data) {
     RefreshCollection(id);
     return;
   }
-  RefreshCounters();
+  RefreshCounter(id);
 }
 
 const std::vector<TopUIInfoType>& TopUIViewLogic::CurrentList() const {
-  return m_TopList.empty() ? EmptySubList : m_TopList.front().cell.uiList;
+  return m_TopList.empty() ? EmptySubList : m_TopList.front().uiList;
 }
 
 const TopUIViewLogic::AddState& TopUIViewLogic::CurrentAddState() const {
-  return m_TopList.empty() ? DefaultAddState : m_TopList.front().addState;
+  return m_AddStateList.empty() ? DefaultAddState : m_AddStateList.back();
 }
 
-std::string TopUIViewLogic::CurrentTitle() const { return m_TopList.empty() ? std::string() : m_TopList.front().title; }
+std::string TopUIViewLogic::CurrentTitle() const { return m_AllTitleList.empty() ? std::string() : m_AllTitleList.back(); }
 
 bool TopUIViewLogic::IsAddUsable(TopUIInfoType item) const {
   for (const auto& [type, value] : CurrentAddState())
@@ -215,12 +232,21 @@ bool TopUIViewLogic::IsAddUsable(TopUIInfoType item) const {
 }
 
 void TopUIViewLogic::RefreshCounters() {
+  for (int id : {1001, 1002, 1004, static_cast<int>(EItemID::ChallengeTicket)}) RefreshCounter(id);
+}
+
+void TopUIViewLogic::RefreshCounter(int itemId) {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   if (!items) return;
-  if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1001)));
-  if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1002)));
-  if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(items->GetItemNum(1004)));
-  if (engine::Text* t = extras.ChallengeText.Get()) t->set_text(items->GetItemNum_K(EItemID::ChallengeTicket));
+  if (itemId == 1001) {
+    if (engine::Text* t = GoldText.Get(); t && !mIsPlayCoinAnim) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1001)));
+  } else if (itemId == 1002) {
+    if (engine::Text* t = StarText.Get()) t->set_text(ItemVO::GetItemFormat(items->GetItemNum(1002)));
+  } else if (itemId == 1004) {
+    if (engine::Text* t = MoneyText.Get(); t && !mIsPlayMoneyAnim) t->set_text(std::to_string(items->GetItemNum(1004)));
+  } else if (itemId == static_cast<int>(EItemID::ChallengeTicket)) {
+    if (engine::Text* t = extras.ChallengeText.Get()) t->set_text(items->GetItemNum_K(EItemID::ChallengeTicket));
+  }
 }
 
 void TopUIViewLogic::RefreshCollection(int itemId) {
@@ -288,18 +314,18 @@ engine::RectTransform* TopUIViewLogic::GetSubView(TopUIInfoType item) const {
   return node ? node->rectTransform() : nullptr;
 }
 
-std::string TopUIViewLogic::ClipName(TopUIInfoType item, AniType type) {
-  const bool show = type == AniType::SHOW;
+std::string TopUIViewLogic::ClipName(TopUIInfoType item, TopUIInfoAniType type) {
+  const bool show = type == TopUIInfoAniType::SHOW;
   if (item == T::BACK) return show ? "TopUIView_begin2_ani" : "TopUIView_back_over_ani";
   if (item == T::TITLE) return show ? "TopUIView_begin3_ani" : "TopUIView_over3_ani";
   return show ? enterAnimName : overAnimName;
 }
 
-void TopUIViewLogic::SubPlayAnimation(TopUIInfoType item, AniType type, engine::Action callback) {
+void TopUIViewLogic::SubPlayAnimation(TopUIInfoType item, TopUIInfoAniType type, engine::Action callback) {
   engine::GameObject* node = NodeOf(item);
   engine::Transform* parent = node ? node->transform().parent() : nullptr;
   auto* anim = parent ? parent->gameObject().GetComponent<engine::Animation>() : nullptr;
-  if (!anim || (type != AniType::SHOW && type != AniType::HIDE)) {
+  if (!anim || (type != TopUIInfoAniType::SHOW && type != TopUIInfoAniType::HIDE)) {
     callback();
     return;
   }
@@ -320,13 +346,13 @@ void TopUIViewLogic::ApplyVisibility() {
     auto it = m_AllSubVisible.find(item);
     if (it != m_AllSubVisible.end() && it->second != shown) {
       // Hiding leaves the node active: the clip takes it out of view.
-      SubPlayAnimation(item, shown ? AniType::SHOW : AniType::HIDE);
+      SubPlayAnimation(item, shown ? TopUIInfoAniType::SHOW : TopUIInfoAniType::HIDE);
       it->second = shown;
     }
     if (!shown) continue;
     if (item == T::COLLECTION) {
       int id = 0;
-      for (const auto& [type, value] : m_TopList.empty() ? std::vector<std::pair<int, int>>{} : m_TopList.front().cell.uiDataDic)
+      for (const auto& [type, value] : m_TopList.empty() ? std::vector<std::pair<int, int>>{} : m_TopList.front().uiDataDic)
         if (type == static_cast<int>(T::COLLECTION)) id = value;
       if (id == 0) {
         // The exchange event's collect item, in every phase of its run.
@@ -421,7 +447,7 @@ void TopUIViewLogic::OnHideSub(int, const engine::EventData& data) {
     const T item = static_cast<T>(e.AsInt());
     auto it = m_AllSubVisible.find(item);
     if (it == m_AllSubVisible.end()) continue;
-    SubPlayAnimation(item, AniType::HIDE);
+    SubPlayAnimation(item, TopUIInfoAniType::HIDE);
     it->second = false;
   }
 }

@@ -3,9 +3,9 @@
 // that opens pushes a request (TopViewSubCell) naming the items it wants and withdraws it by its own
 // object when it closes; the newest request still present decides, applied on the next frame.
 //
-// Each request carries its own add-state (whether the counters' add buttons are usable) and title, so a
-// view that closes out of order takes only its own state with it (the design popped these two stacks by
-// position, which let a closing view remove a newer view's state).
+// Every push also pushes a default add-state (whether the counters' add buttons are usable) and an empty
+// title on two stacks of their own; every pop pops one of each, whatever request it removed, so a view
+// that closes out of order takes the newest add-state and title with it.
 //
 // Opened once while the game loads and hidden; ENTER_TOWN shows it. Not counted.
 #include <functional>
@@ -31,11 +31,6 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
 
  public:
   using AddState = std::vector<std::pair<TopUIInfoType, int>>;
-  struct Request {
-    TopViewSubCell cell;
-    AddState addState;
-    std::string title;
-  };
 
   static void PushSub(const TopViewSubCell& cell, bool immediately);
   static void PopSub(const engine::GameObject* key);
@@ -50,6 +45,8 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   void OnEnterTown(int tag, const engine::EventData& data);
   void OnPushSub(int tag, const engine::EventData& data);
   void OnPopSub(int tag, const engine::EventData& data);
+  // Removes the owner's newest request and marks the items and add icons for the next frame.
+  void RemoveRequestOf(const engine::Handle<engine::GameObject>& key);
   void OnAddSub(int tag, const engine::EventData& data);
   void OnNameSub(int tag, const engine::EventData& data);
   void OnItemUpdate(int tag, const engine::EventData& data);
@@ -75,8 +72,12 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // Whether an item's add button is usable under the current add-state.
   bool IsAddUsable(TopUIInfoType item) const;
   void RefreshCounters();
+  // The counter of one item (coins 1001, stars 1002, gems 1004, tickets 1017); other ids change nothing.
+  void RefreshCounter(int itemId);
 
-  std::vector<Request> m_TopList;  // newest first
+  std::vector<TopViewSubCell> m_TopList;  // newest first
+  std::vector<AddState> m_AddStateList;  // one per push, newest last
+  std::vector<std::string> m_AllTitleList;  // one per push, newest last
   std::vector<TopUIViewCloseData> m_AllCloseList;  // oldest first
   bool mLockUI = false;  // while the level screen locks input: settings, menu, coin and gem do nothing
   bool isSubViewChange = false;
@@ -111,15 +112,14 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
 
   static constexpr const char* enterAnimName = "TopUIView_begin_ani";
   static constexpr const char* overAnimName = "TopUIView_over_ani";
-  enum class AniType { SHOW = 0, HIDE = 1 };
   // An item's node (the title's text object for TITLE), its anchor; null for items without one.
   engine::GameObject* NodeOf(TopUIInfoType item) const;
   engine::RectTransform* GetPosBySubView(TopUIInfoType item) const;
   engine::RectTransform* GetSubView(TopUIInfoType item) const;
   // The item's show or hide clip on its node's parent; the callback after the clip's length, or at once
   // without node, parent or animation; nothing at all when the animation lacks the clip.
-  void SubPlayAnimation(TopUIInfoType item, AniType type, engine::Action callback = {});
-  static std::string ClipName(TopUIInfoType item, AniType type);
+  void SubPlayAnimation(TopUIInfoType item, TopUIInfoAniType type, engine::Action callback = {});
+  static std::string ClipName(TopUIInfoType item, TopUIInfoAniType type);
 
   // Whether each managed item is shown (a record per item of AllGroupList once the bar has opened).
   std::map<TopUIInfoType, bool> m_AllSubVisible;

@@ -22,6 +22,9 @@ enum class TopUIInfoType : int {
   CHALLENGETICKE = 9,
 };
 
+// The clip an item of the bar plays.
+enum class TopUIInfoAniType : int { SHOW = 0, HIDE = 1 };
+
 class TopViewSubCell {
  public:
   TopViewSubCell() = default;

@@ -216,10 +216,10 @@ void InfoReport::ReportPropInfo(int itemId, int change, EItemChgReason reason, I
   }
 }
 
-void InfoReport::ReportHoutUIOpen(int type) { Send("g_update_open", {{"g_update_type", type}}); }
+void InfoReport::ReportHoutUIOpen(int type) { Send(RptHotUIInfo::eventNameOpen, {{"g_update_type", type}}); }
 
 void InfoReport::ReportHotRewardClaim(int type, int levelId, int taskId) {
-  Send("g_update_claim", {{"g_update_type", type}, {"g_level_id", levelId}, {"g_task_id", taskId}});
+  Send(RptHotUIInfo::eventNameClaim, {{"g_update_type", type}, {"g_level_id", levelId}, {"g_task_id", taskId}});
 }
 
 void InfoReport::ReportSignIn(const std::string& day, const std::string& type) {
@@ -228,7 +228,7 @@ void InfoReport::ReportSignIn(const std::string& day, const std::string& type) {
   (*d)["g_sign_type"] = type;
   ItemDataModel* items = Items();
   (*d)["g_sign_tip"] = items ? items->GetSaveSignNoReadyCount() : 0;
-  OnAnalyticEvent("g_sign", std::move(d));
+  OnAnalyticEvent(RptSignInfo::eventNameUse, std::move(d));
 }
 
 void InfoReport::ReportPropGet(const std::string& itemType, const std::optional<std::string>& scene,
@@ -241,7 +241,7 @@ void InfoReport::ReportPropGet(const std::string& itemType, const std::optional<
   (*d)["g_get_count_total"] = Total(true, itemType);
   (*d)["g_level_version"] = LevelVersion();
   LevelType(d);
-  OnAnalyticEvent("g_item_get", std::move(d));
+  OnAnalyticEvent(RptPropInfo::eventNameGet, std::move(d));
 }
 
 void InfoReport::ReportPropUse(const std::string& itemType, const std::string& useType, int levelId,
@@ -259,11 +259,11 @@ void InfoReport::ReportPropUse(const std::string& itemType, const std::string& u
   (*d)["g_use_count_total"] = Total(false, itemType);
   (*d)["g_level_version"] = LevelVersion();
   LevelType(d);
-  OnAnalyticEvent("g_item_use", std::move(d));
+  OnAnalyticEvent(RptPropInfo::eventNameUse, std::move(d));
 }
 
 void InfoReport::ReportSlotOpen(int slotId, int openType, int skinId) {
-  Send("g_trace_open", {{"g_trace_id", slotId}, {"g_trace_open_type", openType}, {"g_trace_skin_id", skinId}});
+  Send(RptSlotInfo::eventNameOpen, {{"g_trace_id", slotId}, {"g_trace_open_type", openType}, {"g_trace_skin_id", skinId}});
 }
 
 namespace {
@@ -276,7 +276,7 @@ std::string MapText(const std::map<int, int>& m) {
 
 void InfoReport::ReportSlotClose(int slotId, int closeType, int skinId, const std::map<int, int>& coins,
                                  const std::map<int, int>* selectTime) {
-  Send("g_trace_cancel", {{"g_trace_id", slotId},
+  Send(RptSlotInfo::eventNameClose, {{"g_trace_id", slotId},
                           {"g_trace_close_type", closeType},
                           {"g_trace_skin_id", skinId},
                           {"g_coin_num_list", MapText(coins)},
@@ -284,12 +284,12 @@ void InfoReport::ReportSlotClose(int slotId, int closeType, int skinId, const st
 }
 
 void InfoReport::ReportSlotGet(int slotId, int getType, int skinId) {
-  Send("g_trace_get", {{"g_trace_id", slotId}, {"g_trace_get_type", getType}, {"g_trace_skin_id", skinId}});
+  Send(RptSlotInfo::eventNameGet, {{"g_trace_id", slotId}, {"g_trace_get_type", getType}, {"g_trace_skin_id", skinId}});
 }
 
 void InfoReport::ReportGameCoinGet(const std::string& coinType, const std::optional<std::string>& source, int count,
                                    int levelId, int total) {
-  Send("g_coin_get", {{"g_coin_type", coinType},
+  Send(RptGameCoinInfo::eventNameGet, {{"g_coin_type", coinType},
                       {"g_get_source", Text(source)},
                       {"g_get_count", count},
                       {"g_level_id", levelId},
@@ -299,7 +299,7 @@ void InfoReport::ReportGameCoinGet(const std::string& coinType, const std::optio
 
 void InfoReport::ReportGameCoinUse(const std::string& coinType, const std::optional<std::string>& useType, int count,
                                    int levelId, int total) {
-  Send("g_coin_use", {{"g_coin_type", coinType},
+  Send(RptGameCoinInfo::eventNameUse, {{"g_coin_type", coinType},
                       {"g_use_type", Text(useType)},
                       {"g_level_id", levelId},
                       {"g_use_count", count},
@@ -308,23 +308,23 @@ void InfoReport::ReportGameCoinUse(const std::string& coinType, const std::optio
 }
 
 void InfoReport::ReportExchagnePreviewOpen(int previewType, int levelId) {
-  Send("g_exchange_preview_open", {{"g_preview_type", previewType}, {"g_level_id", levelId}});
+  Send(RptExchangePreviewInfo::eventNameOpen, {{"g_preview_type", previewType}, {"g_level_id", levelId}});
 }
 
 void InfoReport::ReportExchagnePreviewClose(int previewType) {
-  Send("g_exchange_preview_close", {{"g_preview_type", previewType}});
+  Send(RptExchangePreviewInfo::eventNameClose, {{"g_preview_type", previewType}});
 }
 
 void InfoReport::ReportAreaUnLock(int areaId, int prosperity) {
-  Send("g_area_unlock", {{"unlock_area", areaId}, {"porsperity", prosperity}});
+  Send(RptAreaLockInfo::eventNameUnLock, {{RptAreaLockInfo::unlock_area, areaId}, {RptAreaLockInfo::prosperity, prosperity}});
 }
 
 void InfoReport::ReportSwitchMapAccept(int source, const std::string& activityList) {
-  Send("g_loading_map_accept", {{"g_loading_switching_mode", source}, {"g_activity", activityList}});
+  Send(RptSwitchMapInfo::eventNameSwitchMapAccept, {{"g_loading_switching_mode", source}, {"g_activity", activityList}});
 }
 
 void InfoReport::ReportSwitchMapComplete(float dur) {
-  Send("g_loading_map_complete", {{"g_loading_dur", engine::json::FloatNumber(dur)}});
+  Send(RptSwitchMapInfo::eventNameSwitchMapComplete, {{"g_loading_dur", engine::json::FloatNumber(dur)}});
 }
 
 namespace {
@@ -333,7 +333,7 @@ void SlotMachineRewards(const char* action, const char* prefix, int free, const 
   (*d)["action"] = action;
   (*d)[std::string(prefix) + "free"] = free;
   for (int i = 0; i < 6; ++i) (*d)[std::string(prefix) + "reward_" + std::to_string(i + 1)] = rewards[i];
-  InfoReport::OnAnalyticEvent("g_slotMachine", std::move(d));
+  InfoReport::OnAnalyticEvent(RptSlotMachineInfo::eventNameSlotMachine, std::move(d));
 }
 }  // namespace
 
@@ -346,7 +346,7 @@ void InfoReport::CloseSlotMachine(int free, const int (&rewards)[6]) {
 
 void InfoReport::DrawSlotMachine(int type, int serial, int cost, int num, const std::string& result, int gear,
                                  int costTotal, int rewardTotal) {
-  Send("g_slotMachine", {{"action", "g_draw"},
+  Send(RptSlotMachineInfo::eventNameSlotMachine, {{"action", "g_draw"},
                          {"g_draw_type", type},
                          {"g_draw_serial", serial},
                          {"g_draw_cost", cost},
@@ -358,7 +358,7 @@ void InfoReport::DrawSlotMachine(int type, int serial, int cost, int num, const 
 }
 
 void InfoReport::PreviewSlotMachine(int slot, int skin, int npc, int cloth) {
-  Send("g_slotMachine", {{"action", "g_view"},
+  Send(RptSlotMachineInfo::eventNameSlotMachine, {{"action", "g_view"},
                          {"g_view_slot", slot},
                          {"g_view_skin", skin},
                          {"g_view_npc", npc},
@@ -366,7 +366,7 @@ void InfoReport::PreviewSlotMachine(int slot, int skin, int npc, int cloth) {
 }
 
 void InfoReport::HelpOpenSlotMachine(bool open) {
-  Send("g_slotMachine", {{"action", open ? "g_help_open" : "g_help_close"}});
+  Send(RptSlotMachineInfo::eventNameSlotMachine, {{"action", open ? "g_help_open" : "g_help_close"}});
 }
 
 void InfoReport::ReportSceneUIToTask(int type) { Send("g_task_start", {{"g_task_start_type", type}}); }

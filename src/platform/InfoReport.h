@@ -12,6 +12,46 @@
 #include "player/EItemChgReason.h"
 #include "platform/InfoReportSource.h"
 
+// The event names of the ready-made reports, one record per feature.
+struct RptPropInfo {
+  static constexpr const char* eventNameGet = "g_item_get";
+  static constexpr const char* eventNameUse = "g_item_use";
+};
+struct RptGameCoinInfo {
+  static constexpr const char* eventNameGet = "g_coin_get";
+  static constexpr const char* eventNameUse = "g_coin_use";
+};
+struct RptSignInfo {
+  static constexpr const char* eventNameUse = "g_sign";
+};
+struct RptSlotInfo {
+  static constexpr const char* eventNameOpen = "g_trace_open";
+  static constexpr const char* eventNameClose = "g_trace_cancel";
+  static constexpr const char* eventNameGet = "g_trace_get";
+};
+struct RptHotUIInfo {
+  static constexpr const char* eventNameOpen = "g_update_open";
+  static constexpr const char* eventNameClaim = "g_update_claim";
+};
+struct RptExchangePreviewInfo {
+  static constexpr const char* eventNameOpen = "g_exchange_preview_open";
+  static constexpr const char* eventNameClose = "g_exchange_preview_close";
+};
+struct RptSwitchMapInfo {
+  static constexpr const char* eventNameSwitchMapAccept = "g_loading_map_accept";
+  static constexpr const char* eventNameSwitchMapComplete = "g_loading_map_complete";
+};
+struct RptSlotMachineInfo {
+  static constexpr const char* eventNameSlotMachine = "g_slotMachine";
+};
+
+// The names of the area-unlock report: its event and its two parameters (the second spelt so).
+struct RptAreaLockInfo {
+  static constexpr const char* eventNameUnLock = "g_area_unlock";
+  static constexpr const char* unlock_area = "unlock_area";
+  static constexpr const char* prosperity = "porsperity";
+};
+
 class InfoReport {
  public:
   static void ReportPropInfo(int itemId, int change, EItemChgReason reason, InfoReportSource source, bool isGet,

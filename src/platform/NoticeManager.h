@@ -22,6 +22,20 @@ class NoticeManager {
   virtual void RemoveNotification(const std::string& tagKey);
   // The tag of the notification that opened the app; "-1" when none did.
   virtual std::string GetPushOpenValue() { return pushOpenValue; }
+  // The platform's answer to a push registration, and the local-notification calls of the platforms
+  // that schedule them themselves; none of them does anything on this platform.
+  virtual void PushCallBack(const std::string& resultJson) { (void)resultJson; }
+  virtual void InitNotifiction() {}
+  virtual void EveryDayLocalNotification(const std::string& message, const std::string& tag, const std::string& fireTime,
+                                         int repeatInterval) {
+    (void)message, (void)tag, (void)fireTime, (void)repeatInterval;
+  }
+  virtual void CancelEveryDayLocalNotification(const std::string& tag) { (void)tag; }
+  virtual void RegisterNotification(const std::string& tag, const std::string& message,
+                                    const std::string& fireTimeSinceNow, int repeatInterval) {
+    (void)tag, (void)message, (void)fireTimeSinceNow, (void)repeatInterval;
+  }
+  virtual void CancelNotification(const std::string& tag) { (void)tag; }
   virtual std::string GetFCMTokenID() { return "no-push-token-on-this-platform"; }
 
   std::string pushOpenValue = "-1";

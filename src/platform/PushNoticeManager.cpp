@@ -44,13 +44,13 @@ std::string PushNoticeManager::GetTagString(PushNoticeTag tag) {
 }
 
 void PushNoticeManager::Init() {
-  isInit = true;
+  IsInit = true;
   Orv::CallTrace::Record("PushNoticeManager.Init");
   RemoveNoticeAll();
 }
 
 void PushNoticeManager::OpenPushNotice() {
-  if (!isInit) return;
+  if (!IsInit) return;
   ++scheduledBatches;
   Orv::CallTrace::Record("PushNoticeManager.OpenPushNotice");
   SetOffLineNotice();
@@ -63,7 +63,7 @@ void PushNoticeManager::ClosePushNotice() {
   const auto watchers = foregroundWatchers_;
   for (const auto& [key, fn] : watchers)
     if (fn) fn();
-  if (!isInit) return;
+  if (!IsInit) return;
   Orv::CallTrace::Record("PushNoticeManager.ClosePushNotice");
   RemoveNoticeAll();
 }

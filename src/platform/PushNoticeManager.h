@@ -52,6 +52,6 @@ class PushNoticeManager {
   void AddForegroundWatcher(const void* key, std::function<void()> fn);
   void RemoveForegroundWatcher(const void* key);
 
-  bool isInit = false;
+  bool IsInit = false;
   int scheduledBatches = 0;  // how many times the notices were scheduled
 };

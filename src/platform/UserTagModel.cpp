@@ -143,7 +143,9 @@ void UserTagModel::setOneLinkUserTag() {
   const std::string data = m ? m->GetOneLinkConversionData() : "";
   engine::Debug::Log("qvo--userTag:oneLink:" + data);
   if (std::optional<engine::json::Value> d = data.empty() ? std::nullopt : Object(data)) {
-    const std::string campaign = engine::json::GetString(*d, "campaign");
+    const AFConversionVO conversion{engine::json::GetString(*d, "media_source"), engine::json::GetString(*d, "campaign"),
+                                    engine::json::GetString(*d, "campaign_id")};
+    const std::string& campaign = conversion.campaign;
     std::string tag = "natural";
     if (!campaign.empty()) tag = judgHightPriceUser(campaign) ? "potential" : "valueless";
     vo.setOnelink = true;
@@ -151,12 +153,7 @@ void UserTagModel::setOneLinkUserTag() {
     SaveUserPBData();
     AnalyticInit::OnUserSet("g_user_source_tag", tag);
     SwitchUserTagEvent(1, "");
-    engine::json::Value e = engine::json::Value::object();
-    e["g_appsFlyer_source"] = campaign;
-    e["g_appsFlyer_platform"] = engine::json::GetString(*d, "media_source");
-    e["g_appsFlyer_data"] = data;
-    AnalyticInit::OnEvent("g_appsFlyer", engine::json::Dump(e));
-    engine::Debug::Log("g_appsFlyer " + campaign);
+    OnEventOneLinkData(conversion, data);
     return;
   }
   if (vo.setUserPropertySourceTag) return;
@@ -165,6 +162,16 @@ void UserTagModel::setOneLinkUserTag() {
   vo.sourceTag = "natural";
   SaveUserPBData();
   SwitchUserTagEvent(1, "");
+}
+
+void UserTagModel::OnEventOneLinkData(const AFConversionVO& afconversionVO, const std::string& oneLinkConversionDataStr) {
+  engine::json::Value e = engine::json::Value::object();
+  e["g_appsFlyer_source"] = afconversionVO.campaign;
+  e["g_appsFlyer_platform"] = afconversionVO.media_source;
+  e["g_appsFlyer_data"] = oneLinkConversionDataStr;
+  const std::string text = engine::json::Dump(e);
+  AnalyticInit::OnEvent("g_appsFlyer", text);
+  engine::Debug::Log("g_appsFlyer " + text);
 }
 
 void UserTagModel::setDeepLinkUserTag() {

@@ -27,6 +27,13 @@ enum class UserTagTouchType : int { VIDEO = 0, STAGE = 1, IAP = 2 };
 // log line and the caller goes on.
 class ShopVO;
 
+// The attribution conversion data the player arrived with; other members of the data are ignored.
+struct AFConversionVO {
+  std::string media_source;
+  std::string campaign;
+  std::string campaign_id;
+};
+
 class UserTagModel : public Orv::BaseModel {
  public:
   void InitModel() override;
@@ -45,6 +52,8 @@ class UserTagModel : public Orv::BaseModel {
   void UploadUserTagToServer(bool isLogin);
   void SwitchUserTagEvent(int touchType, const std::string& fromTagStr);
   bool judgHightPriceUser(const std::string& campaign);
+  // Reports the conversion ("g_appsFlyer": its campaign, media source and the raw data) and logs it.
+  void OnEventOneLinkData(const AFConversionVO& afconversionVO, const std::string& oneLinkConversionDataStr);
   void VideoSuccess(int tag, const engine::EventData& val);
   void UpdateMailID(int tag, const engine::EventData& val);
   // The building-skin spending tag over `qualifyingSlots` slots that count (the skin model's part).

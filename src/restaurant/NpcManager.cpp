@@ -232,7 +232,7 @@ bool NpcManager::IsOpenNpcAI() {
 bool NpcManager::IsCurrentMapArea(int restId) {
   // The areas the shown map's table names (its aiAreaID rows): an area without a place on the map has no
   // way points to stand on.
-  const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(TownMapCtrl::curTownMapID);
+  const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(TownMapCtrl::GetCurTownMapID());
   return areas && std::find(areas->begin(), areas->end(), restId) != areas->end();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
 #include "engine/text/Utf8.h"
+#include "engine/tween/Tweens.h"
 #include "platform/AnalyticInit.h"
 #include "player/LocalizedLang.h"
 #include "wordpuzzle/GameViewLogicData.h"
@@ -133,14 +134,11 @@ void WordSearchViewLogic::OnEnter() {
   }
   SetLocalization(0, {});
   SearchWord(m_curWord);
-  spin_ = 0;
-}
-
-void WordSearchViewLogic::Update() {
-  engine::GameObject* logo = LoadingLogo.Get();
-  if (!logo || !logo->activeSelf()) return;
-  spin_ = std::fmod(spin_ + 360.0f * engine::Time::deltaTime(), 360.0f);
-  logo->transform().set_localEulerAngles({0, 0, -spin_});
+  imgIcon.Kill();
+  if (engine::GameObject* logo = LoadingLogo.Get())
+    imgIcon = engine::tween::DOLocalRotate(logo->transform(), {0, 0, 360}, 1.0f, engine::tween::RotateMode::FastBeyond360)
+                  .SetEase(engine::tween::Ease::Linear)
+                  .SetLoops(-1);
 }
 
 void WordSearchViewLogic::SearchWord(const std::string& word) {
@@ -183,14 +181,13 @@ void WordSearchViewLogic::OnReply(engine::net::WebRequest& r, const std::string&
     Show(WordContent, false);
     return;
   }
+  // The request succeeded: reported before its body is read.
+  ReportClick("success");
   auto list = ParseReply(r.Text());
   if (!list) {
-    // Success is reported only for a reply that reads as definitions.
-    ReportClick("bad reply");
     engine::Debug::LogWarning("SearchWordRequest: the reply for a word is not a JSON array");
     return;
   }
-  ReportClick("success");
   auto* cache = Cache();
   const std::string key = engine::Utf8::ToUpper(word);
   if (!cache) {
@@ -278,6 +275,7 @@ void WordSearchViewLogic::Hide() {
 void WordSearchViewLogic::OnClickCloseBtn() { Hide(); }
 
 void WordSearchViewLogic::OnDestroy() {
+  imgIcon.Kill();
   Cancel();
   Orv::TimeManager::Instance().ClearSchedule(this);
   BaseViewLogic::OnDestroy();

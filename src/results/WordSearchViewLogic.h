@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/net/WebRequest.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "results/WordJsonData.h"
@@ -31,6 +32,7 @@ class WordSearchViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> WordSearchContent, Word, TitleText;
   std::vector<std::string> WordList;
   std::string m_curWord;
+  engine::tween::TweenHandle imgIcon;  // the loading mark's endless spin
 
   // The request's address: the dictionary setting, the word in lower case (percent-encoded) and the key.
   static std::string LookupUrl(const std::string& word);
@@ -57,7 +59,6 @@ class WordSearchViewLogic : public Orv::BaseViewLogic {
 
  protected:
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -66,5 +67,4 @@ class WordSearchViewLogic : public Orv::BaseViewLogic {
   void Place(engine::GameObject& copy);
 
   std::shared_ptr<engine::net::WebRequest> request_;
-  float spin_ = 0;
 };

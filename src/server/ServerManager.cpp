@@ -263,9 +263,10 @@ std::optional<ServerBackData> ServerManager::OnCommonResponse(MsgBase& msg, engi
   }
   auto text = ParsingServerData(request);
   if (!text) {
+    // Handled as a reply of code 0 without data, like an empty one.
     engine::Debug::LogError("ServerManager: the reply of " + name + " does not decipher (" +
                             std::to_string(request.Data().size()) + " bytes)");
-    return std::nullopt;
+    text = std::string();
   }
   ServerBackData back;
   if (!text->empty()) {

@@ -476,13 +476,13 @@ void ShopDataMode::PopRewardView(const PayEventData& result) {
   const int adDays = product.ad == -1 ? -1 : product.ad / 86400;
   if (ShopIsKind(product, ProductType::LIMITED_REMOVEAD)) {
     data->rewardList = normal;
-    data->itemRewardList = {ItemRewardVO(0, 1, ItemRewardType::Ads, adDays)};
+    data->itemRewardList = {ItemRewardVO(0, 0, ItemRewardType::Ads, adDays)};
     data->isAddExtendReward = false;
   } else if (ShopIsKind(product, ProductType::REMOVEAD)) {
-    data->itemRewardList = {ItemRewardVO(0, 1, ItemRewardType::Ads, adDays)};
+    data->itemRewardList = {ItemRewardVO(0, 0, ItemRewardType::Ads, adDays)};
     data->isAddExtendReward = false;
   } else if (ShopIsKind(product, ProductType::NOVICE_EXCHANGE) && normal.empty() && special.empty()) {
-    data->itemRewardList = {ItemRewardVO(0, 1, ItemRewardType::ExchangeDouble, 0)};
+    data->itemRewardList = {ItemRewardVO(0, 0, ItemRewardType::ExchangeDouble, 0)};
     data->isAddExtendReward = false;
   } else {
     if (!normal.empty()) {

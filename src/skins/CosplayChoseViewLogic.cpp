@@ -59,7 +59,7 @@
 #include "story/VxStoryManager.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"
@@ -167,7 +167,7 @@ int CosplayChoseViewData::PreviewRequestSkin(int slotId, int request, std::vecto
   // The handler filters its own copy in place; the rows themselves are only read.
   std::vector<ITownCosplayItem*> rows;
   for (const ITownCosplayItem* r : list) rows.push_back(const_cast<ITownCosplayItem*>(r));
-  const HandleArg answer = TownSlotHandle::ExecuteHandleRetT(slotId, HandleKind::Rows, {SkinRows{&rows}, request});
+  const HandleArg answer = TownSlotSpecialHandle::ExecuteHandleRetT(slotId, HandleKind::Rows, {SkinRows{&rows}, request});
   const SkinRows* narrowed = std::get_if<SkinRows>(&answer);
   if (!narrowed || !*narrowed || (*narrowed)->empty()) return -1;
   list.assign((*narrowed)->begin(), (*narrowed)->end());

@@ -16,7 +16,7 @@
 #include "skins/CosplayDataModel.h"
 #include "town/ITownSlotItem.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotVO.h"
 
 namespace {
@@ -144,7 +144,7 @@ void CosplayDataModel::ApplyServerSkin(int slotId, int value) {
   vo.curCosplayId = value;
   if (const ITownSlotItem* row = StoryDataManager::GetInstance().GetSlotById(slotId)) {
     std::string key = row->themePre + std::to_string(value);
-    const std::string suffix = TownSlotHandle::ExecuteHandleRetT(slotId);
+    const std::string suffix = TownSlotSpecialHandle::ExecuteHandleRetT(slotId);
     if (!suffix.empty()) key += suffix;
     vo.cmdData.push_back(TownSlotPair{key, "", SlotAtionCmd::Slot_CosplayStatic});
   }

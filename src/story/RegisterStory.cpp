@@ -29,6 +29,7 @@
 #include "story/views/DialogViewLogic.h"
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
+#include "story/views/DialogIconViewLogic.h"
 #include "story/views/DialogImagineItemLogic.h"
 #include "characters/BubbleCanvasViewLogic.h"
 #include "characters/BubbleEmojiItemLogic.h"
@@ -156,6 +157,7 @@ void RegisterStory() {
       .Method("RemovePhoto", &DialogViewLogic::RemovePhoto);
   engine::RegisterComponent<PotraitContainer>("PotraitContainer");
   RegisterView<PotraitImageLogic>("PotraitImageLogic");
+  RegisterView<DialogIconViewLogic>("DialogIconViewLogic");
   RegisterView<DialogImagineItemLogic>("DialogImagineItemLogic");
   RegisterView<BubbleViewLogic>("BubbleViewLogic");
   RegisterView<BubbleItemLogic>("BubbleItemLogic");

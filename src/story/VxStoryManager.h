@@ -80,6 +80,8 @@ class VxStoryManager {
   // engine of the dialog layer (added there when missing), the heroine.
   void Init();
   void FirstAddCharacter();
+  // The story characters of a freshly loaded map: the heroine for the current town.
+  void InitCharacterData() { FirstAddCharacter(); }
   bool IsStorying() const { return isStorying; }
   // Playing, or waiting for the town to switch to the story's map: a new start would be refused.
   bool IsBusy() const { return isStorying || switchingMap_; }

@@ -192,13 +192,9 @@ void PolygonTouchMrg::Update(float) {
   CheckTownCameraPos();
   if (ignoreClick) return;
   if (engine::Input::GetMouseButtonDown(0)) {
-    if (CheckGuiRaycastObjects()) {
-      // A refused press forgets the last picks, so its hold and release reach nothing (the character of
-      // an earlier press would otherwise get a second touch-up).
-      slotTouchMono = nullptr;
-      TouchCharacter = nullptr;
-      return;
-    }
+    // A refused press keeps the last picks: its hold and release reach the component and character of
+    // the last accepted press.
+    if (CheckGuiRaycastObjects()) return;
     PolygonTouchMono* pick = GetPolygonTouchMonoByCheckType(engine::Input::mousePosition());
     slotTouchMono = pick;
     if (pick) pick->OnTouchDown();
@@ -259,6 +255,13 @@ PolygonTouchMrg::SlotEntry* PolygonTouchMrg::AnchorEntry(engine::GameObject* anc
   return nullptr;
 }
 
+void PolygonTouchMrg::InitDataStruct() {
+  registryMade = true;
+  dicSlotTouch.clear();
+  polygonTouchDic.clear();
+  renderSlotIDList.clear();
+}
+
 void PolygonTouchMrg::InitPolygonTouch() {
   Orv::CallTrace::Record("PolygonTouchMrg.InitPolygonTouch");
   if (!gameLayer.Get()) return;
@@ -266,10 +269,7 @@ void PolygonTouchMrg::InitPolygonTouch() {
   if (VxStoryManager::Exists()) townCamera = VxStoryManager::Instance().mCamera;
   auto& parts = TownSlotManager::Instance().GetCurTownMapParts();
   if (parts.empty()) return;
-  registryMade = true;
-  dicSlotTouch.clear();
-  polygonTouchDic.clear();
-  renderSlotIDList.clear();
+  InitDataStruct();
   for (auto& kv : parts) AddTargetPolygon(kv.second.slotPosTran.Get());
   CalculteSlotIsRender();
 }
@@ -347,12 +347,11 @@ void PolygonTouchMrg::CalculteSlotIsRender() {
     // Under a switched-off anchor the look is inactive: it must still be found, or the slot would be
     // judged out of view for ever.
     if (touch->curAllSR().empty()) touch->InitSpriteRender(!touch->gameObject().activeInHierarchy());
-    // No look yet (still loading): nothing to judge; the slot stays as it is until its look is there.
-    if (touch->curAllSR().empty() && touch->meshRenderers().empty()) continue;
     const int id = touch->slotID;
     auto listed = std::find(renderSlotIDList.begin(), renderSlotIDList.end(), id);
     if (IsPointInFrustum(*touch)) {
-      // A slot already on when first seen in view is listed too: the list is every slot in view.
+      // A slot already on is listed too (its skin button is left alone): the slots of a freshly loaded map
+      // are on, and skin mode shows its buttons on the listed slots.
       const bool wasOn = anchor->activeSelf();
       if (!wasOn) anchor->SetActive(true);
       if (IsCleaningSpot(id)) continue;

@@ -44,6 +44,8 @@ class PolygonTouchMrg {
   // Rebuilds the slot registry from the slot manager's anchors and culls once (the previous registry
   // stays when the manager has no anchors).
   void InitPolygonTouch();
+  // Makes the slot registry and the list of slots in view, empty.
+  void InitDataStruct();
   void OnIgnoreClick(int tag, const engine::EventData& data);
 
   engine::Handle<engine::Camera> uiCamea;

@@ -89,10 +89,14 @@ void QuickBuildViewLogic::InitView() {
   UpdateData();
   UpdateTimeView();
   UpdatePriceView();
-  if (VxStoryAutoRun::Exists())
-    VxStoryAutoRun::Instance().RequestStep("QUICK_TASK", [self = engine::Handle<QuickBuildViewLogic>(this)] {
-      if (QuickBuildViewLogic* v = self.Get()) v->OnClickQuickCoinEvent();
-    });
+  RunAutoTask();
+}
+
+void QuickBuildViewLogic::RunAutoTask() {
+  if (!VxStoryAutoRun::Exists()) return;
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::QUICK_TASK, [self = engine::Handle<QuickBuildViewLogic>(this)] {
+    if (QuickBuildViewLogic* v = self.Get()) v->OnClickQuickCoinEvent();
+  });
 }
 
 void QuickBuildViewLogic::SetLocalization(int, const engine::EventData&) {

@@ -68,6 +68,8 @@ class QuickBuildViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void UpdateTimeView();
   void UpdatePriceView();
   void OnClickQuickCoinEvent();
+  // Offers the coin button to the automatic play-through driver, which presses it while it runs.
+  void RunAutoTask();
   void OnClickQuickAdEvent();
   void ReduceBuildTime();
   void StarQuickBuild();

@@ -45,8 +45,6 @@ void RegisterTown() {
   engine::RegisterComponent<buildAnimEffectDestroy>("buildAnimEffectDestroy");
   engine::RegisterComponent<SlotMenuCard>("SlotMenuCard");
   engine::RegisterComponent<SpeciaHandle_R2_Matou>("SpeciaHandle_R2_Matou");
-  // The current town is a static of the map controller: a reset starts with no town, like a new run.
-  engine::AddEngineResetHook("town", [] { TownMapCtrl::curTownMapID = -1; });
 }
 
 }  // namespace Orv

@@ -56,6 +56,10 @@ void SlotBuildBtnTouch::initData() {
                          Orv::EventListener::Owned(this, "SlotBuildBtnTouch.ScreenScalEvent",
                                                    [this](int t, const engine::EventData& d) { ScreenScalEvent(t, d); }));
   }
+  InitCameraBasicData();
+}
+
+void SlotBuildBtnTouch::InitCameraBasicData() {
   selfBasicScal = transform().localScale();
   orthographicSize = CameraSize();
   ScreenScalEvent(0, {});
@@ -152,10 +156,10 @@ void SlotBuildBtnTouch::OnTouchDown() {
 void SlotBuildBtnTouch::OnTouchUp() {
   if (!isSelected) return;
   isSelected = false;
-  PlayPop();
+  _playPopAnimation();
 }
 
-void SlotBuildBtnTouch::PlayPop() {
+void SlotBuildBtnTouch::_playPopAnimation() {
   engine::tween::DOKill(transform(), true);
   isAnimation = true;
   const engine::Vector3 s = transform().localScale();

@@ -58,6 +58,8 @@ class SlotBuildBtnTouch : public PolygonTouchMono {
  private:
   TownSlotVO* SlotVO() const;
   void UseCollidersOf(engine::SpriteRenderer* face);
-  void PlayPop();
+  void _playPopAnimation();
+  // The screen-constant scale's start: the base scale and camera size, one step now.
+  void InitCameraBasicData();
   bool listening_ = false;
 };

@@ -13,7 +13,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "tasks/panel/Glinting.h"
 #include "town/ITownSlotItem.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotManager.h"
 
 namespace {
@@ -106,7 +106,7 @@ void SlotCosplayBtnTouch::AtPopEnd() {
   // without handler answers 0.
   int answer = 0;
   if (slot_item) {
-    const HandleArg v = TownSlotHandle::ExecuteHandleRetT(slotID, HandleKind::Int, HandleArgs{0, 0, 0});
+    const HandleArg v = TownSlotSpecialHandle::ExecuteHandleRetT(slotID, HandleKind::Int, HandleArgs{0, 0, 0});
     if (const int* n = std::get_if<int>(&v)) answer = *n;
   }
   auto data = std::make_shared<CosplayChoose_PreviewOwn>();

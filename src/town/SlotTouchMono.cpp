@@ -19,7 +19,7 @@
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotManager.h"
 #include "town/TownSlotVO.h"
 #include "ui/AudioManager.h"
@@ -36,12 +36,12 @@ bool GuidePlaying() { return GuideManager::Instance().IsPlayGuide(); }
 // The slot's special handler decides whether a two-skin slot may open the chooser by long press and which
 // skin the chooser previews; a slot without handler answers false and 0.
 bool HandlerAllowsLongPress(int slotId) {
-  const HandleArg a = TownSlotHandle::ExecuteHandleRetT(slotId, HandleKind::Bool, {HandleArg(false)});
+  const HandleArg a = TownSlotSpecialHandle::ExecuteHandleRetT(slotId, HandleKind::Bool, {HandleArg(false)});
   const bool* b = std::get_if<bool>(&a);
   return b && *b;
 }
 int HandlerChooserPreview(int slotId) {
-  const HandleArg a = TownSlotHandle::ExecuteHandleRetT(slotId, HandleKind::Int, {HandleArg(0), HandleArg(0), HandleArg(0)});
+  const HandleArg a = TownSlotSpecialHandle::ExecuteHandleRetT(slotId, HandleKind::Int, {HandleArg(0), HandleArg(0), HandleArg(0)});
   const int* i = std::get_if<int>(&a);
   return i ? *i : 0;
 }

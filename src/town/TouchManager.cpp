@@ -80,9 +80,10 @@ bool TouchManager::CheckGuiRaycastObjects(int id) {
 }
 
 void TouchManager::ClearTouch() {
-  // Every frame, not only when the counts differ: a finger whose end was missed would otherwise stay
-  // followed while another finger happens to make the counts match, and skew the centre.
+  // Only when the counts differ: a followed finger whose end was missed stays while the counts happen to
+  // match (it adds nothing to the centre's sum but still counts in its divisor).
   const auto& touches = engine::Input::touches();
+  if (touches.size() == touchUIList.size()) return;
   for (size_t i = touchUIList.size(); i-- > 0;) {
     const int id = touchUIList[i];
     const bool present = std::any_of(touches.begin(), touches.end(), [id](const engine::Touch& t) {

@@ -12,6 +12,11 @@
 
 namespace Orv {
 using TouchListener = engine::Callback<void(const std::vector<int>&, const engine::Touch&)>;
+// The four chains' callbacks: the followed ids (after the change) and the finger's touch.
+using TouchBeganListener = TouchListener;
+using TouchMoveListener = TouchListener;
+using TouchEndedListener = TouchListener;
+using TouchCancelListener = TouchListener;
 }  // namespace Orv
 
 class TouchManager : public engine::Component {
@@ -33,10 +38,10 @@ class TouchManager : public engine::Component {
   void ClearTouch();
 
   std::vector<int> touchUIList;
-  std::vector<Orv::TouchListener> touchBeganListener;
-  std::vector<Orv::TouchListener> touchMoveListener;
-  std::vector<Orv::TouchListener> touchEndedListener;
-  std::vector<Orv::TouchListener> touchCancelListener;
+  std::vector<Orv::TouchBeganListener> touchBeganListener;
+  std::vector<Orv::TouchMoveListener> touchMoveListener;
+  std::vector<Orv::TouchEndedListener> touchEndedListener;
+  std::vector<Orv::TouchCancelListener> touchCancelListener;
   static engine::Vector2 m_posCenter;
 
   static void AddListener(std::vector<Orv::TouchListener>& chain, const Orv::TouchListener& l);

@@ -74,7 +74,7 @@ void TownCamera::FocusToCharacter() {
       slots.FocusToPosition(p->Point, 0.01f, nullptr, {}, engine::tween::Ease::OutCirc);
       return;
     }
-  const int map = TownMapCtrl::curTownMapID;
+  const int map = TownMapCtrl::GetCurTownMapID();
   if (const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(map)) {
     for (auto it = areas->rbegin(); it != areas->rend(); ++it) {
       if (events.GetSceneEventList(*it).empty()) continue;

@@ -13,6 +13,8 @@
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singleton.h"
@@ -36,7 +38,6 @@
 #include "town/UISwitchMapSliderLogic.h"
 #include "ui/ViewManager.h"
 
-int TownMapCtrl::curTownMapID = -1;
 std::vector<int> TownMapCtrl::loading_activityList;
 
 namespace {
@@ -68,7 +69,10 @@ TownMapCtrl::TownMapCtrl() {
                                 "TownMapCtrl.SHowHideAreaLock"));
 }
 
-int TownMapCtrl::GetCurTownMapID() { return curTownMapID; }
+int TownMapCtrl::GetCurTownMapID() {
+  const UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  return user ? user->userDataVo.curTownMapID : -1;
+}
 
 void TownMapCtrl::AddOpenActivity(int type, bool open) {
   Orv::CallTrace::Record("TownMapCtrl.AddOpenActivity(" + std::to_string(type) + "," + (open ? "1" : "0") + ")");
@@ -232,7 +236,6 @@ void TownMapCtrl::InitMap(TownViewLogic* view, int mapId, bool switchMap) {
   ResetMapData();
   InitSimpleTouchMono(big, mapId);
   LoadAllUnLockMapPart(mapId, switchMap);
-  curTownMapID = mapId;
   ObjectManager::GetInstance().userDataModel->SaveCurTownMap(mapId);
   Model().ChangeCurSlotDataByTownID();
   ITownMapArea* first = rows->front();
@@ -251,14 +254,14 @@ engine::GameObject* TownMapCtrl::CreateBigMapByMapID(int mapId) {
 }
 
 engine::GameObject* TownMapCtrl::CreateMap(const std::string& name, engine::GameObject* parent) {
-  engine::Debug::Log("TownMapCtrl: loading map " + name);
+  engine::Debug::Log("加载地图...name.。" + name);
   if (!townViewLogic) return nullptr;
   engine::GameObject* tmpl = townViewLogic->Loader().LoadSync<engine::GameObject>(name);
   if (!tmpl) {
     engine::Debug::LogError("TownMapCtrl: no template named " + name);
     return nullptr;
   }
-  engine::Debug::Log("TownMapCtrl: loaded map " + name);
+  engine::Debug::Log("加载地图...name..成功" + name);
   engine::GameObject& go = engine::Instantiate(*tmpl, parent ? &parent->transform() : nullptr);
   go.set_name(name);
   SetLayerDeep(go, engine::LayerMask::NameToLayer("TownView"));
@@ -312,11 +315,11 @@ engine::GameObject* TownMapCtrl::CheckAreaIsCreaetAndCreate(int mapId, const std
   if (mapName.empty() || !big) return nullptr;
   ITownMapArea* row = GetTownMapAreaByAreaName(mapId, mapName);
   if (!row) {
-    engine::Debug::LogError("TownMapCtrl: no area row named " + mapName + " (area " + std::to_string(areaId) + ")");
+    engine::Debug::LogError("ITownMapArea ==null。。区域为空。。。。name。。。" + mapName + "。。。areaID。。。" + std::to_string(areaId));
     return nullptr;
   }
   if (row->isUnLock) {
-    engine::Debug::Log("TownMapCtrl: area already open: " + mapName);
+    engine::Debug::Log("【TownMapCtrl】。。区域已经解锁。。已创建地图。。" + mapName);
     if (row->defalutUnLock) HideOpenAreaReplaceIcon(row->id, row->areaID);
     return nullptr;
   }
@@ -352,7 +355,6 @@ void TownMapCtrl::StartLoadingMap(int mapId, std::function<void()> loadingSucces
   loading_curPer = -1000;
   loading_startLoading = true;
   loading_BigMap = true;
-  curTownMapID = mapId;
   ObjectManager::GetInstance().userDataModel->SaveCurTownMap(mapId);
   auto data = std::make_shared<UISwitchMapSliderData>();
   data->finish = std::move(loadingSuccessAction);
@@ -432,7 +434,7 @@ void TownMapCtrl::LoadingSuccess(bool isDelay) {
   InformationManager::Instance().Init();
   Orv::CallTrace::Record("NpcManager.InitNpc");
   NpcManager::Instance().InitNpc();
-  VxStoryManager::Instance().FirstAddCharacter();
+  VxStoryManager::Instance().InitCharacterData();
   TownCamera::Instance().FocusToCharacter();
   Orv::CallTrace::Record(isDelay ? "AnimalMrg.Init(delayed)" : "AnimalMrg.Init");
   if (!isDelay) {
@@ -518,4 +520,42 @@ void TownMapCtrl::UpdateAreaLockTextMesh(SimplePolygonTouchMono* mono) {
       t->text = LocalizedLang::GetUIValueByKey(LangTypeKey::Area_Unlock_HotFixRequires);
       return;
     }
+}
+
+void TownMapCtrl::PlayAreaUnLockAnim(SimplePolygonTouchMono* mono) {
+  if (!mono) return;
+  const engine::Handle<SimplePolygonTouchMono> target(mono);
+  TownSlotManager::Instance().FocusToPosition(
+      mono->transform().position(), 0.5f, nullptr,
+      [this, target] {
+        SimplePolygonTouchMono* m = target.Get();
+        if (!m) return;
+        engine::GameObject* effect = CreateGameObject(&m->gameObject(), areaUnLockEffect);
+        if (effect) effect->SetActive(true);
+        const engine::Handle<engine::GameObject> effectH(effect);
+        const auto part = static_cast<MapPartName>(m->areaID);
+        PlayAreaAnimByAniName(m, areaUnLockAnim, [this, effectH, part] {
+          if (engine::GameObject* e = effectH.Get()) engine::Destroy(e);
+          GoOpenMapPart(part);
+        });
+      },
+      engine::tween::Ease::OutCirc);
+}
+
+void TownMapCtrl::PlayAreaAnimByAniName(SimplePolygonTouchMono* mono, const std::string& aniName,
+                                        std::function<void()> finish) {
+  if (!mono) return;
+  float length = 0;
+  if (engine::Animation* anim = mono->GetComponentInChildren<engine::Animation>()) {
+    anim->clip = aniName;
+    anim->Play();
+    if (const engine::AnimationClip* c = anim->GetClip(aniName)) length = c->length;
+  } else {
+    // Without an animation the sign would wait for ever: its finish comes at once.
+    engine::Debug::LogError("TownMapCtrl: lock sign " + mono->gameObject().name() + " has no animation for " + aniName);
+  }
+  if (!finish) return;
+  Orv::TimeManager::Instance().Schedule(
+      this, Orv::ScheduleAction::Owned(this, "TownMapCtrl.PlayAreaAnimByAniName", [finish](float) { finish(); }), length,
+      1, -1);
 }

@@ -87,9 +87,11 @@ class TownMapCtrl {
   void SHowHideAreaLock(int tag, const engine::EventData& data);
   std::vector<SimplePolygonTouchMono*> GetNeedUnLockSimpleListByUnLockType(AreaUnLockType type, int needNum);
   void UpdateAreaLockTextMesh(SimplePolygonTouchMono* mono);
-
-  // The current map until the town keeps it with the player's data.
-  static int curTownMapID;
+  // The unlock of a lock sign: the camera goes to it (0.5 s), its effect shows while its clip plays, then
+  // the effect goes and the sign's map part opens.
+  void PlayAreaUnLockAnim(SimplePolygonTouchMono* mono);
+  // The first animation under the sign plays the named clip; finish runs once the clip's length has passed.
+  void PlayAreaAnimByAniName(SimplePolygonTouchMono* mono, const std::string& aniName, std::function<void()> finish);
 
   TownViewLogic* townViewLogic = nullptr;
   engine::Handle<engine::GameObject> curMapGameObject;

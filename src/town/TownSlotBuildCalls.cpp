@@ -21,7 +21,7 @@
 #include "town/SlotCosplayBtnTouch.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotManager.h"
 #include "ui/ViewManager.h"
 
@@ -116,13 +116,13 @@ void TownSlotManager::PropTimerLogic(int32_t slotId, int32_t taskId) { Model().S
 
 void TownSlotManager::BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, BuildSlotOpenSource source) {
   Orv::CallTrace::Record("TownSlotManager.BuildSlotView(" + std::to_string(slotId) + "," + std::to_string(static_cast<int>(source)) + ")");
-  TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create, SlotAtionCmd::None);
+  TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Create, SlotAtionCmd::None);
   const TownSlotVO* vo = Model().GetSlotVOById(slotId);
   if (!vo) {
     engine::Debug::LogError("未找到 slotId: " + std::to_string(slotId) + " !!");
     return;
   }
-  auto handlerDone = [slotId] { TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete); };
+  auto handlerDone = [slotId] { TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete); };
   if (vo->BuildStatus != SlotBuildStatus::SBS_COSPLAYED) {
     PlaySlotCacheLastCmd(slotId);
     handlerDone();
@@ -347,5 +347,5 @@ void TownSlotManager::CoverSlotDataFunc(const ITownTaskVO& row) {
   }
   // The story's slot actions are replayed against what the old build data already holds.
   const IStoryItem* story = StaticDataManager::GetInstance().storyMap.GetItem(row.StoryID);
-  TownSlotHandle::ExcuteConverDataCmd(story ? &story->SlotActionId : nullptr, &row);
+  TownSlotSpecialHandle::ExcuteConverDataCmd(story ? &story->SlotActionId : nullptr, &row);
 }

@@ -21,7 +21,7 @@
 #include "town/PolygonTouchMrg.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 
 namespace {
 constexpr const char* kSkinButton = "CosplayPosImage";
@@ -107,7 +107,7 @@ void TownSlotManager::InitMapPartList(std::vector<int>* slotIds) {
 }
 
 void TownSlotManager::InitSlotHandle() {
-  for (auto& [id, data] : townMapPartsChangeDic) TownSlotHandle::RegSpecialHandle(id);
+  for (auto& [id, data] : townMapPartsChangeDic) TownSlotSpecialHandle::RegSpecialHandle(id);
 }
 
 void TownSlotManager::InitSlotBySlotID(int slotId) {
@@ -118,7 +118,7 @@ void TownSlotManager::InitSlotBySlotID(int slotId) {
   if (const TownSlotVO* vo = Model().GetSlotVOById(slotId))
     if (vo->BuildStatus == SlotBuildStatus::SBS_BUILDING || vo->BuildStatus == SlotBuildStatus::SBS_BUILDED)
       CreateSlotBuildTimerBySlotId(slotId);
-  TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create);
+  TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Create);
 }
 
 void TownSlotManager::InitManager() {
@@ -140,9 +140,8 @@ void TownSlotManager::InitSlotByCmd() {
       const ITownSlotItem* row = Story().GetSlotById(id);
       const bool keeps = Model().GetCurCosplayIdBySlotId(id) == 100 && row && row->aiAreaID == 201;
       if (!keeps) {
-        // The chosen skin's art is downloadable: show skin 1 meanwhile, saving nothing, so the chosen
-        // look comes back once the assets are complete.
-        if (Story().GetCosplayItemByCoplayId(id, 1)) CreateSlotPreviewCmdAndPlay(id, 1, {}, false);
+        // The chosen skin's art is downloadable: the slot switches to skin 1 and keeps it.
+        if (Story().GetCosplayItemByCoplayId(id, 1)) CreateSlotPreviewCmdAndPlay(id, 1, {}, true);
         continue;
       }
     }
@@ -167,7 +166,7 @@ TownSlotPair TownSlotManager::CreateSlotCmdPair(int slotId, int cosplayId, SlotA
     engine::Debug::LogError("TownSlotManager: slot " + std::to_string(slotId) + " has no row; its command has no key");
     return pair;
   }
-  const std::string suffix = state ? *state : TownSlotHandle::ExecuteHandleRetT(slotId);
+  const std::string suffix = state ? *state : TownSlotSpecialHandle::ExecuteHandleRetT(slotId);
   const std::string skin = std::to_string(cosplayId);
   switch (cmd) {
     case SlotAtionCmd::Slot_Delete:
@@ -250,7 +249,7 @@ bool TownSlotManager::PlayAnimCmd(int slotId, engine::GameObject* anchor, const 
     return true;  // the end call comes after the clip
   }
   if (!end) {
-    TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete, pair);
+    TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, pair);
     return true;
   }
   if (anchor->activeInHierarchy())
@@ -293,11 +292,11 @@ bool TownSlotManager::PlaySlotCmdPair(int slotId, const TownSlotPair& pair, EndC
       if (PlayAnimCmd(slotId, anchor, pair, end)) return true;
       break;
     default:
-      TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete, pair);
+      TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, pair);
       return false;
   }
   if (end) end();
-  TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete, pair);
+  TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, pair);
   return true;
 }
 
@@ -311,7 +310,7 @@ void TownSlotManager::PlaySlotCacheLastCmd(int slotId) {
 TownSlotManager::EndCall TownSlotManager::WithMenuCardRest(int slotId, EndCall end) {
   const ITownSlotItem* row = Story().GetSlotById(slotId);
   if (!row || row->slotType != ITownSlotType::SlotMenu) return end;
-  return Chain(std::move(end), [slotId] { TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Delete, MenuCardState::Normal); });
+  return Chain(std::move(end), [slotId] { TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, MenuCardState::Normal); });
 }
 
 void TownSlotManager::PlaySlotAllCmd(int slotId, EndCall end) {
@@ -321,41 +320,32 @@ void TownSlotManager::PlaySlotAllCmd(int slotId, EndCall end) {
   }
   const TownSlotVO* vo = Model().GetSlotVOById(slotId);
   if (!vo || vo->cmdData.empty()) return;
-  end = WithMenuCardRest(slotId, std::move(end));
-  auto running = slotActionCache.find(slotId);
-  if (running != slotActionCache.end()) {
-    running->second.push_back(std::move(end));
-    return;
-  }
-  slotActionCache[slotId].push_back(std::move(end));
-  PlayNextSlotCmd(slotId, std::make_shared<std::vector<TownSlotPair>>(vo->cmdData), 0);
+  // A second play of a running chain takes its place: only the latest end call runs.
+  slotActionCache[slotId] = WithMenuCardRest(slotId, std::move(end));
+  PlayNextSlotCmd(slotId, true);
 }
 
-void TownSlotManager::PlayNextSlotCmd(int slotId, std::shared_ptr<std::vector<TownSlotPair>> played, size_t next) {
-  if (next >= played->size()) {
-    EndChain(slotId, played.get());
+// Plays the record's own list one pair at a time: each pair but the last is taken off the list before it
+// plays, so a completed play leaves the last pair only, saved once at the end.
+void TownSlotManager::PlayNextSlotCmd(int slotId, bool withList) {
+  TownSlotVO* vo = withList ? Model().GetSlotVOById(slotId) : nullptr;
+  if (vo && !vo->cmdData.empty()) {
+    const TownSlotPair pair = vo->cmdData.front();
+    const bool more = vo->cmdData.size() > 1;
+    if (more) vo->cmdData.erase(vo->cmdData.begin());
+    // A pair of a code the chain cannot play never calls on: the chain stops there, its end call unrun
+    // and nothing saved.
+    if (!IsPlayableCode(pair.actionCmd))
+      engine::Debug::LogError("TownSlotManager: slot " + std::to_string(slotId) + " cannot play its command " +
+                              std::to_string(static_cast<int>(pair.actionCmd)) + "; the chain stops there");
+    PlaySlotCmdPair(slotId, pair, [this, slotId, more] { PlayNextSlotCmd(slotId, more); });
     return;
   }
-  const TownSlotPair pair = (*played)[next];
-  const bool ok = IsPlayableCode(pair.actionCmd) &&
-                  PlaySlotCmdPair(slotId, pair, [this, slotId, played, next] { PlayNextSlotCmd(slotId, played, next + 1); });
-  if (ok) return;
-  engine::Debug::LogError("TownSlotManager: slot " + std::to_string(slotId) + " cannot play its command " +
-                          std::to_string(static_cast<int>(pair.actionCmd)) + "; its saved list stays as it was");
-  EndChain(slotId, nullptr);
-}
-
-void TownSlotManager::EndChain(int slotId, const std::vector<TownSlotPair>* completed) {
   auto node = slotActionCache.extract(slotId);
-  if (completed && !completed->empty()) {
-    TownSlotVO* vo = Model().GetSlotVOById(slotId);
-    // Only a list nobody replaced while it played shrinks to its last pair.
-    if (vo && vo->cmdData == *completed) vo->cmdData = {completed->back()};
-    Model().SaveSlot(slotId, true);
-  }
   if (node.empty()) return;
-  for (const EndCall& e : node.mapped())
-    if (e) e();
+  // Taken out before it runs: an end call that starts a new play of this slot keeps that play's entry.
+  if (node.mapped()) node.mapped()();
+  Model().SaveSlot(slotId, true);
 }
 
 void TownSlotManager::CreateSlotPreviewCmdAndPlay(int slotId, int cosplayId, EndCall end, bool save) {
@@ -374,19 +364,19 @@ void TownSlotManager::PlaySlotAnimByType(int slotId, SlotAtionCmd cmd, EndCall e
     Orv::EventManager::Instance().DispatchEvent(UserEventType::R2_SPECIAHANDLE_MATOU, static_cast<int>(cmd));
     return;
   }
-  auto [code, extra] = TownSlotHandle::ExecuteHandleRetT(slotId, cmd);
+  auto [code, extra] = TownSlotSpecialHandle::ExecuteHandleRetT(slotId, cmd);
   if (code == SlotAtionCmd::None) return;
   PlaySlotAllCmd(slotId, Chain(std::move(end), std::move(extra)));
 }
 
 void TownSlotManager::SlotBuildOrDelete(int slotId, SlotAtionCmd cmd, const std::string& param, EndCall end) {
   if (cmd == SlotAtionCmd::Area_UnLock) {
-    TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create, cmd);
+    TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Create, cmd);
   } else if (!param.empty()) {
     std::string name = param;
-    const std::string renamed = TownSlotHandle::ExecuteHandleRetT(slotId, param);
+    const std::string renamed = TownSlotSpecialHandle::ExecuteHandleRetT(slotId, param);
     if (!renamed.empty()) name = renamed;
-    TownSlotHandle::ExcuteHandle(slotId, SlotHandleType::Create, name, std::string(), cmd);
+    TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Create, name, std::string(), cmd);
   }
   if (end) end();
 }

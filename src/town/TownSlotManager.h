@@ -20,6 +20,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/OrderedDict.h"
+#include "skins/CosplayChooseType.h"
 #include "town/ITownSlotItem.h"
 #include "town/SlotMonoList.h"
 #include "town/TownSlotVO.h"
@@ -77,14 +78,13 @@ class TownSlotManager {
       const std::optional<SlotLinkTable>& table);
 
   engine::OrderedDict<int, SlotMonoData> townMapPartsChangeDic;
-  std::map<int, std::vector<EndCall>> slotActionCache;  // end calls of the running whole-list plays
+  std::map<int, EndCall> slotActionCache;  // the end call of each running whole-list play
   SlotManagerMode _slotMode = SlotManagerMode::SMM_NORMAL;
   std::unique_ptr<ResLoader> resLoader;
   UnLockSlotCompleteData unLockSlotCompleteData;
 
  private:
-  void PlayNextSlotCmd(int slotId, std::shared_ptr<std::vector<TownSlotPair>> played, size_t next);
-  void EndChain(int slotId, const std::vector<TownSlotPair>* completed);
+  void PlayNextSlotCmd(int slotId, bool withList);
   EndCall WithMenuCardRest(int slotId, EndCall end);
   bool PlayAnimCmd(int slotId, engine::GameObject* anchor, const TownSlotPair& pair, EndCall& end);
  public:
@@ -126,6 +126,9 @@ class TownSlotManager {
                             bool glint = false, EndCall cloudFinish = {}, engine::GameObject* fromView = nullptr);
   void OnebyOneShowSlotAnim(const SlotSkinSet& set, float interval, std::function<void(EndCall restore)> finish = {},
                             EndCall cloudFinish = {}, engine::GameObject* fromView = nullptr);
+  // The exchange preview of a set of skins: switches to the set's town when needed, then hands the set to
+  // the special handler of its first slot (its Update operation with the set and the close type).
+  void PreviewAllExchangeSlot(const SlotSkinSet& set, CosplayChooseType closeType);
   void GoSwitchTownMapBySlotID(const SlotSkinSet& set, std::function<void(bool switched)> after);
   void GoSwitchTownMapBySlotID(int32_t slotId, std::function<void(bool switched)> after);
   int IsNeedChangeTownMapBySlotID(const SlotSkinSet& set) const;

@@ -10,6 +10,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "home/BackBtnViewLogic.h"
 #include "home/MainPopManager.h"
@@ -21,7 +22,7 @@
 #include "town/PolygonTouchMrg.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownCamera.h"
 #include "town/TownSlotManager.h"
 #include "town/UICloudFlipEffectViewLogic.h"
@@ -210,6 +211,17 @@ void TownSlotManager::ChallengeSceneHandle(engine::GameObject* fromView, EndCall
     if (auto* v = fromView->GetComponent<Orv::BaseViewLogic>()) v->CloseViewAin();
 }
 
+void TownSlotManager::PreviewAllExchangeSlot(const SlotSkinSet& set, CosplayChooseType closeType) {
+  if (set.empty()) return;
+  UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::Exchang;
+  const int32_t first = set.begin()->first;
+  SlotSkinMap skins;
+  for (const auto& [slot, skin] : set) skins.emplace_back(slot, skin);
+  GoSwitchTownMapBySlotID(set, [first, skins = std::move(skins), closeType](bool) {
+    TownSlotSpecialHandle::ExcuteHandle(first, SpecialHandleType::Update, HandleArgs{skins, closeType});
+  });
+}
+
 void TownSlotManager::PreviewCosplayByList(const SlotSkinSet& set, bool start, EndCall finish, const std::string& titleKey,
                                            bool glint, EndCall cloudFinish, engine::GameObject* fromView) {
   if (set.empty()) return;
@@ -255,8 +267,8 @@ void TownSlotManager::PreviewCosplayByList(const SlotSkinSet& set, bool start, E
   GoSwitchTownMapBySlotID(set, [this, shared, finish, titleKey, glint, cloudFinish](bool switched) {
     const int32_t focus = OpenMapAreaAndGetMoveSlotId(shared->begin()->first, static_cast<int>(shared->size()));
     HideCharacters(true);
-    TownCamera& townCamera = TownCamera::Instance();
-    if (townCamera.m_camera()) previewCameraPos = townCamera.transform().position();
+    if (engine::Camera* camera = VxStoryManager::Instance().mCamera.Get())
+      previewCameraPos = camera->gameObject().transform().position();
     Orv::EventManager::Instance().DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, true);
     auto back = std::make_shared<BackBtnViewData>();
     back->titleKey = titleKey;
@@ -316,7 +328,14 @@ void TownSlotManager::OnebyOneShowSlotAnim(const SlotSkinSet& set, float interva
                                        const int32_t slot = (*order)[(*next)++].slotId;
                                        const int32_t* skin = shared->get(slot);
                                        CreaetCmdAnimAndSaveCosplay(slot, skin ? *skin : 1, true);
-                                       PlaySlotAllCmd(slot, *next == order->size() ? done : EndCall{});
+                                       const bool last = *next == order->size();
+                                       // A last slot that cannot play (no anchor in the loaded map, no
+                                       // record) would never call the done step and the touch block would
+                                       // stay: the reveal ends at once then.
+                                       const TownSlotVO* vo = Model().GetSlotVOById(slot);
+                                       const bool playable = GetSlotTransformBySlotID(slot) && vo && !vo->cmdData.empty();
+                                       PlaySlotAllCmd(slot, last ? done : EndCall{});
+                                       if (last && !playable && done) done();
                                      }),
           interval, static_cast<int>(order->size()), -1);
     };

@@ -167,8 +167,8 @@ TEST_F(HotViewsTest, TheButtonShowsTheWholePercentThenReadyOnceTheUpdateFinished
   EXPECT_TRUE(HotUpdateUIViewLogic::isLoadSuccess);
   EXPECT_TRUE(button->HotUpdateIconAni->IsPlaying(HotUpdateUIViewLogic::kReceiveAnimation));
   EXPECT_EQ(shown.back(), "100%=100");
-  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotHandle.ExcuteHandle"),
-            std::vector<std::string>{"TownSlotHandle.ExcuteHandle(2286,1)"});
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotSpecialHandle.ExcuteHandle"),
+            std::vector<std::string>{"TownSlotSpecialHandle.ExcuteHandle(2286,1)"});
 }
 
 TEST_F(HotViewsTest, ThePopUpHasThreeForms) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "player/UserDataModel.h"
 #include "boot/res/ResMgr.h"
 #include "characters/AnimalMrg.h"
 #include "characters/IAnimal.h"
@@ -47,7 +48,7 @@ class TownAnimalsTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     ResMgr::Instance().Init();
-    TownMapCtrl::curTownMapID = 2;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
     areas_ = nullptr;
     auto& rows = StoryDataManager::Instance().animalList.list;
     rows.clear();
@@ -58,7 +59,7 @@ class TownAnimalsTest : public CoreTest {
     Row(1, AnimalType::SeaTurtle_, 1);
   }
   void TearDown() override {
-    TownMapCtrl::curTownMapID = -1;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
     CoreTest::TearDown();
   }
   static void Row(int id, AnimalType type, int count, float scal = 1) {
@@ -113,7 +114,7 @@ TEST_F(TownAnimalsTest, EachTownMakesItsKindsOnceAndPlacesThemHalfASecondLater) 
     SCOPED_TRACE(c.town);
     TearDown();
     SetUp();
-    TownMapCtrl::curTownMapID = c.town;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = c.town;
     AllAreas();
     AnimalMrg& mrg = AnimalMrg::Instance();
     mrg.Init();

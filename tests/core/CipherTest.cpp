@@ -59,7 +59,8 @@ TEST_F(CipherTest, PlainAndCorruptTexts) {
       {"JIAMI", true, ""},                        // nothing enciphered
       {"JIAMI!!not base64!!", false, ""},
       {"JIAMIRLCNXXTV2clqLa7e", false, ""},       // one letter changed: the length word no longer fits
-      {"JIAMIAAAA", false, ""},                   // too short for a length word
+      {"JIAMIAAAA", true, ""},                    // three bytes: one zero-filled word, a length of 0
+      {"JIAMIBQAA", false, ""},                   // the same single word holding a length of 5
   };
   for (const auto& c : cases) {
     ExpectErrors errors;

@@ -3,6 +3,7 @@
 // hot-update events and the translation-test actions.
 #include <gtest/gtest.h>
 
+#include "core/ObjectManager.h"
 #include "core/CallTrace.h"
 #include "home/CommonCompleteViewLogic.h"
 #include "home/FlyTargetAnswer.h"
@@ -260,7 +261,7 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TaskViewLogic.Show").size(), 2u);
   // The translation test's "lock all map" opens the lobby and scene parts of the town on screen (the
   // hall and kitchen parts clear their slots instead).
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   auto& areas = StoryDataManager::GetInstance().townMapDic;
   std::vector<ITownMapArea> extra(2);
   for (int i = 0; i < 2; ++i) {
@@ -279,13 +280,13 @@ TEST_F(HomeButtonsTest, TheHotUpdateEventsAndTheTranslationTestActions) {
     EXPECT_NE(std::find(opened.begin(), opened.end(), name), opened.end()) << name;
   }
   for (size_t i = 0; i < extra.size(); ++i) areas.get(1)->pop_back();
-  TownMapCtrl::curTownMapID = -1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
 TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
   using Ev = CustomEvent::EventTypeVal;
   TownModel& town = *Models().townModel;
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   TownVO two;
   two.townID = 2;
   two.isCanOpen = two.isUnLock = true;
@@ -313,10 +314,10 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
 
   map->OnClickMap(1);
   EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf()) << "town 1 is not openable: no switch";
-  TownMapCtrl::curTownMapID = 2;  // a switch to the town shown calls back at once
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;  // a switch to the town shown calls back at once
   map->OnClickMap(2);
   EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());
-  TownMapCtrl::curTownMapID = -1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
 }  // namespace

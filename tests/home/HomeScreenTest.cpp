@@ -104,7 +104,9 @@ TEST_F(HomeScreenTest, TheBarsShownButtonsDoNotOverlap) {
     }
 }
 
-TEST_F(HomeScreenTest, ViewsClosingOutOfOrderTakeOnlyTheirOwnBarState) {
+// Views closing out of order: the right request goes, but the add-state and title popped are the newest
+// ones, whoever pushed them.
+TEST_F(HomeScreenTest, ViewsClosingOutOfOrderPopTheNewestAddStateAndTitle) {
   engine::GameObject& shop = Owner("Shop");
   engine::GameObject& alert = Owner("Alert");
   TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::BACK, T::TITLE, T::COIN, T::MONEY}), false);
@@ -115,21 +117,33 @@ TEST_F(HomeScreenTest, ViewsClosingOutOfOrderTakeOnlyTheirOwnBarState) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_NAME_SUB_UPDATE, std::string("Alert"));
   TopUIViewLogic::PopSub(&shop);  // the older view closes first
   EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN}));
-  EXPECT_EQ(top->CurrentTitle(), "Alert");
-  EXPECT_TRUE(top->IsAddUsable(T::COIN));
+  EXPECT_EQ(top->CurrentTitle(), "Shop");
+  EXPECT_FALSE(top->IsAddUsable(T::COIN)) << "the shop's add-state is the one left";
   TopUIViewLogic::PopSub(&alert);
   EXPECT_TRUE(top->CurrentList().empty());
   EXPECT_EQ(top->CurrentTitle(), "");
   EXPECT_TRUE(top->IsAddUsable(T::MONEY));  // the default add-state without requests
+  // A pop for an owner without a request still pops one add-state and one title.
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN}), false);
+  AddState({{T::COIN, 0}});
+  TopUIViewLogic::PushSub(TopViewSubCell(&alert, {T::COIN}), false);
+  AddState({{T::COIN, 1}});
+  engine::GameObject& stranger = Owner("Stranger");
+  TopUIViewLogic::PopSub(&stranger);
+  EXPECT_EQ(top->m_TopList.size(), 2u);
+  EXPECT_EQ(top->m_AddStateList.size(), 1u);
+  EXPECT_EQ(top->m_AllTitleList.size(), 1u);
+  EXPECT_FALSE(top->IsAddUsable(T::COIN));
 }
 
-TEST_F(HomeScreenTest, APopOfAnOwnerWithoutARequestLeavesTheOthersStateAlone) {
+// A pop of an owner without a request leaves the requests alone but still pops the newest add-state.
+TEST_F(HomeScreenTest, APopOfAnOwnerWithoutARequestStillPopsAnAddState) {
   engine::GameObject& shop = Owner("Shop");
   engine::GameObject& stray = Owner("Stray");
   TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN, T::MONEY}), false);
   AddState({{T::COIN, 0}, {T::MONEY, 0}});
   TopUIViewLogic::PopSub(&stray);
-  EXPECT_FALSE(top->IsAddUsable(T::COIN));
+  EXPECT_TRUE(top->IsAddUsable(T::COIN)) << "the default add-state without one left";
   EXPECT_EQ(top->CurrentList(), (std::vector<T>{T::COIN, T::MONEY}));
 }
 

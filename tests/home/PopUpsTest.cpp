@@ -155,8 +155,8 @@ TEST_F(PopUpsTest, AQuitQuestionWithOnlyItsTextOffersTwoConfirmButtonsThatOnlyCl
   d->content = "Leave?";
   auto* v = OpenAnimated<QuitGameAlertViewLogic>(d, Orv::ViewManager::ViewLayer::MESSAGE);
   ASSERT_NE(v, nullptr);
-  EXPECT_EQ(v->sureText->text, Ui("Confirm"));
-  EXPECT_EQ(v->cancelText->text, Ui("Confirm"));
+  EXPECT_EQ(v->ConfirmText->text, Ui("Confirm"));
+  EXPECT_EQ(v->CancelText->text, Ui("Confirm"));
   int sure = 0;
   d->SureCallback = engine::Action::Forever([&] { ++sure; });
   v->OnClickSure();
@@ -196,6 +196,41 @@ TEST_F(PopUpsTest, TheNoticeShowsTheServerTextsOrTheDefaults) {
   EXPECT_EQ(v->noticeTitleText->text, "");
   v->CloseView();
   EXPECT_TRUE(Events("g_notice").empty()) << "the error board reports nothing";
+}
+
+TEST_F(PopUpsTest, TheNoticeScrollHoldsBothTextsWithTheBodyFifteenUnitsBelowTheTitle) {
+  User().gameNoticeTitle = "News";
+  std::string longBody;
+  for (int i = 0; i < 60; ++i) longBody += "A long notice line that wraps across the board. ";
+  User().gameNoticeContent = longBody;
+  auto* v = OpenAnimated<GameNoticeViewLogic>(nullptr, Orv::ViewManager::ViewLayer::NORMAL);
+  ASSERT_NE(v, nullptr);
+  auto* canvas = v->gameObject().GetComponentInParent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sortingLayerName, "UI");
+  EXPECT_EQ(&canvas->gameObject(), &v->gameObject()) << "the board's own canvas, not the screen's";
+  engine::RectTransform* content = v->scrollContent.Get();
+  ASSERT_NE(content, nullptr);
+  const float titleHeight = v->noticeTitleText->preferredHeight();
+  const float bodyHeight = v->contentText->preferredHeight();
+  EXPECT_FLOAT_EQ(content->sizeDelta().y, titleHeight + bodyHeight + 15);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+  EXPECT_FLOAT_EQ(v->noticeTitleText->rectTransform()->anchoredPosition().y, 0);
+  EXPECT_FLOAT_EQ(v->contentText->rectTransform()->anchoredPosition().y, -15 - titleHeight);
+  auto* viewport = content->parent() ? content->parent()->GetComponent<engine::RectTransform>() : nullptr;
+  ASSERT_NE(viewport, nullptr);
+  EXPECT_GT(content->sizeDelta().y, viewport->rect().height) << "a long body scrolls";
+  v->CloseView();
+  Step(1);
+
+  auto board = std::make_shared<GameNoticeViewData>();
+  board->textContent = "boom";
+  board->isErrorPopDebug = true;
+  auto* b = OpenAnimated<GameNoticeViewLogic>(board, Orv::ViewManager::ViewLayer::MESSAGE);
+  ASSERT_NE(b, nullptr);
+  EXPECT_FLOAT_EQ(b->scrollContent->sizeDelta().y, b->contentText->preferredHeight() + 15);
+  EXPECT_FLOAT_EQ(b->contentText->rectTransform()->anchoredPosition().y, -7);
+  b->CloseView();
 }
 
 TEST_F(PopUpsTest, NamesAreRefusedByTheBlacklistTheirLengthAndControlCharacters) {

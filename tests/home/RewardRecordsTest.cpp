@@ -80,5 +80,21 @@ TEST_F(RewardRecordsTest, ACellShowsBigCoinsTheTableIconOrTheSkinPicture) {
   }
 }
 
+// The count is "x" and the number in full, never shortened to a thousands form.
+TEST_F(RewardRecordsTest, ACellWritesItsCountInFull) {
+  engine::GameObject& host = engine::GameObject::Create("Cell", &canvas->transform(), true);
+  engine::GameObject& icon = engine::GameObject::Create("Icon", &host.transform(), true);
+  engine::GameObject& count = engine::GameObject::Create("Count", &host.transform(), true);
+  auto& cell = host.AddComponent<AwardItemLogic>();
+  cell.Icon = &icon.AddComponent<engine::Image>();
+  cell.Text = &count.AddComponent<engine::Text>();
+  for (const auto& [num, shown] : {std::pair{150000, "x150000"}, std::pair{3, "x3"}, std::pair{0, "x0"}}) {
+    SCOPED_TRACE(num);
+    ExpectErrors quiet;
+    cell.InitView(std::make_shared<ItemVO>(1001, num), nullptr, false);
+    EXPECT_EQ(cell.Text->text, shown);
+  }
+}
+
 }  // namespace
 }  // namespace yelvo::test

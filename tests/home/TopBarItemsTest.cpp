@@ -174,6 +174,37 @@ TEST_F(TopBarItemsTest, TheAddIconsFollowTheNewestAddState) {
   EXPECT_TRUE(top->extras.AddIconChallenge->activeSelf()) << "an item without a value keeps its state";
 }
 
+// An item update refreshes the matching counter only; other ids change nothing.
+TEST_F(TopBarItemsTest, AnItemUpdateRefreshesOnlyItsOwnCounter) {
+  ItemDataModel& items = *Models().itemDataModel;
+  top->GoldText->set_text("old");
+  top->StarText->set_text("old");
+  top->MoneyText->set_text("old");
+  Raise(UserEventType::ITEM_UPDATE, 1002);
+  EXPECT_EQ(top->StarText->text, ItemVO::GetItemFormat(items.GetItemNum(1002)));
+  EXPECT_EQ(top->GoldText->text, "old");
+  EXPECT_EQ(top->MoneyText->text, "old");
+  Raise(UserEventType::ITEM_UPDATE, 4242);
+  EXPECT_EQ(top->GoldText->text, "old") << "other ids are ignored";
+  Raise(UserEventType::ITEM_UPDATE, 1001);
+  EXPECT_EQ(top->GoldText->text, ItemVO::GetItemFormat(items.GetItemNum(1001)));
+  EXPECT_EQ(top->MoneyText->text, "old");
+}
+
+// A story puts the bar's own empty request in front and takes it out again, without add-state or title.
+TEST_F(TopBarItemsTest, AStoryRequestCarriesNoAddStateOrTitle) {
+  engine::GameObject& shop = engine::GameObject::Create("Shop");
+  TopUIViewLogic::PushSub(TopViewSubCell(&shop, {T::COIN}), false);
+  Raise(UserEventType::TOP_NAME_SUB_UPDATE, "Shop");
+  Raise(UserEventType::START_STORY);
+  EXPECT_TRUE(top->CurrentList().empty());
+  EXPECT_EQ(top->m_AddStateList.size(), 1u);
+  EXPECT_EQ(top->CurrentTitle(), "Shop");
+  Raise(UserEventType::END_STORY);
+  EXPECT_EQ(top->CurrentList(), std::vector<T>{T::COIN});
+  EXPECT_EQ(top->m_AllTitleList.size(), 1u);
+}
+
 TEST_F(TopBarItemsTest, TheTitleIsTheNewestRequestsOwn) {
   engine::GameObject& shop = engine::GameObject::Create("Shop");
   engine::GameObject& car = engine::GameObject::Create("Car");

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "boot/res/ResMgr.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
@@ -25,7 +27,7 @@ namespace {
 class RestaurantPackTest : public CoreTest {
  protected:
   void TearDown() override {
-    TownMapCtrl::curTownMapID = 0;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 0;
     CoreTest::TearDown();
   }
 };
@@ -42,7 +44,7 @@ TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.town);
     story.LoadSlotJsonDataByTownID(c.town);
-    TownMapCtrl::curTownMapID = c.town;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = c.town;
     const int warnings = engine::Debug::WarningCount();
     graph.Init();
     EXPECT_EQ(engine::Debug::WarningCount(), warnings) << "every link names a point";

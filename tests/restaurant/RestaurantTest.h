@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -55,7 +57,7 @@ class RestaurantTest : public PlayerTest {
     });
   }
   void TearDown() override {
-    TownMapCtrl::curTownMapID = 0;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 0;
     engine::Debug::RemoveListener(logListener);
     PlayerTest::TearDown();
   }
@@ -67,7 +69,7 @@ class RestaurantTest : public PlayerTest {
   void ShowTown(int town) {
     LoadTables();
     StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
-    TownMapCtrl::curTownMapID = town;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = town;
     Graph().Init();
   }
   static TownWayPointManager& Graph() { return TownWayPointManager::Instance(); }

@@ -162,6 +162,26 @@ TEST_F(WordLookupTest, LooksUpAWordAtTheStandInServerAndKeepsIt) {
   EXPECT_TRUE(unknown->empty()) << "an unknown word is an empty array";
 }
 
+// Without network the panel shows its no-network state at once and sends nothing; the loading mark spins
+// by its tween (kept in imgIcon) from the panel's opening on.
+TEST_F(WordLookupTest, WithoutNetworkTheNoNetworkStateShowsAndNothingIsSent) {
+  engine::net::Net::SetReachabilityOverride(engine::net::NetworkReachability::NotReachable);
+  ObjectManager::GetInstance().gameDataModel->gameDataVO->AddDictionaryWord("dog");
+  WordDictionaryViewLogic* view = OpenDictionary();
+  ASSERT_NE(view, nullptr);
+  Orv::CallTrace::Clear();
+  view->OnClickWord("DOG");
+  WordSearchViewLogic* panel = view->SearchViewLogic.Get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->RequestRunning());
+  EXPECT_TRUE(panel->NoWifi->activeSelf());
+  EXPECT_FALSE(panel->WordContent->activeSelf());
+  EXPECT_FALSE(Contains("g_dictionary_click")) << "no request, no report";
+  EXPECT_EQ(Level().m_wordDictionaryResultTab.get("DOG"), nullptr);
+  EXPECT_TRUE(panel->imgIcon.IsActive()) << "the spin runs";
+  EXPECT_TRUE(panel->imgIcon.IsPlaying());
+}
+
 TEST_F(WordLookupTest, AWrongKeyIsAFailureAndIsNotKept) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "EventCounter.h"
 #include "home/TaskView_openbox_nodeData.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -102,9 +104,9 @@ TEST_F(SceneEventModelTest, BothShopExitChoicesPickAnOpenLevelZeroArea) {
   Start();
   // Town 2 shows; its one open level-0 area is 201. Town 1's area 101 is open too.
   EXPECT_EQ(Model().ExitShopEventRestaurantID(), kArea);
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   EXPECT_EQ(Model().ExitShopEventRestaurantID(), 101);
-  TownMapCtrl::curTownMapID = 2;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
   // The task-panel variant walks the unlocked towns from the last; with none unlocked there is none.
   ASSERT_TRUE(TownMapCtrl::Instance().GetUnLockAllMap().empty());
   EXPECT_EQ(Model().ExitShopEventRestaurantID_NEW(), -1);

@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "boot/res/ResMgr.h"
 #include "core/CoreTest.h"
 #include "core/StaticDataManager.h"
@@ -26,7 +28,7 @@ namespace {
 class SceneEventPackTest : public CoreTest {
  protected:
   void TearDown() override {
-    TownMapCtrl::curTownMapID = 0;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 0;
     CoreTest::TearDown();
   }
 };
@@ -40,7 +42,7 @@ TEST_F(SceneEventPackTest, EveryRowMakesAWholeBatchWithPointsForItsSpots) {
   std::set<int> areasWithoutEventPoint;
   for (int town : {1, 2}) {
     StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
-    TownMapCtrl::curTownMapID = town;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = town;
     TownWayPointManager::Instance().Init();
     for (const ISceneEventVO& row : tables.SenceEventMap.list) {
       if (TownMapCtrl::GetMapIDByAiAreaID(row.rangeID) != town) continue;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <thread>
 
+#include "core/CallTrace.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityMessages.h"
 #include "activities/ActivityModel.h"
@@ -175,6 +176,19 @@ TEST_F(ServerApiTest, FailedExchangesKeepTheQueueAndAreRetried) {
         << "the retry after the completion uploads it";
     EXPECT_EQ(S().CurRetryNum, 0);
   }
+}
+
+// A body that does not decipher is handled as a reply of code 0 without data: reported with code 0.
+TEST_F(ServerApiTest, AnUndecipherableBodyIsAReplyOfCodeZero) {
+  Login();
+  S().UpdateDataToServer("stage", "4");
+  Script("/api/messages", "action=garbage");
+  ExpectErrors quiet;
+  Orv::CallTrace::Clear();
+  S().SendServerVoToServer();
+  ASSERT_TRUE(Until([] { return !Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_requestServer_end,").empty(); }, 10));
+  const std::string report = Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_requestServer_end,").front();
+  EXPECT_NE(report.find("\"g_request_server_code\":0"), std::string::npos) << report;
 }
 
 TEST_F(ServerApiTest, AnErrorCodeKeepsTheQueueForTheNextSend) {

@@ -36,6 +36,19 @@ TEST_F(ServerWireTest, TheCipherKeepsItsLengthsAndBounds) {
   EXPECT_FALSE(ServerWire::DecipherBase64(engine::Base64::Encode(bytes)));
 }
 
+// A body whose length is not a multiple of 4 is read with its partial last word zero-filled: an
+// enciphered body whose last byte is 0 still deciphers with that byte cut off.
+TEST_F(ServerWireTest, APartialLastWordIsZeroFilled) {
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = "{\"code\":200,\"n\":" + std::to_string(i) + "}";
+    const std::string bytes = Orv::XXTEA::Encrypt(text, Orv::XXTEA::KEY());
+    if (bytes.back() != '\0') continue;
+    EXPECT_EQ(ServerWire::DecipherBase64(engine::Base64::Encode(bytes.substr(0, bytes.size() - 1))), text);
+    return;
+  }
+  FAIL() << "no enciphered body ending in a zero byte";
+}
+
 TEST_F(ServerWireTest, AKeyIsCutOrPaddedToSixteenBytes) {
   const std::string text = "{\"code\":200}";
   EXPECT_EQ(Orv::XXTEA::Encrypt(text, "short"), Orv::XXTEA::Encrypt(text, std::string("short") + std::string(11, '\0')));
@@ -43,6 +56,7 @@ TEST_F(ServerWireTest, AKeyIsCutOrPaddedToSixteenBytes) {
   EXPECT_NE(Orv::XXTEA::Encrypt(text, "0123456789abcdef"), Orv::XXTEA::Encrypt(text, "0123456789abcdeg"));
 }
 
+// Kept percent-escaped: a raw "&" or "=" in a value would add or change parameters of the request.
 TEST_F(ServerWireTest, TheQueryIsJoinedInOrderAndEscaped) {
   engine::OrderedDict<std::string, std::string> q;
   EXPECT_EQ(HttpHelper::joinParams(q), "");

@@ -383,6 +383,11 @@ TEST_F(PurchasePipelineTest, RewardViewDataPerKind) {
     std::vector<ItemRewardType> kinds;
     for (const auto& r : data->itemRewardList) kinds.push_back(r.itemType);
     EXPECT_EQ(kinds, c.extra);
+    for (const auto& r : data->itemRewardList)
+      if (r.itemType == ItemRewardType::Ads || r.itemType == ItemRewardType::ExchangeDouble) {
+        EXPECT_EQ(r.id, 0);
+        EXPECT_EQ(r.num, 0) << "an advert-free or exchange-offer entry counts 0";
+      }
     if (c.type == 18) {
       EXPECT_EQ(data->itemRewardList[0].itemValue, 2) << "whole days";
     }

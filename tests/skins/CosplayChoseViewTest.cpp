@@ -2,6 +2,7 @@
 // skin not listed selects the first card), paying by consume type with enough and too little, the coin
 // shop's close asking the chooser to close, previews and the switch notice, the back key and the close
 // callback.
+#include "player/UserDataModel.h"
 #include "skins/CosplayChoseViewLogic.h"
 
 #include <functional>
@@ -53,7 +54,7 @@
 #include "town/ITownCosplayItem.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotManager.h"
 #include "ui/TipViewLogic.h"
 
@@ -68,7 +69,7 @@ class CosplayChoseViewTest : public RewardViewsTest {
     RewardViewsTest::SetUp();
     Models().cosplayDataModel->InitModel();
     UseSlot(kChooserSlot);
-    TownMapCtrl::curTownMapID = 1;  // the slot's own town: no map switch
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;  // the slot's own town: no map switch
   }
   // The slot whose table rows the case swaps for its own rows for the test's run.
   void UseSlot(int id) {
@@ -82,7 +83,7 @@ class CosplayChoseViewTest : public RewardViewsTest {
   void TearDown() override {
     if (slotRows) *slotRows = saved;
     VxStoryManager::Instance().isStorying = false;
-    TownMapCtrl::curTownMapID = -1;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
     RewardViewsTest::TearDown();
   }
   // The slot's rows: its built look (id 1) and then one skin per consume type given, ids first, first + 1, ...
@@ -384,7 +385,7 @@ class ChooserContextsTest : public CosplayChoseViewTest {
  protected:
   void SetUp() override {
     CosplayChoseViewTest::SetUp();
-    TownSlotHandle::RegSpecialHandle(kHandlerSlot);
+    TownSlotSpecialHandle::RegSpecialHandle(kHandlerSlot);
     UseSlot(kHandlerSlot);
     Orv::CallTrace::Clear();
   }

@@ -2,6 +2,8 @@
 // opening through the reward chest, the preview bubble, box jumps, the guide step and what the exit restores.
 // The long-press ring on its layout: placed at the finger on the layer asked, filled by the press, deaf to
 // taps.
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "skins/CosplayViewLogic.h"
 
 #include <gtest/gtest.h>
@@ -190,7 +192,7 @@ TEST_F(CosplayViewTest, TheGuideStepComesOnlyInTown1) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.town);
     raised = -1;
-    TownMapCtrl::curTownMapID = c.town;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = c.town;
     if (c.finished) GuideManager::Instance().FinishGuide("Guide_7_009");
     Line(1, 0);
     CosplayViewLogic* v = OpenView();
@@ -198,7 +200,7 @@ TEST_F(CosplayViewTest, TheGuideStepComesOnlyInTown1) {
     v->CloseView();
     StepSeconds(0.1f);
   }
-  TownMapCtrl::curTownMapID = -1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
 TEST_F(CosplayViewTest, TheExitRestoresModesListenersAndTimersAndMovesTheQueueOn) {

@@ -263,11 +263,11 @@ TEST_F(TownAndScreenEventsTest, SlotActionsByCodeRange) {
     Strings calls;
   };
   const Case cases[] = {
-      {10000, {"TownSlotHandle.ExcuteHandle(2001,1)"}},
-      {10001, {"TownSlotHandle.ExcuteHandle(2001,1)"}},
-      {9999, {"TownSlotManager.BuildSlotLogic(2001,0,0)", "TownSlotHandle.ExcuteHandle(2001,1)"}},
+      {10000, {"TownSlotSpecialHandle.ExcuteHandle(2001,1)"}},
+      {10001, {"TownSlotSpecialHandle.ExcuteHandle(2001,1)"}},
+      {9999, {"TownSlotManager.BuildSlotLogic(2001,0,0)", "TownSlotSpecialHandle.ExcuteHandle(2001,1)"}},
       {9998, {}},
-      {-100, {"TownSlotHandle.ExcuteHandle(2001,0,-100)"}},  // build-or-delete hands the code to the slot's handler
+      {-100, {"TownSlotSpecialHandle.ExcuteHandle(2001,0,-100)"}},  // build-or-delete hands the code to the slot's handler
       {20000, {}},
   };
   for (const Case& c : cases) {
@@ -277,7 +277,7 @@ TEST_F(TownAndScreenEventsTest, SlotActionsByCodeRange) {
     item.slotID = 2001;
     item.slotActionType = c.code;
     item.Trigger();
-    Strings calls = Orv::CallTrace::CallsStartingWith("TownSlotHandle.ExcuteHandle");
+    Strings calls = Orv::CallTrace::CallsStartingWith("TownSlotSpecialHandle.ExcuteHandle");
     const Strings built = Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotLogic");
     calls.insert(calls.begin(), built.begin(), built.end());
     EXPECT_EQ(calls, c.calls);

@@ -3,6 +3,7 @@
 // follow across stories.
 #include <nlohmann/json.hpp>
 
+#include "player/UserDataModel.h"
 #include "boot/res/ResMgr.h"
 #include "characters/CharacterAi.h"
 #include "characters/CharacterActionVo.h"
@@ -37,7 +38,7 @@ class VxStoryManagerTest : public StoryTest {
     StoryTest::SetUp();
     ResMgr::Instance().Init();
     StaticDataManager::GetInstance().LoadAllStaticData();
-    TownMapCtrl::curTownMapID = 1;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
     auto record = [this](const char* name, bool withId) {
       return Orv::EventListener::Owned(&owner_, name, [this, name, withId](int, const engine::EventData& data) {
         std::string line = name;
@@ -54,12 +55,12 @@ class VxStoryManagerTest : public StoryTest {
     // The town's switch, shown at once (the town's own tests switch behind the clouds).
     VxStoryManager::Instance().openTownMap = [this](int id, std::function<void()> done) {
       switches_.push_back(id);
-      TownMapCtrl::curTownMapID = id;
+      ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = id;
       done();
     };
   }
   void TearDown() override {
-    TownMapCtrl::curTownMapID = -1;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
     StoryTest::TearDown();
   }
   // Frames with the scheduler advanced as the scene entry does; a line waiting for the player is tapped.
@@ -168,7 +169,7 @@ TEST_F(VxStoryManagerTest, ATaskStoryPlaysInTheCurrentMapAndOthersSwitchFirst) {
   VxStoryManager& m = VxStoryManager::Instance();
   m.StartStoryByJson(Story("TownMap_3"), EndCall("task"), 12);
   EXPECT_TRUE(m.isStorying);
-  EXPECT_EQ(TownMapCtrl::curTownMapID, 1);
+  EXPECT_EQ(ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID, 1);
   m.StopStory(true);
 
   events_.clear();
@@ -176,7 +177,7 @@ TEST_F(VxStoryManagerTest, ATaskStoryPlaysInTheCurrentMapAndOthersSwitchFirst) {
   EXPECT_FALSE(m.isStorying);
   EXPECT_TRUE(m.IsBusy());
   EXPECT_EQ(switches_, std::vector<int>{3});
-  EXPECT_EQ(TownMapCtrl::curTownMapID, 3);
+  EXPECT_EQ(ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID, 3);
   Frames(9);
   EXPECT_FALSE(m.isStorying);
   Frames(3);

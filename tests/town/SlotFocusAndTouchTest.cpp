@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "support/CharacterRows.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/CallTrace.h"
@@ -186,12 +188,12 @@ TEST_F(SlotFocusTest, EnteringTheTownCentresOnWhatMatters) {
   }
   // Town 1 without its story characters: slot 1012.
   PlaceSlotAnchor(1012, {13, 13, 0});
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   camera_->transform().set_position({16, 11, -20});
   TownCamera::FocusToCharacter();
   Step(6, 0.05f);
   EXPECT_NEAR(CameraAt().x, 13, 1e-3);
-  TownMapCtrl::curTownMapID = 2;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
 }
 
 // Town 1 looks at the heroine, else character 8 (each only while shown), else the NPC 2, else slot 1012.
@@ -211,7 +213,7 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
   npc.transform().set_position({12, 10, 0});
   view.AddCharacterToNpcDic(2, &npc);
   PlaceSlotAnchor(1012, {13, 13, 0});
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   struct Case {
     const char* name;
     bool heroineShown, eightShown, npcThere;
@@ -234,7 +236,7 @@ TEST_F(SlotFocusTest, EnteringTownOneLooksForItsCharacters) {
     EXPECT_NEAR(CameraAt().x, c.at.x, 1e-3);
     EXPECT_NEAR(CameraAt().y, c.at.y, 1e-3);
   }
-  TownMapCtrl::curTownMapID = 2;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
 }
 
 // A slot object with a sprite, a collider and the touch component, as the display commands make it.
@@ -723,7 +725,8 @@ TEST_F(PickingTest, ASlotWhoseLookCameLateIsJudgedByItOnceItIsThere) {
   EXPECT_TRUE(Anchor(2003).activeSelf()) << "its look under the switched-off anchor is found";
   EXPECT_TRUE(listed(2003));
 
-  // A slot object whose look is not there yet is left on, and judged once the look arrives.
+  // A slot object whose look is not there yet has no renderers: it counts as out of view, and is judged by
+  // its look once the look arrives (gathered under the switched-off anchor).
   engine::GameObject& bare = engine::GameObject::Create("r2_table_3", &Anchor(2003).transform());
   SlotTouchMono& empty = bare.AddComponent<SlotTouchMono>();
   empty.slotID = 2003;
@@ -731,12 +734,16 @@ TEST_F(PickingTest, ASlotWhoseLookCameLateIsJudgedByItOnceItIsThere) {
   Step(1);
   Picker().SetSlotObj(&Anchor(2003), &bare);
   Picker().CalculteSlotIsRender();
-  EXPECT_TRUE(Anchor(2003).activeSelf()) << "no look: nothing to judge";
+  EXPECT_FALSE(Anchor(2003).activeSelf()) << "no renderers: not visible";
+  EXPECT_FALSE(listed(2003));
   engine::GameObject& look = engine::GameObject::Create("Look", &bare.transform());
   look.AddComponent<engine::SpriteRenderer>();
+  Picker().CalculteSlotIsRender();
+  EXPECT_TRUE(Anchor(2003).activeSelf()) << "with its look in view it comes back";
+  EXPECT_TRUE(listed(2003));
   Anchor(2003).transform().set_localPosition({40, 0, 0});
   Picker().CalculteSlotIsRender();
-  EXPECT_FALSE(Anchor(2003).activeSelf()) << "with its look it is culled like any slot";
+  EXPECT_FALSE(Anchor(2003).activeSelf()) << "and is culled like any slot";
 }
 
 TEST_F(PickingTest, TouchablesKeepTheirSizeOnScreen) {

@@ -55,14 +55,23 @@ TEST_F(TouchManagerTest, FingersAreFollowedAndDropped) {
   Touch(1, {300, 100}, engine::TouchPhase::Stationary);
   Step(1);
   EXPECT_EQ(calls.back(), "0:1/2");
-  // Finger 1's end is missed (the component is off); finger 2 comes down: the counts match, yet 1 is dropped.
+  // Finger 1's end is missed (the component is off); finger 2 comes down: the counts match, so 1 stays,
+  // adding nothing to the centre's sum but counting in its divisor.
   t.set_enabled(false);
   Touch(1, {300, 100}, engine::TouchPhase::Ended);
   Step(1);
   t.set_enabled(true);
   Touch(2, {500, 100}, engine::TouchPhase::Began);
   Step(1);
-  EXPECT_EQ(t.touchUIList, (std::vector<int>{0, 2})) << "a finger no longer touching is never followed";
+  EXPECT_EQ(t.touchUIList, (std::vector<int>{0, 1, 2})) << "equal counts remove nothing";
+  const engine::Vector2 skewed = TouchManager::GetCenter(t.touchUIList);
+  EXPECT_FLOAT_EQ(skewed.x, 620.0f / 3);
+  EXPECT_FLOAT_EQ(skewed.y, 200.0f / 3);
+  // The next frame the counts differ (two touches, three followed): the missed finger goes.
+  Touch(0, {120, 100}, engine::TouchPhase::Stationary);
+  Touch(2, {500, 100}, engine::TouchPhase::Stationary);
+  Step(1);
+  EXPECT_EQ(t.touchUIList, (std::vector<int>{0, 2}));
   EXPECT_EQ(TouchManager::GetCenter(t.touchUIList), (engine::Vector2{310, 100}));
   Touch(0, {120, 100}, engine::TouchPhase::Ended);
   Touch(2, {500, 100}, engine::TouchPhase::Ended);
@@ -257,23 +266,24 @@ TEST_F(PolygonTouchMrgTest, ATapOnALockSignRaisesTheSceneClick) {
   EXPECT_EQ(clicks.size(), 1u);
 }
 
-// A press over a button is refused and forgets the earlier pick: its release reaches nothing.
-TEST_F(PolygonTouchMrgTest, APressOverTheUiReachesNothing) {
+// A press over a button is refused: it picks nothing new, and its release reaches the pick of the last
+// accepted press, which ignores it (its own release cleared its selected flag).
+TEST_F(PolygonTouchMrgTest, APressOverTheUiKeepsTheLastPicks) {
   engine::Input::QueueMouseButton(0, true, {320, 568});
   Frame();
   Release({320, 568});
   Frame();
   ASSERT_EQ(clicks.size(), 1u);
   CoverWithButton();
-  lock_->isSelected = true;  // as if its own press were still held
   engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Began);
   engine::Input::QueueMouseButton(0, true, {320, 568});
   Frame();
-  EXPECT_EQ(PolygonTouchMrg::Instance().slotTouchMono.Get(), nullptr);
+  EXPECT_EQ(PolygonTouchMrg::Instance().slotTouchMono.Get(), lock_) << "the last accepted pick stays";
+  EXPECT_FALSE(lock_->isSelected) << "no touch-down";
   engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Ended);
   Release({320, 568});
   Frame();
-  EXPECT_EQ(clicks.size(), 1u) << "the release of a refused press reaches nothing";
+  EXPECT_EQ(clicks.size(), 1u) << "the lock sign, not selected, raises no tap";
 }
 
 // The desktop window's mouse press over a button (no touch with it) is refused the same way.
@@ -300,8 +310,8 @@ class TouchProbe : public CharacterBase {
 };
 
 // A character under the pointer is picked by the ray with the press, whatever the town component picks;
-// a press refused over the UI forgets it, so its release is no second touch-up.
-TEST_F(PolygonTouchMrgTest, CharactersArePickedByTheRayAndARefusedPressForgetsThem) {
+// a press refused over the UI keeps it, so its release gives the character its touch-up once more.
+TEST_F(PolygonTouchMrgTest, CharactersArePickedByTheRayAndARefusedPressKeepsThem) {
   std::vector<std::string>& touches = TouchProbe::Touches();
   touches.clear();
   engine::GameObject& far = engine::GameObject::Create("Cha_8");
@@ -332,8 +342,8 @@ TEST_F(PolygonTouchMrgTest, CharactersArePickedByTheRayAndARefusedPressForgetsTh
   engine::Input::QueueTouch(0, {320, 568}, engine::TouchPhase::Ended);
   Release({320, 568});
   Frame();
-  EXPECT_TRUE(touches.empty()) << "no second touch-up";
-  EXPECT_EQ(PolygonTouchMrg::Instance().TouchCharacter.Get(), nullptr);
+  EXPECT_EQ(touches, std::vector<std::string>{"up 89"}) << "no touch-down, the touch-up once more";
+  EXPECT_NE(PolygonTouchMrg::Instance().TouchCharacter.Get(), nullptr);
 }
 
 TEST_F(PolygonTouchMrgTest, TheIgnoreSwitchHoldsDuringAStory) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/anim/Animation.h"
 #include "town/SimplePolygonTouchMono.h"
 #include "town/TownMapAreaTag.h"
 #include "town/TownMap_Active.h"
@@ -41,7 +45,7 @@ TEST_F(TownMapCtrlTest, MapPartNamesBothWays) {
 
 TEST_F(TownMapCtrlTest, LookUpsOverTheTable) {
   LoadTown();
-  TownMapCtrl::curTownMapID = 2;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
   ASSERT_NE(TownMapCtrl::GetTownMapAreaListByMapID(2), nullptr);
   EXPECT_EQ(TownMapCtrl::GetTownMapAreaListByMapID(2)->size(), 3u);
   EXPECT_EQ(TownMapCtrl::GetTownMapAreaListByMapID(9), nullptr);
@@ -154,6 +158,32 @@ TEST_F(TownMapCtrlTest, OpeningAPartForASlot) {
   EXPECT_EQ(Map().GOOpenTownMapAreaBySlotID(4242, false), MapPartName::None);
 }
 
+// A lock sign's unlock: the camera goes to it, its effect shows while its clip plays, then the effect
+// goes and the sign's area opens.
+TEST_F(TownMapCtrlTest, TheUnlockAnimationOfALockSignOpensItsArea) {
+  Build(2);
+  MakeTownCamera();
+  engine::GameObject* big = Map().GetCurTownMapGameObjectByTownID();
+  auto* lock = big->Find("Lock_2")->GetComponent<SimplePolygonTouchMono>();
+  ASSERT_NE(lock, nullptr);
+  const size_t children = lock->gameObject().children().size();
+  auto tick = [](int n) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(0.1f);
+      Step(1);
+    }
+  };
+  Map().PlayAreaUnLockAnim(lock);
+  EXPECT_EQ(big->Find("TownMap_2_area_2"), nullptr);
+  tick(6);
+  EXPECT_EQ(lock->gameObject().children().size(), children + 1) << "the effect while the clip plays";
+  EXPECT_EQ(lock->GetComponent<engine::Animation>()->clip, "areaLock_begin_ani");
+  tick(5);
+  EXPECT_EQ(lock->gameObject().children().size(), children);
+  EXPECT_NE(big->Find("TownMap_2_area_2"), nullptr) << "the area opened";
+  Map().PlayAreaUnLockAnim(nullptr);
+}
+
 TEST_F(TownMapCtrlTest, LockSignsHideDuringAStory) {
   Build(2);
   engine::GameObject* lock = Map().GetCurTownMapGameObjectByTownID()->Find("Lock_2");
@@ -177,7 +207,7 @@ TEST_F(TownMapCtrlTest, TheSwitchStepsOneAFrame) {
   map.loading_curPer = -1000;
   map.loading_startLoading = true;
   map.loading_BigMap = true;
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   std::vector<size_t> perFrame;
   for (int frame = 0; frame < 10; ++frame) {
     map.Update(0.02f);

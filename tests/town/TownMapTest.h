@@ -50,7 +50,8 @@ class TownMapTest : public TownTest {
     Layout("TownMap_2", R"(,"children":[)"
                         R"({"name":"Area_1","transform":{},)" + SlotList("Area_1/", 2001, "r2_cafe_") +
                         R"(,"children":[{"name":"pos_r2_cafe_","transform":{},"children":[{"name":"Plot","transform":{}}]}]},)"
-                        R"({"name":"Lock_2","transform":{},"components":[{"type":"SimplePolygonTouchMono","fields":{"areaID":22,"saveTKV":{"ref":"Lock_2/Label"}}}],)"
+                        R"({"name":"Lock_2","transform":{},"components":[{"type":"SimplePolygonTouchMono","fields":{"areaID":22,"saveTKV":{"ref":"Lock_2/Label"}}},)"
+                        R"({"type":"Animation","fields":{"clips":["Anim/Town/areaLock_begin_ani"],"playAutomatically":false}}],)"
                         R"("children":[{"name":"Label","transform":{},"components":[{"type":"TextMesh","fields":{"text":"Locked"}}]}]},)"
                         R"({"name":"Tag_1","transform":{},"components":[{"type":"TownMapAreaTag","fields":{"MapPartName":21}}]},)"
                         R"({"name":"Tag_2","transform":{},"components":[{"type":"TownMapAreaTag","fields":{"MapPartName":22}}]}])");
@@ -61,6 +62,9 @@ class TownMapTest : public TownTest {
     for (const char* key : {"r2_cafe_1", "r2_cafe_2", "r2_kiosk_1", "r1_door_1"}) Layout(key, Look(key, false));
     Layout("r2_cafe_1_1", Look("r2_cafe_1", true));
     Layout("r2_cafe_scaffold", Look("scaffold", false));
+    Layout("Effect_areaLock_open", "");
+    Write("Anim/Town/areaLock_begin_ani.json",
+          R"({"name":"areaLock_begin_ani","length":0.4,"curves":[{"path":"Label","property":"localScale.x","keys":[[0,1],[0.4,0]]}]})");
     Write("Anim/Town/slot_build_ani.json",
           R"({"name":"slot_build_ani","length":0.5,"curves":[{"path":"Look","property":"localScale.x","keys":[[0,0.5],[0.5,1]]}]})");
   }

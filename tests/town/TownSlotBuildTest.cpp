@@ -44,7 +44,7 @@
 #include "town/SlotCosplayBtnTouch.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "ui/SpriteNumberLogic.h"
 #include "ui/ViewManager.h"
 
@@ -105,10 +105,12 @@ class TownSlotBuildTest : public TownMapTest {
   // The story manager's town camera, standing at `at`; slot focus moves it.
   static TownCamera& AddTownCamera(engine::Vector3 at) {
     engine::GameObject& camObj = engine::GameObject::Create("town_camera");
-    camObj.AddComponent<engine::Camera>().orthographicSize = 4.0f;
+    engine::Camera& camera = camObj.AddComponent<engine::Camera>();
+    camera.orthographicSize = 4.0f;
     TownCamera& townCam = camObj.AddComponent<TownCamera>();
     townCam.orthographicSizeBase = 4.0f;
     VxStoryManager::Instance().m_townCamera = &camObj;
+    VxStoryManager::Instance().mCamera = &camera;
     camObj.transform().set_position(at);
     return townCam;
   }
@@ -593,7 +595,7 @@ TEST_F(TownSlotBuildTest, TheSkinButtonAsksTheSlotsHandlerForAPreview) {
   StoryTable("TownSlotList2", R"({"id":2001,"themePre":"r2_cafe_","aiAreaID":201,"specialLogic":36},)"
                               R"({"id":2002,"themePre":"r2_kiosk_","aiAreaID":202,"slotType":12})");
   Build(2);
-  TownSlotHandle::RegSpecialHandle(1167);
+  TownSlotSpecialHandle::RegSpecialHandle(1167);
   struct Case {
     int slot;
     int preview;
@@ -899,6 +901,16 @@ TEST_F(AreaCompleteTest, OncePerRunWithItsCloseLock) {
   EXPECT_EQ(Open(), nullptr);
   EXPECT_EQ(finishes, 1);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("CharacterHireManager.UpdateNpcEmployCreate").size(), 1u);
+  // Two reports per pop-up: type 1 on opening, type 0 on closing, both with the row id and the task.
+  const auto reports = Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_region_popup,");
+  ASSERT_EQ(reports.size(), 2u);
+  const std::string task = "\"g_task_id\":" + std::to_string(ObjectManager::GetInstance().townTaskModel->curTaskID);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(reports[i]);
+    EXPECT_NE(reports[i].find(i == 0 ? "\"g_popup_type\":1" : "\"g_popup_type\":0"), std::string::npos);
+    EXPECT_NE(reports[i].find("\"g_region_id\":3"), std::string::npos);
+    EXPECT_NE(reports[i].find(task), std::string::npos);
+  }
 
   Slots().ShowAreaComplete([&] { ++finishes; });
   EXPECT_EQ(finishes, 2) << "the same task's pop-up is not shown twice";
@@ -1102,6 +1114,25 @@ TEST_F(SlotPreviewTest, RevealingWonSkinsOneByOne) {
 }
 
 
+// A won skin on a slot of a map part that is not loaded has no anchor; when it comes last the reveal
+// still ends: the touch block lifts and the caller's finish runs.
+TEST_F(SlotPreviewTest, ARevealWhoseLastSlotHasNoAnchorStillEnds) {
+  ASSERT_EQ(Slots().GetSlotTransformBySlotID(2002), nullptr);
+  Slots().GetSlotTransformBySlotID(2001)->transform().set_position({-30, 0, 0});
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2001, 2);
+  set.insert_or_assign(2002, 1);
+  int finished = 0;
+  AddTownCamera(Slots().GetSlotFocusPos(2001));
+  Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall restore) {
+    ++finished;
+    if (restore) restore();
+  });
+  Tick(20);
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible());
+}
+
 TEST_F(SlotPreviewTest, ToTaskButtonsFollowTheReceivedTasks) {
   Map().GOOpenTownMapAreaBySlotID(2002, true);
   Slots().InitMapPartList(nullptr);
@@ -1168,10 +1199,11 @@ TEST_F(SlotPreviewTest, RevealsComeOneIntervalApartFromLeftToRight) {
   AddTownCamera(Slots().GetSlotFocusPos(2001));
   Slots().OnebyOneShowSlotAnim(set, 0.3f, [&](TownSlotManager::EndCall) { ++finished; });
   Tick(4, 0.1f);
-  EXPECT_EQ(SavedKeys(2002), "r2_kiosk_1_1,,r2_kiosk_1") << "the left slot first, after one interval";
+  // A playing reveal list loses each pair as it is taken: the left slot's clip plays, its last pair waits.
+  EXPECT_EQ(SavedKeys(2002), "r2_kiosk_1") << "the left slot first, after one interval";
   EXPECT_EQ(SavedKeys(2001), "r2_cafe_1");
   Tick(3, 0.1f);
-  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2_2,fx_build,r2_cafe_2") << "the next one interval later";
+  EXPECT_EQ(SavedKeys(2001), "r2_cafe_2") << "the next one interval later";
   EXPECT_EQ(finished, 0);
   Tick(10);
   EXPECT_EQ(finished, 1) << "the finish after the last reveal";

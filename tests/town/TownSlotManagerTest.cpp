@@ -126,7 +126,9 @@ TEST_F(TownSlotManagerTest, PlayingTheWholeList) {
   EXPECT_TRUE(Slots().slotActionCache.empty());
 }
 
-TEST_F(TownSlotManagerTest, AnUnplayablePairEndsTheChainAndKeepsTheList) {
+// A pair the chain cannot play stops it: the pairs already taken stay off the list in memory, the end
+// call does not run and nothing is saved.
+TEST_F(TownSlotManagerTest, AnUnplayablePairEndsTheChainWithoutItsEndCall) {
   Build(2);
   const std::vector<TownSlotPair> list{Pair("r2_cafe_1", SlotAtionCmd::Slot_CosplayStatic),
                                        Pair("", SlotAtionCmd::Area_UnLock),
@@ -136,27 +138,46 @@ TEST_F(TownSlotManagerTest, AnUnplayablePairEndsTheChainAndKeepsTheList) {
   int ends = 0;
   LogCapture errors(engine::LogType::Error);
   Slots().PlaySlotAllCmd(2001, [&] { ++ends; });
-  EXPECT_EQ(ends, 1) << "a waiting story step goes on";
-  EXPECT_EQ(Town().GetSlotVOById(2001)->cmdData, list);
-  EXPECT_EQ(SavedCmds(2001), before);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Town().GetSlotVOById(2001)->cmdData, std::vector<TownSlotPair>{list[2]});
+  EXPECT_EQ(SavedCmds(2001), before) << "not saved";
+  EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_1"});
   ASSERT_EQ(errors.lines.size(), 1u);
   EXPECT_NE(errors.lines[0].find("2001"), std::string::npos);
   EXPECT_NE(errors.lines[0].find("-100"), std::string::npos);
-  EXPECT_TRUE(Slots().slotActionCache.empty());
 }
 
-TEST_F(TownSlotManagerTest, ASecondPlayOnARunningChainKeepsBothEndCalls) {
+TEST_F(TownSlotManagerTest, ASecondPlayOnARunningChainReplacesTheFirstsEndCall) {
   Build(2);
   Slots().PlaySlotCmdPair(2001, Pair("r2_cafe_1_1", SlotAtionCmd::Slot_CosplayAnim), {});
   Town().SetSlotActionCmdListAndSave(2001, 1, {Pair("", SlotAtionCmd::Slot_BuildAnim),
                                               Pair("r2_cafe_1", SlotAtionCmd::Slot_CosplayStatic)});
   std::vector<std::string> order;
   Slots().PlaySlotAllCmd(2001, [&] { order.push_back("first"); });
+  EXPECT_TRUE(order.empty()) << "the build clip plays";
+  // The second play takes the record's own list, which holds only the static pair by now: it ends at
+  // once, with its end call in place of the first's.
   Slots().PlaySlotAllCmd(2001, [&] { order.push_back("second"); });
-  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(order, std::vector<std::string>{"second"});
   Step(7, 0.1f);
-  EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(order, std::vector<std::string>{"second"}) << "the first's end call never runs";
   EXPECT_EQ(Town().GetSlotVOById(2001)->cmdData.size(), 1u);
+  EXPECT_TRUE(Slots().slotActionCache.empty());
+}
+
+// An end call that starts a new play of the same slot keeps that play's own end call.
+TEST_F(TownSlotManagerTest, AnEndCallThatReplaysTheSlotKeepsTheNewPlaysEndCall) {
+  Build(2);
+  Slots().PlaySlotCmdPair(2001, Pair("r2_cafe_1_1", SlotAtionCmd::Slot_CosplayAnim), {});
+  Town().SetSlotActionCmdListAndSave(2001, 1, {Pair("r2_cafe_1", SlotAtionCmd::Slot_CosplayStatic)});
+  int inner = 0;
+  Slots().PlaySlotAllCmd(2001, [&] {
+    Town().SetSlotActionCmdListAndSave(2001, 1, {Pair("", SlotAtionCmd::Slot_BuildAnim),
+                                                Pair("r2_cafe_1", SlotAtionCmd::Slot_CosplayStatic)});
+    Slots().PlaySlotAllCmd(2001, [&] { ++inner; });
+  });
+  Step(7, 0.1f);
+  EXPECT_EQ(inner, 1);
 }
 
 TEST_F(TownSlotManagerTest, StartUpReplaysEverySlot) {
@@ -170,8 +191,8 @@ TEST_F(TownSlotManagerTest, StartUpReplaysEverySlot) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("SpecialHandle_TownClear.SaveTownClearCmdAndPlay").size(), 1u);
 }
 
-// While the downloadable assets are incomplete a skin from 4 on shows skin 1, and nothing is saved.
-TEST_F(TownSlotManagerTest, IncompleteAssetsShowSkinOneWithoutSavingIt) {
+// While the downloadable assets are incomplete a slot showing a skin from 4 on switches to skin 1 and saves it.
+TEST_F(TownSlotManagerTest, IncompleteAssetsSwitchToSkinOneAndSaveIt) {
   StoryTable("Cosplay2", R"({"id":1,"slotID":2001},{"id":5,"slotID":2001})");
   Layout("r2_cafe_5", Look("r2_cafe_5", false));
   LoadTown();
@@ -185,14 +206,14 @@ TEST_F(TownSlotManagerTest, IncompleteAssetsShowSkinOneWithoutSavingIt) {
   TownMapCtrl::Instance().InitMap(&Host(), 2, false);
   Slots().InitManager();
   EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_1"});
-  EXPECT_EQ(Town().GetSlotVOById(2001)->curCosplayId, 5);
-  EXPECT_EQ(SavedCmds(2001), R"([{"actionCmd":10000,"key":"r2_cafe_5","value":""}])");
-  EXPECT_EQ(Uploads("skins").size(), uploads);
-  EXPECT_TRUE(Skins().cosplayMap.empty()) << "no skin is recorded as owned";
+  EXPECT_EQ(Town().GetSlotVOById(2001)->curCosplayId, 1);
+  EXPECT_EQ(SavedCmds(2001), R"([{"actionCmd":10000,"key":"r2_cafe_1","value":""}])");
+  EXPECT_GT(Uploads("skins").size(), uploads);
+  EXPECT_FALSE(Skins().isCosplayLock(2001, 1)) << "skin 1 is recorded as owned";
   statics.isLoadFinish = true;
   TownMapCtrl::Instance().InitMap(&Host(), 2, false);
   Slots().InitManager();
-  EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_5"}) << "the chosen skin comes back";
+  EXPECT_EQ(Children(2001), std::vector<std::string>{"r2_cafe_1"}) << "skin 1 stays";
 }
 
 TEST_F(TownSlotManagerTest, SavingCommands) {

@@ -2,6 +2,7 @@
 // progress view's points, and the town view's music rule.
 #include <gtest/gtest.h>
 
+#include "player/UserDataModel.h"
 #include "boot/StartUpTest.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
@@ -110,7 +111,7 @@ TEST_F(TownViewsTest, AMapSwitchWhoseCloudsCannotOpenStillRunsItsSteps) {
 
 TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {
   int finished = 0;
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::Exchang;
   Orv::CallTrace::Clear();
   auto data = std::make_shared<UISwitchMapSliderData>();
@@ -152,13 +153,13 @@ TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {
   Frames(30);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(OpenView<UISwitchMapSliderLogic>(), nullptr) << "closed 0.3 s later";
-  TownMapCtrl::curTownMapID = -1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
   UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
 }
 
 TEST_F(TownViewsTest, TheTownMusicStartsFromTheSecondActivation) {
   ObjectManager::GetInstance().InitModel();
-  TownMapCtrl::curTownMapID = 2;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
   Orv::ViewManager::Instance().ShowView<TownViewLogic>(nullptr, Orv::ViewManager::ViewLayer::GAME, false);
   TownViewLogic* town = OpenView<TownViewLogic>();
   ASSERT_NE(town, nullptr);
@@ -171,7 +172,7 @@ TEST_F(TownViewsTest, TheTownMusicStartsFromTheSecondActivation) {
   EXPECT_EQ(town->m_enter_num, 2);
   town->gameObject().SetActive(false);
   EXPECT_FALSE(town->_isMusicOn);
-  TownMapCtrl::curTownMapID = -1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
 }  // namespace

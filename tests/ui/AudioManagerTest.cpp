@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "core/Display.h"
 #include "core/LogHelper.h"
 #include "engine/audio/AudioDevice.h"
@@ -243,10 +245,11 @@ TEST_F(AudioManagerTest, TownPlaylistFollowsTheMapAndTheSkinContext) {
   ExpectErrors quiet;  // the data pack has no town music yet
   Orv::MainMusicController c;
   EXPECT_TRUE(c.musicList.empty());
-  c.PlayMusic();  // no town map yet: no set, nothing plays
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
+  c.PlayMusic();  // no town map: no set, nothing plays
   EXPECT_TRUE(c.musicArray.empty());
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&c), 0);
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   c.PlayMusic();
   EXPECT_EQ(c.musicArray.size(), 4u);
   EXPECT_EQ(c.musicList.size(), 3u);
@@ -260,7 +263,7 @@ TEST_F(AudioManagerTest, TownPlaylistFollowsTheMapAndTheSkinContext) {
   c.OnExit();
   bus.DispatchEvent(UserEventType::TOWNMAP_ACTIVE_HANDLE, 0);
   EXPECT_EQ(c.activeType, CosplayChooseType::Christmas);
-  TownMapCtrl::curTownMapID = -1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the story dialog's sounds into data/Audio/Story/: "cound_plot_duihua", the soft two-note blip
 played when a dialog line opens, and the chat's "sound_plot_Msg_kaiqi" (a rising three-note chime when
-the phone opens and closes) and "sound_plot_Msg_fasong" (a short high pop for each bubble). 22.05 kHz
+the phone opens and closes), "sound_plot_Msg_fasong" (a short high pop for each bubble) and the new-task
+badge's "cound_plot_renwufabu_1" (a bright rising pair as it pops in) and "cound_plot_renwufabu_2" (a soft
+falling pair as it leaves). 22.05 kHz
 mono 16-bit PCM.
 
 The output is committed; run this again only to change the sounds (then regenerate the asset table:
@@ -45,6 +47,8 @@ def main():
         "cound_plot_duihua": blip([660.0, 880.0], 0.07),
         "sound_plot_Msg_kaiqi": blip([523.0, 659.0, 784.0], 0.08),
         "sound_plot_Msg_fasong": blip([1175.0], 0.06),
+        "cound_plot_renwufabu_1": blip([784.0, 1047.0], 0.09),
+        "cound_plot_renwufabu_2": blip([880.0, 659.0], 0.08),
     }
     for name, frames in sounds.items():
         write_wav(os.path.join(out_dir, name + ".wav"), frames)

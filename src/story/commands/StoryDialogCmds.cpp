@@ -17,9 +17,9 @@
 #include "story/views/StoryScreenViews.h"
 #include "tasks/taskline/TownTaskModel.h"
 #include "town/SlotAtionCmd.h"
-#include "town/SlotHandleType.h"
+#include "town/SpecialHandleType.h"
 #include "town/TownModel.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotManager.h"
 #include "town/TownSlotVO.h"
 #include "town/UnLockSlotCompleteData.h"
@@ -238,10 +238,10 @@ void PlaySlotAnimationCmd::Execute() {
     return;
   }
   if (code >= 10000) {
-    TownSlotHandle::ExcuteHandle(data->slotId, SlotHandleType::Update, MenuCardState::Update);
+    TownSlotSpecialHandle::ExcuteHandle(data->slotId, SpecialHandleType::Update, MenuCardState::Update);
   } else if (code == static_cast<int32_t>(SlotAtionCmd::Slot_DelayBuild)) {
     slots.BuildSlot(data->slotId, 0);
-    TownSlotHandle::ExcuteHandle(data->slotId, SlotHandleType::Update, MenuCardState::Create);
+    TownSlotSpecialHandle::ExcuteHandle(data->slotId, SpecialHandleType::Update, MenuCardState::Create);
   } else {
     // The build or delete does not call back: the script goes on at once.
     slots.SlotBuildOrDelete(data->slotId, static_cast<SlotAtionCmd>(code), data->parms, nullptr);

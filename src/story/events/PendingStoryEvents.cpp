@@ -9,7 +9,7 @@
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
 #include "town/SlotAtionCmd.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/TownSlotManager.h"
 
 namespace {
@@ -55,10 +55,10 @@ void VxPlaySlotAnimationEvent::Trigger() {
   if (slotActionType >= 20000) {
     slots.PlaySlotAnimByType(slotID, cmd, nullptr);
   } else if (slotActionType >= 10000) {
-    TownSlotHandle::ExcuteHandle(slotID, SlotHandleType::Update);
+    TownSlotSpecialHandle::ExcuteHandle(slotID, SpecialHandleType::Update);
   } else if (slotActionType == static_cast<int>(SlotAtionCmd::Slot_DelayBuild)) {
     slots.BuildSlotLogic(slotID, 0, BuildSlotOpenSource::DEFAULT);
-    TownSlotHandle::ExcuteHandle(slotID, SlotHandleType::Update);
+    TownSlotSpecialHandle::ExcuteHandle(slotID, SpecialHandleType::Update);
     engine::Debug::Log("剧情建造:" + std::to_string(slotID));
   } else {
     slots.SlotBuildOrDelete(slotID, cmd, parms, nullptr);

@@ -264,7 +264,7 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
   }
   DrawFinger(finger, data, target);
   engine::SetLayerRecursively(finger, on->layer());
-  Shown shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0, {}};
+  FingerObjData shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0, {}};
   if (data.IsPlayMoveAnim) {
     auto& hand = engine::GameObject::Create("Walk", &finger.transform(), true).AddComponent<engine::skeletal::SkeletonGraphic>();
     hand.skeletonDataAsset = kWalkSkeleton;
@@ -323,7 +323,7 @@ void FingerViewLogic::DrawFinger(engine::GameObject& finger, const FingerData& d
 
 void FingerViewLogic::HideFinger(engine::Action end) {
   if (!FingerObj.empty()) calls.push_back("HideFinger");
-  for (Shown& f : FingerObj) {
+  for (FingerObjData& f : FingerObj) {
     ClearMoveAnim(f);
     if (engine::GameObject* go = f.FingerObject.Get()) engine::DestroyImmediate(go);
   }
@@ -331,20 +331,20 @@ void FingerViewLogic::HideFinger(engine::Action end) {
   if (end) end();
 }
 
-FingerViewLogic::Shown* FingerViewLogic::ByFinger(const engine::GameObject* finger) {
-  for (Shown& f : FingerObj)
+FingerViewLogic::FingerObjData* FingerViewLogic::ByFinger(const engine::GameObject* finger) {
+  for (FingerObjData& f : FingerObj)
     if (f.FingerObject.Get() == finger) return &f;
   return nullptr;
 }
 
-void FingerViewLogic::PlayMoveAnim(Shown& f) {
+void FingerViewLogic::PlayMoveAnim(FingerObjData& f) {
   engine::GameObject* finger = f.FingerObject.Get();
   if (!finger || f.mPathGoList.size() < 3) return;
   WalkLeg(finger, f.walk, 0);
 }
 
 void FingerViewLogic::WalkLeg(engine::GameObject* finger, int walk, int leg) {
-  Shown* f = ByFinger(finger);
+  FingerObjData* f = ByFinger(finger);
   if (!f || f->walk != walk || f->mPathGoList.size() < 3) return;
   auto next = [this, finger, walk, leg](const char* key) {
     return engine::Action::Owned(this, key, [this, finger, walk, leg] { WalkLeg(finger, walk, leg + 1); });
@@ -380,14 +380,14 @@ void FingerViewLogic::WalkLeg(engine::GameObject* finger, int walk, int leg) {
   }
 }
 
-void FingerViewLogic::ClearMoveAnim(Shown& f) {
+void FingerViewLogic::ClearMoveAnim(FingerObjData& f) {
   ++f.walk;
   if (engine::GameObject* finger = f.FingerObject.Get()) engine::tween::DOKill(finger->transform(), false);
 }
 
 void FingerViewLogic::OnSwipe(int tag, const engine::EventData&) {
   const bool begin = tag == static_cast<int>(UserEventType::BEGIN_CROSS_WORD);
-  for (Shown& f : FingerObj) {
+  for (FingerObjData& f : FingerObj) {
     if (!f.Data.AutoHide) continue;
     if (engine::GameObject* go = f.FingerObject.Get()) go->SetActive(!begin);
     if (!f.Data.IsPlayMoveAnim) continue;

@@ -121,7 +121,7 @@ class FingerViewLogic : public GuideOverlayBase {
   // a = Angle - 90 degrees, turned by -Angle. A target that is not a UI object takes offset / 100.
   static engine::Vector3 FingerLocalPosition(const FingerData& data, bool uiTarget);
   static constexpr float kWalkStart = 0.667f, kWalkLeg = 1.8f, kWalkEnd = 0.333f;
-  struct Shown {
+  struct FingerObjData {
     engine::Handle<engine::GameObject> Object;
     engine::Handle<engine::GameObject> FingerObject;
     FingerData Data;
@@ -133,15 +133,15 @@ class FingerViewLogic : public GuideOverlayBase {
   };
   // Walks the finger over its first three path letters and round again, until cleared; fewer than
   // three letters: no walk.
-  void PlayMoveAnim(Shown& finger);
+  void PlayMoveAnim(FingerObjData& finger);
   // Stops the walk where it is: its running move is killed without completing (its completion would
   // start the next leg).
-  void ClearMoveAnim(Shown& finger);
+  void ClearMoveAnim(FingerObjData& finger);
   // Shows a finger at the target; `end` runs when it has faded in, or at once when the target is
   // missing (then nothing is shown). Returns whether a finger is shown.
   bool ShowFinger(const FingerData& data, const GuideObjectData& target, engine::Action end, int index);
   void HideFinger(engine::Action end);
-  std::vector<Shown> FingerObj;
+  std::vector<FingerObjData> FingerObj;
   // The picture a finger shows: "effect_dengshi_jiantou" on a target that is not a UI object, else by
   // its kind (finger, line) and, for arrows, by build.
   static std::string TemplateFor(const FingerData& data, const GuideObjectData& target);
@@ -155,7 +155,7 @@ class FingerViewLogic : public GuideOverlayBase {
  private:
   void WalkLeg(engine::GameObject* finger, int walk, int leg);
   void DrawFinger(engine::GameObject& finger, const FingerData& data, const GuideObjectData& target);
-  Shown* ByFinger(const engine::GameObject* finger);
+  FingerObjData* ByFinger(const engine::GameObject* finger);
   // Fingers that hide themselves while a word is swiped.
   void OnSwipe(int tag, const engine::EventData&);
   bool listening_ = false;

@@ -24,6 +24,7 @@
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
 #include "story/events/VxSayDialogEvent2_0.h"
+#include "story/views/DialogIconViewLogic.h"
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/StoryTools.h"
@@ -518,11 +519,28 @@ void DialogViewLogic::RemovePhoto() {
 
 void DialogViewLogic::SetNewIconView(const std::vector<int32_t>* newIconList, StoryNewIconType type) {
   if (!newIconList) {
+    // The badges close themselves when their animation ends; their pictures go with the list.
+    for (const auto& h : NewIconViewList)
+      if (DialogIconViewLogic* icon = h.Get()) icon->ReleaseAllAssets();
+    NewIconViewList.clear();
     icons.clear();
     return;
   }
+  NewIconViewList.clear();
   for (int32_t id : *newIconList) {
-    if (id != 0) icons.push_back({id, type});
+    if (id == 0) continue;
+    icons.push_back({id, type});
+    auto data = std::make_shared<DialogIconViewData>();
+    data->id = id;
+    data->newIconType = type;
+    data->parent = this;
+    if (!Orv::ViewManager::Exists()) continue;
+    engine::GameObject* go = Orv::ViewManager::Instance().ShowItem<DialogIconViewLogic>(data, &gameObject(), this, false);
+    DialogIconViewLogic* icon = go ? go->GetComponent<DialogIconViewLogic>() : nullptr;
+    if (!icon) continue;
+    icon->InitData(data);
+    icon->EnterAnimation({});
+    NewIconViewList.emplace_back(icon);
   }
 }
 

@@ -26,6 +26,7 @@ class IPotraitItem;
 class VxSayDialogEvent2_0;
 
 
+class DialogIconViewLogic;
 class DialogViewLogic : public Orv::BaseViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/Story/DialogView")
@@ -64,6 +65,7 @@ class DialogViewLogic : public Orv::BaseViewLogic {
     StoryNewIconType type;
   };
   std::vector<Icon> icons;
+  std::vector<engine::Handle<DialogIconViewLogic>> NewIconViewList;  // the badges popped for the line
 
   void StartDialog(const engine::Action& endCall);
   void PlayDialog(int32_t chaId, const IPotraitItem* express, const std::string& textKey, int32_t imagineId,

@@ -35,7 +35,7 @@ struct KitchenDoorState {
 
 std::string SpecialHandleDoor::GetDoorStatus() {
   engine::GameObject* anchor = townSlotManager.GetSlotTransformBySlotID(slotId);
-  const ITownSlotItem* row = Row();
+  const ITownSlotItem* row = townSlotItem;
   if (!anchor || !row) return state_on;
   for (const auto& child : anchor->children()) {
     if (child->name().find(row->themePre) == std::string::npos) continue;
@@ -108,7 +108,7 @@ HandleArg SpecialHandleDoor::GetTValue(HandleKind wanted, const HandleArgs& args
   const int skin = GetSlotDoorCurCosplay();
   const std::vector<std::string> parts = SplitOn(name, '_');
   if (skin > 0 && parts.size() > 2) {
-    const ITownSlotItem* row = Row();
+    const ITownSlotItem* row = townSlotItem;
     name = (row ? row->themePre : std::string()) + std::to_string(skin) + "_" + parts.back();
     engine::Debug::Log("门操作。。name..." + name);
   }
@@ -120,7 +120,7 @@ bool& SpecialHandleKitchenDoor::isCreateHall() { return engine::Singleton<Kitche
 
 void SpecialHandleKitchenDoor::OpenPart() {
   StampDelete(slotId);
-  const ITownSlotItem* row = Row();
+  const ITownSlotItem* row = townSlotItem;
   if (!row) return;
   if (row->slotType == ITownSlotType::WalkDoor) {
     TownMapCtrl::Instance().StartIEnumerator({}, {MapPartName::KitchenPart});

@@ -72,7 +72,7 @@ void SpecialHandleMenuCard::CreateNewMenuCard() {
 }
 
 SlotMenuCard* SpecialHandleMenuCard::SlotMenuCardUpdate(MenuCardState state) {
-  if (!Row()) {
+  if (!townSlotItem) {
     engine::Debug::LogError("townSlotItem...null");
     return nullptr;
   }
@@ -94,7 +94,7 @@ SlotMenuCard* SpecialHandleMenuCard::SlotMenuCardUpdate(MenuCardState state) {
 }
 
 void SpecialHandleMenuCard::SlotMenuCardUpdateCheck(MenuCardState state) {
-  const ITownSlotItem* row = Row();
+  const ITownSlotItem* row = townSlotItem;
   if (row && row->name == SlotMenuCard::menuCardSlotName) SlotMenuCardUpdate(state);
 }
 

@@ -18,6 +18,7 @@
 #include "town/ITownCosplayItem.h"
 #include "town/TownCamera.h"
 #include "town/TownModel.h"
+#include "town/TownSlotVO.h"
 #include "town/TownSlotManager.h"
 #include "ui/ViewManager.h"
 
@@ -33,12 +34,17 @@ engine::Camera* MainCamera() { return VxStoryManager::Instance().mCamera.Get(); 
 void ShowSkins(const SlotSkinMap& skins, bool saved) {
   TownModel& model = *ObjectManager::GetInstance().townModel;
   for (const auto& [slot, skin] : skins) {
-    int shown = skin;
-    if (saved) {
-      shown = model.GetCurCosplayIdBySlotId(slot);
-      if (slot == SpecialHandleSculpture::sculptureSlotId && shown < 0) shown = 0;
+    if (!saved) {
+      TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(slot, skin, {}, false);
+      continue;
     }
-    TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(slot, shown, {}, false);
+    int shown = model.GetCurCosplayIdBySlotId(slot);
+    if (slot == SpecialHandleSculpture::sculptureSlotId && shown < 0) shown = 0;
+    // A slot the player never built is put back on screen only: storing it would build it and grant it
+    // a skin merely because the player looked at an exchange skin on it.
+    const TownSlotVO* vo = model.GetSlotVOById(slot);
+    const bool built = vo && vo->BuildStatus != SlotBuildStatus::SBS_UNBUILD;
+    TownSlotManager::Instance().CreateSlotPreviewCmdAndPlay(slot, shown, {}, built);
   }
 }
 }  // namespace
@@ -70,10 +76,8 @@ void SpecialHandleSculpture::ExecuteUpdate(const HandleArgs& args) {
 }
 
 void SpecialHandleSculpture::ChangeCosplayToLast(const SlotSkinMap& skins) {
-  // Restored on screen only: a previewed slot that was never built must not become built or owned.
   ShowSkins(skins, true);
-  if (engine::Camera* cam = MainCamera())
-    engine::tween::DOMove(cam->gameObject().transform(), cameraPos, 0.8f).SetEase(engine::tween::Ease::OutCirc);
+  townSlotManager.FocusToPosition(cameraPos, 0.8f, nullptr, {}, engine::tween::Ease::OutCirc);
   Orv::ComponentUtil::EnableTouchManager(true);
   Orv::EventManager::Instance().DispatchEvent(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
   if (ExchangeModel* ex = ObjectManager::GetInstance().exchangeModel.get()) ex->UpdateCoplayChooseViewExit(false);

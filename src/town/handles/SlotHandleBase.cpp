@@ -56,11 +56,6 @@ void SpecialHandleBase::AddSlotId(int id) {
   if (std::find(multiSlot.begin(), multiSlot.end(), id) == multiSlot.end()) multiSlot.push_back(id);
 }
 
-const ITownSlotItem* SpecialHandleBase::Row() const {
-  if (const ITownSlotItem* row = storyDataManager.GetSlotById(slotId)) return row;
-  return townSlotItem;
-}
-
 HandleKind SpecialHandleBase::ResultKind(HandleKind wanted, const HandleArgs& args) {
   return args.empty() ? wanted : KindOf(args.front());
 }

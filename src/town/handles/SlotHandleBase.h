@@ -1,7 +1,7 @@
 #pragma once
 // The base of the building slots' special handlers. One handler object serves every slot whose row names
-// its key; the registry points it at the slot of each call (slotId) and the handler reads that slot's row
-// through Row(). The operations take zero to three arguments of caller-chosen kinds (HandleArg); the base
+// its key; the registry points it at the slot of each call (slotId), while the row a handler reads stays
+// the one of the slot first registered under the key (townSlotItem). The operations take zero to three arguments of caller-chosen kinds (HandleArg); the base
 // does nothing and answers the default of the asked kind.
 #include <string>
 #include <vector>
@@ -32,11 +32,9 @@ class SpecialHandleBase {
   void SetMultiSlot(bool on) { isMultiSlot = on; }
   const std::vector<int>& MultiSlot() const { return multiSlot; }
   int SlotId() const { return slotId; }
-  // The row of the slot first registered under the key.
+  // The row of the slot first registered under the key: the row every handler reads (theme prefix, slot
+  // type, row name), whichever slot the latest call named.
   const ITownSlotItem* FirstRow() const { return townSlotItem; }
-  // The row of the current slot (every call reads the slot it is made for); the first row when the
-  // current slot has none.
-  const ITownSlotItem* Row() const;
 
   // The kind a query's answer takes: the first argument's, else the asked one.
   static HandleKind ResultKind(HandleKind wanted, const HandleArgs& args);

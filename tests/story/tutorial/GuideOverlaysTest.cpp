@@ -429,12 +429,12 @@ TEST_F(GuideOverlayCmdsTest, SlotCommandsUseTheGuidesSlotForZero) {
 TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
   FingerViewLogic& view = *Guide().FingerView();
   const std::vector<engine::GameObject*> letters = WheelLetters();
-  auto show = [&](int pathLetters) -> FingerViewLogic::Shown& {
+  auto show = [&](int pathLetters) -> FingerViewLogic::FingerObjData& {
     view.HideFinger({});
     FingerData d;
     d.IsPlayMoveAnim = true;
     view.ShowFinger(d, Target(GuideObjectType::UI, "OkBtn"), {}, 0);
-    FingerViewLogic::Shown& f = view.FingerObj.back();
+    FingerViewLogic::FingerObjData& f = view.FingerObj.back();
     for (int i = 0; i < pathLetters; ++i) f.mPathGoList.emplace_back(letters[static_cast<size_t>(i)]);
     view.PlayMoveAnim(f);
     return f;
@@ -456,7 +456,7 @@ TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FingerViewLogic::Shown& f = show(c.letters);
+    FingerViewLogic::FingerObjData& f = show(c.letters);
     const float before = x();
     float t = 0;
     float clearedX = 0;
@@ -504,7 +504,7 @@ TEST_F(GuideOverlaysTest, TheWalkingHandPressesMovesAndLiftsLegByLeg) {
     FingerData d;
     d.IsPlayMoveAnim = true;
     ASSERT_TRUE(view.ShowFinger(d, Target(GuideObjectType::UI, "OkBtn"), {}, 0));
-    FingerViewLogic::Shown& f = view.FingerObj.back();
+    FingerViewLogic::FingerObjData& f = view.FingerObj.back();
     for (int i = 0; i < c.letters; ++i) f.mPathGoList.emplace_back(letters[static_cast<size_t>(i)]);
     view.PlayMoveAnim(f);
     ASSERT_NE(f.mCurrenMoveSkeleton.Get(), nullptr) << "a walking finger carries the hand's animation";

@@ -21,8 +21,14 @@
 #include "engine/store/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
+#include "player/LocalizedLang.h"
+#include "story/views/DialogIconViewLogic.h"
+#include "story/views/DialogViewLogic.h"
 #include "story/views/StoryScreenViews.h"
 #include "support/UiCanvas.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -229,6 +235,41 @@ TEST_F(StoryScreenViewsTest, TheIrisIsDrawnAsARoundOpeningInABlackScreen) {
     for (engine::Vector2 p : {engine::Vector2{320 + r + 8, 568}, {320, 568 + r + 8}, {320 + r * 0.75f, 568 + r * 0.75f}})
       EXPECT_TRUE(black(shot->GetPixel32(p.x, p.y))) << "outside it at " << p.x << "," << p.y << " (radius " << r << ")";
   }
+}
+
+// A dialog line's new task pops a badge over the dialog: the task node shows the row's text, plays its
+// begin and over clips and the badge closes itself; an id without row logs which and stays empty.
+TEST_F(StoryScreenViewsTest, ANewTaskBadgePopsOverTheDialogAndClosesItself) {
+  StaticDataManager::GetInstance().LoadAllStaticData();
+  LocalizedLang::InitLocalizationLang();
+  const auto& tasks = StaticDataManager::GetInstance().TaskMap.list;
+  ASSERT_FALSE(tasks.empty());
+  const int task = tasks.front().TaskID;
+  engine::GameObject& root = engine::GameObject::Create("DialogView", &Orv::ViewManager::Instance().dialog->transform(), true);
+  DialogViewLogic& dialog = root.AddComponent<DialogViewLogic>();
+  const std::vector<int32_t> ids{task};
+  dialog.SetNewIconView(&ids, StoryNewIconType::TASK);
+  ASSERT_EQ(dialog.NewIconViewList.size(), 1u);
+  DialogIconViewLogic* badge = dialog.NewIconViewList.front().Get();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->StoryTaskIcon->activeSelf());
+  EXPECT_FALSE(badge->StoryRecipeIcon->activeSelf());
+  EXPECT_EQ(badge->curShowIcon.Get(), badge->StoryTaskIcon.Get());
+  EXPECT_NE(badge->task_tagMain->activeSelf(), badge->task_tagAddition->activeSelf());
+  EXPECT_FALSE(badge->mainTxt->text.empty());
+  const engine::Handle<DialogIconViewLogic> held(badge);
+  for (int i = 0; i < 180 && held.Get(); ++i) {
+    Orv::TimeManager::Instance().Update(kDt);
+    Step(1, kDt);
+  }
+  EXPECT_EQ(held.Get(), nullptr) << "the badge closes after its two clips";
+  dialog.SetNewIconView(nullptr, StoryNewIconType::TASK);
+  EXPECT_TRUE(dialog.NewIconViewList.empty());
+
+  ExpectErrors errors;
+  const std::vector<int32_t> unknown{987654};
+  dialog.SetNewIconView(&unknown, StoryNewIconType::FOOD);
+  EXPECT_EQ(errors.Count(), 1) << "食材图标数据为null!--ItemID:987654";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The task row's start: paying, the guard, the advert, the town switch, completing and the end handler.
 #include <gtest/gtest.h>
 
+#include "player/UserDataModel.h"
+#include "core/ObjectManager.h"
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
@@ -26,7 +28,7 @@ class TaskItemLogicTest : public TaskLineTest {
     TaskLineTest::SetUp();
     SetUpViews();
     // The player stands in town 1, where the rows' tasks are (their map defaults to "TownMap_1").
-    TownMapCtrl::curTownMapID = 1;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
     auto& table = StaticDataManager::GetInstance().TaskMap;
     table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":150,"Area":1,"Props":1050,"PropNum":4,"BuildID":2009})"));
     table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":160,"Area":1,"PropNum":0})"));
@@ -36,7 +38,7 @@ class TaskItemLogicTest : public TaskLineTest {
     Orv::CallTrace::Clear();
   }
   void TearDown() override {
-    TownMapCtrl::curTownMapID = -1;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
     TaskLineTest::TearDown();
   }
   TaskItemLogic& Row(int id) {
@@ -110,7 +112,7 @@ TEST_F(TaskItemLogicTest, TheTownSwitchComesFirstAndTwoAdvertTapsCompleteOnce) {
   TaskItemLogic& row = Row(150);
   {
     // The player stands in town 2: the switch to the row's town 1 starts once and nothing else happens yet.
-    TownMapCtrl::curTownMapID = 2;
+    ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;
     ExpectErrors quiet;  // the cloud transition's layout may be missing from this test's data
     row.OnStartTaskClick_AD();
     row.OnStartTaskClick_AD();
@@ -120,7 +122,7 @@ TEST_F(TaskItemLogicTest, TheTownSwitchComesFirstAndTwoAdvertTapsCompleteOnce) {
     EXPECT_FALSE(Done(150));
   }
   // In the row's town the advert plays at once; two taps still complete once.
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   TownTaskManager::Instance().isSwitchingMap = false;
   panel->isTouchBtn = false;
   Orv::CallTrace::Clear();
@@ -168,7 +170,7 @@ TEST_F(TaskItemLogicTest, TheEndHandlerWithAndWithoutStory) {
   Hold({{101, S::STOP}});
   Orv::CallTrace::Clear();
   panel->isTouchBtn = false;
-  TownMapCtrl::curTownMapID = 2;  // 101 plays in town 2
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;  // 101 plays in town 2
   {
     // The story manager is asked for story 5001; with no "StoryList" row for it, it logs and ends at once.
     ExpectErrors errors;

@@ -131,7 +131,7 @@ TEST_F(ClearHandlesTest, WeedPiecesAccumulateAndReplayAtLoad) {
   EXPECT_EQ(Stored(2122), std::vector<std::string>{"box@9997"}) << "cartons have their own handler";
 
   Orv::CallTrace::Clear();
-  TownSlotHandle::ExcuteHandle(2121, SlotHandleType::Create);
+  TownSlotSpecialHandle::ExcuteHandle(2121, SpecialHandleType::Create);
   EXPECT_EQ(Played(2121), (std::vector<std::string>{"weed_a@9997", "weed_b@9997", "weed_c@9997"}));
 }
 

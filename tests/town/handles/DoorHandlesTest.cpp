@@ -37,7 +37,7 @@ TEST_F(DoorHandlesTest, StateSuffixComesFromTheFirstChildNamedAfterTheTheme) {
     SCOPED_TRACE(c.suffix);
     ClearAnchor(2101);
     for (const std::string& n : c.children) AddChild(2101, n);
-    EXPECT_EQ(TownSlotHandle::ExecuteHandleRetT(2101), c.suffix);
+    EXPECT_EQ(TownSlotSpecialHandle::ExecuteHandleRetT(2101), c.suffix);
   }
 }
 
@@ -52,7 +52,7 @@ TEST_F(DoorHandlesTest, TownLoadPutsTheDoorBackOn) {
 
   // Already on: nothing is played again.
   Orv::CallTrace::Clear();
-  TownSlotHandle::ExcuteHandle(2101, SlotHandleType::Create);
+  TownSlotSpecialHandle::ExcuteHandle(2101, SpecialHandleType::Create);
   EXPECT_TRUE(Played(2101).empty());
 }
 
@@ -63,12 +63,12 @@ TEST_F(DoorHandlesTest, DuringAStoryStoredPairsFollowTheDoorsState) {
                                             Pair("", SlotAtionCmd::Slot_OverAnim)};
   SetStored(2101, 2, stored);
   AddChild(2101, "r2_door_2_off");
-  TownSlotHandle::ExcuteHandle(2101, SlotHandleType::Create, HandleArgs{0});
+  TownSlotSpecialHandle::ExcuteHandle(2101, SpecialHandleType::Create, HandleArgs{0});
   EXPECT_EQ(Stored(2101), (std::vector<std::string>{"r2_door_2_on@10000", "r2_door_2_off@9998", "@20002"}))
       << "nothing changes outside a story";
 
   VxStoryManager::Instance().isStorying = true;
-  TownSlotHandle::ExcuteHandle(2101, SlotHandleType::Create, SlotAtionCmd::Area_UnLock);
+  TownSlotSpecialHandle::ExcuteHandle(2101, SpecialHandleType::Create, SlotAtionCmd::Area_UnLock);
   EXPECT_EQ(Stored(2101), (std::vector<std::string>{"r2_door_2_off@10000", "r2_door_2_off@9998", "@20002"}));
   VxStoryManager::Instance().isStorying = false;
 }
@@ -95,8 +95,8 @@ TEST_F(DoorHandlesTest, AStoryDeleteRenamesThePartForTheCurrentSkin) {
     Orv::CallTrace::Clear();
     Slots().SlotBuildOrDelete(2101, SlotAtionCmd::Slot_Delete, c.param, {});
     EXPECT_EQ(Played(2101), std::vector<std::string>{std::string(c.removed) + "@9997"});
-    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotHandle.ExcuteHandle(2101,0,").back(),
-              "TownSlotHandle.ExcuteHandle(2101,0," + std::string(c.removed) + ")")
+    EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotSpecialHandle.ExcuteHandle(2101,0,").back(),
+              "TownSlotSpecialHandle.ExcuteHandle(2101,0," + std::string(c.removed) + ")")
         << "the create is made with the answered name";
   }
 }
@@ -123,7 +123,7 @@ TEST_F(DoorHandlesTest, AStoryBuildTakesTheRevealedSkinsNumber) {
     Own(2101, c.skin);
     Skins().SaveCosplaySlot(2101, c.skin, c.revealed);
     Orv::CallTrace::Clear();
-    TownSlotHandle::ExcuteHandle(2101, SlotHandleType::Create, c.text, "", c.cmd);
+    TownSlotSpecialHandle::ExcuteHandle(2101, SpecialHandleType::Create, c.text, "", c.cmd);
     EXPECT_EQ(Played(2101), *c.played ? std::vector<std::string>{std::string(c.played) + "@9998"} : std::vector<std::string>{});
   }
 }
@@ -131,11 +131,11 @@ TEST_F(DoorHandlesTest, AStoryBuildTakesTheRevealedSkinsNumber) {
 TEST_F(DoorHandlesTest, TheDoorsSkinForTheCharacterViews) {
   Build(2);
   Unown(2101);
-  auto skin = [] { return std::get<int>(TownSlotHandle::ExecuteHandleRetT(2101, HandleKind::Int, {0, 0})); };
+  auto skin = [] { return std::get<int>(TownSlotSpecialHandle::ExecuteHandleRetT(2101, HandleKind::Int, {0, 0})); };
   EXPECT_EQ(skin(), 0);
   Own(2101, 3);
   EXPECT_EQ(skin(), 3);
-  EXPECT_EQ(std::get<std::string>(TownSlotHandle::ExecuteHandleRetT(2101, HandleKind::Int, {std::string(), 0})), "3");
+  EXPECT_EQ(std::get<std::string>(TownSlotSpecialHandle::ExecuteHandleRetT(2101, HandleKind::Int, {std::string(), 0})), "3");
 }
 
 // A story's door prop plays the character of the door's current look ("门<skin>" of door slot 1001).

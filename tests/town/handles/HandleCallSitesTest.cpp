@@ -110,13 +110,13 @@ TEST_F(HandleCallSitesTest, TheExchangePreviewLooksAtTheSculptureAndGoesBack) {
   PlaceSlotAnchor(SpecialHandleSculpture::sculptureSlotId, {6, 3, 0});
 
   const SlotSkinMap skins = {{2107, 3}};
-  TownSlotHandle::ExcuteHandle(2107, SlotHandleType::Update, HandleArgs{skins, CosplayChooseType::IsExchange});
+  TownSlotSpecialHandle::ExcuteHandle(2107, SpecialHandleType::Update, HandleArgs{skins, CosplayChooseType::IsExchange});
   Step(40, 0.05f);  // 6.7 units at 6 a second
   EXPECT_NEAR(town.transform().position().x, 6, 1e-3);
   EXPECT_NEAR(town.transform().position().y, 3, 1e-3);
   EXPECT_NEAR(town.transform().position().z, -20, 1e-5);
 
-  dynamic_cast<SpecialHandleSculpture*>(TownSlotHandle::GetHandleByKey(36))->ChangeCosplayToLast(skins);
+  dynamic_cast<SpecialHandleSculpture*>(TownSlotSpecialHandle::GetHandleByKey(36))->ChangeCosplayToLast(skins);
   Step(20, 0.05f);
   EXPECT_NEAR(town.transform().position().x, 0, 1e-3) << "back where the preview started";
   EXPECT_NEAR(town.transform().position().y, 0, 1e-3);

@@ -57,7 +57,7 @@ class HandleRegistryTest : public HandlesTest {
 
 TEST_F(HandleRegistryTest, EveryKeyGetsItsHandlerClass) {
   Build(2);
-  TownSlotHandle::RegSpecialHandle(1131);
+  TownSlotSpecialHandle::RegSpecialHandle(1131);
   struct Case {
     int key;
     const std::type_info& type;
@@ -75,55 +75,57 @@ TEST_F(HandleRegistryTest, EveryKeyGetsItsHandlerClass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    SpecialHandleBase* h = TownSlotHandle::GetHandleByKey(c.key);
+    SpecialHandleBase* h = TownSlotSpecialHandle::GetHandleByKey(c.key);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(typeid(*h), c.type);
     EXPECT_EQ(h->IsMultiSlot(), c.records);
   }
-  EXPECT_NE(TownSlotHandle::GetHandleByKey(21), TownSlotHandle::GetHandleByKey(22)) << "one instance per key";
-  EXPECT_NE(TownSlotHandle::GetHandleByKey(23), TownSlotHandle::GetHandleByKey(35));
-  for (int key : {0, -1, 5}) EXPECT_EQ(TownSlotHandle::GetHandleByKey(key), nullptr) << key;
+  EXPECT_NE(TownSlotSpecialHandle::GetHandleByKey(21), TownSlotSpecialHandle::GetHandleByKey(22)) << "one instance per key";
+  EXPECT_NE(TownSlotSpecialHandle::GetHandleByKey(23), TownSlotSpecialHandle::GetHandleByKey(35));
+  for (int key : {0, -1, 5}) EXPECT_EQ(TownSlotSpecialHandle::GetHandleByKey(key), nullptr) << key;
 }
 
 TEST_F(HandleRegistryTest, RecordingKeysKeepEachSlotOnce) {
   Build(2);
   // The slot manager registers again at every map-part opening.
-  for (int i = 0; i < 3; ++i) TownSlotHandle::RegSpecialHandle(2108);
-  TownSlotHandle::RegSpecialHandle(1131);
-  EXPECT_EQ(TownSlotHandle::GetHandleByKey(36)->MultiSlot(), (std::vector<int>{2107, 2108, 1131}));
-  EXPECT_EQ(TownSlotHandle::GetHandleByKey(300)->MultiSlot(), (std::vector<int>{2901, 2903, 2910, 10030, 10040}));
-  auto* pass = dynamic_cast<SpeciaHandle_PuzzlePass*>(TownSlotHandle::GetHandleByKey(301));
+  for (int i = 0; i < 3; ++i) TownSlotSpecialHandle::RegSpecialHandle(2108);
+  TownSlotSpecialHandle::RegSpecialHandle(1131);
+  EXPECT_EQ(TownSlotSpecialHandle::GetHandleByKey(36)->MultiSlot(), (std::vector<int>{2107, 2108, 1131}));
+  EXPECT_EQ(TownSlotSpecialHandle::GetHandleByKey(300)->MultiSlot(), (std::vector<int>{2901, 2903, 2910, 10030, 10040}));
+  auto* pass = dynamic_cast<SpeciaHandle_PuzzlePass*>(TownSlotSpecialHandle::GetHandleByKey(301));
   Slots().InitSlotHandle();
   EXPECT_EQ(pass->SlotIds(), (std::vector<int>{2286, 2287}));
-  EXPECT_TRUE(TownSlotHandle::GetHandleByKey(10)->MultiSlot().empty()) << "a door does not record its slots";
+  EXPECT_TRUE(TownSlotSpecialHandle::GetHandleByKey(10)->MultiSlot().empty()) << "a door does not record its slots";
 }
 
-// One door handler serves both doors; each call reads the row of the slot it is made for.
-TEST_F(HandleRegistryTest, ASharedHandlerReadsTheRowOfTheSlotItIsCalledFor) {
+// One door handler serves both doors: it is pointed at the slot of each call, while the row it reads stays
+// the one of the first door registered under the key (its theme prefix names the parts it looks for).
+TEST_F(HandleRegistryTest, ASharedHandlerReadsTheRowOfTheFirstSlotRegisteredUnderItsKey) {
   Build(2);
-  SpecialHandleBase* first = TownSlotHandle::GetSpecialHandleBaseSlotId(2101);
-  SpecialHandleBase* second = TownSlotHandle::GetSpecialHandleBaseSlotId(2102);
+  SpecialHandleBase* first = TownSlotSpecialHandle::GetSpecialHandleBaseSlotId(2101);
+  SpecialHandleBase* second = TownSlotSpecialHandle::GetSpecialHandleBaseSlotId(2102);
   ASSERT_EQ(first, second);
   EXPECT_EQ(second->SlotId(), 2102);
   EXPECT_EQ(second->FirstRow()->id, 2101);
-  EXPECT_EQ(second->Row()->themePre, "r2_gate_");
   AddChild(2102, "r2_gate_1_closed");
-  EXPECT_EQ(TownSlotHandle::ExecuteHandleRetT(2102), "_closed");
+  EXPECT_EQ(TownSlotSpecialHandle::ExecuteHandleRetT(2102), "_on") << "the second door's own prefix is not read";
+  AddChild(2102, "r2_door_1_closed");
+  EXPECT_EQ(TownSlotSpecialHandle::ExecuteHandleRetT(2102), "_closed");
 }
 
 TEST_F(HandleRegistryTest, SlotsWithoutHandlerLogTheMissingHandlerAndAnswerDefaults) {
   Build(2);
   ListenToLog();
-  for (int slot : {2140, 2141, 2142}) TownSlotHandle::ExcuteHandle(slot, SlotHandleType::Create);
+  for (int slot : {2140, 2141, 2142}) TownSlotSpecialHandle::ExcuteHandle(slot, SpecialHandleType::Create);
   EXPECT_EQ(LogLines(engine::LogType::Warning).size(), 3u);
   const auto reg = [&] {
     int n = 0;
     for (const auto& m : LogLines(engine::LogType::Log)) n += m.rfind("RegSpecialHandle", 0) == 0;
     return n;
   };
-  TownSlotHandle::RegSpecialHandle(2141);
-  TownSlotHandle::RegSpecialHandle(2142);
-  TownSlotHandle::RegSpecialHandle(99999);
+  TownSlotSpecialHandle::RegSpecialHandle(2141);
+  TownSlotSpecialHandle::RegSpecialHandle(2142);
+  TownSlotSpecialHandle::RegSpecialHandle(99999);
   EXPECT_EQ(reg(), 0);
 
   std::vector<ITownCosplayItem*> rows;
@@ -142,9 +144,9 @@ TEST_F(HandleRegistryTest, SlotsWithoutHandlerLogTheMissingHandlerAndAnswerDefau
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.wanted) * 100 + static_cast<int>(c.args.size()));
-    ExpectSameValue(TownSlotHandle::ExecuteHandleRetT(2141, c.wanted, c.args), c.expected);
+    ExpectSameValue(TownSlotSpecialHandle::ExecuteHandleRetT(2141, c.wanted, c.args), c.expected);
   }
-  const auto [code, extra] = TownSlotHandle::ExecuteHandleRetT(2141, SlotAtionCmd::Slot_OverAnim);
+  const auto [code, extra] = TownSlotSpecialHandle::ExecuteHandleRetT(2141, SlotAtionCmd::Slot_OverAnim);
   EXPECT_EQ(code, SlotAtionCmd::None);
   EXPECT_FALSE(extra);
 }
@@ -156,16 +158,16 @@ TEST_F(HandleRegistryTest, DispatchByHandlerType) {
   for (int type : {0, 2, 3, -1, 99}) {
     SCOPED_TRACE(type);
     Orv::CallTrace::Clear();
-    TownSlotHandle::ExcuteHandle(2286, static_cast<SlotHandleType>(type));
+    TownSlotSpecialHandle::ExcuteHandle(2286, static_cast<SpecialHandleType>(type));
     EXPECT_TRUE(Played(2286).empty());
   }
   Orv::CallTrace::Clear();
-  TownSlotHandle::ExcuteHandle(2286, SlotHandleType::Update);
+  TownSlotSpecialHandle::ExcuteHandle(2286, SpecialHandleType::Update);
   EXPECT_EQ(Played(2286), std::vector<std::string>{"r2_pass_1@9998"});
   // A menu state is a Delete's argument on the menu board; any type outside 0 and 1 reaches it.
   Town().GetSlotVOById(2110)->cmdData.clear();
   AddChild(2110, "x_slot_openar_caipu");
-  TownSlotHandle::ExcuteHandle(2110, static_cast<SlotHandleType>(7), MenuCardState::Normal);
+  TownSlotSpecialHandle::ExcuteHandle(2110, static_cast<SpecialHandleType>(7), MenuCardState::Normal);
   EXPECT_NE(Anchor(2110)->GetChild(0)->GetComponent<SlotMenuCard>(), nullptr);
 }
 
@@ -210,7 +212,7 @@ class StoryDataConversionTest : public HandleRegistryTest {
     return t;
   }
   static int Creates(const std::string& key) {
-    return static_cast<int>(Orv::CallTrace::CallsStartingWith("TownSlotHandle.ExcuteHandle(2120,0," + key + ")").size());
+    return static_cast<int>(Orv::CallTrace::CallsStartingWith("TownSlotSpecialHandle.ExcuteHandle(2120,0," + key + ")").size());
   }
 };
 
@@ -219,14 +221,14 @@ TEST_F(StoryDataConversionTest, DeletesApplyOnceAndStampTheConvertingTask) {
   VxStoryManager::Instance().curTaskID = 42;
   const ITownTaskVO task = Task(7);
   const std::vector<int> ids = {1, 2, 3, 999};
-  TownSlotHandle::ExcuteConverDataCmd(&ids, &task);
+  TownSlotSpecialHandle::ExcuteConverDataCmd(&ids, &task);
   EXPECT_EQ(Stored(2120), (std::vector<std::string>{"r2_sp_old@9997", "r2_sp_new@10000"}));
   EXPECT_EQ(Town().GetSlotVOById(2120)->buildTaskId, 7) << "stamped with the converting task, not the story's";
   EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
   EXPECT_EQ(Creates("r2_sp_skip"), 0) << "other action types do nothing";
 
   // The second run finds the delete done for this task; the build runs again.
-  TownSlotHandle::ExcuteConverDataCmd(&ids, &task);
+  TownSlotSpecialHandle::ExcuteConverDataCmd(&ids, &task);
   EXPECT_EQ(Creates("r2_sp_old"), 1);
   EXPECT_EQ(Creates("r2_sp_new"), 2);
 }
@@ -236,12 +238,12 @@ TEST_F(StoryDataConversionTest, BuildsOnlyAndNoActionsKeepTheStoryTask) {
   VxStoryManager::Instance().curTaskID = 42;
   const ITownTaskVO task = Task(7);
   const std::vector<int> builds = {2};
-  TownSlotHandle::ExcuteConverDataCmd(&builds, &task);
+  TownSlotSpecialHandle::ExcuteConverDataCmd(&builds, &task);
   EXPECT_EQ(Town().GetSlotVOById(2120)->buildTaskId, 42);
   EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
   const std::vector<int> none;
-  TownSlotHandle::ExcuteConverDataCmd(&none, &task);
-  TownSlotHandle::ExcuteConverDataCmd(nullptr, nullptr);
+  TownSlotSpecialHandle::ExcuteConverDataCmd(&none, &task);
+  TownSlotSpecialHandle::ExcuteConverDataCmd(nullptr, nullptr);
   EXPECT_EQ(Creates("r2_sp_new"), 1);
   EXPECT_EQ(SpecialHandleBase::curCoverDataTaskId(), -1);
 }

@@ -6,7 +6,7 @@
 
 #include "core/CallTrace.h"
 #include "town/TownMapTest.h"
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 #include "town/handles/SlotHandleBase.h"
 
 namespace yelvo::test {
@@ -83,7 +83,7 @@ class HandlesTest : public TownMapTest {
   }
   // The pairs the slot manager played on a slot, as "key@code", in order.
   static std::vector<std::string> Played(int slot) {
-    const std::string pre = "TownSlotHandle.ExcuteHandle(" + std::to_string(slot) + ",2,";
+    const std::string pre = "TownSlotSpecialHandle.ExcuteHandle(" + std::to_string(slot) + ",2,";
     std::vector<std::string> out;
     for (const std::string& c : Orv::CallTrace::CallsStartingWith(pre)) out.push_back(c.substr(pre.size(), c.size() - pre.size() - 1));
     return out;

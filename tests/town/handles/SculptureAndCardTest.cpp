@@ -13,6 +13,8 @@
 #include "restaurant/CookBookModel.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TouchManager.h"
+#include "town/TownSlotManager.h"
+#include "town/UISwitchMapSliderLogic.h"
 #include "town/handles/HandlesTest.h"
 #include "town/handles/LinkNode.h"
 #include "town/handles/LobbyWallHandle.h"
@@ -29,22 +31,21 @@ class SculptureTest : public HandlesTest {
     HandlesTest::SetUp();
     for (const char* key : {"r2_sc_3", "r2_sc_0", "r2_sd_2", "r2_sd_1"}) Layout(key, Look(key, false));
   }
-  SpecialHandleSculpture& Sculptures() { return *dynamic_cast<SpecialHandleSculpture*>(TownSlotHandle::GetHandleByKey(36)); }
+  SpecialHandleSculpture& Sculptures() { return *dynamic_cast<SpecialHandleSculpture*>(TownSlotSpecialHandle::GetHandleByKey(36)); }
 };
 
-// The preview shows skins without storing them; its end shows the saved looks again, on screen only, so
-// a previewed slot that was never built stays unbuilt and owns nothing.
+// The preview shows skins without storing them; its end shows the saved looks again and stores them as
+// the slots' only pairs, except on a slot that was never built: that one stays unbuilt and owns nothing.
 TEST_F(SculptureTest, ExchangePreviewStartAndEnd) {
   Build(2);
   Own(2108, 1);
   Town().GetSlotVOById(2108)->BuildStatus = SlotBuildStatus::SBS_COSPLAYED;
   SetStored(2108, 1, {Pair("r2_sd_1", SlotAtionCmd::Slot_CosplayStatic)});
   const std::string saved2107 = engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2107));
-  const std::string saved2108 = engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2108));
   Events events({static_cast<int>(UserEventType::POLYGONTOUCH_IGNORE_CLICK)});
   const SlotSkinMap skins = {{2107, 3}, {2108, 2}};
 
-  TownSlotHandle::ExcuteHandle(2107, SlotHandleType::Update, HandleArgs{skins, CosplayChooseType::IsExchange});
+  TownSlotSpecialHandle::ExcuteHandle(2107, SpecialHandleType::Update, HandleArgs{skins, CosplayChooseType::IsExchange});
   EXPECT_EQ(Children(2107), std::vector<std::string>{"r2_sc_3"});
   EXPECT_EQ(Children(2108), std::vector<std::string>{"r2_sd_2"});
   EXPECT_FALSE(TouchManager::Instance().enabled());
@@ -55,7 +56,10 @@ TEST_F(SculptureTest, ExchangePreviewStartAndEnd) {
   EXPECT_EQ(Children(2107), std::vector<std::string>{"r2_sc_0"});
   EXPECT_EQ(Children(2108), std::vector<std::string>{"r2_sd_1"});
   EXPECT_EQ(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2107)), saved2107);
-  EXPECT_EQ(engine::PlayerPrefs::GetString(TownModel::_getSlotKey(2108)), saved2108);
+  ASSERT_EQ(Town().GetSlotVOById(2108)->cmdData.size(), 1u);
+  EXPECT_EQ(Town().GetSlotVOById(2108)->cmdData[0].key, "r2_sd_1");
+  EXPECT_EQ(Town().GetSlotVOById(2108)->BuildStatus, SlotBuildStatus::SBS_COSPLAYED);
+  EXPECT_FALSE(Skins().isCosplayLock(2108, 1));
   EXPECT_EQ(Town().GetSlotVOById(2107)->BuildStatus, SlotBuildStatus::SBS_UNBUILD);
   EXPECT_FALSE(Skins().cosplayMap.contains(2107));
   EXPECT_TRUE(TouchManager::Instance().enabled());
@@ -66,8 +70,26 @@ TEST_F(SculptureTest, ExchangePreviewStartAndEnd) {
 
   // Another first argument starts nothing.
   events.seen.clear();
-  TownSlotHandle::ExcuteHandle(2107, SlotHandleType::Update, HandleArgs{7, CosplayChooseType::IsExchange});
+  TownSlotSpecialHandle::ExcuteHandle(2107, SpecialHandleType::Update, HandleArgs{7, CosplayChooseType::IsExchange});
   EXPECT_TRUE(events.seen.empty());
+}
+
+// The slot manager's exchange preview hands the set to the handler of its first slot.
+TEST_F(SculptureTest, TheExchangePreviewOfTheSlotManagerStartsTheSculpturePreview) {
+  Build(2);
+  TownSlotManager::SlotSkinSet set;
+  set.insert_or_assign(2107, 3);
+  set.insert_or_assign(2108, 2);
+  UISwitchMapSliderLogic::switchMapSource = SwitchMapSource::None;
+  TownSlotManager::Instance().PreviewAllExchangeSlot(set, CosplayChooseType::IsExchange);
+  EXPECT_EQ(UISwitchMapSliderLogic::switchMapSource, SwitchMapSource::Exchang);
+  EXPECT_EQ(Children(2107), std::vector<std::string>{"r2_sc_3"});
+  EXPECT_EQ(Children(2108), std::vector<std::string>{"r2_sd_2"});
+  EXPECT_FALSE(TouchManager::Instance().enabled());
+  Sculptures().ChangeCosplayToLast({{2107, 3}, {2108, 2}});
+  Orv::CallTrace::Clear();
+  TownSlotManager::Instance().PreviewAllExchangeSlot({}, CosplayChooseType::IsExchange);
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("TownSlotSpecialHandle.ExcuteHandle").empty()) << "an empty set starts nothing";
 }
 
 TEST_F(SculptureTest, SkinRowFilter) {
@@ -89,7 +111,7 @@ TEST_F(SculptureTest, SkinRowFilter) {
     for (int s : c.owned) Skins().SaveCosplaySlot(2107, s, true);
     std::vector<ITownCosplayItem*> rows;
     for (auto& it : items) rows.push_back(&it);
-    const HandleArg got = TownSlotHandle::ExecuteHandleRetT(2107, HandleKind::Rows, {SkinRows{&rows}, c.preview});
+    const HandleArg got = TownSlotSpecialHandle::ExecuteHandleRetT(2107, HandleKind::Rows, {SkinRows{&rows}, c.preview});
     const SkinRows answer = std::get<SkinRows>(got);
     if (c.kept.empty()) {
       EXPECT_EQ(answer, nullptr);
@@ -102,24 +124,24 @@ TEST_F(SculptureTest, SkinRowFilter) {
     EXPECT_EQ(ids, c.kept);
   }
   std::vector<ITownCosplayItem*> empty;
-  EXPECT_EQ(std::get<SkinRows>(TownSlotHandle::ExecuteHandleRetT(2107, HandleKind::Rows, {SkinRows{&empty}, 3})), nullptr);
+  EXPECT_EQ(std::get<SkinRows>(TownSlotSpecialHandle::ExecuteHandleRetT(2107, HandleKind::Rows, {SkinRows{&empty}, 3})), nullptr);
 }
 
 TEST_F(SculptureTest, ChooserGates) {
   Build(2);
-  TownSlotHandle::RegSpecialHandle(1167);
-  EXPECT_TRUE(std::get<bool>(TownSlotHandle::ExecuteHandleRetT(2107, HandleKind::Bool, {false})));
-  EXPECT_EQ(std::get<int>(TownSlotHandle::ExecuteHandleRetT(2107, HandleKind::Int, {0, 0, 0})), 10000);
-  EXPECT_EQ(std::get<int>(TownSlotHandle::ExecuteHandleRetT(1167, HandleKind::Int, {0, 0, 0})), 1167);
-  EXPECT_EQ(std::get<int>(TownSlotHandle::ExecuteHandleRetT(2286, HandleKind::Int, {0, 0, 0})), 10000) << "season pass too";
-  EXPECT_FALSE(std::get<bool>(TownSlotHandle::ExecuteHandleRetT(2101, HandleKind::Bool, {false}))) << "a door has no gate";
+  TownSlotSpecialHandle::RegSpecialHandle(1167);
+  EXPECT_TRUE(std::get<bool>(TownSlotSpecialHandle::ExecuteHandleRetT(2107, HandleKind::Bool, {false})));
+  EXPECT_EQ(std::get<int>(TownSlotSpecialHandle::ExecuteHandleRetT(2107, HandleKind::Int, {0, 0, 0})), 10000);
+  EXPECT_EQ(std::get<int>(TownSlotSpecialHandle::ExecuteHandleRetT(1167, HandleKind::Int, {0, 0, 0})), 1167);
+  EXPECT_EQ(std::get<int>(TownSlotSpecialHandle::ExecuteHandleRetT(2286, HandleKind::Int, {0, 0, 0})), 10000) << "season pass too";
+  EXPECT_FALSE(std::get<bool>(TownSlotSpecialHandle::ExecuteHandleRetT(2101, HandleKind::Bool, {false}))) << "a door has no gate";
 }
 
 TEST_F(SculptureTest, SeasonPassReplaysEachSlotOnce) {
   LoadTown();
   Town().InitModel();
-  TownSlotHandle::ExcuteHandle(2286, SlotHandleType::Update);
-  EXPECT_EQ(TownSlotHandle::GetHandleByKey(301), nullptr) << "nothing registered yet: nothing replays";
+  TownSlotSpecialHandle::ExcuteHandle(2286, SpecialHandleType::Update);
+  EXPECT_EQ(TownSlotSpecialHandle::GetHandleByKey(301), nullptr) << "nothing registered yet: nothing replays";
 
   TownMapCtrl::Instance().InitMap(&Host(), 2, false);
   Slots().InitManager();
@@ -127,7 +149,7 @@ TEST_F(SculptureTest, SeasonPassReplaysEachSlotOnce) {
   SetStored(2286, 1, {Pair("r2_pass_1", SlotAtionCmd::Slot_Delete)});
   SetStored(2287, 1, {Pair("r2_pass2_1", SlotAtionCmd::Slot_Delete)});
   Orv::CallTrace::Clear();
-  TownSlotHandle::ExcuteHandle(2286, SlotHandleType::Update);
+  TownSlotSpecialHandle::ExcuteHandle(2286, SpecialHandleType::Update);
   EXPECT_EQ(Played(2286), std::vector<std::string>{"r2_pass_1@9997"});
   EXPECT_EQ(Played(2287), std::vector<std::string>{"r2_pass2_1@9997"});
 }
@@ -165,7 +187,7 @@ class MenuCardTest : public HandlesTest {
 TEST_F(MenuCardTest, DispatchAndSetUp) {
   Build(2);
   engine::GameObject& card = Card(2110, 2);
-  TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, MenuCardState::Create);
+  TownSlotSpecialHandle::ExcuteHandle(2110, SpecialHandleType::Update, MenuCardState::Create);
   SlotMenuCard* c = card.GetComponent<SlotMenuCard>();
   ASSERT_NE(c, nullptr) << "the card component is added on first use";
   EXPECT_EQ(Recipes().GetItem(std::string(CookBookModel::menuCardCreateKey)).value_or(""), "MENU_CARD_CREATE_KEY");
@@ -177,7 +199,7 @@ TEST_F(MenuCardTest, DispatchAndSetUp) {
 
   // Too few renderers: no list, but the heights are set.
   engine::GameObject& small = Card(2111, 1);
-  TownSlotHandle::ExcuteHandle(2111, SlotHandleType::Update, MenuCardState::Normal);
+  TownSlotSpecialHandle::ExcuteHandle(2111, SpecialHandleType::Update, MenuCardState::Normal);
   SlotMenuCard* s = small.GetComponent<SlotMenuCard>();
   EXPECT_EQ(s->linkNode->Count(), 0);
   EXPECT_EQ(s->curNode, nullptr);
@@ -186,9 +208,9 @@ TEST_F(MenuCardTest, DispatchAndSetUp) {
   // A delete reaches only the board row named "1_1_slot_openar_caipu"; other kinds do nothing.
   engine::GameObject& other = Card(2111, 2);
   other.set_name("other_slot_openar_caipu");
-  TownSlotHandle::ExcuteHandle(2111, SlotHandleType::Delete, MenuCardState::Normal);
+  TownSlotSpecialHandle::ExcuteHandle(2111, SpecialHandleType::Delete, MenuCardState::Normal);
   EXPECT_EQ(other.GetComponent<SlotMenuCard>(), nullptr);
-  TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, HandleArgs{0});
+  TownSlotSpecialHandle::ExcuteHandle(2110, SpecialHandleType::Update, HandleArgs{0});
 }
 
 // A card inside the board's skin is found when no direct child is one.
@@ -197,7 +219,7 @@ TEST_F(MenuCardTest, TheCardMayBeInsideTheSkin) {
   engine::GameObject& skin = engine::GameObject::Create("r2_menu_1", &Anchor(2110)->transform());
   engine::GameObject& card = Card(2110, 2);
   card.transform().SetParent(&skin.transform());
-  TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Delete, MenuCardState::Normal);
+  TownSlotSpecialHandle::ExcuteHandle(2110, SpecialHandleType::Delete, MenuCardState::Normal);
   EXPECT_NE(card.GetComponent<SlotMenuCard>(), nullptr);
   EXPECT_EQ(skin.GetComponent<SlotMenuCard>(), nullptr);
 }
@@ -207,7 +229,7 @@ TEST_F(MenuCardTest, ANewRecipeRollsUpToTheMaskAndStops) {
   Book({1, 2});
   Recipes().cookbookDataVo.LatestCookBook.CookBookId = 2;
   engine::GameObject& card = Card(2110, 2);
-  TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, MenuCardState::Update);
+  TownSlotSpecialHandle::ExcuteHandle(2110, SpecialHandleType::Update, MenuCardState::Update);
   SlotMenuCard* c = card.GetComponent<SlotMenuCard>();
   ASSERT_TRUE(c->isRoll);
   EXPECT_EQ(Recipes().GetMenuCardSprite(), "2");
@@ -226,7 +248,7 @@ TEST_F(MenuCardTest, ANewRecipeRollsUpToTheMaskAndStops) {
 TEST_F(MenuCardTest, TapsCycleTheRecipeBook) {
   Build(2);
   engine::GameObject& card = Card(2110, 2);
-  TownSlotHandle::ExcuteHandle(2110, SlotHandleType::Update, MenuCardState::Normal);
+  TownSlotSpecialHandle::ExcuteHandle(2110, SpecialHandleType::Update, MenuCardState::Normal);
   SlotMenuCard* c = card.GetComponent<SlotMenuCard>();
   struct Case {
     std::vector<int> book;
@@ -311,18 +333,18 @@ TEST_F(LobbyAndPierTest, TheLampShowsItsStoryStateWhileLocked) {
   for (int i = 0; i < 3; ++i) parts.push_back(&engine::GameObject::Create("p" + std::to_string(i), &holder.transform()));
   parts[0]->SetActive(false);
   Unown(2016);
-  TownSlotHandle::ExcuteHandle(2016, SlotHandleType::Create);
+  TownSlotSpecialHandle::ExcuteHandle(2016, SpecialHandleType::Create);
   EXPECT_FALSE(parts[0]->activeSelf()) << "no flag yet";
   // An over-animation on the lamp stores the flag, with or without an animation under it.
   Slots().PlaySlotAnimByType(2016, SlotAtionCmd::Slot_OverAnim, {});
   EXPECT_EQ(engine::PlayerPrefs::GetString("deskLampKey_2016"), "deskLampKey_2016");
-  TownSlotHandle::ExcuteHandle(2016, SlotHandleType::Create);
+  TownSlotSpecialHandle::ExcuteHandle(2016, SpecialHandleType::Create);
   EXPECT_TRUE(parts[0]->activeSelf());
   EXPECT_FALSE(parts[2]->activeSelf());
   // A lamp with a skin is left as it is.
   parts[2]->SetActive(true);
   Own(2016, 1);
-  TownSlotHandle::ExcuteHandle(2016, SlotHandleType::Create);
+  TownSlotSpecialHandle::ExcuteHandle(2016, SpecialHandleType::Create);
   EXPECT_TRUE(parts[2]->activeSelf());
 }
 
@@ -333,16 +355,16 @@ TEST_F(LobbyAndPierTest, TheWallHidesItsSpareAnimationsOnceTheVaseHasASkin) {
   a.AddComponent<engine::Animation>();
   b.AddComponent<engine::Animation>();
   Unown(2014);
-  TownSlotHandle::ExcuteHandle(2013, SlotHandleType::Delete, Pair("r2_wall_1_1", SlotAtionCmd::Slot_CosplayAnim));
+  TownSlotSpecialHandle::ExcuteHandle(2013, SpecialHandleType::Delete, Pair("r2_wall_1_1", SlotAtionCmd::Slot_CosplayAnim));
   EXPECT_TRUE(b.activeSelf()) << "the vase has no skin yet";
   Own(2014, 1);
-  TownSlotHandle::ExcuteHandle(2013, SlotHandleType::Delete, Pair("r2_wall_1_1", SlotAtionCmd::Slot_CosplayAnim));
+  TownSlotSpecialHandle::ExcuteHandle(2013, SpecialHandleType::Delete, Pair("r2_wall_1_1", SlotAtionCmd::Slot_CosplayAnim));
   EXPECT_FALSE(b.activeSelf());
   EXPECT_TRUE(a.activeSelf());
-  TownSlotHandle::ExcuteHandle(2013, SlotHandleType::Delete, Pair("r2_wall_1", SlotAtionCmd::Slot_CosplayStatic));
+  TownSlotSpecialHandle::ExcuteHandle(2013, SpecialHandleType::Delete, Pair("r2_wall_1", SlotAtionCmd::Slot_CosplayStatic));
   EXPECT_FALSE(a.activeSelf());
   // The wall's animation requests answer no list to play.
-  const auto [code, extra] = TownSlotHandle::ExecuteHandleRetT(2013, SlotAtionCmd::Slot_CenterAnim);
+  const auto [code, extra] = TownSlotSpecialHandle::ExecuteHandleRetT(2013, SlotAtionCmd::Slot_CenterAnim);
   EXPECT_EQ(code, SlotAtionCmd::None);
 }
 

@@ -4,14 +4,14 @@
 // the key's first registration and kept for the process; handlers that serve many slots record their ids.
 // A slot without a handler has none: calls for it do nothing (the missing handler is logged) and value
 // queries answer the default of the asked kind. Each dispatch is noted in Orv::CallTrace
-// ("TownSlotHandle.ExcuteHandle(<slot>,<type>[,<first argument>])").
+// ("TownSlotSpecialHandle.ExcuteHandle(<slot>,<type>[,<first argument>])").
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "town/SlotAtionCmd.h"
-#include "town/SlotHandleType.h"
+#include "town/SpecialHandleType.h"
 #include "town/handles/HandleArg.h"
 #include "town/handles/TownClearHandles.h"
 
@@ -20,7 +20,7 @@ class ITownTaskVO;
 class SpecialHandleBase;
 class TownSlotPair;
 
-class TownSlotHandle {
+class TownSlotSpecialHandle {
  public:
   static void RegSpecialHandle(int slotId);
   static void RegSpecialHandle(const ITownSlotItem* row);
@@ -32,17 +32,17 @@ class TownSlotHandle {
   static bool HasHandle(int slotId);
 
   // Update -> ExecuteUpdate, Create -> ExecuteCreate, any other value -> ExecuteDelete.
-  static void ExcuteHandle(int slotId, SlotHandleType type, const HandleArgs& args);
+  static void ExcuteHandle(int slotId, SpecialHandleType type, const HandleArgs& args);
   // The handler's GetTValue; without handler the default of the result's kind.
   static HandleArg ExecuteHandleRetT(int slotId, HandleKind wanted, const HandleArgs& args);
   static void ExcuteConverDataCmd(const std::vector<int>* slotActionIds, const ITownTaskVO* task);
 
   // The forms the slot manager uses.
-  static void ExcuteHandle(int slotId, SlotHandleType type);
-  static void ExcuteHandle(int slotId, SlotHandleType type, const TownSlotPair& pair);
-  static void ExcuteHandle(int slotId, SlotHandleType type, SlotAtionCmd cmd);
-  static void ExcuteHandle(int slotId, SlotHandleType type, MenuCardState state);
-  static void ExcuteHandle(int slotId, SlotHandleType type, const std::string& name, const std::string& empty,
+  static void ExcuteHandle(int slotId, SpecialHandleType type);
+  static void ExcuteHandle(int slotId, SpecialHandleType type, const TownSlotPair& pair);
+  static void ExcuteHandle(int slotId, SpecialHandleType type, SlotAtionCmd cmd);
+  static void ExcuteHandle(int slotId, SpecialHandleType type, MenuCardState state);
+  static void ExcuteHandle(int slotId, SpecialHandleType type, const std::string& name, const std::string& empty,
                            SlotAtionCmd cmd);
   // The slot's state suffix (no argument) or a replacement for a story action's parameter (text).
   static std::string ExecuteHandleRetT(int slotId);

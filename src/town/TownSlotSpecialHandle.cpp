@@ -1,4 +1,4 @@
-#include "town/TownSlotHandle.h"
+#include "town/TownSlotSpecialHandle.h"
 
 #include <map>
 #include <memory>
@@ -80,9 +80,9 @@ std::string ArgText(const HandleArg& a) {
 
 }  // namespace
 
-void TownSlotHandle::RegSpecialHandle(int slotId) { RegSpecialHandle(StoryDataManager::GetInstance().GetSlotById(slotId)); }
+void TownSlotSpecialHandle::RegSpecialHandle(int slotId) { RegSpecialHandle(StoryDataManager::GetInstance().GetSlotById(slotId)); }
 
-void TownSlotHandle::RegSpecialHandle(const ITownSlotItem* row) {
+void TownSlotSpecialHandle::RegSpecialHandle(const ITownSlotItem* row) {
   if (!row || row->specialLogic < 1) return;
   auto& dic = Dic();
   if (auto it = dic.find(row->specialLogic); it != dic.end()) {
@@ -96,13 +96,13 @@ void TownSlotHandle::RegSpecialHandle(const ITownSlotItem* row) {
   dic.emplace(row->specialLogic, std::move(handle));
 }
 
-SpecialHandleBase* TownSlotHandle::GetHandleByKey(int key) {
+SpecialHandleBase* TownSlotSpecialHandle::GetHandleByKey(int key) {
   auto& dic = Dic();
   auto it = dic.find(key);
   return it == dic.end() ? nullptr : it->second.get();
 }
 
-SpecialHandleBase* TownSlotHandle::GetSpecialHandleBaseSlotId(int slotId) {
+SpecialHandleBase* TownSlotSpecialHandle::GetSpecialHandleBaseSlotId(int slotId) {
   const ITownSlotItem* row = StoryDataManager::GetInstance().GetSlotById(slotId);
   if (!row) return nullptr;
   if (SpecialHandleBase* h = GetHandleByKey(row->specialLogic)) {
@@ -114,67 +114,67 @@ SpecialHandleBase* TownSlotHandle::GetSpecialHandleBaseSlotId(int slotId) {
   return nullptr;
 }
 
-bool TownSlotHandle::HasHandle(int slotId) {
+bool TownSlotSpecialHandle::HasHandle(int slotId) {
   const ITownSlotItem* row = StoryDataManager::GetInstance().GetSlotById(slotId);
   return row && GetHandleByKey(row->specialLogic);
 }
 
-void TownSlotHandle::ExcuteHandle(int slotId, SlotHandleType type, const HandleArgs& args) {
-  std::string note = "TownSlotHandle.ExcuteHandle(" + std::to_string(slotId) + "," + std::to_string(static_cast<int>(type));
+void TownSlotSpecialHandle::ExcuteHandle(int slotId, SpecialHandleType type, const HandleArgs& args) {
+  std::string note = "TownSlotSpecialHandle.ExcuteHandle(" + std::to_string(slotId) + "," + std::to_string(static_cast<int>(type));
   if (!args.empty()) note += "," + ArgText(args.front());
   Orv::CallTrace::Record(note + ")");
   SpecialHandleBase* h = GetSpecialHandleBaseSlotId(slotId);
   if (!h) return;
-  if (type == SlotHandleType::Update)
+  if (type == SpecialHandleType::Update)
     h->ExecuteUpdate(args);
-  else if (type == SlotHandleType::Create)
+  else if (type == SpecialHandleType::Create)
     h->ExecuteCreate(args);
   else
     h->ExecuteDelete(args);
 }
 
-HandleArg TownSlotHandle::ExecuteHandleRetT(int slotId, HandleKind wanted, const HandleArgs& args) {
+HandleArg TownSlotSpecialHandle::ExecuteHandleRetT(int slotId, HandleKind wanted, const HandleArgs& args) {
   SpecialHandleBase* h = GetSpecialHandleBaseSlotId(slotId);
   if (!h) return DefaultOf(SpecialHandleBase::ResultKind(wanted, args));
   return h->GetTValue(wanted, args);
 }
 
-void TownSlotHandle::ExcuteConverDataCmd(const std::vector<int>* slotActionIds, const ITownTaskVO* task) {
+void TownSlotSpecialHandle::ExcuteConverDataCmd(const std::vector<int>* slotActionIds, const ITownTaskVO* task) {
   SpecialHandleBase::ExcuteConverDataCmd(slotActionIds, task);
 }
 
-void TownSlotHandle::ExcuteHandle(int slotId, SlotHandleType type) { ExcuteHandle(slotId, type, HandleArgs{}); }
+void TownSlotSpecialHandle::ExcuteHandle(int slotId, SpecialHandleType type) { ExcuteHandle(slotId, type, HandleArgs{}); }
 
-void TownSlotHandle::ExcuteHandle(int slotId, SlotHandleType type, const TownSlotPair& pair) {
+void TownSlotSpecialHandle::ExcuteHandle(int slotId, SpecialHandleType type, const TownSlotPair& pair) {
   ExcuteHandle(slotId, type, HandleArgs{pair});
 }
 
-void TownSlotHandle::ExcuteHandle(int slotId, SlotHandleType type, SlotAtionCmd cmd) {
+void TownSlotSpecialHandle::ExcuteHandle(int slotId, SpecialHandleType type, SlotAtionCmd cmd) {
   ExcuteHandle(slotId, type, HandleArgs{cmd});
 }
 
-void TownSlotHandle::ExcuteHandle(int slotId, SlotHandleType type, MenuCardState state) {
+void TownSlotSpecialHandle::ExcuteHandle(int slotId, SpecialHandleType type, MenuCardState state) {
   ExcuteHandle(slotId, type, HandleArgs{state});
 }
 
-void TownSlotHandle::ExcuteHandle(int slotId, SlotHandleType type, const std::string& name, const std::string& empty,
+void TownSlotSpecialHandle::ExcuteHandle(int slotId, SpecialHandleType type, const std::string& name, const std::string& empty,
                                   SlotAtionCmd cmd) {
   ExcuteHandle(slotId, type, HandleArgs{name, empty, cmd});
 }
 
-std::string TownSlotHandle::ExecuteHandleRetT(int slotId) {
+std::string TownSlotSpecialHandle::ExecuteHandleRetT(int slotId) {
   HandleArg v = ExecuteHandleRetT(slotId, HandleKind::Text, {});
   const std::string* s = std::get_if<std::string>(&v);
   return s ? *s : std::string();
 }
 
-std::string TownSlotHandle::ExecuteHandleRetT(int slotId, const std::string& text) {
+std::string TownSlotSpecialHandle::ExecuteHandleRetT(int slotId, const std::string& text) {
   HandleArg v = ExecuteHandleRetT(slotId, HandleKind::Text, {text});
   const std::string* s = std::get_if<std::string>(&v);
   return s ? *s : std::string();
 }
 
-std::pair<SlotAtionCmd, std::function<void()>> TownSlotHandle::ExecuteHandleRetT(int slotId, SlotAtionCmd cmd) {
+std::pair<SlotAtionCmd, std::function<void()>> TownSlotSpecialHandle::ExecuteHandleRetT(int slotId, SlotAtionCmd cmd) {
   HandleArg v = ExecuteHandleRetT(slotId, HandleKind::CmdCallback, {SlotCmdCallback{cmd, {}}});
   const SlotCmdCallback* r = std::get_if<SlotCmdCallback>(&v);
   if (!r) return {SlotAtionCmd::None, {}};

@@ -1,4 +1,0 @@
-#pragma once
-
-// What a building slot's special handler is asked to do.
-enum class SlotHandleType : int { Create = 0, Update = 1, Delete = 2 };
