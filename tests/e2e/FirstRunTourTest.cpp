@@ -2,7 +2,8 @@
 // seeds it, moved only through the window's input queue (taps, swipes and the back key at window points
 // found from the objects on screen). The title, the intro film, the first levels swiped on the wheel with
 // each results screen, what the home queue opens on the way (each pop-up left as a player leaves it),
-// the home, and every home icon opened and left. At every stop the frame is drawn offscreen and kept as
+// the home, every home icon opened and left (the mail claimed), the shop's first coin pack bought at
+// the stand-in store, the task panel and its tabs, settings and each of its buttons. At every stop the frame is drawn offscreen and kept as
 // a picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
 // $YELVO_TOUR_SMALL_DIR, which scripts/screens puts in docs/screens) and checked by ScreenChecks, as the
 // screen tour's stops are. Where no picture is drawn (the sanitizer builds) the tour is skipped: it
@@ -27,7 +28,9 @@
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
+#include "activities/MailViewLogic.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
 #include "home/MainUIButtonType.h"
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
@@ -35,6 +38,9 @@
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "results/SuccessViewLogic.h"
+#include "shop/ShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -61,6 +67,15 @@ constexpr KnownFinding kKnownFindings[] = {
     // the notifications pop-up's placeholder squares and its empty reward and tip lines.
     {"placeholder", "PushNoticeView/", "queue-PushNoticeView: placeholder squares on the notifications pop-up"},
     {"empty text", "PushNoticeView/", "queue-PushNoticeView: the reward and tip lines show nothing"},
+    // the top bar's coin counter keeping "101" of 1010 coins;
+    {"word cut by its box", "TopUIView/Bar/GoldNodePos/GoldNode/GoldText", "shop-bought, home-*: the coins' fourth digit dropped"},
+    // the task panel's characters tab: the album's blank white card.
+    {"placeholder", "TaskView/Panel/albumNode/", "task-panel-characterBtn: the album's card blank"},
+    // A town bubble follows its point past the screen's edge (as in the screen tour).
+    {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "settings-*: a dress-up bubble past the edge"},
+    // Not looked into yet: after the map button's trip to town 1 and back by the back key, both of the
+    // map button's town icons show, one over the other.
+    {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home-at-the-end: the map button's two town icons both shown"},
     // Not looked into yet, each met in some runs only (the server's events and orders are dated from the
     // wall's time): the customers' heads on the pizza map, which stand where this run's orders put them,
     // may overlap;
@@ -378,9 +393,87 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
       continue;
     }
     Stop("icon-" + name);
+    // The mail's claim, and the reward screen it opens.
+    if (MailViewLogic* mail = Showing<MailViewLogic>(); mail && mail->btnCliam.Get() && mail->btnCliam->activeInHierarchy()) {
+      Press(*mail->btnCliam, 1);
+      EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5)) << "the mail's rewards";
+      Frames(90);
+      if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
+        Stop("mail-rewards");
+        Press(rewards->btnClam->gameObject(), 120);
+      }
+    }
     BackHome();
     SettleHome();
   }
+
+  // The shop from the top bar's coin counter, and its first coin pack bought at the stand-in store.
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
+  Press(bar->nodes.GoldNode->gameObject(), 90);
+  ShopViewLogic* shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the coin counter opens the shop";
+  Frames(60);
+  Stop("shop");
+  engine::GameObject* buy = nullptr;
+  for (ShopItemLogic* cell : shop->Cells())
+    if (!buy && cell->data().id == 1 && cell->curBgNode.Get()) buy = cell->curBgNode->FindDeep("buyBtn");
+  ASSERT_TRUE(buy && buy->activeInHierarchy()) << "the coin pack's buy button";
+  Press(*buy, 1);
+  EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the store's sale";
+  Frames(90);
+  if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
+    Stop("shop-bought");
+    Press(rewards->btnClam->gameObject(), 120);
+  }
+  Frames(30);
+  Stop("shop-after-the-purchase");
+  BackHome();
+  SettleHome();
+
+  // The task panel and its tabs.
+  home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  if (home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy()) {
+    Press(home->TaskBtn->gameObject(), 90);
+    if (TaskViewLogic* panel = Showing<TaskViewLogic>()) {
+      Stop("task-panel");
+      for (const char* tab : {"characterBtn", "photoBtn", "storyBtn"})
+        if (engine::GameObject* t = panel->gameObject().FindDeep(tab); t && t->activeInHierarchy()) {
+          Press(*t, 60);
+          Stop(std::string("task-panel-") + tab);
+        }
+    } else {
+      ADD_FAILURE() << "the task button opens the task panel";
+    }
+    BackHome();
+    SettleHome();
+  }
+
+  // Settings from the top bar, and each of its buttons once.
+  bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.SetNode.Get());
+  Press(bar->nodes.SetNode->gameObject(), 60);
+  GameSettingNewViewLogic* settings = Showing<GameSettingNewViewLogic>();
+  ASSERT_NE(settings, nullptr) << "the top bar's settings button";
+  Stop("settings");
+  std::vector<std::string> buttons;
+  for (engine::Button* b : settings->gameObject().GetComponentsInChildren<engine::Button>())
+    if (b->IsActive() && b->gameObject().name() != "CloseBtn") buttons.push_back(b->gameObject().name());
+  for (const std::string& name : buttons) {
+    SCOPED_TRACE(name);
+    settings = Showing<GameSettingNewViewLogic>();
+    engine::GameObject* button = settings ? settings->gameObject().FindDeep(name) : nullptr;
+    if (!button || !button->activeInHierarchy()) continue;
+    const std::vector<Orv::BaseViewLogic*> before = OpenOverHome();
+    Press(*button, 60);
+    const std::vector<Orv::BaseViewLogic*> after = OpenOverHome();
+    Stop("settings-" + name);
+    if (after.size() > before.size()) Leave(*after.back());
+  }
+  BackHome();
+  SettleHome();
+  Stop("home-at-the-end");
   std::printf("first run: %zu stops\n", stops_.size());
 }
 
