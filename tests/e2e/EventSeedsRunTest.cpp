@@ -2,39 +2,22 @@
 // the first levels logs in and shows the home icon of every event the server lists.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "e2e/StoreRunTestFixture.h"
-#include "engine/store/Files.h"
 #include "home/MainUIButtonType.h"
 
 namespace yelvo::test {
 namespace {
 
-// The seed files scripts/run gives the server, as absolute paths.
-std::vector<std::string> RunScriptSeeds() {
-  std::string script;
-  EXPECT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/scripts/run", script));
-  std::vector<std::string> out;
-  const std::regex seed("--activities\\s+(\\S+)");
-  for (std::sregex_iterator it(script.begin(), script.end(), seed), end; it != end; ++it)
-    out.push_back(std::string(YELVO_SOURCE_DIR "/") + (*it)[1].str());
-  return out;
-}
-
 class EventSeedsRunTest : public StoreRunTestFixture {
  protected:
-  std::vector<std::string> ServerArgs() const override {
-    std::vector<std::string> args;
-    for (const std::string& file : RunScriptSeeds()) args.insert(args.end(), {"--activities", file});
-    return args;
-  }
+  std::vector<std::string> ServerArgs() const override { return RunScriptSeedArgs(); }
 };
 
 TEST_F(EventSeedsRunTest, AHomeInTheFirstLevelsShowsTheIconOfEveryServerEvent) {
-  ASSERT_GE(RunScriptSeeds().size(), 5u);
+  ASSERT_GE(RunScriptSeedArgs().size(), 10u);
   MainUIViewLogic* home = ToTaskLineHomeAtStageSix();
   ASSERT_NE(home, nullptr);
   Frames(120);

@@ -5,10 +5,22 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <regex>
 #include <set>
 
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/anim/skeletal/SkeletonGraphic.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Layout.h"
+#include "engine/ui/Slider.h"
+#include "characters/BubbleViewLogic.h"
+#include "characters/CharacterViewLogic.h"
+#include "skins/CommonTableViewLogic.h"
+#include "town/TownViewLogic.h"
+#include "ui/CircularListView.h"
+#include "ui/UICircularScrollView.h"
 #include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LayerMask.h"
@@ -59,13 +71,16 @@ ScreenRect ScreenArea() {
   return {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
 }
 
+// An object's name without the copies' "(Clone)".
+std::string Bare(std::string name) {
+  const auto at = name.find("(Clone)");
+  if (at != std::string::npos) name.erase(at, 7);
+  return name;
+}
+
 // The object's path from its scene root, without the copies' "(Clone)".
 std::string PathOf(const engine::GameObject& go) {
-  const auto bare = [](std::string name) {
-    const auto at = name.find("(Clone)");
-    if (at != std::string::npos) name.erase(at, 7);
-    return name;
-  };
+  const auto bare = Bare;
   std::string path = bare(go.name());
   for (const engine::GameObject* p = go.parent(); p; p = p->parent()) path = bare(p->name()) + "/" + path;
   return path;
@@ -178,6 +193,30 @@ ScreenRect InkOnScreen(const engine::Text& text) {
   return r;
 }
 
+// Whether the text's own box cuts one of its words: lines were dropped and the last kept line ends inside
+// a word the layout broke between characters ("112" kept of "1123"); `shown` gets what is drawn.
+bool CutsAWord(const engine::Text& text, std::string* shown = nullptr) {
+  const engine::TextLayout& layout = text.GetLayout();
+  if (!layout.truncated) return false;
+  std::string kept;
+  for (const engine::TextRun& run : layout.runs) kept += run.text;
+  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+  size_t keptLetters = 0;
+  for (unsigned char c : kept) keptLetters += isSpace(c) ? 0 : 1;
+  if (keptLetters == 0) return false;
+  const std::string full = engine::RichText::StripTags(text.text);
+  size_t letters = 0;
+  for (size_t i = 0; i < full.size(); ++i) {
+    if (isSpace(static_cast<unsigned char>(full[i]))) continue;
+    if (++letters < keptLetters) continue;
+    // The last kept letter: a cut word goes on straight after it.
+    if (i + 1 >= full.size() || isSpace(static_cast<unsigned char>(full[i + 1]))) return false;
+    if (shown) *shown = Trimmed(kept);
+    return true;
+  }
+  return false;
+}
+
 // A scroll list's window: the mask cuts the rows scrolled past its edges by design.
 bool IsScrollWindow(const engine::RectTransform& clip) {
   // The mask on the scroll area itself or on a window inside it that holds the scrolled content.
@@ -213,7 +252,8 @@ engine::Selectable* SelectableOf(engine::GameObject* go) {
 std::vector<ScreenFinding> ScreenChecks::Run(const engine::SdlRenderer* drawn) {
   std::vector<ScreenFinding> out;
   for (auto part : {EmptyTexts(), TextOverflows(), CutTexts(), BareKeys(), MissingPictures(drawn), ButtonPlacement(),
-                    Placeholders()})
+                    Placeholders(), WordsCutByTheirBox(), BarMismatches(), EmptyLists(), TownOverViews(), CountsBeyondAYear(),
+                    ColourForPictures()})
     out.insert(out.end(), part.begin(), part.end());
   return out;
 }
@@ -237,6 +277,7 @@ std::vector<ScreenFinding> ScreenChecks::TextOverflows() {
     const engine::TextLayout& layout = text->GetLayout();
     const engine::Rect box = text->rectTransform()->rect();
     std::string why;
+    if (CutsAWord(*text)) continue;  // WordsCutByTheirBox names it
     if (layout.truncated)
       why = "lines dropped: " + std::to_string(layout.lines.size()) + " of the text fit " + std::to_string(static_cast<int>(box.height)) +
             " px";
@@ -417,6 +458,219 @@ std::vector<ScreenFinding> ScreenChecks::BareKeys() {
       out.push_back({"bare key", PathOf(text->gameObject()), "shows its key \"" + shown + "\" for \"" + Trimmed(*value) + "\""});
     else if (LooksLikeTextKey(shown))
       out.push_back({"bare key", PathOf(text->gameObject()), "\"" + shown + "\" reads as a text key no text table holds"});
+  }
+  return out;
+}
+
+namespace {
+
+// Every component of the type in the loaded scenes, active or not.
+template <class T>
+std::vector<T*> AllOfType() {
+  std::vector<T*> out;
+  for (engine::Scene* scene : engine::SceneManager::LoadedScenes())
+    for (auto& root : scene->roots()) root->GetComponentsInChildren(out, true);
+  return out;
+}
+
+// "3/10" → (3, 10); none for any other text.
+std::optional<std::pair<int, int>> Fraction(const std::string& shown) {
+  static const std::regex kFraction(R"(^\s*(\d{1,7})\s*/\s*(\d{1,7})\s*$)");
+  std::smatch m;
+  if (!std::regex_match(shown, m, kFraction)) return std::nullopt;
+  return std::pair{std::stoi(m[1].str()), std::stoi(m[2].str())};
+}
+
+// The "a/b" a bar shows: the nearest drawn text that reads so, among the bar's own and up to its
+// third ancestor's descendants.
+const engine::Text* FractionNear(const engine::GameObject& bar, std::pair<int, int>& value) {
+  const engine::GameObject* scope = &bar;
+  for (int up = 0; up < 4 && scope; ++up, scope = scope->parent())
+    for (engine::Text* t : scope->GetComponentsInChildren<engine::Text>())
+      if (t->isActiveAndEnabled())
+        if (auto f = Fraction(Trimmed(t->text)); f && f->second > 0) {
+          value = *f;
+          return t;
+        }
+  return nullptr;
+}
+
+// The outermost view of what follows the town on screen: the bubbles over it, its figures, the town.
+bool FollowsTheTown(const Orv::BaseViewLogic* view) {
+  return view && (dynamic_cast<const BubbleViewLogic*>(view) || dynamic_cast<const CharacterViewLogic*>(view) ||
+                  dynamic_cast<const TownViewLogic*>(view));
+}
+
+// Layout paths by their file's name ("BubbleView" → "Prefab/Story/BubbleView").
+const std::map<std::string, std::string>& LayoutsByName() {
+  static std::map<std::string, std::string> byName;
+  if (byName.empty())
+    for (const std::string& path : engine::Assets::List("Prefab")) byName.emplace(path.substr(path.rfind('/') + 1), path);
+  return byName;
+}
+
+// The picture the layout an object came from names for its image: the object's nearest ancestor
+// named as a layout, and the object at the same path in that layout's template; "" for none.
+std::string PictureTheLayoutNames(const engine::GameObject& go) {
+  std::vector<std::string> path;
+  for (const engine::GameObject* p = &go; p; p = p->parent()) {
+    const std::string name = Bare(p->name());
+    if (const auto it = LayoutsByName().find(name); it != LayoutsByName().end() && p != &go) {
+      const engine::GameObject* at = engine::Layout::Load(it->second);
+      for (auto step = path.rbegin(); at && step != path.rend(); ++step) {
+        const engine::GameObject* next = nullptr;
+        for (size_t i = 0; i < at->childCount() && !next; ++i)
+          if (at->GetChild(i)->name() == *step) next = at->GetChild(i);
+        at = next;
+      }
+      const auto* image = at ? at->GetComponent<engine::Image>() : nullptr;
+      if (image && image->sprite) return image->sprite.name();
+      if (at) return "";
+    }
+    path.push_back(name);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<ScreenFinding> ScreenChecks::WordsCutByTheirBox() {
+  std::vector<ScreenFinding> out;
+  for (engine::Graphic* g : DrawnGraphics()) {
+    auto* text = dynamic_cast<engine::Text*>(g);
+    std::string shown;
+    if (!text || !CutsAWord(*text, &shown)) continue;
+    out.push_back({"word cut by its box", PathOf(text->gameObject()),
+                   "shows \"" + shown + "\" of \"" + Trimmed(text->text) + "\" in " +
+                       std::to_string(static_cast<int>(text->rectTransform()->rect().width)) + " x " +
+                       std::to_string(static_cast<int>(text->rectTransform()->rect().height)) + " px"});
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::BarMismatches() {
+  std::vector<ScreenFinding> out;
+  // How far the drawn fill may be from the value it shows.
+  constexpr float kFillSlack = 0.1f;
+  const auto compare = [&](const engine::GameObject& bar, float drawn, const std::string& how) {
+    std::pair<int, int> value;
+    const engine::Text* label = FractionNear(bar, value);
+    if (!label) return;
+    const float shown = std::clamp(static_cast<float>(value.first) / static_cast<float>(value.second), 0.0f, 1.0f);
+    if (std::abs(drawn - shown) <= kFillSlack) return;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "drawn %.0f%% full (%s) beside \"%d/%d\"", drawn * 100, how.c_str(), value.first, value.second);
+    out.push_back({"bar mismatch", PathOf(bar), buf});
+  };
+  for (engine::Graphic* g : DrawnGraphics()) {
+    auto* image = dynamic_cast<engine::Image*>(g);
+    if (!image || VisiblePart(*image).Width() < 8) continue;
+    const bool filled = image->type == engine::Image::Type::Filled;
+    // A bar's fill is an image filled along its length (a radial fill is a dial or a fan, not a bar),
+    // or one the code gives a fill that its type does not draw.
+    const bool alongItsLength =
+        image->fillMethod == engine::Image::FillMethod::Horizontal || image->fillMethod == engine::Image::FillMethod::Vertical;
+    if (filled && !alongItsLength) continue;
+    // A plain rectangle (no sprite) is drawn whole whatever its type and fill.
+    if (filled && image->activeSprite()) compare(image->gameObject(), image->fillAmount(), "its fill amount");
+    else if (filled) compare(image->gameObject(), 1.0f, "no sprite: drawn whole, its fill not drawn");
+    else if (image->fillAmount() < 0.999f) compare(image->gameObject(), 1.0f, "not a filled image: its fill is not drawn");
+  }
+  for (engine::Slider* slider : AllOfType<engine::Slider>())
+    if (slider->IsActive() && engine::Canvas::Of(slider->gameObject())) compare(slider->gameObject(), slider->normalizedValue(), "its slider");
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::EmptyLists() {
+  std::vector<ScreenFinding> out;
+  const std::vector<engine::Graphic*> drawn = DrawnGraphics();
+  const auto check = [&](const engine::Component& list, const engine::Transform* content, int rows) {
+    if (!list.gameObject().activeInHierarchy() || !content) return;
+    const auto* rt = list.gameObject().GetComponent<engine::RectTransform>();
+    if (!rt || Intersect(OnScreen(*rt), ScreenArea()).Area() < 1.0f) return;
+    int cells = 0;
+    for (engine::Graphic* g : drawn)
+      if (&g->transform() != content && g->transform().IsChildOf(*content)) ++cells;
+    if (rows > 0 && cells == 0)
+      out.push_back({"empty list", PathOf(list.gameObject()), std::to_string(rows) + " rows, no cell drawn"});
+    else if (rows == 0 && dynamic_cast<const CommonTableViewLogic*>(&list))
+      // A carousel opens for the rows it is to offer: one of none shows only its frame.
+      out.push_back({"empty list", PathOf(list.gameObject()), "a carousel with no rows"});
+  };
+  for (CommonTableViewLogic* t : AllOfType<CommonTableViewLogic>())
+    check(*t, t->m_contentRectTransform, static_cast<int>(t->m_dataList.size()));
+  for (Orv::CircularListView* l : AllOfType<Orv::CircularListView>())
+    check(*l, l->m_Content.Get() ? &l->m_Content->transform() : nullptr, l->ListCount());
+  for (Orv::UICircularScrollView* l : AllOfType<Orv::UICircularScrollView>())
+    check(*l, l->m_Content.Get() ? &l->m_Content->transform() : nullptr, l->m_MaxCount);
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::TownOverViews() {
+  std::vector<ScreenFinding> out;
+  // A full-screen view: an opaque graphic over nearly all the screen, of a view that is not the town's.
+  const ScreenRect screen = ScreenArea();
+  const Orv::BaseViewLogic* cover = nullptr;
+  std::string coverPath;
+  std::set<const Orv::BaseViewLogic*> named;
+  for (engine::Graphic* g : DrawnGraphics()) {
+    const Orv::BaseViewLogic* view = ViewOf(g->gameObject());
+    if (!FollowsTheTown(view)) {
+      if (!cover && g->color.a * g->MeshTint().a > 0.95f && VisiblePart(*g).Area() >= 0.95f * screen.Area()) {
+        cover = view;
+        coverPath = PathOf(g->gameObject());
+      }
+      continue;
+    }
+    if (!cover) continue;
+    // One finding per object that follows the town (its bubble, not each of its parts).
+    const engine::GameObject* item = &g->gameObject();
+    while (item->parent() && item->parent()->parent() && item->parent()->parent() != &view->gameObject()) item = item->parent();
+    const std::string path = PathOf(*item);
+    bool seen = false;
+    for (const ScreenFinding& f : out) seen = seen || f.path == path;
+    if (!seen) out.push_back({"town over view", path, "drawn over the full-screen " + coverPath + " at " + Describe(VisiblePart(*g))});
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::CountsBeyondAYear() {
+  std::vector<ScreenFinding> out;
+  constexpr long kYearHours = 366 * 24;
+  constexpr long kYearDays = 366;
+  static const std::regex kClock(R"((\d+):\d\d:\d\d)");
+  static const std::regex kDays(R"((\d+)\s*(?:d\b|days?\b))", std::regex::icase);
+  static const std::regex kDayN(R"(\bday\s+(\d+))", std::regex::icase);
+  for (engine::Graphic* g : DrawnGraphics()) {
+    auto* text = dynamic_cast<engine::Text*>(g);
+    if (!text) continue;
+    const std::string shown = Trimmed(text->text);
+    std::smatch m;
+    const auto number = [&](const std::regex& re, long limit) {
+      for (auto it = std::sregex_iterator(shown.begin(), shown.end(), re); it != std::sregex_iterator(); ++it) {
+        const std::string digits = (*it)[1].str();
+        if (digits.size() > 9 || std::stol(digits) > limit) return true;
+      }
+      return false;
+    };
+    if (number(kClock, kYearHours) || number(kDays, kYearDays) || number(kDayN, kYearDays))
+      out.push_back({"count beyond a year", PathOf(text->gameObject()), "\"" + shown + "\""});
+  }
+  return out;
+}
+
+std::vector<ScreenFinding> ScreenChecks::ColourForPictures() {
+  std::vector<ScreenFinding> out;
+  constexpr float kBlock = 16.0f;
+  for (engine::Graphic* g : DrawnGraphics()) {
+    auto* image = dynamic_cast<engine::Image*>(g);
+    if (!image || image->activeSprite() || image->color.a * image->MeshTint().a < 0.9f) continue;
+    const ScreenRect box = VisiblePart(*image);
+    if (box.Width() < kBlock || box.Height() < kBlock) continue;
+    const std::string named = PictureTheLayoutNames(image->gameObject());
+    if (!named.empty())
+      out.push_back({"colour for picture", PathOf(image->gameObject()),
+                     "a plain block at " + Describe(box) + " where the layout names \"" + named + "\""});
   }
   return out;
 }

@@ -12,7 +12,13 @@
 //    one that the two read as one;
 //  - what a least form draws in place of the real thing: the stand-in shape under a skeleton the pack
 //    does not have, a bare block of colour with nothing on it, and the stand-in texts of screens still
-//    to come.
+//    to come;
+//  - a word or counter its own box cuts (the box keeps "112" of "1123" and drops the rest of the word);
+//  - a bar whose drawn fill differs from the "a/b" it shows beside it (drawn full at 1/10);
+//  - a list or carousel that draws no cell while its rows are there to show;
+//  - what follows the town on screen (its bubbles, its figures) drawn over a full-screen view;
+//  - a count-down or a day count of more than a year;
+//  - a plain block of colour where the layout the object came from names a picture.
 // Each finding is one line "kind | object path | detail"; the tour prefixes the screen's name.
 #include <string>
 #include <vector>
@@ -26,7 +32,8 @@ namespace yelvo::test {
 struct ScreenFinding {
   std::string kind;  // "empty text", "text overflow", "text cut", "bare key", "missing picture",
                      // "button off screen", "button under button", "buttons overlap", "buttons touch",
-                     // "placeholder"
+                     // "placeholder", "word cut by its box", "bar mismatch", "empty list",
+                     // "town over view", "count beyond a year", "colour for picture"
   std::string path;  // the object's path from its scene root
   std::string detail;
   std::string Line() const { return kind + " | " + path + " | " + detail; }
@@ -45,6 +52,12 @@ class ScreenChecks {
   static std::vector<ScreenFinding> MissingPictures(const engine::SdlRenderer* drawn);
   static std::vector<ScreenFinding> ButtonPlacement();
   static std::vector<ScreenFinding> Placeholders();
+  static std::vector<ScreenFinding> WordsCutByTheirBox();
+  static std::vector<ScreenFinding> BarMismatches();
+  static std::vector<ScreenFinding> EmptyLists();
+  static std::vector<ScreenFinding> TownOverViews();
+  static std::vector<ScreenFinding> CountsBeyondAYear();
+  static std::vector<ScreenFinding> ColourForPictures();
 };
 
 }  // namespace yelvo::test

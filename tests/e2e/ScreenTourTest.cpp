@@ -33,6 +33,7 @@
 #include "boot/VersionUpdateViewLogic.h"
 #include "characters/CharacterBase.h"
 #include "e2e/ScreenChecks.h"
+#include "e2e/TourPictures.h"
 #include "e2e/TownRunTestFixture.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
@@ -65,6 +66,7 @@
 #include "minigames/weekend/WeekendGoLevelPreViewLogic.h"
 #include "minigames/weekend/WeekendGoLevelViewLogic.h"
 #include "level/FingerHintViewLogic.h"
+#include "characters/BubbleViewLogic.h"
 #include "player/ItemDataModel.h"
 #include "engine/base/Random.h"
 #include "restaurant/BubbleHireItemLogic.h"
@@ -264,13 +266,7 @@
 namespace yelvo::test {
 namespace {
 
-// Findings the tour knows of and lets pass for now, each with its reason. A finding matches an entry
-// when it is of that kind and its line contains the entry's text, on whichever screen.
-struct KnownFinding {
-  const char* kind;
-  const char* contains;
-  const char* reason;
-};
+// Findings the tour knows of and lets pass for now, each with its reason (TourPictures.h).
 constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     // The town's bubbles follow their points as the camera stands: where one passes under a home-screen
@@ -284,6 +280,17 @@ constexpr KnownFinding kKnownFindings[] = {
     // The asset update's description is the version manifest's "hot" record, which a tour without a
     // server has none of.
     {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
+    // The town's speech bubbles stay over a full-screen view that opens above the town: the level and
+    // the challenge map (a first run shows it too; being mended).
+    {"town over view", "BubbleView/TextParent/BubbleItem", "level-*, dining-car-letter-panel, challenge-map*: a town bubble over the view"},
+    // Bars drawn whole, their fill a filled image without a sprite (a first run shows them too; being
+    // mended): the results' star box and the staff screen's restaurant cards.
+    {"bar mismatch", "SuccessView/BoxProgressNode/Bar", "results, results-piggy-bank: the star-box bar full at 1/10 and 0/10"},
+    {"bar mismatch", "restaurantNode/progressBg/progressPeopleNum", "hire-screen*: a restaurant card's staff bar full at 1/5"},
+    // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count,
+    // and the challenge map's reward slider beside the stations' count.
+    {"bar mismatch", "ComboView/ComboBar", "level-cube, level-fan, level-tiles: the combo bar empty beside 1/3 or 3/3"},
+    {"bar mismatch", "ChallengeLevelNewView/RewardNodeGo/RewardSliderAnim", "challenge-map*: the reward slider at 87% beside 2/3"},
     // The app-update's reward form clears the invitation's details line; its reward and claim stand below.
     {"empty text", "VersionUpdateView/ContentBg/ContentInfo", "app-update-reward: the details line is cleared by design"},
 };
@@ -491,64 +498,12 @@ class ScreenTourTest : public TownRunTestFixture {
     for (const ScreenFinding& f : ScreenChecks::Run(renderer.get())) found_.push_back({screen, f});
     if (renderer) SavePicture(*renderer, screen);
   }
-  // The stop drawn offscreen at the design size; null without a renderer.
-  static std::unique_ptr<engine::SdlRenderer> DrawStop() {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers the tour checks every stop but draws no pictures: SDL's software renderer
-    // (not instrumented) reads unmapped memory there when a fresh offscreen renderer draws a render
-    // texture. The default build draws and writes every picture.
-    return nullptr;
-#endif
-    auto renderer = engine::SdlRenderer::Offscreen(640, 1136);
-    if (!renderer) return nullptr;
-    // Two frames, as on screen: a render texture filled by a camera drawn after the UI shows its picture
-    // from the frame before (the dress-up stage).
-    renderer->RenderFrame();
-    renderer->RenderFrame();
-    return renderer;
-  }
-  void SavePicture(engine::SdlRenderer& renderer, const std::string& screen) {
-    std::shared_ptr<engine::Texture2D> frame = renderer.CaptureFrame();
-    if (!frame) return;
-    const char* dir = std::getenv("YELVO_TOUR_DIR");
-    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(home_) / "tour";
-    std::filesystem::create_directories(folder);
-    ASSERT_TRUE(engine::Files::WriteAllBytes((folder / (screen + ".png")).string(), frame->EncodeToPNG()));
-    if (const char* small = std::getenv("YELVO_TOUR_SMALL_DIR"); small && *small) {
-      std::filesystem::create_directories(small);
-      engine::Files::WriteAllBytes((std::filesystem::path(small) / (screen + ".png")).string(), Reduced(*frame, 3).EncodeToPNG());
-    }
-  }
-  // The picture at 1/`by` of its size, each pixel the mean of its square.
-  static engine::Texture2D Reduced(const engine::Texture2D& full, int by) {
-    const int w = full.width / by, h = full.height / by;
-    engine::Texture2D out(w, h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        int sum[4] = {0, 0, 0, 0};
-        for (int dy = 0; dy < by; ++dy)
-          for (int dx = 0; dx < by; ++dx) {
-            const engine::Color32 c = full.GetPixel32(x * by + dx, y * by + dy);
-            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
-          }
-        const int n = by * by;
-        out.SetPixel(x, y, engine::Color32{static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
-                                           static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)});
-      }
-    return out;
-  }
+  static std::unique_ptr<engine::SdlRenderer> DrawStop() { return DrawTourStop(); }
+  void SavePicture(engine::SdlRenderer& renderer, const std::string& screen) { SaveTourPicture(renderer, screen, home_); }
 
   // Every finding is known; a known one that the whole tour met nowhere is named, to be taken out.
   void CompareWithKnown() {
-    for (const auto& [screen, f] : found_) {
-      const KnownFinding* known = nullptr;
-      for (const KnownFinding& k : kKnownFindings)
-        if (f.kind == k.kind && f.Line().find(k.contains) != std::string::npos) known = &k;
-      if (known)
-        KnownMet().insert(known);
-      else
-        ADD_FAILURE() << screen << ": " << f.Line();
-    }
+    for (const std::string& line : UnknownFindings(found_, kKnownFindings, KnownMet())) ADD_FAILURE() << line;
   }
   static std::set<const KnownFinding*>& KnownMet() {
     static std::set<const KnownFinding*> met;
@@ -562,10 +517,7 @@ class ScreenTourTest : public TownRunTestFixture {
   static void TearDownTestSuite() {
     const auto* suite = ::testing::UnitTest::GetInstance()->current_test_suite();
     if (!suite || ToursRun() < suite->total_test_count()) return;
-    for (const KnownFinding& k : kKnownFindings)
-      if (!KnownMet().count(&k))
-        std::printf("screen tour: the known finding \"%s | %s\" (%s) no longer shows; take it out of the list\n", k.kind,
-                    k.contains, k.reason);
+    ReportKnownNotMet(kKnownFindings, KnownMet(), "screen tour");
   }
 
   // ---- the ways through the game
@@ -686,6 +638,17 @@ class ScreenTourTest : public TownRunTestFixture {
   static bool Drawing() {
     GameViewLogic* v = Showing<GameViewLogic>();
     return v && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords && Showing<GameUIViewLogic>();
+  }
+
+  // A sample object for the checks' own tests: centred in its parent at (x, y), w × h.
+  static engine::GameObject& PlaceSample(const std::string& name, engine::Transform& parent, float x, float y, float w, float h) {
+    engine::GameObject& go = engine::GameObject::Create(name, &parent, true);
+    engine::RectTransform& rt = *go.rectTransform();
+    rt.set_anchorMin({0.5f, 0.5f});
+    rt.set_anchorMax({0.5f, 0.5f});
+    rt.set_anchoredPosition({x, y});
+    rt.set_sizeDelta({w, h});
+    return go;
   }
 
   std::set<std::string> queueSeen_;
@@ -3268,15 +3231,7 @@ TEST_F(ScreenTourTest, TheChecksFindBareKeysMissingPicturesAndCutLabels) {
   ASSERT_FALSE(key.empty());
   engine::GameObject& samples = engine::GameObject::Create("CheckSamples", &home->transform(), true);
   samples.rectTransform()->set_sizeDelta({600, 600});
-  const auto place = [](const std::string& name, engine::Transform& parent, float x, float y, float w, float h) -> engine::GameObject& {
-    engine::GameObject& go = engine::GameObject::Create(name, &parent, true);
-    engine::RectTransform& rt = *go.rectTransform();
-    rt.set_anchorMin({0.5f, 0.5f});
-    rt.set_anchorMax({0.5f, 0.5f});
-    rt.set_anchoredPosition({x, y});
-    rt.set_sizeDelta({w, h});
-    return go;
-  };
+  const auto place = PlaceSample;
   const auto label = [&](const std::string& name, engine::Transform& parent, float x, float y, float w, const std::string& text) {
     auto& t = place(name, parent, x, y, w, 40).AddComponent<engine::Text>();
     t.text = text;
@@ -3325,6 +3280,150 @@ TEST_F(ScreenTourTest, TheChecksFindBareKeysMissingPicturesAndCutLabels) {
     }
     if (!renderer) break;  // the sanitizer builds draw nothing
   }
+  engine::DestroyImmediate(&samples);
+}
+
+// The checks added for what a first run showed, on samples put over the home screen, each beside its
+// sound twin: a coin counter whose box keeps "112" of "1123"; bars drawn full beside "1/10" (its fill
+// given to an image that does not draw fills, or to a filled one without a sprite, drawn whole) and one
+// full at "0/2"; a carousel with no rows and one whose
+// rows draw no card; a town bubble drawn over a full-screen view; a count-down of 849746 hours and one of
+// 400 days; a plain block where its layout names a picture. Each fault is found, the twins are not.
+TEST_F(ScreenTourTest, TheChecksFindCutCountersFalseBarsEmptyListsTownOverViewsLongCountsAndBlocks) {
+  WriteHome(ReadHome("task_line_home.json"));
+  MainUIViewLogic* home = ToHome();
+  ASSERT_NE(home, nullptr);
+  engine::GameObject& samples = engine::GameObject::Create("CheckSamples", &home->transform(), true);
+  samples.rectTransform()->set_sizeDelta({600, 900});
+  const auto place = PlaceSample;
+  const auto label = [&](const std::string& name, engine::Transform& parent, float x, float y, float w, const std::string& text) {
+    auto& t = place(name, parent, x, y, w, 40).AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = 28;
+    t.fontStyle = engine::FontStyle::Bold;
+    t.alignment = engine::TextAnchor::MiddleCenter;
+    t.color = {0, 0, 0, 1};
+    return &t;
+  };
+  const auto image = [&](const std::string& name, engine::Transform& parent, float x, float y, float w, float h) -> engine::Image& {
+    auto& i = place(name, parent, x, y, w, h).AddComponent<engine::Image>();
+    i.color = {0.2f, 0.6f, 0.2f, 1};
+    return i;
+  };
+  // The top bar's coin counter: 70 px at 28 points holds three digits.
+  label("CoinsCut", samples.transform(), -200, 380, 70, "1123");
+  label("CoinsWhole", samples.transform(), -100, 380, 70, "112");
+  label("TwoWordsTruncated", samples.transform(), 100, 380, 120, "Tap here now");  // whole words: an overflow, not a cut
+  // Bars beside their "a/b".
+  const auto bar = [&](const std::string& name, float y, engine::Image::Type type, float fill, const std::string& shown,
+                       bool picture = true) {
+    engine::GameObject& node = place(name, samples.transform(), 0, y, 300, 40);
+    engine::Image& fillImage = image("Fill", node.transform(), -40, 0, 200, 30);
+    if (picture) fillImage.sprite = engine::Sprite("task_gift_icon");
+    fillImage.type = type;
+    fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage.set_fillAmount(fill);
+    label("Value", node.transform(), 110, 0, 80, shown);
+  };
+  bar("BarNotFilledType", 320, engine::Image::Type::Simple, 0.1f, "1/10");
+  bar("BarFullAtNone", 270, engine::Image::Type::Filled, 1.0f, "0/2");
+  bar("BarTrue", 220, engine::Image::Type::Filled, 0.3f, "3/10");
+  bar("BarWithoutPicture", 180, engine::Image::Type::Filled, 0.1f, "1/10", false);  // a plain rectangle is drawn whole
+  // Carousels.
+  const auto carousel = [&](const std::string& name, float y, bool row, bool card) {
+    engine::GameObject& node = place(name, samples.transform(), 0, y, 400, 60);
+    engine::GameObject& content = place("Content", node.transform(), 0, 0, 400, 60);
+    auto& table = node.AddComponent<CommonTableViewLogic>();
+    table.m_contentRectTransform = content.rectTransform();
+    static ITownCosplayItem skin;
+    if (row) table.m_dataList.push_back(&skin);
+    if (card) image("Card", content.transform(), 0, 0, 50, 50).sprite = engine::Sprite();
+  };
+  carousel("CarouselWithoutRows", 150, false, false);
+  carousel("CarouselWithoutCards", 80, true, false);
+  carousel("CarouselWithCard", 10, true, true);
+  // Count-downs and day counts.
+  label("CountDownTooLong", samples.transform(), -150, -60, 260, "849746:39:22");
+  label("CountDownDay", samples.transform(), 150, -60, 260, "23:59:59");
+  label("DaysTooMany", samples.transform(), -150, -110, 260, "400 days");
+  label("DayOfTheEvent", samples.transform(), 150, -110, 260, "Day 3");
+  // A block where the layout names a picture; the same layout's picture kept.
+  for (const char* name : {"LockCleared", "LockKept"}) {
+    const bool cleared = std::string(name) == "LockCleared";
+    engine::GameObject& holder = place(name, samples.transform(), cleared ? -150.0f : 150.0f, -250, 120, 120);
+    engine::GameObject* lock = engine::Layout::Instantiate("Prefab/Challenge/Effect/Effect_UI_lock3", &holder.transform());
+    ASSERT_NE(lock, nullptr);
+    engine::GameObject* picture = lock->FindDeep("Lock");
+    ASSERT_TRUE(picture && picture->GetComponent<engine::Image>());
+    if (cleared) {
+      picture->GetComponent<engine::Image>()->sprite = engine::Sprite();
+      picture->GetComponent<engine::Image>()->color = {1, 1, 1, 1};
+    }
+  }
+  // A bubble over the town, and a full-screen view's cover drawn under it, then over it.
+  BubbleViewLogic* bubbles = VxStoryManager::Instance().Bubble();
+  ASSERT_TRUE(bubbles && bubbles->TextParent.Get());
+  const engine::Canvas* bubbleRoot = engine::Canvas::Of(bubbles->gameObject());
+  ASSERT_NE(bubbleRoot, nullptr);
+  bubbleRoot = bubbleRoot->sortingRoot();
+  engine::Image& planted = image("PlantedBubble", bubbles->TextParent->transform(), 0, 0, 120, 60);
+  planted.gameObject().rectTransform()->set_anchoredPosition({0, 0});
+  engine::GameObject& cover = engine::GameObject::Create("FullScreenCover", &home->transform(), true);
+  cover.rectTransform()->set_anchorMin({0, 0});
+  cover.rectTransform()->set_anchorMax({1, 1});
+  cover.rectTransform()->set_sizeDelta({0, 0});
+  auto& coverCanvas = cover.AddComponent<engine::Canvas>();
+  coverCanvas.overrideSorting = true;
+  coverCanvas.sortingLayerName = bubbleRoot->sortingLayerName;
+  cover.AddComponent<engine::Image>().color = {0.1f, 0.1f, 0.3f, 1};
+  engine::Canvas::ForceUpdateCanvases();
+
+  struct Expected {
+    const char* object;
+    const char* kind;  // "" for no finding of this kind
+    const char* of;    // the kind a twin must not show
+  };
+  constexpr Expected kExpected[] = {
+      {"CoinsCut", "word cut by its box", ""},       {"CoinsWhole", "", "word cut by its box"},
+      {"TwoWordsTruncated", "", "word cut by its box"},
+      {"BarNotFilledType/Fill", "bar mismatch", ""}, {"BarFullAtNone/Fill", "bar mismatch", ""},
+      {"BarTrue/Fill", "", "bar mismatch"},          {"BarWithoutPicture/Fill", "bar mismatch", ""},
+      {"CarouselWithoutRows", "empty list", ""},      {"CarouselWithoutCards", "empty list", ""},
+      {"CarouselWithCard", "", "empty list"},
+      {"CountDownTooLong", "count beyond a year", ""}, {"CountDownDay", "", "count beyond a year"},
+      {"DaysTooMany", "count beyond a year", ""},     {"DayOfTheEvent", "", "count beyond a year"},
+      {"LockCleared/Effect_UI_lock3/Lock", "colour for picture", ""},
+      {"LockKept/Effect_UI_lock3/Lock", "", "colour for picture"},
+  };
+  const auto findings = [] {
+    std::map<std::string, std::set<std::string>> kinds;
+    for (const ScreenFinding& f : ScreenChecks::Run()) {
+      const auto at = f.path.find("CheckSamples/");
+      if (at != std::string::npos) kinds[f.path.substr(at + 13)].insert(f.kind);
+      if (f.path.find("PlantedBubble") != std::string::npos) kinds["PlantedBubble"].insert(f.kind);
+    }
+    return kinds;
+  };
+  // The cover under the bubbles first: the samples of the home screen are under the cover too, so they are
+  // checked with the cover over the bubbles, where it leaves them (it sorts after the home screen).
+  coverCanvas.sortingOrder = bubbleRoot->sortingOrder - 1;
+  engine::Canvas::ForceUpdateCanvases();
+  EXPECT_TRUE(findings()["PlantedBubble"].count("town over view")) << "the bubble over the full-screen view";
+  cover.SetActive(false);
+  engine::Canvas::ForceUpdateCanvases();
+  std::map<std::string, std::set<std::string>> kinds = findings();
+  EXPECT_FALSE(kinds["PlantedBubble"].count("town over view")) << "no full-screen view, nothing to be over";
+  for (const Expected& e : kExpected) {
+    SCOPED_TRACE(e.object);
+    if (*e.kind) {
+      EXPECT_TRUE(kinds[e.object].count(e.kind));
+    }
+    if (*e.of) {
+      EXPECT_FALSE(kinds[e.object].count(e.of));
+    }
+  }
+  engine::DestroyImmediate(&cover);
+  engine::DestroyImmediate(&planted.gameObject());
   engine::DestroyImmediate(&samples);
 }
 

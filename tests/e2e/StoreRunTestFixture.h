@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,17 @@ class StoreRunTestFixture : public TownRunTestFixture {
     SetAddresses();
   }
   virtual std::vector<std::string> ServerArgs() const { return {}; }
+  // The server's arguments as scripts/run starts it: "--activities <file>" for each seed file it names
+  // (as absolute paths).
+  static std::vector<std::string> RunScriptSeedArgs() {
+    std::string script;
+    EXPECT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/scripts/run", script));
+    std::vector<std::string> out;
+    const std::regex seed("--activities\\s+(\\S+)");
+    for (std::sregex_iterator it(script.begin(), script.end(), seed), end; it != end; ++it)
+      out.insert(out.end(), {"--activities", std::string(YELVO_SOURCE_DIR "/") + (*it)[1].str()});
+    return out;
+  }
   // The game server and its store are the test's; every other address a closed loopback port (again after a restart,
   // which resets the settings).
   void SetAddresses() {

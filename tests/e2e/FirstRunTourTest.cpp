@@ -1,0 +1,481 @@
+// The game as a new player meets it: a fresh home against the stand-in server seeded as scripts/run
+// seeds it, moved only through the window's input queue (taps, swipes and the back key at window points
+// found from the objects on screen). The title, the intro film, the first levels swiped on the wheel with
+// each results screen, what the home queue opens on the way (each pop-up left as a player leaves it),
+// the home, every home icon opened and left (the mail claimed), the shop's first coin pack bought at
+// the stand-in store, the task panel and its tabs, settings and each of its buttons. At every stop the frame is drawn offscreen and kept as
+// a picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
+// $YELVO_TOUR_SMALL_DIR, which scripts/screens puts in docs/screens) and checked by ScreenChecks, as the
+// screen tour's stops are. Where no picture is drawn (the sanitizer builds) the tour is skipped: it
+// plays for minutes there.
+//
+// A finding fails the tour unless kKnownFindings names it with what is seen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boot/LoginVideoLogic.h"
+#include "e2e/ScreenChecks.h"
+#include "e2e/StoreRunTestFixture.h"
+#include "e2e/TourPictures.h"
+#include "e2e/WheelSwipe.h"
+#include "engine/app/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
+#include "activities/MailViewLogic.h"
+#include "home/CommonReceiveRewardsViewLogic.h"
+#include "home/GameSettingNewViewLogic.h"
+#include "home/MainUIButtonType.h"
+#include "home/QuitGameAlertViewLogic.h"
+#include "home/TopUIViewLogic.h"
+#include "level/FingerHintViewLogic.h"
+#include "level/GameUIViewLogic.h"
+#include "level/GameViewLogic.h"
+#include "results/SuccessViewLogic.h"
+#include "shop/ShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
+#include "story/tutorial/GuideOverlays.h"
+#include "story/views/DialogViewLogic.h"
+#include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/LetterObject.h"
+
+namespace yelvo::test {
+namespace {
+
+// What the first run shows that is being mended elsewhere, each named by what is seen; an entry that no
+// longer matches anything is reported at the end of the tour, to be taken out (those met in some runs
+// only say so).
+constexpr KnownFinding kKnownFindings[] = {
+    {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
+    // Being mended (each as a first run was seen to show it):
+    // the results' star-box bar, a filled image without a sprite, drawn whole at 1/10, 2/10, ...;
+    {"bar mismatch", "SuccessView/BoxProgressNode/Bar", "results-*: the star-box bar drawn full at 1/10, 2/10 ..."},
+    // the town's speech and dress-up bubbles drawn over the level screen;
+    {"town over view", "BubbleView/", "level-*: a town bubble over the board and the wheel"},
+    // the plain pink blocks over the level title as the level ends;
+    {"placeholder", "UILOGO3/", "queue-SuccessView: the plain blocks over the level title at the end of a level"},
+    // the Recipes and Skins buttons over the pizza and dice icons;
+    {"buttons overlap", "MainUIView/LeftColumn/", "home: the Recipes and Skins buttons cover the pizza and dice icons"},
+    // the notifications pop-up's placeholder squares and its empty reward and tip lines.
+    {"placeholder", "PushNoticeView/", "queue-PushNoticeView: placeholder squares on the notifications pop-up"},
+    {"empty text", "PushNoticeView/", "queue-PushNoticeView: the reward and tip lines show nothing"},
+    // the top bar's coin counter keeping "101" of 1010 coins;
+    {"word cut by its box", "TopUIView/Bar/GoldNodePos/GoldNode/GoldText", "shop-bought, home-*: the coins' fourth digit dropped"},
+    // the task panel's characters tab: the album's blank white card.
+    {"placeholder", "TaskView/Panel/albumNode/", "task-panel-characterBtn: the album's card blank"},
+    // A town bubble follows its point past the screen's edge (as in the screen tour).
+    {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "settings-*: a dress-up bubble past the edge"},
+    // Not looked into yet: after the map button's trip to town 1 and back by the back key, both of the
+    // map button's town icons show, one over the other.
+    {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home-at-the-end: the map button's two town icons both shown"},
+    // Not looked into yet, each met in some runs only (the server's events and orders are dated from the
+    // wall's time): the customers' heads on the pizza map, which stand where this run's orders put them,
+    // may overlap;
+    {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
+    // and a slot of the lucky wheel drawn as a bare box where its reward's icon would be.
+    {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
+};
+
+// The levels played. Level 6 does not end when its word list is swiped in this run (three cells of its
+// board stay dark, the results never come): the tour stops at 5 until that is looked into.
+constexpr int kLevels = 5;
+
+class FirstRunTourTest : public StoreRunTestFixture {
+ protected:
+  std::vector<std::string> ServerArgs() const override { return RunScriptSeedArgs(); }
+  void TearDown() override {
+    std::set<const KnownFinding*> met;
+    for (const std::string& line : UnknownFindings(found_, kKnownFindings, met)) ADD_FAILURE() << line;
+    if (!HasFatalFailure()) ReportKnownNotMet(kKnownFindings, met, "first-run tour");
+    StoreRunTestFixture::TearDown();
+  }
+
+  // ---- input at window points
+
+  static engine::Camera* UICamera() {
+    engine::GameObject* cam = engine::GameObject::FindGlobal("UICamera");
+    return cam ? cam->GetComponent<engine::Camera>() : nullptr;
+  }
+  static engine::Vector2 PointOf(const engine::GameObject& obj) {
+    engine::Canvas* canvas = obj.GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    return engine::RectTransformUtility::WorldToScreenPoint(cam, obj.transform().position());
+  }
+  static void Press(engine::GameObject& obj, int after = 60) { TapAt(PointOf(obj), after); }
+  static void Back(int after = 60) {
+    engine::Input::QueueBackKey();
+    Frames(after);
+  }
+  // ---- stops
+
+  void Stop(const std::string& name) {
+    SCOPED_TRACE(name);
+    engine::Canvas::ForceUpdateCanvases();
+    stops_.push_back(name);
+    std::unique_ptr<engine::SdlRenderer> renderer = DrawTourStop();
+    for (const ScreenFinding& f : ScreenChecks::Run(renderer.get())) found_.push_back({"first-run-" + name, f});
+    if (renderer) SaveTourPicture(*renderer, "first-run-" + name, home_);
+  }
+
+  // ---- what comes between the stops
+
+  static GameViewLogic* Level() { return Showing<GameViewLogic>(); }
+  static bool Drawing(int stage) {
+    GameViewLogic* v = Level();
+    return v && v->stage == stage && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords &&
+           Showing<GameUIViewLogic>();
+  }
+  // One step of what holds the player: a story line waiting for its tap, a guide's let-through target, a
+  // guide's got-it button, the finger booster's cell. False when nothing holds.
+  static bool FollowOneStep() {
+    if (VxStoryManager::Instance().isStorying) {
+      DialogViewLogic* dialog = VxStoryManager::Instance().Dialog();
+      engine::GameObject* area = dialog ? dialog->gameObject().FindDeep("ClickArea") : nullptr;
+      if (dialog && dialog->GetProgress() == DialogProgress::WAIT && area && area->activeInHierarchy()) Press(*area, 30);
+      else Frames(10);
+      return true;
+    }
+    if (FingerHintViewLogic* pick = Showing<FingerHintViewLogic>()) {
+      // The finger booster asks for a cell: the empty ones in turn, until it takes one.
+      static size_t next = 0;
+      for (size_t i = 0; i < pick->letterBoxes.size(); ++i)
+        if (GeneralLetter* cell = pick->letterBoxes[(next + i) % pick->letterBoxes.size()].Get(); cell && !cell->IsFill) {
+          next += i + 1;
+          TapAt(engine::RectTransformUtility::WorldToScreenPoint(UICamera(), cell->transform().position()), 60);
+          return true;
+        }
+    }
+    GuideManager& guide = GuideManager::Instance();
+    if (!guide.IsPlayGuide()) return false;
+    if (InterceptViewLogic* mask = guide.InterceptView(); mask && mask->gameObject().activeInHierarchy())
+      for (const auto& h : mask->TouchGameObject)
+        if (engine::GameObject* target = h.Get(); target && target->activeInHierarchy()) {
+          Press(*target, 60);
+          return true;
+        }
+    engine::GameObject* dialog = engine::GameObject::FindGlobal("GuideChaDialog");
+    if (dialog)
+      for (engine::Button* b : dialog->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject().activeInHierarchy()) {
+          Press(b->gameObject(), 60);
+          return true;
+        }
+    // A guide that waits for any touch (still after three seconds): a tap on its speech box, else in the
+    // middle of the screen.
+    static int idle = 0;
+    Frames(30);
+    if (guide.IsPlayGuide() && ++idle >= 6) {
+      idle = 0;
+      if (dialog && dialog->activeInHierarchy()) Press(*dialog, 30);
+      else TapAt({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f}, 30);
+    }
+    return true;
+  }
+  static void FollowWhatHolds(int steps = 40) {
+    for (int i = 0; i < steps && FollowOneStep(); ++i) {
+    }
+  }
+  // The views on top of the home screen's own layers (pop-ups, event screens), newest last.
+  static std::vector<Orv::BaseViewLogic*> OpenOverHome() {
+    std::vector<Orv::BaseViewLogic*> out;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      Orv::BaseViewLogic* v = h.Get();
+      if (!v || v->IsClosed() || !v->isView || !v->gameObject().activeInHierarchy()) continue;
+      const std::string name = v->gameObject().name();
+      if (dynamic_cast<MainUIViewLogic*>(v) || name.starts_with("TopUIView") || name.starts_with("TownView") ||
+          name.starts_with("CharacterView") || name.starts_with("BubbleView") || name.starts_with("GuideView") ||
+          name.starts_with("InterceptView"))
+        continue;
+      out.push_back(v);
+    }
+    return out;
+  }
+  // The open views' names and the running guide, for a failure's message.
+  static std::string OpenViews() {
+    std::string out;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+      if (Orv::BaseViewLogic* v = h.Get(); v && !v->IsClosed() && v->isView && v->gameObject().activeInHierarchy())
+        out += NameOf(*v) + " ";
+    GuideManager& guide = GuideManager::Instance();
+    if (guide.IsPlayGuide()) out += "(guide " + guide.playCmdName + ")";
+    if (VxStoryManager::Instance().isStorying) out += "(a story)";
+    return out;
+  }
+  static std::string NameOf(const Orv::BaseViewLogic& v) {
+    std::string name = v.gameObject().name();
+    if (const auto at = name.find("(Clone)"); at != std::string::npos) name.erase(at);
+    return name;
+  }
+  // Back home from what a stop opened: the back key until only the home's layers show (the quit question
+  // it asks on the home screen is answered by the back key again).
+  void BackHome() {
+    for (int i = 0; i < 6; ++i) {
+      FollowWhatHolds(10);
+      if (Showing<QuitGameAlertViewLogic>()) {
+        Back(60);
+        continue;
+      }
+      const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+      if (open.empty() && !Level()) break;
+      if (open.empty()) Back(90);
+      else Leave(*open.back());
+    }
+    Frames(30);
+  }
+
+  // Rounds of what holds the player (each a step or ten frames) until `done`, at most `rounds` of them.
+  template <class Done>
+  static bool FollowUntil(Done done, int rounds = 200) {
+    for (int i = 0; i < rounds && !done(); ++i)
+      if (!FollowOneStep()) Frames(10);
+    return done();
+  }
+  // The open level's words swiped until its results show their button; its stops on the way.
+  SuccessViewLogic* PlayLevel(int stage) {
+    if (!FollowUntil([&] { return Drawing(stage); })) {
+      Stop("stuck-before-level-" + std::to_string(stage));
+      ADD_FAILURE() << "level " << stage << " opens into drawing words; open: " << OpenViews();
+      return nullptr;
+    }
+    Frames(60);
+    Stop("level-" + std::to_string(stage));
+    for (const std::string& w : Level()->csvData->RightWordsList) {
+      FollowWhatHolds();
+      GameViewLogic* level = Level();
+      GameUIViewLogic* ui = Showing<GameUIViewLogic>();
+      if (!level || !ui || Showing<SuccessViewLogic>()) break;
+      const auto& done = level->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
+      if (std::find(done.begin(), done.end(), w) != done.end()) continue;
+      SwipeWordOnWheel(*ui, w, [] { Frames(1); });
+      Frames(150);
+    }
+    FollowUntil([] { return Showing<SuccessViewLogic>() != nullptr; });
+    SuccessViewLogic* results = Showing<SuccessViewLogic>();
+    if (!results) {
+      Stop("stuck-in-level-" + std::to_string(stage));
+      ADD_FAILURE() << "the results of level " << stage << "; open: " << OpenViews();
+      return nullptr;
+    }
+    FramesUntil([&] { return results->CommonButton->gameObject().activeInHierarchy(); }, 60 * 15);
+    Frames(60);
+    Stop("results-" + std::to_string(stage));
+    return results;
+  }
+  // Home, settled: what holds the player followed, the home queue's pop-ups taken (each a stop the first
+  // time it shows, left by the back key). False when the home screen does not come.
+  bool SettleHome(int rounds = 120) {
+    for (int i = 0; i < rounds; ++i) {
+      if (FollowOneStep()) continue;
+      if (Level()) {
+        Frames(10);
+        continue;
+      }
+      const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+      if (open.empty() && (!Showing<MainUIViewLogic>() || Orv::ViewManager::Instance().GetTouchMaskVisible())) {
+        Frames(10);
+        continue;
+      }
+      if (open.empty()) return true;
+      const std::string name = NameOf(*open.back());
+      if (queueSeen_.insert(name).second) {
+        Frames(60);  // its opening motion
+        Stop("queue-" + name);
+      }
+      Leave(*open.back());
+    }
+    return false;
+  }
+  // Leaves a pop-up as a player does: the back key, else the top bar's back arrow, else its close button, else its claim button, else
+  // another of its buttons that is not an advert, a purchase or help.
+  void Leave(Orv::BaseViewLogic& view) {
+    engine::Handle<Orv::BaseViewLogic> h(&view);
+    const auto gone = [&] { return !h.Get() || h->IsClosed() || !h->gameObject().activeInHierarchy(); };
+    Back(90);
+    // The back key on some views asks to leave the game instead (the pizza screen, the weekend's
+    // warm-up): the question is answered by the back key, and the view left by its own way.
+    if (!gone() && Showing<QuitGameAlertViewLogic>()) {
+      ++quitAsked_;
+      Back(60);
+    }
+    if (gone()) return;
+    // A full-screen event view is left by the top bar's back arrow.
+    if (TopUIViewLogic* bar = Showing<TopUIViewLogic>(); bar && bar->nodes.BackNode.Get() && bar->nodes.BackNode->IsActive()) {
+      Press(bar->nodes.BackNode->gameObject(), 120);
+      if (gone()) return;
+    }
+    const auto rank = [](std::string name) {
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (name.find("close") != std::string::npos) return 0;
+      for (const char* w : {"claim", "clam", "collect", "ok", "got"})
+        if (name.find(w) != std::string::npos) return 1;
+      // An advert or a purchase is no way out; any other button is the last resort.
+      for (const char* w : {"video", "ad", "buy", "help"})
+        if (name.find(w) != std::string::npos) return 9;
+      return 5;
+    };
+    engine::Button* best = nullptr;
+    for (engine::Button* b : h->gameObject().GetComponentsInChildren<engine::Button>())
+      if (b->IsActive() && b->IsInteractable() && rank(b->gameObject().name()) < 9 &&
+          (!best || rank(b->gameObject().name()) < rank(best->gameObject().name())))
+        best = b;
+    if (best) Press(best->gameObject(), 120);
+  }
+  // From the results' main button to the next level: straight on, or home, where the home's play button
+  // starts it once the home is settled.
+  void OnToTheNextLevel(SuccessViewLogic& results, int next) {
+    Press(results.CommonButton->gameObject(), 60);
+    for (int i = 0; i < 20 && !Drawing(next); ++i) {
+      if (FollowUntil([&] { return Drawing(next) || (Showing<MainUIViewLogic>() && !Level()); }) && Drawing(next)) return;
+      if (!SettleHome()) continue;
+      if (!homeSeen_++) Stop("home-after-level-" + std::to_string(next - 1));
+      MainUIViewLogic* home = Showing<MainUIViewLogic>();
+      if (home && home->PlayGameBtn.Get() && home->PlayGameBtn->gameObject().activeInHierarchy())
+        Press(home->PlayGameBtn->gameObject(), 90);
+      FollowUntil([&] { return Drawing(next); }, 60);
+    }
+  }
+
+  std::vector<std::string> stops_;
+  std::vector<std::pair<std::string, ScreenFinding>> found_;
+  std::set<std::string> queueSeen_;
+  int homeSeen_ = 0;
+  int quitAsked_ = 0;  // the back key asked to leave the game over a view
+};
+
+TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHomeIcon) {
+  if (!DrawTourStop()) GTEST_SKIP() << "no picture is drawn in this build";
+  StartToTitle();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  Frames(30);
+  Stop("title");
+  Press(*title->loginBtn, 30);
+  if (LoginVideoLogic* film = Showing<LoginVideoLogic>()) {
+    Frames(60 * 2);
+    Stop("intro");
+    if (film->skipBtn.Get()) Press(film->skipBtn->gameObject(), 1);
+  } else {
+    ADD_FAILURE() << "a first start plays the intro film";
+  }
+  for (int stage = 1; stage <= kLevels; ++stage) {
+    SCOPED_TRACE("level " + std::to_string(stage));
+    SuccessViewLogic* results = PlayLevel(stage);
+    ASSERT_NE(results, nullptr);
+    if (stage < kLevels) OnToTheNextLevel(*results, stage + 1);
+    else Press(results->CommonButton->gameObject(), 60);
+  }
+  // Home after the last level.
+  ASSERT_TRUE(SettleHome()) << "home after level " << kLevels;
+  MainUIViewLogic* home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  Stop("home");
+
+  // Every icon of the home screen: opened, a stop, left by the back key.
+  std::vector<std::pair<MainUIButtonType, engine::GameObject*>> icons;
+  for (const auto& [type, h] : home->systemButtonMap)
+    if (engine::GameObject* icon = h.Get(); icon && icon->activeInHierarchy()) icons.push_back({type, icon});
+  for (const auto& [type, icon] : icons) {
+    const std::string name = MainUIButtonTypeName(type);
+    SCOPED_TRACE(name);
+    if (!icon->activeInHierarchy()) continue;
+    Press(*icon, 120);
+    FollowWhatHolds();
+    if (OpenOverHome().empty()) {
+      ADD_FAILURE() << "the home icon " << name << " opens nothing";
+      continue;
+    }
+    Stop("icon-" + name);
+    // The mail's claim, and the reward screen it opens.
+    if (MailViewLogic* mail = Showing<MailViewLogic>(); mail && mail->btnCliam.Get() && mail->btnCliam->activeInHierarchy()) {
+      Press(*mail->btnCliam, 1);
+      EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; }, 60 * 5)) << "the mail's rewards";
+      Frames(90);
+      if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
+        Stop("mail-rewards");
+        Press(rewards->btnClam->gameObject(), 120);
+      }
+    }
+    BackHome();
+    SettleHome();
+  }
+
+  // The shop from the top bar's coin counter, and its first coin pack bought at the stand-in store.
+  TopUIViewLogic* bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.GoldNode.Get());
+  Press(bar->nodes.GoldNode->gameObject(), 90);
+  ShopViewLogic* shop = Showing<ShopViewLogic>();
+  ASSERT_NE(shop, nullptr) << "the coin counter opens the shop";
+  Frames(60);
+  Stop("shop");
+  engine::GameObject* buy = nullptr;
+  for (ShopItemLogic* cell : shop->Cells())
+    if (!buy && cell->data().id == 1 && cell->curBgNode.Get()) buy = cell->curBgNode->FindDeep("buyBtn");
+  ASSERT_TRUE(buy && buy->activeInHierarchy()) << "the coin pack's buy button";
+  Press(*buy, 1);
+  EXPECT_TRUE(Wait([] { return Showing<CommonReceiveRewardsViewLogic>() != nullptr; })) << "the store's sale";
+  Frames(90);
+  if (auto* rewards = Showing<CommonReceiveRewardsViewLogic>(); rewards && rewards->btnClam.Get()) {
+    Stop("shop-bought");
+    Press(rewards->btnClam->gameObject(), 120);
+  }
+  Frames(30);
+  Stop("shop-after-the-purchase");
+  BackHome();
+  SettleHome();
+
+  // The task panel and its tabs.
+  home = Showing<MainUIViewLogic>();
+  ASSERT_NE(home, nullptr);
+  if (home->TaskBtn.Get() && home->TaskBtn->gameObject().activeInHierarchy()) {
+    Press(home->TaskBtn->gameObject(), 90);
+    if (TaskViewLogic* panel = Showing<TaskViewLogic>()) {
+      Stop("task-panel");
+      for (const char* tab : {"characterBtn", "photoBtn", "storyBtn"})
+        if (engine::GameObject* t = panel->gameObject().FindDeep(tab); t && t->activeInHierarchy()) {
+          Press(*t, 60);
+          Stop(std::string("task-panel-") + tab);
+        }
+    } else {
+      ADD_FAILURE() << "the task button opens the task panel";
+    }
+    BackHome();
+    SettleHome();
+  }
+
+  // Settings from the top bar, and each of its buttons once.
+  bar = Showing<TopUIViewLogic>();
+  ASSERT_TRUE(bar && bar->nodes.SetNode.Get());
+  Press(bar->nodes.SetNode->gameObject(), 60);
+  GameSettingNewViewLogic* settings = Showing<GameSettingNewViewLogic>();
+  ASSERT_NE(settings, nullptr) << "the top bar's settings button";
+  Stop("settings");
+  std::vector<std::string> buttons;
+  for (engine::Button* b : settings->gameObject().GetComponentsInChildren<engine::Button>())
+    if (b->IsActive() && b->gameObject().name() != "CloseBtn") buttons.push_back(b->gameObject().name());
+  for (const std::string& name : buttons) {
+    SCOPED_TRACE(name);
+    settings = Showing<GameSettingNewViewLogic>();
+    engine::GameObject* button = settings ? settings->gameObject().FindDeep(name) : nullptr;
+    if (!button || !button->activeInHierarchy()) continue;
+    const std::vector<Orv::BaseViewLogic*> before = OpenOverHome();
+    Press(*button, 60);
+    const std::vector<Orv::BaseViewLogic*> after = OpenOverHome();
+    Stop("settings-" + name);
+    if (after.size() > before.size()) Leave(*after.back());
+  }
+  BackHome();
+  SettleHome();
+  Stop("home-at-the-end");
+  std::printf("first run: %zu stops\n", stops_.size());
+}
+
+}  // namespace
+}  // namespace yelvo::test
