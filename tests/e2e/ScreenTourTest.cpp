@@ -177,7 +177,7 @@
 #include "shop/PiggyBankShowViewLogic.h"
 #include "shop/RemoveADsGiftViewLogic.h"
 #include "shop/RemoveADsViewLogic.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopViewLogic.h"
