@@ -18,9 +18,9 @@ void PuzzlePassIconLogic::init() {
     b->EnableClickSound = false;
   }
   UpdateCountTimeShow();
-  SetRedPointShow();
-  PlayCollectAnim();
-  SetDifferentPuzzleIcon();
+  _setRedPointShow();
+  _playCollectAnim();
+  _setDifferentPuzzleIcon();
 }
 
 void PuzzlePassIconLogic::UpdateCountTimeShow() {
@@ -35,7 +35,7 @@ void PuzzlePassIconLogic::UpdateCountTimeShow() {
   if (engine::Text* t = countDownTimeText.Get()) t->text = text;
 }
 
-void PuzzlePassIconLogic::SetRedPointShow() {
+void PuzzlePassIconLogic::_setRedPointShow() {
   const bool waiting = puzzlePassModel && puzzlePassModel->JudgeIsHadNotClaimReward();
   if (engine::GameObject* red = RedImage.Get()) red->SetActive(waiting);
   engine::Animation* a = notGotRewardAnim.Get();
@@ -44,7 +44,7 @@ void PuzzlePassIconLogic::SetRedPointShow() {
   else a->Stop();
 }
 
-void PuzzlePassIconLogic::PlayCollectAnim() {
+void PuzzlePassIconLogic::_playCollectAnim() {
   if (!puzzlePassModel || !puzzlePassModel->playIconCollectAnim) return;
   puzzlePassModel->playIconCollectAnim = false;
   engine::Animation* a = puzzlePassCollectAnim.Get();
@@ -67,7 +67,7 @@ void PuzzlePassIconLogic::PlayCollectAnim() {
                                         1, 1, -1);
 }
 
-void PuzzlePassIconLogic::SetDifferentPuzzleIcon() {
+void PuzzlePassIconLogic::_setDifferentPuzzleIcon() {
   if (!puzzlePassModel) return;
   const int passId = puzzlePassModel->GetPuzzlePassId();
   for (size_t i = 0; i < puzzleIconList.size(); ++i)
@@ -104,5 +104,5 @@ void PuzzlePassIconLogic::OnDestroy() {
 void PuzzlePassIconLogic::OnUpdateTime(int, const engine::EventData&) { UpdateCountTimeShow(); }
 
 void PuzzlePassIconLogic::OnRedPoint(int, const engine::EventData& data) {
-  if (data.AsInt() == static_cast<int>(RedPointConditionType::Condition_PuzzlePassBtn)) SetRedPointShow();
+  if (data.AsInt() == static_cast<int>(RedPointConditionType::Condition_PuzzlePassBtn)) _setRedPointShow();
 }

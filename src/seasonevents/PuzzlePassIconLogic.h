@@ -27,9 +27,9 @@ class PuzzlePassIconLogic : public MainUIButtonLogic {
   void init() override;
   void OnClickUI();
   void UpdateCountTimeShow();
-  void SetRedPointShow();
-  void PlayCollectAnim();
-  void SetDifferentPuzzleIcon();
+  void _setRedPointShow();
+  void _playCollectAnim();
+  void _setDifferentPuzzleIcon();
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -216,7 +216,7 @@ void PuzzlePassItemLogic::OnClickCliamBtn(bool golden) {
   Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_PUZZLE_PASS_ITEM_SHOW, golden ? 2 : 1);
   PuzzlePassModel& model = PassCellModel();
   model.SetRewardGetStatus(puzzlePassVo->level - 1, golden);
-  ClaimRewardAni(golden);
+  _claimRewardAni(golden);
   engine::json::Value dot = engine::json::Value::object();
   dot["g_claim_num"] = golden ? puzzlePassVo->reward_number_p : puzzlePassVo->reward_number_n;
   dot["g_claim_type"] = golden ? 2 : 1;
@@ -224,7 +224,7 @@ void PuzzlePassItemLogic::OnClickCliamBtn(bool golden) {
   model.PuzzlePassEventDot(dot);
 }
 
-void PuzzlePassItemLogic::ClaimRewardAni(bool golden) {
+void PuzzlePassItemLogic::_claimRewardAni(bool golden) {
   const std::optional<ItemVO>& item = golden ? puzzlePassVo->GetGoldenItemReward() : puzzlePassVo->GetFreeItemReward();
   const std::optional<AMoreRewardData>& special =
       golden ? puzzlePassVo->GetGoldenSpecialReward() : puzzlePassVo->GetFreeSpecialReward();

@@ -83,7 +83,7 @@ class PuzzlePassItemLogic : public Orv::BaseTableItem {
   void RefreshLevelPart();
   void RefreshTrack(bool golden);
   void RefreshRewardCell(bool golden);
-  void ClaimRewardAni(bool golden);
+  void _claimRewardAni(bool golden);
   void OnItemShow(int tag, const engine::EventData& data);
   void OnSiblingIndex(int tag, const engine::EventData& data);
   bool listening_ = false;

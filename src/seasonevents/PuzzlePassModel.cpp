@@ -82,7 +82,7 @@ void PuzzlePassModel::OpenPuzzlePassActivityLogic() {
                                               static_cast<int>(RedPointConditionType::Condition_PuzzlePassBtn));
 }
 
-void PuzzlePassModel::InitPuzzlePassConfigData() {
+void PuzzlePassModel::_initPuzzlePassConfigData() {
   std::string chosen;
   bool found = false;
   if (std::string kept = PassServerItem(puzzlePassConfigKey); !kept.empty()) {
@@ -118,7 +118,7 @@ void PuzzlePassModel::InitPuzzlePassConfigData() {
 }
 
 void PuzzlePassModel::InitNewActivityData() {
-  InitPuzzlePassConfigData();
+  _initPuzzlePassConfigData();
   if (configConstantList.size() != 5) {
     SaveUserData();
     return;
@@ -207,7 +207,7 @@ int64_t PuzzlePassModel::GetCountDownTime(ActivityStatus status) {
 
 void PuzzlePassModel::ClearOldActivityData() {
   PuzzlePassEventDot("g_pp_level_sum", userPuzzlePassDataVO.puzzlePassCollectItem.num);
-  PuzzlePassEventDot("g_pp_unreceived_reward", CanGetRewardListText());
+  PuzzlePassEventDot("g_pp_unreceived_reward", _canGetRewardList());
   SendPuzzlePassEmail();
 
   userPuzzlePassDataVO.puzzlePassCollectItem = ItemVO();
@@ -459,7 +459,7 @@ void PuzzlePassModel::MergeNormalReward(std::vector<ItemVO>& rewardList, const s
   rewardList.push_back(*itemVo);
 }
 
-std::string PuzzlePassModel::CanGetRewardListText() {
+std::string PuzzlePassModel::_canGetRewardList() {
   const auto& rows = GetPuzzlePassVOList();
   const int reached = std::min<int>(userPuzzlePassDataVO.userPuzzlePassLevel, static_cast<int>(rows.size()));
   const bool permit = reached > 0 && JudgeIsGetPuzzlePassPermit();
@@ -486,14 +486,19 @@ void PuzzlePassModel::PuzzlePassEventDot(const std::string& key, const std::stri
   PuzzlePassEventDot(dic);
 }
 
-void PuzzlePassModel::PuzzlePassEventDot(const engine::json::Value& dic) {
+engine::json::Value PuzzlePassModel::_puzzlePassCommonEventDot() {
   engine::json::Value e = engine::json::Value::object();
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
   e["g_pp_id"] = userPuzzlePassDataVO.puzzlePassID;
   e["g_pp_level"] = userPuzzlePassDataVO.userPuzzlePassLevel;
   e["g_coin_num"] = items ? items->GetItemNum(1001) : 0;
   e["g_diamond_num"] = items ? items->GetItemNum(1004) : 0;
-  e["g_pp_reward_list"] = CanGetRewardListText();
+  e["g_pp_reward_list"] = _canGetRewardList();
+  return e;
+}
+
+void PuzzlePassModel::PuzzlePassEventDot(const engine::json::Value& dic) {
+  engine::json::Value e = _puzzlePassCommonEventDot();
   if (dic.is_object())
     for (const auto& [k, v] : dic.items()) e[k] = v;
   AnalyticInit::OnEvent("g_puzzlepass", engine::json::Dump(e));

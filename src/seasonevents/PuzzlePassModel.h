@@ -102,7 +102,9 @@ class PuzzlePassModel : public Orv::BaseModel {
   void PuzzlePassEventDot(const std::string& key, const std::string& value);
   // The unclaimed-list text of the analytics: "level_id:n;free_state:s;golden_state:s" per reached
   // level with something open, joined by ",".
-  std::string CanGetRewardListText();
+  std::string _canGetRewardList();
+  // The common keys of every "g_puzzlepass": pass id, level, coins, gems and the unclaimed-list text.
+  engine::json::Value _puzzlePassCommonEventDot();
 
   // ---- views
   // Opens the pass view of the season's layout (pass id 3, 2, else 1) on NORMAL with its enter
@@ -124,7 +126,7 @@ class PuzzlePassModel : public Orv::BaseModel {
   engine::Handle<engine::GameObject> puzzlePassView;
 
  private:
-  void InitPuzzlePassConfigData();
+  void _initPuzzlePassConfigData();
   void ParseDataFromServer();
   void UpdateItemRewardGetStatus();
   void SendPuzzlePassEmail();

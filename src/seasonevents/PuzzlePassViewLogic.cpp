@@ -70,11 +70,11 @@ void PuzzlePassViewLogic::OnEnter() {
 
   InitTableView();
   InitProgressHeader();
-  UpdateGetPassShow();
+  _updateGetPassShow();
   UpdateTopLevelState();
   UpdateCountDown();
   ScrollToLevel();
-  UpdateBigRewardShow();
+  _updateBigRewardShow();
   if (Orv::AniButton* b = GetPassBtn.Get()) b->SetLightNum(-1);
 
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY}), true);
@@ -95,7 +95,7 @@ void PuzzlePassViewLogic::SetLocalization(int, const engine::EventData&) {
   PassViewText(BuyAllLevelText, LocalizedLang::GetUIValueByKey("PuzzlePass_AllLevel"));
   PassViewText(EnterLevelText, LocalizedLang::GetUIValueByKey("PuzzlePass_Enter"));
   PassViewText(FreeText, LocalizedLang::GetUIValueByKey("PuzzlePass_Free"));
-  UpdateGetPassShow();
+  _updateGetPassShow();
 }
 
 void PuzzlePassViewLogic::InitTableView() {
@@ -153,7 +153,7 @@ void PuzzlePassViewLogic::ScrollToLevel() {
   table->scrollToCellByIndex(std::min(puzzlePassModel->GetUserCurPuzzlePassLevel(), last), {0, 0});
 }
 
-void PuzzlePassViewLogic::AutoPopHelpView() {
+void PuzzlePassViewLogic::_autoPopHelpView() {
   UserPuzzlePassDataVO& record = puzzlePassModel->userPuzzlePassDataVO;
   if (record.isHadJudgePuzlePassView) return;
   OnClickHelpBtn();
@@ -163,7 +163,7 @@ void PuzzlePassViewLogic::AutoPopHelpView() {
   puzzlePassModel->SaveUserData();
 }
 
-void PuzzlePassViewLogic::UpdateGetPassShow() {
+void PuzzlePassViewLogic::_updateGetPassShow() {
   if (!puzzlePassModel) return;
   const bool permit = puzzlePassModel->JudgeIsGetPuzzlePassPermit();
   if (Orv::AniButton* b = GetPassBtn.Get()) b->set_interactable(!permit);
@@ -173,7 +173,7 @@ void PuzzlePassViewLogic::UpdateGetPassShow() {
 
 // ---------------------------------------------------------------- progress animation
 
-void PuzzlePassViewLogic::UpgradeAniLogic(bool canUpgrade) {
+void PuzzlePassViewLogic::_upgradeAniLogic(bool canUpgrade) {
   const bool upgraded = canUpgrade || puzzlePassModel->PuzzlePassUpgradeLogic();
   puzzlePassModel->SetSurplusCollectItemNum();
   IPuzzlePassVO* next = puzzlePassModel->GetNextPuzzlePassVO(-1);
@@ -186,7 +186,7 @@ void PuzzlePassViewLogic::UpgradeAniLogic(bool canUpgrade) {
     PassViewText(nextLevelText, shown ? std::to_string(shown->level) : std::string());
     const engine::Action end = engine::Action::Owned(this, "PuzzlePassView.Upgraded", [this] {
       PassViewMask(false);
-      SliderAniEndCall();
+      _sliderAniEndCall();
     });
     if (bar) bar->PlayAnim(1, kTweenSeconds, end);
     else end();
@@ -211,7 +211,7 @@ void PuzzlePassViewLogic::UpgradeAniLogic(bool canUpgrade) {
   ++progressAniTimes;
 }
 
-void PuzzlePassViewLogic::SliderAniEndCall() {
+void PuzzlePassViewLogic::_sliderAniEndCall() {
   FollowProgressText();
   progressNumChange = false;
   IPuzzlePassVO* next = puzzlePassModel->GetNextPuzzlePassVO(-1);
@@ -222,7 +222,7 @@ void PuzzlePassViewLogic::SliderAniEndCall() {
     PassViewText(progressText, "0/" + std::to_string(next->exp));
     // The cells show the new level before the leftover fills the new bar.
     DispatchEvent(UserEventType::UPDATE_PUZZLE_PASS_ITEM_SHOW, 3);
-    UpgradeAniLogic(false);
+    _upgradeAniLogic(false);
     return;
   }
   IPuzzlePassVO* last = puzzlePassModel->GetMaxPazzlePassLevelVO();
@@ -248,16 +248,16 @@ void PuzzlePassViewLogic::Update() {
   if (progressNumChange) FollowProgressText();
 }
 
-void PuzzlePassViewLogic::EnterViewProgressAni() {
+void PuzzlePassViewLogic::_enterViewProgressAni() {
   if (puzzlePassModel->JudgeIsMaxLevel()) return;
   if (puzzlePassModel->GetSurplusCollectItemNum() == puzzlePassModel->GetPuzzlePassCollectItemNum()) return;
-  UpgradeAniLogic(false);
+  _upgradeAniLogic(false);
 }
 
-void PuzzlePassViewLogic::BuyLevelCompleteUpdateShow() { UpgradeAniLogic(true); }
+void PuzzlePassViewLogic::BuyLevelCompleteUpdateShow() { _upgradeAniLogic(true); }
 
 void PuzzlePassViewLogic::BuyPermitCompleteUpdateShow() {
-  UpdateGetPassShow();
+  _updateGetPassShow();
   DispatchEvent(UserEventType::UPDATE_PUZZLE_PASS_ITEM_SHOW, 3);
 }
 
@@ -289,7 +289,7 @@ int PuzzlePassViewLogic::GetTableViewBottomLevel() const {
   return std::clamp(static_cast<int>(std::ceil(bottom / kCellHeight - 1e-4f)), 0, cells);
 }
 
-void PuzzlePassViewLogic::UpdateBigRewardShow() {
+void PuzzlePassViewLogic::_updateBigRewardShow() {
   PuzzlePassItemLogic* slot = BigRewardItemLogic.Get();
   IPuzzlePassVO* row = puzzlePassModel->GetNextBigRewardVO(GetTableViewBottomLevel());
   if (!slot || !row || row->level == lastTimeBigRewardLevel) return;
@@ -308,7 +308,7 @@ void PuzzlePassViewLogic::UpdateBigRewardShow() {
                                   }));
 }
 
-void PuzzlePassViewLogic::OnScrollListener(engine::Vector2) { UpdateBigRewardShow(); }
+void PuzzlePassViewLogic::OnScrollListener(engine::Vector2) { _updateBigRewardShow(); }
 
 // ---------------------------------------------------------------- count-down
 
@@ -389,8 +389,8 @@ void PuzzlePassViewLogic::EnterAnimation(engine::Action onComplete) {
                                       // The enter motion drops the touch mask after this completion; the
                                       // tweens start a frame later so the mask they raise stays up.
                                       OfferViewSupport::After(*this, 0, "PuzzlePassView.EntryProgress", [this] {
-                                        EnterViewProgressAni();
-                                        AutoPopHelpView();
+                                        _enterViewProgressAni();
+                                        _autoPopHelpView();
                                       });
                                     }));
 }

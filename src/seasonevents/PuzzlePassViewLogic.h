@@ -79,7 +79,7 @@ class PuzzlePassViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   int GetCellItemSiblingIndex(int level) const;
   void OnScrollListener(engine::Vector2 vec);
   // The list's scroll binding (the layout's onValueChanged carries no argument the bus can pass).
-  void OnListScrolled() { UpdateBigRewardShow(); }
+  void OnListScrolled() { _updateBigRewardShow(); }
 
   // ---- button handlers
   void OnClickClose();
@@ -92,10 +92,10 @@ class PuzzlePassViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
 
   // ---- steps, public for the tests
   void UpdateCountDown();
-  void UpgradeAniLogic(bool canUpgrade);
+  void _upgradeAniLogic(bool canUpgrade);
   // The level at the bottom edge of the visible list, clamped to 0 .. the number of list cells.
   int GetTableViewBottomLevel() const;
-  void UpdateBigRewardShow();
+  void _updateBigRewardShow();
   // The list cells shown now (tests).
   std::vector<PuzzlePassItemLogic*> ListCells() const;
 
@@ -115,10 +115,10 @@ class PuzzlePassViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void InitProgressHeader();
   void UpdateTopLevelState();
   void ScrollToLevel();
-  void AutoPopHelpView();
-  void UpdateGetPassShow();
-  void EnterViewProgressAni();
-  void SliderAniEndCall();
+  void _autoPopHelpView();
+  void _updateGetPassShow();
+  void _enterViewProgressAni();
+  void _sliderAniEndCall();
   void FollowProgressText();
   void OnUpdateTimer(int tag, const engine::EventData& data);
 

@@ -461,10 +461,10 @@ TEST_F(PuzzlePassModelTest, RowsGiveTheirRewardsBigRewardsSkinsAndTheUnclaimedTe
   Pass().GetPuzzlePassVOList()[0]->freeRewardClaimStatus = 1;
   Pass().GetPuzzlePassVOList()[0]->goldenRewardClaimStatus = 1;
   Pass().GetPuzzlePassVOList()[1]->freeRewardClaimStatus = 1;
-  EXPECT_EQ(Pass().CanGetRewardListText(),
+  EXPECT_EQ(Pass()._canGetRewardList(),
             "level_id:2;free_state:2;golden_state:0,level_id:3;free_state:1;golden_state:0");
   Record().getPermit = 1;
-  EXPECT_EQ(Pass().CanGetRewardListText(),
+  EXPECT_EQ(Pass()._canGetRewardList(),
             "level_id:2;free_state:2;golden_state:1,level_id:3;free_state:1;golden_state:1");
 }
 
