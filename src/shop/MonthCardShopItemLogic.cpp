@@ -177,8 +177,10 @@ void MonthCardShopItemLogic::UpdateRewards() {
         text->text = item.id < 2000 ? std::to_string(item.num) : "x" + std::to_string(item.num);
     if (item.id >= 2000)
       if (engine::GameObject* timer = n->FindDeep("timerGo")) timer->SetActive(false);
+    // The heap picture fills its node of the row (the pack draws it 160 pixels for the shop's big cells;
+    // at that size it would overrun the card's slots), so the row keeps its spacing.
     if (card && (item.id == 1001 || item.id == 1004))
-      SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore");
+      SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore", false);
   }
   if (!card) return;
   SetRemoveAdsRewardShow();

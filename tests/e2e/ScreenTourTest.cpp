@@ -286,6 +286,10 @@ constexpr KnownFinding kKnownFindings[] = {
     {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
     // The app-update's reward form clears the invitation's details line; its reward and claim stand below.
     {"empty text", "VersionUpdateView/ContentBg/ContentInfo", "app-update-reward: the details line is cleared by design"},
+    // A recipe not owned that comes from an offer names no task or level: its description keeps the
+    // layout's (empty) text.
+    {"empty text", "CookBookDetailsView/viewBg/describeParent/describeText",
+     "recipe-details-for-sale: an offer's recipe has no unlock hint by design"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {
