@@ -67,8 +67,7 @@ void CosplayViewLogic::_updateData() {
   for (int area = m_dataVO->cAreaID; area >= 0 && !m_rewardVO; --area)
     if (const CosplayRewardVO* row = m_dataVO->GetCosplayRewardVOByAreaId(area)) m_rewardVO = *row;
   if (!m_rewardVO) {
-    engine::Debug::LogError("CosplayViewLogic: no decoration reward row up to area " + std::to_string(m_dataVO->cAreaID) +
-                            " (\"CosplayReward\")");
+    engine::Debug::LogError("找不到奖励数据 !!");
     for (engine::RectTransform* box : {rectRewardIcon1.Get(), rectRewardIcon2.Get()})
       if (box) box->gameObject().SetActive(false);
     if (engine::Image* track = ProgressBg.Get()) track->gameObject().SetActive(false);

@@ -10,6 +10,7 @@
 #include "core/CustomEvent.h"
 #include "player/UserDataModel.h"
 #include "core/TimeManager.h"
+#include "engine/base/Log.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
@@ -86,6 +87,18 @@ TEST_F(CosplayViewTest, TheRowShownIsTheLinesAreaOrTheLastOneBelowIt) {
     v->CloseView();
     StepSeconds(0.1f);
   }
+}
+
+// No row for any area up to the line's: the error, neither boxes nor bar.
+TEST_F(CosplayViewTest, WithoutARowTheViewSaysSoAndShowsNoBoxesOrBar) {
+  Line(-1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->m_rewardVO);
+  EXPECT_EQ(engine::Debug::LastError(), "找不到奖励数据 !!");
+  EXPECT_FALSE(v->rectRewardIcon1->gameObject().activeSelf());
+  EXPECT_FALSE(v->rectRewardIcon2->gameObject().activeSelf());
+  EXPECT_FALSE(v->ProgressBg->gameObject().activeSelf());
 }
 
 TEST_F(CosplayViewTest, Box1StandsAtItsShareOfTheBarAndAFullBarShowsTheMaximum) {
