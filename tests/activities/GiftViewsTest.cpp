@@ -136,6 +136,8 @@ TEST_F(GiftViewsTest, EachPackShowsItsLooksRewardRowsPriceDiscountAndCountDown) 
     EXPECT_EQ(TextOf(view->TitleLb), c.title);
     EXPECT_EQ(SpriteOf(view->ContentIcon), c.picture);
     EXPECT_EQ(SpriteOf(view->discountSignBg), c.tag);
+    EXPECT_EQ(view->discountSignBg->material()->GetTexture("_MainTex"), c.tag);
+    EXPECT_EQ(view->discountSignBg->material()->GetTexture("_MaskTex"), c.tag);
     EXPECT_EQ(Shown(view->TwoRowRewardNode), c.twoRows);
     EXPECT_EQ(Shown(view->OneRowRewardNode), !c.twoRows);
     EXPECT_EQ(Cells(c.twoRows ? view->rewardListCoin : view->rewardListOneCoin), c.coins);
