@@ -11,7 +11,7 @@
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
@@ -143,7 +143,7 @@ void ActivityUserDataModel::UpdateGroupOpenDataList() {
 }
 
 void ActivityUserDataModel::_AddGroupIceGift() {
-  const GiftOfferModel* ice = GiftGroupModels().giftOfferModel.get();
+  const SpecialGiftModel* ice = GiftGroupModels().specialGiftModel.get();
   if (!ice || !ice->GetIceCanOpen() || !ice->GetIceGiftOpenState()) return;
   groupList.push_back({static_cast<int>(MainPopId::ICE_GIFT), true, ice->iceGiftShopVO ? ice->iceGiftShopVO->poptype : 0, 0});
 }
@@ -327,7 +327,7 @@ void ActivityUserDataModel::UpdateRecordData(int32_t groupIdx, int32_t openIdx, 
 // ---- the ice-gift placeholder
 
 void ActivityUserDataModel::AddGroupIceGiftUpdateMark() {
-  const GiftOfferModel* ice = GiftGroupModels().giftOfferModel.get();
+  const SpecialGiftModel* ice = GiftGroupModels().specialGiftModel.get();
   if (!ice || !ice->GetIceCanOpen() || ice->GetIceGiftOpenState()) return;
   auto& group1 = groupDic[1];
   if (!group1.empty()) return;
@@ -336,7 +336,7 @@ void ActivityUserDataModel::AddGroupIceGiftUpdateMark() {
 }
 
 void ActivityUserDataModel::RemoveGroupIceGiftUpdateMark() {
-  const GiftOfferModel* ice = GiftGroupModels().giftOfferModel.get();
+  const SpecialGiftModel* ice = GiftGroupModels().specialGiftModel.get();
   if (!ice || !ice->GetIceCanOpen() || ice->GetIceGiftOpenState()) return;
   auto it = groupDic.find(1);
   if (it == groupDic.end()) return;

@@ -6,6 +6,7 @@
 #include "activities/GiftViewSupport.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
+#include "engine/render/Material.h"
 #include "player/LocalizedLang.h"
 #include "shop/OfferViewSupport.h"
 #include "ui/GlimmerixUITools.h"
@@ -72,6 +73,13 @@ void CommonGiftViewLogic::_initLooks() {
   const CommonGiftLooks looks = LooksOf(activityType);
   GiftViewSupport::SetSprite(this, ContentIconBg.Get(), looks.contentIconBg);
   GiftViewSupport::SetSprite(this, discountSignBg.Get(), looks.discountSignBg);
+  // The tag's own material carries its picture as main and mask texture (a copy: others share the original).
+  if (engine::Image* tag = discountSignBg.Get(); tag && tag->material()) {
+    auto own = std::make_shared<engine::Material>(*tag->material());
+    own->SetTexture("_MainTex", tag->sprite.name());
+    own->SetTexture("_MaskTex", tag->sprite.name());
+    tag->set_material(std::move(own));
+  }
   GiftViewSupport::SetSprite(this, ContentIcon.Get(), looks.contentIcon);
   engine::Image* icon = ContentIcon.Get();
   if (!icon || looks.material >= static_cast<int>(materialList.size())) return;

@@ -1,6 +1,6 @@
 #include "activities/IceGiftIconUIViewLogic.h"
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/GiftViewSupport.h"
 #include "activities/IceGiftViewLogic.h"
 #include "core/ObjectManager.h"
@@ -14,7 +14,7 @@ const char* IceGiftIconUIViewLogic::IconSprite(int quality, bool lightning) {
 }
 
 void IceGiftIconUIViewLogic::init() {
-  specialGiftModel = ObjectManager::GetInstance().giftOfferModel.get();
+  specialGiftModel = ObjectManager::GetInstance().specialGiftModel.get();
   if (auto* button = GetComponent<Orv::AniButton>()) {
     button->m_IsButtonSprite = false;
     button->EnableClickSound = false;

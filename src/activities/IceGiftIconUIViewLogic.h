@@ -6,14 +6,14 @@
 #include "engine/ui/Text.h"
 #include "home/MainUIButtonLogic.h"
 
-class GiftOfferModel;
+class SpecialGiftModel;
 
 class IceGiftIconUIViewLogic : public MainUIButtonLogic {
  public:
   engine::Handle<engine::Text> TextTime;
   engine::Handle<engine::GameObject> BtnIcon;
   engine::Handle<engine::Image> BtnImage;
-  GiftOfferModel* specialGiftModel = nullptr;
+  SpecialGiftModel* specialGiftModel = nullptr;
 
   void init() override;
   void OnEnable() override;

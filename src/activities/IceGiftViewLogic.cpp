@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/FurnitureGiftViewLogic.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/GiftViewSupport.h"
 #include "activities/IceRewardItem.h"
 #include "ui/AudioManager.h"
@@ -25,14 +25,14 @@ namespace {
 
 constexpr int kIcePopId = 2;
 
-GiftOfferModel& IceModel() { return *ObjectManager::GetInstance().giftOfferModel; }
+SpecialGiftModel& IceModel() { return *ObjectManager::GetInstance().specialGiftModel; }
 
 }  // namespace
 
 void IceGiftViewLogic::OnEnter() {
   Data = GetViewData<IceGiftViewData>();
   if (!Data) Data = std::make_shared<IceGiftViewData>();
-  GiftOfferModel& ice = IceModel();
+  SpecialGiftModel& ice = IceModel();
   ice.OpenIceActivity();
   if (engine::GameObject* close = CloseBtn.Get())
     if (auto* button = close->GetComponent<Orv::AniButton>()) button->EnableClickSound = false;
@@ -58,7 +58,7 @@ void IceGiftViewLogic::SetLocalization(int, const engine::EventData&) {
 }
 
 void IceGiftViewLogic::UpdateView() {
-  const GiftOfferModel& ice = IceModel();
+  const SpecialGiftModel& ice = IceModel();
   const bool low = ice.GetIceQuality() == 1;
   const bool lightning = ice.HaveLightning();
   if (engine::Text* t = TitleText.Get()) t->gameObject().SetActive(low);
@@ -102,7 +102,7 @@ void IceGiftViewLogic::OnUpdateTimer(int, const engine::EventData&) { UpdateCoun
 
 void IceGiftViewLogic::UpdateCountTimeShow() {
   if (closing_ || !giftData) return;
-  GiftOfferModel& ice = IceModel();
+  SpecialGiftModel& ice = IceModel();
   const int64_t left = ice.GetIceOpenTime() + giftData->timer - Orv::TimeManager::GetTimeStamp(true);
   if (left < 0) {
     ice.CloseIceActivity(false);

@@ -8,7 +8,7 @@
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonPropGiftModel.h"
 #include "activities/FurnitureModel.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/MailModel.h"
 #include "boot/res/ResLoader.h"
 #include "core/ObjectManager.h"
@@ -67,7 +67,7 @@ bool ChallengeMapSideIcons::IsMainButtonOpen(MainUIButtonType type) const {
   const bool v1 = version != 2;
   switch (type) {
     case SideB::PiggyBankIconUIView_Right: return m.piggyBankModel->judgePiggyBankOpen() && !(v1 && story);
-    case SideB::IceGiftIconUIView_Right: return !v1 && m.giftOfferModel->GetIceGiftOpenState();
+    case SideB::IceGiftIconUIView_Right: return !v1 && m.specialGiftModel->GetIceGiftOpenState();
     case SideB::FurnitureGiftIconUIView_Right: return m.furnitureModel->JudgeFurnitureSysIsOpen() && !(v1 && story);
     case SideB::MailBtn_position_Right: return !m.mailModel->getIMailVOList(true).empty() && !(v1 && story);
     case SideB::CommonGiftIconUIView_Right: return !v1 && SideGiftOpen(m.commonGoldGiftModel.get());

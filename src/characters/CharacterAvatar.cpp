@@ -1,5 +1,6 @@
 #include "characters/CharacterAvatar.h"
 
+#include <cmath>
 #include <string>
 
 #include "boot/res/ResLoader.h"
@@ -12,8 +13,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "skins/ChangeClothViewLogic.h"
@@ -192,18 +196,45 @@ void CharacterAvatar::CombineObject(engine::GameObject& skeleton,
     combined.set_sharedMaterials(materials);
     return;
   }
-  // One unlit material over the parts' main textures. The pictures of sub-meshes are sprites that the
-  // asset tables already pack into atlases, so the merged material keeps the textures' names rather than
-  // a packed copy.
+  // One unlit material over one picture: the listed materials' main textures packed without padding, and
+  // each combined sub-mesh's pictures moved into the packed rectangle of its entry's index. The parts'
+  // own meshes keep their pictures (the combined mesh holds copies).
   auto merged = std::make_shared<engine::Material>(engine::Shader::Register("Unlit/TextureColor"));
   merged->name = skeleton.name() + "_combined";
-  std::string textures;
+  std::vector<std::string> names;
+  std::vector<std::shared_ptr<engine::Texture2D>> held;
+  std::vector<const engine::Texture2D*> sources;
   for (const auto& m : materials) {
-    const std::string t = m ? m->GetTexture(COMBINE_DIFFUSE_TEXTURE) : std::string();
-    if (t.empty()) continue;
-    textures += (textures.empty() ? "" : "|") + t;
+    names.push_back(m ? m->GetTexture(COMBINE_DIFFUSE_TEXTURE) : std::string());
+    held.push_back(names.back().empty() ? nullptr : engine::Pictures::Acquire(names.back()));
+    sources.push_back(held.back().get());
   }
-  merged->SetTexture(COMBINE_DIFFUSE_TEXTURE, textures);
+  auto atlas = std::make_shared<engine::Texture2D>(COMBINE_TEXTURE_MAX, COMBINE_TEXTURE_MAX, merged->name);
+  const std::vector<engine::Rect> rects = atlas->PackTextures(sources, 0);
+  engine::Pictures::Adopt(atlas->name, atlas);
+  merged->SetTexture(COMBINE_DIFFUSE_TEXTURE, atlas->name);
+  merged->SetTexture(COMBINE_DIFFUSE_TEXTURE, std::shared_ptr<engine::Texture>(atlas));  // the material holds it
+  for (size_t i = 0; i < combined.sharedMesh.subMeshes.size() && i < rects.size(); ++i) {
+    const engine::Texture2D* source = sources[i];
+    if (!source || rects[i].width <= 0) continue;
+    engine::SubMesh& part = combined.sharedMesh.subMeshes[i];
+    int view = 0;
+    for (engine::Sprite* s : {&part.sprite, &part.backSprite, &part.sideSprite}) {
+      const engine::SpriteInfo* info = s->info();
+      ++view;
+      if (!info || info->texture != names[i]) continue;
+      engine::SpriteInfo moved = *info;
+      moved.texture = atlas->name;
+      // u' = x + u * width, v' = y + v * height, in the packed picture's pixels.
+      const auto u = [&](float px) { return std::round((rects[i].x + px / source->width * rects[i].width) * atlas->width); };
+      const auto v = [&](float py) { return std::round((rects[i].y + py / source->height * rects[i].height) * atlas->height); };
+      moved.textureRect = {u(info->textureRect.x), v(info->textureRect.y), u(info->textureRect.xMax()) - u(info->textureRect.x),
+                           v(info->textureRect.yMax()) - v(info->textureRect.y)};
+      const std::string name = merged->name + "_" + std::to_string(i) + "_" + std::to_string(view);
+      engine::SpriteCatalog::Register(name, moved);
+      *s = engine::Sprite(name);
+    }
+  }
   combined.set_sharedMaterials({merged});
 }
 

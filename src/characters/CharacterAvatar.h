@@ -47,7 +47,9 @@ class CharacterAvatar {
   // had): a sub-mesh per renderer sub-mesh, each renderer's bones looked up by name in the skeleton's
   // bone map, its materials after those before. A bone the skeleton lacks is logged and stands as the
   // skeleton's root, so the bones of the renderers after it keep their places. Merging materials makes
-  // one unlit material over the materials' main textures and one group of the sub-meshes.
+  // one unlit material over the materials' main textures packed into one picture (COMBINE_TEXTURE_MAX
+  // square, enlarged when they do not fit), moves each sub-mesh's pictures of its entry's texture into
+  // that entry's packed rectangle, and draws the sub-meshes as one group.
   static void CombineObject(engine::GameObject& skeleton, const std::vector<engine::SkinnedMeshRenderer*>& renderers,
                             bool combineMaterials);
 

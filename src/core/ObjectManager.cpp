@@ -17,7 +17,7 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureModel.h"
 #include "activities/MailModel.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "characters/CharacterModel.h"
 #include "home/MainPopModel.h"
@@ -104,7 +104,7 @@ ObjectManager::ObjectManager()
       sceneEventModel(Make<SceneEventModel>()),
       puzzlePassModel(Make<PuzzlePassModel>()),
       userTagModel(Make<UserTagModel>()),
-      giftOfferModel(Make<GiftOfferModel>()),
+      specialGiftModel(Make<SpecialGiftModel>()),
       analyticsModel(Make<AnalyticsModel>()),
       commonStrategyGiftDiamondModel(Make<CommonStrategyGiftDiamondModel>()),
       commonStrategyGiftGoldModel(Make<CommonStrategyGiftGoldModel>()),
@@ -153,7 +153,7 @@ void ObjectManager::InitModel() {
       shopDataModel.get(),
       mainPopModel.get(),
       piggyBankModel.get(),
-      giftOfferModel.get(),
+      specialGiftModel.get(),
       exchangeModel.get(),
       mailModel.get(),
       facebookModel.get(),

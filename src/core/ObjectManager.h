@@ -56,7 +56,7 @@ class SceneEventModel;
 class ShopDataMode;
 class SignInModel;
 class SlotMachineModel;
-class GiftOfferModel;
+class SpecialGiftModel;
 class TakeawayModel;
 class TownModel;
 class TownTaskModel;
@@ -132,7 +132,7 @@ class ObjectManager {
   const std::unique_ptr<SceneEventModel> sceneEventModel;
   const std::unique_ptr<PuzzlePassModel> puzzlePassModel;
   const std::unique_ptr<UserTagModel> userTagModel;
-  const std::unique_ptr<GiftOfferModel> giftOfferModel;
+  const std::unique_ptr<SpecialGiftModel> specialGiftModel;
   const std::unique_ptr<AnalyticsModel> analyticsModel;
   const std::unique_ptr<CommonStrategyGiftDiamondModel> commonStrategyGiftDiamondModel;
   const std::unique_ptr<CommonStrategyGiftGoldModel> commonStrategyGiftGoldModel;

@@ -16,7 +16,7 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureGiftViewData.h"
 #include "activities/FurnitureModel.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/MailModel.h"
 #include "boot/HotViewData.h"
 #include "boot/HotViewLogic.h"
@@ -287,7 +287,7 @@ void MainPopManager::UpdateTimePopList() {
 }
 
 bool MainPopManager::IsQueuedForIce() const {
-  const GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
+  const SpecialGiftModel& ice = *ObjectManager::GetInstance().specialGiftModel;
   return popDic.contains(MainPopId::ICE_GIFT) && ice.GetIceCanOpen() && !ice.GetIceGiftOpenState();
 }
 
@@ -370,7 +370,7 @@ MainPopCheckData MainPopManager::CheckPopIdValue(MainPopId popId, MainPopType) {
   switch (popId) {
     case Id::SIGN: dueBySign(SignInViewLogic::CheckPopSignIn()); break;
     case Id::ICE_GIFT: {
-      const GiftOfferModel& ice = *m.giftOfferModel;
+      const SpecialGiftModel& ice = *m.specialGiftModel;
       const int sign = Sign(popId);
       if (ice.GetIceCanOpen() && (!ice.GetIceGiftOpenState() || sign >= 1)) {
         r.popId = popId;

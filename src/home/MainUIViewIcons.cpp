@@ -10,7 +10,7 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureModel.h"
 #include "activities/MailModel.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "core/ConditionCtrl.h"
 #include "core/ObjectManager.h"
@@ -81,7 +81,7 @@ bool MainUIViewLogic::IsMainButtonOpen(MainUIButtonType type) const {
     case B::RichmanIconUIView_Left: return m.richmanModel->CheckOpen();
     case B::PiggyBankIconUIView_Right: return m.piggyBankModel->judgePiggyBankOpen();
     case B::HotUpdate_position_Right: return isShowHotUpdateUI;
-    case B::IceGiftIconUIView_Right: return m.giftOfferModel->GetIceGiftOpenState();
+    case B::IceGiftIconUIView_Right: return m.specialGiftModel->GetIceGiftOpenState();
     case B::FurnitureGiftIconUIView_Right: return m.furnitureModel->JudgeFurnitureSysIsOpen();
     case B::MailBtn_position_Right: return !m.mailModel->getIMailVOList(true).empty();
     case B::CommonGiftIconUIView_Right:

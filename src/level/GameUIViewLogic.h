@@ -49,7 +49,7 @@ class GameCsvData;
 class GameLetterElement;
 class LetterFly2PlaneData;
 class PlayKeyFxData;
-class GiftOfferModel;
+class SpecialGiftModel;
 class WheelModel;
 
 class GameUIViewLogic : public Orv::BaseViewLogic {
@@ -144,7 +144,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // ---- play-type hooks and idle offers (GameUIViewLogicPlayTypes.cpp)
   // The anchor of the combo box's coins: the small keys of a released word gather there.
   engine::Handle<engine::Transform> ComboboxCoinParent;
-  GiftOfferModel* giftModel = nullptr;
+  SpecialGiftModel* giftModel = nullptr;
   WheelModel* wheelModel = nullptr;
   float lastSpecialGiftTime = 0;  // seconds since the scene was loaded
   float lastTouchTime = 0;

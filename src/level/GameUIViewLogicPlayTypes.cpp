@@ -1,7 +1,7 @@
 // The level screen's part in the locked words (the keys fly into the locks) and the two offers its
 // frame checks before the wheel: the ice-breaker gift for players low on coins who stopped touching
 // the screen, and the in-level lucky wheel for idle or struggling players.
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -56,7 +56,7 @@ int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(stat
 void GameUIViewLogic::InitPlayTypeHooks() {
   AddEventListener(Ev::PlayKeyFx, engine::Bind(this, &GameUIViewLogic::PlayKeyFx));
   ObjectManager& models = ObjectManager::GetInstance();
-  giftModel = models.giftOfferModel.get();
+  giftModel = models.specialGiftModel.get();
   wheelModel = models.wheelModel.get();
   if (wheelModel) {
     wheelModel->ParseGameWheelCondition();

@@ -18,6 +18,9 @@ class INPCEmployShopVO {
 
   // Whether the player owns the offer's NPC.
   bool isNpcUnlock() const;
+  // Whether the offer may be listed: always for an NPC of the shop's NPC list, else once the
+  // downloadable assets are complete.
+  bool isTaskUnlock() const;
 
   YELVO_RECORD(INPCEmployShopVO, ID, NpcID, ConsumeType, ConsumeNum, IsShow, Task)
 };

@@ -204,22 +204,22 @@ void NPCEmployModel::ShowNpcEmployShopView(int occupation, int slotId) {
   Orv::ViewManager::Instance().ShowView<NpcEmployNewShopViewLogic>(data, Orv::ViewManager::ViewLayer::NORMAL, true);
 }
 
-bool NPCEmployModel::IsTaskUnlock(const INPCEmployShopVO& row) const {
-  if (std::find(ShopNpcIDList.begin(), ShopNpcIDList.end(), row.NpcID) != ShopNpcIDList.end()) return true;
-  return StaticDataManager::GetInstance().IsLoadFinish();
+void NPCEmployModel::InsertUnlockNpc(int occupation, std::vector<INPCEmployShopVO>& list) const {
+  const NpcModel* npcs = ObjectManager::GetInstance().npcModel.get();
+  if (!npcs) return;
+  for (int32_t id : npcs->UnlockNpcList)
+    if (const INpcItem* row = EmployNpcRow(id); row && row->occupationType == occupation) {
+      INPCEmployShopVO free;
+      free.NpcID = id;
+      free.ConsumeNum = 0;
+      list.push_back(free);
+    }
 }
 
 std::vector<INPCEmployShopVO> NPCEmployModel::GetOccupationNpcList(int occupation) const {
   const NpcModel* npcs = ObjectManager::GetInstance().npcModel.get();
   std::vector<INPCEmployShopVO> all;
-  if (npcs)
-    for (int32_t id : npcs->UnlockNpcList)
-      if (const INpcItem* row = EmployNpcRow(id); row && row->occupationType == occupation) {
-        INPCEmployShopVO free;
-        free.NpcID = id;
-        free.ConsumeNum = 0;
-        all.push_back(free);
-      }
+  InsertUnlockNpc(occupation, all);
   if (auto it = _AllOccupationNpcShopVODic.find(occupation); it != _AllOccupationNpcShopVODic.end())
     all.insert(all.end(), it->second.begin(), it->second.end());
   std::vector<int32_t> working;
@@ -228,7 +228,7 @@ std::vector<INPCEmployShopVO> NPCEmployModel::GetOccupationNpcList(int occupatio
   for (const INPCEmployShopVO& row : all) {
     if (std::find(working.begin(), working.end(), row.NpcID) != working.end()) continue;
     if (std::any_of(kept.begin(), kept.end(), [&](const INPCEmployShopVO& k) { return k.NpcID == row.NpcID; })) continue;
-    if (IsTaskUnlock(row)) kept.push_back(row);
+    if (row.isTaskUnlock()) kept.push_back(row);
   }
   if (kept.size() < 2 || !npcs) return kept;
   std::vector<INPCEmployShopVO> out;

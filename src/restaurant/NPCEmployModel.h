@@ -98,5 +98,6 @@ class NPCEmployModel : public Orv::BaseModel {
   void _OrderEmployNpcSlot();
   void _UpdateUnlockNpcSlot();
   void _UpdateNpcShopList();
-  bool IsTaskUnlock(const INPCEmployShopVO& row) const;
+  // The unlocked NPCs of the occupation, in the unlocked list's order, as free offers appended to the list.
+  void InsertUnlockNpc(int occupation, std::vector<INPCEmployShopVO>& list) const;
 };

@@ -105,8 +105,8 @@ class NpcAiBase : public engine::Component {
   void SetCurRestaurantId(int id) { m_CurRestaurantId = id; }
   const std::vector<int>& ServerIdList() const { return m_ServerIdList; }
   const std::shared_ptr<RestaurantOrderData>& CurOrderData() const { return m_CurOrderData; }
-  CookieSenceSubEvent* CurSubEvent() const { return m_CurSubEvent; }
-  void SetCurSubEvent(CookieSenceSubEvent* e) { m_CurSubEvent = e; }
+  const std::shared_ptr<CookieSenceSubEvent>& CurSubEvent() const { return m_CurSubEvent; }
+  void SetCurSubEvent(std::shared_ptr<CookieSenceSubEvent> e) { m_CurSubEvent = std::move(e); }
   bool DontRemovePath() const { return m_DontRemovePath; }
   void SetDontRemovePath(bool on) { m_DontRemovePath = on; }
   bool AwardBubbleShow() const { return m_AwardBubbleShow; }
@@ -146,7 +146,7 @@ class NpcAiBase : public engine::Component {
   int m_CurRestaurantId = 1;
   std::vector<int> m_ServerIdList;
   std::shared_ptr<RestaurantOrderData> m_CurOrderData;
-  CookieSenceSubEvent* m_CurSubEvent = nullptr;
+  std::shared_ptr<CookieSenceSubEvent> m_CurSubEvent;
   bool m_AwardBubbleShow = false;
   bool m_DontRemovePath = false;
   bool m_IsKeepShow = false;

@@ -230,10 +230,9 @@ bool NpcManager::IsOpenNpcAI() {
 }
 
 bool NpcManager::IsCurrentMapArea(int restId) {
-  // The areas the shown map's table names (its aiAreaID rows): an area without a place on the map has no
-  // way points to stand on.
-  const auto areas = TownMapCtrl::GetAiAreaIDArrayByMapID(TownMapCtrl::GetCurTownMapID());
-  return areas && std::find(areas->begin(), areas->end(), restId) != areas->end();
+  // An id that is no restaurant area belongs to no map, not even while no map is shown (-1).
+  const RestaurantMapID map = GetMapIdByArea(restId);
+  return map != RestaurantMapID::None && static_cast<int>(map) == TownMapCtrl::GetCurTownMapID();
 }
 
 RestaurantMapID NpcManager::GetMapIdByArea(int areaId) {
@@ -636,11 +635,11 @@ CharacterBase* NpcManager::GetIdleCharacter(int areaId) {
   return found;
 }
 
-void NpcManager::AddCharacterToEvent(CharacterBase* body, CookieSenceSubEvent* subEvent) {
+void NpcManager::AddCharacterToEvent(CharacterBase* body, std::shared_ptr<CookieSenceSubEvent> subEvent) {
   ClearOrderByCharacter(body);
   NpcAiBase* ai = body ? body->GetNpcAi() : nullptr;
   if (!ai) return;
-  ai->SetCurSubEvent(subEvent);
+  ai->SetCurSubEvent(std::move(subEvent));
   const NpcStateType now = ai->FSM() ? ai->FSM()->StateType : NpcStateType::None;
   if (now == NpcStateType::WaitOrder || now == NpcStateType::Ordering || now == NpcStateType::WaitFood)
     ai->ChangeState(NpcStateType::SceneEvent);
@@ -719,7 +718,7 @@ void NpcManager::ShowNpcToPoint(CookieSenceSubEvent* subEvent) {
   NpcAiBase* ai = body ? body->GetNpcAi() : nullptr;
   if (!ai) return;
   graph.RemovePointStateByNPC(EventServerNpcId, 1);
-  if (CookieSenceSubEvent* old = ai->CurSubEvent()) {
+  if (const std::shared_ptr<CookieSenceSubEvent> old = ai->CurSubEvent()) {
     const int oldType = old->SubEventVo ? old->SubEventVo->type : 0;
     if (oldType == 1 || oldType == 2) {
       NpcAiBase* guest = old->character ? old->character->GetNpcAi() : nullptr;
@@ -745,7 +744,7 @@ void NpcManager::ShowNpcToPoint(CookieSenceSubEvent* subEvent) {
   ai->ChangeState(NpcStateType::SceneEvent);
 }
 
-void NpcManager::FinishEventByNpc(CookieSenceSubEvent* subEvent, std::function<void()> endCall) {
+void NpcManager::FinishEventByNpc(std::shared_ptr<CookieSenceSubEvent> subEvent, std::function<void()> endCall) {
   if (!subEvent) return;
   const auto it = m_CurShowNcpDic.find(EventServerNpcId);
   CharacterBase* body = it == m_CurShowNcpDic.end() ? nullptr : it->second.Get();

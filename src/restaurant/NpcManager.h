@@ -99,14 +99,14 @@ class NpcManager {
   void FocusToNpc(int npcId, float seconds, float cameraSize, int ease, std::function<void()> endCall);
   CharacterBase* GetIdleCharacter(int areaId);
   void ClearOccupyPoint() { m_OccupyPointId.clear(); }
-  void AddCharacterToEvent(CharacterBase* body, CookieSenceSubEvent* subEvent);
+  void AddCharacterToEvent(CharacterBase* body, std::shared_ptr<CookieSenceSubEvent> subEvent);
   void ClearOrderByCharacter(CharacterBase* body);
   void AddNpcToEventDic(int npcId, CharacterBase* body);
   void RemoveNpcToEventDic(int npcId);
   void HideEventCharacterBubble();
   void ResetEventCharacter();
   void ShowNpcToPoint(CookieSenceSubEvent* subEvent);
-  void FinishEventByNpc(CookieSenceSubEvent* subEvent, std::function<void()> endCall);
+  void FinishEventByNpc(std::shared_ptr<CookieSenceSubEvent> subEvent, std::function<void()> endCall);
   void ResetServerNpc(int npcId);
   void SpecialGuestOrder(int characterId, int foodId);
   void ChangeCharacterToNpc(int characterId, int areaId);

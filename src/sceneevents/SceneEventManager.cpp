@@ -162,7 +162,7 @@ bool SceneEventManager::PlaceSubEvent(const std::shared_ptr<CookieSenceSubEvent>
     sub->character = engine::Handle<CharacterBase>(guest);
     NpcAiBase* ai = guest->GetNpcAi();
     sub->TownPoint = ai && ai->CurPointInfo() ? TownWayPointManager::Instance().GetTownMapPointById(ai->CurPointInfo()->id) : nullptr;
-    npcs.AddCharacterToEvent(guest, sub.get());
+    npcs.AddCharacterToEvent(guest, sub);
     return true;
   }
   const auto excluded = GetOtherSubEventPointList();
@@ -282,7 +282,7 @@ void SceneEventManager::FinishSubEvent(const std::shared_ptr<CookieSenceSubEvent
         if (ai->NpcItem()) npcs.RemoveNpcToEventDic(ai->NpcItem()->id);
       }
     }
-    npcs.FinishEventByNpc(keep.get(), [keep] {
+    npcs.FinishEventByNpc(keep, [keep] {
       if (CharacterBase* guest = keep->character.Get())
         if (NpcAiBase* ai = guest->GetNpcAi())
           if (ai->CurOrderData()) ai->ChangeState(NpcStateType::Eat);
@@ -292,7 +292,7 @@ void SceneEventManager::FinishSubEvent(const std::shared_ptr<CookieSenceSubEvent
     AddSubEventByType(type);
     return;
   }
-  npcs.FinishEventByNpc(keep.get(), nullptr);
+  npcs.FinishEventByNpc(keep, nullptr);
   const int id = keep->SubEventId;
   for (auto it = subEventList.begin(); it != subEventList.end(); ++it) {
     SceneEventBubbleLogic* b = it->Get();

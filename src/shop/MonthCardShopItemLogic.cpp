@@ -2,15 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "core/TimeUtils.h"
 #include "core/UserEventType.h"
-#include "engine/base/Time.h"
-#include "engine/text/NumberFormat.h"
 #include "engine/ui/Outline.h"
 #include "engine/json/Json.h"
 #include "home/RewardType.h"
@@ -22,6 +20,7 @@
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopItemLogic.h"
+#include "shop/ShopViewLogic.h"
 #include "shop/UserADDataModel.h"
 #include "skins/CosplayChoose_GardenActivity.h"
 #include "skins/CosplayChoseViewLogic.h"
@@ -57,16 +56,19 @@ const MonthCardShopItemLogic::GradeStyle& MonthCardShopItemLogic::StyleOf(int gr
 void MonthCardShopItemLogic::Awake() {
   Orv::EventManager::Instance().AddEventListener(
       UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW,
-      Orv::EventListener::Owned(this, "MonthCardShopItemLogic.Update", [this](int, const engine::EventData&) { Init(); }));
+      Orv::EventListener::Owned(this, "MonthCardShopItemLogic.Update", [this](int, const engine::EventData&) { UpdateView(); }));
 }
 
 void MonthCardShopItemLogic::OnDestroy() {
   Orv::EventManager::Instance().RemoveEventListener(
       UserEventType::MONTH_CARD_UPDATE_ITEM_SHOW,
       Orv::EventListener::Owned(this, "MonthCardShopItemLogic.Update", [](int, const engine::EventData&) {}));
+  ListenTimer(false);
 }
 
-void MonthCardShopItemLogic::Init() { UpdateView(); }
+void MonthCardShopItemLogic::Init() {
+  if (parentLogic().Get()) UpdateView();
+}
 
 Orv::BaseViewLogic* MonthCardShopItemLogic::OwnerView() const {
   if (Orv::BaseViewLogic* view = parentLogic().Get()) return view;
@@ -75,101 +77,155 @@ Orv::BaseViewLogic* MonthCardShopItemLogic::OwnerView() const {
 
 void MonthCardShopItemLogic::UpdateView() {
   const ShopVO& p = data();
-  const bool limited = p.type == static_cast<int>(ProductType::LIMITEDTIME);
-  const bool card = p.type == static_cast<int>(ProductType::MONTH_CARD);
-  if (engine::GameObject* f = limitedTimeFace.Get()) f->SetActive(limited);
-  if (engine::GameObject* f = dailyPackFace.Get()) f->SetActive(!limited && !card);
-  MonthCardFaceShow(monthCardFace, card);
+  // The background of the product's type; another type keeps the one before.
+  for (const auto& bg : bgNodeList) MonthCardFaceShow(bg, false);
+  int index = -1;
+  if (p.type == static_cast<int>(ProductType::LIMITEDTIME)) index = 0;
+  if (p.type == static_cast<int>(ProductType::EVERYDAY)) index = 1;
+  if (p.type == static_cast<int>(ProductType::MONTH_CARD)) index = 2;
+  if (index >= 0 && index < static_cast<int>(bgNodeList.size())) curBgNode = bgNodeList[static_cast<size_t>(index)];
+  rewardItemParentNode = curBgNode;
+  MonthCardFaceShow(curBgNode, true);
   cardState = 0;
-  if (card) {
-    for (auto* h : {&titleText, &priceText, &countDownText, &discountText})
-      if (engine::Text* t = h->Get()) t->gameObject().SetActive(false);
-    for (const char* other : {"buyBtn", "discount"})
-      if (engine::Transform* t = transform().Find(other)) t->gameObject().SetActive(false);
-    UpdateMonthCardView();
-    return;
-  }
-  for (auto* h : {&titleText, &priceText, &countDownText})
-    if (engine::Text* t = h->Get()) t->gameObject().SetActive(true);
-  for (const char* other : {"buyBtn", "discount"})
-    if (engine::Transform* t = transform().Find(other)) t->gameObject().SetActive(true);
-  if (engine::Text* t = titleText.Get())
-    t->text = LocalizedLang::GetUIValueByKey(std::string(limited ? "Shop_Pack_1" : "Shop_DailyPack"));
-  if (engine::Text* t = priceText.Get()) t->text = p.localPrice.empty() ? p.price : p.localPrice;
-  if (engine::Text* t = discountText.Get()) {
-    t->gameObject().SetActive(p.discount >= 1);
-    t->text = std::to_string(p.discount) + "% " + LocalizedLang::GetUIValueByKey(std::string("Shop_Off"));
-  }
+  monthCardItemData = nullptr;
+  if (bgNodeList.size() == 3 && curBgNode.Get() && curBgNode.Get() == bgNodeList[2].Get()) UpdateMonthCardState();
+  if (p.type == static_cast<int>(ProductType::LIMITEDTIME)) UpdateLimitedTimeStyle();
+  ListenTimer(p.type == static_cast<int>(ProductType::LIMITEDTIME));
   RefreshCountDown();
+  SetBtnStrShow();
+  UpdateDiscount();
+  MonthCardFaceText(LimitedTimePackTitleText, MonthCardFaceUi("Shop_Pack_1"));
+  if (p.type == static_cast<int>(ProductType::EVERYDAY)) {
+    MonthCardFaceText(EveryDayPackTitleText, MonthCardFaceUi("Shop_DailyPack"));
+    // The text holds the number of packs a day.
+    if (engine::Text* t = OnlyBuyOneText.Get())
+      t->text = LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), std::vector<std::string>{"1"});
+  }
+  UpdateRewards();
 }
+
+void MonthCardShopItemLogic::UpdateLimitedTimeStyle() {
+  engine::GameObject* sign = curBgNode.Get() ? curBgNode->FindDeep("discountSignBg") : nullptr;
+  ShopItemLogic::ShowLimitedTimeStyle({LimitedTimeRewardIcon.Get(), LimitedTimeNodeBg.Get(), LimitedTimeTitleBg.Get(),
+                                       sign ? sign->GetComponent<engine::Image>() : nullptr, LimitedTimePackTitleText.Get(),
+                                       dogBody.Get(), dogHand.Get()},
+                                      [this](engine::Image* image, const std::string& name) { SetPicture(image, name); },
+                                      titleMoved_, titleBaseY_);
+}
+
+void MonthCardShopItemLogic::ListenTimer(bool on) {
+  if (on == listeningTimer_) return;
+  listeningTimer_ = on;
+  auto& bus = Orv::EventManager::Instance();
+  if (on)
+    bus.AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &MonthCardShopItemLogic::OnTimer));
+  else
+    bus.RemoveEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &MonthCardShopItemLogic::OnTimer));
+}
+
+void MonthCardShopItemLogic::OnTimer(int, const engine::EventData&) { RefreshCountDown(); }
 
 void MonthCardShopItemLogic::RefreshCountDown() {
-  engine::Text* t = countDownText.Get();
-  if (!t) return;
+  engine::Text* t = countDownTime.Get();
   const ShopVO& p = data();
-  if (p.type != static_cast<int>(ProductType::LIMITEDTIME)) {
-    t->text = LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), std::vector<std::string>{"1"});
+  if (!t || p.type != static_cast<int>(ProductType::LIMITEDTIME)) return;
+  SpecialGiftModel* ice = ObjectManager::GetInstance().specialGiftModel.get();
+  const int64_t left = (ice ? ice->GetIceOpenTime() : 0) + p.getDiscountTime() - Orv::TimeManager::GetTimeStamp(true);
+  if (left <= 0) {
+    if (auto* shop = dynamic_cast<ShopViewLogic*>(parentLogic().Get())) shop->UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
     return;
   }
-  GiftOfferModel* ice = ObjectManager::GetInstance().giftOfferModel.get();
-  const int64_t remaining = (ice ? ice->GetIceOpenTime() : 0) + p.getDiscountTime() - Orv::TimeManager::GetTimeStamp(true);
-  t->text = Orv::TimeManager::GetSecondString(remaining > 0 ? remaining : 0, true);
+  t->text = Orv::TimeManager::GetSecondString(left, true);
 }
 
-void MonthCardShopItemLogic::Update() {
-  tick_ += engine::Time::deltaTime();
-  if (tick_ < 1.0f) return;
-  tick_ = 0;
-  RefreshCountDown();
+void MonthCardShopItemLogic::SetBtnStrShow() {
+  engine::GameObject* btn = curBgNode.Get() ? curBgNode->FindDeep("btnText") : nullptr;
+  if (auto* text = btn ? btn->GetComponent<engine::Text>() : nullptr)
+    text->text = data().localPrice.empty() ? data().price : data().localPrice;
+}
+
+void MonthCardShopItemLogic::UpdateDiscount() {
+  const ShopVO& p = data();
+  engine::GameObject* sign = curBgNode.Get() ? curBgNode->FindDeep("discountSignBg") : nullptr;
+  if (!sign) return;
+  sign->SetActive(p.discount >= 1);
+  if (p.discount < 1) return;
+  const std::string off = MonthCardFaceUi("Shop_Off");
+  engine::GameObject* t1 = sign->FindDeep("discountText");
+  auto* text = t1 ? t1->GetComponent<engine::Text>() : nullptr;
+  if (p.type == static_cast<int>(ProductType::LIMITEDTIME) || p.type == static_cast<int>(ProductType::EVERYDAY)) {
+    if (text) text->text = std::to_string(p.discount) + "%";
+    engine::GameObject* t2 = sign->FindDeep("discountText2");
+    if (auto* text2 = t2 ? t2->GetComponent<engine::Text>() : nullptr) text2->text = off;
+  } else if (text) {
+    text->text = std::to_string(p.discount) + "% " + off;
+  }
+}
+
+void MonthCardShopItemLogic::UpdateRewards() {
+  const ShopVO& p = data();
+  const bool card = p.type == static_cast<int>(ProductType::MONTH_CARD);
+  engine::GameObject* parent = rewardItemParentNode.Get();
+  for (int id : {1001, 1004, 2001, 2002, 2003})
+    if (engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, id)) n->SetActive(false);
+  for (const ItemVO& item : card ? p.getDailyRewardList() : p.getRewardList()) {
+    engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, item.id);
+    if (!n) continue;
+    n->SetActive(true);
+    if (engine::GameObject* num = n->FindDeep("rewardNumText"))
+      if (auto* text = num->GetComponent<engine::Text>())
+        text->text = item.id < 2000 ? std::to_string(item.num) : "x" + std::to_string(item.num);
+    if (item.id >= 2000)
+      if (engine::GameObject* timer = n->FindDeep("timerGo")) timer->SetActive(false);
+    // The heap picture fills its node of the row (the pack draws it 160 pixels for the shop's big cells;
+    // at that size it would overrun the card's slots), so the row keeps its spacing.
+    if (card && (item.id == 1001 || item.id == 1004))
+      SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore", false);
+  }
+  if (!card) return;
+  SetRemoveAdsRewardShow();
+  // The skin reward.
+  cosplayRewardVO = MonthCardModel::FirstNotOwnedSkin(p);
+  const std::string skin = cosplayRewardVO ? StoryDataManager::GetInstance()
+                                                 .GetCosplayFileNameBySlotIdAndCosplayId(cosplayRewardVO->id, cosplayRewardVO->itemValue)
+                                                 .value_or("")
+                                           : "";
+  MonthCardFaceShow(cosplayNode, !skin.empty());
+  if (!skin.empty()) SetPicture(cosplayIconImage.Get(), skin);
+  for (const ItemVO& item : p.getRewardList())
+    if (item.id == 1001 || item.id == 1004) {
+      MonthCardFaceText(purchaseRewardNumText, std::to_string(item.num));
+      break;
+    }
 }
 
 void MonthCardShopItemLogic::OnClickBuyBtn() {
   ShopVO product = data();
-  if (product.type == static_cast<int>(ProductType::MONTH_CARD)) {
-    // The card's purchase analytics and its receive view name the view it was bought from.
-    if (MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get())
-      cards->buyFormViewLogic = engine::Handle<Orv::BaseViewLogic>(OwnerView());
-    const engine::json::Value params = {{"action", "clickProduct"}, {"id", product.id}, {"name", product.payId},
-                                        {"nameCN", product.nameCN}, {"price", product.price}};
-    AnalyticInit::OnEvent("shop", engine::json::Dump(params));
-  }
+  if (MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get())
+    cards->buyFormViewLogic = engine::Handle<Orv::BaseViewLogic>(parentLogic());
+  const engine::json::Value params = {{"action", "clickProduct"}, {"id", product.id}, {"name", product.payId},
+                                      {"nameCN", product.nameCN}, {"price", product.price}};
+  AnalyticInit::OnEvent("shop", engine::json::Dump(params));
   product.formType = 0;
   if (ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get()) shop->PurchaseProduct(product);
 }
 
-engine::GameObject* MonthCardShopItemLogic::RewardParent() const {
-  return cardState == 1 ? monthCardNoBuyShowNode.Get() : monthCardReceiveShowNode.Get();
-}
-
-void MonthCardShopItemLogic::UpdateMonthCardView() {
+void MonthCardShopItemLogic::UpdateMonthCardState() {
   ObjectManager& m = ObjectManager::GetInstance();
   MonthCardModel* cards = m.monthCardModel.get();
   const ShopVO& p = data();
-  MonthCardItemData* card = cards ? cards->GetMonthCardItemDataByShopVO(p) : nullptr;
+  monthCardItemData = cards ? cards->GetMonthCardItemDataByShopVO(p) : nullptr;
+  MonthCardItemData* card = monthCardItemData;
   cardState = card ? cards->JudgeIntradayIsGetReward(*card) : 1;
-  const GradeStyle& style = StyleOf(card ? card->monthCardGrade : 0);
-  // Buttons and the two reward faces by state.
-  for (auto* h : {&receiveBtn, &buyBtn, &receivedBtn, &monthCardNoBuyShowNode, &monthCardReceiveShowNode})
-    MonthCardFaceShow(*h, false);
-  const std::string price = p.localPrice.empty() ? p.price : p.localPrice;
-  if (cardState == 1) {
-    MonthCardFaceShow(buyBtn, true);
-    MonthCardFaceShow(monthCardNoBuyShowNode, true);
-    MonthCardFaceText(buyBtnText, price);
-  } else if (cardState == 2) {
-    MonthCardFaceShow(monthCardReceiveShowNode, true);
-    MonthCardFaceShow(receiveBtn, true);
-    MonthCardFaceText(receiveBtnText, MonthCardFaceUi("MonthlyCard_Button1"));
-  } else {
-    MonthCardFaceShow(receivedBtn, true);
-    MonthCardFaceShow(monthCardReceiveShowNode, true);
-    MonthCardFaceText(receivedBtnText, MonthCardFaceUi("MonthlyCard_Button2"));
+  rewardItemParentNode = monthCardNoBuyShowNode;
+  if (cardState != 1) {
+    rewardItemParentNode = monthCardReceiveShowNode;
+    if (engine::GameObject* face = monthCardReceiveShowNode.Get())
+      if (engine::GameObject* des = face->FindDeep("everyDayRewardDesText"))
+        everyDayRewardDesText = engine::Handle<engine::Text>(des->GetComponent<engine::Text>());
   }
-  engine::GameObject* parent = RewardParent();
-  if (cardState != 1 && parent)
-    if (engine::GameObject* des = parent->FindDeep("everyDayRewardDesText"))
-      everyDayRewardDesText = engine::Handle<engine::Text>(des->GetComponent<engine::Text>());
   // The grade's look.
+  const GradeStyle& style = StyleOf(card ? card->monthCardGrade : 0);
   MonthCardFaceShow(discountSignNode, style.sign);
   MonthCardFaceShow(redSignBg, style.sign && style.redSign);
   MonthCardFaceShow(blueSignBg, style.sign && !style.redSign);
@@ -186,6 +242,22 @@ void MonthCardShopItemLogic::UpdateMonthCardView() {
     t->gameObject().SetActive(shown);
     t->text = MonthCardFaceUi("MonthlyCard_Content2") + TimeUtils::DaysWithWord(days, days <= 1 ? "gift_day" : "gift_days");
   }
+  // Buttons and the two reward faces by state.
+  for (auto* h : {&receiveBtn, &buyBtn, &receivedBtn, &monthCardNoBuyShowNode, &monthCardReceiveShowNode})
+    MonthCardFaceShow(*h, false);
+  if (cardState == 1) {
+    MonthCardFaceShow(buyBtn, true);
+    MonthCardFaceShow(monthCardNoBuyShowNode, true);
+    MonthCardFaceText(buyBtnText, p.localPrice.empty() ? p.price : p.localPrice);
+  } else if (cardState == 2) {
+    MonthCardFaceShow(monthCardReceiveShowNode, true);
+    MonthCardFaceShow(receiveBtn, true);
+    MonthCardFaceText(receiveBtnText, MonthCardFaceUi("MonthlyCard_Button1"));
+  } else {
+    MonthCardFaceShow(receivedBtn, true);
+    MonthCardFaceShow(monthCardReceiveShowNode, true);
+    MonthCardFaceText(receivedBtnText, MonthCardFaceUi("MonthlyCard_Button2"));
+  }
   SetPicture(monthCardBg.Get(), std::string(style.background) + (cardState != 1 ? "2" : ""));
   const std::vector<ItemVO>& bought = p.getRewardList();
   const bool gems = !bought.empty() && bought.front().id == 1004;
@@ -195,44 +267,6 @@ void MonthCardShopItemLogic::UpdateMonthCardView() {
     pos.y = style.dailyPanelY;
     panel->transform().set_localPosition(pos);
   }
-  // The daily rewards under the face of this state.
-  for (engine::GameObject* face : {monthCardNoBuyShowNode.Get(), monthCardReceiveShowNode.Get()})
-    for (int id : {1001, 1004, 2001, 2002, 2003})
-      if (engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(face, id)) n->SetActive(false);
-  for (const ItemVO& item : p.getDailyRewardList()) {
-    engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, item.id);
-    if (!n) continue;
-    n->SetActive(true);
-    if (engine::Transform* t = n->transform().Find("rewardNumText"))
-      if (auto* text = t->GetComponent<engine::Text>())
-        text->text = item.id < 2000 ? engine::NumberFormat::ToString(item.num) : "x" + engine::NumberFormat::ToString(item.num);
-    if (item.id >= 2000)
-      if (engine::Transform* timer = n->transform().Find("timerGo")) timer->gameObject().SetActive(false);
-    if (item.id == 1001 || item.id == 1004)
-      // The heap picture fills its node of the row, so the row keeps its spacing.
-      SetPicture(n->GetComponent<engine::Image>(), item.id == 1001 ? "ui_common_BigGoldMore" : "ui_common_BigGemMore", false);
-  }
-  SetRemoveAdsRewardShow();
-  // The product's discount on the card's own badge.
-  if (engine::GameObject* sign = monthCardFace.Get() ? monthCardFace->FindDeep("discountSignBg") : nullptr) {
-    sign->SetActive(p.discount >= 1);
-    if (engine::GameObject* t = sign->FindDeep("discountText"))
-      if (auto* text = t->GetComponent<engine::Text>())
-        text->text = std::to_string(p.discount) + "% " + MonthCardFaceUi("Shop_Off");
-  }
-  // The skin reward.
-  cosplayRewardVO = MonthCardModel::FirstNotOwnedSkin(p);
-  const std::string skin = cosplayRewardVO ? StoryDataManager::GetInstance()
-                                                 .GetCosplayFileNameBySlotIdAndCosplayId(cosplayRewardVO->id, cosplayRewardVO->itemValue)
-                                                 .value_or("")
-                                           : "";
-  MonthCardFaceShow(cosplayNode, !skin.empty());
-  if (!skin.empty()) SetPicture(cosplayIconImage.Get(), skin);
-  for (const ItemVO& item : bought)
-    if (item.id == 1001 || item.id == 1004) {
-      MonthCardFaceText(purchaseRewardNumText, engine::NumberFormat::ToString(item.num));
-      break;
-    }
 }
 
 void MonthCardShopItemLogic::SetRemoveAdsRewardShow() {
@@ -246,7 +280,7 @@ void MonthCardShopItemLogic::OnClickReceiveBtn() {
   MonthCardModel* cards = ObjectManager::GetInstance().monthCardModel.get();
   if (!cards || cardState != 2) return;
   const ShopVO product = data();
-  engine::GameObject* parent = RewardParent();
+  engine::GameObject* parent = rewardItemParentNode.Get();
   std::vector<std::pair<ItemVO, engine::Vector3>> flights;
   for (const ItemVO& item : product.getDailyRewardList()) {
     engine::GameObject* n = ShopItemLogic::GetRewardItemNodeByItemId(parent, item.id);

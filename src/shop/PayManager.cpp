@@ -16,14 +16,9 @@ void PayManager::SetPayListener() {
   Orv::CallTrace::Record("PayManager.SetPayListener");
 }
 
-void PayManager::ApplyShopConfig(const std::string& json, bool success) {
+void PayManager::OnSeverShopConfigCallback(const std::string& json, bool success) {
   if (json.empty()) return;
   ProductModel::Instance().ParseDataFromServer(json, success);
-}
-
-void PayManager::OnSeverShopConfigCallback(const std::string& json, bool success) {
-  (void)success;
-  ApplyShopConfig(json, true);
 }
 
 void PayManager::Purchase(const ShopVO& product) {
@@ -69,10 +64,6 @@ std::string PayManager_Android::GetSeverShopConfig() {
 }
 
 void PayManager_Android::RequestServerData() { Orv::NativeBridge::Call0(PayManagerGooglePay(), "requestServerData"); }
-
-void PayManager_Android::OnSeverShopConfigCallback(const std::string& json, bool success) {
-  ApplyShopConfig(json, success);
-}
 
 void PayManager_Android::LoadProducts(const std::string& productListJson, const std::string&, const std::string& group) {
   Orv::NativeBridge::Call0(PayManagerGooglePay(), "requestGoogleProducts", {productListJson, group});

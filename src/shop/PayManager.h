@@ -14,7 +14,8 @@ class PayManager {
   // The stored shop configuration ("{}" without a store).
   virtual std::string GetSeverShopConfig() { return "{}"; }
   virtual void RequestServerData() {}
-  // A configuration text: nothing for an empty one; the base passes success on as true.
+  // A configuration text: nothing for an empty one; otherwise the catalogue reads it, accepted as the
+  // server's only when it came as a success (a failed one is taken with failed status).
   virtual void OnSeverShopConfigCallback(const std::string& json, bool success);
   // Asks the store for local prices: the catalogue as a JSON array, the store ids joined by ";", the
   // catalogue's price group.
@@ -37,7 +38,6 @@ class PayManager {
   bool listening = false;
 
  protected:
-  void ApplyShopConfig(const std::string& json, bool success);
   // Raises EVENT_NATIVE_PURCHASE_COMPLETE with the store's answer: failed without a text, else read
   // from the text with the whole text kept.
   static void RaiseAnswer(const std::optional<std::string>& json);
@@ -47,7 +47,6 @@ class PayManager_Android : public PayManager {
  public:
   std::string GetSeverShopConfig() override;
   void RequestServerData() override;
-  void OnSeverShopConfigCallback(const std::string& json, bool success) override;
   void LoadProducts(const std::string& productListJson, const std::string& storeIds, const std::string& group) override;
   void Purchase(const ShopVO& product) override;
   void PurchaseCallback(const std::optional<std::string>& json) override;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/IMailVO.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/MailModel.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"
@@ -163,7 +163,7 @@ const ShopVO* ShopDataMode::GetShopVOById(int id, const std::function<bool(const
 
 void ShopDataMode::SelectIceGiftShopVO(std::vector<ShopVO>& list) {
   std::erase_if(list, [](const ShopVO& p) { return ShopIsKind(p, ProductType::LIMITEDTIME); });
-  GiftOfferModel* ice = ObjectManager::GetInstance().giftOfferModel.get();
+  SpecialGiftModel* ice = ObjectManager::GetInstance().specialGiftModel.get();
   if (ice && ice->GetIceGiftOpenState() && ice->iceGiftShopVO) list.push_back(*ice->iceGiftShopVO);
 }
 
@@ -557,7 +557,7 @@ void ShopDataMode::ReplayedOrderRewards(const ShopVO& product) {
   }
   if (models.puzzlePassModel) models.puzzlePassModel->VerifyOrderCallback(product);
   if (models.piggyBankModel) models.piggyBankModel->VerifyOrderCallback(product);
-  if (models.giftOfferModel) models.giftOfferModel->VerifyOrderCallback(product);
+  if (models.specialGiftModel) models.specialGiftModel->VerifyOrderCallback(product);
   if (models.takeawayModel) models.takeawayModel->VerifyOrderCallback(product);
   if (models.exchangeModel) models.exchangeModel->VerifyOrderCallback(product);
   if (ShopIsKind(product, ProductType::RICHMAC_GOLDROAD) && models.richManGiftModel)

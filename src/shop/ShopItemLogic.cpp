@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/ScheduleTarget.h"
@@ -150,35 +150,45 @@ void ShopItemLogic::UpdateView() {
   ShowProduct();
 }
 
+void ShopItemLogic::ShowLimitedTimeStyle(const LimitedTimeFace& face,
+                                         const std::function<void(engine::Image*, const std::string&)>& setSprite,
+                                         bool& titleMoved, float& titleBaseY) {
+  SpecialGiftModel* ice = ObjectManager::GetInstance().specialGiftModel.get();
+  const int quality = ice ? ice->GetIceQuality() : 1;
+  const bool lightning = ice && ice->HaveLightning();
+  auto loop = [&face](const char* anim) {
+    for (auto* dog : {face.dogBody, face.dogHand})
+      if (dog) dog->state().SetAnimation(0, anim, true);
+  };
+  if (quality == 1) {
+    if (!lightning) setSprite(face.rewardIcon, "ui_shop_limitedTime_normal_gold");
+    loop("03shop_idle");
+    return;
+  }
+  loop("03shop_idle2");
+  setSprite(face.discountSign, "ui_shop_discount_big2_blue");
+  setSprite(face.rewardIcon, lightning ? "ui_shop_limitedTime_height_lightning" : "ui_shop_limitedTime_height_gold");
+  if (face.titleBg) face.titleBg->gameObject().SetActive(false);
+  setSprite(face.nodeBg, "ui_shop_limitTimeBgHeight");
+  // 15 units below the title's place in the layout, however often the cell redraws.
+  auto* rect = face.title ? face.title->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return;
+  if (!titleMoved) {
+    titleMoved = true;
+    titleBaseY = rect->anchoredPosition().y;
+  }
+  rect->set_anchoredPosition({rect->anchoredPosition().x, titleBaseY - 15});
+}
+
 void ShopItemLogic::ShowProduct() {
   const ShopVO& p = data();
   if (p.type == static_cast<int>(ProductType::LIMITEDTIME)) {
-    GiftOfferModel* ice = ObjectManager::GetInstance().giftOfferModel.get();
-    const int quality = ice ? ice->GetIceQuality() : 1;
-    const bool lightning = ice && ice->HaveLightning();
-    auto loop = [this](const char* anim) {
-      for (auto* dog : {dogBody.Get(), dogHand.Get()})
-        if (dog) dog->state().SetAnimation(0, anim, true);
-    };
-    if (quality == 1) {
-      if (!lightning) SetSprite(LimitedTimeRewardIcon.Get(), "ui_shop_limitedTime_normal_gold", true);
-      loop("03shop_idle");
-    } else {
-      loop("03shop_idle2");
-      if (engine::GameObject* sign = Child("discountSignBg"))
-        SetSprite(sign->GetComponent<engine::Image>(), "ui_shop_discount_big2_blue", true);
-      SetSprite(LimitedTimeRewardIcon.Get(), lightning ? "ui_shop_limitedTime_height_lightning" : "ui_shop_limitedTime_height_gold", true);
-      if (engine::Image* t = LimitedTimeTitleBg.Get()) t->gameObject().SetActive(false);
-      SetSprite(LimitedTimeNodeBg.Get(), "ui_shop_limitTimeBgHeight", true);
-      if (engine::Text* title = LimitedTimePackTitleText.Get()) {
-        auto* rect = title->gameObject().GetComponent<engine::RectTransform>();
-        if (rect && !titleMoved_) {
-          titleMoved_ = true;
-          titleBaseY_ = rect->anchoredPosition().y;
-        }
-        if (rect) rect->set_anchoredPosition({rect->anchoredPosition().x, titleBaseY_ - 15});
-      }
-    }
+    engine::GameObject* sign = Child("discountSignBg");
+    ShowLimitedTimeStyle({LimitedTimeRewardIcon.Get(), LimitedTimeNodeBg.Get(), LimitedTimeTitleBg.Get(),
+                          sign ? sign->GetComponent<engine::Image>() : nullptr, LimitedTimePackTitleText.Get(), dogBody.Get(),
+                          dogHand.Get()},
+                         [this](engine::Image* image, const std::string& name) { SetSprite(image, name, true); }, titleMoved_,
+                         titleBaseY_);
   }
   if (engine::Text* price = ChildText("btnText")) price->text = p.localPrice.empty() ? p.price : p.localPrice;
   if (engine::GameObject* hot = Child("hotBg")) {
@@ -253,7 +263,7 @@ void ShopItemLogic::ShowRewards() {
 bool ShopItemLogic::RefreshCountDown() {
   const ShopVO& p = data();
   if (p.type != static_cast<int>(ProductType::LIMITEDTIME) || !countDownTime.Get()) return false;
-  GiftOfferModel* ice = ObjectManager::GetInstance().giftOfferModel.get();
+  SpecialGiftModel* ice = ObjectManager::GetInstance().specialGiftModel.get();
   const int64_t opened = ice ? ice->GetIceOpenTime() : 0;
   const int64_t remaining = opened + p.getDiscountTime() - Orv::TimeManager::GetTimeStamp(true);
   if (remaining <= 0) {

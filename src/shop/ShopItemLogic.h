@@ -4,6 +4,7 @@
 // the restore button and the banner of offers). Children are found by name below the chosen
 // background; the banner turns its pages every "BannerConfig" seconds while it holds two or more
 // offers and is not being dragged.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ class ShopItemLogic : public engine::Component, public Orv::IListItem<ShopVO, en
   // The reward child of an item: 1001 "goldNode", 1004 "diamondsNode", 2001 "fireNode", 2002
   // "dengpaoNode", 2003 "shouzhiNode"; none for any other item.
   static engine::GameObject* GetRewardItemNodeByItemId(engine::GameObject* parent, int itemId);
+  // The limited-time gift's look by the running ice-breaker offer: quality 1 the normal gold icon (none
+  // with lightning) and the dog's "03shop_idle"; a higher quality "03shop_idle2", the blue discount
+  // sign, the high icon (lightning or gold), no title backdrop, the high backdrop and the title 15 units
+  // below its laid-out height (`titleBaseY`, noted on the first move). Pictures go through `setSprite`.
+  struct LimitedTimeFace {
+    engine::Image *rewardIcon, *nodeBg, *titleBg, *discountSign;
+    engine::Text* title;
+    engine::skeletal::SkeletonGraphic *dogBody, *dogHand;
+  };
+  static void ShowLimitedTimeStyle(const LimitedTimeFace& face, const std::function<void(engine::Image*, const std::string&)>& setSprite,
+                                   bool& titleMoved, float& titleBaseY);
   // The background index of a row, or -1 for a product kind without one (it keeps the one before).
   static int BackgroundIndex(const ShopVO& row);
 

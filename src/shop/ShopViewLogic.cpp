@@ -30,7 +30,7 @@
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopItemLogic.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "ui/AlertViewData.h"
 #include "ui/AlertViewLogic.h"
 #include "ui/AudioManager.h"
@@ -249,7 +249,7 @@ void ShopViewLogic::OnPurchaseComplete(int, const engine::EventData& data) {
                       (p.type == static_cast<int>(ProductType::REMOVEAD) && p.ad == -1);
   if (leaves) UpdateScrollViewList(ShopViewItemAniStatus::NORMAL);
   if (p.type == static_cast<int>(ProductType::LIMITEDTIME))
-    if (GiftOfferModel* ice = ObjectManager::GetInstance().giftOfferModel.get()) ice->OnIceAnalytic(p, 0);
+    if (SpecialGiftModel* ice = ObjectManager::GetInstance().specialGiftModel.get()) ice->OnIceAnalytic(p, 0);
 }
 
 void ShopViewLogic::_showFromViewLogic() {

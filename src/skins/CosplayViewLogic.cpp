@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/CharacterViewLogic.h"
+#include "restaurant/NpcManager.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
@@ -55,7 +56,7 @@ void CosplayViewLogic::OnEnter() {
   AddEventListener(CustomEvent::EventTypeVal::ShowCosplayView, engine::Bind(this, &CosplayViewLogic::updateVisibleView));
   AddEventListener(UserEventType::EXIT_SHOP_CLOSE_VIEW_EVENT, engine::Bind(this, &CosplayViewLogic::CloseViewNotice));
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  if (CharacterViewLogic* characters = DecorationCharacters()) characters->HideAllCharacter();
+  HideTownCharacters();
   AutoShowReward();
 }
 
@@ -66,8 +67,7 @@ void CosplayViewLogic::_updateData() {
   for (int area = m_dataVO->cAreaID; area >= 0 && !m_rewardVO; --area)
     if (const CosplayRewardVO* row = m_dataVO->GetCosplayRewardVOByAreaId(area)) m_rewardVO = *row;
   if (!m_rewardVO) {
-    engine::Debug::LogError("CosplayViewLogic: no decoration reward row up to area " + std::to_string(m_dataVO->cAreaID) +
-                            " (\"CosplayReward\")");
+    engine::Debug::LogError("找不到奖励数据 !!");
     for (engine::RectTransform* box : {rectRewardIcon1.Get(), rectRewardIcon2.Get()})
       if (box) box->gameObject().SetActive(false);
     if (engine::Image* track = ProgressBg.Get()) track->gameObject().SetActive(false);
@@ -234,8 +234,14 @@ void CosplayViewLogic::OnDataChange(int, const engine::EventData&) { _updateData
 void CosplayViewLogic::updateVisibleView(int, const engine::EventData& data) {
   const bool show = data.AsBool(true);
   gameObject().SetActive(show);
-  if (show)
-    if (CharacterViewLogic* characters = DecorationCharacters()) characters->HideAllCharacter();
+  if (show) HideTownCharacters();
+}
+
+void CosplayViewLogic::HideTownCharacters() {
+  CharacterViewLogic* characters = DecorationCharacters();
+  if (!characters) return;
+  characters->HideAllCharacter();
+  characters->HideAllNpcCharacter();
 }
 
 void CosplayViewLogic::CloseViewNotice(int, const engine::EventData&) { DoColse(); }
@@ -247,8 +253,14 @@ void CosplayViewLogic::OnExit() {
   // A preview still up belongs to this view's boxes.
   if (engine::GameObject* bubble = previewBubble_.Get())
     if (auto* logic = bubble->GetComponent<CosplayRewardViewLogic>()) logic->CloseView();
-  // The restaurant NPCs come back only with their simulation, which is not on the map yet.
-  if (CharacterViewLogic* characters = DecorationCharacters()) characters->ShowAllCharacter();
+  // The restaurant NPCs and their props come back (without fading) only while their simulation runs.
+  if (CharacterViewLogic* characters = DecorationCharacters()) {
+    if (NpcManager::Instance().IsOpenNpcAI()) {
+      characters->ShowAllNpcCharacter(false);
+      characters->ShowAllNpcItemCharacter(false);
+    }
+    characters->ShowAllCharacter();
+  }
   TownSlotManager& slots = TownSlotManager::Instance();
   slots.SetCosplayMode(SlotManagerMode::SMM_NORMAL);
   slots.SetSlotCosplayBtnVisibleToTask(true, true);

@@ -80,6 +80,8 @@ class CosplayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter
   void SetBoxSprite(engine::Image* icon, const std::string& name);
   void OnDataChange(int tag, const engine::EventData& data);
   void updateVisibleView(int tag, const engine::EventData& data);
+  // Story, town and restaurant characters step aside while the town is in skin mode.
+  void HideTownCharacters();
   void CloseViewNotice(int tag, const engine::EventData& data);
   static void RaiseRedPoints();
   engine::Handle<engine::GameObject> previewBubble_;

@@ -13,7 +13,7 @@
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/CommonStrategyGiftViewLogic.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/GiftViewSupport.h"
 #include "activities/IceGiftIconUIViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
@@ -136,6 +136,8 @@ TEST_F(GiftViewsTest, EachPackShowsItsLooksRewardRowsPriceDiscountAndCountDown) 
     EXPECT_EQ(TextOf(view->TitleLb), c.title);
     EXPECT_EQ(SpriteOf(view->ContentIcon), c.picture);
     EXPECT_EQ(SpriteOf(view->discountSignBg), c.tag);
+    EXPECT_EQ(view->discountSignBg->material()->GetTexture("_MainTex"), c.tag);
+    EXPECT_EQ(view->discountSignBg->material()->GetTexture("_MaskTex"), c.tag);
     EXPECT_EQ(Shown(view->TwoRowRewardNode), c.twoRows);
     EXPECT_EQ(Shown(view->OneRowRewardNode), !c.twoRows);
     EXPECT_EQ(Cells(c.twoRows ? view->rewardListCoin : view->rewardListOneCoin), c.coins);
@@ -346,7 +348,7 @@ TEST_F(GiftViewsTest, AMissingClipCompletesItsStepAtOnce) {
 // ---- the ice-breaker pop-up and icon
 
 TEST_F(GiftViewsTest, TheIcePopUpClosesTheOfferWhenItsTimeIsOverAndMarksTheGuidesDue) {
-  GiftOfferModel& ice = *Models().giftOfferModel;
+  SpecialGiftModel& ice = *Models().specialGiftModel;
   const ShopVO offer = *Shop().GetShopVOById(61);
   testsupport::SetIceGift(true, offer, kNowSeconds - offer.timer + 1);
   GuideManager::Instance().HasOpenGuide = false;
@@ -402,7 +404,7 @@ TEST_F(GiftViewsTest, TheIcePopUpTakesTheLooksOfItsQualityAndLightning) {
       items.push_back(view->rewardContentItem->GetChild(i)->gameObject().GetComponent<IceRewardItem>()->itemData->id);
     EXPECT_EQ(gold, c.gold);
     EXPECT_EQ(items, c.items);
-    EXPECT_EQ(IceGiftIconUIViewLogic::IconSprite(Models().giftOfferModel->GetIceQuality(), Models().giftOfferModel->HaveLightning()),
+    EXPECT_EQ(IceGiftIconUIViewLogic::IconSprite(Models().specialGiftModel->GetIceQuality(), Models().specialGiftModel->HaveLightning()),
               c.icon);
     view->OnCloseClick();
     Step(30);
@@ -410,7 +412,7 @@ TEST_F(GiftViewsTest, TheIcePopUpTakesTheLooksOfItsQualityAndLightning) {
 }
 
 TEST_F(GiftViewsTest, TheIcePopUpEndsTheChainOnlyForItsOwnProduct) {
-  GiftOfferModel& ice = *Models().giftOfferModel;
+  SpecialGiftModel& ice = *Models().specialGiftModel;
   testsupport::SetIceGift(true, *Shop().GetShopVOById(61), kNowSeconds - 60);
   Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(std::make_shared<IceGiftViewData>(), Orv::ViewManager::ViewLayer::NORMAL, true);
   Step(5);
@@ -427,7 +429,7 @@ TEST_F(GiftViewsTest, TheIcePopUpEndsTheChainOnlyForItsOwnProduct) {
 }
 
 TEST_F(GiftViewsTest, TheIceIconClosesTheOfferOnceItsTimeIsOver) {
-  GiftOfferModel& ice = *Models().giftOfferModel;
+  SpecialGiftModel& ice = *Models().specialGiftModel;
   const ShopVO offer = *Shop().GetShopVOById(61);
   testsupport::SetIceGift(true, offer, kNowSeconds - offer.timer + 2);
   const engine::GameObject* tpl = engine::Layout::Load("Prefab/Home/Icons/IceGiftIconUIView");

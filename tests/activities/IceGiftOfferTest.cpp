@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activities/ActivityTest.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserConfigModel.h"
@@ -54,7 +54,7 @@ TEST_F(IceGiftOfferTest, EachNumericPartOfTheOpenConfigReplacesItsDefault) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    GiftOfferModel ice;
+    SpecialGiftModel ice;
     Constant("Specialgift_openConfig", c.value);
     ice.ReadIceConfig();
     EXPECT_EQ(ice.minLevelLimit, c.min);
@@ -64,7 +64,7 @@ TEST_F(IceGiftOfferTest, EachNumericPartOfTheOpenConfigReplacesItsDefault) {
   }
   for (const auto& [value, spacing] : {std::pair{"40", 40}, std::pair{"", 25}, std::pair{"soon", 25}}) {
     SCOPED_TRACE(value);
-    GiftOfferModel ice;
+    SpecialGiftModel ice;
     Constant("specialgift_levelConfig", value);
     ice.ReadIceConfig();
     EXPECT_EQ(ice.levelSpacing, spacing);
@@ -82,14 +82,14 @@ TEST_F(IceGiftOfferTest, OffersAreFoundByOrderForThePlayersTagWithoutCase) {
   IceProduct(6102, 2, upper);
   IceProduct(6103, 3, tag);
   IceProduct(6109, 7, "another_tag");
-  EXPECT_EQ(GiftOfferModel::GetIceMaxIndex(), 3);
-  ASSERT_TRUE(GiftOfferModel::GetIceShopVo(2).has_value());
-  EXPECT_EQ(GiftOfferModel::GetIceShopVo(2)->id, 6102);
-  EXPECT_FALSE(GiftOfferModel::GetIceShopVo(7).has_value());
-  EXPECT_FALSE(GiftOfferModel::GetIceShopVo(4).has_value());
+  EXPECT_EQ(SpecialGiftModel::GetIceMaxIndex(), 3);
+  ASSERT_TRUE(SpecialGiftModel::GetIceShopVo(2).has_value());
+  EXPECT_EQ(SpecialGiftModel::GetIceShopVo(2)->id, 6102);
+  EXPECT_FALSE(SpecialGiftModel::GetIceShopVo(7).has_value());
+  EXPECT_FALSE(SpecialGiftModel::GetIceShopVo(4).has_value());
 
   std::erase_if(all, [](const ShopVO& p) { return p.type == static_cast<int>(ProductType::LIMITEDTIME); });
-  EXPECT_EQ(GiftOfferModel::GetIceMaxIndex(), 0);
+  EXPECT_EQ(SpecialGiftModel::GetIceMaxIndex(), 0);
 }
 
 TEST_F(IceGiftOfferTest, TheRecordKeepsTheAndroidFormOfAnIosId) {
@@ -98,9 +98,9 @@ TEST_F(IceGiftOfferTest, TheRecordKeepsTheAndroidFormOfAnIosId) {
   std::string& platform = SDKManager::Instance().platform;
   const std::string was = platform;
   platform = "ios";
-  EXPECT_EQ(GiftOfferModel::NeutralGiftId(product), 14);
+  EXPECT_EQ(SpecialGiftModel::NeutralGiftId(product), 14);
   platform = "android";
-  EXPECT_EQ(GiftOfferModel::NeutralGiftId(product), 1014);
+  EXPECT_EQ(SpecialGiftModel::NeutralGiftId(product), 1014);
   platform = was;
 }
 
@@ -123,11 +123,11 @@ class IceGiftChainTest : public IceGiftOfferTest {
     Ice().maxLevelLimit = level;  // the opening level is reached
   }
   void TearDown() override {
-    Ice().RemoveItem(std::string(GiftOfferModel::userIceSpecialGiftKey));
+    Ice().RemoveItem(std::string(SpecialGiftModel::userIceSpecialGiftKey));
     IceGiftOfferTest::TearDown();
   }
-  static GiftOfferModel& Ice() { return *IceModels().giftOfferModel; }
-  static std::string Saved() { return Ice().GetItem(std::string(GiftOfferModel::userIceSpecialGiftKey)).value_or(""); }
+  static SpecialGiftModel& Ice() { return *IceModels().specialGiftModel; }
+  static std::string Saved() { return Ice().GetItem(std::string(SpecialGiftModel::userIceSpecialGiftKey)).value_or(""); }
   static void Bought(int id) {
     PayEventData e;
     e.hasShopVO = e.isSuccess = true;
@@ -139,7 +139,7 @@ class IceGiftChainTest : public IceGiftOfferTest {
 };
 
 TEST_F(IceGiftChainTest, OffersOpenInOrderEachAfterTheLevelSpacingAndTheLastEndsTheChain) {
-  GiftOfferModel& ice = Ice();
+  SpecialGiftModel& ice = Ice();
   ice.maxLevelLimit = level + 1;
   ice.isReachOpening = false;
   EXPECT_FALSE(ice.GetIceCanOpen()) << "below the opening level";
@@ -171,17 +171,17 @@ TEST_F(IceGiftChainTest, OffersOpenInOrderEachAfterTheLevelSpacingAndTheLastEnds
 }
 
 TEST_F(IceGiftChainTest, TheRecordIsSavedAndARestartFindsTheRunningOfferAgain) {
-  EXPECT_EQ(IceGiftRecordVO().ToJson(),
+  EXPECT_EQ(SpecialGiftVO().ToJson(),
             "{\"isOpen\":false,\"giftIndex\":0,\"giftId\":0,\"isEnd\":false,\"openTime\":-1,\"LastOverLevel\":-9999}");
   Ice().OpenIceActivity();
   EXPECT_EQ(Saved(), "{\"isOpen\":true,\"giftIndex\":1,\"giftId\":6101,\"isEnd\":false,\"openTime\":" + std::to_string(kNow) +
                          ",\"LastOverLevel\":-9999}");
-  GiftOfferModel again;
+  SpecialGiftModel again;
   again.InitModel();
   EXPECT_TRUE(again.GetIceGiftOpenState());
   ASSERT_TRUE(again.iceGiftShopVO.has_value());
   EXPECT_EQ(again.iceGiftShopVO->id, 6101);
-  Ice().SaveItem(std::string(GiftOfferModel::userIceSpecialGiftKey), "{broken");
+  Ice().SaveItem(std::string(SpecialGiftModel::userIceSpecialGiftKey), "{broken");
   {
     ExpectErrors broken;
     again.InitModel();
@@ -190,7 +190,7 @@ TEST_F(IceGiftChainTest, TheRecordIsSavedAndARestartFindsTheRunningOfferAgain) {
 }
 
 TEST_F(IceGiftChainTest, BuyingTheRunningOfferEndsTheChainAndAnotherProductDoesNot) {
-  GiftOfferModel& ice = Ice();
+  SpecialGiftModel& ice = Ice();
   ice.OpenIceActivity();
   Bought(6102);
   ice.VerifyOrderCallback(ice.GetIceShopVo(3).value());
@@ -202,7 +202,7 @@ TEST_F(IceGiftChainTest, BuyingTheRunningOfferEndsTheChainAndAnotherProductDoesN
 }
 
 TEST_F(IceGiftChainTest, TheInLevelOfferIsOnlyTheVeryFirstAndWaitsForGuidesAndAUsableShop) {
-  GiftOfferModel& ice = Ice();
+  SpecialGiftModel& ice = Ice();
   EXPECT_TRUE(ice.IsCheckIceGift());
   GuideManager::Instance().HasOpenGuide = true;
   EXPECT_FALSE(ice.IsCheckIceGift()) << "not while a guide is due";
@@ -223,7 +223,7 @@ TEST_F(IceGiftChainTest, TheInLevelOfferIsOnlyTheVeryFirstAndWaitsForGuidesAndAU
 }
 
 TEST_F(IceGiftChainTest, TheLightningLookFollowsTheRewardsAndAnUnreadableListLogs) {
-  GiftOfferModel& ice = Ice();
+  SpecialGiftModel& ice = Ice();
   EXPECT_FALSE(ice.HaveLightning());
   EXPECT_EQ(ice.GetIceQuality(), 1);
   ShopVO p;

@@ -26,8 +26,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/LayerMask.h"
 #include "engine/render/Material.h"
+#include "engine/render/Pictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteCatalog.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -384,7 +387,8 @@ TEST_F(CharacterAvatarTest, ADressedRowsFigureIsItsAvatarUnlit) {
 }
 
 // CombineObject itself: a renderer without a mesh still brings its materials; materials follow the
-// renderers; the merging option makes one unlit material and one group of sub-meshes.
+// renderers; the merging option makes one unlit material over one packed picture and one group of
+// sub-meshes whose pictures moved into it.
 TEST_F(CharacterAvatarTest, CombiningKeepsMaterialsInOrderAndMergesOnRequest) {
   engine::GameObject& skeleton = engine::GameObject::Create("skel");
   engine::GameObject::Create("Head", &skeleton.transform());
@@ -402,6 +406,28 @@ TEST_F(CharacterAvatarTest, CombiningKeepsMaterialsInOrderAndMergesOnRequest) {
   a.sharedMesh.subMeshes.resize(2);
   a.sharedMesh.subMeshes[0].bone = a.sharedMesh.subMeshes[1].bone = "Head";
   a.set_sharedMaterials({material("a0", "tex_a0"), material("a1", "tex_a1")});
+  // The two main textures in memory (40 x 30 red, 20 x 50 blue) and a picture in each.
+  auto picture = [](const std::string& name, int w, int h, engine::Color32 c) {
+    auto t = std::make_shared<engine::Texture2D>(w, h, name);
+    t->Fill(c);
+    engine::Pictures::Adopt(name, t);
+    return t;
+  };
+  const engine::Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  auto texA0 = picture("tex_a0", 40, 30, red), texA1 = picture("tex_a1", 20, 50, blue);
+  texA1->SetPixel(3, 4, engine::Color32{0, 255, 0, 255});
+  auto sprite = [](const std::string& name, const std::string& texture, engine::Rect r) {
+    engine::SpriteInfo info;
+    info.width = static_cast<int>(r.width);
+    info.height = static_cast<int>(r.height);
+    info.texture = texture;
+    info.textureRect = r;
+    engine::SpriteCatalog::Register(name, info);
+    return engine::Sprite(name);
+  };
+  a.sharedMesh.subMeshes[0].sprite = sprite("spr_a0", "tex_a0", {10, 5, 20, 10});
+  a.sharedMesh.subMeshes[1].sprite = sprite("spr_a1", "tex_a1", {2, 3, 16, 40});
+  a.sharedMesh.subMeshes[1].sideSprite = sprite("spr_a1_side", "elsewhere", {0, 0, 8, 8});
   auto& empty = engine::GameObject::Create("b").AddComponent<engine::SkinnedMeshRenderer>();
   empty.sharedMesh.subMeshes.clear();
   empty.set_sharedMaterials({material("b0", "")});
@@ -421,7 +447,25 @@ TEST_F(CharacterAvatarTest, CombiningKeepsMaterialsInOrderAndMergesOnRequest) {
   r = all.front();
   ASSERT_EQ(r->sharedMaterials().size(), 1u);
   EXPECT_EQ(r->sharedMaterial->shader().name(), "Unlit/TextureColor");
-  EXPECT_EQ(r->sharedMaterial->GetTexture("_MainTex"), "tex_a0|tex_a1");
+  EXPECT_EQ(r->sharedMaterial->GetTexture("_MainTex"), "skel_combined");
+  auto packed = std::dynamic_pointer_cast<engine::Texture2D>(r->sharedMaterial->GetTextureObject("_MainTex"));
+  ASSERT_NE(packed, nullptr);
+  EXPECT_EQ(packed->width, CharacterAvatar::COMBINE_TEXTURE_MAX);
+  EXPECT_EQ(packed->height, CharacterAvatar::COMBINE_TEXTURE_MAX);
+  EXPECT_EQ(packed->GetPixel32(0, 0), red) << "the first texture at the corner";
+  EXPECT_EQ(packed->GetPixel32(40 + 3, 4), (engine::Color32{0, 255, 0, 255})) << "the second beside it, no padding";
+  EXPECT_EQ(packed->GetPixel32(40 + 20, 0), (engine::Color32{0, 0, 0, 0}));
+  ASSERT_EQ(r->sharedMesh.subMeshes.size(), 2u);
+  const engine::SpriteInfo* moved0 = r->sharedMesh.subMeshes[0].sprite.info();
+  const engine::SpriteInfo* moved1 = r->sharedMesh.subMeshes[1].sprite.info();
+  ASSERT_NE(moved0, nullptr);
+  ASSERT_NE(moved1, nullptr);
+  EXPECT_EQ(moved0->texture, "skel_combined");
+  EXPECT_EQ(moved0->textureRect, (engine::Rect{10, 5, 20, 10}));
+  EXPECT_EQ(moved1->textureRect, (engine::Rect{42, 3, 16, 40})) << "u' = x + u * width";
+  EXPECT_EQ(r->sharedMesh.subMeshes[1].sideSprite.name(), "spr_a1_side") << "a picture from another texture stays";
+  EXPECT_EQ(a.sharedMesh.subMeshes[0].sprite.name(), "spr_a0") << "the part's own mesh keeps its pictures";
+  EXPECT_TRUE(engine::Pictures::IsResident("skel_combined"));
   EXPECT_TRUE(r->sharedMesh.mergedSubMeshes);
   std::vector<engine::MeshQuad> quads;
   r->PlaceQuads(quads);

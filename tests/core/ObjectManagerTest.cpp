@@ -39,7 +39,7 @@ const std::vector<std::string> kFirstGroup = {
     "ShopDataMode.InitModel",
     "MainPopModel.InitModel",
     "PiggyBankModel.InitModel",
-    "GiftOfferModel.InitModel",
+    "SpecialGiftModel.InitModel",
     "ExchangeModel.InitModel",
     "MailModel.InitModel",
     "FacebookModel.InitModel",

@@ -12,7 +12,7 @@
 #include "activities/CommonGoldGiftModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/CommonStrategyGiftViewLogic.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "activities/IceGiftIconUIViewLogic.h"
 #include "activities/IceGiftViewLogic.h"
 #include "level/GameUIViewLogic.h"
@@ -128,7 +128,7 @@ TEST_F(GiftRunTest, TheIceBreakerOfferOpensInAnEarlyLevelAndCountsDownAtHome) {
   ASSERT_NE(ToHomeLoggedIn(), nullptr);
   CloseQueuedOffer();
   ObjectManager& models = ObjectManager::GetInstance();
-  GiftOfferModel& ice = *models.giftOfferModel;
+  SpecialGiftModel& ice = *models.specialGiftModel;
   GuideManager::Instance().FinishAllGuide();
   GuideManager::Instance().HasOpenGuide = false;
   ItemVO few;

@@ -179,7 +179,7 @@
 #include "shop/PiggyBankShowViewLogic.h"
 #include "shop/RemoveADsGiftViewLogic.h"
 #include "shop/RemoveADsViewLogic.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopViewLogic.h"
@@ -293,6 +293,10 @@ constexpr KnownFinding kKnownFindings[] = {
     {"bar mismatch", "ChallengeLevelNewView/RewardNodeGo/RewardSliderAnim", "challenge-map*: the reward slider at 87% beside 2/3"},
     // The app-update's reward form clears the invitation's details line; its reward and claim stand below.
     {"empty text", "VersionUpdateView/ContentBg/ContentInfo", "app-update-reward: the details line is cleared by design"},
+    // A recipe not owned that comes from an offer names no task or level: its description keeps the
+    // layout's (empty) text.
+    {"empty text", "CookBookDetailsView/viewBg/describeParent/describeText",
+     "recipe-details-for-sale: an offer's recipe has no unlock hint by design"},
 };
 
 class ScreenTourTest : public TownRunTestFixture {

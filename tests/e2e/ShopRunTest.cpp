@@ -109,7 +109,8 @@ TEST_F(ShopRunTest, ACoinPackIsBoughtVerifiedAndPaidOnceAndAnOpenOrderIsRecovere
   ASSERT_TRUE(banner && banner->data().staticString == "topBannerList");
   engine::GameObject* pageBuy = nullptr;
   for (MonthCardShopItemLogic* page : banner->curBgNode->GetComponentsInChildren<MonthCardShopItemLogic>())
-    if (!pageBuy && page->gameObject().activeInHierarchy()) pageBuy = page->gameObject().FindDeep("buyBtn");
+    if (!pageBuy && page->gameObject().activeInHierarchy() && page->curBgNode.Get())
+      pageBuy = page->curBgNode->FindDeep("buyBtn");
   ASSERT_NE(pageBuy, nullptr) << "the banner shows a page";
   if (auto frame = Picture()) {
     EXPECT_TRUE(Green(ColourAt(*frame, *pageBuy, -70, -18)));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/MailModel.h"
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/UserEventType.h"
 #include "engine/scene/RectTransform.h"
 #include "home/HomeTest.h"

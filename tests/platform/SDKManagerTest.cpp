@@ -266,21 +266,30 @@ TEST_F(SDKManagerTest, EveryReportedOrderIsCachedAndReplayedThroughTheLoginEvent
   EXPECT_EQ(Calls("ShopDataMode.dealNoConsumeOrder").size(), 11u);
 }
 
+// On every platform's store bridge (Android's, and the base one of iOS and the desktop).
 TEST_F(SDKManagerTest, AFailedShopConfigurationIsHandedOnAsFailed) {
-  InitAndroid();
-  EventCounter updates(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST);
-  Post("OnPurchaseConfigDataFailed", R"({"inAppProductInfo":[{"id":1,"device":"android"}],"groupIndex":"a"})");
-  Post("OnPurchaseConfigDataFailed", "");
-  Step(1);
-  EXPECT_EQ(Calls("ProductModel.ParseDataFromServer"), std::vector<std::string>{"ProductModel.ParseDataFromServer(False)"});
-  EXPECT_FALSE(ProductModel::Instance().isInitServerShop);
-  EXPECT_TRUE(ProductModel::Instance().isSeverConfigDataFailedStatus);
-  Post("OnPurchaseConfigDataSucess", R"({"inAppProductInfo":[{"id":2,"device":"android"}],"groupIndex":"b"})");
-  Step(1);
-  EXPECT_TRUE(ProductModel::Instance().isInitServerShop);
-  ASSERT_EQ(ProductModel::Instance().shopList.size(), 1u);
-  EXPECT_EQ(ProductModel::Instance().shopList[0].id, 2);
-  EXPECT_EQ(updates.count, 2);
+  for (engine::RuntimePlatform platform :
+       {engine::RuntimePlatform::Android, engine::RuntimePlatform::IPhonePlayer, engine::RuntimePlatform::LinuxPlayer}) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    Restart();
+    engine::Device::SetPlatform(platform);
+    Sdk().InitSDK();
+    Orv::CallTrace::Clear();
+    const std::string device = platform == engine::RuntimePlatform::IPhonePlayer ? "ios" : "android";
+    EventCounter updates(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST);
+    Post("OnPurchaseConfigDataFailed", R"({"inAppProductInfo":[{"id":1,"device":")" + device + R"("}],"groupIndex":"a"})");
+    Post("OnPurchaseConfigDataFailed", "");
+    Step(1);
+    EXPECT_EQ(Calls("ProductModel.ParseDataFromServer"), std::vector<std::string>{"ProductModel.ParseDataFromServer(False)"});
+    EXPECT_FALSE(ProductModel::Instance().isInitServerShop);
+    EXPECT_TRUE(ProductModel::Instance().isSeverConfigDataFailedStatus);
+    Post("OnPurchaseConfigDataSucess", R"({"inAppProductInfo":[{"id":2,"device":")" + device + R"("}],"groupIndex":"b"})");
+    Step(1);
+    EXPECT_TRUE(ProductModel::Instance().isInitServerShop);
+    ASSERT_EQ(ProductModel::Instance().shopList.size(), 1u);
+    EXPECT_EQ(ProductModel::Instance().shopList[0].id, 2);
+    EXPECT_EQ(updates.count, 2);
+  }
 }
 
 TEST_F(SDKManagerTest, StorePricesPrivacyAnswersAndLogLines) {

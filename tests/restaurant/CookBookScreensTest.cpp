@@ -317,6 +317,11 @@ TEST_F(CookBookScreensTest, TheDetailsShowTheirStateCostAndIngredients) {
   // The hint of a recipe not owned names its source; a made recipe's description shows its prosperity.
   Record(1).Status = S::NONE;
   EXPECT_EQ(OpenDetails(1)->describeText->text, "Recipes_Unlock_Task");
+  EXPECT_EQ(Showing<CookBookDetailsViewLogic>()->sourceText->text, "RecipesSource:" + ICookBookVO::GetSourceName(1));
+  Showing<CookBookDetailsViewLogic>()->CloseView();
+  // A recipe from a gift box or an offer names no number: the description keeps the text it has.
+  Record(9).Status = S::NONE;
+  EXPECT_EQ(OpenDetails(9)->describeText->text, "");
   Showing<CookBookDetailsViewLogic>()->CloseView();
   Record(1).Status = S::OWN_LEARN;
   EXPECT_EQ(OpenDetails(1)->describeText->text, "Desc_1") << "no text for the key: the key, no placeholder";

@@ -10,6 +10,10 @@
 #include <optional>
 
 #include "restaurant/NpcWorldTest.h"
+#include "town/TownMapCtrl.h"
+#include "restaurant/ai/NpcSceneEventState.h"
+#include "sceneevents/CookieSenceSubEvent.h"
+#include "sceneevents/SceneEventModel.h"
 
 namespace yelvo::test {
 namespace {
@@ -44,6 +48,26 @@ TEST(NpcLimitCtrlTest, TheVersionAndTaskChoiceFollowTheConstantsGrammar) {
   EXPECT_TRUE(NpcLimitCtrl::ComparisonString("11", "10.0.0"));
   EXPECT_TRUE(NpcLimitCtrl::ComparisonString("10.2", "10.2"));
   EXPECT_FALSE(NpcLimitCtrl::ComparisonString("10.0.0", "9.5"));
+}
+
+// An area is on the shown map when its own map (101-108 town 1, 201-209 town 2) is the one shown.
+TEST(NpcManagerMapTest, AnAreaIsOnTheShownMapWhenItsOwnMapIsShown) {
+  struct Case {
+    int shown, area;
+    bool on;
+  } cases[] = {
+      {1, 101, true}, {1, 108, true}, {1, 201, false}, {2, 201, true}, {2, 209, true}, {2, 108, false},
+      {2, 210, false}, {-1, 0, false}, {-1, 999, false},
+  };
+  ASSERT_NE(ObjectManager::GetInstance().userDataModel, nullptr);
+  int& shownMap = ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID;
+  const int before = shownMap;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shown) + " / " + std::to_string(c.area));
+    shownMap = c.shown;
+    EXPECT_EQ(NpcManager::IsCurrentMapArea(c.area), c.on);
+  }
+  shownMap = before;
 }
 
 TEST_F(NpcManagerTest, TheCapsComeFromTheOsVersionAndTaskProgressWithTheirErrorLines) {
@@ -157,6 +181,27 @@ TEST_F(NpcManagerTest, TheSpawnTickDrawsWithinTheCapsAndPausesForStoriesAndRecip
   EXPECT_EQ(Npcs().m_CurShowList, (std::vector<int>{kGuest, kSpecial}));
 }
 
+// A second normal guest waits in its pool while the normal count stands at its cap.
+TEST_F(NpcManagerTest, ANormalGuestGetsRoomOnlyBelowTheNormalCap) {
+  Unlock({kGuest, kStoryGuest});
+  Npcs().InitNpc();
+  ASSERT_EQ(Npcs().m_IdleNpcList.size(), 2u);
+  Npcs().m_NormalMax = 1;
+  Npcs().m_SpecialMax = 1;
+  draws = {Index(0), Index(0)};
+  Npcs().RandomShowNpc();
+  ASSERT_EQ(Npcs().m_CurShowList.size(), 1u);
+  EXPECT_EQ(Npcs().m_NormalNpcNum, 1);
+  draws = {Index(0), Index(0)};
+  Npcs().RandomShowNpc();
+  EXPECT_EQ(Npcs().m_CurShowList.size(), 1u) << "the count is at its cap";
+  EXPECT_EQ(Npcs().m_IdleNpcList.size(), 1u) << "the other guest still waits";
+  Npcs().m_NormalMax = 2;
+  draws = {Index(0), Index(0)};
+  Npcs().RandomShowNpc();
+  EXPECT_EQ(Npcs().m_CurShowList.size(), 2u) << "room again below the raised cap";
+}
+
 TEST_F(NpcManagerTest, StoriesHideAndShowTheNpcsAndUnlockByExactRule) {
   Unlock({});
   Npcs().Init();
@@ -199,8 +244,8 @@ TEST_F(NpcManagerTest, ActionPropsHangOnTheCharacterOrOnTheFirstProp) {
 TEST_F(NpcManagerTest, StaffPlacementGatesStripsWaitersAndReturnsOrders) {
   Unlock({kGuest});
   Npcs().InitNpc();
-  Npcs().AddServiceNpc(201, kWaiter, false);
-  EXPECT_TRUE(Npcs().m_CurServerShowList.empty()) << "an area not on the map";
+  Npcs().AddServiceNpc(101, kWaiter, false);
+  EXPECT_TRUE(Npcs().m_CurServerShowList.empty()) << "an area of the other town";
   Npcs().AddServiceNpc(203, 77, false);
   EXPECT_TRUE(Npcs().m_CurServerShowList.empty()) << "no row";
   Hire(1, kWaiter);
@@ -508,6 +553,68 @@ TEST_F(NpcRolesTest, AWanderingGuestGoesToEatAtTheFirstPointAfterItsHungerRunsOu
   arriveAll();
   EXPECT_EQ(StateOf(&guest), NpcStateType::ToMeal);
   EXPECT_GE(guest.ConsumeHunger, 4.0f);
+}
+
+// The scene-event state's guest side, which no role registers (so a test adds it): the guest's sub-event
+// joins the running ones once, its bubble carries the sub-event, and its seat actions play without lines.
+TEST_F(NpcRolesTest, TheSceneEventStatesGuestSideListsItsSubEventAndActsWithoutLines) {
+  Unlock({});
+  Npcs().InitNpc();
+  NpcAiBase& guest = Make(CharacterAiType::Guest, kGuest);
+  auto& body = *guest.gameObject().GetComponent<RecordingBody>();
+  guest.FSM()->AddState(std::make_unique<NpcSceneEventState>(guest.FSM()));
+  auto* seat = const_cast<ITownMapPathPoint*>(TownWayPointManager::Instance().GetTownMapPointById(5));
+  ASSERT_NE(seat, nullptr);
+  ActionInfo act;
+  act.ActionId = 5;  // the guest's sit-down clip
+  act.DiglogId = 15;
+  seat->ActionInfoList = {act};
+  guest.SetCurrentPointId(5);
+  SceneEventModel& events = *Models().sceneEventModel;
+  events.ClearSubEvent();
+  auto subEvent = std::make_shared<CookieSenceSubEvent>();
+  events.AddSubEvent(subEvent);
+  auto fresh = std::make_shared<CookieSenceSubEvent>();
+  for (const auto& given : {subEvent, fresh}) {
+    SCOPED_TRACE(given == subEvent ? "a listed sub-event" : "a sub-event not listed yet");
+    guest.ChangeState(NpcStateType::Idle);
+    guest.SetCurSubEvent(given);
+    body.eventBubble.reset();
+    guest.ChangeState(NpcStateType::SceneEvent);
+    ASSERT_EQ(StateOf(&guest), NpcStateType::SceneEvent);
+    const auto& listed = events.GetSuEventList();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), given), 1) << "listed once";
+    ASSERT_TRUE(body.eventBubble.has_value());
+    EXPECT_EQ(body.eventBubble->SceneEventType, 1);
+    EXPECT_EQ(body.eventBubble->SubEvent, given);
+    ASSERT_NE(body.eventBubble->TownPoint, nullptr);
+    EXPECT_EQ(body.eventBubble->TownPoint->id, 5);
+  }
+  body.texts.clear();
+  const size_t clipsBefore = body.clips.size();
+  Frames(1250);  // past the longest wait between two actions
+  EXPECT_GT(body.clips.size(), clipsBefore) << "a seat action played";
+  EXPECT_TRUE(body.texts.empty()) << "without the action's line";
+}
+
+// Every entry of IdleAbout starts a fresh hunger clock: leaving it stops the clock, and the next entry
+// counts from zero.
+TEST_F(NpcRolesTest, LeavingIdleAboutStopsTheGuestsHungerClock) {
+  Unlock({});
+  Npcs().InitNpc();
+  NpcAiBase& guest = Make(CharacterAiType::Guest, kGuest);
+  guest.InitialHunger = 100;  // never hungry enough to leave by itself here
+  guest.ChangeState(NpcStateType::Idle);
+  guest.ChangeState(NpcStateType::IdleAbout);
+  Frames(150);  // 15 s
+  EXPECT_NEAR(guest.ConsumeHunger, 0.0005f * 15 * 15 * 15, 0.2f);
+  guest.ChangeState(NpcStateType::Idle);
+  const float stopped = guest.ConsumeHunger;
+  Frames(100);
+  EXPECT_FLOAT_EQ(guest.ConsumeHunger, stopped) << "no clock outside IdleAbout";
+  guest.ChangeState(NpcStateType::IdleAbout);
+  Frames(100);  // 10 s
+  EXPECT_NEAR(guest.ConsumeHunger, 0.0005f * 10 * 10 * 10, 0.1f) << "counted from the new entry, not from 25 s";
 }
 
 TEST_F(NpcRolesTest, TheLobbyManagerGreetsFromIdleAndIdleAbout) {

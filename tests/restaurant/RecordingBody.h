@@ -1,9 +1,11 @@
 #pragma once
 // A body for NPC AI tests that records what the AI asks of it; walks end when the test says so.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "characters/CharacterBase.h"
+#include "sceneevents/SceneEventBubbleData.h"
 #include "engine/anim/AnimationClip.h"
 
 namespace yelvo::test {
@@ -16,6 +18,7 @@ class RecordingBody : public CharacterBase {
   std::vector<std::string> clips, texts, pictures;
   engine::Action pictureEnd, clipEnd;
   int equipsCleared = 0;
+  std::optional<SceneEventBubbleData> eventBubble;
 
   void MoveTo(engine::Vector3 point, float, const engine::Action& endCall) override {
     moves.push_back(point);
@@ -32,6 +35,10 @@ class RecordingBody : public CharacterBase {
     pictureEnd = cb;
   }
   void DestroyCharacterEquip() override { ++equipsCleared; }
+  SceneEventBubbleLogic* ShowEventBubble(const SceneEventBubbleData& data) override {
+    eventBubble = data;
+    return nullptr;
+  }
   void Arrive() {
     engine::Action a = arrive;
     arrive = {};

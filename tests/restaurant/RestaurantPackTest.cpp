@@ -39,8 +39,10 @@ TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
   TownWayPointManager& graph = TownWayPointManager::Instance();
   struct Case {
     int town;
-    std::vector<int> areas;
-  } cases[] = {{1, {101, 102, 103}}, {2, {201, 202, 203, 206}}};
+    std::vector<int> areas;    // the town's areas, every one of its map
+    std::vector<int> stocked;  // those the pack gives points
+  } cases[] = {{1, {101, 102, 103, 104, 105, 106, 107, 108}, {101, 102, 103}},
+               {2, {201, 202, 203, 204, 205, 206, 207, 208, 209}, {201, 202, 203, 206}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.town);
     story.LoadSlotJsonDataByTownID(c.town);
@@ -51,7 +53,7 @@ TEST_F(RestaurantPackTest, EachTownsGraphIsWalkableAndComplete) {
     EXPECT_EQ(graph.AreaIdList(), c.areas);
     ASSERT_NE(graph.GetPointsByType(1), nullptr);
     EXPECT_EQ(graph.GetPointsByType(1)->size(), 2u) << "born points";
-    for (int area : c.areas) {
+    for (int area : c.stocked) {
       SCOPED_TRACE(area);
       for (int type : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18}) {
         if (type == 18 && area == 103) continue;  // the pack's one event area without an event bubble

@@ -33,7 +33,8 @@ class WayPointTest : public RestaurantTest {
 
 TEST_F(WayPointTest, TheGraphHoldsTheShownTownsAreasTypesAndSeats) {
   ShowTown(2);
-  EXPECT_EQ(Graph().AreaIdList(), (std::vector<int>{201, 202}));
+  EXPECT_EQ(Graph().AreaIdList(), (std::vector<int>{201, 202, 203, 204, 205, 206, 207, 208, 209}))
+      << "every area of the shown town's map, in the enumeration's order";
   struct Case {
     const char* name;
     int area, type;
@@ -68,7 +69,7 @@ TEST_F(WayPointTest, TheGraphHoldsTheShownTownsAreasTypesAndSeats) {
   Graph().SetPointState(3, 40, 0);
   StoryTable("TownMapPoint1", R"({"id":1,"ActionType":[9,101]},{"id":2,"ActionType":[9,102]})");
   ShowTown(1);
-  EXPECT_EQ(Graph().AreaIdList(), (std::vector<int>{101, 102}));
+  EXPECT_EQ(Graph().AreaIdList(), (std::vector<int>{101, 102, 103, 104, 105, 106, 107, 108}));
   EXPECT_EQ(Area(101, 9), (std::vector<int>{1}));
   EXPECT_EQ(Graph().GetPointHolder(3, 0), 0);
   EXPECT_EQ(Graph().GetSeatPointState(7), -1);

@@ -403,17 +403,22 @@ TEST_F(MonthCardTest, TheCardFaceFollowsTheGradeAndTheClaimState) {
     product.discount = c.cardId == 21 ? 30 : 0;
     cell->set_data(product);
     cell->Init();
+    EXPECT_EQ(cell->cardState, 0) << "no owning view yet: nothing drawn";
+    cell->UpdateView();
     EXPECT_EQ(cell->cardState, c.state);
-    engine::GameObject* discount = cell->monthCardFace->FindDeep("discountSignBg");
+    engine::GameObject* discount = cell->bgNodeList[2]->FindDeep("discountSignBg");
     ASSERT_NE(discount, nullptr);
     EXPECT_EQ(discount->activeSelf(), product.discount >= 1) << "the badge only with a discount";
     if (product.discount >= 1) {
       EXPECT_EQ(discount->FindDeep("discountText")->GetComponent<engine::Text>()->text,
                 "30% " + LocalizedLang::GetUIValueByKey(std::string("Shop_Off")));
     }
-    EXPECT_TRUE(cell->monthCardFace->activeSelf());
-    EXPECT_FALSE(cell->limitedTimeFace->activeSelf());
-    EXPECT_FALSE(cell->dailyPackFace->activeSelf());
+    ASSERT_EQ(cell->bgNodeList.size(), 3u);
+    EXPECT_EQ(cell->curBgNode.Get(), cell->bgNodeList[2].Get());
+    EXPECT_TRUE(cell->bgNodeList[2]->activeSelf());
+    EXPECT_FALSE(cell->bgNodeList[0]->activeSelf());
+    EXPECT_FALSE(cell->bgNodeList[1]->activeSelf());
+    EXPECT_EQ(cell->rewardItemParentNode.Get(), c.state == 1 ? cell->monthCardNoBuyShowNode.Get() : cell->monthCardReceiveShowNode.Get());
     EXPECT_EQ(cell->monthCardBg->sprite.name(), c.background);
     EXPECT_EQ(cell->purchaseRewardImage->sprite.name(), c.heap);
     EXPECT_EQ(cell->redSignBg->activeSelf(), c.redSign);

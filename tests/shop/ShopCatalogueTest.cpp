@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/SerializableDataList.h"
 #include "shop/ProductType.h"
 #include "shop/ShopTest.h"

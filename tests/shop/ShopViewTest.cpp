@@ -2,12 +2,14 @@
 // the rebuilds after purchases, the banner's paging, second presses and the offers on leaving.
 #include <gtest/gtest.h>
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/UserEventType.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "sceneevents/SceneEventModel.h"
+#include "shop/MonthCardShopItemLogic.h"
 #include "shop/PayEventData.h"
 #include "shop/ProductType.h"
 #include "shop/ShopItemLogic.h"
@@ -108,6 +110,105 @@ TEST_F(ShopViewTest, EachRowTakesItsBackgroundAndTheCellsEnterOneAfterAnother) {
   EXPECT_EQ(text(limited, "discountText"), "70%");
   ShopItemLogic* forever = CellOf(*shop, 10);
   EXPECT_FALSE(forever->RemoveAdTimeText->gameObject().activeSelf()) << "for ever: no duration";
+}
+
+// The banner's page cell on the limited-time and daily-pack backgrounds: the ice gift's style by its
+// quality, the count-down that rebuilds the shop once the offer has run out, the split discount and the
+// rewards.
+TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
+  OpenIceGift();
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Step(20);
+  auto page = [shop](const ShopVO& product) {
+    engine::GameObject* obj = engine::Layout::Instantiate("Prefab/Shop/MonthCardShopItem");
+    auto* cell = obj->GetComponent<MonthCardShopItemLogic>();
+    cell->set_data(product);
+    cell->set_parentLogic(engine::Handle<Orv::BaseViewLogic>(shop));
+    cell->Init();
+    return cell;
+  };
+  auto text = [](MonthCardShopItemLogic* c, const char* name) {
+    engine::GameObject* o = c->curBgNode->FindDeep(name);
+    return o && o->activeSelf() ? o->GetComponent<engine::Text>()->text : std::string("(hidden)");
+  };
+  const std::string off = LocalizedLang::GetUIValueByKey(std::string("Shop_Off"));
+  const ShopVO ice = *Shop().GetShopVOById(14);
+  SpecialGiftModel& gift = *ObjectManager::GetInstance().specialGiftModel;
+  struct Case {
+    const char* name;
+    int order;
+    const char* dog;
+    const char* nodeBg;
+    bool titleBgShown;
+    int titleDrop;
+  } cases[] = {
+      {"the first offer", 1, "03shop_idle", "ui_shop_limitTimeBg", true, 0},
+      {"a later offer", 2, "03shop_idle2", "ui_shop_limitTimeBgHeight", false, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gift.iceGiftShopVO->order = c.order;
+    MonthCardShopItemLogic* cell = page(ice);
+    ASSERT_EQ(cell->bgNodeList.size(), 3u);
+    EXPECT_TRUE(cell->bgNodeList[0]->activeSelf());
+    EXPECT_FALSE(cell->bgNodeList[1]->activeSelf());
+    EXPECT_FALSE(cell->bgNodeList[2]->activeSelf());
+    EXPECT_EQ(cell->dogBody->state().GetCurrent(0)->AnimationName(), c.dog);
+    EXPECT_EQ(cell->dogHand->state().GetCurrent(0)->AnimationName(), c.dog);
+    EXPECT_EQ(cell->LimitedTimeNodeBg->sprite.name(), c.nodeBg);
+    EXPECT_EQ(cell->LimitedTimeTitleBg->gameObject().activeSelf(), c.titleBgShown);
+    EXPECT_EQ(cell->LimitedTimeRewardIcon->sprite.name(), c.order == 1 ? "ui_shop_limitedTime_normal_gold" : "ui_shop_limitedTime_height_lightning")
+        << "the gift holds lightning (2001)";
+    auto* title = cell->LimitedTimePackTitleText->gameObject().GetComponent<engine::RectTransform>();
+    const float laidOut = 122;
+    for (int redraw = 0; redraw < 3; ++redraw) cell->UpdateView();
+    EXPECT_FLOAT_EQ(title->anchoredPosition().y, laidOut - c.titleDrop) << "redraws keep the title in one place";
+    EXPECT_EQ(cell->LimitedTimePackTitleText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_Pack_1")));
+    EXPECT_EQ(text(cell, "btnText"), "$1.99");
+    EXPECT_EQ(text(cell, "discountText"), "70%");
+    EXPECT_EQ(text(cell, "discountText2"), off);
+    EXPECT_EQ(cell->countDownTime->text, "23:50:00");
+    engine::GameObject* gold = ShopItemLogic::GetRewardItemNodeByItemId(cell->curBgNode.Get(), 1001);
+    engine::GameObject* fire = ShopItemLogic::GetRewardItemNodeByItemId(cell->curBgNode.Get(), 2001);
+    EXPECT_TRUE(gold->activeSelf());
+    EXPECT_EQ(gold->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text, "1000");
+    EXPECT_EQ(fire->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text, "x2");
+    EXPECT_FALSE(ShopItemLogic::GetRewardItemNodeByItemId(cell->curBgNode.Get(), 2003)->activeSelf());
+    engine::DestroyImmediate(&cell->gameObject());
+  }
+
+  // The count-down ticks each second; once the offer has run out the shop rebuilds its list.
+  MonthCardShopItemLogic* limited = page(ice);
+  engine::Clock::SetNowMillis((kNowSeconds + 3600) * 1000, false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  EXPECT_EQ(limited->countDownTime->text, "22:50:00");
+  shop->scrollView->RemoveAllItems();
+  Step(1);
+  engine::Clock::SetNowMillis((kNowSeconds - 600 + 86400) * 1000, false);
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
+  Step(2);
+  EXPECT_FALSE(shop->Cells().empty()) << "the list was rebuilt";
+  EXPECT_EQ(limited->countDownTime->text, "22:50:00") << "no count-down past the end";
+  engine::DestroyImmediate(&limited->gameObject());
+
+  // The daily pack: its own background and texts, the split discount, no count-down.
+  MonthCardShopItemLogic* daily = page(*Shop().GetShopVOById(9));
+  EXPECT_FALSE(daily->bgNodeList[0]->activeSelf());
+  EXPECT_TRUE(daily->bgNodeList[1]->activeSelf());
+  EXPECT_EQ(daily->EveryDayPackTitleText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack")));
+  EXPECT_EQ(daily->OnlyBuyOneText->text, LocalizedLang::GetUIValueByKey(std::string("Shop_DailyPack_Limit"), {"1"}));
+  EXPECT_EQ(text(daily, "discountText"), "60%");
+  EXPECT_EQ(text(daily, "discountText2"), off);
+  EXPECT_EQ(text(daily, "btnText"), "$0.99");
+  EXPECT_EQ(ShopItemLogic::GetRewardItemNodeByItemId(daily->curBgNode.Get(), 2003)->FindDeep("rewardNumText")->GetComponent<engine::Text>()->text,
+            "x2");
+  ShopVO plain = *Shop().GetShopVOById(9);
+  plain.discount = 0;
+  daily->set_data(plain);
+  daily->UpdateView();
+  EXPECT_FALSE(daily->curBgNode->FindDeep("discountSignBg")->activeSelf()) << "no discount, no sign";
+  engine::DestroyImmediate(&daily->gameObject());
 }
 
 TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {

@@ -8,13 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/CharacterViewLogic.h"
 #include "core/CustomEvent.h"
+#include "player/UserDataModel.h"
 #include "core/TimeManager.h"
+#include "engine/base/Log.h"
 #include "home/CosplayRewardViewLogic.h"
 #include "home/RewardViewsTest.h"
 #include "home/TaskView_openbox_nodeLogic.h"
 #include "skins/CosplayPressViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "story/VxStoryManager.h"
 #include "story/tutorial/GuideData.h"
 #include "story/tutorial/GuideManager.h"
 #include "town/TownMapCtrl.h"
@@ -85,6 +89,18 @@ TEST_F(CosplayViewTest, TheRowShownIsTheLinesAreaOrTheLastOneBelowIt) {
     v->CloseView();
     StepSeconds(0.1f);
   }
+}
+
+// No row for any area up to the line's: the error, neither boxes nor bar.
+TEST_F(CosplayViewTest, WithoutARowTheViewSaysSoAndShowsNoBoxesOrBar) {
+  Line(-1, 0);
+  CosplayViewLogic* v = OpenView();
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->m_rewardVO);
+  EXPECT_EQ(engine::Debug::LastError(), "找不到奖励数据 !!");
+  EXPECT_FALSE(v->rectRewardIcon1->gameObject().activeSelf());
+  EXPECT_FALSE(v->rectRewardIcon2->gameObject().activeSelf());
+  EXPECT_FALSE(v->ProgressBg->gameObject().activeSelf());
 }
 
 TEST_F(CosplayViewTest, Box1StandsAtItsShareOfTheBarAndAFullBarShowsTheMaximum) {
@@ -221,6 +237,34 @@ TEST_F(CosplayViewTest, TheExitRestoresModesListenersAndTimersAndMovesTheQueueOn
   EXPECT_EQ(popCloseShows, closes + 1);
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::COSPLAY_REWARD_DATA_CHANGE);
   StepSeconds(4.0f);  // no timer of the closed view runs
+}
+
+// Skin mode hides the story and town characters and the restaurant NPCs, again when the chooser steps
+// back out; the close brings the NPCs and their props back only while their simulation runs.
+TEST_F(CosplayViewTest, CharactersAndNpcsStepAsideWhileTheViewIsOpen) {
+  engine::GameObject* layer = CharacterViewLogic::OpenOnGameLayer();
+  ASSERT_NE(layer, nullptr);
+  VxStoryManager::Instance().mCharacter = layer;
+  CharacterViewLogic& characters = *layer->GetComponent<CharacterViewLogic>();
+  for (bool simulation : {true, false}) {
+    SCOPED_TRACE(simulation ? "the restaurant simulation on" : "the restaurant simulation off");
+    Models().userDataModel->userDataVo.isOpenAI = simulation;
+    characters.ShowAllNpcCharacter();
+    characters.ShowAllNpcItemCharacter();
+    Line(1, 0);
+    CosplayViewLogic* v = OpenView();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(characters.NpcIsShow());
+    Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ShowCosplayView, false);
+    characters.ShowAllNpcCharacter();
+    Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ShowCosplayView, true);
+    EXPECT_FALSE(characters.NpcIsShow()) << "hidden again when the view comes back";
+    characters.HideAllNpcItemCharacter();
+    v->DoColse();
+    StepSeconds(0.1f);
+    EXPECT_EQ(characters.NpcIsShow(), simulation);
+    EXPECT_EQ(characters.ItemIsShow(), simulation);
+  }
 }
 
 TEST_F(CosplayViewTest, ThePressRingStandsAtTheFingerOnItsLayerAndFillsOverPointSixOfThePress) {

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/ObjectManager.h"
 #include "shop/ProductType.h"
 
 namespace testsupport {
 
 inline void SetIceGift(bool due, const std::optional<ShopVO>& running = std::nullopt, int64_t openedAt = 0) {
-  GiftOfferModel& ice = *ObjectManager::GetInstance().giftOfferModel;
-  ice.iceSpecialGiftVO = IceGiftRecordVO();
+  SpecialGiftModel& ice = *ObjectManager::GetInstance().specialGiftModel;
+  ice.iceSpecialGiftVO = SpecialGiftVO();
   ice.iceGiftShopVO.reset();
   ice.iceShopVos.clear();
   ice.isReachOpening = due || running;
@@ -24,7 +24,7 @@ inline void SetIceGift(bool due, const std::optional<ShopVO>& running = std::nul
   if (!running) return;
   ice.iceSpecialGiftVO.isOpen = true;
   ice.iceSpecialGiftVO.giftIndex = running->order;
-  ice.iceSpecialGiftVO.giftId = GiftOfferModel::NeutralGiftId(*running);
+  ice.iceSpecialGiftVO.giftId = SpecialGiftModel::NeutralGiftId(*running);
   ice.iceSpecialGiftVO.openTime = openedAt;
   ice.iceGiftShopVO = running;
 }

@@ -2,7 +2,7 @@
 // lucky wheel) with their gates, on a fixed Unix clock and fixed frames.
 #include <gtest/gtest.h>
 
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
@@ -48,10 +48,10 @@ class PlayTypeHooksTest : public WheelTest {
   // Offers opened by the trigger so far: each opening is counted and the chain set back to never
   // offered, so that the trigger may fire again and its timing shows.
   int IceOffers() {
-    GiftOfferModel& gift = *ObjectManager::GetInstance().giftOfferModel;
+    SpecialGiftModel& gift = *ObjectManager::GetInstance().specialGiftModel;
     if (gift.iceSpecialGiftVO.isOpen) {
       ++iceOpened;
-      gift.iceSpecialGiftVO = IceGiftRecordVO();
+      gift.iceSpecialGiftVO = SpecialGiftVO();
     }
     return iceOpened;
   }
@@ -120,7 +120,7 @@ TEST_F(PlayTypeHooksTest, KeysGatherIntoABigKeyThatOpensEachLock) {
 }
 
 TEST_F(PlayTypeHooksTest, TheIceBreakerOfferWaitsForIdlenessBelowTheCoinLimit) {
-  GiftOfferModel& gift = *ObjectManager::GetInstance().giftOfferModel;
+  SpecialGiftModel& gift = *ObjectManager::GetInstance().specialGiftModel;
   // One offer of order 1 for the player's tag, so that the trigger can open it.
   ShopVO offer;
   offer.id = 6301;
@@ -129,8 +129,8 @@ TEST_F(PlayTypeHooksTest, TheIceBreakerOfferWaitsForIdlenessBelowTheCoinLimit) {
   offer.timer = 3600;
   offer.userTag = ObjectManager::GetInstance().userTagModel->GetUserTag();
   ObjectManager::GetInstance().shopDataModel->GetAllShopList().push_back(offer);
-  gift.iceShopVos = GiftOfferModel::GetIceShopVos();
-  gift.iceSpecialGiftVO = IceGiftRecordVO();
+  gift.iceShopVos = SpecialGiftModel::GetIceShopVos();
+  gift.iceSpecialGiftVO = SpecialGiftVO();
   gift.minLevelLimit = 1;
   gift.maxLevelLimit = 10;
   gift.coinLimit = 100;

@@ -155,7 +155,6 @@ def tables():
         texts.append({"key": "CookBook_%d_Desc" % r["ID"], "value": r["desc"]})
     texts.append({"key": "Reci_New", "value": "New"})
     texts.append({"key": "Reci_Complete", "value": "Recipe made!"})
-    texts.append({"key": "Reci_Unlock_Other", "value": "Look for it in gift boxes, shop offers and events."})
     merge_rows(os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json"), "key", texts)
 
 

@@ -3,7 +3,7 @@
 pictures (the output is committed; run again only to change them):
 
   data/Prefab/Shop/MonthCardReceiveRewardsView.json   the pop-up after a live card purchase
-  data/Prefab/Shop/MonthCardShopItem.json             a banner page: limited-time, daily-pack and month-card faces
+  data/Prefab/Shop/MonthCardShopItem.json             a banner page: limited-time, daily-pack and month-card backgrounds
   data/Prefab/Shop/MonthCardViewItem.json             a page of the sign-in's banner: the month-card face, smaller
   data/Atlas/ui_monthcard/*.png                        their pictures (three grades, each in two states)
 
@@ -178,7 +178,7 @@ def month_card_face(cell=CELL):
 def face_fields():
     f = "monthCardFace/"
     return {
-        "monthCardFace": ref("monthCardFace"), "monthCardBg": ref("monthCardFace", "Image"),
+        "monthCardBg": ref("monthCardFace", "Image"),
         "purchaseRewardImage": ref(f + "purchaseRewardImage", "Image"), "discountSignNode": ref(f + "discountSignNode"),
         "blueSignBg": ref(f + "discountSignNode/blueSignBg"), "redSignBg": ref(f + "discountSignNode/redSignBg"),
         "discountBlueText": ref(f + "discountSignNode/blueSignBg/discountBlueText", "Text"),
@@ -200,7 +200,9 @@ def face_fields():
 def month_card_item():
     item = shop.month_card_item()
     item["children"].append(month_card_face())
-    item["components"][0]["fields"].update(face_fields())
+    fields = item["components"][0]["fields"]
+    fields.update(face_fields())
+    fields["bgNodeList"] = [ref("bgLimited"), ref("bgDaily"), ref("monthCardFace")]
     return item
 
 
@@ -208,8 +210,12 @@ def month_card_view_item():
     face = month_card_face(VIEW_CELL)
     face["rect"]["scale"] = [VIEW_SCALE, VIEW_SCALE, 1]
     size = [round(580 * VIEW_SCALE), round(280 * VIEW_SCALE)]
+    # Only month cards reach this banner: the other two backgrounds stay empty.
+    fields = face_fields()
+    fields["bgNodeList"] = [ref("bgLimited"), ref("bgDaily"), ref("monthCardFace")]
+    empty = [node(name, (0, 0), size, None, active=False) for name in ("bgLimited", "bgDaily")]
     return {"name": "MonthCardViewItem", "rect": shop.rect((0, 0), size),
-            "components": [{"type": VIEW_CELL, "fields": face_fields()}], "children": [face]}
+            "components": [{"type": VIEW_CELL, "fields": fields}], "children": empty + [face]}
 
 
 def main():

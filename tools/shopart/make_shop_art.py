@@ -318,8 +318,10 @@ def animated(bg):
 BUY = ("ShopItemLogic", "OnClickBuyBtn")
 
 
-def shop_item():
-    limited = animated(node("bgLimited", (0, 0), (600, 300), None, [
+def limited_children(buy=BUY):
+    """The limited-time gift's background: its picture, title, reward icon, the mascot dog, the count-down,
+    the rewards, the buy button and the discount burst."""
+    return [
         node("LimitedTimeNodeBg", (0, 0), (600, 300), [img("ui_shop_limitTimeBg")]),
         node("effect", (-170, 20), (200, 200), [img("ui_shop_sparkle")]),
         node("LimitedTimeTitleBg", (0, 118), (340, 60), [img("ui_shop_limitTimeTitleBg")]),
@@ -336,17 +338,26 @@ def shop_item():
              [node("pawPicture", (0, 0), (56, 40), [img("ui_shop_dog_paw")])]),
         label("countDownTime", (120, 62), (260, 40), 28, "#C0392BFF"),
     ] + reward_rows((10, 10), (10, -40)) + [
-        btn("buyBtn", (140, -100), (190, 72), "ui_shop_btn_buy", *BUY),
+        btn("buyBtn", (140, -100), (190, 72), "ui_shop_btn_buy", *buy),
         discount_burst((235, 95)),
-    ]))
-    daily = animated(node("bgDaily", (0, 0), (600, 220), [img("ui_shop_cell_daily")], [
+    ]
+
+
+def daily_children(buy=BUY, with_hot=True):
+    """The daily pack's background: its title, the one-a-day note, the rewards, the buy button and the
+    discount burst (and the shop list's hot mark)."""
+    return [
         label("EveryDayPackTitleText", (-60, 75), (360, 44), 32),
         label("OnlyBuyOneText", (-60, 38), (360, 30), 22, "#6B8E4EFF"),
     ] + reward_rows((-250, -10), (-250, -62)) + [
-        btn("buyBtn", (170, -55), (190, 72), "ui_shop_btn_buy", *BUY),
+        btn("buyBtn", (170, -55), (190, 72), "ui_shop_btn_buy", *buy),
         discount_burst((230, 60)),
-        hot((-245, 85)),
-    ]))
+    ] + ([hot((-245, 85))] if with_hot else [])
+
+
+def shop_item():
+    limited = animated(node("bgLimited", (0, 0), (600, 300), None, limited_children()))
+    daily = animated(node("bgDaily", (0, 0), (600, 220), [img("ui_shop_cell_daily")], daily_children()))
     gift = animated(node("bgGift", (0, 0), (600, 260), [img("ui_shop_cell_gift")], [
         node("effect", (-170, 10), (200, 200), [img("ui_shop_sparkle")]),
         node("showImage", (-170, 5), (210, 180), [img("ui_shop_rewardImage_giftPack1")]),
@@ -420,24 +431,27 @@ def shop_item():
 
 
 def month_card_item():
+    """The banner page's limited-time and daily-pack backgrounds (the month card's is added by
+    make_monthcard_art.py), drawn as the shop list's and scaled to the page."""
     buy = ("MonthCardShopItemLogic", "OnClickBuyBtn")
+    limited = node("bgLimited", (0, 0), (600, 300), None, limited_children(buy))
+    limited["rect"]["scale"] = [0.93, 0.93, 1]
+    daily = node("bgDaily", (0, 0), (600, 220), [img("ui_shop_cell_daily")], daily_children(buy, False), active=False)
+    daily["rect"]["scale"] = [0.96, 0.96, 1]
+    ref = lambda path, comp: {"ref": path, "comp": comp}  # noqa: E731
+    fields = {
+        "LimitedTimePackTitleText": ref("bgLimited/LimitedTimePackTitleText", "Text"),
+        "countDownTime": ref("bgLimited/countDownTime", "Text"),
+        "LimitedTimeNodeBg": ref("bgLimited/LimitedTimeNodeBg", "Image"),
+        "LimitedTimeTitleBg": ref("bgLimited/LimitedTimeTitleBg", "Image"),
+        "LimitedTimeRewardIcon": ref("bgLimited/LimitedTimeRewardIcon", "Image"),
+        "dogBody": ref("bgLimited/dogBody", "SkeletonGraphic"),
+        "dogHand": ref("bgLimited/dogHand", "SkeletonGraphic"),
+        "EveryDayPackTitleText": ref("bgDaily/EveryDayPackTitleText", "Text"),
+        "OnlyBuyOneText": ref("bgDaily/OnlyBuyOneText", "Text"),
+    }
     return {"name": "MonthCardShopItem", "rect": rect((0, 0), (580, 280)),
-            "components": [{"type": "MonthCardShopItemLogic", "fields": {
-                "limitedTimeFace": {"ref": "limitedTimeFace"}, "dailyPackFace": {"ref": "dailyPackFace"},
-                "titleText": {"ref": "titleText", "comp": "Text"}, "priceText": {"ref": "buyBtn/btnText", "comp": "Text"},
-                "countDownText": {"ref": "countDownText", "comp": "Text"},
-                "discountText": {"ref": "discount/discountText", "comp": "Text"},
-                "rewardIcon": {"ref": "limitedTimeFace/icon", "comp": "Image"}}}],
-            "children": [
-                node("limitedTimeFace", (0, 0), (580, 280), [img("ui_shop_banner_limited")], [
-                    node("icon", (-170, -5), (170, 170), [img("ui_shop_limitedTime_height_gold")])]),
-                node("dailyPackFace", (0, 0), (580, 280), [img("ui_shop_banner_daily")], [
-                    node("icon", (-170, -5), (170, 150), [img("ui_shop_rewardImage_giftPack1")])], active=False),
-                label("titleText", (60, 80), (360, 50), 34),
-                label("countDownText", (60, 25), (360, 40), 26, "#C0392BFF"),
-                node("discount", (60, -25), (130, 40), [img("ui_shop_discount_tag")], [label("discountText", (0, 2), (124, 32), 22, WHITE)]),
-                btn("buyBtn", (60, -90), (190, 72), "ui_shop_btn_buy", *buy),
-            ]}
+            "components": [{"type": "MonthCardShopItemLogic", "fields": fields}], "children": [limited, daily]}
 
 
 def shop_view():

@@ -73,8 +73,23 @@ class Animal : public engine::Component {
   virtual void SetRectList() {}
   virtual void RegActionByState() {}
   virtual void FerUpdate(float deltaTime);
+  // The state operations a kind binds in RegActionByState; the base's do nothing, except the default
+  // idle's exit (to idle_Blend) and the fly blend's update (the curve leg).
+  virtual void IdleDefaultStateEnter() {}
+  virtual void IdleDefaultStateUpdate(float) {}
   virtual void IdleDefaultStateExit() { ChangeAnimState(AnimState::idle_Blend); }
+  virtual void IdleBlendAnimStateEnter() {}
+  virtual void IdleBlendAnimStateUpdate(float) {}
+  virtual void IdleBlendAnimStateExit() {}
+  virtual void FlyBeginAnimStateEnter() {}
+  virtual void FlyBeginAnimStateUpdate(float) {}
+  virtual void FlyBeginAnimStateExit() {}
+  virtual void FlyBlendAnimStateEnter() {}
   virtual void FlyBlendAnimStateUpdate(float deltaTime);
+  virtual void FlyBlendAnimStateExit() {}
+  virtual void FlyOverAnimStateEnter() {}
+  virtual void FlyOverAnimStateUpdate(float) {}
+  virtual void FlyOverAnimStateExit() {}
   virtual bool CheckIsGround() { return false; }
   virtual void ToGround() {}
   virtual void ChangeAnimState(AnimState state);

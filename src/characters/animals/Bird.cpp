@@ -59,44 +59,56 @@ void Bird::RegActionByState() {
       animExitAction = [this] { IdleDefaultStateExit(); };
       break;
     case AnimState::idle_Blend:
-      animEnterAction = [this] { IdleBlendEnter(); };
-      animUpdateAction = [this](float dt) { IdleBlendUpdate(dt); };
-      animExitAction = [this] { IdleBlendExit(); };
+      animEnterAction = [this] { IdleBlendAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { IdleBlendAnimStateUpdate(dt); };
+      animExitAction = [this] { IdleBlendAnimStateExit(); };
       break;
     case AnimState::fly_begin:
-      animEnterAction = [this] { flyBeginTime = 0; };
-      animUpdateAction = [this](float dt) {
-        flyBeginTime += dt;
-        if (flyBeginTime > 0.5f) SetLocalPosition(LocalPosition() + engine::Vector3{0, 0.3f * dt, 0});
-      };
-      animExitAction = [this] { ChangeAnimState(AnimState::fly_Blend); };
+      animEnterAction = [this] { FlyBeginAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { FlyBeginAnimStateUpdate(dt); };
+      animExitAction = [this] { FlyBeginAnimStateExit(); };
       break;
     case AnimState::fly_Blend:
-      animEnterAction = [this] { FlyBlendEnter(); };
+      animEnterAction = [this] { FlyBlendAnimStateEnter(); };
       animUpdateAction = [this](float dt) { FlyBlendAnimStateUpdate(dt); };
-      animExitAction = [this] { FlyBlendExit(); };
+      animExitAction = [this] { FlyBlendAnimStateExit(); };
       break;
     case AnimState::fly_over:
-      animEnterAction = [this] {
-        flyBeginTime = 0;
-        gameObject().set_name(std::string(birdName) + std::to_string(curIAnimalData.id));
-      };
-      animUpdateAction = [this](float dt) {
-        flyBeginTime += dt;
-        if (flyBeginTime <= 1) SetLocalPosition(LocalPosition() - engine::Vector3{0, 0.2f * dt, 0});
-      };
-      animExitAction = [this] { ChangeAnimState(AnimState::idle_default); };
+      animEnterAction = [this] { FlyOverAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { FlyOverAnimStateUpdate(dt); };
+      animExitAction = [this] { FlyOverAnimStateExit(); };
       break;
   }
 }
 
-void Bird::IdleBlendEnter() {
+void Bird::FlyBeginAnimStateEnter() { flyBeginTime = 0; }
+
+void Bird::FlyBeginAnimStateUpdate(float dt) {
+  flyBeginTime += dt;
+  if (flyBeginTime > 0.5f) SetLocalPosition(LocalPosition() + engine::Vector3{0, 0.3f * dt, 0});
+}
+
+void Bird::FlyBeginAnimStateExit() { ChangeAnimState(AnimState::fly_Blend); }
+
+void Bird::FlyOverAnimStateEnter() {
+  flyBeginTime = 0;
+  gameObject().set_name(std::string(birdName) + std::to_string(curIAnimalData.id));
+}
+
+void Bird::FlyOverAnimStateUpdate(float dt) {
+  flyBeginTime += dt;
+  if (flyBeginTime <= 1) SetLocalPosition(LocalPosition() - engine::Vector3{0, 0.2f * dt, 0});
+}
+
+void Bird::FlyOverAnimStateExit() { ChangeAnimState(AnimState::idle_default); }
+
+void Bird::IdleBlendAnimStateEnter() {
   idleTotalTime = 0;
   idleSort = !idleSort;
   idleTime = engine::Random::Range(6.0f, 10.0f);
 }
 
-void Bird::IdleBlendUpdate(float dt) {
+void Bird::IdleBlendAnimStateUpdate(float dt) {
   idleTime -= dt;
   if (curIdleType == IdelType::idle_run) {
     const engine::Vector3 right = engine::Quaternion::AngleAxis(20, {0, 0, 1}) * transform().right();
@@ -106,7 +118,7 @@ void Bird::IdleBlendUpdate(float dt) {
   if (CheckAround3DThing(bigRadius)) OnClick();
 }
 
-void Bird::IdleBlendExit() {
+void Bird::IdleBlendAnimStateExit() {
   if (animatorNormalizedTime < idleTotalTime + 1) return;
   if (idleTime >= 0) {
     PlayIdelAnim();
@@ -129,7 +141,7 @@ float Bird::AreaSeconds() const {
              : 7;
 }
 
-void Bird::FlyBlendEnter() {
+void Bird::FlyBlendAnimStateEnter() {
   AgainFindRectArea(-1);
   RandomDir();
   AgainFindPath(false);
@@ -137,7 +149,7 @@ void Bird::FlyBlendEnter() {
   gameObject().set_name(flyName);
 }
 
-void Bird::FlyBlendExit() {
+void Bird::FlyBlendAnimStateExit() {
   if (animatorNormalizedTime < idleTotalTime + 1) return;
   if (engine::Animator* a = animator()) a->SetFloat(FlyParms, engine::Random::Range(0, 10) < 2 ? 0.0f : 1.0f);
   idleTotalTime = animatorNormalizedTime;

@@ -36,14 +36,20 @@ class Bird : public Animal {
   void GetRandomFlyTime() override;
   void OnClick() override;
   void PlayIdelAnim();
+  void IdleBlendAnimStateEnter() override;
+  void IdleBlendAnimStateUpdate(float dt) override;
+  void IdleBlendAnimStateExit() override;
+  void FlyBeginAnimStateEnter() override;
+  void FlyBeginAnimStateUpdate(float dt) override;
+  void FlyBeginAnimStateExit() override;
+  void FlyBlendAnimStateEnter() override;
+  void FlyBlendAnimStateExit() override;
+  void FlyOverAnimStateEnter() override;
+  void FlyOverAnimStateUpdate(float dt) override;
+  void FlyOverAnimStateExit() override;
 
   YELVO_NO_FIELDS(Bird, Animal)
 
  private:
-  void IdleBlendEnter();
-  void IdleBlendUpdate(float dt);
-  void IdleBlendExit();
-  void FlyBlendEnter();
-  void FlyBlendExit();
   float AreaSeconds() const;
 };

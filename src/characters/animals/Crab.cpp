@@ -66,30 +66,38 @@ void Crab::RegActionByState() {
       animExitAction = [this] { IdleDefaultStateExit(); };
       break;
     case AnimState::idle_Blend:
-      animEnterAction = [this] {
-        idleTotalTime = 0;
-        idleTime = engine::Random::Range(6.0f, 10.0f);
-      };
-      animUpdateAction = [this](float dt) { idleTime -= dt; };
+      animEnterAction = [this] { IdleBlendAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { IdleBlendAnimStateUpdate(dt); };
       animExitAction = [this] {
-        if (animatorNormalizedTime >= idleTotalTime + 1) RestExit();
+        if (animatorNormalizedTime >= idleTotalTime + 1) IdleBlendAnimStateExit();
       };
       break;
     case AnimState::fly_Blend:
-      animEnterAction = [this] { AgainFindPath(true); };
-      animUpdateAction = [this](float dt) {
-        const engine::Quaternion facing = transform().rotation();
-        if (!(facing == rotation)) transform().set_rotation(engine::Quaternion::Slerp(facing, rotation, std::min(1.0f, 1.6f * dt)));
-        SetLocalPosition(LocalPosition() + targetDir * (dt * speed));
-        curPoint = LocalPosition();
-      };
+      animEnterAction = [this] { FlyBlendAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { FlyBlendAnimStateUpdate(dt); };
       break;
     default:
       break;
   }
 }
 
-void Crab::RestExit() {
+void Crab::IdleBlendAnimStateEnter() {
+  idleTotalTime = 0;
+  idleTime = engine::Random::Range(6.0f, 10.0f);
+}
+
+void Crab::IdleBlendAnimStateUpdate(float dt) { idleTime -= dt; }
+
+void Crab::FlyBlendAnimStateEnter() { AgainFindPath(true); }
+
+void Crab::FlyBlendAnimStateUpdate(float dt) {
+  const engine::Quaternion facing = transform().rotation();
+  if (!(facing == rotation)) transform().set_rotation(engine::Quaternion::Slerp(facing, rotation, std::min(1.0f, 1.6f * dt)));
+  SetLocalPosition(LocalPosition() + targetDir * (dt * speed));
+  curPoint = LocalPosition();
+}
+
+void Crab::IdleBlendAnimStateExit() {
   if (idleTime < 0) {
     ChangeAnimState(AnimState::fly_Blend);
     return;

@@ -32,6 +32,10 @@ class Crab : public Animal, public engine::Trigger2DReceiver {
   void Init(const Colliders& colliders) override;
   void InitScalPostion(const Colliders& colliders) override;
   void RegActionByState() override;
+  void IdleBlendAnimStateEnter() override;
+  void IdleBlendAnimStateUpdate(float dt) override;
+  void FlyBlendAnimStateEnter() override;
+  void FlyBlendAnimStateUpdate(float dt) override;
   void FerUpdate(float deltaTime) override;
   void AgainFindPath(bool automatic) override;
   void OnClick() override;
@@ -50,6 +54,7 @@ class Crab : public Animal, public engine::Trigger2DReceiver {
 
  protected:
   virtual std::vector<float> OwnRotations() const;
-  virtual void RestExit();
+  // At a loop end of the rest.
+  void IdleBlendAnimStateExit() override;
   std::vector<engine::RaycastHit2D> raycastHit2Ds = std::vector<engine::RaycastHit2D>(5);
 };

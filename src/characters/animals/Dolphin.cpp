@@ -60,54 +60,68 @@ void Dolphin::RegActionByState() {
   ClearActions();
   switch (curAnimState) {
     case AnimState::fly_Blend:
-      animEnterAction = [this] {
-        if (isAgainFindPath) AgainFindPath(true);
-      };
+      animEnterAction = [this] { FlyBlendAnimStateEnter(); };
       animUpdateAction = [this](float dt) { FlyBlendAnimStateUpdate(dt); };
       break;
     case AnimState::fly_begin:
-      animEnterAction = [this] {
-        flyBeginCount = 0;
-        flyBeginTime = 1.8f;
-        isFlyBeginExit = false;
-        if (engine::GameObject* fx = effectGO.Get()) fx->SetActive(false);
-      };
-      animUpdateAction = [this](float dt) {
-        flyBeginTime -= dt;
-        if (flyBeginTime >= 0) return;
-        flyBeginTime = 10000;
-        if (!effectGO.Get())
-          if (engine::GameObject* model = DolphinEffectModel())
-            effectGO = engine::Handle(&engine::Instantiate(*model, AnimalMrg::Instance().animalParent(), false));
-        if (engine::GameObject* fx = effectGO.Get()) {
-          fx->transform().set_localPosition(curPoint);
-          fx->SetActive(true);
-        }
-      };
-      animExitAction = [this] {
-        if (isFlyBeginExit) return;
-        isFlyBeginExit = true;
-        Orv::TimeManager::Instance().Schedule(this, engine::Bind(this, &Dolphin::FlyOverLater), 0.7f, 1, -1);
-      };
+      animEnterAction = [this] { FlyBeginAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { FlyBeginAnimStateUpdate(dt); };
+      animExitAction = [this] { FlyBeginAnimStateExit(); };
       break;
     case AnimState::fly_over:
-      animEnterAction = [this] {
-        isAgainFindPath = false;
-        isEnterFlyOver = false;
-      };
-      animUpdateAction = [this](float dt) {
-        FlyBlendAnimStateUpdate(dt / 1.5f);
-        if (!isEnterFlyOver) {
-          isEnterFlyOver = true;
-          ChangeAnimState(AnimState::fly_Blend);
-        }
-      };
-      animExitAction = [this] { ChangeAnimState(AnimState::fly_Blend); };
+      animEnterAction = [this] { FlyOverAnimStateEnter(); };
+      animUpdateAction = [this](float dt) { FlyOverAnimStateUpdate(dt); };
+      animExitAction = [this] { FlyOverAnimStateExit(); };
       break;
     default:
       break;
   }
 }
+
+void Dolphin::FlyBlendAnimStateEnter() {
+  if (isAgainFindPath) AgainFindPath(true);
+}
+
+void Dolphin::FlyBeginAnimStateEnter() {
+  flyBeginCount = 0;
+  flyBeginTime = 1.8f;
+  isFlyBeginExit = false;
+  if (engine::GameObject* fx = effectGO.Get()) fx->SetActive(false);
+}
+
+void Dolphin::FlyBeginAnimStateUpdate(float dt) {
+  flyBeginTime -= dt;
+  if (flyBeginTime >= 0) return;
+  flyBeginTime = 10000;
+  if (!effectGO.Get())
+    if (engine::GameObject* model = DolphinEffectModel())
+      effectGO = engine::Handle(&engine::Instantiate(*model, AnimalMrg::Instance().animalParent(), false));
+  if (engine::GameObject* fx = effectGO.Get()) {
+    fx->transform().set_localPosition(curPoint);
+    fx->SetActive(true);
+  }
+}
+
+void Dolphin::FlyBeginAnimStateExit() {
+  if (isFlyBeginExit) return;
+  isFlyBeginExit = true;
+  Orv::TimeManager::Instance().Schedule(this, engine::Bind(this, &Dolphin::FlyOverLater), 0.7f, 1, -1);
+}
+
+void Dolphin::FlyOverAnimStateEnter() {
+  isAgainFindPath = false;
+  isEnterFlyOver = false;
+}
+
+void Dolphin::FlyOverAnimStateUpdate(float dt) {
+  FlyBlendAnimStateUpdate(dt / 1.5f);
+  if (!isEnterFlyOver) {
+    isEnterFlyOver = true;
+    ChangeAnimState(AnimState::fly_Blend);
+  }
+}
+
+void Dolphin::FlyOverAnimStateExit() { ChangeAnimState(AnimState::fly_Blend); }
 
 void Dolphin::FlyOverLater(float) { ChangeAnimState(AnimState::fly_over); }
 

@@ -23,7 +23,14 @@ class Dolphin : public Animal {
   void InitScalPostion(const Colliders& colliders) override;
   void SetRectList() override;
   void RegActionByState() override;
+  void FlyBeginAnimStateEnter() override;
+  void FlyBeginAnimStateUpdate(float dt) override;
+  void FlyBeginAnimStateExit() override;
+  void FlyBlendAnimStateEnter() override;
   void FlyBlendAnimStateUpdate(float deltaTime) override;
+  void FlyOverAnimStateEnter() override;
+  void FlyOverAnimStateUpdate(float dt) override;
+  void FlyOverAnimStateExit() override;
   void GetRandomFlyTime() override;
   void SetClockWiseAreaPoint() override;
   void SetAntiClockWiseAreaPoint() override;

@@ -49,7 +49,7 @@ void SeaTurtle::AgainFindPath(bool automatic) {
   Crab::AgainFindPath(automatic);
 }
 
-void SeaTurtle::RestExit() {
+void SeaTurtle::IdleBlendAnimStateExit() {
   if (idleTime < 0) {
     ChangeAnimState(AnimState::fly_Blend);
     return;

@@ -23,5 +23,5 @@ class SeaTurtle : public Crab {
  protected:
   // Its candidate rotations (InitRotationAllList stores them per kind).
   std::vector<float> OwnRotations() const override;
-  void RestExit() override;
+  void IdleBlendAnimStateExit() override;
 };

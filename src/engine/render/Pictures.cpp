@@ -29,6 +29,13 @@ std::shared_ptr<Texture2D> Pictures::Acquire(const std::string& name) {
   return pic;
 }
 
+void Pictures::Adopt(const std::string& name, const std::shared_ptr<Texture2D>& picture) {
+  if (name.empty() || !picture) return;
+  auto& reg = Registry();
+  std::erase_if(reg, [](const auto& kv) { return kv.second.expired(); });
+  reg[name] = picture;
+}
+
 size_t Pictures::ResidentCount() {
   size_t n = 0;
   for (const auto& [name, pic] : Registry()) n += !pic.expired();

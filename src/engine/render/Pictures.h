@@ -16,6 +16,9 @@ class Pictures {
  public:
   // The picture of that name: the one in memory, else loaded now; null when there is none.
   static std::shared_ptr<Texture2D> Acquire(const std::string& name);
+  // Makes a picture made in memory (a packed atlas, say) findable under that name while something holds
+  // it; it replaces a resident picture of the same name for later lookups.
+  static void Adopt(const std::string& name, const std::shared_ptr<Texture2D>& picture);
   // Pictures in memory (held by something).
   static size_t ResidentCount();
   // Whether the picture of that name is in memory.

@@ -110,6 +110,60 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
   p[3] = c.a;
 }
 
+std::vector<Rect> Texture2D::PackTextures(const std::vector<const Texture2D*>& textures, int padding, int maximumAtlasSize) {
+  padding = std::max(padding, 0);
+  int w = std::max(width, 1), h = std::max(height, 1);
+  // Shelves: left to right, a new shelf above the tallest picture of the one before.
+  auto place = [&](int edgeW, int edgeH, std::vector<std::pair<int, int>>& at) {
+    at.clear();
+    int x = 0, y = 0, shelf = 0;
+    for (const Texture2D* t : textures) {
+      if (!t || t->width <= 0 || t->height <= 0) {
+        at.emplace_back(0, 0);
+        continue;
+      }
+      if (x > 0 && x + t->width > edgeW) {
+        x = 0;
+        y += shelf + padding;
+        shelf = 0;
+      }
+      if (x + t->width > edgeW || y + t->height > edgeH) return false;
+      at.emplace_back(x, y);
+      x += t->width + padding;
+      shelf = std::max(shelf, t->height);
+    }
+    return true;
+  };
+  std::vector<std::pair<int, int>> at;
+  while (!place(w, h, at)) {
+    if (w >= maximumAtlasSize && h >= maximumAtlasSize) {
+      Debug::LogError("Texture2D.PackTextures: the pictures do not fit in " + std::to_string(maximumAtlasSize) + " x " +
+                      std::to_string(maximumAtlasSize));
+      return {};
+    }
+    if (w <= h) w = std::min(w * 2, maximumAtlasSize);
+    else h = std::min(h * 2, maximumAtlasSize);
+  }
+  width = w;
+  height = h;
+  pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+  std::vector<Rect> rects;
+  for (size_t i = 0; i < textures.size(); ++i) {
+    const Texture2D* t = textures[i];
+    if (!t || t->width <= 0 || t->height <= 0) {
+      rects.push_back({});
+      continue;
+    }
+    const auto [px, py] = at[i];
+    for (int y = 0; y < t->height; ++y)
+      for (int x = 0; x < t->width; ++x) SetPixel(px + x, py + y, t->GetPixel32(x, y));
+    rects.push_back({static_cast<float>(px) / width, static_cast<float>(py) / height, static_cast<float>(t->width) / width,
+                     static_cast<float>(t->height) / height});
+  }
+  ++version;
+  return rects;
+}
+
 void Texture2D::Fill(Color32 c) {
   pixels.resize(static_cast<size_t>(width) * height * 4);
   for (size_t i = 0; i + 3 < pixels.size(); i += 4) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/MathTypes.h"
@@ -41,6 +42,12 @@ class Texture2D : public Texture {
   // target (RenderBackend::activeTarget(), else the screen) to (destX, destY) of this picture.
   // Without a renderer the pixels are left as they are and a warning is logged.
   void ReadPixels(const Rect& source, int destX, int destY);
+
+  // Packs the pictures into this one, `padding` pixels apart, on shelves from the bottom-left corner in
+  // the order given: this picture is cleared to transparent black and enlarged (its edges doubled, up to
+  // `maximumAtlasSize`) until all fit. Returns each picture's rectangle in this one, normalised to 0..1
+  // (a null picture takes an empty rectangle at 0, 0); empty, with an error, when they do not fit.
+  std::vector<Rect> PackTextures(const std::vector<const Texture2D*>& textures, int padding, int maximumAtlasSize = 2048);
 
   // PNG bytes of any picture with pixels; empty on failure.
   static std::string EncodeToPNG(const Texture& t);

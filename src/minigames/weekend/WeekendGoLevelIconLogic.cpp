@@ -42,8 +42,7 @@ void WeekendGoLevelIconLogic::init() {
   if (isInit) return;
   isInit = true;
   SetSection(static_cast<int32_t>(WeekendIconModel().GetCurActivitySection()));
-  const int64_t remaining = EndTime - Orv::TimeManager::GetTimeStamp(true);
-  if (engine::Text* t = lbTime.Get()) t->set_text(Orv::TimeManager::GetTimeFormatString(remaining < 0 ? 0 : remaining));
+  UpdateTime(0, {});  // the count-down once, as each tick runs it
 }
 
 void WeekendGoLevelIconLogic::UpdateTime(int, const engine::EventData&) {

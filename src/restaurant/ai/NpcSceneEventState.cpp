@@ -1,5 +1,7 @@
 #include "restaurant/ai/NpcSceneEventState.h"
 
+#include <algorithm>
+
 #include "characters/CharacterBase.h"
 #include "characters/ICharacterItem.h"
 #include "core/LogHelper.h"
@@ -15,20 +17,29 @@
 #include "engine/base/Time.h"
 #include "restaurant/ai/NpcWaitOrderState.h"
 #include "sceneevents/SceneEventBubbleData.h"
+#include "sceneevents/SceneEventModel.h"
+#include "core/ObjectManager.h"
 
 void NpcSceneEventState::OnEnter() {
   NpcAiBase* npc = Npc();
   if (!npc) return;
   playActionDuration = static_cast<float>(NpcManager::RandomIntervalScale(60, 120));
   const bool guest = npc->ChaAiType == CharacterAiType::Guest;
-  if (guest)
+  if (guest) {
+    // The guest's sub-event joins the running ones (once: a sub-event already listed is not listed twice).
+    const std::shared_ptr<CookieSenceSubEvent>& sub = npc->CurSubEvent();
+    if (SceneEventModel* model = ObjectManager::GetInstance().sceneEventModel.get(); model && sub) {
+      const auto& listed = model->GetSuEventList();
+      if (std::find(listed.begin(), listed.end(), sub) == listed.end()) model->AddSubEvent(sub);
+    }
     if (CharacterBase* body = npc->Character()) {
       SceneEventBubbleData data;
       data.SceneEventType = 1;
-      data.AreaId = npc->CurRestaurantId();
+      data.SubEvent = sub;
       data.TownPoint = TownWayPointManager::Instance().GetTownMapPointById(npc->CurPointID());
       body->ShowEventBubble(data);
     }
+  }
   auto then = [this, guest] {
     NpcAiBase* n = Npc();
     if (!FSM || !n || !n->NpcItem()) return;
@@ -54,7 +65,7 @@ void NpcSceneEventState::OnEnter() {
 void NpcSceneEventState::OnUpdate() {
   NpcAiBase* npc = Npc();
   if (IsPlayAction || !npc || npc->ChaAiType != CharacterAiType::Guest) return;
-  NpcWaitOrderState::SeatActions(*this, playActionTime, playActionDuration);
+  NpcWaitOrderState::SeatActions(*this, playActionTime, playActionDuration, false);
 }
 
 void NpcSceneEventState::OnExit() { IsPlayAction = false; }

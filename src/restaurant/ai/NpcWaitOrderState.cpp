@@ -50,7 +50,7 @@ void NpcWaitOrderState::SitDown(NpcState& state) {
   state.IsPlayAction = false;
 }
 
-void NpcWaitOrderState::SeatActions(NpcState& state, float& time, float duration) {
+void NpcWaitOrderState::SeatActions(NpcState& state, float& time, float duration, bool talk) {
   NpcAiBase* npc = state.Npc();
   if (state.IsPlayAction || !npc) return;
   time += engine::Time::deltaTime();
@@ -64,7 +64,7 @@ void NpcWaitOrderState::SeatActions(NpcState& state, float& time, float duration
                           if (NpcAiBase* n = state.Npc())
                             if (CharacterBase* b = n->Character()) b->PlaySitWait();
                         }),
-                        true);
+                        talk);
 }
 
 void NpcWaitOrderState::OnEnter() {

@@ -14,8 +14,8 @@ class NpcWaitOrderState : public NpcState {
 
   // The sit-down clip, then the seated idle; the standing wait when either is missing.
   static void SitDown(NpcState& state);
-  // Timed seat actions shared with WaitFood.
-  static void SeatActions(NpcState& state, float& time, float duration);
+  // Timed seat actions shared with WaitFood and the scene-event state (the latter without its line).
+  static void SeatActions(NpcState& state, float& time, float duration, bool talk = true);
 
   float playActionTime = 0;
   float playActionDuration = 15;

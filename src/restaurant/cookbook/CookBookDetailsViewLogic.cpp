@@ -109,7 +109,7 @@ void CookBookDetailsViewLogic::InitView() {
   const ICookBookVO& row = *cookbookConfig;
   if (engine::Text* t = nameTextQuality.Get()) t->text = LocalizedLang::GetUIValueByKey(row.EnName);
   if (engine::Text* t = sourceText.Get())
-    t->text = LocalizedLang::GetUIValueByKey("RecipesSource") + ": " + ICookBookVO::GetSourceName(row.Source);
+    t->text = LocalizedLang::GetUIValueByKey("RecipesSource") + ":" + ICookBookVO::GetSourceName(row.Source);
   if (record->IsNotOwned()) {
     if (engine::Text* t = NoteText.Get()) t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock");
     if (engine::Text* t = describeText.Get()) {
@@ -117,8 +117,7 @@ void CookBookDetailsViewLogic::InitView() {
         t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Task", {std::to_string(row.SourceNumber)});
       else if (row.Source == 2)
         t->text = LocalizedLang::GetUIValueByKey("Recipes_Unlock_Level", {std::to_string(row.SourceNumber)});
-      else  // gift boxes, offers and events name no number: a general hint instead of an empty box
-        t->text = LocalizedLang::GetUIValueByKey("Reci_Unlock_Other");
+      // Other sources keep the text the description has.
     }
   } else {
     if (engine::Text* t = NoteText.Get()) t->text = LocalizedLang::GetUIValueByKey("Reci_Note");
@@ -196,7 +195,6 @@ void CookBookDetailsViewLogic::OnConfirmBuy() {
   if (engine::Button* b = buyButton.Get()) b->set_interactable(false);
   auto finish = [this] {
     if (IsClosed()) return;
-    m_CloseType = 1;
     CloseViewAin(engine::Action::Forever([] { CookBookDetailsViewLogic::OnBuyCompleteNow(); }, "CookBookDetailsViewLogic.Bought"),
                  false);
   };

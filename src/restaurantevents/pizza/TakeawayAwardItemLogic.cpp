@@ -1,6 +1,7 @@
 #include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 
-#include "activities/GiftViewSupport.h"
+#include "engine/base/Log.h"
+
 #include "core/IItemVO.h"
 #include "core/StaticDataManager.h"
 #include "engine/scene/GameObject.h"
@@ -19,10 +20,16 @@ void TakeawayAwardItemLogic::ShowItem(Orv::BaseViewLogic& cell, engine::Image* i
     count->color = isDouble ? engine::Color{252 / 255.0f, 244 / 255.0f, 23 / 255.0f, 1} : engine::Color{1, 1, 1, 1};
     count->text = "x" + std::to_string(item.num);
   }
-  if (icon) {
-    GiftViewSupport::SetSprite(&cell, icon, IconName(item.id));
-    icon->transform().set_localScale({iconScale, iconScale, 1});
+  // Without an image component or its picture the icon stays as it is.
+  const std::string name = IconName(item.id);
+  const engine::Sprite* sprite = icon && !name.empty() ? cell.Load<engine::Sprite>(name) : nullptr;
+  if (!sprite) {
+    engine::Debug::LogError("SetSprite..." + name);
+    return;
   }
+  icon->sprite = *sprite;
+  icon->SetNativeSize();
+  icon->transform().set_localScale({iconScale, iconScale, 1});
 }
 
 void TakeawayAwardItemLogic::InitAwardItemData(const ItemVO* item, bool isDouble) {

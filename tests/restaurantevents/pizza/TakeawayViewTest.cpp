@@ -17,6 +17,7 @@
 #include "platform/SDKManager.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "restaurantevents/pizza/TakeawayAwardItemLogic.h"
 #include "restaurantevents/pizza/TakeawayCarUILogic.h"
 #include "restaurantevents/pizza/TakeawayHeadUILogic.h"
 #include "restaurantevents/pizza/TakeawayIconUIViewLogic.h"
@@ -146,6 +147,29 @@ TEST_F(TakeawayViewTest, TheScreenShowsHeadsBoxesAndTheSelectedOrdersDetailsPerS
   EXPECT_EQ(v->LabTime2Time->text, "00:30");
   EXPECT_TRUE(v->ImgDoubleReward2->activeSelf());
   EXPECT_EQ(v->LabDoubleNum2->text, "x2");
+
+  // An order reward cell: the count in the double colour, the icon at 0.8; an item without a picture
+  // leaves the icon as it was and says so.
+  const auto cells = v->gameObject().GetComponentsInChildren<TakeawayAwardItemLogic>(true);
+  ASSERT_FALSE(cells.empty());
+  TakeawayAwardItemLogic& cell = *cells.front();
+  ItemVO coins;
+  coins.id = 1001;
+  coins.num = 5;
+  cell.InitAwardItemData(&coins, true);
+  EXPECT_EQ(cell.LabNum->text, "x5");
+  EXPECT_FLOAT_EQ(cell.LabNum->color.b, 23 / 255.0f);
+  EXPECT_EQ(cell.ImgIcon->sprite.name(), "common_gold_small_new");
+  EXPECT_FLOAT_EQ(cell.ImgIcon->transform().localScale().x, 0.8f);
+  ItemVO unknown;
+  unknown.id = 987654;
+  unknown.num = 1;
+  {
+    ExpectErrors errors;
+    cell.InitAwardItemData(&unknown, false);
+    EXPECT_EQ(errors.Count(), 1) << "SetSprite...";
+  }
+  EXPECT_EQ(cell.ImgIcon->sprite.name(), "common_gold_small_new") << "the icon stays";
 }
 
 TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrder) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "activities/IceGiftRecordVO.h"
+#include "activities/SpecialGiftVO.h"
 #include "core/BaseModel.h"
 #include "engine/scene/Callback.h"
 #include "shop/ShopVO.h"
@@ -12,7 +12,7 @@
 // numbered by `order`) for players in their first levels. The first opens inside an early level for a
 // player short of coins who stopped touching; the next ones at home once the player advanced far enough
 // past the level where the last one closed. Buying any offer, or the last offer closing, ends the chain.
-class GiftOfferModel : public Orv::BaseModel {
+class SpecialGiftModel : public Orv::BaseModel {
  public:
   void InitModel() override;
 
@@ -35,15 +35,15 @@ class GiftOfferModel : public Orv::BaseModel {
   static int32_t NeutralGiftId(const ShopVO& product);
 
   static constexpr const char* userIceSpecialGiftKey = "USER_ICE_SPECIALGIFT_KEY";
-  IceGiftRecordVO iceSpecialGiftVO;
+  SpecialGiftVO iceSpecialGiftVO;
   // The running offer's product (also the last one's after a restart, found again by giftId).
   std::optional<ShopVO> iceGiftShopVO;
   std::vector<ShopVO> iceShopVos;
   // Latched once the main-line level reached maxLevelLimit; not saved.
   mutable bool isReachOpening = false;
 
-  GiftOfferModel();
-  ~GiftOfferModel() override;
+  SpecialGiftModel();
+  ~SpecialGiftModel() override;
   // Reloads the offers and finds the running one's product again (after the server's product list).
   void UpdateIceSpecialGiftVO(int tag, const engine::EventData& data);
   bool GetReachOpening() const;

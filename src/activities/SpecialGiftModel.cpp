@@ -1,4 +1,4 @@
-#include "activities/GiftOfferModel.h"
+#include "activities/SpecialGiftModel.h"
 
 #include <cstdlib>
 
@@ -48,43 +48,43 @@ bool IceServerShopUsable() { return ProductModel::Instance().canUseServerShop; }
 
 }  // namespace
 
-GiftOfferModel::GiftOfferModel() {
+SpecialGiftModel::SpecialGiftModel() {
   Orv::EventManager::Instance().AddEventListener(UserEventType::OPEN_RECEIVE_REWARD,
-                                                 engine::Bind(this, &GiftOfferModel::OnPurchaseComplete));
+                                                 engine::Bind(this, &SpecialGiftModel::OnPurchaseComplete));
 }
 
-GiftOfferModel::~GiftOfferModel() {
+SpecialGiftModel::~SpecialGiftModel() {
   // Models live for the run; this only matters when tests tear the registry down before the bus.
   if (!engine::Singleton<Orv::EventManager>::Exists()) return;
   Orv::EventManager& bus = Orv::EventManager::Instance();
-  bus.RemoveEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &GiftOfferModel::OnPurchaseComplete));
+  bus.RemoveEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &SpecialGiftModel::OnPurchaseComplete));
   if (shopListening_)
     bus.RemoveEventListener(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST,
-                            engine::Bind(this, &GiftOfferModel::UpdateIceSpecialGiftVO));
+                            engine::Bind(this, &SpecialGiftModel::UpdateIceSpecialGiftVO));
 }
 
-void GiftOfferModel::InitModel() {
-  Orv::CallTrace::Record("GiftOfferModel.InitModel");
+void SpecialGiftModel::InitModel() {
+  Orv::CallTrace::Record("SpecialGiftModel.InitModel");
   iceShopVos = GetIceShopVos();
-  iceSpecialGiftVO = IceGiftRecordVO();
+  iceSpecialGiftVO = SpecialGiftVO();
   iceGiftShopVO.reset();
   isReachOpening = false;
   const std::optional<std::string> saved = GetItem(std::string(userIceSpecialGiftKey));
   if (saved && !saved->empty() && !iceSpecialGiftVO.FromJsonOverwrite(*saved)) {
-    engine::Debug::LogError(std::string("GiftOfferModel: the saved record ") + userIceSpecialGiftKey +
+    engine::Debug::LogError(std::string("SpecialGiftModel: the saved record ") + userIceSpecialGiftKey +
                             " is not readable; the ice-breaker chain starts again");
-    iceSpecialGiftVO = IceGiftRecordVO();
+    iceSpecialGiftVO = SpecialGiftVO();
   }
   if (!shopListening_) {
     Orv::EventManager::Instance().AddEventListener(Orv::EventManager::EVENT_UPDATE_SERVER_SHOP_PRO_LIST,
-                                                   engine::Bind(this, &GiftOfferModel::UpdateIceSpecialGiftVO));
+                                                   engine::Bind(this, &SpecialGiftModel::UpdateIceSpecialGiftVO));
     shopListening_ = true;
   }
   UpdateIceSpecialGiftVO(0, {});
   ReadIceConfig();
 }
 
-void GiftOfferModel::UpdateIceSpecialGiftVO(int, const engine::EventData&) {
+void SpecialGiftModel::UpdateIceSpecialGiftVO(int, const engine::EventData&) {
   ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get();
   if (!shop) return;
   shop->ResetReload();
@@ -95,28 +95,28 @@ void GiftOfferModel::UpdateIceSpecialGiftVO(int, const engine::EventData&) {
   else iceGiftShopVO.reset();
 }
 
-void GiftOfferModel::SaveIceData() { SaveItem(std::string(userIceSpecialGiftKey), iceSpecialGiftVO.ToJson()); }
+void SpecialGiftModel::SaveIceData() { SaveItem(std::string(userIceSpecialGiftKey), iceSpecialGiftVO.ToJson()); }
 
-bool GiftOfferModel::GetReachOpening() const { return IceLevelId() >= maxLevelLimit; }
+bool SpecialGiftModel::GetReachOpening() const { return IceLevelId() >= maxLevelLimit; }
 
-bool GiftOfferModel::GetIceCanOpen() const {
+bool SpecialGiftModel::GetIceCanOpen() const {
   if (!IceServerShopUsable() || iceShopVos.empty() || iceSpecialGiftVO.isEnd) return false;
   if (iceSpecialGiftVO.isOpen) return true;
   if (!isReachOpening) isReachOpening = GetReachOpening();
   return isReachOpening && IceLevelId() >= levelSpacing + iceSpecialGiftVO.LastOverLevel;
 }
 
-bool GiftOfferModel::IsCheckIceGift() const {
+bool SpecialGiftModel::IsCheckIceGift() const {
   const GuideManager& guides = GuideManager::Instance();
   return IceServerShopUsable() && !iceSpecialGiftVO.isEnd && !iceSpecialGiftVO.isOpen && iceSpecialGiftVO.giftIndex == 0 &&
          !guides.HasOpenGuide && !guides.IsPlayGuide() && !iceShopVos.empty();
 }
 
-bool GiftOfferModel::IceMayOpen() const {
+bool SpecialGiftModel::IceMayOpen() const {
   return IceServerShopUsable() && !iceShopVos.empty() && !iceSpecialGiftVO.isEnd && !iceSpecialGiftVO.isOpen;
 }
 
-void GiftOfferModel::StartOffer(const ShopVO& product, int32_t order) {
+void SpecialGiftModel::StartOffer(const ShopVO& product, int32_t order) {
   iceSpecialGiftVO.isOpen = true;
   iceSpecialGiftVO.openTime = Orv::TimeManager::GetTimeStamp(true);
   iceSpecialGiftVO.giftIndex = order;
@@ -125,7 +125,7 @@ void GiftOfferModel::StartOffer(const ShopVO& product, int32_t order) {
   SaveIceData();
 }
 
-void GiftOfferModel::OpenIceView() {
+void SpecialGiftModel::OpenIceView() {
   if (!IceMayOpen() || iceSpecialGiftVO.giftIndex != 0 || GetIceMaxIndex() < 1) return;
   const std::optional<ShopVO> first = GetIceShopVo(1);
   if (!first) return;
@@ -136,7 +136,7 @@ void GiftOfferModel::OpenIceView() {
     Orv::ViewManager::Instance().ShowView<IceGiftViewLogic>(data, Orv::ViewManager::ViewLayer::MESSAGE, true);
 }
 
-void GiftOfferModel::OpenIceActivity() {
+void SpecialGiftModel::OpenIceActivity() {
   if (!IceMayOpen()) return;
   if (!isReachOpening) isReachOpening = GetReachOpening();
   if (!isReachOpening) return;
@@ -147,7 +147,7 @@ void GiftOfferModel::OpenIceActivity() {
   StartOffer(*product, next);
 }
 
-void GiftOfferModel::CloseIceActivity(bool isBuy) {
+void SpecialGiftModel::CloseIceActivity(bool isBuy) {
   if (!iceSpecialGiftVO.isOpen) return;
   iceSpecialGiftVO.isOpen = false;
   iceSpecialGiftVO.LastOverLevel = IceLevelId();
@@ -155,35 +155,35 @@ void GiftOfferModel::CloseIceActivity(bool isBuy) {
   SaveIceData();
 }
 
-int64_t GiftOfferModel::IceSecondsLeft() const {
+int64_t SpecialGiftModel::IceSecondsLeft() const {
   if (!iceGiftShopVO) return 0;
   return iceSpecialGiftVO.openTime + iceGiftShopVO->timer - Orv::TimeManager::GetTimeStamp(true);
 }
 
-bool GiftOfferModel::HaveLightning() const {
+bool SpecialGiftModel::HaveLightning() const {
   if (!iceGiftShopVO) return false;
   if (!iceGiftShopVO->obtain.empty() && iceGiftShopVO->obtain != "null" && iceGiftShopVO->getRewardList().empty()) {
-    engine::Debug::LogError("GiftOfferModel: the rewards of ice-breaker product " + std::to_string(iceGiftShopVO->id) +
+    engine::Debug::LogError("SpecialGiftModel: the rewards of ice-breaker product " + std::to_string(iceGiftShopVO->id) +
                             " are not readable: \"" + iceGiftShopVO->obtain + "\"");
     return false;
   }
   return iceGiftShopVO->GetItemNum(2001) > 0;
 }
 
-void GiftOfferModel::OnIceAnalytic(const ShopVO&, int giftType) { FurnitureGiftViewLogic::EventDotMethod(4, 5, giftType); }
+void SpecialGiftModel::OnIceAnalytic(const ShopVO&, int giftType) { FurnitureGiftViewLogic::EventDotMethod(4, 5, giftType); }
 
-void GiftOfferModel::VerifyOrderCallback(const ShopVO& product) {
+void SpecialGiftModel::VerifyOrderCallback(const ShopVO& product) {
   if (iceGiftShopVO && iceGiftShopVO->id == product.id) CloseIceActivity(true);
 }
 
-void GiftOfferModel::OnPurchaseComplete(int, const engine::EventData& data) {
+void SpecialGiftModel::OnPurchaseComplete(int, const engine::EventData& data) {
   if (!iceSpecialGiftVO.isOpen || !iceGiftShopVO || data.kind() != engine::EventData::Kind::String) return;
   PayEventData pay;
   if (!pay.FromJsonOverwrite(data.AsString()) || !pay.isSuccess || !pay.hasShopVO) return;
   VerifyOrderCallback(pay.shopVO);
 }
 
-void GiftOfferModel::ReadIceConfig() {
+void SpecialGiftModel::ReadIceConfig() {
   StaticDataManager& tables = StaticDataManager::GetInstance();
   const std::string open = tables.getConfigConstant("Specialgift_openConfig", "");
   int32_t* limits[] = {&minLevelLimit, &maxLevelLimit, &coinLimit, &timeLimit};
@@ -199,7 +199,7 @@ void GiftOfferModel::ReadIceConfig() {
   levelSpacing = IceConfigNumber(tables.getConfigConstant("specialgift_levelConfig", "")).value_or(25);
 }
 
-std::vector<ShopVO> GiftOfferModel::GetIceShopVos() {
+std::vector<ShopVO> SpecialGiftModel::GetIceShopVos() {
   std::vector<ShopVO> out;
   ShopDataMode* shop = ObjectManager::GetInstance().shopDataModel.get();
   if (!shop) return out;
@@ -208,7 +208,7 @@ std::vector<ShopVO> GiftOfferModel::GetIceShopVos() {
   return out;
 }
 
-int32_t GiftOfferModel::GetIceMaxIndex() {
+int32_t SpecialGiftModel::GetIceMaxIndex() {
   const std::string tag = IcePlayerTag();
   int32_t most = 0;
   for (const ShopVO& p : GetIceShopVos())
@@ -216,14 +216,14 @@ int32_t GiftOfferModel::GetIceMaxIndex() {
   return most;
 }
 
-std::optional<ShopVO> GiftOfferModel::GetIceShopVo(int32_t index) {
+std::optional<ShopVO> SpecialGiftModel::GetIceShopVo(int32_t index) {
   const std::string tag = IcePlayerTag();
   for (const ShopVO& p : GetIceShopVos())
     if (p.order == index && engine::Utf8::ToLower(p.userTag) == tag) return p;
   return std::nullopt;
 }
 
-int32_t GiftOfferModel::NeutralGiftId(const ShopVO& product) {
+int32_t SpecialGiftModel::NeutralGiftId(const ShopVO& product) {
   return SDKManager::Instance().platform == "ios" ? product.id - 1000 : product.id;
 }
 

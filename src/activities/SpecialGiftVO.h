@@ -8,7 +8,7 @@
 #include "core/BaseVO.h"
 #include "engine/scene/Fields.h"
 
-class IceGiftRecordVO : public Orv::BaseVO {
+class SpecialGiftVO : public Orv::BaseVO {
  public:
   bool isOpen = false;
   int32_t giftIndex = 0;
@@ -17,5 +17,5 @@ class IceGiftRecordVO : public Orv::BaseVO {
   int64_t openTime = -1;
   int32_t LastOverLevel = -9999;
 
-  YELVO_FIELDS(IceGiftRecordVO, Orv::BaseVO, isOpen, giftIndex, giftId, isEnd, openTime, LastOverLevel)
+  YELVO_FIELDS(SpecialGiftVO, Orv::BaseVO, isOpen, giftIndex, giftId, isEnd, openTime, LastOverLevel)
 };
