@@ -58,21 +58,11 @@ constexpr KnownFinding kKnownFindings[] = {
     // Being mended (each as a first run was seen to show it):
     // the results' star-box bar, a filled image without a sprite, drawn whole at 1/10, 2/10, ...;
     {"bar mismatch", "SuccessView/BoxProgressNode/Bar", "results-*: the star-box bar drawn full at 1/10, 2/10 ..."},
-    // the town's speech and dress-up bubbles drawn over the level screen;
-    {"town over view", "BubbleView/", "level-*: a town bubble over the board and the wheel"},
     // the plain pink blocks over the level title as the level ends;
     {"placeholder", "UILOGO3/", "queue-SuccessView: the plain blocks over the level title at the end of a level"},
-    // the Recipes and Skins buttons over the pizza and dice icons;
-    {"buttons overlap", "MainUIView/LeftColumn/", "home: the Recipes and Skins buttons cover the pizza and dice icons"},
     // the notifications pop-up's placeholder squares and its empty reward and tip lines.
     {"placeholder", "PushNoticeView/", "queue-PushNoticeView: placeholder squares on the notifications pop-up"},
     {"empty text", "PushNoticeView/", "queue-PushNoticeView: the reward and tip lines show nothing"},
-    // the top bar's coin counter keeping "101" of 1010 coins;
-    {"word cut by its box", "TopUIView/Bar/GoldNodePos/GoldNode/GoldText", "shop-bought, home-*: the coins' fourth digit dropped"},
-    // the task panel's characters tab: the album's blank white card.
-    {"placeholder", "TaskView/Panel/albumNode/", "task-panel-characterBtn: the album's card blank"},
-    // A town bubble follows its point past the screen's edge (as in the screen tour).
-    {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "settings-*: a dress-up bubble past the edge"},
     // Not looked into yet: after the map button's trip to town 1 and back by the back key, both of the
     // map button's town icons show, one over the other.
     {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home-at-the-end: the map button's two town icons both shown"},

@@ -104,6 +104,49 @@ TEST_F(HomeScreenTest, TheBarsShownButtonsDoNotOverlap) {
     }
 }
 
+// The left column with every one of its ten event icons open: none stands on the buttons at the foot of
+// the screen (the recipe, skin, dress-up, play, task and staff buttons) and none leaves the screen; the
+// column wraps into another beside it instead of running down into them (the fifth icon once lay under
+// the recipe button and the sixth under the skin button, day labels and all).
+TEST_F(HomeScreenTest, AFullLeftColumnWrapsClearOfTheButtonsAtTheFoot) {
+  engine::GameObject* column = home->LeftLayouParent.Get();
+  ASSERT_NE(column, nullptr);
+  std::vector<engine::GameObject*> icons;
+  for (int i = 1; i <= 10; ++i) {
+    engine::GameObject& icon = engine::GameObject::Create("Icon" + std::to_string(i), nullptr, true);
+    icon.rectTransform()->set_sizeDelta({96, 96});
+    icon.transform().SetParent(&column->transform(), false);
+    icons.push_back(&icon);
+  }
+  Step(2);
+  auto box = [](const engine::GameObject& o) {
+    engine::Vector3 c[4];
+    o.rectTransform()->GetWorldCorners(c);
+    return std::array<float, 4>{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return std::min(a[2], b[2]) - std::max(a[0], b[0]) > 1e-3f && std::min(a[3], b[3]) - std::max(a[1], b[1]) > 1e-3f;
+  };
+  const std::array<float, 4> screen = box(home->gameObject());
+  for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon", "CosplayBtnPosition/CosplayBtn", "ChangeClothBtn",
+                           "Bottom/PlayPlace/PlayGameBtn", "TaskBtn", "NpcEmployBtnPosition/NpcEmployBtn"}) {
+    engine::Transform* t = home->gameObject().transform().Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    const std::array<float, 4> button = box(t->gameObject());
+    for (engine::GameObject* icon : icons) EXPECT_FALSE(overlap(box(*icon), button)) << icon->name() << " on " << path;
+  }
+  for (size_t i = 0; i < icons.size(); ++i) {
+    const std::array<float, 4> b = box(*icons[i]);
+    EXPECT_TRUE(b[0] >= screen[0] && b[2] <= screen[2] && b[1] >= screen[1] && b[3] <= screen[3]) << icons[i]->name();
+    for (size_t j = i + 1; j < icons.size(); ++j)
+      EXPECT_FALSE(overlap(b, box(*icons[j]))) << icons[i]->name() << " on " << icons[j]->name();
+  }
+  // In the order of their places: down the first column, then the next.
+  EXPECT_GT(box(*icons[0])[1], box(*icons[1])[3]);
+  EXPECT_GT(box(*icons[4])[0], box(*icons[0])[2]);
+  EXPECT_NEAR(box(*icons[4])[3], box(*icons[0])[3], 1e-3f);
+}
+
 // Views closing out of order: the right request goes, but the add-state and title popped are the newest
 // ones, whoever pushed them.
 TEST_F(HomeScreenTest, ViewsClosingOutOfOrderPopTheNewestAddStateAndTitle) {

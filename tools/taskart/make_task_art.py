@@ -195,8 +195,9 @@ def small_award_item():
 
 
 def photo_item():
-    def part(name, img_name, bg_name, extra):
-        kids = [node(bg_name, rect((0, 0), (160, 200)), [image("album_locked")]),
+    def part(name, img_name, bg_name, extra, under=()):
+        # `under`: drawn below the picture (the portrait's own background).
+        kids = [node(bg_name, rect((0, 0), (160, 200)), [image("album_locked")])] + list(under) + [
                 node(img_name, rect((0, 0), (160, 200)), [image()], active=False)] + extra + [
                 node("photoMask", rect((0, 0), (180, 240)), [image(None, "#00000055")], active=False)]
         return node(name, rect((0, 0), (180, 240)), [image("album_cell_bg")], kids, active=False)
@@ -204,13 +205,13 @@ def photo_item():
         node("photoSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
         node("photoNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
     character = part("character", "characterImg", "silhouetteBg", [
-        node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False),
         node("silhouetteImg", rect((0, 0), (150, 150)), [
             {"type": "Image", "fields": {"color": "#3C3232FF", "raycastTarget": False, "type": 3, "fillMethod": 0,
                                          "fillAmount": 1}},
             {"type": "SilhouetteItem", "fields": {"curSriteRenderHalfScal": 0.75}}]),
         node("ChaSelectHeadBg", rect((0, 0), (180, 240)), [image("album_select_frame")], active=False),
-        node("characterNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)])
+        node("characterNew", rect((60, 100), (60, 36)), [image("task_new_badge")], active=False)],
+        [node("characterImgBg", rect((0, 0), (160, 200)), [image()], active=False)])
     write("PhotoItem", {"name": "PhotoItem", "rect": rect((0, 0), (190, 250)), "components": [
         {"type": "PhotoItem", "fields": {
             "story": ref("story"), "character": ref("character"), "photoNew": ref("story/photoNew"),
@@ -259,11 +260,34 @@ def task_view():
                                                                "childForceExpandWidth": False,
                                                                "childForceExpandHeight": False}}])]),
             {"layout": "Prefab/Task/EventTaskItem", "name": "EventTaskItem", "active": False}])])
+    # The character card of the friends tab, in the big-picture area's place: the drawing, the name and
+    # motto, then the job and the profile each after its label.
+    card = node("albumCharacterDetails", rect((0, 250), (700, 600)), [
+        {"type": "AlbumCharacterDetails", "fields": {
+            "characterImg": ref("Panel/albumNode/albumCharacterDetails/characterImg", "Image"),
+            "characterNameTxt": ref("Panel/albumNode/albumCharacterDetails/characterNameTxt", "Text"),
+            "signatureTxt": ref("Panel/albumNode/albumCharacterDetails/signatureTxt", "Text"),
+            "occupationTxt": ref("Panel/albumNode/albumCharacterDetails/occupation_bg/occupationTxt", "Text"),
+            "archivesTxt": ref("Panel/albumNode/albumCharacterDetails/archives_bg/archivesTxt", "Text")}},
+        image("album_cell_bg")], [
+        node("characterImg", rect((0, 150), (240, 240)), [image()]),
+        node("characterNameTxt", rect((0, -10), (640, 60)), [text("", 44)]),
+        node("signatureTxt", rect((0, -70), (640, 50)), [text("", 28, "#8A6A4AFF")]),
+        node("occupation_bg", rect((0, -140), (640, 56)), [], [
+            node("GameObject", rect((-220, 0), (180, 56)), [], [node("Text", rect((0, 0), (180, 56)), [text("", 30)])]),
+            node("occupationTxt", rect((90, 0), (420, 56)), [text("", 30, align=3)])]),
+        node("archives_bg", rect((0, -230), (640, 110)), [], [
+            node("Text", rect((-220, 30), (180, 50)), [text("", 30)]),
+            node("archivesTxt", rect((90, 0), (420, 110)), [text("", 26, align=0)])])], active=False)
     album = node("albumNode", rect((0, 0), (900, 1200)), [
-        {"type": "AlbumNodeLogic", "fields": {"albumBigPicNode": ref("Panel/albumNode/albumBigPicNode"),
+        {"type": "AlbumNodeLogic", "fields": {"prentLogic": ref("", "TaskViewLogic"),
+                                              "albumBigPicNode": ref("Panel/albumNode/albumBigPicNode"),
+                                              "albumCharacterDetails": ref("Panel/albumNode/albumCharacterDetails",
+                                                                           "AlbumCharacterDetails"),
                                               "scrollView": ref("Panel/albumNode/scrollView", "ListView")}}], [
         node("albumBigPicNode", rect((0, 250), (700, 600)), [], [
             node("albumBigPicTitle", rect((0, -320), (600, 50)), [text("", 32)])]),
+        card,
         node("scrollView", rect((0, -420), (900, 270)), [
             {"type": "ScrollRect", "fields": {"content": ref("Panel/albumNode/scrollView/Viewport/Content", "RectTransform"),
                                               "horizontal": True, "vertical": False}},

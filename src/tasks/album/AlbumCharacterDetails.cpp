@@ -16,6 +16,11 @@ void SetLabel(engine::GameObject& card, const char* path, const char* key) {
 void AlbumCharacterDetails::UpdateData(ResLoader* loader, const IAlbumCharacterVO* vo) {
   if (!loader || !vo) return;
   drawing = vo->PicDrawing;
+  if (engine::Image* img = characterImg.Get())
+    if (engine::Sprite* sprite = drawing.empty() ? nullptr : loader->LoadSync<engine::Sprite>(drawing)) {
+      img->sprite = *sprite;
+      img->SetNativeSize();
+    }
   SetText(characterNameTxt.Get(), vo->EnName);
   SetText(signatureTxt.Get(), vo->Signature);
   SetText(occupationTxt.Get(), vo->Profession);

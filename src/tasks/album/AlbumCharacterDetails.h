@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tasks/album/IAlbumCharacterVO.h"
 
@@ -10,11 +11,12 @@ class ResLoader;
 
 class AlbumCharacterDetails : public engine::Component {
  public:
+  engine::Handle<engine::Image> characterImg;  // the full drawing, at its native size
   engine::Handle<engine::Text> characterNameTxt, signatureTxt, occupationTxt, archivesTxt;
   std::string drawing;  // the sprite the card's characterImg shows
 
   // Nothing without a loader or a row.
   void UpdateData(ResLoader* loader, const IAlbumCharacterVO* vo);
 
-  YELVO_FIELDS(AlbumCharacterDetails, engine::Component, characterNameTxt, signatureTxt, occupationTxt, archivesTxt)
+  YELVO_FIELDS(AlbumCharacterDetails, engine::Component, characterImg, characterNameTxt, signatureTxt, occupationTxt, archivesTxt)
 };

@@ -18,6 +18,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/store/Files.h"
 #include "tasks/TaskLineTest.h"
+#include "player/LocalizedLang.h"
+#include "tasks/album/AlbumCharacterDetails.h"
 #include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/album/PhotoItem.h"
@@ -56,6 +58,9 @@ class TaskViewLayoutTest : public TaskLineTest {
     }
     Table("AlbumPhoto", R"({"PhotoID":7,"PicName":"photo_market"},{"PhotoID":8,"PicName":"photo_pier"},
                            {"PhotoID":9,"PicName":"photo_bakery"})");
+    Table("AlbumCharacter", R"({"CharacterID":1,"EnName":"Album_Name_Alice","PicPortrait":"ui_headPortrait_alice",
+                               "PicDrawing":"ui_headPortrait_alice","Signature":"Album_Sign_Alice"},
+                              {"CharacterID":2,"EnName":"Album_Name_Oren","PicPortrait":"ui_headPortrait_oren"})");
     LoadTables();
     Models().albumCollectionModel->InitModel();
   }
@@ -333,6 +338,39 @@ TEST_F(TaskViewLayoutTest, TabRedPointsShowOnTheSelectedLookToo) {
   EXPECT_TRUE(Find(panel->downBar.Get(), "photoBtn/select/red")->activeSelf());
   EXPECT_FALSE(panel->TaskNode->activeSelf());
   EXPECT_TRUE(panel->albumNode->gameObject().activeSelf());
+}
+
+// The friends tab lists the characters and opens the first one's card; its cells and card draw through
+// the panel's loader (a cell without it showed a blank white card). The album tab then lists the photos
+// with the card hidden: the two tabs do not show the same panel.
+TEST_F(TaskViewLayoutTest, TheFriendsTabShowsTheFirstCharactersCardAndTheAlbumTabThePhotos) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  AlbumNodeLogic* album = panel->albumNode.Get();
+  ASSERT_NE(album, nullptr);
+  EXPECT_EQ(album->prentLogic.Get(), panel) << "the album draws through the panel's loader";
+  panel->OnShowFriendNode();
+  ASSERT_EQ(album->scrollView->ItemCount(), 2);
+  PhotoItem* alice = album->Cell(0);
+  ASSERT_NE(alice, nullptr);
+  EXPECT_EQ(alice->data().ID, 1);
+  EXPECT_TRUE(alice->character->activeSelf());
+  EXPECT_FALSE(alice->story->activeSelf());
+  ASSERT_TRUE(alice->characterImg.Get() && alice->characterImgBg.Get());
+  EXPECT_GT(alice->characterImg->transform().GetSiblingIndex(), alice->characterImgBg->transform().GetSiblingIndex())
+      << "the portrait draws over its background";
+  AlbumCharacterDetails* card = album->albumCharacterDetails.Get();
+  ASSERT_NE(card, nullptr) << "the layout's character card";
+  EXPECT_TRUE(card->gameObject().activeInHierarchy()) << "the first character's card";
+  ASSERT_TRUE(card->characterImg.Get() && card->characterNameTxt.Get() && card->signatureTxt.Get());
+  EXPECT_EQ(card->drawing, "ui_headPortrait_alice");
+  EXPECT_EQ(card->characterNameTxt->text, LocalizedLang::GetUIValueByKey("Album_Name_Alice"));
+  EXPECT_EQ(card->signatureTxt->text, LocalizedLang::GetUIValueByKey("Album_Sign_Alice"));
+  panel->OnShowPhotoNode();
+  EXPECT_FALSE(card->gameObject().activeInHierarchy()) << "the album tab shows no character card";
+  ASSERT_EQ(album->scrollView->ItemCount(), 3);
+  EXPECT_TRUE(album->Cell(0)->story->activeSelf());
+  EXPECT_FALSE(album->Cell(0)->character->activeSelf());
 }
 
 TEST_F(TaskViewLayoutTest, AlbumCellsShowTheirStateAndTheFirstFiveSlideInFromTheRight) {
