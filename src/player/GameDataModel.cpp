@@ -33,8 +33,8 @@ namespace {
 // Per-language maxima, computed once per language for the run (a language whose summary row is
 // missing stays at 0 and is looked up again).
 struct LanguageMaxima {
-  std::map<int, int32_t> maxStage;
-  std::map<int, int32_t> maxLevelId;
+  std::map<int, int32_t> LanguageMaxStageTab;    // LANGUAGE_ENUM to the highest stage
+  std::map<int, int32_t> LanguageMaxLevelIDTab;  // LANGUAGE_ENUM to the highest level id
 };
 
 LanguageMaxima& Maxima() { return engine::Singleton<LanguageMaxima>::Instance(); }
@@ -171,7 +171,7 @@ int32_t GameDataModel::GetStageFileID() {
 int32_t GameDataModel::GetMaxStage() { return GetMaxStage(GameConst::GAME_LANGUAGE); }
 
 int32_t GameDataModel::GetMaxStage(LANGUAGE_ENUM lang) {
-  auto& tab = Maxima().maxStage;
+  auto& tab = Maxima().LanguageMaxStageTab;
   const int key = static_cast<int>(lang);
   if (auto it = tab.find(key); it != tab.end() && it->second > 0) return it->second;
   CsvDataCached::CachedCsvFile<GameCsvData>("stage_1", false, lang);
@@ -187,7 +187,7 @@ int32_t GameDataModel::GetMaxStage(LANGUAGE_ENUM lang) {
 }
 
 int32_t GameDataModel::GetMaxLevelID(LANGUAGE_ENUM lang) {
-  auto& tab = Maxima().maxLevelId;
+  auto& tab = Maxima().LanguageMaxLevelIDTab;
   const int key = static_cast<int>(lang);
   if (auto it = tab.find(key); it != tab.end() && it->second > 0) return it->second;
   const int32_t maxStage = GetMaxStage(lang);

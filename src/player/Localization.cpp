@@ -20,9 +20,9 @@ namespace Orv {
 namespace {
 
 struct LocalizationState {
-  std::vector<std::string> supported;
-  engine::OrderedDict<std::string, int32_t> keys;
-  std::map<std::string, std::vector<std::string>> langs;
+  std::vector<std::string> mSupportLanList;
+  engine::OrderedDict<std::string, int32_t> mLangKeyMap;
+  std::map<std::string, std::vector<std::string>> mLangMap;  // language code to its texts, loaded on demand
   std::unique_ptr<ResLoader> resLoader = std::make_unique<ResLoader>();
   std::unique_ptr<engine::OrderedDict<std::string, LangVO>> langMap;
 };
@@ -45,9 +45,9 @@ bool ReadObject(const std::string& text, const std::string& what, engine::json::
 
 }  // namespace
 
-const std::vector<std::string>& Localization::mSupportLanList() { return State().supported; }
-const engine::OrderedDict<std::string, int32_t>& Localization::mLangKeyMap() { return State().keys; }
-bool Localization::HasLang(const std::string& code) { return State().langs.contains(code); }
+const std::vector<std::string>& Localization::mSupportLanList() { return State().mSupportLanList; }
+const engine::OrderedDict<std::string, int32_t>& Localization::mLangKeyMap() { return State().mLangKeyMap; }
+bool Localization::HasLang(const std::string& code) { return State().mLangMap.contains(code); }
 
 void Localization::Init() {
   const std::string lang = UserDefault::Instance().GetLanguage();
@@ -69,7 +69,7 @@ void Localization::InitLangKey(const std::string& encryptedKeys) {
   if (it != v.end() && it->is_object())
     for (auto k = it->begin(); k != it->end(); ++k)
       if (k.value().is_number_integer()) keys.insert_or_assign(k.key(), k.value().get<int32_t>());
-  State().keys = std::move(keys);
+  State().mLangKeyMap = std::move(keys);
 }
 
 void Localization::AddLang(const std::string& code) {
@@ -84,16 +84,16 @@ void Localization::AddLang(const std::string& code, const std::string& encrypted
   auto it = v.find("Lang");
   if (it != v.end() && it->is_array())
     for (const auto& t : *it) texts.push_back(t.is_string() ? t.get<std::string>() : std::string());
-  State().langs[code] = std::move(texts);
+  State().mLangMap[code] = std::move(texts);
 }
 
 void Localization::InitLanguage(const std::string& code) {
-  const auto& s = State().supported;
+  const auto& s = State().mSupportLanList;
   const bool supported = std::find(s.begin(), s.end(), code) != s.end();
   UserDefault::Instance().InitLanguage(supported ? code : mDefaultLang);
 }
 
-void Localization::SetSupporLanList(const std::vector<std::string>& codes) { State().supported = codes; }
+void Localization::SetSupporLanList(const std::vector<std::string>& codes) { State().mSupportLanList = codes; }
 
 void Localization::SetLangMap(const std::vector<LangVO>& rows) {
   auto map = std::make_unique<engine::OrderedDict<std::string, LangVO>>();
@@ -117,13 +117,13 @@ std::string Localization::GetLanguage() {
 std::string Localization::LocalString(const std::string& key, const std::string& code) {
   LocalizationState& s = State();
   std::string result;
-  if (const int32_t* index = s.keys.get(key)) {
+  if (const int32_t* index = s.mLangKeyMap.get(key)) {
     const std::string lang = code.empty() ? GetLanguage() : code;
-    if (!s.langs.contains(lang)) AddLang(lang);
-    if (!s.langs.contains(mDefaultLang)) AddLang(mDefaultLang);
+    if (!s.mLangMap.contains(lang)) AddLang(lang);
+    if (!s.mLangMap.contains(mDefaultLang)) AddLang(mDefaultLang);
     auto entry = [&](const std::string& l) -> std::string {
-      auto it = s.langs.find(l);
-      if (it == s.langs.end() || *index < 0 || static_cast<size_t>(*index) >= it->second.size()) return {};
+      auto it = s.mLangMap.find(l);
+      if (it == s.mLangMap.end() || *index < 0 || static_cast<size_t>(*index) >= it->second.size()) return {};
       return it->second[static_cast<size_t>(*index)];
     };
     result = entry(lang);
@@ -171,7 +171,7 @@ void Localization::SetLabelText(engine::Text* label, const std::string& key, con
   if (label) label->set_text(Format(LocalString(key), args));
 }
 
-void Localization::RemoveAllLangCache() { State().langs.clear(); }
+void Localization::RemoveAllLangCache() { State().mLangMap.clear(); }
 
 void Localization::Release() {
   if (State().resLoader) State().resLoader->ReleaseAllRes();

@@ -29,6 +29,8 @@ struct LocalizedState {
   ResLoader resLoader;
   // Row object -> its localised fields' untranslated texts (field name -> text).
   std::unordered_map<const void*, std::unordered_map<std::string, std::string>> hashTable;
+  // The same for the rows of the generic localiser `SetLocalizationHelp`.
+  std::unordered_map<const void*, std::unordered_map<std::string, std::string>> hashTable2;
 };
 
 LocalizedState& State() { return engine::Singleton<LocalizedState>::Instance(); }
@@ -194,38 +196,38 @@ void LocalizedLang::SetImageLocalization(engine::Image* image, LangTypeKey key) 
 }
 
 void LocalizedLang::LocalizeRow(const void* row, engine::RecordAccess& record, const std::vector<std::string>& fields,
-                                bool storyTexts) {
-  auto& table = State().hashTable;
+                                bool storyTexts, bool helpTable) {
+  auto& table = helpTable ? State().hashTable2 : State().hashTable;
   const bool firstTime = !table.contains(row);
   TextFieldLocalizer localizer(fields, table[row], firstTime, storyTexts);
   record.Visit(localizer);
 }
 
 void LocalizedLang::SetCharacterLocalization() {
-  SetLocalizationHelp(StoryDataManager::GetInstance().characterMap.list, {"gameName"}, true);
+  LocalizeRows(StoryDataManager::GetInstance().characterMap.list, {"gameName"}, true, false);
 }
 
 void LocalizedLang::SetAlbumCollectionLocalization() {
   StaticDataManager& sdm = StaticDataManager::GetInstance();
-  SetLocalizationHelp(sdm.AlbumPhotoMap.list, {"EnName"}, false);
-  SetLocalizationHelp(sdm.AlbumCharacterMap.list, {"EnName", "Signature", "Profession", "File"}, false);
+  LocalizeRows(sdm.AlbumPhotoMap.list, {"EnName"}, false, false);
+  LocalizeRows(sdm.AlbumCharacterMap.list, {"EnName", "Signature", "Profession", "File"}, false, false);
 }
 
 void LocalizedLang::SetCookBookLocalization() {
-  SetLocalizationHelp(StaticDataManager::GetInstance().CookBookMap.list, {"EnName", "Description"}, false);
+  LocalizeRows(StaticDataManager::GetInstance().CookBookMap.list, {"EnName", "Description"}, false, false);
 }
 
 void LocalizedLang::SetTaskLocalization() {
-  SetLocalizationHelp(StaticDataManager::GetInstance().TaskMap.list, {"Description"}, false);
+  LocalizeRows(StaticDataManager::GetInstance().TaskMap.list, {"Description"}, false, false);
 }
 
 void LocalizedLang::SetRecipeItemLocalization() {
-  SetLocalizationHelp(StaticDataManager::GetInstance().ItemMap.list, {"name"}, false);
+  LocalizeRows(StaticDataManager::GetInstance().ItemMap.list, {"name"}, false, false);
 }
 
 void LocalizedLang::SetCosplayLocalization() {
   for (auto& [town, table] : StoryDataManager::GetInstance().townCosplayItemDic)
-    if (table) SetLocalizationHelp(table->list, {"des"}, false);
+    if (table) LocalizeRows(table->list, {"des"}, false, false);
 }
 
 void LocalizedLang::SetNpcStoryDialogTextLocalization(engine::Text* text, const std::string& key) {

@@ -83,12 +83,11 @@ class LocalizedLang {
   static void SetTaskLocalization();
   static void SetRecipeItemLocalization();
   static void SetCosplayLocalization();
+  // Any rows and fields, from the story texts; the untranslated texts are kept apart from those of
+  // the named localisers above (`hashTable2`).
   template <class Row>
-  static void SetLocalizationHelp(std::vector<Row>& rows, const std::vector<std::string>& fields, bool storyTexts = true) {
-    for (Row& row : rows) {
-      engine::detail::RecordAdapter<Row> a(row);
-      LocalizeRow(&row, a, fields, storyTexts);
-    }
+  static void SetLocalizationHelp(std::vector<Row>& rows, const std::vector<std::string>& fields) {
+    LocalizeRows(rows, fields, true, true);
   }
 
   // The NPC story texts (lines, replies, questions, answers) from the story text table; the key itself
@@ -98,6 +97,15 @@ class LocalizedLang {
                                                 const std::vector<std::string>& values = {});
 
  private:
+  // `helpTable`: the row's untranslated texts live in `hashTable2` (the generic localiser), else in `hashTable`.
+  template <class Row>
+  static void LocalizeRows(std::vector<Row>& rows, const std::vector<std::string>& fields, bool storyTexts,
+                           bool helpTable) {
+    for (Row& row : rows) {
+      engine::detail::RecordAdapter<Row> a(row);
+      LocalizeRow(&row, a, fields, storyTexts, helpTable);
+    }
+  }
   static void LocalizeRow(const void* row, engine::RecordAccess& record, const std::vector<std::string>& fields,
-                          bool storyTexts);
+                          bool storyTexts, bool helpTable);
 };

@@ -2,6 +2,7 @@
 
 #include "boot/PackConfigVO.h"
 #include "core/EventManager.h"
+#include "core/StaticDataManager.h"
 #include "core/UserDefault.h"
 #include "core/UserEventType.h"
 #include "core/XXTEA.h"
@@ -83,6 +84,24 @@ TEST_F(TextsTest, TheSingleValueFillsEveryCopyOfTheFirstPlaceholder) {
   Init();
   EXPECT_EQ(LocalizedLang::GetUIValueByKey(LangTypeKey::Day_sign, std::string("7")), "7 of 7 and {#1}");
   EXPECT_EQ(LocalizedLang::GetUIValueByKey(LangTypeKey::Play, std::string("7")), "Play");
+}
+
+TEST_F(TextsTest, RowLocalisersStartFromTheKeysEveryTime) {
+  // "Hello" is itself a key: a second run that read the translated text would show its text.
+  Table("Lang_UI_en", R"({"key":"Plain","value":"Hello"},{"key":"Hello","value":"Bonjour"})");
+  Table("Item", R"({"id":1001,"name":"Plain","type":1},{"id":1002,"name":"story_1","type":1})");
+  Init();
+  auto& items = StaticDataManager::GetInstance().ItemMap;
+  for (int run = 0; run < 2; ++run) {
+    LocalizedLang::SetRecipeItemLocalization();
+    EXPECT_EQ(items.GetItem(1001)->name, "Hello") << "run " << run;
+  }
+  // The generic localiser reads the story texts and keeps its own untranslated texts.
+  std::vector<IItemVO> rows = {*items.GetItem(1002)};
+  for (int run = 0; run < 2; ++run) {
+    LocalizedLang::SetLocalizationHelp(rows, {"name"});
+    EXPECT_EQ(rows[0].name, "Once upon a time") << "run " << run;
+  }
 }
 
 TEST_F(TextsTest, TextComponentsShowTheKeysText) {
