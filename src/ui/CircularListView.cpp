@@ -62,8 +62,8 @@ engine::Vector2 CircularListView::ViewportSize() const {
 }
 
 ListItemPool& CircularListView::Pool() {
-  if (!pool_) {
-    pool_ = std::make_unique<ListItemPool>(
+  if (!pool) {
+    pool = std::make_unique<ListItemPool>(
         [this]() -> engine::GameObject* {
           engine::GameObject* tpl = itemTemplate.Get();
           engine::GameObject* content = m_Content.Get();
@@ -77,7 +77,7 @@ ListItemPool& CircularListView::Pool() {
         },
         [](engine::GameObject& item) { item.SetActive(false); });
   }
-  return *pool_;
+  return *pool;
 }
 
 // ---------------------------------------------------------------- layout

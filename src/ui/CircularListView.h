@@ -67,7 +67,7 @@ class CircularListView : public engine::Component {
   void ScrollRectListener(engine::Vector2 ignored = {});
   // Whether a row whose coordinate along the scroll direction is p lies out of view now.
   bool IsOutRange(float p) const;
-  int PooledItemCount() const { return pool_ ? pool_->CountAll() : 0; }
+  int PooledItemCount() const { return pool ? pool->CountAll() : 0; }
   int ListCount() const { return static_cast<int>(m_ItemInfos.size()); }
 
   YELVO_FIELDS(CircularListView, engine::Component, itemTemplate, Direction, m_RowOrColumn, m_Spacing)
@@ -89,14 +89,16 @@ class CircularListView : public engine::Component {
   void ReturnItem(engine::GameObject& item);
   bool Horizontal() const { return Direction == ScrollDirection::Horizontal; }
 
-  std::unique_ptr<ListItemPool> pool_;
-  std::shared_ptr<const void> m_ListData;  // the rows of the last UpdateList, kept for the binding callback
+  std::unique_ptr<ListItemPool> pool;
+  std::shared_ptr<const void> m_ListData;    // the rows of the last UpdateList, kept for the binding callback
+  std::shared_ptr<const void> m_ParentData;  // the owner of the last UpdateList
 };
 
 template <class T, class U>
 void CircularListView::UpdateList(const std::vector<T>& list, const U& owner) {
   auto rows = std::make_shared<const std::vector<T>>(list);
   m_ListData = rows;
+  m_ParentData = std::make_shared<const U>(owner);
   m_ItemUpdateCallBack = [rows, owner](engine::GameObject& item, int index) {
     auto* bound = item.GetComponent<IListItem<T, U>>();
     if (!bound) {
