@@ -16,6 +16,7 @@
 #include "player/LocalizedLang.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/StoryTools.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
 #include "tasks/taskline/TownTaskModel.h"
@@ -55,14 +56,15 @@ void TaskItemLogic::UpdateView() {
   const ITownTaskVO* row = Row();
   const TownTaskVO* vo = Record();
   if (!row || !vo) return;
-  if (Text.Get()) Text->text = LocalizedLang::GetStoryValueByKey(row->Description);
-  if (engine::Image* icon = Icon.Get(); icon && !row->Icon.empty())
+  if (engine::GameObject* effect = rspStarEffect.Get()) effect->SetActive(false);
+  if (Text.Get()) Text->text = StoryTools::ParseDialogText(row->Description);
+  if (engine::Image* image = icon.Get(); image && !row->Icon.empty())
     if (TaskViewLogic* panel = parentLogic.Get(); panel && panel->resLoader)
       if (engine::Sprite* sprite = panel->resLoader->LoadSync<engine::Sprite>(row->Icon)) {
-        icon->sprite = *sprite;
-        icon->SetNativeSize();
+        image->sprite = *sprite;
+        image->SetNativeSize();
       }
-  ShowBtnNode(row->Props);
+  ShowBtnNode(row->TaskType, static_cast<int>(vo->TaskStatus), row->Props);
   const std::string price = vo->PropNum < 1 ? LocalizedLang::GetUIValueByKey(LangTypeKey::Free) : std::to_string(vo->PropNum);
   for (engine::GameObject* button : {startNode_starBtn.Get(), starAndAdNode_starBtn.Get()}) {
     SetChildText(button, "BtnText", LocalizedLang::GetUIValueByKey(LangTypeKey::StartNow));
@@ -70,7 +72,19 @@ void TaskItemLogic::UpdateView() {
   }
 }
 
-void TaskItemLogic::ShowBtnNode(int itemType) {
+void TaskItemLogic::SetLocalization() {
+  auto set = [](engine::Text* label, LangTypeKey key) {
+    LocalizedLang::SetUITextLocalization(label, LangTypeKeyName(key), false);
+  };
+  set(completeTxt.Get(), LangTypeKey::Complete);
+  set(mainTxt.Get(), LangTypeKey::Task_Task_Type);
+  set(additionTxt.Get(), LangTypeKey::AdditionTask);
+  for (const auto& label : startNowTxts) set(label.Get(), LangTypeKey::StartNow);
+  for (const auto& label : freeTxts) set(label.Get(), LangTypeKey::Free);
+  for (const auto& label : adTxts) set(label.Get(), LangTypeKey::AD);
+}
+
+void TaskItemLogic::ShowBtnNode(int, int, int itemType) {
   if (btn_starNode.Get()) btn_starNode->SetActive(itemType == kStar);
   if (btn_starAndAdNode.Get()) btn_starAndAdNode->SetActive(itemType == kAdStar);
 }
@@ -178,7 +192,7 @@ void TaskItemLogic::TaskTypeHandel() {
 void TaskItemLogic::PalyStoryFunc() {
   const ITownTaskVO* row = Row();
   if (!row) return;
-  ShowBtnNode(row->Props);
+  ShowBtnNode(row->TaskType, Record() ? static_cast<int>(Record()->TaskStatus) : 0, row->Props);
   const auto type = static_cast<TownTaskType>(row->TaskType);
   auto play = [this] {
     if (const ITownTaskVO* r = Row()) Manager().PlayTaskStory(*r, [this] { mStoryEndHandel(); });

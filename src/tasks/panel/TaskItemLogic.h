@@ -33,7 +33,11 @@ class TaskItemLogic : public engine::Component {
   // Binds the row to a received task and refreshes it.
   void Init(int32_t task, TaskViewLogic* parent);
   void UpdateView();
-  void ShowBtnNode(int itemType);
+  // Shows the star node for a star price and the star-and-advert node for an advert price; the type
+  // and state are not read.
+  void ShowBtnNode(int type, int state, int itemType);
+  // The fixed labels; a key without text leaves its label as it is.
+  void SetLocalization();
   void OnStartTaskClick_Star();
   void AutoTaskRun() { OnStartTaskClick_Star(); }
   void OnStartTaskClick_AD();
@@ -41,7 +45,9 @@ class TaskItemLogic : public engine::Component {
   void PalyStoryFunc();
   void mStoryEndHandel();
 
-  engine::Handle<engine::Image> Icon;
+  engine::Handle<engine::Image> icon;
+  engine::Handle<engine::Text> completeTxt, mainTxt, additionTxt;
+  std::vector<engine::Handle<engine::Text>> startNowTxts, freeTxts, adTxts;
   engine::Handle<engine::GameObject> starTuoWeiMode, rspStarEffect;
   // How long the row waits for the top bar's star before it goes on with the story itself: a top bar
   // that cannot fly the star (no trail template, no counter) never calls back.
@@ -50,7 +56,8 @@ class TaskItemLogic : public engine::Component {
   void PlayStarAni(engine::GameObject* button);
 
   YELVO_FIELDS(TaskItemLogic, engine::Component, btn_starNode, btn_starAndAdNode, startNode_starBtn,
-               starAndAdNode_starBtn, Text, Icon, starTuoWeiMode, rspStarEffect, StarMoveUpMode)
+               starAndAdNode_starBtn, Text, icon, starTuoWeiMode, rspStarEffect, StarMoveUpMode, completeTxt, mainTxt,
+               additionTxt, startNowTxts, freeTxts, adTxts)
 
  private:
   TownTaskVO* Record() const;

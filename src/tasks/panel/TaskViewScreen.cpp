@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
 #include "tasks/panel/EventTaskItemLogic.h"
+#include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -55,6 +56,11 @@ void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
     // The plain look of a tab that is not selected carries the same label.
     LocalizedLang::SetUITextLocalization(label(Child(Tab(i), "normal")), kTabKeys[i], false);
   }
+  // Every task row in the list re-sets its fixed labels.
+  if (Orv::ListView* list = scrollView.Get())
+    for (int i = 0; i < list->ItemCount(); ++i)
+      if (engine::GameObject* item = list->GetItem(i))
+        for (TaskItemLogic* row : item->GetComponentsInChildren<TaskItemLogic>(true)) row->SetLocalization();
 }
 
 void TaskViewLogic::BindRows() {

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "home/MainPopManager.h"
 #include "platform/SDKManager.h"
+#include "player/LangTypeKey.h"
+#include "player/LocalizedLang.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
@@ -262,6 +264,36 @@ TEST_F(TaskItemLogicTest, ATaskWithoutStoryOrSlotGivesTheScreenBack) {
   ASSERT_NE(Orv::ViewManager::Instance().touchMask.Get(), nullptr);
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
   EXPECT_TRUE(MainPopManager::Instance().CanPop);
+}
+
+TEST_F(TaskItemLogicTest, TheFixedLabelsTakeTheirTextsAndARefreshHidesTheStarEffect) {
+  LocalizedLang::InitLocalizationLang();
+  ASSERT_NE(LocalizedLang::GetLangModel(), nullptr);
+  TaskItemLogic& row = Row(102);
+  auto label = [&](const char* name) {
+    return engine::Handle<engine::Text>(&engine::GameObject::Create(name, &row.transform()).AddComponent<engine::Text>());
+  };
+  row.completeTxt = label("complete");
+  row.mainTxt = label("main");
+  row.additionTxt = label("addition");
+  row.startNowTxts = {label("start")};
+  row.freeTxts = {label("free")};
+  row.adTxts = {label("ad"), label("ad2")};
+  row.SetLocalization();
+  const std::pair<engine::Text*, LangTypeKey> cases[] = {
+      {row.completeTxt.Get(), LangTypeKey::Complete},   {row.mainTxt.Get(), LangTypeKey::Task_Task_Type},
+      {row.additionTxt.Get(), LangTypeKey::AdditionTask}, {row.startNowTxts[0].Get(), LangTypeKey::StartNow},
+      {row.freeTxts[0].Get(), LangTypeKey::Free},        {row.adTxts[0].Get(), LangTypeKey::AD},
+      {row.adTxts[1].Get(), LangTypeKey::AD}};
+  for (const auto& [text, key] : cases) {
+    SCOPED_TRACE(LangTypeKeyName(key));
+    ASSERT_NE(LocalizedLang::GetUIValueByKey(key), "");
+    EXPECT_EQ(text->text, LocalizedLang::GetUIValueByKey(key));
+  }
+  auto& effect = engine::GameObject::Create("rspStarEffect", &row.transform());
+  row.rspStarEffect = &effect;
+  row.UpdateView();
+  EXPECT_FALSE(effect.activeSelf()) << "the landing effect of an earlier start is hidden";
 }
 
 }  // namespace
