@@ -130,8 +130,11 @@ def event_task_item():
             "btn_starNode": ref("taskItem/btn_starNode"), "btn_starAndAdNode": ref("taskItem/btn_starAndAdNode"),
             "startNode_starBtn": ref("taskItem/btn_starNode/starBtn"),
             "starAndAdNode_starBtn": ref("taskItem/btn_starAndAdNode/starBtn"),
-            "Text": ref("taskItem/Desc", "Text"), "Icon": ref("taskItem/Icon", "Image"),
-            "StarMoveUpMode": ref("taskItem/StarMoveUpMode")}},
+            "Text": ref("taskItem/Desc", "Text"), "icon": ref("taskItem/Icon", "Image"),
+            "StarMoveUpMode": ref("taskItem/StarMoveUpMode"),
+            # The advert button's label and its "free" count, set by the row and again on a language change.
+            "adTxts": [ref("taskItem/btn_starAndAdNode/adBtn/BtnText", "Text")],
+            "freeTxts": [ref("taskItem/btn_starAndAdNode/adBtn/Num", "Text")]}},
         image("task_row_bg")], [
         node("Icon", rect((-360, 0), (110, 110)), [image("task_icon_terrace")]),
         node("Desc", rect((-90, 0), (380, 120)), [text("", 34, "#5A3A1EFF", 3)]),
