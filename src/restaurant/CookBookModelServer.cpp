@@ -35,22 +35,18 @@ void CookBookModel::SyncRecipeServerData(const std::string& dataJson) {
       continue;
     }
     const ICookBookVO* row = GetICookBookVOById(id);
-    if (!row) {
-      // A recipe this data pack does not know would sit in the book without a row; the next upload
-      // leaves it out, so the server drops it too.
-      engine::Debug::LogWarning("CookBookModel: skipped recipe " + key + " of the server: the recipe table has no such row");
-      continue;
-    }
     CookBookVO* vo = GetCookBookVOById(id);
     if (!vo) {
+      // A recipe this data pack does not know keeps its record (no tab lists it), so the next upload
+      // gives the server its state back.
       auto added = std::make_unique<CookBookVO>();
       added->CookBookId = id;
-      added->IsActivityCookBook = row->IsSpecial();
+      added->IsActivityCookBook = row && row->IsSpecial();
       vo = added.get();
       cookBookDic.try_emplace(id, std::move(added));
     }
     vo->Status = static_cast<CookBookStatus>(state);
-    if (!cookbookDataVo.isOpenCookBook && row->IsShow == 1 && vo->IsOwned()) {
+    if (row && !cookbookDataVo.isOpenCookBook && row->IsShow == 1 && vo->IsOwned()) {
       SetCookBookOpenState(true);
       SetFinishOpen(true);
     }

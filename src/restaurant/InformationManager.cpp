@@ -54,9 +54,3 @@ void InformationManager::RemoveOrderByCharacter(const NpcAiBase* npc) {
     it->second = std::move(kept);
   }
 }
-
-void InformationManager::RemoveOrder(const Order& order) {
-  if (!order) return;
-  for (Queues* queues : {&m_NewOrderDic, &m_RestaurantOrderDic, &m_RestaurantFinishOrderDic})
-    for (auto& [area, queue] : *queues) queue.erase(std::remove(queue.begin(), queue.end(), order), queue.end());
-}

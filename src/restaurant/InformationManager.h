@@ -26,8 +26,6 @@ class InformationManager {
   Order GetFinishOrderByRestaurantID(int areaId);
   // Drops every order the NPC made from the three queues of its current area.
   void RemoveOrderByCharacter(const NpcAiBase* npc);
-  // Drops the order from every queue of every area (a guest that starts eating leaves no dead order).
-  void RemoveOrder(const Order& order);
 
   const Queues& NewOrders() const { return m_NewOrderDic; }
   const Queues& KitchenOrders() const { return m_RestaurantOrderDic; }

@@ -3,7 +3,6 @@
 #include "characters/CharacterBase.h"
 #include "characters/CharacterViewLogic.h"
 #include "core/UserEventType.h"
-#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -68,12 +67,21 @@ void BubbleDressupItemLogic::ShowState() {
       CharacterHireManager::Instance().SetShowClothingChaId(Data.ChaID);
       if (clothes) PopIn(*clothes);
       if (!GuideManager::Instance().IsPlayGuide()) {
-        fallbackRunning_ = true;
-        fallbackElapsed_ = 0;
+        CancelTimer();
+        Schedule(FallbackAction(), static_cast<float>(DressUpDuration), 1, -1);
       }
       break;
   }
 }
+
+Orv::ScheduleAction BubbleDressupItemLogic::FallbackAction() {
+  return Orv::ScheduleAction::Owned(this, "BubbleDressupItem.Fallback", [this](float) {
+    CancelTimer();
+    if (State != BubbleDressup_State::DEFAULT) SetState(BubbleDressup_State::DEFAULT);
+  });
+}
+
+void BubbleDressupItemLogic::CancelTimer() { UnSchedule(FallbackAction()); }
 
 void BubbleDressupItemLogic::PopIn(engine::GameObject& icon) {
   icon.transform().set_localScale({0, 0, 0});
@@ -102,13 +110,6 @@ void BubbleDressupItemLogic::Update() {
   if (TownTaskManager::Instance().taskState != TaskState::STOP || VxStoryManager::Instance().isStorying) {
     SetState(BubbleDressup_State::NONE);
     return;
-  }
-  if (fallbackRunning_) {
-    fallbackElapsed_ += engine::Time::deltaTime();
-    if (fallbackElapsed_ >= static_cast<float>(DressUpDuration)) {
-      CancelTimer();
-      if (State != BubbleDressup_State::DEFAULT) SetState(BubbleDressup_State::DEFAULT);
-    }
   }
   if (State == BubbleDressup_State::DRESSUP)
     if (engine::GameObject* arrow = qiehuanIcon.Get()) arrow->transform().Rotate({0, 0, 2});

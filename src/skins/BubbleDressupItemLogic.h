@@ -51,9 +51,9 @@ class BubbleDressupItemLogic : public Orv::BaseViewLogic {
   void ShowState();
   void PopIn(engine::GameObject& icon);
   void OnEndStory(int tag, const engine::EventData& data);
-  void CancelTimer() { fallbackRunning_ = false; }
+  // The one-shot fall-back to the hanger of an open bubble left untouched, on the scheduler.
+  Orv::ScheduleAction FallbackAction();
+  void CancelTimer();
 
-  bool fallbackRunning_ = false;
-  float fallbackElapsed_ = 0;
   bool listening_ = false;
 };

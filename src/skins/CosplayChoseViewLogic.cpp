@@ -471,18 +471,18 @@ void CosplayChoseViewLogic::InitAdRewardContent() {
     if (box) box->SetActive(false);
     return;
   }
-  const std::string config = StaticDataManager::Instance().getConfigConstant(kAdConfigKey).value_or("");
+  const std::string config = StaticDataManager::Instance().getConfigConstant(CosplayAdConfig).value_or("");
   if (config.empty()) return;
   const std::vector<std::string> parts = engine::Strings::Split(config, ';');
   if (parts.size() < 3) {
-    engine::Debug::LogError(std::string("CosplayChoseView: constant ") + kAdConfigKey + " '" + config +
+    engine::Debug::LogError(std::string("CosplayChoseView: constant ") + CosplayAdConfig + " '" + config +
                             "' needs count;item;amount; no advert reward");
     return;
   }
   adCount = engine::Strings::ToInt(parts[0], 0);
   adRewardItem = engine::Strings::ToInt(parts[1], 0);
   adRewardNum = engine::Strings::ToInt(parts[2], 0);
-  const std::string stored = engine::PlayerPrefs::GetString(kAdConfigKey, "");
+  const std::string stored = engine::PlayerPrefs::GetString(CosplayAdConfig, "");
   const std::vector<std::string> saved = engine::Strings::Split(stored, ';');
   if (!stored.empty() && saved.size() >= 2) {
     int64_t at = 0;
@@ -508,14 +508,14 @@ void CosplayChoseViewLogic::InitAdRewardContent() {
   if (engine::GameObject* iconObj = box ? box->Find("Icon") : nullptr)
     if (engine::Image* icon = iconObj->GetComponent<engine::Image>(); icon && resLoader)
       if (const engine::Sprite* sprite =
-              resLoader->LoadSync<engine::Sprite>(adRewardItem == static_cast<int>(EItemID::Coin) ? "ad_coin_logo" : "MoneyHeap"))
+              resLoader->LoadSync<engine::Sprite>(adRewardItem == static_cast<int>(EItemID::Coin) ? adCoinIcon : adMoneyIcon))
         icon->sprite = *sprite;
   const engine::Handle<CosplayChoseViewLogic> self(this);
   adRewardAction = [self, show] {
     CosplayChoseViewLogic* v = self.Get();
     if (!v) return;
     --v->adCount;
-    engine::PlayerPrefs::SetString(kAdConfigKey, std::to_string(Orv::TimeManager::GetTimeStamp(false)) + ";" +
+    engine::PlayerPrefs::SetString(CosplayAdConfig, std::to_string(Orv::TimeManager::GetTimeStamp(false)) + ";" +
                                                      std::to_string(v->adCount));
     show(v->adCount);
     if (v->adCount <= 0)

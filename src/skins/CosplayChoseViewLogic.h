@@ -135,7 +135,10 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   int selectedAtOpening = -1;  // the skin selected when the carousel was built
   std::map<int, int> g_skin_select_time;
   // The advert reward box: rewards left today and the reward of one advert.
-  static constexpr const char* kAdConfigKey = "CosplayAdConfig";
+  static constexpr const char* CosplayAdConfig = "CosplayAdConfig";
+  // The advert reward box's icon: coins, else diamonds.
+  static constexpr const char* adCoinIcon = "ad_coin_logo";
+  static constexpr const char* adMoneyIcon = "MoneyHeap";
   int adCount = 0;
   int adRewardItem = 0, adRewardNum = 0;
   std::function<void()> adRewardAction;

@@ -93,18 +93,30 @@ void RoleClothModel::SwitchCloth(const ICharacterItem* characterItem, EClothType
     engine::Debug::Log("qvo--没有默认下衣:" + std::to_string(characterItem->id));
     return;
   }
-  worn[clothType] = clothID;
+  const int32_t cha = characterItem->id;
+  PutOffCloth(cha, clothType);
+  PutOnCloth(cha, clothType, clothID);
   if ((clothType == EClothType::Top || clothType == EClothType::Bottom) && suitOn) {
-    worn.erase(EClothType::Suit);
+    PutOffCloth(cha, EClothType::Suit);
     const EClothType other = clothType == EClothType::Top ? EClothType::Bottom : EClothType::Top;
-    worn[other] = defaults.at(other);
+    PutOnCloth(cha, other, defaults.at(other));
   } else if (clothType == EClothType::Suit) {
-    worn.erase(EClothType::Top);
-    worn.erase(EClothType::Bottom);
+    PutOffCloth(cha, EClothType::Top);
+    PutOffCloth(cha, EClothType::Bottom);
   }
   UnlockRothCloth(characterItem->id, clothID);
   SaveClothData();
   UploadCurrentRoleClothToServer();
+}
+
+void RoleClothModel::PutOffCloth(int32_t characterID, EClothType clothType) {
+  auto it = m_roleClothVO.RoleClothDataDic.find(characterID);
+  if (it != m_roleClothVO.RoleClothDataDic.end()) it->second.erase(clothType);
+}
+
+void RoleClothModel::PutOnCloth(int32_t characterID, EClothType clothType, int32_t clothID) {
+  auto it = m_roleClothVO.RoleClothDataDic.find(characterID);
+  if (it != m_roleClothVO.RoleClothDataDic.end()) it->second[clothType] = clothID;
 }
 
 void RoleClothModel::UnlockRothCloth(int32_t characterID, int32_t clothID) {

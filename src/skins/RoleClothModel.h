@@ -80,6 +80,10 @@ class RoleClothModel : public Orv::BaseModel {
   RoleClothVO m_roleClothVO;
 
  private:
+  // Takes the type off the character's worn map, when both exist.
+  void PutOffCloth(int32_t characterID, EClothType clothType);
+  // Sets the type to the cloth on the character's worn map (adding the type), when the map exists.
+  void PutOnCloth(int32_t characterID, EClothType clothType, int32_t clothID);
   // The main line's next stage to play; 0 without a main-line record.
   static int32_t MainLineStage();
   bool IsClicked(const std::string& key) const;

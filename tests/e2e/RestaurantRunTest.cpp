@@ -102,8 +102,9 @@ TEST_F(RestaurantRunTest, AGuestComesEatsAndLeavesWhileTheStaffStandAtTheirPoint
   EXPECT_EQ(AiOf(kWaiter)->CurPointInfo()->ActionType.front(), 11) << "the waiter stands at the order point";
   ASSERT_LT(FramesUntil([] { return StateOf(kTilly) == NpcStateType::Eat; }, 60 * 20), 60 * 20) << "the dialogue ends";
   EXPECT_EQ(StateOf(kWaiter), NpcStateType::Idle);
-  EXPECT_TRUE(InformationManager::Instance().KitchenOrders().count(203) == 0 ||
-              InformationManager::Instance().KitchenOrders().at(203).empty());
+  EXPECT_TRUE(InformationManager::Instance().KitchenOrders().count(203) == 1 &&
+              !InformationManager::Instance().KitchenOrders().at(203).empty())
+      << "the taken order waits in the kitchen queue";
   Frames(30);
   const auto eating = Snapshot("restaurant_guest_eating.png");
   CharacterBase* body = AiOf(kTilly)->Character();

@@ -134,7 +134,8 @@ TEST_F(CookBookModelTest, TheServersCopyIsAdoptedAndBadEntriesAreSkipped) {
   {
     ExpectErrors quiet;
     // 4 goes back to 2 although it is locally final; 1 is collected (the book opens and finishes);
-    // 5, special, is made (the special tab opens); the rest is refused with a warning each.
+    // 5, special, is made (the special tab opens); 99, unknown to the table, gets a record; the rest is
+    // refused with a warning each.
     respond.Process(R"({"4":2,"1":3,"5":4,"2":7,"3":0,"99":3,"x":3,"10":"4","9":3.5})");
   }
   struct Case {
@@ -144,7 +145,11 @@ TEST_F(CookBookModelTest, TheServersCopyIsAdoptedAndBadEntriesAreSkipped) {
     SCOPED_TRACE(c.id);
     EXPECT_EQ(State(c.id), c.state);
   }
-  EXPECT_EQ(Book().GetCookBookVOById(99), nullptr) << "a recipe the table does not have gets no record";
+  const CookBookVO* unknown = Book().GetCookBookVOById(99);
+  ASSERT_NE(unknown, nullptr) << "a recipe the table does not have keeps the server's state";
+  EXPECT_EQ(static_cast<int>(unknown->Status), 3);
+  EXPECT_FALSE(unknown->IsActivityCookBook);
+  EXPECT_EQ(nlohmann::json::parse(Book().GetRecipeDataToServer())["99"], 3) << "and goes back with the next upload";
   EXPECT_TRUE(Book().IsOpenCookBook());
   EXPECT_TRUE(Book().IsFinishOpen());
   EXPECT_TRUE(Book().IsActiveSpecial());

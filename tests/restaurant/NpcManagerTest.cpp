@@ -316,7 +316,10 @@ TEST_F(NpcManagerTest, AGuestEatsThroughItsWholeCycleAndReturnsToItsPool) {
   // Dialogue 1: line61 (staff), line71 (guest), line62 (staff), then the order is taken and the guest eats.
   ASSERT_TRUE(RunUntil([&] { return StateOf(guest) == NpcStateType::Eat; }, 12));
   EXPECT_EQ(StateOf(waiter), NpcStateType::Idle);
-  EXPECT_TRUE(InformationManager::Instance().KitchenOrders().at(203).empty()) << "the eating guest's order left the queue";
+  // Nothing of the running roles cooks: the taken order stays in the kitchen queue while the guest eats.
+  ASSERT_EQ(InformationManager::Instance().KitchenOrders().at(203).size(), 1u);
+  EXPECT_EQ(InformationManager::Instance().KitchenOrders().at(203).front()->FromCharacter.Get(), guest);
+  EXPECT_EQ(InformationManager::Instance().KitchenOrders().at(203).front()->StateType, OrderStateType::Delivered);
   EXPECT_EQ(TownWayPointManager::Instance().GetSeatPointState(5), 1);
   ASSERT_TRUE(RunUntil([&] { return StateOf(guest) == NpcStateType::Exit || StateOf(guest) == NpcStateType::ReadyExit; }, 6));
   EXPECT_EQ(TownWayPointManager::Instance().GetSeatPointState(5), 0) << "the seat is free after eating";

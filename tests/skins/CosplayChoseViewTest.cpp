@@ -845,7 +845,7 @@ TEST_F(ChooserContextsTest, AStationOpensTheChooserInTheExchangeContext) {
 TEST_F(CosplayChoseViewTest, TheAdvertRewardBoxCountsItsRewardsPerDay) {
   FreeRows(2);
   StaticDataManager::GetInstance().userConfigModel->userConstantConfig["CosplayAdConfig"] = "2;1001;50";
-  engine::PlayerPrefs::DeleteKey(CosplayChoseViewLogic::kAdConfigKey);
+  engine::PlayerPrefs::DeleteKey(CosplayChoseViewLogic::CosplayAdConfig);
   SDKManager::Instance().rewardVideoReady = true;
   CosplayChoseViewLogic* v = OpenChooser();
   ASSERT_NE(v, nullptr);
@@ -871,7 +871,7 @@ TEST_F(CosplayChoseViewTest, TheAdvertRewardBoxCountsItsRewardsPerDay) {
   v->adRewardGO->SetActive(true);
   v->InitAdRewardContent();
   EXPECT_FALSE(v->adRewardGO->activeSelf()) << "the day's count is kept";
-  engine::PlayerPrefs::SetString(CosplayChoseViewLogic::kAdConfigKey, "86400000;0");  // another day
+  engine::PlayerPrefs::SetString(CosplayChoseViewLogic::CosplayAdConfig, "86400000;0");  // another day
   v->adRewardGO->SetActive(true);
   v->InitAdRewardContent();
   EXPECT_TRUE(v->adRewardGO->activeSelf());

@@ -11,6 +11,7 @@
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,13 @@ using S = BubbleDressup_State;
 
 class DressupEntryTest : public CoreTest {
  protected:
+  // Frames of the game and of its scheduler, which runs the bubble's fall-back timer.
+  static void Step(int n = 1, float dt = 0.1f) {
+    for (int i = 0; i < n; ++i) {
+      Orv::TimeManager::Instance().Update(dt);
+      CoreTest::Step(1, dt);
+    }
+  }
   void SetUp() override {
     CoreTest::SetUp();
     engine::Clock::SetNowMillis(1'700'000'000'000, true);
@@ -127,9 +135,19 @@ TEST_F(DressupEntryTest, TheBubbleOpensOnTheFirstTapAndOpensTheScreenOnTheSecond
 TEST_F(DressupEntryTest, AnUntouchedOpenBubbleFallsBackAfterSevenSecondsUnlessAGuidePlays) {
   BubbleDressupItemLogic& b = Bubble(86);
   b.SetState(S::DRESSUP);
+  // The scheduler's timer counts from the frame after it was started.
   Step(68, 0.1f);
   EXPECT_EQ(b.GetState(), S::DRESSUP);
-  Step(3, 0.1f);
+  Step(5, 0.1f);
+  EXPECT_EQ(b.GetState(), S::DEFAULT);
+  // Going back to the hanger cancels the pending fall-back: a bubble opened again gets its full 7 s.
+  b.SetState(S::DRESSUP);
+  Step(40, 0.1f);
+  b.SetState(S::DEFAULT);
+  b.SetState(S::DRESSUP);
+  Step(50, 0.1f);
+  EXPECT_EQ(b.GetState(), S::DRESSUP);
+  Step(25, 0.1f);
   EXPECT_EQ(b.GetState(), S::DEFAULT);
 
   GuideManager::Instance().playCmd = std::make_shared<Orv::CmdSequence>();

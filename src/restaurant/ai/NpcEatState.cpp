@@ -28,7 +28,6 @@ void NpcEatState::OnEnter() {
   manager.RemoveIdleGuest(npc->NpcId(), false);
   npc->BubblePop(npc->NpcItem()->dialogue3, {}, kEatLineSeconds, false, false, "");
   const auto order = npc->CurOrderData();
-  if (order) InformationManager::Instance().RemoveOrder(order);
   const int dish = order ? order->TransactionId : 0;
   // A run-wide counter: the clock's seconds plus the dish gave two guests eating in one second one key.
   foodChaId = manager.NextFoodObjectId();

@@ -126,7 +126,7 @@ int NpcEmployNewShopItemLogic::RecordHire(int slotId, int npcId) {
   if (!model) return 0;
   const int current = model->GetOneNpcSlotStateVO(slotId).npcID;
   model->SetNpcSlotUnlock(slotId, true, npcId);
-  AnalyticInit::OnEvent("g_NPCEmployee", SlotUseJson(slotId, npcId, current <= 0));
+  _Event_SetNpc(slotId, npcId, current <= 0);
   return current;
 }
 
@@ -211,6 +211,10 @@ std::string NpcEmployNewShopItemLogic::BuyJson(const INPCEmployShopVO& offer) {
   p["npc_buy_coin_number_after"] = coins;
   p["npc_buy_diamonds_num_after"] = diamonds;
   return engine::json::Dump(p);
+}
+
+void NpcEmployNewShopItemLogic::_Event_SetNpc(int slotId, int npcId, bool wasEmpty) {
+  AnalyticInit::OnEvent("g_NPCEmployee", SlotUseJson(slotId, npcId, wasEmpty));
 }
 
 void NpcEmployNewShopItemLogic::_Event_Buy(const INPCEmployShopVO& offer) { AnalyticInit::OnEvent("g_NPCEmployee", BuyJson(offer)); }

@@ -44,6 +44,8 @@ class NpcEmployNewShopItemLogic : public engine::Component,
   void ChoseNpc();
   void ChangeNpc(bool hadNpc, int areaId, int currentNpcId, int newNpcId);
   void _Event_Buy(const INPCEmployShopVO& offer);
+  // The slot-use report of a hire, with whether the slot was empty.
+  static void _Event_SetNpc(int slotId, int npcId, bool wasEmpty);
   void _closeNoMoneyViewAndShopView();
 
   // The "g_NPCEmployee" texts of a hire into a slot and of a purchase (counts read now, after the payment).
