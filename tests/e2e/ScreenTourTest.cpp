@@ -283,13 +283,11 @@ constexpr KnownFinding kKnownFindings[] = {
     // The town's speech bubbles stay over a full-screen view that opens above the town: the level and
     // the challenge map (a first run shows it too; being mended).
     {"town over view", "BubbleView/TextParent/BubbleItem", "level-*, dining-car-letter-panel, challenge-map*: a town bubble over the view"},
-    // Bars drawn whole, their fill a filled image without a sprite (a first run shows them too; being
-    // mended): the results' star box and the staff screen's restaurant cards.
-    {"bar mismatch", "SuccessView/BoxProgressNode/Bar", "results, results-piggy-bank: the star-box bar full at 1/10 and 0/10"},
-    {"bar mismatch", "restaurantNode/progressBg/progressPeopleNum", "hire-screen*: a restaurant card's staff bar full at 1/5"},
-    // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count,
-    // and the challenge map's reward slider beside the stations' count.
+    // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count.
     {"bar mismatch", "ComboView/ComboBar", "level-cube, level-fan, level-tiles: the combo bar empty beside 1/3 or 3/3"},
+    // The challenge map's reward slider is the stars' way from the last star reward to the next (28 of
+    // 30 stars: 87%); the "2/3" beside it is the page count, `ChapterText` = "{0}/{1}" with `currentPage`
+    // and `maxPage`, not the slider's value.
     {"bar mismatch", "ChallengeLevelNewView/RewardNodeGo/RewardSliderAnim", "challenge-map*: the reward slider at 87% beside 2/3"},
     // The app-update's reward form clears the invitation's details line; its reward and claim stand below.
     {"empty text", "VersionUpdateView/ContentBg/ContentInfo", "app-update-reward: the details line is cleared by design"},
