@@ -56,8 +56,6 @@ namespace {
 constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     // Being mended (each as a first run was seen to show it):
-    // the results' star-box bar, a filled image without a sprite, drawn whole at 1/10, 2/10, ...;
-    {"bar mismatch", "SuccessView/BoxProgressNode/Bar", "results-*: the star-box bar drawn full at 1/10, 2/10 ..."},
     // the plain pink blocks over the level title as the level ends;
     {"placeholder", "UILOGO3/", "queue-SuccessView: the plain blocks over the level title at the end of a level"},
     // the notifications pop-up's placeholder squares and its empty reward and tip lines.
@@ -70,6 +68,9 @@ constexpr KnownFinding kKnownFindings[] = {
     // wall's time): the customers' heads on the pizza map, which stand where this run's orders put them,
     // may overlap;
     {"buttons overlap", "TakeawayView/ContentBg/MapNode/NpcPos", "queue-TakeawayView: two customers' heads overlap"},
+    // a staff member's dress-up bubble, which follows its figure as the town's camera stands, past the
+    // screen's edge;
+    {"button off screen", "BubbleDressupItem/bubbleIcon", "icon-*: a dress-up bubble past the screen's edge"},
     // and a slot of the lucky wheel drawn as a bare box where its reward's icon would be.
     {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
 };

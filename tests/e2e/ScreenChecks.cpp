@@ -571,9 +571,8 @@ std::vector<ScreenFinding> ScreenChecks::BarMismatches() {
     const bool alongItsLength =
         image->fillMethod == engine::Image::FillMethod::Horizontal || image->fillMethod == engine::Image::FillMethod::Vertical;
     if (filled && !alongItsLength) continue;
-    // A plain rectangle (no sprite) is drawn whole whatever its type and fill.
-    if (filled && image->activeSprite()) compare(image->gameObject(), image->fillAmount(), "its fill amount");
-    else if (filled) compare(image->gameObject(), 1.0f, "no sprite: drawn whole, its fill not drawn");
+    // A filled image, with a sprite or without one (a flat colour), is drawn to its share.
+    if (filled) compare(image->gameObject(), image->fillAmount(), "its fill amount");
     else if (image->fillAmount() < 0.999f) compare(image->gameObject(), 1.0f, "not a filled image: its fill is not drawn");
   }
   for (engine::Slider* slider : AllOfType<engine::Slider>())

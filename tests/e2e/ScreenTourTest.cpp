@@ -283,13 +283,11 @@ constexpr KnownFinding kKnownFindings[] = {
     // The town's speech bubbles stay over a full-screen view that opens above the town: the level and
     // the challenge map (a first run shows it too; being mended).
     {"town over view", "BubbleView/TextParent/BubbleItem", "level-*, dining-car-letter-panel, challenge-map*: a town bubble over the view"},
-    // Bars drawn whole, their fill a filled image without a sprite (a first run shows them too; being
-    // mended): the results' star box and the staff screen's restaurant cards.
-    {"bar mismatch", "SuccessView/BoxProgressNode/Bar", "results, results-piggy-bank: the star-box bar full at 1/10 and 0/10"},
-    {"bar mismatch", "restaurantNode/progressBg/progressPeopleNum", "hire-screen*: a restaurant card's staff bar full at 1/5"},
-    // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count,
-    // and the challenge map's reward slider beside the stations' count.
+    // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count.
     {"bar mismatch", "ComboView/ComboBar", "level-cube, level-fan, level-tiles: the combo bar empty beside 1/3 or 3/3"},
+    // The challenge map's reward slider is the stars' way from the last star reward to the next (28 of
+    // 30 stars: 87%); the "2/3" beside it is the page count, `ChapterText` = "{0}/{1}" with `currentPage`
+    // and `maxPage`, not the slider's value.
     {"bar mismatch", "ChallengeLevelNewView/RewardNodeGo/RewardSliderAnim", "challenge-map*: the reward slider at 87% beside 2/3"},
     // The app-update's reward form clears the invitation's details line; its reward and claim stand below.
     {"empty text", "VersionUpdateView/ContentBg/ContentInfo", "app-update-reward: the details line is cleared by design"},
@@ -3289,8 +3287,8 @@ TEST_F(ScreenTourTest, TheChecksFindBareKeysMissingPicturesAndCutLabels) {
 
 // The checks added for what a first run showed, on samples put over the home screen, each beside its
 // sound twin: a coin counter whose box keeps "112" of "1123"; bars drawn full beside "1/10" (its fill
-// given to an image that does not draw fills, or to a filled one without a sprite, drawn whole) and one
-// full at "0/2"; a carousel with no rows and one whose
+// given to an image that does not draw fills, or a flat-colour fill given all of it) and one full at
+// "0/2", beside a flat-colour fill drawn to its share; a carousel with no rows and one whose
 // rows draw no card; a town bubble drawn over a full-screen view; a count-down of 849746 hours and one of
 // 400 days; a plain block where its layout names a picture. Each fault is found, the twins are not.
 TEST_F(ScreenTourTest, TheChecksFindCutCountersFalseBarsEmptyListsTownOverViewsLongCountsAndBlocks) {
@@ -3320,8 +3318,8 @@ TEST_F(ScreenTourTest, TheChecksFindCutCountersFalseBarsEmptyListsTownOverViewsL
   label("TwoWordsTruncated", samples.transform(), 100, 380, 120, "Tap here now");  // whole words: an overflow, not a cut
   // Bars beside their "a/b".
   const auto bar = [&](const std::string& name, float y, engine::Image::Type type, float fill, const std::string& shown,
-                       bool picture = true) {
-    engine::GameObject& node = place(name, samples.transform(), 0, y, 300, 40);
+                       bool picture = true, float x = 0) {
+    engine::GameObject& node = place(name, samples.transform(), x, y, 300, 40);
     engine::Image& fillImage = image("Fill", node.transform(), -40, 0, 200, 30);
     if (picture) fillImage.sprite = engine::Sprite("task_gift_icon");
     fillImage.type = type;
@@ -3332,7 +3330,9 @@ TEST_F(ScreenTourTest, TheChecksFindCutCountersFalseBarsEmptyListsTownOverViewsL
   bar("BarNotFilledType", 320, engine::Image::Type::Simple, 0.1f, "1/10");
   bar("BarFullAtNone", 270, engine::Image::Type::Filled, 1.0f, "0/2");
   bar("BarTrue", 220, engine::Image::Type::Filled, 0.3f, "3/10");
-  bar("BarWithoutPicture", 180, engine::Image::Type::Filled, 0.1f, "1/10", false);  // a plain rectangle is drawn whole
+  // A flat-colour fill is drawn to its share, as one with a picture.
+  bar("BarWithoutPicture", 180, engine::Image::Type::Filled, 0.1f, "1/10", false, -160);
+  bar("BarWithoutPictureFull", 180, engine::Image::Type::Filled, 1.0f, "1/10", false, 160);
   // Carousels.
   const auto carousel = [&](const std::string& name, float y, bool row, bool card) {
     engine::GameObject& node = place(name, samples.transform(), 0, y, 400, 60);
@@ -3391,7 +3391,8 @@ TEST_F(ScreenTourTest, TheChecksFindCutCountersFalseBarsEmptyListsTownOverViewsL
       {"CoinsCut", "word cut by its box", ""},       {"CoinsWhole", "", "word cut by its box"},
       {"TwoWordsTruncated", "", "word cut by its box"},
       {"BarNotFilledType/Fill", "bar mismatch", ""}, {"BarFullAtNone/Fill", "bar mismatch", ""},
-      {"BarTrue/Fill", "", "bar mismatch"},          {"BarWithoutPicture/Fill", "bar mismatch", ""},
+      {"BarTrue/Fill", "", "bar mismatch"},          {"BarWithoutPicture/Fill", "", "bar mismatch"},
+      {"BarWithoutPictureFull/Fill", "bar mismatch", ""},
       {"CarouselWithoutRows", "empty list", ""},      {"CarouselWithoutCards", "empty list", ""},
       {"CarouselWithCard", "", "empty list"},
       {"CountDownTooLong", "count beyond a year", ""}, {"CountDownDay", "", "count beyond a year"},

@@ -550,6 +550,12 @@ TEST_F(SuccessViewTest, AWonStageThatPassesALevelClothShowsItsIconAndLightsTheDr
   engine::GameObject* icon = view->gameObject().FindDeep("clothIcon");
   ASSERT_NE(icon, nullptr) << "the outfit tile";
   EXPECT_EQ(icon->GetComponent<engine::Image>()->sprite.name(), "ui_tex_chgCloth_cloth_2002");
+  // The tile's card and its "new" tag are pictures of the pack (a missing one draws a blank white block).
+  for (const auto& [node, picture] : {std::pair{"clothBg", "ui_tex_chgCloth_itemBg1"}, {"tagBg", "ui_CC_cloth_newBg"}}) {
+    engine::GameObject* part = view->gameObject().FindDeep(node);
+    ASSERT_NE(part, nullptr) << node;
+    EXPECT_EQ(part->GetComponent<engine::Image>()->sprite.name(), picture) << node;
+  }
   EXPECT_TRUE(clothes.IsUnlockOfCloth(89, 2002));
   EXPECT_TRUE(clothes.JudgeHasNewLevelCloth()) << "the dress-up button's red point";
 }

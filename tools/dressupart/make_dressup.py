@@ -156,6 +156,9 @@ def make_art():
     save(rounded(600, 300, 24, (244, 232, 214, 255)), "ui_tex_chgCloth_listBg")
     save(rounded(120, 140, 18, (255, 255, 255, 255), (222, 200, 176, 255), 4), "ui_tex_chgCloth_itemBg1")
     save(rounded(120, 140, 18, (255, 240, 200, 255), (250, 170, 60, 255), 6), "ui_tex_chgCloth_itemBg2")
+    # The "new" tag at an outfit tile's corner (the results' outfit reward): a pink ribbon whose word the
+    # code writes over it.
+    save(rounded(56, 44, 12, PINK, (214, 96, 130, 255), 2), "ui_CC_cloth_newBg")
     save(rounded(96, 84, 20, (230, 214, 196, 255)), "ui_tex_chgCloth_clothType_bg1")
     save(rounded(96, 100, 20, (255, 190, 120, 255)), "ui_tex_chgCloth_clothType_bg2")
     for kind in ("hair", "top", "bottom", "suit", "shoes", "adorn"):

@@ -516,7 +516,7 @@ def takeaway_view():
     ])
     named(content, "OwnLab")["components"][0]["fields"]["text"] = "0"
     named(content, "HelpMark")["components"][0]["fields"]["text"] = "?"
-    fields = {"isFullScene": False, "isPop": False, "GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"),
+    fields = {"isFullScene": False, "isPop": False, "isBackPressed": True, "GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"),
               "CountDownTimeText": ref(c + "TimeBg/CountDownTimeText", "Text"), "OwnLab": ref(c + "OwnNode/OwnLab", "Text"),
               "OwnIcon": ref(c + "OwnNode/OwnIcon", "Image"), "ProgressNode": ref(c + "ProgressNode", "RectTransform"),
               "Slider": ref(c + "ProgressNode/Slider", "Slider"), "LabOrderNum": ref(c + "ProgressNode/LabOrderNum", "Text"),

@@ -297,7 +297,7 @@ def pre_view():
         time_box((0, -130)),
         label("lbContent", "", (0, -220), (470, 110), 26),
     ])
-    fields = {"isFullScene": False, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
+    fields = {"isFullScene": False, "isBackPressed": True, "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
               "gift": ref("ContentBg/GiftNode/gift", "Image"), "lbTitle": ref("ContentBg/lbTitle", "Text"),
               "lbPreHotTips": ref("ContentBg/lbPreHotTips", "Text"), "lbContent": ref("ContentBg/lbContent", "Text"),
               "lbTime": ref("ContentBg/TimeBox/lbTime", "Text")}

@@ -399,6 +399,20 @@ TEST_F(WeekendViewsTest, TheWarmUpCountsDownAndHandsItsRewardOutOnceAfterIt) {
   EXPECT_EQ(pre->lbContent->text, LocalizedLang::GetUIValueByKey("WeekGoLevel_PreHotTips_Claim"));
 }
 
+// The back key closes the warm-up view as its close button does (its layout lets it), during the
+// warm-up handing nothing out.
+TEST_F(WeekendViewsTest, TheBackKeyClosesTheWarmUpView) {
+  SetNow(kS1 + 40);
+  const int coins = Count(1001);
+  const engine::Handle<WeekendGoLevelPreViewLogic> pre(Open<WeekendGoLevelPreViewLogic>());
+  ASSERT_NE(pre.Get(), nullptr);
+  Seconds(0.6f);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Seconds(1);
+  EXPECT_EQ(pre.Get(), nullptr);
+  EXPECT_EQ(Count(1001), coins);
+}
+
 // Opened once the warm-up is over, the view owes its reward until the chest opens: the mark made while
 // it is shown says "shown" only, so an app ended before the close still pays at the next opening.
 TEST_F(WeekendViewsTest, AfterTheWarmUpTheRewardIsMarkedWhenTheChestOpensNotWhileShown) {

@@ -354,6 +354,17 @@ TEST_F(TakeawayViewTest, TheCloseWaysReportHowTheScreenWasLeft) {
   }
 }
 
+// The back key closes the screen (its layout lets it); it does not fall through to the home screen's
+// quit question.
+TEST_F(TakeawayViewTest, TheBackKeyClosesTheScreen) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  Orv::ViewManager::Instance().OnBackPressed();
+  Step(10);
+  EXPECT_EQ(Find<TakeawayViewLogic>(), nullptr);
+}
+
 TEST_F(TakeawayViewTest, DeliveringWithNoOrderSelectedDoesNothing) {
   Period(ScreenParams(), {});
   Model().AddOwnItemNum(5);
