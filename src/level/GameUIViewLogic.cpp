@@ -72,15 +72,7 @@ void GameUIViewLogic::OnEnter() {
   if (!playSound) playSound = [](const std::string& name) { Orv::AudioManager::Instance().PlayEffect(name); };
   if (!resLoader) resLoader = std::make_unique<ResLoader>();
 
-  if (engine::Text* tpl = PreviewLetter.Get()) {
-    engine::Transform* parent = TopArea.Get() ? TopArea.Get() : &Root();
-    for (int i = 0; i < kFlyLabelPool; ++i) {
-      engine::GameObject& copy = engine::Instantiate(tpl->gameObject(), parent, false);
-      if (auto* r = copy.rectTransform()) r->set_anchoredPosition3D(tpl->rectTransform()->anchoredPosition3D());
-      copy.SetActive(false);
-      m_flyLetterCache.emplace_back(copy.GetComponent<engine::Text>());
-    }
-  }
+  AddCacheLetters();
   if (engine::GameObject* tpl = Load<engine::GameObject>("LineImage")) {
     engine::GameObject& cache = engine::Instantiate(*tpl, &Root(), false);
     cache.SetActive(false);
@@ -107,6 +99,18 @@ void GameUIViewLogic::OnEnter() {
   RegisterBoosterListeners();
   RegisterGoalListeners();
   AddChallengeEvent();
+}
+
+void GameUIViewLogic::AddCacheLetters() {
+  engine::Text* tpl = PreviewLetter.Get();
+  if (!tpl) return;
+  engine::Transform* parent = TopArea.Get() ? TopArea.Get() : &Root();
+  for (int i = 0; i < kFlyLabelPool; ++i) {
+    engine::GameObject& copy = engine::Instantiate(tpl->gameObject(), parent, false);
+    if (auto* r = copy.rectTransform()) r->set_anchoredPosition3D(tpl->rectTransform()->anchoredPosition3D());
+    copy.SetActive(false);
+    m_flyLetterCache.emplace_back(copy.GetComponent<engine::Text>());
+  }
 }
 
 void GameUIViewLogic::OnExit() {

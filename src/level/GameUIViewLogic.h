@@ -104,6 +104,8 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
 
   void OnEnter() override;
   void OnExit() override;
+  // Ten hidden copies of the flying-letter template, kept in m_flyLetterCache.
+  void AddCacheLetters();
   void Update() override;
 
   // ---- the wheel

@@ -267,7 +267,7 @@ GeneralLetter* GameViewLogic::FindLetter(int stageId, const std::string& letter,
   return p ? p->FindLetter(letter, letterIndex, word) : nullptr;
 }
 
-void GameViewLogic::PlanesFanToNext(float angle, float time, bool isClock, const Plane::Done& onOver) {
+void GameViewLogic::PlanesFanToNext(float angle, float time, bool isClock, const RotateAroundItem::OnOver& onOver) {
   for (const auto& h : m_planeList)
     if (Plane* p = h.Get()) p->FanToNext(angle, time, isClock, onOver);
 }

@@ -61,7 +61,7 @@ class GameViewLogic : public Orv::BaseViewLogic {
   Plane* GetNowPlane() const { return nowPlane.Get(); }
   Plane* FindPlane(int stageId) const;
   GeneralLetter* FindLetter(int stageId, const std::string& letter, const std::string& word, int letterIndex) const;
-  void PlanesFanToNext(float angle, float time, bool isClock, const Plane::Done& onOver);
+  void PlanesFanToNext(float angle, float time, bool isClock, const RotateAroundItem::OnOver& onOver);
   void PlanesTileToNext(float time, bool gotoRight, float delay);
 
   // ---- in-level events

@@ -116,6 +116,14 @@ void ExtraWordsViewLogic::SetLocalization(int, const engine::EventData&) {
 void ExtraWordsViewLogic::OnExit() {
   BaseViewLogic::OnExit();
   Orv::EventManager::Instance().DispatchEvent(kBan, false);
+  ClearUp();
+}
+
+void ExtraWordsViewLogic::ClearUp() {
+  if (engine::Button* b = closeBtn.Get()) engine::Destroy(b);
+  if (engine::Slider* s = progressBar.Get()) engine::Destroy(s);
+  if (engine::Text* t = progressText.Get()) engine::Destroy(t);
+  if (engine::Text* t = noExtraWordText.Get()) engine::Destroy(t);
 }
 
 void ExtraWordsViewLogic::OnClickClose() { CloseViewAin(); }

@@ -52,6 +52,8 @@ class ExtraWordsViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
 
  private:
   void InitView();
+  // Destroys the close button, the bar and the two texts as the pop-up goes.
+  void ClearUp();
   void AddTapArea();
   void PlaceTapArea(engine::PolygonCollider2D& area);
 };

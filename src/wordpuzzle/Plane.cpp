@@ -209,7 +209,10 @@ void Plane::ResetPosition(int index) {
       t.set_localPosition({GameConst::width * static_cast<float>(B - index - 1) * -1.5f, flag.y, flag.z});
       break;
     case StageType::Multiple_Fan: {
-      const engine::Vector3 anchor = m_stageData->m_FanAnchorPos;
+      // The fan anchor is a world point; the board is placed in its parent's space.
+      const engine::Transform* holder = t.parent();
+      const engine::Vector3 anchor =
+          holder ? holder->InverseTransformPoint(m_stageData->m_FanAnchorPos) : m_stageData->m_FanAnchorPos;
       const engine::Quaternion q = engine::Quaternion::Euler({0, 0, 360.0f / static_cast<float>(B) * index});
       t.set_localPosition(anchor + q * (flag - anchor));
       t.set_localRotation(q);

@@ -24,6 +24,7 @@
 #include "wordpuzzle/CollectNumberInfo.h"
 #include "wordpuzzle/ElementInfoVo.h"
 #include "wordpuzzle/GeneralLetter.h"
+#include "wordpuzzle/RotateAroundItem.h"
 
 class GameCsvData;
 class PlaneLogicData;
@@ -124,7 +125,8 @@ class Plane : public ResBase {
   // ---- animations
   void PlayLevelEnterAnim(Done callback);
   void PlayLevelEndAnim(Done callback);
-  void FanToNext(float angle, float time, bool isClock, Done onOver);
+  // Turns the board about the level's fan anchor (a world point) with its RotateAroundItem.
+  void FanToNext(float angle, float time, bool isClock, RotateAroundItem::OnOver onOver);
   void LettersFlyToPosition(float time, engine::Vector3 target);
 
   YELVO_NO_FIELDS(Plane, ResBase)

@@ -89,27 +89,12 @@ void Plane::PlayLevelEndAnim(Done callback) {
   }));
 }
 
-void Plane::FanToNext(float angle, float time, bool isClock, Done onOver) {
+void Plane::FanToNext(float angle, float time, bool isClock, RotateAroundItem::OnOver onOver) {
+  // The anchor is a world point (the level view stores the fan anchor's world position).
   const engine::Vector3 anchor = m_stageData ? m_stageData->m_FanAnchorPos : engine::Vector3{};
-  const engine::Vector3 start = transform().localPosition() - anchor;
-  const engine::Quaternion startRot = transform().localRotation();
-  const float axis = isClock ? 1.0f : -1.0f;
-  auto turn = [this, anchor, start, startRot, axis](float a) {
-    const engine::Quaternion q = engine::Quaternion::Euler({0, 0, axis * a});
-    transform().set_localPosition(anchor + q * start);
-    transform().set_localRotation(q * startRot);
-  };
-  if (time <= 0) {
-    turn(angle);
-    if (onOver) onOver();
-    return;
-  }
-  tw::DOVirtualFloat(0, angle, time, turn)
-      .SetTarget(&transform())
-      .SetEase(tw::Ease::Linear)
-      .OnComplete(engine::Action::Owned(this, "Plane.FanToNext", [onOver = std::move(onOver)] {
-        if (onOver) onOver();
-      }));
+  RotateAroundItem* turn = gameObject().GetComponent<RotateAroundItem>();
+  if (!turn) turn = &gameObject().AddComponent<RotateAroundItem>();
+  turn->BeginRotate(anchor, angle, time, isClock, std::move(onOver));
 }
 
 void Plane::LettersFlyToPosition(float time, engine::Vector3 target) {

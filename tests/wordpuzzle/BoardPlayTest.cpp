@@ -174,14 +174,15 @@ TEST_F(BoardPlayTest, AWonLevelsStarsAreSavedWithTheProgressStep) {
 TEST_F(BoardPlayTest, FanBoardsTurnAboutTheAnchor) {
   Level().SetFanAnchor(0, -500, 0);
   Plane* p = EnterOne(MakeRow(1, 2, 1, "0;0;H;ab"));
-  const engine::Vector3 start = p->transform().localPosition();
+  Step(1, 0);  // the layout places the board's holder before its world position is read
+  const engine::Vector3 start = p->transform().position();
   bool done = false;
-  p->FanToNext(90, 0.5f, true, [&] { done = true; });
+  p->FanToNext(90, 0.5f, true, RotateAroundItem::OnOver::Forever([&](RotateAroundItem*) { done = true; }));
   Until(done, 2);
   ASSERT_TRUE(done);
   const engine::Vector3 r = start - engine::Vector3{0, -500, 0};
-  EXPECT_NEAR(p->transform().localPosition().x, -r.y, 0.01f) << "counter-clockwise on screen";
-  EXPECT_NEAR(p->transform().localPosition().y, -500 + r.x, 0.01f);
+  EXPECT_NEAR(p->transform().position().x, -r.y, 0.01f) << "counter-clockwise on screen";
+  EXPECT_NEAR(p->transform().position().y, -500 + r.x, 0.01f);
 }
 
 }  // namespace

@@ -78,6 +78,40 @@ TEST_F(PlaneBuildTest, BoardsOfMultiBoardLevelsArePlacedByKind) {
   }
 }
 
+TEST_F(PlaneBuildTest, FanBoardsCircleTheWorldAnchorAndEachTurnLandsOnTheNextPlace) {
+  // The level view stores the anchor's world position; the boards' holder is away from the world origin.
+  boardArea->set_localPosition(boardArea->localPosition() + engine::Vector3{30, -120, 0});
+  const engine::Vector3 anchor = boardArea->TransformPoint({0, 800, 0});
+  Level().SetFanAnchor(anchor.x, anchor.y, anchor.z);
+  std::vector<std::shared_ptr<GameCsvData>> rows;
+  for (int i = 1; i <= 4; ++i) rows.push_back(MakeRow(i, 2, 1, "0;0;H;ab"));
+  auto fans = Enter(rows, StageType::Multiple_Fan);
+  ASSERT_EQ(fans.size(), 4u);
+  std::vector<engine::Vector3> places;
+  for (Plane* p : fans) places.push_back(p->transform().position());
+  for (int k = 1; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const engine::Vector3 expected =
+        anchor + engine::Quaternion::Euler({0, 0, 90.0f * k}) * (places[0] - anchor);
+    EXPECT_NEAR(places[static_cast<size_t>(k)].x, expected.x, 0.01f);
+    EXPECT_NEAR(places[static_cast<size_t>(k)].y, expected.y, 0.01f);
+  }
+  int turned = 0;
+  for (Plane* p : fans)
+    p->FanToNext(90, 0, true, RotateAroundItem::OnOver::Forever([&](RotateAroundItem* item) {
+      EXPECT_NE(item, nullptr);
+      ++turned;
+    }));
+  EXPECT_EQ(turned, 4) << "the board's own rotate-around component calls back with itself";
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    const engine::Vector3 next = places[static_cast<size_t>((k + 1) % 4)];
+    EXPECT_NEAR(fans[static_cast<size_t>(k)]->transform().position().x, next.x, 0.01f);
+    EXPECT_NEAR(fans[static_cast<size_t>(k)]->transform().position().y, next.y, 0.01f);
+    EXPECT_NE(fans[static_cast<size_t>(k)]->gameObject().GetComponent<RotateAroundItem>(), nullptr);
+  }
+}
+
 TEST_F(PlaneBuildTest, ASquareOffItsBoardStopsTheGridWithAnError) {
   struct Case {
     int column, row;
