@@ -27,7 +27,7 @@ CommonRewardViewLogic::KindInfo CommonRewardViewLogic::KindOf(RewardType type) {
     case RewardType::SingMoney:
     case RewardType::HeapMoney: return {Kind::Gem, 3, "MoneyIcon", 1004};
     case RewardType::Prosperity: return {Kind::Prosperity, 6, "MoneyIcon", 1011};
-    case RewardType::Energy: return {Kind::Energy, 0, "GoldIcon", 1012};
+    case RewardType::Energy: return {Kind::Energy, 0, "GoldIcon", 1001};
     case RewardType::SingleStar: return {Kind::Star, 9, "StarIcon", 1002};
     default: return {Kind::Coin, 0, "GoldIcon", 1001};
   }

@@ -89,7 +89,7 @@ void SettingsActions::CopyUserId(const std::string& id) {
 
 void SettingsActions::SendMailLater(Orv::BaseViewLogic& owner, bool& pending, bool sendEvent, const std::string& key) {
   if (pending) return;
-  if (sendEvent) AnalyticInit::OnEvent("g_email", "{}");
+  if (sendEvent) AnalyticInit::OnEvent("g_email", "");
   Later(owner, pending, key, [] { SendMail(); });
 }
 

@@ -51,3 +51,8 @@ void NetLoadingViewLogic::OnLoadingEvent(int, const engine::EventData& payload) 
 }
 
 void NetLoadingViewLogic::OnWaitOver(float) { CloseView(); }
+
+void NetworkInfoViewLogic::OnEnter() {
+  data = GetViewData<NetworkInfoViewData>();
+  if (!data) data = std::make_shared<NetworkInfoViewData>();
+}

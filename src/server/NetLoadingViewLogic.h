@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ViewData.h"
@@ -41,3 +42,18 @@ class NetLoadingViewLogic : public Orv::BaseViewLogic {
 
 // The network notice: a layout without behaviour; nothing opens it.
 class NetworkInfoViewData : public Orv::ViewData {};
+
+class NetworkInfoViewLogic : public Orv::BaseViewLogic {
+ public:
+  YELVO_PREFAB_PATH("Prefab/Common/NetworkInfoView")
+
+  engine::Handle<engine::Image> GrayBg, ContentBg;
+  engine::Handle<engine::Button> CancelBtn, ConfirmBtn;
+
+  // Keeps its opening data (an empty one when none was given).
+  void OnEnter() override;
+
+  std::shared_ptr<NetworkInfoViewData> data;
+
+  YELVO_FIELDS(NetworkInfoViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, CancelBtn, ConfirmBtn)
+};

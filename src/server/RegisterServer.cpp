@@ -9,6 +9,7 @@
 namespace Orv {
 void RegisterServer() {
   RegisterView<NetLoadingViewLogic>("NetLoadingViewLogic");
+  RegisterView<NetworkInfoViewLogic>("NetworkInfoViewLogic");
   RegisterView<ServerLoadingViewLogic>("ServerLoadingViewLogic");
   RegisterView<FacebookLoginViewLogic>("FacebookLoginViewLogic")
       .Method("OnClickLogin", &FacebookLoginViewLogic::OnClickLogin)

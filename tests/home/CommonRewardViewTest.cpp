@@ -74,7 +74,7 @@ TEST_F(CommonRewardViewTest, KindsTargetsAndObjectCounts) {
       {RewardType::HeapCoin, CommonRewardViewLogic::Kind::Coin, 0, 1001, 1},
       {RewardType::SingMoney, CommonRewardViewLogic::Kind::Gem, 3, 1004, 1},
       {RewardType::Prosperity, CommonRewardViewLogic::Kind::Prosperity, 6, 1011, 1},
-      {RewardType::Energy, CommonRewardViewLogic::Kind::Energy, 0, 1012, 1},
+      {RewardType::Energy, CommonRewardViewLogic::Kind::Energy, 0, 1001, 1},
       {RewardType::SingleStar, CommonRewardViewLogic::Kind::Star, 9, 1002, 1},
       {static_cast<RewardType>(9), CommonRewardViewLogic::Kind::Coin, 0, 1001, 10},
   };

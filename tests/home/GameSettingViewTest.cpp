@@ -181,6 +181,9 @@ TEST_F(GameSettingViewTest, TwoQuickMailClicksSendOneMailAfterTheGuard) {
   View* v = OpenSettings();
   v->OnClickMail();
   v->OnClickMail();
+  // One event for the click that counts, with empty data.
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_email,"),
+            std::vector<std::string>{"AnalyticInit.OnEvent(g_email,)"});
   Step(3);
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("NativeManager.SendMail").empty());
   Step(3);

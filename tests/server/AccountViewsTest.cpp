@@ -312,5 +312,63 @@ TEST_F(AccountViewsTest, TheFanPageRewardsAReturnAfterTwoSecondsOnce) {
   EXPECT_EQ(popCloseShows, 0) << "the fan page does not move the home pop-up queue on";
 }
 
+TEST_F(AccountViewsTest, TheNetworkNoticeOpensOnItsLayoutAndKeepsItsData) {
+  auto* plain = OpenPop<NetworkInfoViewLogic>();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_NE(plain->data, nullptr) << "no data given: an empty one";
+  EXPECT_NE(plain->GrayBg.Get(), nullptr);
+  EXPECT_NE(plain->ContentBg.Get(), nullptr);
+  EXPECT_NE(plain->CancelBtn.Get(), nullptr);
+  EXPECT_NE(plain->ConfirmBtn.Get(), nullptr);
+  plain->CloseView();
+  auto given = std::make_shared<NetworkInfoViewData>();
+  auto* kept = OpenPop<NetworkInfoViewLogic>(given);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->data, given);
+}
+
+TEST_F(AccountViewsTest, TheWaitViewClosesOnTheEventOfItsTypeOrAfterItsTime) {
+  using Type = NetLoadingType;
+  struct Case {
+    Type type;
+    bool withPayload;
+    const char* payload;
+    bool closes;
+  };
+  const Case cases[] = {
+      {Type::None, false, "", true},           {Type::None, true, "FBUnbind", true},
+      {Type::FBBind, false, "", false},        {Type::FBBind, true, "FBUnbind", false},
+      {Type::FBBind, true, "FBBind", true},    {Type::FBUnbind, true, "FBUnbind", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(NetLoadingViewLogic::TypeName(c.type)) + " / " + c.payload);
+    auto* view = Open<NetLoadingViewLogic>(std::make_shared<NetLoadingViewData>(15.0f, c.type),
+                                           Orv::ViewManager::ViewLayer::MESSAGE);
+    ASSERT_NE(view, nullptr);
+    auto& bus = Orv::EventManager::Instance();
+    if (c.withPayload)
+      bus.DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW, std::string(c.payload));
+    else
+      bus.DispatchEvent(UserEventType::CLOSE_NET_LOADING_VIEW);
+    Step(1);
+    EXPECT_EQ(Find<NetLoadingViewLogic>() == nullptr, c.closes);
+    if (!c.closes) {
+      // Not its event: it still closes itself after its wait time.
+      StepSeconds(15.2f);
+      EXPECT_EQ(Find<NetLoadingViewLogic>(), nullptr);
+    }
+  }
+  // Without data: 30 seconds, and a purchase answer closes it too.
+  ASSERT_NE(Open<NetLoadingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::MESSAGE), nullptr);
+  StepSeconds(29.5f);
+  EXPECT_NE(Find<NetLoadingViewLogic>(), nullptr);
+  StepSeconds(0.7f);
+  EXPECT_EQ(Find<NetLoadingViewLogic>(), nullptr);
+  ASSERT_NE(Open<NetLoadingViewLogic>(nullptr, Orv::ViewManager::ViewLayer::MESSAGE), nullptr);
+  Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_PURCHASE_COMPLETE);
+  Step(1);
+  EXPECT_EQ(Find<NetLoadingViewLogic>(), nullptr);
+}
+
 }  // namespace
 }  // namespace yelvo::test
