@@ -64,6 +64,9 @@ void ActivityBaseDataModel::InitModel() {
   saveLocalMarkDataKey = "KEY_LOCAL_MARK" + activityTypeId;
   const std::string mark = GetItem(saveLocalMarkDataKey).value_or("");
   if (!mark.empty()) openLocalMark = static_cast<int32_t>(ActivityVO::IdNumber(mark).value_or(0));
+  signCanDataKey = "KEY_SIGN_CAN" + activityTypeId;
+  const std::string sign = GetItem(signCanDataKey).value_or("");
+  if (!sign.empty()) signCan = static_cast<int32_t>(ActivityVO::IdNumber(sign).value_or(0));
 }
 
 void ActivityBaseDataModel::OnGetNewData(int, const engine::EventData&) {

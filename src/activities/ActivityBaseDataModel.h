@@ -32,12 +32,14 @@ class ActivityBaseDataModel : public Orv::BaseModel {
   std::string saveLocalMarkDataKey;
   std::string saveLocalMarkKey = "LcoalExchangeSign";
   int32_t openLocalMark = 0;
+  std::string signCanDataKey;  // "KEY_SIGN_CAN" + type id, local store
+  int32_t signCan = 0;         // the stored sign value; no operation of the base changes it
   bool isCycleActivity = false;
   bool isUpdateDataSelf = false;
   std::string localKey_ClearServerData = "ClearServerData";
   int32_t passStageAutoPopIdx = 0;  // won levels since the last automatic pop-up; not saved
 
-  // Sets up keys and listeners and reads the saved period and mark; the status is not computed here.
+  // Sets up keys and listeners and reads the saved period, mark and sign value; the status is not computed here.
   void InitModel() override;
 
   // ---- hooks, in the order a derived model meets them

@@ -6,5 +6,5 @@
 // starts through the shared start-up of its base.
 class CommonDiamondGiftModel : public CommonActivityGiftBaseModel {
  public:
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonDiamondGift); }
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::COMMON_DIAMOND_GIFT); }
 };

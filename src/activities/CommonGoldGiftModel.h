@@ -6,5 +6,5 @@
 // through the shared start-up of its base.
 class CommonGoldGiftModel : public CommonActivityGiftBaseModel {
  public:
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonGoldGift); }
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::COMMON_GOLD_GIFT); }
 };

@@ -6,5 +6,5 @@
 // starts through the shared start-up of its base.
 class CommonMixtureGiftModel : public CommonActivityGiftBaseModel {
  public:
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonMixtureGift); }
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::COMMON_MIXTURE_GIFT); }
 };

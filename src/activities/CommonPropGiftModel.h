@@ -6,5 +6,5 @@
 // starts through the shared start-up of its base.
 class CommonPropGiftModel : public CommonActivityGiftBaseModel {
  public:
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::CommonPropGift); }
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::COMMON_PROP_GIFT); }
 };

@@ -8,7 +8,7 @@
 class CommonStrategyGiftDiamondModel : public CommonActivityGiftBaseModel {
  public:
   void InitData() override {
-    activityTypeId = ActivityTypeText(ActivityTypeID::CommonStrategyGiftDiamond);
+    activityTypeId = ActivityTypeText(ActivityTypeID::PREFERENTIAL_GIFT_GEM);
     produceTypeValue = static_cast<int32_t>(ProductType::PREFERENTIAL_GIFT_GEM);
     isLocalData = true;
   }

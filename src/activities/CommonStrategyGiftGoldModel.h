@@ -8,7 +8,7 @@
 class CommonStrategyGiftGoldModel : public CommonActivityGiftBaseModel {
  public:
   void InitData() override {
-    activityTypeId = ActivityTypeText(ActivityTypeID::CommonStrategyGiftGold);
+    activityTypeId = ActivityTypeText(ActivityTypeID::PREFERENTIAL_GIFT_GOLD);
     produceTypeValue = static_cast<int32_t>(ProductType::PREFERENTIAL_GIFT_GOLD);
     isLocalData = true;
   }

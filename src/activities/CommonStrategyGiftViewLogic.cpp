@@ -25,7 +25,7 @@ void CommonStrategyGiftViewLogic::OnEnter() {
   _initRewardItemShow();
   _initDiscountShow();
   if (engine::Text* t = BuyBtnLab.Get()) t->text = OfferViewSupport::PriceText(*productInfo);
-  if (engine::Text* t = LabTitle.Get()) t->text = LocalizedLang::GetUIValueByKey(TitleKey);
+  _setLbString();
   UpdateCountTimeShow();
   for (size_t i = 0; i < BoxEffectArr.size(); ++i)
     if (engine::GameObject* effect = BoxEffectArr[i].Get()) effect->SetActive(static_cast<int>(i) + 1 == imgTypeIdx);
@@ -83,6 +83,10 @@ void CommonStrategyGiftViewLogic::_initDiscountShow() {
     return;
   }
   if (engine::Text* t = LabDiscount.Get()) t->text = GiftViewSupport::DiscountText(productInfo->discount);
+}
+
+void CommonStrategyGiftViewLogic::_setLbString() {
+  if (engine::Text* t = LabTitle.Get()) t->text = LocalizedLang::GetUIValueByKey(TitleKey);
 }
 
 void CommonStrategyGiftViewLogic::SetLocalization(int, const engine::EventData&) {

@@ -69,6 +69,7 @@ class CommonStrategyGiftViewLogic : public Orv::BaseViewLogic, public Orv::IBase
   void _initIconImageShow();
   void _initRewardItemShow();
   void _initDiscountShow();
+  void _setLbString();
   void Finish();
   bool closing_ = false;
   bool barsPushed_ = false;

@@ -41,8 +41,8 @@ void IAPServerManager::VerifyOrderCallback(MsgBase& msg, engine::net::WebRequest
     return;
   }
   VerifyResultData result;
-  result.code = code;
-  result.dataJson = data;
+  result.serverBackData.code = code;
+  result.serverBackData.data = data;
   if (auto* verify = dynamic_cast<IAPVerifyMsg*>(&msg)) result.completeData = verify->GetPayEventData();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::IPA_VERIFY_ORDER_EVENT, result.ToJson());
 }

@@ -77,7 +77,7 @@ void PiggyBankShowViewLogic::OnEnter() {
 
 void PiggyBankShowViewLogic::InitData() {
   piggyBankModel = ObjectManager::GetInstance().piggyBankModel.get();
-  piggyBankModel->GetCurPiggyBankProduct();
+  PBProduct = piggyBankModel->GetCurPiggyBankProduct();
   CurPiggyBankCoin = piggyBankModel->userPiggyBankVO.CurPiggyBankCoin;
 }
 
@@ -132,7 +132,8 @@ void PiggyBankShowViewLogic::InitPigShow() {
 }
 
 void PiggyBankShowViewLogic::InitBtnShow() {
-  const ShopVO* product = piggyBankModel->GetCurPiggyBankProduct();
+  PBProduct = piggyBankModel->GetCurPiggyBankProduct();
+  const ShopVO* product = PBProduct;
   PiggyShow(BuyBtn, false);
   PiggyShow(GrayBtn, false);
   PiggyShow(CollectBtn, false);

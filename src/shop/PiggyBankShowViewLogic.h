@@ -40,6 +40,7 @@ class PiggyBankShowViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
   std::shared_ptr<PiggyBankShowViewData> Data;
   int CurPiggyBankCoin = 0;
   PiggyBankModel* piggyBankModel = nullptr;
+  const ShopVO* PBProduct = nullptr;  // the bank's product, fetched when the view opens and for its buttons
   // 1 closed without purchase, 2 bought, 3 the purchase failed.
   int stateClose = 1;
   // Closing asks the home queue for its next pop-up; a purchase turns it off.

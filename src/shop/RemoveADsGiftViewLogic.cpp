@@ -51,7 +51,7 @@ bool RemoveADsGiftViewLogic::InitView() {
     if (shopGift->ad == -1)
       t->gameObject().SetActive(false);
     else
-      t->text = RemoveADsViewLogic::DurationText(*shopGift);
+      t->text = RemoveADsViewLogic::GiftDurationText(*shopGift);
   }
   return true;
 }

@@ -21,7 +21,12 @@ const std::vector<std::pair<TopUIInfoType, int>> RemoveADsViewLogic::topUIInfoTy
 
 std::string RemoveADsViewLogic::DurationText(const ShopVO& product) {
   if (product.ad == -1) return "";
-  // The days word comes from the text table, as the limited gift writes it.
+  return "(" + engine::NumberFormat::ToString(product.ad / 86400) + " days)";
+}
+
+std::string RemoveADsViewLogic::GiftDurationText(const ShopVO& product) {
+  if (product.ad == -1) return "";
+  // The gift takes its days word from the text table, with no space before it.
   return "(" + engine::NumberFormat::ToString(product.ad / 86400) + LocalizedLang::GetUIValueByKey("gift_days") + ")";
 }
 

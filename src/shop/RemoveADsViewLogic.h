@@ -45,8 +45,9 @@ class RemoveADsViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnima
   void OnClickCloseBtn();
   void OnPurchaseComplete(int tag, const engine::EventData& data);
 
-  // "(30 days)" for a product of thirty days; empty for a product that is ad-free for ever (ad -1).
-  static std::string DurationText(const ShopVO& product);
+  // Empty for a product that is ad-free for ever (ad -1).
+  static std::string DurationText(const ShopVO& product);      // the plain offer's "(30 days)"
+  static std::string GiftDurationText(const ShopVO& product);  // the gift's "(30" + days word + ")"
 
   YELVO_FIELDS(RemoveADsViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, TitleLb, CloseBtn, tipsText, ContentLb,
                ConfirmButton, BtnText, adIconNode)

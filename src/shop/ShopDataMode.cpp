@@ -381,12 +381,12 @@ void ShopDataMode::VerifyOrderSuccessCallback(const VerifyResultData& result) {
   const PayEventData& order = result.completeData;
   const ShopVO& product = order.shopVO;
   const PayCallbackData& answer = order.payCallbackData;
-  PurchaseStepEventDot(5, &product, result.code, answer.orderId);
+  PurchaseStepEventDot(5, &product, result.serverBackData.code, answer.orderId);
   ObjectManager& models = ObjectManager::GetInstance();
-  if (result.code != 685) {
+  if (result.serverBackData.code != 685) {
     // A verified order without the server's data cannot be finished: paying now and again on the
     // next replay would grant it twice, so nothing is granted and the order stays open.
-    if (result.dataJson == "null" || result.dataJson.empty()) {
+    if (result.serverBackData.data == "null" || result.serverBackData.data.empty()) {
       engine::Debug::LogError("ShopDataMode: the server verified order " + answer.orderId +
                               " without its data; nothing is granted and the order stays open");
       return;
@@ -403,10 +403,10 @@ void ShopDataMode::VerifyOrderSuccessCallback(const VerifyResultData& result) {
       for (const ItemVO& r : product.getRewardList()) items->GetItem(r.id, r.num, EItemChgReason::None, InfoReportSource::Shop);
 
     engine::json::Value data;
-    engine::json::TryParseQuiet(result.dataJson, data);
+    engine::json::TryParseQuiet(result.serverBackData.data, data);
     if (data.is_object()) {
       if (data.contains("items") && models.itemDataModel) models.itemDataModel->SyncServerData(engine::json::Dump(data["items"]), true);
-      if (models.userTagModel) models.userTagModel->AddTagAmount(result.dataJson);
+      if (models.userTagModel) models.userTagModel->AddTagAmount(result.serverBackData.data);
       if ((product.ad > 0 || product.ad == -1) && data.contains("adFree") && data["adFree"].is_number_integer() &&
           models.userADDataModel)
         models.userADDataModel->SetRemovedTimestamp(data["adFree"].get<int64_t>());
@@ -418,7 +418,7 @@ void ShopDataMode::VerifyOrderSuccessCallback(const VerifyResultData& result) {
     // Verified before: no second reward, but the server's counts. When the first answer was lost on the
     // wire the server paid the order while the game never heard of it; its counts arrive here.
     engine::json::Value data;
-    if (engine::json::TryParseQuiet(result.dataJson, data) && data.is_object() && data.contains("items") &&
+    if (engine::json::TryParseQuiet(result.serverBackData.data, data) && data.is_object() && data.contains("items") &&
         data["items"].is_object() && models.itemDataModel)
       models.itemDataModel->SyncServerData(engine::json::Dump(data["items"]), true);
   }

@@ -7,11 +7,19 @@
 #include "engine/scene/Fields.h"
 #include "shop/PayEventData.h"
 
-class VerifyResultData : public Orv::BaseVO {
+// The server's reply record {code, data}.
+class VerifyServerBackData : public Orv::BaseVO {
  public:
   int32_t code = 0;
-  std::string dataJson = "null";  // the reply's data as JSON text
+  std::string data = "null";  // the reply's data as JSON text
+
+  YELVO_FIELDS(VerifyServerBackData, Orv::BaseVO, code, data)
+};
+
+class VerifyResultData : public Orv::BaseVO {
+ public:
+  VerifyServerBackData serverBackData;
   PayEventData completeData;
 
-  YELVO_FIELDS(VerifyResultData, Orv::BaseVO, code, dataJson, completeData)
+  YELVO_FIELDS(VerifyResultData, Orv::BaseVO, serverBackData, completeData)
 };

@@ -344,6 +344,9 @@ TEST_F(ActivityBaseDataModelTest, TheOpenMarkIsKeptLocallyAndInTheServerPrefs) {
   m.reset();
   auto again = Probe();
   EXPECT_EQ(again->openLocalMark, 2) << "read back at start";
+  EXPECT_EQ(again->signCan, 0) << "no sign value stored";
+  engine::PlayerPrefs::SetString("KEY_SIGN_CAN" + again->activityTypeId, "4");
+  EXPECT_EQ(Probe()->signCan, 4) << "the sign value is read at start under its own key";
   S().SaveServerItem("LcoalExchangeSign", "5");
   EXPECT_EQ(again->GetOpenLocalMark(), 5) << "the server prefs win";
 

@@ -357,8 +357,8 @@ TEST_F(MonthCardTest, AVerifiedOrderPaysTheFirstDayOnTopOfTheServersCounts) {
     order.payCallbackData.productId = order.shopVO.payId;
     order.payCallbackData.consumeCache = replayed;
     VerifyResultData reply;
-    reply.code = 200;
-    reply.dataJson = R"({"items":{"1001":500,"1004":22}})";
+    reply.serverBackData.code = 200;
+    reply.serverBackData.data = R"({"items":{"1001":500,"1004":22}})";
     reply.completeData = order;
     Shop().VerifyOrderSuccessCallback(reply);
     EXPECT_EQ(Models().itemDataModel->GetItemNum(1004), 22) << "the purchase reward, counted by the server";

@@ -111,7 +111,7 @@ TEST_F(OfferViewsTest, ThePlainOfferShowsItsProductAndMarksTheDay) {
     EXPECT_EQ(TextOf(view->BtnText), "Buy " + OfferViewSupport::PriceText(*view->RemoveAdsProduct));
     EXPECT_EQ(Shown(view->tipsText), c.durationShown);
     if (c.durationShown) {
-      EXPECT_EQ(TextOf(view->tipsText), c.duration) << "the days word comes from the text table";
+      EXPECT_EQ(TextOf(view->tipsText), c.duration) << "the plain offer writes its own \" days)\"";
     } else {
       EXPECT_EQ(view->adIconNode->localPosition().y, -15);
     }

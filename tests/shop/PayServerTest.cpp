@@ -76,7 +76,7 @@ class PayServerTest : public LiveServerTest {
     if (!verified.payloads.empty()) r.FromJsonOverwrite(verified.payloads[0]);
     return r;
   }
-  Json Data(const VerifyResultData& r) { return Json::parse(r.dataJson, nullptr, false); }
+  Json Data(const VerifyResultData& r) { return Json::parse(r.serverBackData.data, nullptr, false); }
   Json ServerSave(const std::string& device = "") {
     auto r = engine::net::WebRequest::Get(server_->Url("/test/save?device=" + (device.empty() ? deviceId_ : device)));
     r->Send();
@@ -120,14 +120,14 @@ TEST_F(PayServerTest, AStoreOrderIsVerifiedOnceAndPaidFromTheShopTable) {
   EXPECT_NE(sold.value("orderId", std::string()), StoreSale(*server_, "yelvo.shop.1", account_).value("orderId", ""))
       << "every sale its own order id";
   const VerifyResultData fresh = Verify(Order(1, "yelvo.shop.1", sold));
-  ASSERT_EQ(fresh.code, 200);
+  ASSERT_EQ(fresh.serverBackData.code, 200);
   EXPECT_EQ(Data(fresh)["items"].value("1001", 0LL), coinsBefore + 500) << "the row's 500 coins added to the totals";
   EXPECT_DOUBLE_EQ(Data(fresh).value("amount", 0.0), 0.99);
   EXPECT_DOUBLE_EQ(ServerSave().value("amount", 0.0), 0.99) << "the save of the login carries what the account paid";
   EXPECT_EQ(fresh.completeData.payCallbackData.orderId, sold["orderId"]) << "the reply carries its order";
 
   const VerifyResultData again = Verify(Order(1, "yelvo.shop.1", sold));
-  EXPECT_EQ(again.code, 685) << "a verified order is not paid twice";
+  EXPECT_EQ(again.serverBackData.code, 685) << "a verified order is not paid twice";
   EXPECT_EQ(Data(again)["items"].value("1001", 0LL), coinsBefore + 500) << "685 carries the account's totals";
   EXPECT_EQ(ServerSave()["items"].value("1001", 0LL), coinsBefore + 500);
 }
@@ -287,7 +287,7 @@ TEST_F(PayServerTest, ATestPurchaseIsPaidOnlyByAServerThatAcceptsThem) {
 TEST_F(PayServerTest, AdFreeProductsSetTheLoginPayload) {
   const int64_t now = static_cast<int64_t>(std::time(nullptr));
   const VerifyResultData month = Verify(Order(11, "yelvo.shop.11", StoreSale(*server_, "yelvo.shop.11", account_)));
-  ASSERT_EQ(month.code, 200);
+  ASSERT_EQ(month.serverBackData.code, 200);
   EXPECT_NEAR(static_cast<double>(Data(month).value("adFree", 0LL)), static_cast<double>(now + 2592000), 5.0);
   const VerifyResultData longer = Verify(Order(11, "yelvo.shop.11", StoreSale(*server_, "yelvo.shop.11", account_)));
   EXPECT_NEAR(static_cast<double>(Data(longer).value("adFree", 0LL)), static_cast<double>(now + 2 * 2592000), 5.0)

@@ -61,8 +61,8 @@ class PurchasePipelineTest : public ShopTest {
   }
   static VerifyResultData Reply(int code, const std::string& data, const PayEventData& order) {
     VerifyResultData r;
-    r.code = code;
-    r.dataJson = data;
+    r.serverBackData.code = code;
+    r.serverBackData.data = data;
     r.completeData = order;
     return r;
   }

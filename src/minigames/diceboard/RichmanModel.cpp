@@ -65,7 +65,7 @@ void RichmanModel::InitModel() {
 
 void RichmanModel::InitData() {
   isUpdateDataSelf = true;
-  activityTypeId = ActivityTypeText(ActivityTypeID::Richman);
+  activityTypeId = ActivityTypeText(ActivityTypeID::RICHMAN);
 }
 
 void RichmanModel::InitNewActivityData(const ActivityVO& record) {

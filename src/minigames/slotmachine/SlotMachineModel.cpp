@@ -45,7 +45,7 @@ void SlotMachineModel::InitModel() {
   InitWeightData();
 }
 
-void SlotMachineModel::InitData() { activityTypeId = ActivityTypeText(ActivityTypeID::SlotMachine); }
+void SlotMachineModel::InitData() { activityTypeId = ActivityTypeText(ActivityTypeID::SLOTMACHINE); }
 
 void SlotMachineModel::InitNewActivityData() { s2c.Clear(); }
 

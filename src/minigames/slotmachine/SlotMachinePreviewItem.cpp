@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
-#include "platform/InfoReport.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "skins/ChangeClothViewLogic.h"
 #include "skins/ClothConfigVO.h"
 #include "skins/CosplayChoose_GardenActivity.h"
@@ -86,7 +86,7 @@ void SlotMachinePreviewItem::UpdateNum() {
 void SlotMachinePreviewItem::OnClickPreivew() {
   if (!vo) return;
   if (vo->type == SlotMachineRewardType::Cosplay) {
-    InfoReport::PreviewSlotMachine(vo->itemId, vo->num, -1, -1);
+    SlotMachineViewLogic::ReportPreview(vo->itemId, vo->num, true);
     auto data = std::make_shared<CosplayChoose_GardenActivity>();
     data->isFocus = true;
     data->slotId = vo->itemId;
@@ -108,7 +108,7 @@ void SlotMachinePreviewItem::OnClickPreivew() {
   previewClothList->clear();
   GetClothList->clear();
   PreviewSlotModel().GetType3VoArryByCharacterId(vo->itemId, previewLsit.get());
-  InfoReport::PreviewSlotMachine(-1, -1, vo->itemId, previewLsit->empty() ? vo->num : previewLsit->front()->num);
+  SlotMachineViewLogic::ReportPreview(vo->itemId, previewLsit->empty() ? vo->num : previewLsit->front()->num, false);
   for (const SlotMachineRewardVO* row : *previewLsit) previewClothList->push_back({row->itemId, row->num});
   GetClothList->push_back({vo->itemId, vo->num});
   ChangeClothViewLogic::ShowChangeClothView(vo->itemId, kClothEntry, *previewClothList, *GetClothList, false);

@@ -492,6 +492,13 @@ void SlotMachineViewLogic::ReportOpenOrClose(bool open) {
     InfoReport::CloseSlotMachine(free, rewards);
 }
 
+void SlotMachineViewLogic::ReportPreview(int32_t id, int32_t cosplayId, bool slot) {
+  if (slot)
+    InfoReport::PreviewSlotMachine(id, cosplayId, -1, -1);
+  else
+    InfoReport::PreviewSlotMachine(-1, -1, id, cosplayId);
+}
+
 void SlotMachineViewLogic::ReportDraw(int32_t cost, bool tenContiune) {
   const std::vector<SlotMachineRewardVO*>& result = model->resultRewardlist;
   if (result.empty()) return;

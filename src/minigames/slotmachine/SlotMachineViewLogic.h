@@ -112,6 +112,8 @@ class SlotMachineViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAni
   void TenContiuneCancel();
   // The free spin's count-down text: hours, minutes and seconds without leading zeros ("23:5:9").
   static std::string FreeTimeText(int64_t millis);
+  // The preview report of a cell: (id, skin, -1, -1) for a skin (slot true), else (-1, -1, character, cloth).
+  static void ReportPreview(int32_t id, int32_t cosplayId, bool slot);
 
   YELVO_FIELDS(SlotMachineViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, turn1, turn2, turn3, content, previewItem,
                reawrdEntity, spinfreeBtn, onceBtn, onceBubble, bigRewardEffect, onceNum, time, tenNum, titleText,

@@ -29,7 +29,7 @@ void WeekendAnalytic(const engine::json::Value& params) {
 }  // namespace
 
 void WeekendGoLevelModel::InitData() {
-  activityTypeId = ActivityTypeText(ActivityTypeID::WeekendGoLevel);
+  activityTypeId = ActivityTypeText(ActivityTypeID::WEEKEND_GO_LEVEL);
   isCycleActivity = true;
 }
 

@@ -55,7 +55,7 @@ class WheelModel : public ActivityBaseDataModel {
   std::vector<int32_t> RateTest;
 
   void InitModel() override;
-  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::Wheel); }
+  void InitData() override { activityTypeId = ActivityTypeText(ActivityTypeID::WHEEL); }
   void InitNewActivityData() override;
   void ClearOldActivityData() override {}
   void SaveUserPBData() override;

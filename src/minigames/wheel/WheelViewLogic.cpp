@@ -66,12 +66,16 @@ void WheelViewLogic::After(float seconds, const char* key, std::function<void()>
 void WheelViewLogic::OnEnter() {
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY}), false);
+  engine::EventData::List added;
+  for (const auto& [type, num] : ShopViewLogic::topUIInfoTypeData) added.push_back(engine::EventData::List{static_cast<int>(type), num});
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   WheelViewSound("sound_UI_on");
   initData();
   BuildCells();
   _InitSpinBtnState();
   speedState = SpeedState::Speed_up;
   LastRewardDeal();
+  ShowItemClaimReminder();
   WheelEvent(1);
   // The video buttons pulse for as long as the screen is open.
   for (const BtnState pulsing : {BtnState::VideoClaim, BtnState::VideoSpin}) {
@@ -79,6 +83,24 @@ void WheelViewLogic::OnEnter() {
     if (engine::GameObject* node = at < btnNodeList.size() ? btnNodeList[at].Get() : nullptr)
       engine::tween::DOScale(node->transform(), 1.05f, 0.6f).SetLoops(-1, engine::tween::LoopType::Yoyo).SetEase(engine::tween::Ease::Flash);
   }
+}
+
+void WheelViewLogic::ShowItemClaimReminder() {
+  engine::Animation* ani = itemCliamAni.Get();
+  if (!ani) return;
+  engine::Transform* parent = ani->transform().parent();
+  if (parent) parent->set_localPosition({200, 0, 0});
+  if (engine::Transform* label = ani->transform().Find("PlayGameBtn/PlayBtnText"))
+    if (engine::Text* text = label->gameObject().GetComponent<engine::Text>()) {
+      const auto& progress = ObjectManager::GetInstance().gameDataModel;
+      text->text = std::to_string(progress && progress->gameDataVO ? progress->gameDataVO->stage : 0);
+    }
+  if (ani->GetClip("TopUIView_over_ani")) ani->Play("TopUIView_over_ani");
+  if (!parent) return;
+  engine::Handle<engine::Transform> back = parent;
+  After(2.0f, "WheelView.ItemClaimBack", [back] {
+    if (engine::Transform* t = back.Get()) t->set_localPosition({0, 0, 0});
+  });
 }
 
 void WheelViewLogic::OnExit() {

@@ -46,6 +46,7 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   engine::Handle<engine::Image> spinIcon;
   engine::Handle<engine::Text> lbSpinPrice, lbSpinProgressNum, ShopText;
   engine::Handle<engine::Animation> wheelLightAni, rewardLight_one;
+  engine::Handle<engine::Animation> itemCliamAni;  // optional: the level button's reminder on opening
   engine::Handle<engine::Text> lbTitle, lbSpine, lbStop_cantTap, lbStop, lbClaim, lbRewardVideo, lbAd, lbCliam2,
       lbVideoSpinAd, lbVideoSpin;
 
@@ -68,6 +69,8 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   int pointerTicks = 0;  // pointer ticks of this view, for the frame checks
 
   void OnEnter() override;
+  void Spin(bool spin) { Spining = spin; }
+  void ChangeSpeedState(SpeedState state) { speedState = state; }
   void OnExit() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
   bool OnBackPressed() override;
@@ -103,7 +106,7 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
 
   YELVO_FIELDS(WheelViewLogic, Orv::BaseViewLogic, pointer, targetNode, itemTemplate, btnNodeList, btnVideoClaim,
                spinNode, rewardNode, spinIcon, lbSpinPrice, lbSpinProgressNum, ShopText, wheelLightAni,
-               rewardLight_one, lbTitle, lbSpine, lbStop_cantTap, lbStop, lbClaim, lbRewardVideo, lbAd, lbCliam2,
+               rewardLight_one, itemCliamAni, lbTitle, lbSpine, lbStop_cantTap, lbStop, lbClaim, lbRewardVideo, lbAd, lbCliam2,
                lbVideoSpinAd, lbVideoSpin)
 
  protected:
@@ -126,6 +129,8 @@ class WheelViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCounter {
   void PlayCollectAnimFinish();
   void PlayFlyAnim();
   void After(float seconds, const char* key, std::function<void()> next);
+  // The optional level-button reminder of the opening: moved aside with the stage number, back after 2 s.
+  void ShowItemClaimReminder();
   engine::GameObject* RewardCellObject() const;
   static WheelModel& Model();
   // The cell of slot wheelIndex on the wheel, if built.

@@ -177,7 +177,7 @@ DiningCarModel::~DiningCarModel() {
 }
 
 void DiningCarModel::InitData() {
-  activityTypeId = ActivityTypeText(ActivityTypeID::DiningCar);
+  activityTypeId = ActivityTypeText(ActivityTypeID::DINING_CAR);
   saveLocalMarkKey = "LocalActivityMark_dinner";
 }
 
@@ -251,7 +251,7 @@ void DiningCarModel::_InitLocalActivityData(size_t row) {
   for (const DiningStageColumn& c : kDiningStageColumns) (*params)[c.key] = r.*c.member;
   ActivityVO record;
   record.id = std::to_string(r.icecreamID);
-  record.activityId = activityTypeId.empty() ? ActivityTypeText(ActivityTypeID::DiningCar) : activityTypeId;
+  record.activityId = activityTypeId.empty() ? ActivityTypeText(ActivityTypeID::DINING_CAR) : activityTypeId;
   record.show = 1;
   record.countdown = 1;
   record.beginTime = now;
@@ -292,7 +292,7 @@ void DiningCarModel::InitNewActivityData(const ActivityVO& record) {
   modelDataVO = DiningCarModelDataVO();
   m_Data.clear();
   m_BoxStateDic.clear();
-  m_LetterConfigDic.clear();
+  m_CollectLetterDic.clear();
   for (int32_t seat = 1; seat <= 3; ++seat) UpdateNpcData(seat, false);
   // The progress carries over from an item without an id or of the same id.
   int32_t progress = 0;
@@ -330,7 +330,7 @@ void DiningCarModel::ClearCaches() {
   foodConfigList.clear();
   orderRewardItem.reset();
   levellimit = 0;
-  m_StageConfigList.clear();
+  stageConfigList.clear();
   m_NowLang.clear();
   IceCreamNeetElementDic = {{0, 2}, {1, 1}, {2, 1}, {3, 2}, {4, 2}};
 }
@@ -462,22 +462,22 @@ const engine::OrderedDict<std::string, DiningCarCollectLetterConfigData>& Dining
         continue;
       }
       const std::string lang(parts[0]);
-      if (m_LetterConfigDic.contains(lang) || (!onlyLang.empty() && lang != onlyLang)) continue;
+      if (m_CollectLetterDic.contains(lang) || (!onlyLang.empty() && lang != onlyLang)) continue;
       DiningCarCollectLetterConfigData config;
       config.lang = lang;
       for (std::string_view id : EventParams::Split(parts[1], '|')) config.letterIdList.emplace_back(id);
-      m_LetterConfigDic.insert_or_assign(lang, std::move(config));
+      m_CollectLetterDic.insert_or_assign(lang, std::move(config));
       if (!onlyLang.empty()) return;
     }
   };
-  if (m_LetterConfigDic.empty()) addEntries(GetParametersByKey("WordLetter"), "", "the period's");
+  if (m_CollectLetterDic.empty()) addEntries(GetParametersByKey("WordLetter"), "", "the period's");
   const std::string lang = DiningLangCode();
-  if (!m_LetterConfigDic.contains(lang)) {
+  if (!m_CollectLetterDic.contains(lang)) {
     const auto& rows = StaticDataManager::GetInstance().IcecreamDataList.list;
     if (!rows.empty()) addEntries(rows[0].WordLetter, lang, "the table Icecream's");
-    if (!m_LetterConfigDic.contains(lang)) engine::Debug::Log("DiningCarModel: no letters for the language " + lang);
+    if (!m_CollectLetterDic.contains(lang)) engine::Debug::Log("DiningCarModel: no letters for the language " + lang);
   }
-  return m_LetterConfigDic;
+  return m_CollectLetterDic;
 }
 
 std::vector<std::string> DiningCarModel::GetWordLetterIdList() {
@@ -526,7 +526,7 @@ const engine::OrderedDict<int32_t, int32_t>& DiningCarModel::GetIceCreamNeedDic(
   } else if (!isUpdata) {
     return IceCreamNeetElementDic;
   } else {
-    parse = m_StageConfigList.empty();
+    parse = stageConfigList.empty();
   }
   if (parse) {
     const std::string key = lang == "en" ? "StageConfig" : "StageConfig_" + lang;
@@ -546,18 +546,18 @@ const engine::OrderedDict<int32_t, int32_t>& DiningCarModel::GetIceCreamNeedDic(
       text = GetParametersByKey("StageConfig");
     }
     if (!text.empty()) {
-      m_StageConfigList.clear();
+      stageConfigList.clear();
       for (std::string_view band : EventParams::Split(text, ';')) {
         const auto parts = EventParams::Split(band, ',');
         DiningCarStageConfigData config;
         config.needNumList = EventParams::Ints(parts[0], '|');
         if (parts.size() > 1 && !parts[1].empty()) config.stageLimitList = EventParams::Ints(parts[1], '|');
-        m_StageConfigList.push_back(std::move(config));
+        stageConfigList.push_back(std::move(config));
       }
     }
   }
   const int32_t stage = DiningStage();
-  for (const DiningCarStageConfigData& band : m_StageConfigList) {
+  for (const DiningCarStageConfigData& band : stageConfigList) {
     const auto& limits = band.stageLimitList;
     if (limits.empty()) continue;
     const bool fits = limits.size() == 1 ? stage >= limits[0] : limits[0] <= stage && stage <= limits[1];

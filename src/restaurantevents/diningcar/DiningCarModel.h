@@ -109,8 +109,8 @@ class DiningCarModel : public ActivityBaseDataModel {
   engine::OrderedDict<int32_t, int32_t> m_BoxStateDic;   // box 1..3 → 1 opened
   int32_t m_autoPopIdx = 0;
   std::string m_NowLang;
-  std::vector<DiningCarStageConfigData> m_StageConfigList;
-  engine::OrderedDict<std::string, DiningCarCollectLetterConfigData> m_LetterConfigDic;
+  std::vector<DiningCarStageConfigData> stageConfigList;
+  engine::OrderedDict<std::string, DiningCarCollectLetterConfigData> m_CollectLetterDic;
   std::vector<ActivityNPCNameVO> m_NpcNameList;
 
   // ---- period and status

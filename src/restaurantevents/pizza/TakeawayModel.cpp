@@ -103,7 +103,7 @@ TakeawayModel::TakeawayModel() = default;
 
 void TakeawayModel::InitData() {
   isUpdateDataSelf = true;
-  activityTypeId = ActivityTypeText(ActivityTypeID::Takeaway);
+  activityTypeId = ActivityTypeText(ActivityTypeID::TAKEAWAY);
 }
 
 void TakeawayModel::InitModel() {

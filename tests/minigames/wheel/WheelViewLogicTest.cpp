@@ -17,6 +17,8 @@
 #include "platform/AnalyticsModel.h"
 #include "player/PlayerTest.h"
 #include "skins/CosplayDataModel.h"
+#include "support/EventCounter.h"
+#include "engine/ui/Text.h"
 #include "ui/ViewManager.h"
 
 namespace yelvo::test {
@@ -51,6 +53,7 @@ class WheelViewLogicTest : public PlayerTest {
     m.allRateList.assign(50, {1, 1, 1, 1, 1, 1, 1, 1});  // one group per spin of the day
   }
   static WheelModel& Model() { return *Models().wheelModel; }
+  static GameDataModel& Progress() { return *Models().gameDataModel; }
   WheelViewLogic* Open() {
     Model().showWheelView();
     for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
@@ -255,6 +258,41 @@ TEST_F(WheelViewLogicTest, WeightsPastTheSlotsNeverMakeASpinPayAnotherSlot) {
   EXPECT_FALSE(empty->Spining);
   EXPECT_EQ(Model().getCurSpinNum(), spun);
   EXPECT_EQ(Items().GetItemNum(1001), coins);
+}
+
+// The optional level-button reminder: moved aside showing the main-line stage, its clip played, back after 2 s;
+// the top bar is asked for coins and diamonds as the shop shows them.
+TEST_F(WheelViewLogicTest, TheLevelButtonReminderShowsTheStageAndComesBackAfterTwoSeconds) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(std::string(YELVO_SOURCE_DIR) + "/data/Prefab/Wheel/WheelView.json", text));
+  nlohmann::json prefab = nlohmann::json::parse(text);
+  prefab["components"][0]["fields"]["itemCliamAni"] = {{"ref", "claimRoot/claim"}, {"comp", "Animation"}};
+  prefab["children"].push_back(
+      {{"name", "claimRoot"},
+       {"children",
+        {{{"name", "claim"},
+          {"components", {{{"type", "Animation"}, {"fields", nlohmann::json::object()}}}},
+          {"children",
+           {{{"name", "PlayGameBtn"},
+             {"children", {{{"name", "PlayBtnText"}, {"components", {{{"type", "Text"}, {"fields", nlohmann::json::object()}}}}}}}}}}}}}});
+  Write("Prefab/Wheel/WheelView.json", prefab.dump());
+  Progress().InitGameVO();
+  Progress().gameDataVO->stage = 37;
+  EventCounter topAdds(static_cast<int>(UserEventType::TOP_ADD_SUB_UPDATE));
+  WheelViewLogic* v = Open();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->itemCliamAni.Get(), nullptr);
+  EXPECT_EQ(topAdds.count, 1) << "the shop's top-bar data";
+  engine::Transform* root = v->itemCliamAni->transform().parent();
+  ASSERT_NE(root, nullptr);
+  EXPECT_FLOAT_EQ(root->localPosition().x, 200);
+  engine::Transform* label = v->itemCliamAni->transform().Find("PlayGameBtn/PlayBtnText");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text, "37");
+  Frames(110);
+  EXPECT_FLOAT_EQ(root->localPosition().x, 200) << "still aside before 2 s";
+  Frames(15);
+  EXPECT_FLOAT_EQ(root->localPosition().x, 0) << "back after 2 s";
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ TEST_F(DiningCarModelTest, LettersComePerLanguageFromThePeriodOrTheRow) {
     const Json params = {{"WordLetter", "en,1|5|9|15|21;x,y,z"}};
     GameConst::GAME_LANGUAGE = c.lang;
     m.activityDataVo.parameters = std::make_shared<Json>(params);
-    m.m_LetterConfigDic.clear();
+    m.m_CollectLetterDic.clear();
     EXPECT_EQ(m.GetWordLetterKeyList(), c.keys);
     const auto icons = m.GetWordLetterIconNameList();
     EXPECT_EQ(icons.size(), c.keys.size());
