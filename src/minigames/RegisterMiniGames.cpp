@@ -17,14 +17,14 @@ void RegisterMiniGames() {
       .Method("OnConfirm", &WheelADAlertViewLogic::OnConfirm)
       .Method("OnClickClose", &WheelADAlertViewLogic::OnClickClose);
   RegisterView<WheelMainUIButtonLogic>("WheelMainUIButtonLogic").Method("onClickWheel", &WheelMainUIButtonLogic::onClickWheel);
-  RegisterView<WheelViewLogic>("WheelViewLogic")
+  RegisterView<WheelViewLogic>("WheelViewLogic", {"itemCliamAni"})
       .Method("onClickSpin", &WheelViewLogic::onClickSpin)
       .Method("OnClickVideoSpin", &WheelViewLogic::OnClickVideoSpin)
       .Method("onClickStop", &WheelViewLogic::onClickStop)
       .Method("onClickClaim", &WheelViewLogic::onClickClaim)
       .Method("onClickVideo", &WheelViewLogic::onClickVideo)
       .Method("onClickClose", &WheelViewLogic::onClickClose);
-  RegisterView<UIGameWheelViewLogic>("UIGameWheelViewLogic")
+  RegisterView<UIGameWheelViewLogic>("UIGameWheelViewLogic", {"itemCliamAni"})
       .Method("onClickSpin", &UIGameWheelViewLogic::onClickSpin)
       .Method("OnClickVideoSpin", &UIGameWheelViewLogic::OnClickVideoSpin)
       .Method("onClickStop", &UIGameWheelViewLogic::onClickStop)
