@@ -46,6 +46,8 @@
 #include "wordpuzzle/GameCsvData.h"
 #include "wordpuzzle/GeneralLetter.h"
 #include "wordpuzzle/LetterObject.h"
+#include "wordpuzzle/Plane.h"
+#include "wordpuzzle/RotateAndMoveGamePlay.h"
 
 namespace yelvo::test {
 namespace {
@@ -73,11 +75,18 @@ constexpr KnownFinding kKnownFindings[] = {
     {"button off screen", "BubbleDressupItem/bubbleIcon", "icon-*: a dress-up bubble past the screen's edge"},
     // and a slot of the lucky wheel drawn as a bare box where its reward's icon would be.
     {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
+    // Met once the levels reach 9, not looked into yet: the coins-for-a-look view's cell titled with the
+    // stand-in "Coming Soon";
+    {"placeholder", "MoneyForSkinView/ContentBg/scrollView/content/MoneyForSkinItem/contentNode/titleText",
+     "icon-MoneyForSkinIconUIView_Left: a cell titled \"Coming Soon\""},
+    // and at the end, a town bubble offering a look half off the left edge of the screen.
+    {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "home-at-the-end: a look's town bubble half off the left edge"},
 };
 
-// The levels played. Level 6 does not end when its word list is swiped in this run (three cells of its
-// board stay dark, the results never come): the tour stops at 5 until that is looked into.
-constexpr int kLevels = 5;
+// The levels played. Level 10's "bad" (b, a, d: a swipe from the wheel's top letter straight across to
+// its bottom one) is not taken in this run, whether the finger jumps or passes the points between: the
+// tour stops at 9 until that is looked into.
+constexpr int kLevels = 9;
 
 class FirstRunTourTest : public StoreRunTestFixture {
  protected:
@@ -123,6 +132,15 @@ class FirstRunTourTest : public StoreRunTestFixture {
     GameViewLogic* v = Level();
     return v && v->stage == stage && v->m_stateMachine && v->m_stateMachine->GetCurStateType() == StateType::DrawingWords &&
            Showing<GameUIViewLogic>();
+  }
+  // A released locked word of the open board waits for its start or has letters on their way.
+  static bool WordsTravel() {
+    GameViewLogic* v = Level();
+    Plane* board = v ? v->GetNowPlane() : nullptr;
+    if (!board) return false;
+    for (const auto& play : board->m_GamePlayList)
+      if (const auto* locked = dynamic_cast<const RotateAndMoveGamePlay*>(play.get()); locked && locked->Busy()) return true;
+    return false;
   }
   // One step of what holds the player: a story line waiting for its tap, a guide's let-through target, a
   // guide's got-it button, the finger booster's cell. False when nothing holds.
@@ -245,8 +263,15 @@ class FirstRunTourTest : public StoreRunTestFixture {
       if (!level || !ui || Showing<SuccessViewLogic>()) break;
       const auto& done = level->GetNowPlane()->GetPlaneLogicData()->m_fillWordList;
       if (std::find(done.begin(), done.end(), w) != done.end()) continue;
-      SwipeWordOnWheel(*ui, w, [] { Frames(1); });
-      Frames(150);
+      // A guide that opens after a word takes the next touch for itself: a word not taken is swiped again.
+      for (int tries = 0; tries < 3 && std::find(done.begin(), done.end(), w) == done.end() && !Showing<SuccessViewLogic>(); ++tries) {
+        FollowWhatHolds();
+        FramesUntil([] { return !WordsTravel(); }, 60 * 5);
+        SwipeWordOnWheel(*ui, w, [] { Frames(1); }, 4);
+        Frames(150);
+      }
+      if (std::find(done.begin(), done.end(), w) == done.end() && !Showing<SuccessViewLogic>())
+        ADD_FAILURE() << "level " << stage << " does not take \"" << w << "\"";
     }
     FollowUntil([] { return Showing<SuccessViewLogic>() != nullptr; });
     SuccessViewLogic* results = Showing<SuccessViewLogic>();

@@ -17,9 +17,11 @@
 
 namespace yelvo::test {
 
-// `frame` runs one frame of the game after each touch (the fixture's Frames(1)).
+// `frame` runs one frame of the game after each touch (the fixture's Frames(1)). With `steps` above 1 the
+// finger also passes the points between two letters, as a finger's swipe does (a jump across the
+// wheel's middle then reaches the far letter).
 template <class Frame>
-void SwipeWordOnWheel(GameUIViewLogic& ui, const std::string& word, Frame frame) {
+void SwipeWordOnWheel(GameUIViewLogic& ui, const std::string& word, Frame frame, int steps = 1) {
   engine::GameObject* camObj = engine::GameObject::FindGlobal("UICamera");
   engine::Camera* cam = camObj ? camObj->GetComponent<engine::Camera>() : nullptr;
   std::vector<LetterObject*> path;
@@ -34,6 +36,12 @@ void SwipeWordOnWheel(GameUIViewLogic& ui, const std::string& word, Frame frame)
     return engine::RectTransformUtility::WorldToScreenPoint(cam, l->Obj()->transform().position());
   };
   for (size_t k = 0; k < path.size(); ++k) {
+    for (int i = 1; k > 0 && i < steps; ++i) {
+      const engine::Vector2 from = at(path[k - 1]), to = at(path[k]);
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      engine::Input::QueueTouch(0, from + (to - from) * t, engine::TouchPhase::Moved);
+      frame();
+    }
     const engine::TouchPhase phase = k == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
     engine::Input::QueueTouch(0, at(path[k]) + engine::Vector2{0, k % 2 ? 2.0f : -2.0f}, phase);
     frame();
