@@ -30,7 +30,7 @@ ChallengeLevelModel& ModelOver300Levels() {
   if (!om.gameDataModel->gameDataVO) om.gameDataModel->gameDataVO = std::make_shared<Orv::GameDataVO>();
   ChallengeLevelModel& model = *om.challengeLevelModel;
   model.InitModel();
-  ChallengeLevelVo& vo = model.challengeLevelVo;
+  ChallengeLevelVO& vo = model.challengeLevelVo;
   vo.newChallengeIsOpen = true;
   vo.challengeVersion = 2;
   vo.maxChallengeLevelId = kLevels;
@@ -58,7 +58,7 @@ ChallengeLevelModel& ModelOver300Levels() {
     self.initialScore = 400 + id;
     list.push_back(self);
   }
-  model.SaveLevelRecord(false);
+  model.SaveData();
   model.SetChallengeScore(1, 401);  // writes the scores
   model.SetChallengeStar(kLevels, 3);  // writes the stars and the reward states
   model.SaveRankList();

@@ -9,6 +9,7 @@
 
 #include "DataPackBench.h"
 #include "core/ObjectManager.h"
+#include "player/UserDataModel.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/render/Camera.h"
@@ -38,7 +39,7 @@ bool SetUpShopOver(int themes, int skins) {
   ObjectManager& models = ObjectManager::GetInstance();
   models.townModel->InitModel();
   models.cosplayDataModel->InitModel();
-  TownMapCtrl::curTownMapID = 1;
+  models.userDataModel->userDataVo.curTownMapID = 1;
   auto& rows = tables.MoneyForSkinDataList.list;
   rows.clear();
   static const int kSlots[] = {1001, 1003, 1004, 1010, 1030, 1060};

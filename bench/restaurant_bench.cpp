@@ -14,6 +14,7 @@
 #include "DataPackBench.h"
 #include "characters/BubbleViewLogic.h"
 #include "core/ObjectManager.h"
+#include "player/UserDataModel.h"
 #include "engine/ui/Canvas.h"
 #include "restaurant/CharacterHireManager.h"
 #include "restaurant/NPCEmployModel.h"
@@ -51,7 +52,7 @@ TownWayPointManager& GraphOf(int town) {
     started = true;
   }
   StoryDataManager::GetInstance().LoadSlotJsonDataByTownID(town);
-  TownMapCtrl::curTownMapID = town;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = town;
   TownWayPointManager& graph = TownWayPointManager::Instance();
   graph.Init();
   return graph;
@@ -61,7 +62,14 @@ TownWayPointManager& GraphOf(int town) {
 void BM_PathSearchFarPoints(benchmark::State& state) {
   TownWayPointManager& graph = GraphOf(static_cast<int>(state.range(0)));
   const int from = graph.GetPointsByType(1)->front()->id;
-  const int to = graph.GetAllPointByType(graph.AreaIdList().back(), 5)->back();
+  // The last area of the shown map that has seats (an area may be on the map without way points yet).
+  int to = -1;
+  for (auto area = graph.AreaIdList().rbegin(); area != graph.AreaIdList().rend() && to < 0; ++area)
+    if (const auto* seats = graph.GetAllPointByType(*area, 5); seats && !seats->empty()) to = seats->back();
+  if (to < 0) {
+    state.SkipWithError("the town has no seats");
+    return;
+  }
   size_t paths = 0;
   for (auto _ : state) {
     auto found = graph.GetPathByWayPointID(from, to);
@@ -124,7 +132,14 @@ void BM_SixtyNpcAiFrame(benchmark::State& state) {
   TownWayPointManager& graph = GraphOf(2);
   static std::vector<INpcItem> rows(60);
   std::vector<BenchWalker*> bodies;
-  const auto& areas = graph.AreaIdList();
+  // The areas of the shown map with walk points (an area may be on the map without way points yet).
+  std::vector<int> areas;
+  for (int area : graph.AreaIdList())
+    if (const auto* walk = graph.GetAllPointByType(area, 9); walk && !walk->empty()) areas.push_back(area);
+  if (areas.empty()) {
+    state.SkipWithError("the town has no walk points");
+    return;
+  }
   for (int i = 0; i < 60; ++i) {
     rows[i].id = 1000 + i;
     engine::GameObject& go = engine::GameObject::Create("npc" + std::to_string(i));

@@ -9,6 +9,7 @@
 
 #include "DataPackBench.h"
 #include "core/ObjectManager.h"
+#include "player/UserDataModel.h"
 #include "core/StaticDataManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
@@ -36,7 +37,7 @@ CosplayChoseViewLogic* OpenChooserOver(int count, std::vector<ITownCosplayItem>&
   StartOnTheDataPack();
   StaticDataManager::GetInstance().LoadAllStaticData();
   ObjectManager::GetInstance().cosplayDataModel->InitModel();
-  TownMapCtrl::curTownMapID = 1;
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
   rows.assign(static_cast<size_t>(count) + 1, ITownCosplayItem{});
   auto* list = const_cast<std::vector<ITownCosplayItem*>*>(
       StoryDataManager::GetInstance().GetCosplayListBySlotId(kChooserBenchSlot));
