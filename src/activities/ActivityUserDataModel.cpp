@@ -11,7 +11,7 @@
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"

@@ -1,6 +1,6 @@
 #include "activities/IceGiftIconUIViewLogic.h"
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "activities/GiftViewSupport.h"
 #include "activities/IceGiftViewLogic.h"
 #include "core/ObjectManager.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/FurnitureGiftViewLogic.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "activities/GiftViewSupport.h"
 #include "activities/IceRewardItem.h"
 #include "ui/AudioManager.h"

@@ -13,7 +13,7 @@ class ChallengeIconViewLogic : public ChallengeMapIcon<ChallengeIconViewLogic, C
  public:
   static constexpr const char* kStar = "ui_challenge_star_small";
   static constexpr const char* kStarSlot = "ui_challenge_star_small_slot";
-  static constexpr const char* kSpecialStar = "ui_challenge_star_special_small";
+  static constexpr const char* kSpecialStar = "ui_challenge_star_gold_small";
   static constexpr const char* kCurrentEffect = "ChallengeIcon_effect";
   static constexpr const char* kLockEffect = "Effect_ui_lock";
   static constexpr const char* kUnlockClip = "Effect_ui_lock_ani";

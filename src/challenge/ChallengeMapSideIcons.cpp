@@ -8,7 +8,7 @@
 #include "activities/CommonMixtureGiftModel.h"
 #include "activities/CommonPropGiftModel.h"
 #include "activities/FurnitureModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "activities/MailModel.h"
 #include "boot/res/ResLoader.h"
 #include "core/ObjectManager.h"

@@ -17,7 +17,7 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureModel.h"
 #include "activities/MailModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "characters/CharacterModel.h"
 #include "home/MainPopModel.h"

@@ -16,7 +16,7 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureGiftViewData.h"
 #include "activities/FurnitureModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "activities/MailModel.h"
 #include "boot/HotViewData.h"
 #include "boot/HotViewLogic.h"

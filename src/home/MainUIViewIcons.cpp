@@ -10,7 +10,7 @@
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureModel.h"
 #include "activities/MailModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "core/ConditionCtrl.h"
 #include "core/ObjectManager.h"

@@ -119,7 +119,7 @@ void GameUIViewLogic::onClickCombo() {
 }
 
 void GameUIViewLogic::DoClickCombo() {
-  Play("sound_special_button_click_3");
+  Play("sound_bonus_button_click_3");
   if (GameViewLogicData::Instance().m_gameCsvType == GameCSVType::Challenge) {
     if (m_stageData) m_stageData->IsResumeCombo = true;
     Raise(Ev::CLICK_COMBOBTN);

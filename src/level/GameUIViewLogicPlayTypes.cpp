@@ -1,7 +1,7 @@
 // The level screen's part in the locked words (the keys fly into the locks) and the two offers its
 // frame checks before the wheel: the ice-breaker gift for players low on coins who stopped touching
 // the screen, and the in-level lucky wheel for idle or struggling players.
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/ObjectManager.h"

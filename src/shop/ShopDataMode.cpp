@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "activities/IMailVO.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "activities/MailModel.h"
 #include "core/CallTrace.h"
 #include "core/ConditionCtrl.h"

@@ -30,7 +30,7 @@
 #include "shop/ProductType.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopItemLogic.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "ui/AlertViewData.h"
 #include "ui/AlertViewLogic.h"
 #include "ui/AudioManager.h"

@@ -15,7 +15,7 @@
 #include "activities/CommonStrategyGiftDiamondModel.h"
 #include "activities/CommonStrategyGiftGoldModel.h"
 #include "activities/FurnitureGiftViewLogic.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"

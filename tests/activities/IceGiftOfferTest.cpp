@@ -6,7 +6,7 @@
 #include <string>
 
 #include "activities/ActivityTest.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/UserConfigModel.h"

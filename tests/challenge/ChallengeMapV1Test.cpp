@@ -288,7 +288,7 @@ TEST_F(ChallengeMapV1LayoutTest, ThePagesShowTheLevelsWithTheirStarsTheFirstPage
   const Case cases[] = {
       {1, "ui_challenge_complete", {won, won, won}, false},
       {2, "ui_challenge_complete", {won, won, slot}, false},
-      {3, "ui_challenge_hard_complete", {won, won, won, "ui_challenge_star_special_small"}, false},
+      {3, "ui_challenge_hard_complete", {won, won, won, "ui_challenge_star_gold_small"}, false},
       {4, "ui_challenge_doing", {slot, slot, slot}, false},
       {5, "ui_challenge_lock", {}, true},
       {20, "ui_challenge_lock", {}, true},

@@ -179,7 +179,7 @@
 #include "shop/PiggyBankShowViewLogic.h"
 #include "shop/RemoveADsGiftViewLogic.h"
 #include "shop/RemoveADsViewLogic.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopDataMode.h"
 #include "shop/ShopViewLogic.h"

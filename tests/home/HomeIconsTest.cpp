@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "activities/MailModel.h"
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
 #include "engine/scene/RectTransform.h"
 #include "home/HomeTest.h"

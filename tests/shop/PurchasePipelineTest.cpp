@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "activities/MailModel.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/SerializableDataList.h"
 #include "shop/ProductType.h"
 #include "shop/ShopTest.h"

@@ -2,7 +2,7 @@
 // the rebuilds after purchases, the banner's paging, second presses and the offers on leaving.
 #include <gtest/gtest.h>
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"

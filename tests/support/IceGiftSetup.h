@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/ObjectManager.h"
 #include "shop/ProductType.h"
 

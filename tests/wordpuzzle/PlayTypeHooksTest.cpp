@@ -2,7 +2,7 @@
 // lucky wheel) with their gates, on a fixed Unix clock and fixed frames.
 #include <gtest/gtest.h>
 
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 #include "core/CallTrace.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"

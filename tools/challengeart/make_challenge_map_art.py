@@ -314,7 +314,7 @@ def write_pictures(seed):
         "ui_challenge_reward_gift": gift(84),
         "ui_challenge_star_small": pops.star(40, pops.GOLD, (200, 140, 30)),
         "ui_challenge_star_small_slot": pops.star(40, (120, 110, 140), (86, 76, 110), hollow=True),
-        "ui_challenge_star_special_small": pops.star(40, (236, 80, 70), (160, 40, 40)),
+        "ui_challenge_star_gold_small": pops.star(40, (236, 80, 70), (160, 40, 40)),
         "ui_challenge_v1_page_bg": page_background(320, 568, seed),  # half size, stretched over the page
         "ui_challenge_track_bg": vertical_pill(30, 360, (110, 86, 60)),
         "ui_challenge_track_fill": vertical_pill(30, 360, gold),

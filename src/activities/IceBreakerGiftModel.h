@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "activities/SpecialGiftVO.h"
+#include "activities/IceBreakerGiftVO.h"
 #include "core/BaseModel.h"
 #include "engine/scene/Callback.h"
 #include "shop/ShopVO.h"

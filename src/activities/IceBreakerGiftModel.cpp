@@ -1,4 +1,4 @@
-#include "activities/SpecialGiftModel.h"
+#include "activities/IceBreakerGiftModel.h"
 
 #include <cstdlib>
 
