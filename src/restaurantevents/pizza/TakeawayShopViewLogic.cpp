@@ -110,6 +110,8 @@ void TakeawayShopViewLogic::RefreshPackPart() {
   const std::string price = productInfo->localPrice.empty() ? productInfo->price : productInfo->localPrice;
   TakeawayShopText(LabBtnBuy, LocalizedLang::GetUIValueByKey(std::string("gift_buy")) + " " + price);
   const std::vector<ItemVO>& rewards = productInfo->getRewardList();
+  // A pack that grants only the double-reward mark lists no items: its reward row would be a coin with no count.
+  TakeawayShopShow(BuyRewardShopItemNode, !rewards.empty());
   if (rewards.empty()) return;
   engine::GameObject* others = RewardOtherNode.Get();
   if (others)

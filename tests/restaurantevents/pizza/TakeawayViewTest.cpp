@@ -432,6 +432,34 @@ TEST_F(TakeawayViewTest, AVideoGrantsItsBuffAtOnceAndOnlyThePackSetsTheMark) {
   EXPECT_EQ(Model()._GetDoubleRewardMark(), 2);
 }
 
+TEST_F(TakeawayViewTest, ThePacksRewardRowShowsOnlyWhenThePackListsItems) {
+  Period(ScreenParams(), {});
+  Orv::ViewManager::Instance().ShowView<TakeawayShopViewLogic>(std::make_shared<TakeawayShopViewData>(),
+                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
+  Step(3);
+  TakeawayShopViewLogic* shop = Find<TakeawayShopViewLogic>();
+  ASSERT_NE(shop, nullptr);
+  struct Case {
+    const char* obtain;
+    bool row;
+    const char* count;
+  };
+  // The double-reward pack grants only its mark ("null" in the table): no coin without a count.
+  for (const Case& c : {Case{"null", false, ""}, Case{"", false, ""}, Case{"1001|300", true, "300"}, Case{"1004|5;1001|50", true, "5"}}) {
+    SCOPED_TRACE(c.obtain);
+    shop->ImgItemNum->text.clear();
+    ShopVO pack;
+    pack.id = 87;
+    pack.price = "1.99";
+    pack.obtain = c.obtain;
+    shop->productInfo = pack;
+    shop->RefreshPackPart();
+    EXPECT_TRUE(shop->BuyNode->activeSelf());
+    EXPECT_EQ(shop->BuyRewardShopItemNode->activeSelf(), c.row);
+    EXPECT_EQ(shop->ImgItemNum->text, c.count);
+  }
+}
+
 TEST_F(TakeawayViewTest, TheIconShowsTheCountDownAndRedPointAndClearsTheCollectedCount) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}});
   Model().m_LevelCollectNum = 3;
