@@ -58,8 +58,6 @@ namespace {
 constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     // Being mended (each as a first run was seen to show it):
-    // the plain pink blocks over the level title as the level ends;
-    {"placeholder", "UILOGO3/", "queue-SuccessView: the plain blocks over the level title at the end of a level"},
     // the notifications pop-up's placeholder squares and its empty reward and tip lines.
     {"placeholder", "PushNoticeView/", "queue-PushNoticeView: placeholder squares on the notifications pop-up"},
     {"empty text", "PushNoticeView/", "queue-PushNoticeView: the reward and tip lines show nothing"},

@@ -12,6 +12,12 @@ Every picture is white with soft edges, so a layout tints it with its image colo
   data/Atlas/ui_loading/ui_loading_hill.png     a wide hill top
   data/Atlas/ui_loading/ui_loading_wave.png     a band with a wavy top edge, for the sea
 
+and one coloured picture:
+
+  data/Atlas/ui_loading/ui_loading_curtain.png  the left half of the scene-switch curtain: orange folds
+                                                with a cream trim at its inner edge (the right half is
+                                                the same picture mirrored by its layout)
+
 and the sounds, small mono tunes of our own (8 kHz, 16-bit):
 
   data/Audio/music_loading_home_page.wav        the title screen's loop
@@ -104,6 +110,31 @@ def wavy(w, h):
     return inside
 
 
+def write_curtain(path, width, height):
+    """Vertical folds shaded as a cosine, a trim band and a row of scallops along the right (inner) edge."""
+    base = (255, 138, 61)
+    trim = (255, 236, 200)
+    folds = 4
+    trim_w = 0.09 * width
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for x in range(width):
+            px = x + 0.5
+            py = y + 0.5
+            edge = width - px
+            scallop = trim_w + 0.05 * width * abs(math.sin(math.pi * py / (height / 12)))
+            if edge <= trim_w * 0.35:
+                r, g, b = (214, 96, 34)
+            elif edge <= scallop:
+                r, g, b = trim
+            else:
+                shade = 0.82 + 0.18 * math.cos(2 * math.pi * folds * px / (width - trim_w))
+                r, g, b = (round(c * shade) for c in base)
+            raw += bytes((r, g, b, 255))
+    pngfile.save_rgba(path, width, height, raw)
+
+
 RATE = 8000
 
 
@@ -162,6 +193,7 @@ def main():
     write_png(os.path.join(OUT, "ui_loading_house.png"), 64, 64, house(64, 64))
     write_png(os.path.join(OUT, "ui_loading_hill.png"), 160, 48, hill(160, 48))
     write_png(os.path.join(OUT, "ui_loading_wave.png"), 160, 48, wavy(160, 48))
+    write_curtain(os.path.join(OUT, "ui_loading_curtain.png"), 256, 512)
     make_sounds()
 
 
