@@ -104,12 +104,13 @@ void MapMainUIButtonLogic::OnClickMap(int mapID) {
   if (IsMutipleTouch()) return;
   TownModel& town = Town();
   if (town.IsCanOpenMapByTownID(mapID)) {
+    // In town 2 the button leads to town 1 and the other way round; the icon of the town left is hidden,
+    // or both would stand one over the other after a round trip.
     const engine::Action switched = engine::Action::Owned(this, "MapMainUIButtonLogic.Switched", [this, mapID] {
-                               if (mapID == 2)
-                                 if (engine::Button* b = MapIcon_open_r1.Get()) b->gameObject().SetActive(true);
-                               if (mapID == 1)
-                                 if (engine::Button* b = MapIcon_open_r2.Get()) b->gameObject().SetActive(true);
-                             });
+      if (mapID != 1 && mapID != 2) return;
+      if (engine::Button* b = MapIcon_open_r1.Get()) b->gameObject().SetActive(mapID == 2);
+      if (engine::Button* b = MapIcon_open_r2.Get()) b->gameObject().SetActive(mapID == 1);
+    });
     town.OpenTownMapByTownID(mapID, [switched] { switched(); }, SwitchMapSource::OnClick);
     return;
   }

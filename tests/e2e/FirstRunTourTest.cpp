@@ -58,12 +58,6 @@ namespace {
 constexpr KnownFinding kKnownFindings[] = {
     {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     // Being mended (each as a first run was seen to show it):
-    // the notifications pop-up's placeholder squares and its empty reward and tip lines.
-    {"placeholder", "PushNoticeView/", "queue-PushNoticeView: placeholder squares on the notifications pop-up"},
-    {"empty text", "PushNoticeView/", "queue-PushNoticeView: the reward and tip lines show nothing"},
-    // Not looked into yet: after the map button's trip to town 1 and back by the back key, both of the
-    // map button's town icons show, one over the other.
-    {"button under button", "UIMainMapBtn/MapBtn/MapIcon_open_r1", "home-at-the-end: the map button's two town icons both shown"},
     // Not looked into yet, each met in some runs only (the server's events and orders are dated from the
     // wall's time): the customers' heads on the pizza map, which stand where this run's orders put them,
     // may overlap;

@@ -317,6 +317,15 @@ TEST_F(HomeButtonsTest, TheMapIconOpensUnlocksAndSwitchesTowns) {
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 2;  // a switch to the town shown calls back at once
   map->OnClickMap(2);
   EXPECT_TRUE(map->MapIcon_open_r1->gameObject().activeSelf());
+  EXPECT_FALSE(map->MapIcon_open_r2->gameObject().activeSelf()) << "in town 2 only the way back to town 1 shows";
+  TownVO one;
+  one.townID = 1;
+  one.isCanOpen = one.isUnLock = true;
+  town.townVoList->push_back(one);
+  ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = 1;
+  map->OnClickMap(1);
+  EXPECT_TRUE(map->MapIcon_open_r2->gameObject().activeSelf());
+  EXPECT_FALSE(map->MapIcon_open_r1->gameObject().activeSelf()) << "back in town 1: one icon, not both";
   ObjectManager::GetInstance().userDataModel->userDataVo.curTownMapID = -1;
 }
 

@@ -50,7 +50,7 @@ PICTURES = {"PushNoticeViewLogic": "ui_notice_bell", "PrivacyTrackViewLogic": "u
 def layout(view, logic, with_notice):
     centre = [0.5, 0.5]
     panel_children = [
-        image("CommonBgUI1", rect([0, 0], [1, 1], centre, [0, 0], [-20, -20]), None, "#FFF7E8FF"),
+        image("CommonBgUI1", rect([0, 0], [1, 1], centre, [0, 0], [-20, -20]), "ui_loading_panel", "#FFF7E8FF"),
         text("TitleTxt", rect([0, 1], [1, 1], [0.5, 1], [0, -30], [-60, 60]), 34),
         button(logic, "CloseBtn", rect([1, 1], [1, 1], centre, [-44, -44], [64, 64]), "OnClickClose", "#FFFFFFFF",
                sprite="ui_common_close"),
@@ -87,7 +87,8 @@ def layout(view, logic, with_notice):
     if with_notice:
         panel_children.append(button(logic, "NoticeBtn", rect([0.5, 0], [0.5, 0], [0.5, 0], [0, 130], [300, 56]),
                                      "OnClickYes", "#00000000"))
-        panel_children.append(text("RewardText", rect(centre, centre, centre, [0, 40], [300, 40]), 26))
+        # Bound for the view, but nothing writes it: the tip row shows the reward, so the line stays hidden.
+        panel_children.append(dict(text("RewardText", rect(centre, centre, centre, [0, 40], [300, 40]), 26), active=False))
         fields["NoticeBtn"] = {"ref": "ContentNode/NoticeBtn", "comp": "Button"}
         fields["RewardText"] = {"ref": "ContentNode/RewardText", "comp": "Text"}
     return {"name": view, "layer": "UI", "components": [{"type": logic, "fields": fields}],
