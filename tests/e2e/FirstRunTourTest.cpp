@@ -67,11 +67,7 @@ constexpr KnownFinding kKnownFindings[] = {
     {"button off screen", "BubbleDressupItem/bubbleIcon", "icon-*: a dress-up bubble past the screen's edge"},
     // and a slot of the lucky wheel drawn as a bare box where its reward's icon would be.
     {"placeholder", "WheelView/ContentNode/wheel/targetNode/WheelItem/icon", "icon-WheelPosition_Left: a wheel slot's icon a bare box"},
-    // Met once the levels reach 9, not looked into yet: the coins-for-a-look view's cell titled with the
-    // stand-in "Coming Soon";
-    {"placeholder", "MoneyForSkinView/ContentBg/scrollView/content/MoneyForSkinItem/contentNode/titleText",
-     "icon-MoneyForSkinIconUIView_Left: a cell titled \"Coming Soon\""},
-    // and at the end, a town bubble offering a look half off the left edge of the screen.
+    // And at the end, a town bubble offering a look half off the left edge of the screen.
     {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "home-at-the-end: a look's town bubble half off the left edge"},
 };
 

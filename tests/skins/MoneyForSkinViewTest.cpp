@@ -1,4 +1,4 @@
-// The decoration shop on its layout with the pack's themes: the list order and the cells' looks, the
+// The decoration shop on its layout with the pack's themes and an empty one: the list order and the cells' looks, the
 // open and close reports, a theme's opening on a fixed frame time behind the touch mask and its collapse
 // into the pool, buying through the chooser's shop context with the reopening rule, and the help pop-up.
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 #include "core/TimeManager.h"
 #include "player/GameDataModel.h"
 #include "player/LocalizedLang.h"
+#include "core/StaticDataManager.h"
 #include "player/GameDataVO.h"
+#include "skins/MoneyForSkinVO.h"
 #include "skins/CosplayChoose_Star.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
@@ -35,11 +37,17 @@ class MoneyForSkinViewTest : public RewardViewsTest {
     Models().cosplayDataModel->InitModel();
     TownTaskManager::Instance().taskModel = Models().townTaskModel.get();
     TaskDay(2);  // the garden theme (area 1) is open, the harbour (area 2) and the avenue (area 3) not
+    // Beside the pack's themes, an open theme without entries (task 1002, area 1): complete from the start.
+    MoneyForSkinVO empty;
+    empty.id = 4;
+    empty.task = 1002;
+    StaticDataManager::GetInstance().MoneyForSkinDataList.list.push_back(empty);
     Build(1003);
     Build(1004);
     Orv::CallTrace::Clear();
   }
   void TearDown() override {
+    std::erase_if(StaticDataManager::GetInstance().MoneyForSkinDataList.list, [](const MoneyForSkinVO& r) { return r.id == 4; });
     TownTaskManager::Instance().taskModel = nullptr;
     RewardViewsTest::TearDown();
   }

@@ -13,7 +13,8 @@
 
 Themes: 1 "Garden" (task 1001, area 1: open from task day 2) with buyable, unbuilt and owned-at-start
 skins priced in coins, diamonds and stars and an entry of another type; 2 "Harbour" (task 1101, area 2);
-3 "Grand" (task 1201, area 3); 4 an empty theme (task 1002). Pure Python, deterministic.
+3 "Grand" (task 1201, area 3); the list's closing cell says that more are on their way. Pure Python,
+deterministic.
 """
 import json
 import os
@@ -38,13 +39,12 @@ THEMES = [
                (1, 1001, 2, 1001, 300), (2, 1030, 2, 1002, 5), (2, 1060, 2, 1001, 900), (2, 1004, 3, 1002, 6)]),
     (2, 1101, [(2, 2002, 2, 1002, 4), (2, 2003, 2, 1001, 1200), (2, 2013, 2, 1004, 30), (2, 2014, 2, 1002, 6)]),
     (3, 1201, [(2, 2016, 2, 1002, 8), (2, 2286, 2, 1004, 40)]),
-    (4, 1002, []),
 ]
-THEME_COLOURS = {1: (150, 200, 120), 2: (120, 170, 220), 3: (220, 160, 110), 4: (200, 180, 220)}
+THEME_COLOURS = {1: (150, 200, 120), 2: (120, 170, 220), 3: (220, 160, 110)}
 OPEN_STAGE = 8
 TEXTS = [
     ("Decoration_Shop_title", "Decoration Shop"), ("Decorationtitle_1", "Garden Charm"),
-    ("Decorationtitle_2", "Harbour Lights"), ("Decorationtitle_3", "Grand Avenue"), ("Decorationtitle_4", "Coming Soon"),
+    ("Decorationtitle_2", "Harbour Lights"), ("Decorationtitle_3", "Grand Avenue"),
     ("Tip_WaitintForUpdate", "More themes are on their way!"), ("Complete", "Complete"),
     ("Unlocking_conditions", "Opens after area {#0}"), ("Decoration_title1", "Build this spot first."),
     ("Decoration_title", "Buy the skins of this theme in order."), ("Thanksgiving_tips", "Theme preview"),
@@ -80,7 +80,9 @@ def tables():
         json.dump(cond, f, indent=2, ensure_ascii=False)
         f.write("\n")
     path = os.path.join(DATA, "Config", "Lang", "Lang_UI_en.json")
-    old = read_rows(path)
+    # Texts of themes the shop no longer has are taken out.
+    old = [r for r in read_rows(path) if not (r["key"].startswith("Decorationtitle_") and
+                                              r["key"] not in {"Decorationtitle_%d" % t[0] for t in THEMES})]
     have = {r["key"] for r in old}
     new = {k: v for k, v in TEXTS if not (k in SHARED and k in have)}
     out = [{"key": r["key"], "value": new.pop(r["key"])} if r["key"] in new else r for r in old]
