@@ -56,7 +56,6 @@ namespace {
 // longer matches anything is reported at the end of the tour, to be taken out (those met in some runs
 // only say so).
 constexpr KnownFinding kKnownFindings[] = {
-    {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     // Being mended (each as a first run was seen to show it):
     // Not looked into yet, each met in some runs only (the server's events and orders are dated from the
     // wall's time): the customers' heads on the pizza map, which stand where this run's orders put them,

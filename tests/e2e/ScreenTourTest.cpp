@@ -268,7 +268,6 @@ namespace {
 
 // Findings the tour knows of and lets pass for now, each with its reason (TourPictures.h).
 constexpr KnownFinding kKnownFindings[] = {
-    {"placeholder", "GameUIView/Dog", "level: the pack has no mascot skeleton yet; its round stand-in shows"},
     // The town's bubbles follow their points as the camera stands: where one passes under a home-screen
     // icon, the icon (drawn above) takes the tap, and one past the edge comes in as the camera moves. The
     // spot stop's framing varies from run to run (not looked into yet).
