@@ -70,10 +70,8 @@ constexpr KnownFinding kKnownFindings[] = {
     {"button off screen", "BubbleView/DressupParent/BubbleDressupItem/bubbleIcon", "home-at-the-end: a look's town bubble half off the left edge"},
 };
 
-// The levels played. Level 10's "bad" (b, a, d: a swipe from the wheel's top letter straight across to
-// its bottom one) is not taken in this run, whether the finger jumps or passes the points between: the
-// tour stops at 9 until that is looked into.
-constexpr int kLevels = 9;
+// The levels played: the first ten, as a new player meets them.
+constexpr int kLevels = 10;
 
 class FirstRunTourTest : public StoreRunTestFixture {
  protected:
@@ -317,10 +315,10 @@ class FirstRunTourTest : public StoreRunTestFixture {
     const auto rank = [](std::string name) {
       for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (name.find("close") != std::string::npos) return 0;
-      for (const char* w : {"claim", "clam", "collect", "ok", "got"})
+      for (const char* w : {"claim", "clam", "collect", "confirm", "ok", "got"})
         if (name.find(w) != std::string::npos) return 1;
       // An advert or a purchase is no way out; any other button is the last resort.
-      for (const char* w : {"video", "ad", "buy", "help"})
+      for (const char* w : {"video", "ad", "buy", "help", "double"})
         if (name.find(w) != std::string::npos) return 9;
       return 5;
     };

@@ -1,6 +1,6 @@
 #pragma once
 // A word swiped over the level's letter wheel through the window's input queue: a press on its first
-// letter, a move onto each next (a little off the centre, as a finger is), a release on the last.
+// letter, a move onto each next (a little off the centre on both axes, as a finger is), a release on the last.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,11 +39,15 @@ void SwipeWordOnWheel(GameUIViewLogic& ui, const std::string& word, Frame frame,
     for (int i = 1; k > 0 && i < steps; ++i) {
       const engine::Vector2 from = at(path[k - 1]), to = at(path[k]);
       const float t = static_cast<float>(i) / static_cast<float>(steps);
-      engine::Input::QueueTouch(0, from + (to - from) * t, engine::TouchPhase::Moved);
+      // A finger never runs on a ruler: each point between is a pixel or two off the straight line, so
+      // that a swipe between two letters one above the other still moves on both axes (the wheel takes no
+      // letter on a frame that moves along one axis only).
+      const engine::Vector2 wobble{i % 2 ? 1.5f : -1.5f, i % 2 ? -1.0f : 1.0f};
+      engine::Input::QueueTouch(0, from + (to - from) * t + wobble, engine::TouchPhase::Moved);
       frame();
     }
     const engine::TouchPhase phase = k == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
-    engine::Input::QueueTouch(0, at(path[k]) + engine::Vector2{0, k % 2 ? 2.0f : -2.0f}, phase);
+    engine::Input::QueueTouch(0, at(path[k]) + engine::Vector2{k % 2 ? -2.0f : 2.0f, k % 2 ? 2.0f : -2.0f}, phase);
     frame();
   }
   engine::Input::QueueTouch(0, at(path.back()), engine::TouchPhase::Ended);
