@@ -88,16 +88,22 @@ void Start(const std::string& receiver, const std::string& method) {
 void DesktopLoginViewLogic::OnEnter() {
   data_ = GetViewData<DesktopLoginViewData>();
   if (!data_) data_ = std::make_shared<DesktopLoginViewData>();
-  if (engine::Text* message = textMessage.Get()) message->set_text("");
+  ShowMessage("");
+}
+
+void DesktopLoginViewLogic::ShowMessage(const std::string& text) {
+  engine::Text* message = textMessage.Get();
+  if (!message) return;
+  message->set_text(text);
+  message->gameObject().SetActive(!text.empty());
 }
 
 void DesktopLoginViewLogic::OnClickLogin() {
   if (asking_ || answered_) return;
   const std::string name = NameInput.Get() ? NameInput->text() : std::string();
   const std::string password = PasswordInput.Get() ? PasswordInput->text() : std::string();
-  engine::Text* message = textMessage.Get();
   if (name.empty() || password.empty()) {
-    if (message) message->set_text(kFillIn);
+    ShowMessage(kFillIn);
     return;
   }
   asking_ = true;
@@ -109,7 +115,7 @@ void DesktopLoginViewLogic::OnClickLogin() {
     view->asking_ = false;
     if (proof.status == 200) return view->Finish(SuccessAnswer(proof), true);
     if (proof.status == 401 || proof.status == 400) {
-      if (engine::Text* m = view->textMessage.Get()) m->set_text(proof.status == 401 ? kWrongPassword : kFillIn);
+      view->ShowMessage(proof.status == 401 ? kWrongPassword : kFillIn);
       if (engine::InputField* pw = view->PasswordInput.Get()) pw->set_text("");
       return;
     }

@@ -67,6 +67,8 @@ class DesktopLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
  private:
   // Posts the native answer once and closes the view.
   void Finish(const std::string& answer, bool success);
+  // The message line shows only while it has something to say.
+  void ShowMessage(const std::string& text);
   std::shared_ptr<DesktopLoginViewData> data_;
   bool asking_ = false;
   bool answered_ = false;

@@ -465,6 +465,13 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
     SCOPED_TRACE(name);
     settings = Showing<GameSettingNewViewLogic>();
     engine::GameObject* button = settings ? settings->gameObject().FindDeep(name) : nullptr;
+    if (!settings) {
+      // What a button opened may have taken the settings with it: opened again from the top bar.
+      BackHome();
+      if (TopUIViewLogic* top = Showing<TopUIViewLogic>(); top && top->nodes.SetNode.Get()) Press(top->nodes.SetNode->gameObject(), 60);
+      settings = Showing<GameSettingNewViewLogic>();
+      button = settings ? settings->gameObject().FindDeep(name) : nullptr;
+    }
     if (!button || !button->activeInHierarchy()) continue;
     const std::vector<Orv::BaseViewLogic*> before = OpenOverHome();
     Press(*button, 60);

@@ -14,6 +14,7 @@
 #include "engine/anim/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Layout.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "characters/BubbleViewLogic.h"
 #include "characters/CharacterViewLogic.h"
@@ -263,6 +264,10 @@ std::vector<ScreenFinding> ScreenChecks::EmptyTexts() {
   for (engine::Graphic* g : DrawnGraphics()) {
     auto* text = dynamic_cast<engine::Text*>(g);
     if (!text || !Trimmed(text->text).empty()) continue;
+    // An empty input field shows its placeholder instead of its text.
+    if (auto* field = text->GetComponentInParent<engine::InputField>();
+        field && field->textComponent.Get() == text && field->placeholder.Get() && field->placeholder->isActiveAndEnabled())
+      continue;
     out.push_back({"empty text", PathOf(text->gameObject()), "shows nothing at " + Describe(VisiblePart(*text))});
   }
   return out;

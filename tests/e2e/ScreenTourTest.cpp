@@ -212,6 +212,7 @@
 #include "debug/options/DebugConsole.h"
 #include "debug/overlays/DebugLanguageLetterViewLogic.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "activities/FurnitureGiftViewLogic.h"
@@ -3254,6 +3255,12 @@ TEST_F(ScreenTourTest, TheChecksFindBareKeysMissingPicturesAndCutLabels) {
   engine::GameObject& content = place("Content", list.transform(), 0, 0, 60, 40);
   list.AddComponent<engine::ScrollRect>().content = content.rectTransform();
   label("ScrolledRow", content.transform(), 50, 0, 120, "A row");  // scrolled half past the window
+  label("EmptyLabel", samples.transform(), -150, -20, 280, "");
+  // An empty input field: its text shows nothing, its placeholder stands in (no finding).
+  engine::GameObject& fieldObj = place("Field", samples.transform(), 150, -20, 280, 40);
+  auto& field = fieldObj.AddComponent<engine::InputField>();
+  field.textComponent = engine::Handle<engine::Text>(label("FieldText", fieldObj.transform(), 0, 0, 280, ""));
+  field.placeholder = engine::Handle<engine::Graphic>(label("FieldHint", fieldObj.transform(), 0, 0, 280, "Name"));
   engine::Canvas::ForceUpdateCanvases();
 
   struct Expected {
@@ -3263,6 +3270,7 @@ TEST_F(ScreenTourTest, TheChecksFindBareKeysMissingPicturesAndCutLabels) {
   constexpr Expected kExpected[] = {
       {"KeyShown", "bare key"}, {"MadeUpKey", "bare key"},   {"LookedUp", ""},
       {"NoPicture", "missing picture"}, {"CutLabel", "text cut"}, {"ScrolledRow", ""},
+      {"EmptyLabel", "empty text"}, {"FieldText", ""},
   };
   std::unique_ptr<engine::SdlRenderer> renderer = DrawStop();
   const engine::SdlRenderer* const passes[] = {renderer.get(), nullptr};

@@ -609,7 +609,7 @@ def shop_view():
         node("CellNode", (0, -30), (560, 560), None, [video, buy]),
         node("FlyNode", (0, 0), (60, 60), None, [node("FlyIcon", (0, 0), (60, 60), [img("ui_takeaway_pizza")])], active=False),
     ])
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg"), "ContentBg": ref("ContentBg"),
               "CellNode": ref(c + "CellNode"), "VideoNode": ref(v[:-1]), "BtnVideo": ref(v + "BtnVideo", "Button"),
               "ImgBtnVideoBg": ref(v + "BtnVideo/ImgBtnVideoBg"), "ImgBtnVideoBgGray": ref(v + "BtnVideo/ImgBtnVideoBgGray"),
               "VideoTipBg": ref(v + "VideoTipBg"), "VideoLabTitle": ref(v + "VideoLabTitle", "Text"),
@@ -645,7 +645,7 @@ def help_view():
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True),
                                                  {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,
                                                                                             "method": "OnClickClose"}]}}]}
-    fields = {"isFullScene": False, "isPop": True, "GrayBg": ref("GrayBg"), "Content": ref("Content"),
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg"), "Content": ref("Content"),
               "TextTitle": ref("Content/TextTitle", "Text"), "BeatLevelsText": ref("Content/Step1/BeatLevelsText", "Text"),
               "EarnStarsText": ref("Content/Step2/EarnStarsText", "Text"),
               "CompleteTasksText": ref("Content/Step3/CompleteTasksText", "Text"),

@@ -68,7 +68,9 @@ def layout(view, logic, with_notice):
             text_key(text("TextTip", rect([0, 0], [1, 1], centre, [30, 0], [-70, 0]), 24, "#FFFFFFFF"), "Push_Reward_Tip"),
         ]},
     ]
-    fields = {"isFullScene": False, "isPop": True,
+    # The back key closes the pop-up itself; without the flag it would go on to the view beneath (the
+    # settings the notifications pop-up was opened from).
+    fields = {"isFullScene": False, "isPop": True, "isBackPressed": True,
               "GrayBg": {"ref": "GrayBg", "comp": "Image"},
               "ContentNode": {"ref": "ContentNode", "comp": "Image"},
               "CommonBgUI1": {"ref": "ContentNode/CommonBgUI1", "comp": "Image"},
