@@ -45,6 +45,9 @@ void BubbleDressupItemLogic::SetCharacterPointID(int32_t chaId) {
 void BubbleDressupItemLogic::ShowState() {
   engine::GameObject* hanger = yiJiaIcon.Get();
   engine::GameObject* clothes = yifuIcon.Get();
+  // Nothing shows without a state: the round background the icons stand on goes with them.
+  if (engine::Transform* background = transform().Find("bubbleIcon"))
+    background->gameObject().SetActive(State != BubbleDressup_State::NONE);
   switch (State) {
     case BubbleDressup_State::NONE:
       CancelTimer();

@@ -329,6 +329,23 @@ class FirstRunTourTest : public StoreRunTestFixture {
         best = b;
     if (best) Press(best->gameObject(), 120);
   }
+  // The event's own action, done once where the view has one: a theme of the decoration shop opened,
+  // the lucky wheel and the slot machine spun, an order of the pizza delivery sent, the dice rolled. A stop
+  // a few seconds on, while what it set going still runs.
+  void DoTheMainAction(const std::string& icon) {
+    const std::vector<Orv::BaseViewLogic*> open = OpenOverHome();
+    if (open.empty()) return;
+    for (const char* action : {"tapArea", "btnSpin", "SpinFreeBtn", "BtnDeliver", "BtnDiceGeneral"}) {
+      engine::Button* button = nullptr;
+      for (engine::Button* b : open.back()->gameObject().GetComponentsInChildren<engine::Button>())
+        if (!button && b->IsActive() && b->IsInteractable() && b->gameObject().name() == action) button = b;
+      if (!button) continue;
+      Press(button->gameObject(), 60 * 3);
+      FollowWhatHolds(10);
+      Stop("icon-" + icon + "-" + action);
+      return;
+    }
+  }
   // From the results' main button to the next level: straight on, or home, where the home's play button
   // starts it once the home is settled.
   void OnToTheNextLevel(SuccessViewLogic& results, int next) {
@@ -394,6 +411,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
       continue;
     }
     Stop("icon-" + name);
+    DoTheMainAction(name);
     // The mail's claim, and the reward screen it opens.
     if (MailViewLogic* mail = Showing<MailViewLogic>(); mail && mail->btnCliam.Get() && mail->btnCliam->activeInHierarchy()) {
       Press(*mail->btnCliam, 1);
@@ -447,6 +465,22 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
     } else {
       ADD_FAILURE() << "the task button opens the task panel";
     }
+    BackHome();
+    SettleHome();
+  }
+
+  // The home's own buttons: the recipe book on the play button, the dress-up, the skins and the staff.
+  for (const char* path : {"Bottom/PlayPlace/PlayGameBtn/RecipeBtn/Icon", "ChangeClothBtn", "CosplayBtnPosition/CosplayBtn",
+                           "NpcEmployBtnPosition/NpcEmployBtn"}) {
+    SCOPED_TRACE(path);
+    home = Showing<MainUIViewLogic>();
+    engine::Transform* t = home ? home->transform().Find(path) : nullptr;
+    if (!t || !t->gameObject().activeInHierarchy()) continue;  // not open this early
+    const std::string name = t->gameObject().name() == "Icon" ? "RecipeBtn" : t->gameObject().name();
+    Press(t->gameObject(), 120);
+    FollowWhatHolds();
+    Frames(60);
+    Stop("button-" + name);
     BackHome();
     SettleHome();
   }

@@ -60,13 +60,15 @@ class DressupEntryTest : public CoreTest {
   }
   static int Opened() { return ChangeClothViewLogic::lastShow() ? ChangeClothViewLogic::lastShow()->CharacterID : 0; }
   BubbleDressupItemLogic& Bubble(int chaId) {
+    // As the layout has it: the icons on the round background "bubbleIcon".
     engine::GameObject& root = engine::GameObject::Create("BubbleDressupItem");
-    for (const char* name : {"yiJiaIcon", "yifuIcon"}) engine::GameObject::Create(name, &root.transform());
-    engine::GameObject::Create("qiehuanIcon", root.transform().Find("yifuIcon"));
+    engine::GameObject& node = engine::GameObject::Create("bubbleIconNode", &engine::GameObject::Create("bubbleIcon", &root.transform()).transform());
+    for (const char* name : {"yiJiaIcon", "yifuIcon"}) engine::GameObject::Create(name, &node.transform());
+    engine::GameObject::Create("qiehuanIcon", node.transform().Find("yifuIcon"));
     auto& b = root.AddComponent<BubbleDressupItemLogic>();
-    b.yiJiaIcon = &root.transform().Find("yiJiaIcon")->gameObject();
-    b.yifuIcon = &root.transform().Find("yifuIcon")->gameObject();
-    b.qiehuanIcon = &root.transform().Find("yifuIcon/qiehuanIcon")->gameObject();
+    b.yiJiaIcon = &node.transform().Find("yiJiaIcon")->gameObject();
+    b.yifuIcon = &node.transform().Find("yifuIcon")->gameObject();
+    b.qiehuanIcon = &node.transform().Find("yifuIcon/qiehuanIcon")->gameObject();
     b.OnEnter();
     BubbleDressupItemData data;
     data.ChaID = chaId;
@@ -75,8 +77,9 @@ class DressupEntryTest : public CoreTest {
     return b;
   }
   static std::string Shown(const BubbleDressupItemLogic& b) {
-    return std::string(b.yiJiaIcon->activeSelf() ? "hanger" : "") + (b.yifuIcon->activeSelf() ? "clothes" : "");
+    return std::string(b.yiJiaIcon->activeInHierarchy() ? "hanger" : "") + (b.yifuIcon->activeInHierarchy() ? "clothes" : "");
   }
+  static bool BackgroundShown(const BubbleDressupItemLogic& b) { return b.transform().Find("bubbleIcon")->gameObject().activeSelf(); }
   int dressCalls = 0;
 };
 
@@ -164,6 +167,7 @@ TEST_F(DressupEntryTest, TasksAndCutScenesHideTheBubbleAndTheEndOfAStoryBringsTh
   Step(1, 0.1f);
   EXPECT_EQ(b.GetState(), S::NONE);
   EXPECT_EQ(Shown(b), "");
+  EXPECT_FALSE(BackgroundShown(b)) << "no empty bubble stays behind";
   TownTaskManager::Instance().taskState = TaskState::STOP;
   Step(1, 0.1f);
   EXPECT_EQ(b.GetState(), S::NONE) << "stays hidden until shown again";
@@ -175,6 +179,7 @@ TEST_F(DressupEntryTest, TasksAndCutScenesHideTheBubbleAndTheEndOfAStoryBringsTh
   Orv::EventManager::Instance().DispatchEvent(UserEventType::END_STORY);
   EXPECT_EQ(b.GetState(), S::DEFAULT);
   EXPECT_EQ(Shown(b), "hanger");
+  EXPECT_TRUE(BackgroundShown(b));
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEXTS = [
     ("NPC_EMPLOY_Restaurant1_title1", "Seaside Bistro"), ("NPC_EMPLOY_Restaurant1_title2", "Our first restaurant"),
     ("NPC_EMPLOY_Restaurant1_title3", "Opens with the town"),
     ("NPC_EMPLOY_Restaurant2_title1", "Harbour Terrace"), ("NPC_EMPLOY_Restaurant2_title2", "Sea views and music"),
-    ("NPC_EMPLOY_Restaurant2_title3", "Unlock the harbour town first"),
+    ("NPC_EMPLOY_Restaurant2_title3", "Open the harbour town first"),
     ("NPC_EMPLOY_Restaurant_ComingSoon", "More restaurants will open here later."),
     ("NPC_EMPLOY_OCC_SlotTips_putNpc", "Tap to hire"), ("NPC_EMPLOY_OCC_SlotTips_lock", "Locked"),
     ("NPC_EMPLOY_Requires", "Requires"), ("NPC_EMPLOY_NpcSlot_Replace", "Change"),
@@ -567,8 +567,8 @@ def restaurant_item():
     r = "restaurantNode/"
     body = node("restaurantNode", top((0, -250), (600, 60)), [], [
         label("lbRestaurantName1", (-120, 224), (320, 48), 34, INK, "", 3),
-        label("lbRestaurantName2", (-120, 184), (320, 36), 22, "#5A3A1ECC", "", 3),
-        label("lbRestaurantName3", (-120, 184), (320, 36), 22, "#A03C3CFF", "", 3),
+        label("lbRestaurantName2", (-110, 184), (340, 36), 22, "#5A3A1ECC", "", 3),
+        label("lbRestaurantName3", (-110, 184), (340, 36), 22, "#A03C3CFF", "", 3),
         node("progressBg", rect((0, 0), (400, 28)), [image(None, "#D6C4AAFF")], [
             node("progressPeopleNum", rect((0, 0), (400, 28)), [
                 {"type": "Image", "fields": {"color": "#F0B43CFF", "raycastTarget": False, "type": 3, "fillMethod": 0,
