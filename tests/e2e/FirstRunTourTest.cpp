@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "boot/LoginVideoLogic.h"
+#include "core/StaticDataManager.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/TourPictures.h"
@@ -40,7 +41,12 @@
 #include "results/SuccessViewLogic.h"
 #include "shop/ShopItemLogic.h"
 #include "shop/ShopViewLogic.h"
+#include "skins/CosplayChoseViewLogic.h"
+#include "story/VxStoryManager.h"
+#include "tasks/panel/TaskItemLogic.h"
+#include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "town/TownSlotManager.h"
 #include "story/tutorial/GuideOverlays.h"
 #include "story/views/DialogViewLogic.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -329,6 +335,40 @@ class FirstRunTourTest : public StoreRunTestFixture {
         best = b;
     if (best) Press(best->gameObject(), 120);
   }
+  // A finger held still on a slot of the town until the skin chooser opens (its ring fills first), then
+  // lifted: a stop on the chooser, left again. The town is dragged first when the slot stands off screen.
+  void LongPressTheSlot(int slot) {
+    engine::GameObject* anchor = TownSlotManager::Instance().GetSlotTransformBySlotID(slot);
+    engine::Camera* cam = VxStoryManager::Instance().mCamera.Get();
+    if (!anchor || !cam) return;
+    const auto screenOf = [&] {
+      const engine::Vector3 at = cam->WorldToScreenPoint(anchor->transform().position() + engine::Vector3{0, 0.25f, 0});
+      return engine::Vector2{at.x, at.y};
+    };
+    const engine::Vector2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    engine::Vector2 at = screenOf();
+    if (at.x < 60 || at.y < 200 || at.x > engine::Screen::width() - 60 || at.y > engine::Screen::height() - 200) {
+      engine::Input::QueueMouseButton(0, true, middle);
+      Frames(2);
+      for (int i = 1; i <= 20; ++i) {
+        engine::Input::QueueMouseMove(middle + (middle - at) * (static_cast<float>(i) / 20.0f));
+        Frames(1);
+      }
+      engine::Input::QueueMouseButton(0, false, middle + (middle - at));
+      Frames(90);
+      at = screenOf();
+    }
+    engine::Input::QueueMouseButton(0, true, at);
+    for (int i = 0; i < 90 && !Showing<CosplayChoseViewLogic>(); ++i) Frames(1);
+    engine::Input::QueueMouseButton(0, false, at);
+    Frames(60);
+    if (CosplayChoseViewLogic* chooser = Showing<CosplayChoseViewLogic>()) {
+      Stop("skin-chooser");
+      Leave(*chooser);
+    } else {
+      Stop("long-press-slot-" + std::to_string(slot));
+    }
+  }
   // The event's own action, done once where the view has one: a theme of the decoration shop opened,
   // the lucky wheel and the slot machine spun, an order of the pizza delivery sent, the dice rolled. A stop
   // a few seconds on, while what it set going still runs.
@@ -464,6 +504,32 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
         }
     } else {
       ADD_FAILURE() << "the task button opens the task panel";
+    }
+    BackHome();
+    SettleHome();
+  }
+
+  // The first task of the panel started with its stars, its story followed to the end; then a long press on
+  // the slot it built, which opens the skin chooser when the slot has more than one look.
+  home = Showing<MainUIViewLogic>();
+  if (TaskViewLogic* panel = home && home->TaskBtn.Get() ? (Press(home->TaskBtn->gameObject(), 90), Showing<TaskViewLogic>()) : nullptr) {
+    TaskItemLogic* task = nullptr;
+    std::vector<TaskItemLogic*> rows;
+    panel->gameObject().GetComponentsInChildren(rows);
+    for (TaskItemLogic* row : rows)
+      if (!task && row->startNode_starBtn.Get() && row->startNode_starBtn->activeInHierarchy()) task = row;
+    if (task) {
+      const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(task->taskId);
+      const int slot = row ? row->BuildID : 0;
+      Press(*task->startNode_starBtn, 60);
+      FollowUntil([] { return !VxStoryManager::Instance().isStorying && !Orv::ViewManager::Instance().GetTouchMaskVisible() &&
+                              Showing<MainUIViewLogic>() && OpenOverHome().empty(); }, 400);
+      SettleHome();
+      Stop("home-after-the-first-task");
+      LongPressTheSlot(slot);
+      BackHome();
+      SettleHome();
+      LongPressTheSlot(2001);  // the café, which the first levels' tutorial built
     }
     BackHome();
     SettleHome();

@@ -261,6 +261,14 @@ TEST_F(TopBarItemsTest, EveryCounterShowsItsWholeCountInsideItsBox) {
     EXPECT_FALSE(layout.truncated) << "no digit is dropped";
     EXPECT_EQ(layout.lines.size(), 1u) << "the number is not broken over lines";
     EXPECT_LE(layout.width, box.width + 1.0f);
+    // Nor does it run under the counter's "+" button.
+    engine::Transform* counter = text->transform().parent();
+    for (const char* plus : {"AddIconCoin", "AddIconMoney"})
+      if (engine::Transform* add = counter ? counter->Find(plus) : nullptr) {
+        const float textRight = text->transform().localPosition().x + box.xMax();
+        const float plusLeft = add->localPosition().x + add->gameObject().rectTransform()->rect().xMin();
+        EXPECT_LE(textRight, plusLeft) << plus;
+      }
   }
 }
 
