@@ -64,7 +64,7 @@ void Character::OnAwake() { clips_->FindAnimation(); }
 
 void Character::OnEnable() {
   // A pooled figure taken back starts its default clip again.
-  if (engine::Animation* ani = gameObject().GetComponentInChildren<engine::Animation>()) ani->Play();
+  if (engine::Animation* ani = clips_->FindAnimation()) ani->Play();
 }
 
 void Character::InitCharacter(int32_t chaId, engine::Vector3 point, float angle) {

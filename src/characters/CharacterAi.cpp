@@ -33,6 +33,7 @@ CharacterBase* CharacterAi::Character() const { return GetComponent<CharacterBas
 
 void CharacterAi::Start() {
   Orv::EventTriggerListener* relay = Orv::EventTriggerListener::Add(gameObject());
+  eventTriggerListener = relay;
   engine::Action tap = engine::Bind(this, &CharacterAi::OnClick);
   if (relay->onClick) {
     engine::Action earlier = relay->onClick;
@@ -47,7 +48,7 @@ void CharacterAi::Start() {
 }
 
 void CharacterAi::OnBeforeDestroy() {
-  if (auto* relay = GetComponent<Orv::EventTriggerListener>()) relay->set_enabled(false);
+  if (Orv::EventTriggerListener* relay = eventTriggerListener.Get()) relay->set_enabled(false);
 }
 
 void CharacterAi::Init(const CharacterActionVo& actions, bool isPlayWelcome) {

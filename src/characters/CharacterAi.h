@@ -19,6 +19,9 @@
 
 class CharacterBase;
 class ICharacterAiActionItem;
+namespace Orv {
+class EventTriggerListener;
+}
 enum class ChaAiActType : int32_t;
 
 class CharacterAi : public CharacterAiBase {
@@ -35,6 +38,8 @@ class CharacterAi : public CharacterAiBase {
   static constexpr float kRestSeconds = 3;
 
   CharacterActionVo vo;
+  // The pointer-event relay on the character's object that delivers taps (set when the AI first runs).
+  engine::Handle<Orv::EventTriggerListener> eventTriggerListener;
   std::vector<int32_t> mMovePoints;
   std::vector<int32_t> mUnknownPoints;
   std::vector<int32_t> mPath;  // target ... start, consumed from the back

@@ -159,6 +159,11 @@ void NpcModel::SaveNpcVoById(int npcId, const NpcVO& vo) {
   SaveItem(NPC_CHA_KEY_PRE + std::to_string(npcId), vo.ToJson());
 }
 
+void NpcModel::_saveAll() {
+  for (const INpcItem& row : StoryDataManager::GetInstance().NpcMap.list)
+    SaveItem(NPC_CHA_KEY_PRE + std::to_string(row.id), GetNpcVoById(row.id).ToJson());
+}
+
 void NpcModel::SaveUnlockList() { SaveItem(NPC_UNLOCK_LIST, UnlockListJson()); }
 void NpcModel::SaveUnlockListToServer() { ServerManager::Instance().SaveServerItem(NPC_UNLOCK_LIST, UnlockListJson()); }
 void NpcModel::SaveSceneNpc() { SaveItem(SCENE_NPC_INFO, DicToJson(sceneNpcDic)); }

@@ -55,6 +55,8 @@ class NpcModel : public Orv::BaseModel {
   // The rebuild from a server save: the server's list replaces the local one, then the rules run again.
   void SyncNpcUnlockList();
   void SaveNpcVoById(int npcId, const NpcVO& vo);
+  // Every NpcList row's record under its key (nothing calls it).
+  void _saveAll();
 
   void SaveUnlockList();
   void SaveUnlockListToServer();

@@ -10,6 +10,7 @@
 
 #include "core/BaseModel.h"
 #include "engine/scene/EventData.h"
+#include "engine/text/OrderedDict.h"
 #include "sceneevents/ISceneEventVO.h"
 #include "sceneevents/UserSceneEventVO.h"
 
@@ -27,8 +28,8 @@ class SceneEventModel : public Orv::BaseModel {
   void InitModel() override;
 
   UserSceneEventVO userSceneEventVO;
-  // The rows of every area, in table order; filled once.
-  std::map<int, std::vector<ISceneEventVO>> SenceEventVODic;
+  // The rows of every area, in table order, the areas in the order the table first names them; filled once.
+  engine::OrderedDict<int, std::vector<ISceneEventVO>> SenceEventVODic;
   // The live sub-events, in the order they were added (shared with bubbles and NPCs); not saved.
   std::vector<std::shared_ptr<CookieSenceSubEvent>> CurSubEventVOList;
   int MaxSecond = 0;

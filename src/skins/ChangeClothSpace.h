@@ -36,6 +36,7 @@ class ChangeClothSpace : public engine::Component {
   float movingTime = 0.4f;
   float movingDelta = 0;
   bool canMoving = false;
+  engine::Handle<engine::Transform> m_boneRoot;  // not used by the stage
   ResLoader* m_loader = nullptr;  // the loader of the last build (the screen's, which outlives the stage)
   bool PlayAni = true;
   std::string AniName = "cm_alice_Island_walk";

@@ -499,17 +499,16 @@ void CosplayChoseViewLogic::InitAdRewardContent() {
       adCount = left;
     }
   }
-  engine::GameObject* num = box ? box->Find("Num") : nullptr;
-  engine::Text* count = num ? num->GetComponent<engine::Text>() : nullptr;
-  auto show = [count](int n) {
-    if (count) count->set_text(std::to_string(n));
+  const engine::Handle<engine::Text> countText = adCountText;
+  auto show = [countText](int n) {
+    if (engine::Text* count = countText.Get()) count->set_text(std::to_string(n));
   };
   show(adCount);
-  if (engine::GameObject* iconObj = box ? box->Find("Icon") : nullptr)
-    if (engine::Image* icon = iconObj->GetComponent<engine::Image>(); icon && resLoader)
-      if (const engine::Sprite* sprite =
-              resLoader->LoadSync<engine::Sprite>(adRewardItem == static_cast<int>(EItemID::Coin) ? adCoinIcon : adMoneyIcon))
-        icon->sprite = *sprite;
+  if (engine::Text* reward = adRewardText.Get()) reward->set_text("+" + std::to_string(adRewardNum));
+  if (engine::Image* icon = adRewradImg.Get(); icon && resLoader)
+    if (const engine::Sprite* sprite =
+            resLoader->LoadSync<engine::Sprite>(adRewardItem == static_cast<int>(EItemID::Coin) ? adCoinIcon : adMoneyIcon))
+      icon->sprite = *sprite;
   const engine::Handle<CosplayChoseViewLogic> self(this);
   adRewardAction = [self, show] {
     CosplayChoseViewLogic* v = self.Get();

@@ -125,6 +125,8 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   engine::Handle<engine::RectTransform> diamondBtn;
   engine::Handle<engine::Text> countDownTimeText;
   engine::Handle<engine::GameObject> adRewardGO;
+  engine::Handle<engine::Image> adRewradImg;                // the advert reward box's item icon
+  engine::Handle<engine::Text> adRewardText, adCountText;  // "+" and the amount; the rewards left today
 
   std::shared_ptr<CosplayChoseViewData> Data;
   CommonTableViewLogic* m_table = nullptr;
@@ -174,7 +176,7 @@ class CosplayChoseViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewCo
   void OnClickDiamondBtn();
 
   YELVO_FIELDS(CosplayChoseViewLogic, Orv::BaseViewLogic, GrayBg, CosplayTableView, CloseBtn, OkBtn, ADBtn, Target,
-               Content, diamondBtn, countDownTimeText, adRewardGO)
+               Content, diamondBtn, countDownTimeText, adRewardGO, adRewradImg, adRewardText, adCountText)
 
  private:
   void EnterSteps();

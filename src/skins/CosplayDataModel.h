@@ -78,6 +78,8 @@ class CosplayDataModel : public Orv::BaseModel {
 
   // Queues the slot's "skins" value when it differs from the last server save.
   void SaveSlotCosplayToServer(int slotId, const TownSlotVO* vo);
+  // Whether "skins" must carry the slot's value: not when the last server save holds that same value.
+  bool isNeedUpload(int slotId, int value) const;
   // The slot's "skins" value in the last server save; 1 when that save lacks the slot.
   int GetSlotCosplayIdByServerData(int slotId) const;
 

@@ -256,10 +256,14 @@ void CosplayDataModel::SaveSlotCosplayToServer(int slotId, const TownSlotVO* vo)
       value = kDeleteMarker - 1 + static_cast<int>(vo->cmdData.size());
     }
   }
+  if (!isNeedUpload(slotId, value)) return;
+  ServerManager::Instance().UpdateDataToServer("skins", CosplayOneSlot(slotId, value));
+}
+
+bool CosplayDataModel::isNeedUpload(int slotId, int value) const {
   const engine::json::Value last = CosplayLastServerSave("skins");
   const std::string key = std::to_string(slotId);
-  if (last.contains(key) && last[key].is_number_integer() && last[key].get<int>() == value) return;
-  ServerManager::Instance().UpdateDataToServer("skins", CosplayOneSlot(slotId, value));
+  return !(last.contains(key) && last[key].is_number_integer() && last[key].get<int>() == value);
 }
 
 int CosplayDataModel::GetSlotCosplayIdByServerData(int slotId) const {

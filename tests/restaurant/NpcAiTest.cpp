@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "characters/CharacterBase.h"
+#include "core/Display.h"
 #include "core/TimeManager.h"
+#include "engine/base/Log.h"
 #include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 #include "restaurant/INpcActionItem.h"
@@ -114,6 +116,16 @@ TEST_F(NpcAiTest, TheMachineKeepsItsRules) {
   fsm.ChangeState(NpcStateType::Birth);
   fsm.ChangeState(NpcStateType::Idle);
   EXPECT_EQ(log, (std::vector<std::string>{"update 2", "exit 2", "enter 1"}));
+  // The machine's listing names the states.
+  std::vector<std::string> lines;
+  const bool debug = Orv::Display::isDebug;
+  Orv::Display::isDebug = true;
+  const uint64_t listener = engine::Debug::AddListener(
+      [&lines](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  fsm.PrintAllState();
+  engine::Debug::RemoveListener(listener);
+  Orv::Display::isDebug = debug;
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "[Birth] currentState:[Birth]"), lines.end());
   log.clear();
   fsm.Dispose();
   EXPECT_EQ(log, (std::vector<std::string>{"exit 1"}));

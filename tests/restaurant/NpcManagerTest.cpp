@@ -753,15 +753,15 @@ TEST_F(OrderDialogueTest, AnOrderGivenUpBeforeTheGuestSawOrderingStillFeedsIt) {
   EXPECT_EQ(StateOf(guest), NpcStateType::Eat) << "no guest keeps its seat for ever";
 }
 
-// A waiter that takes the order of a guest without a table (a guest fed in her story orders while she
-// wanders) hands it on to the kitchen without a walk; only a table without an order point is a fault of
-// the map and says so.
+// A waiter that finds no order point for the guest's seat (a guest fed in her story orders while she
+// wanders without one, or the seat is not on the map) says so and hands the order on to the kitchen
+// without a walk.
 TEST_F(OrderDialogueTest, AnOrderWithoutATableGoesStraightToTheKitchen) {
   struct Case {
     const char* name;
     int seat;
     int errors;
-  } cases[] = {{"no seat yet", -1, 0}, {"a seat the map does not have", 9999, 1}};
+  } cases[] = {{"no seat yet", -1, 1}, {"a seat the map does not have", 9999, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     guest->SetSeatPointId(c.seat);

@@ -63,14 +63,15 @@ class NpcManagerTest : public RestaurantTest {
     StoryTable("TownMap", R"({"id":2,"areaID":0,"defalutUnLock":true},{"id":2,"areaID":3,"aiAreaID":203,"defalutUnLock":true})");
     StoryTable("TownMapPoint2",
                R"({"id":1,"Point":{"x":0,"y":0,"z":0},"ToPoint":[2],"ActionType":[1,9]},)"
-               R"({"id":2,"Point":{"x":1,"y":0,"z":0},"ToPoint":[1,3,4,5,6,7,8,9],"ActionType":[2,9,203]},)"
+               R"({"id":2,"Point":{"x":1,"y":0,"z":0},"ToPoint":[1,3,4,5,6,7,8,9)" + ExtraHubLinks() +
+                   R"(],"ActionType":[2,9,203]},)"
                R"({"id":3,"Point":{"x":1,"y":-0.4,"z":0},"ToPoint":[2],"ActionType":[3,9,203]},)"
                R"({"id":4,"Point":{"x":1.6,"y":0.6,"z":0},"ToPoint":[2],"ActionType":[9,203]},)"
                R"({"id":5,"Point":{"x":2,"y":0,"z":0},"ToPoint":[2,3],"ActionType":[5,203],"AggregateId":1},)"
                R"({"id":6,"Point":{"x":2,"y":0.3,"z":0},"ToPoint":[2,7],"ActionType":[11,203],"AggregateId":1},)"
                R"({"id":7,"Point":{"x":1.4,"y":0.4,"z":0},"ToPoint":[2,6,8],"ActionType":[7,203]},)"
                R"({"id":8,"Point":{"x":1.4,"y":-0.4,"z":0},"ToPoint":[2,6,7],"ActionType":[7,203]},)"
-               R"({"id":9,"Point":{"x":2.2,"y":0,"z":0},"ToPoint":[2],"ActionType":[10,203]})");
+               R"({"id":9,"Point":{"x":2.2,"y":0,"z":0},"ToPoint":[2],"ActionType":[10,203]})" + ExtraPoints());
     auto npc = [](int id, int cha, int occ, const char* food, int utype, int uid, const char* server = "") {
       return std::string("{\"id\":") + std::to_string(id) + ",\"CharacterID\":" + std::to_string(cha) +
              ",\"occupationType\":" + std::to_string(occ) + ",\"unlockType\":" + std::to_string(utype) +
@@ -143,6 +144,11 @@ class NpcManagerTest : public RestaurantTest {
     Orv::Display::isDebug = false;
     RestaurantTest::TearDown();
   }
+
+  // A fixture's further points of the graph (each linked to and from the door hub): the links (",10,11")
+  // and the rows (",{...}").
+  virtual std::string ExtraHubLinks() const { return ""; }
+  virtual std::string ExtraPoints() const { return ""; }
 
   static NpcManager& Npcs() { return NpcManager::Instance(); }
   void Hire(int slot, int npcId) { Models().npcEmployModel->userNPCEmployVO.NpcSlotStatusVODic[slot] = {true, true, npcId}; }

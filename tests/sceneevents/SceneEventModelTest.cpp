@@ -112,6 +112,15 @@ TEST_F(SceneEventModelTest, BothShopExitChoicesPickAnOpenLevelZeroArea) {
   EXPECT_EQ(Model().ExitShopEventRestaurantID_NEW(), -1);
 }
 
+// The areas keep the order in which the table first names them (201, 202, 101 here), so "the last open
+// area of a town" is the one the table names last, whatever the ids.
+TEST_F(SceneEventModelTest, AreasKeepTheTablesOrder) {
+  Start();
+  std::vector<int> areas;
+  for (const auto& [area, rows] : Model().SenceEventVODic) areas.push_back(area);
+  EXPECT_EQ(areas, (std::vector<int>{kArea, 202, 101}));
+}
+
 TEST_F(SceneEventModelTest, StartsReportTheirKindAndAHeldEventRefusesAnother) {
   Start();
   Items().ChangeItemNum(1001, 40);

@@ -852,8 +852,11 @@ TEST_F(CosplayChoseViewTest, TheAdvertRewardBoxCountsItsRewardsPerDay) {
   ASSERT_FALSE(v->adRewardGO->activeSelf()) << "the layout keeps the box hidden; no opening step sets it up";
   v->adRewardGO->SetActive(true);
   v->InitAdRewardContent();
-  engine::Text* num = v->adRewardGO->Find("Num")->GetComponent<engine::Text>();
+  ASSERT_TRUE(v->adCountText.Get() && v->adRewardText.Get() && v->adRewradImg.Get()) << "the box's parts";
+  engine::Text* num = v->adCountText.Get();
   EXPECT_EQ(num->text, "2");
+  EXPECT_EQ(v->adRewardText->text, "+50");
+  EXPECT_EQ(v->adRewradImg->sprite.name(), CosplayChoseViewLogic::adCoinIcon) << "coins show the coin icon";
   const int coins = Items().GetItemNum(1001);
   for (int left : {1, 0}) {
     SCOPED_TRACE(left);

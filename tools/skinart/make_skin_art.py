@@ -387,7 +387,8 @@ def chooser_view():
         node("adReward", rect((220, 160), (120, 60)), [image("ui_cosplay_badge", raycast=True),
                                                       button("", "CosplayChoseViewLogic", "OnClickAdReward")],
              [node("Icon", rect((-30, 0), (44, 44)), [image("ad_coin_logo")]),
-              node("Num", rect((24, 0), (60, 40)), [text("", 26, "#FFFFFFFF")])], active=False),
+              node("Num", rect((24, 0), (60, 40)), [text("", 26, "#FFFFFFFF")]),
+              node("Reward", rect((0, 44), (120, 30)), [text("", 22, "#FFFFFFFF")])], active=False),
         node("diamondBtn", rect((250, 260), (90, 90)), [image("MoneyHeap", raycast=True),
                                                         button("", "CosplayChoseViewLogic", "OnClickDiamondBtn")],
              [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
@@ -404,6 +405,9 @@ def chooser_view():
         "Target": ref("Target", "RectTransform"),
         "Content": ref("Target/CosplayTableView/Content", "RectTransform"),
         "adRewardGO": ref("Target/adReward"),
+        "adRewradImg": ref("Target/adReward/Icon", "Image"),
+        "adRewardText": ref("Target/adReward/Reward", "Text"),
+        "adCountText": ref("Target/adReward/Num", "Text"),
         "diamondBtn": ref("Target/diamondBtn", "RectTransform"),
         "countDownTimeText": ref("Target/diamondBtn/countDownTimeText", "Text"),
     }}], "children": [backdrop, panel]}

@@ -1,6 +1,8 @@
 #pragma once
-// No role registers this state; it exists so that requests for it are ignored alike. Entered anyway,
-// it hands the NPC back to Idle, giving any order it would have carried back to the kitchen queue.
+// Cooking (no role registers it; a role that did would cook here): with an order in Making, the NPC
+// walks to a free kitchenware point of its area, held as its work place, loops its CookFood action with
+// its props for the recipe's cooking time, marks the order Completed and goes on to CookTakefood.
+// Without a free point the order goes back to the kitchen queue and the state removes itself.
 #include "restaurant/ai/NpcState.h"
 
 class NpcCookState : public NpcState {
@@ -8,4 +10,11 @@ class NpcCookState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::Cook; }
   void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
+
+ private:
+  void Cook();
+  void Cooked();
+  int workPointId = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// No role registers this state; it exists so that requests for it are ignored alike. Entered anyway,
-// it hands the NPC back to Idle, giving any order it would have carried back to the kitchen queue.
+// Taking the cooked dish at the kitchenware point (no role registers it): with a Completed order the
+// NPC plays its TakeFood action once and picks up the recipe's dish on its plate, releases its work
+// place and goes on: a waiter to ToSendFood, any other role to CookSend.
 #include "restaurant/ai/NpcState.h"
 
 class NpcCookTakefoodState : public NpcState {
@@ -8,4 +9,6 @@ class NpcCookTakefoodState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::CookTakefood; }
   void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
 };

@@ -1,5 +1,6 @@
 #include "restaurant/ai/NpcFSMManager.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/LogHelper.h"
@@ -54,9 +55,23 @@ void NpcFSMManager::Dispose() {
   removed_.clear();
 }
 
+namespace {
+// The state type's name as the state list spells it.
+const char* NpcStateName(NpcStateType type) {
+  static constexpr const char* kNames[] = {"None",       "Birth",        "Idle",     "IdleAbout", "ToMeal",
+                                           "ReadySit",   "WaitOrder",    "Ordering", "WaitFood",  "Eat",
+                                           "ReadyExit",  "Exit",         "Order",    "Cook",      "CookTakefood",
+                                           "CookSend",   "TakeFood",     "ToSendFood", "LineUp",  "Rest",
+                                           "Talk",       "Farewell",     "Welcome",  "ToSceneEvent",
+                                           "ReadySceneEvent", "SceneEvent"};
+  const auto i = static_cast<size_t>(type);
+  return i < std::size(kNames) ? kNames[i] : "?";
+}
+}  // namespace
+
 void NpcFSMManager::PrintAllState() const {
   std::string line;
-  for (const auto& [type, state] : mNpcStateDic) line += "[" + std::to_string(static_cast<int>(type)) + "] ";
-  line += "currentState:[" + std::to_string(static_cast<int>(StateType)) + "]";
+  for (const auto& [type, state] : mNpcStateDic) line += std::string("[") + NpcStateName(type) + "] ";
+  line += std::string("currentState:[") + NpcStateName(StateType) + "]";
   Orv::LogHelper::Log(line);
 }

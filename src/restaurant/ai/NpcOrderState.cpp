@@ -42,13 +42,6 @@ void NpcOrderState::OnEnter() {
     FSM->ChangeState(NpcStateType::Idle);
     return;
   }
-  if (guest->SeatPointId() == -1) {
-    // A guest fed in her story orders while she still wanders: there is no table to walk to, so the
-    // order goes straight on to the kitchen, as a finished dialogue would send it.
-    GiveUp();
-    FSM->ChangeState(NpcStateType::Idle);
-    return;
-  }
   orderPointId = TownWayPointManager::Instance().GetRecentlyPointByPointIdAndType(
       npc->CurRestaurantId(), static_cast<int>(MapPointType::OrderPoint), guest->SeatPointId());
   if (orderPointId != -1) {
@@ -67,9 +60,12 @@ void NpcOrderState::OnUpdate() {
   if (CharacterBase* body = npc->Character()) body->StopMove();
   if (npc->CurOrderData()) npc->CurOrderData()->StateType = OrderStateType::Ordering;
   const ITownMapPathPoint* point = npc->CurPointInfo();
-  IsPlayAction = true;  // arrived: no second arrival while the turn and the dialogue run
-  if (point && point->RotationAngle != 0) npc->Rotating(point->RotationAngle, Guarded("NpcOrderState.Turned", [this] { Arrived(); }));
-  else Arrived();
+  if (point && point->RotationAngle != 0) {
+    IsPlayAction = true;  // no second arrival while the turn runs
+    npc->Rotating(point->RotationAngle, Guarded("NpcOrderState.Turned", [this] { Arrived(); }));
+  } else {
+    Arrived();
+  }
 }
 
 void NpcOrderState::Arrived() {

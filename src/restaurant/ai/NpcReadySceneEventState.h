@@ -1,6 +1,6 @@
 #pragma once
-// No role registers this state; it exists so that requests for it are ignored alike. Entered anyway,
-// it hands the NPC back to Idle, giving any order it would have carried back to the kitchen queue.
+// A guest walking to its seat for a scene event (no role registers it): seated, it joins the event when
+// the running event is in its area and not over, and otherwise waits for an order as usual.
 #include "restaurant/ai/NpcState.h"
 
 class NpcReadySceneEventState : public NpcState {
@@ -8,4 +8,6 @@ class NpcReadySceneEventState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::ReadySceneEvent; }
   void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
 };

@@ -45,7 +45,7 @@ void NpcSceneEventState::OnEnter() {
     if (!FSM || !n || !n->NpcItem()) return;
     if (!guest) {
       if (CharacterBase* body = n->Character()) {
-        body->DestroyCharacterEquip();
+        n->DestroyEquip();
         body->PlayWait(false);
       }
     } else {

@@ -4,10 +4,12 @@
 #include "core/LogHelper.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
+#include "restaurant/ICookBookVO.h"
 #include "restaurant/INpcItem.h"
 #include "restaurant/INpcActionItem.h"
 #include "restaurant/NpcAiBase.h"
 #include "restaurant/NpcManager.h"
+#include "restaurant/TownWayPointManager.h"
 #include "restaurant/ai/NpcFSMManager.h"
 #include "town/ITownMapPathPoint.h"
 
@@ -118,4 +120,117 @@ void NpcState::PlayGreetingThenIdle(const char* endKey) {
                     IsPlayAction = false;
                   }),
                   0, 0, true, engine::WrapMode::Once);
+}
+
+void NpcState::TurnThen(const char* key, std::function<void()> then) {
+  NpcAiBase* npc = Npc();
+  if (!npc) return;
+  const ITownMapPathPoint* point = npc->CurPointInfo();
+  if (point && point->RotationAngle != 0) {
+    IsPlayAction = true;
+    npc->Rotating(point->RotationAngle, Guarded(key, [this, then = std::move(then)] {
+                    IsPlayAction = false;
+                    then();
+                  }));
+    return;
+  }
+  then();
+}
+
+void NpcState::PlayActionOnce(NpcActionType type, const char* key, std::function<void()> then) {
+  NpcAiBase* npc = Npc();
+  if (!npc) return;
+  const INpcActionItem* action = NpcManager::GetNpcActionItemByType(npc->NpcId(), static_cast<int>(type));
+  if (!action || action->ActionRes.empty()) {
+    then();
+    return;
+  }
+  IsPlayAction = true;
+  npc->PlayAction(action->ActionRes, Guarded(key, [this, then = std::move(then)] {
+                    IsPlayAction = false;
+                    then();
+                  }),
+                  0, 0, true, engine::WrapMode::Once);
+}
+
+namespace {
+// The dish a body carries and the plate under it (either may be missing).
+std::pair<CharacterBase*, CharacterBase*> CarriedDish(CharacterBase* body) {
+  CharacterBase* dish = body ? body->CharacterEquip() : nullptr;
+  return {dish, dish ? dish->CharacterEquip() : nullptr};
+}
+}  // namespace
+
+void NpcState::PickUpDish(int recipeId) {
+  NpcAiBase* npc = Npc();
+  CharacterBase* body = npc ? npc->Character() : nullptr;
+  const ICookBookVO* recipe = StaticDataManager::GetInstance().CookBookMap.GetItem(recipeId);
+  if (!body || !recipe || recipe->CharacterID <= 0) return;
+  NpcManager& manager = NpcManager::Instance();
+  const int take = static_cast<int>(NpcActionType::Food_Take);
+  body->AddCharacterEquip(recipe->CharacterID);
+  const auto [dish, unused] = CarriedDish(body);
+  if (!dish) return;
+  const std::string carry = NpcManager::GetFoodAnimNameByType(recipeId, body->ChaId, take);
+  if (!carry.empty()) body->PlayEquipAction(carry, {}, 0, 0, true, engine::WrapMode::Once);
+  dish->AddCharacterEquip(manager.PanziID);
+  const std::string plate = NpcManager::GetFoodAnimNameByType(manager.PanziFoodId, body->ChaId, take);
+  if (!plate.empty()) dish->PlayEquipAction(plate, {}, 0, 0, true, engine::WrapMode::Once);
+}
+
+void NpcState::SetCarryClips(int recipeId) {
+  NpcAiBase* npc = Npc();
+  CharacterBase* body = npc ? npc->Character() : nullptr;
+  if (!body) return;
+  const int walk = static_cast<int>(NpcActionType::Food_Walk);
+  const auto [dish, plate] = CarriedDish(body);
+  if (dish)
+    if (const std::string clip = NpcManager::GetFoodAnimNameByType(recipeId, body->ChaId, walk); !clip.empty()) {
+      dish->SetWaitAni(clip);
+    }
+  if (plate)
+    if (const std::string clip = NpcManager::GetFoodAnimNameByType(NpcManager::Instance().PanziFoodId, body->ChaId, walk);
+        !clip.empty()) {
+      plate->SetWaitAni(clip);
+    }
+  if (const std::string serving = NpcManager::GetNpcAnimNameByType(npc->NpcId(), static_cast<int>(NpcActionType::Serving));
+      !serving.empty()) {
+    ownWalkClip = body->WalkAniName;
+    body->SetWalkAni(serving);
+  }
+}
+
+void NpcState::PutDownDish(int recipeId) {
+  NpcAiBase* npc = Npc();
+  CharacterBase* body = npc ? npc->Character() : nullptr;
+  if (!body) return;
+  const int put = static_cast<int>(NpcActionType::Food_Put);
+  const auto [dish, plate] = CarriedDish(body);
+  if (dish)
+    if (const std::string clip = NpcManager::GetFoodAnimNameByType(recipeId, body->ChaId, put); !clip.empty())
+      dish->PlayAni(clip, 0, 0, {}, true, engine::WrapMode::Once);
+  if (plate)
+    if (const std::string clip = NpcManager::GetFoodAnimNameByType(NpcManager::Instance().PanziFoodId, body->ChaId, put);
+        !clip.empty())
+      plate->PlayAni(clip, 0, 0, {}, true, engine::WrapMode::Once);
+}
+
+void NpcState::RestoreWalkClip() {
+  NpcAiBase* npc = Npc();
+  CharacterBase* body = npc ? npc->Character() : nullptr;
+  if (body && ownWalkClip) body->SetWalkAni(*ownWalkClip);
+  ownWalkClip.reset();
+}
+
+void NpcState::WalkToDoorOrExit() {
+  NpcAiBase* npc = Npc();
+  if (!npc || !FSM) return;
+  const ITownMapPathPoint* door = TownWayPointManager::Instance().GetPointByDiningroodIdAndPointType(
+      npc->CurRestaurantId(), static_cast<int>(MapPointType::DoorEnterPoint), nullptr, -1, false);
+  if (!door) {
+    FSM->ChangeState(NpcStateType::Exit);
+    return;
+  }
+  npc->SetTargetPointID(door->id);
+  npc->Move();
 }

@@ -5,6 +5,8 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Callback.h"
@@ -52,6 +54,26 @@ class NpcState {
   // The lobby manager's greeting and farewell: the line and action of the ActionInfo in Parameter (the
   // line for 6 s), then Idle; a missing parameter or action logs an error and goes to Idle at once.
   void PlayGreetingThenIdle(const char* endKey);
+
+  // A guest walks to a door of its area; without one it leaves (Exit).
+  void WalkToDoorOrExit();
+
+  // ---- the kitchen and serving states' shared steps
+  // Turns to the current point's angle when it has one (IsPlayAction meanwhile), then runs then.
+  void TurnThen(const char* key, std::function<void()> then);
+  // Plays the NPC's action of the type once (IsPlayAction meanwhile; the carried dish stays in its hands)
+  // and runs then; without the action (or its clip) then runs at once.
+  void PlayActionOnce(NpcActionType type, const char* key, std::function<void()> then);
+  // When the recipe names a dish character, the NPC takes that dish (food action Food_Take) and the
+  // dish takes the plate (NpcManager.PanziID, food action Food_Take of NpcManager.PanziFoodId).
+  void PickUpDish(int recipeId);
+  // The carried dish and plate wait with food action Food_Walk; the NPC walks with its Serving action.
+  void SetCarryClips(int recipeId);
+  // The carried dish and plate play food action Food_Put once.
+  void PutDownDish(int recipeId);
+  // The body walks with the walk clip it had before SetCarryClips again.
+  void RestoreWalkClip();
+  std::optional<std::string> ownWalkClip;
 
   std::any Parameter;
   // Set false when the state is disposed; callbacks that outlive it check it.

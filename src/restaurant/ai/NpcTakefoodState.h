@@ -1,6 +1,7 @@
 #pragma once
-// No role registers this state; it exists so that requests for it are ignored alike. Entered anyway,
-// it hands the NPC back to Idle, giving any order it would have carried back to the kitchen queue.
+// Fetching a finished dish (no role registers it): with an order that has a guest, the waiter walks to
+// a take-food point of its area, picks up the dish on its plate with its TakeFood action and goes on to
+// ToSendFood.
 #include "restaurant/ai/NpcState.h"
 
 class NpcTakefoodState : public NpcState {
@@ -8,4 +9,9 @@ class NpcTakefoodState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::TakeFood; }
   void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
+
+ private:
+  int takePointId = -1;
 };

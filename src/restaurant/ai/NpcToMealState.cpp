@@ -20,14 +20,7 @@ void NpcToMealState::OnEnter() {
   NpcAiBase* npc = Npc();
   if (!npc || !npc->NpcItem()) return;
   npc->BubblePop(npc->NpcItem()->dialogue1, {}, kToMealLineSeconds, false, false, "");
-  const ITownMapPathPoint* door = TownWayPointManager::Instance().GetPointByDiningroodIdAndPointType(
-      npc->CurRestaurantId(), static_cast<int>(MapPointType::DoorEnterPoint), nullptr, -1, false);
-  if (!door) {
-    FSM->ChangeState(NpcStateType::Exit);
-    return;
-  }
-  npc->SetTargetPointID(door->id);
-  npc->Move();
+  WalkToDoorOrExit();
 }
 
 void NpcToMealState::OnUpdate() {

@@ -1,6 +1,6 @@
 #pragma once
-// No role registers this state; it exists so that requests for it are ignored alike. Entered anyway,
-// it hands the NPC back to Idle, giving any order it would have carried back to the kitchen queue.
+// A guest on its way to a scene event (no role registers it): it walks to a door of its area and there
+// takes a free seat (then ReadySceneEvent) or, with none free, leaves.
 #include "restaurant/ai/NpcState.h"
 
 class NpcToSceneEventState : public NpcState {
@@ -8,4 +8,6 @@ class NpcToSceneEventState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::ToSceneEvent; }
   void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// No role registers this state; it exists so that requests for it are ignored alike. Entered anyway,
-// it hands the NPC back to Idle, giving any order it would have carried back to the kitchen queue.
+// Carrying the dish to the guest (no role registers it): with an order that has a guest, the waiter
+// carries the dish and plate (Food_Walk, its Serving walk) to the serving point of the guest's seat (the
+// seat itself when it has none, the guest's born point when it has no seat), puts them down (Food_Put,
+// PutFood), marks the order Delivered and goes to Idle.
 #include "restaurant/ai/NpcState.h"
 
 class NpcToSendFoodState : public NpcState {
@@ -8,4 +10,10 @@ class NpcToSendFoodState : public NpcState {
   using NpcState::NpcState;
   NpcStateType StateType() const override { return NpcStateType::ToSendFood; }
   void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
+
+ private:
+  void Put();
+  int sendPointId = -1;
 };

@@ -19,6 +19,7 @@
 #include "restaurant/CookBookManager.h"
 #include "restaurant/CookBookModel.h"
 #include "restaurant/cookbook/CookBookPageItemLogic.h"
+#include "shop/ShopViewLogic.h"
 #include "ui/AudioManager.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
@@ -57,9 +58,10 @@ void CookBookViewLogic::OnEnter() {
   AddEventListener(UserEventType::START_STORY, engine::Bind(this, &CookBookViewLogic::CloseCookBookView));
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   // The shop's add buttons on the coin and diamond counters.
-  DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE,
-                engine::EventData::List{engine::EventData::List{static_cast<int>(TopUIInfoType::COIN), 0},
-                                        engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}});
+  engine::EventData::List added;
+  for (const auto& [type, count] : ShopViewLogic::topUIInfoTypeData)
+    added.push_back(engine::EventData::List{static_cast<int>(type), count});
+  DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   if (engine::Button* b = BtnNormal.Get()) b->onClick.AddListener(engine::Bind(this, &CookBookViewLogic::OnBtnNormalClick));
   if (engine::Button* b = BtnSpecial.Get()) b->onClick.AddListener(engine::Bind(this, &CookBookViewLogic::OnBtnSpecialClick));

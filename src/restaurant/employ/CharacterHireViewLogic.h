@@ -8,12 +8,16 @@
 // that said so, else 2).
 #include <memory>
 
+#include "core/BaseVO.h"
 #include "engine/scene/Object.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/ViewData.h"
 
 class INPCEmploySlotVO;
 class NpcEmployBooksViewLogic;
+
+// An empty stored record of the hire view (nothing uses it).
+class CharacterHireVO : public Orv::BaseVO {};
 
 class CharacterHireViewData : public Orv::ViewData {
  public:

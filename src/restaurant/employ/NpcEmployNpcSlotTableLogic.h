@@ -33,6 +33,7 @@ struct OneNpcSlotData {
   float distance = 0;
   std::string roomTitle;  // empty when the slot starts no room
   INPCEmploySlotVO slotVO;
+  bool _endPoint = false;  // not used
 };
 
 class NpcEmployNpcSlotTableLogicData : public Orv::ViewData {

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "restaurant/INPCEmploySlotVO.h"
+#include "restaurant/NPCEmployModel.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IListItem.h"
 
@@ -32,6 +33,7 @@ class NpcEmployRestaurantItemLogic
   bool isShowRoomState = false;
   bool isPlayRoomAni = false;
   bool isCommingSoon = false;
+  RestaurantType restType = RestaurantType::Restaurant_1;  // not read: the coming-soon row is told by its map id
   engine::Handle<NpcEmployNpcSlotTableLogic> RestaurantNpcSlotTableLogic;
   std::vector<float> ItemHeightList{kClosedHeight, kClosedHeight};
 
