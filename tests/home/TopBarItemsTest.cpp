@@ -18,6 +18,8 @@
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -283,6 +285,40 @@ TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
   none.effect_task_star_tuowei_1 = {};
   Raise(UserEventType::TOPUI_STAR_FLY, none.ToEventData());
   EXPECT_TRUE(top->starlist.empty()) << "without the effect nothing flies";
+}
+
+TEST_F(TopBarItemsTest, AStarFlyTweenMovesAndShrinksAnImageUnderTheStarButtonThenDestroysIt) {
+  Orv::StarFlyData data;
+  data.Scale = 0.5f;
+  int done = 0;
+  top->GetStarFlyTween(data, engine::Sprite{}, {30, 40, 0}, engine::Action::Forever([&] { ++done; }, "done"));
+  engine::Transform* star = top->nodes.StarNode->transform().Find("FlyStar");
+  ASSERT_NE(star, nullptr);
+  const engine::Canvas* canvas = star->gameObject().GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sortingLayerName, "UI");
+  EXPECT_EQ(canvas->sortingOrder, 2);
+  EXPECT_NE(star->gameObject().GetComponent<engine::Image>(), nullptr);
+  const engine::Handle<engine::Transform> h(star);
+  Step(11, 0.1f);
+  ASSERT_TRUE(h.Get()) << "still on its way after 1.1 s";
+  EXPECT_EQ(done, 0);
+  EXPECT_NEAR(h->position().x, 30, 5);
+  Step(3, 0.1f);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(h.Get()) << "destroyed at the end";
+}
+
+TEST_F(TopBarItemsTest, SetSubViewShowsItsItemsOnTheNextFrameWithoutARequest) {
+  top->SetSubView({T::COIN, T::COLLECTION}, {{static_cast<int>(T::COLLECTION), 1002}});
+  EXPECT_FALSE(Active(T::COIN));
+  Step();
+  EXPECT_TRUE(Active(T::COIN));
+  EXPECT_TRUE(Active(T::COLLECTION));
+  EXPECT_EQ(top->m_CollectionItemID, 1002) << "the data names the counted item";
+  EXPECT_TRUE(top->m_TopList.empty());
+  top->updateTitleNameView("Shop");
+  EXPECT_EQ(top->nodes.textTitle->text, "Shop");
 }
 
 TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {
