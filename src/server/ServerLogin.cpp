@@ -53,6 +53,7 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownViewLogic.h"
 #include "ui/CommonAlertViewLogic.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -587,6 +588,7 @@ void ServerManager::FacebookUnBinding() {
       if (fb) fb->FacebookEventUnBind(false);
       return;
     }
+    engine::Debug::Log("ServerManager: the account is unbound");
     LogOutThirdAccount();
     if (fb) {
       fb->SetFBLoginID("");
@@ -595,5 +597,9 @@ void ServerManager::FacebookUnBinding() {
     UploadCallBack(back->data);
     if (fb) fb->FacebookEventUnBind(false);
     LoginGameGetServerData();
+    if (ViewsUp())
+      Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+          std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Logout_Success_Tips"), 1.0f),
+          Orv::ViewManager::ViewLayer::NORMAL);
   });
 }

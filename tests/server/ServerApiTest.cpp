@@ -13,6 +13,13 @@
 #include <thread>
 
 #include "core/CallTrace.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "engine/store/Paths.h"
+#include "player/LocalizedLang.h"
+#include "support/UiCanvas.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityMessages.h"
 #include "activities/ActivityModel.h"
@@ -380,6 +387,13 @@ TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReac
 }
 
 TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
+  // The views of the game, for the waiting view and the closing toast.
+  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(built.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  const UiSpace space = CreateMainUiSpace();
+  Orv::ViewManager::Instance().InitViewManager(space.canvas, &engine::GameObject::Create("GameRoot"));
   FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
   Login();
   const testsupport::ProvedLogin y = Prove("Y-" + deviceId_, deviceId_);
@@ -400,6 +414,12 @@ TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u) << "logs in again";
   EXPECT_EQ(Orv::NativeBridge::Instance().CallsOf(Orv::NativeBridge::kFacebookManager, "logOut").size(), 1u)
       << "the device's external login is logged out";
+  const Orv::TipViewLogic* tip = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* t = dynamic_cast<const Orv::TipViewLogic*>(h.Get())) tip = t;
+  ASSERT_NE(tip, nullptr) << "the toast says the account is logged out";
+  ASSERT_NE(tip->TipLb.Get(), nullptr);
+  EXPECT_EQ(tip->TipLb->text, LocalizedLang::GetUIValueByKey("Logout_Success_Tips"));
 }
 
 TEST_F(ServerApiTest, APendingBindingWithoutItsTokenAsksForANewLogin) {
