@@ -79,10 +79,7 @@ int MainStage() {
 }  // namespace
 
 void ServerManager::LoginAnalytics(int step, int64_t local, int64_t server) {
-  AnalyticInit::OnEvent("g_serverDateParsingFinish", Json{{"g_serverDateParsingFinish_index", step},
-                                                          {"g_serverDateParsingFinish_localID", local},
-                                                          {"g_serverDateParsingFinish_serverID", server}}
-                                                         .dump());
+  AnalyticInit::ServerDataParsing(step, local, server);
 }
 
 int ServerManager::LocalLevelId() {
@@ -363,7 +360,7 @@ void ServerManager::OnRebuildConfirmed() {
 
 ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
   rebuild = std::make_unique<ServerDataSync>();
-  const auto info = [](int n) { AnalyticInit::OnEvent("g_dataOverlays_info", Json{{"g_dateOverlays_index", n}}.dump()); };
+  const auto info = [](int n) { AnalyticInit::SyncDataStepAnalytic(n); };
   ObjectManager& models = Models();
   // At once, before any step: the town tasks (their handler adopts nothing) and the area stories they
   // unlock are taken over from the stored server save.
