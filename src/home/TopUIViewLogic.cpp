@@ -391,13 +391,8 @@ void TopUIViewLogic::ApplyPositions() {
     engine::RectTransform* a = self ? self->GetPosBySubView(item) : nullptr;
     return a ? a->rect().width : 0.0f;
   };
-  // The menu button is shown by the layout, not by the requests; while it shows it takes the bar's
-  // right end, so the counters pack beside it instead of over it.
-  std::vector<TopUIInfoType> list = CurrentList();
-  const engine::GameObject* menu = NodeOf(T::MENU);
-  if (menu && menu->activeSelf() && std::find(list.begin(), list.end(), T::MENU) == list.end()) list.push_back(T::MENU);
   float countersLeft = base->rect().width / 2;
-  for (const auto& [item, x] : PackPositions(list, base->rect().width, width))
+  for (const auto& [item, x] : PackPositions(CurrentList(), base->rect().width, width))
     if (engine::RectTransform* a = GetPosBySubView(item)) {
       engine::Vector3 p = a->localPosition();
       p.x = x;

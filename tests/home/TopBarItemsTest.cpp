@@ -100,26 +100,29 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   Step();
   const float base = top->anchors.BasePos->rect().width;
   // The counters' places are wider than their buttons (coin 146, the others 126), so neighbours keep a
-  // clear gap; the menu button takes the right end before them (the layout shows it), and the row must
-  // still end short of the portrait.
+  // clear gap; the menu button (the layout shows it) keeps the bar's right end outside the packing base,
+  // and the row must end short of the portrait.
   const auto width = [](T item) -> float {
     switch (item) {
-      case T::MENU:
       case T::SETTING: return 60;
       case T::COIN: return 150;
       default: return 130;
     }
   };
-  std::vector<T> row = TopUIViewLogic::AllSubList;
-  row.push_back(T::MENU);
-  float leftmost = base;
+  const std::vector<T> row = TopUIViewLogic::AllSubList;
+  float leftmost = base, rightmost = -base;
   for (const auto& [item, x] : TopUIViewLogic::PackPositions(row, base, +width)) {
     SCOPED_TRACE(static_cast<int>(item));
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->rect().width, width(item)) << "the layout's anchor widths";
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->localPosition().x, x);
     EXPECT_GE(width(item) - top->GetSubView(item)->rect().width, 4.0f) << "room on both sides";
     leftmost = std::min(leftmost, x - width(item) / 2);
+    rightmost = std::max(rightmost, x + width(item) / 2);
   }
+  engine::RectTransform* menu = top->GetPosBySubView(T::MENU);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(top->NodeOf(T::MENU)->activeInHierarchy()) << "the layout shows the menu";
+  EXPECT_LE(rightmost, menu->localPosition().x - menu->rect().width / 2) << "the counters stop short of the menu";
   engine::RectTransform* portrait = top->GetPosBySubView(T::HEAD_PORTRAIT);
   ASSERT_NE(portrait, nullptr);
   EXPECT_GE(leftmost, portrait->localPosition().x + portrait->rect().width / 2) << "the row ends short of the portrait";
