@@ -26,6 +26,7 @@
 #include "skins/CosplayChoose_GardenActivity.h"
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
+#include "town/ITownMapArea.h"
 #include "town/ITownSlotItem.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
@@ -422,8 +423,9 @@ int Self::GetFocusSlotID() const {
   if (slotDic->size() == 1) return slotDic->front().first;
   for (const auto& [slot, skin] : *slotDic) {
     const ITownSlotItem* row = StoryDataManager::GetInstance().GetSlotById(slot);
-    // The map areas do not name their entry slot yet; a slot of an area falls back to the default.
-    if (row && row->aiAreaID >= 1) return kDefaultSlot;
+    if (!row || row->aiAreaID < 1) continue;
+    const ITownMapArea* area = TownMapCtrl::GetTownMapAreaByAiAreaID(row->aiAreaID);
+    return area ? area->enterAreaPosSlotID : kDefaultSlot;
   }
   return kDefaultSlot;
 }

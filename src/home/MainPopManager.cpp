@@ -606,7 +606,11 @@ bool MainPopManager::OpenPopView(MainPopCheckData d) {
     }
     case Id::TAKEAWAY:
       Mark(id);
-      OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true, std::make_shared<TakeawayViewData>());
+      {
+        auto data = std::make_shared<TakeawayViewData>();
+        data->state = d.state;
+        OpenNamed("TakeawayViewLogic", State(d), Layer::NORMAL, true, data);
+      }
       return true;
     case Id::REMOVE_ADS_LimitedGift: OpenNamed("RemoveADsGiftViewLogic", "", Layer::POP, true); return true;
     case Id::RICHMAN:

@@ -39,9 +39,22 @@ namespace {
 
 using B = MainUIButtonType;
 
-// The common gift icons 100 + i follow these four models in this order.
-CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i) {
-  switch (i) {
+constexpr int kCommonGiftModels = 4;
+
+bool GiftOpen(CommonActivityGiftBaseModel* gift) { return gift && gift->JudgeCommonGiftSysOpen(0); }
+
+}  // namespace
+
+void MainUIViewLogic::BuildCommonModelList() {
+  const ObjectManager& m = ObjectManager::GetInstance();
+  commonModelList = {m.commonGoldGiftModel.get(), m.commonDiamondGiftModel.get(), m.commonPropGiftModel.get(),
+                     m.commonMixtureGiftModel.get()};
+}
+
+CommonActivityGiftBaseModel* MainUIViewLogic::CommonGiftModel(int i) const {
+  if (i >= 0 && static_cast<size_t>(i) < commonModelList.size()) return commonModelList[static_cast<size_t>(i)];
+  const ObjectManager& m = ObjectManager::GetInstance();
+  switch (i) {  // before the screen has opened: the same four models in the same order
     case 0: return m.commonGoldGiftModel.get();
     case 1: return m.commonDiamondGiftModel.get();
     case 2: return m.commonPropGiftModel.get();
@@ -49,20 +62,6 @@ CommonActivityGiftBaseModel* CommonGiftModel(const ObjectManager& m, int i) {
     default: return nullptr;
   }
 }
-constexpr int kCommonGiftModels = 4;
-
-bool GiftOpen(CommonActivityGiftBaseModel* gift) { return gift && gift->JudgeCommonGiftSysOpen(0); }
-
-// The gift model a pack or strategy icon shows; null for every other icon.
-CommonActivityGiftBaseModel* IconGiftModel(const ObjectManager& m, MainUIButtonType type) {
-  const int pack = static_cast<int>(type) - static_cast<int>(B::CommonGiftIconUIView_Right);
-  if (pack >= 0 && pack < kCommonGiftModels) return CommonGiftModel(m, pack);
-  if (type == B::CommonStrategyGiftIconGoldUIView_Right) return m.commonStrategyGiftGoldModel.get();
-  if (type == B::CommonStrategyGiftIconGemUIView_Right) return m.commonStrategyGiftDiamondModel.get();
-  return nullptr;
-}
-
-}  // namespace
 
 bool MainUIViewLogic::IsMainButtonOpen(MainUIButtonType type) const {
   if (VxStoryManager::Instance().isStorying) return false;  // every icon counts as closed during a story
@@ -88,7 +87,7 @@ bool MainUIViewLogic::IsMainButtonOpen(MainUIButtonType type) const {
     case B::CommonGiftIconUIView1_Right:
     case B::CommonGiftIconUIView2_Right:
     case B::CommonGiftIconUIView3_Right:
-      return GiftOpen(CommonGiftModel(m, static_cast<int>(type) - static_cast<int>(B::CommonGiftIconUIView_Right)));
+      return GiftOpen(CommonGiftModel(static_cast<int>(type) - static_cast<int>(B::CommonGiftIconUIView_Right)));
     case B::BigEventIconUIView_Fixed: return m.sceneEventModel->userSceneEventVO.CurSceneEventRestID > 0;
     case B::UIMainMapBtn_Fixed: return m.townModel->IsUnLockMapByTownID(1);
     case B::FacebookFansBtn_Fixed: return !m.userDataModel->userDataVo.fbFansClaim && ConditionCtrl::GetConditionById(38);
@@ -112,13 +111,25 @@ void MainUIViewLogic::CheckRightTopPopShow(bool isLocal) {
               B::ExchangeIconView_Left, B::WeekendGoLevelIcon_Left, B::DiningCarIconView_Left,
               B::TakeawayIconUIView_Left, B::NoAdsLimitedGiftIcon_Right, B::RichmanIconUIView_Left})
     UpdateMainUIButton(t);
-  for (int i = 0; i < kCommonGiftModels; ++i)
-    UpdateMainUIButton(static_cast<B>(static_cast<int>(B::CommonGiftIconUIView_Right) + i));
-  UpdateMainUIButton(B::CommonStrategyGiftIconGoldUIView_Right);
-  UpdateMainUIButton(B::CommonStrategyGiftIconGemUIView_Right);
+  // The pack and strategy icons are handed their models once loaded.
+  const auto handModel = [this](B type, CommonActivityGiftBaseModel* model) {
+    UpdateMainUIButton(type);
+    auto it = systemButtonMap.find(type);
+    if (engine::GameObject* icon = it != systemButtonMap.end() ? it->second.Get() : nullptr)
+      if (auto* gift = icon->GetComponent<CommonGiftIconUIViewLogic>()) gift->SetData(model);
+  };
+  const int packs = commonModelList.empty() ? kCommonGiftModels : static_cast<int>(commonModelList.size());
+  for (int i = 0; i < packs; ++i) handModel(static_cast<B>(static_cast<int>(B::CommonGiftIconUIView_Right) + i), CommonGiftModel(i));
+  const ObjectManager& m = ObjectManager::GetInstance();
+  handModel(B::CommonStrategyGiftIconGoldUIView_Right, m.commonStrategyGiftGoldModel.get());
+  handModel(B::CommonStrategyGiftIconGemUIView_Right, m.commonStrategyGiftDiamondModel.get());
   UpdateMainUIButton(B::ChallengeLevelIconView_Left);
+  if (engine::GameObject* skin = CosplayBtnPosition.Get())
+    skin->SetActive(ConditionCtrl::GetConditionById(3) && !VxStoryManager::Instance().isStorying);
+  // The scene event's icon is refreshed too: the held event's screens open only through it.
   for (B t : {B::UIMainMapBtn_Fixed, B::FacebookFansBtn_Fixed, B::ChallengeIconUIView_Fixed, B::BigEventIconUIView_Fixed})
     UpdateMainUIButton(t);
+  _UpdatePlayGameExchangeIcon();
 }
 
 void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
@@ -126,12 +137,7 @@ void MainUIViewLogic::UpdateMainUIButton(MainUIButtonType type) {
   if (open) {
     if (ShowMainUIButton(type, true)) {
       engine::GameObject* icon = systemButtonMap[type].Get();
-      CommonActivityGiftBaseModel* gift = IconGiftModel(ObjectManager::GetInstance(), type);
-      auto* giftIcon = icon && gift ? icon->GetComponent<CommonGiftIconUIViewLogic>() : nullptr;
-      if (giftIcon) {
-        icon->SetActive(true);
-        giftIcon->SetData(gift);
-      } else if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
+      if (auto* logic = icon ? icon->GetComponent<MainUIButtonLogic>() : nullptr) {
         logic->init();
         icon->SetActive(true);
       } else {

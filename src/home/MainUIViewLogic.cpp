@@ -79,6 +79,7 @@ void MainUIViewLogic::OnEnter() {
   if (engine::Button* play = PlayGameBtn.Get())
     ObjectManager::GetInstance().mailModel->Animation_TargetPosition = play->transform().position();
   isShowHotReward = HotViewLogic::CheckHotUpdateDone();
+  BuildCommonModelList();
   PlayerPortrait::FillMissingProfile();
   Orv::EventManager::Instance().DispatchEvent(UserEventType::RED_POINT, 1);
   CharacterHireManager::Instance().UpdateNpc(0);
@@ -126,11 +127,8 @@ void MainUIViewLogic::OnEnterTown(int, const engine::EventData&) {
   queue.currentSceneType = CurrentSceneType::MAIN;
   UpateTaskBtnView();
   UpatePlayBtnView();
-  // The screen's own requests of its previous entry are replaced, not stacked.
-  TopUIViewLogic::PopSub(&gameObject());
+  // Each arrival adds one more request of the screen's own to both stacks; they go only when it closes.
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopUIViewLogic::AllSubList), false);
-  const engine::Handle<engine::GameObject> self(&gameObject());
-  std::erase_if(subList, [&](const MainUIViewSubCell& c) { return c.cKey == self && c.visibleType == MainUIInfoType::ALL; });
   PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::ALL));
   CookBookManager& cook = CookBookManager::Instance();
   cook.CheckCookBookCollectComplete();

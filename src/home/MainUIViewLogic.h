@@ -21,6 +21,7 @@
 #include "ui/BaseViewLogic.h"
 
 class UserDataModel;
+class CommonActivityGiftBaseModel;
 
 class MainUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Home/MainUIView")
@@ -74,6 +75,10 @@ class MainUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::GameObject> LeftLayouParent, RightLayouParent, IconLeftOpen, IconLeftClose;
   std::vector<engine::Handle<engine::GameObject>> fixedButtonParentList;  // the children of "FixedPlaces"
   std::map<MainUIButtonType, engine::Handle<engine::GameObject>> systemButtonMap;
+  // The four common gift models (gold, gems, props, mixture) the pack icons 100 + i show; built at opening.
+  std::vector<CommonActivityGiftBaseModel*> commonModelList;
+  void BuildCommonModelList();
+  CommonActivityGiftBaseModel* CommonGiftModel(int i) const;
   engine::Handle<engine::GameObject> cacheObjectParent;
 
   // The play button shows the current main-line stage's level number and its normal or hard look, or

@@ -10,6 +10,7 @@
 #include "core/UserEventType.h"
 #include "challenge/ChallengeLevelModel.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/tween/Tweens.h"
 #include "home/ChangeCharacterInfoViewLogic.h"
 #include "home/FlyTargetAnswer.h"
@@ -49,6 +50,20 @@ void TopUIViewLogic::PopSub(const engine::GameObject* key) {
 }
 
 void TopUIViewLogic::OnEnter() {
+  Data = GetViewData<TopUIViewData>();
+  if (!Data) Data = std::make_shared<TopUIViewData>();
+  const bool sub = GameConst::GAME_TYPE == GameConstType::SUB;
+  if (sub) {
+    for (engine::GameObject* icon : {extras.AddIconCoin.Get(), extras.AddIconMoney.Get(), extras.AddIconEntertain.Get()})
+      if (icon) icon->SetActive(false);
+    for (engine::Text* t : {GoldText.Get(), MoneyText.Get(), extras.ChallengeText.Get()})
+      if (t) t->transform().set_localPosition(t->transform().localPosition() + engine::Vector3{-2, 0, 0});
+    for (T item : AllGroupList)
+      if (engine::GameObject* node = NodeOf(item))
+        if (auto* b = node->GetComponent<engine::Button>()) b->set_enabled(item != T::MONEY && item != T::STAR);
+  }
+  RefreshCounters();
+  SetPortrait();
   AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TopUIViewLogic::OnEnterTown));
   AddEventListener(UserEventType::TOP_PUSH_SUB_LIST, engine::Bind(this, &TopUIViewLogic::OnPushSub));
   AddEventListener(UserEventType::TOP_PUSH_SUB_LIST_IMMEDIATELY, engine::Bind(this, &TopUIViewLogic::OnPushSub));
@@ -68,19 +83,6 @@ void TopUIViewLogic::OnEnter() {
   AddEventListener(UserEventType::PLAY_COLLECT_ANIM, engine::Bind(this, &TopUIViewLogic::OnPlayCollectAnim));
   AddEventListener(UserEventType::SETTLEMENT_COIN_COLLECT_ANIM, engine::Bind(this, &TopUIViewLogic::OnSettlementCollectAnim));
   AddEventListener(UserEventType::PLAY_BUY_CHALLENGETICKET_ANIM, engine::Bind(this, &TopUIViewLogic::OnBuyTicketAnim));
-  const bool sub = GameConst::GAME_TYPE == GameConstType::SUB;
-  if (sub) {
-    for (engine::GameObject* icon : {extras.AddIconCoin.Get(), extras.AddIconMoney.Get(), extras.AddIconEntertain.Get()})
-      if (icon) icon->SetActive(false);
-    for (engine::Text* t : {GoldText.Get(), MoneyText.Get(), extras.ChallengeText.Get()})
-      if (t) t->transform().set_localPosition(t->transform().localPosition() + engine::Vector3{-2, 0, 0});
-    for (T item : AllGroupList)
-      if (engine::GameObject* node = NodeOf(item))
-        if (auto* b = node->GetComponent<engine::Button>()) b->set_enabled(item != T::MONEY && item != T::STAR);
-  }
-  RefreshCounters();
-  SetPortrait();
-  if (auto* star = dynamic_cast<Orv::AniButton*>(nodes.StarNode.Get())) star->EnableClickSound = false;
   const auto bind = [this](const engine::Handle<engine::Button>& h, const char* key, void (TopUIViewLogic::*fn)()) {
     if (engine::Button* b = h.Get()) b->onClick.AddListener(engine::Action::Owned(this, key, [this, fn] { (this->*fn)(); }));
   };
@@ -96,6 +98,7 @@ void TopUIViewLogic::OnEnter() {
     m_AllSubVisible[item] = false;
     if (engine::GameObject* node = NodeOf(item)) node->SetActive(false);
   }
+  if (auto* star = dynamic_cast<Orv::AniButton*>(nodes.StarNode.Get())) star->EnableClickSound = false;
   for (engine::Text* t : {extras.EntertainCountDownText.Get(), extras.EntertainFullText.Get()})
     if (t) t->gameObject().SetActive(false);
 }
@@ -106,7 +109,7 @@ void TopUIViewLogic::OnPushSub(int tag, const engine::EventData& data) {
   TopViewSubCell cell = TopViewSubCell::FromEventData(data);
   if (!cell.cKey.WasSet()) return;
   m_TopList.insert(m_TopList.begin(), std::move(cell));
-  isSubViewChange = true;
+  SetSubView(m_TopList.front().uiList, m_TopList.front().uiDataDic);
   m_AddStateList.push_back(DefaultAddState);
   isAddIconChange = true;
   m_AllTitleList.emplace_back();
@@ -132,7 +135,21 @@ void TopUIViewLogic::RemoveRequestOf(const engine::Handle<engine::GameObject>& k
   // Only the owner's newest request goes.
   auto it = std::find_if(m_TopList.begin(), m_TopList.end(), [&](const TopViewSubCell& r) { return r.cKey == key; });
   if (it != m_TopList.end()) m_TopList.erase(it);
-  isSubViewChange = isAddIconChange = true;
+  if (m_TopList.empty())
+    SetSubView(EmptySubList, {});
+  else
+    SetSubView(m_TopList.front().uiList, m_TopList.front().uiDataDic);
+  isAddIconChange = true;
+}
+
+void TopUIViewLogic::SetSubView(std::vector<TopUIInfoType> list, std::vector<std::pair<int, int>> data) {
+  m_Current_TopSub = std::move(list);
+  m_Current_TopSubDataDic = std::move(data);
+  isSubViewChange = true;
+}
+
+void TopUIViewLogic::updateTitleNameView(const std::string& title) {
+  if (engine::Text* t = nodes.textTitle.Get()) t->set_text(title);
 }
 
 void TopUIViewLogic::OnBackSub(int, const engine::EventData& data) {
@@ -143,7 +160,7 @@ void TopUIViewLogic::OnBackSub(int, const engine::EventData& data) {
 // A story's own request goes in and out directly, without add-state or title.
 void TopUIViewLogic::OnStartStory(int, const engine::EventData&) {
   m_TopList.insert(m_TopList.begin(), TopViewSubCell(&gameObject(), EmptySubList));
-  isSubViewChange = true;
+  SetSubView(EmptySubList, {});
 }
 
 void TopUIViewLogic::OnEndStory(int, const engine::EventData&) { RemoveRequestOf(engine::Handle<engine::GameObject>(&gameObject())); }
@@ -202,9 +219,7 @@ void TopUIViewLogic::OnNameSub(int, const engine::EventData& data) {
   ShowTitle();
 }
 
-void TopUIViewLogic::ShowTitle() {
-  if (engine::Text* t = nodes.textTitle.Get()) t->set_text(CurrentTitle());
-}
+void TopUIViewLogic::ShowTitle() { updateTitleNameView(CurrentTitle()); }
 
 void TopUIViewLogic::OnItemUpdate(int, const engine::EventData& data) {
   const int id = data.AsInt();
@@ -215,9 +230,7 @@ void TopUIViewLogic::OnItemUpdate(int, const engine::EventData& data) {
   RefreshCounter(id);
 }
 
-const std::vector<TopUIInfoType>& TopUIViewLogic::CurrentList() const {
-  return m_TopList.empty() ? EmptySubList : m_TopList.front().uiList;
-}
+const std::vector<TopUIInfoType>& TopUIViewLogic::CurrentList() const { return m_Current_TopSub; }
 
 const TopUIViewLogic::AddState& TopUIViewLogic::CurrentAddState() const {
   return m_AddStateList.empty() ? DefaultAddState : m_AddStateList.back();
@@ -352,7 +365,7 @@ void TopUIViewLogic::ApplyVisibility() {
     if (!shown) continue;
     if (item == T::COLLECTION) {
       int id = 0;
-      for (const auto& [type, value] : m_TopList.empty() ? std::vector<std::pair<int, int>>{} : m_TopList.front().uiDataDic)
+      for (const auto& [type, value] : m_Current_TopSubDataDic)
         if (type == static_cast<int>(T::COLLECTION)) id = value;
       if (id == 0) {
         // The exchange event's collect item, in every phase of its run.
@@ -378,13 +391,8 @@ void TopUIViewLogic::ApplyPositions() {
     engine::RectTransform* a = self ? self->GetPosBySubView(item) : nullptr;
     return a ? a->rect().width : 0.0f;
   };
-  // The menu button is shown by the layout, not by the requests; while it shows it takes the bar's
-  // right end, so the counters pack beside it instead of over it.
-  std::vector<TopUIInfoType> list = CurrentList();
-  const engine::GameObject* menu = NodeOf(T::MENU);
-  if (menu && menu->activeSelf() && std::find(list.begin(), list.end(), T::MENU) == list.end()) list.push_back(T::MENU);
   float countersLeft = base->rect().width / 2;
-  for (const auto& [item, x] : PackPositions(list, base->rect().width, width))
+  for (const auto& [item, x] : PackPositions(CurrentList(), base->rect().width, width))
     if (engine::RectTransform* a = GetPosBySubView(item)) {
       engine::Vector3 p = a->localPosition();
       p.x = x;
@@ -568,6 +576,31 @@ void TopUIViewLogic::StarFly(const Orv::StarFlyData& data) {
                 Orv::AudioManager::Instance().PlayEffect("sound_main_xingxinghuafei_1");
               }),
       false);
+}
+
+engine::tween::Sequence& TopUIViewLogic::GetStarFlyTween(const Orv::StarFlyData& data, const engine::Sprite& sprite,
+                                                         engine::Vector3 endPos, engine::Action done) {
+  engine::Transform* parent = nodes.StarNode.Get() ? &nodes.StarNode->transform() : &transform();
+  engine::GameObject& star = engine::GameObject::Create("FlyStar", parent, true);
+  star.set_layer(5);
+  engine::Image& image = star.AddComponent<engine::Image>();
+  image.raycastTarget = false;
+  image.sprite = sprite;
+  image.SetNativeSize();
+  engine::Canvas& canvas = star.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayerName = "UI";
+  canvas.sortingOrder = 2;
+  const engine::Handle<engine::GameObject> flying(&star);
+  engine::tween::Sequence& seq = engine::tween::NewSequence();
+  seq.Append(engine::tween::DOMove(star.transform(), endPos, 1.2f))
+      .Join(engine::tween::DOScale(star.transform(), data.Scale, 1.2f))
+      .AppendCallback(engine::Action::Forever([flying, done] {
+        if (engine::GameObject* g = flying.Get()) engine::Destroy(g);
+        done();
+      }))
+      .SetLink(&gameObject());
+  return seq;
 }
 
 // ---- buttons

@@ -26,6 +26,9 @@
 #include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 
+// The bar's opening data: it carries nothing (a missing or foreign data object is replaced by a new one).
+class TopUIViewData : public Orv::ViewData {};
+
 class TopUIViewLogic : public Orv::BaseViewLogic {
   YELVO_PREFAB_PATH("Prefab/Home/TopUIView")
 
@@ -72,14 +75,24 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // Whether an item's add button is usable under the current add-state.
   bool IsAddUsable(TopUIInfoType item) const;
   void RefreshCounters();
+  // Sets the items and data to apply on the next frame, without touching the request list.
+  void SetSubView(std::vector<TopUIInfoType> list, std::vector<std::pair<int, int>> data);
+  // Sets the title text.
+  void updateTitleNameView(const std::string& title);
+  // The bar's texts are numbers and the requests' titles: nothing to localise.
+  void SetLocalization() {}
   // The counter of one item (coins 1001, stars 1002, gems 1004, tickets 1017); other ids change nothing.
   void RefreshCounter(int itemId);
 
+  std::shared_ptr<TopUIViewData> Data;
   std::vector<TopViewSubCell> m_TopList;  // newest first
   std::vector<AddState> m_AddStateList;  // one per push, newest last
   std::vector<std::string> m_AllTitleList;  // one per push, newest last
   std::vector<TopUIViewCloseData> m_AllCloseList;  // oldest first
   bool mLockUI = false;  // while the level screen locks input: settings, menu, coin and gem do nothing
+  // The items and per-item data applied on the next frame (the front request's after a push or pop).
+  std::vector<TopUIInfoType> m_Current_TopSub;
+  std::vector<std::pair<int, int>> m_Current_TopSubDataDic;
   bool isSubViewChange = false;
   bool isAddIconChange = false;
 
@@ -155,6 +168,11 @@ class TopUIViewLogic : public Orv::BaseViewLogic {
   // icon (or the entertainment icon) to the end point, 0.1 s apart, 0.6 s each.
   void OnStarFly(int tag, const engine::EventData& data);
   void StarFly(const Orv::StarFlyData& data);
+  // A single flying star: an image "FlyStar" of `sprite` under the star button (sorting layer "UI",
+  // order 2) moves to `endPos` and scales to `data.Scale`, both over 1.2 s, then is destroyed and
+  // `done` runs. The sequence is returned for the caller to keep or kill.
+  engine::tween::Sequence& GetStarFlyTween(const Orv::StarFlyData& data, const engine::Sprite& sprite, engine::Vector3 endPos,
+                                           engine::Action done);
   std::vector<engine::Handle<engine::GameObject>> starlist;
 
   // The buttons: settings (the build's view), star guide, menu and profile editor open their views; the

@@ -4,11 +4,8 @@
 // that read it, and keeps the four server-synchronised groups (shop UI, incentive adverts, activity
 // reward, challenge) in step with the server prefs store. The values live in ABTestModel.
 //
-// Per experiment the family is Get<X>Value / Set<X>Value (the stored value), Get<X>Config (draw),
-// Get<X>FromServer / Save<X>ToServer, with X one of CosplayABTest, ConditionABTest, NextABTest,
-// TaskEventABTest, ActivityABTest, StageABTest, LocalTurntableABTest, ShopABTest, ShopABTest2,
-// ShopUIABTest, ChallengeABTest, IncentivesADABTest, ActivityRewardABTest; the apply operations and the
-// readers are named one by one below.
+// Per experiment: the stored value (Get...Value / Set...Value), the draw (Get...Config), the server
+// item (Get...FromServer / Save...ToServer), the apply operation (Update...Config) and the readers.
 //
 // The readers the level, results and tutorial code call without an instance stay static. Without the
 // model registry (unit tests of other folders) they answer the settable fallbacks below; the engine
@@ -34,26 +31,84 @@ class ABTestManager {
   std::optional<std::string> FromServer(ABExp e) const;
   void SaveToServer(ABExp e, const std::string& abTest);
 
-#define YELVO_ABTEST_FAMILY(X, exp)                                                   \
-  std::string Get##X##Value() const { return Value(exp); }                            \
-  void Set##X##Value(const std::string& v) { SetValue(exp, v); }                      \
-  std::string Get##X##Config() { return Draw(exp); }                                  \
-  std::optional<std::string> Get##X##FromServer() const { return FromServer(exp); }   \
-  void Save##X##ToServer(const std::string& abTest) { SaveToServer(exp, abTest); }
-  YELVO_ABTEST_FAMILY(CosplayABTest, ABExp::Cosplay)
-  YELVO_ABTEST_FAMILY(ConditionABTest, ABExp::Condition)
-  YELVO_ABTEST_FAMILY(NextABTest, ABExp::Next)
-  YELVO_ABTEST_FAMILY(TaskEventABTest, ABExp::TaskEvent)
-  YELVO_ABTEST_FAMILY(ActivityABTest, ABExp::Activity)
-  YELVO_ABTEST_FAMILY(StageABTest, ABExp::Stage)
-  YELVO_ABTEST_FAMILY(LocalTurntableABTest, ABExp::LocalTurntable)
-  YELVO_ABTEST_FAMILY(ShopABTest, ABExp::Shop1)
-  YELVO_ABTEST_FAMILY(ShopABTest2, ABExp::Shop2)
-  YELVO_ABTEST_FAMILY(ShopUIABTest, ABExp::ShopUI)
-  YELVO_ABTEST_FAMILY(ChallengeABTest, ABExp::Challenge)
-  YELVO_ABTEST_FAMILY(IncentivesADABTest, ABExp::IncentivesAD)
-  YELVO_ABTEST_FAMILY(ActivityRewardABTest, ABExp::ActivityReward)
-#undef YELVO_ABTEST_FAMILY
+  // CosplayABTest
+  std::string GetCosplayABTestValue() const { return Value(ABExp::Cosplay); }
+  void SetCosplayABTestValue(const std::string& v) { SetValue(ABExp::Cosplay, v); }
+  std::string GetCosplayABTestConfig() { return Draw(ABExp::Cosplay); }
+  std::optional<std::string> GetCosplayABTestFromServer() const { return FromServer(ABExp::Cosplay); }
+  void SaveCosplayABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Cosplay, abTest); }
+  // ConditionABTest
+  std::string GetConditionABTestValue() const { return Value(ABExp::Condition); }
+  void SetConditionABTestValue(const std::string& v) { SetValue(ABExp::Condition, v); }
+  std::string GetConditionABTestConfig() { return Draw(ABExp::Condition); }
+  std::optional<std::string> GetConditionABTestFromServer() const { return FromServer(ABExp::Condition); }
+  void SaveConditionABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Condition, abTest); }
+  // NextABTest
+  std::string GetNextABTestValue() const { return Value(ABExp::Next); }
+  void SetNextABTestValue(const std::string& v) { SetValue(ABExp::Next, v); }
+  std::string GetNextABTestConfig() { return Draw(ABExp::Next); }
+  std::optional<std::string> GetNextABTestFromServer() const { return FromServer(ABExp::Next); }
+  void SaveNextABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Next, abTest); }
+  // TaskEventABTest
+  std::string GetTaskEventABTestValue() const { return Value(ABExp::TaskEvent); }
+  void SetTaskEventABTestValue(const std::string& v) { SetValue(ABExp::TaskEvent, v); }
+  std::string GetTaskEventABTestConfig() { return Draw(ABExp::TaskEvent); }
+  std::optional<std::string> GetTaskEventABTestFromServer() const { return FromServer(ABExp::TaskEvent); }
+  void SaveTaskEventABTestToServer(const std::string& abTest) { SaveToServer(ABExp::TaskEvent, abTest); }
+  // ActivityABTest
+  std::string GetActivityABTestValue() const { return Value(ABExp::Activity); }
+  void SetActivityABTestValue(const std::string& v) { SetValue(ABExp::Activity, v); }
+  std::string GetActivityABTestConfig() { return Draw(ABExp::Activity); }
+  std::optional<std::string> GetActivityABTestFromServer() const { return FromServer(ABExp::Activity); }
+  void SaveActivityABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Activity, abTest); }
+  // StageABTest
+  std::string GetStageABTestValue() const { return Value(ABExp::Stage); }
+  void SetStageABTestValue(const std::string& v) { SetValue(ABExp::Stage, v); }
+  std::string GetStageABTestConfig() { return Draw(ABExp::Stage); }
+  std::optional<std::string> GetStageABTestFromServer() const { return FromServer(ABExp::Stage); }
+  void SaveStageABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Stage, abTest); }
+  // LocalTurntableABTest
+  std::string GetLocalTurntableABTestValue() const { return Value(ABExp::LocalTurntable); }
+  void SetLocalTurntableABTestValue(const std::string& v) { SetValue(ABExp::LocalTurntable, v); }
+  std::string GetLocalTurntableABTestConfig() { return Draw(ABExp::LocalTurntable); }
+  std::optional<std::string> GetLocalTurntableABTestFromServer() const { return FromServer(ABExp::LocalTurntable); }
+  void SaveLocalTurntableABTestToServer(const std::string& abTest) { SaveToServer(ABExp::LocalTurntable, abTest); }
+  // ShopABTest
+  std::string GetShopABTestValue() const { return Value(ABExp::Shop1); }
+  void SetShopABTestValue(const std::string& v) { SetValue(ABExp::Shop1, v); }
+  std::string GetShopABTestConfig() { return Draw(ABExp::Shop1); }
+  std::optional<std::string> GetShopABTestFromServer() const { return FromServer(ABExp::Shop1); }
+  void SaveShopABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Shop1, abTest); }
+  // ShopABTest2
+  std::string GetShopABTest2Value() const { return Value(ABExp::Shop2); }
+  void SetShopABTest2Value(const std::string& v) { SetValue(ABExp::Shop2, v); }
+  std::string GetShopABTest2Config() { return Draw(ABExp::Shop2); }
+  std::optional<std::string> GetShopABTest2FromServer() const { return FromServer(ABExp::Shop2); }
+  void SaveShopABTest2ToServer(const std::string& abTest) { SaveToServer(ABExp::Shop2, abTest); }
+  // ShopUIABTest
+  std::string GetShopUIABTestValue() const { return Value(ABExp::ShopUI); }
+  void SetShopUIABTestValue(const std::string& v) { SetValue(ABExp::ShopUI, v); }
+  std::string GetShopUIABTestConfig() { return Draw(ABExp::ShopUI); }
+  std::optional<std::string> GetShopUIABTestFromServer() const { return FromServer(ABExp::ShopUI); }
+  void SaveShopUIABTestToServer(const std::string& abTest) { SaveToServer(ABExp::ShopUI, abTest); }
+  // ChallengeABTest
+  std::string GetChallengeABTestValue() const { return Value(ABExp::Challenge); }
+  void SetChallengeABTestValue(const std::string& v) { SetValue(ABExp::Challenge, v); }
+  std::string GetChallengeABTestConfig() { return Draw(ABExp::Challenge); }
+  std::optional<std::string> GetChallengeABTestFromServer() const { return FromServer(ABExp::Challenge); }
+  void SaveChallengeABTestToServer(const std::string& abTest) { SaveToServer(ABExp::Challenge, abTest); }
+  // IncentivesADABTest
+  std::string GetIncentivesADABTestValue() const { return Value(ABExp::IncentivesAD); }
+  void SetIncentivesADABTestValue(const std::string& v) { SetValue(ABExp::IncentivesAD, v); }
+  std::string GetIncentivesADABTestConfig() { return Draw(ABExp::IncentivesAD); }
+  std::optional<std::string> GetIncentivesADABTestFromServer() const { return FromServer(ABExp::IncentivesAD); }
+  void SaveIncentivesADABTestToServer(const std::string& abTest) { SaveToServer(ABExp::IncentivesAD, abTest); }
+  // ActivityRewardABTest
+  std::string GetActivityRewardABTestValue() const { return Value(ABExp::ActivityReward); }
+  void SetActivityRewardABTestValue(const std::string& v) { SetValue(ABExp::ActivityReward, v); }
+  std::string GetActivityRewardABTestConfig() { return Draw(ABExp::ActivityReward); }
+  std::optional<std::string> GetActivityRewardABTestFromServer() const { return FromServer(ABExp::ActivityReward); }
+  void SaveActivityRewardABTestToServer(const std::string& abTest) { SaveToServer(ABExp::ActivityReward, abTest); }
 
   void UpdateCosplayConfig() {}
   void UpdateConditionConfig() { Apply(ABExp::Condition); }

@@ -10,33 +10,32 @@
 #include "platform/AnalyticInit.h"
 
 namespace {
+using M = ABTestModel;
 constexpr ABExpInfo kInfo[kABExpCount] = {
-    {"cosplay", "USER_ABTEST_MAIN_VALUE", "COSPLAY_ABTEST_KEY", "COSPLAY_ABTEST_SERVER_KEY", "CosplayTestConfig",
+    {"cosplay", M::cosplayABTestKey, M::cosplayABTestTagKey, M::CosplayABTestServerKey, "CosplayTestConfig",
      "CosplayTest", '|', "g_cosplay_test"},
-    {"condition", "CONDITION_ABTEST_KEY", "CONDITION_ABTEST_TAG_KEY", "CONDITION_ABTEST_SERVER_KEY",
-     "ConditonTestConfig", "ConditonTest", '|', "g_condition_test"},
-    {"next", "NEXT_ABTEST_KEY", nullptr, "NEXT_ABTEST_SERVER_KEY", "NextOpen", "NextOpenTest", '|',
-     "g_functionNext_test"},
-    {"task event", "TASK_EVENT_ABTEST_KEY", nullptr, "TASK_EVENT_ABTEST_SERVER_KEY", "TaskEventTestConfig",
-     "TaskEventTest", '|', "g_eventTask_test"},
-    {"activity", "ACTIVITY_ABTEST_KEY", nullptr, "ACTIVITY_ABTEST_SERVER_KEY", "ActivityTestConfig", "ActivityTest",
-     '|', "g_activity_test"},
-    {"stage", "STAGE_ABTEST_KEY", "STAGE_ABTEST_TAG_KEY", "STAGE_ABTEST_SERVER_KEY", "LevelTestOnline",
-     "LevelGlobalTest", '|', "g_level_test"},
-    {"local turntable", "LOCALTURNTABLE_ABTEST_KEY", "LOCALTURNTABLE_ABTEST_TAG_KEY",
-     "LOCALTURNTABLE_ABTEST_SERVER_KEY", "LocalTurntableTestConfig", "LocalTurntableTest", '|',
-     "g_localTurntable_test"},
-    {"shop 1", "SHOP_ABTEST_KEY", nullptr, "SHOP_ABTEST_SERVER_KEY", "ShopABTestConfig1", "ShopABTest1", ';',
+    {"condition", M::conditionABTestKey, M::conditionABTestTagKey, M::ConditionABTestServerKey, "ConditonTestConfig",
+     "ConditonTest", '|', "g_condition_test"},
+    {"next", M::nextABTestKey, nullptr, M::NextABTestServerKey, "NextOpen", "NextOpenTest", '|', "g_functionNext_test"},
+    {"task event", M::taskEventABTestKey, nullptr, M::TaskEventABTestServerKey, "TaskEventTestConfig", "TaskEventTest",
+     '|', "g_eventTask_test"},
+    {"activity", M::activityABTestKey, nullptr, M::ActivityABTestServerKey, "ActivityTestConfig", "ActivityTest", '|',
+     "g_activity_test"},
+    {"stage", M::StageABTestKey, M::StageABTestTagKey, M::StageABTestServerKey, "LevelTestOnline", "LevelGlobalTest",
+     '|', "g_level_test"},
+    {"local turntable", M::LocalTurntableABTestKey, M::LocalTurntableABTestTagKey, M::LocalTurntableABTestServerKey,
+     "LocalTurntableTestConfig", "LocalTurntableTest", '|', "g_localTurntable_test"},
+    {"shop 1", M::shopABTestKey, nullptr, M::ShopABTestServerKey, "ShopABTestConfig1", "ShopABTest1", ';',
      "g_shop_ABtest1"},
-    {"shop 2", "SHOP_ABTEST_TWO_KEY", nullptr, "SHOP_ABTEST_TWO_SERVER_KEY", "ShopABTestConfig2", "ShopABTest2", ';',
+    {"shop 2", M::shopABTest2Key, nullptr, M::ShopABTest2ServerKey, "ShopABTestConfig2", "ShopABTest2", ';',
      "g_shop_ABtest2"},
-    {"shop UI", "SHOP_UI_ABTEST_KEY", nullptr, "SHOP_UI_ABTEST_SERVER_KEY", "ShopUITestConfig", "ShopUITest", '|',
+    {"shop UI", M::ShopUIABTestKey, nullptr, M::ShopUIABTestServerKey, "ShopUITestConfig", "ShopUITest", '|',
      "g_user_shopui_test"},
-    {"challenge", "CHALLENGE_ABTEST_KEY", nullptr, "CHALLENGE_ABTEST_SERVER_KEY", "ChallengeTestConfig",
-     "LocalChallenge", ';', "g_user_challenge"},
-    {"incentive adverts", "INCENTIVES_AD_ABTEST_KEY", nullptr, "INCENTIVES_AD_ABTEST_SERVER_KEY",
-     "IncentivesADTestConfig", "IncentivesADTest", '|', "g_user_IncentivesAD_test"},
-    {"activity reward", "ACTIVITY_REWARD_ABTEST_KEY", nullptr, "ACTIVITY_REWARD_ABTEST_SERVER_KEY",
+    {"challenge", M::ChallengeABTestKey, nullptr, M::ChallengeABTestServerKey, "ChallengeTestConfig", "LocalChallenge",
+     ';', "g_user_challenge"},
+    {"incentive adverts", M::IncentivesADABTestKey, nullptr, M::IncentivesADABTestServerKey, "IncentivesADTestConfig",
+     "IncentivesADTest", '|', "g_user_IncentivesAD_test"},
+    {"activity reward", M::ActivityRewardABTestKey, nullptr, M::ActivityRewardABTestServerKey,
      "ActivityRewardABTestConfig", "ActivityRewardABTest", '|', "g_user_ActivityReward_test"},
 };
 
@@ -49,10 +48,50 @@ constexpr ABExp kLoadOrder[] = {ABExp::Cosplay, ABExp::Condition,     ABExp::Nex
 
 const ABExpInfo& ABExpOf(ABExp e) { return kInfo[static_cast<size_t>(e)]; }
 
+std::string& ABTestModel::ValueField(ABExp e) {
+  switch (e) {
+    case ABExp::Cosplay: return cosplayABTestConfig;
+    case ABExp::Condition: return conditionABTestConfig;
+    case ABExp::Next: return nextABTestConfig;
+    case ABExp::TaskEvent: return taskEventABTestConfig;
+    case ABExp::Activity: return activityABTestConfig;
+    case ABExp::Stage: return StageABTestConfig;
+    case ABExp::LocalTurntable: return localTurntableABTestConfig;
+    case ABExp::Shop1: return shopABTestConfig;
+    case ABExp::Shop2: return shopABTest2Config;
+    case ABExp::ShopUI: return ShopUIABTestConfig;
+    case ABExp::Challenge: return ChallengeABTestConfig;
+    case ABExp::IncentivesAD: return IncentivesADABTestConfig;
+    case ABExp::ActivityReward: return ActivityRewardABTestConfig;
+  }
+  return cosplayABTestConfig;
+}
+
+int32_t* ABTestModel::TagField(ABExp e) {
+  switch (e) {
+    case ABExp::Cosplay: return &cosplayABTestTag;
+    case ABExp::Condition: return &conditionABTestTag;
+    case ABExp::Stage: return &stageABTestTag;
+    case ABExp::LocalTurntable: return &localTurntableABTestTag;
+    default: return nullptr;
+  }
+}
+
+const std::string& ABTestModel::Value(ABExp e) const { return const_cast<ABTestModel*>(this)->ValueField(e); }
+
+int32_t ABTestModel::Tag(ABExp e) const {
+  const int32_t* tag = const_cast<ABTestModel*>(this)->TagField(e);
+  return tag ? *tag : 0;
+}
+
+void ABTestModel::ForceValue(ABExp e, const std::string& value) { ValueField(e) = value; }
+
 void ABTestModel::InitModel() {
   Orv::CallTrace::Record("ABTestModel.InitModel");
-  values_.fill("");
-  tags_.fill(0);
+  for (int i = 0; i < kABExpCount; ++i) {
+    ValueField(static_cast<ABExp>(i)).clear();
+    if (int32_t* tag = TagField(static_cast<ABExp>(i))) *tag = 0;
+  }
   userABTestSubConfig.emplace();
   const std::optional<std::string> early = GetItem(userABTestKey);
   engine::json::Value parsed;
@@ -67,17 +106,17 @@ void ABTestModel::InitModel() {
   for (ABExp e : kLoadOrder) {
     const ABExpInfo& info = ABExpOf(e);
     const std::optional<std::string> stored = GetItem(info.localKey);
-    if (stored && !stored->empty()) values_[Index(e)] = *stored;
+    if (stored && !stored->empty()) ValueField(e) = *stored;
     if (!info.tagKey) continue;
     const std::optional<std::string> tag = GetItem(info.tagKey);
-    if (tag && !tag->empty()) tags_[Index(e)] = engine::Strings::ToInt(*tag);
+    if (tag && !tag->empty()) *TagField(e) = engine::Strings::ToInt(*tag);
   }
   ABTestManager::Instance().UpdateDataConfigForABTest();
 }
 
 void ABTestModel::SetValue(ABExp e, const std::string& value) {
   const ABExpInfo& info = ABExpOf(e);
-  values_[Index(e)] = value;
+  ValueField(e) = value;
   if (!info.tagKey) {
     AnalyticInit::OnUserSet(info.userProperty, value);
     SaveItem(info.localKey, value);
@@ -90,8 +129,9 @@ void ABTestModel::SetValue(ABExp e, const std::string& value) {
 
 void ABTestModel::SetTag(ABExp e, int32_t tag) {
   const ABExpInfo& info = ABExpOf(e);
-  if (!info.tagKey) return;
-  tags_[Index(e)] = tag;
+  int32_t* field = TagField(e);
+  if (!field) return;
+  *field = tag;
   AnalyticInit::OnUserSet(info.userProperty, tag);
   SaveItem(info.tagKey, engine::NumberFormat::ToString(tag));
 }

@@ -12,6 +12,7 @@
 #include "platform/SDKManager.h"
 #include "core/ObjectManager.h"
 #include "server/FacebookModel.h"
+#include "server/views/AccountViews.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -56,10 +57,10 @@ void ThirdAccountManager::FacebookLoginCallback(FacebookLoginData loginData, boo
   if (!loginData.isLoginSuccess) {
     engine::Debug::Log("qvo--FB:Login-Fail:");
     events.DispatchEvent(Orv::EventManager::EVENT_FACEBOOK_LOGIN_CALLBACK, {});
-    // The login-failed pop-up belongs to the account binding; until it exists the request is noted.
+    // The account binding's login-failed pop-up (the trace line lets tests without views see it asked for).
     Orv::CallTrace::Record("ThirdAccountManager.OpenFacebookLoginFailView");
     if (Orv::ViewManager::Exists() && Orv::ViewManager::Instance().canvas.Get())
-      Orv::ViewManager::Instance().ShowView("FacebookLoginFailView", nullptr, Orv::ViewManager::ViewLayer::POP, true);
+      Orv::ViewManager::Instance().ShowView<FacebookLoginFailViewLogic>(nullptr, Orv::ViewManager::ViewLayer::POP, true);
     return;
   }
   engine::Debug::Log("qvo--FB:Login-Success:");

@@ -85,6 +85,8 @@ void UserManager_Android::LoginFirebaseOnComplete(std::string text) {
   isInFirebaseLoginProcess = false;
   isFirebaseLoginSuccess = data.isLoginSuccess;
   engine::Debug::Log("登陆firebase 返回数据解析成功");
+  engine::Debug::Log(std::string("{\"isLoginSuccess\":") + (data.isLoginSuccess ? "true" : "false") + ",\"value\":" +
+                     (data.value.empty() ? std::string("null") : data.value) + "}");
   if (LoginFirebaseComplete) LoginFirebaseComplete(data);
 }
 

@@ -1,7 +1,6 @@
 #include "server/ServerLoadingViewLogic.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "core/UserEventType.h"
 #include "core/EventManager.h"
@@ -22,9 +21,7 @@ constexpr const char* kSound = "sound_loading_zhuanchang";
 
 int64_t MillisSinceSceneLoad() { return static_cast<int64_t>(engine::Time::timeSinceLevelLoad() * 1000.0f); }
 
-void LoadingAnalytics(const char* step) {
-  AnalyticInit::OnEvent("g_loading", nlohmann::ordered_json{{"g_loading_step", step}, {"g_loading_dur", MillisSinceSceneLoad()}}.dump());
-}
+void LoadingAnalytics(const char* step) { AnalyticInit::GameLoading("g_loading", step, MillisSinceSceneLoad()); }
 
 float ClipLength(engine::Animation* anim, const char* name) {
   engine::AnimationClip* clip = anim ? anim->GetClip(name) : nullptr;

@@ -53,6 +53,7 @@
 #include "town/TownMapCtrl.h"
 #include "town/TownViewLogic.h"
 #include "ui/CommonAlertViewLogic.h"
+#include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
 namespace {
@@ -78,10 +79,7 @@ int MainStage() {
 }  // namespace
 
 void ServerManager::LoginAnalytics(int step, int64_t local, int64_t server) {
-  AnalyticInit::OnEvent("g_serverDateParsingFinish", Json{{"g_serverDateParsingFinish_index", step},
-                                                          {"g_serverDateParsingFinish_localID", local},
-                                                          {"g_serverDateParsingFinish_serverID", server}}
-                                                         .dump());
+  AnalyticInit::ServerDataParsing(step, local, server);
 }
 
 int ServerManager::LocalLevelId() {
@@ -362,7 +360,7 @@ void ServerManager::OnRebuildConfirmed() {
 
 ServerDataSync* ServerManager::BuildRebuildSteps(ServerLoadingViewLogic* view) {
   rebuild = std::make_unique<ServerDataSync>();
-  const auto info = [](int n) { AnalyticInit::OnEvent("g_dataOverlays_info", Json{{"g_dateOverlays_index", n}}.dump()); };
+  const auto info = [](int n) { AnalyticInit::SyncDataStepAnalytic(n); };
   ObjectManager& models = Models();
   // At once, before any step: the town tasks (their handler adopts nothing) and the area stories they
   // unlock are taken over from the stored server save.
@@ -587,6 +585,7 @@ void ServerManager::FacebookUnBinding() {
       if (fb) fb->FacebookEventUnBind(false);
       return;
     }
+    engine::Debug::Log("ServerManager: the account is unbound");
     LogOutThirdAccount();
     if (fb) {
       fb->SetFBLoginID("");
@@ -595,5 +594,9 @@ void ServerManager::FacebookUnBinding() {
     UploadCallBack(back->data);
     if (fb) fb->FacebookEventUnBind(false);
     LoginGameGetServerData();
+    if (ViewsUp())
+      Orv::ViewManager::Instance().ShowView<Orv::TipViewLogic>(
+          std::make_shared<Orv::TipViewData>(LocalizedLang::GetUIValueByKey("Logout_Success_Tips"), 1.0f),
+          Orv::ViewManager::ViewLayer::NORMAL);
   });
 }

@@ -177,7 +177,6 @@ SendResult TrySend(ServerManager& server, bool countRetry) {
   server.intervalTime = 0;
   server.updateDataMsg->cacheNum = 0;
   if (countRetry) ++server.CurRetryNum;
-  server.retryDelay = -1.0f;
   net.Send(server.updateDataMsg, [&server](MsgBase& msg, engine::net::WebRequest& request) {
     server.UploadCompletion(msg, request);
   });
@@ -214,15 +213,16 @@ void ServerManager::UploadCompletion(MsgBase& msg, engine::net::WebRequest& requ
   auto back = OnCommonResponse(msg, request);
   if (back && back->code == 200) {
     CurRetryNum = 0;
-    retryDelay = -1.0f;
     AnswerUploadBack(true);
     UploadCallBack(back->data);
     return;
   }
   AnswerUploadBack(false);
-  // An error code has had its action from the error table; a failed exchange (no record, or an empty
-  // body) is tried again once this completion is over, with the entries kept.
-  if ((!back || back->code == 0) && CurRetryNum < maxRetryNum) retryDelay = kRetryBackoff * static_cast<float>(CurRetryNum);
+  // An error code has had its action from the error table. A failed exchange (no record, or an empty
+  // body) asks again at once; the finishing request still counts as in flight, so the call restarts
+  // the counters (and starts the full login when online but not logged in) and the entries wait for
+  // the next send.
+  if ((!back || back->code == 0) && CurRetryNum < maxRetryNum) SendServerVoToServer();
 }
 
 // ---------------------------------------------------------------- replies
@@ -689,13 +689,6 @@ void ServerManager::Update(float dt) {
   }
   if (localDataSync) localDataSync->OnUpdate();
   if (rebuild && !rebuild->HasView()) rebuild->OnUpdate();
-  if (retryDelay >= 0.0f) {
-    retryDelay -= dt;
-    if (retryDelay <= 0.0f) {
-      retryDelay = -1.0f;
-      SendServerVoToServer();
-    }
-  }
   onlineTime += dt;
   if (onlineTime >= 60.0f) {
     onlineTime = 0;

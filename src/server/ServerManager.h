@@ -153,8 +153,6 @@ class ServerManager {
   float maxUploadInterval = 900.0f;
   float intervalTime = 0.0f;
   int CurRetryNum = 0;
-  // Seconds until a retry after a failed upload; below 0 when none waits.
-  float retryDelay = -1.0f;
   bool CacheUploadedData = false;
   bool IsSyncServerData = false;
   bool isLoginSuccess = false;
@@ -192,7 +190,6 @@ class ServerManager {
   void OnRebuildConfirmed();
   // The completed town tasks go to the task model this many at a time, one step each.
   static constexpr size_t kTaskChunk = 5;
-  static constexpr float kRetryBackoff = 1.0f;
   int reloginsInRow = 0;
   bool loginInFlight = false;
 

@@ -3,6 +3,9 @@
 #include "home/CommonReceiveRewardsViewLogic.h"
 
 #include "core/CallTrace.h"
+#include "core/StoryDataManager.h"
+#include "town/ITownMapArea.h"
+#include "town/ITownSlotItem.h"
 #include "home/CommonRewardViewLogic.h"
 #include "home/MainPopEventData.h"
 #include "home/RewardViewsTest.h"
@@ -112,6 +115,52 @@ TEST_F(CommonReceiveRewardsViewTest, OnlyNotOwnedSkinsAreUnlockedAndTheFirstSkin
   EXPECT_EQ(slot.curCosplayId, 3);
   EXPECT_NE(RequestInFlight().find(testsupport::ClosedServerUrl()), std::string::npos)
       << "the change queue is uploaded at once";
+}
+
+TEST_F(CommonReceiveRewardsViewTest, TheFocusSlotIsTheEntrySlotOfTheFirstUnlockedSlotsArea) {
+  // Town 2's areas 201 and 202 name their entry slots; slots of areas 201, 202, 209 (no map row) and none.
+  StoryDataManager& story = StoryDataManager::GetInstance();
+  const auto maps = story.townMapDic;
+  const auto mapOfArea = story.townMapAiDic;
+  const auto slotRows = story.slotId_townSlotMap;
+  ITownMapArea area201, area202;
+  area201.id = area202.id = 2;
+  area201.aiAreaID = 201;
+  area201.enterAreaPosSlotID = 2005;
+  area202.aiAreaID = 202;
+  area202.enterAreaPosSlotID = 2007;
+  story.townMapDic.insert_or_assign(2, std::vector<ITownMapArea*>{&area201, &area202});
+  story.townMapAiDic.insert_or_assign(201, 2);
+  story.townMapAiDic.insert_or_assign(202, 2);
+  ITownSlotItem slots[4];
+  const int ids[4] = {2001, 2002, 2003, 2004}, areas[4] = {0, 202, 201, 209};
+  for (int i = 0; i < 4; ++i) {
+    slots[i].id = ids[i];
+    slots[i].aiAreaID = areas[i];
+    story.slotId_townSlotMap.insert_or_assign(ids[i], &slots[i]);
+  }
+  View* v = OpenScreen(std::make_shared<Data>());
+  ASSERT_NE(v, nullptr);
+  struct Case {
+    const char* name;
+    std::optional<std::vector<std::pair<int, int>>> slots;
+    int focus;
+  } cases[] = {
+      {"no skins", std::nullopt, 1131},
+      {"one slot", std::vector<std::pair<int, int>>{{2001, 2}}, 2001},
+      {"the first slot of an area decides", std::vector<std::pair<int, int>>{{2001, 2}, {2002, 2}, {2003, 2}}, 2007},
+      {"an area without a map row", std::vector<std::pair<int, int>>{{2004, 2}, {2003, 2}}, 1131},
+      {"no slot of an area", std::vector<std::pair<int, int>>{{2001, 2}, {9999, 2}}, 1131},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    v->slotDic = c.slots;
+    EXPECT_EQ(v->GetFocusSlotID(), c.focus);
+  }
+  v->slotDic.reset();
+  story.townMapDic = maps;
+  story.townMapAiDic = mapOfArea;
+  story.slotId_townSlotMap = slotRows;
 }
 
 TEST_F(CommonReceiveRewardsViewTest, MixedListsAreCutIntoRowsOfOneClass) {

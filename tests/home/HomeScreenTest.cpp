@@ -212,14 +212,20 @@ TEST_F(HomeScreenTest, CountersShowThousandsFromOneHundredThousand) {
   }
 }
 
-TEST_F(HomeScreenTest, EveryArrivalReplacesTheScreensOwnRequests) {
+TEST_F(HomeScreenTest, EveryArrivalPushesOneMoreOfTheScreensOwnRequests) {
   Models().userDataModel->userDataVo.isFirstEnterMain = false;
   for (int i = 0; i < 3; ++i) EnterTown();
-  EXPECT_EQ(top->m_TopList.size(), 1u);
+  EXPECT_EQ(top->m_TopList.size(), 3u);
+  EXPECT_EQ(top->m_AddStateList.size(), 3u);
   EXPECT_EQ(top->CurrentList(), TopUIViewLogic::AllSubList);
-  EXPECT_EQ(home->subList.size(), 1u);
+  EXPECT_EQ(home->subList.size(), 3u);
   Step(1);
   EXPECT_TRUE(home->m_SubVisible);
+  engine::GameObject& view = Owner("View");
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&view, MainUIInfoType::EMPTY));
+  MainUIViewLogic::PopSub(&view);
+  Step(1);
+  EXPECT_TRUE(home->m_SubVisible) << "the screen's own ALL is in front again";
 }
 
 TEST_F(HomeScreenTest, AnEmptyRequestHidesTheButtonsOnTheNextFrameUntilItsOwnerCloses) {

@@ -16,6 +16,7 @@
 #include "player/GameDataModel.h"
 #include "player/UserDataModel.h"
 #include "restaurantevents/diningcar/DiningCarViewLogic.h"
+#include "restaurantevents/pizza/TakeawayViewLogic.h"
 #include "shop/ProductModel.h"
 #include "shop/ShopDataMode.h"
 #include "shop/UserADDataModel.h"
@@ -296,6 +297,28 @@ TEST_F(MainPopManagerTest, TheBankAndTheAdvertOffersAreDueByTheirRecords) {
   ads.OpenNoAdsLimitedGiftView();
   EXPECT_EQ(due(Id::REMOVE_ADS_LimitedGift).popId, Id::REMOVE_ADS_LimitedGift);
   EXPECT_TRUE(ads.CanShowLimitedNoAdsIcon());
+}
+
+TEST_F(MainPopManagerTest, TheExchangeMarksItsDayOnlyWhenQueuedAtHomeAndThePizzaShopGetsItsState) {
+  const auto sign = [] { return Models().mainPopModel->CheckPopSign(static_cast<int32_t>(Id::EXCHANGE)); };
+  MainPopCheckData fromResults(Id::EXCHANGE);
+  fromResults.other = 1;
+  Queue().OpenPopView(fromResults);
+  EXPECT_EQ(sign(), 1) << "queued by the results screen: no mark";
+  Queue().OpenPopView(MainPopCheckData(Id::EXCHANGE));
+  EXPECT_EQ(sign(), 0) << "queued at home: marked today";
+
+  MainPopCheckData takeaway(Id::TAKEAWAY);
+  takeaway.state = 1;
+  Queue().OpenPopView(takeaway);
+  EXPECT_EQ(Models().mainPopModel->CheckPopSign(static_cast<int32_t>(Id::TAKEAWAY)), 0);
+  const TakeawayViewLogic* view = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* v = dynamic_cast<const TakeawayViewLogic*>(h.Get())) view = v;
+  ASSERT_NE(view, nullptr);
+  const auto data = view->GetViewData<TakeawayViewData>();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->state, 1) << "the request's state reaches the view";
 }
 
 TEST_F(MainPopManagerTest, TheMailGuideIsRaisedOnlyWhileAValidMailWaits) {

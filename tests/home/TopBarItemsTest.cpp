@@ -18,6 +18,8 @@
 #include "core/CustomEvent.h"
 #include "core/UserEventType.h"
 #include "engine/anim/Animation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "home/HomeTest.h"
 #include "home/TopUIViewLogic.h"
 #include "player/ItemDataModel.h"
@@ -98,26 +100,29 @@ TEST_F(TopBarItemsTest, TheCountersPackFromTheRightEdgeOfTheBar) {
   Step();
   const float base = top->anchors.BasePos->rect().width;
   // The counters' places are wider than their buttons (coin 146, the others 126), so neighbours keep a
-  // clear gap; the menu button takes the right end before them (the layout shows it), and the row must
-  // still end short of the portrait.
+  // clear gap; the menu button (the layout shows it) keeps the bar's right end outside the packing base,
+  // and the row must end short of the portrait.
   const auto width = [](T item) -> float {
     switch (item) {
-      case T::MENU:
       case T::SETTING: return 60;
       case T::COIN: return 150;
       default: return 130;
     }
   };
-  std::vector<T> row = TopUIViewLogic::AllSubList;
-  row.push_back(T::MENU);
-  float leftmost = base;
+  const std::vector<T> row = TopUIViewLogic::AllSubList;
+  float leftmost = base, rightmost = -base;
   for (const auto& [item, x] : TopUIViewLogic::PackPositions(row, base, +width)) {
     SCOPED_TRACE(static_cast<int>(item));
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->rect().width, width(item)) << "the layout's anchor widths";
     EXPECT_FLOAT_EQ(top->GetPosBySubView(item)->localPosition().x, x);
     EXPECT_GE(width(item) - top->GetSubView(item)->rect().width, 4.0f) << "room on both sides";
     leftmost = std::min(leftmost, x - width(item) / 2);
+    rightmost = std::max(rightmost, x + width(item) / 2);
   }
+  engine::RectTransform* menu = top->GetPosBySubView(T::MENU);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(top->NodeOf(T::MENU)->activeInHierarchy()) << "the layout shows the menu";
+  EXPECT_LE(rightmost, menu->localPosition().x - menu->rect().width / 2) << "the counters stop short of the menu";
   engine::RectTransform* portrait = top->GetPosBySubView(T::HEAD_PORTRAIT);
   ASSERT_NE(portrait, nullptr);
   EXPECT_GE(leftmost, portrait->localPosition().x + portrait->rect().width / 2) << "the row ends short of the portrait";
@@ -291,6 +296,40 @@ TEST_F(TopBarItemsTest, StarsFlyOneAfterAnotherAndTheLastOneSaysSo) {
   none.effect_task_star_tuowei_1 = {};
   Raise(UserEventType::TOPUI_STAR_FLY, none.ToEventData());
   EXPECT_TRUE(top->starlist.empty()) << "without the effect nothing flies";
+}
+
+TEST_F(TopBarItemsTest, AStarFlyTweenMovesAndShrinksAnImageUnderTheStarButtonThenDestroysIt) {
+  Orv::StarFlyData data;
+  data.Scale = 0.5f;
+  int done = 0;
+  top->GetStarFlyTween(data, engine::Sprite{}, {30, 40, 0}, engine::Action::Forever([&] { ++done; }, "done"));
+  engine::Transform* star = top->nodes.StarNode->transform().Find("FlyStar");
+  ASSERT_NE(star, nullptr);
+  const engine::Canvas* canvas = star->gameObject().GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sortingLayerName, "UI");
+  EXPECT_EQ(canvas->sortingOrder, 2);
+  EXPECT_NE(star->gameObject().GetComponent<engine::Image>(), nullptr);
+  const engine::Handle<engine::Transform> h(star);
+  Step(11, 0.1f);
+  ASSERT_TRUE(h.Get()) << "still on its way after 1.1 s";
+  EXPECT_EQ(done, 0);
+  EXPECT_NEAR(h->position().x, 30, 5);
+  Step(3, 0.1f);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(h.Get()) << "destroyed at the end";
+}
+
+TEST_F(TopBarItemsTest, SetSubViewShowsItsItemsOnTheNextFrameWithoutARequest) {
+  top->SetSubView({T::COIN, T::COLLECTION}, {{static_cast<int>(T::COLLECTION), 1002}});
+  EXPECT_FALSE(Active(T::COIN));
+  Step();
+  EXPECT_TRUE(Active(T::COIN));
+  EXPECT_TRUE(Active(T::COLLECTION));
+  EXPECT_EQ(top->m_CollectionItemID, 1002) << "the data names the counted item";
+  EXPECT_TRUE(top->m_TopList.empty());
+  top->updateTitleNameView("Shop");
+  EXPECT_EQ(top->nodes.textTitle->text, "Shop");
 }
 
 TEST_F(TopBarItemsTest, FlyTargetEventsHandTheirActionTheBarsNodes) {

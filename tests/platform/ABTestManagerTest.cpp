@@ -51,6 +51,55 @@ class ABTestManagerTest : public PlatformTest {
   }
 };
 
+TEST_F(ABTestManagerTest, EachSetterStoresItsGroupUnderItsOwnKeys) {
+  using Setter = void (ABTestModel::*)(const std::string&);
+  struct Case {
+    Setter set;
+    const char* localKey;
+    const char* tagKey;  // the group number's key, or null
+    const char* property;
+  } cases[] = {
+      {&ABTestModel::SetCosplayABTestValue, "USER_ABTEST_MAIN_VALUE", "COSPLAY_ABTEST_KEY", "g_cosplay_test"},
+      {&ABTestModel::SetConditionABTestValue, "CONDITION_ABTEST_KEY", "CONDITION_ABTEST_TAG_KEY", "g_condition_test"},
+      {&ABTestModel::SetNextABTestValue, "NEXT_ABTEST_KEY", nullptr, "g_functionNext_test"},
+      {&ABTestModel::SetTaskEventABTestValue, "TASK_EVENT_ABTEST_KEY", nullptr, "g_eventTask_test"},
+      {&ABTestModel::SetActivityABTestValue, "ACTIVITY_ABTEST_KEY", nullptr, "g_activity_test"},
+      {&ABTestModel::SetStageABTestValue, "STAGE_ABTEST_KEY", "STAGE_ABTEST_TAG_KEY", "g_level_test"},
+      {&ABTestModel::SetLocalTurntableABTestValue, "LOCALTURNTABLE_ABTEST_KEY", "LOCALTURNTABLE_ABTEST_TAG_KEY",
+       "g_localTurntable_test"},
+      {&ABTestModel::SetShopABTestValue, "SHOP_ABTEST_KEY", nullptr, "g_shop_ABtest1"},
+      {&ABTestModel::SetShopABTest2Value, "SHOP_ABTEST_TWO_KEY", nullptr, "g_shop_ABtest2"},
+      {&ABTestModel::SetShopUIABTestValue, "SHOP_UI_ABTEST_KEY", nullptr, "g_user_shopui_test"},
+      {&ABTestModel::SetChallengeABTestValue, "CHALLENGE_ABTEST_KEY", nullptr, "g_user_challenge"},
+      {&ABTestModel::SetIncentivesADABTestValue, "INCENTIVES_AD_ABTEST_KEY", nullptr, "g_user_IncentivesAD_test"},
+      {&ABTestModel::SetActivityRewardABTestValue, "ACTIVITY_REWARD_ABTEST_KEY", nullptr, "g_user_ActivityReward_test"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.localKey);
+    Orv::CallTrace::Clear();
+    (Model().*c.set)("7;x");
+    EXPECT_EQ(Stored(c.localKey), "7;x");
+    if (c.tagKey) {
+      EXPECT_EQ(Stored(c.tagKey), "7");
+    }
+    EXPECT_EQ(Calls("AnalyticInit.OnUserSet(" + std::string(c.property)),
+              std::vector<std::string>{"AnalyticInit.OnUserSet(" + std::string(c.property) + (c.tagKey ? ",7)" : ",7;x)")});
+  }
+  EXPECT_EQ(Model().CosplayABTestTag(), 7);
+  Model().StageABTestTag(4);
+  EXPECT_EQ(M().GetStageABTestTag(), 4);
+  EXPECT_EQ(Stored("STAGE_ABTEST_TAG_KEY"), "4");
+  // The server items of the four synchronised groups.
+  M().SaveShopUIABTestToServer("2");
+  M().SaveIncentivesADABTestToServer("3");
+  M().SaveActivityRewardABTestToServer("4");
+  M().SaveChallengeABTestToServer("5");
+  EXPECT_EQ(ServerManager::Instance().GetServerItem("SHOP_UI_ABTEST_SERVER_KEY").value_or(""), "2");
+  EXPECT_EQ(ServerManager::Instance().GetServerItem("INCENTIVES_AD_ABTEST_SERVER_KEY").value_or(""), "3");
+  EXPECT_EQ(ServerManager::Instance().GetServerItem("ACTIVITY_REWARD_ABTEST_SERVER_KEY").value_or(""), "4");
+  EXPECT_EQ(ServerManager::Instance().GetServerItem("CHALLENGE_ABTEST_SERVER_KEY").value_or(""), "5");
+}
+
 TEST_F(ABTestManagerTest, DrawsTakeTheRemoteValueWholeOrOneLocalCandidate) {
   struct Case {
     ABExp exp;

@@ -13,6 +13,13 @@
 #include <thread>
 
 #include "core/CallTrace.h"
+#include "boot/res/AssetDatas.h"
+#include "boot/res/AssetTableBuilder.h"
+#include "engine/store/Paths.h"
+#include "player/LocalizedLang.h"
+#include "support/UiCanvas.h"
+#include "ui/TipViewLogic.h"
+#include "ui/ViewManager.h"
 #include "activities/ActivityManager.h"
 #include "activities/ActivityMessages.h"
 #include "activities/ActivityModel.h"
@@ -70,7 +77,7 @@ class ServerApiTest : public LiveServerTest {
   }
   int64_t base_ = 0;
   bool Uploaded() { return Until([] { return Queue().empty() && !NetManager::Instance().IsSending(); }); }
-  bool Idle() { return Until([] { return !NetManager::Instance().IsSending() && S().retryDelay < 0; }); }
+  bool Idle() { return Until([] { return !NetManager::Instance().IsSending(); }); }
 
   // The account's save on the server, read through the test hook.
   Json ServerSave() {
@@ -204,17 +211,21 @@ TEST_F(ServerApiTest, AnErrorCodeKeepsTheQueueForTheNextSend) {
   ASSERT_TRUE(Uploaded());
 }
 
-TEST_F(ServerApiTest, AServerThatIsDownLeavesEverythingAndTheRetryReachesItWhenBack) {
+TEST_F(ServerApiTest, AServerThatIsDownLeavesEverythingForTheNextSend) {
   Login();
   S().UpdateDataToServer("stage", "3");
   engine::Settings::Set("server_url", "http://127.0.0.1:" + std::to_string(testsupport::GameServerProcess::FreePort()));
+  S().intervalTime = 100;
   S().SendServerVoToServer();
-  ASSERT_TRUE(Until([] { return !NetManager::Instance().IsSending() && S().CurRetryNum == 2; }, 10))
-      << "the first retry also fails";
+  ASSERT_TRUE(Idle());
+  EXPECT_EQ(S().CurRetryNum, 1) << "the retry at once finds the request still in flight and sends nothing";
+  EXPECT_LT(S().intervalTime, 1) << "it restarted the periodic count";
   EXPECT_EQ(Ids(), After({1}));
   engine::Settings::Set("server_url", server_->BaseUrl());
+  S().SendServerVoToServer();
   ASSERT_TRUE(Uploaded());
   EXPECT_EQ(ServerSave()["stage"], 3);
+  EXPECT_EQ(S().CurRetryNum, 0);
 }
 
 TEST_F(ServerApiTest, ARejectedEntryIsNeutralisedAndTheRestArrives) {
@@ -376,6 +387,13 @@ TEST_F(ServerApiTest, ABoundAccountCarriesItsSaveToAnotherHomeAndNothingElseReac
 }
 
 TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
+  // The views of the game, for the waiting view and the closing toast.
+  auto built = AssetTableBuilder::BuildResourcesWrap(engine::Paths::DataDir());
+  auto group = std::make_unique<AssetDataGroup>(built.table);
+  group->refreshDictionary();
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(group));
+  const UiSpace space = CreateMainUiSpace();
+  Orv::ViewManager::Instance().InitViewManager(space.canvas, &engine::GameObject::Create("GameRoot"));
   FacebookModel& fb = *ObjectManager::GetInstance().facebookModel;
   Login();
   const testsupport::ProvedLogin y = Prove("Y-" + deviceId_, deviceId_);
@@ -396,6 +414,12 @@ TEST_F(ServerApiTest, UnbindingSendsTheQueueAndClearsBothIds) {
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("ServerManager.LoginGameGetServerData").size(), 1u) << "logs in again";
   EXPECT_EQ(Orv::NativeBridge::Instance().CallsOf(Orv::NativeBridge::kFacebookManager, "logOut").size(), 1u)
       << "the device's external login is logged out";
+  const Orv::TipViewLogic* tip = nullptr;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList())
+    if (auto* t = dynamic_cast<const Orv::TipViewLogic*>(h.Get())) tip = t;
+  ASSERT_NE(tip, nullptr) << "the toast says the account is logged out";
+  ASSERT_NE(tip->TipLb.Get(), nullptr);
+  EXPECT_EQ(tip->TipLb->text, LocalizedLang::GetUIValueByKey("Logout_Success_Tips"));
 }
 
 TEST_F(ServerApiTest, APendingBindingWithoutItsTokenAsksForANewLogin) {
