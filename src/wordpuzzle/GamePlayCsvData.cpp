@@ -89,7 +89,7 @@ void GamePlayCsvData::AnalysisTileWords() {
     }
     return true;
   };
-  for (const auto& entry : Str::Split(condition, '|', Str::SplitOptions::RemoveEmptyEntries)) {
+  for (const auto& entry : Str::Split(condition, '|')) {
     const auto halves = Str::Split(entry, '&');
     if (halves.size() != 2) {
       engine::Debug::LogError("PaseTileStageInfo Error!" + entry);

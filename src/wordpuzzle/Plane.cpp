@@ -394,7 +394,7 @@ void Plane::CheckIsElement(int key, bool needNotice, bool isRewardWord, GeneralL
   for (const auto& h : copy) {
     GameLetterElement* e = h.Get();
     if (!e || (!IsCollectable(e->Data.GPT) && !isRewardWord)) continue;
-    if (m_logicData) m_logicData->AddElementItem(e->Data);
+    if (m_logicData) m_logicData->AddElementItem(*e);
     if (needNotice) {
       Orv::EventManager::Instance().DispatchEvent(Ev::ELEMENTCOLLECTION, e);
       if (GeneralLetter* c = CellAt(key)) c->RemoveElement(e, e->Data.GPT);
