@@ -119,6 +119,30 @@ TEST_F(LetterCellTest, TheOrbitAndTheMoveAreTheCellsOwnMotionComponents) {
   EXPECT_EQ(c->transform().localPosition(), (engine::Vector3{10, 20, 0}));
 }
 
+TEST_F(LetterCellTest, AStaticItemPutsBackOnlyTheValuesItLocks) {
+  Board();
+  engine::Transform& t = engine::GameObject::Create("Glyph").transform();
+  t.set_position({3, 4, 0});
+  StaticItem& still = t.gameObject().AddComponent<StaticItem>();
+  still.OnStart();
+  const engine::Vector3 home = t.position();
+  const engine::Quaternion upright = t.rotation();
+  const engine::Vector3 away{home.x + 5, home.y, home.z};
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 0, 30);
+  t.set_position(away);
+  t.set_rotation(turned);
+  Step(1);
+  EXPECT_EQ(t.position(), away) << "nothing locked, nothing changed";
+  EXPECT_EQ(t.rotation(), turned);
+  still.EnablePosition = false;
+  Step(1);
+  EXPECT_EQ(t.position(), home);
+  EXPECT_EQ(t.rotation(), turned);
+  still.EnableRotate = false;
+  Step(1);
+  EXPECT_EQ(t.rotation(), upright);
+}
+
 TEST_F(LetterCellTest, TheQuestionMarkShowsOnAFilledTileAndResetGivesTheOwnSpriteBack) {
   Plane* p = Board();
   GeneralLetter* c = Cell(*p, "c", 0, "cat");
