@@ -130,6 +130,7 @@ TEST_F(PlaneBuildTest, ASquareOffItsBoardStopsTheGridWithAnError) {
     ExpectErrors errors;
     p->Init(Level().GetPlaneLogicData(1), 0);
     EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(engine::Debug::LastError(), "GameCSVData Error");
     EXPECT_NE(p->CellAt(0), nullptr);
     int cells = 0;
     for (const auto& h : p->GridObject) cells += h.Get() != nullptr;
