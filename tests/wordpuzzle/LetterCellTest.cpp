@@ -285,18 +285,23 @@ TEST_F(LetterCellTest, ChallengeItemsBubbleAfterTenIdleSeconds) {
     Step(250, 0.04f);  // 10 s: not yet past
     EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>(), nullptr);
     Step(5, 0.04f);
-    EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>() != nullptr, k.bubbles);
+    auto* anim = e->gameObject().GetComponent<engine::Animation>();
+    EXPECT_EQ(anim != nullptr, k.bubbles);
+    if (anim) {
+      EXPECT_NE(anim->GetClip("ExchangeIconView_scale_2_ani"), nullptr) << "the clip comes through the element's loader";
+      EXPECT_FALSE(anim->playAutomatically);
+    }
   }
 }
 
 TEST(TileWordTest, KeysAndMarkedLetters) {
   TileWord w;
   w.Word = "sun";
-  w.StageId = 2;
+  w.Stage = 2;
   EXPECT_EQ(w.GetWordKey(), "sun|2");
   w.Letters = {TileLetter{"s", 0}, TileLetter{"a", 1}};
   ASSERT_NE(w.FindLetter("a", 1), nullptr);
-  EXPECT_EQ(w.FindLetter("a", 1)->Index, 1);
+  EXPECT_EQ(w.FindLetter("a", 1)->LetterIndex, 1);
   EXPECT_EQ(w.FindLetter("a", 0), nullptr);
   EXPECT_EQ(w.FindLetter("a", 5), nullptr);
 }
