@@ -47,7 +47,7 @@ MovingItem& MoverOf(engine::GameObject& g) {
   return mover ? *mover : g.AddComponent<MovingItem>();
 }
 
-bool AnyTouch() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
+bool AnyTouch() { return engine::Input::touchCount() > 0; }
 
 int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Coin)); }
 
