@@ -14,6 +14,7 @@
 #include "wordpuzzle/TileWord.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 
 namespace yelvo::test {
@@ -291,6 +292,26 @@ TEST_F(LetterCellTest, ChallengeItemsBubbleAfterTenIdleSeconds) {
       EXPECT_NE(anim->GetClip("ExchangeIconView_scale_2_ani"), nullptr) << "the clip comes through the element's loader";
       EXPECT_FALSE(anim->playAutomatically);
     }
+  }
+  // A touch starts the wait again; outside challenge levels nothing bubbles.
+  for (GameCSVType line : {GameCSVType::Challenge, GameCSVType::MainLine}) {
+    SCOPED_TRACE(static_cast<int>(line));
+    GameViewLogicData::m_Instance().m_gameCsvType = line;
+    ElementInfoVo info("cat", 1, 1001, 1);
+    info.GPT = GamePlayType::GPT_CHALLENGE_COLLECTION;
+    GameLetterElement* e = p->createElementByInfoVo(info);
+    ASSERT_NE(e, nullptr);
+    e->gameObject().SetActive(true);
+    e->Config = config;
+    e->lastTouchUITime = engine::Time::timeSinceLevelLoad();
+    Step(150, 0.04f);  // 6 s
+    engine::Input::QueueTouch(7, {1, 1}, engine::TouchPhase::Began);
+    Step(1, 0.04f);
+    engine::Input::QueueTouch(7, {1, 1}, engine::TouchPhase::Ended);
+    Step(150, 0.04f);  // 6 s after the touch, 12 s after the start
+    EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>(), nullptr);
+    Step(110, 0.04f);
+    EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>() != nullptr, line == GameCSVType::Challenge);
   }
 }
 
