@@ -293,6 +293,28 @@ TEST_F(LevelEndReportTest, GoldenTexts) {
   }
 }
 
+TEST_F(LevelEndReportTest, TheWordGameOnlyBuildListsItsComboStars) {
+  struct Case {
+    GameConstType build;
+    const char* num;
+    const char* dur;
+  } cases[] = {{GameConstType::SUB, "[3,5]", R"(["12.3","20.0"])"}, {GameConstType::MAIN, R"("")", R"("")"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.build));
+    Orv::CallTrace::Clear();
+    GameConst::GAME_TYPE = c.build;
+    Main().restCacheData();
+    Main().everyStarFinishTime[3] = 12.34f;
+    Main().everyStarFinishTime[5] = 20.0f;
+    Enter({3}).NowPlaneData()->UploadGameOverData(true);
+    const auto j = nlohmann::ordered_json::parse(Reported());
+    EXPECT_EQ(j["g_levelstar_num"].dump(), c.num);
+    EXPECT_EQ(j["g_levelstar_dur"].dump(), c.dur);
+    EXPECT_EQ(j["g_star_num"], 2);
+  }
+  GameConst::GAME_TYPE = GameConstType::MAIN;
+}
+
 TEST_F(LevelEndReportTest, ChallengeLevelsAddTheirScores) {
   ExpectErrors quiet;  // the test pack has no challenge file
   for (bool success : {true, false}) {
