@@ -146,11 +146,12 @@ void GameUIViewLogic::UpdateData(int, const engine::EventData&) {
   const auto plane = m_stageData ? m_stageData->m_NowPlaneData : nullptr;
   const auto row = plane ? plane->m_stage : nullptr;
   CreateAllLetter(row ? engine::Utf8::Chars(row->word) : std::vector<std::string>{});
+  if (row) {
+    UpdateUIView(*row);
+    InitByRecord(m_comboPlayData);
+  }
   UpdateUICollectItem();
-  RefreshBoostersForBoard();
   if (!row) return;
-  UpdateUIView(*row);
-  InitByRecord(m_comboPlayData);
   // A new board brings its own combo stars: the bar lays them out again.
   if (GameConst::GAME_TYPE == GameConstType::MAIN)
     if (ComboViewLogic* bar = ComboView()) {
@@ -224,8 +225,8 @@ void GameUIViewLogic::RecoveryWordRes() {
 }
 
 void GameUIViewLogic::UpdateUIView(const GameCsvData& row) {
-  // The advert and booster marks and the combo button come with the boosters and the combo bar.
   UpdateStageLbView(row.stage);
+  RefreshBoostersForBoard();
 }
 
 void GameUIViewLogic::InitByRecord(const std::shared_ptr<GamePlayCsvData>& row) {

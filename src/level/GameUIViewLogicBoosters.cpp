@@ -362,8 +362,8 @@ void GameUIViewLogic::ShowBuyPropView(engine::Action confirm, engine::Action clo
       Orv::ViewManager::Instance().ShowView<BuyPropViewLogic>(data, Orv::ViewManager::ViewLayer::DIALOG, true));
 }
 
-// A board's data taken (called from UpdateData, the screen's one GAMEUIVIEW_UPDATE listener): the
-// advert-coin button, the advert mode, the expired stacks, the three badges.
+// A board's data taken (part of UpdateUIView, on the screen's one GAMEUIVIEW_UPDATE listener): the
+// advert-coin button, the advert mode, the expired stacks, the three badges, the combo button.
 void GameUIViewLogic::RefreshBoostersForBoard() {
   UpdateADBtnView();
   UpdateADItemView();

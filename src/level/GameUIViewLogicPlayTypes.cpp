@@ -47,7 +47,7 @@ MovingItem& MoverOf(engine::GameObject& g) {
   return mover ? *mover : g.AddComponent<MovingItem>();
 }
 
-bool AnyTouch() { return engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0); }
+bool AnyTouch() { return engine::Input::touchCount() > 0; }
 
 int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(static_cast<int>(EItemID::Coin)); }
 
@@ -75,7 +75,7 @@ void GameUIViewLogic::PlayKeyFx(int, const engine::EventData& payload) {
   // The big key shows at the root's origin; the small keys gather there.
   const engine::Vector3 anchor = ComboboxCoinParent.Get() ? ComboboxCoinParent->position() : root.position();
   for (const auto& h : data.letters) {
-    GeneralLetter* cell = h.Get() ? h->GetComponent<GeneralLetter>() : nullptr;
+    GeneralLetter* cell = h.Get();
     engine::GameObject* key = cell ? cell->LitterKey.Get() : nullptr;
     if (!key) {
       engine::Debug::Log("PlayKeyFxData litterKey null");

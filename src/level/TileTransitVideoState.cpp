@@ -62,16 +62,16 @@ void TileTransitVideoState::MoveLetters() {
     std::vector<Tile> tiles;
     for (int k = static_cast<int>(letters) - 1; k >= 0; --k) {
       const TileLetter& fl = w.Letters[static_cast<size_t>(k)];
-      GeneralLetter* from = source->FindLetter(fl.Letter, fl.Index, w.Word);
+      GeneralLetter* from = source->FindLetter(fl.Letter, fl.LetterIndex, w.Word);
       if (!from) {
         engine::Debug::Log("pit letter null! fill word:" + w.Word + " letter:" + fl.Letter);
         continue;
       }
       const TileLetter* pl = static_cast<size_t>(k) < pit->Letters.size() ? &pit->Letters[static_cast<size_t>(k)] : nullptr;
-      GeneralLetter* to = pl && nextExists ? view->FindLetter(next, pl->Letter, pit->Word, pl->Index) : nullptr;
+      GeneralLetter* to = pl && nextExists ? view->FindLetter(next, pl->Letter, pit->Word, pl->LetterIndex) : nullptr;
       if (!to) {
         engine::Debug::Log("pit letter null " + pit->Word + " letter:" +
-                           (pl ? engine::NumberFormat::ToString(pl->Index) : std::string()) + " target:" + pit->Word +
+                           (pl ? engine::NumberFormat::ToString(pl->LetterIndex) : std::string()) + " target:" + pit->Word +
                            "==index:");
         continue;
       }

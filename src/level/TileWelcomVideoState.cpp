@@ -53,7 +53,7 @@ void TileWelcomVideoState::SetTileLetterAnim(Plane& plane, GameViewLogic& logic,
       const TileWord* pit = row->TileWordsData.get(key);
       int i = 0;
       for (const TileLetter& l : pit ? pit->Letters : std::vector<TileLetter>{}) {
-        GeneralLetter* c = plane.FindLetter(l.Letter, l.Index, w);
+        GeneralLetter* c = plane.FindLetter(l.Letter, l.LetterIndex, w);
         if (!c) continue;
         MarkTileCell(*c);
         if (needFly && !row->TileWordsMap.empty()) {
@@ -71,7 +71,7 @@ void TileWelcomVideoState::SetTileLetterAnim(Plane& plane, GameViewLogic& logic,
           const TileWord* fill = row->TileWordsData.get(fillKey);
           if (fill && fill->IsPit) return;
           const TileLetter* l2 = fill && static_cast<size_t>(i) < fill->Letters.size() ? &fill->Letters[i] : nullptr;
-          GeneralLetter* target = l2 ? logic.FindLetter(fillStage, l2->Letter, fillWord, l2->Index) : nullptr;
+          GeneralLetter* target = l2 ? logic.FindLetter(fillStage, l2->Letter, fillWord, l2->LetterIndex) : nullptr;
           if (target)
             if (engine::GameObject* trail = Frame(*c, "Effect_ui_qieyewanfa_tuowei")) {
               MovingItem* mover = trail->GetComponent<MovingItem>();
@@ -99,7 +99,7 @@ void TileWelcomVideoState::SetTileLetterAnim(Plane& plane, GameViewLogic& logic,
       const TileWord* fill = row->TileWordsData.get(key);
       for (const TileLetter& l : fill ? fill->Letters : std::vector<TileLetter>{}) {
         engine::Debug::Log("=====fill pit:" + w + " stage:" + sText);
-        if (GeneralLetter* c = plane.FindLetter(l.Letter, l.Index, w))
+        if (GeneralLetter* c = plane.FindLetter(l.Letter, l.LetterIndex, w))
           MarkTileCell(*c);
         else
           engine::Debug::Log("=====fill pit: null");

@@ -35,10 +35,10 @@ std::vector<int32_t> IntList(const std::string& text) {
 std::string GameCsvData::Name() const { return "stage " + NumberFormat::ToString(stage); }
 
 void GameCsvData::Analysis() {
-  if (!wordPool.empty()) {
-    wordPoolList.clear();
-    for (const auto& part : Str::Split(wordPool, '|')) wordPoolList.push_back(Str::Split(part, ';'));
-  }
+  // A row without words (the challenge file's coefficient row) keeps empty tables.
+  if (wordPool.empty()) return;
+  wordPoolList.clear();
+  for (const auto& part : Str::Split(wordPool, '|')) wordPoolList.push_back(Str::Split(part, ';'));
   extraPools = Str::Split(extraPool, ';');
   extraStageList.clear();
   if (!extraStage.empty())
@@ -425,18 +425,22 @@ bool GameCsvData::IsLetterHasItem(const LetterConfigData& cell, const GamePlayCs
 
 namespace {
 
-// The stage row's JSON followed by the JSON of each of its gameplay rows, in gameplay id order.
-std::string Fingerprint(const std::string& stageFile, const std::string& gameplayFile, int stage) {
+// The stage row's JSON followed by the JSON of each of its gameplay rows, in gameplay id order (the
+// JSON null for an id without a row). A main-line row not yet cached is looked up again after loading
+// its stage and gameplay files; a challenge row is looked up once.
+std::string Fingerprint(const std::string& stageFile, const std::string& gameplayFile, int stage, bool loadMissing) {
   auto row = CsvDataCached::GetCsvLineData<GameCsvData>(stageFile, stage);
-  if (!row) {
+  if (!row && loadMissing) {
     CsvDataCached::CachedCsvFile<GameCsvData>(stageFile);
     CsvDataCached::CachedCsvFile<GamePlayCsvData>(gameplayFile);
     row = CsvDataCached::GetCsvLineData<GameCsvData>(stageFile, stage);
   }
   if (!row) return {};
   std::string out = engine::json::ToJson(*row);
-  for (int32_t id : row->getGameplayIdList())
-    if (auto sub = CsvDataCached::GetCsvLineData<GamePlayCsvData>(gameplayFile, id)) out += engine::json::ToJson(*sub);
+  for (int32_t id : row->getGameplayIdList()) {
+    auto sub = CsvDataCached::GetCsvLineData<GamePlayCsvData>(gameplayFile, id);
+    out += sub ? engine::json::ToJson(*sub) : std::string("null");
+  }
   return out;
 }
 
@@ -444,9 +448,9 @@ std::string Fingerprint(const std::string& stageFile, const std::string& gamepla
 
 std::string GameCsvData::GetStageJsonData(const std::string& stageFile, const std::string& gameplayFile, int stage) {
   const std::string page = NumberFormat::ToString(GameDataModel::PageOf(stage));
-  return Fingerprint(stageFile + "_" + page, gameplayFile + "_" + page, stage);
+  return Fingerprint(stageFile + "_" + page, gameplayFile + "_" + page, stage, true);
 }
 
 std::string GameCsvData::GetChallengeJsonData(const std::string& challengeFile, int stage) {
-  return Fingerprint(challengeFile, Str::Replace(challengeFile, "stage", "gameplay"), stage);
+  return Fingerprint(challengeFile, Str::Replace(challengeFile, "stage", "gameplay"), stage, false);
 }

@@ -5,7 +5,8 @@
 // Analysis runs once after loading. InitGamePlayList and RejustCSVData run each time a level is
 // entered and rebuild what they own, so a row shared by the spreadsheet cache can be entered any number
 // of times. The fingerprint (GetStageJsonData, GetChallengeJsonData) is the row's columns as JSON
-// followed by the columns of each of its gameplay rows; the parsed tables are not part of it. Words
+// followed by the columns of each of its gameplay rows (the JSON null for a listed id without a row);
+// the parsed tables are not part of it. Words
 // whose squares fall off the board (width x height) are refused with an error naming the stage.
 #include <cstdint>
 #include <memory>
@@ -60,10 +61,10 @@ class GameCsvData : public ICSV {
   std::vector<LetterConfigData> WordPoolsConfig;  // the solved layout
   std::vector<LetterConfigData> InitWordPools;    // the layout the board starts from
   std::vector<std::string> RightWordsList;
+  std::vector<ItemVO> RewardList;
   engine::OrderedDict<std::string, bool> WordLayourTab;  // true: across
   bool hasExchangeConfig = false;
   std::vector<int32_t> ScoreASectionList;
-  std::vector<ItemVO> RewardList;
 
   void Analysis() override;
   std::vector<int32_t> getGameplayIdList() const;

@@ -19,7 +19,6 @@ namespace tw = engine::tween;
 
 namespace {
 constexpr const char* kBubbleClip = "ExchangeIconView_scale_2_ani";
-constexpr const char* kBubbleClipPath = "Anim/Game/ExchangeIconView_scale_2_ani";
 }
 
 void GameLetterElement::initView() { transform().set_localScale(engine::Vector3::one()); }
@@ -80,8 +79,8 @@ void GameLetterElement::ShowChallengeBubbleAnim() {
   auto* anim = gameObject().GetComponent<engine::Animation>();
   if (!anim) anim = &gameObject().AddComponent<engine::Animation>();
   anim->playAutomatically = false;
-  if (!anim->GetClip(kBubbleClip))
-    if (auto clip = engine::AnimationClip::Find(kBubbleClipPath)) anim->AddClip(clip, kBubbleClip);
+  if (!anim->GetClip(kBubbleClip) && resLoader)
+    if (auto clip = resLoader->LoadSyncShared<engine::AnimationClip>(kBubbleClip)) anim->AddClip(clip, kBubbleClip);
   if (anim->GetClip(kBubbleClip)) anim->Play(kBubbleClip);
 }
 

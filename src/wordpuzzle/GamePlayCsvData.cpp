@@ -79,17 +79,17 @@ void GamePlayCsvData::AnalysisTileWords() {
     if (f.size() < 3) return false;
     out.Word = f[0];
     out.IsPit = isPit;
-    if (!ParseInt(f[1], out.StageId)) return false;
+    if (!ParseInt(f[1], out.Stage)) return false;
     for (const auto& l : Str::Split(f[2], '@', Str::SplitOptions::RemoveEmptyEntries)) {
       const auto lf = Str::Split(l, '#');
       TileLetter letter;
       letter.Letter = lf[0];
-      if (lf.size() != 2 || !ParseInt(lf[1], letter.Index)) return false;
+      if (lf.size() != 2 || !ParseInt(lf[1], letter.LetterIndex)) return false;
       out.Letters.push_back(letter);
     }
     return true;
   };
-  for (const auto& entry : Str::Split(condition, '|', Str::SplitOptions::RemoveEmptyEntries)) {
+  for (const auto& entry : Str::Split(condition, '|')) {
     const auto halves = Str::Split(entry, '&');
     if (halves.size() != 2) {
       engine::Debug::LogError("PaseTileStageInfo Error!" + entry);
@@ -100,11 +100,11 @@ void GamePlayCsvData::AnalysisTileWords() {
       engine::Debug::LogError(Name() + ": tile entry skipped: " + entry);
       continue;
     }
-    if (TileWordsData.contains(pit.Key()) || TileWordsData.contains(fill.Key()))
+    if (TileWordsData.contains(pit.GetWordKey()) || TileWordsData.contains(fill.GetWordKey()))
       engine::Debug::LogError(Name() + ": tile word listed twice: " + entry);
-    TileWordsData.insert_or_assign(pit.Key(), pit);
-    TileWordsData.insert_or_assign(fill.Key(), fill);
-    TileWordsMap.insert_or_assign(fill.Key(), pit.Key());
+    TileWordsData.insert_or_assign(pit.GetWordKey(), pit);
+    TileWordsData.insert_or_assign(fill.GetWordKey(), fill);
+    TileWordsMap.insert_or_assign(fill.GetWordKey(), pit.GetWordKey());
   }
 }
 
@@ -319,7 +319,7 @@ bool GamePlayCsvData::LetterIsPit(const LetterConfigData& cell, int32_t stageId)
     if (!isPitKey) continue;
     if (const TileWord* pit = TileWordsData.get(key))
       for (const auto& l : pit->Letters)
-        if (l.Letter == cell.Letter && l.Index == index) return true;
+        if (l.Letter == cell.Letter && l.LetterIndex == index) return true;
   }
   return false;
 }
@@ -327,7 +327,7 @@ bool GamePlayCsvData::LetterIsPit(const LetterConfigData& cell, int32_t stageId)
 std::vector<TileWord> GamePlayCsvData::GetFillPitLetter(int32_t stageId) const {
   std::vector<TileWord> out;
   for (const auto& [key, w] : TileWordsData)
-    if (!w.IsPit && w.StageId == stageId) out.push_back(w);
+    if (!w.IsPit && w.Stage == stageId) out.push_back(w);
   return out;
 }
 

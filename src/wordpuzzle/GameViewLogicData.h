@@ -14,7 +14,7 @@ class GameViewLogicData {
   static GameViewLogicData& m_Instance();
   static GameViewLogicData& Instance() { return m_Instance(); }
 
-  GameCSVType m_gameCsvType = GameCSVType::None;
+  GameCSVType m_gameCsvType = GameCSVType::MainLine;
   std::shared_ptr<StageLogicData> m_stageData = std::make_shared<StageLogicData>();
   bool LockWordDictionary = false;
 

@@ -129,11 +129,10 @@ void Plane::CreateGridLetters() {
   const bool single = m_stageData && m_stageData->StageType == StageType::Single;
   const bool cube = m_stageData && m_stageData->StageType == StageType::Multiple_Cube;
   for (const LetterConfigData& d : config->InitWordPools) {
-    // A square off the board would land in another row's slot (or past the grid): the row is broken.
+    // A square off the board would land in another row's slot (or past the grid): the row is broken,
+    // and neither this cell nor any later one is made.
     if (d.Column < 0 || d.Column >= w || d.Row < 0 || d.Row >= h) {
-      engine::Debug::LogError("GameCSVData Error: stage " + engine::NumberFormat::ToString(config->stage) +
-                              " square (" + engine::NumberFormat::ToString(d.Column) + ", " +
-                              engine::NumberFormat::ToString(d.Row) + ") is off its board");
+      engine::Debug::LogError("GameCSVData Error");
       return;
     }
     const int index = d.Column + d.Row * w;
@@ -394,7 +393,7 @@ void Plane::CheckIsElement(int key, bool needNotice, bool isRewardWord, GeneralL
   for (const auto& h : copy) {
     GameLetterElement* e = h.Get();
     if (!e || (!IsCollectable(e->Data.GPT) && !isRewardWord)) continue;
-    if (m_logicData) m_logicData->AddElementItem(e->Data);
+    if (m_logicData) m_logicData->AddElementItem(*e);
     if (needNotice) {
       Orv::EventManager::Instance().DispatchEvent(Ev::ELEMENTCOLLECTION, e);
       if (GeneralLetter* c = CellAt(key)) c->RemoveElement(e, e->Data.GPT);

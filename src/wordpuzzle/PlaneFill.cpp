@@ -57,10 +57,7 @@ bool Plane::FillWord(const std::string& word) {
       if (!cell) continue;
       cells.push_back(cell);
       if (m_curGameVO) m_curGameVO->AddWordFlipTime(Stage(), word);
-      LetterGridRecordVO record;
-      record.index = index;
-      record.letterValue = cell->ConfigData.Letter;
-      om.gameDataModel->RecordLetter(record);
+      om.gameDataModel->RecordLetter(LetterGridRecordVO(index, cell->ConfigData.Letter));
     }
     if (!Contains(m_logicData->m_fillWordList, word)) {
       Sound("sound_slide_word_win");

@@ -47,10 +47,8 @@ void Plane::FillLetter(const std::vector<GeneralLetter*>& cells, bool hide, bool
         for (const auto& h : **list)
           if (GameLetterElement* e = h.Get(); e && e->Data.GPT == GamePlayType::GPT_CHALLENGE_JUMP_COOKBOOK) jump = true;
     CheckIsElement(key, true, false);
-    LetterGridRecordVO record;
-    record.index = cell->Index;
-    if (const GeneralLetter* slot = CellAt(cell->Index)) record.letterValue = slot->ConfigData.Letter;
-    progress.RecordLetter(record);
+    const GeneralLetter* slot = CellAt(cell->Index);
+    progress.RecordLetter(LetterGridRecordVO(cell->Index, slot ? slot->ConfigData.Letter : std::string()));
   }
   fillFinishLogic(!jump);
   // Copied: a fill below may start another completion pass.

@@ -25,6 +25,7 @@
 #include "debug/robot/RobotPassLevelController.h"
 #include "story/VxStoryManager.h"
 #include "wordpuzzle/GameCsvData.h"
+#include "wordpuzzle/GameLetterElement.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -113,6 +114,10 @@ bool PlaneLogicData::CheckItemFinishCollection() const {
     if (!have || *have < g.Count) return false;
   }
   return true;
+}
+
+void PlaneLogicData::AddElementItem(const GameLetterElement& element) {
+  AddNormalComboReward(element.Data.Type, element.Data.Count);
 }
 
 void PlaneLogicData::AddNormalComboReward(int type, int count) { m_collectItems[type] += count; }

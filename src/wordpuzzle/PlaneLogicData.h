@@ -19,6 +19,7 @@
 #include "wordpuzzle/ElementInfoVo.h"
 
 class GameCsvData;
+class GameLetterElement;
 namespace Orv {
 class GameDataVO;
 }
@@ -65,7 +66,8 @@ class PlaneLogicData {
   const std::vector<std::string>& GetFillWords() const { return m_fillWordList; }
   void JudgeWinLogic();
   bool CheckItemFinishCollection() const;
-  void AddElementItem(const ElementInfoVo& element) { AddNormalComboReward(element.Type, element.Count); }
+  // Adds the element's Data.Count of item Data.Type to the collected items.
+  void AddElementItem(const GameLetterElement& element);
   void AddNormalComboReward(int type, int count);
   void ChangeItemNum(int itemID, int nOriginalChgNum, EItemChgReason vReason);
   engine::OrderedDict<int, ItemVO> GetRewardInGame() const;

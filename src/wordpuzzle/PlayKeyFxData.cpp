@@ -1,19 +1,21 @@
 #include "wordpuzzle/PlayKeyFxData.h"
 
+#include "wordpuzzle/GeneralLetter.h"
+
 namespace {
 
-using Objects = std::vector<engine::Handle<engine::GameObject>>;
-
-engine::EventData ToList(const Objects& objects) {
+template <class T>
+engine::EventData ToList(const std::vector<engine::Handle<T>>& objects) {
   engine::EventData::List out;
   out.reserve(objects.size());
   for (const auto& h : objects) out.emplace_back(static_cast<const engine::HandleBase&>(h));
   return engine::EventData(std::move(out));
 }
 
-Objects FromList(const engine::EventData& data) {
-  Objects out;
-  for (const auto& e : data.AsList()) out.emplace_back(dynamic_cast<engine::GameObject*>(e.AsObject()));
+template <class T = engine::GameObject>
+std::vector<engine::Handle<T>> FromList(const engine::EventData& data) {
+  std::vector<engine::Handle<T>> out;
+  for (const auto& e : data.AsList()) out.emplace_back(dynamic_cast<T*>(e.AsObject()));
   return out;
 }
 
@@ -29,6 +31,6 @@ PlayKeyFxData PlayKeyFxData::FromEventData(const engine::EventData& data) {
   if (list.size() != 3) return out;
   out.lockFxList = FromList(list[0]);
   out.lockFrameList = FromList(list[1]);
-  out.letters = FromList(list[2]);
+  out.letters = FromList<GeneralLetter>(list[2]);
   return out;
 }

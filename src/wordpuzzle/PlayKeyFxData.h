@@ -6,11 +6,13 @@
 #include "engine/scene/EventData.h"
 #include "engine/scene/GameObject.h"
 
+class GeneralLetter;
+
 class PlayKeyFxData {
  public:
   std::vector<engine::Handle<engine::GameObject>> lockFxList;
   std::vector<engine::Handle<engine::GameObject>> lockFrameList;
-  std::vector<engine::Handle<engine::GameObject>> letters;  // the trigger word's letter cells
+  std::vector<engine::Handle<GeneralLetter>> letters;  // the trigger word's letter cells
 
   // The bus payload form: [[lock effects], [lock frames], [cells]]; objects gone by then read as
   // empty entries, a payload of another shape as no data.

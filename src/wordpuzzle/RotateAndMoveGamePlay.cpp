@@ -245,7 +245,7 @@ void RotateAndMoveGamePlay::Release(const std::string& word, const std::string& 
   auto data = std::make_shared<PlayKeyFxData>();
   if (const FxList* locks = lockFxList.get(trigger)) data->lockFxList = *locks;
   if (const FxList* frames = lockFrameList.get(trigger)) data->lockFrameList = *frames;
-  for (GeneralLetter* c : letters) data->letters.emplace_back(&c->gameObject());
+  for (GeneralLetter* c : letters) data->letters.emplace_back(c);
   Orv::EventManager::Instance().DispatchEvent(Ev::PlayKeyFx, data->ToEventData());
   // The start keeps the word of this release: a later release of the same kind within the delay
   // starts its own word, not this one's.

@@ -6,5 +6,5 @@
 class TileLetter {
  public:
   std::string Letter;
-  int32_t Index = 0;
+  int32_t LetterIndex = 0;  // zero-based position in its word
 };

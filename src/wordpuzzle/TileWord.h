@@ -11,12 +11,11 @@
 class TileWord {
  public:
   std::string Word;
-  int32_t StageId = 0;
+  int32_t Stage = 0;  // the board (sub-level) that holds the word
   bool IsPit = false;
   std::vector<TileLetter> Letters;
 
-  std::string Key() const { return Word + "|" + engine::NumberFormat::ToString(StageId); }
-  std::string GetWordKey() const { return Key(); }
+  std::string GetWordKey() const { return Word + "|" + engine::NumberFormat::ToString(Stage); }
   // The marked letter at list position `index` when it is `letter`; null otherwise.
   const TileLetter* FindLetter(const std::string& letter, int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(Letters.size())) return nullptr;

@@ -105,7 +105,7 @@ TEST_F(GuideTargetsTest, TileWordsAndChallengeItemsPointAtTheirCells) {
   tile.TileWordsMap.insert_or_assign(key, "pit");
   TileWord word;
   word.Word = "cat";
-  word.StageId = stage->stage;
+  word.Stage = stage->stage;
   word.Letters = {TileLetter{"c", 0}, TileLetter{"t", 2}};
   tile.TileWordsData.insert_or_assign(key, word);
   // Two rows carry collection items: the later row's first item of the type wins.

@@ -66,6 +66,16 @@ TEST_F(LevelProgressOpsTest, RecordedLettersAreSavedAtOnceAndACollectedLetterIsU
   EXPECT_FALSE(Progress().IsLetterSuccess(1));
 }
 
+TEST_F(LevelProgressOpsTest, ACellKeepsItsLatestRecordAndAnEmptyLetterIsNoFilledCell) {
+  Progress().RecordLetter(LetterGridRecordVO(4, "a"));
+  Progress().RecordLetter(LetterGridRecordVO(4, "b"));
+  Progress().RecordLetter(LetterGridRecordVO(5, ""));
+  EXPECT_EQ(StoredRecord()["letterGridRecord"].get<std::string>(),
+            R"({"keys":[4,5],"values":[{"index":4,"letterValue":"b"},{"index":5,"letterValue":""}]})");
+  EXPECT_TRUE(Progress().IsLetterSuccess(4));
+  EXPECT_FALSE(Progress().IsLetterSuccess(5)) << "a record without a letter";
+}
+
 TEST_F(LevelProgressOpsTest, TheExtraWordBoxTakesItsTargetFromItsTierAndCountsRewards) {
   Main().extraWordRewardNum = 0;
   Progress().SetExtraWordTargetNum();

@@ -30,7 +30,7 @@ class FxEffectPoolTest : public WidgetTest {
     GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::None;
   }
   void TearDown() override {
-    GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::None;
+    GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
     GameConst::Reset();
     WidgetTest::TearDown();
   }

@@ -156,6 +156,37 @@ TEST_F(FillWordTest, AWrongSwipeAfterACombo) {
   }
 }
 
+// The biggest combo is told as the bar's value: combo − 1, or 0 once the target is passed while the
+// finish is not recorded yet; a biggest combo of 1 and a combo below the biggest tell nothing.
+TEST_F(FillWordTest, TheBiggestComboIsToldWithTheBarsValue) {
+  Plane* p = EnterOne(MakeRow(1, 3, 3, "0;0;H;abc|0;1;H;def|0;2;H;ghi"));
+  p->GetPlaneLogicData()->m_maxCombo = 2;
+  Record().biggestCombo = 0;
+  Record().comboFinsh = false;
+  Listen({E(Ev::BiggestCombo)});
+  struct Step {
+    int combo;
+    bool finished;
+    std::vector<std::string> told;
+  } steps[] = {
+      {1, false, {}},
+      {2, false, {std::to_string(E(Ev::BiggestCombo)) + ":1"}},
+      {3, false, {std::to_string(E(Ev::BiggestCombo)) + ":0"}},
+      {4, true, {std::to_string(E(Ev::BiggestCombo)) + ":3"}},
+      {2, true, {}},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.combo);
+    Record().comboFinsh = s.finished;
+    p->setComboCount(s.combo);
+    EXPECT_EQ(events, s.told);
+    events.clear();
+    EXPECT_EQ(Record().commboCount, s.combo);
+  }
+  EXPECT_EQ(Record().biggestCombo, 4);
+  EXPECT_EQ(p->GetPlaneLogicData()->BiggestCombo, 4);
+}
+
 TEST_F(FillWordTest, ComboStarsComeOnceEach) {
   auto row = MakeRow(1, 3, 3, "0;0;H;abc|0;1;H;def|0;2;H;ghi");
   auto combo = std::make_shared<GamePlayCsvData>();

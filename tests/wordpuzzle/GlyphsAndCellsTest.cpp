@@ -51,6 +51,23 @@ TEST_F(GlyphsAndCellsTest, LettersFindTheirGlyphs) {
   EXPECT_EQ(CrossTools::GetLetterTextById(59), "с");
 }
 
+TEST_F(GlyphsAndCellsTest, AMissingLetterOrTableIsLoggedAndGivesGlyphOne) {
+  std::vector<std::string> lines;
+  const uint64_t id = engine::Debug::AddListener(
+      [&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  EXPECT_EQ(Glyph(LANGUAGE_ENUM::nl, "q"), 1);
+  EXPECT_EQ(Glyph(LANGUAGE_ENUM::all, "a"), 1);
+  GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::da;
+  EXPECT_EQ(CrossTools::GetLetterTextById(31), "");
+  GameConst::GAME_LANGUAGE = LANGUAGE_ENUM::all;
+  EXPECT_EQ(CrossTools::GetLetterTextById(1), "");
+  engine::Debug::RemoveListener(id);
+  EXPECT_EQ(lines, (std::vector<std::string>{"GetLetterSprite language:nl Error letter:q",
+                                             "GetLetterSprite Error language:all",
+                                             "GetLetterTextById language:da Error id:31",
+                                             "GetLetterTextById language Error:all"}));
+}
+
 TEST_F(GlyphsAndCellsTest, StyleBandsFollowTheLevelNumber) {
   Constants({{"Uilevel", "green,100;blue,1;pink,100;bad;grey,x"}});
   LoadTables();

@@ -14,6 +14,7 @@
 #include "wordpuzzle/TileWord.h"
 #include "engine/anim/Animation.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 
 namespace yelvo::test {
@@ -117,6 +118,30 @@ TEST_F(LetterCellTest, TheOrbitAndTheMoveAreTheCellsOwnMotionComponents) {
   Step(27);
   EXPECT_TRUE(moved);
   EXPECT_EQ(c->transform().localPosition(), (engine::Vector3{10, 20, 0}));
+}
+
+TEST_F(LetterCellTest, AStaticItemPutsBackOnlyTheValuesItLocks) {
+  Board();
+  engine::Transform& t = engine::GameObject::Create("Glyph").transform();
+  t.set_position({3, 4, 0});
+  StaticItem& still = t.gameObject().AddComponent<StaticItem>();
+  still.OnStart();
+  const engine::Vector3 home = t.position();
+  const engine::Quaternion upright = t.rotation();
+  const engine::Vector3 away{home.x + 5, home.y, home.z};
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 0, 30);
+  t.set_position(away);
+  t.set_rotation(turned);
+  Step(1);
+  EXPECT_EQ(t.position(), away) << "nothing locked, nothing changed";
+  EXPECT_EQ(t.rotation(), turned);
+  still.EnablePosition = false;
+  Step(1);
+  EXPECT_EQ(t.position(), home);
+  EXPECT_EQ(t.rotation(), turned);
+  still.EnableRotate = false;
+  Step(1);
+  EXPECT_EQ(t.rotation(), upright);
 }
 
 TEST_F(LetterCellTest, TheQuestionMarkShowsOnAFilledTileAndResetGivesTheOwnSpriteBack) {
@@ -261,18 +286,43 @@ TEST_F(LetterCellTest, ChallengeItemsBubbleAfterTenIdleSeconds) {
     Step(250, 0.04f);  // 10 s: not yet past
     EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>(), nullptr);
     Step(5, 0.04f);
-    EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>() != nullptr, k.bubbles);
+    auto* anim = e->gameObject().GetComponent<engine::Animation>();
+    EXPECT_EQ(anim != nullptr, k.bubbles);
+    if (anim) {
+      EXPECT_NE(anim->GetClip("ExchangeIconView_scale_2_ani"), nullptr) << "the clip comes through the element's loader";
+      EXPECT_FALSE(anim->playAutomatically);
+    }
+  }
+  // A touch starts the wait again; outside challenge levels nothing bubbles.
+  for (GameCSVType line : {GameCSVType::Challenge, GameCSVType::MainLine}) {
+    SCOPED_TRACE(static_cast<int>(line));
+    GameViewLogicData::m_Instance().m_gameCsvType = line;
+    ElementInfoVo info("cat", 1, 1001, 1);
+    info.GPT = GamePlayType::GPT_CHALLENGE_COLLECTION;
+    GameLetterElement* e = p->createElementByInfoVo(info);
+    ASSERT_NE(e, nullptr);
+    e->gameObject().SetActive(true);
+    e->Config = config;
+    e->lastTouchUITime = engine::Time::timeSinceLevelLoad();
+    Step(150, 0.04f);  // 6 s
+    engine::Input::QueueTouch(7, {1, 1}, engine::TouchPhase::Began);
+    Step(1, 0.04f);
+    engine::Input::QueueTouch(7, {1, 1}, engine::TouchPhase::Ended);
+    Step(150, 0.04f);  // 6 s after the touch, 12 s after the start
+    EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>(), nullptr);
+    Step(110, 0.04f);
+    EXPECT_EQ(e->gameObject().GetComponent<engine::Animation>() != nullptr, line == GameCSVType::Challenge);
   }
 }
 
 TEST(TileWordTest, KeysAndMarkedLetters) {
   TileWord w;
   w.Word = "sun";
-  w.StageId = 2;
+  w.Stage = 2;
   EXPECT_EQ(w.GetWordKey(), "sun|2");
   w.Letters = {TileLetter{"s", 0}, TileLetter{"a", 1}};
   ASSERT_NE(w.FindLetter("a", 1), nullptr);
-  EXPECT_EQ(w.FindLetter("a", 1)->Index, 1);
+  EXPECT_EQ(w.FindLetter("a", 1)->LetterIndex, 1);
   EXPECT_EQ(w.FindLetter("a", 0), nullptr);
   EXPECT_EQ(w.FindLetter("a", 5), nullptr);
 }

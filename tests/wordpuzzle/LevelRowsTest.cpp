@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/StaticDataManager.h"
 #include "engine/store/Files.h"
+#include "wordpuzzle/ElementInfoVo.h"
 #include "wordpuzzle/WordPuzzleTest.h"
 
 namespace yelvo::test {
@@ -225,6 +227,70 @@ TEST_F(LevelRowsTest, InitGamePlayListSortsTheRowsByType) {
   Line(GameCSVType::Halloween);
   row->InitGamePlayList();
   EXPECT_TRUE(row->GamePlayList.empty()) << "the holiday line names no gameplay file";
+}
+
+TEST_F(LevelRowsTest, TheDefinitionTextHoldsTheRowAndItsGameplayRows) {
+  Levels("1,1,,1,CAT,3,3,0;0;H;CAT,,,203;299;204,60,30,120,0,0,0,0,0,,\n",
+         "203,3,1001;10,3,\n204,4,1006;1,2,\n");
+  Write("Config/ConfigStageFolder/cstage_en.csv",
+        std::string(kStageHeader) + "100001,1,,1,CAT,3,3,0;0;H;CAT,,,,0,0,0,0,1,1,5,0,300;600,1;2;3;4\n");
+  Start();
+  const std::string text = GameCsvData::GetStageJsonData("stage", "gameplay", 1);
+  const size_t at203 = text.find("\"gameplay_Id\":203");
+  const size_t atNull = text.find("}null{");
+  const size_t at204 = text.find("\"gameplay_Id\":204");
+  ASSERT_NE(at203, std::string::npos);
+  EXPECT_NE(atNull, std::string::npos) << "an id without a row writes the JSON null, without separators";
+  EXPECT_LT(at203, atNull);
+  EXPECT_LT(atNull, at204);
+  EXPECT_EQ(text.rfind("{\"stage\":1", 0), 0u) << "the stage row comes first";
+  EXPECT_EQ(GameCsvData::GetStageJsonData("stage", "gameplay", 2), "") << "no row, no text";
+
+  // A challenge row is looked up once, in the file as cached: no loading on a miss.
+  EXPECT_EQ(GameCsvData::GetChallengeJsonData("cstage", 100001), "");
+  CsvDataCached::CachedCsvFile<GameCsvData>("cstage");
+  EXPECT_EQ(GameCsvData::GetChallengeJsonData("cstage", 100001).rfind("{\"stage\":100001", 0), 0u);
+}
+
+TEST_F(LevelRowsTest, ARowWithoutWordsKeepsEmptyTables) {
+  GameCsvData r;
+  r.star = 3;
+  r.extraPool = "TA;AT";
+  r.extraStage = "12";
+  r.Analysis();
+  EXPECT_TRUE(r.wordPoolList.empty());
+  EXPECT_TRUE(r.extraPools.empty());
+  EXPECT_TRUE(r.extraStageList.empty());
+  EXPECT_TRUE(r.RewardList.empty());
+}
+
+TEST_F(LevelRowsTest, AnElementShowsItsItemsIconAndADishItsDish) {
+  auto& tables = StaticDataManager::GetInstance();
+  for (auto [id, icon, name] : {std::tuple{4011, "icon_dish", "dish"}, std::tuple{3000, "icon_soup", "soup"}}) {
+    IItemVO item;
+    item.id = id;
+    item.icon = icon;
+    item.name = name;
+    tables.ItemMap.list.push_back(item);
+  }
+  tables.ItemMap.InitMap();
+  ASSERT_EQ(tables.GetIItemVOByItemId(987654), nullptr);
+  const std::string dishIcon = "icon_dish", coinIcon = "icon_soup";
+  struct Case {
+    int type, count;
+    std::string icon, name;
+  } cases[] = {
+      {4011, 3000, coinIcon, "dish"},    // a dish shows the dish item it names
+      {4011, 987654, dishIcon, "dish"},  // an unknown dish: the dish icon
+      {3000, 4011, coinIcon, "soup"},    // Count names a dish only on 4011
+      {987654, 3000, "", ""},            // not in the item table
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.count));
+    const ElementInfoVo e("CAT", 0, c.type, c.count);
+    EXPECT_EQ(e.getIconFile(), c.icon);
+    EXPECT_EQ(e.GetItemName(), c.name);
+  }
 }
 
 TEST_F(LevelRowsTest, TheDataPackLevelsParseAndLayOut) {

@@ -9,6 +9,7 @@
 #include "core/TimeManager.h"
 #include <cmath>
 #include "wordpuzzle/BoardTest.h"
+#include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterGridRecordVO.h"
 #include "wordpuzzle/PlaneLogicData.h"
 
@@ -130,6 +131,7 @@ TEST_F(PlaneBuildTest, ASquareOffItsBoardStopsTheGridWithAnError) {
     ExpectErrors errors;
     p->Init(Level().GetPlaneLogicData(1), 0);
     EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(engine::Debug::LastError(), "GameCSVData Error");
     EXPECT_NE(p->CellAt(0), nullptr);
     int cells = 0;
     for (const auto& h : p->GridObject) cells += h.Get() != nullptr;
@@ -142,12 +144,7 @@ TEST_F(PlaneBuildTest, ASquareOffItsBoardStopsTheGridWithAnError) {
 
 TEST_F(PlaneBuildTest, ResumeRestoresOnlyTheBoardInProgressWithoutAnnouncingIt) {
   auto& progress = *ObjectManager::GetInstance().gameDataModel;
-  auto record = [&](int index, const char* letter) {
-    LetterGridRecordVO r;
-    r.index = index;
-    r.letterValue = letter;
-    progress.RecordLetter(r);
-  };
+  auto record = [&](int index, const char* letter) { progress.RecordLetter(LetterGridRecordVO(index, letter)); };
   for (auto [i, l] : {std::pair{0, "a"}, {1, "b"}}) record(i, l);
   progress.GetGameDataVO(GameCSVType::MainLine)->gameIndex = 0;
   auto boards = Enter({MakeRow(1, 2, 1, "0;0;H;ab"), MakeRow(2, 2, 1, "0;0;H;cd")}, StageType::Multiple_Tile);
@@ -161,6 +158,27 @@ TEST_F(PlaneBuildTest, ResumeRestoresOnlyTheBoardInProgressWithoutAnnouncingIt) 
   EXPECT_TRUE(boards[0]->GetPlaneLogicData()->m_fillWordList.empty());
   EXPECT_TRUE(events.empty()) << "restored words are not announced";
   EXPECT_FLOAT_EQ(boards[1]->CellAt(0)->BackImage.Get()->color.a, 1.0f) << "a filled word shows full tiles";
+}
+
+// Hidden cells stay hidden through construction and appear when the board becomes current once as many
+// words are filled as the hidden-element row asks (at once for "0").
+TEST_F(PlaneBuildTest, HiddenCellsAppearOnTheCurrentBoardByTheirCondition) {
+  for (const char* condition : {"0", "1"}) {
+    SCOPED_TRACE(condition);
+    auto row = MakeRow(1, 3, 1, "0;0;H;abc");
+    auto hide = std::make_shared<GamePlayCsvData>();
+    hide->gameplay_type = static_cast<int>(GamePlayType::GPT_ELEMENT_WORD);
+    hide->condition = condition;
+    hide->collectItems = {ElementInfoVo("abc", 1, 1001, 1)};
+    row->collectItemHideInLetterConfig = hide;
+    Plane* p = EnterOne(row);
+    GeneralLetter* b = p->CellAt(1);
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->gameObject().activeSelf()) << "hidden when built";
+    p->InitLetterByRecord();
+    EXPECT_EQ(b->gameObject().activeSelf(), std::string(condition) == "0");
+    EXPECT_EQ(p->triggerHideWord, std::string(condition) == "0");
+  }
 }
 
 TEST_F(PlaneBuildTest, CleanUpReleasesCellsButKeepsThemInTheGrid) {

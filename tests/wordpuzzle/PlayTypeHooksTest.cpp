@@ -81,7 +81,7 @@ TEST_F(PlayTypeHooksTest, KeysGatherIntoABigKeyThatOpensEachLock) {
     cell.LitterKey = engine::Handle<engine::GameObject>(Fx("Effect_ui_key_min", &c.transform()));
     ASSERT_NE(cell.LitterKey.Get(), nullptr);
     cells.push_back(&cell);
-    data.letters.emplace_back(&c);
+    data.letters.emplace_back(&cell);
   }
   std::vector<engine::GameObject*> locks, frames;
   for (int j = 0; j < 2; ++j) {

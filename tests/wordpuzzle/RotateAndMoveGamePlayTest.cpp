@@ -174,7 +174,8 @@ TEST_F(RotateAndMoveGamePlayTest, MovingLettersRestThenWalkTheirTraceStepByStep)
   ASSERT_EQ(keyFx.size(), 1u);
   EXPECT_EQ(keyFx[0].lockFxList.size(), 2u);
   EXPECT_EQ(keyFx[0].lockFrameList.size(), 2u);
-  EXPECT_EQ(keyFx[0].letters.size(), 3u);
+  ASSERT_EQ(keyFx[0].letters.size(), 3u);
+  for (const auto& cell : keyFx[0].letters) EXPECT_NE(cell.Get(), nullptr) << "the payload carries the trigger's cells";
 
   Run(1.86f);
   EXPECT_EQ(play->TravellingLetters("tar"), 0) << "nothing starts before 1.9 s";

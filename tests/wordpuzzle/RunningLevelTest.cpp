@@ -124,6 +124,38 @@ TEST_F(RunningLevelTest, ComboRulesRaiseTheirEvents) {
   EXPECT_EQ(board->BiggestCombo, 4);
 }
 
+TEST_F(RunningLevelTest, AGoalWithoutItemsWinsOnlyByTheWordsAndTalliesCountEveryChange) {
+  Enter({1});
+  auto row = std::make_shared<GameCsvData>(*Row(3));
+  row->collectItem2PassStageConfig = std::make_shared<GamePlayCsvData>(Gameplay(1, "TEA;0:1001:1", ""));
+  PlaneLogicData board(row, 0);
+  board.WordList["TEA"] = {0, 1, 2};
+  board.WordList["EAT"] = {3, 4, 5};
+  board.AddNormalComboReward(1001, 5);
+  EventLog events({T(Ev::LockUI), T(Ev::LevelWin)});
+  board.JudgeWinLogic();
+  EXPECT_TRUE(events.seen.empty()) << "a goal that lists no items is never met";
+  board.AddFillWord("TEA");
+  board.AddFillWord("EAT");
+  board.JudgeWinLogic();
+  EXPECT_EQ(events.seen, (std::vector<int>{T(Ev::LockUI), T(Ev::LevelWin)}));
+
+  struct Change {
+    int id, amount;
+  } changes[] = {{1001, 0}, {1006, 2}, {1006, -1}, {1006, 1}, {2001, -3}};
+  for (const auto& c : changes) board.ChangeItemNum(c.id, c.amount, EItemChgReason::None);
+  ASSERT_NE(board.m_itemUsedTab.get(1001), nullptr) << "a change of 0 is a use";
+  EXPECT_EQ(*board.m_itemUsedTab.get(1001), 0);
+  EXPECT_EQ(board.m_itemGetTab.get(1001), nullptr);
+  EXPECT_EQ(*board.m_itemGetTab.get(1006), 3);
+  EXPECT_EQ(*board.m_itemUsedTab.get(1006), -1);
+  EXPECT_EQ(*board.m_itemUsedTab.get(2001), -3);
+  const auto reward = board.GetRewardInGame();
+  EXPECT_EQ(reward.Keys(), (std::vector<int>{1001, 1006})) << "collected items first, then the combo stars gained";
+  EXPECT_EQ(reward.get(1001)->num, 5);
+  EXPECT_EQ(reward.get(1006)->num, 3);
+}
+
 TEST_F(RunningLevelTest, ChallengeScoreAndBreakdownAgree) {
   struct Case {
     const char* name;
@@ -259,6 +291,28 @@ TEST_F(LevelEndReportTest, GoldenTexts) {
     EXPECT_EQ(Reported(), c.golden);
     EXPECT_TRUE(nlohmann::json::accept(Reported()));
   }
+}
+
+TEST_F(LevelEndReportTest, TheWordGameOnlyBuildListsItsComboStars) {
+  struct Case {
+    GameConstType build;
+    const char* num;
+    const char* dur;
+  } cases[] = {{GameConstType::SUB, "[3,5]", R"(["12.3","20.0"])"}, {GameConstType::MAIN, R"("")", R"("")"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.build));
+    Orv::CallTrace::Clear();
+    GameConst::GAME_TYPE = c.build;
+    Main().restCacheData();
+    Main().everyStarFinishTime[3] = 12.34f;
+    Main().everyStarFinishTime[5] = 20.0f;
+    Enter({3}).NowPlaneData()->UploadGameOverData(true);
+    const auto j = nlohmann::ordered_json::parse(Reported());
+    EXPECT_EQ(j["g_levelstar_num"].dump(), c.num);
+    EXPECT_EQ(j["g_levelstar_dur"].dump(), c.dur);
+    EXPECT_EQ(j["g_star_num"], 2);
+  }
+  GameConst::GAME_TYPE = GameConstType::MAIN;
 }
 
 TEST_F(LevelEndReportTest, ChallengeLevelsAddTheirScores) {

@@ -169,7 +169,7 @@ std::vector<engine::GameObject*> GuideManager::GetGuideGameObject(const GuideObj
           const std::string key = word + "|" + stage;
           const TileWord* tile = row->TileWordsMap.contains(key) ? row->TileWordsData.get(key) : nullptr;
           if (!tile) continue;
-          for (const TileLetter& l : tile->Letters) AddCell(out, plane->FindLetter(l.Letter, l.Index, word));
+          for (const TileLetter& l : tile->Letters) AddCell(out, plane->FindLetter(l.Letter, l.LetterIndex, word));
         }
       } else if (type == kComboWord) {
         auto* ui = mGameUIViewLogic.Get() ? mGameUIViewLogic->GetComponent<GameUIViewLogic>() : nullptr;
