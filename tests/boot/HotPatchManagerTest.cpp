@@ -210,6 +210,64 @@ TEST_F(HotPatchTest, AFileThatNeverMatchesItsDigestFailsAfterFiveAttemptsAndLeav
   EXPECT_FALSE(m.ReTryDownload()) << "nothing is left to retry once the round released its files";
 }
 
+TEST_F(HotPatchTest, AnUpdateAfterAFailedOneCountsEachFileOnce) {
+  ExpectErrors quiet;
+  Package(1, {});
+  Publish(2, {{"table.json", "published"}, {"other.txt", std::string(4096, 'o')}});
+  WriteServerFile(2, "table.json", "corrupted");
+  ASSERT_EQ(CheckVersion(), true);
+  ASSERT_EQ(DownLoad(), false);
+
+  // The server is mended; the next update starts its progress from the files already in the
+  // download folder, not on top of what the failed update counted.
+  WriteServerFile(2, "table.json", "published");
+  HotPatchManager& m = HotPatchManager::Instance();
+  ASSERT_EQ(CheckVersion(), true);
+  ASSERT_EQ(DownLoad(), true);
+  EXPECT_FLOAT_EQ(m.EndSumSize, m.LoadSumSize);
+  EXPECT_EQ(ReadText(P + "/table.json"), "published");
+}
+
+TEST_F(HotPatchTest, AnUpdateAskedForWhileFilesDownloadIsRefusedAndTheRunningOneFinishes) {
+  Package(1, {});
+  Publish(2, {{"a.txt", std::string(3000, 'a')}, {"b.txt", std::string(3000, 'b')}});
+  ASSERT_EQ(CheckVersion(), true);
+  HotPatchManager& m = HotPatchManager::Instance();
+  std::optional<bool> first, second;
+  m.DownLoad(HotPatchManager::HotCallBack::Forever([&](bool ok) { first = ok; }), 1);
+  ASSERT_TRUE(RunUntil([&] { return !m.mAlreadyDownDic.empty() || first.has_value(); }));
+  ASSERT_FALSE(first.has_value()) << "the update was still fetching its files";
+  ExpectErrors quiet;
+  m.DownLoad(HotPatchManager::HotCallBack::Forever([&](bool ok) { second = ok; }), 1);
+  EXPECT_EQ(second, false) << "the second caller hears at once";
+  RunUntil([&] { return first.has_value(); });
+  EXPECT_EQ(first, true) << "the running update still calls its own caller back";
+  EXPECT_EQ(Requests("2/a.txt"), 1);
+  EXPECT_EQ(Requests("2/b.txt"), 1);
+}
+
+TEST_F(HotPatchTest, AFileChangedInTheDownloadFolderAfterItsCheckIsNotInstalled) {
+  ExpectErrors quiet;
+  Package(1, {});
+  Install(1, {{"a.txt", "installed"}});
+  ResMgr::CreatDownloadingTag();
+  Publish(2, {{"a.txt", "fresh"}, {"b.txt", std::string(3000, 'b')}});
+  ASSERT_EQ(CheckVersion(), true);
+  HotPatchManager& m = HotPatchManager::Instance();
+  std::optional<bool> ok;
+  m.DownLoad(HotPatchManager::HotCallBack::Forever([&](bool r) { ok = r; }), 1);
+  // The first file has passed its check while the second one is still on its way.
+  ASSERT_TRUE(RunUntil([&] { return m.EndSumSize > 0 || ok.has_value(); }));
+  ASSERT_FALSE(ok.has_value());
+  WriteText(D + "/a.txt", "tampered");
+  RunUntil([&] { return ok.has_value(); });
+  EXPECT_EQ(ok, false);
+  EXPECT_EQ(ReadText(P + "/a.txt"), "installed") << "the installed set stays whole";
+  EXPECT_FALSE(engine::Files::Exists(P + "/b.txt")) << "nothing of the update is put in place";
+  EXPECT_EQ(HotPatchManager::VersionNumber(*ResMgr::ReadVersionManifest(P + "/version.manifest")), 1);
+  EXPECT_TRUE(ResMgr::CheckNeedDownloading());
+}
+
 TEST_F(HotPatchTest, AProjectManifestWithAnUnsafeOrMalformedEntryIsRefusedWhole) {
   Package(1, {});
   Install(1, {{"a.txt", "installed"}});
