@@ -25,6 +25,7 @@
 #include "platform/SDKManager.h"
 #include "player/UserDataModel.h"
 #include "server/ServerManager.h"
+#include "server/views/AccountViews.h"
 
 namespace yelvo::test {
 namespace {
@@ -129,6 +130,26 @@ TEST_F(TitleScreenTest, BackKeyIsSwallowedUntilTheModelsExistThenAsksToQuit) {
   const auto quit = Orv::CallTrace::CallsStartingWith("QuitGameAlertViewLogic.OnEnter");
   ASSERT_EQ(quit.size(), 1u);
   EXPECT_EQ(quit[0], "QuitGameAlertViewLogic.OnEnter(" + LocalizedLang::GetUIValueByKey("exit_Context") + ")");
+}
+
+TEST_F(TitleScreenTest, OnIPhoneTheFacebookButtonOpensTheLoginChooserWhoseLoginEntersTheGame) {
+  LoadingMainViewLogic* title = StartToTitle();
+  ASSERT_NE(title, nullptr);
+  title->mIsIos = true;
+  Profile().userDataVo.isFinishEnterGame = true;
+  title->OnClickFacebook();
+  ThirdLoginViewLogic* chooser = nullptr;
+  for (const auto& h : title->subViewLogicList)
+    if (auto* v = dynamic_cast<ThirdLoginViewLogic*>(h.Get())) chooser = v;
+  ASSERT_NE(chooser, nullptr) << "the chooser is an item of the title screen";
+  EXPECT_TRUE(chooser->gameObject().transform().IsChildOf(title->transform()));
+  ASSERT_TRUE(chooser->Data);
+  EXPECT_EQ(chooser->Data->FromView, FacebookBindViewFrom::LoadingView);
+  EXPECT_TRUE(title->loginBtn->activeSelf()) << "the game is entered only once a login answers";
+  ASSERT_TRUE(chooser->Data->loginCallback);
+  chooser->Data->loginCallback();
+  EXPECT_FALSE(title->loginBtn->activeSelf());
+  EXPECT_TRUE(ServerManager::Instance().isEnterGame);
 }
 
 TEST_F(TitleScreenTest, EnteringTheGameTakesTheWayTheProfileSays) {
