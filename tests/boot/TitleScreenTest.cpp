@@ -11,6 +11,7 @@
 #include "boot/StartUpTest.h"
 #include "boot/SynchronizedTask.h"
 #include "boot/UILOGO2Logic.h"
+#include "boot/VersionUpdateViewLogic.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
@@ -18,6 +19,7 @@
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Strings.h"
+#include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
@@ -95,6 +97,52 @@ TEST_F(TitleScreenTest, TheBarMovesByEachStatesShare) {
   for (int n = 1; n <= 7; ++n) EXPECT_TRUE(has(4.0f * n / 7 / 13)) << "GameInit step " << n;
   EXPECT_TRUE(has(5.0f / 13)) << "after SynchronizedTask";
   EXPECT_NEAR(bar.back(), 1.0f, 1e-5f);
+}
+
+TEST_F(TitleScreenTest, TheBackgroundDipsThirteenThenScrollsAt874UnitsASecond) {
+  Start();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  const float y0 = title->BgPanelNode->localPosition().y;
+  FramesUntil([&] { return title->isFinish; }, 60 * 20);
+  ASSERT_TRUE(title->isFinish);
+  float lowest = y0;
+  int frames = 0;
+  for (; frames < 60 * 5 && !title->loginBtn->activeSelf(); ++frames) {
+    Frames(1);
+    lowest = std::min(lowest, title->BgPanelNode->localPosition().y);
+  }
+  EXPECT_NEAR(lowest, y0 - 13, 0.5f) << "the dip before the scroll";
+  // 0.333 s of dip, then the travel (1900 - the design height) plus the 13 back at 874 units a second.
+  const float travel = 1900.0f - Orv::Display::DesignScreenHeight;
+  const float seconds = 0.333f + (travel + 13) / 874.0f;
+  EXPECT_NEAR(frames * kDt, seconds, 2 * kDt);
+}
+
+TEST_F(TitleScreenTest, TheDueNoticeOpensAtTheRevealOnlyWhenNoOtherPopUpIsOpen) {
+  for (bool versionPopUp : {true, false}) {
+    SCOPED_TRACE(versionPopUp ? "with the version pop-up" : "alone");
+    if (!versionPopUp) {
+      TearDown();
+      SetUp();
+    }
+    Start();
+    LoadingMainViewLogic* title = TitleScreen();
+    ASSERT_NE(title, nullptr);
+    FramesUntil([&] { return title->isFinish; }, 60 * 20);
+    Profile().isPopVersionUpdate = versionPopUp;
+    Profile().userDataVo.gameNoticeVersion = "notice-1";
+    ASSERT_TRUE(Profile().IsPopNotice());
+    FramesUntil([&] { return title->loginBtn->activeSelf(); }, 60 * 5);
+    bool version = false, notice = false;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      version = version || dynamic_cast<VersionUpdateViewLogic*>(h.Get());
+      notice = notice || dynamic_cast<GameNoticeViewLogic*>(h.Get());
+    }
+    EXPECT_EQ(version, versionPopUp);
+    EXPECT_EQ(notice, !versionPopUp);
+    EXPECT_EQ(Profile().IsPopNotice(), versionPopUp) << "a notice not shown stays due";
+  }
 }
 
 TEST_F(TitleScreenTest, TipsShowOnceTheTextsExistAndChangeEveryThreeSeconds) {
