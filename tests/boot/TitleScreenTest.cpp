@@ -8,6 +8,7 @@
 #include "boot/LoadTown.h"
 #include "boot/LoadUI.h"
 #include "boot/LoginVideoLogic.h"
+#include "boot/LowVersionUpgradeViewLogic.h"
 #include "boot/StartUpTest.h"
 #include "boot/SynchronizedTask.h"
 #include "boot/UILOGO2Logic.h"
@@ -143,6 +144,24 @@ TEST_F(TitleScreenTest, TheDueNoticeOpensAtTheRevealOnlyWhenNoOtherPopUpIsOpen) 
     EXPECT_EQ(notice, !versionPopUp);
     EXPECT_EQ(Profile().IsPopNotice(), versionPopUp) << "a notice not shown stays due";
   }
+}
+
+TEST_F(TitleScreenTest, AMandatoryUpgradeWinsOverTheOptionalVersionPopUp) {
+  Start();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  FramesUntil([&] { return title->isFinish; }, 60 * 20);
+  Profile().isPopVersionUpdate = true;
+  ServerManager::Instance().IsMandatoryUpgrade = true;
+  FramesUntil([&] { return title->loginBtn->activeSelf(); }, 60 * 5);
+  bool blocking = false, optional = false;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+    blocking = blocking || dynamic_cast<LowVersionUpgradeViewLogic*>(h.Get());
+    optional = optional || dynamic_cast<VersionUpdateViewLogic*>(h.Get());
+  }
+  EXPECT_TRUE(blocking);
+  EXPECT_FALSE(optional);
+  ServerManager::Instance().IsMandatoryUpgrade = false;
 }
 
 TEST_F(TitleScreenTest, TipsShowOnceTheTextsExistAndChangeEveryThreeSeconds) {
