@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "boot/DownLoadAsset.h"
+#include "boot/FileMgr.h"
 #include "boot/HotPatchPath.h"
 #include "boot/HotPatchTest.h"
 #include "core/CallTrace.h"
@@ -432,6 +433,33 @@ TEST_F(HotPatchTest, EachFileGetsATimeOutOfAFifthOfItsKiBWithATenSecondFloor) {
   item->Destory();
   Step(3);
   EXPECT_FALSE(called) << "a dropped transfer does not call back";
+}
+
+TEST_F(HotPatchTest, AFileMissingOnTheServerLogsItsErrorAndIsNotWritten) {
+  Package(1, {});
+  PublishRaw("{\"Versions\":\"2\",\"DataList\":[{\"Name\":\"gone.txt\",\"Md5\":\"" + Md5("gone") +
+             "\",\"Size\":0.1}]}");
+  ASSERT_EQ(CheckVersion(), true);
+  std::optional<bool> ok;
+  {
+    ExpectErrors quiet;
+    LogCapture warnings(engine::LogType::Warning);
+    ok = DownLoad();
+    EXPECT_TRUE(warnings.Has("[DownLoadAsset] Download ErrorHTTP/1.1 404 Not Found"));
+  }
+  EXPECT_EQ(ok, false);
+  EXPECT_FALSE(engine::Files::Exists(D + "/gone.txt")) << "an error page is not kept as the file";
+}
+
+TEST_F(HotPatchTest, CreateFileReplacesWhatIsThereByExactlyTheBytes) {
+  WriteText(D + "/a.bin", "a much longer old content");
+  const std::vector<uint8_t> bytes = {'n', 0, 'w'};
+  ASSERT_TRUE(FileMgr::CreateFile(D + "/a.bin", bytes));
+  EXPECT_EQ(ReadText(D + "/a.bin"), std::string("n\0w", 3));
+  ExpectErrors quiet;
+  std::filesystem::create_directories(D + "/folder/inside");
+  EXPECT_FALSE(FileMgr::CreateFile(D + "/folder", bytes)) << "a folder in the way is not replaced";
+  EXPECT_TRUE(std::filesystem::is_directory(D + "/folder/inside"));
 }
 
 TEST_F(HotPatchTest, TheFileEventsNameTheFileVersionSourceAndSize) {
