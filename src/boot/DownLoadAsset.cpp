@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "boot/FileMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/json/Json.h"
@@ -25,7 +26,6 @@ void DownLoadAsset::Download(DoneCallback callback) {
 
   m_WebRequest = engine::net::WebRequest::Get(m_Url);
   m_WebRequest->SetTimeout(TimeoutSeconds(m_FileLength));
-  m_WebRequest->SetDownloadFile(m_SaveFilePath);
   m_WebRequest->SetMaxDownloadBytes(m_MaxBytes);
   m_StartDownLoad = true;
   engine::Debug::Log("[DownLoadAsset] Download start " + m_FileName + " (" + std::to_string(m_FileLength) + " KiB) from " + m_Url);
@@ -39,9 +39,10 @@ void DownLoadAsset::Download(DoneCallback callback) {
       engine::Debug::LogWarning("[DownLoadAsset] Download Error " + self->m_FileName + " sends more than its declared " +
                                 std::to_string(self->m_MaxBytes) + " bytes");
     } else if (r.IsHttpError() || r.IsNetworkError()) {
-      engine::Debug::LogWarning("[DownLoadAsset] Download Error " + r.Error() + " (" + self->m_FileName + ")");
+      engine::Debug::LogWarning("[DownLoadAsset] Download Error" + r.Error());
     } else {
       self->LogEvent("g_download_file_finish");
+      FileMgr::CreateFile(self->m_SaveFilePath, r.Data());
     }
     callback(*self);
   });

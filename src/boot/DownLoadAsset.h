@@ -1,6 +1,6 @@
 #pragma once
-// The download of one asset file over HTTP into the download folder. The body goes to a temporary
-// file beside the target and replaces the target only when the transfer succeeded, so a cut-off or
+// The download of one asset file over HTTP into the download folder. The body is kept in memory and
+// written over the target (FileMgr.CreateFile) only when the transfer succeeded, so a cut-off or
 // failed transfer leaves whatever was there; the manager then checks the digest.
 //
 // Every transfer has a time-out: a fifth of the file's KiB in seconds (at least 5 KiB per second),

@@ -37,6 +37,7 @@
 #include "player/UserDataModel.h"
 #include "server/FacebookModel.h"
 #include "server/ServerManager.h"
+#include "server/views/AccountViews.h"
 #include "story/VxStoryManager.h"
 #include "town/PolygonTouchMrg.h"
 #include "town/TownCamera.h"
@@ -283,9 +284,11 @@ void LoadingMainViewLogic::OnClickFacebook() {
     return;
   }
   if (mIsIos) {
-    // The login chooser of that platform comes with the account binding; the player goes on unbound.
-    engine::Debug::LogWarning("LoadingMainViewLogic: the login chooser is not available; entering the game");
-    EnterGame();
+    // The login chooser opens over the title screen; whichever login the player picks enters the game.
+    auto data = std::make_shared<ThirdLoginViewData>();
+    data->loginCallback = engine::Action::Owned(this, "LoadingMainViewLogic.ThirdLogin", [this] { EnterGame(); });
+    data->FromView = FacebookBindViewFrom::LoadingView;
+    Orv::ViewManager::Instance().ShowItem<ThirdLoginViewLogic>(data, &gameObject(), this);
     return;
   }
   if (facebook) facebook->FacebookEventBind(1, FacebookBindViewFrom::LoadingView);

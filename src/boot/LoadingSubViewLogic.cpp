@@ -66,17 +66,17 @@ void LoadingSubViewLogic::StartLeave(float) {
 }
 
 void LoadingSubViewLogic::PlayBackgroundOver() {
+  auto* bg = BgSpine.Get();
+  if (bg) {
+    bgOver_ = bg->state().SetAnimation(1, "over", false);
+    bgOver_->Complete += engine::Bind(this, &LoadingSubViewLogic::OnBackgroundOver);
+  }
   Orv::AudioManager::Instance().PlayEffect("sound_loading_over");
   SetProbarVisble(false);
   if (engine::Text* v = Version.Get()) v->gameObject().SetActive(false);
   if (engine::Text* e = Explain.Get()) e->gameObject().SetActive(false);
-  auto* bg = BgSpine.Get();
-  if (!bg) {
-    Schedule(engine::Bind(this, &LoadingSubViewLogic::CloseSelf), kCloseDelay, 1, -1);
-    return;
-  }
-  bgOver_ = bg->state().SetAnimation(1, "over", false);
-  bgOver_->Complete += engine::Bind(this, &LoadingSubViewLogic::OnBackgroundOver);
+  // Without a background there is no completion to wait for.
+  if (!bg) Schedule(engine::Bind(this, &LoadingSubViewLogic::CloseSelf), kCloseDelay, 1, -1);
 }
 
 void LoadingSubViewLogic::OnBackgroundOver(engine::skeletal::TrackEntry& entry) {

@@ -276,8 +276,7 @@ void AudioManager::Update(float dt) {
   if (curFadeTime < fadeTime) {
     s->set_volume(curVolume + (target - curVolume) * curFadeTime / fadeTime);
   } else {
-    // The fade's last step would stop just short of the target; land on it.
-    s->set_volume(target);
+    // The frame that reaches the fade time only ends the fade: the volume keeps the last step's value.
     canFadeMusic = false;
   }
 }

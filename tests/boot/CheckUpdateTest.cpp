@@ -98,7 +98,15 @@ TEST_F(CheckUpdateTest, AnUpdateIsDownloadedAndTheAssetTablesAreReadAgain) {
               {"Config/UpdatedTable.json", "{\"list\":[]}"}});
   ResMgr::CreatDownloadingTag();
   Queue();
-  ASSERT_TRUE(RunQueue());
+  // The scheduler time from the update's installation to the end of the state.
+  float afterInstall = -1;
+  ASSERT_TRUE(RunUntil([&] {
+    Orv::TimeManager::Instance().Update(0.02f);
+    if (afterInstall >= 0) afterInstall += 0.02f;
+    if (afterInstall < 0 && !ResMgr::CheckNeedDownloading()) afterInstall = 0;
+    return view->isFinish;
+  }));
+  EXPECT_NEAR(afterInstall, 1.0f, 0.05f) << "the tables are read again one second after the installation";
   EXPECT_FALSE(ResMgr::CheckNeedDownloading());
   EXPECT_NE(AssetDatas::GetInstance().GetAssetData("UpdatedTable"), nullptr) << "the downloaded table was loaded";
   EXPECT_EQ(ReadText(P + "/Config/UpdatedTable.json"), "{\"list\":[]}");

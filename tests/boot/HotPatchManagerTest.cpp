@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "boot/DownLoadAsset.h"
+#include "boot/FileMgr.h"
 #include "boot/HotPatchPath.h"
 #include "boot/HotPatchTest.h"
 #include "core/CallTrace.h"
@@ -210,6 +211,64 @@ TEST_F(HotPatchTest, AFileThatNeverMatchesItsDigestFailsAfterFiveAttemptsAndLeav
   EXPECT_FALSE(m.ReTryDownload()) << "nothing is left to retry once the round released its files";
 }
 
+TEST_F(HotPatchTest, AnUpdateAfterAFailedOneCountsEachFileOnce) {
+  ExpectErrors quiet;
+  Package(1, {});
+  Publish(2, {{"table.json", "published"}, {"other.txt", std::string(4096, 'o')}});
+  WriteServerFile(2, "table.json", "corrupted");
+  ASSERT_EQ(CheckVersion(), true);
+  ASSERT_EQ(DownLoad(), false);
+
+  // The server is mended; the next update starts its progress from the files already in the
+  // download folder, not on top of what the failed update counted.
+  WriteServerFile(2, "table.json", "published");
+  HotPatchManager& m = HotPatchManager::Instance();
+  ASSERT_EQ(CheckVersion(), true);
+  ASSERT_EQ(DownLoad(), true);
+  EXPECT_FLOAT_EQ(m.EndSumSize, m.LoadSumSize);
+  EXPECT_EQ(ReadText(P + "/table.json"), "published");
+}
+
+TEST_F(HotPatchTest, AnUpdateAskedForWhileFilesDownloadIsRefusedAndTheRunningOneFinishes) {
+  Package(1, {});
+  Publish(2, {{"a.txt", std::string(3000, 'a')}, {"b.txt", std::string(3000, 'b')}});
+  ASSERT_EQ(CheckVersion(), true);
+  HotPatchManager& m = HotPatchManager::Instance();
+  std::optional<bool> first, second;
+  m.DownLoad(HotPatchManager::HotCallBack::Forever([&](bool ok) { first = ok; }), 1);
+  ASSERT_TRUE(RunUntil([&] { return !m.mAlreadyDownDic.empty() || first.has_value(); }));
+  ASSERT_FALSE(first.has_value()) << "the update was still fetching its files";
+  ExpectErrors quiet;
+  m.DownLoad(HotPatchManager::HotCallBack::Forever([&](bool ok) { second = ok; }), 1);
+  EXPECT_EQ(second, false) << "the second caller hears at once";
+  RunUntil([&] { return first.has_value(); });
+  EXPECT_EQ(first, true) << "the running update still calls its own caller back";
+  EXPECT_EQ(Requests("2/a.txt"), 1);
+  EXPECT_EQ(Requests("2/b.txt"), 1);
+}
+
+TEST_F(HotPatchTest, AFileChangedInTheDownloadFolderAfterItsCheckIsNotInstalled) {
+  ExpectErrors quiet;
+  Package(1, {});
+  Install(1, {{"a.txt", "installed"}});
+  ResMgr::CreatDownloadingTag();
+  Publish(2, {{"a.txt", "fresh"}, {"b.txt", std::string(3000, 'b')}});
+  ASSERT_EQ(CheckVersion(), true);
+  HotPatchManager& m = HotPatchManager::Instance();
+  std::optional<bool> ok;
+  m.DownLoad(HotPatchManager::HotCallBack::Forever([&](bool r) { ok = r; }), 1);
+  // The first file has passed its check while the second one is still on its way.
+  ASSERT_TRUE(RunUntil([&] { return m.EndSumSize > 0 || ok.has_value(); }));
+  ASSERT_FALSE(ok.has_value());
+  WriteText(D + "/a.txt", "tampered");
+  RunUntil([&] { return ok.has_value(); });
+  EXPECT_EQ(ok, false);
+  EXPECT_EQ(ReadText(P + "/a.txt"), "installed") << "the installed set stays whole";
+  EXPECT_FALSE(engine::Files::Exists(P + "/b.txt")) << "nothing of the update is put in place";
+  EXPECT_EQ(HotPatchManager::VersionNumber(*ResMgr::ReadVersionManifest(P + "/version.manifest")), 1);
+  EXPECT_TRUE(ResMgr::CheckNeedDownloading());
+}
+
 TEST_F(HotPatchTest, AProjectManifestWithAnUnsafeOrMalformedEntryIsRefusedWhole) {
   Package(1, {});
   Install(1, {{"a.txt", "installed"}});
@@ -374,6 +433,33 @@ TEST_F(HotPatchTest, EachFileGetsATimeOutOfAFifthOfItsKiBWithATenSecondFloor) {
   item->Destory();
   Step(3);
   EXPECT_FALSE(called) << "a dropped transfer does not call back";
+}
+
+TEST_F(HotPatchTest, AFileMissingOnTheServerLogsItsErrorAndIsNotWritten) {
+  Package(1, {});
+  PublishRaw("{\"Versions\":\"2\",\"DataList\":[{\"Name\":\"gone.txt\",\"Md5\":\"" + Md5("gone") +
+             "\",\"Size\":0.1}]}");
+  ASSERT_EQ(CheckVersion(), true);
+  std::optional<bool> ok;
+  {
+    ExpectErrors quiet;
+    LogCapture warnings(engine::LogType::Warning);
+    ok = DownLoad();
+    EXPECT_TRUE(warnings.Has("[DownLoadAsset] Download ErrorHTTP/1.1 404 Not Found"));
+  }
+  EXPECT_EQ(ok, false);
+  EXPECT_FALSE(engine::Files::Exists(D + "/gone.txt")) << "an error page is not kept as the file";
+}
+
+TEST_F(HotPatchTest, CreateFileReplacesWhatIsThereByExactlyTheBytes) {
+  WriteText(D + "/a.bin", "a much longer old content");
+  const std::vector<uint8_t> bytes = {'n', 0, 'w'};
+  ASSERT_TRUE(FileMgr::CreateFile(D + "/a.bin", bytes));
+  EXPECT_EQ(ReadText(D + "/a.bin"), std::string("n\0w", 3));
+  ExpectErrors quiet;
+  std::filesystem::create_directories(D + "/folder/inside");
+  EXPECT_FALSE(FileMgr::CreateFile(D + "/folder", bytes)) << "a folder in the way is not replaced";
+  EXPECT_TRUE(std::filesystem::is_directory(D + "/folder/inside"));
 }
 
 TEST_F(HotPatchTest, TheFileEventsNameTheFileVersionSourceAndSize) {

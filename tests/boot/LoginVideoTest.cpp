@@ -114,8 +114,10 @@ TEST_F(LoginVideoTest, SubtitlesTypeAtTheirTimesAndOnlyTheOneWithADelayFades) {
   EXPECT_NEAR(dynamic_cast<engine::RectTransform&>(view->subtitlesText->transform()).anchoredPosition().y,
               layoutY - 100, 1e-3f);
   EXPECT_FLOAT_EQ(view->subtitlesText->color.a, 1);
-  ServiceFrames(30 + 60);  // 0.5 s pause, then the 0.94 s fade
-  EXPECT_LT(view->subtitlesText->color.a, 0.05f);
+  ServiceFrames(66);  // the rest of the 0.5 s pause and most of the 0.94 s fade
+  EXPECT_GT(view->subtitlesText->color.a, 0.03f) << "still fading";
+  ServiceFrames(24);
+  EXPECT_LT(view->subtitlesText->color.a, 0.01f);
 }
 
 TEST_F(LoginVideoTest, SubtitlesWhoseTimesPassedStartOnConsecutiveFrames) {
@@ -184,6 +186,8 @@ TEST_F(LoginVideoTest, LoginAnimationShowsSkipForAWhileAndEndsItselfOnce) {
   EXPECT_TRUE(skipObj.activeSelf());
   runTo(18.1f);
   EXPECT_FALSE(skipObj.activeSelf());
+  EXPECT_EQ(ends, 0);
+  runTo(19.45f);
   EXPECT_EQ(ends, 0);
   runTo(19.7f);
   EXPECT_EQ(ends, 1);

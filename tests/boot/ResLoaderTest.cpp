@@ -236,7 +236,11 @@ TEST_F(ResLoaderTest, SpritesComeFromTheirAtlasOrPicture) {
 
   LogCapture warnings(engine::LogType::Warning);
   EXPECT_EQ(loader.LoadSync<engine::Sprite>("ghost"), nullptr) << "the atlas has no such sprite";
+  // The miss is cached too: asked again, the loader does not go back to the atlas.
+  loader.ReleaseRes("icons");
+  ASSERT_FALSE(loader.Holds("icons"));
   EXPECT_EQ(loader.LoadSync<engine::Sprite>("ghost"), nullptr);
+  EXPECT_FALSE(loader.Holds("icons"));
   EXPECT_EQ(loader.LoadSync<engine::Sprite>("nowhere"), nullptr);
   EXPECT_EQ(warnings.lines, std::vector<std::string>{"Not Find Sprite Name:nowhere"});
   loader.Dispose();

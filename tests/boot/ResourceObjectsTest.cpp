@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "boot/res/AssetBundleRes.h"
 #include "boot/res/AssetRes.h"
 #include "boot/res/ResAssetKinds.h"
@@ -9,6 +11,8 @@
 #include "boot/res/ResType.h"
 #include "boot/res/ResourcesRes.h"
 #include "boot/res/SceneRes.h"
+#include "engine/assets/Bundle.h"
+#include "engine/store/Paths.h"
 
 namespace yelvo::test {
 namespace {
@@ -98,9 +102,30 @@ TEST_F(ResourceObjectsTest, BundleAssetsNeedTheirBundleOpen) {
     EXPECT_EQ(asset.State(), ResState::Waiting) << c.name;
     EXPECT_EQ(errors.lines, c.errors) << c.name;
 
+    LogCapture sceneErrors(engine::LogType::Error);
     SceneRes scene("town", "ui.bundle");
     EXPECT_FALSE(scene.LoadSync()) << c.name;
+    EXPECT_EQ(sceneErrors.lines, std::vector<std::string>{"Failed to Load Asset, Not Find AssetBundleImage:"}) << c.name;
   }
+}
+
+TEST_F(ResourceObjectsTest, ASceneIsReadyOnceItsBundleIsOpenAndLoadsOnlyFromWaiting) {
+  std::filesystem::create_directories(data_ + "/StreamingAssets");
+  ASSERT_TRUE(engine::Bundle::Write(data_ + "/StreamingAssets/town.bundle", {{"Scene/town.json", "{}"}}));
+  ASSERT_TRUE(engine::Files::Copy(data_ + "/StreamingAssets/town.bundle",
+                                  engine::Paths::PersistentDataPath() + "/town.bundle"));
+  auto index = std::make_unique<AssetDataGroup>("resourcesWrap");
+  index->AddAssetData("town.bundle", ResType::AssetBundle, {}, "");
+  AssetDatas::GetInstance().AddAssetDataGroup(std::move(index));
+  auto bundle = ResMgr::Instance().CreateRes("town.bundle");
+  ASSERT_TRUE(bundle && bundle->LoadSync());
+  auto scene = std::make_shared<SceneRes>("town", "town.bundle");
+  std::vector<bool> told;
+  scene->RegisteResListener(Probe(told));
+  EXPECT_TRUE(scene->LoadSync());
+  EXPECT_EQ(scene->State(), ResState::Ready);
+  EXPECT_EQ(told, std::vector<bool>{true});
+  EXPECT_FALSE(scene->LoadSync()) << "only a waiting scene loads";
 }
 
 TEST_F(ResourceObjectsTest, AMissingBundleFileFailsToOpen) {

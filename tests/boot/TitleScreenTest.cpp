@@ -8,9 +8,11 @@
 #include "boot/LoadTown.h"
 #include "boot/LoadUI.h"
 #include "boot/LoginVideoLogic.h"
+#include "boot/LowVersionUpgradeViewLogic.h"
 #include "boot/StartUpTest.h"
 #include "boot/SynchronizedTask.h"
 #include "boot/UILOGO2Logic.h"
+#include "boot/VersionUpdateViewLogic.h"
 #include "core/Display.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
@@ -18,6 +20,7 @@
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Strings.h"
+#include "home/GameNoticeViewLogic.h"
 #include "home/MainUIViewLogic.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
@@ -25,6 +28,7 @@
 #include "platform/SDKManager.h"
 #include "player/UserDataModel.h"
 #include "server/ServerManager.h"
+#include "server/views/AccountViews.h"
 
 namespace yelvo::test {
 namespace {
@@ -96,6 +100,70 @@ TEST_F(TitleScreenTest, TheBarMovesByEachStatesShare) {
   EXPECT_NEAR(bar.back(), 1.0f, 1e-5f);
 }
 
+TEST_F(TitleScreenTest, TheBackgroundDipsThirteenThenScrollsAt874UnitsASecond) {
+  Start();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  const float y0 = title->BgPanelNode->localPosition().y;
+  FramesUntil([&] { return title->isFinish; }, 60 * 20);
+  ASSERT_TRUE(title->isFinish);
+  float lowest = y0;
+  int frames = 0;
+  for (; frames < 60 * 5 && !title->loginBtn->activeSelf(); ++frames) {
+    Frames(1);
+    lowest = std::min(lowest, title->BgPanelNode->localPosition().y);
+  }
+  EXPECT_NEAR(lowest, y0 - 13, 0.5f) << "the dip before the scroll";
+  // 0.333 s of dip, then the travel (1900 - the design height) plus the 13 back at 874 units a second.
+  const float travel = 1900.0f - Orv::Display::DesignScreenHeight;
+  const float seconds = 0.333f + (travel + 13) / 874.0f;
+  EXPECT_NEAR(frames * kDt, seconds, 2 * kDt);
+}
+
+TEST_F(TitleScreenTest, TheDueNoticeOpensAtTheRevealOnlyWhenNoOtherPopUpIsOpen) {
+  for (bool versionPopUp : {true, false}) {
+    SCOPED_TRACE(versionPopUp ? "with the version pop-up" : "alone");
+    if (!versionPopUp) {
+      TearDown();
+      SetUp();
+    }
+    Start();
+    LoadingMainViewLogic* title = TitleScreen();
+    ASSERT_NE(title, nullptr);
+    FramesUntil([&] { return title->isFinish; }, 60 * 20);
+    Profile().isPopVersionUpdate = versionPopUp;
+    Profile().userDataVo.gameNoticeVersion = "notice-1";
+    ASSERT_TRUE(Profile().IsPopNotice());
+    FramesUntil([&] { return title->loginBtn->activeSelf(); }, 60 * 5);
+    bool version = false, notice = false;
+    for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+      version = version || dynamic_cast<VersionUpdateViewLogic*>(h.Get());
+      notice = notice || dynamic_cast<GameNoticeViewLogic*>(h.Get());
+    }
+    EXPECT_EQ(version, versionPopUp);
+    EXPECT_EQ(notice, !versionPopUp);
+    EXPECT_EQ(Profile().IsPopNotice(), versionPopUp) << "a notice not shown stays due";
+  }
+}
+
+TEST_F(TitleScreenTest, AMandatoryUpgradeWinsOverTheOptionalVersionPopUp) {
+  Start();
+  LoadingMainViewLogic* title = TitleScreen();
+  ASSERT_NE(title, nullptr);
+  FramesUntil([&] { return title->isFinish; }, 60 * 20);
+  Profile().isPopVersionUpdate = true;
+  ServerManager::Instance().IsMandatoryUpgrade = true;
+  FramesUntil([&] { return title->loginBtn->activeSelf(); }, 60 * 5);
+  bool blocking = false, optional = false;
+  for (const auto& h : Orv::ViewManager::Instance().GetViewLogicList()) {
+    blocking = blocking || dynamic_cast<LowVersionUpgradeViewLogic*>(h.Get());
+    optional = optional || dynamic_cast<VersionUpdateViewLogic*>(h.Get());
+  }
+  EXPECT_TRUE(blocking);
+  EXPECT_FALSE(optional);
+  ServerManager::Instance().IsMandatoryUpgrade = false;
+}
+
 TEST_F(TitleScreenTest, TipsShowOnceTheTextsExistAndChangeEveryThreeSeconds) {
   Start();
   LoadingMainViewLogic* title = TitleScreen();
@@ -129,6 +197,26 @@ TEST_F(TitleScreenTest, BackKeyIsSwallowedUntilTheModelsExistThenAsksToQuit) {
   const auto quit = Orv::CallTrace::CallsStartingWith("QuitGameAlertViewLogic.OnEnter");
   ASSERT_EQ(quit.size(), 1u);
   EXPECT_EQ(quit[0], "QuitGameAlertViewLogic.OnEnter(" + LocalizedLang::GetUIValueByKey("exit_Context") + ")");
+}
+
+TEST_F(TitleScreenTest, OnIPhoneTheFacebookButtonOpensTheLoginChooserWhoseLoginEntersTheGame) {
+  LoadingMainViewLogic* title = StartToTitle();
+  ASSERT_NE(title, nullptr);
+  title->mIsIos = true;
+  Profile().userDataVo.isFinishEnterGame = true;
+  title->OnClickFacebook();
+  ThirdLoginViewLogic* chooser = nullptr;
+  for (const auto& h : title->subViewLogicList)
+    if (auto* v = dynamic_cast<ThirdLoginViewLogic*>(h.Get())) chooser = v;
+  ASSERT_NE(chooser, nullptr) << "the chooser is an item of the title screen";
+  EXPECT_TRUE(chooser->gameObject().transform().IsChildOf(title->transform()));
+  ASSERT_TRUE(chooser->Data);
+  EXPECT_EQ(chooser->Data->FromView, FacebookBindViewFrom::LoadingView);
+  EXPECT_TRUE(title->loginBtn->activeSelf()) << "the game is entered only once a login answers";
+  ASSERT_TRUE(chooser->Data->loginCallback);
+  chooser->Data->loginCallback();
+  EXPECT_FALSE(title->loginBtn->activeSelf());
+  EXPECT_TRUE(ServerManager::Instance().isEnterGame);
 }
 
 TEST_F(TitleScreenTest, EnteringTheGameTakesTheWayTheProfileSays) {

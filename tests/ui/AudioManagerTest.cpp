@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "player/UserDataModel.h"
 #include "core/ObjectManager.h"
 #include "core/Display.h"
@@ -30,6 +32,17 @@ class AudioManagerTest : public UiTest {
   bool Playing(const std::string& path) {
     engine::AudioSource* s = Source(path);
     return s && s->isPlaying();
+  }
+  // The playlist's next track starts `gap` seconds after the current track's length has passed
+  // (checked to half a second either side).
+  void ExpectNextTrackAfter(const Orv::GameMusicController& c, float gap) {
+    engine::AudioSource* music = audio().curMusicSource.Get();
+    const float length = music && music->clip() ? music->clip()->length() : 0.0f;
+    const size_t before = c.musicList.size();
+    Step(static_cast<int>(std::lround((length + gap - 0.5f) * 10)));
+    EXPECT_EQ(c.musicList.size(), before) << "still within the track and its gap of " << gap << " s";
+    Step(10);
+    EXPECT_EQ(c.musicList.size(), before - 1) << "the next track after the gap of " << gap << " s";
   }
 };
 
@@ -86,10 +99,10 @@ TEST_F(AudioManagerTest, DuckingLowersTheOthersForHalfTheDuckingClip) {
   EXPECT_FLOAT_EQ(Source("sfx_a")->volume(), 0.5f);
   EXPECT_FLOAT_EQ(Source("duck")->volume(), 0.5f);
   EXPECT_FLOAT_EQ(audio().GetMusicSourceVolume(), 1.0f) << "music keeps its volume";
-  Step(2);
+  Step(9, 0.05f);  // 0.45 s: still within half of the 1 s ducking clip
   audio().PlayEffect("sfx_b");
   EXPECT_FLOAT_EQ(Source("sfx_b")->volume(), 0.5f) << "requested during the duck";
-  Step(5);  // 0.7 s: past half of the 1 s ducking clip
+  Step(2, 0.05f);  // 0.55 s: past half of it
   audio().PlayEffect("sfx_c");
   EXPECT_FLOAT_EQ(Source("sfx_c")->volume(), 1.0f);
   EXPECT_FLOAT_EQ(Source("sfx_b")->volume(), 0.5f) << "lowered ones finish lowered";
@@ -170,7 +183,7 @@ TEST_F(AudioManagerTest, MusicSwitchStopsAndResumesTheCurrentSource) {
   EXPECT_TRUE(audio().MusicIsPlaying());
 }
 
-TEST_F(AudioManagerTest, FadesAreLinearAndLandOnTheirTarget) {
+TEST_F(AudioManagerTest, FadesAreLinearAndEndWithoutAStepOfTheirOwn) {
   audio().PlayMusic("music_a");
   audio().FadeInOutGameMusic(1.0f, true);
   EXPECT_FLOAT_EQ(audio().GetMusicSourceVolume(), 0.0f);
@@ -179,7 +192,8 @@ TEST_F(AudioManagerTest, FadesAreLinearAndLandOnTheirTarget) {
     audio().Update(0.25f);
     seen.push_back(audio().GetMusicSourceVolume());
   }
-  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
+  // The frame that reaches the fade time ends the fade and writes nothing: the volume stays short of 1.
+  EXPECT_EQ(seen, (std::vector<float>{0.25f, 0.5f, 0.75f, 0.75f, 0.75f}));
   EXPECT_FALSE(audio().canFadeMusic);
   audio().SetMusicSourceVolume(0.8f);
   audio().FadeInOutGameMusic(0.5f, false);
@@ -234,6 +248,7 @@ TEST_F(AudioManagerTest, LevelPlaylistPlaysEachTrackOncePerCycleWithGaps) {
   c.PlayMusic();
   EXPECT_EQ(c.musicList.size(), 3u);
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&c), 1);
+  ExpectNextTrackAfter(c, 4.0f);
   c.StopMusic();
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&c), 0);
   GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::Halloween;
@@ -254,6 +269,9 @@ TEST_F(AudioManagerTest, TownPlaylistFollowsTheMapAndTheSkinContext) {
   EXPECT_EQ(c.musicArray.size(), 4u);
   EXPECT_EQ(c.musicList.size(), 3u);
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(&c), 1);
+  EXPECT_FLOAT_EQ(audio().fadeTime, 3.5f) << "each town track fades in over 3.5 s";
+  EXPECT_TRUE(audio().isFadeIn);
+  ExpectNextTrackAfter(c, 7.0f);
   auto& bus = Orv::EventManager::Instance();
   bus.DispatchEvent(UserEventType::TOWNMAP_ACTIVE_HANDLE, static_cast<int>(CosplayChooseType::Christmas));
   EXPECT_EQ(c.musicArray, (std::vector<std::string>{"music_main_scene_shengdanjie_1"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -112,7 +114,10 @@ TEST_F(DialogsTest, AToastFadesRisesCallsBackAndClosesItself) {
   engine::Handle<Orv::TipViewLogic> handle(tip);
   auto* group = tip->TipBg->GetComponent<engine::CanvasGroup>();
   const float startY = tip->TipBg->transform().position().y;
-  Step(19, 0.1f);
+  Step(10, 0.1f);
+  // The fade eases in-sine over 1.9 s: at 1 s it has run 1 - cos(1/1.9 x pi/2) of the way.
+  EXPECT_NEAR(group->alpha, std::cos(1.0f / 1.9f * 1.5707963f), 0.01f);
+  Step(9, 0.1f);
   EXPECT_NEAR(group->alpha, 0, 1e-3) << "faded by 1.9 s";
   // The rise uses the tween library's default ease (out-quad): 1 - 0.05^2 of the way at 1.9 of 2 s.
   EXPECT_NEAR(tip->TipBg->transform().position().y - startY, 0.7f * (1 - 0.0025f), 0.002f);

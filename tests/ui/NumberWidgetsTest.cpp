@@ -121,11 +121,15 @@ TEST_F(NumberWidgetsTest, RollingCounterShowsWholeValuesAndStopsAfterItsTime) {
   EXPECT_EQ(text.text, "0");
   roll.set_TargetNumber(10);
   std::vector<std::string> shown;
+  std::vector<bool> rolling;
   for (int i = 0; i < 6; ++i) {
     Step(1, 0.125f);
     shown.push_back(text.text);
+    rolling.push_back(roll.IsScrolling());
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"2", "5", "7", "10", "10", "10"}));
+  // The roll ends once its time is exceeded, not on the frame that reaches it.
+  EXPECT_EQ(rolling, (std::vector<bool>{true, true, true, true, false, false}));
   EXPECT_FALSE(roll.IsScrolling());
   roll.set_TargetNumber(10);
   EXPECT_FALSE(roll.IsScrolling()) << "the value shown starts nothing";

@@ -131,9 +131,14 @@ TEST_F(PagedListsTest, FlipPageLeftRightClampsAndGlidesAtItsSpeed) {
     EXPECT_EQ(announced, c.announced) << "from " << c.fromPage << " page " << c.page;
     EXPECT_FLOAT_EQ(list.m_TargetPos, c.target);
     EXPECT_EQ(list.isMoving, c.frames > 0);
+    const float start = list.m_ListPageValue[c.fromPage];
+    const float way = list.isAdd ? 1.0f : -1.0f;
     for (int f = 1; f <= c.frames; ++f) {
       Step(1, 0.1f);
       EXPECT_EQ(list.isMoving, f < c.frames) << "frame " << f << " from " << c.fromPage << " page " << c.page;
+      if (f < c.frames) {
+        EXPECT_NEAR(T(), start + way * 0.15f * f, 1e-5f) << "1.5 units a second";
+      }
     }
     EXPECT_NEAR(T(), c.target, 1e-5f);
     engine::DestroyImmediate(&list.gameObject());

@@ -220,6 +220,22 @@ TEST_F(ScrollViewsTest, VerticalViewsMoveLinesDownward) {
   EXPECT_FLOAT_EQ(content.rectTransform()->anchoredPosition().y, 0);
 }
 
+TEST_F(ScrollViewsTest, AVerticalViewAtItsLastRowDoesNotRecordFurtherScrolling) {
+  GameObject& content = MakeArea(false, 9, 3);
+  Orv::ScrollViewVertical view;
+  view.Init(&content.transform(), 9, 15, Recorder(), false);
+  LayOut(view);
+  ScrollTo(1, false);
+  ScrollTo(101, false);
+  ScrollTo(201, false);
+  ASSERT_EQ(view.currentindex, 14);
+  const float recorded = view.tempRecordFoward;
+  calls.clear();
+  ScrollTo(301, false);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FLOAT_EQ(view.tempRecordFoward, recorded);
+}
+
 TEST_F(ScrollViewsTest, TheSubscriptionEndsWithTheView) {
   GameObject& content = MakeArea(true, 8, 2);
   {

@@ -52,6 +52,30 @@ TEST_F(TableViewTest, OpensCellsForTheViewportAndFollowsTheScrollRowByRow) {
   EXPECT_EQ(table.CreatedCellCount(), 7);
 }
 
+TEST_F(TableViewTest, ARowTouchingTheBandKeepsItsCell) {
+  // 2560 units of rows in a 512-unit viewport: every scroll position below is exact.
+  Orv::BaseTableView& table = MakeTable(512);
+  table.addItemType<TestRowCell>();
+  table.reloadData(Rows(20, 128));
+  Step(1);
+  // pos: the rows shown once the window settles. Row 0 ends at -128 and row 6 begins at -768.
+  const struct {
+    float pos;
+    RowIds rows;
+  } cases[] = {
+      {-228, {0, 1, 2, 3, 4, 5, 6}},  // row 0's bottom edge lies on the band above (-128)
+      {-229, {1, 2, 3, 4, 5, 6}},     // and one unit past it
+      {-156, {0, 1, 2, 3, 4, 5, 6}},  // row 6's top edge lies on the band below (-768)
+      {-155, {0, 1, 2, 3, 4, 5}},     // and one unit past it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pos);
+    table.setScrollPosY(c.pos);
+    Step(1);
+    EXPECT_EQ(ShownRows(table), c.rows);
+  }
+}
+
 TEST_F(TableViewTest, ReloadingWithFewerRowsReturnsEveryCellFirst) {
   Orv::BaseTableView& table = MakeTable(500);
   table.addItemType<TestRowCell>();

@@ -6,7 +6,9 @@
 #include "core/TimeManager.h"
 #include "ui/AudioManager.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "ui/PrefabPath.h"
 #include "ui/UiTest.h"
 
 namespace yelvo::test {
@@ -185,6 +187,32 @@ TEST_F(ViewBaseTest, ImageSpriteFromAnAtlasIsCachedAndNotReloaded) {
   EXPECT_EQ(img.rectTransform()->sizeDelta(), (engine::Vector2{1, 1})) << "the same name changes nothing";
   EXPECT_EQ(v->resLoader->HeldCount(), held);
   EXPECT_TRUE(v->GetSpriteFromCache("ui_combo_num_8"));
+}
+
+TEST_F(ViewBaseTest, SpriteRendererSpriteSkipsTheSameNameAndLogsAMissingOne) {
+  auto* v = Open(kPlain);
+  auto& sr = v->gameObject().Find("Panel")->AddComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(v->SetSpriteRenderSprite(&sr, "ui_combo_num_8", "font_num_atlas"));
+  EXPECT_EQ(sr.sprite.name(), "ui_combo_num_8");
+  v->ReleaseAllAssets();
+  EXPECT_TRUE(v->SetSpriteRenderSprite(&sr, "ui_combo_num_8", "font_num_atlas"));
+  EXPECT_TRUE(v->assetCache.empty()) << "the sprite already shown loads nothing";
+  ExpectErrors errors;
+  EXPECT_FALSE(v->SetSpriteRenderSprite(&sr, "ghost", "font_num_atlas"));
+  EXPECT_EQ(engine::Debug::LastError(), "not found sprite : ghost");
+}
+
+TEST_F(ViewBaseTest, ALayoutPathNamesItsFileWithoutFoldersOrExtension) {
+  const struct {
+    const char* path;
+    const char* filePath;
+  } cases[] = {
+      {"Prefab/MessageTipView", "MessageTipView"},
+      {"Prefab/Sub/TipView.prefab", "TipView"},
+      {"TipView", "TipView"},
+      {"Tip.View", "Tip.View"},  // without a folder the whole text is the name
+  };
+  for (const auto& c : cases) EXPECT_EQ(Orv::PrefabPath(c.path).filePath, c.filePath) << c.path;
 }
 
 TEST_F(ViewBaseTest, CurvesComeFromAChildOrAreLoadedOnceUnderTheView) {

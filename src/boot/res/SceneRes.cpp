@@ -5,12 +5,12 @@
 #include "engine/base/Log.h"
 
 bool SceneRes::LoadSync() {
-  if (BundleName().empty()) return false;
+  if (!CheckLoadAble() || BundleName().empty()) return false;
   auto abR = ResMgr::Instance().GetRes<AssetBundleRes>(BundleName());
   if (abR && abR->MyAssetBundle()) {
     SetState(ResState::Ready);
     return true;
   }
-  engine::Debug::LogError("Failed to Load Asset, Not Find AssetBundleImage:" + BundleName());
+  engine::Debug::LogError("Failed to Load Asset, Not Find AssetBundleImage:");
   return false;
 }
