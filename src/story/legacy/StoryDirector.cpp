@@ -212,7 +212,7 @@ void StoryDirector::PlayScript(const std::string& jsonText, engine::Action endCa
   Orv::RegisterLegacyStoryCmds();
   isStorying = true;
   CharacterViewLogic* view = Character();
-  if (view) view->StopAllAI();
+  if (view) view->RemoveAllAI();
   _storyEndCallback = std::move(endCall);
   std::shared_ptr<Orv::CmdSequence> root = Orv::CmdFactory::Instance().CreateCommands(jsonText);
   if (view) view->HideAllCharacter();

@@ -278,6 +278,9 @@ TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints)
   auto* ai = dynamic_cast<CharacterAi*>(cha->GetCharacterAi());
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(ai->vo.Points.size(), 2u);
+  // A script takes the town's characters off their AIs: the script moves them now.
+  Director().StartStoryByJson("SetWaitAniNameCmd:{\"chaId\":7,\"waitId\":1}\n", engine::Action::Forever([] {}));
+  EXPECT_EQ(cha->GetCharacterAi(), nullptr);
 }
 
 TEST_F(StoryDirectorEntriesTest, AScriptStartedByTextOrPathAfterOneStartedByIdIsStoryMinusOne) {
