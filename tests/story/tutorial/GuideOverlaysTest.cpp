@@ -226,7 +226,7 @@ class GuideOverlayCmdsTest : public GuideOverlaysTest {
   Orv::ICommand& Cmd(size_t i) { return *Guide().playCmd->GetCmdList().at(i); }
 };
 
-TEST_F(GuideOverlayCmdsTest, FingersFinishOnceEveryFingerWithATargetHasAppeared) {
+TEST_F(GuideOverlayCmdsTest, FingersFinishOnceTheFirstFingerHasAppeared) {
   struct Case {
     const char* name;
     const char* data;
@@ -234,7 +234,8 @@ TEST_F(GuideOverlayCmdsTest, FingersFinishOnceEveryFingerWithATargetHasAppeared)
     int warnings;
   } cases[] = {
       {"one target", R"({"ObjectDatas":[{"Name":"OkBtn"}],"FingerDatas":[{"Type":2}]})", 2, 0},
-      {"the first target missing", R"({"ObjectDatas":[{"Name":"Nowhere"},{"Name":"OkBtn"}],"FingerDatas":[{},{}]})", 2, 0},
+      {"the first target missing", R"({"ObjectDatas":[{"Name":"Nowhere"},{"Name":"OkBtn"}],"FingerDatas":[{},{}]})", 0, 0},
+      {"only the first finger counts", R"({"ObjectDatas":[{"Name":"OkBtn"},{"Name":"Nowhere"}],"FingerDatas":[{},{}]})", 2, 0},
       {"no target at all", R"({"ObjectDatas":[],"FingerDatas":[]})", 0, 0},
       {"fewer fingers than targets", R"({"ObjectDatas":[{"Name":"OkBtn"},{"Name":"Other"}],"FingerDatas":[{}]})", 2, 1},
   };
