@@ -25,6 +25,10 @@
 #include "story/tutorial/GuideOverlays.h"
 #include "engine/render/SpriteRenderer.h"
 #include "town/SlotTouchMono.h"
+#include "town/TownCamera.h"
+#include "story/VxStoryManager.h"
+#include "story/events/StoryCamera.h"
+#include "engine/render/Camera.h"
 
 namespace yelvo::test {
 namespace {
@@ -334,6 +338,12 @@ TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack)
       Orv::EventListener::Forever([&](int, const engine::EventData& d) { bans.push_back(d.AsBool()); }, "test.ban"));
   engine::GameObject& slot = engine::GameObject::Create("Slot_8");
   PutSlotAnchor(8, slot);
+  // The town camera beside the story manager's story camera is the one whose touch the guide holds.
+  engine::GameObject& cameraObject = engine::GameObject::Create("town_camera");
+  cameraObject.AddComponent<engine::Camera>();
+  VxStoryManager::Instance().m_storyCamera = &cameraObject.AddComponent<StoryCamera>();
+  TownCamera& town = cameraObject.AddComponent<TownCamera>();
+  town.SetTouchVisible(true);
   Play("OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\n"
        "SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nOpenCrossMaskCmd\nSetFocusSlotCmd:{\"slotId\":8}\n"
        "SetFingerCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}],\"FingerDatas\":[{\"Type\":2,\"IsPlayMoveAnim\":true}]}\n"
@@ -344,6 +354,7 @@ TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack)
   ASSERT_TRUE(Guide().IsPlayGuide());
   ASSERT_EQ(Guide().FingerView()->FingerObj.size(), 1u);
   ASSERT_FALSE(Guide().townTouchVisible);
+  EXPECT_FALSE(town._isTouchVisible);
   ASSERT_EQ(button->parent(), &Guide().HighlightView()->gameObject());
 
   Raise(Orv::EventManager::EVENT_CLOSE_VIEW, "V(Clone)");
@@ -359,6 +370,7 @@ TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack)
   EXPECT_EQ(Guide().DialogueView()->shownKey, "") << "no speech box";
   EXPECT_EQ(bans, (std::vector<bool>{true, false})) << "the word ban is lifted";
   EXPECT_TRUE(Guide().townTouchVisible) << "the town takes touches";
+  EXPECT_TRUE(town._isTouchVisible);
   EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive) << "the back key works";
   ASSERT_NE(engine::EventSystem::current(), nullptr);
   EXPECT_TRUE(engine::EventSystem::current()->isActiveAndEnabled()) << "the UI takes events";
