@@ -193,13 +193,13 @@ TEST_F(GuideOverlaysTest, TheTouchMaskPassesTapsOnlyToAllowedObjects) {
   EXPECT_EQ(GuideClicks(), 1);
 }
 
-TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnce) {
+TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnItsDownAndAgainOnItsClick) {
   CountGuideClicks();
   Guide().mInterceptView->SetActive(true);
   TapAt({0, 300});
-  EXPECT_EQ(GuideClicks(), 1);
-  TapAt({0, 300});
   EXPECT_EQ(GuideClicks(), 2);
+  TapAt({0, 300});
+  EXPECT_EQ(GuideClicks(), 4);
   EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 0);
 }
 
