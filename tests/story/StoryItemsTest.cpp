@@ -147,7 +147,9 @@ TEST_F(StoryItemsTest, TurnsTakeTheShorterArcAndDoNotSnapAtTheEnd) {
     float from, to, t, expected;
   };
   for (const Case& c : {Case{350, 10, 0.5f, 360}, Case{350, 10, 1, 370}, Case{10, 350, 1, -10}, Case{90, 180, 0.5f, 135},
-                        Case{180, 90, 0.5f, 135}, Case{-90, 90, 1, 90}}) {
+                        Case{180, 90, 0.5f, 135}, Case{-90, 90, 1, 90},
+                        // A half turn either way: forward from 0, back from 180.
+                        Case{0, 180, 0.5f, 90}, Case{180, 0, 0.5f, 90}, Case{0, 180, 1, 180}}) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     EXPECT_FLOAT_EQ(VxRotateAction::Turn(c.from, c.to, c.t), c.expected);
   }

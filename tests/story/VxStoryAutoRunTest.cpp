@@ -175,7 +175,10 @@ TEST_F(VxStoryAutoRunTest, TouchTrackingFollowsOneFinger) {
   EXPECT_TRUE(VxTouch::TouchEnd());
   feed({{4, P::Moved, {1, 1}}});
   EXPECT_FALSE(VxTouch::TouchIng()) << "another finger is not the tracked one";
+  feed({{4, P::Ended, {1, 1}}});
   feed({{5, P::Began, {1, 1}}, {6, P::Began, {2, 2}}});
+  ASSERT_EQ(engine::Input::touchCount(), 2);
+  ASSERT_EQ(engine::Input::GetTouch(0).phase, P::Began);
   EXPECT_FALSE(VxTouch::TouchBegin()) << "two fingers begin nothing";
   EXPECT_EQ(VxTouch::curTouch, 3);
 }

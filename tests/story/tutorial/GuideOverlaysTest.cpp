@@ -140,6 +140,18 @@ TEST_F(GuideOverlaysTest, TargetsResolveToTheirObjects) {
       EXPECT_EQ(found[0], c.want);
     }
   }
+  // The challenge's spotlight name stands for the step count or the timer by the challenge's A/B group.
+  engine::GameObject& steps = engine::GameObject::Create("LimitStepCount");
+  engine::GameObject& timer = engine::GameObject::Create("TimeLimit");
+  const int group = ABTestManager::ChallengeABTestTag();
+  for (auto [tag, want] : {std::pair{1, &steps}, std::pair{2, &timer}}) {
+    SCOPED_TRACE(tag);
+    ABTestManager::SetChallengeABTestTag(tag);
+    const auto found = Guide().GetGuideGameObject(Target(GuideObjectType::UI, "ChallengeSpotlight"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], want);
+  }
+  ABTestManager::SetChallengeABTestTag(group);
 }
 
 TEST_F(GuideOverlaysTest, TheHighlightPutsEachObjectBackWhereItWas) {
