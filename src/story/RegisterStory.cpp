@@ -31,6 +31,7 @@
 #include "story/views/PotraitImageLogic.h"
 #include "story/views/DialogIconViewLogic.h"
 #include "story/views/DialogImagineItemLogic.h"
+#include "story/views/EffectHomeFinishView.h"
 #include "characters/BubbleCanvasViewLogic.h"
 #include "characters/BubbleEmojiItemLogic.h"
 #include "characters/BubbleImagineItem.h"
@@ -132,6 +133,7 @@ void RegisterStoryClasses() {
 void RegisterStory() {
   engine::RegisterComponent<VxStoryEngine>("VxStoryEngine");
   engine::RegisterComponent<StoryCamera>("StoryCamera");
+  engine::RegisterComponent<EffectHomeFinishView>("EffectHomeFinishView");
   engine::RegisterComponent<CharacterBase>("CharacterBase");
   engine::RegisterComponent<Character2DController>("Character2DController");
   engine::RegisterComponent<CharacterAi>("CharacterAi");

@@ -14,7 +14,6 @@
 #include "player/EItemID.h"
 #include "player/ItemDataModel.h"
 #include "story/tutorial/GuideManager.h"
-#include "tasks/panel/TaskViewLogic.h"
 
 namespace {
 
@@ -29,28 +28,25 @@ VxStoryAutoRun& VxStoryAutoRun::Instance() { return engine::Singleton<VxStoryAut
 bool VxStoryAutoRun::Exists() { return engine::Singleton<VxStoryAutoRun>::Exists(); }
 
 bool VxStoryAutoRun::IsOpenAllowView(const std::string& viewName) const {
-  if (!isRun || allowViewList.empty()) return true;
-  return std::find(allowViewList.begin(), allowViewList.end(), viewName) != allowViewList.end();
+  if (!_isRun || _allowViewList.empty()) return true;
+  return std::find(_allowViewList.begin(), _allowViewList.end(), viewName) != _allowViewList.end();
 }
 
 void VxStoryAutoRun::StartAuto() {
-  isRun = true;
+  _isRun = true;
   GuideManager::Instance().FinishAllGuide();
   engine::Time::set_timeScale(static_cast<float>(_timeScale));
 }
 
 void VxStoryAutoRun::StopAuto() {
-  isRun = false;
+  _isRun = false;
   engine::Time::set_timeScale(1);
 }
 
 void VxStoryAutoRun::TriggerCmd(RunCmdType cmdType, std::function<void()> backCall) {
-  if (!isRun) return;
+  if (!_isRun) return;
   steps.push_back(cmdType);
   _addDebugConsumables();
-  // The task panel is where the play-through goes on: a request for it that brings no way to open it
-  // (the story end's) opens it here, or the line would stop at the first story's end.
-  if (!backCall && cmdType == RunCmdType::OPEN_TASK_VIEW) backCall = [] { TaskViewLogic::Show(); };
   if (!backCall) return;
   Orv::TimeManager::Instance().Schedule(
       this, Orv::ScheduleAction::Forever([call = std::move(backCall)](float) { call(); }, "VxStoryAutoRun.Step"),

@@ -39,10 +39,10 @@ class VxStoryAutoRun {
   // True when off, when the allow list is empty, or when the view is on it.
   bool IsOpenAllowView(const std::string& viewName) const;
 
-  bool isRun = false;
+  bool _isRun = false;
   // The map switch's progress view is allowed too: its finish action is what completes a switch, so a
   // task in the other town would otherwise wait for ever.
-  std::vector<std::string> allowViewList = {"TaskView",        "CosplayChoseView", "CharacterNameView",
+  std::vector<std::string> _allowViewList = {"TaskView",        "CosplayChoseView", "CharacterNameView",
                                             "TaskView_openbox_node", "MsgStoryView", "QuickBuildView",
                                             "GameNoticeView",  "UICloudFlipEffectView", "CommonRewardView",
                                             "AreaCompleteView", "StarLackAlertView", "UISwitchMapSlider"};
@@ -55,7 +55,7 @@ class VxStoryAutoRun {
   // On: every tutorial guide finished, the game time scale raised. Off: time scale 1.
   void StartAuto();
   void StopAuto();
-  bool GetIsRun() const { return isRun; }
+  bool GetIsRun() const { return _isRun; }
   // While on: the consumables topped up, then backCall once, _operateDelay seconds later (also when the
   // driver is switched off meanwhile). While off: nothing.
   void TriggerCmd(RunCmdType cmdType, std::function<void()> backCall);

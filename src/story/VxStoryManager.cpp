@@ -31,6 +31,7 @@
 #include "story/events/StoryCamera.h"
 #include "story/views/DialogViewLogic.h"
 #include "story/views/StoryViewLogic.h"
+#include "tasks/panel/TaskViewLogic.h"
 #include "town/TownCamera.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
@@ -69,6 +70,7 @@ void VxStoryManager::Init() {
     m_storyCamera = &go.AddComponent<StoryCamera>();
     go.transform().set_position({17.593f, 5.324f, -20});
     TownCamera& town = go.AddComponent<TownCamera>();
+    m_storyCamera->_tovelCamera = &town;
     if (const auto* rows = TownMapCtrl::GetTownMapAreaListByMapID(TownMapCtrl::GetCurTownMapID()); rows && !rows->empty())
       SetMoveRect(rows->front()->GetCameraMoveRect(), rows->front()->maxCameraScale);
     else
@@ -343,7 +345,7 @@ void VxStoryManager::DeferredEnd(bool forceEnd) {
   }
   ObjectManager::Instance().characterModel->SaveDirty();
   Dispatch(UserEventType::END_STORY_AFTER);
-  VxStoryAutoRun::Instance().RequestStep("OPEN_TASK_VIEW", {});
+  VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW, [] { TaskViewLogic::Show(); });
 }
 
 void VxStoryManager::FailStory(const std::string& story, const std::string& why, const engine::Action& endCall) {
@@ -380,6 +382,10 @@ void VxStoryManager::CreateBubble(int32_t chaId, const std::string& textKey, boo
   CharacterBase* character = GetCharacter(chaId, "", CharacterUseType::NONE);
   if (!character) return;
   character->SayBubble(textKey, isLeft, time, true);
+}
+
+void VxStoryManager::ShowEffect(const std::string& effectName, engine::Vector3 position, engine::Vector3 angle) {
+  if (EffectViewLogic* effects = EffectViewLogic::Current()) effects->CreateEffect(effectName, position, angle);
 }
 
 BubbleViewLogic* VxStoryManager::Bubble() const {

@@ -114,6 +114,8 @@ class VxStoryManager {
   DialogViewLogic* Dialog() const;
   // A speech bubble over the character (looked up without name) for `time` seconds.
   void CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
+  // A story particle effect at a world position and rotation (Euler degrees), when the effect view exists.
+  void ShowEffect(const std::string& effectName, engine::Vector3 position, engine::Vector3 angle);
   StoryCamera* GetStoryCamera() const;
   engine::Camera* GetCameraSelf() const { return mCamera.Get(); }
   // The character by id and name; a replay looks among its story-use characters instead of `type`.

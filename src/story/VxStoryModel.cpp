@@ -105,19 +105,20 @@ void VxStoryModel::CheckInterruptStoryData() {
   StoryDataMap.clear();
   bool allFound = true;
   StaticDataManager& tables = StaticDataManager::Instance();
-  VxStoryEngine* engine = VxStoryManager::Instance().StoryEngine.Get();
+  VxStoryManager& manager = VxStoryManager::Instance();
+  VxStoryEngine* engine = manager.StoryEngine.Get();
   for (const auto& [storyId, vo] : InterrupStoryVo) {
     engine::Debug::Log("<Color=#ff88ff>检测上次剧情有中断:剧情ID->" + std::to_string(vo.InterruptStoryID) + "-任务ID->" +
                        std::to_string(vo.InterruptTaskID) + "</color>");
     if (vo.InterruptStoryID >= 0) {
       if (IStoryItem* row = tables.storyMap.GetItem(vo.InterruptStoryID)) {
-        ResLoader loader;
+        ResLoader& loader = *manager._resLoader;
         if (const auto* text = loader.LoadSync<engine::TextAsset>(row->filePath)) {
           engine::json::Value root;
           if (engine && engine::json::TryParse(text->text(), root, row->filePath))
             engine->InitData(root, false, row->filePath);
+          loader.ReleaseRes(row->filePath);
         }
-        loader.ReleaseRes(row->filePath);
       } else {
         engine::Debug::LogError("检测有上一次中断的剧情id-" + std::to_string(vo.InterruptStoryID) + "-但是没有获取相应配表数据!");
         allFound = false;

@@ -125,7 +125,7 @@ bool ViewManager::StartShow(BaseViewLogic& view, const std::string& viewName, bo
 
 engine::GameObject* ViewManager::ShowViewChecked(const std::string& viewName, std::shared_ptr<ViewData> data,
                                                  ViewLayer layer, bool animate, engine::Action onComplete) {
-  if (VxStoryAutoRun::Exists() && VxStoryAutoRun::Instance().isRun &&
+  if (VxStoryAutoRun::Exists() && VxStoryAutoRun::Instance().GetIsRun() &&
       !VxStoryAutoRun::Instance().IsOpenAllowView(viewName)) {
     engine::Debug::Log("已开启自动跑剧情,暂不打开：" + viewName + "页面！");
     return nullptr;

@@ -279,7 +279,7 @@ TEST_F(PopUpsTest, TheNamingPopUpStoresTheDogsNameLocallyAndRefusesBlacklistedNa
 TEST_F(PopUpsTest, TheDebugPlayThroughConfirmsTheNamingPopUpByItself) {
   for (bool running : {false, true}) {
     SCOPED_TRACE(running ? "play-through on" : "off");
-    VxStoryAutoRun::Instance().isRun = running;
+    VxStoryAutoRun::Instance()._isRun = running;
     int calls = 0;
     auto* v = OpenDogNaming(calls);
     ASSERT_NE(v, nullptr);
@@ -291,7 +291,7 @@ TEST_F(PopUpsTest, TheDebugPlayThroughConfirmsTheNamingPopUpByItself) {
     else v->OnCloseClick();
     Step(10);
   }
-  VxStoryAutoRun::Instance().isRun = false;
+  VxStoryAutoRun::Instance()._isRun = false;
 }
 
 TEST_F(PopUpsTest, TheHelpShowsItsFourPagesFromTheFirst) {

@@ -164,7 +164,7 @@ TEST_F(RewardChestTest, ClaimWaitsForTheOpeningAndTheBackKeyNeverCloses) {
 
 TEST_F(RewardChestTest, TheDebugPlayThroughClaimsOnceTheChestIsOpen) {
   VxStoryAutoRun& run = VxStoryAutoRun::Instance();
-  run.isRun = true;
+  run._isRun = true;
   TaskView_openbox_nodeLogic* chest = OpenChest(Chest({I(1004, 5)}));
   const engine::Handle<TaskView_openbox_nodeLogic> h(chest);
   StepSeconds(1.3f);
@@ -176,7 +176,7 @@ TEST_F(RewardChestTest, TheDebugPlayThroughClaimsOnceTheChestIsOpen) {
   EXPECT_EQ(ends, 1);
   Step(1, 0.02f);
   EXPECT_EQ(h.Get(), nullptr);
-  run.isRun = false;
+  run._isRun = false;
 }
 
 TEST_F(RewardChestTest, TheFlightLandsEachRewardThenLetsTheQueueGoOn) {

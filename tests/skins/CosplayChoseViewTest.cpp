@@ -997,7 +997,7 @@ TEST_F(CosplayChoseViewTest, TheDebugPlayThroughChoosesAndTakesAdvertSkinsWithou
   SDKManager::Instance().rewardVideoReady = false;
   CosplayChoseViewLogic* v = OpenChooser();
   ASSERT_NE(v, nullptr);
-  autoRun.isRun = true;
+  autoRun._isRun = true;
   v->OnClickOk();
   StepSeconds(1.0f);
   EXPECT_TRUE(Owned(2)) << "taken as the video's reward";
@@ -1006,7 +1006,7 @@ TEST_F(CosplayChoseViewTest, TheDebugPlayThroughChoosesAndTakesAdvertSkinsWithou
   v = OpenChooser();
   ASSERT_NE(v, nullptr);
   StepSeconds(3.0f);
-  autoRun.isRun = false;
+  autoRun._isRun = false;
   EXPECT_FALSE(ChooserOpen()) << "previewed, selected and confirmed";
   EXPECT_TRUE(Owned(10) || Owned(11) || Owned(12));
 }

@@ -42,7 +42,8 @@ TEST_F(CinemaClipCurveTest, ACurveTrackSamplesTheCurvesAtTheStoryTime) {
   for (const Sample& s : expected) {
     Play(1, 0.5f);
     SCOPED_TRACE(engine_->runningTime);
-    EXPECT_NEAR(camera_->storyScale, s.zoom, 1e-5);
+    EXPECT_NEAR(camera_->cameraSize, s.zoom, 1e-5);
+    EXPECT_NEAR(townCamera_->GetCameraScale(), s.zoom / 1.2f, 1e-5) << "the town camera's story zoom";
     EXPECT_NEAR(camera_->transform().position().x, s.x, 1e-5);
     EXPECT_NEAR(camera_->transform().position().y, s.y, 1e-5);
   }
@@ -50,7 +51,7 @@ TEST_F(CinemaClipCurveTest, ACurveTrackSamplesTheCurvesAtTheStoryTime) {
   EXPECT_EQ(camera_->moveCalls, 4);  // the entries without a property name or of another type are inert
   Play(2, 0.5f);  // after the window the camera keeps the last values
   EXPECT_EQ(camera_->scaleCalls, 4);
-  EXPECT_NEAR(camera_->storyScale, 4, 1e-5);
+  EXPECT_NEAR(camera_->cameraSize, 4, 1e-5);
 }
 
 TEST_F(CinemaClipCurveTest, TheCurvesAreNotShiftedByTheFireTime) {
@@ -58,7 +59,7 @@ TEST_F(CinemaClipCurveTest, TheCurvesAreNotShiftedByTheFireTime) {
   Play(1, 0.5f);
   EXPECT_EQ(camera_->scaleCalls, 0);  // before the window
   Play(1, 0.5f);                      // 1.0: the curves' value at 1.0, not at 0
-  EXPECT_NEAR(camera_->storyScale, 2.75f, 1e-5);
+  EXPECT_NEAR(camera_->cameraSize, 2.75f, 1e-5);
 }
 
 TEST_F(CinemaClipCurveTest, ACurveOutsideACurveTrackIsNeverSampled) {

@@ -149,7 +149,7 @@ TEST_F(DialogViewLogicTest, BothLineFormatsPlayThroughAStory) {
       {"Type": "VxSayDialogEvent", "fireTime": 0.2, "ChaId": 89, "ChaName": "海岛爱丽丝", "potraitImage": "heroine_smile",
        "dialogId": "story_1_002"},
       {"Type": "VxSayDialogEvent2_0", "fireTime": 0.3, "DialogAction": "2", "SayPotraitId": 2, "dialogId": "story_1_003"},
-      {"Type": "VxSayDialogEvent2_0", "fireTime": 0.4, "SayPotraitId": 3, "dialogId": "story_1_004"},
+      {"Type": "VxSayDialogEvent2_0", "fireTime": 0.4, "SayPotraitId": 3, "dialogId": "story_1_004", "taskIdList": [1001]},
       {"Type": "VxSayDialogEvent2_0", "fireTime": 0.5, "DialogAction": "3", "SayPotraitId": 1, "dialogId": "story_1_005"}]}]}]})")));
   Frames(2);
   ASSERT_EQ(engine_->state, CutsceneState::Paused);
@@ -166,15 +166,19 @@ TEST_F(DialogViewLogicTest, BothLineFormatsPlayThroughAStory) {
   const Strings wanted{"0:1002", "0:1003", "1:1"};
   EXPECT_EQ(icons, wanted);
   Strings lines;
+  size_t iconsAtTheLastLine = 99;
   for (int i = 0; i < 200 && engine_->state != CutsceneState::Inactive; ++i) {
     Frames(1);
     if (engine_->state == CutsceneState::Paused && dialog_->GetProgress() == DialogProgress::WAIT) {
       lines.push_back(dialog_->textKeyID);
+      if (dialog_->textKeyID == "story_1_005") iconsAtTheLastLine = dialog_->icons.size();
       dialog_->OnClickDialog();
     }
   }
-  // The middle line after the closing "2" is dropped without a pause; the "3" line opens and closes again.
+  // The middle line after the closing "2" is dropped without a pause (and without its icons); the "3"
+  // line opens and closes again.
   EXPECT_EQ(lines, (Strings{"story_1_001", "story_1_002", "story_1_003", "story_1_005"}));
+  EXPECT_EQ(iconsAtTheLastLine, 0u);
   EXPECT_EQ(dialog_->GetProgress(), DialogProgress::FINISHED);
 }
 

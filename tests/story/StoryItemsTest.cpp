@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "boot/res/AssetDatas.h"
+#include "characters/Character.h"
 #include "characters/ICharacterActionItem.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Renderer.h"
 #include "support/CharacterRows.h"
 #include "characters/ICharacterItem.h"
 #include "core/CallTrace.h"
@@ -144,7 +147,9 @@ TEST_F(StoryItemsTest, TurnsTakeTheShorterArcAndDoNotSnapAtTheEnd) {
     float from, to, t, expected;
   };
   for (const Case& c : {Case{350, 10, 0.5f, 360}, Case{350, 10, 1, 370}, Case{10, 350, 1, -10}, Case{90, 180, 0.5f, 135},
-                        Case{180, 90, 0.5f, 135}, Case{-90, 90, 1, 90}}) {
+                        Case{180, 90, 0.5f, 135}, Case{-90, 90, 1, 90},
+                        // A half turn either way: forward from 0, back from 180.
+                        Case{0, 180, 0.5f, 90}, Case{180, 0, 0.5f, 90}, Case{0, 180, 1, 180}}) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
     EXPECT_FLOAT_EQ(VxRotateAction::Turn(c.from, c.to, c.t), c.expected);
   }
@@ -164,12 +169,22 @@ TEST_F(StoryItemsTest, PlacementAndFadesAtSampleTimes) {
   PlayTo(0.5f);
   EXPECT_EQ(MapPoint(Oren()->GetPosition()), (engine::Vector2{1, 2}));
   EXPECT_LT(FacingOff(Oren()->GetAngle(), 45), 1);
+  // The fade writes the figure's renderers; its own opacity (and with it its shadow) stays.
+  auto* figure = dynamic_cast<Character*>(Oren());
+  ASSERT_NE(figure, nullptr);
+  ASSERT_FALSE(figure->GetModelRenderer().empty());
+  auto alpha = [&] {
+    engine::MaterialPropertyBlock block;
+    figure->GetModelRenderer().front()->GetPropertyBlock(block);
+    return block.HasColor("_Color") ? block.GetColor("_Color").a : 1.0f;
+  };
   PlayTo(1);
-  EXPECT_FLOAT_EQ(Oren()->opacity, 0);
+  EXPECT_FLOAT_EQ(alpha(), 0);
   PlayTo(1.5f);
-  EXPECT_FLOAT_EQ(Oren()->opacity, 0.25f);
+  EXPECT_FLOAT_EQ(alpha(), 0.25f);
+  EXPECT_FLOAT_EQ(figure->opacity, 1);
   PlayTo(3);
-  EXPECT_FLOAT_EQ(Oren()->opacity, 1);
+  EXPECT_FLOAT_EQ(alpha(), 1);
 }
 
 // The clip of the figure's model with the most weight ("" when none plays).

@@ -7,6 +7,7 @@
 #include "boot/res/ResMgr.h"
 #include "core/CallTrace.h"
 #include "core/StoryDataManager.h"
+#include "engine/render/Camera.h"
 #include "engine/text/NumberFormat.h"
 #include "story/engine/StoryClassRegistry.h"
 
@@ -59,7 +60,12 @@ void StoryTest::SetUp() {
   engine::GameObject& view = engine::GameObject::Create("CharacterView");
   characters_ = &view.AddComponent<CharacterViewLogic>();
   manager.mCharacter = &view;
-  camera_ = &engine::GameObject::Create("town_camera").AddComponent<StoryCamera>();
+  engine::GameObject& cameraObject = engine::GameObject::Create("town_camera");
+  cameraObject.AddComponent<engine::Camera>().orthographic = true;
+  camera_ = &cameraObject.AddComponent<StoryCamera>();
+  townCamera_ = &cameraObject.AddComponent<TownCamera>();
+  townCamera_->SetMoveRect({-100, -100, 200, 200}, 0);  // wide enough that no story pan meets its edge
+  camera_->_tovelCamera = townCamera_;
   engine::GameObject& dialog = engine::GameObject::Create("DialogView");
   dialog_ = &dialog.AddComponent<DialogViewLogic>();
   manager.mDialog = &dialog;

@@ -15,6 +15,7 @@
 #include "story/engine/TimelineItem.h"
 #include "story/events/StoryCamera.h"
 #include "story/views/DialogViewLogic.h"
+#include "town/TownCamera.h"
 
 namespace yelvo::test {
 
@@ -78,6 +79,7 @@ class StoryTest : public CoreTest {
   VxStoryEngine* engine_ = nullptr;
   CharacterViewLogic* characters_ = nullptr;
   StoryCamera* camera_ = nullptr;
+  TownCamera* townCamera_ = nullptr;  // beside the story camera, which zooms and pans through it
   DialogViewLogic* dialog_ = nullptr;
 };
 

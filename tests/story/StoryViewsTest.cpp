@@ -27,6 +27,8 @@
 #include "player/UserDataModel.h"
 #include "story/IPotraitItem.h"
 #include "story/VxStoryManager.h"
+#include "story/events/DialogEvents.h"
+#include "tasks/album/IAlbumPhotoVO.h"
 #include "story/views/DialogViewLogic.h"
 #include "story/views/PotraitContainer.h"
 #include "story/views/PotraitImageLogic.h"
@@ -277,6 +279,20 @@ TEST_F(StoryViewsTest, TheOverlaysBarsFollowTheStoryAndBringTheSkipButton) {
   Frames(6);
   EXPECT_FLOAT_EQ(y(view.bottom_block), 0);
   EXPECT_FALSE(view.isDispatchMainEvent);
+}
+
+TEST_F(StoryViewsTest, AStoryPhotoIsShownAsItsAlbumRowsType) {
+  IAlbumPhotoVO photo;
+  photo.PhotoID = 9002;
+  photo.PicName = "heroine_smile";
+  photo.Type = 1;  // shown in the album's reveal only: the dialog's own picture stays hidden
+  StaticDataManager::Instance().AlbumPhotoMap.list.push_back(photo);
+  StaticDataManager::Instance().AlbumPhotoMap.InitMap();
+  auto event = std::make_shared<VxAddPhotoEvent>();
+  event->photoName = "heroine_smile";
+  event->Trigger();
+  EXPECT_EQ(dialog_->photoName, "heroine_smile");
+  EXPECT_FALSE(dialog_->Photo->gameObject().activeSelf());
 }
 
 TEST_F(StoryViewsTest, APhotoFlashesInWithItsRevealAndClosesItBeforeItsEndAction) {

@@ -54,6 +54,8 @@ TEST_F(TimelineTrackTest, ItemsFireStartRunAndEndByTheirWindows) {
        {"a End@3.5"}},
       {"global action of no length ends when reached", "GlobalItemTrack",
        R"({"Type": "TestGlobalAction", "id": "a", "fireTime": 1, "duration": 0})", {0.5f, 1}, {"a End@1"}},
+      {"global action of no length at 0 ends in the first update", "GlobalItemTrack",
+       R"({"Type": "TestGlobalAction", "id": "a", "fireTime": 0, "duration": 0})", {0, 0.5f}, {"a End@0"}},
       // An update from 0 still counts as entering the window.
       {"global action at 0 starts again while the time stays at 0", "VxGlobalItemTrack",
        R"({"Type": "TestGlobalAction", "id": "a", "fireTime": 0, "duration": 1})", {0, 0, 0.5f, 0.75f},

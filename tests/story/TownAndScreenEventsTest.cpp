@@ -26,7 +26,10 @@
 #include "story/events/VxPlaySlotAnimationEvent.h"
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
+#include "story/views/EffectHomeFinishView.h"
 #include "story/views/StoryScreenViews.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/render/Texture2D.h"
 #include "core/StoryDataManager.h"
 #include "town/SlotMonoList.h"
 #include "town/TownModel.h"
@@ -387,6 +390,40 @@ TEST_F(TownAndScreenEventsTest, AScreenshotKeepsItsCutSizeAndLeavesNoCameraBehin
   EXPECT_EQ(VxScreenShotEvent::ScreenShot, kept);
 }
 
+TEST_F(TownAndScreenEventsTest, TheRenovationCardShowsTheScreenshotAndGoesAfterItsTwoClips) {
+  for (auto [name, length] : {std::pair{EffectHomeFinishView::kBeginClip, 0.5f}, std::pair{EffectHomeFinishView::kOverClip, 0.3f}}) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    engine::AnimationClip::Register(clip);
+  }
+  for (bool withShot : {true, false}) {
+    SCOPED_TRACE(withShot);
+    VxScreenShotEvent::ScreenShot = withShot ? std::make_shared<engine::Texture2D>(8, 8) : nullptr;
+    engine::GameObject& card = engine::GameObject::Create("juqing_fangjian_wancheng", nullptr, true);
+    auto& ani = card.AddComponent<engine::Animation>();
+    ani.AddClip(engine::AnimationClip::Find(EffectHomeFinishView::kBeginClip));
+    ani.AddClip(engine::AnimationClip::Find(EffectHomeFinishView::kOverClip));
+    engine::GameObject& picture = engine::GameObject::Create("ScreenShot", &card.transform(), true);
+    auto& shot = picture.AddComponent<engine::RawImage>();
+    auto& view = card.AddComponent<EffectHomeFinishView>();
+    view.ani = &ani;
+    view.ScreenShot = &shot;
+    ani.Play(EffectHomeFinishView::kBeginClip);  // the template plays its opening itself
+    engine::Handle<engine::GameObject> alive = &card;
+    ExpectErrors errors;
+    Step(1);
+    EXPECT_EQ(errors.Count(), withShot ? 0 : 1) << "a card without a screenshot says so and still plays";
+    EXPECT_EQ(shot.texture, withShot ? VxScreenShotEvent::ScreenShot : nullptr);
+    Step(5);
+    EXPECT_EQ(view.playIng, EffectHomeFinishView::kOverClip);
+    EXPECT_TRUE(ani.IsPlaying(EffectHomeFinishView::kOverClip));
+    Step(5);
+    EXPECT_EQ(alive.Get(), nullptr) << "the card removes itself once its closing clip has played";
+  }
+  VxScreenShotEvent::ScreenShot = nullptr;
+}
+
 TEST_F(TownAndScreenEventsTest, CurtainsInBothFormsAndNothingWithoutTheView) {
   VxStoryCurtainEvent curtain;
   VxTransitionActionEvent transition;
@@ -402,16 +439,23 @@ TEST_F(TownAndScreenEventsTest, CurtainsInBothFormsAndNothingWithoutTheView) {
             (Strings{"CurtainViewLogic.PlayCurtain 0", "CurtainViewLogic.PlayCurtain 1 1 1 story_1_1 2,3 1500"}));
 }
 
-TEST_F(TownAndScreenEventsTest, AUiAnimationReplacesTheShownOneAndItsEndRemovesIt) {
+TEST_F(TownAndScreenEventsTest, AUiAnimationKeepsTheShownOneAndItsEndRemovesIt) {
   engine::GameObject& viewObj = engine::GameObject::Create("AnimationView", nullptr, true);
+  viewObj.transform().set_position({4, 5, 0});
   auto& view = viewObj.AddComponent<AnimationViewLogic>();
   VxPlayUIAniEvent first;
   first.objName = "ui_ani_first";
   VxHomeFinishEvent second;
   first.Trigger();
   EXPECT_EQ(view.ShownName(), "ui_ani_first");
+  ASSERT_NE(view.ShownObject(), nullptr);
+  engine::GameObject* shown = view.ShownObject();
+  shown->transform().set_position({9, 9, 0});
+  // A second animation while one shows loads nothing: the shown one comes back to the view's place.
   second.Trigger();
-  EXPECT_EQ(view.ShownName(), "juqing_fangjian_wancheng");
+  EXPECT_EQ(view.ShownName(), "ui_ani_first");
+  EXPECT_EQ(view.ShownObject(), shown);
+  EXPECT_EQ(shown->transform().position(), (engine::Vector3{4, 5, 0}));
   EXPECT_EQ(viewObj.transform().childCount(), 1u);
   first.End();  // an end removes whatever shows
   EXPECT_EQ(view.ShownObject(), nullptr);

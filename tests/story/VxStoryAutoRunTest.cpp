@@ -93,7 +93,7 @@ TEST_F(VxStoryAutoRunTest, TopUpsStartBelowTheirThresholds) {
       {EItemID::Star, 99, 20099},   {EItemID::Star, 100, 100},   {EItemID::Money, 299, 20299},
       {EItemID::Money, 300, 300},   {EItemID::Coin, 999, 20999}, {EItemID::Coin, 1000, 1000},
   };
-  Run().isRun = true;
+  Run()._isRun = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.id) * 100000 + c.count);
     SetCount(EItemID::Star, 5000);
@@ -115,16 +115,16 @@ TEST_F(VxStoryAutoRunTest, OnlyTheAllowedViewsOpenWhileItRuns) {
                {"ShopView", true, false},   {"ShopView", false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.view) + (c.running ? " running" : " off"));
-    Run().isRun = c.running;
+    Run()._isRun = c.running;
     EXPECT_EQ(Run().IsOpenAllowView(c.view), c.allowed);
   }
-  Run().isRun = true;
-  Run().allowViewList.clear();
+  Run()._isRun = true;
+  Run()._allowViewList.clear();
   EXPECT_TRUE(Run().IsOpenAllowView("ShopView")) << "an empty list allows every view";
 }
 
 TEST_F(VxStoryAutoRunTest, UnknownStepNamesAreDropped) {
-  Run().isRun = true;
+  Run()._isRun = true;
   int calls = 0;
   Run().RequestStep("NO_SUCH_STEP", [&] { ++calls; });
   Run().RequestStep("MSG_EVENT", [&] { ++calls; });
@@ -136,7 +136,7 @@ TEST_F(VxStoryAutoRunTest, UnknownStepNamesAreDropped) {
 
 TEST_F(VxStoryAutoRunTest, TheDialogAnswersItsOwnLinesAndPhotosWhileItRuns) {
   DialogViewLogic& dialog = engine::GameObject::Create("DialogView").AddComponent<DialogViewLogic>();
-  Run().isRun = true;
+  Run()._isRun = true;
   int ends = 0;
   dialog.StartDialog({});
   dialog.PlayDialog(89, nullptr, "story_1_001", -1, false, false, engine::Action::Forever([&] { ++ends; }));
@@ -175,7 +175,10 @@ TEST_F(VxStoryAutoRunTest, TouchTrackingFollowsOneFinger) {
   EXPECT_TRUE(VxTouch::TouchEnd());
   feed({{4, P::Moved, {1, 1}}});
   EXPECT_FALSE(VxTouch::TouchIng()) << "another finger is not the tracked one";
+  feed({{4, P::Ended, {1, 1}}});
   feed({{5, P::Began, {1, 1}}, {6, P::Began, {2, 2}}});
+  ASSERT_EQ(engine::Input::touchCount(), 2);
+  ASSERT_EQ(engine::Input::GetTouch(0).phase, P::Began);
   EXPECT_FALSE(VxTouch::TouchBegin()) << "two fingers begin nothing";
   EXPECT_EQ(VxTouch::curTouch, 3);
 }

@@ -85,8 +85,8 @@ TEST_F(TownViewsTest, TheCloudsCoverCallTheMidPointAndUncover) {
 TEST_F(TownViewsTest, AMapSwitchWhoseCloudsCannotOpenStillRunsItsSteps) {
   // The debug play-through lets only the views on its list open.
   VxStoryAutoRun& run = VxStoryAutoRun::Instance();
-  run.isRun = true;
-  run.allowViewList = {"TaskView"};
+  run._isRun = true;
+  run._allowViewList = {"TaskView"};
   std::vector<std::string> order;
   {
     ExpectErrors refused;
@@ -106,7 +106,7 @@ TEST_F(TownViewsTest, AMapSwitchWhoseCloudsCannotOpenStillRunsItsSteps) {
     UICloudFlipEffectViewLogic::Show({}, [&] { order.push_back("finish"); });
   }
   EXPECT_EQ(order, std::vector<std::string>{"finish"}) << "no mid-point step: the finish still runs";
-  run.isRun = false;
+  run._isRun = false;
 }
 
 TEST_F(TownViewsTest, ThePointsLightOneAFrameWhileTheProgressCoversThem) {

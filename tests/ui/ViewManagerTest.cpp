@@ -120,8 +120,8 @@ TEST_F(ViewManagerTest, FailuresOpenNothing) {
 
 TEST_F(ViewManagerTest, TheStoryRunnerRefusesViewsOffItsList) {
   auto& run = ::VxStoryAutoRun::Instance();
-  run.isRun = true;
-  run.allowViewList = {"TestPopView"};
+  run._isRun = true;
+  run._allowViewList = {"TestPopView"};
   EXPECT_EQ(vm().ShowView<TestPlainViewLogic>(), nullptr);
   EXPECT_NE(vm().ShowView<TestPopViewLogic>(), nullptr);
   // The form by name has no such check.

@@ -37,21 +37,16 @@ const std::vector<CmdEnumField>& ChaSpeakData::EnumFields() {
 void SetFingerCmd::Execute() {
   GuideCmdBase::Execute();
   FingerViewLogic* view = Guide().FingerView();
-  if (!data || !view) return FinishNow();
-  std::weak_ptr<int> alive = AliveToken();
-  pending = 1;  // held until every finger was asked, so one that appears at once cannot finish early
+  if (!data || !view || data->ObjectDatas.empty()) return FinishNow();
   for (size_t i = 0; i < data->ObjectDatas.size(); ++i) {
     if (i >= data->FingerDatas.size()) {
       engine::Debug::LogWarning("SetFingerCmd: the target \"" + data->ObjectDatas[i].Name + "\" has no finger record");
+      if (i == 0) FinishNow();
       continue;
     }
-    ++pending;
-    view->ShowFinger(data->FingerDatas[i], data->ObjectDatas[i], engine::Action::Forever([this, alive] {
-                       if (!alive.expired() && --pending == 0 && Executing()) FinishNow();
-                     }),
-                     0);
+    // Only the first finger tells the command: its fade-in (or its missing target) finishes it.
+    view->ShowFinger(data->FingerDatas[i], data->ObjectDatas[i], i == 0 ? FinishAction() : engine::Action{}, 0);
   }
-  if (--pending == 0 && Executing()) FinishNow();
 }
 
 void CloseFingerCmd::Execute() {

@@ -41,12 +41,11 @@ struct SlotIdData {
   YELVO_RECORD(SlotIdData, slotId)
 };
 
-// Shows one finger per target. Finishes once every finger that has a target has appeared (at once when
-// none has); a target without a finger record is left out with a warning.
+// Shows one finger per target. Finishes when the first finger has appeared, or at once when its target is
+// not found (or the script gives no target); a target without a finger record is left out with a warning.
 class SetFingerCmd : public GuideCmd<SetFingerData> {
  public:
   void Execute() override;
-  int pending = 0;
 };
 class CloseFingerCmd : public GuideCmdBase {
  public:

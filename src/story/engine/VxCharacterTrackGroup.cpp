@@ -46,6 +46,10 @@ void VxCharacterTrackGroup::StopListening() {
 }
 
 bool VxCharacterTrackGroup::Init(const engine::json::Value& data, StoryBuild& build) {
+  if (!listening_) {
+    Orv::EventManager::Instance().AddEventListener(UserEventType::END_STORY, EndListener(this));
+    listening_ = true;
+  }
   if (!ReadChaId(data, ChaId)) return build.Fail("a character group has no integer \"ChaId\"");
   if (ChaId == 2) ChaId = 89;
   ChaName = engine::json::GetString(data, "ChaName");
@@ -53,8 +57,6 @@ bool VxCharacterTrackGroup::Init(const engine::json::Value& data, StoryBuild& bu
   if (!InitTimelineTrack(data, this, build)) return false;
   if (!build.isUse) return true;
 
-  Orv::EventManager::Instance().AddEventListener(UserEventType::END_STORY, EndListener(this));
-  listening_ = true;
   VxStoryManager& manager = VxStoryManager::Instance();
   if (CharacterBase* character = manager.GetCharacter(ChaId, ChaName, CharacterUseType::NONE)) {
     character->SetOpa(1);

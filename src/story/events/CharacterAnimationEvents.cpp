@@ -7,6 +7,7 @@
 #include "core/StoryDataManager.h"
 #include "engine/base/Log.h"
 #include "story/engine/VxCharacterTrackGroup.h"
+#include "characters/ModelTools.h"
 #include "story/events/StoryItemInit.h"
 
 namespace {
@@ -23,6 +24,9 @@ void VxLegecyCrossFadeEventNew::Init(const engine::json::Value&, TrackGroup* gro
   if (!dynamic_cast<VxCharacterTrackGroup*>(group))
     engine::Debug::LogError("Story item VxLegecyCrossFadeEventNew sits outside a character track group");
   StoryItemInit::TakeGroupCharacter(*this, group, true);
+  // The heroine's old id and name stand for her island variant.
+  if (ChaId == 2) ChaId = 89;
+  if (ChaName == "2_爱丽丝") ChaName = "89_海岛爱丽丝";
   StoryItemInit::Register(*this);
   TranslateDoorAction(group, 0);
 }
@@ -122,19 +126,21 @@ void VxFadeToAction::Init(const engine::json::Value&, TrackGroup* group) {
   StoryItemInit::Register(*this);
 }
 
-void VxFadeToAction::Trigger(float, engine::GameObject*) {
-  if (Character* character = StoryItemInit::FindFigure(*this)) character->SetOpa(beginAlpha);
+// The fade reaches the figure's renderers only (their "_Color" alpha): its shadow and its own opacity
+// tween are left as they are.
+void VxFadeToAction::ApplyOpacity(float opacity) const {
+  if (Character* character = StoryItemInit::FindFigure(*this))
+    ModelTools::SetRendererAlpha(character->gameObject(), opacity);
 }
+
+void VxFadeToAction::Trigger(float, engine::GameObject*) { ApplyOpacity(beginAlpha); }
 
 void VxFadeToAction::UpdateTime(float time, float, engine::GameObject*) {
   if (duration <= 0) return;
-  if (Character* character = StoryItemInit::FindFigure(*this))
-    character->SetOpa(beginAlpha + time / duration * (endAlpha - beginAlpha));
+  ApplyOpacity(beginAlpha + time / duration * (endAlpha - beginAlpha));
 }
 
-void VxFadeToAction::End(float, engine::GameObject*) {
-  if (Character* character = StoryItemInit::FindFigure(*this)) character->SetOpa(endAlpha);
-}
+void VxFadeToAction::End(float, engine::GameObject*) { ApplyOpacity(endAlpha); }
 
 void VxCrossFadeEvent::Init(const engine::json::Value&, TrackGroup* group) {
   StoryItemInit::TakeGroupCharacter(*this, group, true);

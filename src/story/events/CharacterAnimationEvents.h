@@ -82,6 +82,9 @@ class VxFadeToAction : public CinemaActorAction {
   void End(float startTimer, engine::GameObject* actor) override;
 
   YELVO_FIELDS(VxFadeToAction, CinemaActorAction, beginAlpha, endAlpha, endTime)
+
+ private:
+  void ApplyOpacity(float opacity) const;
 };
 
 class VxCrossFadeEvent : public CinemaActorEvent {

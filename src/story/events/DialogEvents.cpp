@@ -112,14 +112,15 @@ void VxAddPhotoEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemI
 void VxAddPhotoEvent::Trigger() {
   DialogViewLogic* dialog = StoryItemInit::Dialog();
   if (!dialog) return;
-  if (!StaticDataManager::Instance().GetPhotoVoByName(photoName)) {
+  const IAlbumPhotoVO* row = StaticDataManager::Instance().GetPhotoVoByName(photoName);
+  if (!row) {
     engine::Debug::LogError("TaskStory: photo \"" + photoName + "\" has no album row; the photo is left out");
     return;
   }
   if (isWait) StoryItemInit::PauseStory();
   engine::Debug::Log("<color=#ff00ff>添加照片：</color>" + std::to_string(fireTime));
   const bool wait = isWait;
-  dialog->ShowPhoto(photoName, alpha, 0, scale, isResident, true, engine::Action::Forever([wait] {
+  dialog->ShowPhoto(photoName, alpha, row->Type, scale, isResident, true, engine::Action::Forever([wait] {
                       engine::Debug::Log("<color=#ff00ff>添加照片回调</color>");
                       if (wait) StoryItemInit::ResumeStory();
                     }));

@@ -89,7 +89,7 @@ void VxTransitionActionEvent::Trigger() {
 void VxPlayEffectEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }
 
 void VxPlayEffectEvent::Trigger() {
-  if (EffectViewLogic* effects = EffectViewLogic::Current()) effects->CreateEffect(effectName, effectPos, effectAngle);
+  VxStoryManager::Instance().ShowEffect(effectName, effectPos, effectAngle);
 }
 
 void VxPlayClipAtPointAudioEvent::Init(const engine::json::Value&, TrackGroup*) { StoryItemInit::Register(*this); }

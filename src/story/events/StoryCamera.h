@@ -1,34 +1,37 @@
 #pragma once
-// The story camera, beside the camera on the object "town_camera": stories zoom it, pan it, shake it and
-// hand it to a follow. While a follow holds it (follow mode) zoom and pan requests are ignored; the story
-// manager leaves follow mode when a story ends, so a later story's curves reach the camera again. The
-// zoom scales the camera's orthographic size (3.2 at zoom 1); the pan moves the object in x and y. The
-// town camera's own limits and story zoom join when the town camera comes.
+// The story camera, beside the town camera on the object "town_camera": stories zoom it, pan it, shake it
+// and hand it to a follow, and it turns each request into the town camera's own operations (its story
+// zoom, its pan without inertia, its glide). While a follow holds it (follow mode) zoom and pan requests
+// are ignored; the story manager leaves follow mode when a story ends, so a later story's curves reach
+// the camera again. Without a town camera zoom and pan log an error and do nothing.
 #include "characters/CharacterBase.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 
+class TownCamera;
+
 class StoryCamera : public engine::Component {
  public:
-  static constexpr float kBaseSize = 3.2f;
-
   bool _isFollowMode = false;
   engine::Handle<CharacterBase> _followTarget_always;
   engine::Handle<engine::GameObject> _followTarget;
-  float cameraSize = 1;
+  float cameraSize = 1;  // the last zoom a story asked for
+  // The town camera on the same object: set by the story manager, and again by each one-shot follow.
+  engine::Handle<TownCamera> _tovelCamera;
 
   void SetCameraScale_Story(float scale);
   void MoveCamera(float x, float y);
-  // Shakes the position by up to 0.05 world units, fading out over `time`, then calls endCall.
+  // Shakes the position by up to 0.05 world units (vibrato 10, randomness 90, fading out) for `time`
+  // seconds, then calls endCall.
   void ShakeCamera(float time, const engine::Action& endCall);
-  // Glides to the target's x and y over `time`, calls endCall and then holds follow mode.
+  // Glides the town camera to the target's x and y over `time` at its current zoom, calls endCall and
+  // then holds follow mode; without a target or town camera at once.
   void SetFollowTarget(engine::GameObject* target, float time, const engine::Action& endCall);
-  // Follows the character while it walks; a missing target calls endCall at once.
+  // Follows the character while it walks; a missing target or town camera calls endCall at once.
   void SetFollowTarget_always(CharacterBase* target, const engine::Action& endCall);
   void LeaveFollowMode();
 
-  // Kept for the camera curves' tests: the last zoom asked and how many asks reached the camera.
-  float storyScale = 1;
+  // How many zoom and pan requests reached the town camera (the camera curves' tests count them).
   int scaleCalls = 0;
   int moveCalls = 0;
 
@@ -36,15 +39,4 @@ class StoryCamera : public engine::Component {
 
  protected:
   void Update() override;
-
- private:
-  void MoveTo(float x, float y);
-  float shakeLeft_ = 0;
-  float shakeTime_ = 0;
-  engine::Vector3 shakeBase_{};
-  engine::Action shakeEnd_;
-  float glideLeft_ = -1;
-  float glideTime_ = 0;
-  engine::Vector3 glideFrom_{};
-  engine::Action glideEnd_;
 };

@@ -29,6 +29,8 @@
 #include "story/views/DialogViewLogic.h"
 #include "story/views/SceneViewLogic.h"
 #include "story/views/StoryScreenViews.h"
+#include "story/views/StoryViewLogic.h"
+#include "characters/BubbleViewLogic.h"
 #include "story/commands/StoryDialogCmds.h"
 #include "core/CallTrace.h"
 #include "engine/scene/Layout.h"
@@ -65,21 +67,30 @@ StoryDirector::~StoryDirector() = default;
 
 void StoryDirector::Init() {
   CreateCamera();
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  engine::GameObject* layer = views.dialog.Get();
+  // The views in their order: scene, characters and effects on GAME, bubbles on NORMAL, the UI
+  // animations, the letterbox, the dialog and the curtain on DIALOG. The effect, animation and curtain
+  // holders are the one of each kind the story views share (placed here when the story manager has not).
+  if (!mScene.Get()) mScene = &PlaceOwnView<SceneViewLogic>(views.gameLayer.Get(), "SceneView");
   if (!mCharacter.Get()) {
     mCharacter = CharacterViewLogic::OpenOnGameLayer();
     // The player's own camera decides its culling and carries its shadow camera.
     if (CharacterViewLogic* view = Character()) view->SetUpCameras(mCamera.Get());
   }
-  engine::GameObject* layer = Orv::ViewManager::Instance().dialog.Get();
-  if (layer && !layer->GetComponent<VxStoryEngine>()) layer->AddComponent<VxStoryEngine>();
-  if (!mScene.Get()) mScene = &PlaceOwnView<SceneViewLogic>(Orv::ViewManager::Instance().gameLayer.Get(), "SceneView");
+  PlaceStoryScreenViews();
+  if (EffectViewLogic* effects = EffectViewLogic::Current()) mEffect = &effects->gameObject();
+  if (!mBubble.Get()) mBubble = views.ShowItem<BubbleViewLogic>(nullptr, views.normal.Get(), nullptr);
+  if (AnimationViewLogic* animations = AnimationViewLogic::Current()) mAnimation = &animations->gameObject();
+  if (!mStorView.Get()) mStorView = views.ShowItem<StoryViewLogic>(nullptr, layer, nullptr);
   if (!mDialog.Get()) {
     // The player's own dialog on a plain object of the dialog layer (of the scene without the views).
     engine::GameObject& view = engine::GameObject::Create("DialogView", layer ? &layer->transform() : nullptr);
     view.AddComponent<DialogViewLogic>();
     mDialog = &view;
   }
-  inited_ = true;
+  if (CurtainViewLogic* curtain = CurtainViewLogic::Current()) mCurtain = &curtain->gameObject();
+  if (layer && !layer->GetComponent<VxStoryEngine>()) layer->AddComponent<VxStoryEngine>();
   LoadCharacters();
 }
 
@@ -212,7 +223,7 @@ void StoryDirector::PlayScript(const std::string& jsonText, engine::Action endCa
   Orv::RegisterLegacyStoryCmds();
   isStorying = true;
   CharacterViewLogic* view = Character();
-  if (view) view->StopAllAI();
+  if (view) view->RemoveAllAI();
   _storyEndCallback = std::move(endCall);
   std::shared_ptr<Orv::CmdSequence> root = Orv::CmdFactory::Instance().CreateCommands(jsonText);
   if (view) view->HideAllCharacter();
@@ -275,9 +286,27 @@ void StoryDirector::SetTownView(TownViewLogic* town) {
 DialogViewLogic* StoryDirector::Dialog() const {
   return mDialog.Get() ? mDialog->GetComponent<DialogViewLogic>() : nullptr;
 }
-CurtainViewLogic* StoryDirector::Curtain() const { return inited_ ? CurtainViewLogic::Current() : nullptr; }
-EffectViewLogic* StoryDirector::Effect() const { return inited_ ? EffectViewLogic::Current() : nullptr; }
-AnimationViewLogic* StoryDirector::Animation() const { return inited_ ? AnimationViewLogic::Current() : nullptr; }
+namespace {
+template <class T>
+T* ViewOf(const engine::Handle<engine::GameObject>& h) {
+  engine::GameObject* go = h.Get();
+  return go ? go->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+CurtainViewLogic* StoryDirector::Curtain() const { return ViewOf<CurtainViewLogic>(mCurtain); }
+EffectViewLogic* StoryDirector::Effect() const { return ViewOf<EffectViewLogic>(mEffect); }
+AnimationViewLogic* StoryDirector::Animation() const { return ViewOf<AnimationViewLogic>(mAnimation); }
+StoryViewLogic* StoryDirector::StoryView() const { return ViewOf<StoryViewLogic>(mStorView); }
+BubbleViewLogic* StoryDirector::Bubble() const { return ViewOf<BubbleViewLogic>(mBubble); }
+
+void StoryDirector::PlayAnimation(const std::string& path, std::function<void()> endAction) {
+  if (AnimationViewLogic* animations = Animation()) animations->PlayAnimation(path, std::move(endAction));
+}
+
+void StoryDirector::ShowEffect(const std::string& effectName, engine::Vector3 pos, engine::Vector3 effectAngle) {
+  if (EffectViewLogic* effects = Effect()) effects->CreateEffect(effectName, pos, effectAngle);
+}
 
 void StoryDirector::CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time) {
   // A prop has no bubbles.

@@ -6,6 +6,7 @@
 // AI files given) into the saved character state. Nothing in the game starts it; it is made on first
 // use, by a command of a played script or by the story-test program. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/scene/MathTypes.h"
 
 class AnimationViewLogic;
+class BubbleViewLogic;
 class CharacterBase;
 class CharacterViewLogic;
 class CurtainViewLogic;
@@ -24,6 +26,7 @@ class DialogViewLogic;
 class EffectViewLogic;
 class ResLoader;
 class SceneViewLogic;
+class StoryViewLogic;
 class StoryCamera;
 class TownCamera;
 class TownViewLogic;
@@ -41,7 +44,8 @@ class StoryDirector {
   StoryDirector();
   ~StoryDirector();
 
-  // Makes the camera and the character view and places the saved characters.
+  // Makes the camera and opens the views (scene, characters, effects, bubbles, UI animations, letterbox,
+  // dialog, curtain), adds the story engine to the dialog layer and places the saved characters.
   void Init();
   // The script named by the "StoryList" row of `id`; nothing starts without a row or an asset.
   void StartStoryById(int32_t id, engine::Action endCall);
@@ -73,15 +77,20 @@ class StoryDirector {
   const Orv::CommandPtr& LastCmd() const { return lastCmd; }
 
   // The views the story commands drive; none before Init. The dialog is the player's own; the curtain,
-  // the effect and the animation holders are the story views the story manager placed.
+  // the effect and the animation holders are the one of each kind the story views share.
   DialogViewLogic* Dialog() const;
   CurtainViewLogic* Curtain() const;
   EffectViewLogic* Effect() const;
   AnimationViewLogic* Animation() const;
+  StoryViewLogic* StoryView() const;
+  BubbleViewLogic* Bubble() const;
+  void PlayAnimation(const std::string& path, std::function<void()> endAction);
   // The character says the bubble (by text key) when it is there.
   void CreateBubble(int32_t chaId, const std::string& textKey, bool isLeft, float time);
   // The story effect of that id at the point, and its removal.
   void ShowEffect(int32_t effectId, engine::Vector2 pos);
+  // The named effect at a position and rotation (Euler degrees).
+  void ShowEffect(const std::string& effectName, engine::Vector3 pos, engine::Vector3 effectAngle);
   void RemoveEffec(int32_t effectId);
   // The scene view with the build caption (placed by Init on the GAME layer).
   SceneViewLogic* Scene() const;
@@ -113,7 +122,11 @@ class StoryDirector {
   engine::Handle<engine::GameObject> mCharacter;
   engine::Handle<engine::GameObject> mDialog;
   engine::Handle<engine::GameObject> mScene;
-  bool inited_ = false;
+  engine::Handle<engine::GameObject> mStorView;
+  engine::Handle<engine::GameObject> mBubble;
+  engine::Handle<engine::GameObject> mAnimation;
+  engine::Handle<engine::GameObject> mCurtain;
+  engine::Handle<engine::GameObject> mEffect;
   engine::Handle<TownViewLogic> mTownView;
   bool isStorying = false;
   Orv::CommandPtr lastCmd;

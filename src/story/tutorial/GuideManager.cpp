@@ -637,8 +637,8 @@ void GuideManager::PlayFunctionOpenAnim() {
   engine::Handle<engine::GameObject> b(button);
   view->PlayNewFunAnim(*button, id, engine::Action::Forever([this, b, id] {
     if (engine::GameObject* go = b.Get()) go->SetActive(true);
-    mStageFunOpen.reset();
     EventManager::Instance().DispatchEvent(UserEventType::GUIDE_OPEN_NEW_FUNCTION, id);
+    mStageFunOpen.reset();
   }));
 }
 

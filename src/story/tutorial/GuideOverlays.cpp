@@ -177,13 +177,9 @@ void InterceptViewLogic::HideIntercept() {
   gameObject().SetActive(false);
 }
 
-void InterceptViewLogic::ReportTap() {
-  tapReported = true;
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_CLICK);
-}
+void InterceptViewLogic::ReportTap() { Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_CLICK); }
 
 void InterceptViewLogic::OnPointerDown(engine::PointerEventData& e) {
-  tapReported = false;
   if (TouchGameObject.empty()) ReportTap();
   PassEvent(e, Kind::Down);
 }
@@ -201,9 +197,8 @@ void InterceptViewLogic::OnPointerClick(engine::PointerEventData& e) {
   } else {
     passOnly = !TouchGameObject.empty() || !TouchSlot.empty();
   }
-  // One report per tap: a tap already reported on its pointer-down is not reported again.
-  if (!passOnly && !tapReported) ReportTap();
-  tapReported = false;
+  // A tap with nothing allowed was reported on its pointer-down already and is reported again here.
+  if (!passOnly) ReportTap();
   PassEvent(e, Kind::Click);
 }
 

@@ -79,8 +79,6 @@ class InterceptViewLogic : public GuideOverlayBase,
   std::vector<engine::Handle<engine::GameObject>> TouchSlot;
   engine::Handle<engine::GameObject> downGameObject;
   bool hasPassedEvent = false;
-  // Whether the tap now under way already raised GUIDE_CLICK (one report per tap).
-  bool tapReported = false;
 
  private:
   enum class Kind { Down, Up, Click };

@@ -40,7 +40,9 @@ std::optional<GuideManager::TaskRowInfo> GuideManager::TaskRowOf(const engine::E
 
 void GuideManager::SetTownTouchVisible(bool on) {
   townTouchVisible = on;
-  TownCamera::Instance().SetTouchVisible(on);
+  // The town camera beside the story manager's story camera; none before the story set-up.
+  StoryCamera* story = VxStoryManager::Exists() ? VxStoryManager::Instance().m_storyCamera.Get() : nullptr;
+  if (TownCamera* town = story ? story->GetComponent<TownCamera>() : nullptr) town->SetTouchVisible(on);
 }
 
 void GuideManager::FocusToSlotById(int slotId) {

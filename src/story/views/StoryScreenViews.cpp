@@ -300,7 +300,7 @@ void AnimationViewLogic::OnDestroy() {
 
 engine::GameObject* AnimationViewLogic::CreateAniObj(const std::string& name) {
   if (name.empty() || (hasAnimation && !hasAnimation(name))) return nullptr;
-  if (shown_.Get() && shownName_ == name) return shown_.Get();
+  // The earlier animation goes: nothing else could remove it once it is no longer the current one.
   RemoveAnimation();
   engine::GameObject* obj = nullptr;
   if (engine::GameObject* tpl = FindTemplate(name, {"Prefab/Story/"})) {
@@ -311,20 +311,24 @@ engine::GameObject* AnimationViewLogic::CreateAniObj(const std::string& name) {
     obj = &engine::GameObject::Create(name, &transform(), true);
     engine::GameObject::Create("tranform", &obj->transform(), true);
   }
-  obj->transform().set_position(transform().position());
-  obj->transform().set_localScale({1, 1, 1});
   shown_ = engine::Handle<engine::GameObject>(obj);
   shownName_ = name;
   return obj;
 }
 
 void AnimationViewLogic::PlayAnimation(const std::string& name, std::function<void()> endAction) {
+  (void)endAction;  // never called: the animation stays until RemoveAnimation
   Orv::CallTrace::Record("AnimationViewLogic.PlayAnimation " + name);
-  if (!CreateAniObj(name)) {
+  engine::GameObject* obj = shown_.Get();
+  if (!obj) obj = CreateAniObj(name);
+  if (!obj) {
     engine::Debug::LogError("没有动画: " + name);
     return;
   }
-  if (endAction) endAction();
+  // The current animation, whatever its name, comes to the view's place.
+  obj->transform().set_position(transform().position());
+  obj->transform().set_localScale({1, 1, 1});
+  obj->SetParent(&gameObject(), true);
 }
 
 void AnimationViewLogic::RemoveAnimation() {

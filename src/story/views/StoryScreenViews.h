@@ -72,12 +72,12 @@ class AnimationViewLogic : public Orv::BaseViewLogic {
  public:
   YELVO_PREFAB_PATH("Prefab/Story/AnimationView")
   static AnimationViewLogic* Current();
-  // The animation's object under this view, kept as the one shown; null when the name has no
-  // animation. Its template is the layout of that name (under "Prefab/Story/"); a name without a
-  // layout gets a bare stand-in (with its moving part "tranform") until its art comes.
+  // A new object of the named animation under this view, made the current one (the earlier one goes);
+  // null when the name has no animation. Its template is the layout of that name (under
+  // "Prefab/Story/"); a name without a layout gets a bare stand-in (with its moving part "tranform").
   engine::GameObject* CreateAniObj(const std::string& name);
-  // Shows the named animation in place of the one shown (whose object goes), at the view's place;
-  // endAction runs when it ends (at once: the animation stays until RemoveAnimation).
+  // Without a current animation makes the named one current; then the current one, whatever its name,
+  // comes to the view's place. endAction is never called: the animation stays until RemoveAnimation.
   void PlayAnimation(const std::string& name, std::function<void()> endAction);
   void RemoveAnimation();
   bool OnBackPressed() override { return false; }

@@ -148,8 +148,8 @@ void StoryViewLogic::OnSlotUnlockComplete(int, const engine::EventData&) {
                                       [this](float) {
                                         Orv::TimeManager::Instance().ClearSchedule(this);
                                         HideBackBlock(true, engine::Action::Owned(this, "StoryViewLogic.TaskView", [] {
-                                          VxStoryAutoRun::Instance().RequestStep(
-                                              "OPEN_TASK_VIEW", [] { TaskViewLogic::Show(); });
+                                          VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW,
+                                                                                [] { TaskViewLogic::Show(); });
                                         }));
                                       }),
            kHideAfterBuild, 1, -1);

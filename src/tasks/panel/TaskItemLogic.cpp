@@ -213,7 +213,7 @@ void TaskItemLogic::mStoryEndHandel() {
     } else {
       // No story and no slot: no build will lift the blocker or bring the panel back, so do it here.
       Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-      if (VxStoryAutoRun::Exists()) VxStoryAutoRun::Instance().RequestStep("OPEN_TASK_VIEW", {});
+      if (VxStoryAutoRun::Exists()) VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW, [] { TaskViewLogic::Show(); });
     }
   }
   Manager().SetPlayTaskStory(TaskState::STOP);

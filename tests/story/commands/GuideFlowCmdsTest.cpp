@@ -129,7 +129,10 @@ TEST_F(GuideFlowCmdsTest, DelaysCountFramesAndTheTweenClock) {
   struct Case {
     const char* script;
     int framesToFinish;
-  } cases[] = {{"GuideDelayCmd:{\"time\":0}", 1}, {"GuideDelayCmd:{\"time\":0.25}", 3}, {"DelayTimeCmd:{\"delayTime\":0}", 1}};
+  } cases[] = {{"GuideDelayCmd:{\"time\":0}", 1},
+               {"GuideDelayCmd:{\"time\":0.2}", 2},  // the summed frame times reach it exactly
+               {"GuideDelayCmd:{\"time\":0.25}", 3},
+               {"DelayTimeCmd:{\"delayTime\":0}", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     TearDown();

@@ -31,6 +31,7 @@
 #include "story/legacy/LegacyStoryCmds.h"
 #include "story/legacy/StoryDirector.h"
 #include "story/views/DialogViewLogic.h"
+#include "town/TownCamera.h"
 #include "support/CharacterRows.h"
 #include "core/EventManager.h"
 #include "core/UserEventType.h"
@@ -167,6 +168,17 @@ TEST_F(StoryCommandsTest, EachCommandFinishesAtOnceOrAfterItsWait) {
 TEST_F(StoryCommandsTest, TheCameraMoveReachesItsPointAndSizeOverItsTimeAndTheScriptGoesOn) {
   StoryCamera* camera = Director().GetStoryCamera();
   ASSERT_NE(camera, nullptr);
+  // The player's story camera knows no town camera until a one-shot follow hands it one: until then
+  // its zoom and pan only log.
+  {
+    ExpectErrors errors;
+    camera->MoveCamera(4, 4);
+    EXPECT_EQ(errors.Count(), 1);
+  }
+  TownCamera* town = Director().GetTownCamera();
+  ASSERT_NE(town, nullptr);
+  town->SetMoveRect({-100, -100, 200, 200}, 0);  // wide enough that the move meets no edge
+  camera->_tovelCamera = town;
   camera->transform().set_position({1, 1, -20});
   camera->cameraSize = 1;
   int ends = 0;

@@ -33,6 +33,12 @@
 #include "story/views/SceneViewLogic.h"
 #include "story/engine/EndStoryParams.h"
 #include "story/legacy/StoryDirector.h"
+#include "story/VxStoryEngine.h"
+#include "story/views/DialogViewLogic.h"
+#include "story/views/StoryScreenViews.h"
+#include "story/views/StoryViewLogic.h"
+#include "characters/BubbleViewLogic.h"
+#include "ui/ViewManager.h"
 
 namespace yelvo::test {
 namespace {
@@ -135,6 +141,33 @@ TEST_F(StoryDirectorTest, InitPlacesTheSavedShownCharacters) {
   EXPECT_EQ(Director().GetCharacter(7), nullptr) << "saved as not shown";
   EXPECT_EQ(Director().GetCharacter(8), nullptr) << "a default record is not shown";
   EXPECT_EQ(Director().GetCharacter(2), nullptr) << "no row, no record";
+}
+
+TEST_F(StoryDirectorTest, InitOpensTheStoryViewsOnTheirLayers) {
+  EXPECT_EQ(Director().StoryView(), nullptr) << "none before Init";
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  for (auto* layer : {&views.gameLayer, &views.normal, &views.pop, &views.dialog})
+    if (!layer->Get()) *layer = &engine::GameObject::Create("Layer");
+  Director().Init();
+  struct Case {
+    const char* name;
+    const engine::Component* view;
+    const engine::GameObject* layer;
+  } cases[] = {
+      {"scene", Director().Scene(), views.gameLayer.Get()},   {"effects", Director().Effect(), views.gameLayer.Get()},
+      {"bubbles", Director().Bubble(), views.normal.Get()},   {"animations", Director().Animation(), views.dialog.Get()},
+      {"letterbox", Director().StoryView(), views.dialog.Get()}, {"dialog", Director().Dialog(), views.dialog.Get()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.view, nullptr);
+    EXPECT_EQ(c.view->gameObject().parent(), c.layer);
+  }
+  EXPECT_NE(Director().Curtain(), nullptr);
+  ASSERT_NE(Director().Character(), nullptr);
+  EXPECT_FLOAT_EQ(Director().Character()->transform().localPosition().z, 30);
+  ASSERT_NE(views.dialog.Get(), nullptr);
+  EXPECT_NE(views.dialog->GetComponent<VxStoryEngine>(), nullptr);
 }
 
 TEST_F(StoryDirectorTest, ANewScriptReplacesTheRunningOneAndMissingStoriesStartNothing) {
@@ -278,6 +311,9 @@ TEST_F(StoryDirectorEntriesTest, ASavedAIFilePlacesTheCharacterOnOneOfItsPoints)
   auto* ai = dynamic_cast<CharacterAi*>(cha->GetCharacterAi());
   ASSERT_NE(ai, nullptr);
   EXPECT_EQ(ai->vo.Points.size(), 2u);
+  // A script takes the town's characters off their AIs: the script moves them now.
+  Director().StartStoryByJson("SetWaitAniNameCmd:{\"chaId\":7,\"waitId\":1}\n", engine::Action::Forever([] {}));
+  EXPECT_EQ(cha->GetCharacterAi(), nullptr);
 }
 
 TEST_F(StoryDirectorEntriesTest, AScriptStartedByTextOrPathAfterOneStartedByIdIsStoryMinusOne) {

@@ -25,6 +25,10 @@
 #include "story/tutorial/GuideOverlays.h"
 #include "engine/render/SpriteRenderer.h"
 #include "town/SlotTouchMono.h"
+#include "town/TownCamera.h"
+#include "story/VxStoryManager.h"
+#include "story/events/StoryCamera.h"
+#include "engine/render/Camera.h"
 
 namespace yelvo::test {
 namespace {
@@ -136,6 +140,18 @@ TEST_F(GuideOverlaysTest, TargetsResolveToTheirObjects) {
       EXPECT_EQ(found[0], c.want);
     }
   }
+  // The challenge's spotlight name stands for the step count or the timer by the challenge's A/B group.
+  engine::GameObject& steps = engine::GameObject::Create("LimitStepCount");
+  engine::GameObject& timer = engine::GameObject::Create("TimeLimit");
+  const int group = ABTestManager::ChallengeABTestTag();
+  for (auto [tag, want] : {std::pair{1, &steps}, std::pair{2, &timer}}) {
+    SCOPED_TRACE(tag);
+    ABTestManager::SetChallengeABTestTag(tag);
+    const auto found = Guide().GetGuideGameObject(Target(GuideObjectType::UI, "ChallengeSpotlight"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], want);
+  }
+  ABTestManager::SetChallengeABTestTag(group);
 }
 
 TEST_F(GuideOverlaysTest, TheHighlightPutsEachObjectBackWhereItWas) {
@@ -189,13 +205,13 @@ TEST_F(GuideOverlaysTest, TheTouchMaskPassesTapsOnlyToAllowedObjects) {
   EXPECT_EQ(GuideClicks(), 1);
 }
 
-TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnce) {
+TEST_F(GuideOverlaysTest, ATapWithNothingAllowedIsReportedOnItsDownAndAgainOnItsClick) {
   CountGuideClicks();
   Guide().mInterceptView->SetActive(true);
   TapAt({0, 300});
-  EXPECT_EQ(GuideClicks(), 1);
-  TapAt({0, 300});
   EXPECT_EQ(GuideClicks(), 2);
+  TapAt({0, 300});
+  EXPECT_EQ(GuideClicks(), 4);
   EXPECT_EQ(other->GetComponent<TapProbe>()->downs, 0);
 }
 
@@ -226,7 +242,7 @@ class GuideOverlayCmdsTest : public GuideOverlaysTest {
   Orv::ICommand& Cmd(size_t i) { return *Guide().playCmd->GetCmdList().at(i); }
 };
 
-TEST_F(GuideOverlayCmdsTest, FingersFinishOnceEveryFingerWithATargetHasAppeared) {
+TEST_F(GuideOverlayCmdsTest, FingersFinishOnceTheFirstFingerHasAppeared) {
   struct Case {
     const char* name;
     const char* data;
@@ -234,7 +250,8 @@ TEST_F(GuideOverlayCmdsTest, FingersFinishOnceEveryFingerWithATargetHasAppeared)
     int warnings;
   } cases[] = {
       {"one target", R"({"ObjectDatas":[{"Name":"OkBtn"}],"FingerDatas":[{"Type":2}]})", 2, 0},
-      {"the first target missing", R"({"ObjectDatas":[{"Name":"Nowhere"},{"Name":"OkBtn"}],"FingerDatas":[{},{}]})", 2, 0},
+      {"the first target missing", R"({"ObjectDatas":[{"Name":"Nowhere"},{"Name":"OkBtn"}],"FingerDatas":[{},{}]})", 0, 0},
+      {"only the first finger counts", R"({"ObjectDatas":[{"Name":"OkBtn"},{"Name":"Nowhere"}],"FingerDatas":[{},{}]})", 2, 0},
       {"no target at all", R"({"ObjectDatas":[],"FingerDatas":[]})", 0, 0},
       {"fewer fingers than targets", R"({"ObjectDatas":[{"Name":"OkBtn"},{"Name":"Other"}],"FingerDatas":[{}]})", 2, 1},
   };
@@ -333,6 +350,12 @@ TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack)
       Orv::EventListener::Forever([&](int, const engine::EventData& d) { bans.push_back(d.AsBool()); }, "test.ban"));
   engine::GameObject& slot = engine::GameObject::Create("Slot_8");
   PutSlotAnchor(8, slot);
+  // The town camera beside the story manager's story camera is the one whose touch the guide holds.
+  engine::GameObject& cameraObject = engine::GameObject::Create("town_camera");
+  cameraObject.AddComponent<engine::Camera>();
+  VxStoryManager::Instance().m_storyCamera = &cameraObject.AddComponent<StoryCamera>();
+  TownCamera& town = cameraObject.AddComponent<TownCamera>();
+  town.SetTouchVisible(true);
   Play("OpenTouchMaskCmd\nSetTouchObjectCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\n"
        "SetHighlightCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}]}\nOpenCrossMaskCmd\nSetFocusSlotCmd:{\"slotId\":8}\n"
        "SetFingerCmd:{\"ObjectDatas\":[{\"Name\":\"OkBtn\"}],\"FingerDatas\":[{\"Type\":2,\"IsPlayMoveAnim\":true}]}\n"
@@ -343,6 +366,7 @@ TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack)
   ASSERT_TRUE(Guide().IsPlayGuide());
   ASSERT_EQ(Guide().FingerView()->FingerObj.size(), 1u);
   ASSERT_FALSE(Guide().townTouchVisible);
+  EXPECT_FALSE(town._isTouchVisible);
   ASSERT_EQ(button->parent(), &Guide().HighlightView()->gameObject());
 
   Raise(Orv::EventManager::EVENT_CLOSE_VIEW, "V(Clone)");
@@ -358,6 +382,7 @@ TEST_F(GuideOverlayCmdsTest, AViewClosedUnderAGuideEndsItAndGivesEveryInputBack)
   EXPECT_EQ(Guide().DialogueView()->shownKey, "") << "no speech box";
   EXPECT_EQ(bans, (std::vector<bool>{true, false})) << "the word ban is lifted";
   EXPECT_TRUE(Guide().townTouchVisible) << "the town takes touches";
+  EXPECT_TRUE(town._isTouchVisible);
   EXPECT_TRUE(Orv::ViewManager::Instance().backPressedActive) << "the back key works";
   ASSERT_NE(engine::EventSystem::current(), nullptr);
   EXPECT_TRUE(engine::EventSystem::current()->isActiveAndEnabled()) << "the UI takes events";
