@@ -127,6 +127,9 @@ TEST_F(TakeawayViewTest, TheScreenShowsHeadsBoxesAndTheSelectedOrdersDetailsPerS
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(6)) << "a finished order of an earlier visit goes";
   EXPECT_EQ(SpotHeads(*v).size(), 2u);
+  // The layout sets every reference, also those the screen's code leaves alone.
+  EXPECT_TRUE(v->homePosNode.Get() && v->AnimShowNodeRun.Get() && v->RewardGroup1.Get() && v->RewardNode1.Get() &&
+              v->OwnNode.Get() && v->OwnBg.Get() && v->HelpBtn.Get() && v->EndAwardItem.Get());
   EXPECT_EQ(Cars(*v), 1u) << "the order on its way drives again";
   EXPECT_EQ(v->ProgressNode->childCount(), 2u + 3u) << "the slider, the count and three boxes";
   EXPECT_EQ(v->SelectedSpot(), 4) << "the waiting order comes first";
