@@ -209,9 +209,12 @@ void TakeawayHeadUILogic::_EventOrderFinish(int, const engine::EventData& data) 
   if (mIsMapNpc && kind == 0) {
     if (!mIsStateReward) FinishOrder(spot, true);
     _UpdateShowUI(false);
-    engine::tween::DelayedCall(1.0f, engine::Action::Owned(this, "TakeawayHead.VideoReward", [this] { _UpdateOrderRewardUI(); }), false);
+    Orv::TimeManager::Instance().Schedule(
+        this, Orv::ScheduleAction::Owned(this, "TakeawayHead.VideoReward", [this](float) { _UpdateOrderRewardUI(); }), 1.0f, 0,
+        1.0f);
   } else if (!mIsMapNpc && kind == 1) {
-    engine::tween::DelayedCall(1.0f, engine::Action::Owned(this, "TakeawayHead.VideoNext", [this] { SelectNext(); }), false);
+    Orv::TimeManager::Instance().Schedule(
+        this, Orv::ScheduleAction::Owned(this, "TakeawayHead.VideoNext", [this](float) { SelectNext(); }), 1.0f, 0, 1.0f);
   }
 }
 
