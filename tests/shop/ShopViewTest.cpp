@@ -4,6 +4,7 @@
 
 #include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -355,6 +356,20 @@ TEST_F(ShopViewTest, TheLeavingCoinVideoPaysFliesTheCoinsAndReportsHowItsDialogC
     EXPECT_EQ(closes[0].substr(prefix.size(), closes[0].size() - prefix.size() - 1), c.close);
   }
   SDKManager::Instance().rewardVideoReady = false;
+}
+
+TEST_F(ShopViewTest, ACellsExitEndsAfterItsClipOnTheRealClockWhateverTheTimeScale) {
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Step(30);
+  ASSERT_FALSE(shop->Cells().empty());
+  ShopItemLogic* cell = shop->Cells().front();
+  bool done = false;
+  engine::Time::set_timeScale(0);
+  cell->PlayItemAnimation(false, engine::Action::Forever([&done] { done = true; }, "test.ExitDone"));
+  Step(60);
+  engine::Time::set_timeScale(1);
+  EXPECT_TRUE(done) << "a paused game still ends the exit";
 }
 
 }  // namespace
