@@ -258,6 +258,12 @@ TEST_F(ExchangeIconAndOffersTest, TheFurnitureViewListsItsSkinsStartsTheDoubleOf
   EXPECT_EQ(view->scrollView->ListCount(), 3);
   ASSERT_TRUE(view->furniturePro.has_value());
   EXPECT_EQ(view->furniturePro->id, kFurnitureId);
+  const auto cells = view->gameObject().GetComponentsInChildren<NoviceCosplayItem>(false);
+  ASSERT_FALSE(cells.empty());
+  for (NoviceCosplayItem* cell : cells) {
+    EXPECT_EQ(cell->exchangeModel, &model);
+    EXPECT_EQ(cell->isError, !cell->icon.Get() || cell->icon->sprite.name().empty()) << "an error cell shows no picture";
+  }
   EXPECT_EQ(model.exchangeShopVo.exchangeDoubleStarTime, kNowSeconds) << "opening it starts the double-collect offer";
   EXPECT_NE(MainPopManager::Instance().popDic.get(MainPopId::EXCHANGE_DOUBLE), nullptr);
   EXPECT_EQ(Sent("g_ExchangeSkin"), std::vector<std::string>{R"({"g_gift_open":1})"});
