@@ -203,6 +203,22 @@ TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrd
   EXPECT_EQ(*Model().GetBoxState().get(1), 1);
 }
 
+TEST_F(TakeawayViewTest, AnInstantDeliveryIsSettledByItsHeadWhichReleasesTheInput) {
+  Period(ScreenParams(), {{4, 1, 0, 0, 0}});  // row 1: no delivery time, no rewards
+  Model().AddOwnItemNum(5);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  bus.clear();
+  v->OnClickDelivery();
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the delivery blocks input";
+  Step(8);
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "arrived at once: the head settled it";
+  EXPECT_EQ(std::find(bus.begin(), bus.end(), "1131 4 1"), bus.end()) << "no details change for it";
+  Step(60);  // the details move on to the next customer (none here), then unlock
+  EXPECT_EQ(v->mTouchStateCount, 0);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the head's settling released it";
+}
+
 TEST_F(TakeawayViewTest, TooFewPizzasOpenTheLackPopUpAndSpendNothing) {
   Period(ScreenParams(), {{4, 0, 0, 60, 0}});
   Model().AddOwnItemNum(2);
