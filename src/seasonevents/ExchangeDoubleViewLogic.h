@@ -11,6 +11,7 @@ class ExchangeDoubleViewLogic : public ExchangeOfferViewBase {
  public:
   engine::Handle<engine::Text> ContentText;
   std::shared_ptr<ExchangeDoubleViewData> Data;
+  std::optional<ShopVO> doubleLeafVo;
 
   void SetLocalization(int tag, const engine::EventData& data) override;
 
@@ -20,6 +21,7 @@ class ExchangeDoubleViewLogic : public ExchangeOfferViewBase {
   int GiftType() const override { return 19; }
   int GiftNumber() const override { return 2; }
   const ShopVO* Product(ExchangeModel& model) const override;
+  std::optional<ShopVO>& OfferProduct() override { return doubleLeafVo; }
   int64_t StartTime(const NoviceExchangeShopVO& shop) const override;
   int64_t Duration(const INoviceExchangeVO& row) const override;
   void SetStage(ExchangeModel& model, int stage) const override;

@@ -21,8 +21,8 @@ void ExchangeFurnitureViewLogic::BeforeProduct(ExchangeModel& model) { model.Ope
 
 void ExchangeFurnitureViewLogic::_showSlotReward() {
   Orv::CircularListView* list = scrollView.Get();
-  if (!list || !offerProduct) return;
-  list->UpdateList(offerProduct->getSpecialRewardList(), engine::Handle<ExchangeFurnitureViewLogic>(this));
+  if (!list || !furniturePro) return;
+  list->UpdateList(furniturePro->getSpecialRewardList(), engine::Handle<ExchangeFurnitureViewLogic>(this));
 }
 
 void ExchangeFurnitureViewLogic::AfterOpened() {
@@ -40,13 +40,13 @@ void ExchangeFurnitureViewLogic::OnClickCloseBtn() {
 }
 
 void ExchangeFurnitureViewLogic::OnClickLookBtn() {
-  if (!offerProduct || closing_) return;
-  const TownSlotManager::SlotSkinSet set = FurnitureGiftViewLogic::PreviewSet(*offerProduct);
+  if (!furniturePro || closing_) return;
+  const TownSlotManager::SlotSkinSet set = FurnitureGiftViewLogic::PreviewSet(*furniturePro);
   MainPopManager::Instance().SetMarkPopState(false);
   isPopNext = false;
   CloseOnce();
+  // The preview's end lets the pop-up queue pop again before this callback.
   TownSlotManager::Instance().PreviewCosplayByList(set, true, [] {
-    MainPopManager::Instance().SetMarkPopState(true);
     if (ExchangeModel* model = ObjectManager::GetInstance().exchangeModel.get()) model->PreviewViewExit();
   });
 }

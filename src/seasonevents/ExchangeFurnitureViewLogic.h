@@ -13,6 +13,7 @@ class ExchangeFurnitureViewLogic : public ExchangeOfferViewBase {
  public:
   engine::Handle<Orv::CircularListView> scrollView;
   std::shared_ptr<ExchangeFurnitureViewData> Data;
+  std::optional<ShopVO> furniturePro;
   bool isPopNext = true;
 
   void OnClickCloseBtn() override;
@@ -25,6 +26,7 @@ class ExchangeFurnitureViewLogic : public ExchangeOfferViewBase {
   int GiftType() const override { return 18; }
   int GiftNumber() const override { return 1; }
   const ShopVO* Product(ExchangeModel& model) const override;
+  std::optional<ShopVO>& OfferProduct() override { return furniturePro; }
   int64_t StartTime(const NoviceExchangeShopVO& shop) const override;
   int64_t Duration(const INoviceExchangeVO& row) const override;
   void SetStage(ExchangeModel& model, int stage) const override;

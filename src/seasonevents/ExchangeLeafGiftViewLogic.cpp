@@ -13,11 +13,11 @@ int64_t ExchangeLeafGiftViewLogic::StartTime(const NoviceExchangeShopVO& shop) c
 int64_t ExchangeLeafGiftViewLogic::Duration(const INoviceExchangeVO& row) const { return row.LeafDuration(); }
 void ExchangeLeafGiftViewLogic::SetStage(ExchangeModel& model, int stage) const { model.SetLeafGiftState(stage); }
 
-void ExchangeLeafGiftViewLogic::InitView() {
+void ExchangeLeafGiftViewLogic::AfterPrice() {
   const INoviceExchangeVO* row = exchangeModel ? exchangeModel->GetExchangeConfig() : nullptr;
   engine::Text* text = RewardNum.Get();
-  if (!row || !text || !offerProduct) return;
-  for (const ItemVO& item : offerProduct->getRewardList()) {
+  if (!row || !text || !leafGiftVo) return;
+  for (const ItemVO& item : leafGiftVo->getRewardList()) {
     if (item.id != row->exchangeItem) continue;
     text->text = std::to_string(item.num);
     return;

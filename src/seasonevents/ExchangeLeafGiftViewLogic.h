@@ -11,6 +11,7 @@ class ExchangeLeafGiftViewLogic : public ExchangeOfferViewBase {
  public:
   engine::Handle<engine::Text> RewardNum;
   std::shared_ptr<ExchangeLeafGiftViewData> Data;
+  std::optional<ShopVO> leafGiftVo;
 
   YELVO_FIELDS(ExchangeLeafGiftViewLogic, ExchangeOfferViewBase, RewardNum)
 
@@ -18,10 +19,11 @@ class ExchangeLeafGiftViewLogic : public ExchangeOfferViewBase {
   int GiftType() const override { return 20; }
   int GiftNumber() const override { return 3; }
   const ShopVO* Product(ExchangeModel& model) const override;
+  std::optional<ShopVO>& OfferProduct() override { return leafGiftVo; }
   int64_t StartTime(const NoviceExchangeShopVO& shop) const override;
   int64_t Duration(const INoviceExchangeVO& row) const override;
   void SetStage(ExchangeModel& model, int stage) const override;
   std::string TitleKey() const override { return "Exchange_leaf_title"; }
   int ReadState() override;
-  void InitView() override;
+  void AfterPrice() override;
 };

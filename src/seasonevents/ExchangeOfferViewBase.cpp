@@ -18,25 +18,37 @@
 
 void ExchangeOfferViewBase::OnEnter() {
   viewState_ = ReadState();
-  exchangeModel = ObjectManager::GetInstance().exchangeModel.get();
-  exchangeShopVo = exchangeModel ? &exchangeModel->GetExchangeShopVo() : nullptr;
-  if (exchangeModel) BeforeProduct(*exchangeModel);
-  const ShopVO* product = exchangeModel ? Product(*exchangeModel) : nullptr;
-  if (!product) {
-    closing_ = true;
-    Orv::ViewManager::Instance().CloseView(&gameObject(), false);
-    return;
-  }
-  offerProduct = *product;
-  InitView();
-  if (engine::Text* t = BuyBtnText.Get()) t->text = product->localPrice.empty() ? product->price : product->localPrice;
+  _initData();
+  if (!OfferProduct()) return;
+  _initView();
   ExchangeModel::EventDotMethod(0, viewState_, GiftType());
   AfterOpened();
   AddEventListener(UserEventType::OPEN_RECEIVE_REWARD, engine::Bind(this, &ExchangeOfferViewBase::OnPurchaseComplete));
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &ExchangeOfferViewBase::OnUpdateTime));
   OfferViewSupport::PushBars(gameObject());
   listening_ = true;
+}
+
+void ExchangeOfferViewBase::_initData() {
+  exchangeModel = ObjectManager::GetInstance().exchangeModel.get();
+  exchangeShopVo = exchangeModel ? &exchangeModel->GetExchangeShopVo() : nullptr;
+  if (exchangeModel) BeforeProduct(*exchangeModel);
+  const ShopVO* product = exchangeModel ? Product(*exchangeModel) : nullptr;
+  if (!product) {
+    OfferProduct().reset();
+    closing_ = true;
+    Orv::ViewManager::Instance().CloseView(&gameObject(), false);
+    return;
+  }
+  OfferProduct() = *product;
+}
+
+void ExchangeOfferViewBase::_initView() {
+  InitView();
   UpdateCountTimeShow();
+  const ShopVO& product = *OfferProduct();
+  if (engine::Text* t = BuyBtnText.Get()) t->text = product.localPrice.empty() ? product.price : product.localPrice;
+  AfterPrice();
 }
 
 void ExchangeOfferViewBase::SetLocalization(int, const engine::EventData&) {
@@ -59,8 +71,9 @@ void ExchangeOfferViewBase::UpdateCountTimeShow() {
 }
 
 void ExchangeOfferViewBase::OnClickBuyBtn() {
-  if (!offerProduct || closing_) return;
-  GiftViewSupport::BuyOffer(*offerProduct, GiftType());
+  const std::optional<ShopVO>& product = OfferProduct();
+  if (!product || closing_) return;
+  GiftViewSupport::BuyOffer(*product, GiftType());
   NoviceExchangeViewLogic::EventDotMethod(NoviceExchangeViewLogic::kGiftKind, 0, GiftNumber());
 }
 
@@ -68,10 +81,11 @@ void ExchangeOfferViewBase::OnClickCloseBtn() { CloseOnce(); }
 
 void ExchangeOfferViewBase::OnPurchaseComplete(int, const engine::EventData& data) {
   const std::optional<PayEventData> pay = GiftViewSupport::PurchaseResult(data);
-  if (!pay || !offerProduct || closing_) return;
+  const std::optional<ShopVO>& product = OfferProduct();
+  if (!pay || !product || closing_) return;
   const int id = pay->shopVO.id;
   const bool ios = SDKManager::Instance().platform == "ios";
-  if (id != offerProduct->id && !(ios && id == offerProduct->id + 1000)) return;
+  if (id != product->id && !(ios && id == product->id + 1000)) return;
   if (pay->isSuccess) {
     if (exchangeModel) SetStage(*exchangeModel, 1);
     stateClose = 2;

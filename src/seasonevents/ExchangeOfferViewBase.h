@@ -27,10 +27,11 @@ class ExchangeOfferViewBase : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   engine::Handle<engine::Text> TitleText, countDownTimeText, BuyBtnText;
   ExchangeModel* exchangeModel = nullptr;
   NoviceExchangeShopVO* exchangeShopVo = nullptr;
-  std::optional<ShopVO> offerProduct;  // the offer's product, none when the catalogue lacks it
-  int stateClose = 1;                  // 1 plain close, 2 after a purchase, 3 after a failed one
+  int stateClose = 1;  // 1 plain close, 2 after a purchase, 3 after a failed one
 
   void OnEnter() override;
+  void _initData();
+  void _initView();
   void OnExit() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
   void EnterAnimation(engine::Action onComplete) override;
@@ -50,13 +51,16 @@ class ExchangeOfferViewBase : public Orv::BaseViewLogic, public Orv::IBaseViewAn
   virtual int GiftType() const = 0;    // 18, 19, 20 in "g_gift_*"
   virtual int GiftNumber() const = 0;  // 1, 2, 3 in "g_ExchangeSkin"
   virtual const ShopVO* Product(ExchangeModel& model) const = 0;
+  // The member's own product field (furniturePro, doubleLeafVo, leafGiftVo), none when the catalogue lacks it.
+  virtual std::optional<ShopVO>& OfferProduct() = 0;
   virtual int64_t StartTime(const NoviceExchangeShopVO& shop) const = 0;
   virtual int64_t Duration(const INoviceExchangeVO& row) const = 0;
   virtual void SetStage(ExchangeModel& model, int stage) const = 0;
   virtual std::string TitleKey() const = 0;
   virtual int ReadState() = 0;  // the opening state from the view data
   virtual void BeforeProduct(ExchangeModel&) {}
-  virtual void InitView() {}
+  virtual void InitView() {}   // before the count-down and the price (the furniture view's skin list)
+  virtual void AfterPrice() {}  // after the price (the leaf view's amount)
   virtual void AfterOpened() {}
   virtual void AfterPurchase() {}
   virtual void AfterPurchaseClose() {}

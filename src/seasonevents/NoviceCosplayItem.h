@@ -7,6 +7,7 @@
 #include "ui/IListItem.h"
 
 class ExchangeFurnitureViewLogic;
+class ExchangeModel;
 
 class NoviceCosplayItem : public FurnitureTableCellLogic,
                           public Orv::IListItem<ItemRewardVO, engine::Handle<ExchangeFurnitureViewLogic>> {
@@ -15,4 +16,7 @@ class NoviceCosplayItem : public FurnitureTableCellLogic,
   void set_data(ItemRewardVO value) override;
   void set_parentLogic(engine::Handle<ExchangeFurnitureViewLogic> value) override;
   void Init() override;
+
+  ExchangeModel* exchangeModel = nullptr;  // the registry's, taken when the cell is set up
+  bool isError = false;                    // the record is no skin with a picture row: nothing shown
 };

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Strings.h"
+#include "engine/tween/Tweens.h"
 #include "platform/AnalyticInit.h"
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
@@ -331,9 +332,9 @@ void ShopItemLogic::PlayItemAnimation(bool enter, engine::Action finish) {
   for (const auto& e : EffectNodeList)
     if (engine::GameObject* obj = e.Get()) obj->SetActive(false);
   anim->Play("shop_ite_over_ani");
+  // The end comes after the clip's length on the real clock, whatever the game's time scale.
   if (finish)
-    Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "ShopItemLogic.ExitDone", [finish](float) { finish(); }),
-                                          clip->length, 0, clip->length);
+    engine::tween::DelayedCall(clip->length, engine::Action::Owned(this, "ShopItemLogic.ExitDone", [finish] { finish(); }), true);
 }
 
 void ShopItemLogic::OnEffectActive(int, const engine::EventData& data) {

@@ -24,6 +24,7 @@
 #include "player/GameDataModel.h"
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
+#include "restaurant/NPCEmployModel.h"
 #include "sceneevents/SceneEventModel.h"
 #include "shop/PayEventData.h"
 #include "shop/PayManager.h"
@@ -92,6 +93,7 @@ void ShopViewLogic::OnEnter() {
     canvasOrder = canvas->sortingOrder;
     canvas->sortingOrder = 21;
   }
+  if (NPCEmployModel* staff = ObjectManager::GetInstance().npcEmployModel.get()) staff->ShopOpenWayEvent();
 }
 
 void ShopViewLogic::OnExit() {
@@ -161,7 +163,6 @@ void ShopViewLogic::UpdateScrollViewList(ShopViewItemAniStatus aniStatus) {
         Orv::ViewManager::ViewLayer::POP);
     return;
   }
-  isPlayAnimation = true;
   Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "ShopViewLogic.BindList", [this, aniStatus](float) {
     BindList(aniStatus);
   }), 0, 0, 0);
@@ -323,16 +324,17 @@ void ShopViewLogic::adCoinLogic() {
   alert->needParticleCover = true;
   alert->adVideoRewardBtnStr = std::to_string(reward);
   alert->eventFrom = "10";
-  auto watched = std::make_shared<bool>(false);
-  alert->ADCallback = engine::Action::Forever([reward, watched] {
-    *watched = true;
+  alert->ADCallback = engine::Action::Forever([reward] {
     if (ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get()) {
       items->ChangeItemNum(static_cast<int>(EItemID::Coin), reward, EItemChgReason::WatchAD, true);
       items->GetItem(static_cast<int>(EItemID::Coin), reward, EItemChgReason::WatchAD, InfoReportSource::UIGame);
+      items->OpenRewardView(ItemVO(static_cast<int>(EItemID::Coin), reward), nullptr, nullptr, nullptr,
+                            RewardType::SingleCoin);
     }
   });
-  alert->closeCallback = engine::Action::Forever([watched] {
-    AnalyticInit::OnEvent("g_shopad_close", engine::json::Dump(engine::json::Value{{"g_close_type", *watched ? 2 : 1}}));
+  alert->closeCallback = engine::Action::Forever([] {
+    AnalyticInit::OnEvent("g_shopad_close",
+                          engine::json::Dump(engine::json::Value{{"g_close_type", Orv::AlertViewLogic::closeType}}));
   });
   Orv::ViewManager::Instance().ShowView<Orv::AlertViewLogic>(alert, Orv::ViewManager::ViewLayer::DIALOG, true);
 }

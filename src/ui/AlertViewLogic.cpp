@@ -101,6 +101,12 @@ void AlertViewLogic::CloseThen(engine::Action after) {
 }
 
 void AlertViewLogic::OnClickClose() {
+  if (closing_) return;
+  closeType = 1;
+  CloseByButton();
+}
+
+void AlertViewLogic::CloseByButton() {
   const engine::Action close = Data ? Data->closeCallback : engine::Action{};
   CloseThen(engine::Action::Forever([close] {
     if (close) close();
@@ -126,7 +132,9 @@ void AlertViewLogic::OnClickAD() {
                        if (watched) watched();
                      }),
                      {});
-  OnClickClose();
+  if (closing_) return;
+  closeType = 2;
+  CloseByButton();
 }
 
 void AlertViewLogic::OnExit() {

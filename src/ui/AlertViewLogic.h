@@ -21,6 +21,8 @@ class AlertViewLogic : public BaseViewLogic, public IBaseViewAnimation {
   YELVO_PREFAB_PATH("Prefab/Common/AlertView")
   static constexpr int kDefaultVideoReward = 25;
   static constexpr float kParticleDepth = -40;
+  // How the alert was last closed: 1 by its close button, 2 through its advert button.
+  static inline int closeType = 0;
 
   engine::Handle<engine::Image> GrayBg;
   engine::Handle<engine::Image> ContentBg;
@@ -50,6 +52,8 @@ class AlertViewLogic : public BaseViewLogic, public IBaseViewAnimation {
   bool ShowsCounter() const;
   // The animated close, then `after` (the view is torn down by then).
   void CloseThen(engine::Action after);
+  // Closes as the close button does (closeCallback after the exit motion); closeType is set by the caller.
+  void CloseByButton();
 
   bool closing_ = false;
 };

@@ -9,6 +9,8 @@
 #include "core/Display.h"
 #include "support/EventCounter.h"
 #include "core/UserEventType.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Shadow.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "level/StarLackAlertViewLogic.h"
 #include "minigames/DiceBoardTest.h"
@@ -411,6 +413,28 @@ TEST_F(DiceBoardViewsTest, TheGiftRowsFollowTheVideosAndTheGoldRoad) {
   v->OnUpdateTime();
   EXPECT_EQ(v->lbDoubleDiceTime->text, "30:00");
   EXPECT_EQ(video.lbVideoNum->text, "0");
+}
+
+TEST_F(DiceBoardViewsTest, WithoutProductsTheGoldRoadIsGreyAndTheGoldDiceButtonDoesNothing) {
+  ServeCatalogue({Row(63, 2, "1001|10")});  // coins only: neither gift's product
+  StartPeriod("G2", {{"RichManC", "1,30"}});
+  Orv::ViewManager::Instance().ShowView<RichmanGiftViewLogic>(nullptr, Layer::NORMAL, false);
+  RichmanGiftViewLogic* v = Find<RichmanGiftViewLogic>();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->rows.size(), 3u);
+  RichmanGiftItemLogic& road = *v->rows[1];
+  RichmanGiftItemLogic& dice = *v->rows[2];
+  EXPECT_EQ(road.giftShopVO, nullptr);
+  EXPECT_FALSE(road.btnBuy->interactable());
+  for (engine::Shadow* effect : road.lbPrice->gameObject().GetComponents<engine::Shadow>()) {
+    const bool outline = dynamic_cast<engine::Outline*>(effect) != nullptr;
+    EXPECT_NEAR(effect->effectColor.r, (outline ? 0x62 : 0x61) / 255.0f, 1e-4) << "the grey label";
+    EXPECT_NEAR(effect->effectColor.a, outline ? 0.5f : 0.2f, 1e-4);
+  }
+  Orv::CallTrace::Clear();
+  dice.OnClickBuy();
+  road.OnClickBuy();
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(g_gift_click").empty());
 }
 
 TEST_F(DiceBoardViewsTest, TheHomeIconShowsTheCountDownAndRedPointAndHidesAfterTheShow) {

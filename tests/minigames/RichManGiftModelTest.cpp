@@ -166,6 +166,16 @@ TEST_F(RichManGiftModelTest, TheRecordIsSavedInItsFieldOrderAndReadBack) {
   Gifts().InitModel();
   EXPECT_EQ(Gifts().richManGiftVO.ToJson(), golden);
   EXPECT_TRUE(Gifts().HasGoldRoad());
+
+  // A broken save is reported and starts from the defaults.
+  engine::PlayerPrefs::SetString("USER_RichManGift", "{not json");
+  {
+    ExpectErrors errors;
+    Gifts().InitModel();
+    EXPECT_EQ(errors.Count(), 1);
+  }
+  EXPECT_EQ(Gifts().richManGiftVO.ToJson(), RichManGiftVO{}.ToJson());
+  EXPECT_FALSE(Gifts().HasGoldRoad());
 }
 
 }  // namespace

@@ -181,6 +181,8 @@ TEST_F(ExchangeIconAndOffersTest, AnOfferExpiresAtTheFirstNegativeTick) {
   auto* view = Find<ExchangeDoubleViewLogic>();
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->BuyBtnText->text, "0.99");
+  ASSERT_TRUE(view->doubleLeafVo.has_value());
+  EXPECT_EQ(view->doubleLeafVo->id, kDoubleId);
   engine::GameObject* go = engine::Layout::Instantiate("Prefab/Home/Icons/ExchangeDoubleIconView", &Normal());
   auto* icon = go->GetComponent<ExchangeDoubleIconViewLogic>();
   icon->init();
@@ -225,6 +227,8 @@ TEST_F(ExchangeIconAndOffersTest, APurchaseResultCountsOnlyForTheOffersOwnProduc
     auto* view = Find<ExchangeLeafGiftViewLogic>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->RewardNum->text, "40") << "the gift's pieces of the collect item";
+    ASSERT_TRUE(view->leafGiftVo.has_value());
+    EXPECT_EQ(view->leafGiftVo->id, kLeafGiftId);
     SDKManager::Instance().platform = c.platform;  // the result's platform
     Orv::CallTrace::Clear();
     Purchased(c.payload, c.success);
@@ -252,6 +256,14 @@ TEST_F(ExchangeIconAndOffersTest, TheFurnitureViewListsItsSkinsStartsTheDoubleOf
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->ViewState(), 1);
   EXPECT_EQ(view->scrollView->ListCount(), 3);
+  ASSERT_TRUE(view->furniturePro.has_value());
+  EXPECT_EQ(view->furniturePro->id, kFurnitureId);
+  const auto cells = view->gameObject().GetComponentsInChildren<NoviceCosplayItem>(false);
+  ASSERT_FALSE(cells.empty());
+  for (NoviceCosplayItem* cell : cells) {
+    EXPECT_EQ(cell->exchangeModel, &model);
+    EXPECT_EQ(cell->isError, !cell->icon.Get() || cell->icon->sprite.name().empty()) << "an error cell shows no picture";
+  }
   EXPECT_EQ(model.exchangeShopVo.exchangeDoubleStarTime, kNowSeconds) << "opening it starts the double-collect offer";
   EXPECT_NE(MainPopManager::Instance().popDic.get(MainPopId::EXCHANGE_DOUBLE), nullptr);
   EXPECT_EQ(Sent("g_ExchangeSkin"), std::vector<std::string>{R"({"g_gift_open":1})"});

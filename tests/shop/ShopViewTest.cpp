@@ -4,6 +4,7 @@
 
 #include "activities/IceBreakerGiftModel.h"
 #include "core/UserEventType.h"
+#include "engine/base/Time.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,8 @@
 #include "shop/ShopTest.h"
 #include "shop/ShopViewLogic.h"
 #include "ui/AlertViewLogic.h"
+#include "platform/SDKManager.h"
+#include "player/ItemDataModel.h"
 #include "support/IceGiftSetup.h"
 
 namespace yelvo::test {
@@ -310,6 +313,63 @@ TEST_F(ShopViewTest, LeavingOffersACoinVideoOrASceneEventOrShowsTheFromView) {
     EXPECT_EQ(closed, c.closeValue);
   }
   SDKManager::Instance().rewardVideoReady = false;
+}
+
+TEST_F(ShopViewTest, TheLeavingCoinVideoPaysFliesTheCoinsAndReportsHowItsDialogClosed) {
+  struct Case {
+    const char* name;
+    bool advertButton;
+    int paid;
+    const char* close;
+  } cases[] = {
+      {"closed by its close button", false, 0, R"({"g_close_type":1})"},
+      {"closed through its advert button, video watched", true, 20, R"({"g_close_type":2})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Orv::ViewManager::Instance().CloseAllView();
+    Step(5);
+    SDKManager::Instance().rewardVideoReady = true;
+    ShopViewLogic* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Step(20);
+    Orv::CallTrace::Clear();
+    shop->OnBackPressed();
+    Step(20);
+    auto* alert = Find<Orv::AlertViewLogic>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->ADRewardLb->text, "+20");
+    const int before = Models().itemDataModel->GetItemNum(1001);
+    if (c.advertButton) {
+      alert->OnClickAD();
+      SDKManager::Instance().FinishRewardVideo(true);
+    } else {
+      alert->OnClickClose();
+    }
+    Step(30);
+    EXPECT_EQ(Models().itemDataModel->GetItemNum(1001) - before, c.paid);
+    EXPECT_EQ(!Orv::CallTrace::CallsStartingWith("CommonRewardViewLogic.OnEnter(1001").empty(), c.paid > 0)
+        << "the coins fly to the counter";
+    const std::string prefix = "AnalyticInit.OnEvent(g_shopad_close,";
+    const auto closes = Orv::CallTrace::CallsStartingWith(prefix);
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_EQ(closes[0].substr(prefix.size(), closes[0].size() - prefix.size() - 1), c.close);
+  }
+  SDKManager::Instance().rewardVideoReady = false;
+}
+
+TEST_F(ShopViewTest, ACellsExitEndsAfterItsClipOnTheRealClockWhateverTheTimeScale) {
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Step(30);
+  ASSERT_FALSE(shop->Cells().empty());
+  ShopItemLogic* cell = shop->Cells().front();
+  bool done = false;
+  engine::Time::set_timeScale(0);
+  cell->PlayItemAnimation(false, engine::Action::Forever([&done] { done = true; }, "test.ExitDone"));
+  Step(60);
+  engine::Time::set_timeScale(1);
+  EXPECT_TRUE(done) << "a paused game still ends the exit";
 }
 
 }  // namespace

@@ -510,7 +510,8 @@ def takeaway_view():
                                           "size": [0, 0]}, "components": [img("ui_takeaway_bar_fill")]}]),
             label("LabOrderNum", (-255, 0), (70, 36), 28)]),
         map_holder,
-        node("ShowNodeRun", (0, -385), (600, 250), None, [d]),
+        node("ShowNodeRun", (0, -385), (600, 250), [anim(["ShowNodeRun_begin_ani", "ShowNodeRun_over_ani"])], [d]),
+        node("homePosNode", (0, 480), (10, 10)),
         end,
         templates,
     ])
@@ -558,6 +559,15 @@ def takeaway_view():
         fields[name] = ref(s2 + name, "RectTransform")
     fields["AnimBtnDeliver"] = ref(s1 + "BtnDeliver", "Animation")
     fields["AnimVideoButton"] = ref(s2 + "VideoButton", "Animation")
+    # References the screen's code does not use.
+    fields["homePosNode"] = ref(c + "homePosNode", "RectTransform")
+    fields["AnimShowNodeRun"] = ref(c + "ShowNodeRun", "Animation")
+    fields["RewardGroup1"] = ref(s1[:-1])
+    fields["RewardNode1"] = ref(s1 + "Reward1ItemNode1", "RectTransform")
+    fields["OwnNode"] = ref(c + "OwnNode")
+    fields["OwnBg"] = ref(c + "OwnNode", "Image")
+    fields["HelpBtn"] = ref(c + "HelpBtn")
+    fields["EndAwardItem"] = ref(c + "ShowNodeEnd/EndAwardIcon", "RectTransform")
     return {"name": "TakeawayView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
             "children": [offer.grey(), content]}
 

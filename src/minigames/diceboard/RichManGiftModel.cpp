@@ -23,7 +23,9 @@ void RichManGiftRaiseGoldRoad() {
 void RichManGiftModel::InitModel() {
   Orv::BaseModel::InitModel();
   richManGiftVO = RichManGiftVO{};
-  if (auto text = GetItem(richManGiftKey); text && !text->empty()) richManGiftVO.FromJsonOverwrite(*text);
+  // A record that cannot be read (the reader reports it) leaves no boosts.
+  if (auto text = GetItem(richManGiftKey); text && !text->empty() && !richManGiftVO.FromJsonOverwrite(*text))
+    richManGiftVO = RichManGiftVO{};
   // A record written by hand or by an older build may lack the day pair.
   richManGiftVO.todayWatchVideoNum.resize(2, 0);
 }

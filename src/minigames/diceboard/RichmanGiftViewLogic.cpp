@@ -166,8 +166,8 @@ void RichmanGiftItemLogic::InitView() {
                                                            {"22", std::to_string(RichmanGiftDiceIn(giftShopVO))}));
   }
   if (giftShopVO) RichmanGiftText(lbPrice, OfferViewSupport::PriceText(*giftShopVO));
+  // The gold-dice button stays as the layout has it; without a product a press does nothing.
   if (type == RichmanGiftType::Gift_GoldRoad) UpdateGoldRoad();
-  else if (Orv::AniButton* b = btnBuy.Get()) b->set_interactable(giftShopVO != nullptr);
 }
 
 void RichmanGiftItemLogic::UpdateDoubleDice() {

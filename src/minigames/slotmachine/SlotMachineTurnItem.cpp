@@ -7,11 +7,14 @@
 #include "engine/scene/GameObject.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
 #include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "ui/AudioManager.h"
 
-void SlotMachineTurnItem::Init(const std::vector<SlotMachineRewardVO*>& turnArray, int32_t index) {
+void SlotMachineTurnItem::Init(SlotMachineViewLogic* screen, const std::vector<SlotMachineRewardVO*>& turnArray,
+                               int32_t index) {
   if (turnArray.empty()) return;
   typeIndex = index;
+  logic = engine::Handle<SlotMachineViewLogic>(screen);
   SlotMachineTurnItemEntity* first = main.Get();
   if (!first) return;
   itemList.clear();
@@ -22,7 +25,7 @@ void SlotMachineTurnItem::Init(const std::vector<SlotMachineRewardVO*>& turnArra
       cell = copy.GetComponent<SlotMachineTurnItemEntity>();
       if (!cell) continue;
     }
-    cell->Init(&transform(), {0, distance * static_cast<float>(i) - distance, 0});
+    cell->Init(screen, &transform(), {0, distance * static_cast<float>(i) - distance, 0});
     if (turnArray[i]) cell->SetItemData(*turnArray[i]);
     itemList.push_back(cell);
   }
@@ -47,7 +50,7 @@ bool SlotMachineTurnItem::FerUpdate() {
   if (itemList.empty()) return false;
   PlayMusic();
   if (stopSpin) {
-    if (updateReward) updateReward(typeIndex);
+    if (SlotMachineViewLogic* screen = logic.Get()) screen->UpdateReward(typeIndex);
     return false;
   }
   if (curSpeed == targetMaxSpeed) {

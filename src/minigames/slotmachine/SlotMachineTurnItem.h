@@ -8,7 +8,6 @@
 // The layout's speed values are chosen so that every target from every start stops in the middle and
 // the third reel stops last (its stop shows the result).
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/base/Time.h"
@@ -17,6 +16,7 @@
 
 class SlotMachineRewardVO;
 class SlotMachineTurnItemEntity;
+class SlotMachineViewLogic;
 namespace engine {
 class AudioSource;
 }
@@ -53,12 +53,12 @@ class SlotMachineTurnItem : public Orv::BaseViewLogic {
   bool stopSpin = false;
   float changeAcceleration = 0, targetMaxSpeed = 0;
   int32_t changeSpeedKeepFrame = 0;
-  // The screen's UpdateReward: told the reel's number the step after its result cell stopped.
-  std::function<void(int32_t)> updateReward;
+  // The screen: its UpdateReward is told the reel's number the step after the result cell stopped.
+  engine::Handle<SlotMachineViewLogic> logic;
   engine::AudioSource* _audioSource = nullptr;
   float turnPitch = 1;  // the spinning sound's pitch (the engine's sources play at their own rate)
 
-  void Init(const std::vector<SlotMachineRewardVO*>& turnArray, int32_t index);
+  void Init(SlotMachineViewLogic* screen, const std::vector<SlotMachineRewardVO*>& turnArray, int32_t index);
   // One fixed step; true while the reel still moves.
   bool FerUpdate();
   void ResetStatus();

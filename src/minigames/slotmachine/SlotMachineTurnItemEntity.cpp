@@ -8,10 +8,12 @@
 #include "engine/base/Random.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "skins/ClothConfigVO.h"
 #include "skins/RoleClothModel.h"
 
-void SlotMachineTurnItemEntity::Init(engine::Transform* parent, engine::Vector3 position) {
+void SlotMachineTurnItemEntity::Init(SlotMachineViewLogic* screen, engine::Transform* parent, engine::Vector3 position) {
+  logic = engine::Handle<SlotMachineViewLogic>(screen);
   gameObject().transform().SetParent(parent, false);
   transform().set_localScale({1, 1, 1});
   transform().set_localPosition(position);
@@ -54,7 +56,9 @@ void SlotMachineTurnItemEntity::SetItemData(const SlotMachineRewardVO& reward) {
     }
   }
   if (engine::Image* picture = main.Get()) {
-    if (!cached->second.empty()) GiftViewSupport::SetSprite(this, picture, cached->second);
+    Orv::BaseViewLogic* loader = logic.Get();
+    if (!loader) loader = this;
+    if (!cached->second.empty()) GiftViewSupport::SetSprite(loader, picture, cached->second);
     picture->SetNativeSize();
     const float s = SymbolScale(reward);
     picture->transform().set_localScale({s, s, 1});

@@ -11,6 +11,7 @@
 #include "ui/BaseViewLogic.h"
 
 class SlotMachineRewardVO;
+class SlotMachineViewLogic;
 
 class SlotMachineTurnItemEntity : public Orv::BaseViewLogic {
  public:
@@ -18,12 +19,13 @@ class SlotMachineTurnItemEntity : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> text;
   engine::Handle<engine::GameObject> glow;
   int32_t curId = 0;
+  engine::Handle<SlotMachineViewLogic> logic;  // the screen, whose loader brings the symbols
 
   static inline engine::Vector3 originalPos{-1, -1, -1};  // the amount's position, from the first cell shown
   static inline const engine::Vector3 glowShow{4, 5, 0};
   static inline std::map<int32_t, std::string> spsDic;  // reward id → symbol sprite
 
-  void Init(engine::Transform* parent, engine::Vector3 position);
+  void Init(SlotMachineViewLogic* screen, engine::Transform* parent, engine::Vector3 position);
   void SetItemData(const SlotMachineRewardVO& reward);
   // Moves the cell and shows a reward drawn uniformly from all of them.
   void ResetItemData(engine::Vector3 position);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
@@ -90,10 +91,7 @@ void SlotMachineViewLogic::InitCenterArea() {
   for (int i = 1; i <= 3; ++i) {
     *arrays[i - 1] = model->GetRandomVoArry(i);
     if (SlotMachineTurnItem* reel = Reel(i)) {
-      reel->updateReward = [self](int32_t typeIndex) {
-        if (SlotMachineViewLogic* v = self.Get()) v->UpdateReward(typeIndex);
-      };
-      reel->Init(*arrays[i - 1], i);
+      reel->Init(this, *arrays[i - 1], i);
     }
   }
   previewlist.clear();
@@ -411,6 +409,7 @@ void SlotMachineViewLogic::ResetRewardData(const SlotMachineRewardVO* vo1, const
 }
 
 void SlotMachineViewLogic::UpdateReward(int32_t typeIndex) {
+  Orv::CallTrace::Record("SlotMachineViewLogic.UpdateReward(" + std::to_string(typeIndex) + ")");
   if (typeIndex == 1 || typeIndex == 2) {
     PlayLight(rewardAnim);
     return;

@@ -263,6 +263,8 @@ void UIGameWheelViewLogic::CloseView(bool isFromParent) {
   }
   WheelModel& model = *ObjectManager::GetInstance().wheelModel;
   model.LastShowGameWheelBtnTime = Orv::TimeManager::GetTimeStamp(true);
+  RemoveEventListener(UserEventType::OPEN_RECEIVE_REWARD);
+  RemoveEventListener(UserEventType::CLOSE_RECEIVE_REWARD);
   model.CanCheckWheel = true;
   Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::BAN_OPERTION, false);
   WheelViewLogic::CloseView(isFromParent);

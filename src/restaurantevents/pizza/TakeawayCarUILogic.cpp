@@ -8,6 +8,8 @@
 #include "engine/anim/skeletal/AnimationState.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -143,8 +145,25 @@ void TakeawayCarUILogic::moving(float dt) {
 }
 
 void TakeawayCarUILogic::Update() {
-  if (m_IsGetPath) return;  // the developer switch: the car is placed by hand
+  if (m_IsGetPath) {
+    // The developer switch: the car follows the pointer while the button is held and where it is let go.
+    if (engine::Input::GetMouseButton(0) || engine::Input::GetMouseButtonUp(0)) FollowPointer();
+    return;
+  }
   if (m_status > 0) moving(engine::Time::deltaTime());
+}
+
+void TakeawayCarUILogic::FollowPointer() {
+  engine::GameObject* ui = engine::GameObject::FindGlobal("UICamera");
+  engine::Camera* camera = ui ? ui->GetComponent<engine::Camera>() : nullptr;
+  engine::Transform* map = MapImage.Get();
+  if (!camera || !map) return;
+  const engine::Vector2 pointer = engine::Input::mousePosition();
+  engine::Vector3 world = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  world.z = 0;
+  engine::Vector3 local = map->InverseTransformPoint(world);
+  local.z = 0;
+  transform().set_localPosition(local);
 }
 
 void TakeawayCarUILogic::StandAt(const TekeawayCarPostionData& point) {

@@ -70,6 +70,8 @@ class TakeawayCarUILogic : public Orv::BaseViewLogic {
  private:
   void _EventOrderRemove(int tag, const engine::EventData& data);
   void StandAt(const TekeawayCarPostionData& point);
+  // The pointer through the camera of "UICamera" onto the plane z = 0, in the map's local frame.
+  void FollowPointer();
   void OnAnimComplete(engine::skeletal::TrackEntry& entry);
   bool listening_ = false;
 };

@@ -9,6 +9,7 @@
 #include "core/UserEventType.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/base/Singleton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -208,9 +209,12 @@ void TakeawayHeadUILogic::_EventOrderFinish(int, const engine::EventData& data) 
   if (mIsMapNpc && kind == 0) {
     if (!mIsStateReward) FinishOrder(spot, true);
     _UpdateShowUI(false);
-    engine::tween::DelayedCall(1.0f, engine::Action::Owned(this, "TakeawayHead.VideoReward", [this] { _UpdateOrderRewardUI(); }), false);
+    Orv::TimeManager::Instance().Schedule(
+        this, Orv::ScheduleAction::Owned(this, "TakeawayHead.VideoReward", [this](float) { _UpdateOrderRewardUI(); }), 1.0f, 0,
+        1.0f);
   } else if (!mIsMapNpc && kind == 1) {
-    engine::tween::DelayedCall(1.0f, engine::Action::Owned(this, "TakeawayHead.VideoNext", [this] { SelectNext(); }), false);
+    Orv::TimeManager::Instance().Schedule(
+        this, Orv::ScheduleAction::Owned(this, "TakeawayHead.VideoNext", [this](float) { SelectNext(); }), 1.0f, 0, 1.0f);
   }
 }
 
@@ -312,28 +316,36 @@ void TakeawayHeadUILogic::_PlayHeadAnim(int index, engine::Action then) {
     return;
   }
   a->Play(clip);
-  engine::tween::DelayedCall(c->length, engine::Action::Owned(this, std::string("TakeawayHead.") + clip, [this, index, then] {
-    if (index != 1) {
-      if (then) then();
-      return;
-    }
-    if (mIsMapNpc && !mIsSelect) {
-      _PlayHeadAnimIdle();
-    } else if (mIsMapNpc && mNowAnimState != 3) {
-      _StopHeadAnim();
-    }
-    if (then) then();
-  }), false);
+  Orv::TimeManager::Instance().Schedule(
+      this, Orv::ScheduleAction::Owned(this, std::string("TakeawayHead.") + clip, [this, index, then](float) {
+        if (index != 1) {
+          if (then) then();
+          return;
+        }
+        if (mIsMapNpc && !mIsSelect) {
+          _PlayHeadAnimIdle();
+        } else if (mIsMapNpc && mNowAnimState != 3) {
+          _StopHeadAnim();
+        }
+        if (then) then();
+      }),
+      c->length, 0, c->length);
 }
 
 void TakeawayHeadUILogic::_PlayHeadAnimIdle() {
-  engine::tween::DelayedCall(kIdleGap, engine::Action::Owned(this, "TakeawayHead.Idle", [this] {
+  Orv::TimeManager::Instance().Schedule(this, Orv::ScheduleAction::Owned(this, "TakeawayHead.Idle", [this](float) {
     engine::Animation* a = Anim.Get();
     if (!a || !mIsMapNpc || mIsSelect || mNowAnimState == 3 || !a->GetClip(kIdleClip)) return;
     mNowAnimState = 0;
     a->Play(kIdleClip);
     _PlayHeadAnimIdle();
-  }), false);
+  }), kIdleGap, 0, kIdleGap);
+}
+
+void TakeawayHeadUILogic::OnDestroy() {
+  // The clip and idle timers go with the head.
+  if (engine::Singleton<Orv::TimeManager>::Exists()) Orv::TimeManager::Instance().ClearSchedule(this);
+  Orv::BaseViewLogic::OnDestroy();
 }
 
 void TakeawayHeadUILogic::_StopHeadAnim() {

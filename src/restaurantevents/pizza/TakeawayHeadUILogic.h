@@ -47,6 +47,7 @@ class TakeawayHeadUILogic : public Orv::BaseViewLogic {
   engine::Handle<TakeawayViewLogic> mMainLogic;
 
   void OnEnter() override {}
+  void OnDestroy() override;
   void InitBoxData(const TakeawayHeadUIData& data, int32_t positionIdx, bool isMapNpc, bool isSelect);
   void UpdateHeadInfo(int32_t posIdx) { _UpdateHead(posIdx, false, true, false); }
   int32_t GetPositionIdx() const { return mPositionIdx; }

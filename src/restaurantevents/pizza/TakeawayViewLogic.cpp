@@ -473,7 +473,7 @@ void TakeawayViewLogic::Deliver(int32_t spot) {
   if (needTime > 0) TakeawayViewRaise(UserEventType::TAKEAWAY_SELECT_NPC_DETAILS, TakeawayViewInts(spot, 1));
   TakeawayViewRaise(UserEventType::TAKEAWAY_UPDATE_PROGRESS);
   TakeawayViewSetText(OwnLab, std::to_string(mModel->GetOwnItemNum()));
-  if (mTouchStateCount <= 0) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  // The mask stays up: the details change, or else the head settling the order, releases it.
 }
 
 void TakeawayViewLogic::OnClickVideo() {

@@ -28,7 +28,19 @@ class TakeawayViewData : public Orv::ViewData {
   int32_t state = 0;  // 2 from the home icon; feeds only the opening analytics
 };
 
-class TakeawayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
+// The screen's layout references that its code does not use; the layout sets them all the same.
+class TakeawayViewLayoutRefs : public Orv::BaseViewLogic {
+ public:
+  engine::Handle<engine::Transform> homePosNode, RewardNode1, EndAwardItem;
+  engine::Handle<engine::Animation> AnimShowNodeRun;
+  engine::Handle<engine::GameObject> RewardGroup1, OwnNode, HelpBtn;
+  engine::Handle<engine::Image> OwnBg;
+
+  YELVO_FIELDS(TakeawayViewLayoutRefs, Orv::BaseViewLogic, homePosNode, AnimShowNodeRun, RewardGroup1, RewardNode1, OwnNode,
+               OwnBg, HelpBtn, EndAwardItem)
+};
+
+class TakeawayViewLogic : public TakeawayViewLayoutRefs, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
   YELVO_PREFAB_PATH("Prefab/Takeaway/TakeawayView")
 
  public:
@@ -97,7 +109,7 @@ class TakeawayViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimat
   // The selected spot (the detail head's), -1 without one.
   int32_t SelectedSpot() const;
 
-  YELVO_FIELDS(TakeawayViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, CountDownTimeText, OwnLab, LabOrderNum, OwnIcon,
+  YELVO_FIELDS(TakeawayViewLogic, TakeawayViewLayoutRefs, GrayBg, ContentBg, CountDownTimeText, OwnLab, LabOrderNum, OwnIcon,
                ProgressNode, Slider, ShowNodeRun, ShowNodeEnd, ShopBtn, DetailsNode, ShowHeadNode, ShowNode1,
                ImgShow1BgLight, RewardTime1, RewardTime1Bg, RewardTime1Bg2, Reward1Bg, Reward1Bg2, BtnDeliver, ImgShow1Bg,
                ImgShow1Icon, LabShow1Title, LabShow1Num, LabTime1Title, LabTime1Time, LabReward1Title, BtnDeliverLab,

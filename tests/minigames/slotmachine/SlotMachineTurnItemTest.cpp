@@ -7,12 +7,14 @@
 #include <cmath>
 
 #include "activities/ActivityTest.h"
+#include "core/CallTrace.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardVO.h"
 #include "minigames/slotmachine/SlotMachineTurnItemEntity.h"
+#include "minigames/slotmachine/SlotMachineViewLogic.h"
 #include "support/WordGameModels.h"
 
 namespace yelvo::test {
@@ -34,6 +36,10 @@ class SlotMachineTurnItemTest : public ActivityTest {
       rows.push_back(r);
     }
     ObjectManager::GetInstance().slotMachineModel->InitModel();
+    engine::GameObject& view = engine::GameObject::Create("SlotMachineView");
+    made.push_back(&view);
+    screen = &view.AddComponent<SlotMachineViewLogic>();
+    Orv::CallTrace::Clear();
   }
   void TearDown() override {
     for (engine::GameObject* g : made) engine::DestroyImmediate(g);
@@ -59,8 +65,7 @@ class SlotMachineTurnItemTest : public ActivityTest {
     SlotMachineTurnItemEntity& entity = cell.AddComponent<SlotMachineTurnItemEntity>();
     entity.glow = &glow;
     reel.main = &entity;
-    reel.Init({Reward(1), Reward(2), Reward(3), Reward(4)}, index);
-    reel.updateReward = [this](int32_t i) { told.push_back(i); };
+    reel.Init(screen, {Reward(1), Reward(2), Reward(3), Reward(4)}, index);
     for (SlotMachineTurnItemEntity* c : reel.itemList) {
       engine::Vector3 p = c->GetLocalPostion();
       p.y -= phase;
@@ -74,8 +79,15 @@ class SlotMachineTurnItemTest : public ActivityTest {
     while (steps < limit && reel.FerUpdate()) ++steps;
     return steps;
   }
+  // The reel numbers the screen's UpdateReward was told, in order.
+  static std::vector<int32_t> Told() {
+    std::vector<int32_t> out;
+    const std::string prefix = "SlotMachineViewLogic.UpdateReward(";
+    for (const std::string& c : Orv::CallTrace::CallsStartingWith(prefix)) out.push_back(std::stoi(c.substr(prefix.size())));
+    return out;
+  }
   std::vector<engine::GameObject*> made;
-  std::vector<int32_t> told;
+  SlotMachineViewLogic* screen = nullptr;
 };
 
 TEST_F(SlotMachineTurnItemTest, CellsStartSpacedAndWrapToTheTopWithANewSymbol) {
@@ -120,7 +132,7 @@ TEST_F(SlotMachineTurnItemTest, TheResultCellIsChosenOnlyOnceSlowAndStopsTheReel
   EXPECT_GT(steps, 0);
   EXPECT_TRUE(reel.stopSpin);
   EXPECT_LT(std::fabs(reel.itemList[3]->GetLocalPostion().y), 5.0f);
-  EXPECT_EQ(told, (std::vector<int32_t>{1}));
+  EXPECT_EQ(Told(), (std::vector<int32_t>{1}));
   EXPECT_EQ(reel.itemList[3]->curId, 5);
 }
 
@@ -132,7 +144,7 @@ TEST_F(SlotMachineTurnItemTest, EveryTargetFromEveryStartRestsInTheMiddleWithRee
   for (int32_t index = 1; index <= 3; ++index) {
     for (int phase = 0; phase < 130; phase += 3) {
       SCOPED_TRACE(testing::Message() << "reel " << index << " start " << phase);
-      told.clear();
+      Orv::CallTrace::Clear();
       SlotMachineTurnItem& reel = Reel(index, static_cast<float>(phase));
       reel.ResetRewardVo(Reward(1 + phase % 5));
       reel.ResetStatus();
@@ -142,7 +154,7 @@ TEST_F(SlotMachineTurnItemTest, EveryTargetFromEveryStartRestsInTheMiddleWithRee
       SlotMachineTurnItemEntity* result = reel.itemList[static_cast<size_t>(reel.rewardIndex)];
       EXPECT_LT(std::fabs(result->GetLocalPostion().y), 5.0f);
       EXPECT_EQ(result->curId, 1 + phase % 5);
-      EXPECT_EQ(told, (std::vector<int32_t>{index}));
+      EXPECT_EQ(Told(), (std::vector<int32_t>{index}));
       lastOfReel[index - 1] = std::max(lastOfReel[index - 1], steps);
       firstOfReel[index - 1] = std::min(firstOfReel[index - 1], steps);
     }

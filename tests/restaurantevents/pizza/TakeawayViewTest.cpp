@@ -9,8 +9,11 @@
 
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
+#include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Layout.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
 #include "level/StarLackAlertViewLogic.h"
@@ -127,6 +130,9 @@ TEST_F(TakeawayViewTest, TheScreenShowsHeadsBoxesAndTheSelectedOrdersDetailsPerS
   ASSERT_NE(v, nullptr);
   EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(6)) << "a finished order of an earlier visit goes";
   EXPECT_EQ(SpotHeads(*v).size(), 2u);
+  // The layout sets every reference, also those the screen's code leaves alone.
+  EXPECT_TRUE(v->homePosNode.Get() && v->AnimShowNodeRun.Get() && v->RewardGroup1.Get() && v->RewardNode1.Get() &&
+              v->OwnNode.Get() && v->OwnBg.Get() && v->HelpBtn.Get() && v->EndAwardItem.Get());
   EXPECT_EQ(Cars(*v), 1u) << "the order on its way drives again";
   EXPECT_EQ(v->ProgressNode->childCount(), 2u + 3u) << "the slider, the count and three boxes";
   EXPECT_EQ(v->SelectedSpot(), 4) << "the waiting order comes first";
@@ -195,6 +201,22 @@ TEST_F(TakeawayViewTest, ADeliverySpendsCountsStartsTheTripAndTellsTheHeadsInOrd
   EXPECT_NE(std::find(bus.begin(), bus.end(), "1132"), bus.end()) << "the progress is told";
   EXPECT_NE(Find<CommonReceiveRewardsViewLogic>(), nullptr) << "the first box (threshold 1) opens";
   EXPECT_EQ(*Model().GetBoxState().get(1), 1);
+}
+
+TEST_F(TakeawayViewTest, AnInstantDeliveryIsSettledByItsHeadWhichReleasesTheInput) {
+  Period(ScreenParams(), {{4, 1, 0, 0, 0}});  // row 1: no delivery time, no rewards
+  Model().AddOwnItemNum(5);
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  bus.clear();
+  v->OnClickDelivery();
+  EXPECT_TRUE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the delivery blocks input";
+  Step(8);
+  EXPECT_FALSE(Model().modelDataVO.npcDataDic.contains(4)) << "arrived at once: the head settled it";
+  EXPECT_EQ(std::find(bus.begin(), bus.end(), "1131 4 1"), bus.end()) << "no details change for it";
+  Step(60);  // the details move on to the next customer (none here), then unlock
+  EXPECT_EQ(v->mTouchStateCount, 0);
+  EXPECT_FALSE(Orv::ViewManager::Instance().GetTouchMaskVisible()) << "the head's settling released it";
 }
 
 TEST_F(TakeawayViewTest, TooFewPizzasOpenTheLackPopUpAndSpendNothing) {
@@ -401,6 +423,51 @@ TEST_F(TakeawayViewTest, AResumedCarStandsWhereTheElapsedShareOfItsPathLies) {
     EXPECT_NEAR(car->transform().localPosition().y, expected.y, 1.0f);
     EXPECT_EQ(car->m_status, driven >= 100 ? 2 : 1);
   }
+}
+
+TEST_F(TakeawayViewTest, WithTheDeveloperSwitchTheCarFollowsThePointerInsteadOfDriving) {
+  Period(ScreenParams(), {});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  v->CreateCarData(0, 100, 40);
+  TakeawayCarUILogic* car = v->ImgCarNode->GetChild(v->ImgCarNode->childCount() - 1)->gameObject().GetComponent<TakeawayCarUILogic>();
+  ASSERT_NE(car, nullptr);
+  car->m_IsGetPath = true;
+  const engine::Vector3 parked = car->transform().localPosition();
+  Step(30);
+  EXPECT_EQ(car->transform().localPosition(), parked) << "no driving, no pointer: the car stays";
+  engine::GameObject* ui = engine::GameObject::FindGlobal("UICamera");
+  ASSERT_NE(ui, nullptr);
+  auto* camera = ui->GetComponent<engine::Camera>();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector2 at{400, 700};
+  engine::Input::QueueMouseButton(0, true, at);
+  Step(1);
+  engine::Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0});
+  world.z = 0;
+  const engine::Vector3 expected = v->ImgCarNode->InverseTransformPoint(world);
+  EXPECT_NEAR(car->transform().localPosition().x, expected.x, 0.5f);
+  EXPECT_NEAR(car->transform().localPosition().y, expected.y, 0.5f);
+  EXPECT_NE(car->transform().localPosition(), parked);
+  engine::Input::QueueMouseButton(0, false, at);
+  Step(1);
+}
+
+TEST_F(TakeawayViewTest, AHeadsClipAndIdleTimersRunOnTheClockServiceAndGoWithTheHead) {
+  Period(ScreenParams(), {{4, 0, 0, 60, 0}, {2, 0, 0, 60, 0}});
+  TakeawayViewLogic* v = OpenScreen();
+  ASSERT_NE(v, nullptr);
+  TakeawayHeadUILogic* idle = nullptr;
+  for (TakeawayHeadUILogic* h : SpotHeads(*v))
+    if (!h->mIsSelect) idle = h;
+  ASSERT_NE(idle, nullptr);
+  const Orv::ScheduleTarget target(idle);
+  EXPECT_GE(Orv::TimeManager::Instance().TimerCount(target), 1) << "the begin clip's end is a timer";
+  Step(120);
+  EXPECT_GE(Orv::TimeManager::Instance().TimerCount(target), 1) << "the idle loop waits on a timer";
+  engine::Destroy(&idle->gameObject());
+  Step(1);
+  EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(target), 0);
 }
 
 TEST_F(TakeawayViewTest, AVideoGrantsItsBuffAtOnceAndOnlyThePackSetsTheMark) {
