@@ -4,8 +4,10 @@
 
 #include "characters/BubbleEmojiItemLogic.h"
 #include "characters/BubbleItemLogic.h"
+#include "core/GameConst.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "restaurant/BubbleHireItemLogic.h"
 #include "sceneevents/SceneEventBubbleLogic.h"
 #include "skins/BubbleDressupItemLogic.h"
@@ -19,6 +21,15 @@ void BubbleViewLogic::OnEnter() {
     holder->transform().SetSiblingIndex(static_cast<int>(i));
   }
   poolGo->SetActive(false);
+}
+
+void BubbleViewLogic::Update() {
+  const bool hide = GameConst::GAME_SCENE == GameSceneType::ChallengeScene;
+  if (hide == hiddenUnderTheChallengeMap_) return;
+  hiddenUnderTheChallengeMap_ = hide;
+  engine::CanvasGroup& group = engine::CanvasGroup::GetOrAdd(gameObject());
+  group.alpha = hide ? 0.0f : 1.0f;
+  group.blocksRaycasts = !hide;
 }
 
 void BubbleViewLogic::OnExit() {

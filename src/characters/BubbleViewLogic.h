@@ -68,9 +68,14 @@ class BubbleViewLogic : public Orv::BaseViewLogic {
   void CollectHireBubble(BubbleHireItemLogic* bubble, bool isAni);
   virtual void CollectDressupBubble(BubbleDressupItemLogic* bubble);
 
+  // The challenge map covers the town from the background layer, below this one: while the challenge
+  // scene is shown the bubbles are not drawn and take no taps (they keep their places and timers).
+  void Update() override;
+
   YELVO_FIELDS(BubbleViewLogic, Orv::BaseViewLogic, poolGo, EmojiParent, TextParent, HireParent, DressupParent)
 
  private:
+  bool hiddenUnderTheChallengeMap_ = false;
   template <class T>
   T* Take(std::vector<engine::Handle<T>>& pool, engine::GameObject* holder, std::shared_ptr<Orv::ViewData> data);
   template <class T>

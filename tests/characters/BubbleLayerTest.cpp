@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/LocalizedLang.h"
@@ -138,6 +139,21 @@ TEST_F(BubbleLayerTest, EachKindReusesItsLastParkedBubbleAndMakesNewOnesUnderIts
 }
 
 // Parked with its exit motion, a hire bubble shrinks (0.3 s) and fades its icon (0.3 s) before it is parked.
+// The challenge map lies on the background layer, under this view: its scene hides the bubbles, which keep
+// their places, and the town's scene shows them again.
+TEST_F(BubbleLayerTest, TheChallengeScenesMapIsNotCoveredByTheTownsBubbles) {
+  BubbleItemLogic& line = Say("The sea smells of salt.", false);
+  for (GameSceneType scene : {GameSceneType::ChallengeScene, GameSceneType::MainScene, GameSceneType::ChallengeScene}) {
+    SCOPED_TRACE(static_cast<int>(scene));
+    GameConst::GAME_SCENE = scene;
+    Step(1, kDt);
+    const bool shown = scene != GameSceneType::ChallengeScene;
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::GroupAlpha(line.gameObject()), shown ? 1.0f : 0.0f);
+    EXPECT_TRUE(line.gameObject().activeInHierarchy()) << "kept, only not drawn";
+  }
+  GameConst::GAME_SCENE = GameSceneType::MainScene;
+}
+
 TEST_F(BubbleLayerTest, AHireBubbleParkedWithItsExitMotionWaitsForIt) {
   BubbleHireItemLogic* b = view_->CreateHireBubble();
   ASSERT_NE(b, nullptr);

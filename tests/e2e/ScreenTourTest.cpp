@@ -280,9 +280,6 @@ constexpr KnownFinding kKnownFindings[] = {
     // The asset update's description is the version manifest's "hot" record, which a tour without a
     // server has none of.
     {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
-    // The town's speech bubbles stay over a full-screen view that opens above the town: the level and
-    // the challenge map (a first run shows it too; being mended).
-    {"town over view", "BubbleView/TextParent/BubbleItem", "level-*, dining-car-letter-panel, challenge-map*: a town bubble over the view"},
     // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count.
     {"bar mismatch", "ComboView/ComboBar", "level-cube, level-fan, level-tiles: the combo bar empty beside 1/3 or 3/3"},
     // The challenge map's reward slider is the stars' way from the last star reward to the next (28 of
