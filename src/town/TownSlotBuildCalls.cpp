@@ -52,13 +52,6 @@ bool TakenByTownClear(int32_t slotId, int32_t taskId) {
 }  // namespace
 
 void TownSlotManager::InitBuildFlow() {
-  if (!TownModel::receivedTaskTimer)
-    TownModel::receivedTaskTimer = [](int taskId) -> std::optional<int> {
-      TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
-      const TownTaskVO* vo = tasks ? tasks->GetTownTaskVO(taskId) : nullptr;
-      if (!vo) return std::nullopt;
-      return vo->Timer;
-    };
   VxStoryManager::Instance().showAreaComplete = [](int, std::function<void()> steps) {
     TownSlotManager::Instance().ShowAreaComplete(std::move(steps));
   };
@@ -319,7 +312,7 @@ void TownSlotManager::ExcuteConverSlotData() {
 void TownSlotManager::CoverSlotDataFunc(const ITownTaskVO& row) {
   if (row.BuildID > 0 && row.TaskType == 2) {
     CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
-    TownSlotVO* old = Model().GetUnLockSLotVoByTaskId(row, row.BuildID);
+    TownSlotVO* old = Model().GetUnLockSLotVoByTaskId(row);
     if (old && old->id != row.BuildID) {
       const int32_t oldId = old->id;
       engine::Debug::Log("解锁数据不相同..oldSLotId.." + std::to_string(oldId) + "..newSLotId.." +
