@@ -115,7 +115,9 @@ void TownSlotManager::BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, 
     engine::Debug::LogError("未找到 slotId: " + std::to_string(slotId) + " !!");
     return;
   }
-  auto handlerDone = [slotId] { TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete); };
+  auto handlerDone = [slotId] {
+    TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, MenuCardState::Create);
+  };
   if (vo->BuildStatus != SlotBuildStatus::SBS_COSPLAYED) {
     PlaySlotCacheLastCmd(slotId);
     handlerDone();
@@ -221,17 +223,10 @@ void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool i
       if (!btn->activeSelf()) btn->SetActive(true);
       return;
     }
-    engine::GameObject* btn = nullptr;
-    while (!cosplayBtnPool.empty() && !btn) {
-      btn = cosplayBtnPool.back().Get();
-      cosplayBtnPool.pop_back();
-    }
-    if (btn) {
-      btn->transform().SetParent(&anchor->transform(), false);
-    } else {
-      btn = CreateGameObjectBySlotId(data);
-    }
+    engine::GameObject* btn =
+        cosplayBtnFactory.GetTarget(data, [this](SlotMonoData* d) { return CreateGameObjectBySlotId(d); });
     if (!btn) return;
+    btn->transform().SetParent(&anchor->transform(), false);
     btn->transform().set_localPosition(data->cosplayImgLocalPosition);
     if (SlotCosplayBtnTouch* touch = btn->GetComponent<SlotCosplayBtnTouch>()) {
       touch->taskID = taskId;
@@ -245,7 +240,7 @@ void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool i
   engine::GameObject* btn = data->cosplayPosImageTran.Get();
   if (!btn) return;
   btn->SetActive(false);
-  cosplayBtnPool.emplace_back(btn);
+  cosplayBtnFactory.ReleaseTarget(btn);
   data->cosplayPosImageTran = nullptr;
 }
 
