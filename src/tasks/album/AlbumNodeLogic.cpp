@@ -52,6 +52,10 @@ void AlbumNodeLogic::SelectPhoto(int index) {
   if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
 }
 
+void AlbumNodeLogic::HotUpdateData() {
+  for (int i = 0; PhotoItem* cell = Cell(i); ++i) cell->Init();
+}
+
 void AlbumNodeLogic::CloseReveal() {
   if (!action) return;
   auto close = std::move(*action);

@@ -37,6 +37,8 @@ class AlbumNodeLogic : public engine::Component {
   void InitData(PhotoType type);
   // Selects the cell; a collected item whose picture can be shown opens and becomes Checked.
   void SelectPhoto(int index);
+  // Every cell refreshes again (the downloadable pack is complete: pictures may have become loadable).
+  void HotUpdateData();
 
   engine::Handle<Orv::ListView> scrollView;
   // The entry's start offsets (to the right) of the first cells' parts: cell 0 furthest, 150 apart.

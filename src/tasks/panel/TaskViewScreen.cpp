@@ -46,7 +46,7 @@ void TaskViewLogic::ShowTabs() {
   for (int i = 1; i < 4; ++i) SetActive(Child(Tab(i), "select/red"), news[i]);
 }
 
-void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
+void TaskViewLogic::SetLocalization() {
   auto label = [](engine::GameObject* obj) { return obj ? obj->GetComponent<engine::Text>() : nullptr; };
   if (AreaStoryViewLogic* story = areaStoryNode.Get())
     LocalizedLang::SetUITextLocalization(label(Child(&story->gameObject(), "StoryGiftNode/Text")), "TaskView_Story_Tips",
@@ -56,6 +56,9 @@ void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
     // The plain look of a tab that is not selected carries the same label.
     LocalizedLang::SetUITextLocalization(label(Child(Tab(i), "normal")), kTabKeys[i], false);
   }
+}
+
+void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
   // Every task row in the list re-sets its fixed labels.
   if (Orv::ListView* list = scrollView.Get())
     for (int i = 0; i < list->ItemCount(); ++i)

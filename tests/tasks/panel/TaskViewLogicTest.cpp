@@ -156,15 +156,21 @@ TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   EXPECT_EQ(closeShows, 1);
 
   int shown = 0;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  const int counted = views.GetOpenViewIdx();
   TaskViewLogic::Show(nullptr, [&] { ++shown; });
+  EXPECT_EQ(views.GetOpenViewIdx(), counted + 1) << "an open panel is a counted view";
   EXPECT_EQ(panel.gameObject().parent(), Orv::ViewManager::Instance().normal.Get());
-  EXPECT_EQ(shown, 1);
   EXPECT_TRUE(panel.Data) << "a fresh open data";
+  EXPECT_EQ(shown, 0) << "the callback waits for the entry animation";
+  Step(11);
+  EXPECT_EQ(shown, 1);
 
   // A starting story closes it again behind the touch blocker.
   Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
   EXPECT_EQ(panel.gameObject().parent(), TaskViewLogic::cacheObjectParent.Get());
   EXPECT_EQ(closeShows, 2);
+  EXPECT_EQ(views.GetOpenViewIdx(), counted) << "and counted no more once closed";
   Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
   EXPECT_EQ(closeShows, 2) << "its story listener went with the close";
 }
