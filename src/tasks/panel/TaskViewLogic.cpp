@@ -126,7 +126,7 @@ void TaskViewLogic::OnEnter() {
   SetLocalization();
 }
 
-void TaskViewLogic::SetTaskNodeView(int index) {
+void TaskViewLogic::_setTaskNodeView(int index) {
   PageIndex = index;
   isShowTaskNode = true;
   ShowTabs();
@@ -138,55 +138,55 @@ void TaskViewLogic::SetTaskNodeView(int index) {
   const bool assetsComplete = StaticDataManager::GetInstance().IsLoadFinish(true);
   if (!assetsComplete && manager.IsNeedTaskHotUpdate()) {
     isShowTaskNode = false;
-    ShowSpecialRow(EventTaskType::HOT_UPDATE, 1);
+    _addItemToTaskNode(EventTaskType::HOT_UPDATE, 1);
   } else if (!allComplete || manager.IsCanOpenTaskGiftView() || !rows.empty()) {
     TaskClick(rows.empty() ? 4 : 0);
   } else {
     isShowTaskNode = false;
-    ShowSpecialRow(EventTaskType::ALL_TASK_COMPLETE, 2);
+    _addItemToTaskNode(EventTaskType::ALL_TASK_COMPLETE, 2);
   }
 }
 
 void TaskViewLogic::OnShowTaskNode() {
   if (PageIndex == 0) return;
   engine::Debug::Log("TaskViewLogic: the task tab");
-  SetTaskNodeView(0);
+  _setTaskNodeView(0);
   EnterAnimation({});
 }
 
 void TaskViewLogic::OnShowFriendNode() {
   if (PageIndex == 1) return;
   engine::Debug::Log("TaskViewLogic: the character tab");
-  SetTaskNodeView(1);
+  _setTaskNodeView(1);
   if (albumNode.Get()) albumNode->InitData(PhotoType::Character);
 }
 
 void TaskViewLogic::OnShowPhotoNode() {
   if (PageIndex == 2) return;
   engine::Debug::Log("TaskViewLogic: the photo tab");
-  SetTaskNodeView(2);
+  _setTaskNodeView(2);
   if (albumNode.Get()) albumNode->InitData(PhotoType::Album);
 }
 
 void TaskViewLogic::OnShowStoryNode() {
   if (PageIndex == 3) return;
   engine::Debug::Log("TaskViewLogic: the story tab");
-  SetTaskNodeView(3);
+  _setTaskNodeView(3);
   if (areaStoryNode.Get()) areaStoryNode->InitData();
 }
 
-void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
+void TaskViewLogic::_addItemToTaskNode(EventTaskType kind, int analyticsCode) {
   TaskClick(analyticsCode);
   EventTaskVO row;
   row.SetEventTaskType(kind);
   rows = {row};
-  AddEventItems(rows);
+  _addEventItem(rows);
   if (giftNode.Get()) giftNode->SetActive(false);
   BindRows();
 }
 
 void TaskViewLogic::UpdateView(bool, int index) {
-  SetTaskNodeView(index);
+  _setTaskNodeView(index);
   if (!isShowTaskNode || index != 0) return;
   isTouchBtn = false;
   TownTaskManager& manager = TownTaskManager::Instance();
@@ -203,7 +203,7 @@ void TaskViewLogic::UpdateView(bool, int index) {
   if (TownTaskModel* tasks = Tasks()) tasks->SetLocalization();
   UpdateProps();
   rows = manager.GetReceivedTaskList();
-  AddEventItems(rows);
+  _addEventItem(rows);
   awardIcons.clear();
   const ITaskGiftItem* gift = Tasks() ? Tasks()->GetGigftDataDay(area) : nullptr;
   if (gift) awardIcons = gift->GetAwardList();
@@ -296,7 +296,7 @@ bool TaskViewLogic::OnBackPressed() {
   return true;
 }
 
-void TaskViewLogic::AddEventItems(std::vector<EventTaskVO>& list) {
+void TaskViewLogic::_addEventItem(std::vector<EventTaskVO>& list) {
   SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get();
   // Scene events are offered only to the experiment's event group, and never while one runs.
   if (!events || !ABTestManager::Instance().GetEventState() || events->userSceneEventVO.CurSceneEventRestID >= 1) return;

@@ -106,7 +106,10 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
 
   // ---- the layout's objects
   engine::Handle<Orv::ListView> scrollView;
-  engine::Handle<engine::GameObject> TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, nodeMid;
+  engine::Handle<engine::GameObject> TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar;
+  // The panel's middle, hidden while an album picture is shown big; the layout has none (the album's
+  // big picture sits in its own tab), so the handler only acts where one is set.
+  engine::Handle<engine::GameObject> nodeMid;
   engine::Handle<engine::Text> progressLabel;
   static constexpr float kFillWidth = 520;  // the gift bar's full fill
   // The tab buttons under downBar, in tab order, each with its "select" look.
@@ -132,21 +135,21 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   engine::Handle<engine::Transform> rightPt;
 
   YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
-               areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, nodeMid,
-               progressLabel, rightPt)
+               areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, progressLabel,
+               rightPt)
 
  private:
-  void SetTaskNodeView(int index);
-  void ShowSpecialRow(EventTaskType kind, int analyticsCode);
+  void _setTaskNodeView(int index);
+  void _addItemToTaskNode(EventTaskType kind, int analyticsCode);
   // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
   void ShowTabs();
   void BindRows();
   // Places the bound rows as ItemPositions says and fits the list's content to them.
-  void PlaceRows();
+  void _setScrollViewItemPos();
   // Appends the scene events' rows (none while an event runs); the first appended is the first event.
-  void AddEventItems(std::vector<EventTaskVO>& list);
+  void _addEventItem(std::vector<EventTaskVO>& list);
   void ShowGiftBar();
-  void PlayProgressAnimation();
+  void PlayProgreesAnimation();
   void CreateAwardIcons();
   engine::GameObject* Tab(int index) const;
 

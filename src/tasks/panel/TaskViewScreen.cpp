@@ -70,11 +70,11 @@ void TaskViewLogic::BindRows() {
   Orv::ListView* list = scrollView.Get();
   if (!list) return;
   list->UpdateList(rows, engine::Handle<TaskViewLogic>(this));
-  PlaceRows();
+  _setScrollViewItemPos();
   AutoRunTask();
 }
 
-void TaskViewLogic::PlaceRows() {
+void TaskViewLogic::_setScrollViewItemPos() {
   Orv::ListView* list = scrollView.Get();
   if (!list) return;
   std::vector<EventTaskType> kinds;
@@ -97,7 +97,7 @@ void TaskViewLogic::PlaceRows() {
 void TaskViewLogic::ShowGiftBar() {
   CreateAwardIcons();
   if (playProgressAnimation) {
-    PlayProgressAnimation();
+    PlayProgreesAnimation();
     return;
   }
   if (progressLabel.Get()) progressLabel->text = progressText;
@@ -106,7 +106,7 @@ void TaskViewLogic::ShowGiftBar() {
   SetActive(FillArea.Get(), sliderValue > 0);
 }
 
-void TaskViewLogic::PlayProgressAnimation() {
+void TaskViewLogic::PlayProgreesAnimation() {
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   engine::RectTransform* fill = Rect(FillArea.Get());
   const float from = fill ? fill->sizeDelta().x / kFillWidth : 0;
