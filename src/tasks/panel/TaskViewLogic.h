@@ -20,6 +20,7 @@
 #include "player/ItemVO.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/panel/AreaStoryViewLogic.h"
+#include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/taskline/EventTaskVO.h"
 #include "ui/BaseViewLogic.h"
@@ -151,6 +152,11 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void ShowGiftBar();
   void PlayProgreesAnimation();
   void CreateAwardIcons();
+  // The reward icons leave the holder, which goes back to its width for three (218 at 157.4).
+  void RemoveAllListViewItem();
+  // One reward icon from the layout "TaskSmallAwardItem" (loaded once through the panel's loader).
+  engine::GameObject* CreateAwardItem(const TaskSmallAwardItemData& data);
+  const engine::GameObject* awardItemTemplate_ = nullptr;
   engine::GameObject* Tab(int index) const;
 
  public:
