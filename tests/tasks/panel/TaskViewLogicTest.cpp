@@ -8,6 +8,7 @@
 #include "sceneevents/SceneEventModel.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/album/AlbumCollectionModel.h"
+#include "support/EventCounter.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -140,6 +141,23 @@ TEST_F(TaskViewLogicTest, TabsOpenTheAlbumAndTheStoryPageOnce) {
   panel.OnShowTaskNode();
   EXPECT_EQ(panel.PageIndex, 0);
   EXPECT_EQ(Clicks().size(), 1u);
+}
+
+TEST_F(TaskViewLogicTest, AnOpenPanelAsksTheTopBarForItsItemsAndCounters) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  EventCounter back(static_cast<int>(UserEventType::TOP_BACK_SUB_UPDATE));
+  EventCounter counters(static_cast<int>(UserEventType::TOP_ADD_SUB_UPDATE));
+  panel.OnEnter();
+  EXPECT_EQ(back.count, 1) << "its close is the top bar's back entry";
+  ASSERT_EQ(counters.count, 1);
+  EXPECT_EQ(counters.payloads[0], engine::EventData(engine::EventData::List{
+                                      engine::EventData::List{static_cast<int>(TopUIInfoType::STAR), 0},
+                                      engine::EventData::List{static_cast<int>(TopUIInfoType::COIN), 0},
+                                      engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}})
+                                      .ToString());
+  EXPECT_EQ(TaskViewLogic::TopSub, (std::vector<TopUIInfoType>{TopUIInfoType::BACK, TopUIInfoType::COIN,
+                                                                TopUIInfoType::MONEY, TopUIInfoType::STAR}));
 }
 
 TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
