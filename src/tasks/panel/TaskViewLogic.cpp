@@ -291,7 +291,7 @@ void TaskViewLogic::OnExit() {
 }
 
 bool TaskViewLogic::OnBackPressed() {
-  if (!taskLogic.Get()) return false;
+  if (!taskLogic.Get() || !isBackPressed || isPlayAnimation) return false;
   CloseViewAin();
   return true;
 }

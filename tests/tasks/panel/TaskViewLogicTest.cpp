@@ -160,6 +160,19 @@ TEST_F(TaskViewLogicTest, AnOpenPanelAsksTheTopBarForItsItemsAndCounters) {
                                                                 TopUIInfoType::MONEY, TopUIInfoType::STAR}));
 }
 
+TEST_F(TaskViewLogicTest, TheBackKeyIsRefusedWhileAnAnimationPlaysOrBackIsOff) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  EXPECT_FALSE(panel.OnBackPressed()) << "no live panel yet";
+  panel.OnEnter();
+  panel.isPlayAnimation = true;
+  EXPECT_FALSE(panel.OnBackPressed());
+  panel.isPlayAnimation = false;
+  panel.isBackPressed = false;
+  EXPECT_FALSE(panel.OnBackPressed());
+  EXPECT_EQ(TaskViewLogic::taskLogic.Get(), &panel) << "refused, the panel stays";
+}
+
 TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   Hold({{101, S::STOP}});
   TaskViewLogic::cacheObjectParent = &engine::GameObject::Create("CacheObjecParent");
