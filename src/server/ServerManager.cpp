@@ -598,16 +598,19 @@ void ServerManager::LoginGameGetUserID() {
   if (!NetManager::Instance().IsNet()) return;
   NetManager::Instance().Send(getIDMsg, [this](MsgBase& msg, engine::net::WebRequest& request) {
     auto back = OnCommonResponse(msg, request);
-    if (!back || back->code != 200) return;
-    const Json data = ParseOr(back->data, Json());
-    if (!data.is_object()) {
-      engine::Debug::LogError("ServerManager: the device login reply is not an object: " + back->data);
-      return;
-    }
-    if (auto id = data.find("id"); id != data.end())
-      if (const auto& analytics = SDKManager::Instance().analyticManager)
-        analytics->SetAccount(id->is_string() ? id->get<std::string>() : id->dump());
+    if (back && back->code == 200) GetIDCallback(back->data);
   });
+}
+
+void ServerManager::GetIDCallback(const std::string& data) {
+  const Json doc = ParseOr(data, Json());
+  if (!doc.is_object()) {
+    engine::Debug::LogError("ServerManager: the device login reply is not an object: " + data);
+    return;
+  }
+  if (auto id = doc.find("id"); id != doc.end())
+    if (const auto& analytics = SDKManager::Instance().analyticManager)
+      analytics->SetAccount(id->is_string() ? id->get<std::string>() : id->dump());
 }
 
 void ServerManager::LoginGameGetServerData() {
@@ -642,18 +645,22 @@ void ServerManager::GetGameNotice() {
   if (!NetManager::Instance().IsNet()) return;
   NetManager::Instance().Send(gameNoticeMsg, [this](MsgBase& msg, engine::net::WebRequest& request) {
     auto back = OnCommonResponse(msg, request);
-    if (!back || back->code != 200) return;
-    const Json data = ParseOr(back->data, Json());
-    if (!data.is_object() || data.empty()) return;
-    UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
-    if (!user) return;
-    if (auto t = data.find("title"); t != data.end() && t->is_string()) user->gameNoticeTitle = t->get<std::string>();
-    if (auto c = data.find("content"); c != data.end() && c->is_string()) user->gameNoticeContent = c->get<std::string>();
-    if (auto u = data.find("upgrade"); u != data.end() && u->is_boolean()) {
-      user->isPopVersionUpdate = u->get<bool>();
-      if (user->isPopVersionUpdate) Orv::EventManager::Instance().DispatchEvent(UserEventType::VERSION_UPDATE_POP);
-    }
+    if (back && back->code == 200) GetGameNoticeCallback(back->data);
   });
+}
+
+void ServerManager::GetGameNoticeCallback(const std::string& data) {
+  const Json doc = ParseOr(data, Json());
+  if (!doc.is_object() || doc.empty()) return;
+  UserDataModel* user = ObjectManager::GetInstance().userDataModel.get();
+  if (!user) return;
+  if (auto t = doc.find("title"); t != doc.end() && t->is_string()) user->gameNoticeTitle = t->get<std::string>();
+  if (auto c = doc.find("content"); c != doc.end() && c->is_string()) user->gameNoticeContent = c->get<std::string>();
+  // "version" comes with the notice and is not used.
+  if (auto u = doc.find("upgrade"); u != doc.end() && u->is_boolean()) {
+    user->isPopVersionUpdate = u->get<bool>();
+    if (user->isPopVersionUpdate) Orv::EventManager::Instance().DispatchEvent(UserEventType::VERSION_UPDATE_POP);
+  }
 }
 
 void ServerManager::UserSignIn() {

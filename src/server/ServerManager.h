@@ -98,8 +98,12 @@ class ServerManager {
   void InitServerData();
   void InitModelOver();
   void LoginGameGetUserID();
+  // The device login reply: its "id" becomes the analytics account.
+  void GetIDCallback(const std::string& data);
   void LoginGameGetServerData();
   void GetGameNotice();
+  // The game notice reply: title, text and the version-update flag of the player.
+  void GetGameNoticeCallback(const std::string& data);
   void UserSignIn();
   void SyncServerDataByLoadingView();
   void SyncServerItemDataToLocal(const ServerDataVO& serverData);

@@ -79,10 +79,16 @@ void buildAnim::AniPlay2(int i) {
 }
 
 void buildAnimEffectDestroy::Start() {
+  particleSystems.clear();
   for (engine::ParticleSystem* ps : gameObject().GetComponentsInChildren<engine::ParticleSystem>())
-    if (ps->gameObject().activeInHierarchy()) ps->loop = false;
+    if (ps->gameObject().activeInHierarchy()) {
+      ps->loop = false;
+      particleSystems.emplace_back(ps);
+    }
 }
 
 void buildAnimEffectDestroy::Update() {
-  if (engine::ParticleSystem::AllStopped(gameObject())) engine::Destroy(&gameObject());
+  for (const auto& h : particleSystems)
+    if (const engine::ParticleSystem* ps = h.Get(); ps && ps->enabled() && !ps->isStopped()) return;
+  engine::Destroy(&gameObject());
 }

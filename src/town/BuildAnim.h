@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MathTypes.h"
@@ -43,6 +44,8 @@ class buildAnim : public engine::Component {
 class buildAnimEffectDestroy : public engine::Component {
  public:
   YELVO_NO_FIELDS(buildAnimEffectDestroy, engine::Component)
+  // The particle systems of the object and its switched-on descendants, gathered at the start.
+  std::vector<engine::Handle<engine::ParticleSystem>> particleSystems;
 
  protected:
   void Start() override;

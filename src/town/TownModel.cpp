@@ -29,8 +29,6 @@
 #include "town/UISwitchMapSliderLogic.h"
 #include "ui/ViewManager.h"
 
-std::function<std::optional<int>(int)> TownModel::receivedTaskTimer;
-
 namespace {
 constexpr int kTownOneUnlockCondition = 16;
 constexpr int kTownOneOpenCondition = 17;
@@ -365,10 +363,10 @@ void TownModel::CompleteBuilding(int slotId) {
   bus.DispatchEvent(UserEventType::AWAIT_SLOT_BUILDOVER, slotId);
 }
 
-TownSlotVO* TownModel::GetUnLockSLotVoByTaskId(const ITownTaskVO& row, int buildId) {
+TownSlotVO* TownModel::GetUnLockSLotVoByTaskId(const ITownTaskVO& row) {
   for (auto& [id, vo] : slotVOdic)
     if ((vo.buildTaskId == row.TaskID && !vo.cmdData.empty() && vo.BuildStatus != SlotBuildStatus::SBS_UNBUILD) ||
-        vo.id == buildId)
+        vo.id == row.BuildID)
       return &vo;
   return nullptr;
 }

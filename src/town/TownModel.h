@@ -69,7 +69,7 @@ class TownModel : public Orv::BaseModel {
   int64_t GetCompleteTime(int slotId);
   void ReduceCompleteTime(int slotId, int64_t seconds);
   void CompleteBuilding(int slotId);
-  TownSlotVO* GetUnLockSLotVoByTaskId(const ITownTaskVO& row, int buildId);
+  TownSlotVO* GetUnLockSLotVoByTaskId(const ITownTaskVO& row);
   std::vector<TownSlotVO*> GetCmdOpeSlotVoByTaskId(int taskId);
   static std::string _getSlotKey(int slotId) { return std::string(SLOT_KEY_PRE) + "1_" + std::to_string(slotId); }
 
@@ -91,9 +91,6 @@ class TownModel : public Orv::BaseModel {
   std::optional<std::vector<TownVO>> townVoList;
   engine::OrderedDict<int, TownSlotVO> slotVOdic;
   std::vector<std::string> preloadResList;
-
-  // The timer of a received task (none when the player has not received it); set by the task line.
-  static std::function<std::optional<int>(int taskId)> receivedTaskTimer;
 
  private:
   void InitSlotData();

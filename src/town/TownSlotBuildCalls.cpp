@@ -52,13 +52,6 @@ bool TakenByTownClear(int32_t slotId, int32_t taskId) {
 }  // namespace
 
 void TownSlotManager::InitBuildFlow() {
-  if (!TownModel::receivedTaskTimer)
-    TownModel::receivedTaskTimer = [](int taskId) -> std::optional<int> {
-      TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
-      const TownTaskVO* vo = tasks ? tasks->GetTownTaskVO(taskId) : nullptr;
-      if (!vo) return std::nullopt;
-      return vo->Timer;
-    };
   VxStoryManager::Instance().showAreaComplete = [](int, std::function<void()> steps) {
     TownSlotManager::Instance().ShowAreaComplete(std::move(steps));
   };
@@ -122,7 +115,9 @@ void TownSlotManager::BuildSlotView(int32_t slotId, bool onlyOneShowChooseView, 
     engine::Debug::LogError("未找到 slotId: " + std::to_string(slotId) + " !!");
     return;
   }
-  auto handlerDone = [slotId] { TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete); };
+  auto handlerDone = [slotId] {
+    TownSlotSpecialHandle::ExcuteHandle(slotId, SpecialHandleType::Delete, MenuCardState::Create);
+  };
   if (vo->BuildStatus != SlotBuildStatus::SBS_COSPLAYED) {
     PlaySlotCacheLastCmd(slotId);
     handlerDone();
@@ -228,17 +223,10 @@ void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool i
       if (!btn->activeSelf()) btn->SetActive(true);
       return;
     }
-    engine::GameObject* btn = nullptr;
-    while (!cosplayBtnPool.empty() && !btn) {
-      btn = cosplayBtnPool.back().Get();
-      cosplayBtnPool.pop_back();
-    }
-    if (btn) {
-      btn->transform().SetParent(&anchor->transform(), false);
-    } else {
-      btn = CreateGameObjectBySlotId(data);
-    }
+    engine::GameObject* btn =
+        cosplayBtnFactory.GetTarget(data, [this](SlotMonoData* d) { return CreateGameObjectBySlotId(d); });
     if (!btn) return;
+    btn->transform().SetParent(&anchor->transform(), false);
     btn->transform().set_localPosition(data->cosplayImgLocalPosition);
     if (SlotCosplayBtnTouch* touch = btn->GetComponent<SlotCosplayBtnTouch>()) {
       touch->taskID = taskId;
@@ -252,7 +240,7 @@ void TownSlotManager::SetSlotCosplayBtnVisible(int32_t slotId, bool show, bool i
   engine::GameObject* btn = data->cosplayPosImageTran.Get();
   if (!btn) return;
   btn->SetActive(false);
-  cosplayBtnPool.emplace_back(btn);
+  cosplayBtnFactory.ReleaseTarget(btn);
   data->cosplayPosImageTran = nullptr;
 }
 
@@ -319,7 +307,7 @@ void TownSlotManager::ExcuteConverSlotData() {
 void TownSlotManager::CoverSlotDataFunc(const ITownTaskVO& row) {
   if (row.BuildID > 0 && row.TaskType == 2) {
     CosplayDataModel& skins = *ObjectManager::GetInstance().cosplayDataModel;
-    TownSlotVO* old = Model().GetUnLockSLotVoByTaskId(row, row.BuildID);
+    TownSlotVO* old = Model().GetUnLockSLotVoByTaskId(row);
     if (old && old->id != row.BuildID) {
       const int32_t oldId = old->id;
       engine::Debug::Log("解锁数据不相同..oldSLotId.." + std::to_string(oldId) + "..newSLotId.." +

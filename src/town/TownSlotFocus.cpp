@@ -141,13 +141,8 @@ void TownSlotManager::PlayStopGlinting(int slotId, bool play) {
 }
 
 void TownSlotManager::PlayAllGlinting(const std::vector<int>& slotIds) {
-  bool first = true;
-  for (int id : slotIds) {
-    SlotTouchMono* touch = FindSlotTouch(id);
-    if (!touch) continue;
-    touch->PlayAllGlinting(first);
-    first = false;
-  }
+  for (size_t i = 0; i < slotIds.size(); ++i)
+    if (SlotTouchMono* touch = FindSlotTouch(slotIds[i])) touch->PlayAllGlinting(i == 0);
 }
 
 void TownSlotManager::StopSlotGlinting(int, const engine::EventData&) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "boot/res/ResLoader.h"
+#include "core/GameObjectFactory.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/render/Material.h"
 #include "engine/scene/EventData.h"
@@ -116,7 +117,7 @@ class TownSlotManager {
   // Listens to the story end and has the story's end ask for the area pop-up; once per manager.
   void InitBuildFlow();
   // Skin buttons given back (switched off), reused before a new one is made.
-  std::vector<engine::Handle<engine::GameObject>> cosplayBtnPool;
+  GameObjectFactory<SlotMonoData*> cosplayBtnFactory;
   std::map<int32_t, const ITownTaskVO*> taskStoryDic;
   bool buildFlowListening = false;
 

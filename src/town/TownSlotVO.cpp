@@ -2,11 +2,12 @@
 
 #include <charconv>
 
+#include "core/ObjectManager.h"
 #include "core/StoryDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "town/ITownSlotActionItem.h"
-#include "town/TownModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 
 namespace {
 bool ParseInt(const std::string& s, int& out) {
@@ -29,11 +30,12 @@ void TownSlotPair::ConvertToCmd() {
 
 void TownSlotVO::StartBuildingByTask(int taskId, bool propTimer) {
   if (!propTimer) buildTaskId = taskId;
-  std::optional<int> timer = TownModel::receivedTaskTimer ? TownModel::receivedTaskTimer(taskId) : std::nullopt;
-  if (timer && *timer > 0) {
+  TownTaskModel* tasks = ObjectManager::GetInstance().townTaskModel.get();
+  const TownTaskVO* task = tasks ? tasks->GetTownTaskVO(taskId) : nullptr;
+  if (task && task->Timer > 0) {
     BuildStatus = SlotBuildStatus::SBS_BUILDING;
     timerTaskId = taskId;
-    CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) + *timer;
+    CompleteTimestamp = Orv::TimeManager::GetTimeStamp(true) + task->Timer;
   } else {
     BuildStatus = SlotBuildStatus::SBS_COSPLAYED;
   }

@@ -12,6 +12,7 @@
 #include "server/ServerSyncTest.h"
 #include "shop/UserADDataModel.h"
 #include "skins/CosplayDataModel.h"
+#include "support/EventCounter.h"
 
 namespace yelvo::test {
 namespace {
@@ -141,6 +142,47 @@ TEST_F(DataKeyRespondsTest, AnUploadReplyThatEmptiesTheQueueRefreshesTheItems) {
   EXPECT_EQ(Items().GetItemNum(1001), 400);
   EXPECT_EQ(Profile().UserId(), "42") << "the document's id is the player's server id";
   EXPECT_EQ(ObjectManager::GetInstance().userADDataModel->GetRemovedTimestamp(), 99) << "the advert record takes adFree";
+}
+
+TEST_F(DataKeyRespondsTest, TheNoticeReplyOverwritesOnlyWhatItCarries) {
+  UserDataModel& user = *ObjectManager::GetInstance().userDataModel;
+  struct Case {
+    const char* reply;
+    const char* title;
+    bool upgrade;
+    int raised;
+  };
+  const Case cases[] = {
+      {R"({"title":"T","content":"C","version":"9"})", "T", true, 0},  // no "upgrade": flag kept, nothing raised
+      {R"({"upgrade":false})", "old", false, 0},
+      {R"({"upgrade":true})", "old", true, 1},
+      {R"({})", "old", true, 0},
+      {R"([1,2])", "old", true, 0},
+  };
+  for (const Case& c : cases) {
+    user.gameNoticeTitle = "old";
+    user.isPopVersionUpdate = true;
+    EventCounter raised(static_cast<int>(UserEventType::VERSION_UPDATE_POP));
+    Server().GetGameNoticeCallback(c.reply);
+    EXPECT_EQ(user.gameNoticeTitle, c.title) << c.reply;
+    EXPECT_EQ(user.isPopVersionUpdate, c.upgrade) << c.reply;
+    EXPECT_EQ(raised.count, c.raised) << c.reply;
+  }
+}
+
+TEST_F(DataKeyRespondsTest, TheDeviceLoginTakesTheIdAsTheAnalyticsAccount) {
+  SDKManager& sdk = SDKManager::Instance();
+  if (!sdk.analyticManager) sdk.analyticManager = std::make_unique<Orv::AnalyticManager>();
+  Server().GetIDCallback(R"({"name":"x"})");
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("AnalyticManager.SetAccount(").empty()) << "no id, no account";
+  {
+    ExpectErrors quiet;
+    Server().GetIDCallback("not json");
+  }
+  EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("AnalyticManager.SetAccount(").empty());
+  Server().GetIDCallback(R"({"id":"u-7"})");
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticManager.SetAccount("),
+            std::vector<std::string>{"AnalyticManager.SetAccount(u-7)"});
 }
 
 TEST_F(DataKeyRespondsTest, TheLoginBodiesCarryTheDeviceAndTheProfile) {

@@ -265,6 +265,9 @@ TEST_F(SlotFocusTest, GlintsPulseAndStop) {
   EXPECT_TRUE(a.glinting) << "the first slot leads";
   EXPECT_FALSE(b.glinting);
   b.PlayStopGlinting(false);
+  Slots().PlayAllGlinting({4242, 2003});
+  EXPECT_FALSE(b.glinting) << "only the list's first slot leads, also when it has no touch component";
+  b.PlayStopGlinting(false);
   // The pulse: 1.3, then down by 0.017 a frame, turning at the first value at or below 1.
   a.PlayStopGlinting(false);
   Slots().PlayStopGlinting(2001, true);

@@ -218,11 +218,7 @@ TEST_F(TownModelTest, TheCurrentSkinFallsBackToTheLastOwnedOne) {
 TEST_F(TownModelTest, TimedBuildsRunOnTheGameClock) {
   LoadTown();
   Town().InitModel();
-  TownModel::receivedTaskTimer = [](int task) -> std::optional<int> {
-    if (task == 7) return 600;
-    if (task == 8) return 0;
-    return std::nullopt;
-  };
+  ReceiveTasksWithTimers({{7, 600}, {8, 0}});
   TownSlotVO* vo = Town().StartBuildingByTask(2001, 7, false);
   ASSERT_NE(vo, nullptr);
   EXPECT_EQ(vo->BuildStatus, SlotBuildStatus::SBS_BUILDING);
@@ -271,11 +267,14 @@ TEST_F(TownModelTest, CommandEditsAndTaskLookUps) {
   Town().SetSlotVoStatusAndTaskId(2001, SlotBuildStatus::SBS_COSPLAYED, 12);
   ITownTaskVO task;
   task.TaskID = 12;
-  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task, -1)->id, 2001);
-  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task, 2002)->id, 2001) << "the first match in slot order";
+  task.BuildID = -1;
+  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task)->id, 2001);
+  task.BuildID = 2002;
+  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task)->id, 2001) << "the first match in slot order";
   task.TaskID = 13;
-  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task, 2002)->id, 2002);
-  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task, -1), nullptr);
+  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task)->id, 2002) << "the row's BuildID";
+  task.BuildID = -1;
+  EXPECT_EQ(Town().GetUnLockSLotVoByTaskId(task), nullptr);
   Town().GetSlotVOById(2002)->buildTaskId = 13;
   Town().GetSlotVOById(2002)->slotAtionCmd = SlotAtionCmd::Slot_Delete;
   EXPECT_EQ(Town().GetCmdOpeSlotVoByTaskId(13).size(), 1u);

@@ -63,11 +63,6 @@ class TownSlotBuildTest : public TownMapTest {
                             "Prefab/SpriteNumber/FontSpriteNum.json"})
       CopyFromPack(rel);
     Layout("r2_cafe_2_2", Look("r2_cafe_2", true));
-    TownModel::receivedTaskTimer = [this](int task) -> std::optional<int> {
-      auto it = timers_.find(task);
-      if (it == timers_.end()) return std::nullopt;
-      return it->second;
-    };
   }
   void TearDown() override {
     TownSlotManager::townClearOffer = nullptr;
@@ -134,7 +129,6 @@ class TownSlotBuildTest : public TownMapTest {
       if (c->name() == "CosplayBuildInfo") return c->GetComponent<CosplayBuildInfo>();
     return nullptr;
   }
-  std::map<int, int> timers_;
 };
 
 // The payloads of SLOT_UNLOCK_COMPLETE: "slot <id>" for the bare slot id, "record <task>,<slot>,<source>".
@@ -175,8 +169,7 @@ TEST_F(TownSlotBuildTest, StartingABuild) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
-    timers_.clear();
-    if (c.timer) timers_[7] = *c.timer;
+    ReceiveTasksWithTimers(c.timer ? std::map<int, int>{{7, *c.timer}} : std::map<int, int>{});
     TownSlotManager::townClearOffer = [&](int, int, bool) { return c.clearingTakesIt; };
     Slots().unLockSlotCompleteData.SetValue(-5, -5, BuildSlotOpenSource::DEFAULT);
     UnlockEvents events;
@@ -248,7 +241,7 @@ TEST_F(TownSlotBuildTest, ShowingTheBuiltSlot) {
     SCOPED_TRACE(c.name);
     CafeSkins(c.rows);
     Fresh();
-    timers_ = {{7, 0}};
+    ReceiveTasksWithTimers({{7, 0}});
     Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
     Orv::CallTrace::Clear();
     CosplayChoseViewLogic::lastData.reset();
@@ -282,7 +275,7 @@ TEST_F(TownSlotBuildTest, ShowingASlotWithoutRecordOrUnderConstruction) {
     EXPECT_EQ(quiet.Count(), 1) << "the missing record is logged";
     EXPECT_TRUE(events.seen.empty());
   }
-  timers_ = {{7, 60}};
+  ReceiveTasksWithTimers({{7, 60}});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
   Events events({kUnlock});
   Slots().BuildSlotView(2001, false, BuildSlotOpenSource::DEFAULT);
@@ -293,7 +286,7 @@ TEST_F(TownSlotBuildTest, ShowingASlotWithoutRecordOrUnderConstruction) {
 
 TEST_F(TownSlotBuildTest, TheBuildTimerCountsDownAndCompletes) {
   Build(2);
-  timers_ = {{7, 60}};
+  ReceiveTasksWithTimers({{7, 60}});
   Events events({static_cast<int>(CustomEvent::EventTypeVal::SLOT_BUILD_STATUS_UPDATE),
                  static_cast<int>(UserEventType::AWAIT_SLOT_BUILDOVER)});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
@@ -345,7 +338,7 @@ TEST_F(TownSlotBuildTest, TheBuildTimerCountsDownAndCompletes) {
 
 TEST_F(TownSlotBuildTest, TheDigitsKeepTheGuidesLayerWhileATutorialPlays) {
   Build(2);
-  timers_ = {{7, 600}};
+  ReceiveTasksWithTimers({{7, 600}});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
   Slots().CreateSlotBuildTimerBySlotId(2001);
   CosplayBuildInfo* info = Timer(2001);
@@ -395,7 +388,7 @@ TEST_F(TownSlotBuildTest, TimeTextsOnBothSidesOfAnHour) {
 
 TEST_F(TownSlotBuildTest, TheFinishedSignSkinsTheSlotAndGoes) {
   Build(2);
-  timers_ = {{7, 30}};
+  ReceiveTasksWithTimers({{7, 30}});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
   Slots().CreateSlotBuildTimerBySlotId(2001);
   PassSeconds(30);
@@ -432,7 +425,7 @@ TEST_F(TownSlotBuildTest, BuildButtonGates) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
-    timers_ = {{7, 600}};
+    ReceiveTasksWithTimers({{7, 600}});
     Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
     Slots().CreateSlotBuildTimerBySlotId(2001);
     Tick(1);
@@ -456,7 +449,7 @@ TEST_F(TownSlotBuildTest, BuildButtonGates) {
 
 TEST_F(TownSlotBuildTest, APropTimerBuildCompletesWithoutTheBuildStep) {
   Build(2);
-  timers_ = {{7, 30}};
+  ReceiveTasksWithTimers({{7, 30}});
   Town().StartBuildingByTask(2001, 7, true);
   Town().CompleteBuilding(2001);
   Slots().CreateSlotBuildTimerBySlotId(2001);
@@ -470,7 +463,7 @@ TEST_F(TownSlotBuildTest, EveryLiveBuildButtonCompletesOnTheEvent) {
   Build(2);
   Map().GOOpenTownMapAreaBySlotID(2002, true);
   Slots().InitMapPartList(nullptr);
-  timers_ = {{7, 600}, {8, 600}};
+  ReceiveTasksWithTimers({{7, 600}, {8, 600}});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
   Slots().BuildSlotLogic(2002, 8, BuildSlotOpenSource::TASK);
   Slots().CreateSlotBuildTimerBySlotId(2001);
@@ -658,7 +651,7 @@ TEST_F(TownSlotBuildTest, TheBuildButtonKeepsItsSizeOnScreenWhileTheCameraZooms)
   VxStoryManager::Instance().m_townCamera = &camObj;
   townCam.orthographicSizeBase = 4.0f;
   cam.orthographicSize = 4.0f;
-  timers_ = {{7, 600}};
+  ReceiveTasksWithTimers({{7, 600}});
   Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
   Slots().CreateSlotBuildTimerBySlotId(2001);
   Tick(1);
@@ -691,7 +684,7 @@ class QuickBuildTest : public TownSlotBuildTest {
     return v;
   }
   void Building(int seconds) {
-    timers_ = {{7, seconds}};
+    ReceiveTasksWithTimers({{7, seconds}});
     Slots().BuildSlotLogic(2001, 7, BuildSlotOpenSource::TASK);
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Fixture for the town: the player fixture with small town tables of its own (two towns, a handful of
 // slots and skins, the slot action rows), the story tables indexed and the models reachable.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "player/PlayerTest.h"
 #include "server/ServerManager.h"
 #include "skins/CosplayDataModel.h"
+#include "tasks/taskline/TownTaskModel.h"
 #include "town/TownModel.h"
 
 namespace yelvo::test {
@@ -24,8 +26,19 @@ class TownTest : public PlayerTest {
     Orv::CallTrace::Clear();
   }
   void TearDown() override {
-    TownModel::receivedTaskTimer = nullptr;
     PlayerTest::TearDown();
+  }
+
+  // The received tasks of the task line, each with its build timer in seconds; any others are dropped.
+  static void ReceiveTasksWithTimers(const std::map<int, int>& timers) {
+    TownTaskModel& tasks = *ObjectManager::GetInstance().townTaskModel;
+    tasks.ReceiveTaskDic.emplace();
+    for (const auto& [id, seconds] : timers) {
+      TownTaskVO vo;
+      vo.TaskID = id;
+      vo.Timer = seconds;
+      tasks.ReceiveTaskDic->insert_or_assign(id, vo);
+    }
   }
 
   void StoryTable(const std::string& asset, const std::string& rows) {

@@ -285,6 +285,8 @@ def task_view():
     album = node("albumNode", rect((0, 0), (900, 1200)), [
         {"type": "AlbumNodeLogic", "fields": {"prentLogic": ref("", "TaskViewLogic"),
                                               "albumBigPicNode": ref("Panel/albumNode/albumBigPicNode"),
+                                              "albumBigPicTitle": ref("Panel/albumNode/albumBigPicNode/albumBigPicTitle",
+                                                                      "Text"),
                                               "albumCharacterDetails": ref("Panel/albumNode/albumCharacterDetails",
                                                                            "AlbumCharacterDetails"),
                                               "scrollView": ref("Panel/albumNode/scrollView", "ListView")}}], [

@@ -22,34 +22,32 @@ void AlbumNodeLogic::InitData(PhotoType type) {
   items = album ? SortedList(shownType == PhotoType::Album ? album->GetAlbumPhotoList() : album->GetAlbumCharacterList())
                 : std::vector<AlbumCollectionVO>{};
   selected = -1;
-  CloseReveal();
   if (albumBigPicNode.Get()) albumBigPicNode->SetActive(false);
   if (AlbumCharacterDetails* card = albumCharacterDetails.Get()) card->gameObject().SetActive(false);
-  if (Orv::ListView* list = scrollView.Get()) list->UpdateList(items, engine::Handle<AlbumNodeLogic>(this));
-  if (!items.empty()) SelectPhoto(0);
+  CloseReveal();
+  if (Orv::ListView* list = scrollView.Get()) {
+    list->UpdateList(items, engine::Handle<AlbumNodeLogic>(this));
+    if (engine::ScrollRect* rect = list->GetScrollRect()) rect->set_horizontalNormalizedPosition(0);
+  }
+  if (PhotoItem* first = Cell(0)) {
+    selected = 0;
+    first->SetSelectSelf(true);
+  }
   PlayEntryAnimation();
 }
 
 void AlbumNodeLogic::SelectPhoto(int index) {
   if (index < 0 || index >= static_cast<int>(items.size())) return;
   selected = index;
-  AlbumCollectionVO& vo = items[static_cast<size_t>(index)];
-  const bool canShow = vo.IsCanLoadImage();  // a picture not loadable yet shows nothing
-  if (vo.state != PhotoState::NotOpen && canShow) {
-    if (AlbumCollectionModel* album = ObjectManager::GetInstance().albumCollectionModel.get())
-      album->ChangeState(vo.ID, vo.type, PhotoState::Checked);
-    vo.state = PhotoState::Checked;
-    if (vo.type == PhotoType::Album) {
-      CloseReveal();
-      action = AlbumCollectionLogic::CreaePhotoShowSpine(albumBigPicNode.Get(), vo.photoVO.PicName, Loader());
-      if (albumBigPicNode.Get()) albumBigPicNode->SetActive(true);
-    } else if (AlbumCharacterDetails* card = albumCharacterDetails.Get()) {
-      card->gameObject().SetActive(true);
-      card->UpdateData(Loader(), &vo.characterVO);
-    }
+  for (int i = 0; PhotoItem* cell = Cell(i); ++i) {
+    cell->SetSelectSelf(i == index);
+    if (i == index)
+      if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
   }
-  for (int i = 0; PhotoItem* cell = Cell(i); ++i) cell->SetSelectSelf(i == index);
-  if (TaskViewLogic* panel = prentLogic.Get()) panel->InitRedPoint();
+}
+
+void AlbumNodeLogic::HotUpdateData() {
+  for (int i = 0; PhotoItem* cell = Cell(i); ++i) cell->Init();
 }
 
 void AlbumNodeLogic::CloseReveal() {

@@ -9,6 +9,7 @@
 
 #include "boot/res/ResLoader.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "tasks/album/AlbumCharacterDetails.h"
 #include "tasks/album/AlbumCollectionLogic.h"
 
@@ -27,16 +28,22 @@ class AlbumNodeLogic : public engine::Component {
   std::vector<AlbumCollectionVO> items;  // the cells' records, in list order
   int selected = -1;
   engine::Handle<engine::GameObject> albumBigPicNode;
+  engine::Handle<engine::Text> albumBigPicTitle;  // the revealed photo's title
+  engine::Handle<engine::GameObject> NotOpenObj;  // the big picture's placeholder for a photo not collected
   std::optional<AlbumCollectionLogic::Closer> action;  // the reveal shown in the big-picture area
   engine::Handle<AlbumCharacterDetails> albumCharacterDetails;
 
   // Higher state first (Checked, New, NotOpen), equal states by ascending id; then the records whose
   // picture can be loaded now ahead of the others, keeping that order within each group.
   static std::vector<AlbumCollectionVO> SortedList(std::vector<AlbumCollectionVO> list);
-  // Lists the records of the type (Album for photos, anything else characters) and selects the first.
+  // Lists the records of the type (Album for photos, anything else characters) and selects the first
+  // cell (only that cell is told).
   void InitData(PhotoType type);
-  // Selects the cell; a collected item whose picture can be shown opens and becomes Checked.
+  // Tells every cell whether it is the selected one (the selected cell opens its item, PhotoItem::
+  // SetSelectSelf) and, right after the selected cell, refreshes the task panel's red points.
   void SelectPhoto(int index);
+  // Every cell refreshes again (the downloadable pack is complete: pictures may have become loadable).
+  void HotUpdateData();
 
   engine::Handle<Orv::ListView> scrollView;
   // The entry's start offsets (to the right) of the first cells' parts: cell 0 furthest, 150 apart.
@@ -48,10 +55,14 @@ class AlbumNodeLogic : public engine::Component {
   int IndexOf(const PhotoItem* cell) const;
   PhotoItem* Cell(int index) const;
 
-  YELVO_FIELDS(AlbumNodeLogic, engine::Component, prentLogic, albumBigPicNode, albumCharacterDetails, scrollView)
+  YELVO_FIELDS(AlbumNodeLogic, engine::Component, prentLogic, albumBigPicNode, albumBigPicTitle, NotOpenObj,
+               albumCharacterDetails, scrollView)
+
+  // Calls the held reveal's closer (no callback) and drops it.
+  void CloseReveal();
+  // The task panel's asset loader (one of the album's own without a panel).
+  ResLoader* Loader();
 
  private:
-  void CloseReveal();
-  ResLoader* Loader();
   std::unique_ptr<ResLoader> ownLoader_;
 };

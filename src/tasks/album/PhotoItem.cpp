@@ -1,7 +1,11 @@
 #include "tasks/album/PhotoItem.h"
 
 #include "boot/res/ResLoader.h"
+#include "core/ObjectManager.h"
+#include "core/TimeManager.h"
+#include "player/LocalizedLang.h"
 #include "tasks/album/AlbumCollectionLogic.h"
+#include "tasks/album/AlbumCollectionModel.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/AudioManager.h"
@@ -82,15 +86,56 @@ void PhotoItem::SetNewTag(bool active) {
 void PhotoItem::SetSelectSelf(bool isSelect) {
   const AlbumCollectionVO& vo = data();
   if (!vo.IsCanLoadImage()) return;
-  const bool open = vo.state != PhotoState::NotOpen;
+  AlbumNodeLogic* album = parentLogic().Get();
+  AlbumCollectionModel* model = ObjectManager::GetInstance().albumCollectionModel.get();
   if (photoType == PhotoType::Character) {
     SetActive(ChaSelectHeadBg.Get(), isSelect);
-    SetMask(character.Get(), !(isSelect && open));
-    if (isSelect && open) SetNewTag(false);
+    SetMask(character.Get(), true);
+    if (!isSelect || vo.state == PhotoState::NotOpen) return;
+    if (AlbumCharacterDetails* card = album ? album->albumCharacterDetails.Get() : nullptr) {
+      card->gameObject().SetActive(true);
+      card->UpdateData(album->Loader(), &vo.characterVO);
+    }
+    SetNewTag(false);
+    if (model) model->ChangeState(vo.ID, PhotoType::Character, PhotoState::Checked);
+    SetMask(character.Get(), false);
   } else if (photoType == PhotoType::Album) {
-    SetActive(photoSelectHeadBg.Get(), isSelect && open);
-    SetMask(story.Get(), !(isSelect && open));
-    if (isSelect && open) SetNewTag(false);
+    SetMask(story.Get(), true);
+    if (album && album->albumBigPicNode.Get()) album->albumBigPicNode->SetActive(true);
+    SetActive(photoSelectHeadBg.Get(), false);
+    if (!isSelect) return;
+    engine::Text* title = album ? album->albumBigPicTitle.Get() : nullptr;
+    if (engine::GameObject* placeholder = album ? album->NotOpenObj.Get() : nullptr)
+      placeholder->SetActive(photoState == PhotoState::NotOpen);
+    if (photoState == PhotoState::NotOpen) {
+      // A photo not collected has no title: the last photo's must not stay over the empty area.
+      if (title) {
+        title->text.clear();
+        title->gameObject().SetActive(false);
+      }
+      return;
+    }
+    SetActive(photoSelectHeadBg.Get(), true);
+    SetNewTag(false);
+    if (album) album->CloseReveal();
+    if (title) {
+      title->gameObject().SetActive(false);
+      title->text = LocalizedLang::GetUIValueByKey(vo.photoVO.EnName);
+    }
+    if (model) model->ChangeState(vo.ID, PhotoType::Album, PhotoState::Checked);
+    if (album)
+      album->action = AlbumCollectionLogic::CreaePhotoShowSpine(album->albumBigPicNode.Get(), vo.photoVO.PicName,
+                                                                album->Loader());
+    if (title) {
+      title->transform().SetSiblingIndex(4);  // above the reveal
+      const engine::Handle<engine::Text> shown(title);
+      Orv::TimeManager::Instance().Schedule(
+          this, Orv::ScheduleAction::Owned(this, "PhotoItem.ShowTitle", [shown](float) {
+            if (engine::Text* t = shown.Get()) t->gameObject().SetActive(true);
+          }),
+          0.8f, 1, 0);
+    }
+    SetMask(story.Get(), false);
   }
 }
 

@@ -28,7 +28,8 @@ class PhotoItem : public engine::Component, public Orv::IListItem<AlbumCollectio
 
   void Init() override { UpdataView(); }
   void UpdataView();
-  // The cell's look when (de)selected: frame, mask, badge; the album does the opening itself.
+  // (De)selects the cell; selecting a collected item opens it (the character card, or the photo's reveal
+  // with its title in the big-picture area) and marks it Checked. Nothing while its picture cannot load.
   void SetSelectSelf(bool isSelect);
   void SetNewTag(bool active);
   void ClickAlbum();

@@ -6,6 +6,7 @@
 #include "sceneevents/SceneEventItemLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "town/TownMapCtrl.h"
+#include "boot/res/ResLoader.h"
 #include "engine/ui/Image.h"
 #include "player/LangTypeKey.h"
 #include "player/LocalizedLang.h"
@@ -62,7 +63,7 @@ void EventTaskItemLogic::Init(const EventTaskVO& row, TaskViewLogic* parent) {
     case EventTaskType::BOOM_LEVEL:
       SetKeyText(booming_dec.Get(), LangTypeKey::Task_Prosperity_Content);
       SetKeyText(booming_BtnText.Get(), LangTypeKey::Task_Prosperity_Confirm);
-      BoomingLevel(confit_BoomingLevel);
+      _boomingLevel(parent ? parent->GetConfit_BoomingLevel() : 0);
       break;
     case EventTaskType::ALL_TASK_COMPLETE:
       SetKeyText(allTaskC_dec.Get(), LangTypeKey::Task_AllComplete_Content);
@@ -80,20 +81,30 @@ void EventTaskItemLogic::Init() {
   Init(Item::data(), Item::parentLogic().Get());
 }
 
-void EventTaskItemLogic::BoomingLevel(int level) {
+void EventTaskItemLogic::_boomingLevel(int level) {
   if (level < 1) level = ConditionCtrl::GetConditionParmByIndex(17, 0);
   if (level < 0) level = 0;
+  TaskViewLogic* panel = parentLogic.Get();
+  ResLoader* loader = panel && panel->resLoader ? panel->resLoader.get() : nullptr;
   const std::string digits = std::to_string(level);
   for (size_t j = 0; j < digits.size(); ++j) {
     const std::string sprite = std::string("ui_num_booming_") + digits[j];
+    engine::Sprite* loaded = loader ? loader->LoadSync<engine::Sprite>(sprite) : nullptr;
+    engine::Image* image = nullptr;
     if (j < boomingLvArr.size()) {
       boomingLvSprites[j] = sprite;
-      continue;
+      if (engine::GameObject* obj = boomingLvArr[j].Get()) image = obj->GetComponent<engine::Image>();
+    } else {
+      engine::GameObject& obj =
+          engine::GameObject::Create("BoomingLv", BoomingLvNode.Get() ? &BoomingLvNode->transform() : nullptr, true);
+      image = &obj.AddComponent<engine::Image>();
+      obj.transform().set_localScale({0.6f, 0.6f, 0.6f});
+      boomingLvArr.emplace_back(&obj);
+      boomingLvSprites.push_back(sprite);
     }
-    engine::GameObject& image = engine::GameObject::Create("BoomingLv", BoomingLvNode.Get() ? &BoomingLvNode->transform() : nullptr, true);
-    image.AddComponent<engine::Image>();
-    image.transform().set_localScale({0.6f, 0.6f, 0.6f});
-    boomingLvArr.emplace_back(&image);
-    boomingLvSprites.push_back(sprite);
+    if (image && loaded) {
+      image->sprite = *loaded;
+      image->SetNativeSize();
+    }
   }
 }

@@ -24,14 +24,14 @@ class EventTaskItemLogic : public engine::Component,
   engine::Handle<engine::GameObject> BoomingLvNode;
   std::vector<engine::Handle<engine::GameObject>> boomingLvArr;
   std::vector<std::string> boomingLvSprites;  // the sprite name each digit image shows
-  int confit_BoomingLevel = 0;
 
   void Init(const EventTaskVO& row, TaskViewLogic* parent);
   // The panel's list binding: the row and the panel handed by ListView::UpdateList.
   void Init() override;
-  // The prosperity level's digits, left to right ("ui_num_booming_" + digit); a level below 1 is
-  // parameter 0 of unlock condition 17. Images beyond the last digit keep what they showed.
-  void BoomingLevel(int level);
+  // The prosperity level's digits, left to right ("ui_num_booming_" + digit, loaded through the panel's
+  // asset loader, at native size); a level below 1 is parameter 0 of unlock condition 17. Images beyond
+  // the last digit keep what they showed.
+  void _boomingLevel(int level);
   // The notices' buttons, handed to the panel (the all-done one with its own button).
   void OnConfirm();
   void onClickCompleteNothing();
@@ -39,5 +39,5 @@ class EventTaskItemLogic : public engine::Component,
 
   YELVO_FIELDS(EventTaskItemLogic, engine::Component, taskItem, eventTaskItem, HotUpdateItem, BoomingLiveItem,
                AllTaskCompleteItem, hotUpdate_dec, hotUpdate_BtnText, booming_dec, booming_BtnText, allTaskC_dec,
-               BoomingLvNode, confit_BoomingLevel, completeBtn)
+               BoomingLvNode, completeBtn)
 };

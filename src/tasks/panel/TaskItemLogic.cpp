@@ -16,6 +16,7 @@
 #include "player/LocalizedLang.h"
 #include "story/VxStoryAutoRun.h"
 #include "story/VxStoryManager.h"
+#include "story/views/StoryViewLogic.h"
 #include "story/views/StoryTools.h"
 #include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/taskline/TownTaskManager.h"
@@ -210,6 +211,9 @@ void TaskItemLogic::mStoryEndHandel() {
     engine::Debug::Log("TaskItemLogic: build slot " + std::to_string(row->BuildID));
     if (row->BuildID > 0) {
       TownSlotManager::Instance().BuildSlotView(row->BuildID, false, BuildSlotOpenSource::TASK);
+      // The letterbox slides in over the reveal; the story view lifts it once the slot's unlock is in.
+      if (engine::GameObject* view = VxStoryManager::Instance().mStoryView.Get())
+        if (auto* letterbox = view->GetComponent<StoryViewLogic>()) letterbox->ShowBackBlock(true, {});
     } else {
       // No story and no slot: no build will lift the blocker or bring the panel back, so do it here.
       Orv::ViewManager::Instance().SetTouchMaskVisible(false);

@@ -23,14 +23,24 @@
 #include "platform/ABTestManager.h"
 #include "sceneevents/SceneEventModel.h"
 #include "story/tutorial/GuideData.h"
+#include "story/tutorial/GuideManager.h"
+#include "story/VxStoryManager.h"
+#include "characters/CharacterViewLogic.h"
+#include "home/MainUIViewLogic.h"
+#include "home/TopUIViewLogic.h"
 
 engine::Handle<TaskViewLogic> TaskViewLogic::taskLogic;
 engine::Handle<engine::GameObject> TaskViewLogic::cacheObjectParent;
 std::function<void()> TaskViewLogic::callBack;
+const std::vector<TopUIInfoType> TaskViewLogic::TopSub = {TopUIInfoType::BACK, TopUIInfoType::COIN, TopUIInfoType::MONEY,
+                                                          TopUIInfoType::STAR};
+const std::vector<std::pair<TopUIInfoType, int>> TaskViewLogic::topUIInfoTypeData = {
+    {TopUIInfoType::STAR, 0}, {TopUIInfoType::COIN, 0}, {TopUIInfoType::MONEY, 0}};
 
 namespace {
 constexpr int kCloseTaskView = static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView);
 TownTaskModel* Tasks() { return ObjectManager::GetInstance().townTaskModel.get(); }
+bool Storying() { return VxStoryManager::Exists() && VxStoryManager::Instance().isStorying; }
 void Bus(UserEventType tag, const engine::EventData& data = {}) { Orv::EventManager::Instance().DispatchEvent(tag, data); }
 void TaskClick(int code) {
   engine::json::Value v = engine::json::Value::object();
@@ -41,6 +51,7 @@ void TaskClick(int code) {
 
 void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void()> onShown) {
   Orv::CallTrace::Record("TaskViewLogic.Show");
+  Orv::ViewManager::Instance().SetOpenViewIdx(1);
   callBack = std::move(onShown);
   if (!cacheObjectParent.Get()) {
     engine::GameObject* found = engine::GameObject::FindGlobal("CacheObjecParent");
@@ -62,16 +73,32 @@ void TaskViewLogic::Show(std::shared_ptr<Orv::ViewData> data, std::function<void
   views.PushViewLogic(live);
   live->viewData = data;
   live->OnEnter();
-  live->EnterAnimation({});
-  if (callBack) callBack();
+  live->EnterAnimation(engine::Action::Owned(live, "TaskViewLogic.ShownAgain", [] {
+    if (GuideManager::Instance().mIsOpenGuide)
+      Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_SHOW_VIEW_ANI_END, std::string("TaskView"));
+    if (callBack) callBack();
+  }));
 }
 
 void TaskViewLogic::OnEnter() {
   Data = std::dynamic_pointer_cast<TaskViewData>(viewData);
   if (!Data) Data = std::make_shared<TaskViewData>();
   taskLogic = this;
+  if (!Storying())
+    if (CharacterViewLogic* characters = VxStoryManager::Instance().Character()) characters->SetCharacterOpa_tween(0, 0.9f);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
+  Bus(UserEventType::TOP_BACK_SUB_UPDATE,
+      TopUIViewCloseData(this, engine::Action::Owned(this, "TaskViewLogic.onClickCloseView", [this] { onClickCloseView(); }))
+          .ToEventData());
+  engine::EventData::List added;
+  for (const auto& [type, count] : topUIInfoTypeData) added.push_back(engine::EventData::List{static_cast<int>(type), count});
+  Bus(UserEventType::TOP_ADD_SUB_UPDATE, added);
   AddEventListener(UserEventType::START_STORY,
                    Orv::EventListener::Owned(this, "TaskViewLogic.StartStoryEvent", [this](int, const engine::EventData&) { StartStoryEvent(); }));
+  AddEventListener(UserEventType::ALBUM_PHOTO_SHOWBIGPIC,
+                   Orv::EventListener::Owned(this, "TaskViewLogic.AlbumPhotoSHowBigPic", [this](int, const engine::EventData& d) {
+                     if (engine::GameObject* mid = nodeMid.Get()) mid->SetActive(!d.AsBool(false));
+                   }));
   AddEventListener(UserEventType::ALBUM_UPDATE_REDPOINT,
                    Orv::EventListener::Owned(this, "TaskViewLogic.AlbumUpdateRedPoint", [this](int t, const engine::EventData& d) {
                      AlbumUpdateRedPoint(t, d);
@@ -83,7 +110,12 @@ void TaskViewLogic::OnEnter() {
                    }));
   AddEventListener(UserEventType::ITEM_UPDATE,
                    Orv::EventListener::Owned(this, "TaskViewLogic.UpdateProps", [this](int, const engine::EventData&) { UpdateProps(); }));
+  AddEventListener(UserEventType::BACK_HOT_DOWNLOAD_SUCCEED,
+                   Orv::EventListener::Owned(this, "TaskViewLogic.onHotDownloadSucceed", [this](int, const engine::EventData&) {
+                     if (AlbumNodeLogic* album = albumNode.Get()) album->HotUpdateData();
+                   }));
   InitRedPoint();
+  MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   CookBookManager::Instance().ViewJumping = false;
   UpdateView(false, 0);
   if (isAddEventItem) {
@@ -91,9 +123,10 @@ void TaskViewLogic::OnEnter() {
     if (SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get()) events->sceneEventViewFrom = 3;
   }
   isOpenedTaskView = true;
+  SetLocalization();
 }
 
-void TaskViewLogic::SetTaskNodeView(int index) {
+void TaskViewLogic::_setTaskNodeView(int index) {
   PageIndex = index;
   isShowTaskNode = true;
   ShowTabs();
@@ -105,54 +138,55 @@ void TaskViewLogic::SetTaskNodeView(int index) {
   const bool assetsComplete = StaticDataManager::GetInstance().IsLoadFinish(true);
   if (!assetsComplete && manager.IsNeedTaskHotUpdate()) {
     isShowTaskNode = false;
-    ShowSpecialRow(EventTaskType::HOT_UPDATE, 1);
+    _addItemToTaskNode(EventTaskType::HOT_UPDATE, 1);
   } else if (!allComplete || manager.IsCanOpenTaskGiftView() || !rows.empty()) {
     TaskClick(rows.empty() ? 4 : 0);
   } else {
     isShowTaskNode = false;
-    ShowSpecialRow(EventTaskType::ALL_TASK_COMPLETE, 2);
+    _addItemToTaskNode(EventTaskType::ALL_TASK_COMPLETE, 2);
   }
 }
 
 void TaskViewLogic::OnShowTaskNode() {
   if (PageIndex == 0) return;
   engine::Debug::Log("TaskViewLogic: the task tab");
-  UpdateView(false, 0);
+  _setTaskNodeView(0);
+  EnterAnimation({});
 }
 
 void TaskViewLogic::OnShowFriendNode() {
   if (PageIndex == 1) return;
   engine::Debug::Log("TaskViewLogic: the character tab");
-  SetTaskNodeView(1);
+  _setTaskNodeView(1);
   if (albumNode.Get()) albumNode->InitData(PhotoType::Character);
 }
 
 void TaskViewLogic::OnShowPhotoNode() {
   if (PageIndex == 2) return;
   engine::Debug::Log("TaskViewLogic: the photo tab");
-  SetTaskNodeView(2);
+  _setTaskNodeView(2);
   if (albumNode.Get()) albumNode->InitData(PhotoType::Album);
 }
 
 void TaskViewLogic::OnShowStoryNode() {
   if (PageIndex == 3) return;
   engine::Debug::Log("TaskViewLogic: the story tab");
-  SetTaskNodeView(3);
+  _setTaskNodeView(3);
   if (areaStoryNode.Get()) areaStoryNode->InitData();
 }
 
-void TaskViewLogic::ShowSpecialRow(EventTaskType kind, int analyticsCode) {
+void TaskViewLogic::_addItemToTaskNode(EventTaskType kind, int analyticsCode) {
   TaskClick(analyticsCode);
   EventTaskVO row;
   row.SetEventTaskType(kind);
   rows = {row};
-  AddEventItems(rows);
+  _addEventItem(rows);
   if (giftNode.Get()) giftNode->SetActive(false);
   BindRows();
 }
 
 void TaskViewLogic::UpdateView(bool, int index) {
-  SetTaskNodeView(index);
+  _setTaskNodeView(index);
   if (!isShowTaskNode || index != 0) return;
   isTouchBtn = false;
   TownTaskManager& manager = TownTaskManager::Instance();
@@ -169,7 +203,7 @@ void TaskViewLogic::UpdateView(bool, int index) {
   if (TownTaskModel* tasks = Tasks()) tasks->SetLocalization();
   UpdateProps();
   rows = manager.GetReceivedTaskList();
-  AddEventItems(rows);
+  _addEventItem(rows);
   awardIcons.clear();
   const ITaskGiftItem* gift = Tasks() ? Tasks()->GetGigftDataDay(area) : nullptr;
   if (gift) awardIcons = gift->GetAwardList();
@@ -234,6 +268,8 @@ void TaskViewLogic::hide(const std::function<void()>& onClosed) {
 
 void TaskViewLogic::OnExit() {
   Orv::BaseViewLogic::OnExit();
+  if (!Storying())
+    if (CharacterViewLogic* characters = VxStoryManager::Instance().Character()) characters->SetCharacterOpa_tween(1, 0.9f);
   Orv::ComponentUtil::EnableTouchManager(true);
   Bus(UserEventType::POLYGONTOUCH_IGNORE_CLICK, false);
   Bus(UserEventType::TASK_ITEM_GLINTING_STOP);
@@ -243,18 +279,24 @@ void TaskViewLogic::OnExit() {
   Orv::ViewManager::Instance().PopViewLogic(this);
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLOSE_VIEW, std::string("TaskView"));
   GiftIconAni(false);
+  TopUIViewLogic::PopSub(&gameObject());
+  MainUIViewLogic::PopSub(&gameObject());
+  // ITEM_UPDATE and ALBUM_UPDATE_REDPOINT stay: the next entry registers them again (once per event).
+  RemoveEventListener(UserEventType::ALBUM_PHOTO_SHOWBIGPIC);
   RemoveEventListener(UserEventType::START_STORY);
   RemoveEventListener(kCloseTaskView);
+  RemoveEventListener(UserEventType::BACK_HOT_DOWNLOAD_SUCCEED);
+  Orv::ViewManager::Instance().SetOpenViewIdx(-1);
   Bus(UserEventType::MAIN_POP_CLOSE_SHOW);
 }
 
 bool TaskViewLogic::OnBackPressed() {
-  if (!taskLogic.Get()) return false;
+  if (!taskLogic.Get() || !isBackPressed || isPlayAnimation) return false;
   CloseViewAin();
   return true;
 }
 
-void TaskViewLogic::AddEventItems(std::vector<EventTaskVO>& list) {
+void TaskViewLogic::_addEventItem(std::vector<EventTaskVO>& list) {
   SceneEventModel* events = ObjectManager::GetInstance().sceneEventModel.get();
   // Scene events are offered only to the experiment's event group, and never while one runs.
   if (!events || !ABTestManager::Instance().GetEventState() || events->userSceneEventVO.CurSceneEventRestID >= 1) return;

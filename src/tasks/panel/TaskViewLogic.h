@@ -14,20 +14,29 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "home/TopViewSubCell.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "player/ItemVO.h"
 #include "tasks/album/AlbumNodeLogic.h"
 #include "tasks/panel/AreaStoryViewLogic.h"
+#include "tasks/panel/TaskSmallAwardItem.h"
 #include "tasks/panel/TaskViewData.h"
 #include "tasks/taskline/EventTaskVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
 #include "ui/ListView.h"
 
+// What ShowNode is asked to show; the tab indexes (task 0, character 1, photo 2, story 3) do not follow it.
+enum class ShowNodeType : int { TASK_NODE = 0, STORY_NODE = 1, CHAEACTER_NODE = 2, PHOTO_NODE = 3 };
+
 class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
  public:
   YELVO_PREFAB_PATH("Prefab/Task/TaskView")
+
+  // The top bar's items while the panel is open, and the add-button settings of its counters.
+  static const std::vector<TopUIInfoType> TopSub;
+  static const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData;
 
   // The live panel (set on every entry) and the holder of a closed one.
   static engine::Handle<TaskViewLogic> taskLogic;
@@ -46,6 +55,13 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   bool isTouchBtn = false;
   bool isAddEventItem = false;
   bool isOpenedPhotoRed = true, isOpenedCharacterRed = true, isOpenedStoryRed = true;
+  // The prosperity level a prosperity row shows; 0: the level comes from unlock condition 17.
+  int confit_BoomingLevel = 0;
+  int GetConfit_BoomingLevel() const { return confit_BoomingLevel; }
+  bool hasGift() const { return false; }
+  // Neither has work to do: the tabs are switched by their buttons.
+  void InitTouchEvent() {}
+  void ShowNode(ShowNodeType) {}
 
   // What the task tab shows after a refresh: the rows (tasks, then scene events) and the gift bar.
   std::vector<EventTaskVO> rows;
@@ -69,7 +85,9 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void OnEnter() override;
   void OnExit() override;
   bool OnBackPressed() override;
-  // The story tab's tip and the selected looks of the four tabs; a key without a text keeps the label.
+  // The story tab's tip and the labels of the four tabs; a key without a text keeps the label.
+  void SetLocalization();
+  // A language change: every task row in the list re-sets its texts.
   void SetLocalization(int tag, const engine::EventData& data) override;
   void hide(const std::function<void()>& onClosed = {});
   void UpdateView(bool isTaskComplete, int index);
@@ -90,6 +108,9 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   // ---- the layout's objects
   engine::Handle<Orv::ListView> scrollView;
   engine::Handle<engine::GameObject> TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar;
+  // The panel's middle, hidden while an album picture is shown big; the layout has none (the album's
+  // big picture sits in its own tab), so the handler only acts where one is set.
+  engine::Handle<engine::GameObject> nodeMid;
   engine::Handle<engine::Text> progressLabel;
   static constexpr float kFillWidth = 520;  // the gift bar's full fill
   // The tab buttons under downBar, in tab order, each with its "select" look.
@@ -119,18 +140,23 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
                rightPt)
 
  private:
-  void SetTaskNodeView(int index);
-  void ShowSpecialRow(EventTaskType kind, int analyticsCode);
+  void _setTaskNodeView(int index);
+  void _addItemToTaskNode(EventTaskType kind, int analyticsCode);
   // The layout side of a refresh: the tab looks and contents, the bound rows, the gift bar.
   void ShowTabs();
   void BindRows();
   // Places the bound rows as ItemPositions says and fits the list's content to them.
-  void PlaceRows();
+  void _setScrollViewItemPos();
   // Appends the scene events' rows (none while an event runs); the first appended is the first event.
-  void AddEventItems(std::vector<EventTaskVO>& list);
+  void _addEventItem(std::vector<EventTaskVO>& list);
   void ShowGiftBar();
-  void PlayProgressAnimation();
+  void PlayProgreesAnimation();
   void CreateAwardIcons();
+  // The reward icons leave the holder, which goes back to its width for three (218 at 157.4).
+  void RemoveAllListViewItem();
+  // One reward icon from the layout "TaskSmallAwardItem" (loaded once through the panel's loader).
+  engine::GameObject* CreateAwardItem(const TaskSmallAwardItemData& data);
+  const engine::GameObject* awardItemTemplate_ = nullptr;
   engine::GameObject* Tab(int index) const;
 
  public:

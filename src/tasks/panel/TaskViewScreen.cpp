@@ -1,5 +1,6 @@
 // The task panel's layout side: the tab looks, the bound rows, the gift bar with its progress animation
 // and reward icons, the entry animation and the reward list toggle.
+#include "boot/res/ResLoader.h"
 #include "engine/scene/Layout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
@@ -46,7 +47,7 @@ void TaskViewLogic::ShowTabs() {
   for (int i = 1; i < 4; ++i) SetActive(Child(Tab(i), "select/red"), news[i]);
 }
 
-void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
+void TaskViewLogic::SetLocalization() {
   auto label = [](engine::GameObject* obj) { return obj ? obj->GetComponent<engine::Text>() : nullptr; };
   if (AreaStoryViewLogic* story = areaStoryNode.Get())
     LocalizedLang::SetUITextLocalization(label(Child(&story->gameObject(), "StoryGiftNode/Text")), "TaskView_Story_Tips",
@@ -56,6 +57,9 @@ void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
     // The plain look of a tab that is not selected carries the same label.
     LocalizedLang::SetUITextLocalization(label(Child(Tab(i), "normal")), kTabKeys[i], false);
   }
+}
+
+void TaskViewLogic::SetLocalization(int, const engine::EventData&) {
   // Every task row in the list re-sets its fixed labels.
   if (Orv::ListView* list = scrollView.Get())
     for (int i = 0; i < list->ItemCount(); ++i)
@@ -67,11 +71,11 @@ void TaskViewLogic::BindRows() {
   Orv::ListView* list = scrollView.Get();
   if (!list) return;
   list->UpdateList(rows, engine::Handle<TaskViewLogic>(this));
-  PlaceRows();
+  _setScrollViewItemPos();
   AutoRunTask();
 }
 
-void TaskViewLogic::PlaceRows() {
+void TaskViewLogic::_setScrollViewItemPos() {
   Orv::ListView* list = scrollView.Get();
   if (!list) return;
   std::vector<EventTaskType> kinds;
@@ -94,7 +98,7 @@ void TaskViewLogic::PlaceRows() {
 void TaskViewLogic::ShowGiftBar() {
   CreateAwardIcons();
   if (playProgressAnimation) {
-    PlayProgressAnimation();
+    PlayProgreesAnimation();
     return;
   }
   if (progressLabel.Get()) progressLabel->text = progressText;
@@ -103,7 +107,7 @@ void TaskViewLogic::ShowGiftBar() {
   SetActive(FillArea.Get(), sliderValue > 0);
 }
 
-void TaskViewLogic::PlayProgressAnimation() {
+void TaskViewLogic::PlayProgreesAnimation() {
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   engine::RectTransform* fill = Rect(FillArea.Get());
   const float from = fill ? fill->sizeDelta().x / kFillWidth : 0;
@@ -133,27 +137,47 @@ void TaskViewLogic::PlayProgressAnimation() {
   });
 }
 
-void TaskViewLogic::CreateAwardIcons() {
+void TaskViewLogic::RemoveAllListViewItem() {
   engine::GameObject* holder = awardNode.Get();
   if (!holder) return;
   while (holder->transform().childCount() > 0) engine::DestroyImmediate(&holder->transform().GetChild(0)->gameObject());
   if (engine::RectTransform* r = holder->rectTransform()) {
-    r->set_sizeDelta({awardNodeWidth, r->sizeDelta().y});
-    r->set_anchoredPosition({awardNodeX, r->anchoredPosition().y});
+    r->set_sizeDelta({218, r->sizeDelta().y});
+    r->set_anchoredPosition({157.4f, r->anchoredPosition().y});
   }
-  const engine::GameObject* tpl = engine::Layout::Load("Prefab/Task/TaskSmallAwardItem");
-  if (!tpl) return;
+}
+
+engine::GameObject* TaskViewLogic::CreateAwardItem(const TaskSmallAwardItemData& data) {
+  if (!awardItemTemplate_) {
+    if (ResLoader* loader = resLoader.get()) awardItemTemplate_ = loader->LoadSync<engine::GameObject>("TaskSmallAwardItem");
+    if (!awardItemTemplate_) awardItemTemplate_ = engine::Layout::Load("Prefab/Task/TaskSmallAwardItem");
+  }
+  if (!awardItemTemplate_) return nullptr;
+  engine::GameObject& icon = engine::Instantiate(*awardItemTemplate_);
+  icon.SetActive(true);
+  if (auto* item = icon.GetComponent<TaskSmallAwardItem>()) item->InitView(data, this);
+  return &icon;
+}
+
+void TaskViewLogic::CreateAwardIcons() {
+  RemoveAllListViewItem();
+  engine::GameObject* holder = awardNode.Get();
+  if (!holder) return;
   for (size_t i = 0; i < awardIcons.size(); ++i) {
-    engine::GameObject& icon = engine::Instantiate(*tpl, &holder->transform(), false);
-    icon.SetActive(true);
-    if (engine::RectTransform* r = icon.rectTransform()) {
-      // Icons 70 apart, centred in the holder.
-      const float span = 70.0f * static_cast<float>(awardIcons.size() - 1);
-      r->set_anchoredPosition({-span / 2 + 70.0f * static_cast<float>(i), 0});
-    }
-    if (auto* item = icon.GetComponent<TaskSmallAwardItem>())
-      item->InitView({awardIcons[i].id, awardIcons[i].num}, this);
+    engine::GameObject* icon = CreateAwardItem({awardIcons[i].id, awardIcons[i].num});
+    if (!icon) return;
+    icon->transform().SetParent(&holder->transform(), false);
+    icon->transform().set_localRotation(engine::Quaternion::identity());
+    icon->transform().set_localScale({1, 1, 1});
+    // The holder has no layout group of its own: icons 70 apart, centred in it.
+    const float span = 70.0f * static_cast<float>(awardIcons.size() - 1);
+    icon->transform().set_localPosition({-span / 2 + 70.0f * static_cast<float>(i), 0, 0});
   }
+  if (awardIcons.size() > 3)
+    if (engine::RectTransform* r = holder->rectTransform()) {
+      r->set_sizeDelta({awardNodeWidth, r->sizeDelta().y});
+      r->set_anchoredPosition({awardNodeX, r->anchoredPosition().y});
+    }
 }
 
 void TaskViewLogic::OnShowAwardNode() {

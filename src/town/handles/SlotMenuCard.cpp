@@ -111,7 +111,7 @@ bool SlotMenuCard::GetSpriteByCookId(int id, bool isClick) {
         break;
       }
     }
-    if (const ICookBookVO* row = StaticDataManager::GetInstance().CookBookMap.GetItem(id)) {
+    if (const ICookBookVO* row = StaticDataManager::GetInstance().GetICookBookVOByCookBookId(id)) {
       picture = row->PicName + "_caipu";
       if (CookBookModel* m = Recipes()) m->SaveMenuCardSprite(id);
     }

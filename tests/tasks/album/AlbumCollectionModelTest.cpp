@@ -174,8 +174,13 @@ TEST_F(AlbumCollectionModelTest, PicturesThatLoadBeforeTheAssetPack) {
 
 #include "core/TimeManager.h"
 #include "engine/store/Files.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "tasks/album/AlbumNodeLogic.h"
+#include "tasks/album/PhotoItem.h"
 #include "tasks/panel/TaskViewLogic.h"
+#include "ui/ListView.h"
 
 namespace yelvo::test {
 namespace {
@@ -200,14 +205,34 @@ TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
   auto& panel = engine::GameObject::Create("TaskView").AddComponent<TaskViewLogic>();
   auto& node = engine::GameObject::Create("albumNode").AddComponent<AlbumNodeLogic>();
   node.prentLogic = &panel;
+  // A bare list of bare cells: a scroll view with a content row and a PhotoItem template.
+  auto& list = engine::GameObject::Create("scrollView", nullptr, true);
+  list.AddComponent<engine::ScrollRect>();
+  engine::GameObject::Create("content", &list.transform(), true).AddComponent<engine::HorizontalLayoutGroup>();
+  auto& cell = engine::GameObject::Create("PhotoItem", nullptr, true);
+  cell.AddComponent<PhotoItem>();
+  cell.SetActive(false);
+  node.scrollView = &list.AddComponent<Orv::ListView>();
+  node.scrollView->itemTemplate = &cell;
+  auto& placeholder = engine::GameObject::Create("NotOpenObj", nullptr, true);
+  node.NotOpenObj = &placeholder;
+  auto& title = engine::GameObject::Create("albumBigPicTitle", nullptr, true).AddComponent<engine::Text>();
+  node.albumBigPicTitle = &title;
   node.InitData(PhotoType::Album);
   EXPECT_EQ(node.selected, 0);
+  EXPECT_EQ(node.scrollView->ItemCount(), 3);
+  EXPECT_FALSE(placeholder.activeSelf()) << "photo 9 is collected";
+  panel.InitRedPoint();
   EXPECT_FALSE(panel.isOpenedPhotoRed) << "photo 7 is still new";
   node.SelectPhoto(1);
   EXPECT_EQ(Album().photoDic.get(7)->state, PhotoState::Checked);
   EXPECT_TRUE(panel.isOpenedPhotoRed) << "the red point follows the selection";
+  title.text = "photo 7";
   node.SelectPhoto(2);
   EXPECT_EQ(Album().photoDic.get(5)->state, PhotoState::NotOpen) << "a photo not collected opens nothing";
+  EXPECT_TRUE(placeholder.activeSelf()) << "but shows the placeholder";
+  EXPECT_EQ(title.text, "") << "without a title";
+  EXPECT_FALSE(title.gameObject().activeSelf());
 
   // Two quick selections of collected photos leave exactly one reveal.
   Album().ChangeState(5, PhotoType::Album, PhotoState::New);
@@ -221,8 +246,10 @@ TEST_F(AlbumCollectionModelTest, TheAlbumTabSortsAndSelectionMarksSeen) {
   node.InitData(PhotoType::Album);
   node.SelectPhoto(1);
   node.SelectPhoto(0);
-  for (int i = 0; i < 3; ++i) Orv::TimeManager::Instance().Update(0.2f);
+  EXPECT_FALSE(title.gameObject().activeSelf()) << "the title waits for the reveal";
+  for (int i = 0; i < 5; ++i) Orv::TimeManager::Instance().Update(0.2f);
   EXPECT_EQ(node.albumBigPicNode->transform().childCount(), 1u);
+  EXPECT_TRUE(title.gameObject().activeSelf()) << "shown 0.8 s after the reveal began";
   EXPECT_TRUE(node.action);
 
   auto& card = engine::GameObject::Create("albumCharacterDetails", nullptr, true).AddComponent<AlbumCharacterDetails>();

@@ -85,13 +85,20 @@ TEST_F(EventTaskItemLogicTest, AnEventRowFillsItsSceneEventEntry) {
 }
 
 TEST_F(EventTaskItemLogicTest, ProsperityDigits) {
-  row->BoomingLevel(305);
+  row->_boomingLevel(305);
   EXPECT_EQ(row->boomingLvSprites, (std::vector<std::string>{"ui_num_booming_3", "ui_num_booming_0", "ui_num_booming_5"}));
   EXPECT_EQ(row->boomingLvArr.size(), 3u);
-  row->BoomingLevel(7);
+  row->_boomingLevel(7);
   EXPECT_EQ(row->boomingLvSprites, (std::vector<std::string>{"ui_num_booming_7", "ui_num_booming_0", "ui_num_booming_5"}));
   EXPECT_EQ(row->boomingLvArr.size(), 3u);
   EXPECT_EQ(row->boomingLvArr[0]->parent(), row->BoomingLvNode.Get());
+
+  // A prosperity row draws the panel's level.
+  panel->confit_BoomingLevel = 42;
+  EventTaskVO notice;
+  notice.SetEventTaskType(EventTaskType::BOOM_LEVEL);
+  row->Init(notice, panel);
+  EXPECT_EQ(row->boomingLvSprites, (std::vector<std::string>{"ui_num_booming_4", "ui_num_booming_2", "ui_num_booming_5"}));
 }
 
 TEST_F(EventTaskItemLogicTest, TheChosenTasksRowGlintsUntilThePanelCloses) {

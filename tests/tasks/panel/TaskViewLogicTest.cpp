@@ -8,6 +8,7 @@
 #include "sceneevents/SceneEventModel.h"
 #include "tasks/TaskLineTest.h"
 #include "tasks/album/AlbumCollectionModel.h"
+#include "support/EventCounter.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -142,6 +143,36 @@ TEST_F(TaskViewLogicTest, TabsOpenTheAlbumAndTheStoryPageOnce) {
   EXPECT_EQ(Clicks().size(), 1u);
 }
 
+TEST_F(TaskViewLogicTest, AnOpenPanelAsksTheTopBarForItsItemsAndCounters) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  EventCounter back(static_cast<int>(UserEventType::TOP_BACK_SUB_UPDATE));
+  EventCounter counters(static_cast<int>(UserEventType::TOP_ADD_SUB_UPDATE));
+  panel.OnEnter();
+  EXPECT_EQ(back.count, 1) << "its close is the top bar's back entry";
+  ASSERT_EQ(counters.count, 1);
+  EXPECT_EQ(counters.payloads[0], engine::EventData(engine::EventData::List{
+                                      engine::EventData::List{static_cast<int>(TopUIInfoType::STAR), 0},
+                                      engine::EventData::List{static_cast<int>(TopUIInfoType::COIN), 0},
+                                      engine::EventData::List{static_cast<int>(TopUIInfoType::MONEY), 0}})
+                                      .ToString());
+  EXPECT_EQ(TaskViewLogic::TopSub, (std::vector<TopUIInfoType>{TopUIInfoType::BACK, TopUIInfoType::COIN,
+                                                                TopUIInfoType::MONEY, TopUIInfoType::STAR}));
+}
+
+TEST_F(TaskViewLogicTest, TheBackKeyIsRefusedWhileAnAnimationPlaysOrBackIsOff) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic& panel = Panel();
+  EXPECT_FALSE(panel.OnBackPressed()) << "no live panel yet";
+  panel.OnEnter();
+  panel.isPlayAnimation = true;
+  EXPECT_FALSE(panel.OnBackPressed());
+  panel.isPlayAnimation = false;
+  panel.isBackPressed = false;
+  EXPECT_FALSE(panel.OnBackPressed());
+  EXPECT_EQ(TaskViewLogic::taskLogic.Get(), &panel) << "refused, the panel stays";
+}
+
 TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   Hold({{101, S::STOP}});
   TaskViewLogic::cacheObjectParent = &engine::GameObject::Create("CacheObjecParent");
@@ -156,15 +187,21 @@ TEST_F(TaskViewLogicTest, AClosedPanelIsKeptAndShownAgain) {
   EXPECT_EQ(closeShows, 1);
 
   int shown = 0;
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  const int counted = views.GetOpenViewIdx();
   TaskViewLogic::Show(nullptr, [&] { ++shown; });
+  EXPECT_EQ(views.GetOpenViewIdx(), counted + 1) << "an open panel is a counted view";
   EXPECT_EQ(panel.gameObject().parent(), Orv::ViewManager::Instance().normal.Get());
-  EXPECT_EQ(shown, 1);
   EXPECT_TRUE(panel.Data) << "a fresh open data";
+  EXPECT_EQ(shown, 0) << "the callback waits for the entry animation";
+  Step(11);
+  EXPECT_EQ(shown, 1);
 
   // A starting story closes it again behind the touch blocker.
   Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
   EXPECT_EQ(panel.gameObject().parent(), TaskViewLogic::cacheObjectParent.Get());
   EXPECT_EQ(closeShows, 2);
+  EXPECT_EQ(views.GetOpenViewIdx(), counted) << "and counted no more once closed";
   Orv::EventManager::Instance().DispatchEvent(UserEventType::START_STORY);
   EXPECT_EQ(closeShows, 2) << "its story listener went with the close";
 }
