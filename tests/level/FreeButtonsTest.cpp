@@ -114,15 +114,18 @@ TEST_F(FreeButtonsTest, AnAdvertPaysItsCoinsWhenItAnswers) {
   EXPECT_EQ(Ads().GetVideoCount(), 1);
 }
 
-// The coins per advert come from "ADVideoRewardCoinNum" (25 when it is empty): the label and the payment.
+// The coins per advert come from "ADVideoRewardCoinNum" (25 when it is empty, and, logged, when it is
+// no number): the label and the payment.
 TEST_F(FreeButtonsTest, TheAdvertPaysTheConfiguredCoins) {
   auto& constants = StaticDataManager::GetInstance().userConfigModel->userConstantConfig;
   const struct {
     const char* constant;
     int coins;
-  } cases[] = {{"40", 40}, {"", 25}};
+    bool logged;
+  } cases[] = {{"40", 40, false}, {"", 25, false}, {"many", 25, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.constant);
+    ExpectErrors errors;
     constants.insert_or_assign("ADVideoRewardCoinNum", c.constant);
     SDKManager::Instance().rewardVideoReady = true;
     Ads().userADDataVO.dateVideoCount = 2;
@@ -133,6 +136,7 @@ TEST_F(FreeButtonsTest, TheAdvertPaysTheConfiguredCoins) {
     SDKManager::Instance().FinishRewardVideo(true);
     EXPECT_EQ(Items().GetItemNum(1001), 10 + c.coins);
     EXPECT_EQ(Ads().GetVideoCount(), 1);
+    EXPECT_EQ(errors.Count() > 0, c.logged) << "a text that is no number is reported";
   }
   constants.erase("ADVideoRewardCoinNum");
 }
@@ -168,8 +172,10 @@ TEST_F(FreeButtonsTest, TheWheelButtonIsOfferedForFifteenSeconds) {
     EXPECT_FALSE(button->activeSelf());
     EXPECT_EQ(model.CanCheckWheel, !pressed);
     EXPECT_EQ(model.LastShowGameWheelBtnTime != 0, !pressed);
-    if (!pressed) EXPECT_NEAR(static_cast<double>(model.LastShowGameWheelBtnTime),
-                              static_cast<double>(Orv::TimeManager::GetTimeStamp(true)), 1.0);
+    if (!pressed) {
+      EXPECT_NEAR(static_cast<double>(model.LastShowGameWheelBtnTime),
+                  static_cast<double>(Orv::TimeManager::GetTimeStamp(true)), 1.0);
+    }
   }
   table = before;
 }
