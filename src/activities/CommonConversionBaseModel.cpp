@@ -131,11 +131,12 @@ std::string CommonConversionBaseModel::GetParametersProperty(const std::string& 
 }
 
 ItemVO CommonConversionBaseModel::GetSettlementAddItemVoData(int32_t levelNum) {
+  // Parsed on the first use that finds the text; until then there is nothing to match.
   if (!m_SettlementRewardList) {
-    m_SettlementReward = GetParametersProperty("ClearanceReward");
-    std::vector<CommonConversionSettlementReward> list;
-    if (!m_SettlementReward.empty()) {
-      for (const std::string& entry : engine::Strings::Split(m_SettlementReward, ';')) {
+    const std::string text = GetParametersProperty("ClearanceReward");
+    if (!text.empty()) {
+      std::vector<CommonConversionSettlementReward> list;
+      for (const std::string& entry : engine::Strings::Split(text, ';')) {
         const auto parts = engine::Strings::Split(entry, ',');
         CommonConversionSettlementReward reward;
         reward.rewardNum = ConversionInt(parts[0]);
@@ -146,12 +147,14 @@ ItemVO CommonConversionBaseModel::GetSettlementAddItemVoData(int32_t levelNum) {
         }
         list.push_back(reward);
       }
+      m_SettlementReward = text;
+      m_SettlementRewardList = std::move(list);
     }
-    m_SettlementRewardList = std::move(list);
   }
   ItemVO result(0, 0);
   if (GetStatus(true) != ActivityStatus::PLAYING) return result;
   result.id = GetConversionCurrencyId();
+  if (!m_SettlementRewardList) return result;
   for (const auto& entry : *m_SettlementRewardList) {
     const bool fromOn = entry.limitLower >= 0 && entry.limitUpper == -1;
     const bool matches = fromOn ? levelNum >= entry.limitLower

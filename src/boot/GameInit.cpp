@@ -88,11 +88,8 @@ void GameInit::OnUpdate() {
     ExitState();
     return;
   }
-  // The step is taken off the list before it runs, so that a step that fails part-way is never run
-  // twice and the state still reaches its end.
-  std::function<void()> step = std::move(dolist.front());
+  dolist.front()();
   dolist.pop_front();
-  step();
   if (proMax > 0) {
     interval = 2;
     pro += 1;

@@ -32,7 +32,11 @@ constexpr float kWheelOfferSeconds = 15;
 int GameUIViewLogic::AdvertCoinReward() {
   const std::string text = StaticDataManager::GetInstance().getConfigConstant("ADVideoRewardCoinNum", "");
   int n = 25;
-  if (!text.empty() && !engine::Strings::TryParse(text, n)) n = 0;
+  if (!text.empty() && !engine::Strings::TryParse(text, n)) {
+    engine::Debug::LogError("GameUIViewLogic: \"ADVideoRewardCoinNum\" is not a whole number: \"" + text +
+                            "\"; an advert pays 25 coins");
+    n = 25;
+  }
   return n;
 }
 

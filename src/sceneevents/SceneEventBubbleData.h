@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/ViewData.h"
+
 class CookieSenceSubEvent;
 class ITownMapPathPoint;
 
-class SceneEventBubbleData {
+class SceneEventBubbleData : public Orv::ViewData {
  public:
   int32_t SceneEventType = 0;
   int32_t AreaId = 0;

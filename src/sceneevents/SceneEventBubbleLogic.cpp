@@ -35,6 +35,8 @@ bool SceneBubbleGuideDone(const char* guide) { return GuideManager::Instance().m
 }  // namespace
 
 void SceneEventBubbleLogic::OnEnter() {
+  const auto data = GetViewData<SceneEventBubbleData>();
+  Data = data ? *data : SceneEventBubbleData();
   if (engine::RectTransform* image = Bubble_image.Get()) eventIconImage = image->GetComponent<engine::Image>();
   if (engine::RectTransform* bg = Bubble_bg.Get()) {
     eventIconBg = bg->GetComponent<engine::Image>();

@@ -30,10 +30,17 @@ void SceneEventStartViewLogic::After(float seconds, const char* key, std::functi
                                         -1);
 }
 
+const std::vector<TopUIInfoType> SceneEventStartViewLogic::TopSub = {};
+const std::vector<std::pair<TopUIInfoType, int>> SceneEventStartViewLogic::TopSubAddArr = {};
+
 void SceneEventStartViewLogic::OnEnter() {
+  Data = GetViewData<SceneEventStartViewData>();
+  if (!Data) Data = std::make_shared<SceneEventStartViewData>();
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {}), false);
-  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, engine::EventData::List{});
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
+  engine::EventData::List added;
+  for (const auto& [type, count] : TopSubAddArr) added.push_back(engine::EventData::List{static_cast<int>(type), count});
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   AddEventListener(UserEventType::UPDATE_TIMER, engine::Bind(this, &SceneEventStartViewLogic::TimeUpdate));
   StartPosY = static_cast<float>(Orv::Display::DesignScreenHeight / 2 + 200);
   LocalizedLang::SetUITextLocalization(lbStartTips1.Get(), "SCENE_EVENT_START_Tips1");

@@ -4,6 +4,7 @@
 // home event icon ("BigEventIconUIView_Parent") when the icon is there.
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewCounter.h"
 #include "ui/ViewData.h"
@@ -19,6 +20,9 @@ class SceneEventStartViewLogic : public Orv::BaseViewLogic, public Orv::IBaseVie
   engine::Handle<engine::RectTransform> ContentNode;
   engine::Handle<engine::Image> flyIcon;
   engine::Handle<engine::Text> lbStartTips1, lbStartDurtion, lbStartTips2, lbStartTapToStart;
+  static const std::vector<TopUIInfoType> TopSub;                         // none: the top bar stays empty
+  static const std::vector<std::pair<TopUIInfoType, int>> TopSubAddArr;  // none
+  std::shared_ptr<SceneEventStartViewData> Data;
   bool playingAni = false;
   float StartPosY = 0;
 

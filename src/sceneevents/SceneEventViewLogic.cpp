@@ -26,7 +26,6 @@
 
 namespace {
 constexpr int kEventListCloseTaskView = static_cast<int>(CustomEvent::EventTypeVal::CloseTaskView);
-const std::vector<TopUIInfoType> kEventListTopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR};
 
 int EventListItemCount(int id) {
   ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
@@ -55,11 +54,16 @@ std::string SceneEventViewLogic::DurationText(int t) {
   return out;
 }
 
+const std::vector<TopUIInfoType> SceneEventViewLogic::TopSub = {TopUIInfoType::COIN, TopUIInfoType::MONEY,
+                                                                TopUIInfoType::STAR};
+const std::vector<std::pair<TopUIInfoType, int>> SceneEventViewLogic::TopSubAddArr = {
+    {TopUIInfoType::COIN, 0}, {TopUIInfoType::MONEY, 0}, {TopUIInfoType::STAR, 0}};
+
 void SceneEventViewLogic::OnEnter() {
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), kEventListTopSub), false);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   engine::EventData::List added;
-  for (TopUIInfoType type : kEventListTopSub) added.push_back(engine::EventData::List{static_cast<int>(type), 0});
+  for (const auto& [type, count] : TopSubAddArr) added.push_back(engine::EventData::List{static_cast<int>(type), count});
   Orv::EventManager::Instance().DispatchEvent(UserEventType::TOP_ADD_SUB_UPDATE, added);
   AddEventListener(kEventListCloseTaskView, engine::Bind(this, &SceneEventViewLogic::CloseSelf));
   InitData();

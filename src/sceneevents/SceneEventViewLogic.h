@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/TopViewSubCell.h"
 #include "sceneevents/ISceneEventVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
@@ -31,6 +32,8 @@ class SceneEventViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   engine::Handle<engine::Text> lbBuffProsperity;
   engine::Handle<engine::RectTransform> timeNode;
   engine::Handle<engine::Text> lbBuffTime;
+  static const std::vector<TopUIInfoType> TopSub;
+  static const std::vector<std::pair<TopUIInfoType, int>> TopSubAddArr;
   std::vector<engine::Handle<engine::Transform>> EventItem;
   std::shared_ptr<SceneEventViewLogicData> Data;
   std::vector<ISceneEventVO> SenceEventVOList;

@@ -136,6 +136,8 @@ void TownCamera::Awake() {
 void TownCamera::OnDestroy() {
   SetTouchVisible(false);
   KillMoves();
+  for (auto& h : zooms_) h.Kill();
+  zooms_.clear();
 }
 
 void TownCamera::SetMoveRect(engine::Rect rect, float scal) {
@@ -295,7 +297,8 @@ void TownCamera::ScalCamera(float multi, float time, engine::tween::Ease ease) {
   if (!attached_) return;
   const float fromScale = _cameraScale;
   engine::Handle<TownCamera> self(this);
-  moves_.push_back(engine::tween::DOVirtualFloat(fromScale, multi, time, [self](float s) {
+  std::erase_if(zooms_, [](const engine::tween::TweenHandle& h) { return !h.IsActive(); });
+  zooms_.push_back(engine::tween::DOVirtualFloat(fromScale, multi, time, [self](float s) {
     if (TownCamera* c = self.Get()) c->_setCameraScale(s, false, false);
   }).SetEase(ease));
 }
@@ -355,7 +358,8 @@ void TownCamera::_endDrag() {
     engine::Camera* cam = m_camera();
     if (!cam) return;
     engine::Handle<engine::Camera> camHandle(cam);
-    moves_.push_back(engine::tween::DOVirtualFloat(cam->orthographicSize, limit * _initCameraSize, BOUNCE_TIME,
+    std::erase_if(zooms_, [](const engine::tween::TweenHandle& h) { return !h.IsActive(); });
+    zooms_.push_back(engine::tween::DOVirtualFloat(cam->orthographicSize, limit * _initCameraSize, BOUNCE_TIME,
                                                    [self, camHandle](float size) {
                                                      if (engine::Camera* c = camHandle.Get()) c->orthographicSize = size;
                                                      if (TownCamera* t = self.Get()) t->_updateCameraMoveRect();

@@ -94,6 +94,7 @@ class TownCamera : public engine::Component {
   void _updateTouch(const std::vector<int>& ids);
   void _endDrag();
   void KillMoves();
-  std::vector<engine::tween::TweenHandle> moves_;
+  std::vector<engine::tween::TweenHandle> moves_;  // tweens that move the camera's transform
+  std::vector<engine::tween::TweenHandle> zooms_;  // tweens of the zoom alone (a new touch leaves them running)
   bool attached_ = false;  // false for the stand-in, which has no object
 };

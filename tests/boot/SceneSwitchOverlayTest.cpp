@@ -7,6 +7,7 @@
 #include "core/EventManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "support/UiCanvas.h"
 #include "engine/ui/EventSystem.h"
@@ -58,7 +59,19 @@ TEST_F(SceneSwitchOverlayTest, SwapRunsAtTwoSecondsAndInputReturnsAtThree) {
   EXPECT_FALSE(eventSystem->enabled());
   EXPECT_FALSE(Orv::ViewManager::Instance().backPressedActive);
   EXPECT_EQ(ignore, (std::vector<std::string>{"True"}));
-  Run(60 * 4);
+  const float k = std::max(static_cast<float>(engine::Screen::width()) / 640.0f,
+                           static_cast<float>(engine::Screen::height()) / 1136.0f);
+  const float c = UILOGO2Logic::uiCanvas.Get() ? UILOGO2Logic::uiCanvas->scaleFactor() : 1.0f;
+  EXPECT_FLOAT_EQ(overlay->transform().localScale().x, std::max(k / c, c / k));
+  EXPECT_FLOAT_EQ(overlay->transform().localScale().z, 1.0f);
+  engine::Animation* anim = UILOGO2Logic::Instance()->Animation.Get();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_TRUE(anim->IsPlaying("UILOGO3_begin_ani"));
+  Run(60 * 2 + 3);
+  EXPECT_EQ(swaps.size(), 1u);
+  EXPECT_TRUE(anim->IsPlaying("UILOGO3_over_ani"));
+  EXPECT_FALSE(eventSystem->enabled()) << "input stays off while the logo opens";
+  Run(60 * 2);
   ASSERT_EQ(swaps.size(), 1u);
   // Each timer starts counting in the frame after it was made (the second one is made inside the
   // scheduler's walk, so it waits one more frame).

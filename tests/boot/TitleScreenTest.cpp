@@ -86,7 +86,12 @@ TEST_F(TitleScreenTest, TheBarMovesByEachStatesShare) {
   for (int i = 0; i < 60 * 20 && !title->isFinish; ++i) {
     Frames(1);
     const float size = title->DownLoadScrollbar->size();
-    if (dynamic_cast<GameInit*>(title->mState.get())) gameInitMax = std::max(gameInitMax, size);
+    if (dynamic_cast<GameInit*>(title->mState.get())) {
+      gameInitMax = std::max(gameInitMax, size);
+      ASSERT_NE(title->Explain.Get(), nullptr);
+      EXPECT_EQ(title->Explain->text, "Loading...");
+      EXPECT_TRUE(title->DownLoadScrollbar->gameObject().activeSelf());
+    }
     if (bar.empty() || std::abs(bar.back() - size) > 1e-6f) bar.push_back(size);
   }
   ASSERT_TRUE(title->isFinish);

@@ -7,7 +7,14 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
 #include "level/LevelScreenTest.h"
+#include "minigames/wheel/WheelModel.h"
+#include "player/ItemDataModel.h"
+#include "shop/IShopItem.h"
+#include "shop/ProductModel.h"
+#include "shop/ShopDataMode.h"
 #include "platform/SDKManager.h"
 #include "results/ExtraWordsViewLogic.h"
 #include "shop/UserADDataModel.h"
@@ -105,6 +112,72 @@ TEST_F(FreeButtonsTest, AnAdvertPaysItsCoinsWhenItAnswers) {
   SDKManager::Instance().FinishRewardVideo(true);
   EXPECT_EQ(Items().GetItemNum(1001), 35);
   EXPECT_EQ(Ads().GetVideoCount(), 1);
+}
+
+// The coins per advert come from "ADVideoRewardCoinNum" (25 when it is empty, and, logged, when it is
+// no number): the label and the payment.
+TEST_F(FreeButtonsTest, TheAdvertPaysTheConfiguredCoins) {
+  auto& constants = StaticDataManager::GetInstance().userConfigModel->userConstantConfig;
+  const struct {
+    const char* constant;
+    int coins;
+    bool logged;
+  } cases[] = {{"40", 40, false}, {"", 25, false}, {"many", 25, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.constant);
+    ExpectErrors errors;
+    constants.insert_or_assign("ADVideoRewardCoinNum", c.constant);
+    SDKManager::Instance().rewardVideoReady = true;
+    Ads().userADDataVO.dateVideoCount = 2;
+    SetCount(1001, 10);
+    view->UpdateADBtnView();
+    EXPECT_EQ(view->boosterUi.ADRewardLb->text, "+" + std::to_string(c.coins));
+    view->onClickADBtn();
+    SDKManager::Instance().FinishRewardVideo(true);
+    EXPECT_EQ(Items().GetItemNum(1001), 10 + c.coins);
+    EXPECT_EQ(Ads().GetVideoCount(), 1);
+    EXPECT_EQ(errors.Count() > 0, c.logged) << "a text that is no number is reported";
+  }
+  constants.erase("ADVideoRewardCoinNum");
+}
+
+// The wheel button is offered for 15 s: the checks are off meanwhile, and the hide step stamps the
+// time and turns them on again, unless the player pressed the button (then the wheel view's close does).
+TEST_F(FreeButtonsTest, TheWheelButtonIsOfferedForFifteenSeconds) {
+  WheelModel& model = *ObjectManager::GetInstance().wheelModel;
+  auto& table = StaticDataManager::GetInstance().ShopList.list;
+  const auto before = table;
+  IShopItem row;
+  row.id = 1;
+  row.device = "android";
+  table = {row};
+  ProductModel::Instance().shopList.clear();
+  ProductModel::Instance().DbShopList.clear();
+  ObjectManager::GetInstance().shopDataModel->localJsonShopList.clear();
+  engine::GameObject* button = view->boosterUi.WheelBtn.Get();
+  ASSERT_NE(button, nullptr);
+  for (const bool pressed : {false, true}) {
+    SCOPED_TRACE(pressed ? "pressed" : "left alone");
+    button->SetActive(false);
+    model.CanCheckWheel = true;
+    model.LastShowGameWheelBtnTime = 0;
+    Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::ShowGameWheel);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(model.CanCheckWheel);
+    Step(50 * 14);  // 14 s
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FALSE(model.CanCheckWheel);
+    if (pressed) button->SetActive(false);
+    Step(50 * 2);
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_EQ(model.CanCheckWheel, !pressed);
+    EXPECT_EQ(model.LastShowGameWheelBtnTime != 0, !pressed);
+    if (!pressed) {
+      EXPECT_NEAR(static_cast<double>(model.LastShowGameWheelBtnTime),
+                  static_cast<double>(Orv::TimeManager::GetTimeStamp(true)), 1.0);
+    }
+  }
+  table = before;
 }
 
 TEST_F(FreeButtonsTest, NoAdvertNoAllowanceOrASwipeSpendsNothing) {

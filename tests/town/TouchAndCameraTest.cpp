@@ -135,6 +135,16 @@ TEST_F(TownCameraTest, DraggingPastTheBorderIsDampedAndSpringsBack) {
   }
   town_->OnTouchEnded({}, engine::Touch{});
   EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::EDGE_REBOUND);
+  {
+    // A touch during the spring-back stops it where it is.
+    town_->OnTouchStart({}, engine::Touch{});
+    const float x = town_->transform().position().x;
+    Step(5, 0.1f);
+    EXPECT_EQ(town_->transform().position().x, x);
+    EXPECT_EQ(town_->_scrollState, TOVEL_NEW_SCROLL_STATE::WAIT);
+    town_->_setCameraPosition(r.xMin() - 1, r.yMin() - 3, true);
+    town_->OnTouchEnded({}, engine::Touch{});
+  }
   Step(5, 0.1f);
   EXPECT_NEAR(town_->transform().position().x, r.xMin(), 1e-4) << "back inside in 0.4 s";
   EXPECT_NEAR(town_->transform().position().y, r.yMin(), 1e-4);
@@ -157,7 +167,9 @@ TEST_F(TownCameraTest, ZoomClampsAndSpringBack) {
   EXPECT_NEAR(town_->GetCameraScale(), 0.625f - 0.05f, 1e-5);
   EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::SCALE_TO_MIN);
   town_->OnTouchEnded({}, engine::Touch{});
-  Step(3, 0.1f);
+  Step(1, 0.1f);
+  town_->OnTouchStart({}, engine::Touch{});  // a new touch stops only the tweens that move the camera
+  Step(2, 0.1f);
   EXPECT_NEAR(cam_->orthographicSize, 0.625f * 5.68f, 1e-4) << "springs back in 0.2 s";
   EXPECT_EQ(town_->_scaleState, TOVEL_NEW_SCALE_STATE::WAIT);
   // The wheel, in steps of 0.01.

@@ -5,6 +5,8 @@
 #include "activities/GiftViewSupport.h"
 #include "core/ObjectManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "home/RewardType.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
 #include "minigames/slotmachine/SlotMachineRewardItem.h"
@@ -215,6 +217,9 @@ void SlotMachineReawrdEntity::Fly() {
       cell->gameObject().SetActive(false);
     } else {
       flyList = {cell};
+      // The cell flies above every layer, under the view canvas, and comes back to the panel on landing.
+      if (engine::Canvas* canvas = Orv::ViewManager::Instance().canvas.Get())
+        cell->transform().SetParent(&canvas->transform(), true);
       engine::Transform* end = cosplayPos.Get() ? &cosplayPos->transform() : nullptr;
       const engine::Vector3 start = cell->transform().position();
       const engine::Vector3 to = end ? end->position() : start;
@@ -226,9 +231,18 @@ void SlotMachineReawrdEntity::Fly() {
                                                  [self, flown](engine::Transform*) {
                                                    if (self) self->FlyFinish(flown.Get());
                                                  }),
-          {}, false);
+          Orv::CurveMove::TransformAction::Owned(&transform(), "SlotMachineReward.FlyStart",
+                                                 [self, flown](engine::Transform*) {
+                                                   if (self) self->FlyStart(flown.Get());
+                                                 }),
+          false);
     }
   }
+}
+
+void SlotMachineReawrdEntity::FlyStart(SlotMachineRewardItem* cell) {
+  if (!cell) return;
+  engine::tween::DOScale(cell->transform(), 0.5f, 0.5f).SetLink(&cell->gameObject());
 }
 
 void SlotMachineReawrdEntity::FlyFinish(SlotMachineRewardItem* cell) {

@@ -68,6 +68,7 @@ class SlotMachineReawrdEntity : public Orv::BaseViewLogic {
   void SetPostion();
   void GiveReward();
   void Fly();
+  void FlyStart(SlotMachineRewardItem* cell);
   void GoUpdateCosplay(SlotMachineRewardVO& reward, bool openScreen);
   SlotMachineRewardVO* ByKey(int32_t key) const;
 

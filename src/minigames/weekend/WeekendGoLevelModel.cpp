@@ -63,9 +63,18 @@ void WeekendGoLevelModel::InitNewActivityData() {
   take("stageParam3_2", config.stageParam3_2);
   take("stageParam3_3", config.stageParam3_3);
 
-  // A missing length makes its section empty rather than leaving the event without an end.
-  std::vector<int32_t> lengths = EventParams::Ints(config.duration, ';');
-  lengths.resize(3, 0);
+  // The three lengths are whole seconds (64-bit); a missing or unreadable one makes its section empty
+  // rather than leaving the event without an end.
+  int64_t lengths[3] = {0, 0, 0};
+  const std::vector<std::string> fields = engine::Strings::Split(config.duration, ';');
+  for (size_t i = 0; i < 3 && i < fields.size(); ++i)
+    if (!engine::Strings::TryParse(engine::Strings::Trim(fields[i]), lengths[i])) {
+      engine::Debug::LogError("WeekendGoLevelModel: duration \"" + config.duration + "\" has no whole number of seconds "
+                              "for section " + std::to_string(i + 1) + "; it lasts 0");
+      lengths[i] = 0;
+    }
+  if (fields.size() < 3)
+    engine::Debug::LogError("WeekendGoLevelModel: duration \"" + config.duration + "\" gives fewer than three sections");
   WeekendGoLevelVO& r = userWeekendGoLevelVO;
   r.activityTime_start_S1 = activityDataVo.beginTime;
   r.activityTime_start_S2 = r.activityTime_start_S1 + lengths[0];

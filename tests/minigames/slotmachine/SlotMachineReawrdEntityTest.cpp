@@ -8,6 +8,7 @@
 #include "activities/ActivityTest.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "engine/app/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "minigames/slotmachine/SlotMachineModel.h"
@@ -161,6 +162,21 @@ TEST_F(SlotMachineReawrdEntityTest, ThePanelShowsAfterHalfASecondThenFliesAndHan
   EXPECT_EQ(seriesSteps, 1);
   EXPECT_FALSE(panel->gameObject().activeSelf());
   EXPECT_EQ(panel->time, 0);
+}
+
+// A skin cell flies alone along its curve: it shrinks to half size over its first half second and lands
+// back under the panel.
+TEST_F(SlotMachineReawrdEntityTest, ASkinCellShrinksOnItsFlightAndLandsBackUnderThePanel) {
+  Result({7, 1, 4}, L::ONE);
+  ASSERT_EQ(panel->rewardCount, 3);
+  SlotMachineRewardItem* skin = panel->mainList[0];
+  panel->Show();
+  panel->FerUpdate(1.9f);  // past 1.8 s: the flights start
+  EXPECT_FALSE(panel->show);
+  for (int i = 0; i < 30; ++i) engine::Application::Get().Tick(1.0f / 60);  // 0.5 s
+  EXPECT_NEAR(skin->transform().localScale().x, 0.5f, 1e-3f) << "half size after 0.5 s";
+  for (int i = 0; i < 30; ++i) engine::Application::Get().Tick(1.0f / 60);
+  EXPECT_EQ(skin->transform().parent(), &panel->transform()) << "back under the panel after landing";
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ TEST_F(WeekendGoLevelModelTest, ConfigurationDefaultsOverridesAndMalformedTexts)
   Hold({{"duration", "50"}});
   EXPECT_EQ(Record().activityTime_start_S2, kBegin + 50);
   EXPECT_EQ(Record().activityTime_end, kBegin + 50);
+  Hold({{"duration", "3000000000;1;1"}});  // lengths are 64-bit seconds
+  EXPECT_EQ(Record().activityTime_start_S2, kBegin + int64_t{3000000000});
+  EXPECT_EQ(Record().activityTime_end, kBegin + int64_t{3000000002});
   const WeekendGoLevelVO before = Record();
   Model().activityDataVo.parameters = nullptr;
   Model().InitNewActivityData();
