@@ -64,7 +64,10 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> PreviewText;
   engine::Handle<engine::GameObject> TouchLetter;  // letter template (inactive)
   engine::Handle<engine::Text> PreviewLetter;      // flying label template (inactive)
-  engine::Handle<engine::Transform> TopArea;       // parent of the idle flying labels
+  engine::Handle<engine::Image> WindowImage;  // frame of the board window
+  engine::Handle<engine::Image> WindowImg;    // window art replaced in challenge levels
+  engine::Handle<engine::Image> WindowLeft;
+  engine::Handle<engine::Image> WindowRight;
   engine::Handle<engine::Text> ExtraWordCount;
   engine::Handle<engine::Animation> ExtraWordBtnAnim;
   engine::Handle<engine::GameObject> Shandian;  // lightning booster button
@@ -104,8 +107,13 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
 
   void OnEnter() override;
   void OnExit() override;
-  // Ten hidden copies of the flying-letter template, kept in m_flyLetterCache.
+  // Ten hidden copies of the flying-letter template under TopUI at the template's position, kept in
+  // m_flyLetterCache.
   void AddCacheLetters();
+  // A challenge level's window: the blue frame lower down, the challenge backdrop and side pieces.
+  void UpdateWindowBg();
+  // The swipe-line template "LineImage" with the style's line picture; each wheel letter gets a copy.
+  void LoadLineImageCache();
   void Update() override;
 
   // ---- the wheel
@@ -154,8 +162,11 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   static constexpr float kKeyFlyTime = 0.3f;
   static constexpr float kBigKeyTime = 0.5f;
   static constexpr float kUnlockTime = 1.3f;
-  // Registers the key effect and takes the offer models and clocks; called when the screen opens.
+  // Registers the key effect; called when the screen opens.
   void InitPlayTypeHooks();
+  // Opening: takes the gift and wheel models, starts both offers' clocks, resets the wheel's wrong-word
+  // count and reads its idle time.
+  void StartOfferClocks();
   // The keys of a trigger word fly off and merge into a big key, which opens the locks (PlayKeyFx).
   void PlayKeyFx(int tag, const engine::EventData& data);
   // The per-frame offer checks, before the wheel's input.
@@ -242,8 +253,8 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   std::string StageLabel() const;
 
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
-               TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
-               highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
+               TouchLetter, PreviewLetter, WindowImage, WindowImg, WindowLeft, WindowRight, ExtraWordCount,
+               ExtraWordBtnAnim, Shandian, Shouzhi, Tishi, highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
                Dog, MaskUI, LevelFinishText, FanMap, CubeMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi,
                EditLevelDropDown)
 
@@ -415,8 +426,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
     YELVO_RECORD(SideParts, WordTabBtn, WordDictionaryBtnMask, Heap)
   };
   SideParts sideUi;
-  // Opening: the lucky wheel's set-up, the wheel and dining-car buttons hidden, the dictionary button,
-  // the full-combo preview and (debug builds) the overlay.
+  // Opening: the dictionary button, the full-combo preview and (debug builds) the overlay.
   void EnterSideFeatures();
   // Once the enter animation has played (main line only): the exchange panel and the dining-car button.
   void SetupExchangeAndCream();

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "core/GameConst.h"
+#include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "debug/robot/RobotPassLevelController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/text/Strings.h"
 #include "wordpuzzle/LineImage.h"
@@ -33,10 +35,13 @@
 #include "level/TishiIdleState.h"
 #include "level/TishiShakeState.h"
 #include "player/LocalizedLang.h"
+#include "restaurant/CookBookManager.h"
 #include "results/UILevelMainLogic.h"
 #include "story/tutorial/GuideManager.h"
+#include "minigames/wheel/WheelModel.h"
 #include "story/VxStoryManager.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/Plane.h"
 
 namespace {
@@ -55,18 +60,30 @@ std::string Num(int v) { return engine::NumberFormat::ToString(v); }
 void GameUIViewLogic::EnterFrame() {
   GameDataModel& progress = level::Progress();
   m_mainLineGameVO = progress.GetGameDataVO(GameCSVType::MainLine);
+  UpdateWindowBg();
+  WheelModel* wheel = ObjectManager::GetInstance().wheelModel.get();
+  if (wheel) wheel->ParseGameWheelCondition();
   if (engine::Text* caption = levelLb.Get()) caption->text = LocalizedLang::GetUIValueByKey("Level");
+  if (wheel) wheel->CanCheckWheel = true;
+  StartOfferClocks();
+  Show(boosterUi.WheelBtn, false);
+  Show(goalsUi.CreamBtn, false);
   const GameCSVType line = level::PlayedLine();
   curGameVO = progress.GetGameDataVO(line);
+  engine::Input::SetMultiTouchEnabled(false);
   curStage = curGameVO ? curGameVO->stage : 0;
+  AddCacheLetters();
   gameConfig = level::StageRow(curStage);
   if (gameConfig && line == GameCSVType::MainLine) gameConfig->RejustCSVData(true);
   const bool firstMainStage = line == GameCSVType::MainLine && curStage == 1;
   if (firstMainStage)
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
-  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
+  if (line == GameCSVType::MainLine)
+    if (engine::Image* window = WindowImage.Get())
+      if (const engine::Sprite* s = Load<engine::Sprite>(CrossTools::GetColor() + "_window")) window->sprite = *s;
   UpdateExtraWordInfo(0, {});
 
   m_dogStateMachine = std::make_unique<StateMachine>(Dog.Get());
@@ -88,6 +105,7 @@ void GameUIViewLogic::EnterFrame() {
   m_tishiStateMachine = std::make_unique<StateMachine>(Tishi.Get());
   m_tishiStateMachine->AddState(std::make_unique<TishiShakeState>(m_tishiStateMachine.get()));
   m_tishiStateMachine->AddState(std::make_unique<TishiIdleState>(m_tishiStateMachine.get()));
+  LoadLineImageCache();
   if (!resetPropContinueErrorTimes) resetPropContinueErrorTimes = [] { Plane::PropContinueErrorTimes = 0; };
 
   isFirstStage = curStage == 1;
@@ -136,6 +154,7 @@ void GameUIViewLogic::EnterFrame() {
   Show(Shandian, guide.GetOpenState("2001") || RobotPassLevelController::IsAutoPassLevel);
   Show(Tishi, guide.GetOpenState("2002"));
   Show(Shouzhi, guide.GetOpenState("2003"));
+  CookBookManager::Instance().ViewJumping = false;  // a jump from the recipe details ends here
   TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN}), false);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   level::Raise(UserEventType::TOP_ADD_SUB_UPDATE,
@@ -147,6 +166,21 @@ void GameUIViewLogic::EnterFrame() {
                  const std::vector<engine::GameObject*>& targets = TopUIViewLogic::CollectTargets();
                  if (targets.size() > 1 && targets[1]) comboUi.GoldIcon = engine::Handle<engine::Transform>(&targets[1]->transform());
                })));
+}
+
+void GameUIViewLogic::UpdateWindowBg() {
+  if (level::PlayedLine() != GameCSVType::Challenge) return;
+  const auto show = [this](engine::Image* image, const std::string& sprite) {
+    if (!image) return;
+    if (const engine::Sprite* s = Load<engine::Sprite>(sprite)) image->sprite = *s;
+  };
+  show(WindowImage.Get(), "blue_window");
+  if (engine::Image* window = WindowImage.Get())
+    if (engine::RectTransform* r = window->rectTransform()) r->set_anchoredPosition({0, -138});
+  show(WindowImg.Get(), "challenge_bg");
+  // The side pieces cross over: the left one shows the right-hand picture and the other way round.
+  show(WindowLeft.Get(), "challenge_right");
+  show(WindowRight.Get(), "challenge_left");
 }
 
 void GameUIViewLogic::DelayedOpening(float) {

@@ -127,8 +127,6 @@ std::string ItemIdName(int id) {
 }  // namespace
 
 void GameUIViewLogic::EnterSideFeatures() {
-  Show(boosterUi.WheelBtn.Get(), false);
-  if (engine::Button* cream = goalsUi.CreamBtn.Get()) cream->gameObject().SetActive(false);
   if (DictionaryAllowed() && curGameVO && curGameVO->CurGetWords > 0) Show(ParentOf(sideUi.WordTabBtn), true);
   RefreshMainFullComboReward();
   AddEventListener(Ev::SHOWWordDictionary, engine::Bind(this, &GameUIViewLogic::ShowWordDictionary));
