@@ -67,7 +67,6 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 
 void GameUIViewLogic::OnEnter() {
   m_stageData = GameViewLogicData::Instance().m_stageData;
-  if (!playSound) playSound = [](const std::string& name) { Orv::AudioManager::Instance().PlayEffect(name); };
   if (!resLoader) resLoader = std::make_unique<ResLoader>();
 
   Orv::FxEffectManager::Instance().PreLoadFx(resLoader.get(), kExtraWordFx, kExtraFxPreload, FxEffectType::InGame);
@@ -122,8 +121,12 @@ void GameUIViewLogic::OnExit() {
   m_flyLetterCache.clear();
 }
 
-void GameUIViewLogic::Play(const std::string& sound) {
-  if (playSound) playSound(sound);
+void GameUIViewLogic::Play(const std::string& sound, float muteOthers) {
+  if (playSound) {
+    playSound(sound);
+  } else {
+    Orv::AudioManager::Instance().PlayEffect(sound, muteOthers);
+  }
 }
 
 engine::Camera* GameUIViewLogic::GetLocalCamera() {

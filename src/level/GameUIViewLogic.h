@@ -40,6 +40,7 @@
 #include "ui/PrefabPath.h"
 #include "wordpuzzle/FanMap.h"
 #include "ui/UIAutoScrollNumber.h"
+#include "wordpuzzle/ComboRewardWordVo.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "wordpuzzle/StageLogicData.h"
@@ -305,6 +306,10 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void OnComboScreenEntered();
   // Pays the opened box's reward into the inventory (once per opening).
   void PayComboBoxReward(const ComboRewardVo& reward, const ComboRewardVo& config);
+  // The box's last step: a filled (or empty) gold word pays, is filed as finished and its coins fly to
+  // the coin counter; a pending one hands the coins to the board.
+  void LandComboBoxCoins(const std::vector<engine::Handle<engine::GameObject>>& flying, const ComboRewardWordVo& gold,
+                         const ComboRewardVo& config, bool nullWord, int32_t mainStage);
   // combo tips
   void UpdateComboTips(int tag, const engine::EventData& data);
   void ShowComboTip(int comboCount);
@@ -537,7 +542,9 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void Later(std::function<void()> fn, float seconds, const std::string& key);
 
  private:
-  void Play(const std::string& sound);
+  // Plays a sound effect through the hook when a test set one, else the audio manager; `muteOthers`
+  // turns the other sounds down by that percentage while it plays.
+  void Play(const std::string& sound, float muteOthers = 0);
   void Release();
   void PressIfInside(engine::Vector2 screen);
   void LandLetter(int index, int count, bool isExtra, engine::Text* label, engine::GameObject* fx,

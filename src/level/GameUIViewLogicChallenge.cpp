@@ -9,6 +9,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/base/Random.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/Tweens.h"
@@ -74,12 +75,14 @@ void GameUIViewLogic::AddChallengeEvent() {
   AddEventListener(Ev::UpdateChallengeScore, engine::Bind(this, &GameUIViewLogic::UpdateChallengeScore));
   AddEventListener(Ev::PlayChallengeScoreAnim, engine::Bind(this, &GameUIViewLogic::PlayChallengeScoreAnim));
   AddEventListener(Ev::OnRefreshCookbookBubble, engine::Bind(this, &GameUIViewLogic::OnRefreshCookbook));
+  AddEventListener(UserEventType::ENTER_STAGE, engine::Bind(this, &GameUIViewLogic::EnterStage));
   if (IsChallengeLevel()) SwitchChallengeState();
 }
 
 void GameUIViewLogic::RemoveChallengeEvent() {
   for (Ev e : {Ev::UpdateChallengeStep, Ev::UpdateChallengeScore, Ev::PlayChallengeScoreAnim, Ev::OnRefreshCookbookBubble})
     RemoveEventListener(e);
+  RemoveEventListener(static_cast<int>(UserEventType::ENTER_STAGE));
 }
 
 void GameUIViewLogic::SwitchChallengeState() {
@@ -325,6 +328,10 @@ void GameUIViewLogic::UpdateChallengeTime(float dt) {
     if (curBarAnimTime >= barAnimTime) {
       if (engine::GameObject* fx = MedalBarEffect.Get()) {
         fx->SetActive(true);
+        for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+          ps->Stop(false);
+          ps->Play(false);
+        }
         const engine::Handle<engine::GameObject> h(fx);
         Later([h] { Show(h.Get(), false); }, 0.5f, "GameUIViewLogic.MedalBarEffect");
       }

@@ -122,7 +122,6 @@ void GameUIViewLogic::EnterFrame() {
   AddEventListener(Ev::SwitchPanel_UIAnimatin,
                    engine::Bind(this, static_cast<void (GameUIViewLogic::*)(int, const engine::EventData&)>(
                                           &GameUIViewLogic::SwitchPanel_UIAnimatin)));
-  AddEventListener(UserEventType::ENTER_STAGE, engine::Bind(this, &GameUIViewLogic::EnterStage));
   AddEventListener(Ev::OnFillLetter, engine::Bind(this, &GameUIViewLogic::OnFillLetter));
   AddEventListener(Ev::ChangeDogAnim, engine::Bind(this, &GameUIViewLogic::ChangeDogAnim));
   AddEventListener(Ev::ShakeTishiBtn, engine::Bind(this, &GameUIViewLogic::ShakeTishiBtn));
