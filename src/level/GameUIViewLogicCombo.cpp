@@ -15,6 +15,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameUIViewLogic.h"
 #include "platform/InfoReportSource.h"
@@ -384,6 +385,9 @@ void GameUIViewLogic::FinishNormalCombo(int, const engine::EventData&) {
                                           if (!h || !tpl) return;
                                           engine::GameObject& heap = engine::Instantiate(*tpl, &h->transform(), false);
                                           if (auto* r = heap.rectTransform()) r->set_anchoredPosition({5, 30});
+                                          if (auto* skeleton = heap.GetComponent<engine::skeletal::SkeletonAnimation>();
+                                              skeleton && skeleton->valid())
+                                            skeleton->state().SetAnimation(0, "show", false);
                                         }),
                                         1, 1, 0);
 }
