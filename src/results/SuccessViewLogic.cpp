@@ -11,6 +11,8 @@
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
@@ -195,7 +197,11 @@ void SuccessViewLogic::OnEnter() {
     Show(StarEffectParent, false);
     UpdateChallengeView();
     PlaceChallengeCharacter();
-  } else if (line == GameCSVType::MainLine) {
+  } else {
+    Show(WordBtn, false);
+    PlaceTitle();
+  }
+  if (line == GameCSVType::MainLine) {
     PlaceCharacter();
     TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
                             false);
@@ -317,6 +323,28 @@ void SuccessViewLogic::PlaceCharacter() {
   copy.transform().set_localRotation(engine::Quaternion::identity());
   copy.transform().set_localScale(engine::Vector3::one());
   copy.SetActive(true);
+}
+
+void SuccessViewLogic::PlaceTitle() {
+  engine::GameObject* area = CharacterArea.Get();
+  if (!area || area->transform().Find("MainLb")) return;
+  const std::string name = std::string("MainLb_") + GameConst::LanguageName(GameConst::GetLanguage());
+  engine::GameObject* tpl = Load<engine::GameObject>(name);
+  if (!tpl) return;
+  engine::GameObject& title = engine::Instantiate(*tpl, &area->transform(), false);
+  title.set_name("MainLb");
+  title.transform().set_localPosition({0, 0, 0});
+  title.transform().set_localRotation(engine::Quaternion::identity());
+  title.transform().set_localScale(engine::Vector3::one());
+  if (engine::RectTransform* r = title.rectTransform()) r->set_anchoredPosition({-5, 387});
+  title.SetActive(true);
+  engine::Animation* anim = title.GetComponent<engine::Animation>();
+  const auto begin = anim ? anim->defaultClip() : nullptr;
+  const engine::Handle<engine::GameObject> h(&title);
+  After(begin ? begin->length : 0, "SuccessView.TitleIdle", [h, idle = name + "_idle_ani"] {
+    if (engine::GameObject* t = h.Get())
+      if (auto* a = t->GetComponent<engine::Animation>()) a->Play(idle);
+  });
 }
 
 void SuccessViewLogic::PlaceChallengeCharacter() {

@@ -130,6 +130,9 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
 
  private:
   void PlaceCharacter();
+  // The language's title "MainLb_<language>" under the title area, named "MainLb" at (-5, 387); its
+  // idle clip follows once the default clip has played.
+  void PlaceTitle();
   void PlaceChallengeCharacter();
   void SpecialHandle();
   void dataLogic();

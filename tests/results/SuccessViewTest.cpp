@@ -2,6 +2,8 @@
 // saves, the claims, the collect flow with its fallback and the "FunctionNext" counts.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+
 #include <functional>
 
 #include "challenge/ChallengeUISuccess.h"
@@ -353,6 +355,17 @@ TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentr
   const Box banner = WorldBox(view->goodJobImg->gameObject());
   EXPECT_NEAR((banner.l + banner.r) / 2, middle, 0.5f);
   EXPECT_GT(banner.b, n.t);
+  // The language's title over the banner, clear of it, in its idle loop once its pop-in has played.
+  engine::Transform* title = view->CharacterArea->transform().Find("MainLb");
+  ASSERT_NE(title, nullptr) << "MainLb_en under the title area";
+  ASSERT_NE(title->gameObject().rectTransform(), nullptr);
+  EXPECT_EQ(title->gameObject().rectTransform()->anchoredPosition(), (engine::Vector2{-5, 387}));
+  const Box ribbon = WorldBox(title->gameObject());
+  EXPECT_GE(ribbon.b, banner.t) << "the title stands above the banner";
+  EXPECT_LE(ribbon.t, screen.t) << "and on the screen";
+  auto* anim = title->gameObject().GetComponent<engine::Animation>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_TRUE(anim->IsPlaying("MainLb_en_idle_ani"));
 }
 
 TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
@@ -365,6 +378,7 @@ TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
   EXPECT_FALSE(view->levelText->gameObject().activeSelf());
   EXPECT_FALSE(view->StarEffectParent->activeSelf());
   EXPECT_EQ(view->Main_p->transform().childCount(), 1u) << "the challenge figure";
+  EXPECT_EQ(view->CharacterArea->transform().Find("MainLb"), nullptr) << "the language title is the main line's";
 }
 
 TEST_F(SuccessViewTest, AChallengeResultShowsItsScoreAndTheMedalsWon) {
