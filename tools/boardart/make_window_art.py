@@ -34,9 +34,9 @@ import make_board_art as board  # noqa: E402
 
 ROOT = board.ROOT
 SCALE = 4
-FRAME = (680, 520)
-VALANCE = (700, 64)
-CURTAIN = (56, 360)
+FRAME = (600, 480)
+VALANCE = (620, 56)
+CURTAIN = (48, 320)
 CREAM, CREAM_DARK = (255, 244, 220), (214, 186, 140)
 WINE, WINE_DARK = (196, 58, 64), (132, 32, 40)
 GOLD = (250, 200, 60)
