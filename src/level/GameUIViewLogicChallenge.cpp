@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/Tweens.h"
@@ -33,6 +34,16 @@ void Show(engine::GameObject* o, bool on) {
 void PlayClip(engine::GameObject* o, const std::string& clip = {}) {
   if (!o) return;
   if (auto* anim = o->GetComponent<engine::Animation>()) clip.empty() ? anim->Play() : anim->Play(clip);
+}
+
+// A waiter's animation on track 0 of its skeleton; a waiter drawn without one plays its clip of that name.
+void PlayWaiter(engine::GameObject* waiter, const std::string& name, bool loop) {
+  if (!waiter) return;
+  if (auto* skeleton = waiter->GetComponent<engine::skeletal::SkeletonAnimation>(); skeleton && skeleton->valid()) {
+    skeleton->state().SetAnimation(0, name, loop);
+    return;
+  }
+  PlayClip(waiter, name);
 }
 
 // The challenge gameplay rows of the stage row, read from the challenge gameplay file.
@@ -242,7 +253,7 @@ void GameUIViewLogic::LoadNextWaiterSpine() {
     curWaiterSpine = engine::Handle<engine::GameObject>(&waiter);
   }
   const engine::Handle<engine::GameObject> waiter = curWaiterSpine;
-  Later([waiter] { PlayClip(waiter.Get(), "idle"); }, kWaiterIdleDelay, "GameUIViewLogic.WaiterIdle");
+  Later([waiter] { PlayWaiter(waiter.Get(), "idle", true); }, kWaiterIdleDelay, "GameUIViewLogic.WaiterIdle");
   Later([this] { ShowCookBookAnim(); }, kCookBubbleDelay, "GameUIViewLogic.CookBubble");
 }
 
@@ -280,7 +291,7 @@ void GameUIViewLogic::PlaySpineAndCookAim(bool withScore) {
     t->text = withScore && m_stageData ? "+" + Num(m_stageData->CookbookScoreConfig) : "";
   float wait = 0;
   if (withScore) {
-    PlayClip(leaving.Get(), "compliment");
+    PlayWaiter(leaving.Get(), "compliment", false);
     wait = m_challengeSpineList[static_cast<size_t>(leavingIndex)].ComplimentLength;
   }
   Later(
