@@ -531,6 +531,40 @@ TEST_F(SuccessViewTest, TheNextLevelQueuesNoHomePopUpAndStaysInTheMainScene) {
   EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
 }
 
+// A collected coin reward flies a curve (bowed up and to the right) to the top bar's coin counter in
+// 0.7 s after the cells' 0.4 s exit; the counter hears of it when it lands.
+TEST_F(SuccessViewTest, ACollectedCoinFliesACurveToTheCoinCounter) {
+  Listen({static_cast<int>(UserEventType::ITEM_UPDATE)});
+  SuccessViewLogic* view = Open({ItemVO(kCoin, 5)});
+  ASSERT_NE(view, nullptr);
+  std::vector<engine::GameObject*> nodes;
+  const engine::Vector3 counter{-3, 6, 0};
+  for (const char* icon : {"StarIcon", "GoldIcon", "MoneyIcon"}) {
+    engine::GameObject& node = engine::GameObject::Create(std::string(icon) + "Node");
+    engine::GameObject& child = engine::GameObject::Create(icon, &node.transform(), true);
+    child.transform().set_position(counter);
+    nodes.push_back(&node);
+  }
+  view->OnClickCollect();  // the top bar of this fixture does not answer: its nodes come from here
+  events.clear();
+  view->PlayCollectAnimFinish(nodes);
+  StepSeconds(0.4f + 0.05f);
+  engine::GameObject* coin = nullptr;
+  for (size_t i = 0; i < view->transform().childCount(); ++i)
+    if (engine::GameObject& c = view->transform().GetChild(i)->gameObject(); c.name().rfind("Coin", 0) == 0 && c.activeSelf())
+      coin = &c;
+  ASSERT_NE(coin, nullptr) << "the coin copy is flying";
+  const engine::Vector3 start = coin->transform().position();
+  StepSeconds(0.3f);
+  const engine::Vector3 mid = coin->transform().position();
+  // Left of the straight line from the start to the counter: the curve bows towards (x + 2, y + 2).
+  const float cross = (counter.x - start.x) * (mid.y - start.y) - (counter.y - start.y) * (mid.x - start.x);
+  EXPECT_LT(cross, 0) << "bowed to the right of the way up";
+  EXPECT_TRUE(events.empty()) << "still flying";
+  StepSeconds(0.5f);
+  EXPECT_EQ(events, std::vector<std::string>{"1008:1001"});
+}
+
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
   Listen({static_cast<int>(UserEventType::PLAY_COLLECT_ANIM), static_cast<int>(UserEventType::STAGE_TO_HOMESCENE_END)});
   SuccessViewLogic* view = Open({ItemVO(kCoin, 5)});
