@@ -81,9 +81,14 @@ void GameUIViewLogic::EnterFrame() {
   if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
+  Show(comboUi.ComboFullRewardImg, false);
+  Show(comboUi.ComboTip, false);
+  Show(goalsUi.CookBook, false);
   if (line == GameCSVType::MainLine)
     if (engine::Image* window = WindowImage.Get())
       if (const engine::Sprite* s = Load<engine::Sprite>(CrossTools::GetColor() + "_window")) window->sprite = *s;
+  Show(comboUi.ClearComboEffect, false);
+  Show(comboUi.ComoboTipsTraceEffect, false);
   UpdateExtraWordInfo(0, {});
 
   m_dogStateMachine = std::make_unique<StateMachine>(Dog.Get());
