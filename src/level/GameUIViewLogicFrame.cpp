@@ -257,24 +257,31 @@ void GameUIViewLogic::OnClickBack() {
 }
 
 void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
-  HideComboScreenFx();
   HideChallengeUI();
   ExitSideFeatures();
+  HideComboScreenFx();
   isExitUI = true;
   for (LetterObject* l : LetterObjects)
     if (::LineImage* seg = l ? l->LineImage.Get() : nullptr) seg->gameObject().SetActive(false);
+  ComboViewLogic* bar = ComboView();
+  if (bar) bar->HideUI();
   if (engine::Text* counter = LevelFinishText.Get())
     if (engine::Transform* parent = counter->transform().parent()) parent->gameObject().SetActive(false);
   Show(Set, false);
+  Show(comboUi.ComboFullCoin, false);
   Show(Preview, false);
   Show(ExtraWordCount, false);
+  Show(comboUi.ComboBtn, false);
   Show(levelLb, false);
   Show(BackBtn, false);
+  for (const EItemID booster : {EItemID::Lightning, EItemID::Hint, EItemID::Finger})
+    if (GameButtonLogic* widget = BoosterWidget(booster)) Show(widget->CountBg, false);
   Play("sound_level_entrance_off");
   for (LetterObject* l : LetterObjects)
     if (engine::GameObject* node = l ? l->Obj() : nullptr)
       engine::tween::DOScale(node->transform(), {0, 0, 0}, kExitLetterScaleTime).SetLink(node);
   Orv::TimeManager::Instance().ClearSchedule(this);
+  if (bar) Orv::TimeManager::Instance().ClearSchedule(bar);
 }
 
 void GameUIViewLogic::OnCloseGame(int, const engine::EventData&) { CloseView(false); }

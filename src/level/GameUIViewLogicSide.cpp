@@ -171,7 +171,6 @@ void GameUIViewLogic::ExitSideFeatures() {
   AutoHideExchangePanel();
   Show(ParentOf(sideUi.WordTabBtn), false);
   Show(sideUi.WordDictionaryBtnMask.Get(), false);
-  Show(comboUi.ComboFullCoin.Get(), false);
 }
 
 bool GameUIViewLogic::DictionaryAllowed() const {
