@@ -113,12 +113,12 @@ void GameUIViewLogic::LoadLineImageCache() {
 }
 
 void GameUIViewLogic::OnExit() {
-  ExitFrame();
-  Orv::BaseViewLogic::OnExit();
   if (engine::GameObject* cache = LineImageCache.Get()) engine::Destroy(cache);
   LineImageCache = {};
   engine::Input::SetMultiTouchEnabled(true);
+  Orv::BaseViewLogic::OnExit();  // every listener of the screen goes
   m_flyLetterCache.clear();
+  ExitFrame();
 }
 
 void GameUIViewLogic::Play(const std::string& sound, float muteOthers) {
