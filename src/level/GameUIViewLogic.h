@@ -26,6 +26,7 @@
 #include "level/ComboTipLogic.h"
 #include "level/ComboViewLogic.h"
 #include "level/GameButtonLogic.h"
+#include "level/GameUIViewData.h"
 #include "level/UICollectItemsPanel.h"
 #include "level/UIElement.h"
 #include "challenge/ChallengeUI.h"
@@ -91,6 +92,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   bool IsErrorAnimation = false;
   engine::Handle<engine::GameObject> LineImageCache;
   std::shared_ptr<StageLogicData> m_stageData;
+  std::shared_ptr<GameUIViewData> Data;  // the view data, or a new empty one
   bool isDrawingLetter = false;
   std::unordered_map<const LetterObject*, engine::Vector3> LettersPosList;
   float m_angle = 0;

@@ -111,6 +111,8 @@ void GameUIViewLogic::EnterFrame() {
   m_tishiStateMachine->AddState(std::make_unique<TishiShakeState>(m_tishiStateMachine.get()));
   m_tishiStateMachine->AddState(std::make_unique<TishiIdleState>(m_tishiStateMachine.get()));
   LoadLineImageCache();
+  Data = GetViewData<GameUIViewData>();
+  if (!Data) Data = std::make_shared<GameUIViewData>();
   if (!resetPropContinueErrorTimes) resetPropContinueErrorTimes = [] { Plane::PropContinueErrorTimes = 0; };
 
   isFirstStage = curStage == 1;
