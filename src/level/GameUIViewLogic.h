@@ -210,9 +210,14 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // The settings pop-ups come with their own views; the requests go through here.
   std::function<void()> openSettings;
 
-  // Without enter and exit clips in the layout the screen keeps these lengths.
+  // The screen's enter and exit clips (by name) on its own animation player; without them the screen
+  // keeps these lengths.
+  engine::Handle<engine::Animation> UIAnimation;
+  std::string EnterAnim, ExitAnim;
   static constexpr float kEnterAnimLength = 0.5f;
   static constexpr float kExitAnimLength = 0.5f;
+  // Plays the clip on UIAnimation; its length, or `fallback` without the clip.
+  float PlayScreenClip(const std::string& clip, float fallback);
   static constexpr float kExitLetterScaleTime = 0.3f;
   static constexpr float kCaptionMoveTime = 0.3f;
 
@@ -259,7 +264,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
                TouchLetter, PreviewLetter, WindowImage, WindowImg, WindowLeft, WindowRight, ExtraWordCount,
                ExtraWordBtnAnim, Shandian, Shouzhi, Tishi, highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
                Dog, MaskUI, LevelFinishText, FanMap, CubeMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi,
-               EditLevelDropDown)
+               EditLevelDropDown, UIAnimation, EnterAnim, ExitAnim)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's

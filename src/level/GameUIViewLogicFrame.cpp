@@ -8,6 +8,7 @@
 #include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "debug/robot/RobotPassLevelController.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -149,11 +150,12 @@ void GameUIViewLogic::EnterFrame() {
   }
   EnterSideFeatures();
   if (curGameVO) curGameVO->beginTime = engine::Time::timeSinceLevelLoad();
+  const float enter = PlayScreenClip(EnterAnim, kEnterAnimLength);
   Play("sound_level_entrance_on");
-  Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), kEnterAnimLength, 1, -1);
+  Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), enter, 1, -1);
   Schedule(Orv::ScheduleAction::Owned(this, "GameUIViewLogic.LettersMove2Game",
                                       [](float) { level::Raise(Ev::LettersMove2Game); }),
-           0.3f * kEnterAnimLength, 1, -1);
+           0.3f * enter, 1, -1);
   dogAnim = true;
   GuideManager& guide = GuideManager::Instance();
   guide.mGameUIViewLogic = engine::Handle<engine::GameObject>(&gameObject());
@@ -248,7 +250,8 @@ void GameUIViewLogic::OnClickBack() {
   if (isDrawingLetter || !m_stageData || !m_stageData->m_NowPlaneData || m_stageData->m_NowPlaneData->IsWin()) return;
   m_stageData->m_NowPlaneData->UploadGameOverData(false);
   PlayExitAnim(0, {});
-  engine::tween::DelayedCall(kExitAnimLength, engine::Action::Forever(
+  const engine::AnimationClip* exit = UIAnimation.Get() ? UIAnimation->GetClip(ExitAnim) : nullptr;
+  engine::tween::DelayedCall(exit ? exit->length : kExitAnimLength, engine::Action::Forever(
                                                   [] {
                                                     level::Raise(Ev::CLOSE_GAME);
                                                     Orv::ViewManager::Instance().ShowView<UILevelMainLogic>(
@@ -278,12 +281,21 @@ void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
   Show(BackBtn, false);
   for (const EItemID booster : {EItemID::Lightning, EItemID::Hint, EItemID::Finger})
     if (GameButtonLogic* widget = BoosterWidget(booster)) Show(widget->CountBg, false);
+  PlayScreenClip(ExitAnim, kExitAnimLength);
   Play("sound_level_entrance_off");
   for (LetterObject* l : LetterObjects)
     if (engine::GameObject* node = l ? l->Obj() : nullptr)
       engine::tween::DOScale(node->transform(), {0, 0, 0}, kExitLetterScaleTime).SetLink(node);
   Orv::TimeManager::Instance().ClearSchedule(this);
   if (bar) Orv::TimeManager::Instance().ClearSchedule(bar);
+}
+
+float GameUIViewLogic::PlayScreenClip(const std::string& clip, float fallback) {
+  engine::Animation* player = UIAnimation.Get();
+  const engine::AnimationClip* c = player && !clip.empty() ? player->GetClip(clip) : nullptr;
+  if (!c) return fallback;
+  player->Play(clip);
+  return c->length;
 }
 
 void GameUIViewLogic::OnCloseGame(int, const engine::EventData&) { CloseView(false); }

@@ -31,7 +31,9 @@ TEST_F(BoosterEffectsTest, TheBeamPointsAtItsCell) {
   }
   EXPECT_FLOAT_EQ(GameUIViewLogic::BeamLength(300), 0.95f * 300 - 55);
 
-  // The real beams of the level screen, one per cell, each aimed at its own cell.
+  // The real beams of the level screen, one per cell, each aimed at its own cell (once the screen's
+  // enter clip has brought the booster row into place).
+  Step(30);
   engine::GameObject* button = view->Shandian.Get();
   ASSERT_NE(button, nullptr);
   const engine::Vector3 from = button->transform().position();

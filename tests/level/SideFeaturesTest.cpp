@@ -204,6 +204,8 @@ TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {
     EXPECT_FALSE(widget->CountBg->gameObject().activeSelf());
   }
   EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(bar), 0);
+  ASSERT_NE(ui->UIAnimation.Get(), nullptr);
+  EXPECT_TRUE(ui->UIAnimation->IsPlaying(ui->ExitAnim)) << "the screen's exit clip";
 }
 
 TEST_F(SideFeaturesTest, TheExchangePanelShowsAtOpeningOnlyWhenTheStageCarriesExchangeItems) {
