@@ -32,6 +32,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_board_art as board  # noqa: E402
 
+sys.path.insert(0, os.path.dirname(HERE))
+from jsonfile import write_json  # noqa: E402
+
 ROOT = board.ROOT
 SCALE = 4
 FRAME = (600, 480)
@@ -127,9 +130,7 @@ def place_in_level_screen():
     for name, at in (("WindowImage", "WindowImage"), ("WindowImg", "WindowImage/WindowImg"),
                      ("WindowLeft", "WindowImage/WindowLeft"), ("WindowRight", "WindowImage/WindowRight")):
         fields[name] = {"ref": at, "comp": "Image"}
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(tree, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(path, tree)
 
 
 def main():

@@ -14,6 +14,10 @@ asset tables: build/default/tools/reswrap/reswrap data.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from jsonfile import write_json  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LENGTH = 0.5
@@ -27,13 +31,6 @@ def clip(name, entering):
         keys = [[0, away], [LENGTH, rest]] if entering else [[0, rest], [LENGTH, away]]
         curves.append({"path": path, "property": "anchoredPosition.y", "keys": keys})
     return {"name": name, "frameRate": 30, "wrapMode": "Once", "length": LENGTH, "curves": curves}
-
-
-def write_json(path, value):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():

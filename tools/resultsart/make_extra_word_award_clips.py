@@ -14,6 +14,10 @@ build/default/tools/reswrap/reswrap data.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from jsonfile import write_json  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 CLIPS = {
@@ -23,13 +27,6 @@ CLIPS = {
 }
 # Clips the pop-up plays by name on its other animation players (made with their own screens).
 OTHER = {"ContentBg/boxNode": "Anim/Home/TaskView_openbox_node_2_ani", "ContentBg/LightAnim": "Anim/Wheel/CookBookItem_BGL_ani"}
-
-
-def write_json(path, value):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def find(node, path):

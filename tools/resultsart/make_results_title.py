@@ -14,10 +14,13 @@ Rendered with PIL (Debian: python3-pil, fonts-dejavu-core; run with /usr/bin/pyt
 times the size and reduced. The same inputs give the same bytes. After running, regenerate the asset
 tables: build/default/tools/reswrap/reswrap data.
 """
-import json
 import os
+import sys
 
 from PIL import Image, ImageDraw, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from jsonfile import write_json  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -70,13 +73,6 @@ def layout(lang):
                                              "playAutomatically": True}},
         ],
     }
-
-
-def write_json(path, value):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(value, f, indent=1, ensure_ascii=False)
-        f.write("\n")
 
 
 def main():
