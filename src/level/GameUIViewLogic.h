@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/StateMachine.h"
@@ -26,6 +27,7 @@
 #include "level/ComboTipLogic.h"
 #include "level/ComboViewLogic.h"
 #include "level/GameButtonLogic.h"
+#include "home/TopViewSubCell.h"
 #include "level/GameUIViewData.h"
 #include "level/UICollectItemsPanel.h"
 #include "level/UIElement.h"
@@ -539,6 +541,9 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // called, so nothing opens the panel in any build mode.
   engine::Handle<engine::Dropdown> EditLevelDropDown;
   static engine::Handle<engine::GameObject> EditView;  // the editor's panel while it is open
+  // The top bar while the level screen is open: the coin counter, announced as the pair (COIN, 1).
+  static inline const std::vector<TopUIInfoType> TopSub{TopUIInfoType::COIN};
+  static inline const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData{{TopUIInfoType::COIN, 1}};
   void OnSelectEditLevelType();
   // 0 closes the panel at once; another type opens it (or enters it again with the new type), then
   // raises EL_FillWords with the type.

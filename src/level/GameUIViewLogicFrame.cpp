@@ -163,11 +163,15 @@ void GameUIViewLogic::EnterFrame() {
   Show(Tishi, guide.GetOpenState("2002"));
   Show(Shouzhi, guide.GetOpenState("2003"));
   CookBookManager::Instance().ViewJumping = false;  // a jump from the recipe details ends here
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN}), false);
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  level::Raise(UserEventType::TOP_ADD_SUB_UPDATE,
-               engine::EventData(engine::EventData::List{engine::EventData(static_cast<int>(TopUIInfoType::COIN)),
-                                                         engine::EventData(1)}));
+  // The bus carries no pairs: each (item, value) travels as two entries of a flat list.
+  engine::EventData::List pairs;
+  for (const auto& [item, value] : topUIInfoTypeData) {
+    pairs.emplace_back(static_cast<int>(item));
+    pairs.emplace_back(value);
+  }
+  level::Raise(UserEventType::TOP_ADD_SUB_UPDATE, engine::EventData(std::move(pairs)));
   // Coins fly to the top bar's coin counter when the bar answers; the layout's own target otherwise.
   level::Raise(UserEventType::PLAY_COLLECT_ANIM,
                engine::EventData(engine::Action::Owned(this, "GameUIViewLogic.CoinTarget", [this] {
