@@ -102,6 +102,8 @@ void FingerHintViewLogic::createElement(GameLetterElement& source, GeneralLetter
   engine::Transform* parent = copy.Content.Get() ? copy.Content.Get() : &copy.transform();
   el->transform().SetParent(parent, false);
   el->transform().set_localPosition({0, 0, 0});
+  el->transform().set_localRotation(engine::Quaternion::identity());
+  el->transform().set_localScale({1, 1, 1});
   el->SetData(source.Data);
   copy.SetWenhao(false);
 }

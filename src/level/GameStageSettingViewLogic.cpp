@@ -10,7 +10,6 @@
 #include "core/UserEventType.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/NumberFormat.h"
-#include "engine/tween/Tweens.h"
 #include "home/GameHelpViewLogic.h"
 #include "level/LevelLine.h"
 #include "platform/AnalyticInit.h"
@@ -18,6 +17,8 @@
 #include "platform/SDKManager.h"
 #include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
+#include "core/TimeManager.h"
+#include "ui/FxEffectManager.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
@@ -163,12 +164,15 @@ void Self::GoBackHomeLogic() {
 void Self::OnAfterHide() {
   if (!m_IsCloseGame) return;
   Orv::EventManager::Instance().DispatchEvent(Ev::PlayUIExitAnim);
-  // Not the view's own timer: the view is gone by the time the level closes.
-  engine::tween::DelayedCall(kCloseGameDelay,
-                             engine::Action::Forever(
-                                 [] { Orv::EventManager::Instance().DispatchEvent(Ev::CLOSE_GAME); },
-                                 "GameStageSettingViewLogic.CloseGame"),
-                             false);
+  // Not the view's own timer: the view is gone by the time the level closes. The effect pool's shared
+  // parent object owns it (the pool itself while no effect was ever made).
+  Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
+  const Orv::ScheduleTarget owner = fx.CacheParent() ? Orv::ScheduleTarget(fx.CacheParent()) : Orv::ScheduleTarget(&fx);
+  Orv::TimeManager::Instance().Schedule(
+      owner,
+      Orv::ScheduleAction::Forever([](float) { Orv::EventManager::Instance().DispatchEvent(Ev::CLOSE_GAME); },
+                                   "GameStageSettingViewLogic.CloseGame"),
+      kCloseGameDelay, 1, 0);
 }
 
 void Self::OnExit() {

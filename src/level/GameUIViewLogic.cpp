@@ -67,21 +67,8 @@ void SetActive(const engine::Handle<engine::GameObject>& h, bool on) {
 
 void GameUIViewLogic::OnEnter() {
   m_stageData = GameViewLogicData::Instance().m_stageData;
-  CookBookManager::Instance().ViewJumping = false;  // a jump from the recipe details ends here
-  engine::Input::SetMultiTouchEnabled(false);
-  if (!playSound) playSound = [](const std::string& name) { Orv::AudioManager::Instance().PlayEffect(name); };
   if (!resLoader) resLoader = std::make_unique<ResLoader>();
 
-  AddCacheLetters();
-  if (engine::GameObject* tpl = Load<engine::GameObject>("LineImage")) {
-    engine::GameObject& cache = engine::Instantiate(*tpl, &Root(), false);
-    cache.SetActive(false);
-    if (auto* line = cache.GetComponent<LineImage>(); line && line->ImageLine.Get()) {
-      const std::string sprite = CrossTools::GetColor() + "_line_" + LetterObject::ArtLanguageName();
-      if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(sprite)) line->ImageLine->sprite = *s;
-    }
-    LineImageCache = engine::Handle<engine::GameObject>(&cache);
-  }
   Orv::FxEffectManager::Instance().PreLoadFx(resLoader.get(), kExtraWordFx, kExtraFxPreload, FxEffectType::InGame);
   SetPreviewText("");
 
@@ -104,26 +91,42 @@ void GameUIViewLogic::OnEnter() {
 void GameUIViewLogic::AddCacheLetters() {
   engine::Text* tpl = PreviewLetter.Get();
   if (!tpl) return;
-  engine::Transform* parent = TopArea.Get() ? TopArea.Get() : &Root();
+  engine::Transform* parent = challengeUi.TopUI.Get() ? challengeUi.TopUI.Get() : &Root();
   for (int i = 0; i < kFlyLabelPool; ++i) {
     engine::GameObject& copy = engine::Instantiate(tpl->gameObject(), parent, false);
-    if (auto* r = copy.rectTransform()) r->set_anchoredPosition3D(tpl->rectTransform()->anchoredPosition3D());
+    copy.transform().set_position(tpl->transform().position());
     copy.SetActive(false);
     m_flyLetterCache.emplace_back(copy.GetComponent<engine::Text>());
   }
 }
 
+void GameUIViewLogic::LoadLineImageCache() {
+  engine::GameObject* tpl = Load<engine::GameObject>("LineImage");
+  if (!tpl) return;
+  engine::GameObject& cache = engine::Instantiate(*tpl, &Root(), false);
+  cache.SetActive(false);
+  if (auto* line = cache.GetComponent<LineImage>(); line && line->ImageLine.Get()) {
+    const std::string sprite = CrossTools::GetColor() + "_line_" + LetterObject::ArtLanguageName();
+    if (const engine::Sprite* s = resLoader->LoadSync<engine::Sprite>(sprite)) line->ImageLine->sprite = *s;
+  }
+  LineImageCache = engine::Handle<engine::GameObject>(&cache);
+}
+
 void GameUIViewLogic::OnExit() {
-  ExitFrame();
-  Orv::BaseViewLogic::OnExit();
   if (engine::GameObject* cache = LineImageCache.Get()) engine::Destroy(cache);
   LineImageCache = {};
   engine::Input::SetMultiTouchEnabled(true);
+  Orv::BaseViewLogic::OnExit();  // every listener of the screen goes
   m_flyLetterCache.clear();
+  ExitFrame();
 }
 
-void GameUIViewLogic::Play(const std::string& sound) {
-  if (playSound) playSound(sound);
+void GameUIViewLogic::Play(const std::string& sound, float muteOthers) {
+  if (playSound) {
+    playSound(sound);
+  } else {
+    Orv::AudioManager::Instance().PlayEffect(sound, muteOthers);
+  }
 }
 
 engine::Camera* GameUIViewLogic::GetLocalCamera() {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/StateMachine.h"
@@ -26,6 +27,8 @@
 #include "level/ComboTipLogic.h"
 #include "level/ComboViewLogic.h"
 #include "level/GameButtonLogic.h"
+#include "home/TopViewSubCell.h"
+#include "level/GameUIViewData.h"
 #include "level/UICollectItemsPanel.h"
 #include "level/UIElement.h"
 #include "challenge/ChallengeUI.h"
@@ -40,6 +43,7 @@
 #include "ui/PrefabPath.h"
 #include "wordpuzzle/FanMap.h"
 #include "ui/UIAutoScrollNumber.h"
+#include "wordpuzzle/ComboRewardWordVo.h"
 #include "wordpuzzle/GamePlayCsvData.h"
 #include "wordpuzzle/LetterObject.h"
 #include "wordpuzzle/StageLogicData.h"
@@ -64,7 +68,10 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   engine::Handle<engine::Text> PreviewText;
   engine::Handle<engine::GameObject> TouchLetter;  // letter template (inactive)
   engine::Handle<engine::Text> PreviewLetter;      // flying label template (inactive)
-  engine::Handle<engine::Transform> TopArea;       // parent of the idle flying labels
+  engine::Handle<engine::Image> WindowImage;  // frame of the board window
+  engine::Handle<engine::Image> WindowImg;    // window art replaced in challenge levels
+  engine::Handle<engine::Image> WindowLeft;
+  engine::Handle<engine::Image> WindowRight;
   engine::Handle<engine::Text> ExtraWordCount;
   engine::Handle<engine::Animation> ExtraWordBtnAnim;
   engine::Handle<engine::GameObject> Shandian;  // lightning booster button
@@ -87,6 +94,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   bool IsErrorAnimation = false;
   engine::Handle<engine::GameObject> LineImageCache;
   std::shared_ptr<StageLogicData> m_stageData;
+  std::shared_ptr<GameUIViewData> Data;  // the view data, or a new empty one
   bool isDrawingLetter = false;
   std::unordered_map<const LetterObject*, engine::Vector3> LettersPosList;
   float m_angle = 0;
@@ -104,8 +112,13 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
 
   void OnEnter() override;
   void OnExit() override;
-  // Ten hidden copies of the flying-letter template, kept in m_flyLetterCache.
+  // Ten hidden copies of the flying-letter template under TopUI at the template's position, kept in
+  // m_flyLetterCache.
   void AddCacheLetters();
+  // A challenge level's window: the blue frame lower down, the challenge backdrop and side pieces.
+  void UpdateWindowBg();
+  // The swipe-line template "LineImage" with the style's line picture; each wheel letter gets a copy.
+  void LoadLineImageCache();
   void Update() override;
 
   // ---- the wheel
@@ -154,8 +167,11 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   static constexpr float kKeyFlyTime = 0.3f;
   static constexpr float kBigKeyTime = 0.5f;
   static constexpr float kUnlockTime = 1.3f;
-  // Registers the key effect and takes the offer models and clocks; called when the screen opens.
+  // Registers the key effect; called when the screen opens.
   void InitPlayTypeHooks();
+  // Opening: takes the gift and wheel models, starts both offers' clocks, resets the wheel's wrong-word
+  // count and reads its idle time.
+  void StartOfferClocks();
   // The keys of a trigger word fly off and merge into a big key, which opens the locks (PlayKeyFx).
   void PlayKeyFx(int tag, const engine::EventData& data);
   // The per-frame offer checks, before the wheel's input.
@@ -196,9 +212,14 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // The settings pop-ups come with their own views; the requests go through here.
   std::function<void()> openSettings;
 
-  // Without enter and exit clips in the layout the screen keeps these lengths.
+  // The screen's enter and exit clips (by name) on its own animation player; without them the screen
+  // keeps these lengths.
+  engine::Handle<engine::Animation> UIAnimation;
+  std::string EnterAnim, ExitAnim;
   static constexpr float kEnterAnimLength = 0.5f;
   static constexpr float kExitAnimLength = 0.5f;
+  // Plays the clip on UIAnimation; its length, or `fallback` without the clip.
+  float PlayScreenClip(const std::string& clip, float fallback);
   static constexpr float kExitLetterScaleTime = 0.3f;
   static constexpr float kCaptionMoveTime = 0.3f;
 
@@ -242,10 +263,10 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   std::string StageLabel() const;
 
   YELVO_FIELDS(GameUIViewLogic, Orv::BaseViewLogic, LetterPanelBg, LetterPanel, MouseImage, Preview, PreviewText,
-               TouchLetter, PreviewLetter, TopArea, ExtraWordCount, ExtraWordBtnAnim, Shandian, Shouzhi, Tishi,
-               highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
+               TouchLetter, PreviewLetter, WindowImage, WindowImg, WindowLeft, WindowRight, ExtraWordCount,
+               ExtraWordBtnAnim, Shandian, Shouzhi, Tishi, highComboFx, middleComboFx, lowComboFx, radius, LevelNumLab, levelLb, Set, BackBtn, Shuaxin, Xingxing,
                Dog, MaskUI, LevelFinishText, FanMap, CubeMap, comboUi, boosterUi, goalsUi, challengeUi, sideUi,
-               EditLevelDropDown)
+               EditLevelDropDown, UIAnimation, EnterAnim, ExitAnim)
 
   // ---- combo bar, combo rewards and recovery, combo tips (GameUIViewLogicCombo.cpp,
   // GameUIViewLogicComboTips.cpp). The layout objects sit in one record so that the level screen's
@@ -294,6 +315,10 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void OnComboScreenEntered();
   // Pays the opened box's reward into the inventory (once per opening).
   void PayComboBoxReward(const ComboRewardVo& reward, const ComboRewardVo& config);
+  // The box's last step: a filled (or empty) gold word pays, is filed as finished and its coins fly to
+  // the coin counter; a pending one hands the coins to the board.
+  void LandComboBoxCoins(const std::vector<engine::Handle<engine::GameObject>>& flying, const ComboRewardWordVo& gold,
+                         const ComboRewardVo& config, bool nullWord, int32_t mainStage);
   // combo tips
   void UpdateComboTips(int tag, const engine::EventData& data);
   void ShowComboTip(int comboCount);
@@ -415,8 +440,7 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
     YELVO_RECORD(SideParts, WordTabBtn, WordDictionaryBtnMask, Heap)
   };
   SideParts sideUi;
-  // Opening: the lucky wheel's set-up, the wheel and dining-car buttons hidden, the dictionary button,
-  // the full-combo preview and (debug builds) the overlay.
+  // Opening: the dictionary button, the full-combo preview and (debug builds) the overlay.
   void EnterSideFeatures();
   // Once the enter animation has played (main line only): the exchange panel and the dining-car button.
   void SetupExchangeAndCream();
@@ -517,6 +541,9 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   // called, so nothing opens the panel in any build mode.
   engine::Handle<engine::Dropdown> EditLevelDropDown;
   static engine::Handle<engine::GameObject> EditView;  // the editor's panel while it is open
+  // The top bar while the level screen is open: the coin counter, announced as the pair (COIN, 1).
+  static inline const std::vector<TopUIInfoType> TopSub{TopUIInfoType::COIN};
+  static inline const std::vector<std::pair<TopUIInfoType, int>> topUIInfoTypeData{{TopUIInfoType::COIN, 1}};
   void OnSelectEditLevelType();
   // 0 closes the panel at once; another type opens it (or enters it again with the new type), then
   // raises EL_FillWords with the type.
@@ -527,7 +554,9 @@ class GameUIViewLogic : public Orv::BaseViewLogic {
   void Later(std::function<void()> fn, float seconds, const std::string& key);
 
  private:
-  void Play(const std::string& sound);
+  // Plays a sound effect through the hook when a test set one, else the audio manager; `muteOthers`
+  // turns the other sounds down by that percentage while it plays.
+  void Play(const std::string& sound, float muteOthers = 0);
   void Release();
   void PressIfInside(engine::Vector2 screen);
   void LandLetter(int index, int count, bool isExtra, engine::Text* label, engine::GameObject* fx,

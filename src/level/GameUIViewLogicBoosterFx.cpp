@@ -17,19 +17,6 @@ using Ev = CustomEvent::EventTypeVal;
 constexpr const char* kLaserFx = "Laser_1";
 constexpr const char* kRocketFx = "effect_daoju_huojian_1";
 
-engine::Vector3 PointOnPath(const std::vector<engine::Vector3>& path, float t) {
-  float total = 0;
-  for (size_t i = 1; i < path.size(); ++i) total += engine::Vector3::Distance(path[i - 1], path[i]);
-  if (path.empty()) return {};
-  if (total <= 0) return path.back();
-  float want = t * total;
-  for (size_t i = 1; i < path.size(); ++i) {
-    const float seg = engine::Vector3::Distance(path[i - 1], path[i]);
-    if (want <= seg && seg > 0) return path[i - 1] + (path[i] - path[i - 1]) * (want / seg);
-    want -= seg;
-  }
-  return path.back();
-}
 }  // namespace
 
 float GameUIViewLogic::GetAngle(const engine::Transform& cell, const engine::Transform& beam) {
@@ -113,9 +100,7 @@ void GameUIViewLogic::FlyRocketToLetter(int, const engine::EventData& data) {
     const engine::Vector3 icon = w && w->BtnIcon.Get() ? w->BtnIcon->transform().position() : from;
     myPath = RocketPath(icon, from, target);
     engine::tween::DORotate(rt, {0, 0, 90}, 1).SetDelay(0.4f).SetLink(rocket);
-    engine::tween::DOVirtualFloat(0, 1, 1, [h, path = myPath](float t) {
-      if (engine::GameObject* r = h.Get()) r->transform().set_position(PointOnPath(path, t));
-    })
+    engine::tween::DOPath(rt, myPath, 1, engine::tween::PathType::Linear, engine::tween::PathMode::Full3D, 10)
         .SetEase(engine::tween::Ease::InSine)
         .SetLink(rocket)
         .OnComplete(arrive);

@@ -9,6 +9,8 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/base/Random.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +34,16 @@ void Show(engine::GameObject* o, bool on) {
 void PlayClip(engine::GameObject* o, const std::string& clip = {}) {
   if (!o) return;
   if (auto* anim = o->GetComponent<engine::Animation>()) clip.empty() ? anim->Play() : anim->Play(clip);
+}
+
+// A waiter's animation on track 0 of its skeleton; a waiter drawn without one plays its clip of that name.
+void PlayWaiter(engine::GameObject* waiter, const std::string& name, bool loop) {
+  if (!waiter) return;
+  if (auto* skeleton = waiter->GetComponent<engine::skeletal::SkeletonAnimation>(); skeleton && skeleton->valid()) {
+    skeleton->state().SetAnimation(0, name, loop);
+    return;
+  }
+  PlayClip(waiter, name);
 }
 
 // The challenge gameplay rows of the stage row, read from the challenge gameplay file.
@@ -74,12 +86,14 @@ void GameUIViewLogic::AddChallengeEvent() {
   AddEventListener(Ev::UpdateChallengeScore, engine::Bind(this, &GameUIViewLogic::UpdateChallengeScore));
   AddEventListener(Ev::PlayChallengeScoreAnim, engine::Bind(this, &GameUIViewLogic::PlayChallengeScoreAnim));
   AddEventListener(Ev::OnRefreshCookbookBubble, engine::Bind(this, &GameUIViewLogic::OnRefreshCookbook));
+  AddEventListener(UserEventType::ENTER_STAGE, engine::Bind(this, &GameUIViewLogic::EnterStage));
   if (IsChallengeLevel()) SwitchChallengeState();
 }
 
 void GameUIViewLogic::RemoveChallengeEvent() {
   for (Ev e : {Ev::UpdateChallengeStep, Ev::UpdateChallengeScore, Ev::PlayChallengeScoreAnim, Ev::OnRefreshCookbookBubble})
     RemoveEventListener(e);
+  RemoveEventListener(static_cast<int>(UserEventType::ENTER_STAGE));
 }
 
 void GameUIViewLogic::SwitchChallengeState() {
@@ -239,7 +253,7 @@ void GameUIViewLogic::LoadNextWaiterSpine() {
     curWaiterSpine = engine::Handle<engine::GameObject>(&waiter);
   }
   const engine::Handle<engine::GameObject> waiter = curWaiterSpine;
-  Later([waiter] { PlayClip(waiter.Get(), "idle"); }, kWaiterIdleDelay, "GameUIViewLogic.WaiterIdle");
+  Later([waiter] { PlayWaiter(waiter.Get(), "idle", true); }, kWaiterIdleDelay, "GameUIViewLogic.WaiterIdle");
   Later([this] { ShowCookBookAnim(); }, kCookBubbleDelay, "GameUIViewLogic.CookBubble");
 }
 
@@ -277,7 +291,7 @@ void GameUIViewLogic::PlaySpineAndCookAim(bool withScore) {
     t->text = withScore && m_stageData ? "+" + Num(m_stageData->CookbookScoreConfig) : "";
   float wait = 0;
   if (withScore) {
-    PlayClip(leaving.Get(), "compliment");
+    PlayWaiter(leaving.Get(), "compliment", false);
     wait = m_challengeSpineList[static_cast<size_t>(leavingIndex)].ComplimentLength;
   }
   Later(
@@ -325,6 +339,10 @@ void GameUIViewLogic::UpdateChallengeTime(float dt) {
     if (curBarAnimTime >= barAnimTime) {
       if (engine::GameObject* fx = MedalBarEffect.Get()) {
         fx->SetActive(true);
+        for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+          ps->Stop(false);
+          ps->Play(false);
+        }
         const engine::Handle<engine::GameObject> h(fx);
         Later([h] { Show(h.Get(), false); }, 0.5f, "GameUIViewLogic.MedalBarEffect");
       }

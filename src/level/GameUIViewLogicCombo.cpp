@@ -14,6 +14,8 @@
 #include "engine/base/Random.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/Utf8.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "level/GameUIViewLogic.h"
 #include "platform/InfoReportSource.h"
@@ -120,6 +122,8 @@ void GameUIViewLogic::onClickCombo() {
 
 void GameUIViewLogic::DoClickCombo() {
   Play("sound_bonus_button_click_3");
+  if (m_dogStateMachine && m_dogStateMachine->GetCurStateType() == StateType::SadState)
+    m_dogStateMachine->ChangeState(StateType::SadOverState);
   if (GameViewLogicData::Instance().m_gameCsvType == GameCSVType::Challenge) {
     if (m_stageData) m_stageData->IsResumeCombo = true;
     Raise(Ev::CLICK_COMBOBTN);
@@ -150,6 +154,7 @@ void GameUIViewLogic::DoClickCombo() {
 }
 
 void GameUIViewLogic::ClearComboBar(int, const engine::EventData&) {
+  if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::SadState);
   if (ComboViewLogic* bar = ComboView()) Show(bar->ComboBarClearEffect, true);
   Raise(Ev::BAN_OPERTION, true);
   auto& timers = Orv::TimeManager::Instance();
@@ -227,7 +232,8 @@ void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
     engine::Debug::LogError("GameUIViewLogic: the combo box opened without a gold word");
     return;
   }
-  Play("sound_level_award");
+  if (m_dogStateMachine) m_dogStateMachine->ChangeState(StateType::ShowOffState);
+  Play("sound_level_award", 50);
   const auto plane = m_stageData->m_NowPlaneData;
   const auto isNullWord = [plane, word = gold->Word] {
     return word.empty() ||
@@ -235,21 +241,19 @@ void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
   };
   comboBoxPaid = false;
   const bool nullWord = isNullWord();
-  // The reward does not depend on the box's visuals: a filled (or empty) gold word pays now, a pending
-  // one is handed to the board, which pays when the word is filled.
-  if (nullWord) {
-    PayComboBoxReward(gold->RewardVo, *config);
-    if (Orv::GameDataVO* r = LineRecord()) r->AddGamePlayFinishTime(main->stage, 4);
-  }
   ComboViewLogic* bar = ComboView();
   engine::GameObject* box = bar ? bar->ComboBox.Get() : nullptr;
   engine::GameObject* flyBox =
       box ? Orv::FxEffectManager::Instance().PlayFxAtPosition(kBoxFx, &transform(), box->transform().position(),
                                                               {0.25f, 0.25f, 0.25f}, 2.3f, FxEffectType::InGame, true)
           : nullptr;
+  // The reward does not depend on the box's art: without it a filled (or empty) gold word still pays
+  // and a pending one is still handed to the board, which pays when the word is filled.
   if (!flyBox) {
     engine::Debug::LogError(box ? "GameUIViewLogic: no combo box effect" : "GameUIViewLogic: no combo box marker");
     if (nullWord) {
+      PayComboBoxReward(gold->RewardVo, *config);
+      if (Orv::GameDataVO* r = LineRecord()) r->AddGamePlayFinishTime(main->stage, 4);
       Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, config->Type);
     } else {
       Raise(Ev::BoxFlyItem2Letter, engine::EventData::List{});
@@ -257,11 +261,13 @@ void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
     return;
   }
   engine::tween::DOMove(flyBox->transform(), transform().position(), 0.5f).SetEase(engine::tween::Ease::InSine).SetLink(flyBox);
+  if (nullWord) PayComboBoxReward(gold->RewardVo, *config);
   const int coins = nullWord ? std::min(8, config->Count) : static_cast<int>(engine::Utf8::Length(gold->Word));
   const ComboRewardWordVo goldCopy = *gold;
   const ComboRewardVo configCopy = *config;
-  Orv::TimeManager::Instance().Schedule(
-      this, Orv::ScheduleAction::Owned(this, "GameUIViewLogic.BoxOpened", [this, coins, goldCopy, configCopy, isNullWord, main](float) {
+  const engine::Handle<engine::GameObject> boxFx(flyBox);
+  Later(
+      [this, coins, goldCopy, configCopy, isNullWord, main, boxFx] {
         if (ComboViewLogic* b = ComboView())
           if (engine::GameObject* boxObj = b->ComboBox.Get())
             if (auto* img = boxObj->GetComponent<engine::Image>()) {
@@ -269,38 +275,88 @@ void GameUIViewLogic::OpenComboBox(int, const engine::EventData&) {
               if (const engine::Sprite* s = item ? resLoader->LoadSync<engine::Sprite>(item->icon + "_open") : nullptr)
                 img->sprite = *s;
             }
-        engine::EventData::List flying;
+        if (engine::GameObject* fx = boxFx.Get()) {
+          if (auto* anim = fx->GetComponent<engine::Animation>()) anim->Play();
+          for (engine::ParticleSystem* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play(false);
+        }
+        // The coins first show on the box's coin anchor ...
+        std::vector<engine::Handle<engine::GameObject>> thrown;
         engine::GameObject* parent = comboUi.ComboboxCoinParent.Get();
-        for (int i = 0; i < coins; ++i) {
-          const engine::Vector3 at = parent ? parent->transform().position() : transform().position();
-          if (engine::GameObject* c = Orv::FxEffectManager::Instance().PlayFxAtPosition(kCoinFx, &transform(), at, {1, 1, 1}, 3,
-                                                                                        FxEffectType::InGame, true))
-            flying.emplace_back(c);
-        }
-        if (isNullWord()) {
-          PayComboBoxReward(goldCopy.RewardVo, configCopy);
-          engine::Transform* gold = comboUi.GoldIcon.Get();
-          for (size_t i = 0; i < flying.size(); ++i) {
-            auto* coin = dynamic_cast<engine::GameObject*>(flying[i].AsObject());
-            if (!coin || !gold) continue;
-            const bool last = i + 1 == flying.size();
-            const int type = configCopy.Type;
-            engine::tween::DOMove(coin->transform(), gold->position(), 0.5f)
-                .SetDelay(0.1f * static_cast<float>(flying.size()))
-                .SetEase(engine::tween::Ease::InSine)
-                .SetLink(coin)
-                .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.CoinLanded", [coin = engine::Handle<engine::GameObject>(coin), last, type] {
-                  if (engine::GameObject* o = coin.Get()) o->SetActive(false);
-                  if (last) Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, type);
-                }));
-          }
-          if (flying.empty() || !gold) Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, configCopy.Type);
-        } else {
-          Raise(Ev::BoxFlyItem2Letter, flying);
-        }
-        (void)main;
-      }),
-      0.3f, 1, 0);
+        for (int i = 0; i < coins; ++i)
+          if (engine::GameObject* c = Orv::FxEffectManager::Instance().PlayFxAtTarget(
+                  kCoinFx, parent ? &parent->transform() : &transform(), 20, FxEffectType::InGame))
+            thrown.emplace_back(c);
+        // ... then each is replaced by a flying coin that swells in turn, 0.1 s apart.
+        Later(
+            [this, thrown, goldCopy, configCopy, isNullWord, main] {
+              auto flying = std::make_shared<std::vector<engine::Handle<engine::GameObject>>>();
+              const auto land = [this, thrown, flying, goldCopy, configCopy, isNullWord, main] {
+                Later(
+                    [this, thrown, flying, goldCopy, configCopy, isNullWord, main] {
+                      for (const auto& h : thrown)
+                        if (engine::GameObject* c = h.Get()) c->SetActive(false);
+                      LandComboBoxCoins(*flying, goldCopy, configCopy, isNullWord(), main ? main->stage : 0);
+                    },
+                    0.3f, "GameUIViewLogic.BoxCoinsReady");
+              };
+              for (size_t i = 0; i < thrown.size(); ++i) {
+                engine::GameObject* first = thrown[i].Get();
+                const engine::Vector3 at = first ? first->transform().position() : transform().position();
+                engine::GameObject* c = Orv::FxEffectManager::Instance().PlayFxAtPosition(kCoinFx, &transform(), at, {1, 1, 1}, 3,
+                                                                                          FxEffectType::InGame, true);
+                const bool last = i + 1 == thrown.size();
+                if (!c) {
+                  if (last) land();
+                  continue;
+                }
+                flying->emplace_back(c);
+                if (c->transform().childCount() > 0) c->transform().GetChild(0)->gameObject().SetActive(true);
+                const float delay = 0.1f * static_cast<float>(i);
+                engine::tween::DOScale(c->transform(), {1.2f, 1.2f, 1.2f}, 0.3f)
+                    .SetDelay(delay)
+                    .SetEase(engine::tween::Ease::InSine)
+                    .SetLink(c);
+                auto& move =
+                    engine::tween::DOMove(c->transform(), at, 0.3f).SetDelay(delay).SetEase(engine::tween::Ease::InSine).SetLink(c);
+                if (last) move.OnComplete(engine::Action::Owned(this, "GameUIViewLogic.BoxCoinsThrown", land));
+              }
+              if (thrown.empty()) land();
+            },
+            0.03f, "GameUIViewLogic.BoxCoins");
+      },
+      0.3f, "GameUIViewLogic.BoxOpened");
+}
+
+void GameUIViewLogic::LandComboBoxCoins(const std::vector<engine::Handle<engine::GameObject>>& flying,
+                                        const ComboRewardWordVo& gold, const ComboRewardVo& config, bool nullWord,
+                                        int32_t mainStage) {
+  if (!nullWord) {
+    engine::EventData::List coins;
+    for (const auto& h : flying)
+      if (engine::GameObject* c = h.Get()) coins.emplace_back(c);
+    Raise(Ev::BoxFlyItem2Letter, engine::EventData(std::move(coins)));
+    return;
+  }
+  PayComboBoxReward(gold.RewardVo, config);
+  if (Orv::GameDataVO* r = LineRecord()) r->AddGamePlayFinishTime(mainStage, 4);
+  engine::Transform* target = comboUi.GoldIcon.Get();
+  bool announced = false;
+  for (size_t i = 0; i < flying.size() && target; ++i) {
+    engine::GameObject* coin = flying[i].Get();
+    if (!coin) continue;
+    const bool last = i + 1 == flying.size();
+    announced = announced || last;
+    const int type = config.Type;
+    engine::tween::DOMove(coin->transform(), target->position(), 0.5f)
+        .SetDelay(0.1f * static_cast<float>(flying.size()))
+        .SetEase(engine::tween::Ease::InSine)
+        .SetLink(coin)
+        .OnComplete(engine::Action::Owned(this, "GameUIViewLogic.CoinLanded", [h = flying[i], last, type] {
+          if (engine::GameObject* o = h.Get()) o->SetActive(false);
+          if (last) Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, type);
+        }));
+  }
+  if (!announced) Orv::EventManager::Instance().DispatchEvent(UserEventType::ITEM_UPDATE, config.Type);
 }
 
 void GameUIViewLogic::FinishNormalCombo(int, const engine::EventData&) {
@@ -329,6 +385,9 @@ void GameUIViewLogic::FinishNormalCombo(int, const engine::EventData&) {
                                           if (!h || !tpl) return;
                                           engine::GameObject& heap = engine::Instantiate(*tpl, &h->transform(), false);
                                           if (auto* r = heap.rectTransform()) r->set_anchoredPosition({5, 30});
+                                          if (auto* skeleton = heap.GetComponent<engine::skeletal::SkeletonAnimation>();
+                                              skeleton && skeleton->valid())
+                                            skeleton->state().SetAnimation(0, "show", false);
                                         }),
                                         1, 1, 0);
 }

@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "core/GameConst.h"
+#include "core/ObjectManager.h"
 #include "core/TimeManager.h"
 #include "debug/robot/RobotPassLevelController.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/input/Input.h"
 #include "engine/anim/skeletal/SkeletonAnimation.h"
 #include "engine/text/Strings.h"
 #include "wordpuzzle/LineImage.h"
@@ -33,10 +36,13 @@
 #include "level/TishiIdleState.h"
 #include "level/TishiShakeState.h"
 #include "player/LocalizedLang.h"
+#include "restaurant/CookBookManager.h"
 #include "results/UILevelMainLogic.h"
 #include "story/tutorial/GuideManager.h"
+#include "minigames/wheel/WheelModel.h"
 #include "story/VxStoryManager.h"
 #include "ui/ViewManager.h"
+#include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/Plane.h"
 
 namespace {
@@ -55,18 +61,35 @@ std::string Num(int v) { return engine::NumberFormat::ToString(v); }
 void GameUIViewLogic::EnterFrame() {
   GameDataModel& progress = level::Progress();
   m_mainLineGameVO = progress.GetGameDataVO(GameCSVType::MainLine);
+  UpdateWindowBg();
+  WheelModel* wheel = ObjectManager::GetInstance().wheelModel.get();
+  if (wheel) wheel->ParseGameWheelCondition();
   if (engine::Text* caption = levelLb.Get()) caption->text = LocalizedLang::GetUIValueByKey("Level");
+  if (wheel) wheel->CanCheckWheel = true;
+  StartOfferClocks();
+  Show(boosterUi.WheelBtn, false);
+  Show(goalsUi.CreamBtn, false);
   const GameCSVType line = level::PlayedLine();
   curGameVO = progress.GetGameDataVO(line);
+  engine::Input::SetMultiTouchEnabled(false);
   curStage = curGameVO ? curGameVO->stage : 0;
+  AddCacheLetters();
   gameConfig = level::StageRow(curStage);
   if (gameConfig && line == GameCSVType::MainLine) gameConfig->RejustCSVData(true);
   const bool firstMainStage = line == GameCSVType::MainLine && curStage == 1;
   if (firstMainStage)
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
-  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
+  Show(comboUi.ComboFullRewardImg, false);
+  Show(comboUi.ComboTip, false);
+  Show(goalsUi.CookBook, false);
+  if (line == GameCSVType::MainLine)
+    if (engine::Image* window = WindowImage.Get())
+      if (const engine::Sprite* s = Load<engine::Sprite>(CrossTools::GetColor() + "_window")) window->sprite = *s;
+  Show(comboUi.ClearComboEffect, false);
+  Show(comboUi.ComoboTipsTraceEffect, false);
   UpdateExtraWordInfo(0, {});
 
   m_dogStateMachine = std::make_unique<StateMachine>(Dog.Get());
@@ -88,6 +111,9 @@ void GameUIViewLogic::EnterFrame() {
   m_tishiStateMachine = std::make_unique<StateMachine>(Tishi.Get());
   m_tishiStateMachine->AddState(std::make_unique<TishiShakeState>(m_tishiStateMachine.get()));
   m_tishiStateMachine->AddState(std::make_unique<TishiIdleState>(m_tishiStateMachine.get()));
+  LoadLineImageCache();
+  Data = GetViewData<GameUIViewData>();
+  if (!Data) Data = std::make_shared<GameUIViewData>();
   if (!resetPropContinueErrorTimes) resetPropContinueErrorTimes = [] { Plane::PropContinueErrorTimes = 0; };
 
   isFirstStage = curStage == 1;
@@ -104,7 +130,6 @@ void GameUIViewLogic::EnterFrame() {
   AddEventListener(Ev::SwitchPanel_UIAnimatin,
                    engine::Bind(this, static_cast<void (GameUIViewLogic::*)(int, const engine::EventData&)>(
                                           &GameUIViewLogic::SwitchPanel_UIAnimatin)));
-  AddEventListener(UserEventType::ENTER_STAGE, engine::Bind(this, &GameUIViewLogic::EnterStage));
   AddEventListener(Ev::OnFillLetter, engine::Bind(this, &GameUIViewLogic::OnFillLetter));
   AddEventListener(Ev::ChangeDogAnim, engine::Bind(this, &GameUIViewLogic::ChangeDogAnim));
   AddEventListener(Ev::ShakeTishiBtn, engine::Bind(this, &GameUIViewLogic::ShakeTishiBtn));
@@ -125,28 +150,49 @@ void GameUIViewLogic::EnterFrame() {
   }
   EnterSideFeatures();
   if (curGameVO) curGameVO->beginTime = engine::Time::timeSinceLevelLoad();
+  const float enter = PlayScreenClip(EnterAnim, kEnterAnimLength);
   Play("sound_level_entrance_on");
-  Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), kEnterAnimLength, 1, -1);
+  Schedule(engine::Bind(this, &GameUIViewLogic::DelayedOpening), enter, 1, -1);
   Schedule(Orv::ScheduleAction::Owned(this, "GameUIViewLogic.LettersMove2Game",
                                       [](float) { level::Raise(Ev::LettersMove2Game); }),
-           0.3f * kEnterAnimLength, 1, -1);
+           0.3f * enter, 1, -1);
   dogAnim = true;
   GuideManager& guide = GuideManager::Instance();
   guide.mGameUIViewLogic = engine::Handle<engine::GameObject>(&gameObject());
   Show(Shandian, guide.GetOpenState("2001") || RobotPassLevelController::IsAutoPassLevel);
   Show(Tishi, guide.GetOpenState("2002"));
   Show(Shouzhi, guide.GetOpenState("2003"));
-  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN}), false);
+  CookBookManager::Instance().ViewJumping = false;  // a jump from the recipe details ends here
+  TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), TopSub), false);
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
-  level::Raise(UserEventType::TOP_ADD_SUB_UPDATE,
-               engine::EventData(engine::EventData::List{engine::EventData(static_cast<int>(TopUIInfoType::COIN)),
-                                                         engine::EventData(1)}));
+  // The bus carries no pairs: each (item, value) travels as two entries of a flat list.
+  engine::EventData::List pairs;
+  for (const auto& [item, value] : topUIInfoTypeData) {
+    pairs.emplace_back(static_cast<int>(item));
+    pairs.emplace_back(value);
+  }
+  level::Raise(UserEventType::TOP_ADD_SUB_UPDATE, engine::EventData(std::move(pairs)));
   // Coins fly to the top bar's coin counter when the bar answers; the layout's own target otherwise.
   level::Raise(UserEventType::PLAY_COLLECT_ANIM,
                engine::EventData(engine::Action::Owned(this, "GameUIViewLogic.CoinTarget", [this] {
                  const std::vector<engine::GameObject*>& targets = TopUIViewLogic::CollectTargets();
                  if (targets.size() > 1 && targets[1]) comboUi.GoldIcon = engine::Handle<engine::Transform>(&targets[1]->transform());
                })));
+}
+
+void GameUIViewLogic::UpdateWindowBg() {
+  if (level::PlayedLine() != GameCSVType::Challenge) return;
+  const auto show = [this](engine::Image* image, const std::string& sprite) {
+    if (!image) return;
+    if (const engine::Sprite* s = Load<engine::Sprite>(sprite)) image->sprite = *s;
+  };
+  show(WindowImage.Get(), "blue_window");
+  if (engine::Image* window = WindowImage.Get())
+    if (engine::RectTransform* r = window->rectTransform()) r->set_anchoredPosition({0, -138});
+  show(WindowImg.Get(), "challenge_bg");
+  // The side pieces cross over: the left one shows the right-hand picture and the other way round.
+  show(WindowLeft.Get(), "challenge_right");
+  show(WindowRight.Get(), "challenge_left");
 }
 
 void GameUIViewLogic::DelayedOpening(float) {
@@ -208,7 +254,8 @@ void GameUIViewLogic::OnClickBack() {
   if (isDrawingLetter || !m_stageData || !m_stageData->m_NowPlaneData || m_stageData->m_NowPlaneData->IsWin()) return;
   m_stageData->m_NowPlaneData->UploadGameOverData(false);
   PlayExitAnim(0, {});
-  engine::tween::DelayedCall(kExitAnimLength, engine::Action::Forever(
+  const engine::AnimationClip* exit = UIAnimation.Get() ? UIAnimation->GetClip(ExitAnim) : nullptr;
+  engine::tween::DelayedCall(exit ? exit->length : kExitAnimLength, engine::Action::Forever(
                                                   [] {
                                                     level::Raise(Ev::CLOSE_GAME);
                                                     Orv::ViewManager::Instance().ShowView<UILevelMainLogic>(
@@ -219,24 +266,40 @@ void GameUIViewLogic::OnClickBack() {
 }
 
 void GameUIViewLogic::PlayExitAnim(int, const engine::EventData&) {
-  HideComboScreenFx();
   HideChallengeUI();
   ExitSideFeatures();
+  HideComboScreenFx();
   isExitUI = true;
   for (LetterObject* l : LetterObjects)
     if (::LineImage* seg = l ? l->LineImage.Get() : nullptr) seg->gameObject().SetActive(false);
+  ComboViewLogic* bar = ComboView();
+  if (bar) bar->HideUI();
   if (engine::Text* counter = LevelFinishText.Get())
     if (engine::Transform* parent = counter->transform().parent()) parent->gameObject().SetActive(false);
   Show(Set, false);
+  Show(comboUi.ComboFullCoin, false);
   Show(Preview, false);
   Show(ExtraWordCount, false);
+  Show(comboUi.ComboBtn, false);
   Show(levelLb, false);
   Show(BackBtn, false);
+  for (const EItemID booster : {EItemID::Lightning, EItemID::Hint, EItemID::Finger})
+    if (GameButtonLogic* widget = BoosterWidget(booster)) Show(widget->CountBg, false);
+  PlayScreenClip(ExitAnim, kExitAnimLength);
   Play("sound_level_entrance_off");
   for (LetterObject* l : LetterObjects)
     if (engine::GameObject* node = l ? l->Obj() : nullptr)
       engine::tween::DOScale(node->transform(), {0, 0, 0}, kExitLetterScaleTime).SetLink(node);
   Orv::TimeManager::Instance().ClearSchedule(this);
+  if (bar) Orv::TimeManager::Instance().ClearSchedule(bar);
+}
+
+float GameUIViewLogic::PlayScreenClip(const std::string& clip, float fallback) {
+  engine::Animation* player = UIAnimation.Get();
+  const engine::AnimationClip* c = player && !clip.empty() ? player->GetClip(clip) : nullptr;
+  if (!c) return fallback;
+  player->Play(clip);
+  return c->length;
 }
 
 void GameUIViewLogic::OnCloseGame(int, const engine::EventData&) { CloseView(false); }

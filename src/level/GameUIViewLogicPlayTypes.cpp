@@ -55,16 +55,17 @@ int Coins() { return ObjectManager::GetInstance().itemDataModel->GetItemNum(stat
 
 void GameUIViewLogic::InitPlayTypeHooks() {
   AddEventListener(Ev::PlayKeyFx, engine::Bind(this, &GameUIViewLogic::PlayKeyFx));
+}
+
+void GameUIViewLogic::StartOfferClocks() {
   ObjectManager& models = ObjectManager::GetInstance();
   giftModel = models.specialGiftModel.get();
   wheelModel = models.wheelModel.get();
+  lastSpecialGiftTime = lastTouchTime = engine::Time::timeSinceLevelLoad();
   if (wheelModel) {
-    wheelModel->ParseGameWheelCondition();
     wheelModel->ErrorTime = 0;
     gameIdleTime = wheelModel->GetGameIdleTime();
-    wheelModel->CanCheckWheel = true;
   }
-  lastSpecialGiftTime = lastTouchTime = engine::Time::timeSinceLevelLoad();
 }
 
 // ---- the key effect

@@ -127,8 +127,6 @@ std::string ItemIdName(int id) {
 }  // namespace
 
 void GameUIViewLogic::EnterSideFeatures() {
-  Show(boosterUi.WheelBtn.Get(), false);
-  if (engine::Button* cream = goalsUi.CreamBtn.Get()) cream->gameObject().SetActive(false);
   if (DictionaryAllowed() && curGameVO && curGameVO->CurGetWords > 0) Show(ParentOf(sideUi.WordTabBtn), true);
   RefreshMainFullComboReward();
   AddEventListener(Ev::SHOWWordDictionary, engine::Bind(this, &GameUIViewLogic::ShowWordDictionary));
@@ -173,7 +171,6 @@ void GameUIViewLogic::ExitSideFeatures() {
   AutoHideExchangePanel();
   Show(ParentOf(sideUi.WordTabBtn), false);
   Show(sideUi.WordDictionaryBtnMask.Get(), false);
-  Show(comboUi.ComboFullCoin.Get(), false);
 }
 
 bool GameUIViewLogic::DictionaryAllowed() const {

@@ -7,6 +7,7 @@
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
 #include "debug/robot/RobotPassLevelController.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Strings.h"
 #include "engine/tween/Tweens.h"
@@ -22,6 +23,8 @@
 #include "player/ItemDataModel.h"
 #include "player/LocalizedLang.h"
 #include "ui/AudioManager.h"
+#include "ui/ParticlePlayHelper.h"
+#include "ui/UIAnimationExtend.h"
 #include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
@@ -102,19 +105,26 @@ void ExtraWordAwardViewLogic::PlayEnterAnim() {
   }
   if (engine::Animation* a = BoxOpenAnim.Get()) a->Play("TaskView_openbox_node_2_ani");
   Orv::AudioManager::Instance().PlayEffect("sound_level_settlement");
+  if (box && TargetPos.Get()) {
+    const engine::Vector3 from = box->transform().position();
+    const engine::Vector3 to = TargetPos->transform().position();
+    const engine::Vector3 control{from.x + 0.1f * (to.x - from.x), from.y + 2 * (to.y - from.y), 0};
+    engine::tween::DOPath(box->transform(), Orv::UIAnimationExtend::GetBeizerList(from, control, to, 11, true), 0.7f)
+        .SetEase(engine::tween::Ease::InOutSine)
+        .SetLink(box);
+  }
   After(0.7f, "ExtraWordAward.Landed", [this] {
-    if (engine::GameObject* box = boxNode.Get())
-      if (engine::GameObject* target = TargetPos.Get()) box->transform().set_position(target->transform().position());
-    if (engine::GameObject* c = awardContent.Get()) {
-      c->SetActive(true);
-      c->transform().set_localPosition({0, 85, 0});
-      c->transform().set_localScale(engine::Vector3::one());
-    }
-    After(1.1f, "ExtraWordAward.Buttons", [this] {
-      if (IsGetReward) return;
-      SetButton(claimBlueButton, true, true);
-      SetButton(doubleButton, true, true);
-    });
+    engine::GameObject* c = awardContent.Get();
+    if (!c) return ShowButtons();
+    c->transform().set_localScale({0, 0, 0});
+    c->SetActive(true);
+    namespace tw = engine::tween;
+    tw::Sequence& s = tw::NewSequence();
+    s.Append(tw::DOLocalMove(c->transform(), {0, 135, 0}, 0.6f).SetEase(tw::Ease::InOutSine))
+        .Join(tw::DOScale(c->transform(), 1.2f, 0.6f).SetEase(tw::Ease::InOutSine))
+        .Append(tw::DOLocalMove(c->transform(), {0, 85, 0}, 0.2f).SetEase(tw::Ease::InOutSine))
+        .Join(tw::DOScale(c->transform(), 1.0f, 0.2f).SetEase(tw::Ease::InOutSine));
+    s.SetLink(c).OnComplete(engine::Action::Owned(this, "ExtraWordAward.Revealed", [this] { ShowButtons(); }));
   });
   After(0.8f, "ExtraWordAward.Reveal", [this] {
     if (engine::Animation* a = LightAnim.Get()) {
@@ -123,10 +133,42 @@ void ExtraWordAwardViewLogic::PlayEnterAnim() {
     }
     if (engine::Animation* a = TextReward.Get()) {
       a->gameObject().SetActive(true);
-      a->Play();
+      a->Play(RewardBeginClip);
+      const engine::AnimationClip* begin = a->GetClip(RewardBeginClip);
+      After(begin ? begin->length : 0, "ExtraWordAward.RewardIdle", [this] {
+        if (engine::Animation* t = TextReward.Get(); t && !IsGetReward) t->Play(RewardIdleClip);
+      });
     }
-    if (engine::GameObject* fx = EffectBig.Get()) fx->SetActive(true);
+    if (engine::GameObject* fx = EffectBig.Get()) {
+      fx->SetActive(true);
+      if (auto* particles = fx->GetComponent<Orv::ParticlePlayHelper>()) particles->PlayEffect(fx->transform());
+    }
   });
+}
+
+void ExtraWordAwardViewLogic::ShowButtons() {
+  if (IsGetReward) return;
+  for (const engine::Handle<engine::Button>* h : {&claimBlueButton, &doubleButton}) {
+    engine::Button* b = h->Get();
+    if (!b) continue;
+    SetButton(*h, true, false);
+    engine::CanvasGroup& group = GroupOf(b->gameObject());
+    group.alpha = 0;
+    const bool pulse = h == &doubleButton;
+    const engine::Handle<engine::Button> button(b);
+    engine::tween::DOFade(group, 1, 0.3f)
+        .SetLink(&b->gameObject())
+        .OnComplete(engine::Action::Owned(this, "ExtraWordAward.ButtonShown", [this, button, pulse] {
+          engine::Button* shown = button.Get();
+          if (!shown || IsGetReward) return;
+          shown->set_interactable(true);
+          if (pulse)
+            engine::tween::DOScale(shown->transform(), 1.05f, 0.6f)
+                .SetEase(engine::tween::Ease::Flash)
+                .SetLoops(-1, engine::tween::LoopType::Yoyo)
+                .SetLink(&shown->gameObject());
+        }));
+  }
 }
 
 void ExtraWordAwardViewLogic::OnClickClaim() { Claim(false); }
@@ -151,9 +193,15 @@ void ExtraWordAwardViewLogic::Claim(bool doubled) {
   }
   Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_EXTRAWORD_INFO);
   if (engine::Animation* a = LightAnim.Get()) a->gameObject().SetActive(false);
-  SetButton(claimBlueButton, Data && claimBlueButton.Get() && claimBlueButton->gameObject().activeSelf(), false);
-  SetButton(claimGreenButton, claimGreenButton.Get() && claimGreenButton->gameObject().activeSelf(), false);
-  SetButton(doubleButton, doubleButton.Get() && doubleButton->gameObject().activeSelf(), false);
+  if (engine::Animation* a = TextReward.Get()) {
+    a->Stop();
+    a->Play(RewardOverClip);
+  }
+  for (const engine::Handle<engine::Button>* h : {&claimBlueButton, &claimGreenButton, &doubleButton})
+    if (engine::Button* b = h->Get()) {
+      b->set_interactable(false);
+      engine::tween::DOFade(GroupOf(b->gameObject()), 0, 0.5f).SetLink(&b->gameObject());
+    }
   After(0.5f, "ExtraWordAward.FlyOut", [this] {
     engine::Transform* from = awardContent.Get() ? &awardContent->transform() : nullptr;
     const engine::Handle<ExtraWordAwardViewLogic> self(this);

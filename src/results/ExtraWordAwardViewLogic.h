@@ -6,6 +6,7 @@
 // while moving the box on, nor opens on every word.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,8 @@ class ExtraWordAwardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
   engine::Handle<engine::Text> awardText, claimText1, claimText2, doubleText;
   engine::Handle<engine::Button> claimBlueButton, claimGreenButton, doubleButton;
   engine::Handle<engine::Animation> BoxOpenAnim, TextReward, LightAnim;
+  // Clips of TextReward, by name: the reward text comes in, idles, and goes when claimed.
+  std::string RewardBeginClip, RewardIdleClip, RewardOverClip;
   std::shared_ptr<ExtraWordAwardViewData> Data;
   bool IsGetReward = false;
   int RewardCoinNum = 0;
@@ -52,11 +55,14 @@ class ExtraWordAwardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseView
 
   YELVO_FIELDS(ExtraWordAwardViewLogic, Orv::BaseViewLogic, GrayBg, ContentBg, awardIcon, boxNode, awardContent,
                awardParent, EffectBig, TargetPos, awardText, claimText1, claimText2, doubleText, claimBlueButton,
-               claimGreenButton, doubleButton, BoxOpenAnim, TextReward, LightAnim)
+               claimGreenButton, doubleButton, BoxOpenAnim, TextReward, LightAnim, RewardBeginClip, RewardIdleClip,
+               RewardOverClip)
 
  private:
   void Claim(bool doubled);
   void PlayEnterAnim();
+  // The claim and double buttons fade in, each clickable when its fade ends; the double button pulses.
+  void ShowButtons();
   void After(float seconds, const char* key, std::function<void()> fn);
   void Fade(float to, float seconds, engine::Action done);
 };

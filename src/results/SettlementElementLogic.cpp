@@ -47,7 +47,7 @@ void SettlementElementLogic::UpdateIcon() {
   SuccessViewLogic* owner = successViewLogic.Get();
   engine::Sprite sprite = holder && owner ? owner->SetImageSprite(icon, name, *holder) : engine::Sprite{};
   if (!sprite) {
-    engine::Debug::LogWarning("加载资源失败：" + name);
+    engine::Debug::LogError("加载资源失败：" + name);
     return;
   }
   icon->SetNativeSize();

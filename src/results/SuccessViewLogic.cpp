@@ -11,6 +11,8 @@
 #include "core/ConditionCtrl.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
@@ -62,6 +64,7 @@
 #include "ui/AudioManager.h"
 #include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"
+#include "ui/CurveMoveList.h"
 #include "ui/ViewManager.h"
 #include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameCsvData.h"
@@ -195,7 +198,11 @@ void SuccessViewLogic::OnEnter() {
     Show(StarEffectParent, false);
     UpdateChallengeView();
     PlaceChallengeCharacter();
-  } else if (line == GameCSVType::MainLine) {
+  } else {
+    Show(WordBtn, false);
+    PlaceTitle();
+  }
+  if (line == GameCSVType::MainLine) {
     PlaceCharacter();
     TopUIViewLogic::PushSub(TopViewSubCell(&gameObject(), {TopUIInfoType::COIN, TopUIInfoType::MONEY, TopUIInfoType::STAR}),
                             false);
@@ -239,9 +246,15 @@ void SuccessViewLogic::PlacePiggyBankIcon() {
   engine::GameObject& icon = engine::Instantiate(*tpl, &parent->transform(), false);
   icon.transform().set_localPosition({0, 0, 0});
   icon.transform().set_localScale(engine::Vector3::one());
+  icon.set_name("PiggyBankIconUIView");
+  icon.transform().set_localRotation(engine::Quaternion::identity());
   if (auto* logic = icon.GetComponent<MainUIButtonLogic>()) {
+    if (!resLoader) resLoader = std::make_unique<ResLoader>();
+    logic->loader = resLoader.get();
     logic->parameter = 1;
     logic->init();
+    logic->PlayAim(true);
+    PiggyBankIcon = engine::Handle<MainUIButtonLogic>(logic);
   }
 }
 
@@ -317,6 +330,28 @@ void SuccessViewLogic::PlaceCharacter() {
   copy.transform().set_localRotation(engine::Quaternion::identity());
   copy.transform().set_localScale(engine::Vector3::one());
   copy.SetActive(true);
+}
+
+void SuccessViewLogic::PlaceTitle() {
+  engine::GameObject* area = CharacterArea.Get();
+  if (!area || area->transform().Find("MainLb")) return;
+  const std::string name = std::string("MainLb_") + GameConst::LanguageName(GameConst::GetLanguage());
+  engine::GameObject* tpl = Load<engine::GameObject>(name);
+  if (!tpl) return;
+  engine::GameObject& title = engine::Instantiate(*tpl, &area->transform(), false);
+  title.set_name("MainLb");
+  title.transform().set_localPosition({0, 0, 0});
+  title.transform().set_localRotation(engine::Quaternion::identity());
+  title.transform().set_localScale(engine::Vector3::one());
+  if (engine::RectTransform* r = title.rectTransform()) r->set_anchoredPosition({-5, 387});
+  title.SetActive(true);
+  engine::Animation* anim = title.GetComponent<engine::Animation>();
+  const auto begin = anim ? anim->defaultClip() : nullptr;
+  const engine::Handle<engine::GameObject> h(&title);
+  After(begin ? begin->length : 0, "SuccessView.TitleIdle", [h, idle = name + "_idle_ani"] {
+    if (engine::GameObject* t = h.Get())
+      if (auto* a = t->GetComponent<engine::Animation>()) a->Play(idle);
+  });
 }
 
 void SuccessViewLogic::PlaceChallengeCharacter() {
@@ -771,6 +806,7 @@ void SuccessViewLogic::FlyCells(std::vector<SettlementElementLogic*> cells, engi
     flights->push_back({engine::Handle<engine::GameObject>(&c->gameObject()), engine::Handle<engine::GameObject>(target), model, id});
   }
   After(0.4f, "SuccessView.FlyStart", [this, flights] {
+    if (MainUIButtonLogic* pig = PiggyBankIcon.Get()) pig->PlayAim(false);
     if (flights->empty()) {
       Finish(0, 0);
       return;
@@ -781,23 +817,28 @@ void SuccessViewLogic::FlyCells(std::vector<SettlementElementLogic*> cells, engi
       After(0.2f * static_cast<float>(i) + 0.0001f, "SuccessView.FlyOne", [this, fl, left] {
         engine::GameObject* cell = fl.cell.Get();
         engine::GameObject* model = fl.model.Get();
-        engine::Handle<engine::GameObject> copy;
-        if (cell && model) {
-          engine::GameObject& c = engine::Instantiate(*model, &transform(), false);
-          c.SetActive(true);
-          c.transform().set_localScale(engine::Vector3::one() * 1.2f);
-          c.transform().set_position(cell->transform().position());
-          copy = engine::Handle<engine::GameObject>(&c);
-        }
-        if (fl.id == kCoin) Orv::AudioManager::Instance().PlayEffect("sound_coins_fly");
-        After(0.7f, "SuccessView.FlyLand", [this, fl, left, copy] {
-          if (engine::GameObject* c = copy.Get()) {
-            if (engine::GameObject* t = fl.target.Get()) c->transform().set_position(t->transform().position());
-            engine::Destroy(c);
-          }
+        engine::GameObject* target = fl.target.Get();
+        const auto land = [this, fl, left](engine::Transform* landed) {
+          if (landed) engine::Destroy(&landed->gameObject());
           if (fl.id == kCoin) Orv::AudioManager::Instance().PlayEffect("sound_coins_get");
           Finish(fl.id, --*left);
-        });
+        };
+        if (!cell || !model || !target) {
+          land(nullptr);
+          return;
+        }
+        engine::GameObject& c = engine::Instantiate(*model, &transform(), false);
+        c.SetActive(true);
+        c.transform().set_localScale(engine::Vector3::one() * 1.2f);
+        c.transform().set_position(cell->transform().position());
+        const engine::Vector3 from = c.transform().position();
+        Orv::CurveMoveList::GetEntity().StartMove(
+            kCoinFlightTime, 0, {from.x + 2, from.y + 2, 0}, target->transform().position(), {&c.transform()},
+            Orv::CurveMove::TransformAction::Owned(this, "SuccessView.FlyLand", land),
+            Orv::CurveMove::TransformAction::Owned(this, "SuccessView.FlyStart", [id = fl.id](engine::Transform*) {
+              if (id == kCoin) Orv::AudioManager::Instance().PlayEffect("sound_coins_fly");
+            }),
+            true);
       });
     }
   });
@@ -923,6 +964,8 @@ void SuccessViewLogic::OnExit() {
   MainUIViewLogic::PopSub(&gameObject());
   RemoveEventListener(UserEventType::CHANGE_SUCCESS_VIEW_STAR);
   if (SuccessOpenBoxViewLogic* box = m_OpenBoxViewLogic.Get()) box->Clear();
+  if (MainUIButtonLogic* pig = PiggyBankIcon.Get()) engine::Destroy(pig);
+  PiggyBankIcon = {};
   Orv::TimeManager::Instance().ClearSchedule(this);
 }
 

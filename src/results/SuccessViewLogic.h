@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "results/SettlementElementLogic.h"
 #include "results/SuccessViewData.h"
+#include "home/MainUIButtonLogic.h"
 #include "ui/BaseViewLogic.h"
 
 class SuccessOpenBoxViewLogic;
@@ -38,6 +39,7 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   static constexpr float kCollectAnswerSeconds = 2.0f;
   static constexpr float kProgressTime = 0.5f;
   static constexpr float kBoxBarDelay = 1.1f;
+  static constexpr float kCoinFlightTime = 0.7f;  // one reward's curve to its top-bar counter
   static inline bool isSuccessView = false;
   // Prefs "SuccessView_TapNext": next-level presses since the last home press.
   static constexpr const char* kTapNextKey = "SuccessView_TapNext";
@@ -130,6 +132,9 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
 
  private:
   void PlaceCharacter();
+  // The language's title "MainLb_<language>" under the title area, named "MainLb" at (-5, 387); its
+  // idle clip follows once the default clip has played.
+  void PlaceTitle();
   void PlaceChallengeCharacter();
   void SpecialHandle();
   void dataLogic();
@@ -142,6 +147,8 @@ class SuccessViewLogic : public Orv::BaseViewLogic {
   void Collect();
   void ShowCollectInterstitial();
   void PlacePiggyBankIcon();
+  // The piggy-bank icon placed on this screen (hidden as the rewards fly, its logic dropped on exit).
+  engine::Handle<MainUIButtonLogic> PiggyBankIcon;
   void FlyCells(std::vector<SettlementElementLogic*> cells, engine::GameObject* star, engine::GameObject* gold,
                 engine::GameObject* money);
   void Finish(int itemId, int left);

@@ -31,7 +31,9 @@ TEST_F(BoosterEffectsTest, TheBeamPointsAtItsCell) {
   }
   EXPECT_FLOAT_EQ(GameUIViewLogic::BeamLength(300), 0.95f * 300 - 55);
 
-  // The real beams of the level screen, one per cell, each aimed at its own cell.
+  // The real beams of the level screen, one per cell, each aimed at its own cell (once the screen's
+  // enter clip has brought the booster row into place).
+  Step(30);
   engine::GameObject* button = view->Shandian.Get();
   ASSERT_NE(button, nullptr);
   const engine::Vector3 from = button->transform().position();
@@ -73,6 +75,31 @@ TEST_F(BoosterEffectsTest, TheRocketPathBendsRightWhicheverSideTheCellIsOn) {
     const engine::Vector3 m = (icon + target) * 0.5f;
     EXPECT_FLOAT_EQ(path[2].x, m.x + 0.4f * 3);
     EXPECT_FLOAT_EQ(path[5].x, target.x + 0.2f * 3);
+  }
+}
+
+// The rocket flies the bent path through its points in 1 s (or straight within a unit of the button),
+// and arrives on the picked cell, raising the challenge score flight once.
+TEST_F(BoosterEffectsTest, TheRocketFliesItsPathInASecondAndArrivesOnTheCell) {
+  engine::GameObject* button = view->Shouzhi.Get();
+  ASSERT_NE(button, nullptr);
+  Orv::FxEffectManager::Instance().PreLoadFx(view->resLoader.get(), "effect_daoju_huojian_1", 2, FxEffectType::InGame);
+  Listen({static_cast<int>(CustomEvent::EventTypeVal::OnChallengeScoreFly)});
+  const engine::Vector3 from = button->transform().position();
+  for (const float dx : {-3.0f, 0.5f}) {
+    SCOPED_TRACE(dx);
+    events.clear();
+    const engine::Vector3 target = from + engine::Vector3{dx, 4, 0};
+    Orv::EventManager::Instance().DispatchEvent(
+        CustomEvent::EventTypeVal::FlyRocketToLetter,
+        engine::EventData(engine::EventData::List{engine::EventData(target.x), engine::EventData(target.y),
+                                                  engine::EventData(target.z)}));
+    EXPECT_EQ(view->myPath.size(), dx < 0 ? 7u : 0u) << "a bent path only beyond a unit from the button";
+    Step(45);
+    EXPECT_TRUE(events.empty()) << "still flying at 0.9 s";
+    Step(10);
+    EXPECT_EQ(events.size(), 1u) << "arrived after 1 s";
+    view->myPath.clear();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "level/LevelTest.h"
 #include "platform/ABTestManager.h"
 #include "story/tutorial/GuideManager.h"
+#include "wordpuzzle/CrossTools.h"
 #include "wordpuzzle/GameViewLogicData.h"
 
 namespace yelvo::test {
@@ -131,6 +132,41 @@ TEST_F(ChallengePanelTest, ThePanelBuildsFromItsLayoutWithTheStepLimitAndAWaiter
   EXPECT_EQ(ui.biggestScore, 0) << "a row without medal scores";
   EXPECT_TRUE(ui.medalList.empty());
   EXPECT_NE(ui.curWaiterSpine.Get(), nullptr);
+}
+
+// The board window: a challenge level shows the blue frame lower down with the challenge backdrop and
+// crossed-over side pieces; a main-line level the frame of its colour style where the layout puts it.
+TEST_F(ChallengePanelTest, AChallengeLevelsWindowIsBlueLowerDownWithCrossedSidePieces) {
+  const auto sprite = [](const engine::Handle<engine::Image>& h) { return h.Get() ? h->sprite.name() : std::string(); };
+  OpenChallenge();
+  GameUIViewLogic* ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(sprite(ui->WindowImage), "blue_window");
+  const engine::Vector2 at = ui->WindowImage->rectTransform()->anchoredPosition();
+  EXPECT_EQ(at.x, 0);
+  EXPECT_EQ(at.y, -138);
+  EXPECT_EQ(sprite(ui->WindowImg), "challenge_bg");
+  EXPECT_EQ(sprite(ui->WindowLeft), "challenge_right");
+  EXPECT_EQ(sprite(ui->WindowRight), "challenge_left");
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::CLOSE_GAME);
+  Step(2);
+  ASSERT_EQ(Screen(), nullptr);
+
+  GameViewLogicData::m_Instance().m_gameCsvType = GameCSVType::MainLine;
+  Open(2);
+  ui = Screen();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_EQ(sprite(ui->WindowImage), CrossTools::GetColor() + "_window");
+  EXPECT_NE(ui->WindowImage->rectTransform()->anchoredPosition().y, -138);
+  EXPECT_EQ(sprite(ui->WindowImg), "window_bg");
+  EXPECT_EQ(sprite(ui->WindowLeft), "window_left");
+  EXPECT_EQ(sprite(ui->WindowRight), "window_right");
+  // The ten flying-letter copies wait, hidden, in the upper container.
+  ASSERT_EQ(ui->m_flyLetterCache.size(), static_cast<size_t>(GameUIViewLogic::kFlyLabelPool));
+  for (const auto& h : ui->m_flyLetterCache) {
+    EXPECT_EQ(h->transform().parent(), ui->challengeUi.TopUI.Get());
+    EXPECT_FALSE(h->gameObject().activeSelf());
+  }
 }
 
 // The real first challenge level: its row (score "90;180;270", 12 steps, 90 seconds) is read while

@@ -34,16 +34,21 @@ class ComboRewardsTest : public LevelScreenTest {
     gold.RewardVo = ComboRewardVo(type, count);
     Board()->m_comboRewardWord = gold;
   }
-};
-
-// The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
-TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
+  // A combo-word level of 30 coins whose gold word "cat" is already filled, with 100 coins owned; the
+  // coin counter's and the board's box events are listened to.
+  void StartFilledGoldWordLevel() {
   StartLevel("cat", 4, "3", "1001;30");
   Listen({static_cast<int>(UserEventType::ITEM_UPDATE), static_cast<int>(Ev::BoxFlyItem2Letter)});
   SetCount(kCoin, 100);
   events.clear();
   GoldWord("cat", kCoin, 30);
   Board()->m_fillWordList.push_back("cat");
+  }
+};
+
+// The box's reward is the player's once the bar has saved the opening, whatever of its art is missing.
+TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
+  StartFilledGoldWordLevel();
   // The delayed opening made the box on the bar; it goes again, so the opening plays without its art.
   ComboViewLogic& bar = *view->ComboView();
   ASSERT_NE(bar.ComboBox.Get(), nullptr);
@@ -53,6 +58,34 @@ TEST_F(ComboRewardsTest, AFilledGoldWordPaysOnceEvenWithoutTheBoxArt) {
   Step(60);
   EXPECT_EQ(Items().GetItemNum(kCoin), 130);
   EXPECT_EQ(events, std::vector<std::string>{"1008:1001"}) << "the coin counter hears of it once";
+}
+
+// With its art the box flies in, throws its coins (at most 8 for a filled gold word), and they fly to the
+// coin counter: paid once, announced once, after the whole throw.
+TEST_F(ComboRewardsTest, AFilledGoldWordsBoxThrowsItsCoinsToTheCounterAndPaysOnce) {
+  StartFilledGoldWordLevel();
+  ASSERT_NE(view->ComboView()->ComboBox.Get(), nullptr);
+  Orv::FxEffectManager& fx = Orv::FxEffectManager::Instance();
+  fx.PreLoadFx(view->resLoader.get(), "effect_ui_jinbici_baoxiang", 1, FxEffectType::InGame);
+  fx.PreLoadFx(view->resLoader.get(), "Effect_SettlementView_jinbi_flip", 16, FxEffectType::InGame);
+  Orv::EventManager::Instance().DispatchEvent(Ev::ComboBox_Open);
+  EXPECT_EQ(view->m_dogStateMachine->GetCurStateType(), StateType::ShowOffState) << "the mascot shows off";
+  EXPECT_EQ(Items().GetItemNum(kCoin), 130) << "a filled gold word pays at once";
+  // 0.3 s open, 0.03 s, eight coins swelling 0.1 s apart for 0.3 s, 0.3 s, then 0.8 s + 0.5 s of flight.
+  Step(100);
+  EXPECT_TRUE(events.empty()) << "the coins are still on their way";
+  Step(100);
+  EXPECT_EQ(Items().GetItemNum(kCoin), 130);
+  EXPECT_EQ(events, std::vector<std::string>{"1008:1001"});
+}
+
+// The mascot is sad while a lost run waits and gets over it when the run is restored.
+TEST_F(ComboRewardsTest, TheMascotIsSadAfterALostRunUntilTheRecoverButton) {
+  StartLevel("cat", 3, "5");
+  view->ClearComboBar(0, {});
+  EXPECT_EQ(view->m_dogStateMachine->GetCurStateType(), StateType::SadState);
+  view->DoClickCombo();
+  EXPECT_EQ(view->m_dogStateMachine->GetCurStateType(), StateType::SadOverState);
 }
 
 TEST_F(ComboRewardsTest, APendingGoldWordIsHandedToTheBoard) {

@@ -54,6 +54,13 @@ TEST_F(GameStageSettingViewTest, HomeLeavesAMainLineLevelInOrder) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("SuccessView_TapNext", -1), 0);
   EXPECT_EQ(Orv::CallTrace::CallsStartingWith("AnalyticInit.OnEvent(FunctionNext"),
             (std::vector<std::string>{"AnalyticInit.OnEvent(FunctionNext,{\"home\":1,\"NextTime\":3})"}));
+  const auto heard = [this](const std::string& e) { return std::find(events.begin(), events.end(), e) != events.end(); };
+  int frames = 0;
+  while (!heard("58:") && frames < 150) Step(), ++frames;
+  ASSERT_TRUE(heard("58:"));
+  int toClose = 0;
+  while (!heard("22:") && toClose < 150) Step(), ++toClose;
+  EXPECT_NEAR(toClose * 0.02f, 0.7f, 0.05f) << "the level closes 0.7 s after the pop-up's exit";
   Step(150);
   // The logo takes town taps away at once; the pop-up's exit brings the level's exit animation, wheel
   // input back, the pop-up queue's turn, and 0.7 s later the close; the covered town follows the logo.

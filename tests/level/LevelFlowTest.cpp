@@ -33,6 +33,11 @@
 #include "player/GameDataModel.h"
 #include "results/ExtraWordAwardViewLogic.h"
 #include "results/SuccessViewLogic.h"
+#include "core/StaticDataManager.h"
+#include "shop/IPiggyBankVO.h"
+#include "shop/PiggyBankModel.h"
+#include "shop/PiggyBankSettlementViewLogic.h"
+#include "shop/ShopDataMode.h"
 #include "player/ItemDataModel.h"
 #include "seasonevents/PuzzlePassModel.h"
 #include "ui/ViewManager.h"
@@ -210,6 +215,52 @@ TEST_F(LevelFlowTest, TheResultsAddTheSeasonPassItemOnlyBelowThePassesTopLevel) 
     EXPECT_EQ(pass.playIconCollectAnim, !atTop);
     EXPECT_EQ(items.GetItemNum(piece) - before, atTop ? 0 : 3) << "granted with the results";
     Orv::ViewManager::Instance().CloseView(&results->gameObject(), false);
+    Step(2);
+  }
+}
+
+TEST_F(LevelFlowTest, TheResultsGoThroughThePiggyBankOnlyWhileItIsOpenAndNotFull) {
+  Open(1);
+  ShopDataMode& shop = *ObjectManager::GetInstance().shopDataModel;
+  ASSERT_FALSE(shop.GetAllShopList().empty()) << "the data pack's catalogue";
+  // One bank row of 100 to 300 coins on a product of the catalogue.
+  IPiggyBankVO row;
+  row.id = row.Id = 1;
+  row.type = 1;
+  row.userTag = "natural";
+  row.StoreId = shop.GetAllShopList().front().id;
+  row.RemainTime = 7200;
+  row.Coefficient = 10;
+  row.MinCollectCoin = 100;
+  row.MaxCollectCoin = 300;
+  StaticDataManager::GetInstance().PiggyBankList.list = {row};
+  PiggyBankModel& bank = *ObjectManager::GetInstance().piggyBankModel;
+  bank.conditionAttain = true;  // condition 6, as a player past it has it
+  bank.InitModel();
+  bank.userPiggyBankVO.isOpen = true;
+  struct Case {
+    const char* name;
+    bool open;
+    int coins;
+    bool piggy;
+  } cases[] = {{"open, room left", true, 299, true}, {"open and full", true, 300, false}, {"closed", false, 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bank.userPiggyBankVO.isOpen = c.open;
+    bank.userPiggyBankVO.CurPiggyBankCoin = c.coins;
+    ASSERT_EQ(bank.judgePiggyBankOpen(), c.open);
+    GameSettlementBase().DoMainLineGameOverLogic();
+    auto* piggy = OpenView<PiggyBankSettlementViewLogic>();
+    auto* results = OpenView<SuccessViewLogic>();
+    EXPECT_EQ(piggy != nullptr, c.piggy);
+    EXPECT_EQ(results != nullptr, !c.piggy) << "the plain results screen otherwise";
+    if (piggy) {
+      ASSERT_NE(piggy->Data, nullptr);
+      ASSERT_NE(piggy->Data->successViewData, nullptr);
+      EXPECT_FALSE(piggy->Data->successViewData->rewardList.empty()) << "the level's rewards ride along";
+      Orv::ViewManager::Instance().CloseView(&piggy->gameObject(), false);
+    }
+    if (results) Orv::ViewManager::Instance().CloseView(&results->gameObject(), false);
     Step(2);
   }
 }

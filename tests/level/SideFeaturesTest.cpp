@@ -11,6 +11,7 @@
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
 #include "engine/ui/ImmediateGui.h"
 #include "home/TopUIViewLogic.h"
 #include "level/LevelTest.h"
@@ -189,6 +190,22 @@ TEST_F(SideFeaturesTest, TheExitHidesTheSideButtonsAndClosesTheExchangePanel) {
   EXPECT_FALSE(Shown(&ui->goalsUi.CreamBtn->gameObject()));
   EXPECT_FALSE(Shown(DictionaryButton(*ui)));
   EXPECT_FALSE(Shown(ui->comboUi.ComboFullCoin.Get()));
+  // The rest of the frame goes too: the combo bar and its button, the boosters' count badges; the
+  // screen's and the bar's timers end.
+  ComboViewLogic* bar = ui->ComboView();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isUIExit);
+  EXPECT_FALSE(Shown(ui->comboUi.ComboBtn.Get()));
+  for (const EItemID booster : {EItemID::Lightning, EItemID::Hint, EItemID::Finger}) {
+    SCOPED_TRACE(static_cast<int>(booster));
+    GameButtonLogic* widget = ui->BoosterWidget(booster);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_NE(widget->CountBg.Get(), nullptr);
+    EXPECT_FALSE(widget->CountBg->gameObject().activeSelf());
+  }
+  EXPECT_EQ(Orv::TimeManager::Instance().TimerCount(bar), 0);
+  ASSERT_NE(ui->UIAnimation.Get(), nullptr);
+  EXPECT_TRUE(ui->UIAnimation->IsPlaying(ui->ExitAnim)) << "the screen's exit clip";
 }
 
 TEST_F(SideFeaturesTest, TheExchangePanelShowsAtOpeningOnlyWhenTheStageCarriesExchangeItems) {

@@ -85,6 +85,38 @@ TEST_F(ExtraWordsTest, DoubledClaimPaysTwice) {
   EXPECT_EQ(Award()->RewardCoinNum, 40);
 }
 
+// The box flies onto its spot in 0.7 s, the reward grows in over 0.8 s, and only then do the claim and
+// double buttons fade in (0.3 s) and take presses; the reward text idles after its pop-in.
+TEST_F(ExtraWordsTest, TheBoxLandsTheRewardShowsAndOnlyThenTheButtonsTakePresses) {
+  SetConstant("ExtraWordReward", kTiers);
+  Main().extraWordRewardNum = 0;
+  Main().extraWordTargetNum = 5;
+  Main().extraWordCount = 5;
+  ASSERT_TRUE(ExtraWordAwardViewLogic::TryOpen(Main()));
+  ExtraWordAwardViewLogic* view = Award();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->boxNode.Get(), nullptr);
+  ASSERT_NE(view->TargetPos.Get(), nullptr);
+  const auto clickable = [](const engine::Handle<engine::Button>& b) {
+    return b.Get() && b->gameObject().activeInHierarchy() && b->interactable();
+  };
+  StepSeconds(0.2f + 0.7f + 0.15f);  // the routine's 0.2 s, then the 0.7 s flight
+  const engine::Vector3 box = view->boxNode->transform().position(), to = view->TargetPos->transform().position();
+  EXPECT_NEAR(box.x, to.x, 1e-3f);
+  EXPECT_NEAR(box.y, to.y, 1e-3f);
+  EXPECT_TRUE(view->awardContent->activeSelf());
+  EXPECT_FALSE(clickable(view->claimBlueButton)) << "not while the reward grows in";
+  StepSeconds(0.8f + 0.4f);
+  EXPECT_TRUE(clickable(view->claimBlueButton));
+  EXPECT_TRUE(clickable(view->doubleButton));
+  EXPECT_EQ(view->awardContent->transform().localPosition(), (engine::Vector3{0, 85, 0}));
+  ASSERT_NE(view->TextReward.Get(), nullptr);
+  EXPECT_TRUE(view->TextReward->IsPlaying(view->RewardIdleClip));
+  view->OnClickClaim();
+  EXPECT_FALSE(view->claimBlueButton->interactable());
+  EXPECT_TRUE(view->TextReward->IsPlaying(view->RewardOverClip));
+}
+
 TEST_F(ExtraWordsTest, ListShowsTheWordsAndTheProgress) {
   EXPECT_EQ(ExtraWordsViewLogic::WordsText({"cat", "act"}), "CAT     ACT     ");
   Main().extraWordCount = 3;

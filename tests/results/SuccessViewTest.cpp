@@ -2,6 +2,8 @@
 // saves, the claims, the collect flow with its fallback and the "FunctionNext" counts.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
+
 #include <functional>
 
 #include "challenge/ChallengeUISuccess.h"
@@ -353,6 +355,17 @@ TEST_F(SuccessViewTest, AMainLineWinShowsItsTitleLevelStarsAndCharacterOverCentr
   const Box banner = WorldBox(view->goodJobImg->gameObject());
   EXPECT_NEAR((banner.l + banner.r) / 2, middle, 0.5f);
   EXPECT_GT(banner.b, n.t);
+  // The language's title over the banner, clear of it, in its idle loop once its pop-in has played.
+  engine::Transform* title = view->CharacterArea->transform().Find("MainLb");
+  ASSERT_NE(title, nullptr) << "MainLb_en under the title area";
+  ASSERT_NE(title->gameObject().rectTransform(), nullptr);
+  EXPECT_EQ(title->gameObject().rectTransform()->anchoredPosition(), (engine::Vector2{-5, 387}));
+  const Box ribbon = WorldBox(title->gameObject());
+  EXPECT_GE(ribbon.b, banner.t) << "the title stands above the banner";
+  EXPECT_LE(ribbon.t, screen.t) << "and on the screen";
+  auto* anim = title->gameObject().GetComponent<engine::Animation>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_TRUE(anim->IsPlaying("MainLb_en_idle_ani"));
 }
 
 TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
@@ -365,6 +378,7 @@ TEST_F(SuccessViewTest, AChallengeResultNamesNoLevelAndHidesTheStars) {
   EXPECT_FALSE(view->levelText->gameObject().activeSelf());
   EXPECT_FALSE(view->StarEffectParent->activeSelf());
   EXPECT_EQ(view->Main_p->transform().childCount(), 1u) << "the challenge figure";
+  EXPECT_EQ(view->CharacterArea->transform().Find("MainLb"), nullptr) << "the language title is the main line's";
 }
 
 TEST_F(SuccessViewTest, AChallengeResultShowsItsScoreAndTheMedalsWon) {
@@ -515,6 +529,40 @@ TEST_F(SuccessViewTest, TheNextLevelQueuesNoHomePopUpAndStaysInTheMainScene) {
   StepSeconds(SuccessViewLogic::kCollectAnswerSeconds + 0.2f + 4.0f);
   EXPECT_TRUE(MainPopManager::Instance().popDic.empty());
   EXPECT_EQ(GameConst::GAME_SCENE, GameSceneType::MainScene);
+}
+
+// A collected coin reward flies a curve (bowed up and to the right) to the top bar's coin counter in
+// 0.7 s after the cells' 0.4 s exit; the counter hears of it when it lands.
+TEST_F(SuccessViewTest, ACollectedCoinFliesACurveToTheCoinCounter) {
+  Listen({static_cast<int>(UserEventType::ITEM_UPDATE)});
+  SuccessViewLogic* view = Open({ItemVO(kCoin, 5)});
+  ASSERT_NE(view, nullptr);
+  std::vector<engine::GameObject*> nodes;
+  const engine::Vector3 counter{-3, 6, 0};
+  for (const char* icon : {"StarIcon", "GoldIcon", "MoneyIcon"}) {
+    engine::GameObject& node = engine::GameObject::Create(std::string(icon) + "Node");
+    engine::GameObject& child = engine::GameObject::Create(icon, &node.transform(), true);
+    child.transform().set_position(counter);
+    nodes.push_back(&node);
+  }
+  view->OnClickCollect();  // the top bar of this fixture does not answer: its nodes come from here
+  events.clear();
+  view->PlayCollectAnimFinish(nodes);
+  StepSeconds(0.4f + 0.05f);
+  engine::GameObject* coin = nullptr;
+  for (size_t i = 0; i < view->transform().childCount(); ++i)
+    if (engine::GameObject& c = view->transform().GetChild(i)->gameObject(); c.name().rfind("Coin", 0) == 0 && c.activeSelf())
+      coin = &c;
+  ASSERT_NE(coin, nullptr) << "the coin copy is flying";
+  const engine::Vector3 start = coin->transform().position();
+  StepSeconds(0.3f);
+  const engine::Vector3 mid = coin->transform().position();
+  // Left of the straight line from the start to the counter: the curve bows towards (x + 2, y + 2).
+  const float cross = (counter.x - start.x) * (mid.y - start.y) - (counter.y - start.y) * (mid.x - start.x);
+  EXPECT_LT(cross, 0) << "bowed to the right of the way up";
+  EXPECT_TRUE(events.empty()) << "still flying";
+  StepSeconds(0.5f);
+  EXPECT_EQ(events, std::vector<std::string>{"1008:1001"});
 }
 
 TEST_F(SuccessViewTest, CollectGoesOnWhenTheTopBarNeverAnswers) {
