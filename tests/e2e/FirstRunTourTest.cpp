@@ -525,6 +525,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
       FollowUntil([] { return !VxStoryManager::Instance().isStorying && !Orv::ViewManager::Instance().GetTouchMaskVisible() &&
                               Showing<MainUIViewLogic>() && OpenOverHome().empty(); }, 400);
       SettleHome();
+      Frames(60 * 3);  // the home's buttons come back after the story with their motions
       Stop("home-after-the-first-task");
       LongPressTheSlot(slot);
       BackHome();
