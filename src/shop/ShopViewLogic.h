@@ -19,6 +19,7 @@
 #include "shop/ShopVO.h"
 #include "ui/BaseViewLogic.h"
 #include "ui/IBaseViewAnimation.h"
+#include "ui/IBaseViewCounter.h"
 #include "ui/ListView.h"
 #include "ui/ViewData.h"
 
@@ -38,7 +39,7 @@ class ShopViewData : public Orv::ViewData {
 
 class ShopItemLogic;
 
-class ShopViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation {
+class ShopViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation, public Orv::IBaseViewCounter {
   YELVO_PREFAB_PATH("Prefab/Shop/ShopView")
 
  public:
@@ -71,7 +72,7 @@ class ShopViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   void PlayItemAnimation(ShopItemLogic* cell, bool enter, engine::Action finish);
   void PlayExitAnimation(engine::Action finish);
   void shopCloseView();
-  void CloseCountCallBack();
+  void CloseCountCallBack() override;
   void SetCurShowStatus(bool more) { curShowStatus = more; }
   // The cells of the list in order.
   std::vector<ShopItemLogic*> Cells() const;

@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "boot/LoginVideoLogic.h"
+#include "core/ObjectManager.h"
 #include "core/StaticDataManager.h"
+#include "core/TimeManager.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/TourPictures.h"
 #include "e2e/WheelSwipe.h"
 #include "engine/app/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/text/Utf8.h"
 #include "activities/MailViewLogic.h"
@@ -36,6 +39,7 @@
 #include "home/QuitGameAlertViewLogic.h"
 #include "home/TopUIViewLogic.h"
 #include "level/FingerHintViewLogic.h"
+#include "minigames/weekend/WeekendGoLevelModel.h"
 #include "level/GameUIViewLogic.h"
 #include "level/GameViewLogic.h"
 #include "results/SuccessViewLogic.h"
@@ -432,6 +436,16 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
   }
   // Home after the last level.
   ASSERT_TRUE(SettleHome()) << "home after level " << kLevels;
+  // The weekend event's ten-minute warm-up ends while the player is about (the clock runs with the
+  // frames), and its next section then opens over whatever is open that is not counted. The player waits
+  // at home for it here, so that it comes at the same point of every run.
+  if (WeekendGoLevelModel* weekend = ObjectManager::GetInstance().weekendGoLevelModel.get();
+      weekend && weekend->GetCurActivitySection() == WeekendGoLevelSection::Section_1) {
+    const int64_t left = weekend->SectionEndTime(1) - Orv::TimeManager::GetTimeStamp(true);
+    if (left > 0) engine::Clock::AddMillis((left + 2) * 1000);
+    Frames(120);
+    ASSERT_TRUE(SettleHome()) << "home after the weekend's warm-up";
+  }
   MainUIViewLogic* home = Showing<MainUIViewLogic>();
   ASSERT_NE(home, nullptr);
   Stop("home");
@@ -525,7 +539,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
       FollowUntil([] { return !VxStoryManager::Instance().isStorying && !Orv::ViewManager::Instance().GetTouchMaskVisible() &&
                               Showing<MainUIViewLogic>() && OpenOverHome().empty(); }, 400);
       SettleHome();
-      Frames(60 * 3);  // the home's buttons come back after the story with their motions
+      Frames(60 * 3);  // the home's buttons come back after the task with their motions
       Stop("home-after-the-first-task");
       LongPressTheSlot(slot);
       BackHome();

@@ -214,6 +214,24 @@ TEST_F(ShopViewTest, TheBannerPageDrawsTheLimitedTimeAndDailyPackBackgrounds) {
   engine::DestroyImmediate(&daily->gameObject());
 }
 
+// The shop is a counted view: while it is open the home's pop-ups and the weekend icon wait, and its close
+// tells the home queue to go on.
+TEST_F(ShopViewTest, WhileTheShopIsOpenItIsCountedAndItsCloseLetsTheHomeQueueGoOn) {
+  Orv::ViewManager& views = Orv::ViewManager::Instance();
+  const int before = views.GetOpenViewIdx();
+  ShopViewLogic* shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(views.GetOpenViewIdx(), before + 1);
+  int told = 0;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::MAIN_POP_CLOSE_SHOW, Orv::EventListener::Forever([&told](int, const engine::EventData&) { ++told; }, "told"));
+  shop->shopCloseView();
+  Step(60);
+  EXPECT_EQ(Find<ShopViewLogic>(), nullptr);
+  EXPECT_EQ(views.GetOpenViewIdx(), before);
+  EXPECT_EQ(told, 1);
+}
+
 TEST_F(ShopViewTest, TheFullPageOnceAndTheRemoveAdsDuration) {
   ShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);

@@ -26,6 +26,7 @@
 #include "ui/StarFlyData.h"
 #include "town/TownModel.h"
 #include "town/TownSlotManager.h"
+#include "town/TownSlotVO.h"
 #include "ui/TipViewLogic.h"
 #include "ui/ViewManager.h"
 
@@ -209,13 +210,19 @@ void TaskItemLogic::mStoryEndHandel() {
   if (row && !VxStoryManager::Instance().isStorying && row->StoryID < 1) {
     if (parentLogic.Get()) parentLogic->StartStoryEvent();
     engine::Debug::Log("TaskItemLogic: build slot " + std::to_string(row->BuildID));
-    if (row->BuildID > 0) {
-      TownSlotManager::Instance().BuildSlotView(row->BuildID, false, BuildSlotOpenSource::TASK);
+    // A slot whose build runs on a timer has nothing to reveal yet: its timer stands on the slot and the
+    // reveal comes with a tap once it has run out, long after this.
+    TownModel* towns = ObjectManager::GetInstance().townModel.get();
+    const TownSlotVO* slot = towns && row->BuildID > 0 ? towns->GetSlotVOById(row->BuildID) : nullptr;
+    const bool timedBuild = slot && slot->BuildStatus == SlotBuildStatus::SBS_BUILDING;
+    if (row->BuildID > 0) TownSlotManager::Instance().BuildSlotView(row->BuildID, false, BuildSlotOpenSource::TASK);
+    if (row->BuildID > 0 && !timedBuild) {
       // The letterbox slides in over the reveal; the story view lifts it once the slot's unlock is in.
       if (engine::GameObject* view = VxStoryManager::Instance().mStoryView.Get())
         if (auto* letterbox = view->GetComponent<StoryViewLogic>()) letterbox->ShowBackBlock(true, {});
     } else {
-      // No story and no slot: no build will lift the blocker or bring the panel back, so do it here.
+      // No reveal now (no slot, or a timed build): no unlock will lift the blocker or bring the panel
+      // back, so do it here; the letterbox, which only that unlock lifts, stays out.
       Orv::ViewManager::Instance().SetTouchMaskVisible(false);
       if (VxStoryAutoRun::Exists()) VxStoryAutoRun::Instance().TriggerCmd(RunCmdType::OPEN_TASK_VIEW, [] { TaskViewLogic::Show(); });
     }

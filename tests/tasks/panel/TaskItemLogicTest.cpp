@@ -16,6 +16,8 @@
 #include "tasks/panel/TaskItemLogic.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownMapCtrl.h"
+#include "town/TownModel.h"
+#include "town/TownSlotVO.h"
 #include "ui/StarFlyData.h"
 #include "ui/ViewManager.h"
 
@@ -264,6 +266,25 @@ TEST_F(TaskItemLogicTest, ATaskWithoutStoryOrSlotGivesTheScreenBack) {
   ASSERT_NE(Orv::ViewManager::Instance().touchMask.Get(), nullptr);
   EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
   EXPECT_TRUE(MainPopManager::Instance().CanPop);
+}
+
+TEST_F(TaskItemLogicTest, ATaskWhoseSlotBuildsOnATimerGivesTheScreenBackAtOnce) {
+  // 170 has no story and builds its slot on a timer: there is nothing to reveal until the timer has run
+  // out and the slot is tapped, so the blocker goes at once (the game would otherwise take no touch).
+  auto& table = StaticDataManager::GetInstance().TaskMap;
+  table.list.push_back(engine::json::FromJson<ITownTaskVO>(R"({"TaskID":170,"Area":1,"PropNum":1,"BuildID":2003,"Timer":60})"));
+  table.InitMap();
+  Hold({{170, S::STOP}});
+  TownSlotVO building;
+  building.BuildStatus = SlotBuildStatus::SBS_BUILDING;
+  ObjectManager::GetInstance().townModel->SaveSlot(2003, building);
+  Items().ChangeItemNum(1002, 30);
+  Row(170).OnStartTaskClick_Star();
+  Advance(4);
+  EXPECT_EQ(Orv::CallTrace::CallsStartingWith("TownSlotManager.BuildSlotView"),
+            (std::vector<std::string>{"TownSlotManager.BuildSlotView(2003,1)"}));
+  ASSERT_NE(Orv::ViewManager::Instance().touchMask.Get(), nullptr);
+  EXPECT_FALSE(Orv::ViewManager::Instance().touchMask->activeSelf());
 }
 
 TEST_F(TaskItemLogicTest, TheFixedLabelsTakeTheirTextsAndARefreshHidesTheStarEffect) {
