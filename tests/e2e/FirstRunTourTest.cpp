@@ -22,7 +22,6 @@
 
 #include "boot/LoginVideoLogic.h"
 #include "core/ObjectManager.h"
-#include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "e2e/ScreenChecks.h"
 #include "e2e/StoreRunTestFixture.h"
@@ -48,7 +47,6 @@
 #include "skins/CosplayChoseViewLogic.h"
 #include "story/VxStoryManager.h"
 #include "tasks/panel/TaskItemLogic.h"
-#include "tasks/taskline/ITownTaskVO.h"
 #include "tasks/panel/TaskViewLogic.h"
 #include "town/TownSlotManager.h"
 #include "story/tutorial/GuideOverlays.h"
@@ -524,7 +522,7 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
   }
 
   // The first task of the panel started with its stars, its story followed to the end; then a long press on
-  // the slot it built, which opens the skin chooser when the slot has more than one look.
+  // a built slot, which opens the skin chooser when the slot has more than one look.
   home = Showing<MainUIViewLogic>();
   if (TaskViewLogic* panel = home && home->TaskBtn.Get() ? (Press(home->TaskBtn->gameObject(), 90), Showing<TaskViewLogic>()) : nullptr) {
     TaskItemLogic* task = nullptr;
@@ -533,18 +531,14 @@ TEST_F(FirstRunTourTest, ANewPlayerFromTheTitleThroughTheFirstLevelsAndEveryHome
     for (TaskItemLogic* row : rows)
       if (!task && row->startNode_starBtn.Get() && row->startNode_starBtn->activeInHierarchy()) task = row;
     if (task) {
-      const ITownTaskVO* row = StaticDataManager::GetInstance().TaskMap.GetItem(task->taskId);
-      const int slot = row ? row->BuildID : 0;
       Press(*task->startNode_starBtn, 60);
       FollowUntil([] { return !VxStoryManager::Instance().isStorying && !Orv::ViewManager::Instance().GetTouchMaskVisible() &&
                               Showing<MainUIViewLogic>() && OpenOverHome().empty(); }, 400);
       SettleHome();
       Frames(60 * 3);  // the home's buttons come back after the task with their motions
       Stop("home-after-the-first-task");
-      LongPressTheSlot(slot);
-      BackHome();
-      SettleHome();
-      LongPressTheSlot(2001);  // the café, which the first levels' tutorial built
+      // Its slot builds on a timer; the café the first levels built is the slot a long press can reach.
+      LongPressTheSlot(2001);
     }
     BackHome();
     SettleHome();

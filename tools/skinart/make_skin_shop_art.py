@@ -45,7 +45,7 @@ OPEN_STAGE = 8
 TEXTS = [
     ("Decoration_Shop_title", "Decoration Shop"), ("Decorationtitle_1", "Garden Charm"),
     ("Decorationtitle_2", "Harbour Lights"), ("Decorationtitle_3", "Grand Avenue"),
-    ("Tip_WaitintForUpdate", "More themes are on their way!"), ("Complete", "Complete"),
+    ("Tip_WaitintForUpdate", "More in the next update!"), ("Complete", "Complete"),
     ("Unlocking_conditions", "Opens after area {#0}"), ("Decoration_title1", "Build this spot first."),
     ("Decoration_title", "Buy the skins of this theme in order."), ("Thanksgiving_tips", "Theme preview"),
     ("Guide_Star1", "Win levels"), ("Decoration_Shop_Guide1", "Each theme opens as your town grows."),
