@@ -63,11 +63,10 @@ void CommonTableViewLogic::InitLayout() {
       content->set_pivot({0.5f, 1});
       content->set_sizeDelta({size.x, m_totalViewSize});
     } else {
-      // A row shorter than the view is held in its middle (the scroll view keeps content by its pivot).
-      const float x = m_totalViewSize < m_visibleViewSize ? 0.5f : 0.0f;
-      content->set_anchorMin({x, 0.5f});
-      content->set_anchorMax({x, 0.5f});
-      content->set_pivot({x, 0.5f});
+      // The row starts at the view's left edge, also when it is shorter than the view.
+      content->set_anchorMin({0, 0.5f});
+      content->set_anchorMax({0, 0.5f});
+      content->set_pivot({0, 0.5f});
       content->set_sizeDelta({m_totalViewSize, size.y});
     }
     content->set_anchoredPosition({0, 0});

@@ -96,7 +96,7 @@ TEST_F(CommonTableViewTest, CardsStandAlongTheScrollDirection) {
   }
 }
 
-TEST_F(CommonTableViewTest, ARowThatFitsNeverRecyclesAndStaysInTheMiddleOfTheView) {
+TEST_F(CommonTableViewTest, ARowThatFitsNeverRecyclesAndStartsAtTheViewsLeftEdge) {
   Skins(2);
   CommonTableViewLogic& t = Table(false, {600, 200}, {100, 100});
   EXPECT_FALSE(t.m_isSizeEnough);
@@ -105,10 +105,10 @@ TEST_F(CommonTableViewTest, ARowThatFitsNeverRecyclesAndStaysInTheMiddleOfTheVie
   EXPECT_EQ(Live(t), (std::vector<int>{0, 1}));
   EXPECT_TRUE(t.m_reUseCellList.empty());
   StepSeconds(0.2f);
-  // The row of 212 stands with its middle on the view's, as the scroll view leaves it.
+  // The row of 212 starts at the view's left edge (its content pinned there by anchors and pivot (0, 0.5)).
   const engine::Vector3 row = t.m_contentRectTransform->transform().TransformPoint(
-      {t.m_contentRectTransform->rect().center().x, 0, 0});
-  const engine::Vector3 view = t.gameObject().transform().TransformPoint({t.gameObject().rectTransform()->rect().center().x, 0, 0});
+      {t.m_contentRectTransform->rect().xMin(), 0, 0});
+  const engine::Vector3 view = t.gameObject().transform().TransformPoint({t.gameObject().rectTransform()->rect().xMin(), 0, 0});
   EXPECT_NEAR(row.x, view.x, 1e-3f);
   // A row longer than the view starts at its left edge and scrolls.
   Skins(10);
