@@ -28,7 +28,7 @@ struct Run {
   int32_t lastChecked = 0;
   bool stalled = false;
 };
-Run& State() {
+Run& TheRun() {
   static Run r;
   return r;
 }
@@ -41,7 +41,7 @@ T* OpenView() {
 }
 
 void Finish() {
-  State().phase = Phase::Done;
+  TheRun().phase = Phase::Done;
   engine::Debug::Log("RobotCommandLine: " + RobotCommandLine::Summary());
   engine::Application::Get().Quit();
 }
@@ -65,7 +65,7 @@ int32_t FirstStageOfLevel(GameDataModel& progress, int32_t levelId) {
 void EnterWhenTitleIsReady() {
   LoadingMainViewLogic* title = OpenView<LoadingMainViewLogic>();
   if (!GameConst::isFinishInit || !title || !title->loginBtn.Get() || !title->loginBtn->activeSelf()) return;
-  Run& r = State();
+  Run& r = TheRun();
   ObjectManager& models = ObjectManager::GetInstance();
   if (UserDataModel* profile = models.userDataModel.get()) {
     profile->InitUserData();
@@ -85,7 +85,7 @@ void EnterWhenTitleIsReady() {
 }
 
 void Watch(float dt) {
-  Run& r = State();
+  Run& r = TheRun();
   if (r.phase == Phase::WaitTitle) {
     EnterWhenTitleIsReady();
     return;
@@ -112,7 +112,7 @@ void Watch(float dt) {
 }  // namespace
 
 void RobotCommandLine::Start(int32_t from, int32_t to) {
-  Run& r = State();
+  Run& r = TheRun();
   r = Run{};
   r.phase = Phase::WaitTitle;
   r.from = from;
@@ -121,7 +121,7 @@ void RobotCommandLine::Start(int32_t from, int32_t to) {
 }
 
 int RobotCommandLine::ExitStatus() {
-  const Run& r = State();
+  const Run& r = TheRun();
   const int32_t expected = r.to - r.from + 1;
   if (r.stalled || r.phase != Phase::Done || RobotPassLevelController::ProblemLevels > 0 ||
       RobotPassLevelController::CheckedLevels < expected)
@@ -130,7 +130,7 @@ int RobotCommandLine::ExitStatus() {
 }
 
 std::string RobotCommandLine::Summary() {
-  const Run& r = State();
+  const Run& r = TheRun();
   const auto N = [](int32_t n) { return engine::NumberFormat::ToString(static_cast<int64_t>(n)); };
   return "levels " + N(r.from) + ".." + N(r.to) + ": " + N(RobotPassLevelController::CheckedLevels) + " checked, " +
          N(RobotPassLevelController::ProblemLevels) + " with findings" +
