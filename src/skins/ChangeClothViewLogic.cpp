@@ -659,12 +659,13 @@ void ChangeClothViewLogic::OnClickSaveCloth() {
     AnalyEvent("g_confirm", 2, 0);
     return;
   }
-  // Each price is checked and paid in its own item; the dialog lists the clothes whose item is short.
-  std::vector<const ClothConfigVO*> short_;
-  for (const ClothConfigVO* c : buy)
-    if (ChangeClothItemCount(c->GetPrice().id) < totals[c->GetPrice().id]) short_.push_back(c);
-  if (!short_.empty()) {
-    openTips(3, short_, engine::Action::Forever([] {}, "ChangeCloth.TipsNothing"));
+  // Each price is checked and paid in its own item; when any item falls short the dialog lists every
+  // cloth to buy.
+  const bool short_ = std::any_of(buy.begin(), buy.end(), [&totals](const ClothConfigVO* c) {
+    return ChangeClothItemCount(c->GetPrice().id) < totals[c->GetPrice().id];
+  });
+  if (short_) {
+    openTips(3, buy, engine::Action::Forever([] {}, "ChangeCloth.TipsNothing"));
     AnalyEvent("g_confirm", 3, 0);
     return;
   }

@@ -322,8 +322,9 @@ TEST_F(DressupScreenTest, SavingReportsWhatBlocksItFirstVideoThenStageThenPrice)
   v.OnClickSaveCloth();
   ChangeClothSaveTipsViewLogic* money = Top<ChangeClothSaveTipsViewLogic>();
   EXPECT_EQ(money->Data->EnoughType, 3);
-  ASSERT_EQ(money->Data->lockCloths.size(), 1u) << "only the cloth whose item is short";
+  ASSERT_EQ(money->Data->lockCloths.size(), 2u) << "every cloth to buy is listed, in outfit order";
   EXPECT_EQ(money->Data->lockCloths[0]->id, 1002);
+  EXPECT_EQ(money->Data->lockCloths[1]->id, 2003);
   EXPECT_EQ(Confirms().size(), 3u);
   EXPECT_EQ(Confirms()[0].rfind("g_confirm_result\":4", 0), 0u);
   EXPECT_EQ(Confirms()[1].rfind("g_confirm_result\":2", 0), 0u);
