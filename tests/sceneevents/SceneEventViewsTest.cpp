@@ -304,6 +304,39 @@ TEST_F(SceneEventViewsTest, TheSubEventScreenOrdersFinishesAndPreviews) {
 }
 
 
+// The back key is the close button's, but not while the screen opens, animates or already closes; a
+// layout that does not allow it leaves the key to others.
+TEST_F(SceneEventViewsTest, TheSubEventScreensBackKeyWaitsUntilItCanClose) {
+  Begin();
+  ASSERT_TRUE(StartEvent(1, 0, 50));
+  Manager().InitSubEvent();
+  Orv::ViewManager::Instance().ShowView<SceneSubEventView2Logic>(std::make_shared<SceneSubEventView2Data>(),
+                                                                 Orv::ViewManager::ViewLayer::NORMAL, false);
+  SceneSubEventView2Logic* screen = OpenView<SceneSubEventView2Logic>();
+  ASSERT_NE(screen, nullptr);
+  Frame(3);
+  EXPECT_TRUE(screen->isOpening) << "the first half second";
+  screen->isBackPressed = false;
+  EXPECT_FALSE(screen->OnBackPressed()) << "not allowed by the layout: not handled";
+  screen->isBackPressed = true;
+  const struct {
+    const char* name;
+    bool opening, animating, closes;
+  } cases[] = {
+      {"while opening", true, false, false},
+      {"while an animation plays", false, true, false},
+      {"once open", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen->isOpening = c.opening;
+    screen->isPlayAnimation = c.animating;
+    EXPECT_TRUE(screen->OnBackPressed()) << "the key is used";
+    EXPECT_EQ(screen->isCloseing, c.closes);
+  }
+  screen->isPlayAnimation = false;
+}
+
 // The table form keeps the live list as the manager holds it, selects the position it was opened with,
 // finishes without tallying the use, reloads the list with the replacement, and at the event's end opens
 // the reward first and then closes.
