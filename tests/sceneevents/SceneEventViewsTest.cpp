@@ -55,6 +55,15 @@ class SceneEventViewsTest : public SceneEventTest {
     Frame(20);
     return OpenView<SceneEventViewLogic>();
   }
+  // A running event (with `buff` percent more prosperity) with its sub-events, and one sub-event screen on it.
+  template <class Screen, class Data>
+  Screen* OpenSubEventScreen(int buff) {
+    Begin();
+    if (!StartEvent(1, 0, buff)) return nullptr;
+    Manager().InitSubEvent();
+    Orv::ViewManager::Instance().ShowView<Screen>(std::make_shared<Data>(), Orv::ViewManager::ViewLayer::NORMAL, false);
+    return OpenView<Screen>();
+  }
 };
 
 TEST_F(SceneEventViewsTest, BubbleLooksAndTheArrowOncePerRun) {
@@ -307,12 +316,7 @@ TEST_F(SceneEventViewsTest, TheSubEventScreenOrdersFinishesAndPreviews) {
 // The back key is the close button's, but not while the screen opens, animates or already closes; a
 // layout that does not allow it leaves the key to others.
 TEST_F(SceneEventViewsTest, TheSubEventScreensBackKeyWaitsUntilItCanClose) {
-  Begin();
-  ASSERT_TRUE(StartEvent(1, 0, 50));
-  Manager().InitSubEvent();
-  Orv::ViewManager::Instance().ShowView<SceneSubEventView2Logic>(std::make_shared<SceneSubEventView2Data>(),
-                                                                 Orv::ViewManager::ViewLayer::NORMAL, false);
-  SceneSubEventView2Logic* screen = OpenView<SceneSubEventView2Logic>();
+  SceneSubEventView2Logic* screen = OpenSubEventScreen<SceneSubEventView2Logic, SceneSubEventView2Data>(50);
   ASSERT_NE(screen, nullptr);
   Frame(3);
   EXPECT_TRUE(screen->isOpening) << "the first half second";
@@ -401,12 +405,7 @@ TEST_F(SceneEventViewsTest, TheTableFormOfTheSubEventScreen) {
 
 // Closing puts the selected sub-event back in the town.
 TEST_F(SceneEventViewsTest, TheTableFormClosesTheSelectedSubEvent) {
-  Begin();
-  ASSERT_TRUE(StartEvent(1, 0, 0));
-  Manager().InitSubEvent();
-  Orv::ViewManager::Instance().ShowView<SceneSubEventViewLogic>(std::make_shared<SceneSubEventViewData>(),
-                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
-  SceneSubEventViewLogic* screen = OpenView<SceneSubEventViewLogic>();
+  SceneSubEventViewLogic* screen = OpenSubEventScreen<SceneSubEventViewLogic, SceneSubEventViewData>(0);
   ASSERT_NE(screen, nullptr);
   Frame(2);
   EXPECT_EQ(Manager().curOpenSubEvent, Model().CurSubEventVOList[0]);
