@@ -16,6 +16,7 @@
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/MoneyForSkinHelpViewLogic.h"
+#include "engine/anim/Animator.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinSecondItemLogic.h"
 #include "skins/MoneyForSkinViewLogic.h"
@@ -104,6 +105,12 @@ TEST_F(MoneyForSkinViewTest, TheListShowsOpenThemesFirstAndClosedOnesGreyWithThe
   EXPECT_TRUE(harbour->lockNode->activeSelf());
   EXPECT_EQ(harbour->lockText->text, "Opens after area 2");
   EXPECT_TRUE(harbour->bgImg->HasCustomMaterial()) << "drawn grey";
+  // A closed theme stops its idle animation; an open one keeps it.
+  for (MoneyForSkinItemLogic* cell : {garden, harbour}) {
+    auto& idle = cell->gameObject().AddComponent<engine::Animator>();
+    cell->InitItemData(cell->Data, false);
+    EXPECT_EQ(idle.enabled(), cell->mIsUnLock);
+  }
   EXPECT_FALSE(garden->bgImg->HasCustomMaterial());
   EXPECT_TRUE(v->Item(1)->completeNode->activeSelf()) << "a theme without entries has nothing left: Complete";
   EXPECT_TRUE(v->Item(4)->moreNode->activeSelf());
