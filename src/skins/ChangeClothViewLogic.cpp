@@ -332,8 +332,8 @@ void ChangeClothViewLogic::InitView() {
     }
   m_ChangeClothSpace = stageObject ? stageObject->GetComponent<ChangeClothSpace>() : nullptr;
   if (!RoleRenderTexture) {
-    // Half of 1080 x 2272, the same shape: the desktop renderer fails on targets of that size.
-    RoleRenderTexture = std::make_shared<engine::RenderTexture>(540, 1136, 6);
+    // Kept for the life of the app; it belongs to no scene, so nothing saves or lists it.
+    RoleRenderTexture = std::make_shared<engine::RenderTexture>(1080, 2272, 6);
     RoleRenderTexture->format = engine::RenderTextureFormat::ARGB32;
     RoleRenderTexture->name = "RCCRenderTarget";
   }

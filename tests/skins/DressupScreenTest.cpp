@@ -156,6 +156,10 @@ TEST_F(DressupScreenTest, TheHomeButtonOpensTheHeroineAloneOnHairWithHerOutfitOn
   EXPECT_FLOAT_EQ(cam.depth, 4);
   EXPECT_EQ(cam.targetTexture, ChangeClothViewLogic::RoleRenderTexture);
   EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->name, "RCCRenderTarget");
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->width, 1080);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->height, 2272);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->depth, 6);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->format, engine::RenderTextureFormat::ARGB32);
   EXPECT_EQ(v.RoleRawImage->texture, ChangeClothViewLogic::RoleRenderTexture);
   engine::GameObject* avatar = stage->GetCharacterObject();
   ASSERT_NE(avatar, nullptr);
