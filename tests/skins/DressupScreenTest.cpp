@@ -371,16 +371,34 @@ TEST_F(DressupScreenTest, AnUnreadablePriceNeitherBuysNorSaves) {
   EXPECT_EQ(Count(kGem), 100);
 }
 
-TEST_F(DressupScreenTest, ClosingRedressesOnlySavedCharactersAndRelightsTheButtonsDot) {
-  ChangeClothViewLogic& v = OpenScreen();
-  EventCounter red(static_cast<int>(UserEventType::RED_POINT));
-  EventCounter status(static_cast<int>(UserEventType::GAME_STATUS));
-  v.OnClickClose();
-  EXPECT_EQ(red.payloads, (std::vector<std::string>{"5"}));
-  Step(2, 0.02f);
+// Closing re-dresses, relights the home button's dot and takes the stage away; the back key closes as
+// the close button does, so the town figures and the dot are not left behind.
+class DressupCloseTest : public DressupScreenTest {
+ protected:
+  void CloseAndCheck(ChangeClothViewLogic& v, bool backKey) {
+    EventCounter red(static_cast<int>(UserEventType::RED_POINT));
+    EventCounter status(static_cast<int>(UserEventType::GAME_STATUS));
+    if (backKey) {
+      v.isBackPressed = true;
+      EXPECT_TRUE(v.OnBackPressed());
+    } else {
+      v.OnClickClose();
+    }
+    EXPECT_EQ(red.payloads, (std::vector<std::string>{"5"}));
+    Step(2, 0.02f);
+    EXPECT_EQ(status.payloads, (std::vector<std::string>{"False"}));
+    EXPECT_EQ(engine::GameObject::FindGlobal("ChangeClothSpace"), nullptr) << "the stage goes with the screen";
+  }
+};
+
+TEST_F(DressupCloseTest, ClosingRedressesOnlySavedCharactersAndRelightsTheButtonsDot) {
+  CloseAndCheck(OpenScreen(), false);
   EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
-  EXPECT_EQ(status.payloads, (std::vector<std::string>{"False"}));
-  EXPECT_EQ(engine::GameObject::FindGlobal("ChangeClothSpace"), nullptr) << "the stage goes with the screen";
+}
+
+TEST_F(DressupCloseTest, TheBackKeyClosesAsTheCloseButtonDoes) {
+  CloseAndCheck(OpenScreen(), true);
+  EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
 }
 
 TEST_F(DressupScreenTest, TheStageLoopsIdleAndRandomClipsUntilTheNextBuild) {
