@@ -102,9 +102,9 @@ std::vector<int> NPCStoryAnswerViewLogic::_GetRewardList() const {
 }
 
 void NPCStoryAnswerViewLogic::_GiveReward() {
-  // Only an answered question settles, and only once: the claim, the sub-view's close and the pop-up's
-  // close may each come first.
-  if (questState != QuestionState::State_Result || settled_) return;
+  // Settled once: a right answer pays, and right, wrong or unanswered the result is reported (a question
+  // left unanswered counts as wrong).
+  if (settled_) return;
   settled_ = true;
   if (answerIsRight) {
     ItemDataModel* items = ObjectManager::GetInstance().itemDataModel.get();
@@ -138,7 +138,7 @@ void NPCStoryAnswerViewLogic::_Event() {
 }
 
 void NPCStoryAnswerViewLogic::_CloseView() {
-  _GiveReward();
+  // Only the claim pays: this close leaves an unclaimed reward behind.
   if (Data && Data->closeCall) Data->closeCall();
   CloseView();
 }

@@ -61,5 +61,5 @@ class NPCStoryAnswerViewLogic : public Orv::BaseViewLogic {
                _RewardNode_Prosper, _lbRewardNumList)
 
  private:
-  bool settled_ = false;  // the answered question was paid (when right) and reported
+  bool settled_ = false;  // the question was settled: paid when answered right, and its result reported
 };

@@ -133,8 +133,9 @@ void SceneSubEventView2Logic::OnClickSubEvent() {
   if (selectSubEventIndex < 0 || selectSubEventIndex >= static_cast<int>(SubEventVOList.size())) return;
   const std::shared_ptr<CookieSenceSubEvent> sub = SubEventVOList[selectSubEventIndex];
   if (!sub || !sub->SubEventVo || !_SceneEventModel) return;
-  if (!SubEventScreen::Finish(*_SceneEventModel, *sub, subItem_heartNum.Get(), powerTrailTemplate, true)) return;
-  if (sub->SubEventVo->time > 0) ProgressAni();
+  if (!SubEventScreen::Finish(*_SceneEventModel, *sub, subItem_heartNum.Get(), powerTrailTemplate, true,
+                              [this] { ProgressAni(); }))
+    return;
   TimeCantTouch(4);
   if (_SceneEventModel->GetSceneEventDownTime() <= Orv::TimeManager::GetTimeStamp(true)) {
     CloseAni(2.1f, SubEventScreen::OpenReward());
@@ -182,7 +183,7 @@ void SceneSubEventView2Logic::OnClickClose() {
 
 bool SceneSubEventView2Logic::OnBackPressed() {
   if (!isBackPressed) return false;
-  if (!isCloseing && !isOpening) OnClickClose();
+  if (!isPlayAnimation && !isCloseing && !isOpening) OnClickClose();
   return true;
 }
 

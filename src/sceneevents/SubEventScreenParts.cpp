@@ -97,14 +97,17 @@ void ShowCell(Orv::BaseViewLogic* screen, engine::Image* line, engine::Image* ic
 }
 
 bool Finish(SceneEventModel& model, const CookieSenceSubEvent& sub, engine::Text* costLabel,
-            const engine::Handle<engine::GameObject>& trail, bool tallyUse) {
+            const engine::Handle<engine::GameObject>& trail, bool tallyUse, const std::function<void()>& afterTime) {
   if (!sub.SubEventVo) return false;
   // Read before anything changes: the manager may replace the row's sub-event.
   const int energy = sub.SubEventVo->energy, time = sub.SubEventVo->time, prosperity = sub.GetProsperity();
   const int type = sub.SubEventVo->type;
   if (!SubEventScreenPay(energy, tallyUse)) return false;
   SubEventScreenFly(costLabel, trail);
-  if (time > 0) model.AddBuffTime(time);
+  if (time > 0) {
+    model.AddBuffTime(time);
+    if (afterTime) afterTime();
+  }
   SubEventScreenReport(type, energy, prosperity, time, model.userSceneEventVO.SceneEventID);
   return true;
 }

@@ -46,9 +46,10 @@ void ShowCell(Orv::BaseViewLogic* screen, engine::Image* line, engine::Image* ic
 
 // Finishing the selected sub-event: pays its energy (false, nothing changed, when the player has too
 // little), flies the energy icon to `costLabel`, takes the sub-event's seconds off the event and sends the
-// "g_senseEvent" finish report. The caller then hands the sub-event to the manager.
+// "g_senseEvent" finish report; `afterTime` runs when seconds were taken off, before the report. The
+// caller then hands the sub-event to the manager.
 bool Finish(SceneEventModel& model, const CookieSenceSubEvent& sub, engine::Text* costLabel,
-            const engine::Handle<engine::GameObject>& trail, bool tallyUse);
+            const engine::Handle<engine::GameObject>& trail, bool tallyUse, const std::function<void()>& afterTime = {});
 
 // Runs `next` once after `seconds`, owned by `owner` (dropped when it goes).
 void After(Orv::BaseViewLogic* owner, float seconds, const char* key, std::function<void()> next);

@@ -332,8 +332,8 @@ void ChangeClothViewLogic::InitView() {
     }
   m_ChangeClothSpace = stageObject ? stageObject->GetComponent<ChangeClothSpace>() : nullptr;
   if (!RoleRenderTexture) {
-    // Half of 1080 x 2272, the same shape: the desktop renderer fails on targets of that size.
-    RoleRenderTexture = std::make_shared<engine::RenderTexture>(540, 1136, 6);
+    // Kept for the life of the app; it belongs to no scene, so nothing saves or lists it.
+    RoleRenderTexture = std::make_shared<engine::RenderTexture>(1080, 2272, 6);
     RoleRenderTexture->format = engine::RenderTextureFormat::ARGB32;
     RoleRenderTexture->name = "RCCRenderTarget";
   }
@@ -659,12 +659,13 @@ void ChangeClothViewLogic::OnClickSaveCloth() {
     AnalyEvent("g_confirm", 2, 0);
     return;
   }
-  // Each price is checked and paid in its own item; the dialog lists the clothes whose item is short.
-  std::vector<const ClothConfigVO*> short_;
-  for (const ClothConfigVO* c : buy)
-    if (ChangeClothItemCount(c->GetPrice().id) < totals[c->GetPrice().id]) short_.push_back(c);
-  if (!short_.empty()) {
-    openTips(3, short_, engine::Action::Forever([] {}, "ChangeCloth.TipsNothing"));
+  // Each price is checked and paid in its own item; when any item falls short the dialog lists every
+  // cloth to buy.
+  const bool short_ = std::any_of(buy.begin(), buy.end(), [&totals](const ClothConfigVO* c) {
+    return ChangeClothItemCount(c->GetPrice().id) < totals[c->GetPrice().id];
+  });
+  if (short_) {
+    openTips(3, buy, engine::Action::Forever([] {}, "ChangeCloth.TipsNothing"));
     AnalyEvent("g_confirm", 3, 0);
     return;
   }

@@ -7,6 +7,7 @@
 #include "core/ObjectManager.h"
 #include "core/UserEventType.h"
 #include "core/Utils.h"
+#include "engine/anim/Animator.h"
 #include "engine/json/Json.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Outline.h"
@@ -85,6 +86,8 @@ void MoneyForSkinItemLogic::InitItemData(std::shared_ptr<MoneyForSkinItemData> d
                                           }), 3.0f, 1, -1);
   } else {
     ThemeCellShow(sweep, false);
+    // A closed theme stands still: its idle animation stops.
+    if (auto* idle = gameObject().GetComponentInChildren<engine::Animator>(true)) idle->set_enabled(false);
     if (engine::Text* t = lockText.Get())
       t->set_text(LocalizedLang::GetUIValueByKey("Unlocking_conditions", std::vector<std::string>{std::to_string(area)}));
   }

@@ -97,9 +97,9 @@ void MoneyForSkinSecondItemLogic::CosplayChange(bool preview) {
   const std::string skinText = std::to_string(mCellData.slotId) + "|" + std::to_string(mCellData.skinId);
   const int theme = Data->configId;
   const bool diamonds = mConsumyType == CosplayConsumeType::CCT_MONEY;
-  const bool isPreview = context->isPreview;
-  context->closeCallBack = [isPreview, theme, skinText, diamonds](int tag) {
-    if (isPreview) MoneyForSkinItemLogic::EventDotMoneyForSkinItem(4, theme, skinText);
+  // The preview button's opening closes its preview report, whether or not the skin could be bought.
+  context->closeCallBack = [preview, theme, skinText, diamonds](int tag) {
+    if (preview) MoneyForSkinItemLogic::EventDotMoneyForSkinItem(4, theme, skinText);
     if (tag == 0 && !diamonds) MoneyForSkinViewLogic::Show(0);
   };
   if (preview) MoneyForSkinItemLogic::EventDotMoneyForSkinItem(3, theme, skinText);

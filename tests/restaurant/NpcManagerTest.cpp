@@ -620,7 +620,7 @@ TEST_F(NpcRolesTest, LeavingIdleAboutStopsTheGuestsHungerClock) {
   EXPECT_NEAR(guest.ConsumeHunger, 0.0005f * 10 * 10 * 10, 0.1f) << "counted from the new entry, not from 25 s";
 }
 
-TEST_F(NpcRolesTest, TheLobbyManagerGreetsFromIdleAndIdleAbout) {
+TEST_F(NpcRolesTest, TheLobbyManagerGreetsOnlyFromIdle) {
   Unlock({});
   Npcs().InitNpc();
   NpcAiBase& manager = Make(CharacterAiType::LobbyManager, kWaiter);
@@ -628,19 +628,22 @@ TEST_F(NpcRolesTest, TheLobbyManagerGreetsFromIdleAndIdleAbout) {
   struct Case {
     const char* name;
     NpcStateType from;
+    UserEventType event;
     engine::EventData payload;
     bool greets;
   } cases[] = {
-      {"in Birth", NpcStateType::Birth, greeting, false},
-      {"no payload", NpcStateType::Idle, engine::EventData(), false},
-      {"from Idle", NpcStateType::Idle, greeting, true},
-      {"from IdleAbout", NpcStateType::IdleAbout, greeting, true},
+      {"in Birth", NpcStateType::Birth, UserEventType::NPC_AI_LOBBY_MANAGER_WELCOME, greeting, false},
+      {"no payload", NpcStateType::Idle, UserEventType::NPC_AI_LOBBY_MANAGER_WELCOME, engine::EventData(), false},
+      {"welcome from Idle", NpcStateType::Idle, UserEventType::NPC_AI_LOBBY_MANAGER_WELCOME, greeting, true},
+      {"farewell from Idle", NpcStateType::Idle, UserEventType::NPC_AI_LOBBY_MANAGER_FAREWELL, greeting, true},
+      {"welcome while wandering", NpcStateType::IdleAbout, UserEventType::NPC_AI_LOBBY_MANAGER_WELCOME, greeting, false},
+      {"farewell while wandering", NpcStateType::IdleAbout, UserEventType::NPC_AI_LOBBY_MANAGER_FAREWELL, greeting, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     manager.ChangeState(c.from);
     errors.clear();
-    Orv::EventManager::Instance().DispatchEvent(UserEventType::NPC_AI_LOBBY_MANAGER_WELCOME, c.payload);
+    Orv::EventManager::Instance().DispatchEvent(c.event, c.payload);
     // The action 99 is missing: the line is said, the error logged and it is back in Idle at once.
     EXPECT_EQ(Errors("没有找到角色ID为 5 的动作ID为 99 的动作"), c.greets ? 1 : 0);
     EXPECT_EQ(StateOf(&manager), c.greets ? NpcStateType::Idle : c.from);

@@ -283,7 +283,7 @@ TEST_F(NPCStoryViewTest, FeedingSpendsEnergyPaysCoinsAndClosesOrClosesAtOnceWith
   }
 }
 
-TEST_F(NPCStoryViewTest, ARightAnswerIsPaidExactlyOnceWhicheverCloseComesFirst) {
+TEST_F(NPCStoryViewTest, ARightAnswerIsPaidByTheClaimOrThePopUpsCloseButNotByTheQuizsClose) {
   struct Case {
     const char* name;
     int answer;       // 0: left unanswered
@@ -292,9 +292,10 @@ TEST_F(NPCStoryViewTest, ARightAnswerIsPaidExactlyOnceWhicheverCloseComesFirst) 
     std::vector<std::string> results;
   };
   const std::string right = R"({"g_quiz_questionID":1,"g_quiz_result":1})", wrong = R"({"g_quiz_questionID":1,"g_quiz_result":2})";
-  for (const Case& c : {Case{"right, claimed", 2, 0, 5, {right}}, Case{"right, the quiz closed", 2, 1, 5, {right}},
+  for (const Case& c : {Case{"right, claimed", 2, 0, 5, {right}}, Case{"right, the quiz closed", 2, 1, 0, {}},
                         Case{"right, the pop-up closed", 2, 2, 5, {right}}, Case{"wrong, claimed", 1, 0, 0, {wrong}},
-                        Case{"unanswered, the pop-up closed", 0, 2, 0, {}}}) {
+                        Case{"unanswered, the pop-up closed", 0, 2, 0, {wrong}},
+                        Case{"unanswered, the quiz closed", 0, 1, 0, {}}}) {
     SCOPED_TRACE(c.name);
     Begin();
     Model().userNPCStoryVO = UserStoryVO();  // each case starts with a fresh day

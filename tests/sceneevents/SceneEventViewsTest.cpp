@@ -55,6 +55,15 @@ class SceneEventViewsTest : public SceneEventTest {
     Frame(20);
     return OpenView<SceneEventViewLogic>();
   }
+  // A running event (with `buff` percent more prosperity) with its sub-events, and one sub-event screen on it.
+  template <class Screen, class Data>
+  Screen* OpenSubEventScreen(int buff) {
+    Begin();
+    if (!StartEvent(1, 0, buff)) return nullptr;
+    Manager().InitSubEvent();
+    Orv::ViewManager::Instance().ShowView<Screen>(std::make_shared<Data>(), Orv::ViewManager::ViewLayer::NORMAL, false);
+    return OpenView<Screen>();
+  }
 };
 
 TEST_F(SceneEventViewsTest, BubbleLooksAndTheArrowOncePerRun) {
@@ -304,6 +313,34 @@ TEST_F(SceneEventViewsTest, TheSubEventScreenOrdersFinishesAndPreviews) {
 }
 
 
+// The back key is the close button's, but not while the screen opens, animates or already closes; a
+// layout that does not allow it leaves the key to others.
+TEST_F(SceneEventViewsTest, TheSubEventScreensBackKeyWaitsUntilItCanClose) {
+  SceneSubEventView2Logic* screen = OpenSubEventScreen<SceneSubEventView2Logic, SceneSubEventView2Data>(50);
+  ASSERT_NE(screen, nullptr);
+  Frame(3);
+  EXPECT_TRUE(screen->isOpening) << "the first half second";
+  screen->isBackPressed = false;
+  EXPECT_FALSE(screen->OnBackPressed()) << "not allowed by the layout: not handled";
+  screen->isBackPressed = true;
+  const struct {
+    const char* name;
+    bool opening, animating, closes;
+  } cases[] = {
+      {"while opening", true, false, false},
+      {"while an animation plays", false, true, false},
+      {"once open", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen->isOpening = c.opening;
+    screen->isPlayAnimation = c.animating;
+    EXPECT_TRUE(screen->OnBackPressed()) << "the key is used";
+    EXPECT_EQ(screen->isCloseing, c.closes);
+  }
+  screen->isPlayAnimation = false;
+}
+
 // The table form keeps the live list as the manager holds it, selects the position it was opened with,
 // finishes without tallying the use, reloads the list with the replacement, and at the event's end opens
 // the reward first and then closes.
@@ -368,12 +405,7 @@ TEST_F(SceneEventViewsTest, TheTableFormOfTheSubEventScreen) {
 
 // Closing puts the selected sub-event back in the town.
 TEST_F(SceneEventViewsTest, TheTableFormClosesTheSelectedSubEvent) {
-  Begin();
-  ASSERT_TRUE(StartEvent(1, 0, 0));
-  Manager().InitSubEvent();
-  Orv::ViewManager::Instance().ShowView<SceneSubEventViewLogic>(std::make_shared<SceneSubEventViewData>(),
-                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
-  SceneSubEventViewLogic* screen = OpenView<SceneSubEventViewLogic>();
+  SceneSubEventViewLogic* screen = OpenSubEventScreen<SceneSubEventViewLogic, SceneSubEventViewData>(0);
   ASSERT_NE(screen, nullptr);
   Frame(2);
   EXPECT_EQ(Manager().curOpenSubEvent, Model().CurSubEventVOList[0]);

@@ -156,6 +156,10 @@ TEST_F(DressupScreenTest, TheHomeButtonOpensTheHeroineAloneOnHairWithHerOutfitOn
   EXPECT_FLOAT_EQ(cam.depth, 4);
   EXPECT_EQ(cam.targetTexture, ChangeClothViewLogic::RoleRenderTexture);
   EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->name, "RCCRenderTarget");
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->width, 1080);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->height, 2272);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->depth, 6);
+  EXPECT_EQ(ChangeClothViewLogic::RoleRenderTexture->format, engine::RenderTextureFormat::ARGB32);
   EXPECT_EQ(v.RoleRawImage->texture, ChangeClothViewLogic::RoleRenderTexture);
   engine::GameObject* avatar = stage->GetCharacterObject();
   ASSERT_NE(avatar, nullptr);
@@ -322,8 +326,9 @@ TEST_F(DressupScreenTest, SavingReportsWhatBlocksItFirstVideoThenStageThenPrice)
   v.OnClickSaveCloth();
   ChangeClothSaveTipsViewLogic* money = Top<ChangeClothSaveTipsViewLogic>();
   EXPECT_EQ(money->Data->EnoughType, 3);
-  ASSERT_EQ(money->Data->lockCloths.size(), 1u) << "only the cloth whose item is short";
+  ASSERT_EQ(money->Data->lockCloths.size(), 2u) << "every cloth to buy is listed, in outfit order";
   EXPECT_EQ(money->Data->lockCloths[0]->id, 1002);
+  EXPECT_EQ(money->Data->lockCloths[1]->id, 2003);
   EXPECT_EQ(Confirms().size(), 3u);
   EXPECT_EQ(Confirms()[0].rfind("g_confirm_result\":4", 0), 0u);
   EXPECT_EQ(Confirms()[1].rfind("g_confirm_result\":2", 0), 0u);
@@ -366,16 +371,34 @@ TEST_F(DressupScreenTest, AnUnreadablePriceNeitherBuysNorSaves) {
   EXPECT_EQ(Count(kGem), 100);
 }
 
-TEST_F(DressupScreenTest, ClosingRedressesOnlySavedCharactersAndRelightsTheButtonsDot) {
-  ChangeClothViewLogic& v = OpenScreen();
-  EventCounter red(static_cast<int>(UserEventType::RED_POINT));
-  EventCounter status(static_cast<int>(UserEventType::GAME_STATUS));
-  v.OnClickClose();
-  EXPECT_EQ(red.payloads, (std::vector<std::string>{"5"}));
-  Step(2, 0.02f);
+// Closing re-dresses, relights the home button's dot and takes the stage away; the back key closes as
+// the close button does, so the town figures and the dot are not left behind.
+class DressupCloseTest : public DressupScreenTest {
+ protected:
+  void CloseAndCheck(ChangeClothViewLogic& v, bool backKey) {
+    EventCounter red(static_cast<int>(UserEventType::RED_POINT));
+    EventCounter status(static_cast<int>(UserEventType::GAME_STATUS));
+    if (backKey) {
+      v.isBackPressed = true;
+      EXPECT_TRUE(v.OnBackPressed());
+    } else {
+      v.OnClickClose();
+    }
+    EXPECT_EQ(red.payloads, (std::vector<std::string>{"5"}));
+    Step(2, 0.02f);
+    EXPECT_EQ(status.payloads, (std::vector<std::string>{"False"}));
+    EXPECT_EQ(engine::GameObject::FindGlobal("ChangeClothSpace"), nullptr) << "the stage goes with the screen";
+  }
+};
+
+TEST_F(DressupCloseTest, ClosingRedressesOnlySavedCharactersAndRelightsTheButtonsDot) {
+  CloseAndCheck(OpenScreen(), false);
   EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
-  EXPECT_EQ(status.payloads, (std::vector<std::string>{"False"}));
-  EXPECT_EQ(engine::GameObject::FindGlobal("ChangeClothSpace"), nullptr) << "the stage goes with the screen";
+}
+
+TEST_F(DressupCloseTest, TheBackKeyClosesAsTheCloseButtonDoes) {
+  CloseAndCheck(OpenScreen(), true);
+  EXPECT_EQ(Top<ChangeClothViewLogic>(), nullptr);
 }
 
 TEST_F(DressupScreenTest, TheStageLoopsIdleAndRandomClipsUntilTheNextBuild) {

@@ -16,6 +16,7 @@
 #include "skins/CosplayChoseViewLogic.h"
 #include "skins/CosplayDataModel.h"
 #include "skins/MoneyForSkinHelpViewLogic.h"
+#include "engine/anim/Animator.h"
 #include "skins/MoneyForSkinItemLogic.h"
 #include "skins/MoneyForSkinSecondItemLogic.h"
 #include "skins/MoneyForSkinViewLogic.h"
@@ -104,6 +105,12 @@ TEST_F(MoneyForSkinViewTest, TheListShowsOpenThemesFirstAndClosedOnesGreyWithThe
   EXPECT_TRUE(harbour->lockNode->activeSelf());
   EXPECT_EQ(harbour->lockText->text, "Opens after area 2");
   EXPECT_TRUE(harbour->bgImg->HasCustomMaterial()) << "drawn grey";
+  // A closed theme stops its idle animation; an open one keeps it.
+  for (MoneyForSkinItemLogic* cell : {garden, harbour}) {
+    auto& idle = cell->gameObject().AddComponent<engine::Animator>();
+    cell->InitItemData(cell->Data, false);
+    EXPECT_EQ(idle.enabled(), cell->mIsUnLock);
+  }
   EXPECT_FALSE(garden->bgImg->HasCustomMaterial());
   EXPECT_TRUE(v->Item(1)->completeNode->activeSelf()) << "a theme without entries has nothing left: Complete";
   EXPECT_TRUE(v->Item(4)->moreNode->activeSelf());
@@ -245,6 +252,38 @@ TEST_F(MoneyForSkinViewTest, BuyingOpensTheChooserInTheShopContextAndTheShopCome
       again->OnClickUIClose(1);
       Frames(1.0f);
     }
+  }
+}
+
+// The preview button reports its preview open and, when the chooser closes, its preview close; the buy
+// button reports neither, even over the same skin.
+TEST_F(MoneyForSkinViewTest, APreviewOpenedFromItsButtonIsReportedClosedWithTheChooser) {
+  for (const bool preview : {true, false}) {
+    SCOPED_TRACE(preview ? "the preview button" : "the buy button");
+    MoneyForSkinViewLogic* v = OpenShop();
+    ASSERT_NE(v, nullptr);
+    v->Item(0)->OnClickUI_Display();
+    Frames(2.0f);
+    MoneyForSkinSecondItemLogic* skin = v->Item(0)->SecondItem(0);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(skin->mCanBuy) << "the first skin of the theme is for sale";
+    const std::string skinText = std::to_string(skin->mCellData.slotId) + "|" + std::to_string(skin->mCellData.skinId);
+    Orv::CallTrace::Clear();
+    if (preview) skin->OnClickPreview();
+    else skin->OnClickConfirm();
+    Frames(0.5f);
+    auto context = std::dynamic_pointer_cast<CosplayChoose_Star>(CosplayChoseViewLogic::lastData);
+    ASSERT_NE(context, nullptr);
+    EXPECT_FALSE(context->isPreview) << "the skin can be bought either way";
+    if (CosplayChoseViewLogic* chooser = Find<CosplayChoseViewLogic>()) chooser->CloseView(false);
+    context->closeCallBack(5);  // a close path that does not bring the shop back
+    const std::vector<std::string> sent = Sent();
+    const std::vector<std::string> expected =
+        preview ? std::vector<std::string>{R"({"newExchange_preview_open":1,"newExchange_preview_open_type":")" + skinText + R"("})",
+                                           R"({"newExchange_preview_close":1,"newExchange_preview_close_type":")" + skinText + R"("})"}
+                : std::vector<std::string>{R"({"newExchange_buy":")" + skinText + R"("})"};
+    EXPECT_EQ(sent, expected);
+    Frames(0.6f);
   }
 }
 

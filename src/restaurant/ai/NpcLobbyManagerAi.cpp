@@ -61,8 +61,8 @@ namespace {
 void LobbyGreet(NpcFSMManager* fsm, const engine::EventData& obj, NpcStateType greeting) {
   ActionInfo info;
   if (!fsm || !LobbyActionInfo(obj, info)) return;
-  // Also from IdleAbout: the manager wanders after its birth and nothing else sends it to Idle.
-  if (fsm->StateType != NpcStateType::Idle && fsm->StateType != NpcStateType::IdleAbout) return;
+  // Only a manager standing in Idle greets; one wandering in IdleAbout lets the guest pass.
+  if (fsm->StateType != NpcStateType::Idle) return;
   if (NpcState* state = fsm->GetState(greeting)) state->SetParameter(info);
   fsm->ChangeState(greeting);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby manager: born, wanders, and greets arriving and leaving guests on the guests' events (while
-// in Idle or IdleAbout, so that both greetings are reachable).
+// The lobby manager: born, wanders, and greets arriving and leaving guests on the guests' events while
+// it stands in Idle (after its birth it wanders in IdleAbout, where it does not greet).
 #include "restaurant/NpcAiBase.h"
 #include "engine/scene/EventData.h"
 class NpcLobbyManagerAi : public NpcAiBase {
