@@ -1,5 +1,7 @@
 #include "home/CosplayRewardViewLogic.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/CallTrace.h"
@@ -9,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "home/ItemRewardVO.h"
@@ -50,10 +53,34 @@ void CosplayRewardViewLogic::OnEnter() {
         node->set_position({Data->pos.x + 0.5f, Data->pos.y + 0.37f, Data->pos.z});
     }
     _updateReward();
+    KeepOnTheScreen();
   }
   if (Data->autoClose > 0)
     Orv::TimeManager::Instance().Schedule(this, engine::Bind(this, &CosplayRewardViewLogic::IsAutoClose),
                                           Data->autoClose, 1, -1);
+}
+
+void CosplayRewardViewLogic::KeepOnTheScreen() {
+  engine::RectTransform* node = ViewNode.Get();
+  engine::RectTransform* bubble = Content.Get() ? Content->rectTransform() : nullptr;
+  const engine::Canvas* canvas = engine::Canvas::Of(gameObject());
+  const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  const auto* screen = root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+  if (!node || !bubble || !screen) return;
+  engine::Vector3 corners[4];
+  bubble->GetWorldCorners(corners);
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const engine::Vector3& c : corners) {
+    const float x = screen->transform().InverseTransformPoint(c).x;
+    left = std::min(left, x);
+    right = std::max(right, x);
+  }
+  const engine::Rect area = screen->rect();
+  float shift = 0;
+  if (right - left > area.width) return;  // wider than the screen: it stands where it was put
+  if (left < area.xMin() + kScreenMargin) shift = area.xMin() + kScreenMargin - left;
+  else if (right > area.xMax() - kScreenMargin) shift = area.xMax() - kScreenMargin - right;
+  if (shift != 0) node->set_position(node->position() + screen->transform().TransformVector({shift, 0, 0}));
 }
 
 void CosplayRewardViewLogic::_updateReward() {

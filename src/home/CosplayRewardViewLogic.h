@@ -34,6 +34,10 @@ class CosplayRewardViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewA
 
  private:
   void _updateReward();
+  // A bubble placed by an anchor near the screen's side (a chest at the end of a bar) is moved in
+  // sideways until the whole of it shows, kScreenMargin from the edge.
+  void KeepOnTheScreen();
+  static constexpr float kScreenMargin = 6;
   void After(float seconds, const char* key, engine::Action then);
   bool closing_ = false;
 

@@ -79,7 +79,9 @@ void GameUIViewLogic::EnterFrame() {
   const bool firstMainStage = line == GameCSVType::MainLine && curStage == 1;
   if (firstMainStage)
     if (engine::GameObject* camera = VxStoryManager::Instance().m_townCamera.Get()) camera->SetActive(true);
-  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage);
+  // A stage without a combo row has no combo bar: drawn, it would stand empty beside "0/0".
+  const bool hasCombo = gameConfig && gameConfig->comboPlayData;
+  if (ComboViewLogic* bar = ComboView()) bar->gameObject().SetActive(!firstMainStage && hasCombo);
   Show(Shuaxin, !firstMainStage);
   Show(Xingxing, !firstMainStage);
   Show(comboUi.ComboFullRewardImg, false);

@@ -280,8 +280,6 @@ constexpr KnownFinding kKnownFindings[] = {
     // The asset update's description is the version manifest's "hot" record, which a tour without a
     // server has none of.
     {"empty text", "HotView/CommonBgUI1/Content", "update-download, update-reward: no manifest, no description"},
-    // Not looked into yet: the combo bar of a level opened after another drawn empty beside its count.
-    {"bar mismatch", "ComboView/ComboBar", "level-cube, level-fan, level-tiles: the combo bar empty beside 1/3 or 3/3"},
     // The challenge map's reward slider is the stars' way from the last star reward to the next (28 of
     // 30 stars: 87%); the "2/3" beside it is the page count, `ChapterText` = "{0}/{1}" with `currentPage`
     // and `maxPage`, not the slider's value.

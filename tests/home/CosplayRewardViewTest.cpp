@@ -2,7 +2,10 @@
 // closes (pointer release, its timer, its owner).
 #include "home/CosplayRewardViewLogic.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "home/ItemRewardVO.h"
 #include "home/RewardViewsTest.h"
@@ -19,6 +22,16 @@ class CosplayRewardViewTest : public RewardViewsTest {
     engine::GameObject* go =
         Orv::ViewManager::Instance().ShowView<CosplayRewardViewLogic>(std::move(d), Orv::ViewManager::ViewLayer::POP, animate);
     return go ? go->GetComponent<CosplayRewardViewLogic>() : nullptr;
+  }
+  // The world point at the middle of the POP layer's screen.
+  engine::Vector3 MiddleOfTheScreen() {
+    CosplayRewardViewLogic* probe = Bubble(std::make_shared<Data>());
+    const engine::Canvas* root = engine::Canvas::Of(probe->gameObject())->rootCanvas();
+    const auto* screen = root->gameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector2 c = screen->rect().center();
+    const engine::Vector3 out = screen->transform().TransformPoint({c.x, c.y, 0});
+    probe->CloseView();
+    return out;
   }
   static std::vector<engine::Transform*> Items(CosplayRewardViewLogic& v) {
     std::vector<engine::Transform*> out;
@@ -40,18 +53,62 @@ TEST_F(CosplayRewardViewTest, ItemsAreSpreadAcrossTheBubble) {
 }
 
 TEST_F(CosplayRewardViewTest, TheBubbleStandsBesideItsPointOrAtItsLocalPlace) {
-  auto world = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(1, 2, 0), false);
+  // A point in the middle of the screen, where the bubble shows whole.
+  const engine::Vector3 at = MiddleOfTheScreen() + engine::Vector3(1, 2, 0);
+  auto world = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, at, false);
   CosplayRewardViewLogic* v = Bubble(world);
   ASSERT_NE(v, nullptr);
   const engine::Vector3 p = v->ViewNode->position();
-  EXPECT_NEAR(p.x, 1.5f, 1e-5f);
-  EXPECT_NEAR(p.y, 2.37f, 1e-5f);
+  EXPECT_NEAR(p.x, at.x + 0.5f, 1e-4f);
+  EXPECT_NEAR(p.y, at.y + 0.37f, 1e-4f);
   v->CloseView();
   auto local = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5)}, engine::Vector3(30, -40, 0), false);
   local->isSetRelativePos = true;
   v = Bubble(local);
   EXPECT_EQ(v->ViewNode->localPosition().x, 30);
   EXPECT_EQ(v->ViewNode->localPosition().y, -40);
+}
+
+// A bubble whose point stands by a side of the screen (the dining car's last chest at the end of its
+// bar) is moved in sideways until the whole of it shows; one in the middle stays beside its point.
+TEST_F(CosplayRewardViewTest, ABubbleByTheScreensSideIsMovedInUntilItShowsWhole) {
+  auto probe = std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5), ItemVO(1004, 2)}, engine::Vector3(), false);
+  CosplayRewardViewLogic* v = Bubble(probe);
+  ASSERT_NE(v, nullptr);
+  const engine::Canvas* root = engine::Canvas::Of(v->gameObject())->rootCanvas();
+  const auto* screen = root->gameObject().GetComponent<engine::RectTransform>();
+  ASSERT_NE(screen, nullptr);
+  const engine::Rect area = screen->rect();
+  // The bubble's sides in the screen's own units.
+  const auto sides = [&](CosplayRewardViewLogic& b) {
+    engine::Vector3 c[4];
+    b.Content->rectTransform()->GetWorldCorners(c);
+    float lo = 1e9f, hi = -1e9f;
+    for (const engine::Vector3& p : c) {
+      lo = std::min(lo, screen->transform().InverseTransformPoint(p).x);
+      hi = std::max(hi, screen->transform().InverseTransformPoint(p).x);
+    }
+    return std::pair{lo, hi};
+  };
+  v->CloseView();
+  struct Case {
+    const char* where;
+    float x;  // the point, in the screen's units
+  } cases[] = {{"right edge", area.xMax() - 10}, {"left edge", area.xMin() + 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const engine::Vector3 point = screen->transform().TransformPoint({c.x, 0, 0});
+    v = Bubble(std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5), ItemVO(1004, 2)}, point, false));
+    ASSERT_NE(v, nullptr);
+    const auto [lo, hi] = sides(*v);
+    EXPECT_GE(lo, area.xMin());
+    EXPECT_LE(hi, area.xMax());
+    EXPECT_NEAR(v->ViewNode->position().y, point.y + 0.37f, 1e-4f) << "only moved sideways";
+    v->CloseView();
+  }
+  const engine::Vector3 middle = MiddleOfTheScreen();
+  v = Bubble(std::make_shared<Data>(std::vector<ItemVO>{ItemVO(1001, 5), ItemVO(1004, 2)}, middle, false));
+  EXPECT_NEAR(v->ViewNode->position().x, middle.x + 0.5f, 1e-4f) << "in the middle it stays beside its point";
 }
 
 TEST_F(CosplayRewardViewTest, OneRewardGetsTheRoundBubbleAndSeveralAWiderOne) {

@@ -375,7 +375,7 @@ TEST_F(LevelFlowTest, TheBackKeyOpensTheSettingsOnlyWhileTheSettingsButtonShows)
   GameUIViewLogic* ui = Screen();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->Set->activeSelf()) << "after the first stage the settings button shows";
-  EXPECT_TRUE(ui->ComboView()->gameObject().activeSelf()) << "and the combo bar";
+  EXPECT_FALSE(ui->ComboView()->gameObject().activeSelf()) << "stage 2 has no combo row, so no combo bar";
   EXPECT_EQ(ui->LevelNumLab->text, "2");
   EXPECT_TRUE(ui->OnBackPressed());
   EXPECT_EQ(OpenViews<GameStageSettingViewLogic>(), 1);
@@ -408,6 +408,22 @@ TEST_F(LevelFlowTest, TheFirstStageHidesTheSettingsCaptionShuffleAndExtraWordBut
   Orv::CallTrace::Clear();
   EXPECT_TRUE(ui->OnBackPressed());
   EXPECT_TRUE(Orv::CallTrace::CallsStartingWith("GameStageSettingViewLogic").empty());
+}
+
+// The combo bar stands only over a stage whose row has a combo row: stage 3 has one, stage 8 none.
+TEST_F(LevelFlowTest, TheComboBarStandsOnlyOverAStageWithAComboRow) {
+  for (const auto& [stage, shown] : {std::pair{8, false}, std::pair{3, true}}) {
+    SCOPED_TRACE(stage);
+    Open(stage);
+    GameUIViewLogic* ui = Screen();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->ComboView(), nullptr);
+    const auto& row = GameViewLogicData::Instance().m_stageData->GetMainStage();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->comboPlayData != nullptr, shown) << "the data pack's stage rows";
+    EXPECT_EQ(ui->ComboView()->gameObject().activeSelf(), shown);
+    Orv::ViewManager::Instance().CloseAllView();
+  }
 }
 
 TEST_F(LevelFlowTest, TheLockMaskAndTheSubLevelCounterFollowTheBoards) {

@@ -75,6 +75,8 @@ void LevelScreenTest::StartLevel(const std::string& letters, int comboType, cons
     combo->word_element = reward;
     combo->Analysis();
     row->comboPlayData = combo;
+    // The screen opened on stage 8, whose row has no combo row and so no combo bar; this row brings one.
+    if (ComboViewLogic* bar = view->ComboView()) bar->gameObject().SetActive(true);
   }
   auto& stage = *GameViewLogicData::Instance().m_stageData;
   stage.Init({row}, row, row);
