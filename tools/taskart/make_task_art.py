@@ -256,12 +256,21 @@ def task_view():
     gift = node("giftNode", rect((0, 560), (900, 200)), [], [
         node("ProgressBarNode", rect((-120, 0), (520, 40)), [image("task_bar_bg")], [
             node("FillArea", rect((-260, 0), (0, 40), (0.5, 0.5), (0, 0.5)), [image("task_bar_fill")]),
-            node("progressText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")])]),
+            node("progressText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")]),
+            # Sparks along the bar while it fills.
+            node("ProParticleObj", rect((0, 0), (520, 40)), [{"type": "ParticleSystem", "fields": {
+                "duration": 1.2, "loop": False, "playOnAwake": False, "startLifetime": 0.5, "startSpeed": 60,
+                "startSize": 14.0, "startColor": "#FFF3A0D0", "emissionRate": 40}}], active=False)]),
         node("GiftBtnIcon", rect((250, 0), (120, 110)), [
             image("task_gift_icon", raycast=True), button("", "TaskViewLogic", "OnShowAwardNode"),
             {"type": "EventTrigger", "fields": {"triggers": [
                 {"eventID": 3, "callback": [{"target": "", "comp": "TaskViewLogic", "method": "OnPointerUp"}]}]}}]),
-        node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False)])
+        node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False),
+        # The gift icon's glow and the arrow pointing at it (the gift-bar effect; hidden on entry and exit).
+        node("GIftParticleObj", rect((250, 0), (120, 110)), [{"type": "ParticleSystem", "fields": {
+            "duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 0.6, "startSpeed": 50,
+            "startSize": 16.0, "startColor": "#FFE98CD0", "emissionRate": 20}}], active=False),
+        node("arrowTask", rect((250, 80), (40, 40)), [text("v", 36, "#FFE14AFF")], active=False)])
     task_node = node("TaskNode", rect((0, -40), (900, 1000)), [], [
         node("scrollView", rect((0, 0), (900, 1000)), [
             {"type": "ScrollRect", "fields": {"content": ref("Panel/TaskNode/scrollView/Viewport/Content", "RectTransform"),
@@ -342,6 +351,8 @@ def task_view():
             "FillArea": ref("Panel/giftNode/ProgressBarNode/FillArea"),
             "progressLabel": ref("Panel/giftNode/ProgressBarNode/progressText", "Text"),
             "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnIcon"),
+            "ProParticleObj": ref("Panel/giftNode/ProgressBarNode/ProParticleObj", "ParticleSystem"),
+            "GIftParticleObj": ref("Panel/giftNode/GIftParticleObj"), "arrowTask": ref("Panel/giftNode/arrowTask"),
             "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform")}}],
         "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]})
 

@@ -340,9 +340,22 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   Step(12);
   engine::RectTransform* row = panel->scrollView->GetItem(0)->rectTransform();
   const float restX = row->anchoredPosition().x;
+  ASSERT_NE(panel->ProParticleObj.Get(), nullptr);
+  ASSERT_NE(panel->GIftParticleObj.Get(), nullptr);
+  ASSERT_NE(panel->arrowTask.Get(), nullptr);
+  engine::ParticleSystem& sparks = *panel->ProParticleObj.Get();
+  panel->GIftParticleObj->SetActive(true);
   panel->OnExit();
+  EXPECT_FALSE(panel->GIftParticleObj->activeSelf()) << "the close hides the gift's glow";
   Tasks().SetTaskState(*Tasks().GetTownTaskVO(102), S::COMPLETE);
+  panel->GIftParticleObj->SetActive(true);
+  panel->arrowTask->SetActive(true);
+  sparks.gameObject().SetActive(true);
+  sparks.Play();
   Open();
+  EXPECT_FALSE(sparks.isPlaying()) << "the entry stops the bar's sparks";
+  EXPECT_FALSE(panel->GIftParticleObj->activeSelf());
+  EXPECT_FALSE(panel->arrowTask->activeSelf());
   // The entry animation starts the rows to the left of their place.
   EXPECT_LT(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX - 400);
   EXPECT_EQ(panel->progressLabel->text, "1/3") << "the bar still shows what it showed";
@@ -350,8 +363,11 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   EXPECT_EQ(panel->progressLabel->text, "1/3");
   Step(12);
   EXPECT_EQ(panel->progressLabel->text, "2/3");
+  EXPECT_TRUE(sparks.gameObject().activeSelf() && sparks.isPlaying()) << "sparks from 1 s into the bar's fill";
   EXPECT_NEAR(Width(panel->FillArea.Get()), TaskViewLogic::kFillWidth * 2 / 3, 1e-3);
   EXPECT_NEAR(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX, 1e-3);
+  Step(6);
+  EXPECT_FALSE(sparks.gameObject().activeSelf()) << "and hidden 1.2 s later";
 }
 
 TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTheClose) {
