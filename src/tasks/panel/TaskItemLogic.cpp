@@ -131,10 +131,10 @@ void TaskItemLogic::ExitAnimation(engine::Action onComplete) {
       if (r) {
         r->exitRunning_ = false;
         if (auto* rect = dynamic_cast<engine::RectTransform*>(&r->transform())) rect->set_sizeDelta({kRowWidth, 0});
-        if (TaskViewLogic* owner = r->parentLogic.Get()) {
-          owner->UpdateView(false, 0);
-          owner->SetLocalization();
-        }
+      }
+      if (TaskViewLogic* owner = TaskViewLogic::taskLogic.Get()) {
+        owner->UpdateView(false, 0);
+        owner->SetLocalization();
       }
       Orv::ComponentUtil::EnbaleEventSystem(true);
       Orv::ViewManager::Instance().SetBackPressedActive(true);
