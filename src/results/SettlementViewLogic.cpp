@@ -422,15 +422,14 @@ void SettlementViewLogic::InitStar() {
       });
     });
   }
-  PlayStarFlyAnim();
+  StartRoutine(PlayStarFlyAnim());
 }
 
-void SettlementViewLogic::PlayStarFlyAnim() {
+engine::Routine SettlementViewLogic::PlayStarFlyAnim() {
   if (m_AwardStarNum < 1) {
-    After(0.01f, "SettlementView.NoStars", [this] {
-      if (m_StarBoxIsFull) BoxShakeAnim();
-    });
-    return;
+    co_await engine::WaitForSeconds(0.01f);
+    if (m_StarBoxIsFull) BoxShakeAnim();
+    co_return;
   }
   starQueue_.clear();
   engine::GameObject* tpl = StarTemplate.Get();
@@ -442,7 +441,8 @@ void SettlementViewLogic::PlayStarFlyAnim() {
     star->SetActive(false);
     starQueue_.emplace_back(star);
   }
-  After(0.5f, "SettlementView.FirstStar", [this] { StartStarMove(0); });
+  co_await engine::WaitForSeconds(0.5f);
+  StartStarMove(0);
 }
 
 void SettlementViewLogic::StartStarMove(int k) {
@@ -564,13 +564,19 @@ void SettlementViewLogic::PlayOpenBoxAnim() {
     if (auto* clip = copy->GetComponent<engine::Animation>()) clip->Play(OpenBoxBegin);
     engine::Transform& t = copy->transform();
     const engine::Vector3 p = t.position();
-    t.set_position(box->transform().position());
+    t.set_localPosition(t.InverseTransformPoint(box->transform().position()));
     const engine::Vector3 q = t.position();
     const engine::Vector3 mid = (q + p) * 0.5f + engine::Vector3{0, 1, 0};
+    const engine::Handle<engine::GameObject> flying(copy);
     Orv::UIAnimationExtend::DoLocalMovePathAnim(
         t, {q, mid, p}, 0.467f, 0,
-        engine::Callback<void(int)>::Owned(this, "SettlementView.CopyLanded", [landed](int) { landed(); }), 0,
-        tw::Ease::Linear, true);
+        engine::Callback<void(int)>::Owned(this, "SettlementView.CopyLanded",
+                                           [landed, flying](int) {
+                                             if (engine::GameObject* c = flying.Get())
+                                               if (auto* clip = c->GetComponent<engine::Animation>()) clip->Stop();
+                                             landed();
+                                           }),
+        0, tw::Ease::Linear, true);
   } else {
     After(0.467f, "SettlementView.CopyLanded", landed);
   }
@@ -592,7 +598,7 @@ void SettlementViewLogic::ShowFullButton() {
   Orv::AniButton* b = fullNextButton.Get();
   if (!b) return;
   b->set_interactable(true);
-  tw::DOFade(*Group(b->gameObject()), 1, 0.167f);
+  tw::DOFade(*Group(b->gameObject()), 1, 0.167f).SetEase(tw::Ease::InOutSine);
   PopButton(b);
   After(1.0f, "SettlementView.FullIdle", [this] {
     if (Orv::AniButton* f = fullNextButton.Get()) f->set_PlayIdleAnim(true);
@@ -621,7 +627,7 @@ void SettlementViewLogic::PlayBoxExitAnim() {
   Items().OpenRewardView(ItemVO(kCoin, m_BoxRewardNum), [self] {
     if (SettlementViewLogic* v = self.Get()) v->CloseSettlementView();
   }, nullptr, nullptr, RewardType::SingleCoin);
-  if (engine::GameObject* f = ObjectOf(fullNextButton)) tw::DOFade(*Group(*f), 0, 0.167f);
+  if (engine::GameObject* f = ObjectOf(fullNextButton)) tw::DOFade(*Group(*f), 0, 0.167f).SetEase(tw::Ease::InOutSine);
 }
 
 // ---------------------------------------------------------------- helpers

@@ -15,6 +15,7 @@
 #include "core/State.h"
 #include "core/StateMachine.h"
 #include "engine/anim/Animation.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/GameDataVO.h"
@@ -135,7 +136,9 @@ class SettlementViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnim
   void AdvertisingCallBack();
   void CloseSettlementView();
   void InitStar();
-  void PlayStarFlyAnim();
+  // The stars' flight, resumed each frame: creates the won stars and starts the first one's move (with
+  // no star won, a full box shakes 0.01 s later).
+  engine::Routine PlayStarFlyAnim();
   void StartStarMove(int k);
   void PlayStarSliderAnim();
   void BoxShakeAnim();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/CanvasGroup.h"
 #include "core/EventManager.h"
 #include "core/GameConst.h"
 #include "core/ObjectManager.h"
@@ -253,8 +254,23 @@ TEST_F(SettlementViewTest, FullBoxSequenceEndsOnTheFullScreenButtonAndTheRewardV
   EXPECT_FALSE(Active(view->BoxComplete));
   StepSeconds(0.2f);
   EXPECT_TRUE(Active(view->BoxComplete)) << "the shake starts 0.01 s after the panel without stars";
-  StepSeconds(0.9f);
+  ASSERT_NE(view->BoxAnimCopy.Get(), nullptr);
+  ASSERT_NE(view->OpenBoxAnim.Get(), nullptr);
+  const engine::Handle<engine::GameObject> copy(view->BoxAnimCopy.Get());
+  const engine::Vector3 copyHome = copy->transform().position();
+  const engine::Vector3 boxAt = view->BoxIcon->transform().position();
+  for (int i = 0; i < 60 && view->NodeType == 0; ++i) StepSeconds(0.02f);
   ASSERT_EQ(view->NodeType, 1);
+  // The copy of the opening box starts on the closed box and flies to its own place, where the real
+  // opening box shows.
+  const float way = (copyHome - boxAt).Magnitude();
+  EXPECT_GT(way, 1);
+  EXPECT_LT((copy->transform().position() - boxAt).Magnitude(), 0.1f * way) << "at most a frame on its way";
+  EXPECT_FLOAT_EQ(view->OpenBoxAnim->GetComponent<engine::CanvasGroup>()->alpha, 0);
+  StepSeconds(0.5f);
+  EXPECT_EQ(copy.Get(), nullptr) << "the copy goes when it lands";
+  EXPECT_FLOAT_EQ(view->OpenBoxAnim->GetComponent<engine::CanvasGroup>()->alpha, 1);
+  StepSeconds(0.4f);
   EXPECT_TRUE(Active(view->openBoxNode.Get()));
   EXPECT_TRUE(view->m_IsPlayFullAnim);
   view->OnNextClick();

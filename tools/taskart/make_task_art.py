@@ -125,25 +125,36 @@ ROW_W = 880
 
 
 def event_task_item():
-    task = node("taskItem", rect((0, 0), (ROW_W, 150)), [
+    body = "taskItem/node/"
+    # The row's own rect is the task row's fixed size (516 x 166, collapsed to no height when the row
+    # leaves); the body inside it spans the list and is what the row's animations move, scale and fade.
+    task = node("taskItem", rect((0, 0), (516, 166)), [
         {"type": "TaskItemLogic", "fields": {
-            "btn_starNode": ref("taskItem/btn_starNode"), "btn_starAndAdNode": ref("taskItem/btn_starAndAdNode"),
-            "startNode_starBtn": ref("taskItem/btn_starNode/starBtn"),
-            "starAndAdNode_starBtn": ref("taskItem/btn_starAndAdNode/starBtn"),
-            "Text": ref("taskItem/Desc", "Text"), "icon": ref("taskItem/Icon", "Image"),
+            "node": ref("taskItem/node", "RectTransform"),
+            "skeletonGraphic": ref(body + "stamp", "SkeletonGraphic"),
+            "btn_CompleteNode": ref(body + "btn_CompleteNode"),
+            "btn_starNode": ref(body + "btn_starNode"), "btn_starAndAdNode": ref(body + "btn_starAndAdNode"),
+            "startNode_starBtn": ref(body + "btn_starNode/starBtn"),
+            "starAndAdNode_starBtn": ref(body + "btn_starAndAdNode/starBtn"),
+            "Text": ref(body + "Desc", "Text"), "icon": ref(body + "Icon", "Image"),
             "StarMoveUpMode": ref("taskItem/StarMoveUpMode"),
             # The advert button's label and its "free" count, set by the row and again on a language change.
-            "adTxts": [ref("taskItem/btn_starAndAdNode/adBtn/BtnText", "Text")],
-            "freeTxts": [ref("taskItem/btn_starAndAdNode/adBtn/Num", "Text")]}},
-        image("task_row_bg")], [
-        node("Icon", rect((-360, 0), (110, 110)), [image("task_icon_terrace")]),
-        node("Desc", rect((-90, 0), (380, 120)), [text("", 34, "#5A3A1EFF", 3)]),
-        node("btn_starNode", rect((310, 0), (220, 86)), [], [
-            price_button("starBtn", (0, 0), "task_btn_green", "taskItem", "OnStartTaskClick_Star")]),
-        node("btn_starAndAdNode", rect((310, 0), (220, 180)), [], [
-            price_button("starBtn", (0, 44), "task_btn_green", "taskItem", "OnStartTaskClick_Star"),
-            price_button("adBtn", (0, -44), "task_btn_orange", "taskItem", "OnStartTaskClick_AD", True)],
-             active=False),
+            "adTxts": [ref(body + "btn_starAndAdNode/adBtn/BtnText", "Text")],
+            "freeTxts": [ref(body + "btn_starAndAdNode/adBtn/Num", "Text")]}}], [
+        node("node", rect((0, 0), (ROW_W, 150)), [image("task_row_bg"), {"type": "CanvasGroup", "fields": {}}], [
+            node("Icon", rect((-360, 0), (110, 110)), [image("task_icon_terrace")]),
+            node("Desc", rect((-90, 0), (380, 120)), [text("", 34, "#5A3A1EFF", 3)]),
+            node("btn_starNode", rect((310, 0), (220, 86)), [], [
+                price_button("starBtn", (0, 0), "task_btn_green", "taskItem", "OnStartTaskClick_Star")]),
+            node("btn_starAndAdNode", rect((310, 0), (220, 180)), [], [
+                price_button("starBtn", (0, 44), "task_btn_green", "taskItem", "OnStartTaskClick_Star"),
+                price_button("adBtn", (0, -44), "task_btn_orange", "taskItem", "OnStartTaskClick_AD", True)],
+                 active=False),
+            node("btn_CompleteNode", rect((310, 0), (220, 86)), [], [], active=False),
+            # The completion stamp over the button column.
+            node("stamp", rect((310, 0), (120, 120)), [{"type": "SkeletonGraphic", "fields": {
+                "skeletonDataAsset": "Spine/CookBook_duigou", "startingAnimation": "show", "startingLoop": False,
+                "raycastTarget": False}}], active=False)]),
         node("StarMoveUpMode", rect((0, 0), (120, 50)), [], [
             node("Num", rect((0, 0), (120, 50)), [text("-1", 34, "#FFE14AFF")])], active=False),
     ])
@@ -245,12 +256,21 @@ def task_view():
     gift = node("giftNode", rect((0, 560), (900, 200)), [], [
         node("ProgressBarNode", rect((-120, 0), (520, 40)), [image("task_bar_bg")], [
             node("FillArea", rect((-260, 0), (0, 40), (0.5, 0.5), (0, 0.5)), [image("task_bar_fill")]),
-            node("progressText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")])]),
+            node("progressText", rect((0, 0), (300, 40)), [text("0/0", 28, "#FFFFFFFF")]),
+            # Sparks along the bar while it fills.
+            node("ProParticleObj", rect((0, 0), (520, 40)), [{"type": "ParticleSystem", "fields": {
+                "duration": 1.2, "loop": False, "playOnAwake": False, "startLifetime": 0.5, "startSpeed": 60,
+                "startSize": 14.0, "startColor": "#FFF3A0D0", "emissionRate": 40}}], active=False)]),
         node("GiftBtnIcon", rect((250, 0), (120, 110)), [
             image("task_gift_icon", raycast=True), button("", "TaskViewLogic", "OnShowAwardNode"),
             {"type": "EventTrigger", "fields": {"triggers": [
                 {"eventID": 3, "callback": [{"target": "", "comp": "TaskViewLogic", "method": "OnPointerUp"}]}]}}]),
-        node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False)])
+        node("awardNode", rect((157.4, -110), (218, 70)), [image(None, "#00000044")], active=False),
+        # The gift icon's glow and the arrow pointing at it (the gift-bar effect; hidden on entry and exit).
+        node("GIftParticleObj", rect((250, 0), (120, 110)), [{"type": "ParticleSystem", "fields": {
+            "duration": 1.0, "loop": True, "playOnAwake": True, "startLifetime": 0.6, "startSpeed": 50,
+            "startSize": 16.0, "startColor": "#FFE98CD0", "emissionRate": 20}}], active=False),
+        node("arrowTask", rect((250, 80), (40, 40)), [text("v", 36, "#FFE14AFF")], active=False)])
     task_node = node("TaskNode", rect((0, -40), (900, 1000)), [], [
         node("scrollView", rect((0, 0), (900, 1000)), [
             {"type": "ScrollRect", "fields": {"content": ref("Panel/TaskNode/scrollView/Viewport/Content", "RectTransform"),
@@ -331,6 +351,8 @@ def task_view():
             "FillArea": ref("Panel/giftNode/ProgressBarNode/FillArea"),
             "progressLabel": ref("Panel/giftNode/ProgressBarNode/progressText", "Text"),
             "awardNode": ref("Panel/giftNode/awardNode"), "GiftBtnIcon": ref("Panel/giftNode/GiftBtnIcon"),
+            "ProParticleObj": ref("Panel/giftNode/ProgressBarNode/ProParticleObj", "ParticleSystem"),
+            "GIftParticleObj": ref("Panel/giftNode/GIftParticleObj"), "arrowTask": ref("Panel/giftNode/arrowTask"),
             "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform")}}],
         "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]})
 

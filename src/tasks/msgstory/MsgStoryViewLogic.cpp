@@ -65,10 +65,7 @@ void MsgStoryViewLogic::OnEnter() {
   curMsgIdx = 0;
   if (msgVoList.empty()) {
     Orv::ViewManager::Instance().SetTouchMaskVisible(true);
-    After(kEmptyClose, "MsgStoryViewLogic.Empty", [this] {
-      Orv::ViewManager::Instance().SetTouchMaskVisible(false);
-      CloseViewAin();
-    });
+    After(kEmptyClose, "MsgStoryViewLogic.Empty", [this] { CloseViewAin(); });
     return;
   }
   initView();
@@ -111,7 +108,6 @@ void MsgStoryViewLogic::EnterAnimation(engine::Action done) {
   Orv::ViewManager::Instance().SetTouchMaskVisible(true);
   auto opened = [this, done] {
     done();
-    if (msgVoList.empty()) return;  // the blocker stays up until the empty chat closes
     Orv::ViewManager::Instance().SetTouchMaskVisible(false);
     StartChat();
   };

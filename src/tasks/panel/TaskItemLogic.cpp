@@ -8,6 +8,9 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "ui/AudioManager.h"
 #include "home/MainPopManager.h"
 #include "platform/InfoReportSource.h"
 #include "platform/SDKManager.h"
@@ -55,10 +58,19 @@ void TaskItemLogic::Init(int32_t task, TaskViewLogic* parent) {
 }
 
 void TaskItemLogic::UpdateView() {
+  // A pooled row may come back mid-animation: the body is put back whole before the task is shown.
+  canvasGroup = node.Get() ? &engine::CanvasGroup::GetOrAdd(node->gameObject()) : nullptr;
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform())) rect->set_sizeDelta({kRowWidth, kRowHeight});
+  if (engine::RectTransform* body = node.Get()) {
+    body->set_localPosition({0, 0, 0});
+    body->set_localScale({1, 1, 1});
+  }
+  if (engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = 1;
+  if (engine::skeletal::SkeletonGraphic* stamp = skeletonGraphic.Get()) stamp->gameObject().SetActive(false);
+  if (engine::GameObject* effect = rspStarEffect.Get()) effect->SetActive(false);
   const ITownTaskVO* row = Row();
   const TownTaskVO* vo = Record();
   if (!row || !vo) return;
-  if (engine::GameObject* effect = rspStarEffect.Get()) effect->SetActive(false);
   if (Text.Get()) Text->text = StoryTools::ParseDialogText(row->Description);
   if (engine::Image* image = icon.Get(); image && !row->Icon.empty())
     if (TaskViewLogic* panel = parentLogic.Get(); panel && panel->resLoader)
@@ -72,6 +84,98 @@ void TaskItemLogic::UpdateView() {
     SetChildText(button, "BtnText", LocalizedLang::GetUIValueByKey(LangTypeKey::StartNow));
     SetChildText(button, "Num", price);
   }
+}
+
+void TaskItemLogic::EnterAnimation(engine::Action onComplete) {
+  namespace tw = engine::tween;
+  engine::RectTransform* body = node.Get();
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!body || !group) {
+    if (onComplete) onComplete();
+    return;
+  }
+  body->set_localScale({0.5f, 0.5f, 0});
+  group->alpha = 0.5f;
+  Orv::AudioManager::Instance().PlayEffect("effect_task_appear");
+  Orv::EventManager::Instance().DispatchEvent(UserEventType::GUIDE_START_TASK,
+                                              engine::EventData(static_cast<const engine::Object*>(this)));
+  tw::Sequence& seq = tw::NewSequence();
+  seq.Append(tw::DOScale(*body, 1.0f, 0.3f)).Join(tw::DOFade(*group, 1, 0.3f));
+  engine::Handle<TaskItemLogic> self(this);
+  seq.AppendCallback([self, onComplete] {
+    TaskItemLogic* row = self.Get();
+    if (!row) return;
+    if (const ITownTaskVO* task = row->Row())
+      if (TownTaskModel* model = ObjectManager::GetInstance().townTaskModel.get()) model->SetTaskIsShow(task->TaskID);
+    if (onComplete) onComplete();
+  });
+  seq.SetLink(this);
+}
+
+void TaskItemLogic::ExitAnimation(engine::Action onComplete) {
+  namespace tw = engine::tween;
+  if (!skeletonGraphic.Get()) return;
+  engine::Debug::Log("TaskItemLogic: the row of task " + std::to_string(taskId) + " leaves");
+  exitRunning_ = true;
+  Orv::ComponentUtil::EnbaleEventSystem(false);
+  Orv::ViewManager::Instance().SetBackPressedActive(false);
+  if (engine::GameObject* done = btn_CompleteNode.Get()) done->SetActive(false);
+  TaskViewLogic* panel = parentLogic.Get();
+  engine::Handle<TaskItemLogic> self(this);
+  auto stamp = [self, onComplete] {
+    TaskItemLogic* row = self.Get();
+    engine::skeletal::SkeletonGraphic* mark = row ? row->skeletonGraphic.Get() : nullptr;
+    engine::RectTransform* body = row ? row->node.Get() : nullptr;
+    engine::CanvasGroup* group = row ? row->canvasGroup.Get() : nullptr;
+    auto finish = [self, onComplete] {
+      TaskItemLogic* r = self.Get();
+      if (r) {
+        r->exitRunning_ = false;
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&r->transform())) rect->set_sizeDelta({kRowWidth, 0});
+      }
+      if (TaskViewLogic* owner = TaskViewLogic::taskLogic.Get()) {
+        owner->UpdateView(false, 0);
+        owner->SetLocalization();
+      }
+      Orv::ComponentUtil::EnbaleEventSystem(true);
+      Orv::ViewManager::Instance().SetBackPressedActive(true);
+      if (onComplete) onComplete();
+    };
+    if (!mark || !body || !group) {
+      finish();
+      return;
+    }
+    mark->transform().set_localScale({0, 0, 0});
+    mark->gameObject().SetActive(true);
+    engine::Handle<engine::skeletal::SkeletonGraphic> markHandle(mark);
+    tw::Sequence& seq = tw::NewSequence();
+    seq.AppendInterval(0.1f).AppendCallback([markHandle] {
+      if (auto* m = markHandle.Get()) m->transform().set_localScale({1, 1, 1});
+    });
+    seq.AppendInterval(0.5f).AppendCallback([] { Orv::AudioManager::Instance().PlayEffect("sound_main_renwuwancheng"); });
+    seq.Append(tw::DOLocalMoveX(*body, 25, 0.2f).SetRelative());
+    seq.Append(tw::DOFade(*group, 0, 0.3f)).Join(tw::DOLocalMoveX(*body, -50, 0.3f).SetRelative());
+    seq.AppendCallback([markHandle] {
+      if (auto* m = markHandle.Get()) {
+        m->ClearState();
+        m->gameObject().SetActive(false);
+      }
+    });
+    seq.AppendInterval(0.4f).AppendCallback(finish);
+    seq.SetLink(row);
+  };
+  if (panel) {
+    Orv::TimeManager::Instance().Schedule(panel, Orv::ScheduleAction::Forever([stamp](float) { stamp(); }, "TaskItemLogic.Exit"),
+                                          0.3f, 1, 0);
+  } else {
+    stamp();
+  }
+}
+
+void TaskItemLogic::OnDestroy() {
+  if (!exitRunning_) return;
+  Orv::ComponentUtil::EnbaleEventSystem(true);
+  Orv::ViewManager::Instance().SetBackPressedActive(true);
 }
 
 void TaskItemLogic::SetLocalization() {

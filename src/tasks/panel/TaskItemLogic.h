@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/skeletal/SkeletonGraphic.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +29,15 @@ class TaskItemLogic : public engine::Component {
   int32_t taskId = 0;  // the bound task; its record is looked up in the task model on use
   engine::Handle<TaskViewLogic> parentLogic;
   bool isPlayStarAni = true;
+
+  // The row's body (moved, scaled and faded by the row animations) and its canvas group.
+  engine::Handle<engine::RectTransform> node;
+  engine::Handle<engine::CanvasGroup> canvasGroup;
+  // The completion stamp of the exit animation; the completed node is only hidden by it.
+  engine::Handle<engine::skeletal::SkeletonGraphic> skeletonGraphic;
+  engine::Handle<engine::GameObject> btn_CompleteNode;
+  static constexpr float kRowWidth = 516;
+  static constexpr float kRowHeight = 166;
 
   engine::Handle<engine::GameObject> btn_starNode, btn_starAndAdNode;
   engine::Handle<engine::GameObject> startNode_starBtn, starAndAdNode_starBtn;
@@ -44,6 +57,12 @@ class TaskItemLogic : public engine::Component {
   void TaskTypeHandel();
   void PalyStoryFunc();
   void mStoryEndHandel();
+  // A new task's entrance: the body grows from half size and half opacity in 0.3 s; at its end the task
+  // is marked shown.
+  void EnterAnimation(engine::Action onComplete = {});
+  // A finished task's leave: the stamp lands on the row, the body sways right and slides out left while
+  // fading, the row collapses to no height and the panel refreshes. Needs the stamp; input waits for it.
+  void ExitAnimation(engine::Action onComplete = {});
 
   engine::Handle<engine::Image> icon;
   engine::Handle<engine::Text> completeTxt, mainTxt, additionTxt;
@@ -55,7 +74,7 @@ class TaskItemLogic : public engine::Component {
   // The star flies from the top bar's counter to the button's "star"; the story follows its landing.
   void PlayStarAni(engine::GameObject* button);
 
-  YELVO_FIELDS(TaskItemLogic, engine::Component, btn_starNode, btn_starAndAdNode, startNode_starBtn,
+  YELVO_FIELDS(TaskItemLogic, engine::Component, node, skeletonGraphic, btn_CompleteNode, btn_starNode, btn_starAndAdNode, startNode_starBtn,
                starAndAdNode_starBtn, Text, icon, starTuoWeiMode, rspStarEffect, StarMoveUpMode, completeTxt, mainTxt,
                additionTxt, startNowTxts, freeTxts, adTxts)
 
@@ -70,6 +89,9 @@ class TaskItemLogic : public engine::Component {
   void After(float seconds, const char* key, std::function<void()> next);
   void StarLanded();
   bool starPending_ = false;
+  // Input waits while a leave plays; a row destroyed in the middle gives it back.
+  bool exitRunning_ = false;
+  void OnDestroy() override;
   engine::Handle<engine::GameObject> starButton_;  // the button the star flies to
 
  public:

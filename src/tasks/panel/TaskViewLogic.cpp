@@ -117,6 +117,9 @@ void TaskViewLogic::OnEnter() {
   InitRedPoint();
   MainUIViewLogic::PushSub(MainUIViewSubCell(&gameObject(), MainUIInfoType::EMPTY));
   CookBookManager::Instance().ViewJumping = false;
+  if (engine::ParticleSystem* sparks = ProParticleObj.Get()) sparks->Stop();
+  for (engine::GameObject* fx : {arrowTask.Get(), GIftParticleObj.Get()})
+    if (fx) fx->SetActive(false);
   UpdateView(false, 0);
   if (isAddEventItem) {
     Bus(UserEventType::GUIDE_OPEN_NEW_FUNCTION, static_cast<int>(GuideNewFunctionType::SceneEvent));
@@ -278,6 +281,7 @@ void TaskViewLogic::OnExit() {
   // bar and the town under it switched off.
   Orv::ViewManager::Instance().PopViewLogic(this);
   Orv::EventManager::Instance().DispatchEvent(Orv::EventManager::EVENT_CLOSE_VIEW, std::string("TaskView"));
+  if (engine::GameObject* glow = GIftParticleObj.Get()) glow->SetActive(false);
   GiftIconAni(false);
   TopUIViewLogic::PopSub(&gameObject());
   MainUIViewLogic::PopSub(&gameObject());

@@ -7,6 +7,7 @@
 // Its layout "TaskView" holds the gift bar, the row list (rows "EventTaskItem", reward icons
 // "TaskSmallAwardItem"), the album and story tabs and the tab bar; a panel without some of these
 // objects still keeps its state (the tests drive it bare).
+#include "engine/anim/ParticleSystem.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,6 +109,10 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
   // ---- the layout's objects
   engine::Handle<Orv::ListView> scrollView;
   engine::Handle<engine::GameObject> TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar;
+  // The bar's sparks while it fills, and the gift icon's glow and arrow (hidden on entry and exit).
+  engine::Handle<engine::ParticleSystem> ProParticleObj;
+  engine::Handle<engine::GameObject> GIftParticleObj, arrowTask;
+  static constexpr float kBarParticleTime = 1.2f;
   // The panel's middle, hidden while an album picture is shown big; the layout has none (the album's
   // big picture sits in its own tab), so the handler only acts where one is set.
   engine::Handle<engine::GameObject> nodeMid;
@@ -137,7 +142,7 @@ class TaskViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAnimation 
 
   YELVO_FIELDS(TaskViewLogic, Orv::BaseViewLogic, characterRed, photoRed, storyRed, PropText, coinNum, albumNode,
                areaStoryNode, scrollView, TaskNode, giftNode, FillArea, awardNode, GiftBtnIcon, downBar, progressLabel,
-               rightPt)
+               rightPt, ProParticleObj, GIftParticleObj, arrowTask)
 
  private:
   void _setTaskNodeView(int index);

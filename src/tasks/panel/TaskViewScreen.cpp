@@ -120,6 +120,10 @@ void TaskViewLogic::PlayProgreesAnimation() {
   seq.AppendCallback([self, label, to] {
     TaskViewLogic* panel = self.Get();
     if (!panel) return;
+    if (engine::ParticleSystem* sparks = panel->ProParticleObj.Get()) {
+      sparks->gameObject().SetActive(true);
+      sparks->Play();
+    }
     if (panel->progressLabel.Get()) panel->progressLabel->text = label;
     SetActive(panel->FillArea.Get(), to > 0);
   });
@@ -134,6 +138,10 @@ void TaskViewLogic::PlayProgreesAnimation() {
       if (TaskViewLogic* p = self.Get()) p->OnExit();
     });
     Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  });
+  seq.InsertCallback(1.0f + kBarParticleTime, [self] {
+    if (TaskViewLogic* panel = self.Get())
+      if (engine::ParticleSystem* sparks = panel->ProParticleObj.Get()) sparks->gameObject().SetActive(false);
   });
 }
 

@@ -161,6 +161,29 @@ TEST_F(MsgStoryViewTest, APlayersFirstLineShowsAtOnceAndAPictureWaitsInTheInput)
   EXPECT_FALSE(V().SendImg->gameObject().activeSelf());
 }
 
+TEST_F(MsgStoryViewTest, TwoPlayerLinesInARowEachWaitTheirOwnTimeAndAReopenedChatStartsOver) {
+  constexpr int kNoAlbumRow = 5;  // a partner the album does not know: the header stays as laid out
+  Lines({Line(kNoAlbumRow, "Hello?", 0.2f), Line(0, "One.", 0.3f), Line(0, "Two.", 0.6f)});
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_LE(FramesUntil([&] { return SendOn(); }, 20), 20) << "the chat plays without a partner in the album";
+  ASSERT_LE(FramesUntil([&] { return V().sendState == MsgStorySendState::ANIM_END; }, 10), 10);
+  V().onClickSend();
+  ASSERT_EQ(V().msgItemList.size(), 2u) << "a typed-out line goes with one press";
+  // The sent bubble lands after 0.166 s, then the second line waits its own 0.6 s, not the first one's
+  // 0.3 s again.
+  EXPECT_NEAR(FramesUntil([&] { return V().msgItemList[1]->ImgRight->color.a == 1; }), 2, 1);
+  EXPECT_NEAR(FramesUntil([&] { return SendOn(); }), 6, 1);
+  EXPECT_EQ(V().curMsgIdx, 2u);
+
+  // Closed in the middle of the typing: its pending steps go with it, and the story gets its exit.
+  Orv::ViewManager::Instance().CloseView(&V().gameObject(), false);
+  Frames(20);
+  EXPECT_EQ(exits_, 1);
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(Bubbles(), (std::vector<MsgStoryType>{MsgStoryType::WAIT})) << "a second opening plays from the start";
+  EXPECT_EQ(V().curMsgIdx, 0u);
+}
+
 TEST_F(MsgStoryViewTest, AChatWithoutLinesClosesAndGivesTheStoryBack) {
   Lines({Line(kPartner, "for another task", 1.0f)});
   ASSERT_NE(Open(kTask + 1, false), nullptr);

@@ -3,7 +3,11 @@
 // the album tab's cells and their slide.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/EventManager.h"
 #include "core/TimeManager.h"
+#include "core/UserEventType.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -39,6 +43,7 @@ class TaskViewLayoutTest : public TaskLineTest {
   void SetUp() override {
     TaskLineTest::SetUp();
     for (const char* name : {"TaskView", "EventTaskItem", "TaskSmallAwardItem", "PhotoItem"}) Copy(std::string("Prefab/Task/") + name + ".json");
+    Copy("Spine/CookBook_duigou.json");  // the task row's completion stamp
     if (onScreen_) {
       // The panel's art and the design screen with its scaled canvas, for pictures of the panel.
       for (const std::string& file : engine::Files::ListFiles(std::string(YELVO_SOURCE_DIR) + "/data/Atlas/ui_task"))
@@ -191,11 +196,82 @@ TEST_F(TaskViewLayoutTest, ARowFillsTheListsWidthAndEveryTabHasItsLabels) {
   engine::GameObject* list = &panel->scrollView->gameObject();
   engine::Vector3 l[4], r[4];
   list->rectTransform()->GetWorldCorners(l);
-  panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem->rectTransform()->GetWorldCorners(r);
+  // The row's body is what the player sees; the row's own rect keeps the task row's fixed size.
+  engine::GameObject* row = panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem.Get();
+  ASSERT_NE(row, nullptr);
+  row->GetComponent<TaskItemLogic>()->node->GetWorldCorners(r);
   const float listWidth = l[2].x - l[0].x;
   EXPECT_GE(r[0].x, l[0].x - 1e-3f) << "the row starts inside the list";
   EXPECT_LE(r[2].x, l[2].x + 1e-3f) << "the row ends inside the list";
   EXPECT_GT(r[2].x - r[0].x, 0.9f * listWidth) << "the row spans the list";
+}
+
+// The row's entrance and leave on the row's layout: the body grows from half size and half opacity,
+// the guide hears of the row and the task is marked shown; the leave stamps the row, sways the body
+// and fades it out with input held, collapses the row and gives input back.
+TEST_F(TaskViewLayoutTest, ARowEntersFromHalfSizeAndLeavesUnderItsStamp) {
+  Hold({{101, S::STOP}});
+  TaskViewLogic* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  Step(15);
+  auto& es = engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+  engine::Handle<engine::EventSystem> events(&es);
+  engine::Handle<TaskItemLogic> row(
+      panel->scrollView->GetItem(0)->GetComponent<EventTaskItemLogic>()->taskItem->GetComponent<TaskItemLogic>());
+  ASSERT_NE(row.Get(), nullptr);
+  ASSERT_NE(row->node.Get(), nullptr);
+  ASSERT_NE(row->canvasGroup.Get(), nullptr) << "the body's group is found on every refresh";
+  ASSERT_NE(row->skeletonGraphic.Get(), nullptr);
+  ASSERT_NE(row->btn_CompleteNode.Get(), nullptr);
+  EXPECT_EQ(row->rectTransform()->sizeDelta(), (engine::Vector2{516, 166}));
+  EXPECT_FALSE(row->skeletonGraphic->gameObject().activeSelf());
+
+  const engine::Object* guided = nullptr;
+  Orv::EventManager::Instance().AddEventListener(
+      UserEventType::GUIDE_START_TASK,
+      Orv::EventListener::Forever([&](int, const engine::EventData& d) { guided = d.AsObject(); }, "test"));
+  int entered = 0;
+  row->EnterAnimation(engine::Action::Forever([&] { ++entered; }));
+  EXPECT_FLOAT_EQ(row->node->localScale().x, 0.5f);
+  EXPECT_FLOAT_EQ(row->canvasGroup->alpha, 0.5f);
+  EXPECT_EQ(guided, row.Get()) << "the guide is told which row appears";
+  Step(4);
+  EXPECT_FLOAT_EQ(row->node->localScale().x, 1);
+  EXPECT_FLOAT_EQ(row->canvasGroup->alpha, 1);
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(Models().townTaskModel->GetTownTaskVO(101)->isShow) << "the task is marked shown";
+
+  int left = 0;
+  row->ExitAnimation(engine::Action::Forever([&] { ++left; }));
+  auto held = [&] { return !Orv::ViewManager::Instance().backPressedActive && !events->enabled(); };
+  EXPECT_TRUE(held()) << "input and the back key wait for the leave";
+  Step(4);  // 0.3 s: the stamp appears at no size, and reaches full size 0.1 s later
+  EXPECT_TRUE(row->skeletonGraphic->gameObject().activeSelf());
+  Step(2);
+  EXPECT_FLOAT_EQ(row->skeletonGraphic->transform().localScale().x, 1);
+  // Then the body sways 25 to the right and goes 50 to the left while the row fades out.
+  float right = 0, leftmost = 0;
+  int frames = 6;
+  for (; frames < 30 && left == 0 && row.Get(); ++frames) {
+    if (row->canvasGroup->alpha > 1e-3f) {
+      right = std::max(right, row->node->localPosition().x);
+      EXPECT_TRUE(row->skeletonGraphic->gameObject().activeSelf()) << "the stamp stays while the row fades";
+    } else {
+      leftmost = row->node->localPosition().x;
+      EXPECT_FALSE(row->skeletonGraphic->gameObject().activeSelf()) << "the faded row drops its stamp";
+    }
+    Step(1);
+  }
+  EXPECT_NEAR(right, 25, 1);
+  EXPECT_NEAR(leftmost, -25, 1);
+  EXPECT_EQ(left, 1);
+  EXPECT_NEAR(frames, 18, 1) << "0.4 s after the fade the panel refreshes";
+  EXPECT_FALSE(held());
+  // The refresh re-binds the rows: a refreshed row is whole again.
+  if (TaskItemLogic* again = row.Get()) {
+    EXPECT_FLOAT_EQ(again->canvasGroup->alpha, 1);
+    EXPECT_EQ(again->node->localPosition().x, 0);
+  }
 }
 
 TEST_F(TaskViewLayoutTest, ANoticeReplacesTheRowsAndARowReboundToIt) {
@@ -264,9 +340,22 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   Step(12);
   engine::RectTransform* row = panel->scrollView->GetItem(0)->rectTransform();
   const float restX = row->anchoredPosition().x;
+  ASSERT_NE(panel->ProParticleObj.Get(), nullptr);
+  ASSERT_NE(panel->GIftParticleObj.Get(), nullptr);
+  ASSERT_NE(panel->arrowTask.Get(), nullptr);
+  engine::ParticleSystem& sparks = *panel->ProParticleObj.Get();
+  panel->GIftParticleObj->SetActive(true);
   panel->OnExit();
+  EXPECT_FALSE(panel->GIftParticleObj->activeSelf()) << "the close hides the gift's glow";
   Tasks().SetTaskState(*Tasks().GetTownTaskVO(102), S::COMPLETE);
+  panel->GIftParticleObj->SetActive(true);
+  panel->arrowTask->SetActive(true);
+  sparks.gameObject().SetActive(true);
+  sparks.Play();
   Open();
+  EXPECT_FALSE(sparks.isPlaying()) << "the entry stops the bar's sparks";
+  EXPECT_FALSE(panel->GIftParticleObj->activeSelf());
+  EXPECT_FALSE(panel->arrowTask->activeSelf());
   // The entry animation starts the rows to the left of their place.
   EXPECT_LT(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX - 400);
   EXPECT_EQ(panel->progressLabel->text, "1/3") << "the bar still shows what it showed";
@@ -274,8 +363,11 @@ TEST_F(TaskViewLayoutTest, TheBarAnimatesOnALaterEntryAndTheRowsSlideIn) {
   EXPECT_EQ(panel->progressLabel->text, "1/3");
   Step(12);
   EXPECT_EQ(panel->progressLabel->text, "2/3");
+  EXPECT_TRUE(sparks.gameObject().activeSelf() && sparks.isPlaying()) << "sparks from 1 s into the bar's fill";
   EXPECT_NEAR(Width(panel->FillArea.Get()), TaskViewLogic::kFillWidth * 2 / 3, 1e-3);
   EXPECT_NEAR(panel->scrollView->GetItem(0)->rectTransform()->anchoredPosition().x, restX, 1e-3);
+  Step(6);
+  EXPECT_FALSE(sparks.gameObject().activeSelf()) << "and hidden 1.2 s later";
 }
 
 TEST_F(TaskViewLayoutTest, TheGiftIconJumpsThreeTimesLowerEachTimeAndStopsWithTheClose) {
