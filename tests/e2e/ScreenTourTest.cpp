@@ -413,8 +413,8 @@ class ScreenTourTest : public TownRunTestFixture {
       }
     return n;
   }
-  // The chooser's carousel as drawn: the cards' looks in a row from left to right, apart, centred on the
-  // screen, each showing its skin picture and its price (text drawn on its badge) or advert badge, the
+  // The chooser's carousel as drawn: the cards' looks in a row from left to right, apart, from the
+  // carousel's left edge, each showing its skin picture and its price (text drawn on its badge) or advert badge, the
   // selected card drawn larger than the others.
   static void CheckFourCards(const engine::Texture2D& frame, CosplayChoseViewLogic& chooser) {
     struct Card {
@@ -471,8 +471,11 @@ class ScreenTourTest : public TownRunTestFixture {
       }
     }
     const float width = cards.back().look.right - cards.front().look.left;
-    const float centre = (cards.back().look.centreX() + cards.front().look.centreX()) / 2;
-    EXPECT_NEAR(centre, frame.width / 2.0f, 2.0f) << "the row is centred";
+    // The row starts at the carousel's left edge, as a row shorter than the carousel does too.
+    const ScreenBox view = ScreenBoxOf(*chooser.m_table->gameObject().rectTransform());
+    EXPECT_GE(cards.front().look.left, view.left - 1.0f) << "the row starts inside the carousel";
+    EXPECT_LE(cards.front().look.left - view.left, 40.0f) << "the row starts at the carousel's left edge";
+    EXPECT_LE(cards.back().look.right, view.right + 1.0f) << "the row ends inside the carousel";
     EXPECT_LE(width, 560.0f) << "the row fits the carousel";
     for (const Card& c : cards) {
       SCOPED_TRACE("card of skin " + std::to_string(c.row->id));
