@@ -121,16 +121,24 @@ engine::Camera* TownCamera::m_camera() const {
 
 void TownCamera::Awake() {
   attached_ = true;
+  InitCameraSizeMode();
+  InitCameraSize();
+  SetTouchVisible(true);
+}
+
+void TownCamera::InitCameraSizeMode() {
   if (SDKManager::Instance().isBasicMode()) {
     _maxCameraScale = 0.8333333f;
     _minCameraScale = 0.625f;
   }
+}
+
+void TownCamera::InitCameraSize() {
   _initCameraSize = static_cast<float>(Orv::Display::DesignHeight) * 0.5f / 100.0f;
   if (engine::Camera* cam = m_camera()) cam->orthographicSize = _initCameraSize;
   _cameraSize = {2 * _initCameraSize * static_cast<float>(Orv::Display::DesignScreenWidth) /
                      static_cast<float>(std::max(1, Orv::Display::DesignScreenHeight)),
                  2 * _initCameraSize};
-  SetTouchVisible(true);
 }
 
 void TownCamera::OnDestroy() {

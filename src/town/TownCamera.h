@@ -87,6 +87,9 @@ class TownCamera : public engine::Component {
 
  protected:
   void Awake() override;
+  // At creation: the basic-mode zoom limits, then the camera's design size.
+  void InitCameraSizeMode();
+  void InitCameraSize();
   void LateUpdate() override;
   void OnDestroy() override;
 

@@ -42,7 +42,7 @@ void TownViewLogic::OnEnter() {
   CarManage::Instance().Init();
   CarManage::Instance().SetTownView(this);
   AddEventListener(UserEventType::HOTPATCH_CHECK, engine::Bind(this, &TownViewLogic::_checkDownloadVersion));
-  AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TownViewLogic::OnEnterTown));
+  AddEventListener(UserEventType::ENTER_TOWN, engine::Bind(this, &TownViewLogic::_enterLogic));
   AddEventListener(UserEventType::GAME_STATUS, engine::Bind(this, &TownViewLogic::OnGameStatusChange));
 }
 
@@ -88,7 +88,7 @@ void TownViewLogic::SetTownViewVisibleTrue() {
 
 void TownViewLogic::setUIVisible(bool visible) { gameObject().SetActive(visible); }
 
-void TownViewLogic::OnEnterTown(int, const engine::EventData&) {
+void TownViewLogic::_enterLogic(int, const engine::EventData&) {
   SetTownViewVisible(true);
   _manualCheckDownloadRes(5);
   Orv::CallTrace::Record("AnimalMrg.Init");

@@ -24,7 +24,7 @@ class TownViewLogic : public Orv::BaseViewLogic {
   void OnEnter() override;
   void OnExit() override;
   void SetLocalization(int tag, const engine::EventData& data) override;
-  void OnEnterTown(int tag, const engine::EventData& data);
+  void _enterLogic(int tag, const engine::EventData& data);
   void OnGameStatusChange(int tag, const engine::EventData& data);
   void _checkDownloadVersion(int tag, const engine::EventData& data);
   void _manualCheckDownloadRes(int delay);
