@@ -8,7 +8,7 @@
 #include "boot/HotViewLogic.h"
 #include "core/UserEventType.h"
 #include "home/MainUIViewLogic.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "ui/AniButton.h"
 #include "ui/ViewManager.h"
 

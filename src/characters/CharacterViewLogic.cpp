@@ -14,7 +14,7 @@
 #include "engine/base/Singleton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 
 namespace {
 constexpr const char* kLayerDoorName = "门";

@@ -59,7 +59,7 @@
 #include "story/VxStoryManager.h"
 #include "town/ITownCosplayItem.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "ui/AudioManager.h"
 #include "ui/TipViewData.h"
 #include "ui/TipViewLogic.h"

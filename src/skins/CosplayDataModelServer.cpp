@@ -16,7 +16,7 @@
 #include "skins/CosplayDataModel.h"
 #include "town/ITownSlotItem.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownSlotVO.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "story/tutorial/GuideManager.h"
 #include "tasks/panel/Glinting.h"
 #include "town/ITownSlotItem.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownSlotManager.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "story/VxStoryManager.h"
 #include "story/tutorial/GuideManager.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownSlotManager.h"
 #include "town/TownSlotVO.h"
 #include "ui/AudioManager.h"

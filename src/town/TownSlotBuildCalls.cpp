@@ -21,7 +21,7 @@
 #include "town/SlotCosplayBtnTouch.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownSlotManager.h"
 #include "ui/ViewManager.h"
 

@@ -21,7 +21,7 @@
 #include "town/PolygonTouchMrg.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 
 namespace {
 constexpr const char* kSkinButton = "CosplayPosImage";

@@ -22,7 +22,7 @@
 #include "town/PolygonTouchMrg.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownCamera.h"
 #include "town/TownSlotManager.h"
 #include "town/UICloudFlipEffectViewLogic.h"

@@ -54,7 +54,7 @@
 #include "town/ITownCosplayItem.h"
 #include "town/TownMapCtrl.h"
 #include "town/TownModel.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownSlotManager.h"
 #include "ui/TipViewLogic.h"
 

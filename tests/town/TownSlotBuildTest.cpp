@@ -44,7 +44,7 @@
 #include "town/SlotCosplayBtnTouch.h"
 #include "town/TownCamera.h"
 #include "town/TownMapTest.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "ui/SpriteNumberLogic.h"
 #include "ui/ViewManager.h"
 

@@ -9,7 +9,7 @@
 #include "story/events/VxSetChaAIEvent.h"
 #include "story/events/VxUnloadCharacterEvent.h"
 #include "town/SlotAtionCmd.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/TownSlotManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/CallTrace.h"
 #include "town/TownMapTest.h"
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 #include "town/handles/SlotHandleBase.h"
 
 namespace yelvo::test {

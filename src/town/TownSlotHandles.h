@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "town/SlotAtionCmd.h"
-#include "town/SpecialHandleType.h"
+#include "town/SlotHandleType.h"
 #include "town/handles/HandleArg.h"
 #include "town/handles/TownClearHandles.h"
 

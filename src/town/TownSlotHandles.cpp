@@ -1,4 +1,4 @@
-#include "town/TownSlotSpecialHandle.h"
+#include "town/TownSlotHandles.h"
 
 #include <map>
 #include <memory>
