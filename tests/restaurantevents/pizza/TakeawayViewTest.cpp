@@ -100,6 +100,12 @@ class TakeawayViewTest : public ShopTest {
     Step(3);
     return Find<TakeawayViewLogic>();
   }
+  TakeawayShopViewLogic* OpenShop() {
+    Orv::ViewManager::Instance().ShowView<TakeawayShopViewLogic>(std::make_shared<TakeawayShopViewData>(),
+                                                                 Orv::ViewManager::ViewLayer::NORMAL, false);
+    Step(3);
+    return Find<TakeawayShopViewLogic>();
+  }
   static void Second(int64_t at) {
     engine::Clock::SetNowMillis((kNowSeconds + at) * 1000, false);
     Orv::EventManager::Instance().DispatchEvent(UserEventType::UPDATE_TIMER);
@@ -472,10 +478,7 @@ TEST_F(TakeawayViewTest, AHeadsClipAndIdleTimersRunOnTheClockServiceAndGoWithThe
 
 TEST_F(TakeawayViewTest, AVideoGrantsItsBuffAtOnceAndOnlyThePackSetsTheMark) {
   Period(ScreenParams(), {});
-  Orv::ViewManager::Instance().ShowView<TakeawayShopViewLogic>(std::make_shared<TakeawayShopViewData>(),
-                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
-  Step(3);
-  TakeawayShopViewLogic* shop = Find<TakeawayShopViewLogic>();
+  TakeawayShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->VideoLabTips->text, "2");
   SDKManager::Instance().rewardVideoReady = true;
@@ -501,10 +504,7 @@ TEST_F(TakeawayViewTest, AVideoGrantsItsBuffAtOnceAndOnlyThePackSetsTheMark) {
 
 TEST_F(TakeawayViewTest, ThePacksRewardRowShowsOnlyWhenThePackListsItems) {
   Period(ScreenParams(), {});
-  Orv::ViewManager::Instance().ShowView<TakeawayShopViewLogic>(std::make_shared<TakeawayShopViewData>(),
-                                                               Orv::ViewManager::ViewLayer::NORMAL, false);
-  Step(3);
-  TakeawayShopViewLogic* shop = Find<TakeawayShopViewLogic>();
+  TakeawayShopViewLogic* shop = OpenShop();
   ASSERT_NE(shop, nullptr);
   struct Case {
     const char* obtain;
