@@ -36,9 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text look-ups that take a key as an argument.
+// The text look-ups that take a key as an argument, the views' own short-hands for them included.
 const std::vector<std::string> kTextCalls = {"GetUIValueByKey", "SetUITextLocalization", "getString",
-                                             "SetImageLocalization", "GetSpriteByKey"};
+                                             "SetImageLocalization", "GetSpriteByKey", "UiText", "UIText", "ShowTip"};
 // The look-ups of the constant table (getConfigConstant and the features' own short-hands for it);
 // the key is the first argument, a second is the default.
 const std::vector<std::string> kConstantCalls = {"Constant"};
