@@ -24,6 +24,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/LayerMask.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/Files.h"
 #include "engine/store/PlayerPrefs.h"
 #include "player/ItemDataModel.h"
@@ -534,6 +535,42 @@ TEST_F(TownSlotBuildTest, ToTaskIcons) {
   for (const auto& [slot, icon] : cases) {
     SCOPED_TRACE(slot);
     EXPECT_EQ(b.ToTaskIcon(slot), icon);
+  }
+}
+
+// The pack's to-task buttons (the skin button's three icons as its layout names them) each carry a mark
+// on their disc: a plain disc over a slot reads as an empty bubble. The mark is what differs clearly from
+// the disc's own colour (the commonest one inside its rim).
+TEST(TownSlotBuildArt, ToTaskButtonsShowAMarkOnTheirDisc) {
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAllText(YELVO_SOURCE_DIR "/data/Prefab/Town/CosplayPosImage.json", text));
+  const nlohmann::json layout = nlohmann::json::parse(text);
+  const nlohmann::json& fields = layout.at("components").at(0).at("fields");
+  for (const char* field : {"clearSprite", "starSprite", "boxSprite"}) {
+    const std::string icon = fields.at(field).get<std::string>();
+    SCOPED_TRACE(std::string(field) + " " + icon);
+    const auto picture = engine::Texture2D::FromFile(YELVO_SOURCE_DIR "/data/Atlas/town/" + icon + ".png");
+    ASSERT_NE(picture, nullptr);
+    const float cx = picture->width / 2.0f, cy = picture->height / 2.0f;
+    const float inner = 0.7f * std::min(cx, cy);
+    std::vector<engine::Color32> inside;
+    std::map<uint32_t, int> counts;
+    auto key = [](engine::Color32 c) { return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; };
+    for (int y = 0; y < picture->height; ++y)
+      for (int x = 0; x < picture->width; ++x) {
+        const engine::Color32 c = picture->GetPixel32(x, y);
+        if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) > inner || c.a < 200) continue;
+        inside.push_back(c);
+        ++counts[key(c)];
+      }
+    ASSERT_FALSE(inside.empty()) << "a disc inside its rim";
+    const uint32_t disc = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                          })->first;
+    const int dr = (disc >> 16) & 0xFF, dg = (disc >> 8) & 0xFF, db = disc & 0xFF;
+    size_t marked = 0;
+    for (const engine::Color32 c : inside) marked += std::abs(c.r - dr) + std::abs(c.g - dg) + std::abs(c.b - db) > 60;
+    EXPECT_GT(marked * 10, inside.size()) << marked << " of " << inside.size() << " pixels inside the rim are marked";
   }
 }
 

@@ -6,9 +6,12 @@
   data/Prefab/Town/QuickBuildView.json      the quick-build pop-up
   data/Prefab/Town/AreaCompleteView.json    the area-completion pop-up
   data/Anim/Town/build_btn_*.json           the build button's clips
-  data/Atlas/town/*.png                     plate, sign, bubbles, icons "ui_cosplay_qipao_<slot type>",
+  data/Atlas/town/*.png                     plate, sign, bubbles, to-task buttons with their marks, icons
+                                            "ui_cosplay_qipao_<slot type>",
                                             engineer "ui_quickBuild_Alice", area and character pictures
 """
+import math
+
 from PIL import Image, ImageDraw
 
 CLIPS = ["build_btn_time_in", "build_btn_finish_in", "build_btn_finish_idle", "build_btn_finish_tap"]
@@ -23,6 +26,49 @@ def _pic(w, h, draw):
 def _bubble(colour, rim):
     return _pic(96, 96, lambda d, s: d.ellipse([4 * s, 4 * s, 92 * s, 92 * s], fill=colour + (255,), outline=rim + (255,),
                                                width=5 * s))
+
+
+def _star_points(cx, cy, outer, inner, s):
+    pts = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = math.pi / 2 + i * math.pi / 5
+        pts += [(cx + r * math.cos(a)) * s, (cy - r * math.sin(a)) * s]
+    return pts
+
+
+def _mark_star(d, s):
+    d.polygon(_star_points(48, 50, 34, 14, s), fill=(250, 196, 40, 255), outline=(200, 120, 20, 255), width=3 * s)
+
+
+def _mark_box(d, s):
+    body, lid, ribbon = (170, 110, 230, 255), (200, 150, 250, 255), (250, 210, 80, 255)
+    d.rectangle([24 * s, 44 * s, 72 * s, 76 * s], fill=body, outline=(100, 60, 160, 255), width=2 * s)
+    d.rectangle([20 * s, 32 * s, 76 * s, 46 * s], fill=lid, outline=(100, 60, 160, 255), width=2 * s)
+    d.rectangle([43 * s, 32 * s, 53 * s, 76 * s], fill=ribbon)
+    d.ellipse([30 * s, 18 * s, 48 * s, 34 * s], outline=ribbon, width=4 * s)
+    d.ellipse([48 * s, 18 * s, 66 * s, 34 * s], outline=ribbon, width=4 * s)
+
+
+def _mark_broom(d, s):
+    d.line([66 * s, 16 * s, 42 * s, 56 * s], fill=(150, 90, 40, 255), width=7 * s)
+    d.polygon([30 * s, 50 * s, 54 * s, 62 * s, 44 * s, 82 * s, 16 * s, 70 * s], fill=(240, 200, 70, 255),
+              outline=(180, 130, 30, 255))
+    for t in (0.25, 0.5, 0.75):
+        d.line([(30 + 24 * t) * s, (50 + 12 * t) * s, (16 + 28 * t) * s, (70 + 12 * t) * s], fill=(180, 130, 30, 255),
+               width=2 * s)
+    d.rectangle([36 * s, 50 * s, 50 * s, 56 * s], fill=(200, 60, 60, 255))
+    for x, y, r in ((70, 50, 6), (62, 70, 4), (24, 30, 5)):
+        d.polygon([x * s, (y - r) * s, (x + r / 3) * s, (y - r / 3) * s, (x + r) * s, y * s, (x + r / 3) * s, (y + r / 3) * s,
+                   x * s, (y + r) * s, (x - r / 3) * s, (y + r / 3) * s, (x - r) * s, y * s, (x - r / 3) * s, (y - r / 3) * s],
+                  fill=(255, 255, 255, 255))
+
+
+def _marked_bubble(colour, rim, mark):
+    def draw(d, s):
+        d.ellipse([4 * s, 4 * s, 92 * s, 92 * s], fill=colour + (255,), outline=rim + (255,), width=5 * s)
+        mark(d, s)
+    return _pic(96, 96, draw)
 
 
 def _icon(rng):
@@ -104,9 +150,11 @@ def make_build_art(save_json, save_png, rng, slot_types, area_rows=AREA_COMPLETE
     save_png(_box(120, 96, (90, 190, 90), (255, 255, 255), 24), "town_build_finish")
     save_png(_bubble((255, 255, 255), (120, 140, 190)), "ui_cosplay_bubble")
     save_png(_bubble((255, 230, 120), (230, 120, 60)), "ui_cosplay_bubble_new")
-    save_png(_bubble((200, 240, 200), (60, 140, 60)), "ui_totask_clear")
-    save_png(_bubble((255, 240, 180), (230, 180, 40)), "ui_totask_star")
-    save_png(_bubble((230, 210, 255), (130, 90, 200)), "ui_totask_box")
+    # The to-task buttons say what the task brings: a broom for a clearing spot, a star for a building,
+    # a gift box for a slot with many skins.
+    save_png(_marked_bubble((200, 240, 200), (60, 140, 60), _mark_broom), "ui_totask_clear")
+    save_png(_marked_bubble((255, 240, 180), (230, 180, 40), _mark_star), "ui_totask_star")
+    save_png(_marked_bubble((230, 210, 255), (130, 90, 200), _mark_box), "ui_totask_box")
     for t in sorted(set(slot_types)):
         save_png(_icon(rng), "ui_cosplay_qipao_%d" % t)
     save_png(_figure(rng), "ui_quickBuild_Alice")
