@@ -110,7 +110,8 @@ class NativeManager {
   std::vector<float> safeArea_;
  public:
   // The base class's device as the game server sees it: the id is deviceId when set, else the setting
-  // "device_id", else one made on first use and kept in the preference store ("NATIVE_DEVICE_ID");
+  // "device_id", else one made on first use from the secure generator and kept in the preference store
+  // ("NATIVE_DEVICE_ID");
   // channel, model and network status answer the fields below (tests set them).
   std::string deviceId;
   std::string versionCode = "1.0.1";

@@ -1,5 +1,5 @@
 #include "engine/app/Settings.h"
-#include "engine/base/Random.h"
+#include "engine/crypto/SecureRandom.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/NativeManager.h"
 
@@ -8,10 +8,11 @@ std::string NativeManager::GetDeviceID() {
   deviceId = engine::Settings::GetString("device_id");
   if (deviceId.empty()) deviceId = engine::PlayerPrefs::GetString("NATIVE_DEVICE_ID");
   if (deviceId.empty()) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string id = "desk-";
-    for (int i = 0; i < 24; ++i) id.push_back(kHex[engine::Random::Range(0, 16)]);
-    deviceId = id;
+    // The server holds a guest account by this id alone: it comes from the system's secure generator,
+    // never from the game's seeded one, so nobody can work it out.
+    const std::string hex = engine::SecureRandom::Hex(12);
+    if (hex.empty()) return deviceId;
+    deviceId = "desk-" + hex;
     engine::PlayerPrefs::SetString("NATIVE_DEVICE_ID", deviceId);
   }
   return deviceId;

@@ -7,6 +7,7 @@
 
 #include "core/Display.h"
 #include "engine/app/Clipboard.h"
+#include "engine/base/Random.h"
 #include "engine/net/Net.h"
 #include "engine/store/PlayerPrefs.h"
 #include "platform/PlatformTest.h"
@@ -113,6 +114,24 @@ TEST_F(NativeManagerTest, TheDesktopDeviceIdIsASecretOfItsHomeAndAnOlderHomeKeep
       EXPECT_TRUE(fresh.insert(id).second) << "every fresh home its own";
     }
   }
+}
+
+// The base class's own id holds a guest account on the server as well: two homes whose game generator
+// was seeded alike still get ids of their own.
+TEST_F(NativeManagerTest, TheBaseDeviceIdDoesNotFollowTheGamesSeededGenerator) {
+  std::set<std::string> ids;
+  for (int home = 0; home < 2; ++home) {
+    engine::PlayerPrefs::DeleteAll();
+    engine::Random::InitState(42);
+    NativeManager fresh;
+    const std::string id = fresh.GetDeviceID();
+    ASSERT_EQ(id.rfind("desk-", 0), 0u) << id;
+    EXPECT_EQ(id.size(), 29u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("NATIVE_DEVICE_ID"), id);
+    EXPECT_EQ(fresh.GetDeviceID(), id) << "stable";
+    ids.insert(id);
+  }
+  EXPECT_EQ(ids.size(), 2u) << "a seeded generator gave both homes one id";
 }
 
 TEST_F(NativeManagerTest, TheDesktopAnswersComeFromTheMachineAndTheEngine) {
