@@ -29,24 +29,39 @@ struct ProvedLogin {
   std::string token;
 };
 
-// The stand-in's answer to a login; the requests are stepped here until it ends (at most 30 s).
-inline ProvedLogin ProveLogin(const GameServerProcess& login, const std::string& name, const std::string& password,
-                              const std::string& device, const std::string& kind = "facebook") {
-  const nlohmann::json body = {{"name", name}, {"password", password}, {"kind", kind}, {"device", device}};
-  auto request = engine::net::WebRequest::Post(login.Url("/login/token"), body.dump(), "application/json");
+// The stand-in's HTTP status and body for a POST of `body` to its login route, as any program on the
+// machine may send it; status 0 when it did not answer. The request is stepped here until it ends (at
+// most 30 s).
+struct LoginAnswer {
+  int status = 0;
+  std::string text;
+};
+inline LoginAnswer PostLogin(const GameServerProcess& login, const std::string& body) {
+  auto request = engine::net::WebRequest::Post(login.Url("/login/token"), body, "application/json");
   request->Send();
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (!request->IsDone() && std::chrono::steady_clock::now() < until) {
     engine::net::Net::WaitForActivity(10);
     engine::net::Net::Step();
   }
-  ProvedLogin out;
+  LoginAnswer out;
   if (!request->IsDone() || request->IsNetworkError()) return out;
   out.status = static_cast<int>(request->ResponseCode());
-  const nlohmann::json answer = nlohmann::json::parse(request->Text(), nullptr, false);
-  if (out.status == 200 && answer.is_object()) {
-    out.id = answer.value("id", std::string());
-    out.token = answer.value("token", std::string());
+  out.text = request->Text();
+  return out;
+}
+
+// The stand-in's answer to a login of the account `name`.
+inline ProvedLogin ProveLogin(const GameServerProcess& login, const std::string& name, const std::string& password,
+                              const std::string& device, const std::string& kind = "facebook") {
+  const nlohmann::json body = {{"name", name}, {"password", password}, {"kind", kind}, {"device", device}};
+  const LoginAnswer answer = PostLogin(login, body.dump());
+  ProvedLogin out;
+  out.status = answer.status;
+  const nlohmann::json doc = nlohmann::json::parse(answer.text, nullptr, false);
+  if (out.status == 200 && doc.is_object()) {
+    out.id = doc.value("id", std::string());
+    out.token = doc.value("token", std::string());
   }
   return out;
 }

@@ -88,44 +88,69 @@ bool LoginAccounts::Open(const std::string& dirText, std::string& error) {
                   error);
 }
 
+// The account's stored row, when the name has one; the caller holds the lock.
+std::optional<LoginAccounts::Stored> LoginAccounts::Find(const std::string& name) {
+  std::optional<Stored> found;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db_.Handle(), "SELECT id, salt, iterations, digest FROM accounts WHERE name = ?", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  if (s && sqlite3_step(s) == SQLITE_ROW) {
+    const auto text = [s](int column) {
+      const unsigned char* t = sqlite3_column_text(s, column);
+      return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    found = Stored{text(0), text(1), sqlite3_column_int(s, 2), text(3)};
+  }
+  sqlite3_finalize(s);
+  return found;
+}
+
 LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::string& password, const std::string& kind,
                                            const std::string& device, int64_t now, Issued& out) {
   if (name.empty() || name.size() > kMaxName || password.empty() || password.size() > kMaxPassword ||
       (kind != "facebook" && kind != "ios") || device.empty() || device.size() > 128)
     return Result::BadRequest;
   if (!key_) return Result::Failed;
-  std::string id, salt, digest;
-  int iterations = kIterations;
+  // The digest takes tens of milliseconds on purpose: it is worked out with the database unlocked, so
+  // that one login (a wrong password too) never holds up the others.
+  std::optional<Stored> stored;
   {
     auto lock = db_.Lock();
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db_.Handle(), "SELECT id, salt, iterations, digest FROM accounts WHERE name = ?", -1, &s, nullptr);
-    sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    if (s && sqlite3_step(s) == SQLITE_ROW) {
-      id = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-      salt = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-      iterations = sqlite3_column_int(s, 2);
-      digest = reinterpret_cast<const char*>(sqlite3_column_text(s, 3));
-    }
-    sqlite3_finalize(s);
-    if (id.empty()) {
-      // The first login of a name makes the account and sets its password.
-      id = "yl-" + engine::SecureRandom::Hex(16);
-      salt = engine::SecureRandom::Hex(16);
-      digest = PasswordDigest(password, salt, iterations);
-      if (id.size() <= 3 || salt.empty() || digest.empty()) return Result::Failed;
-      sqlite3_prepare_v2(db_.Handle(), "INSERT INTO accounts (name, id, salt, iterations, digest) VALUES (?, ?, ?, ?, ?)",
-                         -1, &s, nullptr);
-      sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_text(s, 2, id.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_text(s, 3, salt.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int(s, 4, iterations);
-      sqlite3_bind_text(s, 5, digest.c_str(), -1, SQLITE_TRANSIENT);
-      const bool stored = s && sqlite3_step(s) == SQLITE_DONE;
-      sqlite3_finalize(s);
-      if (!stored) return Result::Failed;
-    } else if (!SameText(PasswordDigest(password, salt, iterations), digest)) {
+    stored = Find(name);
+  }
+  std::string id;
+  if (stored) {
+    if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest))
       return Result::WrongPassword;
+    id = stored->id;
+  } else {
+    // The first login of a name makes the account and sets its password.
+    id = "yl-" + engine::SecureRandom::Hex(16);
+    const std::string salt = engine::SecureRandom::Hex(16);
+    const std::string digest = PasswordDigest(password, salt, kIterations);
+    if (id.size() <= 3 || salt.empty() || digest.empty()) return Result::Failed;
+    auto lock = db_.Lock();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_.Handle(),
+                       "INSERT INTO accounts (name, id, salt, iterations, digest) VALUES (?, ?, ?, ?, ?)"
+                       " ON CONFLICT (name) DO NOTHING",
+                       -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 3, salt.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(s, 4, kIterations);
+    sqlite3_bind_text(s, 5, digest.c_str(), -1, SQLITE_TRANSIENT);
+    const bool stepped = s && sqlite3_step(s) == SQLITE_DONE;
+    const bool inserted = stepped && sqlite3_changes(db_.Handle()) == 1;
+    sqlite3_finalize(s);
+    if (!stepped) return Result::Failed;
+    if (!inserted) {
+      // Another first login of the name came in between: its password is the account's now.
+      stored = Find(name);
+      lock.unlock();
+      if (!stored || !SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest))
+        return stored ? Result::WrongPassword : Result::Failed;
+      id = stored->id;
     }
   }
   out.id = id;

@@ -41,6 +41,13 @@ class LoginAccounts {
   int tokenSeconds = kDefaultTokenSeconds;
 
  private:
+  struct Stored {
+    std::string id, salt;
+    int iterations = 0;
+    std::string digest;
+  };
+  std::optional<Stored> Find(const std::string& name);
+
   gameserver::Database db_;
   gameserver::KeyPtr key_;
 };

@@ -29,13 +29,16 @@
 #include <thread>
 
 #include "LoginAccounts.h"
+#include "engine/json/JsonBounds.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = engine::json::Value;
 
 constexpr int kDefaultPort = 8644;
+// A longer body is answered 413 and not read.
 constexpr size_t kMaxBody = 4096;
+constexpr int kBodyDepth = 1;
 
 const char* Usage() {
   return "usage: loginserver [--port N] [--dir DIR] [--token-seconds N]\n"
@@ -130,7 +133,10 @@ int main(int argc, char** argv) {
   });
   http.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok\n", "text/plain"); });
   http.Post("/login/token", [&accounts](const httplib::Request& req, httplib::Response& res) {
-    const Json body = Json::parse(req.body, nullptr, false, true);
+    // A login is one flat object: a body nested deeper is refused unparsed (400), as the game server
+    // reads its bodies.
+    Json body;
+    if (!engine::json::TryParseShallow(req.body, body, kBodyDepth)) body = Json();
     loginserver::LoginAccounts::Issued issued;
     using Result = loginserver::LoginAccounts::Result;
     switch (accounts.Issue(Field(body, "name"), Field(body, "password"), Field(body, "kind"), Field(body, "device"),
