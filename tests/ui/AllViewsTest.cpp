@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResAssetKinds.h"
@@ -141,8 +142,8 @@ TEST_F(AllViewsTest, NoButtonOfTheGameShowsABareMarkForItsPicture) {
   EXPECT_GT(buttons, 100);
 }
 
-// The buttons that show a drawn glyph: the picture in the middle of the button (its size kept, the
-// button's own box unchanged), and no text left over it.
+// The buttons that show a drawn glyph: the picture centred across the button and inside it (above the
+// on/off bar of a switch button), the button's own box unchanged, and no text left over it.
 TEST_F(AllViewsTest, TheGlyphButtonsShowTheirPictures) {
   const struct {
     const char* layout;
@@ -154,6 +155,8 @@ TEST_F(AllViewsTest, TheGlyphButtonsShowTheirPictures) {
       {"Prefab/Home/CharacterNameView", "Panel/RandomBtn", "ui_common_random"},
       {"Prefab/Home/ChangeCharacterInfoView", "ContentBg/RandomBtn", "ui_common_random"},
       {"Prefab/Results/SuccessView", "Infos2/WordBtn", "ui_common_dictionary"},
+      {"Prefab/Home/GameSettingView", "ContentBg/EditBtn", "ui_common_pencil"},
+      {"Prefab/Home/GameSettingView", "ContentBg/NoticeBtn", "ui_common_bell"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.layout) + ": " + c.button);
@@ -172,10 +175,11 @@ TEST_F(AllViewsTest, TheGlyphButtonsShowTheirPictures) {
     EXPECT_FALSE(image->raycastTarget) << "taps reach the button";
     const auto* box = icon->gameObject().rectTransform();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->anchoredPosition(), engine::Vector2(0, 0)) << "centred";
-    const engine::Vector2 size = box->sizeDelta(), outer = button->gameObject().rectTransform()->sizeDelta();
-    EXPECT_GT(size.x, 0.5f * std::min(outer.x, outer.y));
-    EXPECT_LE(size.x, std::min(outer.x, outer.y));
+    const engine::Vector2 at = box->anchoredPosition(), size = box->sizeDelta();
+    const engine::Vector2 outer = button->gameObject().rectTransform()->sizeDelta();
+    EXPECT_EQ(at.x, 0) << "centred across";
+    EXPECT_LE(std::abs(at.y) + size.y / 2, outer.y / 2) << "inside the button";
+    EXPECT_GT(size.x, 0.4f * std::min(outer.x, outer.y));
   }
 }
 

@@ -6,6 +6,8 @@ committed; run again only to change them):
   data/Atlas/ui_common/ui_common_menu.png        three stacked bars (the top bar's menu button)
   data/Atlas/ui_common/ui_common_random.png      a die showing five (the name boxes' random-name button)
   data/Atlas/ui_common/ui_common_dictionary.png  an open book (the results screen's word-meaning button)
+  data/Atlas/ui_common/ui_common_bell.png        a bell (the older settings' notifications button)
+  data/Atlas/ui_common/ui_common_pencil.png      a pencil (the older settings' profile edit button)
 
 Every glyph is white with soft edges and its details cut out (the cog's hole, the die's pips, the
 book's spine and lines), so the button's own colour shows through them and a layout may tint the glyph
@@ -87,11 +89,51 @@ def book(u, v):
     return True
 
 
+def bell(u, v):
+    """A bell: a dome widening into a flared rim, a knob on top and the clapper below, apart from it."""
+    if pngfile.in_circle(u, v, 0.5, 0.16, 0.06):
+        return True  # the knob
+    if pngfile.in_circle(u, v, 0.5, 0.8, 0.08):
+        return True  # the clapper
+    if pngfile.in_rounded(u, v, 0.14, 0.63, 0.72, 0.08, 0.04):
+        return True  # the rim
+    if 0.2 <= v <= 0.66:
+        # the sides: an arc round the dome's top, then straight and flaring out towards the rim
+        if v < 0.36:
+            return pngfile.in_circle(u, v, 0.5, 0.38, 0.18)
+        half = 0.18 + 0.12 * ((v - 0.36) / 0.3) ** 2
+        return abs(u - 0.5) <= half
+    return False
+
+
+def pencil(u, v):
+    """A pencil lying from the bottom left (its point) to the top right, a gap between the point and the
+    body and another before the cap."""
+    # along: 0 at the point, 1 at the cap's end; across: the distance from the centre line
+    ax, ay, bx, by = 0.16, 0.84, 0.86, 0.14
+    dx, dy = bx - ax, by - ay
+    length = math.hypot(dx, dy)
+    along = ((u - ax) * dx + (v - ay) * dy) / (length * length)
+    across = abs((u - ax) * dy - (v - ay) * dx) / length
+    half = 0.1
+    if along < 0 or along > 1:
+        return False
+    if along < 0.26:
+        return across <= half * along / 0.26  # the point
+    if along < 0.3 or 0.8 < along < 0.84:
+        return False  # the gaps
+    if along > 0.95:
+        return across <= half and pngfile.in_circle(u, v, ax + dx * 0.95, ay + dy * 0.95, half)  # round cap end
+    return across <= half
+
+
 def main():
     write_glyph("ui_common_setting", 48, cog)
     write_glyph("ui_common_menu", 48, menu)
     write_glyph("ui_common_random", 64, die)
     write_glyph("ui_common_dictionary", 64, book)
+    write_glyph("ui_common_bell", 64, bell)
+    write_glyph("ui_common_pencil", 48, pencil)
 
 
 if __name__ == "__main__":
