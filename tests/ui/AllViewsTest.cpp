@@ -179,7 +179,8 @@ TEST_F(AllViewsTest, TheGlyphButtonsShowTheirPictures) {
     const engine::Vector2 outer = button->gameObject().rectTransform()->sizeDelta();
     EXPECT_EQ(at.x, 0) << "centred across";
     EXPECT_LE(std::abs(at.y) + size.y / 2, outer.y / 2) << "inside the button";
-    EXPECT_GT(size.x, 0.4f * std::min(outer.x, outer.y));
+    EXPECT_GE(size.x, 32) << "large enough to read on a phone";
+    EXPECT_LE(size.x, outer.x);
   }
 }
 
