@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResAssetKinds.h"
@@ -8,6 +9,10 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Layout.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/UiTest.h"
 #include "ui/ViewRegistry.h"
 
@@ -80,6 +85,103 @@ TEST_F(AllViewsTest, EveryRegisteredViewOpensShowsAndClosesOnItsLayout) {
     ++opened;
   }
   EXPECT_GE(opened, 2);
+}
+
+// The object's path below its layout's root ("Bar/SetNodePos/SetNode").
+std::string PathIn(const engine::GameObject& root, const engine::GameObject& go) {
+  std::string path = go.name();
+  for (const engine::Transform* t = go.transform().parent(); t && &t->gameObject() != &root; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+// Every picture a layout names is one the asset tables list and the data pack holds (a missing one
+// draws nothing: the button or badge shows as a bare tinted box).
+TEST_F(AllViewsTest, EveryPictureALayoutNamesIsInTheDataPack) {
+  int pictures = 0;
+  for (const std::string& path : engine::Assets::List("Prefab")) {
+    ExpectErrors quiet;
+    const engine::GameObject* root = engine::Layout::Load(path);
+    if (!root) continue;  // reported by the loading test above
+    for (const engine::Image* image : root->GetComponentsInChildren<engine::Image>(true)) {
+      if (!image->sprite) continue;
+      SCOPED_TRACE(path + ": " + PathIn(*root, image->gameObject()) + " " + image->sprite.name());
+      EXPECT_TRUE(image->sprite.IsKnown());
+      EXPECT_GT(image->sprite.size().x, 0);
+      ++pictures;
+    }
+  }
+  EXPECT_GT(pictures, 100);
+}
+
+// A button whose only writing is one mark that is no word, number or arrow ("*", "=", "#", "~") stood
+// in for a picture no player can read: such buttons show a drawn glyph instead. A "?" reads as help,
+// so only a help button carries one (the random-name and word-meaning buttons once did). The debug
+// tools' layouts are not the game's.
+TEST_F(AllViewsTest, NoButtonOfTheGameShowsABareMarkForItsPicture) {
+  const std::string placeholders = "*=#~^@&|_";
+  int buttons = 0;
+  for (const std::string& path : engine::Assets::List("Prefab")) {
+    if (path.find("/Debug/") != std::string::npos) continue;
+    ExpectErrors quiet;
+    const engine::GameObject* root = engine::Layout::Load(path);
+    if (!root) continue;
+    for (const engine::Button* button : root->GetComponentsInChildren<engine::Button>(true)) {
+      const auto texts = button->gameObject().GetComponentsInChildren<engine::Text>(true);
+      ++buttons;
+      if (texts.size() != 1 || texts[0]->text.size() != 1) continue;
+      const char mark = texts[0]->text[0];
+      const std::string name = button->gameObject().name();
+      SCOPED_TRACE(path + ": " + PathIn(*root, button->gameObject()) + " shows \"" + texts[0]->text + "\"");
+      EXPECT_EQ(placeholders.find(mark), std::string::npos);
+      if (mark == '?') {
+        EXPECT_NE(name.find("elp"), std::string::npos) << "a \"?\" on a button that is not a help button";
+      }
+    }
+  }
+  EXPECT_GT(buttons, 100);
+}
+
+// The buttons that show a drawn glyph: the picture centred across the button and inside it (above the
+// on/off bar of a switch button), the button's own box unchanged, and no text left over it.
+TEST_F(AllViewsTest, TheGlyphButtonsShowTheirPictures) {
+  const struct {
+    const char* layout;
+    const char* button;
+    const char* sprite;
+  } cases[] = {
+      {"Prefab/Home/TopUIView", "Bar/SetNodePos/SetNode", "ui_common_setting"},
+      {"Prefab/Home/TopUIView", "Bar/MenuNodePos/MenuNode", "ui_common_menu"},
+      {"Prefab/Home/CharacterNameView", "Panel/RandomBtn", "ui_common_random"},
+      {"Prefab/Home/ChangeCharacterInfoView", "ContentBg/RandomBtn", "ui_common_random"},
+      {"Prefab/Results/SuccessView", "Infos2/WordBtn", "ui_common_dictionary"},
+      {"Prefab/Home/GameSettingView", "ContentBg/EditBtn", "ui_common_pencil"},
+      {"Prefab/Home/GameSettingView", "ContentBg/NoticeBtn", "ui_common_bell"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.layout) + ": " + c.button);
+    const engine::GameObject* root = engine::Layout::Load(c.layout);
+    ASSERT_NE(root, nullptr);
+    const engine::Transform* button = root->transform().Find(c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->gameObject().GetComponent<engine::Button>(), nullptr) << "still the button the view binds";
+    EXPECT_TRUE(button->gameObject().GetComponentsInChildren<engine::Text>(true).empty());
+    const engine::Transform* icon = button->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto* image = icon->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->sprite.name(), c.sprite);
+    EXPECT_TRUE(image->sprite.IsKnown());
+    EXPECT_FALSE(image->raycastTarget) << "taps reach the button";
+    const auto* box = icon->gameObject().rectTransform();
+    ASSERT_NE(box, nullptr);
+    const engine::Vector2 at = box->anchoredPosition(), size = box->sizeDelta();
+    const engine::Vector2 outer = button->gameObject().rectTransform()->sizeDelta();
+    EXPECT_EQ(at.x, 0) << "centred across";
+    EXPECT_LE(std::abs(at.y) + size.y / 2, outer.y / 2) << "inside the button";
+    EXPECT_GE(size.x, 32) << "large enough to read on a phone";
+    EXPECT_LE(size.x, outer.x);
+  }
 }
 
 // The pop-up drawn offscreen at the design size: the panel in the middle, the dimmed backdrop around
