@@ -2,6 +2,8 @@
 
 #include "Limits.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -28,6 +30,14 @@ void GameServer::Configure(httplib::Server& http, size_t maxBody) {
   // One request per connection: an idle kept-alive connection would hold its worker, and with it
   // a SIGTERM, for the whole keep-alive time-out. On loopback a new connection costs nothing.
   http.set_keep_alive_max_count(1);
+  // A port of its own: the library's default also sets SO_REUSEPORT, which let a second server bind the
+  // same port and the system split the connections between the two (a sale recorded by one store, its
+  // receipt refused by the other server; saves in two databases). A restart still binds while the old
+  // connections linger (SO_REUSEADDR); a port in use fails the start.
+  http.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   // A longer body is answered 413 and not read.
   http.set_payload_max_length(maxBody);
   // Method, path and status only: query strings carry keys, bodies carry player data.
