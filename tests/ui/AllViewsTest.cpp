@@ -175,7 +175,7 @@ TEST_P(FullScreenBackdropsTest, EveryViewsStretchedImagesCoverTheWholeScreen) {
   EXPECT_GE(layer.yMin(), 40 * units - 0.5f);
   EXPECT_LE(layer.yMax(), screen.yMax() + 0.5f);
 
-  std::vector<std::string> short_;
+  std::vector<std::string> shortfalls;
   int backdrops = 0;
   for (const Orv::ViewTypeInfo& info : Orv::ViewRegistry::All()) {
     // The test bundle's own views stand in for the framework's cases, not for the game's screens.
@@ -185,23 +185,25 @@ TEST_P(FullScreenBackdropsTest, EveryViewsStretchedImagesCoverTheWholeScreen) {
     ASSERT_NE(go, nullptr);
     // Before the view's first frame its images are where its layout puts them: those that fill the
     // layer are its full-screen ones (shown later or not, all of them).
-    std::vector<engine::Graphic*> full;
+    std::vector<engine::Handle<engine::GameObject>> full;
     for (engine::Graphic* g : go->GetComponentsInChildren<engine::Graphic>(true)) {
       const auto* rt = g->gameObject().rectTransform();
       if (!rt || !Same(OnScreen(*rt), layer)) continue;
       g->gameObject().SetActive(true);
-      if (g->gameObject().activeInHierarchy()) full.push_back(g);
+      if (g->gameObject().activeInHierarchy()) full.emplace_back(&g->gameObject());
     }
     const engine::Handle<engine::GameObject> alive(go);
     Step(12);  // past the entry motions (a panel that grows from half its size)
     engine::Canvas::ForceUpdateCanvases();
-    for (engine::Graphic* g : full) {
-      if (!alive.Get()) break;
+    for (const auto& h : full) {
+      // A view that ends itself without data (a few do) is gone here, and so are its images.
+      const engine::GameObject* image = alive.Get() ? h.Get() : nullptr;
+      if (!image) continue;
       ++backdrops;
-      const engine::Rect at = OnScreen(*g->gameObject().rectTransform());
+      const engine::Rect at = OnScreen(*image->rectTransform());
       if (at.xMin() > 0.5f || at.yMin() > 0.5f || at.xMax() < screen.xMax() - 0.5f || at.yMax() < screen.yMax() - 0.5f)
-        short_.push_back(info.name + ": " + PathOf(g->gameObject(), *go) + " from y " + std::to_string(at.yMin()) +
-                         " to " + std::to_string(at.yMax()));
+        shortfalls.push_back(info.name + ": " + PathOf(*image, *go) + " from y " + std::to_string(at.yMin()) + " to " +
+                             std::to_string(at.yMax()));
     }
     if (alive.Get())
       if (auto* view = go->GetComponent<Orv::BaseViewLogic>()) view->CloseView(false);
@@ -210,9 +212,9 @@ TEST_P(FullScreenBackdropsTest, EveryViewsStretchedImagesCoverTheWholeScreen) {
     Step(1);
   }
   EXPECT_GE(backdrops, 100);
-  EXPECT_TRUE(short_.empty()) << short_.size() << " images stop short of the screen's edges, e.g.:\n"
-                              << ::testing::PrintToString(std::vector<std::string>(
-                                     short_.begin(), short_.begin() + std::min<size_t>(short_.size(), 12)));
+  EXPECT_TRUE(shortfalls.empty()) << shortfalls.size() << " images stop short of the screen's edges, e.g.:\n"
+                                  << ::testing::PrintToString(std::vector<std::string>(
+                                         shortfalls.begin(), shortfalls.begin() + std::min<size_t>(shortfalls.size(), 12)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FullScreenBackdropsTest,
