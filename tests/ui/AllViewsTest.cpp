@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "boot/res/AssetDatas.h"
 #include "boot/res/ResAssetKinds.h"
+#include "core/Display.h"
+#include "engine/app/Screen.h"
+#include "engine/base/Singleton.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -12,7 +17,10 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "platform/SDKManager.h"
+#include "ui/FitScreen.h"
 #include "ui/UiTest.h"
 #include "ui/ViewRegistry.h"
 
@@ -205,6 +213,116 @@ TEST_F(AllViewsTest, APopUpOpenedThroughTheViewManagerIsOnScreen) {
   EXPECT_GT(button.g, 120);
   renderer.reset();
 }
+
+// ---------------------------------------------------------------- full-screen backdrops
+
+// A screen the views are opened on: its size in pixels and its safe-area margins (in the units the
+// desktop bridge reports them), as a phone of that shape would have.
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  float top, bottom;
+};
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+// Every image a view stretches over its whole layer (the dims, masks, black backs, the film) covers the
+// whole screen, though BackGround, Normal and Pop stop short of the screen's bottom by the advert banner
+// (and of both edges by the safe area): the views' own layouts keep those margins.
+class FullScreenBackdropsTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    const ScreenCase& c = GetParam();
+    engine::Screen::SetSize(c.width, c.height);
+    engine::Screen::SetSafeArea({0, c.bottom, static_cast<float>(c.width), c.height - c.top - c.bottom});
+    Orv::Display::Init(640, 1136);
+    // The native side answers once per process; a fresh facade stands for a fresh process here.
+    engine::Singleton<::SDKManager>::Destroy();
+    Orv::FitScreen::ResetSafeArea();
+    Step(1);  // the layers fit themselves and the canvas scales to the screen
+    engine::Canvas::ForceUpdateCanvases();
+  }
+
+  // Where a rectangle lies on the screen, in pixels.
+  static engine::Rect OnScreen(const engine::RectTransform& rt) {
+    const engine::Camera* cam = engine::Canvas::Of(rt.gameObject())->rootCanvas()->eventCamera();
+    engine::Vector3 corners[4];
+    rt.GetWorldCorners(corners);
+    const engine::Vector2 lo = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[0]);
+    const engine::Vector2 hi = engine::RectTransformUtility::WorldToScreenPoint(cam, corners[2]);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
+  static bool Same(const engine::Rect& a, const engine::Rect& b) {
+    return std::abs(a.xMin() - b.xMin()) < 0.5f && std::abs(a.yMin() - b.yMin()) < 0.5f &&
+           std::abs(a.xMax() - b.xMax()) < 0.5f && std::abs(a.yMax() - b.yMax()) < 0.5f;
+  }
+  static std::string PathOf(const engine::GameObject& go, const engine::GameObject& root) {
+    std::string path = go.name();
+    for (const engine::GameObject* p = go.parent(); p && p != &root; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+  }
+};
+
+TEST_P(FullScreenBackdropsTest, EveryViewsStretchedImagesCoverTheWholeScreen) {
+  const ScreenCase& c = GetParam();
+  const engine::Rect screen{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+  const engine::Canvas& root = *canvas;
+  const float units = root.scaleFactor();  // pixels per canvas unit
+  engine::GameObject* pop = vm().LayerHost(Layer::POP);
+  ASSERT_NE(pop, nullptr);
+  const engine::Rect layer = OnScreen(*pop->rectTransform());
+  // The layer itself keeps its margins, so the views' buttons keep clear of the banner and the notch.
+  EXPECT_GE(layer.yMin(), 40 * units - 0.5f);
+  EXPECT_LE(layer.yMax(), screen.yMax() + 0.5f);
+
+  std::vector<std::string> shortfalls;
+  int backdrops = 0;
+  for (const Orv::ViewTypeInfo& info : Orv::ViewRegistry::All()) {
+    // The test bundle's own views stand in for the framework's cases, not for the game's screens.
+    if (info.prefabName.empty() || info.name.starts_with("Test")) continue;
+    SCOPED_TRACE(info.name);
+    engine::GameObject* go = vm().ShowView(info.prefabName, nullptr, Layer::POP, false);
+    ASSERT_NE(go, nullptr);
+    // Before the view's first frame its images are where its layout puts them: those that fill the
+    // layer are its full-screen ones (shown later or not, all of them).
+    std::vector<engine::Handle<engine::GameObject>> full;
+    for (engine::Graphic* g : go->GetComponentsInChildren<engine::Graphic>(true)) {
+      const auto* rt = g->gameObject().rectTransform();
+      if (!rt || !Same(OnScreen(*rt), layer)) continue;
+      g->gameObject().SetActive(true);
+      if (g->gameObject().activeInHierarchy()) full.emplace_back(&g->gameObject());
+    }
+    const engine::Handle<engine::GameObject> alive(go);
+    Step(12);  // past the entry motions (a panel that grows from half its size)
+    engine::Canvas::ForceUpdateCanvases();
+    for (const auto& h : full) {
+      // A view that ends itself without data (a few do) is gone here, and so are its images.
+      const engine::GameObject* image = alive.Get() ? h.Get() : nullptr;
+      if (!image) continue;
+      ++backdrops;
+      const engine::Rect at = OnScreen(*image->rectTransform());
+      if (at.xMin() > 0.5f || at.yMin() > 0.5f || at.xMax() < screen.xMax() - 0.5f || at.yMax() < screen.yMax() - 0.5f)
+        shortfalls.push_back(info.name + ": " + PathOf(*image, *go) + " from y " + std::to_string(at.yMin()) + " to " +
+                             std::to_string(at.yMax()));
+    }
+    if (alive.Get())
+      if (auto* view = go->GetComponent<Orv::BaseViewLogic>()) view->CloseView(false);
+    for (const auto& left : vm().GetViewLogicList())
+      if (left.Get()) left->CloseView(false);
+    Step(1);
+  }
+  EXPECT_GE(backdrops, 100);
+  EXPECT_TRUE(shortfalls.empty()) << shortfalls.size() << " images stop short of the screen's edges, e.g.:\n"
+                                  << ::testing::PrintToString(std::vector<std::string>(
+                                         shortfalls.begin(), shortfalls.begin() + std::min<size_t>(shortfalls.size(), 12)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FullScreenBackdropsTest,
+                         ::testing::Values(ScreenCase{"Window507x900", 507, 900, 0, 0},
+                                           ScreenCase{"Phone1080x1920", 1080, 1920, 0, 0},
+                                           ScreenCase{"NotchedPhone1080x2400", 1080, 2400, 90, 60},
+                                           ScreenCase{"Wide1920x1080", 1920, 1080, 0, 0}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace yelvo::test
