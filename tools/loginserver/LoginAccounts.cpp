@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,13 @@ std::string PasswordDigest(const std::string& password, const std::string& salt,
                         EVP_sha256(), sizeof digest, digest) != 1)
     return {};
   return HexOf(digest, sizeof digest);
+}
+
+// Characters of UTF-8 text: its bytes that do not continue a character.
+size_t Characters(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -94,6 +102,7 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       (kind != "facebook" && kind != "ios") || device.empty() || device.size() > 128)
     return Result::BadRequest;
   if (!key_) return Result::Failed;
+  if (LockedOut(name, now)) return Result::Locked;
   std::string id, salt, digest;
   int iterations = kIterations;
   {
@@ -110,6 +119,7 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
     sqlite3_finalize(s);
     if (id.empty()) {
       // The first login of a name makes the account and sets its password.
+      if (Characters(password) < kMinPassword) return Result::TooShort;
       id = "yl-" + engine::SecureRandom::Hex(16);
       salt = engine::SecureRandom::Hex(16);
       digest = PasswordDigest(password, salt, iterations);
@@ -125,14 +135,35 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       sqlite3_finalize(s);
       if (!stored) return Result::Failed;
     } else if (!SameText(PasswordDigest(password, salt, iterations), digest)) {
+      Failed(name, now);
       return Result::WrongPassword;
     }
   }
+  Proved(name);
   out.id = id;
   out.expires = now + tokenSeconds;
   const nlohmann::ordered_json claims = {{"id", id}, {"kind", kind}, {"device", device}, {"expires", out.expires}};
   out.token = gameserver::StoreReceipt::Sign(key_.get(), claims);
   return out.token.empty() ? Result::Failed : Result::Issued;
+}
+
+bool LoginAccounts::LockedOut(const std::string& name, int64_t now) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  auto it = failures_.find(name);
+  return it != failures_.end() && it->second.lockedUntil > now;
+}
+
+void LoginAccounts::Failed(const std::string& name, int64_t now) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  Failures& f = failures_[name];
+  if (++f.count < kFreeFailures) return;
+  const int doublings = std::min(f.count - kFreeFailures, 20);
+  f.lockedUntil = now + std::min(kFirstLockSeconds << doublings, kMaxLockSeconds);
+}
+
+void LoginAccounts::Proved(const std::string& name) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  failures_.erase(name);
 }
 
 }  // namespace loginserver
