@@ -5,6 +5,7 @@
 // device id at a NUL (kept whole), and fill the disk with error reports or store sales (both bounded,
 // nothing open dropped).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -185,6 +186,21 @@ TEST_F(AccountAbuseTest, TheStoreRefusesSalesBeyondItsOpenBoundAndDropsNoOpenSal
   EXPECT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", firstOrder}}).value("consumed", false));
   EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 200);
   EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 507);
+  // Delivered sales are not kept for ever: of the consumed ones the newest thousand stay.
+  for (const Json& order : testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}}))
+    ASSERT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", order["orderId"]}})
+                    .value("consumed", false));
+  ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 200);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((server_->ScratchDir() + "/store/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT SUM(consumed = 1), SUM(consumed = 0) FROM sales", -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,001 consumed, the oldest dropped";
+  EXPECT_EQ(sqlite3_column_int64(s, 1), 1) << "the open sale stays";
+  sqlite3_finalize(s);
+  sqlite3_close(db);
 }
 
 }  // namespace
