@@ -8,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "platform/NativeBridge.h"
 #include "platform/SDKManager.h"
+#include "player/LocalizedLang.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/ViewManager.h"
 
@@ -114,8 +115,10 @@ void DesktopLoginViewLogic::OnClickLogin() {
     if (!view || view->answered_) return;
     view->asking_ = false;
     if (proof.status == 200) return view->Finish(SuccessAnswer(proof), true);
-    if (proof.status == 401 || proof.status == 400) {
-      view->ShowMessage(proof.status == 401 ? kWrongPassword : kFillIn);
+    if (proof.status == 401 || proof.status == 400 || proof.status == 422) {
+      view->ShowMessage(proof.status == 401   ? kWrongPassword
+                        : proof.status == 422 ? LocalizedLang::GetUIValueByKey(kShortPasswordKey)
+                                              : kFillIn);
       if (engine::InputField* pw = view->PasswordInput.Get()) pw->set_text("");
       return;
     }

@@ -9,8 +9,9 @@
 // Start asks the player in DesktopLoginView for the name and the password, unless the bridge's login
 // script names them (tests). The answer is posted as the native login answer, once per start:
 // {"id","token","isLoginSuccess":true} for a proved account; {"isLoginSuccess":false} for a cancelled
-// login or a stand-in that cannot be reached. A wrong password leaves the view open with a line saying
-// so. Neither the password nor the token is ever logged.
+// login or a stand-in that cannot be reached. A wrong password, or a new account's password that is too
+// short (the stand-in's 422; the line is the text table's kShortPasswordKey), leaves the view open with a
+// line saying so. Neither the password nor the token is ever logged.
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ class DesktopLoginViewLogic : public Orv::BaseViewLogic, public Orv::IBaseViewAn
  public:
   static constexpr const char* kWrongPassword = "The name and the password do not match.";
   static constexpr const char* kFillIn = "Enter a name and a password.";
+  static constexpr const char* kShortPasswordKey = "DesktopLogin_Password_Short";
 
   engine::Handle<engine::Image> ContentBg, GrayBg;
   engine::Handle<engine::InputField> NameInput, PasswordInput;

@@ -6,7 +6,8 @@
 //                            header or ?key=): the server's own, in its report key file (made at the first
 //                            start, owner-only); the game's client key, which every copy of the data
 //                            holds, can write reports but not read them (401)
-// Reports are kept in the table error_reports; neither key is ever logged.
+// Reports are kept in the table error_reports, the newest 1,000 of every project together (an older one
+// is dropped as a new one comes); neither key is ever logged.
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,18 @@ std::string Text(const engine::json::Value& v, const char* key) {
   auto it = v.find(key);
   if (it == v.end()) return "";
   return it->is_string() ? it->get<std::string>() : engine::json::Dump(*it);
+}
+// The newest kKeptReports reports are kept, over every project (a project is any name the poster gives),
+// so that what the pack's client key can write stays a bounded part of the database.
+constexpr int kKeptReports = 1000;
+void DropOldestReports(Database& db) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db.Handle(),
+                     "DELETE FROM error_reports WHERE id <= (SELECT id FROM error_reports ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                     -1, &st, nullptr);
+  sqlite3_bind_int(st, 1, kKeptReports);
+  sqlite3_step(st);
+  sqlite3_finalize(st);
 }
 }  // namespace
 
@@ -87,6 +100,7 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
     sqlite3_bind_int64(st, 9, engine::json::GetInt64(report, "time"));
     const bool ok = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
+    if (ok) DropOldestReports(server.Db());
     res.status = ok ? 200 : 500;
     res.set_content(ok ? "{\"stored\":true}" : "{\"stored\":false}", "application/json");
   });

@@ -327,7 +327,7 @@ class GameApi {
     auto bound = store_.BoundUser(key, id);
     if (!bound) {
       store_.Bind(key, id, account->userId);
-      firstBind = true;
+      firstBind = store_.FirstBinding(account->userId);
     } else if (*bound != account->userId) {
       store_.MoveDevice(device, *bound);
       store_.SetSessionUser(session, *bound);

@@ -26,9 +26,10 @@ class Stmt {
   bool Run() { return s_ && sqlite3_step(s_) == SQLITE_DONE; }
   int64_t Int(int c) { return sqlite3_column_int64(s_, c); }
   double Double(int c) { return sqlite3_column_double(s_, c); }
+  // The whole text, by its length: a text may hold a NUL (a device id or a name as sent).
   std::string Text(int c) {
     const unsigned char* t = sqlite3_column_text(s_, c);
-    return t ? reinterpret_cast<const char*>(t) : "";
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(s_, c))) : "";
   }
 
  private:
@@ -68,6 +69,8 @@ bool GameStore::Prepare(std::string& error) {
       "CREATE TABLE IF NOT EXISTS bindings (login_key TEXT NOT NULL, external_id TEXT NOT NULL,"
       " user_id INTEGER NOT NULL, PRIMARY KEY (login_key, external_id));"
       "CREATE TABLE IF NOT EXISTS moved_devices (device_id TEXT PRIMARY KEY, user_id INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS bound_accounts (user_id INTEGER PRIMARY KEY);"
+      "INSERT OR IGNORE INTO bound_accounts (user_id) SELECT DISTINCT user_id FROM bindings;"
       "CREATE TABLE IF NOT EXISTS session_devices (token TEXT PRIMARY KEY, device_id TEXT NOT NULL);"
       "CREATE TABLE IF NOT EXISTS notice (id INTEGER PRIMARY KEY CHECK (id = 1), body TEXT NOT NULL);"
       "UPDATE meta SET value = '2' WHERE key = 'schema_version' AND CAST(value AS INTEGER) < 2;",
@@ -181,8 +184,22 @@ void GameStore::Bind(const std::string& loginKey, const std::string& externalId,
 }
 
 void GameStore::Unbind(int64_t userId) {
+  Transaction transaction(*this);
+  // The devices a binding moved here, and their sessions on this account, leave with the ids.
+  Stmt sessions(db_.Handle(),
+                "DELETE FROM sessions WHERE user_id = ?1 AND token IN (SELECT token FROM session_devices WHERE device_id IN"
+                " (SELECT device_id FROM moved_devices WHERE user_id = ?1))");
+  sessions.Bind(1, userId).Run();
+  Stmt moved(db_.Handle(), "DELETE FROM moved_devices WHERE user_id = ?");
+  moved.Bind(1, userId).Run();
   Stmt s(db_.Handle(), "DELETE FROM bindings WHERE user_id = ?");
   s.Bind(1, userId).Run();
+  transaction.Commit();
+}
+
+bool GameStore::FirstBinding(int64_t userId) {
+  Stmt s(db_.Handle(), "INSERT OR IGNORE INTO bound_accounts (user_id) VALUES (?)");
+  return s.Bind(1, userId).Run() && sqlite3_changes(db_.Handle()) == 1;
 }
 
 void GameStore::MoveDevice(const std::string& deviceId, int64_t toUser) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game API's tables in the server database: accounts (made on a device id's first sight), the
-// devices a binding moved to another account, sessions (with the device each was opened for) and each
-// account's save as one value per data key, plus the notice. The caller holds
+// devices a binding moved to another account, the accounts ever bound, sessions (with the device each
+// was opened for) and each account's save as one value per data key, plus the notice. The caller holds
 // Database::Lock() around every call.
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -51,7 +51,11 @@ class GameStore {
   // The account an external id is tied to under its login key, or none.
   std::optional<int64_t> BoundUser(const std::string& loginKey, const std::string& externalId);
   void Bind(const std::string& loginKey, const std::string& externalId, int64_t userId);
+  // Unties the account's ids and releases the devices a binding moved onto it (each logs in to its own
+  // account again; its sessions on this account end).
   void Unbind(int64_t userId);
+  // True only the first time the account is ever bound (kept across unbindings): the first-binding reward.
+  bool FirstBinding(int64_t userId);
   // The device logs in to `toUser` from now on. Every account keeps its save, its bindings and its own
   // device: the account the device leaves stays reachable through what it is bound to, and the devices
   // already on `toUser` stay there.

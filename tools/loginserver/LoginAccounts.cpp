@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,13 @@ std::string PasswordDigest(const std::string& password, const std::string& salt,
 
 bool SameText(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Characters of UTF-8 text: its bytes that do not continue a character.
+size_t Characters(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
 }
 
 }  // namespace
@@ -111,6 +119,7 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       (kind != "facebook" && kind != "ios") || device.empty() || device.size() > 128)
     return Result::BadRequest;
   if (!key_) return Result::Failed;
+  if (LockedOut(name, now)) return Result::Locked;
   // The digest takes tens of milliseconds on purpose: it is worked out with the database unlocked, so
   // that one login (a wrong password too) never holds up the others.
   std::optional<Stored> stored;
@@ -120,11 +129,14 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
   }
   std::string id;
   if (stored) {
-    if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest))
+    if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest)) {
+      Failed(name, now);
       return Result::WrongPassword;
+    }
     id = stored->id;
   } else {
     // The first login of a name makes the account and sets its password.
+    if (Characters(password) < kMinPassword) return Result::TooShort;
     id = "yl-" + engine::SecureRandom::Hex(16);
     const std::string salt = engine::SecureRandom::Hex(16);
     const std::string digest = PasswordDigest(password, salt, kIterations);
@@ -148,16 +160,39 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       // Another first login of the name came in between: its password is the account's now.
       stored = Find(name);
       lock.unlock();
-      if (!stored || !SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest))
-        return stored ? Result::WrongPassword : Result::Failed;
+      if (!stored) return Result::Failed;
+      if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest)) {
+        Failed(name, now);
+        return Result::WrongPassword;
+      }
       id = stored->id;
     }
   }
+  Proved(name);
   out.id = id;
   out.expires = now + tokenSeconds;
   const nlohmann::ordered_json claims = {{"id", id}, {"kind", kind}, {"device", device}, {"expires", out.expires}};
   out.token = gameserver::StoreReceipt::Sign(key_.get(), claims);
   return out.token.empty() ? Result::Failed : Result::Issued;
+}
+
+bool LoginAccounts::LockedOut(const std::string& name, int64_t now) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  auto it = failures_.find(name);
+  return it != failures_.end() && it->second.lockedUntil > now;
+}
+
+void LoginAccounts::Failed(const std::string& name, int64_t now) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  Failures& f = failures_[name];
+  if (++f.count < kFreeFailures) return;
+  const int doublings = std::min(f.count - kFreeFailures, 20);
+  f.lockedUntil = now + std::min(kFirstLockSeconds << doublings, kMaxLockSeconds);
+}
+
+void LoginAccounts::Proved(const std::string& name) {
+  std::lock_guard<std::mutex> lock(failuresMutex_);
+  failures_.erase(name);
 }
 
 }  // namespace loginserver

@@ -3,7 +3,8 @@
 //   POST /login/token {"name","password","kind","device"}: proves the account (the first login of a
 //     name sets its password) and answers {"id","token","expires"}: the account's id and a token signed
 //     for that id, the login kind ("facebook" or "ios") and the game device. 400 for a body without
-//     them, 401 for a wrong password, 503 when it cannot sign.
+//     them, 422 for a first password shorter than 8 characters, 401 for a wrong password, 429 while the
+//     name is locked after repeated wrong passwords, 503 when it cannot sign.
 //   GET /health: "ok".
 //
 // Its folder (--dir, default $XDG_DATA_HOME/yelvo-login) holds the key, its public half and the
@@ -144,7 +145,9 @@ int main(int argc, char** argv) {
       case Result::Issued:
         return Reply(res, 200, Json{{"id", issued.id}, {"token", issued.token}, {"expires", issued.expires}});
       case Result::BadRequest: return Reply(res, 400, "a login names its account, password, kind and device");
+      case Result::TooShort: return Reply(res, 422, "a password is at least " + std::to_string(loginserver::LoginAccounts::kMinPassword) + " characters");
       case Result::WrongPassword: return Reply(res, 401, "the name and the password do not match");
+      case Result::Locked: return Reply(res, 429, "too many wrong passwords: try again later");
       case Result::Failed: return Reply(res, 503, "the login cannot sign");
     }
   });

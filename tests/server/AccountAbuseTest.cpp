@@ -1,0 +1,207 @@
+// What a hostile player can do with the game's pack and its own requests, against the stand-in servers:
+// guess a login name's password at the login stand-in (the name is locked after a few failures; a new
+// account's password has a minimum length), keep a device moved into another's account after its owner
+// unbinds (the unbinding releases it), collect the first-binding reward again (once per account), cut a
+// device id at a NUL (kept whole), and fill the disk with error reports or store sales (both bounded,
+// nothing open dropped).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/json/Json.h"
+#include "server/LiveServerTest.h"
+#include "support/StoreStandIn.h"
+
+namespace yelvo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class AccountAbuseTest : public LiveServerTest {
+ protected:
+  struct Wire {
+    std::string cookie;
+    std::string device;
+    std::string userId;
+  };
+  // A device logged in (a fresh one of this test unless `device` is given).
+  static Wire Device(const std::string& what, const std::string& device = "") {
+    static int n = 0;
+    Wire w;
+    w.device = device.empty() ? what + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n) : device;
+    std::string set;
+    const WireReply r = WireCall("/api/user/login", "", {{"device", w.device}}, &set);
+    EXPECT_EQ(r.code, 200);
+    w.cookie = set.substr(0, set.find(';'));
+    w.userId = r.data.value("id", std::string());
+    return w;
+  }
+  static WireReply Bind(const Wire& w, const testsupport::ProvedLogin& login) {
+    return WireCall("/api/user/binding", w.cookie, {{"facebook", login.id}, {"token", login.token}});
+  }
+  static std::string Name(const std::string& what) { return what + "-" + std::to_string(::getpid()); }
+  static int Login(const std::string& name, const std::string& password) {
+    return testsupport::ProveLogin(*login_, name, password, "device-" + name).status;
+  }
+  // A plain POST; the HTTP status.
+  static int Post(const std::string& url, const std::string& body, const std::string& header = "",
+                  const std::string& value = "") {
+    auto r = engine::net::WebRequest::Post(url, body, "application/json");
+    if (!header.empty()) r->SetRequestHeader(header, value);
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    return static_cast<int>(r->ResponseCode());
+  }
+};
+
+TEST_F(AccountAbuseTest, AGuessedNameIsLockedAfterAFewWrongPasswordsAndAProvedLoginClearsTheCount) {
+  const std::string victim = Name("lock-victim"), other = Name("lock-other");
+  ASSERT_EQ(Login(victim, "correct horse"), 200);
+  ASSERT_EQ(Login(other, "battery staple"), 200);
+  // A few failures, then a proved login: the count starts again.
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Login(other, "guess-" + std::to_string(i)), 401);
+  EXPECT_EQ(Login(other, "battery staple"), 200);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Login(other, "guess-" + std::to_string(i)), 401) << "not locked";
+  EXPECT_EQ(Login(other, "battery staple"), 200);
+  // Five failures in a row lock the name: even its right password is refused for now.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Login(victim, "guess-" + std::to_string(i)), 401);
+  EXPECT_EQ(Login(victim, "guess-5"), 429);
+  EXPECT_EQ(Login(victim, "correct horse"), 429) << "a guess that is right is not told apart while locked";
+  EXPECT_EQ(Login(other, "battery staple"), 200) << "other names are not locked";
+}
+
+TEST_F(AccountAbuseTest, ANewAccountsPasswordHasAtLeastEightCharacters) {
+  struct Case {
+    const char* password;
+    int status;
+  };
+  const Case cases[] = {{"a", 422}, {"1234567", 422}, {"pässwör", 422} /* 7 characters in 9 bytes */,
+                        {"12345678", 200}, {"pässwörd", 200}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = Name("short-" + std::to_string(++n));
+    EXPECT_EQ(Login(name, c.password), c.status) << c.password;
+    // A refused first login made no account: the name is still free for a good password.
+    if (c.status != 200) {
+      EXPECT_EQ(Login(name, "long enough"), 200) << c.password;
+    }
+  }
+}
+
+TEST_F(AccountAbuseTest, UnbindingReleasesTheDevicesABindingMovedOntoTheAccount) {
+  const std::string name = Name("evict");
+  const Wire victim = Device("victim");
+  ASSERT_EQ(WireCall("/api/user", victim.cookie, Json::array({Json::array({1, 0, 0, {{"stage", 30}}})})).code, 200);
+  ASSERT_EQ(Bind(victim, Prove(name, victim.device)).code, 200);
+  // The attacker has the password (guessed) and binds the name on its own device: moved in.
+  const Wire attacker = Device("attacker");
+  const WireReply moved = Bind(attacker, Prove(name, attacker.device));
+  ASSERT_EQ(moved.code, 200);
+  ASSERT_EQ(moved.data.value("id", ""), victim.userId);
+  ASSERT_EQ(Device("", attacker.device).userId, victim.userId) << "the attacker's device logs in to the victim's account";
+
+  EXPECT_EQ(WireCall("/api/user/unbinding", victim.cookie, Json::array()).code, 200);
+  EXPECT_EQ(WireCall("/api/user", attacker.cookie, Json::array({Json::array({2, 0, 0, {{"stage", 1}}})})).code, 611)
+      << "the attacker's session on the victim's account ended";
+  EXPECT_EQ(Device("", attacker.device).userId, attacker.userId) << "its device logs in to its own account again";
+  const Wire again = Device("", victim.device);
+  EXPECT_EQ(again.userId, victim.userId) << "the victim keeps its account";
+  EXPECT_EQ(WireCall("/api/user", again.cookie, Json::array()).data.value("stage", 0), 30) << "and its save";
+}
+
+TEST_F(AccountAbuseTest, TheFirstBindingRewardIsAnsweredOncePerAccount) {
+  const Wire player = Device("farmer");
+  const WireReply first = Bind(player, Prove(Name("farm-a"), player.device));
+  ASSERT_EQ(first.code, 200);
+  EXPECT_TRUE(first.data.value("firstBind", false));
+  ASSERT_EQ(WireCall("/api/user/unbinding", player.cookie, Json::array()).code, 200);
+  const WireReply rebound = Bind(player, Prove(Name("farm-a"), player.device));
+  ASSERT_EQ(rebound.code, 200);
+  EXPECT_FALSE(rebound.data.value("firstBind", true)) << "bound again after an unbinding";
+  const WireReply second = Bind(player, Prove(Name("farm-b"), player.device));
+  ASSERT_EQ(second.code, 200);
+  EXPECT_FALSE(second.data.value("firstBind", true)) << "another name on the same account";
+  // Another account's first binding is its own first.
+  const Wire other = Device("farmer-other");
+  EXPECT_TRUE(Bind(other, Prove(Name("farm-c"), other.device)).data.value("firstBind", false));
+}
+
+TEST_F(AccountAbuseTest, ADeviceIdWithANulIsKeptWhole) {
+  const std::string cut = Name("nul");
+  const std::string whole = cut + std::string(1, '\0') + "dev";
+  const Wire first = Device("", whole);
+  ASSERT_FALSE(first.userId.empty());
+  EXPECT_EQ(Device("", whole).userId, first.userId) << "the same device, the same account";
+  EXPECT_NE(Device("", cut).userId, first.userId) << "the id cut at its NUL is another device";
+  EXPECT_EQ(Device("", whole).userId, first.userId) << "and takes nothing from the first";
+}
+
+TEST_F(AccountAbuseTest, ErrorReportsKeepTheNewestThousand) {
+  std::ifstream in(std::string(YELVO_SOURCE_DIR) + "/data/settings.json");
+  const std::string url = engine::json::GetString(Json::parse(in, nullptr, false), "error_report_url");
+  const size_t scheme = url.find("://");
+  const std::string clientKey = url.substr(scheme + 3, url.find('@') - scheme - 3);
+  // Spread over two projects: the bound is over every project together.
+  for (int i = 0; i < 1005; ++i)
+    ASSERT_EQ(Post(server_->Url(i % 2 ? "/errors/flood-a" : "/errors/flood-b"),
+                   Json{{"message", "report-" + std::to_string(i)}}.dump(), "X-Report-Key", clientKey),
+              200)
+        << i;
+  size_t kept = 0;
+  std::string messages;
+  for (const char* project : {"flood-a", "flood-b"}) {
+    auto r = engine::net::WebRequest::Get(server_->Url(std::string("/errors/") + project + "?key=" + server_->ReportReadKey()));
+    r->Send();
+    Until([&] { return r->IsDone(); });
+    const Json list = Json::parse(r->Text(), nullptr, false);
+    ASSERT_TRUE(list.is_array());
+    kept += list.size();
+    for (const Json& report : list) messages += report.value("message", "") + ";";
+  }
+  EXPECT_EQ(kept, 1000u);
+  EXPECT_EQ(messages.find("report-4;"), std::string::npos) << "the oldest went";
+  EXPECT_NE(messages.find("report-5;"), std::string::npos);
+  EXPECT_NE(messages.find("report-1004;"), std::string::npos) << "the newest stayed";
+}
+
+TEST_F(AccountAbuseTest, TheStoreRefusesSalesBeyondItsOpenBoundAndDropsNoOpenSale) {
+  const std::string buyer = Name("flood-buyer");
+  const Json sale = {{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", buyer}};
+  std::string firstOrder;
+  for (int i = 0; i < 1000; ++i) {
+    const Json order = testsupport::StoreCall(*server_, "purchase", sale);
+    ASSERT_TRUE(order.is_object()) << i;
+    if (i == 0) firstOrder = order.value("orderId", "");
+  }
+  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 507) << "the store is full of open sales";
+  const Json open = testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}});
+  ASSERT_TRUE(open.is_array());
+  EXPECT_EQ(open.size(), 1000u) << "none dropped";
+  EXPECT_EQ(open[0].value("orderId", ""), firstOrder);
+  // A consumed sale makes room for one more.
+  EXPECT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", firstOrder}}).value("consumed", false));
+  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 200);
+  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 507);
+  // Delivered sales are not kept for ever: of the consumed ones the newest thousand stay.
+  for (const Json& order : testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}}))
+    ASSERT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", order["orderId"]}})
+                    .value("consumed", false));
+  ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 200);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((server_->ScratchDir() + "/store/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT SUM(consumed = 1), SUM(consumed = 0) FROM sales", -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int64(s, 0), 1000) << "1,001 consumed, the oldest dropped";
+  EXPECT_EQ(sqlite3_column_int64(s, 1), 1) << "the open sale stays";
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+}  // namespace
+}  // namespace yelvo::test
