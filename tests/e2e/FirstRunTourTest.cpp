@@ -3,7 +3,8 @@
 // found from the objects on screen). The title, the intro film, the first levels swiped on the wheel with
 // each results screen, what the home queue opens on the way (each pop-up left as a player leaves it),
 // the home, every home icon opened and left (the mail claimed), the shop's first coin pack bought at
-// the stand-in store, the task panel and its tabs, settings and each of its buttons. At every stop the frame is drawn offscreen and kept as
+// the stand-in store, the task panel and its tabs, settings and each of its buttons; a guide over a pop-up
+// that waits on what its finger points at, once, before its tap. At every stop the frame is drawn offscreen and kept as
 // a picture ("first-run-<stop>.png" in $YELVO_TOUR_DIR, else the test's own home; a third-size copy in
 // $YELVO_TOUR_SMALL_DIR, which scripts/screens puts in docs/screens) and checked by ScreenChecks, as the
 // screen tour's stops are. Where no picture is drawn (the sanitizer builds) the tour is skipped: it
@@ -282,6 +283,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
   // time it shows, left by the back key). False when the home screen does not come.
   bool SettleHome(int rounds = 120) {
     for (int i = 0; i < rounds; ++i) {
+      PictureTheGuidesFinger();
       if (FollowOneStep()) continue;
       if (Level()) {
         Frames(10);
@@ -301,6 +303,19 @@ class FirstRunTourTest : public StoreRunTestFixture {
       Leave(*open.back());
     }
     return false;
+  }
+  // A guide over a pop-up that waits for a tap on what its finger points at: a stop the first time (the
+  // finger drawn where the tap is to go), before the tap.
+  void PictureTheGuidesFinger() {
+    GuideManager& guide = GuideManager::Instance();
+    InterceptViewLogic* mask = guide.InterceptView();
+    FingerViewLogic* finger = guide.FingerView();
+    if (!guide.IsPlayGuide() || !mask || !mask->gameObject().activeInHierarchy() || mask->TouchGameObject.empty() || !finger ||
+        finger->FingerObj.empty() || !finger->FingerObj[0].FingerObject.Get() || OpenOverHome().empty() ||
+        !guidesSeen_.insert(guide.playCmdName).second)
+      return;
+    Frames(30);  // the finger's fade-in
+    Stop("guide-" + guide.playCmdName);
   }
   // Leaves a pop-up as a player does: the back key, else the top bar's back arrow, else its close button, else its claim button, else
   // another of its buttons that is not an advert, a purchase or help.
@@ -406,6 +421,7 @@ class FirstRunTourTest : public StoreRunTestFixture {
   std::vector<std::string> stops_;
   std::vector<std::pair<std::string, ScreenFinding>> found_;
   std::set<std::string> queueSeen_;
+  std::set<std::string> guidesSeen_;  // the guides pictured with their finger
   int homeSeen_ = 0;
   int quitAsked_ = 0;  // the back key asked to leave the game over a view
 };

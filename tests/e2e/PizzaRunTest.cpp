@@ -2,12 +2,17 @@
 // (tools/gameserver/activities.json): a won main-line level adds a pizza, the home icon opens the pizza
 // screen, a tap on a customer selects it and the deliver button sends the order; the delivery reaches the
 // server's save, the arrival pays the order, and after a restart the orders are the same and the car
-// resumes part-way along its path.
+// resumes part-way along its path. A first visit, opened by the home queue, plays the screen's tutorial:
+// its finger is drawn on the tutorial's customer and a tap where it points ends the tutorial; a screen
+// closed under its tutorial ends it, and the next opening plays it again.
 #include <gtest/gtest.h>
 
+#include "core/CustomEvent.h"
+#include "core/EventManager.h"
 #include "core/ObjectManager.h"
 #include "e2e/StoreRunTestFixture.h"
 #include "e2e/WheelSwipe.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
 #include "home/MainUIViewLogic.h"
 #include "level/GameUIViewLogic.h"
@@ -21,6 +26,7 @@
 #include "results/SuccessViewLogic.h"
 #include "server/ServerManager.h"
 #include "story/tutorial/GuideManager.h"
+#include "story/tutorial/GuideOverlays.h"
 #include "tasks/panel/TaskViewLogic.h"
 
 namespace yelvo::test {
@@ -162,6 +168,120 @@ TEST_F(PizzaRunTest, AWonLevelsPizzaIsDeliveredPaidAndTheTripResumesAfterARestar
   Frames(180);
   EXPECT_GT(ObjectManager::GetInstance().itemDataModel->GetItemNum(1001) + ObjectManager::GetInstance().itemDataModel->GetItemNum(1004),
             coins) << "the order's rewards are paid";
+}
+
+// The pizza screen's tutorial on a home whose town tutorials (and the dice board's) are done.
+class PizzaTutorialRunTest : public PizzaRunTest {
+ protected:
+  static GuideManager& Guide() { return GuideManager::Instance(); }
+  // A logged-in home with the pizza tutorial to come and the seed's period taken; null when the home
+  // screen did not come.
+  MainUIViewLogic* ToHomeBeforeThePizzaTutorial() {
+    engine::PlayerPrefs::UseMemory(false);
+    WriteHome(ReadHome("task_line_home.json"));
+    engine::PlayerPrefs::SetString("GUIDE_VO", R"({"list":["Guide_1_001_1","Guide_1_001_2","Guide_2_001","Guide_2_002",)"
+                                               R"("Guide_2_003","Guide_3_001","Guide_5_001","Guide_5_004","Guide_5_002","Guide_5_021"]})");
+    MainUIViewLogic* home = ToHomeLoggedIn();
+    EXPECT_TRUE(Wait([] { return Pizza().CheckOpen(); })) << "the seed's pizza period";
+    return home;
+  }
+  // Frames until the open screen's tutorial waits for its tap (its touch mask lets its customer through);
+  // the spot head it points at, else null.
+  static TakeawayHeadUILogic* WaitForTheTutorialsTap(TakeawayViewLogic& screen) {
+    InterceptViewLogic* mask = Guide().InterceptView();
+    if (!mask || !Wait([&] { return Guide().playCmdName == TakeawayModel::kGuideName && !mask->TouchGameObject.empty(); }, 60 * 10))
+      return nullptr;
+    Frames(30);  // the finger's fade-in
+    for (const auto& [s, o] : Pizza().modelDataVO.npcDataDic)
+      if (engine::Transform* node = o.guideState == 1 ? screen.npcPosNodeArr[s].Get() : nullptr)
+        for (size_t i = 0; i < node->childCount(); ++i)
+          if (auto* head = node->GetChild(i)->gameObject().GetComponent<TakeawayHeadUILogic>(); head && !head->gameObject().IsBeingDestroyed())
+            return head;
+    return nullptr;
+  }
+  // Where the tutorial's one finger points (its tip) on screen, checked to stand on `head` and to be
+  // drawn (the frame around its tip changes when it is hidden, where frames are drawn).
+  static engine::Vector2 FingerTipOn(const TakeawayHeadUILogic& head) {
+    FingerViewLogic* finger = Guide().FingerView();
+    EXPECT_TRUE(finger && finger->FingerObj.size() == 1u);
+    engine::GameObject* hand = finger && !finger->FingerObj.empty() ? finger->FingerObj[0].FingerObject.Get() : nullptr;
+    EXPECT_TRUE(hand && hand->activeInHierarchy());
+    if (!hand) return {};
+    EXPECT_EQ(finger->FingerObj[0].Object.Get(), &head.gameObject()) << "the finger is on the tutorial's customer";
+    engine::Canvas* canvas = head.gameObject().GetComponentInParent<engine::Canvas>();
+    engine::Camera* cam = canvas ? canvas->rootCanvas()->worldCamera.Get() : nullptr;
+    const engine::Vector2 tip = engine::RectTransformUtility::WorldToScreenPoint(cam, hand->transform().position());
+    if (auto with = Picture()) {
+      hand->SetActive(false);
+      auto without = Picture();
+      hand->SetActive(true);
+      int changed = 0;
+      for (int y = static_cast<int>(tip.y) - 90; without && y <= static_cast<int>(tip.y) + 90; ++y)
+        for (int x = static_cast<int>(tip.x) - 90; x <= static_cast<int>(tip.x) + 90; ++x) {
+          if (x < 0 || y < 0 || x >= with->width || y >= with->height) continue;
+          const engine::Color32 a = with->GetPixel32(x, y), b = without->GetPixel32(x, y);
+          if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+        }
+      EXPECT_GT(changed, 400) << "the finger shows on the screen";
+    }
+    return tip;
+  }
+  // A tap where the finger points reaches the customer through the mask: the tutorial ends, is kept as
+  // done and puts its overlays down.
+  static void TapWhereTheFingerPointsEndsTheTutorial(engine::Vector2 tip) {
+    TapAt(tip, 1);
+    ASSERT_TRUE(Wait([] { return Guide().mGuideModel.IsFinish(TakeawayModel::kGuideName); }, 60 * 5))
+        << "the tap goes on to the end of the tutorial";
+    Frames(30);
+    EXPECT_FALSE(Guide().IsPlayGuide());
+    EXPECT_TRUE(Guide().FingerView()->FingerObj.empty());
+    EXPECT_FALSE(Guide().InterceptView()->gameObject().activeInHierarchy()) << "the touch mask is down";
+  }
+};
+
+TEST_F(PizzaTutorialRunTest, TheFirstVisitsTutorialPointsAtItsCustomerAndATapWhereItPointsGoesOn) {
+  ASSERT_NE(ToHomeBeforeThePizzaTutorial(), nullptr);
+  // The home queue's other pop-ups are left; it opens the pizza screen by itself.
+  for (int i = 0; i < 40 && !Showing<TakeawayViewLogic>(); ++i)
+    CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<TakeawayViewLogic*>(&v) != nullptr; }, 1);
+  TakeawayViewLogic* screen = Showing<TakeawayViewLogic>();
+  ASSERT_NE(screen, nullptr) << "the home queue opens the pizza screen";
+  TakeawayHeadUILogic* head = WaitForTheTutorialsTap(*screen);
+  ASSERT_NE(head, nullptr) << "the screen's tutorial reaches its tap on its customer";
+  EXPECT_EQ(head->gameObject().name(), TakeawayHeadUILogic::kGuideName);
+  TapWhereTheFingerPointsEndsTheTutorial(FingerTipOn(*head));
+  // The screen answers the player again: another customer is selected by a tap.
+  int32_t other = -1;
+  for (const auto& [s, o] : Pizza().modelDataVO.npcDataDic)
+    if (s != screen->SelectedSpot() && o.state == 0) other = s;
+  ASSERT_GE(other, 0);
+  Tap(*screen->npcPosNodeArr[other]->GetChild(0)->gameObject().GetComponent<TakeawayHeadUILogic>()->ContentNode, 1);
+  EXPECT_TRUE(Wait([&] { return screen->SelectedSpot() == other; }, 60 * 5)) << "a tap on another customer selects it";
+}
+
+// The screen closed under its tutorial (the task panel's close-all event closes it at once): the
+// tutorial, whose customer went with the screen, ends without being kept as done, and the screen
+// opened again from its icon plays it again on its own customer.
+TEST_F(PizzaTutorialRunTest, AScreenClosedUnderItsTutorialEndsItAndTheNextOpeningPlaysItAgain) {
+  MainUIViewLogic* home = ToHomeBeforeThePizzaTutorial();
+  ASSERT_NE(home, nullptr);
+  for (int i = 0; i < 40 && !Showing<TakeawayViewLogic>(); ++i)
+    CloseQueuedViews([](Orv::BaseViewLogic& v) { return dynamic_cast<TakeawayViewLogic*>(&v) != nullptr; }, 1);
+  TakeawayViewLogic* screen = Showing<TakeawayViewLogic>();
+  ASSERT_NE(screen, nullptr) << "the home queue opens the pizza screen";
+  ASSERT_NE(WaitForTheTutorialsTap(*screen), nullptr);
+  Orv::EventManager::Instance().DispatchEvent(CustomEvent::EventTypeVal::CloseTaskView);
+  Frames(30);
+  ASSERT_EQ(Showing<TakeawayViewLogic>(), nullptr);
+  EXPECT_FALSE(Guide().IsPlayGuide()) << "the tutorial ends with its screen";
+  EXPECT_FALSE(Guide().mGuideModel.IsFinish(TakeawayModel::kGuideName)) << "not kept as done";
+  EXPECT_FALSE(Guide().InterceptView()->gameObject().activeInHierarchy()) << "its touch mask is down";
+  CloseQueuedViews();
+  screen = OpenFromIcon(*home);
+  ASSERT_NE(screen, nullptr);
+  TakeawayHeadUILogic* head = WaitForTheTutorialsTap(*screen);
+  ASSERT_NE(head, nullptr) << "the tutorial plays again on the screen opened again";
+  TapWhereTheFingerPointsEndsTheTutorial(FingerTipOn(*head));
 }
 
 }  // namespace

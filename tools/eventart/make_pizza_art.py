@@ -367,7 +367,9 @@ def head_item():
     finish = rebase(finish_item(), "RewardNode/RewardFinishItem")
     finish["name"] = "RewardFinishItem"
     finish["active"] = False
-    return {"name": "TakeawayHeadUI", "rect": shop.rect((0, 0), (140, 160)),
+    # On the UI layer: the tutorial's finger takes the layer of the head it points at, and the UI camera
+    # draws only that layer.
+    return {"name": "TakeawayHeadUI", "layer": "UI", "rect": shop.rect((0, 0), (140, 160)),
             "components": [{"type": logic, "fields": fields},
                            anim(["TakeawayHeadUI_begin_ani", "TakeawayHeadUI_over1_ani", "TakeawayHeadUI_idle_ani"])],
             "children": [

@@ -10,6 +10,7 @@
 #include "core/StaticDataManager.h"
 #include "core/TimeManager.h"
 #include "core/UserEventType.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "home/CommonReceiveRewardsViewLogic.h"
@@ -31,6 +32,7 @@
 #include "restaurantevents/pizza/TakeawayHelpViewLogic.h"
 #include "restaurantevents/pizza/TakeawayModel.h"
 #include "restaurantevents/pizza/TakeawayShopViewLogic.h"
+#include "story/tutorial/GuideManager.h"
 #include "ui/GlimmerixUITools.h"
 #include "ui/TipViewLogic.h"
 #include "ui/UIAnimationExtend.h"
@@ -127,6 +129,13 @@ void TakeawayViewLogic::OnExit() {
   MainUIViewLogic::PopSub(&gameObject());
   // A lock still counted when the screen goes must not keep the whole game blocked.
   if (mTouchStateCount > 0) Orv::ViewManager::Instance().SetTouchMaskVisible(false);
+  // The screen's tutorial points at this screen's customer and lets only it through its touch mask: the
+  // screen gone, nothing could end it, and a screen opened again would have its own customer, which the
+  // tutorial does not know. It ends here, not done, and starts again with the next opening.
+  if (GuideManager& guide = GuideManager::Instance(); guide.IsPlayGuide() && guide.playCmdName == TakeawayModel::kGuideName) {
+    engine::Debug::LogWarning("TakeawayView: the screen closed under its tutorial " + guide.playCmdName + "; the tutorial ends");
+    guide.FinishCmd();
+  }
   Orv::BaseViewLogic::OnExit();
 }
 

@@ -258,7 +258,7 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
     finger.transform().set_localEulerAngles({0, 0, -data.Angle});
   }
   DrawFinger(finger, data, target);
-  engine::SetLayerRecursively(finger, on->layer());
+  engine::SetLayerRecursively(finger, FingerLayer(*on));
   FingerObjData shown{engine::Handle<engine::GameObject>(on), engine::Handle<engine::GameObject>(&finger), data, target, {}, 0, {}};
   if (data.IsPlayMoveAnim) {
     auto& hand = engine::GameObject::Create("Walk", &finger.transform(), true).AddComponent<engine::skeletal::SkeletonGraphic>();
@@ -285,6 +285,14 @@ bool FingerViewLogic::ShowFinger(const FingerData& data, const GuideObjectData& 
   if (data.IsPlayMoveAnim) PlayMoveAnim(FingerObj.back());
   After(*this, kFadeIn, std::move(end));
   return true;
+}
+
+int FingerViewLogic::FingerLayer(const engine::GameObject& target) {
+  // The finger is a canvas of its own (DrawFinger), which a camera draws when it takes the canvas's
+  // layer. A target under a canvas is drawn by its canvas's camera whatever layer the target itself is
+  // on (layouts name the layer on their root only): the finger goes on that canvas's layer.
+  if (const engine::Canvas* canvas = engine::Canvas::Of(target)) return canvas->sortingRoot()->gameObject().layer();
+  return target.layer();
 }
 
 std::string FingerViewLogic::TemplateFor(const FingerData& data, const GuideObjectData& target) {

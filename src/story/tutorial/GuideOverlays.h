@@ -143,6 +143,9 @@ class FingerViewLogic : public GuideOverlayBase {
   // The picture a finger shows: "effect_dengshi_jiantou" on a target that is not a UI object, else by
   // its kind (finger, line) and, for arrows, by build.
   static std::string TemplateFor(const FingerData& data, const GuideObjectData& target);
+  // The layer a finger on `target` is put on with its children: the target's own, or for a target
+  // under a canvas the layer of the canvas that draws it.
+  static int FingerLayer(const engine::GameObject& target);
   static constexpr float kFingerSize = 72;
   static constexpr const char* kWalkSkeleton = "Spine/effect_xinshouyindao_shouzhi_walk";
   std::unique_ptr<ResLoader> resLoader;  // the finger pictures, made on first use

@@ -451,6 +451,34 @@ TEST_F(GuideOverlayCmdsTest, SlotCommandsUseTheGuidesSlotForZero) {
   EXPECT_FALSE(Guide().townTouchVisible) << "the town's touch stays off while the guide looks at the slot";
 }
 
+// The finger is a canvas of its own, which a camera draws only when it takes the finger's layer: on a
+// target under a canvas it goes on the layer of the canvas that draws the target (a layout names the
+// layer on its root only, its objects stay on the default one), elsewhere on the target's own.
+TEST_F(GuideOverlaysTest, AFingerGoesOnTheLayerItsTargetIsDrawnOn) {
+  engine::GameObject& sorted = engine::GameObject::Create("Sorted", &panel->transform(), true);
+  sorted.set_layer(HighlightViewLogic::kGuideLayer);
+  sorted.AddComponent<engine::Canvas>().overrideSorting = true;
+  Box("InSorted", sorted, {0, 0});
+  engine::GameObject::Create("TownThing").set_layer(8);
+  ASSERT_EQ(button->layer(), 0) << "made without a layer, as a layout's inner object";
+  struct Case {
+    const char* name;
+    const char* target;
+    int layer;
+  } cases[] = {
+      {"under the main canvas", "OkBtn", canvas->gameObject().layer()},
+      {"under a canvas sorted on its own", "InSorted", HighlightViewLogic::kGuideLayer},
+      {"outside every canvas", "TownThing", 8},
+  };
+  FingerViewLogic& view = *Guide().FingerView();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.HideFinger({});
+    ASSERT_TRUE(view.ShowFinger(FingerData{}, Target(GuideObjectType::UI, c.target), {}, 0));
+    EXPECT_EQ(view.FingerObj.back().FingerObject->layer(), c.layer);
+  }
+}
+
 TEST_F(GuideOverlaysTest, AWalkingFingerWalksItsLegsAndStopsWhereItIsCleared) {
   FingerViewLogic& view = *Guide().FingerView();
   const std::vector<engine::GameObject*> letters = WheelLetters();
