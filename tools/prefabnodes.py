@@ -30,6 +30,13 @@ def row_layout(spacing):
                                                         "childForceExpandHeight": False}}
 
 
+def fit_screen():
+    """The FitScreen an image stretched over its whole layer carries: it pushes the image out past the fitted
+    layer's banner and safe-area insets on both edges (OUT), so a dim, mask or backdrop covers the whole
+    screen (docs/view-framework.md). Goes last among the node's components."""
+    return {"type": "FitScreen", "fields": {"FitType": 1, "DoUp": True, "DoBottom": True}}
+
+
 def node(name, r=None, comps=None, children=None, active=True):
     o = {"name": name}
     if not active:

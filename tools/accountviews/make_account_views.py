@@ -15,10 +15,13 @@ pop-up's clips and the fan-page icon (the output is committed; run again only to
 """
 import json
 import os
+import sys
 
 from PIL import Image, ImageDraw
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from prefabnodes import fit_screen  # noqa: E402
 PANEL = "#FFF3D6FF"
 INK = "#5A3A1EFF"
 
@@ -50,7 +53,8 @@ def pop_up(name, view, fields, panel_size, children, extra_root=None, animation=
         root_components.append(animation)
     root_components += extra_root or []
     return {"name": name, "layer": "UI", "components": root_components, "children": [
-        {"name": "GrayBg", "components": [{"type": "Image", "fields": {"color": "#00000099", "raycastTarget": True}}]},
+        {"name": "GrayBg", "components": [{"type": "Image", "fields": {"color": "#00000099", "raycastTarget": True}},
+                                          fit_screen()]},
         {"name": "ContentBg", "rect": rect((0, 0), panel_size),
          "components": [{"type": "Image", "fields": {"color": PANEL, "raycastTarget": True, "sprite": "ui_pop_panel"}}],
          "children": children}]}
@@ -76,7 +80,8 @@ def server_loading_view():
         {"type": "Animation", "fields": {"clips": ["Anim/Loading/UILOGO3_begin_ani", "Anim/Loading/UILOGO3_over_ani"],
                                          "playAutomatically": False}}],
         "children": [
-            {"name": "Blocker", "components": [{"type": "Image", "fields": {"color": "#00000000", "raycastTarget": True}}]},
+            {"name": "Blocker", "components": [{"type": "Image", "fields": {"color": "#00000000", "raycastTarget": True}},
+                                               fit_screen()]},
             {"name": "logo_beijing", "rect": rect((0, 0), (640, 1136)),
              "components": [{"type": "Image", "fields": {"color": "#FFE1B8FF", "raycastTarget": False}}]},
             {"name": "Left", "rect": rect((0, 0), (700, 2400), (0, 0.5)),
@@ -121,7 +126,8 @@ def third_login_view():
                                "textApple": ref("ContentBg/btnApple/textApple", "Text"),
                                "textFacebook": ref("ContentBg/btnFacebook/textFacebook", "Text")}}],
         "children": [
-            {"name": "GrayBg", "components": [{"type": "Image", "fields": {"color": "#00000099", "raycastTarget": True}}]},
+            {"name": "GrayBg", "components": [{"type": "Image", "fields": {"color": "#00000099", "raycastTarget": True}},
+                                              fit_screen()]},
             {"name": "ContentBg", "rect": rect((0, 0), (520, 520)),
              "components": [{"type": "Image", "fields": {"color": PANEL, "raycastTarget": True, "sprite": "ui_pop_panel"}}],
              "children": [text("textTitle", (0, 200), (460, 60), 38), text("textContent", (0, 110), (460, 90), 26),

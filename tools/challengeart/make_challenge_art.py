@@ -31,6 +31,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "shopart"))
 import make_offer_art as offer  # noqa: E402
 import make_shop_art as shop  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from prefabnodes import fit_screen  # noqa: E402
 
 ROOT = shop.ROOT
 ATLAS = os.path.join(ROOT, "data", "Atlas", "ui_challenge")
@@ -436,7 +438,8 @@ def help_view():
         "clips": ["Anim/Challenge/ChallengeHelpView_begin_ani", "Anim/Challenge/ChallengeHelpView_over_ani"],
         "playAutomatically": False}}], "children": [content, label("ClickText", (0, -330), (500, 50), 30, WHITE)]}
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000B8", True),
-                {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickBackdrop"}]}}]}
+                {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic, "method": "OnClickBackdrop"}]}},
+                fit_screen()]}
     fields = {"isFullScene": False, "isPop": True, "ContentNode": ref("ContentNode", "RectTransform"),
               "GrayBg": ref("GrayBg", "RectTransform"), "Content": ref("ContentNode/Content", "RectTransform"),
               "BeatLevelsText": ref("ContentNode/Content/Beat/BeatLevelsText", "Text"),

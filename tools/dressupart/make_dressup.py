@@ -385,7 +385,8 @@ def change_cloth_view():
 
 def dialog(name, logic, fields, panel_children):
     return {"name": name, "layer": "UI", "components": [{"type": logic, "fields": dict({"isFullScene": False}, **fields)}],
-            "children": [node("GrayBg", stretch(), [image("ui_tex_chgCloth_gray", "#FFFFFFFF", raycast=True)]),
+            "children": [node("GrayBg", stretch(), [image("ui_tex_chgCloth_gray", "#FFFFFFFF", raycast=True),
+                                                   prefabnodes.fit_screen()]),
                          node("ContentBg", rect((0, 0), (520, 420)), [image("ui_tex_chgCloth_dialog", raycast=True)],
                               panel_children)]}
 

@@ -16,6 +16,7 @@ from PIL import Image, ImageDraw
 import make_offer_art as offer  # noqa: E402  (on the path the caller set)
 import make_shop_art as shop  # noqa: E402
 import make_pizza_art as pizza  # noqa: E402
+from prefabnodes import fit_screen  # noqa: E402
 
 node, label, img, ref = shop.node, shop.label, offer.img, offer.ref
 WHITE, INK = shop.WHITE, shop.INK
@@ -214,7 +215,7 @@ def dining_car_view():
         make,
         node("FlyEffects", (0, 0), (10, 10), None, [fly_effect(c) for c in FLY_ORDER])]}
     return {"name": "DiningCarView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
-            "children": [{"name": "Bg", "components": [img("ui_dining_car_screen_bg", raycast=True)]}, view]}
+            "children": [{"name": "Bg", "components": [img("ui_dining_car_screen_bg", raycast=True), fit_screen()]}, view]}
 
 
 # ---- help
@@ -234,7 +235,7 @@ def dining_help_view():
         label("LetsGoText", (0, -210), (520, 50), 26, "#D2506EFF"),
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E64FF")])
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True), {"type": "Button", "fields": {"onClick": [
-        {"target": "", "comp": logic, "method": "OnClickClose"}]}}]}
+        {"target": "", "comp": logic, "method": "OnClickClose"}]}}, fit_screen()]}
     fields = {"isFullScene": False, "isPop": True, "CompleteImg": ref("ContentBg/CompleteImg", "Image"),
               "InfoLab1": ref("ContentBg/Row1/InfoLab1", "Text"), "InfoLab2": ref("ContentBg/Row2/InfoLab2", "Text"),
               "InfoLab3": ref("ContentBg/Row3/InfoLab3", "Text"), "LetsGoText": ref("ContentBg/LetsGoText", "Text"),

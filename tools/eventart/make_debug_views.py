@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from prefabnodes import image, node, rect, ref, write  # noqa: E402
+from prefabnodes import fit_screen, image, node, rect, ref, write  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "data", "Prefab", "Debug")
@@ -80,7 +80,7 @@ def letter_view():
             "lbShowLetter": ref("ContentBg/lbShowLetter", "Text"), "BaseLetter": ref("ContentBg/BaseLetter", "Image"),
             "LettersContent": ref("ContentBg/LettersContent", "RectTransform"),
             "toggleGroup": ref("ContentBg/Colours", "ToggleGroup")}}],
-        "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]}
+        "children": [node("GrayBg", None, [image(None, "#00000099", True), fit_screen()]), panel]}
     return root
 
 
@@ -219,7 +219,7 @@ def edit_level_view():
         editor_button("DeleteAllBtn", "全部删除", (105, -170), (100, 56), "#B5533CFF"),
         editor_button("SaveLevelBtn", "保存关卡", (210, -170), (100, 56), "#4C9A52FF"),
     ])
-    loading = node("Loading", None, [image(None, "#000000B0", True)], [
+    loading = node("Loading", None, [image(None, "#000000B0", True), fit_screen()], [
         label("LoadingText", "", (0, 0), (520, 60), 30, "#FFFFFFFF")], active=False)
     # Over the letter wheel, so that the board being edited stays in sight.
     panel = node("Panel", rect((0, -230), (620, 640)), [image(None, "#1E2B3AF2", True)], [

@@ -31,6 +31,8 @@ from PIL import Image, ImageDraw, ImageFont
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "shopart"))
 from make_pass_art import clip, curve, scale  # noqa: E402
 from make_shop_art import node, rect  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from prefabnodes import fit_screen  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -358,7 +360,7 @@ def anim(clips, default=None):
 
 
 def grey(name="GrayBg"):
-    return {"name": name, "components": [img(None, "#000000A6", True)]}
+    return {"name": name, "components": [img(None, "#000000A6", True), fit_screen()]}
 
 
 def write_json(rel, value):

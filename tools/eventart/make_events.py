@@ -28,7 +28,7 @@ import sys
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 SEED = 5261
 ROOT = os.path.dirname(TOOLS)
@@ -425,7 +425,7 @@ def event_view():
         "timeNode": ref("ContentBg/btns/timeNode", "RectTransform"),
         "lbBuffTime": ref("ContentBg/btns/timeNode/lbBuffTime", "Text"),
         "EventItem": [ref("ContentBg/Items/SceneEventItem%d" % (i + 1)) for i in range(3)]}}],
-        [node("GrayBg", None, [img(None, "#000000B4", True)]), content])
+        [node("GrayBg", None, [img(None, "#000000B4", True), fit_screen()]), content])
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "SceneEventView", root)
 
 
@@ -442,7 +442,8 @@ def start_view():
         "flyIcon": ref("ContentNode/flyIcon", "Image"), "lbStartTips1": ref("ContentNode/lbStartTips1", "Text"),
         "lbStartDurtion": ref("ContentNode/lbStartDurtion", "Text"), "lbStartTips2": ref("ContentNode/lbStartTips2", "Text"),
         "lbStartTapToStart": ref("ContentNode/lbStartTapToStart", "Text")}}],
-        [node("GrayBg", None, [img(None, "#000000B4", True), bind(logic, "OnClickClose"), {"type": "CanvasGroup", "fields": {}}]),
+        [node("GrayBg", None, [img(None, "#000000B4", True), bind(logic, "OnClickClose"), {"type": "CanvasGroup", "fields": {}},
+                              fit_screen()]),
          content])
     content["children"].insert(1, node("flyIcon", rect((0, 250), (120, 120)), [img("ui_sevent_icon_run", preserveAspect=True)]))
     write(os.path.join(DATA, "Prefab", "SceneEvent"), "SceneEventStartView", root)
@@ -586,8 +587,8 @@ def sub_event_view(table):
     root = node(name, None, [{"type": logic, "fields": fields},
                              {"type": "Animation", "fields": {"clips": ["Anim/SceneEvent/SceneSubEventView_over_ani"],
                                                               "playAutomatically": False}}],
-                [node("GrayBg", None, [img(None, "#000000B4", True)]), panel,
-                 node("touchMask", None, [img(None, "#00000001", True)], active=False),
+                [node("GrayBg", None, [img(None, "#000000B4", True), fit_screen()]), panel,
+                 node("touchMask", None, [img(None, "#00000001", True), fit_screen()], active=False),
                  node("powerTrailTemplate", rect((0, 0), (36, 36)), [img("icon_energy")], active=False)])
     write(folder, name, root)
 

@@ -18,7 +18,7 @@ import sys
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
-from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -285,7 +285,7 @@ def story_view():
         dialogue_template(at + "DialogueTemplate"), eat_template(at + "EatTemplate"),
         answer_template(at + "AnswerTemplate"), tips_template(at + "TipsTemplate")])
     root = node("NPCStoryView", None, [{"type": logic, "fields": fields}],
-                [node("GrayBg", None, [img(None, "#000000B4", True)]), content, templates])
+                [node("GrayBg", None, [img(None, "#000000B4", True), fit_screen()]), content, templates])
     write(os.path.join(DATA, "Prefab", "NPCStory"), "NPCStoryView", root)
 
 

@@ -656,7 +656,8 @@ def help_view():
         label("ClickText", (0, -300), (400, 40), 24, "#8C6E50FF")])
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True),
                                                  {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,
-                                                                                            "method": "OnClickClose"}]}}]}
+                                                                                            "method": "OnClickClose"}]}},
+                                                 prefabnodes.fit_screen()]}
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "GrayBg": ref("GrayBg"), "Content": ref("Content"),
               "TextTitle": ref("Content/TextTitle", "Text"), "BeatLevelsText": ref("Content/Step1/BeatLevelsText", "Text"),
               "EarnStarsText": ref("Content/Step2/EarnStarsText", "Text"),

@@ -414,7 +414,7 @@ def slot_machine_view():
         node("RewardRoot", (0, REEL_Y), (600, 240), None, [reward_panel("ContentBg/RewardRoot/RewardPanel", "RewardMask", "ContentBg/PreviewRow")]),
         node("BigRewardEffect", HIDDEN, (560, 560), [img("ui_slotmachine_big_glow")]),
     ])
-    backdrop = node("GrayBg", (0, 0), (0, 0), [img(None, "#000000A6", True)], anchor=(0, 0))
+    backdrop = node("GrayBg", (0, 0), (0, 0), [img(None, "#000000A6", True), prefabnodes.fit_screen()], anchor=(0, 0))
     backdrop["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0], "size": [0, 0]}
     mask = node("RewardMask", HIDDEN, (2000, 3000), [img(None, "#00000000", True)], active=False)
     c = "ContentBg/"

@@ -21,7 +21,7 @@ from PIL import ImageDraw
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
-from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import add_ui_texts, button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_diceboard_art import canvas, coin, gem, rounded_card as card  # noqa: E402
@@ -202,7 +202,7 @@ def help_view():
     fields = {"isFullScene": False, "isPop": True, "isBackPressed": True, "ContentBg": ref("ContentBg", "RectTransform"),
               "GrayBg": ref("GrayBg", "RectTransform"), "text": ref("ContentBg/text", "Text")}
     return node("SlotMachineHelpView", None, [{"type": logic, "fields": fields}], [
-        node("GrayBg", None, [img(None, "#000000A6", True), button("", logic, "OnClickClose")]), content])
+        node("GrayBg", None, [img(None, "#000000A6", True), button("", logic, "OnClickClose"), fit_screen()]), content])
 
 
 def icon():

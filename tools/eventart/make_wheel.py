@@ -30,7 +30,7 @@ import wave
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import add_ui_texts, button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -346,7 +346,7 @@ def wheel_view(logic="WheelViewLogic", name="WheelView"):
     back_depth = [{"type": "UIParticleDepthObject"}] if in_level else []
     root = node(name, None, [{"type": logic, "fields": fields},
                              {"type": "Animation", "fields": {"clips": ["Anim/Wheel/" + over], "playAutomatically": False}}],
-                [node("GrayBg", None, [img(None, "#000000B4", True)] + back_depth), content])
+                [node("GrayBg", None, [img(None, "#000000B4", True)] + back_depth + [fit_screen()]), content])
     write(os.path.join(DATA, "Prefab", "Wheel"), name, root)
 
 
@@ -376,7 +376,7 @@ def ad_alert():
         "GrayBg": ref("GrayBg", "Image"), "ContentBg": ref("ContentBg", "Image"),
         "TitleText": ref("ContentBg/TitleText", "Text"), "DescText": ref("ContentBg/DescText", "Text"),
         "SkipText": ref("ContentBg/btnConfirm/SkipText", "Text")}}],
-        [node("GrayBg", None, [img(None, "#000000B4", True), button("", logic, "OnClickClose")]), content])
+        [node("GrayBg", None, [img(None, "#000000B4", True), button("", logic, "OnClickClose"), fit_screen()]), content])
     write(os.path.join(DATA, "Prefab", "Wheel"), "WheelADAlertView", root)
 
 

@@ -221,7 +221,7 @@ def exchange_view():
               "CloseGift2": ref(c + "ProgressNode/CloseGift2"), "OpenGift2": ref(c + "ProgressNode/OpenGift2"),
               "BubbleGo": ref(c + "BubbleGo"), "ProgressSlider": ref(c + "ProgressNode/ProgressSlider", "Slider"),
               "FinishRewardIcon": ref(c + "FinishGo/FinishRewardIcon", "Image"), "BubbleTrans": ref(c + "BubbleGo", "RectTransform")}
-    backdrop = {"name": "GrayBg", "components": [img(None, "#000000B0", True)]}
+    backdrop = {"name": "GrayBg", "components": [img(None, "#000000B0", True), prefabnodes.fit_screen()]}
     return {"name": "NoviceExchangeView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
             "children": [backdrop, {"name": "ContentNode", "children": [content]}]}
 

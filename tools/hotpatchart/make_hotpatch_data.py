@@ -18,10 +18,13 @@ import json
 import math
 import os
 import struct
+import sys
 import wave
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from prefabnodes import fit_screen  # noqa: E402
 
 
 def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -80,7 +83,7 @@ def button(name, r, caption_name, caption, color, on_click=None, kind="AniButton
 
 
 def gray_bg():
-    return node("GrayBg", None, [image("#00000099", raycast=True)])
+    return node("GrayBg", None, [image("#00000099", raycast=True), fit_screen()])
 
 
 def reward_pos(y):

@@ -5,6 +5,10 @@ Run from the repository root: python3 tools/platformviews/make_permission_views.
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from prefabnodes import fit_screen  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "data", "Prefab", "Platform")
 
@@ -19,11 +23,13 @@ def text(name, r, size=28, color="#3A3A3AFF", align=4):
                                                        "color": color, "raycastTarget": False}}]}
 
 
-def image(name, r, sprite=None, color="#FFFFFFFF", raycast=False, children=None):
+def image(name, r, sprite=None, color="#FFFFFFFF", raycast=False, children=None, full_screen=False):
     fields = {"color": color, "raycastTarget": raycast}
     if sprite:
         fields["sprite"] = sprite
     node = {"name": name, "rect": r, "components": [{"type": "Image", "fields": fields}]}
+    if full_screen:
+        node["components"].append(fit_screen())
     if children:
         node["children"] = children
     return node
@@ -94,7 +100,7 @@ def layout(view, logic, with_notice):
         fields["NoticeBtn"] = {"ref": "ContentNode/NoticeBtn", "comp": "Button"}
         fields["RewardText"] = {"ref": "ContentNode/RewardText", "comp": "Text"}
     return {"name": view, "layer": "UI", "components": [{"type": logic, "fields": fields}],
-            "children": [image("GrayBg", None, None, "#00000099", True),
+            "children": [image("GrayBg", None, None, "#00000099", True, full_screen=True),
                          dict(image("ContentNode", rect(centre, centre, centre, [0, 0], [560, 640]), "ui_pop_panel"),
                               children=panel_children)]}
 

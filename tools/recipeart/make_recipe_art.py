@@ -432,7 +432,8 @@ def cookbook_view():
     view = {"name": "CookBookView", "layer": "UI", "rect": full(),
             "components": [logic, comp("Animation", clips=[show, hide], playAutomatically=False)],
             "children": [
-                node("GrayBg", full(), [image(None, "#00000000", raycast=True), button("", "CookBookViewLogic", "OnClickEmpty")]),
+                node("GrayBg", full(), [image(None, "#00000000", raycast=True), button("", "CookBookViewLogic", "OnClickEmpty"),
+                                        prefabnodes.fit_screen()]),
                 node("viewBg", scaled(rect((0, -20), (900, 1160)), BOOK_SCALE), [image("ui_cb_book", raycast=True)], [
                     node("TarvoBook", rect((0, 0), (900, 1160)), [comp("SkeletonGraphic", skeletonDataAsset=book,
                                                                           startingAnimation="book_idle", startingLoop=True,
@@ -515,7 +516,7 @@ def details_view():
             "components": [logic, comp("Animation", clips=[show, hide], playAutomatically=False)],
             "children": [
                 node("GrayBg", full(), [image(None, "#00000099", raycast=True),
-                                        button("", "CookBookDetailsViewLogic", "OnClickEmpty")]),
+                                        button("", "CookBookDetailsViewLogic", "OnClickEmpty"), prefabnodes.fit_screen()]),
                 node("viewBg", scaled(rect((0, -20), (860, 1160)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
                     node("nameBg", rect((-30, 520), (600, 100)), [image("ui_cb_name_bg")], [
                         label("nameTextQuality", (0, 0), (560, 80), "", 44, "#FFFFFFFF")]),
@@ -573,7 +574,7 @@ def complete_view():
     view = {"name": "CookBookCompleteView", "layer": "UI", "rect": full(),
             "components": [logic, anim([begin, over])],
             "children": [
-                node("GrayBg", full(), [image(None, "#000000BF", raycast=True)]),
+                node("GrayBg", full(), [image(None, "#000000BF", raycast=True), prefabnodes.fit_screen()]),
                 node("Materials", rect((0, 300), (560, 160)), [anim([move])], [
                     node("material_1", rect((-110, 40), (96, 96)), [image("icon_food_bread")]),
                     node("material_2", rect((0, 40), (96, 96)), [image("icon_food_bread")]),
@@ -598,7 +599,8 @@ def buy_confirm_view():
                  ContentLb=ref("ContentBg/ContentLb", "Text"), costText=ref("ContentBg/BuyBtn/costText", "Text"),
                  CookBookItem=ref("ContentBg/CookBookItem", "CookBookItemLogic"), isFullScene=False, isBackPressed=True)
     view = {"name": "CookBookBuyConfirmView", "layer": "UI", "rect": full(), "components": [logic], "children": [
-        node("GrayBg", full(), [image(None, "#00000099", raycast=True), button("", "CookBookBuyConfirmViewLogic", "OnCancelClick")]),
+        node("GrayBg", full(), [image(None, "#00000099", raycast=True), button("", "CookBookBuyConfirmViewLogic", "OnCancelClick"),
+                                prefabnodes.fit_screen()]),
         node("ContentBg", scaled(rect((0, 0), (700, 760)), DETAILS_SCALE), [image("ui_cb_details_bg", raycast=True)], [
             label("TitleLb", (0, 300), (600, 70), "", 44),
             node("CloseBtn", rect((310, 330), (80, 80)), [image("ui_common_close", raycast=True),

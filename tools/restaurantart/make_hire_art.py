@@ -40,7 +40,7 @@ import sys
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import add_ui_texts, button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
@@ -349,7 +349,7 @@ def books_view():
 
 def shop_view():
     logic = "NpcEmployNewShopViewLogic"
-    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True), fit_screen()])
     content = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_shop_bg", raycast=True)], [
         label("lbTitle", (0, 402), (400, 60), 40, WHITE),
         node("CloseBtn", rect((282, 402), (64, 64)), [image("ui_hire_close", raycast=True),
@@ -398,7 +398,7 @@ def slot_shop_view():
                                           "viewport": ref("ContentBg/scrollArea/Viewport", "RectTransform")}}], [
         {"name": "Viewport", "rect": stretch(), "components": [{"type": "RectMask2D"}, image(None, "#FFFFFF01", True)],
          "children": [content]}])
-    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True), fit_screen()])
     panel = node("ContentBg", rect((0, 0), (640, 900)), [image("ui_hire_shop_bg", raycast=True)], [
         label("lbTitle", (0, 402), (400, 60), 40, WHITE),
         node("CloseBtn", rect((282, 402), (64, 64)), [image("ui_hire_close", raycast=True),
@@ -609,7 +609,7 @@ def slot_view():
          "children": [content]},
         {"layout": "Prefab/Employ/NpcEmployRestaurantItem", "name": "NpcEmployRestaurantItem", "active": False},
         node("hideTop", rect((0, 430), (0, 0))), node("hideBottom", rect((0, -430), (0, 0)))])
-    grey = node("GrayBg", stretch(), [image(None, "#00000099", True)])
+    grey = node("GrayBg", stretch(), [image(None, "#00000099", True), fit_screen()])
     # Low enough that its header stays under the top bar even at the pop-in's 1.1 scale, the buttons far
     # enough in that they stay on screen then.
     panel = node("ContentBg", rect((0, -70), (640, 960)), [image("ui_npcEmploy_panel", raycast=True)], [
@@ -636,11 +636,12 @@ def bubble_tips():
             "components": [{"type": logic, "fields": {"isFullScene": False, "contentNode": ref("contentNode"),
                                                       "bubbleBg": ref("contentNode/bubbleBg", "Image"),
                                                       "lbTip": ref("contentNode/lbTip", "Text")}},
-                           image(None, "#FFFFFF01", True), button("", logic, "OnClickClose"),
                            {"type": "Animation", "fields": {"clips": ["Anim/Employ/ProsperityPreView_begin",
                                                                       "Anim/Employ/ProsperityPreView_over"],
                                                             "playAutomatically": False}}],
-            "children": [content]}
+            # a tap anywhere closes the tip: the touch catcher is a child of its own, reaching over the whole screen
+            "children": [node("TouchArea", None, [image(None, "#FFFFFF01", True), button("", logic, "OnClickClose"),
+                                                  fit_screen()]), content]}
 
 
 def main():

@@ -107,7 +107,7 @@ def receive_view():
               "closeText": ref("ContentBg/CloseBtn/closeText", "Text"),
               "cosplayIconImage": ref("ContentBg/purchaseRewardPanel/cosplayNode/cosplayIconImage", "Image")}
     return {"name": "MonthCardReceiveRewardsView", "layer": "UI", "components": [{"type": LOGIC, "fields": fields}],
-            "children": [{"name": "GrayBg", "components": [img(None, "#000000A6", True)]}, content]}
+            "children": [offer.grey(), content]}
 
 
 def outlined(name, pos, size, font, align=4):

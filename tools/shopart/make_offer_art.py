@@ -24,7 +24,9 @@ from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 import make_shop_art as shop  # noqa: E402
+from prefabnodes import fit_screen  # noqa: E402
 import shop_data  # noqa: E402
 
 ROOT = shop.ROOT
@@ -173,7 +175,7 @@ def close_btn(comp, method, pos):
 
 
 def grey(name="GrayBg"):
-    return {"name": name, "components": [img(None, "#000000A6", True)]}
+    return {"name": name, "components": [img(None, "#000000A6", True), fit_screen()]}
 
 
 def anim(clips, default=None):
@@ -341,7 +343,8 @@ def piggy_settlement_view():
               "PigCollect": ref("ContentNode/PigCollect"), "PigFull": ref("ContentNode/PigFull"),
               "pigAnim": ref("ContentNode", "Animation")}
     return {"name": "PiggyBankSettlementView", "layer": "UI", "components": [{"type": logic, "fields": fields}],
-            "children": [{"name": "BackBg", "components": [img(None, "#F6E7C8FF", True)]}, content]}
+            "children": [{"name": "BackBg", "components": [img(None, "#F6E7C8FF", True), fit_screen()]},
+                         content]}
 
 
 def piggy_help_view():
@@ -369,7 +372,8 @@ def piggy_help_view():
               "BuySafeText": ref("ContentBg/Step3/BuySafeText", "Text"), "ClickText": ref("ContentBg/ClickText", "Text")}
     backdrop = {"name": "GrayBg", "components": [img(None, "#000000A6", True),
                                                  {"type": "Button", "fields": {"onClick": [{"target": "", "comp": logic,
-                                                                                            "method": "OnClickCloseBtn"}]}}]}
+                                                                                            "method": "OnClickCloseBtn"}]}},
+                                                 fit_screen()]}
     return {"name": "PiggyBankHelpView", "layer": "UI",
             "components": [{"type": logic, "fields": fields}, anim(["PiggyBankHelpView_begin_ani", "PiggyBankHelpView_over_ani"])],
             "children": [backdrop, content]}

@@ -620,7 +620,7 @@ def help_view():
     # "Tap to continue": a tap anywhere outside the close button closes the help as well (the panel and
     # its pictures take no taps, so they reach the backdrop).
     backdrop = grey()
-    backdrop["components"].append({"type": "Button", "fields": {"onClick": [
+    backdrop["components"].insert(1, {"type": "Button", "fields": {"onClick": [
         {"target": "", "comp": logic, "method": "OnClickClose"}]}})
     return {"name": "PuzzlePassHelpView", "layer": "UI",
             "components": [{"type": logic, "fields": fields},

@@ -27,7 +27,9 @@ from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 import shop_data  # noqa: E402
+from prefabnodes import fit_screen  # noqa: E402
 
 spec = importlib.util.spec_from_file_location("uiart", os.path.join(HERE, "..", "uiart", "make_ui_art.py"))
 uiart = importlib.util.module_from_spec(spec)
@@ -475,10 +477,8 @@ def shop_view():
                              {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}], anchor=(0.5, 1), pivot=(0.5, 1))]},
                      {"layout": "Prefab/Shop/ShopItem", "name": "ShopItem", "active": False}]}]}
     return {"name": "ShopView", "components": [{"type": "ShopViewLogic", "fields": fields}],
-            # The backdrop reaches past the view's edges: the layer leaves a band at the bottom for a banner.
-            "children": [{"name": "imgBg", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, -20],
-                                                    "size": [0, 40]},
-                          "components": [img("ui_shop_bg", "#FFFFFFFF", True)]}, panel]}
+            # The backdrop reaches past the layer's banner band and safe-area margins to the screen's edges.
+            "children": [{"name": "imgBg", "components": [img("ui_shop_bg", "#FFFFFFFF", True), fit_screen()]}, panel]}
 
 
 def clip(name, keys_x, keys_y, length):

@@ -257,7 +257,7 @@ def sign_in_view():
               "monthCardNode": ref("monthCardNode"),
               "pageListView": ref("monthCardNode/pageList", "FlipPageListView")}
     return {"name": "SignInView", "layer": "UI", "components": [{"type": LOGIC, "fields": fields}, {"type": "CanvasGroup"}],
-            "children": [{"name": "blackBg", "components": [img(None, "#000000A6", True)]}, content, banner]}
+            "children": [offer.grey("blackBg"), content, banner]}
 
 
 def arrival_effect():

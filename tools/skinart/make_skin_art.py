@@ -394,7 +394,7 @@ def chooser_view():
              [node("countDownTimeText", rect((0, -56), (160, 30)), [text("", 22, "#FFFFFFFF")])], active=False)])
     # The town stays in sight above the panel: the backdrop is clear.
     backdrop = node("GrayBg", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "pos": [0, 0],
-                               "size": [0, 0]}, [image(None, "#00000000")])
+                               "size": [0, 0]}, [image(None, "#00000000"), prefabnodes.fit_screen()])
     root = {"name": "CosplayChoseView", "layer": "UI", "components": [{"type": "CosplayChoseViewLogic", "fields": {
         "isFullScene": False,
         "GrayBg": ref("GrayBg", "Image"),

@@ -24,7 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TOOLS = os.path.dirname(HERE)
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -233,7 +233,7 @@ def shop_view():
     templates = node("Templates", rect((0, 0), (10, 10)), [], [theme_cell("Templates/MoneyForSkinItem"),
                                                              skin_cell("Templates/MoneyForSkinSecondItem")])
     root = node("MoneyForSkinView", None, [{"type": logic, "fields": fields}],
-                [node("GrayBg", None, [img(None, "#000000B4", True)]), content, templates])
+                [node("GrayBg", None, [img(None, "#000000B4", True), fit_screen()]), content, templates])
     write(os.path.join(DATA, "Prefab", "Skins"), "MoneyForSkinView", root)
 
 
@@ -264,7 +264,7 @@ def help_view():
         {"type": logic, "fields": fields},
         {"type": "Animation", "fields": {"clips": ["Anim/Skins/RankingHelpView_begin_ani", "Anim/Skins/RankingHelpView_over_ani"],
                                          "playAutomatically": False}}],
-        [node("GrayBg", None, [img(None, "#000000B4", True), button("", logic, "OnClickClose")]), content])
+        [node("GrayBg", None, [img(None, "#000000B4", True), button("", logic, "OnClickClose"), fit_screen()]), content])
     write(os.path.join(DATA, "Prefab", "Skins"), "MoneyForSkinHelpView", root)
     clip("RankingHelpView_begin_ani", [(0, 0.6), (0.2, 1.05), (0.3, 1)])
     clip("RankingHelpView_over_ani", [(0, 1), (0.1, 1.05), (0.25, 0)])

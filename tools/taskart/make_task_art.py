@@ -354,7 +354,7 @@ def task_view():
             "ProParticleObj": ref("Panel/giftNode/ProgressBarNode/ProParticleObj", "ParticleSystem"),
             "GIftParticleObj": ref("Panel/giftNode/GIftParticleObj"), "arrowTask": ref("Panel/giftNode/arrowTask"),
             "downBar": ref("Panel/downBar"), "rightPt": ref("Panel/rightPt", "RectTransform")}}],
-        "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]})
+        "children": [node("GrayBg", None, [image(None, "#00000099", True), prefabnodes.fit_screen()]), panel]})
 
 
 if __name__ == "__main__":

@@ -34,6 +34,8 @@ import build_art
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DATA = os.path.join(ROOT, "data")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+from prefabnodes import fit_screen  # noqa: E402
 SEED = 3011
 SCALE = 4
 
@@ -499,9 +501,11 @@ def main():
                               {"type": "Animation", "fields": {"clips": ["Anim/Town/cloud_guochang_begin_ani",
                                                                          "Anim/Town/cloud_guochang_over_ani"],
                                                                "playAutomatically": False}}],
+               # the white sky is a child of the clouds' own, so that it alone reaches out over the whole screen
                "children": [{"name": "Clouds", "components": [
-                   {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": True}},
-                   {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": True}}], "children": clouds}]},
+                   {"type": "CanvasGroup", "fields": {"alpha": 0, "blocksRaycasts": True}}],
+                   "children": [{"name": "Sky", "components": [
+                       {"type": "Image", "fields": {"color": "#FFFFFFFF", "raycastTarget": True}}, fit_screen()]}] + clouds}]},
               "Prefab", "Town", "UICloudFlipEffectView.json")
     points = []
     for i in range(5):

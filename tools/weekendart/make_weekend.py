@@ -28,7 +28,7 @@ import wave
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 import pngfile  # noqa: E402
-from prefabnodes import add_ui_texts, button, image, node, rect, ref, text, write  # noqa: E402
+from prefabnodes import add_ui_texts, button, fit_screen, image, node, rect, ref, text, write  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA = os.path.join(ROOT, "data")
@@ -282,7 +282,7 @@ def main_view():
                               [ref(base + "GiftDail%d" % k, "RectTransform") for k in range(1, 4)],
               "flowerEffectList": [ref("ContentBg/Flower/effect_%d" % i, "RectTransform") for i in range(3)]}
     return {"name": "WeekendGoLevelView", "layer": "UI", "components": [{"type": comp, "fields": fields}],
-            "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]}
+            "children": [node("GrayBg", None, [image(None, "#00000099", True), fit_screen()]), panel]}
 
 
 def pre_view():
@@ -302,7 +302,7 @@ def pre_view():
               "lbPreHotTips": ref("ContentBg/lbPreHotTips", "Text"), "lbContent": ref("ContentBg/lbContent", "Text"),
               "lbTime": ref("ContentBg/TimeBox/lbTime", "Text")}
     return {"name": "WeekendGoLevelPreView", "layer": "UI", "components": [{"type": comp, "fields": fields}],
-            "children": [node("GrayBg", None, [image(None, "#00000099", True)]), panel]}
+            "children": [node("GrayBg", None, [image(None, "#00000099", True), fit_screen()]), panel]}
 
 
 def help_view():
@@ -331,7 +331,7 @@ def help_view():
                                                    "Anim/Weekend/WeekendGoLeveHelpView_over_ani"],
                                          "playAutomatically": False}},
         {"type": comp, "fields": fields}],
-        "children": [node("GrayBg", None, [image(None, "#000000FF", True), button("", comp, "OnClickClose")]), page,
+        "children": [node("GrayBg", None, [image(None, "#000000FF", True), button("", comp, "OnClickClose"), fit_screen()]), page,
                      label("lbClick", "", (0, -420), (480, 50), 30, WHITE)]}
 
 
