@@ -120,4 +120,32 @@ TEST(ServerKeyTest, IdListsAreBoundedInLength) {
   EXPECT_FALSE(clipped) << "repeats take no room";
 }
 
+// The object keys fold their members in order, the older ones first and in place, the new ones after
+// them, and stop at kMaxListLength members, however wide both sides are.
+TEST(ServerKeyTest, WideObjectsFoldInOrderAndAreBoundedInMembers) {
+  // The members "from".."from+count-1", each of `value`, without the braces.
+  const auto members = [](int64_t from, int64_t count, const std::string& value) {
+    std::string text;
+    for (int64_t i = 0; i < count; ++i) text += (i ? ",\"" : "\"") + std::to_string(from + i) + "\":" + value;
+    return text;
+  };
+  const auto object = [&](int64_t from, int64_t count, const std::string& value) {
+    return "{" + members(from, count, value) + "}";
+  };
+  const int64_t n = static_cast<int64_t>(ServerKey::kMaxListLength);
+  bool clipped = false;
+  // Both hold n-20..n-11 (added in place); n-10..n-1 are appended; n..n+19 are beyond the bound.
+  EXPECT_EQ(ServerKey::MergeValue("items", object(0, n - 10, "1"), object(n - 20, 40, "2"), &clipped),
+            "{" + members(0, n - 20, "1") + "," + members(n - 20, 10, "3") + "," + members(n - 10, 10, "2") + "}");
+  EXPECT_TRUE(clipped) << "the members beyond the bound are dropped";
+  clipped = false;
+  EXPECT_EQ(ServerKey::MergeValue("skins", R"({"5":1,"3":1})", R"({"9":0,"3":7,"1":2})", &clipped),
+            R"({"5":1,"3":7,"9":0,"1":2})")
+      << "a skin's newer value replaces the older in its place; new ones follow";
+  EXPECT_EQ(ServerKey::MergeValue("slots", R"({"2":"a,b"})", R"({"1":"c","2":"b,c"})", &clipped),
+            R"({"2":"a,b,c","1":"c"})");
+  EXPECT_EQ(ServerKey::MergeValue("items", object(0, n, "1"), object(0, n, "1"), &clipped), object(0, n, "2"));
+  EXPECT_FALSE(clipped);
+}
+
 }  // namespace
