@@ -336,6 +336,24 @@ TEST_F(HostileRequestTest, ReportsAreWrittenWithTheClientKeyAndReadOnlyWithTheSe
   EXPECT_EQ(server_->Log().find(readKey), std::string::npos) << "the key is never logged";
 }
 
+// The client key is in every copy of the game, so anybody can send reports without end: the server keeps
+// the newest 1000, and a listing holds no more.
+TEST_F(HostileRequestTest, OnlyTheNewestReportsAreKept) {
+  const std::string clientKey = ClientKey();
+  for (int i = 0; i < 1005; ++i)
+    ASSERT_EQ(Send(server_->Url("/errors/many"), Json{{"message", "report " + std::to_string(i)}}.dump(), "",
+                   "X-Report-Key", clientKey)
+                  .status,
+              200);
+  auto r = WebRequest::Get(server_->Url("/errors/many?key=" + server_->ReportReadKey()));
+  ASSERT_TRUE(RunToEnd(*r));
+  const Json list = Json::parse(r->Text(), nullptr, false);
+  ASSERT_TRUE(list.is_array());
+  ASSERT_EQ(list.size(), 1000u);
+  EXPECT_EQ(list.front().value("message", ""), "report 5") << "the oldest went";
+  EXPECT_EQ(list.back().value("message", ""), "report 1004");
+}
+
 // A server without its test hooks has no slow routes: a flood of them leaves the health check answering.
 TEST(HostileFloodTest, AFloodOfSlowRequestsLeavesTheHealthCheckAnswering) {
   testsupport::GameServerProcess server;

@@ -6,7 +6,8 @@
 //                            header or ?key=): the server's own, in its report key file (made at the first
 //                            start, owner-only); the game's client key, which every copy of the data
 //                            holds, can write reports but not read them (401)
-// Reports are kept in the table error_reports; neither key is ever logged.
+// Reports are kept in the table error_reports, the newest kMaxStoredReports of them; neither key is ever
+// logged.
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
@@ -85,7 +86,12 @@ bool RegisterErrorRoutes(GameServer& server, std::string& error) {
     for (int i = 0; i < 7; ++i) sqlite3_bind_text(st, i + 1, fields[i].c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 8, engine::json::GetBool(report, "debug") ? 1 : 0);
     sqlite3_bind_int64(st, 9, engine::json::GetInt64(report, "time"));
-    const bool ok = sqlite3_step(st) == SQLITE_DONE;
+    bool ok = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    // The oldest reports beyond the bound go (ids only grow, so the newest ones are those above this).
+    sqlite3_prepare_v2(server.Db().Handle(), "DELETE FROM error_reports WHERE id <= ?", -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, sqlite3_last_insert_rowid(server.Db().Handle()) - kMaxStoredReports);
+    ok = ok && sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
     res.status = ok ? 200 : 500;
     res.set_content(ok ? "{\"stored\":true}" : "{\"stored\":false}", "application/json");
