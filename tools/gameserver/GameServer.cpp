@@ -91,10 +91,11 @@ bool GameServer::Run() {
   // us serving or we see its flag.
   runState_ = 1;
   bool ok = true;
-  // A client cannot hold a worker for longer than this, however slowly it sends.
+  // A client cannot hold a worker for longer than this, however slowly it sends, nor send more than a
+  // request holds.
   std::vector<int> ports{port_};
   if (storePort_ > 0) ports.push_back(storePort_);
-  watch_.Start(ports, options_.ConnectionSeconds(), [this](const std::string& line) { LogLine(line); });
+  watch_.Start(ports, options_.ConnectionSeconds(), kMaxConnectionBytes, [this](const std::string& line) { LogLine(line); });
   std::atomic<bool> storeOk{true}, storeDone{false};
   std::thread store;
   if (!stopping_ && storePort_ > 0)
