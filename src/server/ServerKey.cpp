@@ -175,7 +175,11 @@ std::string GetIncrementalData(std::string_view key, const std::string& older, c
     MergeMembers(*o, *n, clipped, [](Json& have, const Json& add) {
       have = UnionText(have.get<std::string>(), add.get<std::string>());
     });
-    return o->dump();
+    // The texts' unions have no count of their own: the whole value stops growing at kMaxMergedBytes.
+    std::string merged = o->dump();
+    if (merged.size() <= kMaxMergedBytes) return merged;
+    if (clipped) *clipped = true;
+    return older;
   }
   if (key == PhotoData || key == UnlockCharacterData || key == GuideData) {
     if (!IsIntArray(*o) || !IsIntArray(*n)) return IsIntArray(*o) ? engine::json::Dump(*o) : older;

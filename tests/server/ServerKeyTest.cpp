@@ -1,6 +1,9 @@
 // The data-key catalogue and the accumulate rule shared by the game's mirror and the stand-in server.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "server/ServerKey.h"
 
 namespace {
@@ -145,6 +148,24 @@ TEST(ServerKeyTest, WideObjectsFoldInOrderAndAreBoundedInMembers) {
   EXPECT_EQ(ServerKey::MergeValue("slots", R"({"2":"a,b"})", R"({"1":"c","2":"b,c"})", &clipped),
             R"({"2":"a,b,c","1":"c"})");
   EXPECT_EQ(ServerKey::MergeValue("items", object(0, n, "1"), object(0, n, "1"), &clipped), object(0, n, "2"));
+  EXPECT_FALSE(clipped);
+}
+
+// A slot's text is the union of every text sent for it: the value stops growing at kMaxMergedBytes, so
+// uploads sending new items without end no longer grow the save (and each merge's work) without end.
+TEST(ServerKeyTest, SlotTextsStopGrowingAtTheirBound) {
+  std::string value = R"({"1":"a"})";
+  bool clipped = false;
+  for (int upload = 0; upload < 40 && !clipped; ++upload) {
+    std::string items;
+    for (int i = 0; i < 5000; ++i) items += (i ? "," : "") + std::to_string(upload * 5000 + i) + "-skin";
+    value = ServerKey::MergeValue("slots", value, nlohmann::json{{"1", items}}.dump(), &clipped);
+  }
+  EXPECT_TRUE(clipped) << "40 uploads of 5000 new items each";
+  EXPECT_LE(value.size(), ServerKey::kMaxMergedBytes);
+  EXPECT_GT(value.size(), ServerKey::kMaxMergedBytes / 2) << "what fitted was kept";
+  clipped = false;
+  EXPECT_EQ(ServerKey::MergeValue("slots", value, R"({"1":"a"})", &clipped), value) << "items held already";
   EXPECT_FALSE(clipped);
 }
 
