@@ -1,9 +1,9 @@
 #pragma once
-// Holds the connections of the server's listeners to a time limit and a byte limit. The listeners give
-// each connection a worker thread of a fixed pool, and their read time-out bounds only the wait for the next byte: a client
+// Holds the connections of the server's listeners to a time limit and a byte limit. The listeners give each connection a
+// worker thread of a fixed pool, and their read time-out bounds only the wait for the next byte: a client
 // that sends its headers or its body one byte a second kept its worker for hours, and sixteen such clients
 // kept every request (the health check included) waiting. The watch looks at the process's open sockets
-// fifty times a second and drops a connection to a watched port once it has been open longer than the
+// fifty times a second and shuts down a connection to a watched port once it has been open longer than the
 // limit, unless its answer is reaching the client at least at kMinAnswerBytesPerSecond since then (a long
 // download the client reads goes on; one read a byte a second does not), or it is a whole request waiting
 // for a worker (its bytes unread and no more arriving). The connection is dropped (reset, its unread
