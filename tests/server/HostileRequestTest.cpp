@@ -398,10 +398,7 @@ class SlowSender {
   SlowSender& operator=(const SlowSender&) = delete;
   bool Connected() const { return connected_; }
   // One more byte of a header line or of the body; false once the server has closed the connection.
-  bool Trickle() { return Send("a"); }
-  bool Send(const std::string& bytes) {
-    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
-  }
+  bool Trickle() { return ::send(fd_, "a", 1, MSG_NOSIGNAL) == 1; }
   // Whether the server has closed the connection (its end is read within `ms`).
   bool ClosedWithin(int ms) {
     pollfd p{fd_, POLLIN, 0};
@@ -452,28 +449,6 @@ TEST(HostileFloodTest, ClientsSendingAByteAtATimeAreCutOffAndTheHealthCheckAnswe
   size_t open = 0;
   for (auto& sender : flood) open += sender->ClosedWithin(5000) ? 0 : 1;
   EXPECT_EQ(open, 0u);
-}
-
-// The listener keeps every header line of a request, each at about a hundred bytes however short: a
-// client sending header lines without end is cut off once it has sent more than a request can hold.
-TEST(HostileFloodTest, AClientSendingHeadersWithoutEndIsCutOff) {
-  testsupport::GameServerProcess server;
-  ASSERT_TRUE(server.Start()) << server.LastError();
-  SlowSender client(server.Port(), "GET /health HTTP/1.1\r\nHost: x\r\n");
-  ASSERT_TRUE(client.Connected());
-  std::string lines;
-  for (int i = 0; i < 10000; ++i) lines += "X: y\r\n";
-  size_t sent = 0;
-  while (sent < (size_t{40} << 20) && client.Send(lines)) sent += lines.size();
-  EXPECT_LT(sent, size_t{40} << 20) << "the server read 40 MB of headers (about 700 MB kept)";
-  auto health = WebRequest::Get(server.Url("/health"));
-  ASSERT_TRUE(RunToEnd(*health, 20));
-  EXPECT_EQ(health->ResponseCode(), 200);
-  // The watch's line is written beside the reset the client saw, by another thread: waited for.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (server.Log().find("sent more than") == std::string::npos && std::chrono::steady_clock::now() < until)
-    engine::net::Net::WaitForActivity(50);
-  EXPECT_NE(server.Log().find("sent more than"), std::string::npos) << server.Log();
 }
 
 }  // namespace

@@ -1,20 +1,14 @@
 #pragma once
-// Holds the connections of the server's listeners to a time limit and a byte limit. The listeners give each connection a
+// Holds the connections of the server's listeners to a time limit. The listeners give each connection a
 // worker thread of a fixed pool, and their read time-out bounds only the wait for the next byte: a client
 // that sends its headers or its body one byte a second kept its worker for hours, and sixteen such clients
-// kept every request (the health check included) waiting. The watch looks at the process's open sockets
-// fifty times a second and shuts down a connection to a watched port once it has been open longer than the
+// kept every request (the health check included) waiting. The watch looks at the process's open sockets a
+// few times a second and shuts down a connection to a watched port once it has been open longer than the
 // limit, unless its answer is reaching the client at least at kMinAnswerBytesPerSecond since then (a long
 // download the client reads goes on; one read a byte a second does not), or it is a whole request waiting
-// for a worker (its bytes unread and no more arriving). The connection is dropped (reset, its unread
-// bytes thrown away), which ends its worker's read or write at once, and the worker goes back to the
-// pool; a handler that is running goes on to its end (only its answer is lost).
-// The listener reads a request's headers with no bound on their number, each kept in memory at about a
-// hundred bytes however short: 14 MB of "X: y" lines took 350 MB, and a client sending for a minute
-// would have taken all the memory there is. Once the process holds more than kMemoryBudget, a connection
-// whose worker has read more than any request can hold (the body's bound and room for headers) before
-// answering is dropped at the next look, fifty times a second. (Below the budget such a connection is
-// left alone: the listener reads and drops a body longer than its bound before it answers 413.)
+// for a worker (its bytes unread and no more arriving). The shut-down socket ends its
+// worker's read or write at once and the worker goes back to the pool; a handler that is running goes on
+// to its end (only its answer is lost).
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -31,8 +25,6 @@ class ConnectionWatch {
  public:
   // The rate the game itself asks of a download (DownLoadAsset's time-out: a KiB in a fifth of a second).
   static constexpr uint64_t kMinAnswerBytesPerSecond = 5 * 1024;
-  static constexpr std::chrono::milliseconds kLookInterval{20};
-  static constexpr uint64_t kMemoryBudget = uint64_t{256} << 20;
 
   using Log = std::function<void(const std::string&)>;
   ConnectionWatch() = default;
@@ -40,9 +32,9 @@ class ConnectionWatch {
   ConnectionWatch(const ConnectionWatch&) = delete;
   ConnectionWatch& operator=(const ConnectionWatch&) = delete;
 
-  // Watches the connections accepted on `ports` (127.0.0.1) until Stop: each may stay open
-  // `limitSeconds` and send `maxBytes`. Each closed connection is logged through `log`.
-  void Start(std::vector<int> ports, int limitSeconds, uint64_t maxBytes, Log log);
+  // Watches the connections accepted on `ports` (127.0.0.1) until Stop; each closed connection is
+  // logged through `log`.
+  void Start(std::vector<int> ports, int limitSeconds, Log log);
   void Stop();
 
  private:
@@ -51,7 +43,6 @@ class ConnectionWatch {
 
   std::vector<int> ports_;
   std::chrono::seconds limit_{0};
-  uint64_t maxBytes_ = 0;
   Log log_;
   std::thread thread_;
   std::mutex mutex_;

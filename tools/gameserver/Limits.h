@@ -11,8 +11,6 @@
 namespace gameserver {
 
 inline constexpr size_t kMaxRequestBytes = size_t{2} << 20;
-// All a connection may send: one request of kMaxRequestBytes and its headers (ConnectionWatch).
-inline constexpr size_t kMaxConnectionBytes = kMaxRequestBytes + (size_t{64} << 10);
 // A game API body (enciphered): a longer one is answered 602 and applied nowhere.
 inline constexpr size_t kMaxGameBodyBytes = size_t{1} << 20;
 // An error report, and a store call.
