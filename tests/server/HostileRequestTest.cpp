@@ -5,15 +5,9 @@
 // not keep the health check from answering, and the error reports the game's client key writes cannot be
 // read back with that key nor grow without end.
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -377,78 +371,6 @@ TEST(HostileFloodTest, AFloodOfSlowRequestsLeavesTheHealthCheckAnswering) {
   EXPECT_EQ(health->ResponseCode(), 200) << health->Error();
   for (auto& r : flood) r->Abort();
   engine::net::Net::Step();
-}
-
-// A client that opens a connection and sends its request a byte at a time, never finishing it.
-class SlowSender {
- public:
-  SlowSender(int port, std::string start) : start_(std::move(start)) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    connected_ = fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                 ::send(fd_, start_.data(), start_.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(start_.size());
-  }
-  ~SlowSender() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  SlowSender(const SlowSender&) = delete;
-  SlowSender& operator=(const SlowSender&) = delete;
-  bool Connected() const { return connected_; }
-  // One more byte of a header line or of the body; false once the server has closed the connection.
-  bool Trickle() { return ::send(fd_, "a", 1, MSG_NOSIGNAL) == 1; }
-  // Whether the server has closed the connection (its end is read within `ms`).
-  bool ClosedWithin(int ms) {
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, ms) != 1) return false;
-    char c = 0;
-    const ssize_t n = ::recv(fd_, &c, 1, MSG_DONTWAIT);
-    return n == 0 || (n < 0 && errno == ECONNRESET);
-  }
-
- private:
-  std::string start_;
-  int fd_ = -1;
-  bool connected_ = false;
-};
-
-// Clients that send their headers or their body a byte at a time hold their workers only until the
-// connection's time limit: the health check asked while they go on sending is answered.
-TEST(HostileFloodTest, ClientsSendingAByteAtATimeAreCutOffAndTheHealthCheckAnswers) {
-  testsupport::GameServerProcess server;
-  testsupport::GameServerProcess::Options o;
-  o.extraArgs = {"--connection-seconds", "2"};
-  ASSERT_TRUE(server.Start(o)) << server.LastError();
-  std::vector<std::unique_ptr<SlowSender>> flood;
-  for (int i = 0; i < 40; ++i) {
-    // More than the listener's workers: half stop inside the headers, half inside a declared body.
-    flood.push_back(std::make_unique<SlowSender>(
-        server.Port(), i % 2 ? "POST /api/user HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n"
-                             : "GET /health HTTP/1.1\r\nHost: x\r\nX-Slow: "));
-    ASSERT_TRUE(flood.back()->Connected());
-  }
-  auto health = WebRequest::Get(server.Url("/health"));
-  health->SetTimeout(15);
-  health->Send();
-  auto next = std::chrono::steady_clock::now();
-  const auto until = next + std::chrono::seconds(30);
-  while (!health->IsDone() && std::chrono::steady_clock::now() < until) {
-    if (std::chrono::steady_clock::now() >= next) {
-      for (auto& sender : flood) sender->Trickle();
-      next += std::chrono::milliseconds(200);
-    }
-    engine::net::Net::WaitForActivity(10);
-    engine::net::Net::Step();
-  }
-  ASSERT_TRUE(health->IsDone());
-  EXPECT_EQ(health->ResponseCode(), 200) << health->Error();
-  EXPECT_NE(server.Log().find("open longer than 2 s: closed"), std::string::npos) << server.Log();
-  // Every slow connection is closed by the server.
-  size_t open = 0;
-  for (auto& sender : flood) open += sender->ClosedWithin(5000) ? 0 : 1;
-  EXPECT_EQ(open, 0u);
 }
 
 }  // namespace

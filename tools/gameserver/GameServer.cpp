@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <exception>
 #include <thread>
-#include <vector>
 
 namespace gameserver {
 
@@ -91,10 +90,6 @@ bool GameServer::Run() {
   // us serving or we see its flag.
   runState_ = 1;
   bool ok = true;
-  // A client cannot hold a worker for longer than this, however slowly it sends.
-  std::vector<int> ports{port_};
-  if (storePort_ > 0) ports.push_back(storePort_);
-  watch_.Start(ports, options_.ConnectionSeconds(), [this](const std::string& line) { LogLine(line); });
   std::atomic<bool> storeOk{true}, storeDone{false};
   std::thread store;
   if (!stopping_ && storePort_ > 0)
@@ -110,7 +105,6 @@ bool GameServer::Run() {
     storeHttp_.stop();
     store.join();
   }
-  watch_.Stop();
   runState_ = 2;
   return (ok && storeOk) || stopping_;
 }

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "ConnectionWatch.h"
 #include "Database.h"
 #include "ServerOptions.h"
 
@@ -55,7 +54,6 @@ class GameServer {
   httplib::Server http_;
   httplib::Server storeHttp_;
   Database db_;
-  ConnectionWatch watch_;
   int port_ = -1;
   int storePort_ = -1;
   std::atomic<bool> stopping_{false};

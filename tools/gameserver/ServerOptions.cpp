@@ -82,8 +82,6 @@ const char* ServerOptions::Usage() {
          "  --accept-test-receipts  pay the store stand-in's receipts, which are test purchases (scripts/run, tests)\n"
          "  --report-key FILE  the key that reads stored error reports, made at the first start\n"
          "                     (default report_read.key beside the database)\n"
-         "  --connection-seconds N  close a connection open this long unless its answer is still\n"
-         "                     arriving (default 30, 75 with --test-hooks)\n"
          "  --test-hooks  the /test/ endpoints that script answers and read saves, and the engine's\n"
          "                /echo, /stall and /bytes (tests only)\n";
 }
@@ -119,7 +117,7 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
     if (name != "--port" && name != "--data" && name != "--assets" && name != "--db" && name != "--min-version" &&
         name != "--activities" && name != "--mails" && name != "--store-dir" && name != "--store-public-key" &&
         name != "--store-port" && name != "--report-key" &&
-        name != "--login-public-key" && name != "--connection-seconds") {
+        name != "--login-public-key") {
       error = "unknown argument: " + std::string(arg);
       return false;
     }
@@ -142,14 +140,6 @@ bool ServerOptions::Parse(int argc, char** argv, ServerOptions& out, std::string
         return false;
       }
       out.storePortGiven = true;
-    } else if (name == "--connection-seconds") {
-      int seconds = 0;
-      auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
-      if (ec != std::errc() || end != value.data() + value.size() || seconds < 1 || seconds > 86400) {
-        error = "--connection-seconds wants a number from 1 to 86400, not " + std::string(value);
-        return false;
-      }
-      out.connectionSeconds = seconds;
     } else if (name == "--report-key") {
       out.reportKeyPath = value;
     } else if (name == "--data") {

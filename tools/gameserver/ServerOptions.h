@@ -48,22 +48,13 @@ struct ServerOptions {
   // be given more than once; a later file's record replaces an earlier one of the same id).
   std::vector<std::string> activitySeeds;
   bool testHooks = false;  // /test/ endpoints: scripted answers, the notice, reading saves
-  // How long a connection may stay open before it is closed, unless its answer is still reaching the
-  // client (ConnectionWatch): twice the game's own wait for an answer (15 s), and more with --test-hooks,
-  // whose /stall answers after up to 60 s. --connection-seconds N sets it.
-  static constexpr int kConnectionSeconds = 30;
-  static constexpr int kTestHooksConnectionSeconds = 75;
-  int connectionSeconds = 0;  // 0: one of the two above
-  int ConnectionSeconds() const {
-    return connectionSeconds > 0 ? connectionSeconds : testHooks ? kTestHooksConnectionSeconds : kConnectionSeconds;
-  }
   // Top-level entries of settings.json, strings as they are, other values as JSON text. Some are
   // secrets: never log the values.
   std::map<std::string, std::string> settings;
 
   // --port N, --data DIR, --assets DIR, --db FILE, --store-dir DIR, --store-public-key FILE, --store-port N,
   // --no-store, --accept-test-receipts, --report-key FILE, --login-public-key FILE, --activities FILE,
-  // --mails FILE, --min-version V, --connection-seconds N, --test-hooks, --help. The data folder falls back to
+  // --mails FILE, --min-version V, --test-hooks, --help. The data folder falls back to
   // YELVO_DATA_DIR, then to the source tree's data/. False with a message on bad arguments.
   static bool Parse(int argc, char** argv, ServerOptions& out, std::string& error);
   static const char* Usage();
