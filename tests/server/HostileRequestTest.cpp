@@ -1,8 +1,8 @@
 // The stand-in server against requests a hostile player can send with the game's files in hand: bodies
 // nested deep or too long, members of the wrong type and a look-alike session cookie, on every route that
 // reads a body. Each is answered with its code and changes nothing in the database; the server lives on.
-// Also: a flood of slow requests, of clients sending a byte at a time or of header lines without end does
-// not keep the health check from answering, and the error reports the game's client key writes cannot be
+// Also: a flood of slow requests does not keep the health check from answering (the connection-level
+// floods are HostileConnectionTest's), and the error reports the game's client key writes cannot be
 // read back with that key nor grow without end.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
