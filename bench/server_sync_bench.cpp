@@ -1,5 +1,6 @@
 // Server sync: queuing one change while a full queue waits (the queue, the mirror and the record are
-// saved with it, in the in-memory and the file store), and building the upload body of a full queue.
+// saved with it, in the in-memory and the file store), building the upload body of a full queue, and the
+// merge of an item count object of N members into another (the server runs it under its database lock).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "platform/NativeManager.h"
 #include "platform/SDKManager.h"
+#include "server/ServerKey.h"
 #include "server/ServerManager.h"
 
 namespace {
@@ -64,6 +66,19 @@ void BM_UploadBody(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_UploadBody)->Arg(450)->Unit(benchmark::kMicrosecond);
+
+void BM_MergeWideItems(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::string older = "{", newer = "{";
+  for (int i = 0; i < n; ++i) {
+    older += (i ? ",\"" : "\"") + std::to_string(100000 + i) + "\":1";
+    newer += (i ? ",\"" : "\"") + std::to_string(100000 + n / 2 + i) + "\":2";
+  }
+  older += "}";
+  newer += "}";
+  for (auto _ : state) benchmark::DoNotOptimize(ServerKey::MergeValue(ServerKey::GoodsData, older, newer));
+}
+BENCHMARK(BM_MergeWideItems)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

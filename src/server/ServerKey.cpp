@@ -2,9 +2,12 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonBounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <optional>
 #include <vector>
@@ -114,6 +117,30 @@ std::string UnionText(const std::string& older, const std::string& newer) {
   return out;
 }
 
+// Folds the members of `newer` into `older`: a member both hold is combined by `combine`, a new one is
+// appended until `older` holds kMaxListLength (`clipped` says when one was dropped). The older members are
+// found through a hash index and the new ones appended straight to the member list, so the fold takes
+// time linear in both (the ordered object's own look-up and insertion walk its members).
+template <class Combine>
+void MergeMembers(Json& older, const Json& newer, bool* clipped, Combine combine) {
+  auto& members = static_cast<Json::object_t::Container&>(*older.get_ptr<Json::object_t*>());
+  // Room for every member the fold can add, so that the names the index points into never move.
+  members.reserve(std::min(members.size() + newer.size(), std::max(members.size(), kMaxListLength)));
+  std::unordered_map<std::string_view, size_t> places;
+  places.reserve(members.capacity());
+  for (size_t i = 0; i < members.size(); ++i) places.emplace(members[i].first, i);
+  for (auto it = newer.begin(); it != newer.end(); ++it) {
+    if (const auto have = places.find(it.key()); have != places.end()) {
+      combine(members[have->second].second, it.value());
+    } else if (members.size() < kMaxListLength) {
+      members.emplace_back(it.key(), it.value());
+      places.emplace(members.back().first, members.size() - 1);
+    } else if (clipped) {
+      *clipped = true;
+    }
+  }
+}
+
 }  // namespace
 
 int GetServerType(std::string_view key) {
@@ -137,32 +164,22 @@ std::string GetIncrementalData(std::string_view key, const std::string& older, c
   if (key == GoodsData || key == Skins) {
     if (!IsIdObject(*o, anyInt) || !IsIdObject(*n, anyInt)) return IsIdObject(*o, anyInt) ? o->dump() : older;
     // Both objects hold at most kMaxListLength members (their form), and so does the result.
-    for (auto it = n->begin(); it != n->end(); ++it) {
-      const auto have = o->find(it.key());
-      if (have != o->end() && key == GoodsData)
-        *have = SaturatingAdd(have->get<int64_t>(), it.value().get<int64_t>(), clipped);
-      else if (have != o->end())
-        *have = it.value();
-      else if (o->size() < kMaxListLength)
-        (*o)[it.key()] = it.value();
-      else if (clipped)
-        *clipped = true;
-    }
+    MergeMembers(*o, *n, clipped, [key, clipped](Json& have, const Json& add) {
+      have = key == GoodsData ? Json(SaturatingAdd(have.get<int64_t>(), add.get<int64_t>(), clipped)) : add;
+    });
     return o->dump();
   }
   if (key == UnlockSlotData) {
     const auto anyText = [](const Json& v) { return v.is_string(); };
     if (!IsIdObject(*o, anyText) || !IsIdObject(*n, anyText)) return IsIdObject(*o, anyText) ? o->dump() : older;
-    for (auto it = n->begin(); it != n->end(); ++it) {
-      const auto have = o->find(it.key());
-      if (have != o->end())
-        *have = UnionText(have->get<std::string>(), it.value().get<std::string>());
-      else if (o->size() < kMaxListLength)
-        (*o)[it.key()] = it.value();
-      else if (clipped)
-        *clipped = true;
-    }
-    return o->dump();
+    MergeMembers(*o, *n, clipped, [](Json& have, const Json& add) {
+      have = UnionText(have.get<std::string>(), add.get<std::string>());
+    });
+    // The texts' unions have no count of their own: the whole value stops growing at kMaxMergedBytes.
+    std::string merged = o->dump();
+    if (merged.size() <= kMaxMergedBytes) return merged;
+    if (clipped) *clipped = true;
+    return older;
   }
   if (key == PhotoData || key == UnlockCharacterData || key == GuideData) {
     if (!IsIntArray(*o) || !IsIntArray(*n)) return IsIntArray(*o) ? engine::json::Dump(*o) : older;

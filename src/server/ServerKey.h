@@ -45,6 +45,9 @@ inline constexpr const char* MaxLevelId = "max_level_id";
 // "guides") holds at most kMaxListLength ids, an object key ("items", "skins", "slots") as many members.
 inline constexpr int kMaxValueDepth = 32;
 inline constexpr size_t kMaxListLength = 4096;
+// "slots" holds texts whose unions grow with every new item: a merge that would make the value longer
+// than this keeps the older value (and says it was clipped).
+inline constexpr size_t kMaxMergedBytes = size_t{1} << 20;
 
 inline constexpr int kReplace = 1;
 inline constexpr int kAccumulate = 2;
@@ -57,7 +60,8 @@ int GetChangeType(std::string_view key);
 // The accumulate rule: the newer value folded into the older one. Either value "null" (or empty)
 // gives the other; a value that does not have its key's form keeps the older value. Counts add up to
 // the ends of the 64-bit range and stay there; a list union, or an object's new members, stop at
-// kMaxListLength; `clipped` (when given) is set when either happened.
+// kMaxListLength; a "slots" value stops growing at kMaxMergedBytes; `clipped` (when given) is set when
+// any of these happened.
 std::string GetIncrementalData(std::string_view key, const std::string& older, const std::string& newer,
                                bool* clipped = nullptr);
 // The value a key takes when `newer` arrives on top of `older`: the accumulate rule for accumulate

@@ -1,8 +1,9 @@
 // The stand-in server against requests a hostile player can send with the game's files in hand: bodies
 // nested deep or too long, members of the wrong type and a look-alike session cookie, on every route that
 // reads a body. Each is answered with its code and changes nothing in the database; the server lives on.
-// Also: a flood of slow requests does not keep the health check from answering, and the error reports
-// the game's client key writes cannot be read back with that key.
+// Also: a flood of slow requests does not keep the health check from answering (the connection-level
+// floods are HostileConnectionTest's), and the error reports the game's client key writes cannot be
+// read back with that key nor grow without end.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -150,6 +151,10 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
   std::string wide = "{";
   for (int i = 0; i < 60000; ++i) wide += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
   wide += "}";
+  const std::string huge = Nested(2000000);
+  std::string wideReport = "{";
+  for (int i = 0; i < 6000; ++i) wideReport += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
+  wideReport += "}";
   const std::string hugeUpload = "[[9,6,0,{\"tasks\":{\"x\":\"" + std::string(2 << 20, 'a') + "\"}}]]";
 
   struct Case {
@@ -188,6 +193,60 @@ TEST_F(HostileRequestTest, EachHostileBodyIsAnsweredWithItsCodeAndChangesNothing
       {"a report nesting 300000 arrays", "/errors/1", "{\"message\":" + deep + "}", "", 413, 0},
       {"a report nesting 30000 arrays", "/errors/1", "{\"message\":" + Nested(30000) + "}", "", 400, 0},
       {"a report longer than a report", "/errors/1", "{\"message\":\"" + std::string(100000, 'a') + "\"}", "", 413, 0},
+      {"a report of 6000 members", "/errors/1", wideReport, "", 400, 0},
+      {"a report that is an array", "/errors/1", "[1]", "", 400, 0},
+      // 2,000,000 arrays (4 MB): above every listener's bound, on every route.
+      {"a login of 2000000 arrays", "/api/user/login", huge, "", 413, 0},
+      {"an upload of 2000000 arrays", "/api/user", huge, cookie, 413, 0},
+      {"a messages upload of 2000000 arrays", "/api/messages", huge, cookie, 413, 0},
+      {"a sign-in of 2000000 arrays", "/api/user/signin", huge, cookie, 413, 0},
+      {"an activity list of 2000000 arrays", "/api/activity", huge, cookie, 413, 0},
+      {"a close of 2000000 arrays", "/api/activity/7022", huge, cookie, 413, 0},
+      {"a claim of 2000000 arrays", "/api/mail/1", huge, cookie, 413, 0},
+      {"a verification of 2000000 arrays", "/api/pay", huge, cookie, 413, 0},
+      {"a binding of 2000000 arrays", "/api/user/binding", huge, cookie, 413, 0},
+      {"an unbinding of 2000000 arrays", "/api/user/unbinding", huge, cookie, 413, 0},
+      {"a report of 2000000 arrays", "/errors/1", huge, "", 413, 0},
+      {"a binding nesting 300000 arrays", "/api/user/binding", deep, cookie, 200, 602},
+      {"an unbinding nesting 300000 arrays", "/api/user/unbinding", deepUpload, cookie, 200, 602},
+      {"a close nesting 300000 arrays", "/api/activity/7022", deep, cookie, 200, 602},
+      {"a login of an object with 60000 members", "/api/user/login", wide, "", 200, 602},
+      {"a verification of an object with 60000 members", "/api/pay", wide, cookie, 200, 602},
+      {"a claim of an object with 60000 members", "/api/mail/1", wide, cookie, 200, 602},
+      {"a close of an object with 60000 members", "/api/activity/7022", wide, cookie, 200, 602},
+      {"a binding of an object with 60000 members", "/api/user/binding", wide, cookie, 200, 602},
+      // null, an array or a scalar where an object is read
+      {"a login that is null", "/api/user/login", "null", "", 200, 602},
+      {"a login that is an array", "/api/user/login", R"(["device"])", "", 200, 602},
+      {"a login that is a text", "/api/user/login", R"("device")", "", 200, 602},
+      {"a login whose device is empty", "/api/user/login", R"({"device":""})", "", 200, 602},
+      {"a login whose device is null", "/api/user/login", R"({"device":null})", "", 200, 602},
+      {"a verification that is an array", "/api/pay", R"(["orderId"])", cookie, 200, 602},
+      {"a verification that is null", "/api/pay", "null", cookie, 200, 602},
+      {"a claim that is an array", "/api/mail/1", "[1]", cookie, 200, 602},
+      {"a close that is null", "/api/activity/7022", "null", cookie, 200, 602},
+      {"a binding that is an array", "/api/user/binding", R"(["facebook"])", cookie, 200, 640},
+      {"a binding whose id is a number", "/api/user/binding", R"({"facebook":5,"token":"t"})", cookie, 200, 640},
+      {"an upload that is a number", "/api/user", "5", cookie, 200, 602},
+      {"an activity list that is an object", "/api/activity", R"({"a":1})", cookie, 200, 602},
+      {"an upload entry that is null", "/api/user", "[null]", cookie, 200, 634},
+      {"an upload entry whose values are null", "/api/user", "[[9,6,0,null]]", cookie, 200, 634},
+      {"an upload entry whose id is a text", "/api/user", R"([["9",6,0,{"stage":1}]])", cookie, 200, 634},
+      {"an upload entry whose key is empty", "/api/user", R"([[9,6,0,{"":1}]])", cookie, 200, 634},
+      {"an upload stage that is a fraction", "/api/user", R"([[9,6,0,{"stage":1.5}]])", cookie, 200, 634},
+      {"an upload of items that are an array", "/api/user", R"([[9,1,0,{"items":[1]}]])", cookie, 200, 634},
+      {"an upload of a slot that is a number", "/api/user", R"([[9,2,0,{"slots":{"1":5}}]])", cookie, 200, 634},
+      {"an upload of prefs that are numbers", "/api/user", R"([[9,7,0,{"prefs":{"a":1}}]])", cookie, 200, 634},
+      // ids at and beyond the ends of their range
+      {"an upload id of 2^63", "/api/user", R"([[9223372036854775808,6,0,{"stage":5}]])", cookie, 200, 200},
+      {"an upload id of -1", "/api/user", R"([[-1,6,0,{"stage":5}]])", cookie, 200, 200},
+      {"a claim of mail -1", "/api/mail/-1", R"({"mailClaim":-1})", cookie, 200, 602},
+      {"a claim of mail 2^63", "/api/mail/9223372036854775808", R"({"mailClaim":9223372036854775808})", cookie, 200,
+       602},
+      {"a claim of mail 2^64", "/api/mail/18446744073709551616", R"({"mailClaim":0})", cookie, 200, 602},
+      {"a close of an activity nobody lists", "/api/activity/" + std::string(2000, '9'), R"({"closed":1})", cookie,
+       200, 602},
+      {"a close whose flag is 2^63", "/api/activity/7022", R"({"closed":9223372036854775808})", cookie, 200, 602},
   };
   const std::string db = server_->ScratchDir() + "/server.sqlite";
   const std::string before = DatabaseText(db);
@@ -270,6 +329,24 @@ TEST_F(HostileRequestTest, ReportsAreWrittenWithTheClientKeyAndReadOnlyWithTheSe
   ASSERT_EQ(status, 200);
   EXPECT_NE(text.find("hostile-report"), std::string::npos);
   EXPECT_EQ(server_->Log().find(readKey), std::string::npos) << "the key is never logged";
+}
+
+// The client key is in every copy of the game, so anybody can send reports without end: the server keeps
+// the newest 1000, and a listing holds no more.
+TEST_F(HostileRequestTest, OnlyTheNewestReportsAreKept) {
+  const std::string clientKey = ClientKey();
+  for (int i = 0; i < 1005; ++i)
+    ASSERT_EQ(Send(server_->Url("/errors/many"), Json{{"message", "report " + std::to_string(i)}}.dump(), "",
+                   "X-Report-Key", clientKey)
+                  .status,
+              200);
+  auto r = WebRequest::Get(server_->Url("/errors/many?key=" + server_->ReportReadKey()));
+  ASSERT_TRUE(RunToEnd(*r));
+  const Json list = Json::parse(r->Text(), nullptr, false);
+  ASSERT_TRUE(list.is_array());
+  ASSERT_EQ(list.size(), 1000u);
+  EXPECT_EQ(list.front().value("message", ""), "report 5") << "the oldest went";
+  EXPECT_EQ(list.back().value("message", ""), "report 1004");
 }
 
 // A server without its test hooks has no slow routes: a flood of them leaves the health check answering.

@@ -1,6 +1,9 @@
 // The data-key catalogue and the accumulate rule shared by the game's mirror and the stand-in server.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "server/ServerKey.h"
 
 namespace {
@@ -118,6 +121,52 @@ TEST(ServerKeyTest, IdListsAreBoundedInLength) {
   clipped = false;
   EXPECT_EQ(ServerKey::MergeValue("guides", list(0, 3000), list(0, 3000), &clipped), list(0, 3000));
   EXPECT_FALSE(clipped) << "repeats take no room";
+}
+
+// The object keys fold their members in order, the older ones first and in place, the new ones after
+// them, and stop at kMaxListLength members, however wide both sides are.
+TEST(ServerKeyTest, WideObjectsFoldInOrderAndAreBoundedInMembers) {
+  // The members "from".."from+count-1", each of `value`, without the braces.
+  const auto members = [](int64_t from, int64_t count, const std::string& value) {
+    std::string text;
+    for (int64_t i = 0; i < count; ++i) text += (i ? ",\"" : "\"") + std::to_string(from + i) + "\":" + value;
+    return text;
+  };
+  const auto object = [&](int64_t from, int64_t count, const std::string& value) {
+    return "{" + members(from, count, value) + "}";
+  };
+  const int64_t n = static_cast<int64_t>(ServerKey::kMaxListLength);
+  bool clipped = false;
+  // Both hold n-20..n-11 (added in place); n-10..n-1 are appended; n..n+19 are beyond the bound.
+  EXPECT_EQ(ServerKey::MergeValue("items", object(0, n - 10, "1"), object(n - 20, 40, "2"), &clipped),
+            "{" + members(0, n - 20, "1") + "," + members(n - 20, 10, "3") + "," + members(n - 10, 10, "2") + "}");
+  EXPECT_TRUE(clipped) << "the members beyond the bound are dropped";
+  clipped = false;
+  EXPECT_EQ(ServerKey::MergeValue("skins", R"({"5":1,"3":1})", R"({"9":0,"3":7,"1":2})", &clipped),
+            R"({"5":1,"3":7,"9":0,"1":2})")
+      << "a skin's newer value replaces the older in its place; new ones follow";
+  EXPECT_EQ(ServerKey::MergeValue("slots", R"({"2":"a,b"})", R"({"1":"c","2":"b,c"})", &clipped),
+            R"({"2":"a,b,c","1":"c"})");
+  EXPECT_EQ(ServerKey::MergeValue("items", object(0, n, "1"), object(0, n, "1"), &clipped), object(0, n, "2"));
+  EXPECT_FALSE(clipped);
+}
+
+// A slot's text is the union of every text sent for it: the value stops growing at kMaxMergedBytes, so
+// uploads sending new items without end no longer grow the save (and each merge's work) without end.
+TEST(ServerKeyTest, SlotTextsStopGrowingAtTheirBound) {
+  std::string value = R"({"1":"a"})";
+  bool clipped = false;
+  for (int upload = 0; upload < 40 && !clipped; ++upload) {
+    std::string items;
+    for (int i = 0; i < 5000; ++i) items += (i ? "," : "") + std::to_string(upload * 5000 + i) + "-skin";
+    value = ServerKey::MergeValue("slots", value, nlohmann::json{{"1", items}}.dump(), &clipped);
+  }
+  EXPECT_TRUE(clipped) << "40 uploads of 5000 new items each";
+  EXPECT_LE(value.size(), ServerKey::kMaxMergedBytes);
+  EXPECT_GT(value.size(), ServerKey::kMaxMergedBytes / 2) << "what fitted was kept";
+  clipped = false;
+  EXPECT_EQ(ServerKey::MergeValue("slots", value, R"({"1":"a"})", &clipped), value) << "items held already";
+  EXPECT_FALSE(clipped);
 }
 
 }  // namespace

@@ -45,15 +45,14 @@ std::string Text(const engine::json::Value& v, const char* key) {
   if (it == v.end()) return "";
   return it->is_string() ? it->get<std::string>() : engine::json::Dump(*it);
 }
-// The newest kKeptReports reports are kept, over every project (a project is any name the poster gives),
-// so that what the pack's client key can write stays a bounded part of the database.
-constexpr int kKeptReports = 1000;
+// The newest kMaxStoredReports (Limits.h) are kept, over every project (a project is any name the
+// poster gives), so that what the pack's client key can write stays a bounded part of the database.
 void DropOldestReports(Database& db) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db.Handle(),
                      "DELETE FROM error_reports WHERE id <= (SELECT id FROM error_reports ORDER BY id DESC LIMIT 1 OFFSET ?)",
                      -1, &st, nullptr);
-  sqlite3_bind_int(st, 1, kKeptReports);
+  sqlite3_bind_int64(st, 1, kMaxStoredReports);
   sqlite3_step(st);
   sqlite3_finalize(st);
 }

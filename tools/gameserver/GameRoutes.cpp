@@ -113,7 +113,7 @@ class GameApi {
         if (extent.depth > kMaxBodyDepth || extent.members > engine::json::kMaxObjectMembers) {
           c.code = 602;
           c.data = "the body nests too deep or holds too many members";
-        } else if (!text || !engine::json::TryParseQuiet(*text, c.body)) {
+        } else if (!text || !engine::json::TryParseWide(*text, c.body)) {
           res.status = 400;
           res.set_content("bad body\n", "text/plain");
           return;

@@ -4,6 +4,7 @@
 // Every JSON body is read with engine::json::TryParseShallow (engine/json/JsonBounds.h) at kMaxBodyDepth
 // and at most engine::json::kMaxObjectMembers members in any object.
 #include <cstddef>
+#include <cstdint>
 
 #include "server/ServerKey.h"
 
@@ -15,6 +16,9 @@ inline constexpr size_t kMaxGameBodyBytes = size_t{1} << 20;
 // An error report, and a store call.
 inline constexpr size_t kMaxReportBytes = size_t{64} << 10;
 inline constexpr size_t kMaxStoreBodyBytes = size_t{16} << 10;
+// The error reports kept, of every project together: a new report beyond them drops the oldest (the
+// client key that writes them is in every copy of the game, so their number is anybody's to raise).
+inline constexpr int64_t kMaxStoredReports = 1000;
 // An upload's values sit three levels down ([[id, type, time, {key: value}]]); a data value itself is
 // at most ServerKey::kMaxValueDepth deep.
 inline constexpr int kMaxBodyDepth = ServerKey::kMaxValueDepth + 4;

@@ -2,8 +2,8 @@
 // Reading JSON that arrives from outside (a request body, a stored value a client sent) with its shape
 // bounded: a text nested deeper than the bound, or with an object of more members than the bound, is
 // refused before it is parsed. A value too deep cannot be walked or written back (both recursive), and
-// the game's objects keep their members in order, so an object's parse and look-ups take time that grows
-// with the square of its members.
+// the game's objects keep their members in order, so the library's own parse and look-ups of an object
+// take time that grows with the square of its members (TryParseWide reads them in linear time).
 #include <cstddef>
 #include <string_view>
 
@@ -21,7 +21,11 @@ struct JsonExtent {
   size_t members = 0;
 };
 JsonExtent MeasureJson(std::string_view text, int stopDepth = 1 << 30);
-// As TryParseQuiet, but a text nested deeper than `maxDepth`, or with an object of more than
+// As TryParseQuiet (the same value, members in their order, a repeated name keeping its first place
+// and its last value), in time that grows with the text alone: each object's names are looked up in a
+// hash index while it is read, not by walking the members read so far.
+bool TryParseWide(std::string_view text, Value& out);
+// As TryParseWide, but a text nested deeper than `maxDepth`, or with an object of more than
 // `maxMembers` members, is refused unparsed.
 bool TryParseShallow(std::string_view text, Value& out, int maxDepth, size_t maxMembers = kMaxObjectMembers);
 

@@ -55,4 +55,30 @@ TEST(JsonBoundsTest, ATextBeyondEitherBoundIsRefusedAndLeavesTheValue) {
   EXPECT_EQ(v.size(), 4096u);
 }
 
+// The wide parse reads every text to the library's own value (members in order, a repeated name in its
+// first place with its last value) and refuses what the library refuses, whatever the objects' widths.
+TEST(JsonBoundsTest, TheWideParseReadsWhatTheLibraryReads) {
+  const std::string wide = Members(8000);
+  const std::string texts[] = {
+      "1", "-9223372036854775808", "18446744073709551615", "1.5e300", "true", "null", "\"t\\u00e9xt\"", "[]", "{}",
+      R"({"b":1,"a":[2,{"z":null,"y":false}],"c":{}})",
+      R"({"a":1,"b":2,"a":3})",                        // a repeated name: its first place, its last value
+      R"([{"k":{"x":1,"x":{"deep":[1,2]}}},{"k":2}])",  // repeated inside a nested object
+      R"({"":0,"\u0000":1})", wide,
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    engine::json::Value wideValue;
+    ASSERT_TRUE(engine::json::TryParseWide(text, wideValue));
+    const auto library = engine::json::Value::parse(text);
+    EXPECT_EQ(wideValue.dump(), library.dump());
+  }
+  for (const std::string text : {"", "[1", "{\"a\"}", "1 2", "nul", "{\"a\":1,}", "\"\xff\"", "[1]]"}) {
+    SCOPED_TRACE(text);
+    engine::json::Value v = 7;
+    EXPECT_FALSE(engine::json::TryParseWide(text, v));
+    EXPECT_EQ(v, 7) << "a refused text leaves the value";
+  }
+}
+
 }  // namespace
