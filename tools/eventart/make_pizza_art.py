@@ -325,10 +325,11 @@ def award_item():
               "TimerGoText": ref("TimerGo/TimerGoText", "Text")}
     return {"name": "TakeawayAwardItem", "rect": shop.rect((0, 0), (90, 80)),
             "components": [{"type": "TakeawayAwardItemLogic", "fields": fields}], "children": [
-                # the count close under the icon, so that it stays inside the reward rows' boxes
+                # the count close under the icon, so that it stays inside the reward rows' boxes, in ink:
+                # the boxes are pale
                 node("ItemNode", (0, 6), (90, 70), None, [
                     node("ImgIcon", (0, 12), (52, 52), [img("common_gold_small_new")]),
-                    label("LabNum", (0, -18), (90, 24), 20, WHITE)]),
+                    label("LabNum", (0, -18), (90, 24), 20, INK)]),
                 node("TimerGo", (26, 30), (46, 22), [img("ui_takeaway_double")], [label("TimerGoText", (0, 1), (44, 20), 14, WHITE)],
                      active=False)]}
 
