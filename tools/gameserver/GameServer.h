@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Database.h"
+#include "Listener.h"
 #include "ServerOptions.h"
 
 namespace gameserver {
@@ -48,11 +49,11 @@ class GameServer {
 
  private:
   bool RegisterRoutes(std::string& error);
-  void Configure(httplib::Server& http, size_t maxBody);
+  void Configure(httplib::Server& http);
 
   ServerOptions options_;
-  httplib::Server http_;
-  httplib::Server storeHttp_;
+  Listener http_;
+  Listener storeHttp_;
   Database db_;
   int port_ = -1;
   int storePort_ = -1;
