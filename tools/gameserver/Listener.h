@@ -11,6 +11,8 @@
 //     reaches no route.
 //   - kListenerWorkers workers take the connections in the order they came.
 //   - The port is the process's own (no SO_REUSEPORT): Bind fails while another listener holds it.
+//
+// The error handler is the Listener's (it names the refusals above); routes leave it alone.
 #include <httplib.h>
 
 #include <chrono>
