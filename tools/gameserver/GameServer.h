@@ -29,7 +29,7 @@ class GameServer {
   // key or the report key cannot be used: the server does not start then.
   bool Open(std::string& error);
   // Binds 127.0.0.1 on the configured ports (a free one for 0), the store's too unless --no-store; the
-  // bound game port, or -1.
+  // bound game port, or -1 (a port in use too).
   int Bind(std::string& error);
   // Serves until Stop; false when the listener failed.
   bool Run();

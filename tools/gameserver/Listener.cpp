@@ -58,6 +58,8 @@ class ConnectionStream final : public httplib::Stream {
     inBody_ = true;
   }
   bool BodyRefused() const { return bodyRefused_; }
+  // Headers or a body were cut at their bound: the client may still be sending.
+  bool Refused() const { return headersRefused_ || bodyRefused_; }
   bool TimedOut() const { return timedOut_; }
   Clock::time_point Deadline() const { return deadline_; }
 
@@ -221,7 +223,12 @@ Listener::Listener(size_t maxBodyBytes) : maxBodyBytes_(maxBodyBytes) {
 int Listener::Bind(const char* host, int port, std::string& error) {
   errno = 0;
   const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : -1);
-  if (bound > 0) return bound;
+  if (bound > 0) {
+    // The library listens with a backlog of 5: a burst of connections would have the kernel drop the
+    // connection attempts after them, and their clients retry only after a second or more.
+    ::listen(svr_sock_, SOMAXCONN);
+    return bound;
+  }
   const int reason = errno;
   error = "cannot listen on " + std::string(host) + ":" + std::to_string(port);
   if (reason == EADDRINUSE)
@@ -240,8 +247,8 @@ bool Listener::process_and_close_socket(socket_t sock) {
     answered = process_request(stream, true, closed, [&](httplib::Request&) { stream.StartBody(maxBodyBytes_); });
     tConnection = nullptr;
   }
-  if (stream.BodyRefused()) {
-    // The rest of a refused body is read and dropped (until the client ends or the request's time is
+  if (stream.Refused()) {
+    // The rest of a refused request is read and dropped (until the client ends or the request's time is
     // up), so that closing does not reset the connection before the client has the 413.
     ::shutdown(sock, SHUT_WR);
     char sink[4096];

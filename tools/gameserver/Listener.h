@@ -10,7 +10,8 @@
 //     arrives, chunked ones included (with their framing): a longer one is answered 413, unread, and
 //     reaches no route.
 //   - kListenerWorkers workers take the connections in the order they came.
-//   - The port is the process's own (no SO_REUSEPORT): Bind fails while another listener holds it.
+//   - The port is the process's own (no SO_REUSEPORT): Bind fails while another listener holds it. The
+//     kernel queues up to SOMAXCONN connections for it.
 //
 // The error handler is the Listener's (it names the refusals above); routes leave it alone.
 #include <httplib.h>
