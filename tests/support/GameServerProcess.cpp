@@ -101,6 +101,7 @@ std::string GameServerProcess::Log() const { return logPath_.empty() ? std::stri
 bool GameServerProcess::Start(const Options& options) {
   Stop();
   lastError_.clear();
+  exitCode_ = -1;
   const std::string binary = BinaryPath(options.program);
   if (access(binary.c_str(), X_OK) != 0) {
     lastError_ = "no " + options.program + " binary at " + binary + " (build the " + options.program + " target)";
@@ -169,6 +170,7 @@ bool GameServerProcess::Start(const Options& options) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
+      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       lastError_ = options.program + " exited before listening:\n" + Log();
       return false;
     }

@@ -38,6 +38,9 @@ class GameServerProcess {
   // running.
   int Stop();
   bool Running() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
+  // The exit code of a server that ended before it listened (Start false), otherwise -1.
+  int ExitCode() const { return exitCode_; }
 
   int Port() const { return port_; }
   std::string BaseUrl() const;  // "http://127.0.0.1:<port>"
@@ -62,6 +65,7 @@ class GameServerProcess {
   pid_t pid_ = -1;
   int port_ = 0;
   int storePort_ = 0;
+  int exitCode_ = -1;
   std::string scratch_;
   std::string logPath_;
   std::string lastError_;

@@ -11,7 +11,8 @@
 
 namespace gameserver {
 
-GameServer::GameServer(ServerOptions options) : options_(std::move(options)) {}
+GameServer::GameServer(ServerOptions options)
+    : options_(std::move(options)), http_(kMaxRequestBytes), storeHttp_(kMaxStoreBodyBytes) {}
 
 GameServer::~GameServer() {
   Stop();
@@ -24,22 +25,8 @@ bool GameServer::Open(std::string& error) {
   return RegisterRoutes(error);
 }
 
-void GameServer::Configure(httplib::Server& http, size_t maxBody) {
-  // Enough workers for a test's parallel requests plus the keep-alive connections curl holds.
-  http.new_task_queue = [] { return new httplib::ThreadPool(16); };
-  // One request per connection: an idle kept-alive connection would hold its worker, and with it
-  // a SIGTERM, for the whole keep-alive time-out. On loopback a new connection costs nothing.
-  http.set_keep_alive_max_count(1);
-  // A port of its own: the library's default also sets SO_REUSEPORT, which let a second server bind the
-  // same port and the system split the connections between the two (a sale recorded by one store, its
-  // receipt refused by the other server; saves in two databases). A restart still binds while the old
-  // connections linger (SO_REUSEADDR); a port in use fails the start.
-  http.set_socket_options([](socket_t sock) {
-    int yes = 1;
-    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  // A longer body is answered 413 and not read.
-  http.set_payload_max_length(maxBody);
+void GameServer::Configure(httplib::Server& http) {
+  // The workers, the bounds of a request and the port are the Listener's.
   // Method, path and status only: query strings carry keys, bodies carry player data.
   http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
@@ -59,8 +46,8 @@ void GameServer::Configure(httplib::Server& http, size_t maxBody) {
 }
 
 bool GameServer::RegisterRoutes(std::string& error) {
-  Configure(http_, kMaxRequestBytes);
-  Configure(storeHttp_, kMaxStoreBodyBytes);
+  Configure(http_);
+  Configure(storeHttp_);
   RegisterHealthRoutes(*this);
   if (options_.testHooks) RegisterTestRoutes(*this);
   RegisterAssetRoutes(*this);
@@ -71,27 +58,15 @@ bool GameServer::RegisterRoutes(std::string& error) {
   return true;
 }
 
-namespace {
-
-int BindOne(httplib::Server& http, int port, std::string& error) {
-  const char* host = ServerOptions::kHost;
-  const int bound = port == 0 ? http.bind_to_any_port(host) : (http.bind_to_port(host, port) ? port : -1);
-  if (bound > 0) return bound;
-  error = "cannot listen on " + std::string(host) + ":" + std::to_string(port);
-  return -1;
-}
-
-}  // namespace
-
 int GameServer::Bind(std::string& error) {
   if (!options_.noStore) {
-    storePort_ = BindOne(storeHttp_, options_.storePort, error);
+    storePort_ = storeHttp_.Bind(ServerOptions::kHost, options_.storePort, error);
     if (storePort_ < 0) {
       error = "the store: " + error;
       return -1;
     }
   }
-  port_ = BindOne(http_, options_.port, error);
+  port_ = http_.Bind(ServerOptions::kHost, options_.port, error);
   return port_;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Database.h"
+#include "Listener.h"
 #include "ServerOptions.h"
 
 namespace gameserver {
@@ -28,7 +29,7 @@ class GameServer {
   // key or the report key cannot be used: the server does not start then.
   bool Open(std::string& error);
   // Binds 127.0.0.1 on the configured ports (a free one for 0), the store's too unless --no-store; the
-  // bound game port, or -1.
+  // bound game port, or -1 (a port in use too).
   int Bind(std::string& error);
   // Serves until Stop; false when the listener failed.
   bool Run();
@@ -48,11 +49,11 @@ class GameServer {
 
  private:
   bool RegisterRoutes(std::string& error);
-  void Configure(httplib::Server& http, size_t maxBody);
+  void Configure(httplib::Server& http);
 
   ServerOptions options_;
-  httplib::Server http_;
-  httplib::Server storeHttp_;
+  Listener http_;
+  Listener storeHttp_;
   Database db_;
   int port_ = -1;
   int storePort_ = -1;

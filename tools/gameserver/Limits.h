@@ -1,6 +1,7 @@
 #pragma once
-// What one request may carry. The listener refuses a body above kMaxRequestBytes outright (413, read no
-// further); each route holds its own bodies to its own, smaller bound and answers in its own terms.
+// What one request may carry. The listener (Listener.h) refuses a body above kMaxRequestBytes outright, a
+// chunked one as soon as it passes the bound (413, read no further); each route holds its own bodies to
+// its own, smaller bound and answers in its own terms.
 // Every JSON body is read with engine::json::TryParseShallow (engine/json/JsonBounds.h) at kMaxBodyDepth
 // and at most engine::json::kMaxObjectMembers members in any object.
 #include <cstddef>

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <thread>
 
+#include "Listener.h"
 #include "LoginAccounts.h"
 #include "engine/json/JsonBounds.h"
 
@@ -125,10 +126,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  httplib::Server http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(4); };
-  http.set_keep_alive_max_count(1);
-  http.set_payload_max_length(kMaxBody);
+  // The game server's listener: its workers, request deadline, body bound and port checks.
+  gameserver::Listener http(kMaxBody);
   http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
     LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
   });
@@ -152,9 +151,9 @@ int main(int argc, char** argv) {
     }
   });
 
-  const int bound = port == 0 ? http.bind_to_any_port("127.0.0.1") : (http.bind_to_port("127.0.0.1", port) ? port : -1);
+  const int bound = http.Bind("127.0.0.1", port, error);
   if (bound <= 0) {
-    std::fprintf(stderr, "loginserver: cannot listen on 127.0.0.1:%d\n", port);
+    std::fprintf(stderr, "loginserver: %s\n", error.c_str());
     return 1;
   }
   std::fprintf(stderr, "loginserver: folder %s\n", dir.c_str());
