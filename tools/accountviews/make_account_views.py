@@ -199,7 +199,8 @@ def desktop_login_view():
     title = text("textTitle", (0, 190), (460, 60), 38)
     title["components"][0]["fields"]["text"] = "Log in"
     children = [title, input_field("NameInput", (0, 100), "Name"), input_field("PasswordInput", (0, 20), "Password", True),
-                text("textMessage", (0, -50), (460, 50), 24, "#C62828FF"),
+                # room for two lines: the longest message (a new password's length) takes both
+                text("textMessage", (0, -58), (460, 80), 22, "#C62828FF"),
                 button("btnCancel", (-120, -150), (200, 80), v, "OnClickCancel", "textCancel", "#9E9E9EFF"),
                 button("btnLogin", (120, -150), (200, 80), v, "OnClickLogin", "textLogin", "#3B5998FF")]
     for b, label in (("btnCancel", "Cancel"), ("btnLogin", "Log in")):
