@@ -215,6 +215,11 @@ class GameApi {
     if (!account)
       account = store_.CreateAccount(device, engine::json::GetString(c.body, "name"),
                                      engine::json::GetInt64(c.body, "avatar"));
+    if (!account) {
+      c.code = 602;
+      c.data = "the account could not be made";
+      return;
+    }
     if (account->onlineDay != Today()) {
       account->onlineDay = Today();
       ++account->online;

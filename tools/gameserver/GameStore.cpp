@@ -100,10 +100,10 @@ std::optional<Account> GameStore::ById(int64_t userId) {
   return ReadAccount(s);
 }
 
-Account GameStore::CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar) {
+std::optional<Account> GameStore::CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar) {
   Stmt s(db_.Handle(), "INSERT INTO accounts (device_id, name, avatar) VALUES (?, ?, ?)");
   s.Bind(1, deviceId).Bind(2, name).Bind(3, avatar).Run();
-  return *ByDevice(deviceId);
+  return ByDevice(deviceId);  // none when the database refused the row
 }
 
 void GameStore::SaveAccount(const Account& a) {

@@ -35,7 +35,7 @@ class GameStore {
   // The account a device logs in to: the one a binding moved it to, else the one made for it.
   std::optional<Account> ByDevice(const std::string& deviceId);
   std::optional<Account> ById(int64_t userId);
-  Account CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar);
+  std::optional<Account> CreateAccount(const std::string& deviceId, const std::string& name, int64_t avatar);
   void SaveAccount(const Account& account);
   // A new session token for the account, opened by `deviceId`.
   std::string NewSession(int64_t userId, const std::string& deviceId);
