@@ -84,10 +84,13 @@ def server_loading_view():
                                                fit_screen()]},
             {"name": "logo_beijing", "rect": rect((0, 0), (640, 1136)),
              "components": [{"type": "Image", "fields": {"color": "#FFE1B8FF", "raycastTarget": False}}]},
+            # the curtain halves: one picture of folds (tools/startupart), the right half mirrored
             {"name": "Left", "rect": rect((0, 0), (700, 2400), (0, 0.5)),
-             "components": [{"type": "Image", "fields": {"color": "#FF8A3DFF", "raycastTarget": False}}]},
-            {"name": "Right", "rect": rect((0, 0), (700, 2400), (1, 0.5)),
-             "components": [{"type": "Image", "fields": {"color": "#FF8A3DFF", "raycastTarget": False}}]},
+             "components": [{"type": "Image", "fields": {"sprite": "ui_loading_curtain", "color": "#FFFFFFFF",
+                                                         "raycastTarget": False}}]},
+            {"name": "Right", "rect": dict(rect((0, 0), (700, 2400), (1, 0.5)), scale=[-1, 1, 1]),
+             "components": [{"type": "Image", "fields": {"sprite": "ui_loading_curtain", "color": "#FFFFFFFF",
+                                                         "raycastTarget": False}}]},
             {"name": "Logo", "rect": rect((0, 120), (300, 300)),
              "components": [{"type": "Image", "fields": {"sprite": "ui_loading_circle", "color": "#FFFFFFFF", "raycastTarget": False}}]},
             {"name": "ProBar", "rect": rect((0, 170), (460, 36), (0.5, 0)), "components": [

@@ -14,7 +14,9 @@ is written). For each of them (<res> its resName):
   data/Atlas/character/<res>_<part>_<view>.png     their pictures
   data/Config/ClothConfig.json, DressupList.json   the cloth rows (with the bare-skin parts each needs)
                                                    and the dress-up rows; each CharacterList row gets
-                                                   the clothes worn by default ("clothData")
+                                                   the clothes worn by default ("clothData"); the icons
+                                                   and further clothes tools/dressupart puts in
+                                                   ClothConfig.json are kept
 
 The clips, written by make_characters.py for the plain bone model, are moved onto the skeleton's bones,
 and the plain model and its body pictures (all but the head, which the body part reuses) are removed. A
@@ -413,6 +415,28 @@ def cloth_rows(cha_id, clothes, names):
             for i, (cid, ctype, prefab, part, model_part, _worn) in enumerate(clothes)]
 
 
+def kept_cloth_rows(rows):
+    """The base rows merged into the committed table: tools/dressupart gives the base rows their icons and
+    adds the other clothes, so the rows and icons it owns stay as they are (in their order) and only the
+    base rows' own fields are written anew; a base row the table lacks goes at the end."""
+    path = os.path.join(mc.DATA, "Config", "ClothConfig.json")
+    if not os.path.exists(path):
+        return rows
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)["list"]
+    fresh = {(r["characterID"], r["id"]): r for r in rows}
+    merged = []
+    for old in table:
+        key = (old["characterID"], old["id"])
+        if key in fresh:
+            row = fresh.pop(key)
+            row["iconName"] = old["iconName"]
+            merged.append(row)
+        else:
+            merged.append(old)
+    return merged + [r for r in rows if (r["characterID"], r["id"]) in fresh]
+
+
 def main():
     p = next(x for x in mc.PEOPLE if x["id"] == CHA_ID)
     pictures(p)
@@ -421,7 +445,7 @@ def main():
     oren_pictures(oren)
     dress(OREN, oren["scale"], oren_parts(oren["scale"]))
     rows = cloth_rows(CHA_ID, CLOTHES, NAMES) + cloth_rows(OREN_ID, OREN_CLOTHES, OREN_NAMES)
-    mc.save_json(mc.table(rows), "Config", "ClothConfig.json", compact=True)
+    mc.save_json(mc.table(kept_cloth_rows(rows)), "Config", "ClothConfig.json", compact=True)
     mc.save_json(mc.table([{"id": 1, "ChaId": CHA_ID}, {"id": 2, "ChaId": OREN_ID}]), "Config", "DressupList.json",
                  compact=True)
     path = os.path.join(mc.DATA, "Config", "Story", "CharacterList.json")

@@ -6,11 +6,13 @@
   data/Prefab/HotUpdate/VersionUpdateView.json       the app-update pop-up (invitation and reward)
   data/Prefab/HotUpdate/LowVersionUpgradeView.json   the mandatory-upgrade pop-up
   data/Prefab/Loading/LoadingSubView.json            the loading screen of the word-game-only build
-  data/Prefab/Common/CosplayRewardView.json          the shared reward preview (its least form)
-  data/Prefab/WordGame/UILevelMain.json              the level menu (its least form)
   data/Anim/HotUpdate/*.json                         the button, bubble and panel motions
   data/Spine/LoadingSub*.json                        the skeletons of the loading screen ("over")
   data/Audio/sound_loading_over.wav                  the loading screen's closing sound
+
+The shared reward preview (data/Prefab/Common/CosplayRewardView.json) and the level menu
+(data/Prefab/WordGame/UILevelMain.json) began here as least forms; their full layouts are kept by hand
+now, so this tool leaves them alone.
 
 Pure Python; the output is committed. Run it again (then tools/reswrap) only to change these files.
 """
@@ -224,19 +226,6 @@ def loading_sub_view():
     }
 
 
-def least_forms():
-    write_json("Prefab/Common/CosplayRewardView.json", {
-        "name": "CosplayRewardView", "layer": "UI", "rect": rect((0, 0), (300, 110)),
-        "components": [{"type": "CosplayRewardViewLogic", "fields": {"isFullScene": False,
-                                                                    "bubbleAni": ref("", "Animation")}},
-                       image("#FFF3D6FF", "ui_pop_panel"), animation("Anim/HotUpdate/ui_HotUpdate_Bubble_idle_ani")],
-        "children": [label("Items", "", None, 22)]})
-    write_json("Prefab/WordGame/UILevelMain.json", {
-        "name": "UILevelMain", "layer": "UI",
-        "components": [{"type": "UILevelMainLogic", "fields": {"isFullScene": True}}, image("#6FC3E8FF", raycast=True)],
-        "children": [label("Title", "Levels", rect((0, 420), (560, 80)), 48, "#FFFFFFFF", True)]})
-
-
 def clips():
     write_json("Anim/HotUpdate/ui_HotUpdate_Receive_ani.json", {
         "name": "ui_HotUpdate_Receive_ani", "length": 1, "frameRate": 30, "wrapMode": "Loop", "curves": [
@@ -285,7 +274,6 @@ def main():
         "LowVersionUpgradeViewLogic", "Update needed", "This version is too old", "Please update to keep playing",
         "Update", False))
     write_json("Prefab/Loading/LoadingSubView.json", loading_sub_view())
-    least_forms()
     clips()
     skeletons()
     closing_sound()

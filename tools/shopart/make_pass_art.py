@@ -292,9 +292,17 @@ def portrait(size, hair, skin):
     return im.resize((size, size), Image.LANCZOS)
 
 
+def drawn_elsewhere(name):
+    """Whether another atlas already has a picture of this name (a hired person's portrait card comes with
+    the hire screen's pictures): asset names are unique, so the pass shows that one and draws none."""
+    atlases = os.path.dirname(ATLAS)
+    return any(os.path.exists(os.path.join(atlases, folder, name + ".png"))
+               for folder in os.listdir(atlases) if folder != os.path.basename(ATLAS))
+
+
 def reward_pictures():
     """The pictures the pass's special rewards show: each skin's big picture (its town picture fitted to the
-    reward slot) and each character reward's portrait card."""
+    reward slot) and each character reward's portrait card (unless another atlas has it)."""
     out = {}
     skins = {}
     for table in ("Story/Cosplay1.json", "Story/Cosplay2.json"):
@@ -310,7 +318,9 @@ def reward_pictures():
                 scale = min(96 / town.width, 100 / town.height)
                 out[name + "_big"] = town.resize((round(town.width * scale), round(town.height * scale)), Image.LANCZOS)
             elif kind == 3 and int(a) in npcs:
-                out[npcs[int(a)]["PicPortrait"] + "_bg"] = portrait(96, (120, 80, 50), (250, 214, 180))
+                name = npcs[int(a)]["PicPortrait"] + "_bg"
+                if not drawn_elsewhere(name):
+                    out[name] = portrait(96, (120, 80, 50), (250, 214, 180))
     return out
 
 

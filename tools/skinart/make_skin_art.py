@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the slot skins' data, art and layouts (the output is committed; run again only to change them;
-run after tools/townart, whose skin tables it completes):
+run after tools/townart, whose skin tables it completes; tools/townart calls price_skins itself too):
 
   data/Config/CosplayReward.json        the decoration line: per area and player tag the progress that
                                         opens box 1 and box 2 and their rewards (coins, gems, boosters);

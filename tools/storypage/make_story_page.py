@@ -114,7 +114,8 @@ def area_story_panel_item():
                                                        "mask": ref("mask"), "title": ref("Panel/title")}},
         {"type": "LayoutElement", "fields": {"preferredWidth": 860, "preferredHeight": 700}}], "children": [
         node("Panel", rect((0, 0), (860, 700)), [image(None, "#FFE9C0FF")], [
-            node("title", rect((0, 300), (700, 60)), [text("", 34)]), posters]),
+            # the page title: nothing fills it, so it starts hidden rather than drawn as an empty strip
+            node("title", rect((0, 300), (700, 60)), [text("", 34)], active=False), posters]),
         node("mask", rect((0, 0), (860, 700)), [image(None, "#00000066")])]})
 
 

@@ -16,7 +16,8 @@
                                                  empty plot, scaffold, lock sign, fence, clouds, points, ship, plane
 
 At its end it runs the modules beside it that add to these maps: build_art, town_handles_art, town_life,
-town_dining_car (the dining car's truck in town 2) and slot_touch.
+town_dining_car (the dining car's truck in town 2) and slot_touch; the skin rows get their prices from
+tools/skinart (make_skin_art.price_skins), so the skin tables are written whole.
 
 Town 2 is where every player starts; town 1 opens through conditions 16 and 17. Positions are world units
 (100 design pixels); the town camera starts at (17.593, 5.324) and sees about 4.3 x 7.7 units there.
@@ -540,6 +541,10 @@ def main():
     __import__("town_handles_art").make(sys.modules[__name__])
     __import__("town_life").make(sys.modules[__name__])
     __import__("town_dining_car").make(sys.modules[__name__])
+    # The skin rows get their prices from tools/skinart, so Cosplay<t>.json is written in its final form.
+    sys.path.insert(0, os.path.join(ROOT, "tools", "skinart"))
+    sys.modules.setdefault("make_town", sys.modules[__name__])
+    __import__("make_skin_art").price_skins()
     # Touch colliders go on every slot look, the handlers' looks included, so this runs last.
     __import__("slot_touch").apply(DATA)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The town's life on both maps (run on its own, or by make_town.py at its end; the output is committed):
 
-  on data/Prefab/Town/TownMap_<t>.json, as children it replaces on every run:
+  on data/Prefab/Town/TownMap_<t>.json, as children it replaces where they stand on every run:
     ToGroundArea   (tag "ToGroundArea") the animals' ground areas, polygons named after the kinds on the
                    kinds' layers: two bird areas in both towns; in town 2 also the sea ("Dolphin_sea"), the
                    beach of the crabs ("Crab_beach") and the turtles' sand ("SeaTurtle_sand")
@@ -121,6 +121,16 @@ def life(town):
     return kids
 
 
+def replaced_in_place(children, own):
+    """The map's children with this module's own ones replaced where they stand (where the first of them
+    stood; at the end if there were none), so children added after them (the dining car) keep their order."""
+    at = next((i for i, c in enumerate(children) if c["name"] in OWN), None)
+    rest = [c for c in children if c["name"] not in OWN]
+    if at is None:
+        return rest + own
+    return rest[:at] + own + rest[at:]
+
+
 def main():
     rng = random.Random(SEED)
     pictures(rng)
@@ -133,7 +143,7 @@ def main():
         path = os.path.join(DATA, "Prefab", "Town", "TownMap_%d.json" % town)
         with open(path, encoding="utf-8") as f:
             tree = json.load(f)
-        tree["children"] = [c for c in tree["children"] if c["name"] not in OWN] + life(town)
+        tree["children"] = replaced_in_place(tree["children"], life(town))
         save_json(tree, "Prefab", "Town", "TownMap_%d.json" % town)
 
 
