@@ -10,7 +10,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/json/Json.h"
 #include "server/LiveServerTest.h"
@@ -72,6 +74,33 @@ TEST_F(AccountAbuseTest, AGuessedNameIsLockedAfterAFewWrongPasswordsAndAProvedLo
   EXPECT_EQ(Login(victim, "guess-5"), 429);
   EXPECT_EQ(Login(victim, "correct horse"), 429) << "a guess that is right is not told apart while locked";
   EXPECT_EQ(Login(other, "battery staple"), 200) << "other names are not locked";
+}
+
+// Guesses sent together are counted before any of them is worked out: no more of them are checked than
+// the free failures, the rest answered as locked.
+TEST_F(AccountAbuseTest, GuessesSentTogetherAreCheckedNoMoreThanTheFreeFailures) {
+  const std::string victim = Name("racer");
+  ASSERT_EQ(Login(victim, "correct horse"), 200);
+  std::vector<std::shared_ptr<engine::net::WebRequest>> guesses;
+  for (int i = 0; i < 30; ++i) {
+    const Json body = {{"name", victim}, {"password", "guess-" + std::to_string(i)}, {"kind", "facebook"},
+                       {"device", "device-" + victim}};
+    guesses.push_back(engine::net::WebRequest::Post(login_->Url("/login/token"), body.dump(), "application/json"));
+  }
+  for (auto& g : guesses) g->Send();
+  Until([&] {
+    for (auto& g : guesses)
+      if (!g->IsDone()) return false;
+    return true;
+  });
+  int checked = 0, locked = 0;
+  for (auto& g : guesses) {
+    if (g->ResponseCode() == 401) ++checked;
+    if (g->ResponseCode() == 429) ++locked;
+  }
+  EXPECT_LE(checked, 5) << "guesses checked at once";
+  EXPECT_EQ(checked + locked, 30);
+  EXPECT_EQ(Login(victim, "correct horse"), 429) << "the name is locked after them";
 }
 
 TEST_F(AccountAbuseTest, ANewAccountsPasswordHasAtLeastEightCharacters) {

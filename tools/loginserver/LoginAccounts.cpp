@@ -120,6 +120,13 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
     return Result::BadRequest;
   if (!key_) return Result::Failed;
   if (LockedOut(name, now)) return Result::Locked;
+  // A check of a password against an account is counted before its digest is worked out, so that guesses
+  // sent together cannot all pass the lock while the first ones are still being hashed.
+  struct Attempt {
+    LoginAccounts* self;
+    const std::string& name;
+    ~Attempt() { self->EndAttempt(name); }
+  };
   // The digest takes tens of milliseconds on purpose: it is worked out with the database unlocked, so
   // that one login (a wrong password too) never holds up the others.
   std::optional<Stored> stored;
@@ -129,6 +136,8 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
   }
   std::string id;
   if (stored) {
+    if (!BeginAttempt(name, now)) return Result::Locked;
+    const Attempt attempt{this, name};
     if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest)) {
       Failed(name, now);
       return Result::WrongPassword;
@@ -161,6 +170,8 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       stored = Find(name);
       lock.unlock();
       if (!stored) return Result::Failed;
+      if (!BeginAttempt(name, now)) return Result::Locked;
+      const Attempt attempt{this, name};
       if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest)) {
         Failed(name, now);
         return Result::WrongPassword;
@@ -182,6 +193,35 @@ bool LoginAccounts::LockedOut(const std::string& name, int64_t now) {
   return it != failures_.end() && it->second.lockedUntil > now;
 }
 
+bool LoginAccounts::BeginAttempt(const std::string& name, int64_t now) {
+  std::unique_lock<std::mutex> lock(failuresMutex_);
+  for (;;) {
+    Failures& f = failures_[name];
+    if (f.lockedUntil > now) return false;
+    // Within the free failures, as many checks at once as failures are left; after a lock, one at a
+    // time. A check beyond them waits for one in flight to end (and is then refused if that one locked
+    // the name), so honest logins arriving together still go through.
+    const int allowed = f.count < kFreeFailures ? kFreeFailures - f.count : 1;
+    if (f.inFlight < allowed) {
+      ++f.inFlight;
+      return true;
+    }
+    attemptEnded_.wait(lock);
+  }
+}
+
+void LoginAccounts::EndAttempt(const std::string& name) {
+  {
+    std::lock_guard<std::mutex> lock(failuresMutex_);
+    auto it = failures_.find(name);
+    if (it != failures_.end()) {
+      if (it->second.inFlight > 0) --it->second.inFlight;
+      if (it->second.count == 0 && it->second.inFlight == 0) failures_.erase(it);
+    }
+  }
+  attemptEnded_.notify_all();
+}
+
 void LoginAccounts::Failed(const std::string& name, int64_t now) {
   std::lock_guard<std::mutex> lock(failuresMutex_);
   Failures& f = failures_[name];
@@ -192,7 +232,10 @@ void LoginAccounts::Failed(const std::string& name, int64_t now) {
 
 void LoginAccounts::Proved(const std::string& name) {
   std::lock_guard<std::mutex> lock(failuresMutex_);
-  failures_.erase(name);
+  auto it = failures_.find(name);
+  if (it == failures_.end()) return;
+  it->second.count = 0;
+  it->second.lockedUntil = 0;
 }
 
 }  // namespace loginserver

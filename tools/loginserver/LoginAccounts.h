@@ -12,6 +12,7 @@
 // account's id, the login kind the game binds it under, the game device it was asked for, and the Unix
 // second it stops being good). The game server holds only the public half (kPublicKeyFile).
 #include <cstdint>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -55,8 +56,13 @@ class LoginAccounts {
   struct Failures {
     int count = 0;
     int64_t lockedUntil = 0;
+    int inFlight = 0;  // attempts of the name being worked out now
   };
   bool LockedOut(const std::string& name, int64_t now);
+  // Counts a check of `name`'s password in before its digest is worked out, waiting while the checks in
+  // flight would pass its free failures; false (refused as locked) once the name is locked.
+  bool BeginAttempt(const std::string& name, int64_t now);
+  void EndAttempt(const std::string& name);
   void Failed(const std::string& name, int64_t now);
   void Proved(const std::string& name);
   struct Stored {
@@ -67,6 +73,7 @@ class LoginAccounts {
   std::optional<Stored> Find(const std::string& name);
 
   std::mutex failuresMutex_;
+  std::condition_variable attemptEnded_;
   std::map<std::string, Failures> failures_;
   gameserver::Database db_;
   gameserver::KeyPtr key_;
