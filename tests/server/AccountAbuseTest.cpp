@@ -197,29 +197,45 @@ TEST_F(AccountAbuseTest, ErrorReportsKeepTheNewestThousand) {
   EXPECT_NE(messages.find("report-1004;"), std::string::npos) << "the newest stayed";
 }
 
-TEST_F(AccountAbuseTest, TheStoreRefusesSalesBeyondItsOpenBoundAndDropsNoOpenSale) {
-  const std::string buyer = Name("flood-buyer");
-  const Json sale = {{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", buyer}};
+// A flood of sales can neither fill the disk nor stop other buyers: a buyer holds at most a hundred open
+// sales, and a store full of open sales refunds its oldest to make room for the next.
+TEST_F(AccountAbuseTest, OpenSalesAreBoundedPerBuyerAndAFullStoreRefundsItsOldest) {
+  const auto saleOf = [](const std::string& buyer) {
+    return Json{{"productId", "yelvo.shop.1"}, {"account", "1"}, {"buyer", buyer}};
+  };
+  const auto openOf = [](const std::string& buyer) {
+    return testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}});
+  };
   std::string firstOrder;
-  for (int i = 0; i < 1000; ++i) {
-    const Json order = testsupport::StoreCall(*server_, "purchase", sale);
-    ASSERT_TRUE(order.is_object()) << i;
-    if (i == 0) firstOrder = order.value("orderId", "");
+  for (int b = 0; b < 10; ++b) {
+    const std::string buyer = Name("flood-buyer-" + std::to_string(b));
+    for (int i = 0; i < 100; ++i) {
+      const Json order = testsupport::StoreCall(*server_, "purchase", saleOf(buyer));
+      ASSERT_TRUE(order.is_object()) << b << " " << i;
+      if (b == 0 && i == 0) firstOrder = order.value("orderId", "");
+    }
+    EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(buyer).dump()), 507) << "a buyer's hundred open sales";
   }
-  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 507) << "the store is full of open sales";
-  const Json open = testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}});
-  ASSERT_TRUE(open.is_array());
-  EXPECT_EQ(open.size(), 1000u) << "none dropped";
-  EXPECT_EQ(open[0].value("orderId", ""), firstOrder);
-  // A consumed sale makes room for one more.
-  EXPECT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", firstOrder}}).value("consumed", false));
-  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 200);
-  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 507);
+  ASSERT_EQ(openOf(Name("flood-buyer-0")).size(), 100u);
+  // The store holds a thousand open sales: an honest buyer still buys, and the oldest open sale goes.
+  const std::string honest = Name("honest-buyer");
+  EXPECT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
+  EXPECT_EQ(openOf(honest).size(), 1u);
+  const Json first = openOf(Name("flood-buyer-0"));
+  ASSERT_EQ(first.size(), 99u) << "the oldest open sale refunded";
+  EXPECT_NE(first[0].value("orderId", ""), firstOrder);
+  EXPECT_NE(server_->Log().find("store: the oldest open sale was refunded unconsumed"), std::string::npos);
   // Delivered sales are not kept for ever: of the consumed ones the newest thousand stay.
-  for (const Json& order : testsupport::StoreCall(*server_, "orders", {{"buyer", buyer}}))
-    ASSERT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", order["orderId"]}})
-                    .value("consumed", false));
-  ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), sale.dump()), 200);
+  const auto consumeAll = [&](const std::string& buyer) {
+    for (const Json& order : openOf(buyer))
+      ASSERT_TRUE(testsupport::StoreCall(*server_, "consume", {{"buyer", buyer}, {"orderId", order["orderId"]}})
+                      .value("consumed", false));
+  };
+  for (int b = 0; b < 10; ++b) consumeAll(Name("flood-buyer-" + std::to_string(b)));
+  consumeAll(honest);
+  ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
+  consumeAll(honest);
+  ASSERT_EQ(Post(server_->StoreUrl("/store/purchase"), saleOf(honest).dump()), 200);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2((server_->ScratchDir() + "/store/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
             SQLITE_OK);

@@ -11,9 +11,12 @@
 //     "purchaseTime","purchaseState","developerPayload"}, its order id unique over every buyer, install and
 //     account, its package name the store's own for the app (a "packageName" in the body is not read).
 //     400 for a body without product or buyer, 404 for a product the store does not list, 410 for a
-//     withdrawn one, 507 while the store holds kMaxOpenSales sales not yet consumed (none is dropped: the
-//     sale is refused), 503 when the store has no key. Of the consumed sales the newest kKeptConsumedSales
-//     are kept (a consumed sale was delivered: the game server's order table holds its verification).
+//     withdrawn one, 507 while the buyer holds kMaxOpenSalesPerBuyer sales not yet consumed, 503 when the
+//     store has no key. When the store holds kMaxOpenSales open sales, its oldest open sale is refunded
+//     (dropped, logged) to make room, as a phone store refunds a purchase the app never acknowledged: a
+//     flood of sales under made-up buyers can neither fill the disk nor stop anyone else's sales (the
+//     refunded sale's receipt still verifies). Of the consumed sales the newest kKeptConsumedSales are kept
+//     (a consumed sale was delivered: the game server's order table holds its verification).
 //   POST /store/orders {"buyer"}: the buyer's orders not yet consumed, oldest first (a JSON array).
 //   POST /store/consume {"buyer","orderId"}: finishes the order; {"consumed": true} when it was open.
 // Bodies are plain JSON. The request log has method, path and status only: neither receipts nor buyers.
@@ -126,20 +129,33 @@ class StoreSeller {
 
  private:
   static constexpr int64_t kMaxOpenSales = 1000;
+  static constexpr int64_t kMaxOpenSalesPerBuyer = 100;
   static constexpr int64_t kKeptConsumedSales = 1000;
 
-  // Whether one more open sale fits; drops the consumed sales beyond the newest kKeptConsumedSales. Under
-  // the database lock.
-  bool RoomForSale() {
+  int64_t Count(const char* sql, const std::string& bound = "") {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_.Handle(), sql, -1, &s, nullptr);
+    if (s && !bound.empty()) sqlite3_bind_text(s, 1, bound.c_str(), static_cast<int>(bound.size()), SQLITE_TRANSIENT);
+    const int64_t n = s && sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+    sqlite3_finalize(s);
+    return n;
+  }
+
+  // Whether the buyer may buy one more; drops the consumed sales beyond the newest kKeptConsumedSales and,
+  // when the store is full of open sales, refunds its oldest. Under the database lock.
+  bool RoomForSale(const std::string& buyer) {
+    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0 AND buyer = ?", buyer) >= kMaxOpenSalesPerBuyer) return false;
     std::string error;
     db_.Exec("DELETE FROM sales WHERE consumed = 1 AND rowid <= (SELECT rowid FROM sales WHERE consumed = 1"
              " ORDER BY rowid DESC LIMIT 1 OFFSET " + std::to_string(kKeptConsumedSales) + ")",
              error);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db_.Handle(), "SELECT COUNT(*) FROM sales WHERE consumed = 0", -1, &s, nullptr);
-    const bool room = s && sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int64(s, 0) < kMaxOpenSales;
-    sqlite3_finalize(s);
-    return room;
+    if (Count("SELECT COUNT(*) FROM sales WHERE consumed = 0") >= kMaxOpenSales) {
+      db_.Exec("DELETE FROM sales WHERE rowid = (SELECT rowid FROM sales WHERE consumed = 0 ORDER BY sold, rowid LIMIT 1)",
+               error);
+      server_.LogLine("store: the oldest open sale was refunded unconsumed (the store holds " +
+                      std::to_string(kMaxOpenSales) + " open sales)");
+    }
+    return true;
   }
 
   static void Reply(httplib::Response& res, int status, const Json& body) {
@@ -161,7 +177,7 @@ class StoreSeller {
     Json order;
     {
       auto lock = db_.Lock();
-      if (!RoomForSale()) return Reply(res, 507, "the store holds too many open sales");
+      if (!RoomForSale(buyer)) return Reply(res, 507, "the buyer holds too many open sales");
       for (int attempt = 0; attempt < 3 && order.is_null(); ++attempt) {
         const std::string random = engine::SecureRandom::Hex(16);
         if (random.empty()) break;
