@@ -350,6 +350,39 @@ TEST_F(HostileRequestTest, OnlyTheNewestReportsAreKept) {
 }
 
 // A server without its test hooks has no slow routes: a flood of them leaves the health check answering.
+// A game body parses into some twenty times its text (a megabyte of empty objects, twenty): bodies that
+// arrive together are read a few at a time, so a crowd of them cannot take the server's memory.
+TEST_F(HostileRequestTest, BodiesThatSwellWhenReadAreReadAFewAtATime) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed a while and pads what is held";
+#endif
+  std::string swelling = "[";
+  while (swelling.size() < 700000) swelling += "{},";
+  swelling += "{}]";
+  const std::string body = ServerWire::Encipher(swelling);
+  const auto peak = [] {
+    std::ifstream in("/proc/" + std::to_string(server_->Pid()) + "/status");
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
+    return 0LL;
+  };
+  const long long before = peak();
+  ASSERT_GT(before, 0);
+  std::vector<std::shared_ptr<WebRequest>> requests;
+  for (int i = 0; i < 24; ++i) {
+    requests.push_back(WebRequest::Post(server_->Url("/api/user/login"), body, "text/plain"));
+    requests.back()->SetTimeout(60);
+    requests.back()->Send();
+  }
+  for (auto& r : requests) {
+    ASSERT_TRUE(RunToEnd(*r));
+    EXPECT_EQ(r->ResponseCode(), 200) << "answered (a login that names no device: 602)";
+  }
+  const long long grown = peak() - before;
+  EXPECT_LT(grown, 160LL << 20) << "the bodies were all held at once: " << grown;
+  EXPECT_TRUE(Healthy());
+}
+
 TEST(HostileFloodTest, AFloodOfSlowRequestsLeavesTheHealthCheckAnswering) {
   testsupport::GameServerProcess server;
   ASSERT_TRUE(server.Start()) << server.LastError();

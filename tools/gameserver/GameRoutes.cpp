@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <semaphore>
 #include <thread>
 
 #include "ActivityStore.h"
@@ -104,6 +105,14 @@ class GameApi {
       // reads it (602: the game drops what it sent and fetches the save again); one that does not decipher
       // or parse is HTTP 400.
       std::optional<std::string> text;
+      // A body is read and held (until its answer) by one of kParallelGameBodies turns.
+      static std::counting_semaphore<kParallelGameBodies> turns(kParallelGameBodies);
+      struct Turn {
+        Turn() { turns.acquire(); }
+        ~Turn() { turns.release(); }
+      };
+      std::optional<Turn> turn;
+      if (!req.body.empty() && req.body.size() <= kMaxGameBodyBytes) turn.emplace();
       if (req.body.size() > kMaxGameBodyBytes) {
         c.code = 602;
         c.data = "the body is too long";

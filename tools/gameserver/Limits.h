@@ -14,6 +14,10 @@ namespace gameserver {
 inline constexpr size_t kMaxRequestBytes = size_t{2} << 20;
 // A game API body (enciphered): a longer one is answered 602 and applied nowhere.
 inline constexpr size_t kMaxGameBodyBytes = size_t{1} << 20;
+// Game API bodies read and held at once: a parsed body takes up to some twenty times its text (a megabyte
+// of empty objects, twenty), and the routes take turns at the database anyway, so the others wait their
+// turn before reading theirs.
+inline constexpr int kParallelGameBodies = 4;
 // An error report, and a store call.
 inline constexpr size_t kMaxReportBytes = size_t{64} << 10;
 inline constexpr size_t kMaxStoreBodyBytes = size_t{16} << 10;

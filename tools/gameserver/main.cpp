@@ -2,6 +2,7 @@
 //
 // Prints "store on 127.0.0.1:<port>" (unless --no-store), then "listening on 127.0.0.1:<port>" (flushed)
 // once it accepts connections, one line per request after that, and exits with 0 after SIGTERM or SIGINT.
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "GameServer.h"
+#include "Limits.h"
 #include "ServerOptions.h"
 
 namespace {
@@ -33,6 +35,9 @@ void WatchSignals(const sigset_t& signals, std::atomic<bool>& done, gameserver::
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The workers share a few allocation arenas: with one arena each, every worker kept the peak of the
+  // largest body it ever read.
+  mallopt(M_ARENA_MAX, gameserver::kParallelGameBodies);
   gameserver::ServerOptions options;
   std::string error;
   if (!gameserver::ServerOptions::Parse(argc, argv, options, error)) {
