@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,15 +86,6 @@ class Connection {
   int fd_;
 };
 
-// The most memory the process has held (VmHWM), in bytes.
-long long PeakMemory(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
-  return -1;
-}
-
 std::string Chunk(const std::string& data) {
   char size[16];
   std::snprintf(size, sizeof(size), "%zx\r\n", data.size());
@@ -161,14 +151,14 @@ TEST_F(HostileConnectionTest, AChunkedBodyAboveTheBoundIsRefusedAsItArrives) {
   const std::string piece = Chunk(std::string(64 << 10, 'a'));
   for (const Listener& l : Listeners()) {
     SCOPED_TRACE(l.name);
-    const long long before = PeakMemory(l.pid);
+    const long long before = GameServerProcess::PeakMemoryOf(l.pid);
     Connection c(l.port);
     ASSERT_TRUE(c.Open());
     const int status = c.Exchange(
         std::string("POST ") + l.bodyPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n",
         Repeat(piece, size_t{64} << 20, "0\r\n\r\n"));
     EXPECT_EQ(status, 413);
-    EXPECT_LT(PeakMemory(l.pid) - before, 16LL << 20) << "the body was held in memory";
+    EXPECT_LT(GameServerProcess::PeakMemoryOf(l.pid) - before, 16LL << 20) << "the body was held in memory";
     EXPECT_GT(Ask(l), 0) << "the listener answers on";
   }
 }
@@ -190,13 +180,13 @@ TEST_F(HostileConnectionTest, EndlessHeadersAreRefused) {
   for (int i = 0; i < 4096; ++i) lines += "X-Filler-" + std::to_string(i) + ": y\r\n";
   for (const Listener& l : Listeners()) {
     SCOPED_TRACE(l.name);
-    const long long before = PeakMemory(l.pid);
+    const long long before = GameServerProcess::PeakMemoryOf(l.pid);
     Connection c(l.port);
     ASSERT_TRUE(c.Open());
     const int status = c.Exchange(std::string("GET ") + l.getPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n",
                                   Repeat(lines, size_t{64} << 20, "\r\n"));
     EXPECT_EQ(status, 400);
-    EXPECT_LT(PeakMemory(l.pid) - before, 16LL << 20) << "the headers were held in memory";
+    EXPECT_LT(GameServerProcess::PeakMemoryOf(l.pid) - before, 16LL << 20) << "the headers were held in memory";
     EXPECT_GT(Ask(l), 0) << "the listener answers on";
   }
 }

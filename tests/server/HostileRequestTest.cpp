@@ -360,13 +360,7 @@ TEST_F(HostileRequestTest, BodiesThatSwellWhenReadAreReadAFewAtATime) {
   while (swelling.size() < 700000) swelling += "{},";
   swelling += "{}]";
   const std::string body = ServerWire::Encipher(swelling);
-  const auto peak = [] {
-    std::ifstream in("/proc/" + std::to_string(server_->Pid()) + "/status");
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
-    return 0LL;
-  };
-  const long long before = peak();
+  const long long before = server_->PeakMemory();
   ASSERT_GT(before, 0);
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (int i = 0; i < 24; ++i) {
@@ -378,7 +372,7 @@ TEST_F(HostileRequestTest, BodiesThatSwellWhenReadAreReadAFewAtATime) {
     ASSERT_TRUE(RunToEnd(*r));
     EXPECT_EQ(r->ResponseCode(), 200) << "answered (a login that names no device: 602)";
   }
-  const long long grown = peak() - before;
+  const long long grown = server_->PeakMemory() - before;
   EXPECT_LT(grown, 160LL << 20) << "the bodies were all held at once: " << grown;
   EXPECT_TRUE(Healthy());
 }

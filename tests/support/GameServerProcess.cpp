@@ -71,6 +71,14 @@ std::string GameServerProcess::BinaryPath(const std::string& program) {
   return (self.parent_path() / "tools" / program / program).string();
 }
 
+long long GameServerProcess::PeakMemoryOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atoll(line.c_str() + 6) * 1024;
+  return -1;
+}
+
 int GameServerProcess::FreePort() {
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0) return 0;

@@ -39,6 +39,9 @@ class GameServerProcess {
   int Stop();
   bool Running() const { return pid_ > 0; }
   pid_t Pid() const { return pid_; }
+  // The most memory the process has held so far (VmHWM), in bytes; -1 when it cannot be read.
+  long long PeakMemory() const { return PeakMemoryOf(pid_); }
+  static long long PeakMemoryOf(pid_t pid);
   // The exit code of a server that ended before it listened (Start false), otherwise -1.
   int ExitCode() const { return exitCode_; }
 

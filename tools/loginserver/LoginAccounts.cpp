@@ -120,13 +120,6 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
     return Result::BadRequest;
   if (!key_) return Result::Failed;
   if (LockedOut(name, now)) return Result::Locked;
-  // A check of a password against an account is counted before its digest is worked out, so that guesses
-  // sent together cannot all pass the lock while the first ones are still being hashed.
-  struct Attempt {
-    LoginAccounts* self;
-    const std::string& name;
-    ~Attempt() { self->EndAttempt(name); }
-  };
   // The digest takes tens of milliseconds on purpose: it is worked out with the database unlocked, so
   // that one login (a wrong password too) never holds up the others.
   std::optional<Stored> stored;
@@ -136,12 +129,7 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
   }
   std::string id;
   if (stored) {
-    if (!BeginAttempt(name, now)) return Result::Locked;
-    const Attempt attempt{this, name};
-    if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest)) {
-      Failed(name, now);
-      return Result::WrongPassword;
-    }
+    if (const Result proved = Check(name, password, *stored, now); proved != Result::Issued) return proved;
     id = stored->id;
   } else {
     // The first login of a name makes the account and sets its password.
@@ -170,12 +158,7 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
       stored = Find(name);
       lock.unlock();
       if (!stored) return Result::Failed;
-      if (!BeginAttempt(name, now)) return Result::Locked;
-      const Attempt attempt{this, name};
-      if (!SameText(PasswordDigest(password, stored->salt, stored->iterations), stored->digest)) {
-        Failed(name, now);
-        return Result::WrongPassword;
-      }
+      if (const Result proved = Check(name, password, *stored, now); proved != Result::Issued) return proved;
       id = stored->id;
     }
   }
@@ -185,6 +168,21 @@ LoginAccounts::Result LoginAccounts::Issue(const std::string& name, const std::s
   const nlohmann::ordered_json claims = {{"id", id}, {"kind", kind}, {"device", device}, {"expires", out.expires}};
   out.token = gameserver::StoreReceipt::Sign(key_.get(), claims);
   return out.token.empty() ? Result::Failed : Result::Issued;
+}
+
+LoginAccounts::Result LoginAccounts::Check(const std::string& name, const std::string& password, const Stored& stored,
+                                           int64_t now) {
+  // Counted before its digest is worked out, so that guesses sent together cannot all pass the lock
+  // while the first ones are still being hashed.
+  if (!BeginAttempt(name, now)) return Result::Locked;
+  struct Attempt {
+    LoginAccounts* self;
+    const std::string& name;
+    ~Attempt() { self->EndAttempt(name); }
+  } const attempt{this, name};
+  if (SameText(PasswordDigest(password, stored.salt, stored.iterations), stored.digest)) return Result::Issued;
+  Failed(name, now);
+  return Result::WrongPassword;
 }
 
 bool LoginAccounts::LockedOut(const std::string& name, int64_t now) {

@@ -71,6 +71,9 @@ class LoginAccounts {
     std::string digest;
   };
   std::optional<Stored> Find(const std::string& name);
+  // `password` against the stored account of `name`: Issued when it proves it, WrongPassword (counted as a
+  // failure) or Locked.
+  Result Check(const std::string& name, const std::string& password, const Stored& stored, int64_t now);
 
   std::mutex failuresMutex_;
   std::condition_variable attemptEnded_;
