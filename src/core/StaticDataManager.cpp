@@ -407,7 +407,7 @@ void StaticDataManager::MergeRemoteConfig() {
   userConfigModel->SaveUserConstantConfigData();
 }
 
-std::optional<std::string> StaticDataManager::LookUpConstant(const std::string& key) {
+std::optional<std::string> StaticDataManager::FindConfigConstant(const std::string& key) {
   MergeRemoteConfig();
   const auto& store = userConfigModel->userConstantConfig;
   if (engine::Singleton<ObjectManager>::Exists()) {
@@ -419,6 +419,11 @@ std::optional<std::string> StaticDataManager::LookUpConstant(const std::string& 
     }
   }
   if (const std::string* v = store.get(key)) return *v;
+  return std::nullopt;
+}
+
+std::optional<std::string> StaticDataManager::LookUpConstant(const std::string& key) {
+  if (std::optional<std::string> found = FindConfigConstant(key)) return found;
   engine::Debug::LogError("常量配置表缺失字段[ " + key + " ]");
   engine::json::Value params = engine::json::Value::object();
   params["g_configConstant_key"] = key;

@@ -197,6 +197,9 @@ class StaticDataManager {
 
   std::optional<std::string> getConfigConstant(const std::string& key);
   std::string getConfigConstant(const std::string& key, const std::string& defaultValue);
+  // The same look-up without the miss's error and analytics event, for a constant whose absence is a
+  // setting of its own (the rule it drives stays off).
+  std::optional<std::string> FindConfigConstant(const std::string& key);
   // The tier of "ExtraWordReward" ("width,_,id;count|…") for a reward count; "" without the constant.
   std::string GetExtraWordConfig(int rewardCount);
   std::vector<ItemVO> GetExtraWordReward(int rewardCount);

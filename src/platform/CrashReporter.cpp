@@ -35,7 +35,7 @@ void CrashReporter::HandleMessage(const std::string& logString, const std::strin
   switch (logType) {
     case engine::LogType::Error:
     case engine::LogType::Exception:
-      if (native) native->reportCrash("Tarnel Err: " + logString + "\nStack: " + logStackTrace, logStackTrace);
+      if (native) native->reportCrash(kErrorPrefix + logString + kStackSeparator + logStackTrace, logStackTrace);
       EventManager::Instance().DispatchEvent(EventManager::EVENT_SHOW_ERROR_POP, logString);
       break;
     case engine::LogType::Assert: EventManager::Instance().DispatchEvent(EventManager::EVENT_SHOW_ERROR_POP, logString); break;

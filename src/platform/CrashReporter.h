@@ -14,6 +14,9 @@ namespace Orv {
 class CrashReporter {
  public:
   static constexpr const char* kTweenErrorPrefix = "GLIMMERIX :: An error inside";
+  // How an error reached the native reporter: kErrorPrefix + message + kStackSeparator + stack.
+  static constexpr const char* kErrorPrefix = "Tarnel Err: ";
+  static constexpr const char* kStackSeparator = "\nStack: ";
 
   static CrashReporter& Instance();
   static CrashReporter& GetInstance() { return Instance(); }

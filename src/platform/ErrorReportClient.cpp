@@ -9,6 +9,7 @@
 #include "engine/crypto/Md5.h"
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
+#include "platform/CrashReporter.h"
 #include "platform/NativeBridge.h"
 
 namespace Orv {
@@ -64,12 +65,31 @@ bool ErrorReportClient::Init(const std::string& endpoint, bool debugSwitch, cons
   return true;
 }
 
+std::string ErrorReportClient::FaultOf(const std::string& message) {
+  const std::string prefix = CrashReporter::kErrorPrefix;
+  if (message.rfind(prefix, 0) != 0) return message;
+  const size_t stack = message.find(CrashReporter::kStackSeparator, prefix.size());
+  return message.substr(prefix.size(), stack == std::string::npos ? std::string::npos : stack - prefix.size());
+}
+
+bool ErrorReportClient::FirstReportOf(const std::string& message) {
+  std::string fault = FaultOf(message);
+  if (reported_.count(fault)) return false;
+  if (reported_.size() < kRememberedFaults) reported_.insert(std::move(fault));
+  return true;
+}
+
 void ErrorReportClient::Capture(const std::string& source, const std::string& level, const std::string& message,
                                 const std::string& stack) {
   // Whatever the posting itself logs must not come back here as a new report.
   if (inside_) return;
   inside_ = true;
   if (postUrl.empty() && !Parse(engine::Settings::GetString("error_report_url"))) {
+    inside_ = false;
+    return;
+  }
+  if (!FirstReportOf(message)) {
+    ++repeated;
     inside_ = false;
     return;
   }

@@ -10,6 +10,7 @@
 #include "engine/app/Clipboard.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Settings.h"
+#include "engine/app/Shell.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/crypto/Md5.h"
@@ -158,13 +159,16 @@ void NativeBridge::InstallDeviceHandlers() {
     ErrorReportClient::Instance().Capture("native", "crash", ArgText(a, 0), ArgText(a, 1));
     return kNothing;
   });
+  // A link or a mail goes to the desktop's browser or mail program, as a phone's go to its own.
   on("openURL", [](const Args& a) {
     engine::Debug::Log("NativeBridge: openURL " + ArgText(a, 0));
+    engine::Shell::OpenUrl(ArgText(a, 0));
     return kNothing;
   });
-  // The mail body carries the player's id and device: recorded, not logged.
+  // The mail body carries the player's id and device: handed to the mail program, not logged.
   on("sendMail", [](const Args& a) {
     engine::Debug::Log("NativeBridge: sendMail to " + ArgText(a, 0));
+    engine::Shell::OpenUrl(engine::Shell::MailtoUrl(ArgText(a, 0), ArgText(a, 1), ArgText(a, 2)));
     return kNothing;
   });
   on("shareToFriends", [](const Args& a) {

@@ -207,7 +207,9 @@ void UserTagModel::AddTag(int touchType) {
       engine::Debug::Log("qvo--userTag:付费金额:[" + engine::NumberFormat::ToString(vo.userAmount) + "]");
       return;
     }
-    const std::optional<std::string> bands = Constant("userAmount");
+    // The pack leaves "userAmount" out on purpose (any value of it switches the spending tags on), so
+    // its absence is no fault to log and report at every purchase.
+    const std::optional<std::string> bands = StaticDataManager::GetInstance().FindConfigConstant("userAmount");
     if (!bands) {
       engine::Debug::Log("qvo--userTag:无付费金额配置");
       return;

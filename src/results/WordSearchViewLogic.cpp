@@ -9,6 +9,7 @@
 #include "core/TimeManager.h"
 #include "engine/base/Log.h"
 #include "engine/app/Settings.h"
+#include "engine/text/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/json/Json.h"
 #include "engine/net/Net.h"
@@ -45,20 +46,7 @@ const char* const kHtmlPatterns[] = {
     "</?font[^>]*>", "</?b[^>]*>", "</?u[^>]*>", "</?i[^>]*>", "</?strong[^>]*>"};
 }  // namespace
 
-std::string WordSearchViewLogic::PercentEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string WordSearchViewLogic::PercentEncode(const std::string& text) { return engine::Strings::PercentEncode(text); }
 
 std::string WordSearchViewLogic::LookupUrl(const std::string& word) {
   std::string base = engine::Settings::GetString("dictionary_url");

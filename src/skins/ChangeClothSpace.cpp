@@ -2,6 +2,7 @@
 
 #include "boot/res/ResLoader.h"
 #include "characters/CharacterAvatar.h"
+#include "characters/UserAnimationFrameEvent.h"
 #include "core/CustomEvent.h"
 #include "core/EventManager.h"
 #include "core/StaticDataManager.h"
@@ -104,6 +105,10 @@ void ChangeClothSpace::PlaySuitAnimation(ResLoader& resLoader, int32_t character
   if (!avatar) return;
   engine::Animation* player = avatar->GetComponent<engine::Animation>();
   if (!player) player = &avatar->AddComponent<engine::Animation>();
+  // The figure's clips carry events (an action's effect cue, and the completion the town's players add
+  // to a clip they share with this stage): the characters' receiver takes them, and with no callback
+  // set it does nothing, as the stage wants.
+  if (!avatar->GetComponent<UserAnimationFrameEvent>()) avatar->AddComponent<UserAnimationFrameEvent>();
   m_cAnimation = player;
   m_clothViewConfig = StaticDataManager::Instance().ClothViewConfigMap.GetItem(characterID);
   if (!m_clothViewConfig) return;

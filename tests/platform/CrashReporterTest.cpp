@@ -113,5 +113,36 @@ TEST_F(CrashReporterTest, AnEndpointWithoutAClientKeyIsRefusedWithoutShowingIt) 
   }
 }
 
+// A missing clip played at every word logs the same error each time, and the crash reporter hands each
+// logged error to the native reporter as well: one fault still leaves as one report.
+TEST_F(CrashReporterTest, OneFaultIsPostedOnceHoweverOftenAndByWhicheverRoadItComes) {
+  Orv::ErrorReportClient client;
+  // Nothing is sent: the requests wait for frames that these tests never step.
+  ASSERT_TRUE(client.Init("http://5f0c3a9e2b7d4c1a8e6f9b0d2c4a7e13@127.0.0.1:9/1", false, "r"));
+  struct Case {
+    const char* source;
+    const char* level;
+    const char* message;
+    int posted;  // the client's count after this report
+  };
+  const Case cases[] = {
+      {"client", "error", "load audio source clip null:sound_combo_1", 1},
+      {"native", "crash", "Tarnel Err: load audio source clip null:sound_combo_1\nStack: at Play", 1},
+      {"client", "error", "load audio source clip null:sound_combo_1", 1},
+      {"client", "error", "load audio source clip null:sound_combo_2", 2},
+      {"native", "crash", "Tarnel Err: a native fault of its own\nStack: ", 3},
+      {"client", "exception", "a native fault of its own", 3},
+      {"native", "crash", "GLIMMERIX :: An error inside a tween callback", 4},
+      {"native", "crash", "Tarnel Err: without a stack", 5},
+      {"client", "error", "without a stack", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    client.Capture(c.source, c.level, c.message, "at Play");
+    EXPECT_EQ(client.posted, c.posted);
+  }
+  EXPECT_EQ(client.repeated, 4);
+}
+
 }  // namespace
 }  // namespace yelvo::test

@@ -7,6 +7,7 @@
 
 #include "core/Display.h"
 #include "engine/app/Clipboard.h"
+#include "engine/app/Shell.h"
 #include "engine/base/Random.h"
 #include "engine/net/Net.h"
 #include "engine/store/PlayerPrefs.h"
@@ -259,6 +260,19 @@ TEST_F(NativeManagerTest, TheSupportMailCarriesTheDeviceAndGoesToTheAddressOfThe
   android.SendMail("Feedback", "", "", "");
   EXPECT_EQ(Orv::ArgText(Bridge().calls.back().args, 0), "vip@x.example") << "listeners run before the mail goes";
   EXPECT_EQ(Bridge().CallsOf(Orv::NativeBridge::kNativeManager, "sendMail").size(), 2u);
+}
+
+// The desktop hands the support mail and a link to its own mail program and browser, as a phone does.
+TEST_F(NativeManagerTest, TheDesktopHandsTheSupportMailAndLinksToItsOwnHandler) {
+  std::vector<std::string> opened;
+  engine::Shell::SetHandlerForTests([&](const std::string& url) { opened.push_back(url); });
+  android.config.supportMail = "help@start.example";
+  android.SendMail("Feedback", "", "", "");
+  android.OpenURL("https://yelvo.example/privacy");
+  engine::Shell::SetHandlerForTests(nullptr);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].rfind("mailto:help@start.example?subject=Feedback&body=My%20problem", 0), 0u) << opened[0];
+  EXPECT_EQ(opened[1], "https://yelvo.example/privacy");
 }
 
 TEST_F(NativeManagerTest, AnUnknownMethodLogsAndAnswersTheNeutralValue) {

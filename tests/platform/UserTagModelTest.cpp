@@ -63,6 +63,18 @@ TEST_F(UserTagModelTest, SpendingMovesTheConversionTagUpThroughItsBands) {
   }
 }
 
+// The pack ships no spending bands: a purchase then leaves the tag as it is and logs no error, which
+// would leave the game as an error report at every purchase.
+TEST_F(UserTagModelTest, APurchaseWithoutSpendingBandsKeepsTheTagAndLogsNoError) {
+  Constants({});
+  Fresh();
+  ExpectErrors errors;
+  Tags().AddTagAmount(R"({"amount":12})");
+  EXPECT_EQ(Vo().switchTag, "natural");
+  EXPECT_DOUBLE_EQ(Vo().userAmount, 12.0) << "the amount is still kept";
+  EXPECT_EQ(errors.Count(), 0);
+}
+
 TEST_F(UserTagModelTest, RepliesThatAreNotJsonChangeNoTag) {
   Constants({{"userAmount", "10;50"}});
   Fresh();

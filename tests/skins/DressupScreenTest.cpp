@@ -410,7 +410,12 @@ TEST_F(DressupScreenTest, TheStageLoopsIdleAndRandomClipsUntilTheNextBuild) {
   EXPECT_TRUE(player->IsPlaying("cm_alice_Island_wait"));
   stage.BuildCharacter(*v.resLoader, 89, nullptr);
   EXPECT_EQ(stage.m_RoundRole, first + 1);
-  Step(400, 0.02f);
+  {
+    // Every event of the clips finds its receiver on the figure (an event without one is an error).
+    ExpectErrors errors;
+    Step(400, 0.02f);
+    EXPECT_EQ(errors.Count(), 0);
+  }
   EXPECT_NE(stage.m_cAnimation.Get(), nullptr);
   stage.ShowChangeClothSaveEffect();
   stage.ShowChangeClothSaveEffect();

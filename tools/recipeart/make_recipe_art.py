@@ -16,7 +16,7 @@
                                        dialog
   data/Anim/CookBook/*.json            their clips; data/Spine/CookBook_*.json the book's and the check
                                        mark's skeletons
-  data/Audio/sound_main_*.wav          the five sounds of the book, the ingredients and the completion
+  data/Audio/sound_main_*.wav          the six sounds of the book, the ingredients and the completion
   data/Story/story_<id>.json           the recipes' stories and the four closing stories, with their
                                        "StoryList" rows and their lines in Language_Story_en
   data/Config/Lang/Lang_UI_en.json     the recipes' names and descriptions (other rows kept)
@@ -622,6 +622,7 @@ SOUNDS = {
     "sound_main_shicaihecheng": ([523.25, 659.25, 783.99, 1046.5, 1318.5], 0.1),
     "sound_main_xingxinghuafei_1": ([1174.66, 1567.98], 0.06),
     "sound_main_xingxinghuafei_2": ([1567.98, 2093.0, 2637.0], 0.06),
+    "sound_main_shicailuru": ([659.25, 880.0, 1174.66], 0.06),  # an ingredient drops into the home's recipe bar
 }
 
 

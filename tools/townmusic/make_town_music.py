@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the town's background music into data/Audio (pure Python; output committed).
 
-Town 1 plays one of "music_main_scene_1" to "_4", town 2 one of "music_main_scene_R2_1" and "_2"; the
-music controller picks a track at random and the next one after it ends. Each track is a short loop
+Town 1 plays one of "music_main_scene_1" to "_4", town 2 one of "music_main_scene_R2_1" and "_2", the
+skin chooser "music_main_scene_shengdanjie_1"; the music controller picks a track at random and the next one after it ends. Each track is a short loop
 of four bars: a soft chord pad, a walking bass and a melody drawn from the chord tones with a fixed
 seed, so running the tool again writes the same files.
 """
@@ -26,6 +26,9 @@ TRACKS = {
     "music_main_scene_4": (92, [(5, MAJOR), (0, MAJOR), (2, MINOR), (10, MAJOR)], 0),  # D A Bm G
     "music_main_scene_R2_1": (100, [(1, MAJOR), (8, MAJOR), (10, MINOR), (6, MAJOR)], 12),  # Bb F Gm Eb
     "music_main_scene_R2_2": (84, [(8, MAJOR), (5, MINOR), (1, MAJOR), (3, MAJOR)], 0),  # F Dm Bb C
+    # The skin chooser's winter tune. Kept last: the tracks share one seeded generator, so a track added
+    # after the others leaves them as they were.
+    "music_main_scene_shengdanjie_1": (116, [(3, MAJOR), (8, MAJOR), (10, MAJOR), (3, MAJOR)], 12),  # C F G C
 }
 BEATS_PER_BAR = 4
 

@@ -24,6 +24,8 @@ std::vector<std::string> SplitAny(std::string_view s, std::string_view separator
 std::string Join(std::string_view separator, const std::vector<std::string>& parts);
 std::string Replace(std::string_view s, std::string_view from, std::string_view to);
 bool Contains(std::string_view s, std::string_view part);
+// Percent-encodes every byte but RFC 3986's unreserved characters (for a link's query or path part).
+std::string PercentEncode(std::string_view text);
 
 // Trims Unicode white space (C#'s Trim()).
 std::string_view Trim(std::string_view s);
