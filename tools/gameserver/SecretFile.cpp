@@ -38,6 +38,10 @@ bool Write(const std::string& path, const std::string& text, mode_t mode) {
 std::string Exposure(const std::string& path, const char* what) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
+  // A key another user owns is that user's to read, change or swap for one of their own, whatever its mode.
+  if (st.st_uid != ::geteuid())
+    return std::string(what) + " " + path + " is owned by another user (uid " + std::to_string(st.st_uid) +
+           ", not " + std::to_string(::geteuid()) + "); it is refused: remove it to make a new one";
   if ((st.st_mode & 077) == 0) return {};
   char mode[8];
   std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
