@@ -31,6 +31,7 @@
 
 #include "Listener.h"
 #include "LoginAccounts.h"
+#include "RequestLog.h"
 #include "engine/json/JsonBounds.h"
 
 namespace {
@@ -128,9 +129,8 @@ int main(int argc, char** argv) {
 
   // The game server's listener: its workers, request deadline, body bound and port checks.
   gameserver::Listener http(kMaxBody);
-  http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-    LogLine(req.method + " " + req.path + " " + std::to_string(res.status));
-  });
+  // What the client sent is escaped (RequestLog): a path cannot write lines of its own.
+  http.set_logger([](const httplib::Request& req, const httplib::Response& res) { LogLine(gameserver::RequestLog::Line(req, res)); });
   http.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok\n", "text/plain"); });
   http.Post("/login/token", [&accounts](const httplib::Request& req, httplib::Response& res) {
     // A login is one flat object: a body nested deeper is refused unparsed (400), as the game server
