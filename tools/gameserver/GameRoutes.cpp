@@ -395,6 +395,10 @@ class GameApi {
   bool LoginTokenProves(const std::string& token, const std::string& kind, const std::string& id,
                         const std::string& device) {
     const std::string& path = server_.Options().loginPublicKey;
+    if (const std::string untrusted = SecretFile::Untrusted(path, "the login public key"); !untrusted.empty()) {
+      server_.LogLine("binding: " + untrusted + "; the binding is refused");
+      return false;
+    }
     KeyPtr loginKey = StoreReceipt::ReadPublicPem(SecretFile::Read(path));
     if (!loginKey) {
       server_.LogLine("binding: no login public key at " + path + "; the binding is refused");

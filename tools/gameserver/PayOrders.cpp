@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "GameServer.h"
+#include "SecretFile.h"
 #include "SqlStatement.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonBounds.h"
@@ -80,11 +81,13 @@ bool PayOrders::Prepare(std::string& error) {
   shop_ = ReadDataTable(server_.Options().dataDir, "shop", tableError);
   piggy_ = ReadDataTable(server_.Options().dataDir, "PiggyBank", tableError);
   if (!tableError.empty()) server_.LogLine("pay: " + tableError);
-  std::ifstream in(server_.Options().storePublicKey, std::ios::binary);
-  std::stringstream pem;
-  pem << in.rdbuf();
-  storeKey_ = StoreReceipt::ReadPublicPem(pem.str());
-  if (!storeKey_) server_.LogLine("pay: no store public key at " + server_.Options().storePublicKey + "; every order is refused");
+  const std::string& keyPath = server_.Options().storePublicKey;
+  if (const std::string untrusted = SecretFile::Untrusted(keyPath, "the store public key"); !untrusted.empty()) {
+    server_.LogLine("pay: " + untrusted + "; every order is refused");
+    return true;
+  }
+  storeKey_ = StoreReceipt::ReadPublicPem(SecretFile::Read(keyPath));
+  if (!storeKey_) server_.LogLine("pay: no store public key at " + keyPath + "; every order is refused");
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/net/Net.h"
 #include "engine/net/WebRequest.h"
 #include "support/GameServerProcess.h"
+#include "support/KeySpoils.h"
 
 namespace {
 
@@ -220,6 +221,34 @@ TEST_F(GameServerTest, AKeyFileAnotherUserOwnsIsRefusedAtStart) {
     ASSERT_EQ(::chown(key.c_str(), ::geteuid(), ::getegid()), 0);
     EXPECT_TRUE(server.Start(o)) << "its own again, it is taken: " << server.LastError();
   }
+}
+
+// The store's public key is what makes a receipt pay: a copy another user owns, or one others may change,
+// is not trusted (the log says why) and every order is refused.
+TEST_F(GameServerTest, AStorePublicKeyAnotherUserMayChangeIsNotTrusted) {
+  GameServerProcess store;
+  ASSERT_TRUE(store.Start()) << store.LastError();
+  const fs::path copy = root_ / "trusted" / "store_public.pem";
+  fs::create_directories(copy.parent_path());
+  fs::copy_file(store.ScratchDir() + "/store/store_public.pem", copy);
+  for (const testsupport::KeySpoil& c : testsupport::PublicKeySpoils()) {
+    SCOPED_TRACE(c.name);
+    if (!testsupport::CanSpoil(c)) continue;
+    ASSERT_EQ(c.spoil(copy.c_str()), 0);
+    GameServerProcess::Options o;
+    o.extraArgs = {"--no-store", "--store-public-key", copy.string()};
+    ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+    EXPECT_NE(server_.Log().find("pay: the store public key " + copy.string() + c.refusal), std::string::npos)
+        << server_.Log();
+    EXPECT_NE(server_.Log().find("; every order is refused"), std::string::npos);
+    server_.Stop();
+    ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
+    ASSERT_EQ(::chown(copy.c_str(), ::geteuid(), ::getegid()), 0);
+  }
+  GameServerProcess::Options o;
+  o.extraArgs = {"--no-store", "--store-public-key", copy.string()};
+  ASSERT_TRUE(server_.Start(o)) << server_.LastError();
+  EXPECT_EQ(server_.Log().find("every order is refused"), std::string::npos) << "its owner's alone, it is trusted";
 }
 
 TEST_F(GameServerTest, TheEnginesTestRoutesAreServedOnlyWithTheTestHooks) {
